@@ -1,0 +1,1 @@
+// Foundation library: process-wide diagnostics live here.

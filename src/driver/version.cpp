@@ -1,0 +1,3 @@
+#include "driver/version.h"
+
+char versionString[] = "1.8.4";
