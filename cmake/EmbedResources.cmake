@@ -1,0 +1,21 @@
+# Run as a script: cmake -DOUT=<file.cpp> -DBASE=<dir> -DFILES="a;b;c" -P EmbedResources.cmake
+# Writes a C++ source holding each file's bytes (plus a terminating zero
+# byte) and the table that findResource() searches.
+set(body "// Generated at build time from the files under resources/.\n#include \"base/resources.h\"\n#include <cstring>\n\nnamespace {\n")
+set(table "")
+set(index 0)
+foreach(rel IN LISTS FILES)
+  file(READ "${BASE}/${rel}" hex HEX)
+  string(LENGTH "${hex}" hexlen)
+  math(EXPR size "${hexlen} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "((0x..,){32})" "\\1\n" bytes "${bytes}")
+  string(APPEND body "const unsigned char r${index}[] = {\n${bytes}0x00};\n")
+  string(APPEND table "  { \"${rel}\", r${index}, ${size} },\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "const Resource g_table[] = {\n${table}  { nullptr, nullptr, 0 }\n};\n} // namespace\n\n")
+string(APPEND body "const Resource *findResource(const char *name)\n{\n  if (name == nullptr) return nullptr;\n  for (const Resource *r = g_table; r->name; ++r)\n  {\n    if (std::strcmp(r->name, name) == 0) return r;\n  }\n  return nullptr;\n}\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")

@@ -1,0 +1,196 @@
+// QCString: the 8-bit string used for almost all text, and the free
+// byte-string routines.
+#ifndef QCSTRING_H
+#define QCSTRING_H
+
+#include "qglobal.h"
+
+class QRegExp;
+
+// ---- free byte-string routines (null-safe where noted) --------------------
+
+// Length, 0 for null.
+uint qstrlength(const char *str);
+// Copies src with its NUL; null src: nothing copied, null returned.
+char *qstrcopy(char *dst, const char *src);
+// strncpy of at most len bytes, then byte len-1 of dst becomes NUL (len > 0).
+char *qstrncpy(char *dst, const char *src, uint len);
+// A copy allocated with new[] (release with delete[]); null for null.
+char *qstrdup(const char *src);
+// Overlap-safe copy of len bytes.
+void *qmemmove(void *dst, const void *src, uint len);
+// Null-safe comparisons: a null pointer equals only a null pointer.
+int qstrcompare(const char *s1, const char *s2);
+int qstrncompare(const char *s1, const char *s2, uint len);
+int qstricmp(const char *s1, const char *s2);
+int qstrnicmp(const char *s1, const char *s2, uint len);
+
+// Short names of the routines above.
+inline uint qstrlen(const char *str) { return qstrlength(str); }
+inline char *qstrcpy(char *dst, const char *src) { return qstrcopy(dst, src); }
+inline int qstrcmp(const char *s1, const char *s2) { return qstrcompare(s1, s2); }
+inline int qstrncmp(const char *s1, const char *s2, uint len) { return qstrncompare(s1, s2, len); }
+
+// ---- QCString -------------------------------------------------------------
+
+class QCString
+{
+  public:
+    QCString() = default;
+    // size < 1: null; otherwise size-1 blanks.
+    explicit QCString(int size);
+    QCString(const char *str);
+    QCString(const char *str, uint maxlen);
+    QCString(const QCString &s);
+    QCString(QCString &&s) noexcept;
+    ~QCString();
+
+    QCString &operator=(const QCString &s);
+    QCString &operator=(QCString &&s) noexcept;
+    QCString &operator=(const char *str);
+    QCString &assign(const char *str);
+
+    bool isNull() const { return m_data == 0; }
+    bool isEmpty() const { return m_data == 0 || m_data[0] == '\0'; }
+    uint length() const
+    {
+      if (m_lenDirty) recountLength();
+      return m_len;
+    }
+    uint size() const { return m_data ? length() + 1 : 0; }
+
+    // The non-const accessors let the caller write into the buffer, so
+    // length() recounts until the string next changes its own text.
+    const char *data() const { return m_data; }
+    char *data()
+    {
+      m_lenDirty = true;
+      return m_data;
+    }
+    operator const char *() const { return m_data; }
+    const char &at(uint i) const { return i < m_alloc ? m_data[i] : badIndex(i); }
+    char &at(uint i)
+    {
+      m_lenDirty = true;
+      return i < m_alloc ? m_data[i] : badIndex(i);
+    }
+    // One overload per index type, so that s[i] never competes with the
+    // built-in subscript of the conversion to const char*.
+    const char &operator[](int i) const { return at((uint)i); }
+    char &operator[](int i) { return at((uint)i); }
+    const char &operator[](uint i) const { return at(i); }
+    char &operator[](uint i) { return at(i); }
+    const char &operator[](long i) const { return at((uint)i); }
+    char &operator[](long i) { return at((uint)i); }
+    const char &operator[](ulong i) const { return at((uint)i); }
+    char &operator[](ulong i) { return at((uint)i); }
+    QCString copy() const { return QCString(*this); }
+
+    bool resize(uint newlen);
+    bool truncate(uint pos) { return resize(pos + 1); }
+    bool fill(char c, int len = -1);
+    QCString &sprintf(const char *format, ...) Q_PRINTF_FORMAT(2, 3);
+
+    QCString &insert(uint index, const char *s);
+    QCString &insert(uint index, char c);
+    QCString &operator+=(const char *str) { return append(str); }
+    QCString &operator+=(const QCString &s) { return s.isNull() ? *this : appendBytes(s.data(), s.length()); }
+    QCString &append(const char *str);
+    QCString &operator+=(char c)
+    {
+      // Fast path: room in the buffer and a known length.
+      if (c != '\0' && !m_lenDirty && m_len + 1 < m_alloc)
+      {
+        m_data[m_len++] = c;
+        m_data[m_len] = '\0';
+        return *this;
+      }
+      return appendChar(c);
+    }
+    QCString &prepend(const char *s) { return insert(0, s); }
+    QCString &remove(uint index, uint len);
+    QCString &replace(uint index, uint len, const char *s);
+    bool stripPrefix(const char *prefix);
+
+    int find(char c, int index = 0, bool cs = TRUE) const;
+    int find(const char *str, int index = 0, bool cs = TRUE) const;
+    int find(const QCString &str, int index = 0, bool cs = TRUE) const;
+    int findRev(char c, int index = -1, bool cs = TRUE) const;
+    int findRev(const char *str, int index = -1, bool cs = TRUE) const;
+    int findRev(const QCString &str, int index = -1, bool cs = TRUE) const;
+    int contains(char c, bool cs = TRUE) const;
+    int contains(const char *str, bool cs = TRUE) const;
+    int contains(const QCString &str, bool cs = TRUE) const;
+
+    // Pattern forms; defined with the regular-expression engine.
+    int find(const QRegExp &rx, int index = 0) const;
+    int findRev(const QRegExp &rx, int index = -1) const;
+    int contains(const QRegExp &rx) const;
+    QCString &replace(const QRegExp &rx, const char *str);
+
+    QCString left(uint len) const;
+    QCString right(uint len) const;
+    QCString mid(uint index, uint len = 0xffffffff) const;
+    QCString lower() const;
+    QCString upper() const;
+    QCString stripWhiteSpace() const;
+    QCString simplifyWhiteSpace() const;
+
+    long toLong(bool *ok = 0) const;
+    int toInt(bool *ok = 0) const;
+    short toShort(bool *ok = 0) const;
+    ulong toULong(bool *ok = 0) const;
+    uint toUInt(bool *ok = 0) const;
+    ushort toUShort(bool *ok = 0) const;
+    QCString &setNum(long n);
+    QCString &setNum(int n) { return setNum((long)n); }
+    QCString &setNum(short n) { return setNum((long)n); }
+    QCString &setNum(ulong n);
+    QCString &setNum(uint n) { return setNum((ulong)n); }
+    QCString &setNum(ushort n) { return setNum((ulong)n); }
+
+  private:
+    friend QCString operator+(const QCString &s1, const QCString &s2);
+    friend QCString operator+(const QCString &s1, const char *s2);
+    friend QCString operator+(const char *s1, const QCString &s2);
+    friend QCString operator+(const QCString &s1, char c);
+    friend QCString operator+(char c, const QCString &s2);
+    // The text of `a` followed by `b`, allocated once; `bGiven` tells whether
+    // an empty `b` still counts as appended (which gives an empty buffer).
+    static QCString concat(const char *a, uint na, const char *b, uint nb, bool bGiven);
+    static void msg_index(uint index);
+    static char &badIndex(uint index);
+    void recountLength() const;
+    QCString &appendChar(char c);
+    QCString &appendBytes(const char *str, uint n);
+    // Makes the buffer hold at least `needed` bytes, keeping its contents;
+    // grows geometrically. False when the allocation fails.
+    bool reserve(uint needed);
+    // Takes a copy of n bytes of str as the whole text (null for n == 0).
+    void setText(const char *str, uint n);
+    void release();
+
+    char *m_data = 0;          // null, or a malloc'ed NUL-terminated buffer
+    uint m_alloc = 0;          // bytes allocated for m_data (0 when null)
+    mutable uint m_len = 0;    // bytes before the first NUL, when not dirty
+    bool m_lenDirty = false;   // the caller may have written through data()
+};
+
+// `s.data()`, or a static empty text when `s` is empty; never null.
+const char *qTextOrEmpty(const QCString &s);
+
+inline bool operator==(const QCString &s1, const QCString &s2) { return qstrcompare(s1.data(), s2.data()) == 0; }
+inline bool operator==(const QCString &s1, const char *s2) { return qstrcompare(s1.data(), s2) == 0; }
+inline bool operator==(const char *s1, const QCString &s2) { return qstrcompare(s1, s2.data()) == 0; }
+inline bool operator!=(const QCString &s1, const QCString &s2) { return qstrcompare(s1.data(), s2.data()) != 0; }
+inline bool operator!=(const QCString &s1, const char *s2) { return qstrcompare(s1.data(), s2) != 0; }
+inline bool operator!=(const char *s1, const QCString &s2) { return qstrcompare(s1, s2.data()) != 0; }
+inline bool operator<(const QCString &s1, const QCString &s2) { return qstrcompare(s1.data(), s2.data()) < 0; }
+
+QCString operator+(const QCString &s1, const QCString &s2);
+QCString operator+(const QCString &s1, const char *s2);
+QCString operator+(const char *s1, const QCString &s2);
+QCString operator+(const QCString &s1, char c);
+QCString operator+(char c, const QCString &s2);
+
+#endif

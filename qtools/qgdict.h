@@ -1,0 +1,166 @@
+// Generic chained hash table. The hash, the bucket index rule, insertion at
+// the head of a chain and the iteration order are fixed: output order of the
+// whole system depends on them.
+#ifndef QGDICT_H
+#define QGDICT_H
+
+#include "qcollection.h"
+
+class QDataStream;
+class QString;
+class QGDictIterator;
+class QGDItList;
+
+class QBaseBucket
+{
+public:
+    QCollection::Item getData() { return data; }
+    QCollection::Item setData(QCollection::Item d) { return data = d; }
+    QBaseBucket *getNext() { return next; }
+    void setNext(QBaseBucket *n) { next = n; }
+
+protected:
+    QBaseBucket(QCollection::Item d, QBaseBucket *n) : data(d), next(n) {}
+
+    QCollection::Item data;
+    QBaseBucket *next;
+};
+
+class QAsciiBucket : public QBaseBucket
+{
+public:
+    QAsciiBucket(const char *k, uint h, QCollection::Item d, QBaseBucket *n)
+        : QBaseBucket(d, n), key(k), hash(h)
+    {
+    }
+    const char *getKey() const { return key; }
+    // The key's hash, kept so that a chain walk compares strings only on a
+    // likely match.
+    uint getHash() const { return hash; }
+
+private:
+    const char *key;
+    uint hash;
+};
+
+class QIntBucket : public QBaseBucket
+{
+public:
+    QIntBucket(long k, QCollection::Item d, QBaseBucket *n) : QBaseBucket(d, n), key(k) {}
+    long getKey() const { return key; }
+
+private:
+    long key;
+};
+
+class QPtrBucket : public QBaseBucket
+{
+public:
+    QPtrBucket(void *k, QCollection::Item d, QBaseBucket *n) : QBaseBucket(d, n), key(k) {}
+    void *getKey() const { return key; }
+
+private:
+    void *key;
+};
+
+class QGDict : public QCollection
+{
+    friend class QGDictIterator;
+
+public:
+    enum KeyType { StringKey = 0, AsciiKey = 1, IntKey = 2, PtrKey = 3 };
+    enum LookOp { op_find = 0, op_insert = 1, op_replace = 2 };
+
+    uint count() const override { return numItems; }
+    uint size() const { return vlen; }
+
+    // The 8-bit key hash; folds 'A'..'Z' only when keys ignore case.
+    int hashKeyAscii(const char *key);
+    // The Unicode key hash: the low byte of each (lower-cased) character.
+    int hashKeyString(const QString &key);
+
+    QCollection::Item look_string(const QString &key, QCollection::Item d, int op);
+
+    QCollection::Item look_ascii(const char *key, QCollection::Item d, int op);
+    QCollection::Item look_int(long key, QCollection::Item d, int op);
+    QCollection::Item look_ptr(void *key, QCollection::Item d, int op);
+
+    bool remove_string(const QString &key, QCollection::Item d = 0);
+    bool remove_ascii(const char *key, QCollection::Item d = 0);
+    bool remove_int(long key, QCollection::Item d = 0);
+    bool remove_ptr(void *key, QCollection::Item d = 0);
+    QCollection::Item take_string(const QString &key);
+    QCollection::Item take_ascii(const char *key);
+    QCollection::Item take_int(long key);
+    QCollection::Item take_ptr(void *key);
+
+    void clear() override;
+    void resize(uint newsize);
+    void statistics() const;
+
+protected:
+    QGDict(uint len, KeyType kt, bool caseSensitive, bool copyKeys);
+    QGDict(const QGDict &d);
+    ~QGDict() override;
+
+    QGDict &operator=(const QGDict &d);
+
+    // Item serialisers of the data-stream operators; the base stores nothing.
+    virtual QDataStream &read(QDataStream &s, QCollection::Item &d);
+    virtual QDataStream &write(QDataStream &s, QCollection::Item d) const;
+
+private:
+    struct KeyRef; // the key of one call, whatever its type
+
+    static KeyRef keyOf(QBaseBucket *n, uint kt);
+    uint bucketIndex(KeyRef &k);
+    bool keyMatches(QBaseBucket *n, const KeyRef &k) const;
+    QBaseBucket *newBucket(const KeyRef &k, QCollection::Item d, QBaseBucket *next);
+    QCollection::Item look(KeyRef k, QCollection::Item d, int op);
+    QBaseBucket *unlink(KeyRef k, QCollection::Item d);
+    bool removeKey(KeyRef k, QCollection::Item d);
+    QCollection::Item takeKey(KeyRef k);
+    void freeBucket(QBaseBucket *n, bool releaseKey);
+    void insertEntriesOf(const QGDict &d);
+
+    QBaseBucket **vec;
+    uint vlen;
+    uint numItems;
+    uint keytype : 2;
+    uint cases : 1;
+    uint copyk : 1;
+    QGDItList *iterators;
+};
+
+class QGDictIterator
+{
+    friend class QGDict;
+
+public:
+    QGDictIterator(const QGDict &d);
+    QGDictIterator(const QGDictIterator &it);
+    QGDictIterator &operator=(const QGDictIterator &it);
+    ~QGDictIterator();
+
+    QCollection::Item toFirst();
+    QCollection::Item get() const { return curNode ? curNode->getData() : 0; }
+    QString getKeyString() const;
+    const char *getKeyAscii() const;
+    long getKeyInt() const;
+    void *getKeyPtr() const;
+
+    QCollection::Item operator()();
+    QCollection::Item operator++();
+    QCollection::Item operator+=(uint n);
+
+protected:
+    QGDict *dict;
+
+private:
+    void advance();
+
+    QBaseBucket *curNode;
+    uint curIndex;
+};
+
+#endif

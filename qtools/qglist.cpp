@@ -1,0 +1,618 @@
+#include "qglist.h"
+
+#include <utility>
+
+QGList::QGList()
+    : firstNode(0), lastNode(0), curNode(0), curIndex(-1), numNodes(0), iterators(0)
+{
+}
+
+QGList::QGList(const QGList &l)
+    : QCollection(l), firstNode(0), lastNode(0), curNode(0), curIndex(-1), numNodes(0),
+      iterators(0)
+{
+    for (QLNode *n = l.firstNode; n; n = n->next)
+        append(n->data);
+}
+
+QGList::~QGList()
+{
+    clear();
+    if (!iterators)
+        return;
+    for (QLNode *n = iterators->firstNode; n; n = n->next) {
+        QGListIterator *it = static_cast<QGListIterator *>(n->data);
+        it->list = 0;
+        it->curNode = 0;
+    }
+    delete iterators;
+}
+
+QGList &QGList::operator=(const QGList &l)
+{
+    if (&l == this)
+        return *this;
+    clear();
+    for (QLNode *n = l.firstNode; n; n = n->next)
+        append(n->data);
+    if (firstNode) {
+        curNode = firstNode;
+        curIndex = 0;
+    }
+    return *this;
+}
+
+bool QGList::operator==(const QGList &l) const
+{
+    if (count() != l.count())
+        return FALSE;
+    QGList *self = const_cast<QGList *>(this);
+    for (QLNode *a = firstNode, *b = l.firstNode; a; a = a->next, b = b->next) {
+        if (self->compareItems(a->data, b->data) != 0)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+int QGList::compareItems(Item a, Item b)
+{
+    return a != b;
+}
+
+QDataStream &QGList::read(QDataStream &s, Item &d)
+{
+    d = 0;
+    return s;
+}
+
+QDataStream &QGList::write(QDataStream &s, Item) const
+{
+    return s;
+}
+
+void QGList::attach(QGListIterator *it)
+{
+    if (!iterators) {
+        iterators = new QGList;
+        CHECK_PTR(iterators);
+    }
+    iterators->append(it);
+}
+
+void QGList::detach(QGListIterator *it)
+{
+    if (iterators)
+        iterators->removeRef(it);
+}
+
+// Walks from whichever of the current, first and last node is nearest.
+QLNode *QGList::locate(uint index)
+{
+    if (curNode && index == (uint)curIndex)
+        return curNode;
+    if (!curNode && firstNode) {
+        curNode = firstNode;
+        curIndex = 0;
+    }
+    if (index >= numNodes) {
+        qWarning("QGList::locate: Index %d out of range", (int)index);
+        return 0;
+    }
+    uint cur = (uint)curIndex;
+    uint distance = index > cur ? index - cur : cur - index;
+    QLNode *node;
+    if (distance < index && distance < numNodes - index) {
+        node = curNode;
+        if (cur < index) {
+            while (distance--)
+                node = node->next;
+        } else {
+            while (distance--)
+                node = node->prev;
+        }
+    } else if (index < numNodes - index) {
+        node = firstNode;
+        for (uint i = 0; i < index; i++)
+            node = node->next;
+    } else {
+        node = lastNode;
+        for (uint i = numNodes - index - 1; i > 0; i--)
+            node = node->prev;
+    }
+    curNode = node;
+    curIndex = (int)index;
+    return node;
+}
+
+// Links a new node holding `d` before `next` (at the end when null); it
+// becomes current at `index`.
+void QGList::linkBefore(QLNode *next, uint index, Item d)
+{
+    QLNode *n = new QLNode(newItem(d));
+    CHECK_PTR(n);
+    QLNode *prev = next ? next->prev : lastNode;
+    n->prev = prev;
+    n->next = next;
+    if (prev)
+        prev->next = n;
+    else
+        firstNode = n;
+    if (next)
+        next->prev = n;
+    else
+        lastNode = n;
+    curNode = n;
+    curIndex = (int)index;
+    numNodes++;
+}
+
+void QGList::append(Item d)
+{
+    linkBefore(0, numNodes, d);
+}
+
+void QGList::prepend(Item d)
+{
+    linkBefore(firstNode, 0, d);
+}
+
+bool QGList::insertAt(uint index, Item d)
+{
+    if (index == 0) {
+        prepend(d);
+        return TRUE;
+    }
+    if (index == numNodes) {
+        append(d);
+        return TRUE;
+    }
+    QLNode *next = locate(index);
+    if (!next)
+        return FALSE;
+    linkBefore(next, index, d);
+    return TRUE;
+}
+
+// Same placement as insertAt at the first position whose item compares
+// greater than or equal, without walking the list a second time.
+void QGList::inSort(Item d)
+{
+    uint index = 0;
+    QLNode *n = firstNode;
+    while (n && compareItems(n->data, d) < 0) {
+        n = n->next;
+        index++;
+    }
+    linkBefore(n, index, d);
+}
+
+QLNode *QGList::unlink()
+{
+    QLNode *n = curNode;
+    if (!n)
+        return 0;
+    if (n->prev)
+        n->prev->next = n->next;
+    else
+        firstNode = n->next;
+    if (n->next) {
+        n->next->prev = n->prev;
+        curNode = n->next;
+    } else {
+        lastNode = n->prev;
+        curNode = n->prev;
+        curIndex--;
+    }
+    if (!curNode)
+        curIndex = -1;
+    if (iterators) {
+        for (QLNode *i = iterators->firstNode; i; i = i->next) {
+            QGListIterator *it = static_cast<QGListIterator *>(i->data);
+            if (it->curNode == n)
+                it->curNode = curNode;
+        }
+    }
+    numNodes--;
+    return n;
+}
+
+void QGList::relinkNode(QLNode *n)
+{
+    if (!n || n == firstNode)
+        return;
+    curNode = n;
+    curIndex = 1; // any valid value: the node is re-linked as the first
+    unlink();
+    n->prev = 0;
+    n->next = firstNode;
+    if (firstNode)
+        firstNode->prev = n;
+    else
+        lastNode = n;
+    firstNode = n;
+    curNode = n;
+    curIndex = 0;
+    numNodes++;
+}
+
+bool QGList::checkNode(QLNode *n, const char *op) const
+{
+    if (n && (!n->prev || n->prev->next == n) && (!n->next || n->next->prev == n))
+        return TRUE;
+    qWarning("QGList::%s: Corrupted node", op);
+    return FALSE;
+}
+
+// Unlinks a node of unknown position and frees it; the first node becomes
+// current.
+QCollection::Item QGList::unlinkNode(QLNode *n)
+{
+    curNode = n;
+    unlink();
+    Item d = n->data;
+    delete n;
+    curNode = firstNode;
+    curIndex = curNode ? 0 : -1;
+    return d;
+}
+
+bool QGList::removeNode(QLNode *n)
+{
+    if (!checkNode(n, "removeNode"))
+        return FALSE;
+    deleteItem(unlinkNode(n));
+    return TRUE;
+}
+
+QCollection::Item QGList::takeNode(QLNode *n)
+{
+    if (!checkNode(n, "takeNode"))
+        return 0;
+    return unlinkNode(n);
+}
+
+bool QGList::removeCurrent()
+{
+    QLNode *n = unlink();
+    if (!n)
+        return FALSE;
+    deleteItem(n->data);
+    delete n;
+    return TRUE;
+}
+
+bool QGList::remove(Item d)
+{
+    if (d && find(d) == -1)
+        return FALSE;
+    return removeCurrent();
+}
+
+bool QGList::removeRef(Item d)
+{
+    if (d && findRef(d) == -1)
+        return FALSE;
+    return removeCurrent();
+}
+
+bool QGList::removeFirst()
+{
+    first();
+    return removeCurrent();
+}
+
+bool QGList::removeLast()
+{
+    last();
+    return removeCurrent();
+}
+
+bool QGList::removeAt(uint index)
+{
+    if (!locate(index))
+        return FALSE;
+    return removeCurrent();
+}
+
+QCollection::Item QGList::take()
+{
+    QLNode *n = unlink();
+    if (!n)
+        return 0;
+    Item d = n->data;
+    delete n;
+    return d;
+}
+
+QCollection::Item QGList::takeAt(uint index)
+{
+    if (!locate(index))
+        return 0;
+    return take();
+}
+
+QCollection::Item QGList::takeFirst()
+{
+    first();
+    return take();
+}
+
+QCollection::Item QGList::takeLast()
+{
+    last();
+    return take();
+}
+
+void QGList::clear()
+{
+    QLNode *n = firstNode;
+    firstNode = lastNode = curNode = 0;
+    numNodes = 0;
+    curIndex = -1;
+    if (iterators) {
+        for (QLNode *i = iterators->firstNode; i; i = i->next)
+            static_cast<QGListIterator *>(i->data)->curNode = 0;
+    }
+    while (n) {
+        QLNode *next = n->next;
+        deleteItem(n->data);
+        delete n;
+        n = next;
+    }
+}
+
+int QGList::findRef(Item d, bool fromStart)
+{
+    QLNode *n = fromStart ? firstNode : curNode;
+    int index = fromStart ? 0 : curIndex;
+    while (n && n->data != d) {
+        n = n->next;
+        index++;
+    }
+    curNode = n;
+    curIndex = n ? index : -1;
+    return curIndex;
+}
+
+int QGList::find(Item d, bool fromStart)
+{
+    QLNode *n = fromStart ? firstNode : curNode;
+    int index = fromStart ? 0 : curIndex;
+    while (n && compareItems(n->data, d) != 0) {
+        n = n->next;
+        index++;
+    }
+    curNode = n;
+    curIndex = n ? index : -1;
+    return curIndex;
+}
+
+uint QGList::containsRef(Item d) const
+{
+    uint found = 0;
+    for (QLNode *n = firstNode; n; n = n->next) {
+        if (n->data == d)
+            found++;
+    }
+    return found;
+}
+
+uint QGList::contains(Item d) const
+{
+    QGList *self = const_cast<QGList *>(this);
+    uint found = 0;
+    for (QLNode *n = firstNode; n; n = n->next) {
+        if (self->compareItems(n->data, d) == 0)
+            found++;
+    }
+    return found;
+}
+
+QCollection::Item QGList::at(uint index)
+{
+    QLNode *n = locate(index);
+    return n ? n->data : 0;
+}
+
+QCollection::Item QGList::first()
+{
+    if (!firstNode)
+        return 0;
+    curNode = firstNode;
+    curIndex = 0;
+    return curNode->data;
+}
+
+QCollection::Item QGList::last()
+{
+    if (!lastNode)
+        return 0;
+    curNode = lastNode;
+    curIndex = (int)numNodes - 1;
+    return curNode->data;
+}
+
+QCollection::Item QGList::next()
+{
+    if (curNode && curNode->next) {
+        curNode = curNode->next;
+        curIndex++;
+        return curNode->data;
+    }
+    curNode = 0;
+    curIndex = -1;
+    return 0;
+}
+
+QCollection::Item QGList::prev()
+{
+    if (curNode && curNode->prev) {
+        curNode = curNode->prev;
+        curIndex--;
+        return curNode->data;
+    }
+    curNode = 0;
+    curIndex = -1;
+    return 0;
+}
+
+// Sift-down of the heap sort; `heap` is 1-based, `last` its last position.
+void QGList::heapSortPushDown(Item *heap, int first, int last)
+{
+    int r = first;
+    while (r <= last / 2) {
+        if (last == 2 * r) {
+            if (compareItems(heap[r], heap[2 * r]) > 0)
+                std::swap(heap[r], heap[2 * r]);
+            return;
+        }
+        if (compareItems(heap[r], heap[2 * r]) > 0 &&
+            compareItems(heap[2 * r], heap[2 * r + 1]) <= 0) {
+            std::swap(heap[r], heap[2 * r]);
+            r *= 2;
+        } else if (compareItems(heap[r], heap[2 * r + 1]) > 0 &&
+                   compareItems(heap[2 * r + 1], heap[2 * r]) < 0) {
+            std::swap(heap[r], heap[2 * r + 1]);
+            r = 2 * r + 1;
+        } else {
+            return;
+        }
+    }
+}
+
+// Heap sort (not stable): the tie order of equal items is part of the
+// output, so the exact sift order matters. Nodes stay, items move.
+void QGList::sort()
+{
+    int n = (int)numNodes;
+    if (n < 2)
+        return;
+    Item *heap = new Item[n + 1];
+    CHECK_PTR(heap);
+    int size = 0;
+    for (QLNode *node = firstNode; node; node = node->next) {
+        heap[++size] = node->data;
+        int i = size;
+        while (i > 1 && compareItems(heap[i], heap[i / 2]) < 0) {
+            std::swap(heap[i], heap[i / 2]);
+            i /= 2;
+        }
+    }
+    QLNode *node = firstNode;
+    for (int k = n; k > 0; k--) {
+        node->data = heap[1];
+        node = node->next;
+        if (k > 1) {
+            heap[1] = heap[k];
+            heapSortPushDown(heap, 1, k - 1);
+        }
+    }
+    delete[] heap;
+}
+
+// ---------------------------------------------------------------- iterator
+
+QGListIterator::QGListIterator(const QGList &l)
+    : list(const_cast<QGList *>(&l)), curNode(l.firstNode)
+{
+    list->attach(this);
+}
+
+QGListIterator::QGListIterator(const QGListIterator &it)
+    : list(it.list), curNode(it.curNode)
+{
+    if (list)
+        list->attach(this);
+}
+
+QGListIterator &QGListIterator::operator=(const QGListIterator &it)
+{
+    if (&it == this)
+        return *this;
+    if (list)
+        list->detach(this);
+    list = it.list;
+    curNode = it.curNode;
+    if (list)
+        list->attach(this);
+    return *this;
+}
+
+QGListIterator::~QGListIterator()
+{
+    if (list)
+        list->detach(this);
+}
+
+bool QGListIterator::atFirst() const
+{
+    return list && curNode && curNode == list->firstNode;
+}
+
+bool QGListIterator::atLast() const
+{
+    return list && curNode && curNode == list->lastNode;
+}
+
+QCollection::Item QGListIterator::toFirst()
+{
+    if (!list) {
+        qWarning("QGListIterator::toFirst: List has been deleted");
+        return 0;
+    }
+    if (!list->firstNode)
+        return 0;
+    curNode = list->firstNode;
+    return curNode->data;
+}
+
+QCollection::Item QGListIterator::toLast()
+{
+    if (!list) {
+        qWarning("QGListIterator::toLast: List has been deleted");
+        return 0;
+    }
+    if (!list->lastNode)
+        return 0;
+    curNode = list->lastNode;
+    return curNode->data;
+}
+
+QCollection::Item QGListIterator::operator()()
+{
+    if (!curNode)
+        return 0;
+    QCollection::Item d = curNode->data;
+    curNode = curNode->next;
+    return d;
+}
+
+QCollection::Item QGListIterator::operator++()
+{
+    if (!curNode)
+        return 0;
+    curNode = curNode->next;
+    return curNode ? curNode->data : 0;
+}
+
+QCollection::Item QGListIterator::operator+=(uint n)
+{
+    while (curNode && n--)
+        curNode = curNode->next;
+    return curNode ? curNode->data : 0;
+}
+
+QCollection::Item QGListIterator::operator--()
+{
+    if (!curNode)
+        return 0;
+    curNode = curNode->prev;
+    return curNode ? curNode->data : 0;
+}
+
+QCollection::Item QGListIterator::operator-=(uint n)
+{
+    while (curNode && n--)
+        curNode = curNode->prev;
+    return curNode ? curNode->data : 0;
+}

@@ -1,0 +1,77 @@
+// The platform layer: everything that reaches the operating system in a way
+// that differs between platforms goes through these functions.
+#ifndef PORTABLE_H
+#define PORTABLE_H
+
+#include <stdio.h>
+#include <sys/types.h>
+
+#include "qcstring.h"
+
+typedef off_t portable_off_t;
+
+// Runs the command line `command` + " " + `args` through /bin/sh -c and
+// waits for that child alone. Returns the exit code (0 to 255), the raw wait
+// status for a child ended by a signal, 127 when the shell cannot be
+// started, -1 when no process could be made or the wait failed, 1 for a null
+// command. A command holding a blank that is not quoted is put in double
+// quotes (a tool path with a blank in a directory name).
+//
+// Every file name, path or text that comes from the input or the output
+// tree must go through portable_shellQuote before it becomes part of
+// `args` (or of a portable_popen command line); only the user's own
+// configured command (a filter, a tool path) runs as written.
+int portable_system(const char *command, const char *args, bool commandHasConsole = true);
+
+// `word` quoted for /bin/sh: in single quotes, each single quote written as
+// '\''; the shell hands the program exactly the bytes of `word`.
+QCString portable_shellQuote(const QCString &word);
+
+// The platform's popen and pclose (see portable_system for quoting).
+FILE *portable_popen(const char *name, const char *type);
+int portable_pclose(FILE *stream);
+
+// The process environment.
+const char *portable_getenv(const char *variable);
+void portable_setenv(const char *name, const char *value);
+void portable_unsetenv(const char *variable);
+
+FILE *portable_fopen(const char *fileName, const char *mode);
+portable_off_t portable_fseek(FILE *f, portable_off_t offset, int whence);
+portable_off_t portable_ftell(FILE *f);
+
+char portable_pathSeparator();
+char portable_pathListSeparator();
+const char *portable_ghostScriptCommand();
+const char *portable_commandExtension();
+bool portable_fileSystemIsCaseSensitive();
+bool portable_isAbsolutePath(const char *fileName);
+
+void portable_sleep(int ms);
+
+// The process id; a test may fix it with portable_setPidOverride (0 gives
+// back the real one).
+unsigned int portable_pid();
+void portable_setPidOverride(unsigned int pid);
+
+// The wall clock (seconds and microseconds since the epoch) that every
+// current date and time of the system is read from; a test installs its own
+// clock with portable_setClockOverride (null gives back the system clock).
+typedef void (*portable_clock_fn)(long *secs, long *usecs);
+void portable_currentTime(long *secs, long *usecs);
+void portable_setClockOverride(portable_clock_fn fn);
+
+// Time spent waiting for external tools.
+void portable_sysTimerStart();
+void portable_sysTimerStop();
+double portable_getSysElapsedTime();
+
+// Character-set conversion through the C library's iconv; the handle
+// (void*)-1 reports failure.
+extern "C" {
+void *portable_iconv_open(const char *tocode, const char *fromcode);
+size_t portable_iconv(void *cd, char **inbuf, size_t *inbytesleft, char **outbuf, size_t *outbytesleft);
+int portable_iconv_close(void *cd);
+}
+
+#endif

@@ -1,0 +1,159 @@
+// Reporters: msg for progress, the located warnings shaped by WARN_FORMAT,
+// and the unconditional warn_uncond and err.
+#include "config/message.h"
+
+#include <chrono>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+#include "base/portable.h"
+#include "base/substitute.h"
+#include "config/config.h"
+#include "config/debug.h"
+
+namespace
+{
+
+const char *const k_warningPrefix = "Warning: ";
+const char *const k_errorPrefix = "Error: ";
+
+QCString g_warnFormat;
+FILE *g_warnFile = stderr;
+WarnFileVersionHook g_versionHook = nullptr;
+RunningTimeHook g_runningTimeHook = nullptr;
+
+const std::chrono::steady_clock::time_point g_startTime = std::chrono::steady_clock::now();
+
+int elapsedMs()
+{
+  if (g_runningTimeHook) return g_runningTimeHook();
+  auto d = std::chrono::steady_clock::now() - g_startTime;
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
+}
+
+void format_warn(const char *file, int line, const char *text)
+{
+  QCString fileSubst = file == nullptr ? "<unknown>" : file;
+  QCString lineSubst;
+  lineSubst.setNum(line);
+  QCString versionSubst;
+  if (file && g_versionHook) versionSubst = g_versionHook(file);
+  QCString msgText = substitute(
+      substitute(substitute(substitute(g_warnFormat, "$file", fileSubst), "$text", text), "$line", lineSubst),
+      "$version", versionSubst);
+  msgText += '\n';
+  fwrite(msgText.data(), 1, msgText.length(), g_warnFile);
+}
+
+void do_warn(const char *gateOption, const char *file, int line, const char *prefix, const char *fmt,
+             va_list args)
+{
+  if (!Config_getBool(gateOption)) return;
+  char text[4096];
+  size_t l = strlen(prefix);
+  if (l > sizeof(text) - 1) l = sizeof(text) - 1;
+  memcpy(text, prefix, l);
+  vsnprintf(text + l, sizeof(text) - l, fmt, args);
+  text[sizeof(text) - 1] = '\0';
+  format_warn(file, line, text);
+}
+
+void printPrefixed(const char *prefix, const char *fmt, va_list args)
+{
+  std::string format = std::string(prefix) + fmt;
+  vfprintf(g_warnFile, format.c_str(), args);
+}
+
+} // namespace
+
+void setWarnFileVersionHook(WarnFileVersionHook hook)
+{
+  g_versionHook = hook;
+}
+
+void setRunningTimeHook(RunningTimeHook hook)
+{
+  g_runningTimeHook = hook;
+}
+
+void resetWarningState()
+{
+  if (g_warnFile != stderr) fclose(g_warnFile);
+  g_warnFile = stderr;
+  g_warnFormat.resize(0);
+}
+
+void initWarningFormat()
+{
+  g_warnFormat = Config_getString("WARN_FORMAT");
+  QCString logFile = Config_getString("WARN_LOGFILE");
+  if (logFile.isEmpty()) return;
+  FILE *f = portable_fopen(logFile.data(), "w");
+  if (f)
+  {
+    g_warnFile = f;
+  }
+  else
+  {
+    // Say so once, instead of leaving the user to wonder where the log went.
+    fprintf(stderr, "Warning: could not open WARN_LOGFILE `%s' for writing; warnings go to standard error\n",
+            logFile.data());
+  }
+}
+
+void msg(const char *fmt, ...)
+{
+  if (Config_getBool("QUIET")) return;
+  if (Debug::isFlagSet(Debug::Time)) printf("%.3f sec: ", elapsedMs() / 1000.0);
+  va_list args;
+  va_start(args, fmt);
+  vfprintf(stdout, fmt, args);
+  va_end(args);
+}
+
+void warn(const char *file, int line, const char *fmt, ...)
+{
+  va_list args;
+  va_start(args, fmt);
+  do_warn("WARNINGS", file, line, k_warningPrefix, fmt, args);
+  va_end(args);
+}
+
+void warn_simple(const char *file, int line, const char *text)
+{
+  if (!Config_getBool("WARNINGS")) return;
+  format_warn(file, line, (QCString(k_warningPrefix) + text).data());
+}
+
+void warn_undoc(const char *file, int line, const char *fmt, ...)
+{
+  va_list args;
+  va_start(args, fmt);
+  do_warn("WARN_IF_UNDOCUMENTED", file, line, k_warningPrefix, fmt, args);
+  va_end(args);
+}
+
+void warn_doc_error(const char *file, int line, const char *fmt, ...)
+{
+  va_list args;
+  va_start(args, fmt);
+  do_warn("WARN_IF_DOC_ERROR", file, line, k_warningPrefix, fmt, args);
+  va_end(args);
+}
+
+void warn_uncond(const char *fmt, ...)
+{
+  va_list args;
+  va_start(args, fmt);
+  printPrefixed(k_warningPrefix, fmt, args);
+  va_end(args);
+}
+
+void err(const char *fmt, ...)
+{
+  va_list args;
+  va_start(args, fmt);
+  printPrefixed(k_errorPrefix, fmt, args);
+  va_end(args);
+}

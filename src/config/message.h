@@ -1,0 +1,35 @@
+#ifndef LUMENTA_CONFIG_MESSAGE_H
+#define LUMENTA_CONFIG_MESSAGE_H
+
+#include <cstdio>
+
+#include "qcstring.h"
+
+// Progress, warning and error reporters of the whole run.
+
+void msg(const char *fmt, ...);
+void warn(const char *file, int line, const char *fmt, ...);
+void warn_simple(const char *file, int line, const char *text);
+void warn_undoc(const char *file, int line, const char *fmt, ...);
+void warn_doc_error(const char *file, int line, const char *fmt, ...);
+void warn_uncond(const char *fmt, ...);
+void err(const char *fmt, ...);
+
+//! Takes the warning format and opens WARN_LOGFILE; after the configuration check.
+void initWarningFormat();
+
+//! The version text of an input file for "$version"; empty when unknown.
+//! The symbol model installs the lookup once input files are registered.
+typedef QCString (*WarnFileVersionHook)(const char *fileName);
+void setWarnFileVersionHook(WarnFileVersionHook hook);
+
+//! Milliseconds since the start of the run for the "time" prefix of msg.
+//! Until the driver installs its run timer, a stopwatch started with the
+//! process is read.
+typedef int (*RunningTimeHook)();
+void setRunningTimeHook(RunningTimeHook hook);
+
+//! Test seam: puts the warning stream back to standard error and forgets the format.
+void resetWarningState();
+
+#endif

@@ -1,0 +1,273 @@
+// Program phases: start-up, the command line and the configuration steps.
+#include "driver/lumenta.h"
+
+#include <cctype>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "base/ftextstream.h"
+#include "base/portable.h"
+#include "config/config.h"
+#include "config/debug.h"
+#include "config/message.h"
+#include "driver/version.h"
+#include "qfile.h"
+
+bool g_dumpConfigAsXML = false;
+
+namespace
+{
+
+bool fileExists(const char *name)
+{
+  struct stat st;
+  return stat(name, &st) == 0;
+}
+
+// The argument of the one-letter option at argv[optind]: attached, or the
+// next element unless that is another option.
+const char *getArg(int argc, char **argv, int &optind)
+{
+  const char *s = nullptr;
+  if (std::strlen(&argv[optind][2]) > 0)
+  {
+    s = &argv[optind][2];
+  }
+  else if (optind + 1 < argc && argv[optind + 1][0] != '-')
+  {
+    s = argv[++optind];
+  }
+  return s;
+}
+
+[[noreturn]] void usage(const char *name)
+{
+  msg("Lumenta version %s\n\n", versionString);
+  msg("You can use lumenta in a number of ways:\n\n");
+  msg("1) Use lumenta to generate a template configuration file:\n");
+  msg("    %s [-s] -g [configName]\n\n", name);
+  msg("    If - is used for configName lumenta will write to standard output.\n\n");
+  msg("2) Use lumenta to update an old configuration file:\n");
+  msg("    %s [-s] -u [configName]\n\n", name);
+  msg("3) Use lumenta to generate documentation using an existing ");
+  msg("configuration file:\n");
+  msg("    %s [configName]\n\n", name);
+  msg("    If - is used for configName lumenta will read from standard input.\n\n");
+  msg("4) Use lumenta to generate a template file controlling the layout of the\n");
+  msg("   generated documentation:\n");
+  msg("    %s -l layoutFileName.xml\n\n", name);
+  msg("5) Use lumenta to generate a template style sheet file for RTF, HTML or Latex.\n");
+  msg("    RTF:        %s -w rtf styleSheetFile\n", name);
+  msg("    HTML:       %s -w html headerFile footerFile styleSheetFile [configFile]\n", name);
+  msg("    LaTeX:      %s -w latex headerFile footerFile styleSheetFile [configFile]\n\n", name);
+  msg("6) Use lumenta to generate an rtf extensions file\n");
+  msg("    RTF:   %s -e rtf extensionsFile\n\n", name);
+  msg("If -s is specified the comments in the config file will be omitted.\n");
+  msg("If configName is omitted `Vezuzida' will be used as a default.\n\n");
+  exit(1);
+}
+
+} // namespace
+
+void initLumenta()
+{
+  const char *lang = portable_getenv("LC_ALL");
+  if (lang) portable_setenv("LANG", lang);
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "C");
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+void cleanUpLumenta()
+{
+  // The global registries join here as they are built.
+}
+
+bool openOutputFile(const char *name, QFile &f)
+{
+  if (std::strcmp(name, "-") == 0) return f.open(IO_WriteOnly, stdout);
+  if (fileExists(name))
+  {
+    QCString backup = QCString(name) + ".bak";
+    std::rename(name, backup.data());
+  }
+  f.setName(name);
+  return f.open(IO_WriteOnly);
+}
+
+void generateConfigFile(const char *configFile, bool shortList, bool updateOnly)
+{
+  QFile f;
+  if (!openOutputFile(configFile, f))
+  {
+    err("Cannot open file %s for writing\n", configFile);
+    exit(1);
+  }
+  {
+    FTextStream t(&f);
+    Config::instance()->writeTemplate(t, shortList, updateOnly);
+  }
+  f.close();
+  if (std::strcmp(configFile, "-") == 0) return;
+  if (!updateOnly)
+  {
+    msg("\n\nConfiguration file `%s' created.\n\n", configFile);
+    msg("Now edit the configuration file and enter\n\n");
+    if (std::strcmp(configFile, "Vezuzida") != 0 && std::strcmp(configFile, "vezuzida") != 0)
+      msg("  lumenta %s\n\n", configFile);
+    else
+      msg("  lumenta\n\n");
+    msg("to generate the documentation for your project\n\n");
+  }
+  else
+  {
+    msg("\n\nConfiguration file `%s' updated.\n\n", configFile);
+  }
+}
+
+void dumpConfigAsXML()
+{
+  QFile f("config.xml");
+  if (!f.open(IO_WriteOnly)) return;
+  FTextStream t(&f);
+  Config::instance()->writeXML(t);
+}
+
+void readConfiguration(int argc, char **argv)
+{
+  int optind = 1;
+  const char *configName = nullptr;
+  const char *genConfigName = nullptr;
+  bool genConfig = false;
+  bool shortList = false;
+  bool updateConfig = false;
+  while (optind < argc && argv[optind][0] == '-' &&
+         (std::isalpha(static_cast<unsigned char>(argv[optind][1])) || argv[optind][1] == '?' ||
+          argv[optind][1] == '-'))
+  {
+    switch (argv[optind][1])
+    {
+      case 'g':
+        genConfig = true;
+        genConfigName = getArg(argc, argv, optind);
+        if (genConfigName == nullptr)
+        {
+          if (optind + 1 < argc && std::strcmp(argv[optind + 1], "-") == 0)
+          {
+            genConfigName = "-";
+            optind++;
+          }
+          else
+          {
+            genConfigName = "Vezuzida";
+          }
+        }
+        break;
+      case 'u':
+        updateConfig = true;
+        break;
+      case 's':
+        shortList = true;
+        break;
+      case 'd':
+      {
+        const char *label = getArg(argc, argv, optind);
+        if (label) Debug::setFlag(label);
+        break;
+      }
+      case 'x':
+        g_dumpConfigAsXML = true;
+        break;
+      case 'h':
+      case '?':
+        usage(argv[0]);
+      case '-':
+        if (std::strcmp(&argv[optind][2], "help") == 0)
+        {
+          usage(argv[0]);
+        }
+        else if (std::strcmp(&argv[optind][2], "version") == 0)
+        {
+          printf("%s\n", versionString);
+          cleanUpLumenta();
+          exit(0);
+        }
+        break;
+      default:
+        err("Unknown option -%c\n", argv[optind][1]);
+        usage(argv[0]);
+    }
+    optind++;
+  }
+
+  Config::instance()->init();
+
+  if (genConfig)
+  {
+    if (g_dumpConfigAsXML)
+    {
+      checkConfiguration();
+      generateConfigFile(genConfigName, shortList);
+      dumpConfigAsXML();
+      exit(0);
+    }
+    generateConfigFile(genConfigName, shortList);
+    cleanUpLumenta();
+    exit(0);
+  }
+
+  if (optind >= argc)
+  {
+    if (fileExists("Vezuzida"))
+    {
+      configName = "Vezuzida";
+    }
+    else if (fileExists("vezuzida"))
+    {
+      configName = "vezuzida";
+    }
+    else
+    {
+      err("Vezuzida not found and no input file specified!\n");
+      usage(argv[0]);
+    }
+  }
+  else
+  {
+    if (fileExists(argv[optind]) || std::strcmp(argv[optind], "-") == 0)
+    {
+      configName = argv[optind];
+    }
+    else
+    {
+      err("configuration file %s not found!\n", argv[optind]);
+      usage(argv[0]);
+    }
+  }
+
+  if (!Config::instance()->parse(configName))
+  {
+    err("could not open or read configuration file %s!\n", configName);
+    cleanUpLumenta();
+    exit(1);
+  }
+
+  if (updateConfig)
+  {
+    generateConfigFile(configName, shortList, true);
+    cleanUpLumenta();
+    exit(0);
+  }
+}
+
+void checkConfiguration()
+{
+  Config *config = Config::instance();
+  config->substituteEnvironmentVars();
+  config->convertStrToVal();
+  config->check();
+  initWarningFormat();
+}

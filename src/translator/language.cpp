@@ -1,0 +1,112 @@
+#include "translator/language.h"
+
+#include <cstdio>
+
+#include "translator/translator_en.h"
+#include "translator/translatordecoder.h"
+
+Translator *theTranslator = 0;
+
+// The unconditional warning, in one place until the reporters are linked.
+static void warnUncond(const char *text)
+{
+  fprintf(stderr, "Warning: %s", text);
+}
+
+template <class T>
+static Translator *create()
+{
+  return new T;
+}
+
+namespace
+{
+struct LanguageKey
+{
+  const char *key;
+  // Null while the translation is not part of the build; its key then
+  // selects English as an unknown name does.
+  Translator *(*create)();
+  bool wrapped; // literal texts not in UTF-8
+};
+} // namespace
+
+// Keys in comparison order; the first that matches wins.
+static const LanguageKey g_languageKeys[] = {
+    {"english", create<TranslatorEnglish>, false},
+    {"dutch", 0 /* TranslatorDutch */, false},
+    {"armenian", 0 /* TranslatorArmenian */, false},
+    {"swedish", 0 /* TranslatorSwedish */, true},
+    {"czech", 0 /* TranslatorCzech */, false},
+    {"french", 0 /* TranslatorFrench */, true},
+    {"indonesian", 0 /* TranslatorIndonesian */, true},
+    {"italian", 0 /* TranslatorItalian */, false},
+    {"german", 0 /* TranslatorGerman */, false},
+    {"japanese", 0 /* TranslatorJapanese */, true},
+    {"japanese-en", 0 /* TranslatorJapaneseEn */, true},
+    {"spanish", 0 /* TranslatorSpanish */, false},
+    {"finnish", 0 /* TranslatorFinnish */, false},
+    {"russian", 0 /* TranslatorRussian */, true},
+    {"croatian", 0 /* TranslatorCroatian */, false},
+    {"polish", 0 /* TranslatorPolish */, false},
+    {"portuguese", 0 /* TranslatorPortuguese */, false},
+    {"hungarian", 0 /* TranslatorHungarian */, true},
+    {"korean", 0 /* TranslatorKorean */, true},
+    {"korean-en", 0 /* TranslatorKoreanEn */, true},
+    {"romanian", 0 /* TranslatorRomanian */, true},
+    {"slovene", 0 /* TranslatorSlovene */, true},
+    {"chinese", 0 /* TranslatorChinese */, false},
+    {"chinese-traditional", 0 /* TranslatorChinesetraditional */, true},
+    {"norwegian", 0 /* TranslatorNorwegian */, true},
+    {"brazilian", 0 /* TranslatorBrazilian */, false},
+    {"danish", 0 /* TranslatorDanish */, true},
+    {"slovak", 0 /* TranslatorSlovak */, false},
+    {"ukrainian", 0 /* TranslatorUkrainian */, false},
+    {"greek", 0 /* TranslatorGreek */, false},
+    {"serbian", 0 /* TranslatorSerbian */, true},
+    {"serbian-cyrilic", 0 /* TranslatorSerbian */, false},
+    {"catalan", 0 /* TranslatorCatalan */, false},
+    {"lithuanian", 0 /* TranslatorLithuanian */, true},
+    {"afrikaans", 0 /* TranslatorAfrikaans */, true},
+    {"arabic", 0 /* TranslatorArabic */, false},
+    {"persian", 0 /* TranslatorPersian */, false},
+    {"farsi", 0 /* TranslatorPersian */, false},
+    {"macedonian", 0 /* TranslatorMacedonian */, false},
+    {"vietnamese", 0 /* TranslatorVietnamese */, false},
+    {"turkish", 0 /* TranslatorTurkish */, false},
+    {"esperanto", 0 /* TranslatorEsperanto */, false},
+};
+
+// The old object goes as soon as the new one is in place; callers keep
+// only texts, never the translator.
+static void install(Translator *translator)
+{
+  Translator *old = theTranslator;
+  theTranslator = translator;
+  delete old;
+}
+
+bool setTranslator(const char *langName)
+{
+  for (const LanguageKey &entry : g_languageKeys)
+  {
+    if (qstricmp(langName, entry.key) != 0) continue;
+    if (!entry.create) break;
+    Translator *translator = entry.create();
+    if (entry.wrapped) translator = new TranslatorDecoder(translator);
+    install(translator);
+    QCString msg = theTranslator->updateNeededMessage();
+    if (!msg.isEmpty()) warnUncond(msg.data());
+    return true;
+  }
+  install(new TranslatorEnglish);
+  return false;
+}
+
+bool selectOutputLanguage(const char *langName)
+{
+  if (setTranslator(langName)) return true;
+  QCString msg = QCString("Output language ") + langName + " not supported! Using English instead.\n";
+  warnUncond(msg.data());
+  return false;
+}

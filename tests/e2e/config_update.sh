@@ -1,0 +1,42 @@
+# -u rewrites a configuration file with its values, comments and quoting kept,
+# and a second -u changes nothing.
+cat > Vezuzida <<'CFG'
+## The project's own name
+PROJECT_NAME = "My Great Project"
+QUIET = yes
+TAB_SIZE=8
+INPUT = src include "dir with blanks"
+INPUT += extra
+FILE_PATTERNS = *.c \
+                *.h
+# plain comments vanish
+PROJECT_BRIEF = "a b" c\
+STRIP_FROM_PATH = /tmp/
+## left at the end
+CFG
+set +e
+out="$("$LUMENTA" -s -u)"
+rc=$?
+set -e
+expect_eq "update status" 0 "$rc"
+expect_eq "update message" "$(printf '\n\nConfiguration file `Vezuzida'"'"' updated.')" "$out"
+[ -f Vezuzida.bak ] || fail "no backup of the updated file"
+grep -qx '## The project.s own name' Vezuzida || fail "user comment lost"
+grep -qx 'PROJECT_NAME           = "My Great Project"' Vezuzida || fail "quoted value"
+grep -qx 'QUIET                  = yes' Vezuzida || fail "bool text as read"
+grep -qx 'TAB_SIZE               = 8' Vezuzida || fail "int text"
+grep -qx 'INPUT                  = src \\' Vezuzida || fail "list first line"
+grep -qx '                         "dir with blanks" \\' Vezuzida || fail "quoted list item"
+grep -qx '                         extra' Vezuzida || fail "appended item"
+tail -n 1 Vezuzida | grep -qx '## left at the end' || fail "trailing comment"
+# The value ending in a backslash must not swallow the next line.
+grep -qx 'PROJECT_BRIEF          = "a b c\\ "' Vezuzida || fail "value ending in a backslash"
+grep -q '^STRIP_FROM_PATH *= /tmp/$' Vezuzida || fail "line after the backslash value"
+cp Vezuzida first.cfg
+set +e
+"$LUMENTA" -s -u >/dev/null 2>warnings.txt
+rc=$?
+set -e
+expect_eq "second update status" 0 "$rc"
+expect_eq "second update warnings" "" "$(cat warnings.txt)"
+cmp -s first.cfg Vezuzida || fail "second update changed the file: $(diff first.cfg Vezuzida)"

@@ -1,0 +1,18 @@
+# -g -x writes the template and config.xml with every option and group.
+set +e
+"$LUMENTA" -g -x >/dev/null 2>err.txt
+rc=$?
+set -e
+expect_eq "status" 0 "$rc"
+[ -f Vezuzida ] || fail "no template"
+[ -f config.xml ] || fail "no config.xml"
+expect_eq "first line" "<lumentaconfig>" "$(head -n 1 config.xml)"
+expect_eq "last line" "</lumentaconfig>" "$(tail -n 1 config.xml)"
+expect_eq "groups" 17 "$(grep -c "^  <group name='" config.xml)"
+expect_eq "options" 268 "$(grep -c "^    <option type='" config.xml)"
+expect_eq "obsolete" 17 "$(grep -c "^    <option type='obsolete'" config.xml)"
+grep -q "^    <option type='string' id='PROJECT_LOGO' format='file' docs='$" config.xml || fail "file format"
+grep -q "^    <option type='list' id='INPUT' format='filedir' docs='$" config.xml || fail "filedir format"
+grep -q "^      <value name='\*.cpp'/>$" config.xml || fail "checked FILE_PATTERNS listed"
+grep -q "^    <option type='enum' id='PAPER_TYPE' defval='a4' docs='$" config.xml || fail "enum"
+grep -q "defval='\$file:\$line: \$text'/>$" config.xml || fail "WARN_FORMAT default"

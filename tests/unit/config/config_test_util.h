@@ -1,0 +1,102 @@
+#ifndef LUMENTA_TESTS_CONFIG_TEST_UTIL_H
+#define LUMENTA_TESTS_CONFIG_TEST_UTIL_H
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <string>
+#include <unistd.h>
+
+#include "base/ftextstream.h"
+#include "config/config.h"
+#include "qgstring.h"
+
+// A registry with every option at its default.
+inline Config *freshConfig()
+{
+  Config::deleteInstance();
+  Config *config = Config::instance();
+  config->init();
+  return config;
+}
+
+inline std::string templateText(bool brief, bool update)
+{
+  QGString out;
+  {
+    FTextStream t(&out);
+    Config::instance()->writeTemplate(t, brief, update);
+  }
+  return out.data() ? std::string(out.data(), out.length()) : std::string();
+}
+
+inline std::string xmlText()
+{
+  QGString out;
+  {
+    FTextStream t(&out);
+    Config::instance()->writeXML(t);
+  }
+  return out.data() ? std::string(out.data(), out.length()) : std::string();
+}
+
+// A scratch directory, removed with its contents at the end of the test.
+class ScratchDir
+{
+public:
+  ScratchDir()
+  {
+    char tmpl[] = "/tmp/lumenta_cfg_XXXXXX";
+    const char *d = mkdtemp(tmpl);
+    m_path = d ? d : "/tmp";
+  }
+  ~ScratchDir()
+  {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+  }
+  const std::string &path() const { return m_path; }
+  std::string file(const std::string &name, const std::string &contents) const
+  {
+    std::string p = m_path + "/" + name;
+    FILE *f = fopen(p.c_str(), "wb");
+    if (f)
+    {
+      fwrite(contents.data(), 1, contents.size(), f);
+      fclose(f);
+    }
+    return p;
+  }
+
+private:
+  std::string m_path;
+};
+
+// Reads `text` as a configuration file into the current registry.
+inline bool parseText(const ScratchDir &dir, const std::string &text, const char *name = "test.cfg")
+{
+  std::string path = dir.file(name, text);
+  return Config::instance()->parse(path.c_str());
+}
+
+// Keeps the working directory of the test process.
+class WorkingDir
+{
+public:
+  explicit WorkingDir(const std::string &dir)
+  {
+    char buf[4096];
+    m_old = getcwd(buf, sizeof(buf)) ? buf : "/";
+    if (chdir(dir.c_str()) != 0) perror("chdir");
+  }
+  ~WorkingDir()
+  {
+    if (chdir(m_old.c_str()) != 0) perror("chdir");
+  }
+
+private:
+  std::string m_old;
+};
+
+#endif

@@ -1,0 +1,144 @@
+// Progress, warning and error reporters.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "config/config.h"
+#include "config/config_test_util.h"
+#include "config/debug.h"
+#include "config/message.h"
+
+namespace
+{
+
+class MessageTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    initWarningFormat();
+  }
+  void TearDown() override
+  {
+    resetWarningState();
+    setWarnFileVersionHook(nullptr);
+    Config::deleteInstance();
+  }
+  ScratchDir m_dir;
+};
+
+std::string slurp(const std::string &path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST_F(MessageTest, LocatedWarningsFollowTheFormat)
+{
+  testing::internal::CaptureStderr();
+  warn("a.cpp", 12, "value %d is %s", 5, "odd");
+  warn(nullptr, 3, "no file");
+  warn_simple("b.cpp", 7, "100% sure, at $line");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "a.cpp:12: Warning: value 5 is odd\n"
+            "<unknown>:3: Warning: no file\n"
+            "b.cpp:7: Warning: 100% sure, at 7\n");
+
+  Config_getString("WARN_FORMAT") = "$version|$text|$file($line)";
+  resetWarningState();
+  initWarningFormat();
+  setWarnFileVersionHook([](const char *file) { return QCString(std::string(file) == "v.c" ? "1.2" : ""); });
+  testing::internal::CaptureStderr();
+  warn("v.c", 1, "x");
+  warn("w.c", 2, "y");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "1.2|Warning: x|v.c(1)\n|Warning: y|w.c(2)\n");
+}
+
+TEST_F(MessageTest, EachReporterHasItsOwnGate)
+{
+  const struct
+  {
+    const char *option;
+    std::string expected;
+  } cases[] = {
+      {"WARNINGS", "f:3: Warning: undoc\nf:4: Warning: docerr\nWarning: uncond 1\nError: err 2\n"},
+      {"WARN_IF_UNDOCUMENTED", "f:1: Warning: warn\nf:2: Warning: simple\nf:4: Warning: docerr\n"
+                               "Warning: uncond 1\nError: err 2\n"},
+      {"WARN_IF_DOC_ERROR", "f:1: Warning: warn\nf:2: Warning: simple\nf:3: Warning: undoc\n"
+                            "Warning: uncond 1\nError: err 2\n"},
+  };
+  for (const auto &c : cases)
+  {
+    freshConfig();
+    Config_getBool(c.option) = FALSE;
+    testing::internal::CaptureStderr();
+    warn("f", 1, "warn");
+    warn_simple("f", 2, "simple");
+    warn_undoc("f", 3, "undoc");
+    warn_doc_error("f", 4, "docerr");
+    warn_uncond("uncond %d\n", 1);
+    err("err %d\n", 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.expected) << c.option;
+  }
+}
+
+TEST_F(MessageTest, ProgressMessages)
+{
+  testing::internal::CaptureStdout();
+  msg("step %d\n", 1);
+  Config_getBool("QUIET") = TRUE;
+  msg("hidden\n");
+  Config_getBool("QUIET") = FALSE;
+  Debug::setFlag("time");
+  msg("timed\n");
+  Debug::clearFlag("time");
+  std::string out = testing::internal::GetCapturedStdout();
+  // "step 1", then seconds with three decimals before the timed message
+  const std::string head = "step 1\n", tail = " sec: timed\n";
+  ASSERT_GT(out.size(), head.size() + tail.size()) << out;
+  EXPECT_EQ(out.substr(0, head.size()), head);
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+  std::string secs = out.substr(head.size(), out.size() - head.size() - tail.size());
+  size_t dot = secs.find('.');
+  ASSERT_NE(dot, std::string::npos) << out;
+  EXPECT_EQ(secs.size() - dot - 1, 3u) << out;
+  EXPECT_EQ(secs.find_first_not_of("0123456789."), std::string::npos) << out;
+}
+
+TEST_F(MessageTest, LongWarningsAreCut)
+{
+  std::string longText(5000, 'x');
+  testing::internal::CaptureStderr();
+  warn("f", 1, "%s", longText.c_str());
+  std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out, "f:1: Warning: " + std::string(4095 - 9, 'x') + "\n");
+}
+
+TEST_F(MessageTest, WarningLog)
+{
+  const std::string log = m_dir.path() + "/warn.log";
+  Config_getString("WARN_LOGFILE") = log.c_str();
+  resetWarningState();
+  initWarningFormat();
+  warn("f", 1, "to the log");
+  err("an error\n");
+  resetWarningState();
+  EXPECT_EQ(slurp(log), "f:1: Warning: to the log\nError: an error\n");
+
+  // a log that cannot be opened is announced once, and standard error is used
+  const std::string bad = m_dir.path() + "/no/such/dir/warn.log";
+  Config_getString("WARN_LOGFILE") = bad.c_str();
+  testing::internal::CaptureStderr();
+  initWarningFormat();
+  warn("f", 2, "on stderr");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Warning: could not open WARN_LOGFILE `" + bad + "' for writing; warnings go to standard error\n"
+            "f:2: Warning: on stderr\n");
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "qglobal.h"
+
+namespace
+{
+
+struct Message
+{
+  QtMsgType kind;
+  std::string text;
+};
+std::vector<Message> g_messages;
+
+void record(QtMsgType kind, const char *text)
+{
+  g_messages.push_back({kind, text});
+}
+
+// Installs the recording handler for the lifetime of the fixture.
+class Diagnostics : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+      g_messages.clear();
+      m_old = qInstallMsgHandler(record);
+    }
+    void TearDown() override { qInstallMsgHandler(m_old); }
+    msg_handler m_old = nullptr;
+};
+
+} // namespace
+
+TEST_F(Diagnostics, HandlerReceivesKindAndTextWithoutLineEnd)
+{
+  qDebug("d %d", 1);
+  qWarning("w %s", "x");
+  qFatal("f %d", 3); // returns because a handler is installed
+  debug("old d");
+  warning("old w");
+  fatal("old f");
+  const std::vector<std::pair<QtMsgType, std::string>> expect = {
+      {QtDebugMsg, "d 1"}, {QtWarningMsg, "w x"}, {QtFatalMsg, "f 3"},
+      {QtDebugMsg, "old d"}, {QtWarningMsg, "old w"}, {QtFatalMsg, "old f"},
+  };
+  ASSERT_EQ(g_messages.size(), expect.size());
+  for (size_t i = 0; i < expect.size(); i++)
+  {
+    EXPECT_EQ(g_messages[i].kind, expect[i].first) << i;
+    EXPECT_EQ(g_messages[i].text, expect[i].second) << i;
+  }
+  EXPECT_EQ((int)QtWarningMsg, 1);
+  EXPECT_EQ((int)QtFatalMsg, 2);
+}
+
+TEST_F(Diagnostics, LongMessageIsCutInsideTheBuffer)
+{
+  std::string big(10000, 'x');
+  qWarning("%s", big.c_str());
+  ASSERT_EQ(g_messages.size(), 1u);
+  EXPECT_EQ(g_messages[0].text.size(), 8195u);
+}
+
+TEST_F(Diagnostics, InstallReturnsThePreviousHandler)
+{
+  EXPECT_EQ(qInstallMsgHandler(nullptr), &record);
+  EXPECT_EQ(qInstallMsgHandler(record), nullptr);
+}
+
+TEST_F(Diagnostics, FailedAssertWarnsAndContinues)
+{
+  int wordSize = 0;
+  ASSERT(wordSize != 0); const int line = __LINE__;
+  ASSERT(wordSize == 0);
+  ASSERT_EQ(g_messages.size(), 1u);
+  EXPECT_EQ(g_messages[0].kind, QtWarningMsg);
+  EXPECT_EQ(g_messages[0].text,
+            "ASSERT: \"wordSize != 0\" in qglobal_test.cpp (" + std::to_string(line) + ")");
+}
+
+TEST_F(Diagnostics, OutOfMemoryCheckIsFatal)
+{
+  EXPECT_TRUE(qt_check_pointer(false, "/x/y/qlist.cpp", 7));
+  EXPECT_TRUE(g_messages.empty());
+  EXPECT_TRUE(qt_check_pointer(true, "/x/y/qlist.cpp", 7));
+  ASSERT_EQ(g_messages.size(), 1u);
+  EXPECT_EQ(g_messages[0].kind, QtFatalMsg);
+  EXPECT_EQ(g_messages[0].text, "In file qlist.cpp, line 7: Out of memory");
+}
+
+TEST(DiagnosticsDeathTest, WithoutHandlerToStandardError)
+{
+  ::testing::internal::CaptureStderr();
+  qWarning("value %d", 42);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "value 42\n");
+  EXPECT_DEATH(qFatal("boom %d", 7), "boom 7");
+}
+
+TEST(DiagnosticsDeathTest, FailedNewIsFatalAndNeverReturns)
+{
+  // The sanitizers' allocator fails on its own before a handler runs, so the
+  // installed handler is called directly.
+  EXPECT_EQ(std::get_new_handler(), &qt_new_handler);
+  EXPECT_DEATH(qt_new_handler(), "Out of memory");
+  EXPECT_DEATH(
+      {
+        qInstallMsgHandler([](QtMsgType kind, const char *text) {
+          fprintf(stderr, "handler %d %s\n", (int)kind, text);
+        });
+        qt_new_handler();
+      },
+      "handler 2 .*Out of memory");
+}
+
+TEST_F(Diagnostics, SysInfoAndVersion)
+{
+  int wordSize = 0, again = 0;
+  bool bigEndian = true, bigAgain = false;
+  ASSERT_TRUE(qSysInfo(&wordSize, &bigEndian));
+  ASSERT_TRUE(qSysInfo(&again, &bigAgain));
+  EXPECT_EQ(wordSize, (int)(sizeof(unsigned int) * 8));
+  EXPECT_EQ(again, wordSize);
+  EXPECT_EQ(bigAgain, bigEndian);
+  const unsigned int one = 1;
+  EXPECT_EQ(bigEndian, *(const unsigned char *)&one == 0);
+  EXPECT_STREQ(qVersion(), "2.2.3");
+}
+
+TEST_F(Diagnostics, ObsoleteCallsWarnOncePerKey)
+{
+  qObsolete("QList", "at", "current");
+  qObsolete("QList", "at", "current");
+  qObsolete(nullptr, "old");
+  qObsolete("free text");
+  qObsolete("free text");
+  qSuppressObsoleteWarnings(true);
+  qObsolete("QDict", "find");
+  qSuppressObsoleteWarnings(false);
+  const std::vector<std::string> expect = {
+      "You are using obsolete functions of the foundation library.",
+      "Call qSuppressObsoleteWarnings() to suppress obsolete warnings.",
+      "QList::at: This function is obsolete, use current instead.",
+      "old: This function is obsolete.",
+      "free text",
+  };
+  ASSERT_EQ(g_messages.size(), expect.size());
+  for (size_t i = 0; i < expect.size(); i++)
+  {
+    EXPECT_EQ(g_messages[i].kind, QtDebugMsg);
+    EXPECT_EQ(g_messages[i].text, expect[i]);
+  }
+}
