@@ -12,6 +12,8 @@
 namespace {
 
 uint utf8Length(ushort u) { return u < 0x80 ? 1 : u < 0x800 ? 2 : 3; }
+bool isHighSurrogate(ushort u) { return u >= 0xd800 && u <= 0xdbff; }
+bool isLowSurrogate(ushort u) { return u >= 0xdc00 && u <= 0xdfff; }
 
 // Maps character positions of a string to byte offsets of its UTF-8 form
 // and back. The form ends at the first U+0000; offsets past it are still
@@ -27,7 +29,19 @@ class Utf8Positions
       if (ascii) return;
       m_offsets.resize(m_len + 1);
       m_offsets[0] = 0;
-      for (uint i = 0; i < m_len; i++) m_offsets[i + 1] = m_offsets[i] + utf8Length(uc[i].unicode());
+      for (uint i = 0; i < m_len; i++)
+      {
+        ushort c = uc[i].unicode();
+        if (isHighSurrogate(c) && i + 1 < m_len && isLowSurrogate(uc[i + 1].unicode()))
+        {
+          // A pair is one 4-byte sequence; its low half takes no bytes of its own.
+          m_offsets[i + 1] = m_offsets[i] + 4;
+          m_offsets[i + 2] = m_offsets[i + 1];
+          i++;
+          continue;
+        }
+        m_offsets[i + 1] = m_offsets[i] + utf8Length(c);
+      }
     }
 
     const char *bytes() const { return m_bytes; }
@@ -49,6 +63,8 @@ class Utf8Positions
     {
       from = charAt(b);
       to = mlen > 0 ? charAt(b + mlen - 1) + 1 : from;
+      // Never end a match between the two halves of a surrogate pair.
+      if (!m_offsets.empty() && to < m_len && m_offsets[to] == m_offsets[to + 1]) to++;
     }
 
   private:

@@ -61,21 +61,21 @@ class QTextStream
     };
 
     // Formatting flags.
-    static const int alignleft = 0x0002;
-    static const int alignright = 0x0004;
-    static const int aligninternal = 0x0008;
-    static const int basebin = 0x0010;
-    static const int baseoct = 0x0020;
-    static const int basedec = 0x0040;
-    static const int basehex = 0x0080;
-    static const int prefixbase = 0x0100;
-    static const int capitals = 0x0400;
-    static const int plussign = 0x0800;
-    static const int floatsci = 0x1000;
-    static const int floatfixed = 0x2000;
-    static const int adjustfield = 0x000E;
-    static const int basefield = 0x00F0;
-    static const int floatfield = 0x3000;
+    static constexpr int alignleft = 0x0002;
+    static constexpr int alignright = 0x0004;
+    static constexpr int aligninternal = 0x0008;
+    static constexpr int basebin = 0x0010;
+    static constexpr int baseoct = 0x0020;
+    static constexpr int basedec = 0x0040;
+    static constexpr int basehex = 0x0080;
+    static constexpr int prefixbase = 0x0100;
+    static constexpr int capitals = 0x0400;
+    static constexpr int plussign = 0x0800;
+    static constexpr int floatsci = 0x1000;
+    static constexpr int floatfixed = 0x2000;
+    static constexpr int adjustfield = 0x000E;
+    static constexpr int basefield = 0x00F0;
+    static constexpr int floatfield = 0x3000;
 
     QTextStream();
     QTextStream(QIODevice *iod);

@@ -14,13 +14,7 @@ const char *const kFeatureNamespaces = "http://xml.org/sax/features/namespaces";
 const char *const kFeatureNamespacePrefixes = "http://xml.org/sax/features/namespace-prefixes";
 const char *const kFeatureWhitespace = "http://lumenta.org/xml/features/report-whitespace-only-CharData";
 
-// A non-null empty string: the 8-bit constructors make "" a null string.
-const QString &emptyText()
-{
-  static const QChar none;
-  static const QString s(&none, 0);
-  return s;
-}
+const QString &emptyText() { return qxmlEmptyString(); }
 
 const QString &nonNull(const QString &s) { return s.isNull() ? emptyText() : s; }
 
@@ -43,6 +37,13 @@ QString decodeUtf16(const uchar *bytes, int len, bool msbFirst)
   return n > 0 ? QString(chars.data(), static_cast<uint>(n)) : emptyText();
 }
 }  // namespace
+
+const QString &qxmlEmptyString()
+{
+  static const QChar none;
+  static const QString s(&none, 0);
+  return s;
+}
 
 // ---------------------------------------------------------------------------
 // Namespace support

@@ -14,6 +14,9 @@
 // as the end of its input. Defined identically so either header may come first.
 #ifndef QEOF
 #define QEOF QChar((ushort)0xffff)
+// A non-null empty string (the 8-bit constructors make "" a null string).
+const QString &qxmlEmptyString();
+
 #endif
 
 class QFile;
@@ -381,6 +384,17 @@ class QXmlSimpleReader : public QXmlReader
     static const char *msgText(Msg m);
 
   private:
+    // Keeps the nesting count right on every way out of a production.
+    struct DepthGuard
+    {
+      int &depth;
+      explicit DepthGuard(int &dep) : depth(dep) { ++depth; }
+      ~DepthGuard() { --depth; }
+    };
+    // The text with its quotes written as references, so that it cannot end
+    // the literal it is read into.
+    static QString escapeQuotes(const QString &text);
+
     // A growable text buffer; the text is built once per change.
     struct TextBuffer
     {
@@ -539,5 +553,8 @@ class QXmlSimpleReaderPrivate
     int depth = 0;
     long expanded = 0;
 };
+
+// A non-null empty string (the 8-bit constructors make "" a null string).
+const QString &qxmlEmptyString();
 
 #endif

@@ -205,6 +205,12 @@ double portable_getSysElapsedTime()
 
 void *portable_iconv_open(const char *tocode, const char *fromcode)
 {
+  // A missing name (an unset encoding) is an unsupported conversion.
+  if (tocode == 0 || fromcode == 0)
+  {
+    errno = EINVAL;
+    return reinterpret_cast<void *>(-1);
+  }
   return reinterpret_cast<void *>(iconv_open(tocode, fromcode));
 }
 

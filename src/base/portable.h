@@ -67,7 +67,7 @@ void portable_sysTimerStop();
 double portable_getSysElapsedTime();
 
 // Character-set conversion through the C library's iconv; the handle
-// (void*)-1 reports failure.
+// (void*)-1 reports failure (also for a null name).
 extern "C" {
 void *portable_iconv_open(const char *tocode, const char *fromcode);
 size_t portable_iconv(void *cd, char **inbuf, size_t *inbytesleft, char **outbuf, size_t *outbytesleft);

@@ -1,16 +1,15 @@
 #include "translator/language.h"
 
-#include <cstdio>
-
+#include "config/message.h"
 #include "translator/translator_en.h"
 #include "translator/translatordecoder.h"
 
 Translator *theTranslator = 0;
 
-// The unconditional warning, in one place until the reporters are linked.
+// Texts are printed as they are, never taken as a format.
 static void warnUncond(const char *text)
 {
-  fprintf(stderr, "Warning: %s", text);
+  warn_uncond("%s", text);
 }
 
 template <class T>

@@ -1,14 +1,16 @@
 #include "translator/translator_en.h"
 
+#include "config/config.h"
+
 // The two options the English texts depend on, read at every call.
 static bool optimizeForC()
 {
-  return false;
+  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
 }
 
 static QCString dotImageFormat()
 {
-  return "png";
+  return Config_getEnum("DOT_IMAGE_FORMAT");
 }
 
 // A null text counts as empty.

@@ -95,10 +95,18 @@ static bool recode(const QCString &s, void *cd, QCString &out)
   return true;
 }
 
+// A translation without a character-set name gets no converter (the
+// library would take the empty name for the locale's set).
+static void *openConverter(const QCString &to, const QCString &from)
+{
+  if (to.isEmpty() || from.isEmpty()) return failedDescriptor;
+  return portable_iconv_open(to.data(), from.data());
+}
+
 TranslatorDecoder::TranslatorDecoder(Translator *translator) : m_translator(translator)
 {
-  m_toUtf8 = portable_iconv_open("UTF-8", m_translator->idLanguageCharset());
-  m_fromUtf8 = portable_iconv_open(m_translator->idLanguageCharset(), "UTF-8");
+  m_toUtf8 = openConverter("UTF-8", m_translator->idLanguageCharset());
+  m_fromUtf8 = openConverter(m_translator->idLanguageCharset(), "UTF-8");
 }
 
 TranslatorDecoder::~TranslatorDecoder()

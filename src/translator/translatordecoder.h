@@ -14,8 +14,9 @@ class TranslatorDecoder : public Translator
     TranslatorDecoder(const TranslatorDecoder &) = delete;
     TranslatorDecoder &operator=(const TranslatorDecoder &) = delete;
 
-    // Converts from the translation's character set; the result is always
-    // valid UTF-8 (bytes that do not convert become U+FFFD).
+    // Converts from the translation's character set.  A text that does not
+    // convert is returned as it is, with any byte that is not part of valid
+    // UTF-8 replaced by U+FFFD, so the result is always valid UTF-8.
     QCString toUtf8(const QCString &s);
     // Converts into the translation's character set; a text that does not
     // convert completely is returned unchanged.

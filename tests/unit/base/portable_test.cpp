@@ -208,6 +208,7 @@ TEST(PortableIconv, ConvertsLatin1ToUtf8)
   EXPECT_STREQ(out, "caf\xc3\xa9");
   EXPECT_EQ(portable_iconv_close(cd), 0);
   EXPECT_EQ(portable_iconv_open("UTF-8", "NO-SUCH-CHARSET"), reinterpret_cast<void *>(-1));
+  EXPECT_EQ(portable_iconv_open(nullptr, "UTF-8"), reinterpret_cast<void *>(-1));
 }
 
 } // namespace

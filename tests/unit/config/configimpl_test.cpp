@@ -256,8 +256,7 @@ TEST_F(ReaderTest, SurvivesRandomAndTruncatedInput)
     Config::instance()->parseString("inline", in.c_str());
     Config::instance()->substituteEnvironmentVars();
     Config::instance()->convertStrToVal();
-    templateText(false, true);
-    xmlText();
+    templateText(true, true);
     testing::internal::GetCapturedStderr();
   }
 }

@@ -45,6 +45,38 @@ TEST(QDir, CleanDirPath)
   EXPECT_TRUE(QDir::cleanDirPath(QString("")).isEmpty());
 }
 
+TEST(QDir, CleanDirPathOfMutatedPathsIsCleanAndStable)
+{
+  const char alphabet[] = {'/', '.', '.', 'a', 'b', '/'};
+  unsigned seed = 12345;
+  for (int n = 0; n < 2000; n++)
+  {
+    std::string p;
+    int len = static_cast<int>(seed % 24);
+    for (int i = 0; i < len; i++)
+    {
+      seed = seed * 1103515245u + 12345u;
+      p += alphabet[(seed >> 16) % sizeof(alphabet)];
+    }
+    seed = seed * 1103515245u + 12345u;
+    QString cleaned = QDir::cleanDirPath(QString(p.c_str()));
+    if (p.empty())
+    {
+      EXPECT_TRUE(cleaned.isEmpty());
+      continue;
+    }
+    std::string once = str(cleaned);
+    EXPECT_EQ(str(QDir::cleanDirPath(QString(once.c_str()))), once) << p;
+    EXPECT_EQ(once.find("//"), std::string::npos) << p;
+    EXPECT_EQ((once + "/").find("/./"), std::string::npos) << p;
+    EXPECT_EQ(once[0] == '/', p[0] == '/') << p;
+    if (once[0] == '/')
+    {
+      EXPECT_EQ((once + "/").find("/../"), std::string::npos) << p; // nothing above the root
+    }
+  }
+}
+
 TEST(QDir, ConstructionCleansThePath)
 {
   EXPECT_EQ(str(QDir(QString("")).path()), ".");

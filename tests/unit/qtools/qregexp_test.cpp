@@ -379,6 +379,21 @@ TEST(QStringRegExpTest, PositionsCountCharacters)
   EXPECT_TRUE(bow == u8("\xC3\xA9y"));
 }
 
+TEST(QStringRegExpTest, SurrogatePairsCountAsTwoPositions)
+{
+  // U+1F600 is one 4-byte UTF-8 sequence but two 16-bit positions.
+  const QString s = u8("\xF0\x9F\x98\x80" "ab");
+  ASSERT_EQ(4u, s.length());
+  EXPECT_EQ(2, s.find(QRegExp("a")));
+  EXPECT_EQ(3, s.findRev(QRegExp("b")));
+  QString r = s;
+  r.replace(QRegExp("\\xF0"), QString("-"));  // a match inside the pair covers both halves
+  EXPECT_TRUE(r == u8("-ab"));
+  r = s;
+  r.replace(QRegExp("b"), QString("c"));
+  EXPECT_TRUE(r == u8("\xF0\x9F\x98\x80" "ac"));
+}
+
 TEST(QStringRegExpTest, ReplaceAndCount)
 {
   const struct

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "config/config.h"
 #include "translator/translator_en.h"
 #include "translator_calls.h"
 
@@ -139,6 +140,46 @@ TEST(TranslatorEnglish, Texts)
   {
     EXPECT_STREQ(qTextOrEmpty(c.call(en)), c.expected) << c.what;
   }
+}
+
+// Options are read at each call; the texts for C speak of data structures.
+TEST(TranslatorEnglish, OptionsAreReadAtEachCall)
+{
+  TranslatorEnglish en;
+  bool &forC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
+  QCString &format = Config_getEnum("DOT_IMAGE_FORMAT");
+  const bool savedForC = forC;
+  const QCString savedFormat = format;
+  forC = true;
+  format = "svg";
+  const TextCase cCases[] = {
+      {"compounds", [](Translator &t) { return t.trCompounds(); }, "Data Structures"},
+      {"classes", [](Translator &t) { return t.trClasses(); }, "Data Structures"},
+      {"compoundList", [](Translator &t) { return t.trCompoundList(); }, "Data Structures"},
+      {"publicAttribs", [](Translator &t) { return t.trPublicAttribs(); }, "Data Fields"},
+      {"compoundMembers", [](Translator &t) { return t.trCompoundMembers(); }, "Data Fields"},
+      {"fileMembers", [](Translator &t) { return t.trFileMembers(); }, "Globals"},
+      {"memberData", [](Translator &t) { return t.trMemberDataDocumentation(); }, "Field Documentation"},
+      {"compoundIndex", [](Translator &t) { return t.trCompoundIndex(); }, "Data Structure Index"},
+      {"classDocumentation", [](Translator &t) { return t.trClassDocumentation(); }, "Data Structure Documentation"},
+      {"compoundListDescription", [](Translator &t) { return t.trCompoundListDescription(); },
+       "Here are the data structures with brief descriptions:"},
+      {"compoundMembersDescription documented", [](Translator &t) { return t.trCompoundMembersDescription(false); },
+       "Here is a list of all documented struct and union fields with links to the struct/union documentation for "
+       "each field:"},
+      {"compoundMembersDescription all", [](Translator &t) { return t.trCompoundMembersDescription(true); },
+       "Here is a list of all struct and union fields with links to the structures/unions they belong to:"},
+      {"fileMembersDescription", [](Translator &t) { return t.trFileMembersDescription(true); },
+       "Here is a list of all functions, variables, defines, enums, and typedefs with links to the files they "
+       "belong to:"},
+  };
+  for (const TextCase &c : cCases)
+    EXPECT_STREQ(qTextOrEmpty(c.call(en)), c.expected) << c.what;
+  EXPECT_NE(std::string(qTextOrEmpty(en.trLegendDocs())).find("src=\"graph_legend.svg\"></center>"),
+            std::string::npos);
+  forC = savedForC;
+  format = savedFormat;
+  EXPECT_STREQ(en.trCompounds().data(), "Classes");
 }
 
 TEST(TranslatorEnglish, Identification)

@@ -115,6 +115,9 @@ TEST(TranslatorDecoder, Directions)
   EXPECT_STREQ(unknown.fromUtf8("\xC3\xA5").data(), "\xC3\xA5");
   EXPECT_STREQ(unknown.toUtf8("\xC3\xA5").data(), "\xC3\xA5");
   EXPECT_STREQ(unknown.trClassDiagram("\xE6\xBC\xA2").data(), "Diagramm f\xEF\xBF\xBDr \xE6\xBC\xA2:");
+
+  TranslatorDecoder unnamed(new Latin1Translation(""));
+  EXPECT_STREQ(unnamed.trClassDiagram("\xE6\xBC\xA2").data(), "Diagramm f\xEF\xBF\xBDr \xE6\xBC\xA2:");
 }
 
 // Every operation is forwarded: around the (ASCII) English texts the wrapper

@@ -1,0 +1,948 @@
+// The document type declaration productions of the XML reader: the
+// declaration itself, markup, notation, element, attribute-list and entity
+// declarations, external identifiers and parameter-entity references.
+#include "qxml.h"
+
+namespace
+{
+const QString &emptyText() { return qxmlEmptyString(); }
+
+}  // namespace
+
+bool QXmlSimpleReader::parseDoctype()
+{
+  enum { Init, Doctype, Ws1, Doctype2, Ws2, Sys, Ws3, MP, PER, Mup, Ws4, MPE, Done };
+  enum { InpWs, InpD, InpS, InpOB, InpCB, InpPer, InpGt, InpUnknown };
+  static const signed char table[12][8] = {
+    {-1, Doctype, -1, -1, -1, -1, -1, -1},                  // Init
+    {Ws1, Doctype2, Doctype2, -1, -1, -1, -1, Doctype2},    // Doctype
+    {-1, Doctype2, Doctype2, -1, -1, -1, -1, Doctype2},     // Ws1
+    {Ws2, -1, Sys, MP, -1, -1, Done, -1},                   // Doctype2
+    {-1, -1, Sys, MP, -1, -1, Done, -1},                    // Ws2
+    {Ws3, -1, -1, MP, -1, -1, Done, -1},                    // Sys
+    {-1, -1, -1, MP, -1, -1, Done, -1},                     // Ws3
+    {-1, -1, -1, -1, MPE, PER, -1, Mup},                    // MP
+    {Ws4, -1, -1, -1, MPE, PER, -1, Mup},                   // PER
+    {Ws4, -1, -1, -1, MPE, PER, -1, Mup},                   // Mup
+    {-1, -1, -1, -1, MPE, PER, -1, Mup},                    // Ws4
+    {-1, -1, -1, -1, -1, -1, Done, -1},                     // MPE
+  };
+  static const Msg failMsg[] = {MsgNone, MsgDocType, MsgNone, MsgDocType, MsgNone, MsgDocType, MsgNone,
+                                MsgNone, MsgDocType, MsgDocType, MsgNone, MsgNone, MsgNone};
+  const Msg errMsg = MsgDocType;
+
+  d->externalPublicId = QString();
+  d->externalSystemId = QString();
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c)                  ? InpWs
+                : c == 'D'               ? InpD
+                : (c == 'S' || c == 'P') ? InpS
+                : c == '['               ? InpOB
+                : c == ']'               ? InpCB
+                : c == '%'               ? InpPer
+                : c == '>'               ? InpGt
+                                         : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case Doctype:
+        ok = parseString("DOCTYPE") && is_S(c);
+        break;
+      case Ws1:
+      case Ws2:
+      case Ws3:
+      case Ws4:
+        eat_ws();
+        break;
+      case Doctype2:
+        ok = parseName(false);
+        break;
+      case Sys:
+        ok = parseExternalID(false);
+        break;
+      case MP:
+      case MPE:
+        next();
+        eat_ws();
+        break;
+      case PER:
+        ok = parsePEReference(InDTD);
+        break;
+      case Mup:
+        ok = parseMarkupdecl();
+        break;
+      case Done:
+        if (lexicalHnd && !lexicalHnd->endDTD())
+          return lexicalRefused();
+        next();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    switch (state) {
+      case Doctype2:
+        d->doctypeName = name();
+        if (lexicalHnd && !lexicalHnd->startDTD(d->doctypeName, d->externalPublicId, d->externalSystemId))
+          return lexicalRefused();
+        break;
+      case Done:
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parseMarkupdecl()
+{
+  enum { Init, Lt, Em, CE, Qm, Dash, CA, CEL, CEN, CN, Done };
+  enum { InpLt, InpQm, InpEm, InpDash, InpA, InpE, InpL, InpN, InpUnknown };
+  static const signed char table[4][9] = {
+    {Lt, -1, -1, -1, -1, -1, -1, -1, -1},      // Init
+    {-1, Qm, Em, -1, -1, -1, -1, -1, -1},      // Lt
+    {-1, -1, -1, Dash, CA, CE, -1, CN, -1},    // Em
+    {-1, -1, -1, -1, -1, -1, CEL, CEN, -1},    // CE
+  };
+  static const Msg failMsg[] = {MsgNone, MsgNone,         MsgNone,       MsgNone,       MsgPI,           MsgComment,
+                                MsgAttlistDecl, MsgElementDecl, MsgEntityDecl, MsgNotationDecl, MsgNone};
+  const Msg errMsg = MsgLetterExpected;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = c == '<'   ? InpLt
+                : c == '?' ? InpQm
+                : c == '!' ? InpEm
+                : c == '-' ? InpDash
+                : c == 'A' ? InpA
+                : c == 'E' ? InpE
+                : c == 'L' ? InpL
+                : c == 'N' ? InpN
+                           : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case Lt:
+      case Em:
+      case CE:
+        next();
+        break;
+      case Qm:
+        ok = parsePI(false);
+        break;
+      case Dash:
+        ok = parseComment();
+        break;
+      case CA:
+        ok = parseAttlistDecl();
+        break;
+      case CEL:
+        ok = parseElementDecl();
+        break;
+      case CEN:
+        ok = parseEntityDecl();
+        break;
+      case CN:
+        ok = parseNotationDecl();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    switch (state) {
+      case Qm:
+        return reportPI();
+      case Dash:
+        return reportComment();
+      case CA:
+      case CEL:
+      case CEN:
+      case CN:
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parseNotationDecl()
+{
+  enum { Init, Not, Ws1, Nam, Ws2, ExtID, Ws3, Done };
+  enum { InpWs, InpGt, InpN, InpUnknown };
+  static const signed char table[7][4] = {
+    {-1, -1, Not, -1},        // Init
+    {Ws1, -1, -1, -1},        // Not
+    {-1, -1, Nam, Nam},       // Ws1
+    {Ws2, Done, -1, -1},      // Nam
+    {-1, Done, ExtID, ExtID},  // Ws2
+    {Ws3, Done, -1, -1},      // ExtID
+    {-1, Done, -1, -1},       // Ws3
+  };
+  static const Msg failMsg[] = {MsgNone, MsgUnexpectedChar, MsgNone, MsgName, MsgNone, MsgExternalId, MsgNone, MsgNone};
+  const Msg errMsg = MsgUnexpectedChar;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c) ? InpWs : c == '>' ? InpGt : c == 'N' ? InpN : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case Not:
+        ok = parseString("NOTATION");
+        break;
+      case Ws1:
+      case Ws2:
+      case Ws3:
+        eat_ws();
+        break;
+      case Nam:
+        ok = parseName(false);
+        break;
+      case ExtID:
+        ok = parseExternalID(true);
+        break;
+      case Done:
+        next();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    switch (state) {
+      case ExtID:
+        if (dtdHnd && !dtdHnd->notationDecl(name(), d->externalPublicId, d->externalSystemId))
+          return dtdRefused();
+        break;
+      case Done:
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parseElementDecl()
+{
+  enum {
+    Init, Elem, Ws1, Nam, Ws2, Empty, Any, Cont, Mix, Mix2, Mix3, MixN1, MixN2, MixN3, MixN4, Cp, Cp2, WsD, Done
+  };
+  enum { InpWs, InpGt, InpPipe, InpOp, InpCp, InpHash, InpQm, InpAst, InpPlus, InpA, InpE, InpL, InpUnknown };
+  static const signed char table[18][13] = {
+    {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, Elem, -1},             // Init
+    {Ws1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},              // Elem
+    {-1, -1, -1, -1, -1, -1, -1, -1, -1, Nam, Nam, Nam, Nam},           // Ws1
+    {Ws2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},              // Nam
+    {-1, -1, -1, Cont, -1, -1, -1, -1, -1, Any, Empty, -1, -1},         // Ws2
+    {WsD, Done, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},            // Empty
+    {WsD, Done, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},            // Any
+    {-1, -1, -1, Cp, Cp, Mix, -1, -1, -1, Cp, Cp, Cp, Cp},              // Cont
+    {Mix2, -1, MixN1, -1, Mix3, -1, -1, -1, -1, -1, -1, -1, -1},        // Mix
+    {-1, -1, MixN1, -1, Mix3, -1, -1, -1, -1, -1, -1, -1, -1},          // Mix2
+    {WsD, Done, -1, -1, -1, -1, -1, WsD, -1, -1, -1, -1, -1},           // Mix3
+    {-1, -1, -1, -1, -1, -1, -1, -1, -1, MixN2, MixN2, MixN2, MixN2},   // MixN1
+    {MixN3, -1, MixN1, -1, MixN4, -1, -1, -1, -1, -1, -1, -1, -1},      // MixN2
+    {-1, -1, MixN1, -1, MixN4, -1, -1, -1, -1, -1, -1, -1, -1},         // MixN3
+    {-1, -1, -1, -1, -1, -1, -1, WsD, -1, -1, -1, -1, -1},              // MixN4
+    {WsD, Done, -1, -1, -1, -1, Cp2, Cp2, Cp2, -1, -1, -1, -1},         // Cp
+    {WsD, Done, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},            // Cp2
+    {-1, Done, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},             // WsD
+  };
+  static const Msg failMsg[] = {MsgNone, MsgUnexpectedChar, MsgNone, MsgName,  MsgNone, MsgUnexpectedChar,
+                                MsgUnexpectedChar, MsgNone, MsgUnexpectedChar, MsgNone, MsgNone, MsgNone,
+                                MsgName, MsgNone,  MsgNone, MsgChoiceSeq, MsgNone, MsgNone, MsgNone};
+  const Msg errMsg = MsgUnexpectedChar;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c)    ? InpWs
+                : c == '>' ? InpGt
+                : c == '|' ? InpPipe
+                : c == '(' ? InpOp
+                : c == ')' ? InpCp
+                : c == '#' ? InpHash
+                : c == '?' ? InpQm
+                : c == '*' ? InpAst
+                : c == '+' ? InpPlus
+                : c == 'A' ? InpA
+                : c == 'E' ? InpE
+                : c == 'L' ? InpL
+                           : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case Elem:
+        ok = parseString("LEMENT");
+        break;
+      case Ws1:
+      case Ws2:
+      case Mix2:
+      case MixN3:
+        eat_ws();
+        break;
+      case Nam:
+      case MixN2:
+        ok = parseName(false);
+        break;
+      case Empty:
+        ok = parseString("EMPTY");
+        break;
+      case Any:
+        ok = parseString("ANY");
+        break;
+      case Cont:
+      case MixN1:
+      case WsD:
+        next();
+        eat_ws();
+        break;
+      case Mix:
+        ok = parseString("#PCDATA");
+        break;
+      case Mix3:
+      case MixN4:
+      case Cp2:
+      case Done:
+        next();
+        break;
+      case Cp:
+        ok = parseChoiceSeq();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    if (state == Done)
+      return true;
+  }
+}
+
+bool QXmlSimpleReader::parseChoiceSeq()
+{
+  enum { Init, Ws1, CS_, Ws2, More, Name, Done };
+  enum { InpWs, InpOp, InpCp, InpQm, InpAst, InpPlus, InpPipe, InpComm, InpUnknown };
+  static const signed char table[6][9] = {
+    {-1, Ws1, -1, -1, -1, -1, -1, -1, Name},              // Init
+    {-1, CS_, -1, -1, -1, -1, -1, -1, CS_},               // Ws1
+    {Ws2, -1, Done, Ws2, Ws2, Ws2, More, More, -1},       // CS_
+    {-1, -1, Done, -1, -1, -1, More, More, -1},           // Ws2
+    {-1, Ws1, -1, -1, -1, -1, -1, -1, Name},              // More
+    {Ws2, -1, Done, Ws2, Ws2, Ws2, More, More, -1},       // Name
+  };
+  static const Msg failMsg[] = {MsgNone, MsgNone, MsgChoiceSeq, MsgNone, MsgNone, MsgName, MsgNone};
+  const Msg errMsg = MsgUnexpectedChar;
+
+  // Nested groups recurse; they share the bound of nested elements.
+  DepthGuard guard(d->depth);
+  if (d->depth > maxNestingDepth)
+    return fail(MsgNestingLimit);
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c)    ? InpWs
+                : c == '(' ? InpOp
+                : c == ')' ? InpCp
+                : c == '?' ? InpQm
+                : c == '*' ? InpAst
+                : c == '+' ? InpPlus
+                : c == '|' ? InpPipe
+                : c == ',' ? InpComm
+                           : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case Ws1:
+      case Ws2:
+      case More:
+        next();
+        eat_ws();
+        break;
+      case CS_:
+        ok = parseChoiceSeq();
+        break;
+      case Name:
+        ok = parseName(false);
+        break;
+      case Done:
+        next();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    if (state == Done)
+      return true;
+  }
+}
+
+bool QXmlSimpleReader::parseAttlistDecl()
+{
+  enum {
+    Init, Attlist, Ws, Name, Ws1, Attdef, Ws2, Atttype, Ws3, DDecH, DefReq, DefImp, DefFix, Attval, Ws4, Done
+  };
+  enum { InpWs, InpGt, InpHash, InpA, InpI, InpF, InpR, InpUnknown };
+  static const signed char table[15][8] = {
+    {-1, -1, -1, Attlist, -1, -1, -1, -1},                        // Init
+    {Ws, -1, -1, -1, -1, -1, -1, -1},                             // Attlist
+    {-1, -1, -1, Name, Name, Name, Name, Name},                   // Ws
+    {Ws1, Done, Attdef, Attdef, Attdef, Attdef, Attdef, Attdef},  // Name
+    {-1, Done, Attdef, Attdef, Attdef, Attdef, Attdef, Attdef},   // Ws1
+    {Ws2, -1, -1, -1, -1, -1, -1, -1},                            // Attdef
+    {-1, Atttype, Atttype, Atttype, Atttype, Atttype, Atttype, Atttype},  // Ws2
+    {Ws3, -1, -1, -1, -1, -1, -1, -1},                            // Atttype
+    {-1, Attval, DDecH, Attval, Attval, Attval, Attval, Attval},  // Ws3
+    {-1, -1, -1, -1, DefImp, DefFix, DefReq, -1},                 // DDecH
+    {Ws4, Ws4, -1, -1, -1, -1, -1, -1},                           // DefReq
+    {Ws4, Ws4, -1, -1, -1, -1, -1, -1},                           // DefImp
+    {Ws3, -1, -1, -1, -1, -1, -1, -1},                            // DefFix
+    {Ws4, Ws4, -1, -1, -1, -1, -1, -1},                           // Attval
+    {-1, Done, Attdef, Attdef, Attdef, Attdef, Attdef, Attdef},   // Ws4
+  };
+  static const Msg failMsg[] = {MsgNone,           MsgUnexpectedChar, MsgNone,           MsgName,
+                                MsgNone,           MsgName,           MsgNone,           MsgAttTypeDecl,
+                                MsgNone,           MsgNone,           MsgUnexpectedChar, MsgUnexpectedChar,
+                                MsgUnexpectedChar, MsgAttValueDecl,   MsgNone,           MsgNone};
+  const Msg errMsg = MsgLetterExpected;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c)    ? InpWs
+                : c == '>' ? InpGt
+                : c == '#' ? InpHash
+                : c == 'A' ? InpA
+                : c == 'I' ? InpI
+                : c == 'F' ? InpF
+                : c == 'R' ? InpR
+                           : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case Attlist:
+        ok = parseString("ATTLIST");
+        break;
+      case Ws:
+      case Ws1:
+      case Ws2:
+      case Ws3:
+        eat_ws();
+        break;
+      case Name:
+      case Attdef:
+        ok = parseName(false);
+        break;
+      case Atttype:
+        ok = parseAttType();
+        break;
+      case DDecH:
+        next();
+        break;
+      case DefReq:
+        ok = parseString("REQUIRED");
+        break;
+      case DefImp:
+        ok = parseString("IMPLIED");
+        break;
+      case DefFix:
+        ok = parseString("FIXED");
+        break;
+      case Attval:
+        ok = parseAttValue();
+        break;
+      case Ws4:
+        if (declHnd && !declHnd->attributeDecl(d->attlistElementName, d->attlistAttributeName, emptyText(),
+                                               emptyText(), emptyText()))
+          return declRefused();
+        eat_ws();
+        break;
+      case Done:
+        next();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    switch (state) {
+      case Name:
+        d->attlistElementName = name();
+        break;
+      case Attdef:
+        d->attlistAttributeName = name();
+        break;
+      case Done:
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parseAttType()
+{
+  enum {
+    Init, ST, TTI, TTI2, TTI3, TTE, TTEY, TTEI, N, TTNM, TTNM2, NO, NO2, NO3, NOName, NO4, EN, ENNmt, EN2, ADone, Done
+  };
+  enum { InpWs, InpOp, InpCp, InpPipe, InpC, InpE, InpI, InpM, InpN, InpO, InpR, InpS, InpY, InpUnknown };
+#define ALL(x) {x, x, x, x, x, x, x, x, x, x, x, x, x, x}
+  static const signed char table[19][14] = {
+    {-1, EN, -1, -1, ST, TTE, TTI, -1, N, -1, -1, -1, -1, -1},                                  // Init
+    ALL(Done),                                                                                   // ST
+    {Done, Done, Done, Done, Done, Done, Done, Done, Done, Done, TTI2, Done, Done, Done},         // TTI
+    {Done, Done, Done, Done, Done, Done, Done, Done, Done, Done, Done, TTI3, Done, Done},         // TTI2
+    ALL(Done),                                                                                   // TTI3
+    {-1, -1, -1, -1, -1, -1, TTEI, -1, -1, -1, -1, -1, TTEY, -1},                               // TTE
+    ALL(Done),                                                                                   // TTEY
+    ALL(Done),                                                                                   // TTEI
+    {-1, -1, -1, -1, -1, -1, -1, TTNM, -1, NO, -1, -1, -1, -1},                                 // N
+    {Done, Done, Done, Done, Done, Done, Done, Done, Done, Done, Done, TTNM2, Done, Done},        // TTNM
+    ALL(Done),                                                                                   // TTNM2
+    {NO2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},                                  // NO
+    {-1, NO3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},                                  // NO2
+    ALL(NOName),                                                                                 // NO3
+    {NO4, -1, ADone, NO3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},                              // NOName
+    {-1, -1, ADone, NO3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},                               // NO4
+    {-1, -1, ENNmt, -1, ENNmt, ENNmt, ENNmt, ENNmt, ENNmt, ENNmt, ENNmt, ENNmt, ENNmt, ENNmt},  // EN
+    {EN2, -1, ADone, EN, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},                               // ENNmt
+    {-1, -1, ADone, EN, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},                                // EN2
+  };
+#undef ALL
+  static const Msg failMsg[] = {MsgNone, MsgUnexpectedChar, MsgUnexpectedChar, MsgUnexpectedChar, MsgNone,
+                                MsgUnexpectedChar, MsgNone, MsgUnexpectedChar, MsgNone, MsgUnexpectedChar,
+                                MsgNone, MsgUnexpectedChar, MsgNone, MsgNone, MsgName, MsgNone, MsgNone,
+                                MsgNmtoken, MsgNone, MsgNone, MsgNone};
+  const Msg errMsg = MsgLetterExpected;
+  static const char keywordOf[] = "CEIMNORSY";
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c) ? InpWs : c == '(' ? InpOp : c == ')' ? InpCp : c == '|' ? InpPipe : InpUnknown;
+    if (input == InpUnknown)
+      for (int k = 0; keywordOf[k]; k++)
+        if (c == keywordOf[k])
+          input = InpC + k;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case ST:
+        ok = parseString("CDATA");
+        break;
+      case TTI:
+        ok = parseString("ID");
+        break;
+      case TTI2:
+        ok = parseString("REF");
+        break;
+      case TTE:
+        ok = parseString("ENTIT");
+        break;
+      case TTEI:
+        ok = parseString("IES");
+        break;
+      case TTNM:
+        ok = parseString("MTOKEN");
+        break;
+      case NO:
+        ok = parseString("OTATION");
+        break;
+      case TTI3:
+      case TTEY:
+      case N:
+      case TTNM2:
+      case ADone:
+        next();
+        break;
+      case NO2:
+      case NO4:
+      case EN2:
+        eat_ws();
+        break;
+      case NO3:
+      case EN:
+        next();
+        eat_ws();
+        break;
+      case NOName:
+        ok = parseName(false);
+        break;
+      case ENNmt:
+        ok = parseNmtoken();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    if (state == ADone || state == Done)
+      return true;
+  }
+}
+
+bool QXmlSimpleReader::parseExternalID(bool allowPublicID)
+{
+  enum {
+    Init, Sys, SysWS, SysSQ, SysSQ2, SysDQ, SysDQ2, Pub, PubWS, PubSQ, PubSQ2, PubDQ, PubDQ2, PubE, PubWS2, PDone, Done
+  };
+  enum { InpSQ, InpDQ, InpS, InpP, InpWs, InpUnknown };
+  static const signed char table[15][6] = {
+    {-1, -1, Sys, Pub, -1, -1},                            // Init
+    {-1, -1, -1, -1, SysWS, -1},                           // Sys
+    {SysSQ, SysDQ, -1, -1, -1, -1},                        // SysWS
+    {Done, SysSQ2, SysSQ2, SysSQ2, SysSQ2, SysSQ2},        // SysSQ
+    {Done, SysSQ2, SysSQ2, SysSQ2, SysSQ2, SysSQ2},        // SysSQ2
+    {SysDQ2, Done, SysDQ2, SysDQ2, SysDQ2, SysDQ2},        // SysDQ
+    {SysDQ2, Done, SysDQ2, SysDQ2, SysDQ2, SysDQ2},        // SysDQ2
+    {-1, -1, -1, -1, PubWS, -1},                           // Pub
+    {PubSQ, PubDQ, -1, -1, -1, -1},                        // PubWS
+    {PubE, -1, PubSQ2, PubSQ2, PubSQ2, PubSQ2},            // PubSQ
+    {PubE, -1, PubSQ2, PubSQ2, PubSQ2, PubSQ2},            // PubSQ2
+    {-1, PubE, PubDQ2, PubDQ2, PubDQ2, PubDQ2},            // PubDQ
+    {-1, PubE, PubDQ2, PubDQ2, PubDQ2, PubDQ2},            // PubDQ2
+    {PDone, PDone, PDone, PDone, PubWS2, PDone},           // PubE
+    {SysSQ, SysDQ, PDone, PDone, PDone, PDone},            // PubWS2
+  };
+  const Msg errMsg = MsgUnexpectedChar;
+
+  d->externalSystemId = QString();
+  d->externalPublicId = QString();
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = c == '\''  ? InpSQ
+                : c == '"' ? InpDQ
+                : c == 'S' ? InpS
+                : c == 'P' ? InpP
+                : is_S(c)  ? InpWs
+                           : InpUnknown;
+    state = table[state][input];
+    switch (state) {
+      case -1:
+        return fail(errMsg);
+      case Sys:
+        if (!parseString("SYSTEM"))
+          return fail(MsgUnexpectedChar);
+        break;
+      case Pub:
+        if (!parseString("PUBLIC"))
+          return fail(MsgUnexpectedChar);
+        break;
+      case SysWS:
+      case PubWS:
+        eat_ws();
+        break;
+      case SysSQ:
+      case SysDQ:
+      case PubSQ:
+      case PubDQ:
+        stringClear();
+        next();
+        break;
+      case SysSQ2:
+      case SysDQ2:
+      case PubSQ2:
+      case PubDQ2:
+        stringAddC();
+        next();
+        break;
+      case PubE:
+        next();
+        break;
+      case PubWS2:
+        d->externalPublicId = string();
+        eat_ws();
+        break;
+      case PDone:
+        if (!allowPublicID)
+          return fail(MsgUnexpectedChar);
+        d->externalPublicId = string();
+        return true;
+      case Done:
+        d->externalSystemId = string();
+        next();
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parseEntityDecl()
+{
+  enum {
+    Init, Ent, Ws1, Name, Ws2, EValue, ExtID, Ws3, Ndata, Ws4, NNam, PEDec, Ws6, PENam, Ws7, PEVal, PEEID, WsE,
+    EDDone, Done
+  };
+  enum { InpWs, InpPer, InpQuot, InpGt, InpN, InpUnknown };
+  static const signed char table[18][6] = {
+    {-1, -1, -1, -1, Ent, -1},             // Init
+    {Ws1, -1, -1, -1, -1, -1},             // Ent
+    {-1, PEDec, -1, -1, Name, Name},       // Ws1
+    {Ws2, -1, -1, -1, -1, -1},             // Name
+    {-1, -1, EValue, -1, -1, ExtID},       // Ws2
+    {WsE, -1, -1, EDDone, -1, -1},         // EValue
+    {Ws3, -1, -1, Done, -1, -1},           // ExtID
+    {-1, -1, -1, Done, Ndata, -1},         // Ws3
+    {Ws4, -1, -1, -1, -1, -1},             // Ndata
+    {-1, -1, -1, -1, NNam, NNam},          // Ws4
+    {WsE, -1, -1, EDDone, -1, -1},         // NNam
+    {Ws6, -1, -1, -1, -1, -1},             // PEDec
+    {-1, -1, -1, -1, PENam, PENam},        // Ws6
+    {Ws7, -1, -1, -1, -1, -1},             // PENam
+    {-1, -1, PEVal, -1, -1, PEEID},        // Ws7
+    {WsE, -1, -1, EDDone, -1, -1},         // PEVal
+    {WsE, -1, -1, EDDone, -1, -1},         // PEEID
+    {-1, -1, -1, EDDone, -1, -1},          // WsE
+  };
+  static const Msg failMsg[] = {MsgNone, MsgUnexpectedChar, MsgNone, MsgName, MsgNone, MsgEntityValueDecl,
+                                MsgExternalId, MsgNone, MsgUnexpectedChar, MsgNone, MsgName, MsgNone,
+                                MsgNone, MsgName, MsgNone, MsgEntityValueDecl, MsgExternalId, MsgNone,
+                                MsgNone, MsgNone};
+  const Msg errMsg = MsgLetterExpected;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c)                  ? InpWs
+                : c == '%'               ? InpPer
+                : (c == '"' || c == '\'') ? InpQuot
+                : c == '>'               ? InpGt
+                : c == 'N'               ? InpN
+                                         : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case Ent:
+        ok = parseString("NTITY");
+        break;
+      case Ws1:
+      case Ws2:
+      case Ws3:
+      case Ws4:
+      case Ws6:
+      case Ws7:
+      case WsE:
+        eat_ws();
+        break;
+      case Name:
+      case PENam:
+        ok = parseName(false);
+        break;
+      case EValue:
+      case PEVal:
+        ok = parseEntityValue();
+        break;
+      case ExtID:
+      case PEEID:
+        ok = parseExternalID(false);
+        break;
+      case Ndata:
+        ok = parseString("NDATA");
+        break;
+      case NNam:
+        ok = parseName(true);
+        break;
+      case PEDec:
+      case EDDone:
+      case Done:
+        next();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    bool registering = state == EValue || state == PEVal || state == PEEID || state == NNam || state == Done;
+    if (registering && !entityExist(name())) {
+      const QString &ename = name();
+      bool accepted = true;
+      switch (state) {
+        case EValue:
+          d->internalEntities.insert(ename, string());
+          accepted = !declHnd || declHnd->internalEntityDecl(ename, string());
+          break;
+        case PEVal:
+          d->internalParameterEntities.insert(ename, string());
+          accepted = !declHnd || declHnd->internalEntityDecl(QString(QChar('%')) + ename, string());
+          break;
+        case PEEID: {
+          QXmlSimpleReaderPrivate::ExternParameterEntity e;
+          e.publicId = d->externalPublicId;
+          e.systemId = d->externalSystemId;
+          d->externalParameterEntities.insert(ename, e);
+          accepted = !declHnd || declHnd->externalEntityDecl(QString(QChar('%')) + ename, d->externalPublicId,
+                                                             d->externalSystemId);
+          break;
+        }
+        case NNam: {
+          QXmlSimpleReaderPrivate::ExternEntity e;
+          e.publicId = d->externalPublicId;
+          e.systemId = d->externalSystemId;
+          e.notation = ref();
+          d->externalEntities.insert(ename, e);
+          if (dtdHnd && !dtdHnd->unparsedEntityDecl(ename, d->externalPublicId, d->externalSystemId, ref()))
+            return dtdRefused();
+          break;
+        }
+        default: {  // Done: an external parsed entity
+          QXmlSimpleReaderPrivate::ExternEntity e;
+          e.publicId = d->externalPublicId;
+          e.systemId = d->externalSystemId;
+          d->externalEntities.insert(ename, e);
+          accepted = !declHnd || declHnd->externalEntityDecl(ename, d->externalPublicId, d->externalSystemId);
+          break;
+        }
+      }
+      if (!accepted)
+        return declRefused();
+    }
+    if (state == EDDone || state == Done)
+      return true;
+  }
+}
+
+bool QXmlSimpleReader::parseEntityValue()
+{
+  enum { Init, Dq, DqC, DqPER, DqRef, Sq, SqC, SqPER, SqRef, Done };
+  enum { InpDq, InpSq, InpAmp, InpPer, InpUnknown };
+  static const signed char table[9][5] = {
+    {Dq, Sq, -1, -1, -1},                // Init
+    {Done, DqC, DqRef, DqPER, DqC},      // Dq
+    {Done, DqC, DqRef, DqPER, DqC},      // DqC
+    {Done, DqC, DqRef, DqPER, DqC},      // DqPER
+    {Done, DqC, DqRef, DqPER, DqC},      // DqRef
+    {SqC, Done, SqRef, SqPER, SqC},      // Sq
+    {SqC, Done, SqRef, SqPER, SqC},      // SqC
+    {SqC, Done, SqRef, SqPER, SqC},      // SqPER
+    {SqC, Done, SqRef, SqPER, SqC},      // SqRef
+  };
+  const Msg errMsg = MsgLetterExpected;
+
+  bool scratch = false;
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = c == '"'    ? InpDq
+                : c == '\'' ? InpSq
+                : c == '&'  ? InpAmp
+                : c == '%'  ? InpPer
+                            : InpUnknown;
+    state = table[state][input];
+    switch (state) {
+      case -1:
+        return fail(errMsg);
+      case Dq:
+      case Sq:
+        stringClear();
+        next();
+        break;
+      case DqC:
+      case SqC:
+        stringAddC();
+        next();
+        break;
+      case DqPER:
+      case SqPER:
+        if (!parsePEReference(InEntityValue))
+          return fail(MsgDocType);
+        break;
+      case DqRef:
+      case SqRef:
+        if (!parseReference(scratch, InEntityValue))
+          return fail(MsgReference);
+        break;
+      case Done:
+        next();
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parsePEReference(EntityRecognitionContext context)
+{
+  enum { Init, Next, Name, Done };
+  enum { InpSemi, InpPer, InpUnknown };
+  static const signed char table[3][3] = {
+    {-1, Next, -1},    // Init
+    {-1, -1, Name},    // Next
+    {Done, -1, -1},    // Name
+  };
+  const Msg errMsg = MsgLetterExpected;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = c == ';' ? InpSemi : c == '%' ? InpPer : InpUnknown;
+    state = table[state][input];
+    switch (state) {
+      case -1:
+        return fail(errMsg);
+      case Next:
+        next();
+        break;
+      case Name: {
+        if (!parseName(true))
+          return fail(MsgName);
+        QString reference = ref();
+        QMap<QString, QString>::Iterator it = d->internalParameterEntities.find(reference);
+        if (it == d->internalParameterEntities.end()) {
+          if (contentHnd && !contentHnd->skippedEntity(QString(QChar('%')) + reference))
+            return contentRefused();
+        } else if (context == InEntityValue) {
+          // Quotes in the text would end the literal it is read into.
+          *it = escapeQuotes(*it);
+          if (!pushReplacement(*it))
+            return fail(MsgNone);
+        } else if (context == InDTD) {
+          if (!pushReplacement(QString(QChar(' ')) + *it + QString(QChar(' '))))
+            return fail(MsgNone);
+        }
+        break;
+      }
+      case Done:
+        next();
+        return true;
+      default:
+        break;
+    }
+  }
+}

@@ -1,0 +1,1088 @@
+// The document productions of the XML reader: prolog, processing
+// instructions, misc, comments, names, attributes, references, elements and
+// content. Each is a small state machine: one transition table, one table of
+// the texts it reports when a sub-production fails, and its error text.
+#include "qxml.h"
+
+namespace
+{
+const QString &emptyText() { return qxmlEmptyString(); }
+
+// The character classes of content, for U+0000 to U+00FF.
+enum CharClass
+{
+  cltWS,
+  cltPer,
+  cltAmp,
+  cltGt,
+  cltLt,
+  cltSlash,
+  cltQm,
+  cltEm,
+  cltDash,
+  cltCB,
+  cltOB,
+  cltEq,
+  cltDq,
+  cltSq,
+  cltUnknown
+};
+
+struct CharLookupTable
+{
+  unsigned char cls[256];
+  CharLookupTable()
+  {
+    static const struct
+    {
+      char ch;
+      CharClass cls;
+    } special[] = {
+      {'\t', cltWS},   {'\n', cltWS}, {'\r', cltWS}, {' ', cltWS},  {'%', cltPer}, {'&', cltAmp},
+      {'>', cltGt},    {'<', cltLt},  {'/', cltSlash}, {'?', cltQm}, {'!', cltEm}, {'-', cltDash},
+      {']', cltCB},    {'[', cltOB},  {'=', cltEq},  {'"', cltDq}, {'\'', cltSq},
+    };
+    for (unsigned char &k : cls)
+      k = cltUnknown;
+    for (const auto &s : special)
+      cls[static_cast<unsigned char>(s.ch)] = static_cast<unsigned char>(s.cls);
+  }
+};
+const CharLookupTable charLookupTable;
+
+}  // namespace
+
+QString QXmlSimpleReader::escapeQuotes(const QString &text)
+{
+  std::vector<QChar> out;
+  out.reserve(text.length());
+  static const char quot[] = "&quot;", apos[] = "&apos;";
+  for (uint i = 0; i < text.length(); i++) {
+    QChar ch = text.unicode()[i];
+    const char *rep = ch == '"' ? quot : ch == '\'' ? apos : 0;
+    if (!rep)
+      out.push_back(ch);
+    else
+      for (const char *p = rep; *p; p++)
+        out.push_back(QChar(*p));
+  }
+  return out.empty() ? emptyText() : QString(out.data(), static_cast<uint>(out.size()));
+}
+
+
+bool QXmlSimpleReader::reportPI()
+{
+  if (contentHnd && !contentHnd->processingInstruction(name(), string()))
+    return contentRefused();
+  return true;
+}
+
+bool QXmlSimpleReader::reportComment()
+{
+  if (lexicalHnd && !lexicalHnd->comment(string()))
+    return lexicalRefused();
+  return true;
+}
+
+bool QXmlSimpleReader::parseProlog()
+{
+  enum { Init, EatWS, Lt, Em, DocType, Comment, PI, Done };
+  enum { InpWs, InpLt, InpQm, InpEm, InpD, InpDash, InpUnknown };
+  static const signed char table[7][7] = {
+    {EatWS, Lt, -1, -1, -1, -1, -1},      // Init
+    {-1, Lt, -1, -1, -1, -1, -1},         // EatWS
+    {-1, -1, PI, Em, Done, -1, Done},     // Lt
+    {-1, -1, -1, -1, DocType, Comment, -1},  // Em
+    {EatWS, Lt, -1, -1, -1, -1, -1},      // DocType
+    {EatWS, Lt, -1, -1, -1, -1, -1},      // Comment
+    {EatWS, Lt, -1, -1, -1, -1, -1},      // PI
+  };
+  static const Msg failMsg[] = {MsgNone, MsgNone, MsgNone, MsgNone, MsgProlog, MsgProlog, MsgProlog, MsgNone};
+  const Msg errMsg = MsgElement;
+
+  bool xmldecl_possible = true;
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c)    ? InpWs
+                : c == '<' ? InpLt
+                : c == '?' ? InpQm
+                : c == '!' ? InpEm
+                : c == 'D' ? InpD
+                : c == '-' ? InpDash
+                           : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case EatWS:
+        eat_ws();
+        xmldecl_possible = false;
+        break;
+      case Lt:
+        next();
+        break;
+      case Em:
+        next();
+        xmldecl_possible = false;
+        break;
+      case DocType:
+        ok = parseDoctype();
+        break;
+      case Comment:
+        ok = parseComment();
+        break;
+      case PI:
+        ok = parsePI(xmldecl_possible);
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    switch (state) {
+      case Comment:
+        if (!reportComment())
+          return false;
+        break;
+      case PI:
+        if (contentHnd) {
+          bool accepted;
+          if (xmldecl_possible && !d->declVersion.isEmpty()) {
+            QString data = "version = '" + d->declVersion + "'";
+            if (!d->declEncoding.isEmpty())
+              data += " encoding = '" + d->declEncoding + "'";
+            if (d->declStandalone == QXmlSimpleReaderPrivate::StandaloneYes)
+              data += QString::fromLatin1(" standalone = 'yes'");
+            else if (d->declStandalone == QXmlSimpleReaderPrivate::StandaloneNo)
+              data += QString::fromLatin1(" standalone = 'no'");
+            accepted = contentHnd->processingInstruction(QString::fromLatin1("xml"), data);
+          } else {
+            accepted = contentHnd->processingInstruction(name(), string());
+          }
+          if (!accepted)
+            return contentRefused();
+        }
+        xmldecl_possible = false;
+        break;
+      case Done:
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parsePI(bool xmldecl)
+{
+  enum { Init, QmI, Name, XMLDecl, Ws1, PI, Ws2, Version, Ws3, EorSD, Ws4, SD, Ws5, ADone, Char, Qm, Done };
+  enum { InpWs, InpNameBe, InpGt, InpQm, InpUnknown };
+  static const signed char table[16][5] = {
+    {-1, -1, -1, QmI, -1},                // Init
+    {-1, Name, -1, -1, -1},               // QmI
+    {-1, -1, -1, -1, -1},                 // Name (the check decides)
+    {Ws1, -1, -1, -1, -1},                // XMLDecl
+    {-1, Version, -1, -1, -1},            // Ws1
+    {Ws2, -1, -1, Qm, -1},                // PI
+    {Char, Char, Char, Qm, Char},         // Ws2
+    {Ws3, -1, -1, ADone, -1},             // Version
+    {-1, EorSD, -1, ADone, -1},           // Ws3
+    {Ws4, -1, -1, ADone, -1},             // EorSD
+    {-1, SD, -1, ADone, -1},              // Ws4
+    {Ws5, -1, -1, ADone, -1},             // SD
+    {-1, -1, -1, ADone, -1},              // Ws5
+    {-1, -1, Done, -1, -1},               // ADone
+    {Char, Char, Char, Qm, Char},         // Char
+    {Char, Char, Done, Qm, Char},         // Qm
+  };
+  static const Msg failMsg[] = {MsgNone, MsgNone, MsgName, MsgNone, MsgNone, MsgNone, MsgNone, MsgVersion, MsgNone,
+                                MsgEDeclOrSDDecl, MsgNone, MsgSDDecl, MsgNone, MsgNone, MsgNone, MsgNone, MsgNone};
+  const Msg errMsg = MsgUnexpectedChar;
+
+  // Sets the standalone value from the string buffer; false for a wrong one.
+  auto takeStandalone = [this]() {
+    const QString &v = string();
+    if (v == "yes")
+      d->declStandalone = QXmlSimpleReaderPrivate::StandaloneYes;
+    else if (v == "no")
+      d->declStandalone = QXmlSimpleReaderPrivate::StandaloneNo;
+    else
+      return false;
+    return true;
+  };
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c)               ? InpWs
+                : is_NameBeginning(c) ? InpNameBe
+                : c == '>'            ? InpGt
+                : c == '?'            ? InpQm
+                                      : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case QmI:
+      case ADone:
+      case Qm:
+      case Done:
+        next();
+        break;
+      case Name:
+        ok = parseName(false);
+        break;
+      case Ws1:
+      case Ws2:
+      case Ws3:
+      case Ws4:
+      case Ws5:
+        eat_ws();
+        break;
+      case Version:
+      case EorSD:
+        ok = parseAttribute();
+        break;
+      case SD:
+        if (d->declStandalone != QXmlSimpleReaderPrivate::StandaloneUnknown)
+          return fail(MsgUnexpectedChar);
+        ok = parseAttribute();
+        break;
+      case Char:
+        stringAddC();
+        next();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    switch (state) {
+      case Name:
+        if (name().lower() == "xml") {
+          if (xmldecl && name() == "xml")
+            state = XMLDecl;
+          else
+            return fail(MsgPIName);
+        } else {
+          stringClear();
+          state = PI;
+        }
+        break;
+      case Version:
+        if (name() != "version")
+          return fail(MsgVersion);
+        d->declVersion = string();
+        break;
+      case EorSD:
+        if (name() == "standalone") {
+          if (!takeStandalone())
+            return fail(MsgStandalone);
+        } else if (name() == "encoding") {
+          d->declEncoding = string();
+        } else {
+          return fail(MsgEDeclOrSDDecl);
+        }
+        break;
+      case SD:
+        if (name() != "standalone")
+          return fail(MsgSDDecl);
+        if (!takeStandalone())
+          return fail(MsgStandalone);
+        break;
+      case Qm:
+        if (c != '>')
+          stringAddC(QChar('?'));
+        break;
+      case Done:
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parseMisc()
+{
+  enum { Init, Lt, Comment, eatWS, PI, Comment2 };
+  enum { InpWs, InpLt, InpQm, InpEm, InpUnknown };
+  static const signed char table[3][5] = {
+    {eatWS, Lt, -1, -1, -1},         // Init
+    {-1, -1, PI, Comment, -1},       // Lt
+    {-1, -1, -1, -1, Comment2},      // Comment
+  };
+  static const Msg failMsg[] = {MsgNone, MsgNone, MsgNone, MsgNone, MsgPI, MsgComment};
+  const Msg errMsg = MsgUnexpectedChar;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c)    ? InpWs
+                : c == '<' ? InpLt
+                : c == '?' ? InpQm
+                : c == '!' ? InpEm
+                           : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case Lt:
+      case Comment:
+        next();
+        break;
+      case eatWS:
+        eat_ws();
+        break;
+      case PI:
+        ok = parsePI(false);
+        break;
+      case Comment2:
+        ok = parseComment();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    switch (state) {
+      case eatWS:
+        return true;
+      case PI:
+        return reportPI();
+      case Comment2:
+        return reportComment();
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parseComment()
+{
+  enum { Init, Dash1, Dash2, Com, Com2, ComE, Done };
+  enum { InpDash, InpGt, InpUnknown };
+  static const signed char table[6][3] = {
+    {Dash1, -1, -1},       // Init
+    {Dash2, -1, -1},       // Dash1
+    {Com2, Com, Com},      // Dash2
+    {Com2, Com, Com},      // Com
+    {ComE, Com, Com},      // Com2
+    {-1, Done, -1},        // ComE
+  };
+  const Msg errMsg = MsgComment;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = c == '-' ? InpDash : c == '>' ? InpGt : InpUnknown;
+    state = table[state][input];
+    if (state < 0)
+      return fail(errMsg);
+    if (state == Com)
+      stringAddC();
+    next();
+    switch (state) {
+      case Dash2:
+        stringClear();
+        break;
+      case Com2:
+        if (c != '-')
+          stringAddC(QChar('-'));
+        break;
+      case Done:
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parseName(bool useRef)
+{
+  enum { Init, Name1, Name, Done };
+  enum { InpNameBe, InpNameCh, InpUnknown };
+  static const signed char table[3][3] = {
+    {Name1, -1, -1},      // Init
+    {Name, Name, Done},   // Name1
+    {Name, Name, Done},   // Name
+  };
+  const Msg errMsg = MsgLetterExpected;
+
+  TextBuffer &buf = useRef ? refBuf : nameBuf;
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_NameBeginning(c) ? InpNameBe : is_NameChar(c) ? InpNameCh : InpUnknown;
+    state = table[state][input];
+    if (state < 0)
+      return fail(errMsg);
+    if (state == Done)
+      return true;
+    if (state == Name1)
+      buf.clear();
+    buf.add(c);
+    next();
+  }
+}
+
+bool QXmlSimpleReader::parseNmtoken()
+{
+  enum { Init, NameF, Name, Done };
+  enum { InpNameCh, InpUnknown };
+  static const signed char table[3][2] = {
+    {NameF, -1},     // Init
+    {Name, Done},    // NameF
+    {Name, Done},    // Name
+  };
+  const Msg errMsg = MsgLetterExpected;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_NameChar(c) ? InpNameCh : InpUnknown;
+    state = table[state][input];
+    if (state < 0)
+      return fail(errMsg);
+    if (state == Done)
+      return true;
+    if (state == NameF)
+      nameClear();
+    nameAddC();
+    next();
+  }
+}
+
+bool QXmlSimpleReader::parseAttribute()
+{
+  enum { Init, PName, Ws, Eq, Quotes };
+  enum { InpNameBe, InpEq, InpDq, InpSq, InpUnknown };
+  static const signed char table[4][5] = {
+    {PName, -1, -1, -1, -1},     // Init
+    {-1, Eq, -1, -1, Ws},        // PName
+    {-1, Eq, -1, -1, -1},        // Ws
+    {-1, -1, Quotes, Quotes, -1},  // Eq
+  };
+  static const Msg failMsg[] = {MsgNone, MsgName, MsgNone, MsgNone, MsgAttValueDecl};
+  const Msg errMsg = MsgUnexpectedChar;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_NameBeginning(c) ? InpNameBe
+                : c == '='          ? InpEq
+                : c == '"'          ? InpDq
+                : c == '\''         ? InpSq
+                                    : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case PName:
+        ok = parseName(false);
+        break;
+      case Ws:
+        eat_ws();
+        break;
+      case Eq:
+        next();
+        eat_ws();
+        break;
+      case Quotes:
+        ok = parseAttValue();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    if (state == Quotes)
+      return true;
+  }
+}
+
+bool QXmlSimpleReader::parseReference(bool &charDataRead, EntityRecognitionContext context)
+{
+  enum { Init, SRef, ChRef, ChDec, ChHexS, ChHex, Name, DoneD, DoneH, DoneN };
+  enum { InpAmp, InpSemi, InpHash, InpX, InpNum, InpHex, InpUnknown };
+  static const signed char table[7][7] = {
+    {SRef, -1, -1, -1, -1, -1, -1},           // Init
+    {-1, -1, ChRef, Name, Name, Name, Name},  // SRef
+    {-1, -1, -1, ChHexS, ChDec, -1, -1},      // ChRef
+    {-1, DoneD, -1, -1, ChDec, -1, -1},       // ChDec
+    {-1, -1, -1, -1, ChHex, ChHex, -1},       // ChHexS
+    {-1, DoneH, -1, -1, ChHex, ChHex, -1},    // ChHex
+    {-1, DoneN, -1, -1, -1, -1, -1},          // Name
+  };
+  const Msg errMsg = MsgReference;
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = InpUnknown;
+    ushort u = c.unicode();
+    if (u <= 0xff) {
+      input = u == '&'                                          ? InpAmp
+              : u == ';'                                        ? InpSemi
+              : u == '#'                                        ? InpHash
+              : u == 'x'                                        ? InpX
+              : (u >= '0' && u <= '9')                          ? InpNum
+              : ((u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')) ? InpHex
+                                                                : InpUnknown;
+    }
+    state = table[state][input];
+    if (state < 0)
+      return fail(errMsg);
+    switch (state) {
+      case SRef:
+        refClear();
+        next();
+        break;
+      case ChRef:
+      case ChHexS:
+        next();
+        break;
+      case ChDec:
+      case ChHex:
+        refAddC();
+        next();
+        break;
+      case Name:
+        parseName(true);  // a bad name leaves no ';' current: the next pass fails
+        break;
+      case DoneD:
+      case DoneH: {
+        bool ok;
+        uint n = ref().toUInt(&ok, state == DoneD ? 10 : 16);
+        if (!ok)
+          return fail(MsgReference);
+        stringAddC(QChar(static_cast<ushort>(n & 0xffff)));
+        charDataRead = true;
+        next();
+        return true;
+      }
+      case DoneN:
+        if (!processReference(charDataRead, context))
+          return fail(MsgNone);
+        next();
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::processReference(bool &charDataRead, EntityRecognitionContext context)
+{
+  QString reference = ref();
+  auto keepAsWritten = [&]() {
+    stringAddC(QChar('&'));
+    for (uint i = 0; i < reference.length(); i++)
+      stringAddC(reference.unicode()[i]);
+    stringAddC(QChar(';'));
+    charDataRead = true;
+    return true;
+  };
+  auto skipped = [&]() { return !contentHnd || contentHnd->skippedEntity(reference); };
+
+  static const struct
+  {
+    const char *name;
+    char ch;
+  } predefined[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"apos", '\''}, {"quot", '"'}};
+  for (const auto &p : predefined) {
+    if (reference == p.name) {
+      if (context == InEntityValue)
+        return keepAsWritten();
+      stringAddC(QChar(p.ch));
+      charDataRead = true;
+      return true;
+    }
+  }
+
+  QMap<QString, QString>::ConstIterator in = d->internalEntities.find(reference);
+  if (in != d->internalEntities.end()) {
+    if (context == InEntityValue || context == InDTD)
+      return keepAsWritten();
+    if (!pushReplacement(context == InAttributeValue ? escapeQuotes(*in) : *in))
+      return false;
+    charDataRead = false;
+    return true;
+  }
+
+  QMap<QString, QXmlSimpleReaderPrivate::ExternEntity>::ConstIterator ex = d->externalEntities.find(reference);
+  if (ex != d->externalEntities.end()) {
+    if (!(*ex).notation.isNull()) {
+      d->errorText = msgText(MsgUnparsedRef);
+      charDataRead = false;
+      return false;
+    }
+    if (context == InAttributeValue) {
+      d->errorText = msgText(MsgExternalInAttr);
+      return false;
+    }
+    if (context == InEntityValue || context == InDTD)
+      return keepAsWritten();
+    if (!skipped()) {
+      d->errorText = contentHnd->errorString();
+      return false;
+    }
+    charDataRead = false;
+    return true;
+  }
+
+  if (context == InEntityValue)
+    return keepAsWritten();
+  if (!skipped()) {
+    d->errorText = contentHnd->errorString();
+    return false;
+  }
+  return true;
+}
+
+bool QXmlSimpleReader::entityExist(const QString &e) const
+{
+  return d->internalParameterEntities.contains(e) || d->externalParameterEntities.contains(e);
+}
+
+bool QXmlSimpleReader::parseAttValue()
+{
+  enum { Init, Dq, DqRef, DqC, Sq, SqRef, SqC, Done };
+  enum { InpDq, InpSq, InpAmp, InpLt, InpUnknown };
+  static const signed char table[7][5] = {
+    {Dq, Sq, -1, -1, -1},             // Init
+    {Done, DqC, DqRef, -1, DqC},      // Dq
+    {Done, DqC, DqRef, -1, DqC},      // DqRef
+    {Done, DqC, DqRef, -1, DqC},      // DqC
+    {SqC, Done, SqRef, -1, SqC},      // Sq
+    {SqC, Done, SqRef, -1, SqC},      // SqRef
+    {SqC, Done, SqRef, -1, SqC},      // SqC
+  };
+  const Msg errMsg = MsgUnexpectedChar;
+
+  signed char state = Init;
+  bool scratch = false;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = c == '"'    ? InpDq
+                : c == '\'' ? InpSq
+                : c == '&'  ? InpAmp
+                : c == '<'  ? InpLt
+                            : InpUnknown;
+    state = table[state][input];
+    switch (state) {
+      case -1:
+        return fail(errMsg);
+      case Dq:
+      case Sq:
+        stringClear();
+        next();
+        break;
+      case DqC:
+      case SqC:
+        stringAddC();
+        next();
+        break;
+      case DqRef:
+      case SqRef:
+        if (!parseReference(scratch, InAttributeValue))
+          return fail(MsgReference);
+        break;
+      case Done:
+        next();
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+bool QXmlSimpleReader::parseElement()
+{
+  enum { Init, ReadName, Ws1, STagEnd, STagEnd2, ETagBegin, ETagBegin2, Ws2, EmptyTag, Attribute, Ws3, Done };
+  enum { InpWs, InpNameBe, InpGt, InpSlash, InpUnknown };
+  static const signed char table[11][5] = {
+    {-1, ReadName, -1, -1, -1},                       // Init
+    {Ws1, Attribute, STagEnd, EmptyTag, -1},          // ReadName
+    {-1, Attribute, STagEnd, EmptyTag, -1},           // Ws1
+    {STagEnd2, STagEnd2, STagEnd2, STagEnd2, STagEnd2},  // STagEnd
+    {-1, -1, -1, ETagBegin, -1},                      // STagEnd2
+    {-1, ETagBegin2, -1, -1, -1},                     // ETagBegin
+    {Ws2, -1, Done, -1, -1},                          // ETagBegin2
+    {-1, -1, Done, -1, -1},                           // Ws2
+    {-1, -1, Done, -1, -1},                           // EmptyTag
+    {Ws3, Attribute, STagEnd, EmptyTag, -1},          // Attribute
+    {-1, Attribute, STagEnd, EmptyTag, -1},           // Ws3
+  };
+  static const Msg failMsg[] = {MsgNone, MsgName, MsgNone, MsgNone, MsgContent, MsgNone,
+                                MsgName, MsgNone, MsgNone, MsgAttribute, MsgNone, MsgNone};
+  const Msg errMsg = MsgElement;
+
+  // Elements nest by recursion through the content production; a bound
+  // keeps a hostile document from exhausting the stack.
+  DepthGuard guard(d->depth);
+  if (d->depth > maxNestingDepth)
+    return fail(MsgNestingLimit);
+
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    int input = is_S(c)               ? InpWs
+                : is_NameBeginning(c) ? InpNameBe
+                : c == '>'            ? InpGt
+                : c == '/'            ? InpSlash
+                                      : InpUnknown;
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case ReadName:
+      case ETagBegin2:
+        ok = parseName(false);
+        break;
+      case Ws1:
+      case Ws2:
+      case Ws3:
+        eat_ws();
+        break;
+      case STagEnd:
+        if (contentHnd) {
+          if (d->featureNamespaces) {
+            d->namespaces.processName(tags.top(), false, d->uri, d->lname);
+            d->t = contentHnd->startElement(d->uri, d->lname, tags.top(), d->attributes);
+          } else {
+            d->t = contentHnd->startElement(emptyText(), emptyText(), tags.top(), d->attributes);
+          }
+          if (!d->t)
+            return contentRefused();
+        }
+        next();
+        break;
+      case STagEnd2:
+        ok = parseContent();
+        break;
+      case ETagBegin:
+        next();
+        break;
+      case EmptyTag:
+        if (tags.isEmpty())
+          return fail(MsgTagMismatch);
+        if (!parseElementEmptyTag())
+          return fail(MsgNone);
+        next();
+        break;
+      case Attribute:
+        ok = parseAttribute();
+        break;
+      case Done:
+        next();
+        break;
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    switch (state) {
+      case ReadName:
+        tags.push(name());
+        d->attributes.qnameList.clear();
+        d->attributes.uriList.clear();
+        d->attributes.localnameList.clear();
+        d->attributes.valueList.clear();
+        if (d->featureNamespaces)
+          d->namespaces.pushContext();
+        break;
+      case ETagBegin2:
+        if (!parseElementETagBegin2())
+          return fail(MsgNone);
+        break;
+      case Attribute:
+        if (!parseElementAttribute())
+          return fail(MsgNone);
+        break;
+      case Done:
+        return true;
+      default:
+        break;
+    }
+  }
+}
+
+// Reports endPrefixMapping for each prefix in scope before the element's
+// context was popped and no longer in scope after.
+static bool endPrefixMappings(QXmlContentHandler *h, const QStringList &before, const QStringList &after)
+{
+  for (QStringList::ConstIterator it = before.begin(); it != before.end(); ++it)
+    if (!after.contains(*it) && !h->endPrefixMapping(*it))
+      return false;
+  return true;
+}
+
+bool QXmlSimpleReader::parseElementEmptyTag()
+{
+  if (!contentHnd) {
+    tags.pop();
+    if (d->featureNamespaces)
+      d->namespaces.popContext();
+    return true;
+  }
+  const QString &qname = tags.top();
+  if (d->featureNamespaces) {
+    d->namespaces.processName(qname, false, d->uri, d->lname);
+    d->t = contentHnd->startElement(d->uri, d->lname, qname, d->attributes);
+  } else {
+    d->t = contentHnd->startElement(emptyText(), emptyText(), qname, d->attributes);
+  }
+  if (!d->t) {
+    d->errorText = contentHnd->errorString();
+    return false;
+  }
+  QString popped = tags.pop();
+  bool accepted = d->featureNamespaces ? contentHnd->endElement(d->uri, d->lname, popped)
+                                       : contentHnd->endElement(emptyText(), emptyText(), popped);
+  if (!accepted) {
+    d->errorText = contentHnd->errorString();
+    return false;
+  }
+  if (d->featureNamespaces) {
+    QStringList before = d->namespaces.prefixes();
+    d->namespaces.popContext();
+    if (!endPrefixMappings(contentHnd, before, d->namespaces.prefixes())) {
+      d->errorText = contentHnd->errorString();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool QXmlSimpleReader::parseElementETagBegin2()
+{
+  if (tags.isEmpty() || tags.pop() != name()) {
+    d->errorText = msgText(MsgTagMismatch);
+    return false;
+  }
+  if (contentHnd) {
+    bool accepted;
+    if (d->featureNamespaces) {
+      d->namespaces.processName(name(), false, d->uri, d->lname);
+      accepted = contentHnd->endElement(d->uri, d->lname, name());
+    } else {
+      accepted = contentHnd->endElement(emptyText(), emptyText(), name());
+    }
+    if (!accepted) {
+      d->errorText = contentHnd->errorString();
+      return false;
+    }
+  }
+  if (d->featureNamespaces) {
+    if (!contentHnd) {
+      d->namespaces.popContext();
+      return true;
+    }
+    QStringList before = d->namespaces.prefixes();
+    d->namespaces.popContext();
+    if (!endPrefixMappings(contentHnd, before, d->namespaces.prefixes())) {
+      d->errorText = contentHnd->errorString();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool QXmlSimpleReader::parseElementAttribute()
+{
+  QXmlAttributes &a = d->attributes;
+  auto append = [&a](const QString &qn, const QString &u, const QString &ln, const QString &v) {
+    a.qnameList.append(qn);
+    a.uriList.append(u);
+    a.localnameList.append(ln);
+    a.valueList.append(v);
+  };
+  if (!d->featureNamespaces) {
+    append(name(), emptyText(), emptyText(), string());
+    return true;
+  }
+  d->namespaces.splitName(name(), d->prefix, d->lname);
+  if (d->prefix == "xmlns") {
+    d->namespaces.setPrefix(d->lname, string());
+    if (d->featureNamespacePrefixes)
+      append(name(), emptyText(), emptyText(), string());
+    if (contentHnd && !contentHnd->startPrefixMapping(d->lname, string())) {
+      d->errorText = contentHnd->errorString();
+      return false;
+    }
+    return true;
+  }
+  d->namespaces.processName(name(), true, d->uri, d->lname);
+  append(name(), d->uri, d->lname, string());
+  return true;
+}
+
+bool QXmlSimpleReader::reportCharData(bool charDataRead)
+{
+  if (!contentHnd || !charDataRead)
+    return true;
+  if (!d->featureWhitespaceCharData && string().simplifyWhiteSpace().isEmpty())
+    return true;
+  if (!contentHnd->characters(string()))
+    return contentRefused();
+  return true;
+}
+
+bool QXmlSimpleReader::parseContent()
+{
+  enum { Init, ChD, ChD1, ChD2, Ref, Lt, PI, Elem, Em, Com, CDS, CDS1, CDS2, CDS3, Done };
+  enum { InpLt, InpGt, InpSlash, InpQMark, InpEMark, InpAmp, InpDash, InpOpenB, InpCloseB, InpUnknown };
+  static const signed char mapCLT2FSMChar[] = {
+    InpUnknown,  // cltWS
+    InpUnknown,  // cltPer
+    InpAmp,      // cltAmp
+    InpGt,       // cltGt
+    InpLt,       // cltLt
+    InpSlash,    // cltSlash
+    InpQMark,    // cltQm
+    InpEMark,    // cltEm
+    InpDash,     // cltDash
+    InpCloseB,   // cltCB
+    InpOpenB,    // cltOB
+    InpUnknown,  // cltEq
+    InpUnknown,  // cltDq
+    InpUnknown,  // cltSq
+    InpUnknown,  // cltUnknown
+  };
+  static const signed char table[14][10] = {
+    {Lt, ChD, ChD, ChD, ChD, Ref, ChD, ChD, ChD1, ChD},       // Init
+    {Lt, ChD, ChD, ChD, ChD, Ref, ChD, ChD, ChD1, ChD},       // ChD
+    {Lt, ChD, ChD, ChD, ChD, Ref, ChD, ChD, ChD2, ChD},       // ChD1
+    {Lt, -1, ChD, ChD, ChD, Ref, ChD, ChD, ChD2, ChD},        // ChD2
+    {Lt, ChD, ChD, ChD, ChD, Ref, ChD, ChD, ChD, ChD},        // Ref
+    {-1, -1, Done, PI, Em, -1, -1, -1, -1, Elem},             // Lt
+    {Lt, ChD, ChD, ChD, ChD, Ref, ChD, ChD, ChD, ChD},        // PI
+    {Lt, ChD, ChD, ChD, ChD, Ref, ChD, ChD, ChD, ChD},        // Elem
+    {-1, -1, -1, -1, -1, -1, Com, CDS, -1, -1},               // Em
+    {Lt, ChD, ChD, ChD, ChD, Ref, ChD, ChD, ChD, ChD},        // Com
+    {CDS1, CDS1, CDS1, CDS1, CDS1, CDS1, CDS1, CDS1, CDS2, CDS1},  // CDS
+    {CDS1, CDS1, CDS1, CDS1, CDS1, CDS1, CDS1, CDS1, CDS2, CDS1},  // CDS1
+    {CDS1, CDS1, CDS1, CDS1, CDS1, CDS1, CDS1, CDS1, CDS3, CDS1},  // CDS2
+    {CDS1, Init, CDS1, CDS1, CDS1, CDS1, CDS1, CDS1, CDS3, CDS1},  // CDS3
+  };
+  static const Msg failMsg[] = {MsgNone, MsgNone, MsgNone, MsgNone, MsgReference, MsgNone, MsgPI, MsgElement,
+                                MsgNone, MsgComment, MsgCDataHeader, MsgNone, MsgNone, MsgNone, MsgNone};
+  const Msg errMsg = MsgContent;
+
+  bool charDataRead = false;
+  signed char state = Init;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    ushort u = c.unicode();
+    int input = u <= 0xff ? static_cast<int>(mapCLT2FSMChar[charLookupTable.cls[u]]) : static_cast<int>(InpUnknown);
+    state = table[state][input];
+    bool ok = true;
+    switch (state) {
+      case Init:
+      case Em:
+      case CDS2:
+      case CDS3:
+        next();
+        break;
+      case ChD:
+      case ChD1:
+        if (!charDataRead) {
+          charDataRead = true;
+          stringClear();
+        }
+        stringAddC();
+        next();
+        break;
+      case ChD2:
+      case CDS1:
+        stringAddC();
+        next();
+        break;
+      case Ref:
+        if (charDataRead) {
+          bool scratch = false;
+          ok = parseReference(scratch, InContent);
+        } else {
+          stringClear();
+          ok = parseReference(charDataRead, InContent);
+        }
+        break;
+      case Lt:
+        if (!reportCharData(charDataRead))
+          return false;
+        charDataRead = false;
+        next();
+        break;
+      case PI:
+        ok = parsePI(false);
+        break;
+      case Elem:
+        ok = parseElement();
+        break;
+      case Com:
+        ok = parseComment();
+        break;
+      case CDS:
+        ok = parseString("[CDATA[");
+        break;
+      case Done:
+        return reportCharData(charDataRead);
+      default:
+        break;
+    }
+    if (state < 0)
+      return fail(errMsg);
+    if (!ok)
+      return fail(failMsg[state]);
+    switch (state) {
+      case PI:
+        if (!reportPI())
+          return false;
+        break;
+      case Com:
+        if (!reportComment())
+          return false;
+        break;
+      case CDS:
+        stringClear();
+        break;
+      case CDS2:
+        if (c != ']')
+          stringAddC(QChar(']'));
+        break;
+      case CDS3:
+        if (c == '>') {
+          if (lexicalHnd && !lexicalHnd->startCDATA())
+            return lexicalRefused();
+          if (contentHnd && !contentHnd->characters(string()))
+            return contentRefused();
+          if (lexicalHnd && !lexicalHnd->endCDATA())
+            return lexicalRefused();
+        } else if (c == ']') {
+          stringAddC(QChar(']'));
+        } else {
+          stringAddC(QChar(']'));
+          stringAddC(QChar(']'));
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}

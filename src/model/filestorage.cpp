@@ -1,0 +1,134 @@
+#include "model/filestorage.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <string.h>
+#include <unistd.h>
+
+#include "qiodevice.h"
+#include "config/message.h"
+
+FileStorage::FileStorage()
+    : m_readOnly(FALSE), m_file(0), m_pos(0), m_size(0), m_writeErrorReported(FALSE)
+{
+}
+
+FileStorage::FileStorage(const QCString &name) : FileStorage()
+{
+    m_name = name;
+}
+
+FileStorage::~FileStorage()
+{
+    close();
+}
+
+// Creates `name` for writing without following a link; a file left under
+// the name by an earlier run is removed first (the name only, never what a
+// link points to).
+static int createExclusive(const char *name)
+{
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(name, flags, 0600);
+    if (fd == -1 && errno == EEXIST && unlink(name) == 0)
+        fd = ::open(name, flags, 0600);
+    return fd;
+}
+
+bool FileStorage::open(int mode)
+{
+    if (m_file || m_name.isEmpty())
+        return FALSE;
+    m_readOnly = (mode & IO_ReadWrite) == IO_ReadOnly;
+    clearFailed();
+    m_writeErrorReported = FALSE;
+    m_pos = 0;
+    m_size = 0;
+    int fd;
+    if (m_readOnly)
+    {
+        fd = ::open(m_name.data(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st;
+        if (fd != -1 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))
+        {
+            ::close(fd);
+            fd = -1;
+        }
+        if (fd != -1)
+            m_size = (long long)st.st_size;
+    }
+    else
+    {
+        fd = createExclusive(m_name.data());
+    }
+    if (fd == -1)
+        return FALSE;
+    m_file = fdopen(fd, m_readOnly ? "rb" : "wb");
+    if (m_file == 0)
+    {
+        ::close(fd);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool FileStorage::close()
+{
+    if (m_file == 0)
+        return TRUE;
+    bool ok = fclose(m_file) == 0;
+    m_file = 0;
+    if (!ok && !m_readOnly)
+    {
+        setFailed();
+        reportWriteError();
+    }
+    return ok && !(failed() && !m_readOnly);
+}
+
+int FileStorage::read(char *buf, uint size)
+{
+    if (m_file == 0 || !m_readOnly)
+        return -1;
+    size_t n = fread(buf, 1, size, m_file);
+    m_pos += (long long)n;
+    return (int)n;
+}
+
+int FileStorage::write(const char *buf, uint size)
+{
+    if (m_file == 0)
+        return -1;
+    ASSERT(m_readOnly == FALSE);
+    if (m_readOnly)
+        return -1;
+    size_t n = fwrite(buf, 1, size, m_file);
+    m_pos += (long long)n;
+    if (n != size)
+        reportWriteError();
+    return (int)n;
+}
+
+bool FileStorage::seek(long long pos)
+{
+    if (m_file == 0 || pos < 0 || fseeko(m_file, (off_t)pos, SEEK_SET) != 0)
+        return FALSE;
+    m_pos = pos;
+    return TRUE;
+}
+
+long long FileStorage::bytesLeft() const
+{
+    if (!m_readOnly)
+        return -1;
+    return m_pos < m_size ? m_size - m_pos : 0;
+}
+
+void FileStorage::reportWriteError()
+{
+    if (m_writeErrorReported)
+        return;
+    m_writeErrorReported = TRUE;
+    err("Failed to write temporary storage file %s: %s\n", m_name.data(), strerror(errno));
+}

@@ -1,0 +1,68 @@
+#include "model/lumenta.h"
+
+#include "model/section.h"
+
+ClassSDict *Lumenta::classSDict = 0;
+ClassSDict *Lumenta::hiddenClasses = 0;
+PageSDict *Lumenta::exampleSDict = 0;
+PageSDict *Lumenta::pageSDict = 0;
+PageDef *Lumenta::mainPage = 0;
+bool Lumenta::insideMainPage = FALSE;
+FileNameDict *Lumenta::includeNameDict = 0;
+FileNameDict *Lumenta::exampleNameDict = 0;
+QDict<void> Lumenta::inputPaths(1009);
+FileNameDict *Lumenta::inputNameDict = 0;
+FileNameList *Lumenta::inputNameList = 0;
+FileNameDict *Lumenta::imageNameDict = 0;
+FileNameDict *Lumenta::dotFileNameDict = 0;
+FileNameDict *Lumenta::mscFileNameDict = 0;
+MemberNameSDict *Lumenta::memberNameSDict = 0;
+MemberNameSDict *Lumenta::functionNameSDict = 0;
+FTextStream Lumenta::tagFile;
+SectionDict *Lumenta::sectionDict = 0;
+StringDict Lumenta::namespaceAliasDict(257);
+GroupSDict *Lumenta::groupSDict = 0;
+NamespaceSDict *Lumenta::namespaceSDict = 0;
+FormulaList *Lumenta::formulaList = 0;
+FormulaDict *Lumenta::formulaDict = 0;
+FormulaDict *Lumenta::formulaNameDict = 0;
+StringDict Lumenta::tagDestinationDict(257);
+StringDict Lumenta::aliasDict(257);
+QDict<void> Lumenta::expandAsDefinedDict(257);
+NamespaceDef *Lumenta::globalScope = 0;
+QCString Lumenta::htmlFileExtension;
+bool Lumenta::parseSourcesNeeded = FALSE;
+QTime Lumenta::runningTime;
+SearchIndexIntf *Lumenta::searchIndex = 0;
+QDict<DefinitionIntf> *Lumenta::symbolMap = 0;
+QDict<Definition> *Lumenta::clangUsrMap = 0;
+QCache<LookupInfo> *Lumenta::lookupCache = 0;
+DirSDict *Lumenta::directories = 0;
+ParserManager *Lumenta::parserManager = 0;
+bool Lumenta::suppressDocWarnings = FALSE;
+Store *Lumenta::symbolStorage = 0;
+QCString Lumenta::objDBFileName;
+QCString Lumenta::entryDBFileName;
+CiteDict *Lumenta::citeDict = 0;
+bool Lumenta::gatherDefines = TRUE;
+IndexList *Lumenta::indexList = 0;
+int Lumenta::subpageNestingLevel = 0;
+QCString Lumenta::spaces;
+bool Lumenta::generatingXmlOutput = FALSE;
+bool Lumenta::markdownSupport = TRUE;
+GenericsSDict *Lumenta::genericsDict = 0;
+// memGrpInfoDict, dirRelations and xrefLists own their items, so they are
+// defined here only once the item types (membergroup, dirdef, reflist) exist.
+
+QCache<LookupInfo> *Lumenta::createLookupCache(int lookupCacheSize)
+{
+    if (lookupCacheSize < 0)
+        lookupCacheSize = 0;
+    if (lookupCacheSize > 9)
+        lookupCacheSize = 9;
+    int cacheSize = 65536 << lookupCacheSize;
+    int buckets = cacheSize < LOOKUP_CACHE_MAX_BUCKETS ? cacheSize : LOOKUP_CACHE_MAX_BUCKETS;
+    QCache<LookupInfo> *cache = new QCache<LookupInfo>(cacheSize, buckets);
+    cache->setAutoDelete(TRUE);
+    return cache;
+}

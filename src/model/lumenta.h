@@ -1,0 +1,131 @@
+// The run-wide registries and settings, shared by every subsystem. The
+// class has static members only; the registries are created at start-up,
+// filled by the building passes and destroyed at the end of the run.
+#ifndef MODEL_LUMENTA_H
+#define MODEL_LUMENTA_H
+
+#include "qcache.h"
+#include "qcstring.h"
+#include "qdatetime.h"
+#include "qdict.h"
+#include "qintdict.h"
+#include "base/ftextstream.h"
+#include "base/sortdict.h"
+
+class ClassDef;
+class ClassSDict;
+class CiteDict;
+class Definition;
+class DefinitionIntf;
+class DirRelation;
+class DirSDict;
+class FileNameDict;
+class FileNameList;
+class FormulaDict;
+class FormulaList;
+class GenericsSDict;
+class GroupSDict;
+class IndexList;
+class MemberDef;
+class MemberGroupInfo;
+class MemberNameSDict;
+class NamespaceDef;
+class NamespaceSDict;
+class PageDef;
+class PageSDict;
+class ParserManager;
+class RefList;
+class SearchIndexIntf;
+class SectionDict;
+class Store;
+
+// Case-sensitive dictionary of texts (aliases, namespace aliases, tag-file
+// destinations).
+class StringDict : public QDict<QCString>
+{
+public:
+    StringDict(uint size = 17) : QDict<QCString>((int)size) {}
+    ~StringDict() override {}
+};
+
+// A resolved type name, cached by the name resolution.
+struct LookupInfo
+{
+    LookupInfo(ClassDef *cd = 0, MemberDef *td = 0, QCString ts = "", QCString rt = "")
+        : classDef(cd), typeDef(td), templSpec(ts), resolvedType(rt)
+    {
+    }
+    ClassDef *classDef;  // not owned
+    MemberDef *typeDef;  // not owned
+    QCString templSpec;
+    QCString resolvedType;
+};
+
+class Lumenta
+{
+public:
+    static ClassSDict *classSDict;
+    static ClassSDict *hiddenClasses;
+    static PageSDict *exampleSDict;
+    static PageSDict *pageSDict;
+    static PageDef *mainPage;
+    static bool insideMainPage;
+    static FileNameDict *includeNameDict;
+    static FileNameDict *exampleNameDict;
+    static QDict<void> inputPaths;
+    static FileNameDict *inputNameDict;
+    static FileNameList *inputNameList;
+    static FileNameDict *imageNameDict;
+    static FileNameDict *dotFileNameDict;
+    static FileNameDict *mscFileNameDict;
+    static MemberNameSDict *memberNameSDict;
+    static MemberNameSDict *functionNameSDict;
+    static FTextStream tagFile;
+    static SectionDict *sectionDict;
+    static StringDict namespaceAliasDict;
+    static GroupSDict *groupSDict;
+    static NamespaceSDict *namespaceSDict;
+    static FormulaList *formulaList;
+    static FormulaDict *formulaDict;
+    static FormulaDict *formulaNameDict;
+    static StringDict tagDestinationDict;
+    static StringDict aliasDict;
+    static QIntDict<MemberGroupInfo> memGrpInfoDict;
+    static QDict<void> expandAsDefinedDict;
+    static NamespaceDef *globalScope;
+    static QDict<RefList> *xrefLists;
+    static QCString htmlFileExtension;
+    static bool parseSourcesNeeded;
+    static QTime runningTime;
+    static SearchIndexIntf *searchIndex;
+    // Null once destroyed at the end of output: a definition deleted after
+    // that has nothing to unregister from.
+    static QDict<DefinitionIntf> *symbolMap;
+    static QDict<Definition> *clangUsrMap;
+    static QCache<LookupInfo> *lookupCache;
+    static DirSDict *directories;
+    static SDict<DirRelation> dirRelations;
+    static ParserManager *parserManager;
+    static bool suppressDocWarnings;
+    static Store *symbolStorage;
+    static QCString objDBFileName;
+    static QCString entryDBFileName;
+    static CiteDict *citeDict;
+    static bool gatherDefines;
+    static IndexList *indexList;
+    static int subpageNestingLevel;
+    static QCString spaces;
+    static bool generatingXmlOutput;
+    static bool markdownSupport;
+    static GenericsSDict *genericsDict;
+
+    // A new cache of type look-ups for the option LOOKUP_CACHE_SIZE
+    // (clamped to 0..9): room for 65536 << n entries. The bucket count
+    // grows only up to LOOKUP_CACHE_MAX_BUCKETS, so a large limit does not
+    // allocate its whole index up front.
+    static QCache<LookupInfo> *createLookupCache(int lookupCacheSize);
+};
+
+const int LOOKUP_CACHE_MAX_BUCKETS = 1 << 20;
+
+#endif

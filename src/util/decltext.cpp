@@ -1,0 +1,282 @@
+// Canonical spacing and small comparisons of declaration and type texts.
+#include "util/util.h"
+
+#include "config/config.h"
+#include "qstring.h"
+#include "util/growbuf.h"
+#include "util/util_p.h"
+
+namespace
+{
+
+inline bool isWhite(char c)
+{
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Whether `s[j]` starts a name, "$name" or "&$name" (PHP variables).
+bool nameFollows(const char *s, uint j, uint l)
+{
+  if (j >= l) return false;
+  if (isId(s[j])) return true;
+  if (j + 1 < l && s[j] == '$' && isId(s[j + 1])) return true;
+  return j + 2 < l && s[j] == '&' && s[j + 1] == '$' && isId(s[j + 2]);
+}
+
+// A keyword counter: the number of characters of `word` matched so far,
+// where the match must start a word.
+void advance(uint &count, uint limit, const char *word, const char *s, uint i)
+{
+  if (count < limit && s[i] == word[count] && (count > 0 || i == 0 || !isId(s[i - 1])))
+    count++;
+  else
+    count = 0;
+}
+
+// Position of the last "operator" starting at or before `i`, or -1.
+int operatorBefore(const QCString &s, int i)
+{
+  if (i < 0) return -1;
+  return s.findRev("operator", i);
+}
+
+} // namespace
+
+bool findOperator(const QCString &s, int i)
+{
+  int b = operatorBefore(s, i);
+  if (b == -1) return false;
+  for (int k = b + 8; k < i; k++)
+  {
+    if (!isWhite(s.at((uint)k))) return false;
+  }
+  return true;
+}
+
+bool findOperator2(const QCString &s, int i)
+{
+  int b = operatorBefore(s, i);
+  if (b == -1) return false;
+  for (int k = b + 8; k < i; k++)
+  {
+    if (isId(s.at((uint)k))) return false;
+  }
+  return true;
+}
+
+QCString removeRedundantWhiteSpace(const QCString &s)
+{
+  if (s.isEmpty()) return s;
+  static RunCached<bool> cliSupportOpt;
+  bool cliSupport = cliSupportOpt.get([] { return (bool)Config_getBool("CPP_CLI_SUPPORT"); });
+  static GrowBuf growBuf;
+  growBuf.clear();
+
+  static const char constScope[] = "const:";
+  static const char virtualScope[] = "virtual:";
+  const char *src = s.data();
+  uint l = s.length();
+  uint csp = 0, vsp = 0;
+  for (uint i = 0; i < l; i++)
+  {
+    char c = src[i];
+    advance(csp, 6, constScope, src, i);
+    advance(vsp, 8, virtualScope, src, i);
+    char pc = i > 0 ? src[i - 1] : '\0';
+    bool hasNext = i + 1 < l;
+    char nc = hasNext ? src[i + 1] : '\0';
+
+    if (c == '"') // string literal: copied as is
+    {
+      growBuf.addChar(c);
+      i++;
+      while (i < l)
+      {
+        char cc = src[i];
+        growBuf.addChar(cc);
+        if (cc == '\\' && i + 1 < l)
+        {
+          growBuf.addChar(src[++i]);
+        }
+        else if (cc == '"')
+        {
+          break;
+        }
+        i++;
+      }
+      continue;
+    }
+    if (i + 2 < l && c == '<' && (isId(nc) || isWhite(nc)) && (i < 8 || !findOperator(s, (int)i)))
+    {
+      growBuf.addStr("< ");
+      continue;
+    }
+    if (i > 0 && c == '>' && (isId(pc) || isWhite(pc) || pc == '*' || pc == '&') &&
+        (i < 8 || !findOperator(s, (int)i)))
+    {
+      growBuf.addStr(" >");
+      continue;
+    }
+    if (i > 0 && c == ',' && !isWhite(pc) && nameFollows(src, i + 1, l))
+    {
+      growBuf.addStr(", ");
+      continue;
+    }
+    if (i > 0 && ((isId(c) && pc == ')') || (c == '\'' && pc == ' ')))
+    {
+      growBuf.addChar(' ');
+      growBuf.addChar(c);
+      continue;
+    }
+    if ((c == 't' && csp == 5) || (c == 'l' && vsp == 7))
+    {
+      if (hasNext && !isId(nc) && nc != ')' && nc != ',')
+      {
+        growBuf.addChar(c);
+        growBuf.addChar(' ');
+        if (nc == ' ') i++;
+        if (c == 't') csp = 0; else vsp = 0;
+        continue;
+      }
+    }
+    if (isWhite(c))
+    {
+      // A run of white space is judged by the characters around the whole
+      // run, and its first character is kept: 'unsigned  int' keeps a blank.
+      if (i == 0 || isWhite(pc)) continue;
+      uint j = i + 1;
+      while (j < l && isWhite(src[j])) j++;
+      bool keep = (isId(pc) || pc == ')' || pc == ',' || pc == '>' || pc == ']') && nameFollows(src, j, l);
+      if (!keep) continue;
+    }
+    uint pos = growBuf.getPos();
+    char last = pos > 0 ? growBuf.at(pos - 1) : '\0';
+    if ((c == '*' || c == '&' || c == '@' || c == '$') && pos > 0 && (isId(last) || last == '>') &&
+        !((c == '*' || c == '&') && findOperator2(s, (int)i)))
+    {
+      growBuf.addChar(' ');
+    }
+    else if (c == '-' && last == ')' && nc == '>')
+    {
+      growBuf.addChar(' ');
+    }
+    growBuf.addChar(c);
+    if (cliSupport && (c == '^' || c == '%') && i >= 2 && isId(pc) && !findOperator(s, (int)i))
+    {
+      growBuf.addChar(' '); // C++/CLI handle and tracking reference
+    }
+  }
+  growBuf.addChar('\0');
+  return QCString(growBuf.get());
+}
+
+int findParameterList(const QString &name)
+{
+  int pos = -1;
+  int templateDepth = 0;
+  for (;;)
+  {
+    if (templateDepth > 0)
+    {
+      int close = name.findRev(QChar('>'), pos);
+      int open = name.findRev(QChar('<'), pos);
+      if (close != -1 && close > open)
+      {
+        templateDepth++;
+        pos = close - 1;
+      }
+      else
+      {
+        templateDepth--;
+        pos = open - 1;
+      }
+    }
+    else
+    {
+      int close = name.findRev(QChar('>'), pos);
+      int paren = name.findRev(QChar('('), pos);
+      if (close != -1 && close > paren)
+      {
+        pos = close - 1;
+        templateDepth = 1;
+      }
+      else
+      {
+        return paren;
+      }
+    }
+    if (pos < 0) return -1;
+  }
+}
+
+bool rightScopeMatch(const QCString &scope, const QCString &name)
+{
+  uint sl = scope.length(), nl = name.length();
+  return name == scope ||
+         (sl > nl && scope.right(nl) == name && scope.at(sl - nl - 1) == ':');
+}
+
+bool leftScopeMatch(const QCString &scope, const QCString &name)
+{
+  uint sl = scope.length(), nl = name.length();
+  return name == scope || (sl > nl && scope.left(nl) == name && scope.at(nl) == ':');
+}
+
+void stripIrrelevantString(QCString &target, const QCString &str)
+{
+  if (target == str)
+  {
+    target.resize(0);
+    return;
+  }
+  if (str.isEmpty()) return;
+  int i, p = 0;
+  int l = (int)str.length();
+  bool changed = false;
+  while ((i = target.find(str, p)) != -1)
+  {
+    int tl = (int)target.length();
+    bool isMatch = (i == 0 || !isId(target.at((uint)i - 1))) &&
+                   (i + l == tl || !isId(target.at((uint)(i + l))));
+    if (!isMatch)
+    {
+      p = i + l;
+      continue;
+    }
+    QCString after = target.mid((uint)(i + l));
+    if (after.find('*') == -1 && after.find('&') == -1)
+    {
+      target = target.left((uint)i) + after;
+      p = i;
+    }
+    else
+    {
+      // a pointer or reference follows: the qualifier belongs to the type in front
+      target = str + " " + target.left((uint)i) + after;
+      p = i + l + 1;
+    }
+    changed = true;
+  }
+  if (changed) target = target.stripWhiteSpace();
+}
+
+void stripIrrelevantConstVolatile(QCString &s)
+{
+  stripIrrelevantString(s, "const");
+  stripIrrelevantString(s, "volatile");
+}
+
+QCString stripDeclKeywords(const QCString &s)
+{
+  static const char *const keywords[] = {" class ", " typename ", " union ", " struct "};
+  for (const char *kw : keywords)
+  {
+    int i = s.find(kw);
+    if (i != -1)
+    {
+      uint kl = (uint)qstrlen(kw);
+      return s.left((uint)i) + s.mid((uint)i + kl - 1);
+    }
+  }
+  return s;
+}

@@ -1,0 +1,214 @@
+// Output file names: escaping, short names, the sub-directory tree, and the
+// small routines around page names and header templates.
+#include "util/util.h"
+
+#include <string.h>
+
+#include "base/substitute.h"
+#include "config/config.h"
+#include "driver/version.h"
+#include "qdict.h"
+#include "qdir.h"
+#include "util/growbuf.h"
+#include "util/md5.h"
+#include "util/util_p.h"
+
+namespace
+{
+
+// The replacement of a byte that is not safe in a file name, or null.
+const char *fileNameEscape(unsigned char c)
+{
+  switch (c)
+  {
+    case ':': return "_1";
+    case '/': return "_2";
+    case '<': return "_3";
+    case '>': return "_4";
+    case '*': return "_5";
+    case '&': return "_6";
+    case '|': return "_7";
+    case '!': return "_9";
+    case ',': return "_00";
+    case ' ': return "_01";
+    case '{': return "_02";
+    case '}': return "_03";
+    case '?': return "_04";
+    case '^': return "_05";
+    case '%': return "_06";
+    case '(': return "_07";
+    case ')': return "_08";
+    case '+': return "_09";
+    case '=': return "_0A";
+    case '$': return "_0B";
+    case '\\': return "_0C";
+    default: return 0;
+  }
+}
+
+bool caseSenseNames()
+{
+  static RunCached<bool> opt;
+  return opt.get([] { return (bool)Config_getBool("CASE_SENSE_NAMES"); });
+}
+
+} // namespace
+
+QCString escapeCharsInString(const char *name, bool allowDots, bool allowUnderscore)
+{
+  static GrowBuf growBuf;
+  growBuf.clear();
+  if (name == 0) return QCString("");
+  bool caseSense = caseSenseNames();
+  static const char hex[] = "0123456789ABCDEF";
+  for (const unsigned char *p = (const unsigned char *)name; *p; p++)
+  {
+    unsigned char c = *p;
+    const char *r = fileNameEscape(c);
+    if (r)
+    {
+      growBuf.addStr(r);
+    }
+    else if (c == '_')
+    {
+      growBuf.addStr(allowUnderscore ? "_" : "__");
+    }
+    else if (c == '.')
+    {
+      growBuf.addStr(allowDots ? "." : "_8");
+    }
+    else if (c >= 0x80)
+    {
+      growBuf.addStr("_x");
+      growBuf.addChar(hex[c >> 4]);
+      growBuf.addChar(hex[c & 0xf]);
+    }
+    else if (!caseSense && c >= 'A' && c <= 'Z')
+    {
+      growBuf.addChar('_');
+      growBuf.addChar((char)(c - 'A' + 'a'));
+    }
+    else
+    {
+      growBuf.addChar((char)c);
+    }
+  }
+  growBuf.addChar('\0');
+  return QCString(growBuf.get());
+}
+
+QCString convertNameToFile(const char *name, bool allowDots, bool allowUnderscore)
+{
+  static RunCached<bool> shortNamesOpt;
+  static RunCached<bool> createSubdirsOpt;
+  static QDict<int> g_shortNames(10007);
+  static int g_usedNames = 1;
+  static RunState state;
+  if (state.isStale())
+  {
+    g_shortNames.setAutoDelete(TRUE);
+    g_shortNames.clear();
+    g_usedNames = 1;
+  }
+  bool shortNames = shortNamesOpt.get([] { return (bool)Config_getBool("SHORT_NAMES"); });
+  bool createSubdirs = createSubdirsOpt.get([] { return (bool)Config_getBool("CREATE_SUBDIRS"); });
+
+  QCString result;
+  if (shortNames)
+  {
+    QCString key = name ? name : "";
+    int *num = g_shortNames.find(key);
+    if (num == 0)
+    {
+      num = new int(g_usedNames++);
+      g_shortNames.insert(key, num);
+    }
+    result.sprintf("a%05d", *num);
+  }
+  else
+  {
+    result = escapeCharsInString(name, allowDots, allowUnderscore);
+    if (result.length() >= 128)
+    {
+      // keep the name unique but within the limits of the file systems
+      result = result.left(96) + md5Hex(result);
+    }
+  }
+  if (createSubdirs)
+  {
+    unsigned char md5_sig[16];
+    MD5Buffer((const unsigned char *)result.data(), result.length(), md5_sig);
+    int l1Dir = md5_sig[14] & 0xf;
+    int l2Dir = md5_sig[15];
+    QCString prefix;
+    prefix.sprintf("d%x/d%02x/", l1Dir, l2Dir);
+    result.prepend(prefix);
+  }
+  return result;
+}
+
+QCString relativePathToRoot(const char *name)
+{
+  if (Config_getBool("CREATE_SUBDIRS"))
+  {
+    if (name == 0 || strchr(name, '/') != 0) return "../../";
+  }
+  return "";
+}
+
+void createSubDirs(QDir &d)
+{
+  if (!Config_getBool("CREATE_SUBDIRS")) return;
+  for (int l1 = 0; l1 < 16; l1++)
+  {
+    QCString subdir;
+    subdir.sprintf("d%x", l1);
+    if (!d.exists(subdir)) d.mkdir(subdir); // a directory that cannot be made is skipped
+    for (int l2 = 0; l2 < 256; l2++)
+    {
+      QCString subsubdir;
+      subsubdir.sprintf("d%x/d%02x", l1, l2);
+      if (!d.exists(subsubdir)) d.mkdir(subsubdir);
+    }
+  }
+}
+
+QCString stripPath(const char *s)
+{
+  QCString result = s;
+  int i = result.findRev('/');
+  if (i != -1) result = result.mid((uint)i + 1);
+  i = result.findRev('\\');
+  if (i != -1) result = result.mid((uint)i + 1);
+  return result;
+}
+
+int getPrefixIndex(const QCString &name)
+{
+  if (name.isEmpty()) return 0;
+  static RunCached<QStrList> ignorePrefixOpt;
+  QStrList &sl = ignorePrefixOpt.get([] { return Config_getList("IGNORE_PREFIX"); });
+  QListIterator<char> it(sl);
+  for (const char *s; (s = it.current()) != 0; ++it)
+  {
+    uint l = (uint)qstrlen(s);
+    if (name.length() > l && qstrncmp(name.data(), s, l) == 0) return (int)l;
+  }
+  return 0;
+}
+
+QCString substituteKeywords(const QCString &s, const char *title, const char *projName, const char *projNum,
+                            const char *projBrief)
+{
+  QCString result = s;
+  if (title) result = substitute(result, "$title", title);
+  result = substitute(result, "$datetime", dateToString(TRUE));
+  result = substitute(result, "$date", dateToString(FALSE));
+  result = substitute(result, "$year", yearToString());
+  result = substitute(result, "$lumentaversion", versionString);
+  result = substitute(result, "$projectname", projName);
+  result = substitute(result, "$projectnumber", projNum);
+  result = substitute(result, "$projectbrief", projBrief);
+  result = substitute(result, "$projectlogo", stripPath(Config_getString("PROJECT_LOGO")));
+  return result;
+}

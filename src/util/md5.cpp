@@ -1,0 +1,33 @@
+#include "util/md5.h"
+
+#include <md5.h>
+
+void MD5Buffer(const unsigned char *buf, unsigned int len, unsigned char sig[16])
+{
+  MD5_CTX ctx;
+  MD5Init(&ctx);
+  MD5Update(&ctx, buf, len);
+  MD5Final(sig, &ctx);
+}
+
+void MD5SigToString(const unsigned char sig[16], char *str, int len)
+{
+  static const char hex[] = "0123456789abcdef";
+  if (str == 0 || len <= 0) return;
+  int n = 0;
+  for (int i = 0; i < 16 && n + 2 < len; i++)
+  {
+    str[n++] = hex[sig[i] >> 4];
+    str[n++] = hex[sig[i] & 0xf];
+  }
+  str[n] = '\0';
+}
+
+QCString md5Hex(const QCString &text)
+{
+  unsigned char sig[16];
+  MD5Buffer((const unsigned char *)(text.data() ? text.data() : ""), text.length(), sig);
+  char str[33];
+  MD5SigToString(sig, str, 33);
+  return QCString(str);
+}

@@ -1,0 +1,192 @@
+// Path stripping, file kinds by extension, file patterns and file lookup.
+#include "util/util.h"
+
+#include "config/config.h"
+#include "model/entry.h"
+#include "qcache.h"
+#include "qdir.h"
+#include "qfileinfo.h"
+#include "qregexp.h"
+#include "util/util_p.h"
+
+QCString stripFromPath(const QCString &path, const QStrList &l)
+{
+  // the longest matching prefix wins
+  uint length = 0;
+  QListIterator<char> it(l);
+  for (const char *s; (s = it.current()) != 0; ++it)
+  {
+    uint pl = (uint)qstrlen(s);
+    if (pl > length && path.length() >= pl && qstricmp(path.left(pl), s) == 0) length = pl;
+  }
+  if (length == 0) return path;
+  return path.right(path.length() - length);
+}
+
+QCString stripFromPath(const QCString &path)
+{
+  return stripFromPath(path, Config_getList("STRIP_FROM_PATH"));
+}
+
+QCString stripFromIncludePath(const QCString &path)
+{
+  return stripFromPath(path, Config_getList("STRIP_FROM_INC_PATH"));
+}
+
+int guessSection(const char *name)
+{
+  static const char *const sourceExt[] = {".c",   ".cc",  ".cxx", ".cpp", ".c++", ".java", ".m",
+                                          ".mm",  ".ii",  ".ixx", ".ipp", ".i++", ".inl",  ".xml"};
+  static const char *const headerExt[] = {".h", ".hh", ".hxx", ".hpp", ".h++", ".idl", ".ddl", ".pidl"};
+  QCString n = QCString(name).lower();
+  auto endsWith = [&n](const char *ext) {
+    uint l = (uint)qstrlen(ext);
+    return n.length() >= l && qstrcmp(n.data() + n.length() - l, ext) == 0;
+  };
+  for (const char *ext : sourceExt)
+  {
+    if (endsWith(ext)) return Entry::SOURCE_SEC;
+  }
+  for (const char *ext : headerExt)
+  {
+    if (endsWith(ext)) return Entry::HEADER_SEC;
+  }
+  return 0;
+}
+
+bool patternMatch(const QFileInfo &fi, const QStrList *patList)
+{
+  if (patList == 0) return FALSE;
+  QCString fn = fi.fileName().utf8();
+  QCString fp = fi.filePath().utf8();
+  QCString afp = fi.absFilePath().utf8();
+  QListIterator<char> it(*patList);
+  for (const char *entry; (entry = it.current()) != 0; ++it)
+  {
+    QCString pattern = entry;
+    if (pattern.isEmpty()) continue;
+    int i = pattern.find('=');
+    if (i != -1) pattern = pattern.left((uint)i); // the filter command takes no part
+    QRegExp re(pattern, TRUE, TRUE);
+    if (re.match(fn) != -1 || re.match(fp) != -1 || re.match(afp) != -1) return TRUE;
+  }
+  return FALSE;
+}
+
+//----------------------------------------------------------------------------
+// File lookup
+
+namespace
+{
+
+struct FindFileCacheElem
+{
+  FindFileCacheElem(FileDef *fd, bool ambig) : fileDef(fd), isAmbig(ambig) {}
+  FileDef *fileDef;
+  bool isAmbig;
+};
+
+FileNameDictLookup g_fileNameDictLookup = 0;
+
+std::vector<FileNameEntry> filesNamed(const FileNameDict *fnDict, const QCString &name)
+{
+  if (fnDict == 0 || g_fileNameDictLookup == 0) return std::vector<FileNameEntry>();
+  return g_fileNameDictLookup(fnDict, name);
+}
+
+// Splits at the last "/" or backslash into the path part (with the
+// separator) and the file name.
+void splitFileName(const QCString &name, QCString &path, QCString &fileName)
+{
+  int slashPos = QMAX(name.findRev('/'), name.findRev('\\'));
+  if (slashPos != -1)
+  {
+    path = name.left((uint)slashPos + 1);
+    fileName = name.right(name.length() - (uint)slashPos - 1);
+  }
+  else
+  {
+    path = "";
+    fileName = name;
+  }
+}
+
+bool endsWith(const QCString &s, const QCString &tail)
+{
+  return s.length() >= tail.length() && s.right(tail.length()) == tail;
+}
+
+} // namespace
+
+void setFileNameDictLookup(FileNameDictLookup fn)
+{
+  g_fileNameDictLookup = fn;
+}
+
+FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig)
+{
+  static QCache<FindFileCacheElem> g_findFileDefCache(5000, 17);
+  static RunState state;
+  if (state.isStale())
+  {
+    g_findFileDefCache.setAutoDelete(TRUE);
+    g_findFileDefCache.clear();
+  }
+  ambig = FALSE;
+  if (n == 0) return 0;
+
+  QCString key;
+  key.sprintf("%p:", (const void *)fnDict);
+  key += n;
+  FindFileCacheElem *cachedResult = g_findFileDefCache.find(key);
+  if (cachedResult)
+  {
+    ambig = cachedResult->isAmbig;
+    return cachedResult->fileDef;
+  }
+
+  QCString name = QDir::cleanDirPath(QString(n)).utf8();
+  QCString path, fileName;
+  splitFileName(name, path, fileName);
+  if (fileName.isEmpty()) return 0;
+
+  FileDef *result = 0;
+  std::vector<FileNameEntry> files = filesNamed(fnDict, fileName);
+  if (files.size() == 1)
+  {
+    const FileNameEntry &f = files.front();
+    if (path.isEmpty() || endsWith(f.dirPath, path)) result = f.fileDef;
+  }
+  else if (files.size() > 1)
+  {
+    int count = 0;
+    QCString pathStripped = stripFromIncludePath(path);
+    for (const FileNameEntry &f : files)
+    {
+      QCString fdStripPath = stripFromIncludePath(f.dirPath);
+      if (path.isEmpty() || endsWith(fdStripPath, pathStripped))
+      {
+        count++;
+        result = f.fileDef;
+      }
+    }
+    ambig = count > 1;
+  }
+  g_findFileDefCache.insert(key, new FindFileCacheElem(result, ambig));
+  return result;
+}
+
+QCString showFileDefMatches(const FileNameDict *fnDict, const char *n)
+{
+  QCString result;
+  QCString path, fileName;
+  splitFileName(n, path, fileName);
+  for (const FileNameEntry &f : filesNamed(fnDict, fileName))
+  {
+    if (path.isEmpty() || endsWith(f.dirPath, path))
+    {
+      result += "   " + f.absFilePath + "\n";
+    }
+  }
+  return result;
+}

@@ -1,0 +1,387 @@
+// Reading input files (filters, byte-order marks, recoding, line ends), date
+// texts, and the test reset of the utilities' run-long state.
+#include "util/util.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <string>
+
+#include "base/bufstr.h"
+#include "base/portable.h"
+#include "config/config.h"
+#include "config/debug.h"
+#include "config/message.h"
+#include "qdatetime.h"
+#include "qfile.h"
+#include "qfileinfo.h"
+#include "qregexp.h"
+#include "translator/language.h"
+#include "util/util_p.h"
+
+int g_utilStateGeneration = 0;
+
+void resetUtilState()
+{
+  g_utilStateGeneration++;
+}
+
+//----------------------------------------------------------------------------
+// Filters
+
+QCString getFilterFromList(const char *name, const QStrList &filterList, bool &found)
+{
+  found = FALSE;
+  QListIterator<char> it(filterList);
+  for (const char *entry; (entry = it.current()) != 0; ++it)
+  {
+    QCString fs = entry;
+    int i = fs.find('=');
+    if (i == -1) continue;
+    QCString pattern = fs.left((uint)i);
+    QCString command = fs.mid((uint)i + 1);
+    QRegExp re(pattern, portable_fileSystemIsCaseSensitive(), TRUE);
+    if (re.match(name) == -1) continue;
+    // a program path with a blank in it stays one word
+    if (command.find(' ') != -1) command = "\"" + command + "\"";
+    found = TRUE;
+    return command;
+  }
+  return QCString();
+}
+
+QCString getFileFilter(const char *name, bool isSourceCode)
+{
+  if (name == 0) return QCString();
+  QCString filterName;
+  bool found = FALSE;
+  QStrList &filterSrcList = Config_getList("FILTER_SOURCE_PATTERNS");
+  if (isSourceCode && !filterSrcList.isEmpty())
+  {
+    filterName = getFilterFromList(name, filterSrcList, found);
+  }
+  if (!found && filterName.isEmpty())
+  {
+    filterName = getFilterFromList(name, Config_getList("FILTER_PATTERNS"), found);
+  }
+  if (!found)
+  {
+    filterName = Config_getString("INPUT_FILTER");
+  }
+  return filterName;
+}
+
+namespace
+{
+
+// Starts `filter` on `fileName`; the file name is quoted for the shell, the
+// user's command runs as written.
+FILE *openFilter(const QCString &filter, const char *fileName, QCString &cmdLine)
+{
+  cmdLine = filter + " " + portable_shellQuote(fileName);
+  Debug::print(Debug::ExtCmd, 0, "Executing popen(`%s`)\n", cmdLine.data());
+  return portable_popen(cmdLine, "r");
+}
+
+// Closes the pipe of a filter; a filter that failed is reported, so a file
+// is never documented from the half or empty output of a broken filter.
+bool closeFilter(FILE *f, const QCString &cmdLine, const char *fileName)
+{
+  int status = portable_pclose(f);
+  if (status == 0) return TRUE;
+  if (status != -1 && WIFEXITED(status))
+  {
+    err("filter `%s' failed with exit status %d while reading file %s\n", cmdLine.data(),
+        WEXITSTATUS(status), fileName);
+  }
+  else
+  {
+    err("filter `%s' did not finish normally while reading file %s\n", cmdLine.data(), fileName);
+  }
+  return FALSE;
+}
+
+void printFilterOutput(const char *text, uint len)
+{
+  if (!Debug::isFlagSet(Debug::FilterOutput)) return;
+  QCString s(text, len);
+  Debug::print(Debug::FilterOutput, 0, "Filter output\n");
+  Debug::print(Debug::FilterOutput, 0, "-------------\n%s\n-------------\n", s.data() ? s.data() : "");
+}
+
+// Reads a stream to its end in blocks of 4096 bytes, growing geometrically.
+void readAll(FILE *f, std::string &out)
+{
+  const size_t blockSize = 4096;
+  size_t len = out.size();
+  for (;;)
+  {
+    if (out.size() < len + blockSize) out.resize(std::max(out.size() * 2, len + blockSize));
+    size_t n = fread(&out[len], 1, blockSize, f);
+    len += n;
+    if (n < blockSize) break;
+  }
+  out.resize(len);
+}
+
+// Line ends and NUL bytes of text read from a stream, then the newline
+// that such text always gets.
+QCString streamText(std::string &buf)
+{
+  int len = buf.empty() ? 0 : filterCRLF(&buf[0], (int)buf.size());
+  buf.resize((size_t)len);
+  buf += '\n';
+  return QCString(buf.data(), (uint)buf.size());
+}
+
+void terminateText(BufStr &buf)
+{
+  if (buf.curPos() + 1 >= (uint)buf.size()) buf.resize(buf.curPos() + 1);
+  buf.data()[buf.curPos()] = '\0';
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+// Recoding
+
+int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size, const char *inputEncoding,
+                             const char *outputEncoding)
+{
+  if (inputEncoding == 0 || outputEncoding == 0) return size;
+  if (qstricmp(inputEncoding, outputEncoding) == 0) return size;
+  void *cd = portable_iconv_open(outputEncoding, inputEncoding);
+  if (cd == (void *)(-1))
+  {
+    err("unsupported character conversion: '%s'->'%s': %s\n"
+        "Check the INPUT_ENCODING setting in the config file!\n",
+        inputEncoding, outputEncoding, strerror(errno));
+    exit(1);
+  }
+  size_t tmpBufSize = (size_t)size * 4 + 1;
+  char *tmpBuf = (char *)malloc(tmpBufSize);
+  CHECK_PTR(tmpBuf);
+  char *srcPtr = srcBuf.data();
+  size_t inLeft = (size_t)size;
+  char *dstPtr = tmpBuf;
+  size_t outLeft = tmpBufSize;
+  size_t rc = portable_iconv(cd, &srcPtr, &inLeft, &dstPtr, &outLeft);
+  if (rc == (size_t)(-1))
+  {
+    portable_iconv_close(cd);
+    free(tmpBuf);
+    err("%s: failed to translate characters from %s to %s: check INPUT_ENCODING\n", fileName, inputEncoding,
+        outputEncoding);
+    exit(1);
+  }
+  int newSize = (int)(tmpBufSize - outLeft);
+  srcBuf.shrink((uint)newSize);
+  memcpy(srcBuf.data(), tmpBuf, (size_t)newSize);
+  free(tmpBuf);
+  portable_iconv_close(cd);
+  return newSize;
+}
+
+QCString transcodeCharacterStringToUTF8(const QCString &input)
+{
+  static RunCached<QCString> inputEncodingOpt;
+  QCString &inputEncoding = inputEncodingOpt.get([] { return QCString(Config_getString("INPUT_ENCODING")); });
+  const char *outputEncoding = "UTF-8";
+  if (inputEncoding.isEmpty() || qstricmp(inputEncoding, outputEncoding) == 0) return input;
+  int inputSize = (int)input.length();
+  size_t outLeft = (size_t)inputSize * 4 + 1;
+  QCString output((int)outLeft);
+  void *cd = portable_iconv_open(outputEncoding, inputEncoding);
+  if (cd == (void *)(-1))
+  {
+    err("unsupported character conversion: '%s'->'%s'\n", inputEncoding.data(), outputEncoding);
+    return input;
+  }
+  char *inputPtr = (char *)(input.data() ? input.data() : "");
+  char *outputPtr = output.data();
+  size_t inLeft = (size_t)inputSize;
+  size_t outSize = outLeft;
+  bool ok = portable_iconv(cd, &inputPtr, &inLeft, &outputPtr, &outLeft) != (size_t)(-1);
+  portable_iconv_close(cd);
+  if (!ok)
+  {
+    err("failed to translate characters from %s to %s: check INPUT_ENCODING\ninput=[%s]\n",
+        inputEncoding.data(), outputEncoding, input.data() ? input.data() : "");
+    return input;
+  }
+  return QCString(output.data(), (uint)(outSize - outLeft));
+}
+
+//----------------------------------------------------------------------------
+// Reading
+
+int filterCRLF(char *buf, int len)
+{
+  int dest = 0;
+  for (int src = 0; src < len; src++)
+  {
+    char c = buf[src];
+    if (c == '\r')
+    {
+      buf[dest++] = '\n';
+      if (src + 1 < len && buf[src + 1] == '\n') src++;
+    }
+    else if (c == '\0' && src + 1 < len - 1)
+    {
+      buf[dest++] = ' ';
+    }
+    else
+    {
+      buf[dest++] = c;
+    }
+  }
+  return dest;
+}
+
+bool readInputFile(const char *fileName, BufStr &inBuf)
+{
+  if (fileName == 0) return FALSE;
+  QFileInfo fi(fileName);
+  if (!fi.exists()) return FALSE;
+  QCString filterName = getFileFilter(fileName, FALSE);
+  uint start = inBuf.curPos();
+  if (filterName.isEmpty())
+  {
+    QFile f(fileName);
+    if (!f.open(IO_ReadOnly))
+    {
+      err("could not open file %s\n", fileName);
+      return FALSE;
+    }
+    uint size = (uint)fi.size();
+    inBuf.skip(size);
+    if (f.readBlock(inBuf.data() + start, size) != (int)size)
+    {
+      err("problems while reading file %s\n", fileName);
+      return FALSE;
+    }
+  }
+  else
+  {
+    QCString cmdLine;
+    FILE *f = openFilter(filterName, fileName, cmdLine);
+    if (f == 0)
+    {
+      err("could not execute filter %s\n", filterName.data());
+      return FALSE;
+    }
+    const int bufSize = 1024;
+    char buf[bufSize];
+    size_t numRead;
+    while ((numRead = fread(buf, 1, bufSize, f)) > 0)
+    {
+      inBuf.addArray(buf, (int)numRead);
+    }
+    bool ok = closeFilter(f, cmdLine, fileName);
+    printFilterOutput(inBuf.data() + start, inBuf.curPos() - start);
+    if (!ok) return FALSE;
+  }
+
+  int size = (int)(inBuf.curPos() - start);
+  const unsigned char *p = (const unsigned char *)inBuf.data() + start;
+  if (size >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)))
+  {
+    // "UTF-16" reads both byte orders from the mark, drops it, and decodes
+    // surrogate pairs
+    transcodeCharacterBuffer(fileName, inBuf, (int)inBuf.curPos(), "UTF-16", "UTF-8");
+  }
+  else if (size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+  {
+    inBuf.dropFromStart(3);
+  }
+  else
+  {
+    QCString enc = Config_getString("INPUT_ENCODING");
+    transcodeCharacterBuffer(fileName, inBuf, (int)inBuf.curPos(), enc, "UTF-8");
+  }
+
+  inBuf.addChar('\n');
+  int newLen = filterCRLF(inBuf.data(), (int)inBuf.curPos());
+  if (newLen != (int)inBuf.curPos()) inBuf.shrink((uint)newLen);
+  terminateText(inBuf);
+  return TRUE;
+}
+
+QCString fileToString(const char *name, bool filter, bool isSourceCode)
+{
+  if (name == 0 || name[0] == '\0') return QCString();
+  if (qstrcmp(name, "-") == 0)
+  {
+    if (stdin == 0)
+    {
+      err("cannot open file `%s' for reading\n", name);
+      return QCString();
+    }
+    std::string contents;
+    readAll(stdin, contents);
+    return streamText(contents); // standard input is taken as UTF-8
+  }
+  QFileInfo fi(name);
+  if (!fi.exists() || !fi.isFile())
+  {
+    err("file `%s' not found\n", name);
+    return QCString();
+  }
+  QCString filterName = getFileFilter(name, isSourceCode);
+  if (filter && !filterName.isEmpty())
+  {
+    QCString cmdLine;
+    FILE *f = openFilter(filterName, name, cmdLine);
+    if (f == 0)
+    {
+      err("could not execute filter %s\n", filterName.data());
+      return QCString();
+    }
+    std::string contents;
+    readAll(f, contents);
+    bool ok = closeFilter(f, cmdLine, name);
+    printFilterOutput(contents.data(), (uint)contents.size());
+    if (!ok) return QCString();
+    return transcodeCharacterStringToUTF8(streamText(contents));
+  }
+  QFile f(name);
+  if (!f.open(IO_ReadOnly))
+  {
+    err("cannot open file `%s' for reading\n", name);
+    return QCString();
+  }
+  uint size = (uint)fi.size();
+  std::string contents(size + 2, '\0');
+  int numRead = f.readBlock(&contents[0], size);
+  if (numRead < 0) numRead = 0;
+  size = (uint)numRead; // a file that shrank while it was read keeps what was there
+  contents.resize(size + 2);
+  contents[size] = (size > 0 && contents[size - 1] != '\n') ? '\n' : '\0';
+  contents[size + 1] = '\0';
+  int len = filterCRLF(&contents[0], (int)contents.size());
+  return transcodeCharacterStringToUTF8(QCString(contents.data(), (uint)len));
+}
+
+//----------------------------------------------------------------------------
+// Dates
+
+QCString dateToString(bool includeTime)
+{
+  QDateTime current = QDateTime::currentDateTime();
+  if (theTranslator == 0) return QCString();
+  return theTranslator->trDateTime(current.date().year(), current.date().month(), current.date().day(),
+                                   current.date().dayOfWeek(), current.time().hour(),
+                                   current.time().minute(), current.time().second(), includeTime);
+}
+
+QCString yearToString()
+{
+  const QDate &d = QDate::currentDate();
+  QCString result;
+  result.sprintf("%d", d.year());
+  return result;
+}

@@ -1,0 +1,252 @@
+#include "qserialise.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "qbuffer.h"
+#include "qtools/warncapture.h"
+
+namespace
+{
+
+std::string bytesOf(const QByteArray &a)
+{
+  return std::string(a.data() ? a.data() : "", a.size());
+}
+
+QByteArray arrayOf(const std::string &s)
+{
+  QByteArray a;
+  a.duplicate(s.data(), static_cast<uint>(s.size()));
+  return a;
+}
+
+std::string written(const std::function<void(QDataStream &)> &write, int version = 3, int order = 0)
+{
+  QBuffer buf;
+  buf.open(DevWrite);
+  QDataStream s(&buf);
+  s.setVersion(version);
+  s.setByteOrder(order);
+  write(s);
+  return bytesOf(buf.buffer());
+}
+
+// Reads from `bytes` with `read`; returns whether the device reached its end.
+bool readFrom(const std::string &bytes, const std::function<void(QDataStream &)> &read, int version = 3,
+              int order = 0)
+{
+  QBuffer buf(arrayOf(bytes));
+  buf.open(DevRead);
+  QDataStream s(&buf);
+  s.setVersion(version);
+  s.setByteOrder(order);
+  read(s);
+  return buf.atEnd();
+}
+
+QString stringOf(const std::u16string &u)
+{
+  QString s = QString::fromLatin1("");
+  for (char16_t c : u) s += QChar(static_cast<ushort>(c));
+  return s;
+}
+
+std::u16string unitsOf(const QString &s)
+{
+  std::u16string u;
+  for (uint i = 0; i < s.length(); i++) u += static_cast<char16_t>(s.at(i).unicode());
+  return u;
+}
+
+const std::string B(const char *p, size_t n)
+{
+  return std::string(p, n);
+}
+
+} // namespace
+
+TEST(QSerialiseTest, EightBitStrings)
+{
+  EXPECT_EQ(written([](QDataStream &s) { s << QCString("abc"); }), B("\0\0\0\4abc\0", 8));
+  EXPECT_EQ(written([](QDataStream &s) { s << QCString(); }), B("\0\0\0\0", 4));
+
+  QCString back("old");
+  EXPECT_TRUE(readFrom(B("\0\0\0\4abc\0", 8), [&](QDataStream &s) { s >> back; }));
+  EXPECT_STREQ(back.data(), "abc");
+  EXPECT_EQ(back.length(), 3u);
+
+  struct Case
+  {
+    std::string bytes;
+    const char *text; // null: a null string
+  } cases[] = {
+      {B("\0\0\0\0", 4), nullptr},
+      {B("\0\0\0\3abc", 7), "ab"},               // a last byte that is not NUL becomes one
+      {B("\0\0\0\2", 4), nullptr},               // no bytes left
+      {B("\xff\xff\xff\xf0" "ab", 6), nullptr},  // a damaged length is not allocated
+      {B("\0\0\0\4a", 5), nullptr},              // longer than what remains
+      {B("\0", 1), nullptr},                     // truncated length
+  };
+  for (const Case &c : cases)
+  {
+    QCString str("old");
+    readFrom(c.bytes, [&](QDataStream &s) { s >> str; });
+    if (!c.text)
+    {
+      EXPECT_TRUE(str.isNull()) << c.bytes.size();
+    }
+    else
+    {
+      EXPECT_STREQ(str.data(), c.text);
+    }
+  }
+}
+
+TEST(QSerialiseTest, ByteArrays)
+{
+  QByteArray a = arrayOf(B("x\0y", 3));
+  EXPECT_EQ(written([&](QDataStream &s) { s << a; }), B("\0\0\0\3x\0y", 7));
+  EXPECT_EQ(written([](QDataStream &s) { s << QByteArray(); }), B("\0\0\0\0", 4));
+
+  QByteArray back = arrayOf("old");
+  readFrom(B("\0\0\0\3x\0y", 7), [&](QDataStream &s) { s >> back; });
+  EXPECT_EQ(bytesOf(back), B("x\0y", 3));
+  readFrom(B("\0\0\0\0", 4), [&](QDataStream &s) { s >> back; });
+  EXPECT_EQ(back.size(), 0u);
+}
+
+TEST(QSerialiseTest, UnicodeStringsByVersionAndOrder)
+{
+  const QString ab("AB");
+  const QString e9(QChar(static_cast<ushort>(0xe9)));
+  const QString empty = QString::fromLatin1("");
+  struct Case
+  {
+    QString str;
+    int version;
+    int order;
+    std::string bytes;
+  } cases[] = {
+      {ab, 3, 0, B("\0\0\0\4\0A\0B", 8)},
+      {ab, 3, 1, B("\4\0\0\0A\0B\0", 8)},
+      {QString(), 3, 0, B("\xff\xff\xff\xff", 4)},
+      {QString(), 2, 0, B("\0\0\0\0", 4)},
+      {empty, 3, 0, B("\0\0\0\0", 4)},
+      {e9, 1, 0, B("\0\0\0\3\xc3\xa9\0", 7)},
+      {stringOf(u"\u0416"), 2, 0, B("\0\0\0\2\x04\x16", 6)},
+  };
+  for (const Case &c : cases)
+  {
+    EXPECT_EQ(written([&](QDataStream &s) { s << c.str; }, c.version, c.order), c.bytes) << c.version << "/" << c.order;
+    QString back("junk");
+    EXPECT_TRUE(readFrom(c.bytes, [&](QDataStream &s) { s >> back; }, c.version, c.order));
+    if (c.str.isNull() && c.version >= 3)
+    {
+      EXPECT_TRUE(back.isNull());
+    }
+    else if (c.str.isEmpty() && c.version > 1)
+    {
+      EXPECT_FALSE(back.isNull());
+      EXPECT_TRUE(back.isEmpty());
+    }
+    else
+    {
+      EXPECT_EQ(unitsOf(back), unitsOf(c.str));
+    }
+  }
+
+  // Longer strings, converted through the heap, round-trip in both orders.
+  std::u16string longText;
+  for (int i = 0; i < 1500; i++) longText += static_cast<char16_t>(0x100 + i);
+  for (int order = 0; order < 2; order++)
+  {
+    std::string bytes = written([&](QDataStream &s) { s << stringOf(longText); }, 3, order);
+    EXPECT_EQ(bytes.size(), 4u + 3000u);
+    QString back;
+    readFrom(bytes, [&](QDataStream &s) { s >> back; }, 3, order);
+    EXPECT_EQ(unitsOf(back), longText);
+  }
+}
+
+TEST(QSerialiseTest, DamagedUnicodeLengths)
+{
+  // An odd length: the last byte is read and dropped, the next value follows.
+  QString str;
+  Q_INT8 after = 0;
+  EXPECT_TRUE(readFrom(B("\0\0\0\3\0A\x7f!", 8), [&](QDataStream &s) { s >> str >> after; }));
+  EXPECT_EQ(unitsOf(str), u"A");
+  EXPECT_EQ(after, '!');
+
+  // More than the device holds: a null string, nothing allocated.
+  str = "x";
+  readFrom(B("\x7f\xff\xff\xf0\0A", 6), [&](QDataStream &s) { s >> str; });
+  EXPECT_TRUE(str.isNull());
+}
+
+TEST(QSerialiseTest, StringListsAndValueLists)
+{
+  QStringList l;
+  l.append("a");
+  l.append("b");
+  const std::string bytes = B("\0\0\0\2" "\0\0\0\2\0a" "\0\0\0\2\0b", 16);
+  EXPECT_EQ(written([&](QDataStream &s) { s << l; }), bytes);
+
+  QStringList back;
+  back.append("old1");
+  back.append("old2");
+  back.append("old3");
+  EXPECT_TRUE(readFrom(bytes, [&](QDataStream &s) { s >> back; }));
+  ASSERT_EQ(back.count(), 2u);
+  EXPECT_STREQ(back[0].latin1(), "a");
+  EXPECT_STREQ(back[1].latin1(), "b");
+
+  // A count larger than the data: reading stops at the end of the data.
+  QStringList damaged;
+  readFrom(B("\x7f\xff\xff\xff" "\0\0\0\2\0z", 10), [&](QDataStream &s) { s >> damaged; });
+  ASSERT_EQ(damaged.count(), 1u);
+  EXPECT_STREQ(damaged[0].latin1(), "z");
+
+  QValueList<Q_INT32> ints;
+  ints.append(-1);
+  ints.append(7);
+  EXPECT_EQ(written([&](QDataStream &s) { s << ints; }), B("\0\0\0\2\xff\xff\xff\xff\0\0\0\7", 12));
+  QValueList<Q_INT32> ib;
+  ib.append(99);
+  readFrom(B("\0\0\0\2\xff\xff\xff\xff\0\0\0\7", 12), [&](QDataStream &s) { s >> ib; });
+  ASSERT_EQ(ib.count(), 2u);
+  EXPECT_EQ(ib.first(), -1);
+  EXPECT_EQ(ib.last(), 7);
+
+  QValueList<QCString> none;
+  EXPECT_EQ(written([&](QDataStream &s) { s << none; }), B("\0\0\0\0", 4));
+}
+
+TEST(QSerialiseTest, TruncatedAndMutatedInputs)
+{
+  // Whatever the bytes, the readers stay inside their buffers.
+  QStringList l;
+  l.append("first");
+  l.append(stringOf(u"\u0416\u00e9"));
+  l.append(QString());
+  std::string seed;
+  for (int version = 1; version <= 3; version++)
+    seed += written([&](QDataStream &s) { s << l << QCString("tail") << QString("end"); }, version);
+  unsigned state = 7;
+  for (size_t cut = 0; cut <= seed.size(); cut += 3)
+  {
+    std::string input = seed.substr(0, cut);
+    state = state * 1103515245u + 12345u;
+    if (!input.empty() && (state & 1)) input[(state >> 8) % input.size()] = static_cast<char>(state >> 16);
+    for (int version = 1; version <= 3; version++)
+    {
+      QStringList rl;
+      QCString c;
+      QString u;
+      QByteArray a;
+      readFrom(input, [&](QDataStream &s) { s >> rl >> c >> u >> a; }, version);
+    }
+  }
+}
