@@ -144,17 +144,24 @@ int QBuffer::writeBlock(const char *p, uint len)
     return -1;
   }
   uint pos = static_cast<uint>(ioIndex);
-  if (pos + len >= a_len)
+  // The 32-bit size must not wrap (the step itself wraps to 0 past 4 GiB).
+  bool fits = len <= 0xffffffffu - pos;
+  if (fits && pos + len >= a_len)
   {
-    uint newCapacity = a_len + a_inc * ((pos + len - a_len) / a_inc + 1);
-    if (newCapacity < a_len) // the 32-bit size would wrap
+    unsigned long long step = a_inc;
+    unsigned long long newCapacity = step ? a_len + step * ((pos + len - a_len) / step + 1) : 0;
+    fits = newCapacity > a_len && newCapacity <= 0xffffffffu;
+    if (fits)
     {
-      qWarning("QBuffer::writeBlock: Memory allocation error");
-      setStatus(DevResourceError);
-      return -1;
+      a_inc *= 2;
+      a_len = static_cast<uint>(newCapacity);
     }
-    a_inc *= 2;
-    a_len = newCapacity;
+  }
+  if (!fits)
+  {
+    qWarning("QBuffer::writeBlock: Memory allocation error");
+    setStatus(DevResourceError);
+    return -1;
   }
   // The storage holds exactly the data: a_len is the capacity the growth
   // steps have granted, the array grows to the data's end as it is written.

@@ -3,6 +3,8 @@
 #ifndef QCOLLECTION_H
 #define QCOLLECTION_H
 
+#include <type_traits>
+
 #include "qglobal.h"
 
 class QGVector;
@@ -31,6 +33,18 @@ protected:
 
     virtual Item newItem(Item d);
     virtual void deleteItem(Item d);
+
+    // The deletion every typed layer gives its owned items; a container of
+    // untyped pointers cannot run a destructor and leaves them alone.
+    template <class type>
+    void deleteTypedItem(Item d)
+    {
+        if constexpr (!std::is_void_v<type>)
+        {
+            if (del_item && d)
+                delete (type *)d;
+        }
+    }
 };
 
 #endif

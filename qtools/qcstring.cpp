@@ -10,6 +10,8 @@
 #include <new>
 #include <string>
 
+#include "qcstring_p.h"
+
 // ---- free routines ----------------------------------------------------------
 
 uint qstrlength(const char *str)
@@ -109,10 +111,16 @@ const char *qTextOrEmpty(const QCString &s)
 
 // ---- storage ----------------------------------------------------------------
 
-static bool pointsInto(const char *p, const char *buf, uint size)
+bool qPointsInto(const char *p, const char *buf, uint size)
 {
   uintptr_t a = (uintptr_t)p, b = (uintptr_t)buf;
   return buf != 0 && a >= b && a < b + size;
+}
+
+uint qGrownAlloc(uint alloc, uint needed)
+{
+  if (alloc > 0 && alloc <= 0x7fffffffu && alloc * 2 > needed) return alloc * 2;
+  return needed;
 }
 
 void QCString::release()
@@ -134,8 +142,7 @@ void QCString::recountLength() const
 bool QCString::reserve(uint needed)
 {
   if (needed <= m_alloc) return true;
-  uint newAlloc = needed;
-  if (m_alloc > 0 && m_alloc <= 0x7fffffffu && m_alloc * 2 > needed) newAlloc = m_alloc * 2;
+  uint newAlloc = qGrownAlloc(m_alloc, needed);
   char *p = (char *)realloc(m_data, newAlloc);
   if (p == 0) return false;
   // Zeroed so that bytes beyond the old text never hold stale garbage.
@@ -152,6 +159,11 @@ void QCString::setText(const char *str, uint n)
     release();
     return;
   }
+  adoptCopy(str, n);
+}
+
+void QCString::adoptCopy(const char *str, uint n)
+{
   // Copy first: str may point into the current buffer.
   char *p = (char *)malloc((size_t)n + 1);
   if (p == 0) return;
@@ -162,6 +174,19 @@ void QCString::setText(const char *str, uint n)
   m_alloc = n + 1;
   m_len = n;
   m_lenDirty = false;
+}
+
+void QCString::takeFrom(QCString &s)
+{
+  if (s.isEmpty()) return;
+  m_data = s.m_data;
+  m_alloc = s.m_alloc;
+  m_len = s.m_len;
+  m_lenDirty = s.m_lenDirty;
+  s.m_data = 0;
+  s.m_alloc = 0;
+  s.m_len = 0;
+  s.m_lenDirty = false;
 }
 
 void QCString::msg_index(uint index)
@@ -207,15 +232,7 @@ QCString::QCString(const QCString &s)
 
 QCString::QCString(QCString &&s) noexcept
 {
-  if (s.isEmpty()) return; // an empty text is never carried over
-  m_data = s.m_data;
-  m_alloc = s.m_alloc;
-  m_len = s.m_len;
-  m_lenDirty = s.m_lenDirty;
-  s.m_data = 0;
-  s.m_alloc = 0;
-  s.m_len = 0;
-  s.m_lenDirty = false;
+  takeFrom(s);
 }
 
 QCString::~QCString()
@@ -233,15 +250,7 @@ QCString &QCString::operator=(QCString &&s) noexcept
 {
   if (this == &s) return *this;
   release();
-  if (s.isEmpty()) return *this;
-  m_data = s.m_data;
-  m_alloc = s.m_alloc;
-  m_len = s.m_len;
-  m_lenDirty = s.m_lenDirty;
-  s.m_data = 0;
-  s.m_alloc = 0;
-  s.m_len = 0;
-  s.m_lenDirty = false;
+  takeFrom(s);
   return *this;
 }
 
@@ -322,15 +331,7 @@ QCString &QCString::sprintf(const char *format, ...)
   }
   buf[4094] = '\0';
   uint n = r < 0 ? (uint)strlen(buf) : (r > 4094 ? 4094u : (uint)r);
-  char *p = (char *)malloc((size_t)n + 1);
-  if (p == 0) return *this;
-  memcpy(p, buf, n);
-  p[n] = '\0';
-  free(m_data);
-  m_data = p;
-  m_alloc = n + 1;
-  m_len = n;
-  m_lenDirty = false;
+  adoptCopy(buf, n);
   return *this;
 }
 
@@ -340,7 +341,7 @@ QCString &QCString::insert(uint index, const char *s)
   if (n == 0) return *this;
   uint L = length();
   std::string copyOfSelf;
-  if (pointsInto(s, m_data, m_alloc))
+  if (qPointsInto(s, m_data, m_alloc))
   {
     copyOfSelf.assign(s, n);
     s = copyOfSelf.data();
@@ -391,7 +392,7 @@ QCString &QCString::appendBytes(const char *str, uint n)
     return *this;
   }
   if ((uint64_t)len + n + 1 > 0xffffffffu) return *this;
-  bool self = pointsInto(str, m_data, m_alloc);
+  bool self = qPointsInto(str, m_data, m_alloc);
   size_t offset = self ? (size_t)(str - m_data) : 0;
   if (!reserve(len + n + 1)) return *this;
   if (self) str = m_data + offset;
@@ -424,7 +425,7 @@ QCString &QCString::remove(uint index, uint len)
 QCString &QCString::replace(uint index, uint len, const char *s)
 {
   std::string copyOfSelf;
-  if (pointsInto(s, m_data, m_alloc))
+  if (qPointsInto(s, m_data, m_alloc))
   {
     copyOfSelf = s;
     s = copyOfSelf.c_str();
@@ -716,20 +717,18 @@ int QCString::toInt(bool *ok) const
   return (int)toLong(ok);
 }
 
+// A value out of the narrower range fails only for a caller that asks.
+static bool failsNarrowing(bool outOfRange, bool *ok)
+{
+  if (!ok || !*ok || !outOfRange) return false;
+  *ok = false;
+  return true;
+}
+
 short QCString::toShort(bool *ok) const
 {
-  bool good;
-  long v = toLong(&good);
-  if (ok)
-  {
-    if (good && (v < -32768 || v > 32767))
-    {
-      *ok = false;
-      return 0;
-    }
-    *ok = good;
-  }
-  return (short)v;
+  long v = toLong(ok);
+  return failsNarrowing(v < -32768 || v > 32767, ok) ? 0 : (short)v;
 }
 
 ulong QCString::toULong(bool *ok) const
@@ -748,18 +747,8 @@ uint QCString::toUInt(bool *ok) const
 
 ushort QCString::toUShort(bool *ok) const
 {
-  bool good;
-  ulong v = toULong(&good);
-  if (ok)
-  {
-    if (good && v > 65535)
-    {
-      *ok = false;
-      return 0;
-    }
-    *ok = good;
-  }
-  return (ushort)v;
+  ulong v = toULong(ok);
+  return failsNarrowing(v > 65535, ok) ? 0 : (ushort)v;
 }
 
 // Decimal digits of `magnitude`, with a leading minus when asked.

@@ -168,6 +168,10 @@ class QCString
     bool reserve(uint needed);
     // Takes a copy of n bytes of str as the whole text (null for n == 0).
     void setText(const char *str, uint n);
+    // The same, but n == 0 still gives an empty buffer.
+    void adoptCopy(const char *str, uint n);
+    // Moves the text of `s` here (an empty text is never carried over).
+    void takeFrom(QCString &s);
     void release();
 
     char *m_data = 0;          // null, or a malloc'ed NUL-terminated buffer

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <new>
+#include <type_traits>
 
 #include "qbuffer.h"
 #include "qiodevice.h"
@@ -140,6 +141,50 @@ double QDataStream::readDoubleText()
   return strtod(buf, 0);
 }
 
+void QDataStream::writeIntText(long v)
+{
+  char buf[32];
+  snprintf(buf, sizeof buf, "%ld\n", v);
+  writeText(buf);
+}
+
+void QDataStream::writeDoubleText(double v)
+{
+  char buf[64];
+  snprintf(buf, sizeof buf, "%g\n", v);
+  writeText(buf);
+}
+
+// Numbers above one byte: a text line in printable mode, else binary in the
+// stream's byte order.
+template <class T>
+QDataStream &QDataStream::readNumber(T &v)
+{
+  if (!checkDevice())
+    return *this;
+  if (!printable)
+    readBinary(&v, sizeof v);
+  else if constexpr (std::is_floating_point_v<T>)
+    v = static_cast<T>(readDoubleText());
+  else
+    v = static_cast<T>(readIntText());
+  return *this;
+}
+
+template <class T>
+QDataStream &QDataStream::writeNumber(T v)
+{
+  if (!checkDevice())
+    return *this;
+  if (!printable)
+    writeBinary(&v, sizeof v);
+  else if constexpr (std::is_floating_point_v<T>)
+    writeDoubleText(v);
+  else
+    writeIntText(v);
+  return *this;
+}
+
 QDataStream &QDataStream::operator>>(Q_INT8 &i)
 {
   if (!checkDevice())
@@ -158,57 +203,27 @@ QDataStream &QDataStream::operator>>(Q_INT8 &i)
 
 QDataStream &QDataStream::operator>>(Q_INT16 &i)
 {
-  if (!checkDevice())
-    return *this;
-  if (printable)
-    i = static_cast<Q_INT16>(readIntText());
-  else
-    readBinary(&i, sizeof i);
-  return *this;
+  return readNumber(i);
 }
 
 QDataStream &QDataStream::operator>>(Q_INT32 &i)
 {
-  if (!checkDevice())
-    return *this;
-  if (printable)
-    i = static_cast<Q_INT32>(readIntText());
-  else
-    readBinary(&i, sizeof i);
-  return *this;
+  return readNumber(i);
 }
 
 QDataStream &QDataStream::operator>>(Q_INT64 &i)
 {
-  if (!checkDevice())
-    return *this;
-  if (printable)
-    i = readIntText();
-  else
-    readBinary(&i, sizeof i);
-  return *this;
+  return readNumber(i);
 }
 
 QDataStream &QDataStream::operator>>(float &f)
 {
-  if (!checkDevice())
-    return *this;
-  if (printable)
-    f = static_cast<float>(readDoubleText());
-  else
-    readBinary(&f, sizeof f);
-  return *this;
+  return readNumber(f);
 }
 
 QDataStream &QDataStream::operator>>(double &f)
 {
-  if (!checkDevice())
-    return *this;
-  if (printable)
-    f = readDoubleText();
-  else
-    readBinary(&f, sizeof f);
-  return *this;
+  return readNumber(f);
 }
 
 QDataStream &QDataStream::operator>>(char *&s)
@@ -235,87 +250,27 @@ QDataStream &QDataStream::operator<<(Q_INT8 i)
 
 QDataStream &QDataStream::operator<<(Q_INT16 i)
 {
-  if (!checkDevice())
-    return *this;
-  if (printable)
-  {
-    char buf[16];
-    snprintf(buf, sizeof buf, "%d\n", i);
-    writeText(buf);
-  }
-  else
-  {
-    writeBinary(&i, sizeof i);
-  }
-  return *this;
+  return writeNumber(i);
 }
 
 QDataStream &QDataStream::operator<<(Q_INT32 i)
 {
-  if (!checkDevice())
-    return *this;
-  if (printable)
-  {
-    char buf[16];
-    snprintf(buf, sizeof buf, "%d\n", i);
-    writeText(buf);
-  }
-  else
-  {
-    writeBinary(&i, sizeof i);
-  }
-  return *this;
+  return writeNumber(i);
 }
 
 QDataStream &QDataStream::operator<<(Q_INT64 i)
 {
-  if (!checkDevice())
-    return *this;
-  if (printable)
-  {
-    char buf[32];
-    snprintf(buf, sizeof buf, "%ld\n", i);
-    writeText(buf);
-  }
-  else
-  {
-    writeBinary(&i, sizeof i);
-  }
-  return *this;
+  return writeNumber(i);
 }
 
 QDataStream &QDataStream::operator<<(float f)
 {
-  if (!checkDevice())
-    return *this;
-  if (printable)
-  {
-    char buf[64];
-    snprintf(buf, sizeof buf, "%g\n", static_cast<double>(f));
-    writeText(buf);
-  }
-  else
-  {
-    writeBinary(&f, sizeof f);
-  }
-  return *this;
+  return writeNumber(f);
 }
 
 QDataStream &QDataStream::operator<<(double f)
 {
-  if (!checkDevice())
-    return *this;
-  if (printable)
-  {
-    char buf[64];
-    snprintf(buf, sizeof buf, "%g\n", f);
-    writeText(buf);
-  }
-  else
-  {
-    writeBinary(&f, sizeof f);
-  }
-  return *this;
+  return writeNumber(f);
 }
 
 QDataStream &QDataStream::operator<<(const char *s)

@@ -74,6 +74,12 @@ private:
   void writeText(const char *text);
   long readIntText();
   double readDoubleText();
+  void writeIntText(long v);
+  void writeDoubleText(double v);
+  template <class T>
+  QDataStream &readNumber(T &v);
+  template <class T>
+  QDataStream &writeNumber(T v);
 
   QIODevice *dev;
   bool owndev;

@@ -3,6 +3,8 @@
 #ifndef QGCACHE_H
 #define QGCACHE_H
 
+#include <cstdint>
+
 #include "qgdict.h"
 #include "qlist.h"
 
@@ -95,6 +97,94 @@ private:
 
     QListIterator<QCacheItem> *it;
     QGCache *cache;
+};
+
+// The key kinds of the typed caches: the key type, how the cache stores it,
+// and how an iterator reads it back.
+struct QGCacheAsciiKeys
+{
+    typedef const char *Key;
+    static const QGDict::KeyType kind = QGDict::AsciiKey;
+    static const char *stored(Key k) { return k; }
+    static Key keyOf(const QGCacheIterator &it) { return it.getKeyAscii(); }
+};
+
+struct QGCacheIntKeys
+{
+    typedef long Key;
+    static const QGDict::KeyType kind = QGDict::IntKey;
+    static const char *stored(Key k) { return (const char *)(intptr_t)k; }
+    static Key keyOf(const QGCacheIterator &it) { return it.getKeyInt(); }
+};
+
+// The typed layer the caches share: casts, and deletion of owned items as
+// `type`.
+template <class type, class Keys>
+class QGCacheOf : public QGCache
+{
+public:
+    typedef typename Keys::Key Key;
+
+    ~QGCacheOf() override { clear(); }
+
+    int maxCost() const { return QGCache::maxCost(); }
+    int totalCost() const { return QGCache::totalCost(); }
+    void setMaxCost(int m) { QGCache::setMaxCost(m); }
+    uint count() const override { return QGCache::count(); }
+    uint size() const { return QGCache::size(); }
+    bool isEmpty() const { return QGCache::count() == 0; }
+    void clear() override { QGCache::clear(); }
+
+    bool insert(Key k, const type *d, int c = 1, int p = 0)
+    {
+        return QGCache::insert_other(Keys::stored(k), (Item)d, c, p);
+    }
+    bool remove(Key k) { return QGCache::remove_other(Keys::stored(k)); }
+    type *take(Key k) { return (type *)QGCache::take_other(Keys::stored(k)); }
+    type *find(Key k, bool ref = TRUE) const { return (type *)QGCache::find_other(Keys::stored(k), ref); }
+    type *operator[](Key k) const { return (type *)QGCache::find_other(Keys::stored(k)); }
+    void statistics() const { QGCache::statistics(); }
+    int hits() const { return QGCache::hits(); }
+    int misses() const { return QGCache::misses(); }
+
+protected:
+    QGCacheOf(int maxCost, int size, bool caseSensitive, bool copyKeys)
+        : QGCache(maxCost, size, Keys::kind, caseSensitive, copyKeys)
+    {
+    }
+
+private:
+    void deleteItem(Item d) override { deleteTypedItem<type>(d); }
+};
+
+template <class type, class Keys>
+class QGCacheIteratorOf : public QGCacheIterator
+{
+public:
+    uint count() const { return QGCacheIterator::count(); }
+    bool isEmpty() const { return QGCacheIterator::count() == 0; }
+    bool atFirst() const { return QGCacheIterator::atFirst(); }
+    bool atLast() const { return QGCacheIterator::atLast(); }
+    type *toFirst() { return (type *)QGCacheIterator::toFirst(); }
+    type *toLast() { return (type *)QGCacheIterator::toLast(); }
+    operator type *() const { return (type *)QGCacheIterator::get(); }
+    type *current() const { return (type *)QGCacheIterator::get(); }
+    typename Keys::Key currentKey() const { return Keys::keyOf(*this); }
+    type *operator()() { return (type *)QGCacheIterator::operator()(); }
+    type *operator++() { return (type *)QGCacheIterator::operator++(); }
+    type *operator+=(uint j) { return (type *)QGCacheIterator::operator+=(j); }
+    type *operator--() { return (type *)QGCacheIterator::operator--(); }
+    type *operator-=(uint j) { return (type *)QGCacheIterator::operator-=(j); }
+    bool removeCurrent() { return QGCacheIterator::removeCurrent(); }
+
+protected:
+    explicit QGCacheIteratorOf(const QGCache &c) : QGCacheIterator(c) {}
+    QGCacheIteratorOf(const QGCacheIteratorOf &ci) : QGCacheIterator(ci) {}
+    QGCacheIteratorOf &operator=(const QGCacheIteratorOf &ci)
+    {
+        QGCacheIterator::operator=(ci);
+        return *this;
+    }
 };
 
 #endif

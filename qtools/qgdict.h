@@ -163,4 +163,87 @@ private:
     uint curIndex;
 };
 
+// The key kinds of the typed dictionaries: the key type, how the generic
+// table stores it, and its entry points.
+struct QGDictAsciiKeys
+{
+    typedef const char *Key;
+    static const QGDict::KeyType kind = QGDict::AsciiKey;
+    static QCollection::Item look(QGDict &d, Key k, QCollection::Item v, int op) { return d.look_ascii(k, v, op); }
+    static bool remove(QGDict &d, Key k) { return d.remove_ascii(k); }
+    static QCollection::Item take(QGDict &d, Key k) { return d.take_ascii(k); }
+    static Key keyOf(const QGDictIterator &it) { return it.getKeyAscii(); }
+};
+
+struct QGDictIntKeys
+{
+    typedef long Key;
+    static const QGDict::KeyType kind = QGDict::IntKey;
+    static QCollection::Item look(QGDict &d, Key k, QCollection::Item v, int op) { return d.look_int(k, v, op); }
+    static bool remove(QGDict &d, Key k) { return d.remove_int(k); }
+    static QCollection::Item take(QGDict &d, Key k) { return d.take_int(k); }
+    static Key keyOf(const QGDictIterator &it) { return it.getKeyInt(); }
+};
+
+struct QGDictPtrKeys
+{
+    typedef void *Key;
+    static const QGDict::KeyType kind = QGDict::PtrKey;
+    static QCollection::Item look(QGDict &d, Key k, QCollection::Item v, int op) { return d.look_ptr(k, v, op); }
+    static bool remove(QGDict &d, Key k) { return d.remove_ptr(k); }
+    static QCollection::Item take(QGDict &d, Key k) { return d.take_ptr(k); }
+    static Key keyOf(const QGDictIterator &it) { return it.getKeyPtr(); }
+};
+
+// The typed layer all keyed dictionaries share: casts, and deletion of owned
+// items as `type`.
+template <class type, class Keys>
+class QGDictOf : public QGDict
+{
+public:
+    typedef typename Keys::Key Key;
+
+    ~QGDictOf() override { clear(); }
+
+    uint count() const override { return QGDict::count(); }
+    uint size() const { return QGDict::size(); }
+    bool isEmpty() const { return QGDict::count() == 0; }
+
+    void insert(Key k, const type *d) { Keys::look(*this, k, (Item)d, op_insert); }
+    void replace(Key k, const type *d) { Keys::look(*this, k, (Item)d, op_replace); }
+    bool remove(Key k) { return Keys::remove(*this, k); }
+    type *take(Key k) { return (type *)Keys::take(*this, k); }
+    type *find(Key k) const { return (type *)Keys::look(const_cast<QGDictOf &>(*this), k, 0, op_find); }
+    type *operator[](Key k) const { return find(k); }
+
+    void clear() override { QGDict::clear(); }
+    void resize(uint n) { QGDict::resize(n); }
+    void statistics() const { QGDict::statistics(); }
+
+protected:
+    QGDictOf(uint size, bool caseSensitive, bool copyKeys) : QGDict(size, Keys::kind, caseSensitive, copyKeys) {}
+    QGDictOf(const QGDictOf &d) : QGDict(d) {}
+
+private:
+    void deleteItem(Item d) override { deleteTypedItem<type>(d); }
+};
+
+template <class type, class Keys>
+class QGDictIteratorOf : public QGDictIterator
+{
+public:
+    uint count() const { return dict ? dict->count() : 0; }
+    bool isEmpty() const { return count() == 0; }
+    type *toFirst() { return (type *)QGDictIterator::toFirst(); }
+    operator type *() const { return (type *)QGDictIterator::get(); }
+    type *current() const { return (type *)QGDictIterator::get(); }
+    typename Keys::Key currentKey() const { return Keys::keyOf(*this); }
+    type *operator()() { return (type *)QGDictIterator::operator()(); }
+    type *operator++() { return (type *)QGDictIterator::operator++(); }
+    type *operator+=(uint j) { return (type *)QGDictIterator::operator+=(j); }
+
+protected:
+    explicit QGDictIteratorOf(const QGDict &d) : QGDictIterator(d) {}
+};
+
 #endif

@@ -1,16 +1,11 @@
 // QGString: growable 8-bit string with a stored length.
 #include "qgstring.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-static bool pointsInto(const char *p, const char *buf, uint size)
-{
-  uintptr_t a = (uintptr_t)p, b = (uintptr_t)buf;
-  return buf != 0 && a >= b && a < b + size;
-}
+#include "qcstring_p.h"
 
 void QGString::release()
 {
@@ -29,8 +24,7 @@ bool QGString::setCapacity(uint cap)
   {
     // Geometric growth keeps appends cheap; the reported capacity stays the
     // 64-byte rule's value.
-    newAlloc = needed;
-    if (m_alloc > 0 && m_alloc <= 0x7fffffffu && m_alloc * 2 > needed) newAlloc = m_alloc * 2;
+    newAlloc = qGrownAlloc(m_alloc, needed);
   }
   else if (m_alloc > 256 && needed < m_alloc / 4)
   {
@@ -104,7 +98,7 @@ QGString &QGString::operator=(const char *str)
     return *this;
   }
   std::string copyOfSelf;
-  if (pointsInto(str, m_data, m_alloc))
+  if (qPointsInto(str, m_data, m_alloc))
   {
     copyOfSelf = str;
     str = copyOfSelf.c_str();
@@ -150,7 +144,7 @@ bool QGString::enlarge(uint newlen)
 QGString &QGString::appendBytes(const char *str, uint n)
 {
   uint cap = capacityFor(m_len + n);
-  bool self = pointsInto(str, m_data, m_alloc);
+  bool self = qPointsInto(str, m_data, m_alloc);
   size_t offset = self ? (size_t)(str - m_data) : 0;
   if (cap != m_memSize && !setCapacity(cap)) return *this;
   if (self) str = m_data + offset;

@@ -59,20 +59,8 @@ public:
     type *prev() { return (type *)QGList::prev(); }
 
 private:
-    void deleteItem(Item d) override;
+    void deleteItem(Item d) override { deleteTypedItem<type>(d); }
 };
-
-template <class type>
-inline void QList<type>::deleteItem(Item d)
-{
-    if (del_item && d)
-        delete (type *)d;
-}
-
-template <>
-inline void QList<void>::deleteItem(Item)
-{
-}
 
 template <class type>
 class QListIterator : public QGListIterator

@@ -34,6 +34,17 @@ QMapNodeBase *qMapPredecessor(QMapNodeBase *x)
   return y;
 }
 
+// Hangs `n` where `old` hangs: under old's parent, or as the root.
+static void replaceChild(QMapNodeBase *old, QMapNodeBase *n, QMapNodeBase *&root)
+{
+  if (old == root)
+    root = n;
+  else if (old == old->parent->left)
+    old->parent->left = n;
+  else
+    old->parent->right = n;
+}
+
 void QMapPrivateBase::rotateLeft(QMapNodeBase *x, QMapNodeBase *&root)
 {
   QMapNodeBase *y = x->right;
@@ -41,12 +52,7 @@ void QMapPrivateBase::rotateLeft(QMapNodeBase *x, QMapNodeBase *&root)
   if (y->left)
     y->left->parent = x;
   y->parent = x->parent;
-  if (x == root)
-    root = y;
-  else if (x == x->parent->left)
-    x->parent->left = y;
-  else
-    x->parent->right = y;
+  replaceChild(x, y, root);
   y->left = x;
   x->parent = y;
 }
@@ -58,12 +64,7 @@ void QMapPrivateBase::rotateRight(QMapNodeBase *x, QMapNodeBase *&root)
   if (y->right)
     y->right->parent = x;
   y->parent = x->parent;
-  if (x == root)
-    root = y;
-  else if (x == x->parent->right)
-    x->parent->right = y;
-  else
-    x->parent->left = y;
+  replaceChild(x, y, root);
   y->right = x;
   x->parent = y;
 }
@@ -165,12 +166,7 @@ QMapNodeBase *QMapPrivateBase::removeAndRebalance(QMapNodeBase *z, QMapNodeBase 
     {
       xParent = y;
     }
-    if (root == z)
-      root = y;
-    else if (z->parent->left == z)
-      z->parent->left = y;
-    else
-      z->parent->right = y;
+    replaceChild(z, y, root);
     y->parent = z->parent;
     QMapNodeBase::Color c = y->color;
     y->color = z->color;
@@ -182,12 +178,7 @@ QMapNodeBase *QMapPrivateBase::removeAndRebalance(QMapNodeBase *z, QMapNodeBase 
     xParent = y->parent;
     if (x)
       x->parent = y->parent;
-    if (root == z)
-      root = x;
-    else if (z->parent->left == z)
-      z->parent->left = x;
-    else
-      z->parent->right = x;
+    replaceChild(z, x, root);
     if (leftmost == z)
       leftmost = z->right ? x->minimum() : z->parent;
     if (rightmost == z)

@@ -23,19 +23,7 @@ public:
     void clear() override { QGList::clear(); }
 
 private:
-    void deleteItem(Item d) override;
+    void deleteItem(Item d) override { deleteTypedItem<type>(d); }
 };
-
-template <class type>
-inline void QQueue<type>::deleteItem(Item d)
-{
-    if (del_item && d)
-        delete (type *)d;
-}
-
-template <>
-inline void QQueue<void>::deleteItem(Item)
-{
-}
 
 #endif

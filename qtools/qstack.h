@@ -24,19 +24,7 @@ public:
     type *top() const { return (type *)QGList::cfirst(); }
 
 private:
-    void deleteItem(Item d) override;
+    void deleteItem(Item d) override { deleteTypedItem<type>(d); }
 };
-
-template <class type>
-inline void QStack<type>::deleteItem(Item d)
-{
-    if (del_item && d)
-        delete (type *)d;
-}
-
-template <>
-inline void QStack<void>::deleteItem(Item)
-{
-}
 
 #endif

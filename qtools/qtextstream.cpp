@@ -467,7 +467,7 @@ uint QTextStream::ts_getbuf(QChar *buf, uint len)
       uint sl = s.length();
       const QChar *u = s.unicode();
       uint take = sl < len - rnum ? sl : len - rnum;
-      memcpy(static_cast<void *>(buf + rnum), u, take * sizeof(QChar));
+      if (take > 0) memcpy(static_cast<void *>(buf + rnum), u, take * sizeof(QChar));
       rnum += take;
       for (uint i = sl; i > take; i--) back.push_back(u[i - 1]);
       if (n < want) break;
@@ -664,13 +664,13 @@ QString QTextStream::read()
 
 QTextStream &QTextStream::readRawBytes(char *s, uint len)
 {
-  dev->readBlock(s, len);
+  if (checkDevice()) dev->readBlock(s, len);
   return *this;
 }
 
 QTextStream &QTextStream::writeRawBytes(const char *s, uint len)
 {
-  dev->writeBlock(s, len);
+  if (checkDevice()) dev->writeBlock(s, len);
   return *this;
 }
 

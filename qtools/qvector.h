@@ -43,11 +43,7 @@ public:
   void toList(QGList *l) const { QGVector::toList(l); }
 
 private:
-  void deleteItem(Item d) override
-  {
-    if (del_item)
-      delete static_cast<type *>(d);
-  }
+  void deleteItem(Item d) override { deleteTypedItem<type>(d); }
 };
 
 #endif

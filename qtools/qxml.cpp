@@ -174,7 +174,7 @@ void QXmlInputSource::readInput(QByteArray &rawData)
 {
   const uchar *bytes = reinterpret_cast<const uchar *>(rawData.data());
   int len = bytes ? static_cast<int>(rawData.size()) : 0;
-  bomFound = false;
+  bool bomFound = false;
   QString text;
   if (len >= 2 && bytes[0] == 0xfe && bytes[1] == 0xff) {
     bomFound = true;
@@ -361,38 +361,7 @@ bool QXmlSimpleReader::hasProperty(const QString &) const { return false; }
 bool QXmlSimpleReader::parse(const QXmlInputSource &input)
 {
   init(input);
-  bool ok = false;
-  if (contentHnd) {
-    contentHnd->setDocumentLocator(d->locator);
-    if (!contentHnd->startDocument()) {
-      d->errorText = contentHnd->errorString();
-      goto failed;
-    }
-  }
-  if (!parseProlog()) {
-    d->errorText = msgText(MsgProlog);
-    goto failed;
-  }
-  if (!parseElement()) {
-    d->errorText = msgText(MsgMainElement);
-    goto failed;
-  }
-  while (!atEnd()) {
-    if (!parseMisc()) {
-      d->errorText = msgText(MsgMisc);
-      goto failed;
-    }
-  }
-  if (!tags.isEmpty()) {
-    d->errorText = msgText(MsgEof);
-    goto failed;
-  }
-  if (contentHnd && !contentHnd->endDocument()) {
-    d->errorText = contentHnd->errorString();
-    goto failed;
-  }
-  ok = true;
-failed:
+  bool ok = parseDocument();
   if (!ok) {
     reportParseError();
     tags.clear();
@@ -401,6 +370,42 @@ failed:
   xmlRef.clear();
   xml = QString();
   return ok;
+}
+
+// The document from start to end; on failure errorText holds the text that
+// parse reports last.
+bool QXmlSimpleReader::parseDocument()
+{
+  if (contentHnd) {
+    contentHnd->setDocumentLocator(d->locator);
+    if (!contentHnd->startDocument()) {
+      d->errorText = contentHnd->errorString();
+      return false;
+    }
+  }
+  if (!parseProlog()) {
+    d->errorText = msgText(MsgProlog);
+    return false;
+  }
+  if (!parseElement()) {
+    d->errorText = msgText(MsgMainElement);
+    return false;
+  }
+  while (!atEnd()) {
+    if (!parseMisc()) {
+      d->errorText = msgText(MsgMisc);
+      return false;
+    }
+  }
+  if (!tags.isEmpty()) {
+    d->errorText = msgText(MsgEof);
+    return false;
+  }
+  if (contentHnd && !contentHnd->endDocument()) {
+    d->errorText = contentHnd->errorString();
+    return false;
+  }
+  return true;
 }
 
 void QXmlSimpleReader::init(const QXmlInputSource &i)
@@ -419,6 +424,7 @@ void QXmlSimpleReader::init(const QXmlInputSource &i)
   d->declStandalone = QXmlSimpleReaderPrivate::StandaloneUnknown;
   // A failed parse leaves its element contexts behind; start clean.
   d->namespaces.reset();
+  d->declaredPrefixes.clear();
   d->depth = 0;
   d->expanded = 0;
   lineNr = 0;
@@ -464,8 +470,8 @@ void QXmlSimpleReader::eat_ws()
 // entities that refer to themselves or multiply end in an error.
 bool QXmlSimpleReader::pushReplacement(const QString &text)
 {
-  d->expanded += static_cast<long>(text.length()) + 1;
-  if (d->expanded > maxExpansionChars) {
+  d->expanded += static_cast<long>(text.length()) + expansionCharge;
+  if (d->expanded > maxExpansionCost) {
     d->errorText = msgText(MsgExpansionLimit);
     return false;
   }
@@ -495,6 +501,16 @@ void QXmlSimpleReader::reportParseError()
 {
   if (errorHnd)
     errorHnd->fatalError(QXmlParseException(d->errorText, columnNr + 1, lineNr + 1, emptyText(), emptyText()));
+}
+
+bool QXmlSimpleReader::equalsAscii(const QString &s, const char *ascii)
+{
+  const QChar *u = s.unicode();
+  uint n = s.length(), i = 0;
+  for (; i < n && ascii[i]; i++)
+    if (u[i] != ascii[i])
+      return false;
+  return i == n && !ascii[i];
 }
 
 bool QXmlSimpleReader::parseString(const char *s)

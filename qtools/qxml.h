@@ -88,15 +88,10 @@ class QXmlInputSource
     virtual const QString &data() const { return input; }
     virtual void setData(const QString &dat) { input = dat; }
 
-    // True when the raw bytes began with a byte-order mark; such a mark
-    // decides the encoding, whatever the XML declaration says.
-    bool hadByteOrderMark() const { return bomFound; }
-
   private:
     void readInput(QByteArray &rawData);
 
     QString input;
-    bool bomFound = false;
 };
 
 class QXmlParseException
@@ -314,10 +309,13 @@ class QXmlSimpleReader : public QXmlReader
     bool parse(const QXmlInputSource &input) override;
 
     // Deepest element (and content-model group) nesting accepted, and the
-    // total number of characters that entity expansion may insert in one
-    // parse; both keep hostile input from exhausting the stack or looping.
-    static const int maxNestingDepth = 1000;
-    static const int maxExpansionChars = 8 * 1024 * 1024;
+    // expansion budget of one parse: every entity expansion, general or
+    // parameter, costs its length plus a fixed charge, so that neither a few
+    // huge nor very many small expansions pass. Both keep hostile input from
+    // exhausting the stack, the memory or the time.
+    static constexpr int maxNestingDepth = 1000;
+    static constexpr long maxExpansionCost = 8L * 1024 * 1024;
+    static constexpr long expansionCharge = 64;
 
   private:
     QXmlSimpleReader(const QXmlSimpleReader &);
@@ -394,6 +392,7 @@ class QXmlSimpleReader : public QXmlReader
     // The text with its quotes written as references, so that it cannot end
     // the literal it is read into.
     static QString escapeQuotes(const QString &text);
+    static bool equalsAscii(const QString &s, const char *ascii);
 
     // A growable text buffer; the text is built once per change.
     struct TextBuffer
@@ -441,6 +440,7 @@ class QXmlSimpleReader : public QXmlReader
     QXmlSimpleReaderPrivate *d;
 
     void init(const QXmlInputSource &i);
+    bool parseDocument();
     bool atEnd() const { return c.unicode() == 0xffff; }
     void next();
     void eat_ws();
@@ -470,6 +470,7 @@ class QXmlSimpleReader : public QXmlReader
     bool parseElementEmptyTag();
     bool parseElementETagBegin2();
     bool parseElementAttribute();
+    bool popNamespaceContext();
     bool parseMisc();
     bool parseContent();
     bool parsePI(bool xmldecl = false);
@@ -552,6 +553,9 @@ class QXmlSimpleReaderPrivate
     // inserted so far in this parse.
     int depth = 0;
     long expanded = 0;
+    // Per open element: whether it declared a namespace prefix; an element
+    // that declared none cannot end a prefix mapping.
+    std::vector<bool> declaredPrefixes;
 };
 
 // A non-null empty string (the 8-bit constructors make "" a null string).

@@ -204,9 +204,9 @@ bool QXmlSimpleReader::parsePI(bool xmldecl)
   // Sets the standalone value from the string buffer; false for a wrong one.
   auto takeStandalone = [this]() {
     const QString &v = string();
-    if (v == "yes")
+    if (equalsAscii(v, "yes"))
       d->declStandalone = QXmlSimpleReaderPrivate::StandaloneYes;
-    else if (v == "no")
+    else if (equalsAscii(v, "no"))
       d->declStandalone = QXmlSimpleReaderPrivate::StandaloneNo;
     else
       return false;
@@ -263,8 +263,8 @@ bool QXmlSimpleReader::parsePI(bool xmldecl)
       return fail(failMsg[state]);
     switch (state) {
       case Name:
-        if (name().lower() == "xml") {
-          if (xmldecl && name() == "xml")
+        if (equalsAscii(name().lower(), "xml")) {
+          if (xmldecl && equalsAscii(name(), "xml"))
             state = XMLDecl;
           else
             return fail(MsgPIName);
@@ -274,22 +274,22 @@ bool QXmlSimpleReader::parsePI(bool xmldecl)
         }
         break;
       case Version:
-        if (name() != "version")
+        if (!equalsAscii(name(), "version"))
           return fail(MsgVersion);
         d->declVersion = string();
         break;
       case EorSD:
-        if (name() == "standalone") {
+        if (equalsAscii(name(), "standalone")) {
           if (!takeStandalone())
             return fail(MsgStandalone);
-        } else if (name() == "encoding") {
+        } else if (equalsAscii(name(), "encoding")) {
           d->declEncoding = string();
         } else {
           return fail(MsgEDeclOrSDDecl);
         }
         break;
       case SD:
-        if (name() != "standalone")
+        if (!equalsAscii(name(), "standalone"))
           return fail(MsgSDDecl);
         if (!takeStandalone())
           return fail(MsgStandalone);
@@ -567,7 +567,16 @@ bool QXmlSimpleReader::parseReference(bool &charDataRead, EntityRecognitionConte
         uint n = ref().toUInt(&ok, state == DoneD ? 10 : 16);
         if (!ok)
           return fail(MsgReference);
-        stringAddC(QChar(static_cast<ushort>(n & 0xffff)));
+        if (n > 0x10ffff) {
+          stringAddC(QChar::replacement);
+        } else if (n > 0xffff) {
+          // Characters beyond the 16-bit range travel as a surrogate pair.
+          n -= 0x10000;
+          stringAddC(QChar(static_cast<ushort>(0xd800 + (n >> 10))));
+          stringAddC(QChar(static_cast<ushort>(0xdc00 + (n & 0x3ff))));
+        } else {
+          stringAddC(QChar(static_cast<ushort>(n)));
+        }
         charDataRead = true;
         next();
         return true;
@@ -602,7 +611,7 @@ bool QXmlSimpleReader::processReference(bool &charDataRead, EntityRecognitionCon
     char ch;
   } predefined[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"apos", '\''}, {"quot", '"'}};
   for (const auto &p : predefined) {
-    if (reference == p.name) {
+    if (equalsAscii(reference, p.name)) {
       if (context == InEntityValue)
         return keepAsWritten();
       stringAddC(QChar(p.ch));
@@ -803,8 +812,10 @@ bool QXmlSimpleReader::parseElement()
         d->attributes.uriList.clear();
         d->attributes.localnameList.clear();
         d->attributes.valueList.clear();
-        if (d->featureNamespaces)
+        if (d->featureNamespaces) {
           d->namespaces.pushContext();
+          d->declaredPrefixes.push_back(false);
+        }
         break;
       case ETagBegin2:
         if (!parseElementETagBegin2())
@@ -822,13 +833,26 @@ bool QXmlSimpleReader::parseElement()
   }
 }
 
-// Reports endPrefixMapping for each prefix in scope before the element's
-// context was popped and no longer in scope after.
-static bool endPrefixMappings(QXmlContentHandler *h, const QStringList &before, const QStringList &after)
+// Leaves the element's namespace context and reports endPrefixMapping for
+// each prefix in scope before and not after.
+bool QXmlSimpleReader::popNamespaceContext()
 {
-  for (QStringList::ConstIterator it = before.begin(); it != before.end(); ++it)
-    if (!after.contains(*it) && !h->endPrefixMapping(*it))
+  bool declared = !d->declaredPrefixes.empty() && d->declaredPrefixes.back();
+  if (!d->declaredPrefixes.empty())
+    d->declaredPrefixes.pop_back();
+  if (!contentHnd || !declared) {
+    d->namespaces.popContext();
+    return true;
+  }
+  QStringList before = d->namespaces.prefixes();
+  d->namespaces.popContext();
+  QStringList after = d->namespaces.prefixes();
+  for (QStringList::ConstIterator it = before.begin(); it != before.end(); ++it) {
+    if (!after.contains(*it) && !contentHnd->endPrefixMapping(*it)) {
+      d->errorText = contentHnd->errorString();
       return false;
+    }
+  }
   return true;
 }
 
@@ -836,9 +860,7 @@ bool QXmlSimpleReader::parseElementEmptyTag()
 {
   if (!contentHnd) {
     tags.pop();
-    if (d->featureNamespaces)
-      d->namespaces.popContext();
-    return true;
+    return !d->featureNamespaces || popNamespaceContext();
   }
   const QString &qname = tags.top();
   if (d->featureNamespaces) {
@@ -858,15 +880,7 @@ bool QXmlSimpleReader::parseElementEmptyTag()
     d->errorText = contentHnd->errorString();
     return false;
   }
-  if (d->featureNamespaces) {
-    QStringList before = d->namespaces.prefixes();
-    d->namespaces.popContext();
-    if (!endPrefixMappings(contentHnd, before, d->namespaces.prefixes())) {
-      d->errorText = contentHnd->errorString();
-      return false;
-    }
-  }
-  return true;
+  return !d->featureNamespaces || popNamespaceContext();
 }
 
 bool QXmlSimpleReader::parseElementETagBegin2()
@@ -888,19 +902,7 @@ bool QXmlSimpleReader::parseElementETagBegin2()
       return false;
     }
   }
-  if (d->featureNamespaces) {
-    if (!contentHnd) {
-      d->namespaces.popContext();
-      return true;
-    }
-    QStringList before = d->namespaces.prefixes();
-    d->namespaces.popContext();
-    if (!endPrefixMappings(contentHnd, before, d->namespaces.prefixes())) {
-      d->errorText = contentHnd->errorString();
-      return false;
-    }
-  }
-  return true;
+  return !d->featureNamespaces || popNamespaceContext();
 }
 
 bool QXmlSimpleReader::parseElementAttribute()
@@ -917,8 +919,10 @@ bool QXmlSimpleReader::parseElementAttribute()
     return true;
   }
   d->namespaces.splitName(name(), d->prefix, d->lname);
-  if (d->prefix == "xmlns") {
+  if (equalsAscii(d->prefix, "xmlns")) {
     d->namespaces.setPrefix(d->lname, string());
+    if (!d->declaredPrefixes.empty())
+      d->declaredPrefixes.back() = true;
     if (d->featureNamespacePrefixes)
       append(name(), emptyText(), emptyText(), string());
     if (contentHnd && !contentHnd->startPrefixMapping(d->lname, string())) {

@@ -27,40 +27,15 @@ inline int SDict_sizeIndex(int size)
     return i;
 }
 
-template <class T>
-class SDict;
-template <class T>
-class SIntDict;
-
-// The ordered list of an SDict: sorts and searches by the owner's order.
-template <class T>
-class SList : public QList<T>
+// What SDict and SIntDict share: the list and the index beside it, keyed by
+// `Key` through the dictionary `Dict`.
+template <class T, class Key, class Dict, class DictIterator>
+class SDictBase
 {
 public:
-    explicit SList(SDict<T> *owner) : m_owner(owner) {}
-    ~SList() override {}
-
-private:
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override
-    {
-        return m_owner->compareItems(item1, item2);
-    }
-
-    SDict<T> *m_owner;
-};
-
-template <class T>
-class SDict
-{
-public:
-    SDict(int size = 17, bool caseSensitive = TRUE)
-        : m_list(new SList<T>(this)), m_dict(0), m_sizeIndex(SDict_sizeIndex(size))
-    {
-        m_dict = new QDict<T>(SDict_primes[m_sizeIndex], caseSensitive);
-    }
-    SDict(const SDict<T> &) = delete;
-    SDict<T> &operator=(const SDict<T> &) = delete;
-    virtual ~SDict()
+    SDictBase(const SDictBase &) = delete;
+    SDictBase &operator=(const SDictBase &) = delete;
+    virtual ~SDictBase()
     {
         delete m_list;
         delete m_dict;
@@ -72,45 +47,30 @@ public:
         return item1 != item2;
     }
 
-    void append(const char *key, const T *d)
+    void append(Key key, const T *d)
     {
         m_list->append(d);
         m_dict->insert(key, d);
     }
-    void prepend(const char *key, const T *d)
+    void prepend(Key key, const T *d)
     {
         m_list->prepend(d);
         m_dict->insert(key, d);
     }
-    // A position beyond the end stores nothing (the list reports it), so
-    // the index never holds an item that the list does not.
-    bool insertAt(int i, const char *key, const T *d)
-    {
-        if (!m_list->insert(i, d))
-            return FALSE;
-        m_dict->insert(key, d);
-        return TRUE;
-    }
-    void inSort(const char *key, const T *d)
+    void inSort(Key key, const T *d)
     {
         m_list->inSort(d);
         m_dict->insert(key, d);
     }
     // The list entry goes by identity: an equally ordered item elsewhere in
     // the list must not be deleted while the index still refers to it.
-    bool remove(const char *key)
+    bool remove(Key key)
     {
         T *item = m_dict->take(key);
         return item ? m_list->removeRef(item) : FALSE;
     }
-    T *find(const char *key) const { return m_dict->find(key); }
-    T *find(const QCString &key) const { return m_dict->find(key.data()); }
-    T *operator[](const char *key) const { return m_dict->find(key); }
-    int findAt(const QCString &key) const
-    {
-        T *item = m_dict->find(key.data());
-        return item ? m_list->find(item) : -1;
-    }
+    T *find(Key key) const { return m_dict->find(key); }
+    T *operator[](Key key) const { return m_dict->find(key); }
     T *at(uint i) const { return m_list->at(i); }
     void sort() { m_list->sort(); }
     void clear()
@@ -121,11 +81,27 @@ public:
     int count() const { return (int)m_list->count(); }
     void setAutoDelete(bool val) { m_list->setAutoDelete(val); }
 
+    // The ordered list: sorts and searches by the owner's order.
+    class List : public QList<T>
+    {
+    public:
+        explicit List(SDictBase *owner) : m_owner(owner) {}
+        ~List() override {}
+
+    private:
+        int compareItems(QCollection::Item item1, QCollection::Item item2) override
+        {
+            return m_owner->compareItems(item1, item2);
+        }
+
+        SDictBase *m_owner;
+    };
+
     // Walks the list order.
     class Iterator
     {
     public:
-        Iterator(const SDict<T> &dict) : m_li(new QListIterator<T>(*dict.m_list)) {}
+        Iterator(const SDictBase &dict) : m_li(new QListIterator<T>(*dict.m_list)) {}
         Iterator(const Iterator &) = delete;
         Iterator &operator=(const Iterator &) = delete;
         virtual ~Iterator() { delete m_li; }
@@ -144,135 +120,72 @@ public:
     class IteratorDict
     {
     public:
-        IteratorDict(const SDict<T> &dict) : m_di(new QDictIterator<T>(*dict.m_dict)) {}
+        IteratorDict(const SDictBase &dict) : m_di(new DictIterator(*dict.m_dict)) {}
         IteratorDict(const IteratorDict &) = delete;
         IteratorDict &operator=(const IteratorDict &) = delete;
         virtual ~IteratorDict() { delete m_di; }
 
         T *toFirst() const { return m_di->toFirst(); }
         T *current() const { return m_di->current(); }
-        const char *currentKey() const { return m_di->currentKey(); }
+        typename Dict::Key currentKey() const { return m_di->currentKey(); }
         T *operator++() { return m_di->operator++(); }
 
     private:
-        QDictIterator<T> *m_di;
+        DictIterator *m_di;
     };
 
-private:
-    SList<T> *m_list;
-    QDict<T> *m_dict;
+protected:
+    // The index gets the first prime bucket count not below `size`; the
+    // remaining arguments are the index's own.
+    template <class... DictArgs>
+    explicit SDictBase(int size, DictArgs... dictArgs)
+        : m_list(new List(this)), m_dict(0), m_sizeIndex(SDict_sizeIndex(size))
+    {
+        m_dict = new Dict(SDict_primes[m_sizeIndex], dictArgs...);
+    }
+
+    List *m_list;
+    Dict *m_dict;
     int m_sizeIndex;
 };
 
 template <class T>
-class SIntList : public QList<T>
+class SDict : public SDictBase<T, const char *, QDict<T>, QDictIterator<T>>
 {
+    typedef SDictBase<T, const char *, QDict<T>, QDictIterator<T>> Base;
+
 public:
-    explicit SIntList(SIntDict<T> *owner) : m_owner(owner) {}
-    ~SIntList() override {}
+    SDict(int size = 17, bool caseSensitive = TRUE) : Base(size, caseSensitive) {}
 
-private:
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override
+    // A position beyond the end stores nothing (the list reports it), so
+    // the index never holds an item that the list does not.
+    bool insertAt(int i, const char *key, const T *d)
     {
-        return m_owner->compareItems(item1, item2);
+        if (!this->m_list->insert(i, d))
+            return FALSE;
+        this->m_dict->insert(key, d);
+        return TRUE;
     }
-
-    SIntDict<T> *m_owner;
+    using Base::find;
+    T *find(const QCString &key) const { return this->m_dict->find(key.data()); }
+    int findAt(const QCString &key) const
+    {
+        T *item = this->m_dict->find(key.data());
+        return item ? this->m_list->find(item) : -1;
+    }
 };
 
 template <class T>
-class SIntDict
+class SIntDict : public SDictBase<T, int, QIntDict<T>, QIntDictIterator<T>>
 {
 public:
-    SIntDict(int size = 17)
-        : m_list(new SIntList<T>(this)), m_dict(0), m_sizeIndex(SDict_sizeIndex(size))
-    {
-        m_dict = new QIntDict<T>(SDict_primes[m_sizeIndex]);
-    }
-    SIntDict(const SIntDict<T> &) = delete;
-    SIntDict<T> &operator=(const SIntDict<T> &) = delete;
-    virtual ~SIntDict()
-    {
-        delete m_list;
-        delete m_dict;
-    }
-
-    virtual int compareItems(QCollection::Item item1, QCollection::Item item2)
-    {
-        return item1 != item2;
-    }
-
-    void append(int key, const T *d)
-    {
-        m_list->append(d);
-        m_dict->insert(key, d);
-    }
-    void prepend(int key, const T *d)
-    {
-        m_list->prepend(d);
-        m_dict->insert(key, d);
-    }
-    void inSort(int key, const T *d)
-    {
-        m_list->inSort(d);
-        m_dict->insert(key, d);
-    }
-    bool remove(int key)
-    {
-        T *item = m_dict->take(key);
-        return item ? m_list->removeRef(item) : FALSE;
-    }
-    T *find(int key) const { return m_dict->find(key); }
-    T *operator[](int key) const { return m_dict->find(key); }
-    T *at(uint i) const { return m_list->at(i); }
-    void sort() { m_list->sort(); }
-    void clear()
-    {
-        m_list->clear();
-        m_dict->clear();
-    }
-    int count() const { return (int)m_list->count(); }
-    void setAutoDelete(bool val) { m_list->setAutoDelete(val); }
-
-    class Iterator
-    {
-    public:
-        Iterator(const SIntDict<T> &dict) : m_li(new QListIterator<T>(*dict.m_list)) {}
-        Iterator(const Iterator &) = delete;
-        Iterator &operator=(const Iterator &) = delete;
-        virtual ~Iterator() { delete m_li; }
-
-        T *toFirst() const { return m_li->toFirst(); }
-        T *toLast() const { return m_li->toLast(); }
-        T *current() const { return m_li->current(); }
-        T *operator++() { return m_li->operator++(); }
-        T *operator--() { return m_li->operator--(); }
-
-    private:
-        QListIterator<T> *m_li;
-    };
-
-    class IteratorDict
-    {
-    public:
-        IteratorDict(const SIntDict<T> &dict) : m_di(new QIntDictIterator<T>(*dict.m_dict)) {}
-        IteratorDict(const IteratorDict &) = delete;
-        IteratorDict &operator=(const IteratorDict &) = delete;
-        virtual ~IteratorDict() { delete m_di; }
-
-        T *toFirst() const { return m_di->toFirst(); }
-        T *current() const { return m_di->current(); }
-        long currentKey() const { return m_di->currentKey(); }
-        T *operator++() { return m_di->operator++(); }
-
-    private:
-        QIntDictIterator<T> *m_di;
-    };
-
-private:
-    SIntList<T> *m_list;
-    QIntDict<T> *m_dict;
-    int m_sizeIndex;
+    SIntDict(int size = 17) : SDictBase<T, int, QIntDict<T>, QIntDictIterator<T>>(size) {}
 };
+
+// The ordered lists by their own names.
+template <class T>
+using SList = typename SDict<T>::List;
+template <class T>
+using SIntList = typename SIntDict<T>::List;
 
 #endif

@@ -16,6 +16,7 @@
 #include "base/portable.h"
 #include "config/configoptions.h"
 #include "driver/version.h"
+#include "util/util.h"
 
 namespace fs = std::filesystem;
 
@@ -1114,28 +1115,6 @@ void Config::writeTemplate(FTextStream &t, bool sl, bool upd)
 
 namespace
 {
-
-// Escapes the five XML special characters; every other byte is copied.
-QCString convertToXML(const char *s)
-{
-  QCString result;
-  if (s == nullptr) return result;
-  std::string out;
-  for (const char *p = s; *p; p++)
-  {
-    switch (*p)
-    {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '\'': out += "&apos;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += *p; break;
-    }
-  }
-  result = out.c_str();
-  return result;
-}
 
 void writeDependency(FTextStream &t, const QCString &dep)
 {

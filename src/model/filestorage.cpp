@@ -70,6 +70,8 @@ bool FileStorage::open(int mode)
         ::close(fd);
         return FALSE;
     }
+    // Records go value by value; a larger buffer keeps the calls cheap.
+    setvbuf(m_file, 0, _IOFBF, 1 << 16);
     return TRUE;
 }
 
@@ -100,7 +102,7 @@ int FileStorage::write(const char *buf, uint size)
 {
     if (m_file == 0)
         return -1;
-    ASSERT(m_readOnly == FALSE);
+    ASSERT(m_readOnly==FALSE);
     if (m_readOnly)
         return -1;
     size_t n = fwrite(buf, 1, size, m_file);

@@ -174,7 +174,7 @@ static bool unmarshalCount(StorageIntf *s, uint &count)
         return FALSE;
     if (count >= MAX_LIST_COUNT)
     {
-        ASSERT(count < 1000000);
+        ASSERT(count<1000000);
         s->setFailed();
         return FALSE;
     }
@@ -443,7 +443,7 @@ Entry *unmarshalEntry(StorageIntf *s)
         return 0;
     if (header != HEADER)
     {
-        ASSERT(header == HEADER);
+        ASSERT(header==HEADER);
         s->setFailed();
         return 0;
     }

@@ -77,6 +77,14 @@ QCString removeRedundantWhiteSpace(const QCString &s)
   const char *src = s.data();
   uint l = s.length();
   uint csp = 0, vsp = 0;
+  // the operator tests scan backwards; most texts have no "operator" at all
+  int firstOperator = s.find("operator");
+  auto afterOperator = [&](uint i) {
+    return firstOperator != -1 && firstOperator <= (int)i && findOperator(s, (int)i);
+  };
+  auto afterOperator2 = [&](uint i) {
+    return firstOperator != -1 && firstOperator <= (int)i && findOperator2(s, (int)i);
+  };
   for (uint i = 0; i < l; i++)
   {
     char c = src[i];
@@ -106,13 +114,13 @@ QCString removeRedundantWhiteSpace(const QCString &s)
       }
       continue;
     }
-    if (i + 2 < l && c == '<' && (isId(nc) || isWhite(nc)) && (i < 8 || !findOperator(s, (int)i)))
+    if (i + 2 < l && c == '<' && (isId(nc) || isWhite(nc)) && (i < 8 || !afterOperator(i)))
     {
       growBuf.addStr("< ");
       continue;
     }
     if (i > 0 && c == '>' && (isId(pc) || isWhite(pc) || pc == '*' || pc == '&') &&
-        (i < 8 || !findOperator(s, (int)i)))
+        (i < 8 || !afterOperator(i)))
     {
       growBuf.addStr(" >");
       continue;
@@ -152,7 +160,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
     uint pos = growBuf.getPos();
     char last = pos > 0 ? growBuf.at(pos - 1) : '\0';
     if ((c == '*' || c == '&' || c == '@' || c == '$') && pos > 0 && (isId(last) || last == '>') &&
-        !((c == '*' || c == '&') && findOperator2(s, (int)i)))
+        !((c == '*' || c == '&') && afterOperator2(i)))
     {
       growBuf.addChar(' ');
     }
@@ -161,7 +169,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
       growBuf.addChar(' ');
     }
     growBuf.addChar(c);
-    if (cliSupport && (c == '^' || c == '%') && i >= 2 && isId(pc) && !findOperator(s, (int)i))
+    if (cliSupport && (c == '^' || c == '%') && i >= 2 && isId(pc) && !afterOperator(i))
     {
       growBuf.addChar(' '); // C++/CLI handle and tracking reference
     }

@@ -1,6 +1,8 @@
 // Path stripping, file kinds by extension, file patterns and file lookup.
 #include "util/util.h"
 
+#include <algorithm>
+
 #include "config/config.h"
 #include "model/entry.h"
 #include "qcache.h"
@@ -98,7 +100,7 @@ std::vector<FileNameEntry> filesNamed(const FileNameDict *fnDict, const QCString
 // separator) and the file name.
 void splitFileName(const QCString &name, QCString &path, QCString &fileName)
 {
-  int slashPos = QMAX(name.findRev('/'), name.findRev('\\'));
+  int slashPos = std::max(name.findRev('/'), name.findRev('\\'));
   if (slashPos != -1)
   {
     path = name.left((uint)slashPos + 1);

@@ -152,7 +152,11 @@ void terminateText(BufStr &buf)
 int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size, const char *inputEncoding,
                              const char *outputEncoding)
 {
-  if (inputEncoding == 0 || outputEncoding == 0) return size;
+  // an empty name would make iconv use the locale's character set
+  if (inputEncoding == 0 || outputEncoding == 0 || *inputEncoding == '\0' || *outputEncoding == '\0')
+  {
+    return size;
+  }
   if (qstricmp(inputEncoding, outputEncoding) == 0) return size;
   void *cd = portable_iconv_open(outputEncoding, inputEncoding);
   if (cd == (void *)(-1))

@@ -36,6 +36,17 @@ QCString dateToString(bool includeTime);
 QCString yearToString();
 
 //----------------------------------------------------------------------------
+// Language by extension
+
+//! Maps `extension` (with or without its dot) to `language` (a name of
+//! EXTENSION_MAPPING); false for an unknown language or an empty extension.
+bool updateLanguageMapping(const QCString &extension, const QCString &language);
+void initDefaultExtensionMapping();
+SrcLangExt getLanguageFromFileName(const QCString &fileName);
+QCString langToString(SrcLangExt lang);
+QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope = FALSE);
+
+//----------------------------------------------------------------------------
 // Paths, file kinds, file patterns and file lookup
 
 QCString stripFromPath(const QCString &path, const QStrList &list);
@@ -105,6 +116,8 @@ QCString convertCharEntitiesToUTF8(const QCString &s);
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing = FALSE, bool insidePre = FALSE,
                        bool insideItem = FALSE);
 QCString rtfFormatBmkStr(const char *name);
+//! `fName` without a trailing Lumenta::htmlFileExtension.
+QCString stripExtension(const char *fName);
 QCString filterTitle(const QCString &title);
 QCString correctURL(const QCString &url, const QCString &relPath);
 QCString stripIndentation(const QCString &s);
@@ -114,10 +127,10 @@ QCString extractBlock(const QCString text, const QCString marker);
 // Test seams
 
 //! Test only: forgets what the utilities read once and keep for the run (the
-//! cached options CPP_CLI_SUPPORT, CASE_SENSE_NAMES, SHORT_NAMES,
-//! CREATE_SUBDIRS, IGNORE_PREFIX, INPUT_ENCODING and TAB_SIZE, the short-name
-//! numbers, the RTF bookmarks and the file lookup cache), so one test binary
-//! can run cases with different settings.
+//! options CPP_CLI_SUPPORT, CASE_SENSE_NAMES, SHORT_NAMES, CREATE_SUBDIRS,
+//! IGNORE_PREFIX, INPUT_ENCODING and TAB_SIZE, the short-name numbers, the
+//! RTF bookmarks, the extension map and the file lookup cache), so one test
+//! binary can run cases with different settings.
 void resetUtilState();
 
 #endif

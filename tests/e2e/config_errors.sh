@@ -46,3 +46,8 @@ printf 'QUIET = YES\n' | "$LUMENTA" - >out.txt 2>err.txt
 rc=$?
 set -e
 expect_eq "stdin status" 0 "$rc"
+
+# A template that cannot be written.
+run -g no/such/dir/x.cfg
+expect_eq "unwritable template status" 1 "$rc"
+expect_eq "unwritable template message" "Error: Cannot open file no/such/dir/x.cfg for writing" "$(cat err.txt)"

@@ -40,3 +40,18 @@ set -e
 expect_eq "second update status" 0 "$rc"
 expect_eq "second update warnings" "" "$(cat warnings.txt)"
 cmp -s first.cfg Vezuzida || fail "second update changed the file: $(diff first.cfg Vezuzida)"
+
+# The full form keeps the values and the user comments as well.
+"$LUMENTA" -u >/dev/null
+grep -q '^# The TAB_SIZE tag' Vezuzida || fail "full update lacks help texts"
+cp Vezuzida full.cfg
+"$LUMENTA" -u >/dev/null
+cmp -s full.cfg Vezuzida || fail "full update is not stable: $(diff full.cfg Vezuzida)"
+"$LUMENTA" -s -u >/dev/null
+cmp -s first.cfg Vezuzida || fail "brief form after the full one differs: $(diff first.cfg Vezuzida)"
+
+# "-" reads standard input (a last line without a line end included) and
+# writes the update to standard output.
+out="$(printf 'TAB_SIZE = 7' | "$LUMENTA" -s -u -)"
+printf '%s\n' "$out" | grep -qx 'TAB_SIZE               = 7' || fail "update through standard input"
+expect_eq "update on standard output" 304 "$(printf '%s\n' "$out" | wc -l)"

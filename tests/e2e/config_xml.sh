@@ -1,4 +1,6 @@
 # -g -x writes the template and config.xml with every option and group.
+# A longer old config.xml must not leave a tail behind.
+head -c 400000 /dev/zero | tr '\0' x > config.xml
 set +e
 "$LUMENTA" -g -x >/dev/null 2>err.txt
 rc=$?

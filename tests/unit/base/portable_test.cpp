@@ -31,6 +31,7 @@ TEST(PortableSystem, ReturnsTheCommandsExitStatus)
       {"  exit  ", "255", 255}, // blanks around the command are dropped
       {"lumenta_no_such_program_here", "", 127},
       {"true", "", 0},
+      {"exit", nullptr, 0},
   };
   for (const StatusCase &c : cases)
     EXPECT_EQ(portable_system(c.command, c.args), c.status) << c.command << " " << c.args;

@@ -6,30 +6,19 @@
 #include <string>
 
 #include "qarray.h"
+#include "qtools/bytearrays.h"
 #include "qtools/warncapture.h"
-
-static std::string bytes(const QByteArray &a)
-{
-  return std::string(a.data() ? a.data() : "", a.size());
-}
-
-static QByteArray make(const char *s)
-{
-  QByteArray a;
-  a.duplicate(s, strlen(s));
-  return a;
-}
 
 TEST(QArray, CopiesShareBytesUntilDetach)
 {
-  QByteArray a = make("abc");
+  QByteArray a = arrayOf("abc");
   QByteArray b = a;
   QByteArray c;
   c = a;
   EXPECT_EQ(a.nrefs(), 3u);
   b[0] = 'x';
-  EXPECT_EQ(bytes(a), "xbc");
-  EXPECT_EQ(bytes(c), "xbc");
+  EXPECT_EQ(bytesOf(a), "xbc");
+  EXPECT_EQ(bytesOf(c), "xbc");
 
   // Explicit sharing: length changes are seen by every copy.
   c.resize(5);
@@ -52,11 +41,11 @@ TEST(QArray, CopiesShareBytesUntilDetach)
 
 TEST(QArray, SelfAssignmentKeepsBlock)
 {
-  QByteArray a = make("xyz");
+  QByteArray a = arrayOf("xyz");
   QByteArray &alias = a;
   a = alias;
   EXPECT_EQ(a.nrefs(), 1u);
-  EXPECT_EQ(bytes(a), "xyz");
+  EXPECT_EQ(bytesOf(a), "xyz");
 }
 
 TEST(QArray, CopyAndDuplicateArePrivate)
@@ -81,19 +70,19 @@ TEST(QArray, CopyAndDuplicateArePrivate)
   EXPECT_EQ(shared[0], 1);
 
   // Duplicating from the array's own bytes, of a different length.
-  QByteArray b = make("hello");
+  QByteArray b = arrayOf("hello");
   b.duplicate(b.data() + 1, 3);
-  EXPECT_EQ(bytes(b), "ell");
+  EXPECT_EQ(bytesOf(b), "ell");
   // Same length on a private block: copied in place.
   const char *before = b.data();
   b.duplicate("xyz", 3);
   EXPECT_EQ(b.data(), before);
-  EXPECT_EQ(bytes(b), "xyz");
+  EXPECT_EQ(bytesOf(b), "xyz");
 }
 
 TEST(QArray, ResizeToZeroLeavesSharedBlock)
 {
-  QByteArray a = make("abcd");
+  QByteArray a = arrayOf("abcd");
   QByteArray b = a;
   b.resize(0);
   EXPECT_EQ(a.size(), 4u);
@@ -109,24 +98,24 @@ TEST(QArray, AssignTakesOverMallocStorage)
 {
   char *p = static_cast<char *>(malloc(3));
   memcpy(p, "pqr", 3);
-  QByteArray a = make("old");
+  QByteArray a = arrayOf("old");
   QByteArray other = a;
   a.assign(p, 3);
   EXPECT_EQ(a.data(), p);
-  EXPECT_EQ(bytes(other), "old");
+  EXPECT_EQ(bytesOf(other), "old");
   // A private block frees its old bytes when it takes new ones.
   char *q = static_cast<char *>(malloc(2));
   memcpy(q, "st", 2);
   a.assign(q, 2);
-  EXPECT_EQ(bytes(a), "st");
+  EXPECT_EQ(bytesOf(a), "st");
 }
 
 TEST(QArray, StoreAndFill)
 {
-  QByteArray a = make("ab");
+  QByteArray a = arrayOf("ab");
   QByteArray b = a;
   a.store("wxyz", 4);
-  EXPECT_EQ(bytes(b), "wxyz");
+  EXPECT_EQ(bytesOf(b), "wxyz");
 
   struct Case
   {
@@ -153,11 +142,11 @@ TEST(QArray, StoreAndFill)
 TEST(QArray, RawData)
 {
   static const char raw[] = "raw!";
-  QByteArray a = make("mine");
+  QByteArray a = arrayOf("mine");
   QByteArray keep = a;
   a.setRawData(raw, 4);
   EXPECT_EQ(a.data(), raw);
-  EXPECT_EQ(bytes(keep), "mine");
+  EXPECT_EQ(bytesOf(keep), "mine");
   {
     WarnCapture w;
     a.resetRawData(raw + 1, 4);
@@ -202,7 +191,7 @@ TEST(QArray, AtOutOfRangeUsesFirstElement)
 
 TEST(QArray, EqualityAndConversion)
 {
-  QByteArray a = make("abc"), b = make("abc"), c = make("abd"), e1, e2;
+  QByteArray a = arrayOf("abc"), b = arrayOf("abc"), c = arrayOf("abd"), e1, e2;
   EXPECT_TRUE(a == b);
   EXPECT_TRUE(a != c);
   EXPECT_TRUE(e1 == e2);
@@ -235,9 +224,9 @@ TEST(QArray, FindAndContains)
 
 TEST(QArray, SortByBytesAndBsearchFirstEqual)
 {
-  QByteArray a = make("dbcab");
+  QByteArray a = arrayOf("dbcab");
   a.sort();
-  EXPECT_EQ(bytes(a), "abbcd");
+  EXPECT_EQ(bytesOf(a), "abbcd");
   struct Case
   {
     char c;

@@ -191,6 +191,19 @@ TEST(QBuffer, GrowthStepsBoundThePosition)
   EXPECT_EQ(text(a), std::string("0123456789abcdef!\0\0\0Z", 21));
 }
 
+TEST(QBuffer, WriteThatWouldWrapTheSizeFails)
+{
+  QBuffer b;
+  b.open(IO_WriteOnly);
+  b.putch('a');
+  WarnCapture w;
+  EXPECT_EQ(b.writeBlock("x", 0xffffffffu), -1); // position + length wraps
+  ASSERT_EQ(WarnCapture::messages().size(), 1u);
+  EXPECT_EQ(WarnCapture::messages()[0], "QBuffer::writeBlock: Memory allocation error");
+  EXPECT_EQ(b.status(), IO_ResourceError);
+  EXPECT_EQ(b.size(), 1u);
+}
+
 TEST(QBuffer, ReadLineDoesNotCountTheNul)
 {
   QBuffer b(bytes("ab\ncd"));

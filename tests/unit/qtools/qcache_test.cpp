@@ -5,6 +5,7 @@
 #include "qcache.h"
 #include "qintcache.h"
 #include "qstring.h"
+#include "qtools/containerprobes.h"
 #include "qtools/warncapture.h"
 
 namespace {
@@ -12,21 +13,8 @@ namespace {
 // Keys from the most to the least recently used.
 std::string order(QCache<char> &c)
 {
-  std::string s;
-  for (QCacheIterator<char> it(c); it.current(); ++it)
-  {
-    if (!s.empty()) s += ' ';
-    s += it.currentKey();
-  }
-  return s;
+  return visitedKeys<QCacheIterator<char>>(c);
 }
-
-struct Tracked
-{
-  explicit Tracked(int *deaths) : m_deaths(deaths) {}
-  ~Tracked() { ++*m_deaths; }
-  int *m_deaths;
-};
 
 class StringCache : public QGCache
 {

@@ -4,22 +4,11 @@
 
 #include "qbuffer.h"
 #include "qdatastream.h"
+#include "qtools/bytearrays.h"
 #include "qtools/warncapture.h"
 
 namespace
 {
-std::string bytes(const QByteArray &a)
-{
-  return std::string(a.data() ? a.data() : "", a.size());
-}
-
-QByteArray arrayOf(const std::string &s)
-{
-  QByteArray a;
-  a.duplicate(s.data(), static_cast<uint>(s.size()));
-  return a;
-}
-
 // Writes with `write` into a fresh array and returns its bytes.
 template <class F>
 std::string written(F write, int byteOrder = 0, bool printable = false)
@@ -29,7 +18,7 @@ std::string written(F write, int byteOrder = 0, bool printable = false)
   s.setByteOrder(byteOrder);
   s.setPrintableData(printable);
   write(s);
-  return bytes(a);
+  return bytesOf(a);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "qintdict.h"
 #include "qptrdict.h"
 #include "qstring.h"
+#include "qtools/containerprobes.h"
 #include "qtools/warncapture.h"
 
 namespace {
@@ -28,21 +29,8 @@ std::string filledChains(const QGDict &d)
 // Keys in iteration order.
 std::string keys(QDict<char> &d)
 {
-  std::string s;
-  for (QDictIterator<char> it(d); it.current(); ++it)
-  {
-    if (!s.empty()) s += ' ';
-    s += it.currentKey();
-  }
-  return s;
+  return visitedKeys<QDictIterator<char>>(d);
 }
-
-struct Tracked
-{
-  explicit Tracked(int *deaths) : m_deaths(deaths) {}
-  ~Tracked() { ++*m_deaths; }
-  int *m_deaths;
-};
 
 // The dictionary of Unicode string keys has no typed layer of its own.
 class StringDict : public QGDict

@@ -7,6 +7,7 @@
 #include "qqueue.h"
 #include "qstack.h"
 #include "qstrlist.h"
+#include "qtools/containerprobes.h"
 #include "qtools/warncapture.h"
 
 namespace {
@@ -45,13 +46,6 @@ void fill(QList<char> &l, std::vector<std::string> &store, const std::string &to
   }
   for (std::string &s : store) l.append(s.c_str());
 }
-
-struct Tracked
-{
-  explicit Tracked(int *deaths) : m_deaths(deaths) {}
-  ~Tracked() { ++*m_deaths; }
-  int *m_deaths;
-};
 
 } // namespace
 

@@ -6,26 +6,11 @@
 #include <vector>
 
 #include "qstring.h"
+#include "qtools/utf16units.h"
 #include "qtools/warncapture.h"
 
 namespace
 {
-std::vector<ushort> units(const QString &s)
-{
-  std::vector<ushort> v;
-  for (uint i = 0; i < s.length(); i++)
-    v.push_back(s.at(i).unicode());
-  return v;
-}
-
-QString fromUnits(std::initializer_list<ushort> codes)
-{
-  QString s;
-  for (ushort c : codes)
-    s += QChar(c);
-  return s;
-}
-
 std::string bytes(const QCString &s) { return s.isNull() ? std::string() : std::string(s.data()); }
 }  // namespace
 

@@ -7,27 +7,12 @@
 
 #include "qstring.h"
 #include "qtextcodec.h"
+#include "qtools/utf16units.h"
 #include "qtools/warncapture.h"
 #include "qutfcodec.h"
 
 namespace
 {
-std::vector<ushort> units(const QString &s)
-{
-  std::vector<ushort> v;
-  for (uint i = 0; i < s.length(); i++)
-    v.push_back(s.at(i).unicode());
-  return v;
-}
-
-QString fromUnits(const std::vector<ushort> &codes)
-{
-  QString s;
-  for (ushort c : codes)
-    s += QChar(c);
-  return s;
-}
-
 // The first lenInOut bytes of an encoding (which may hold NULs).
 std::string encoded(const QTextCodec *codec, const QString &s, int &len)
 {

@@ -527,9 +527,13 @@ TEST(QTextStreamTest, NoDeviceReportsAndLeavesTargets)
   EXPECT_TRUE(t.readLine().isNull());
   EXPECT_TRUE(t.read().isNull());
   EXPECT_FALSE(t.atEnd());
+  char raw[2];
+  t.readRawBytes(raw, 2).writeRawBytes("ab", 2);
   std::vector<std::string> expect(4, "QTextStream: No device");
   expect.push_back("QTextStream::readLine: No device");
   expect.push_back("QTextStream::read: No device");
+  expect.push_back("QTextStream: No device");
+  expect.push_back("QTextStream: No device");
   EXPECT_EQ(WarnCapture::messages(), expect);
 }
 

@@ -1,0 +1,327 @@
+// The page layout: which sections each kind of compound page shows, in
+// which order and under which titles, and the tree of navigation tabs.
+#ifndef OUTPUT_LAYOUT_H
+#define OUTPUT_LAYOUT_H
+
+#include "qcstring.h"
+#include "qlist.h"
+#include "model/types.h"
+
+class QTextStream;
+
+#if __has_include("model/memberlist.h")
+#include "model/memberlist.h"
+#else
+// Stand-in until the symbol model provides the member lists; the values
+// are the model's.
+enum MemberListType
+{
+  MemberListType_privateLists = 0x0800,
+  MemberListType_detailedLists = 0x1000,
+  MemberListType_declarationLists = 0x2000,
+  MemberListType_documentationLists = 0x4000,
+
+  MemberListType_pubMethods = 0,
+  MemberListType_proMethods = 1,
+  MemberListType_pacMethods = 2,
+  MemberListType_priMethods = 3 + MemberListType_privateLists,
+  MemberListType_pubStaticMethods = 4,
+  MemberListType_proStaticMethods = 5,
+  MemberListType_pacStaticMethods = 6,
+  MemberListType_priStaticMethods = 7 + MemberListType_privateLists,
+  MemberListType_pubSlots = 8,
+  MemberListType_proSlots = 9,
+  MemberListType_priSlots = 10 + MemberListType_privateLists,
+  MemberListType_pubAttribs = 11,
+  MemberListType_proAttribs = 12,
+  MemberListType_pacAttribs = 13,
+  MemberListType_priAttribs = 14 + MemberListType_privateLists,
+  MemberListType_pubStaticAttribs = 15,
+  MemberListType_proStaticAttribs = 16,
+  MemberListType_pacStaticAttribs = 17,
+  MemberListType_priStaticAttribs = 18 + MemberListType_privateLists,
+  MemberListType_pubTypes = 19,
+  MemberListType_proTypes = 20,
+  MemberListType_pacTypes = 21,
+  MemberListType_priTypes = 22 + MemberListType_privateLists,
+  MemberListType_related = 23,
+  MemberListType_signals = 24,
+  MemberListType_friends = 25,
+  MemberListType_dcopMethods = 26,
+  MemberListType_properties = 27,
+  MemberListType_events = 28,
+
+  MemberListType_typedefMembers = 29 + MemberListType_detailedLists,
+  MemberListType_enumMembers = 30 + MemberListType_detailedLists,
+  MemberListType_enumValMembers = 31 + MemberListType_detailedLists,
+  MemberListType_functionMembers = 32 + MemberListType_detailedLists,
+  MemberListType_relatedMembers = 33 + MemberListType_detailedLists,
+  MemberListType_variableMembers = 34 + MemberListType_detailedLists,
+  MemberListType_propertyMembers = 35 + MemberListType_detailedLists,
+  MemberListType_eventMembers = 36 + MemberListType_detailedLists,
+  MemberListType_constructors = 37 + MemberListType_detailedLists,
+
+  MemberListType_allMembersList = 38,
+
+  MemberListType_decDefineMembers = 39 + MemberListType_declarationLists,
+  MemberListType_decProtoMembers = 40 + MemberListType_declarationLists,
+  MemberListType_decTypedefMembers = 41 + MemberListType_declarationLists,
+  MemberListType_decEnumMembers = 42 + MemberListType_declarationLists,
+  MemberListType_decFuncMembers = 43 + MemberListType_declarationLists,
+  MemberListType_decVarMembers = 44 + MemberListType_declarationLists,
+  MemberListType_decEnumValMembers = 45 + MemberListType_declarationLists,
+  MemberListType_decPubSlotMembers = 46 + MemberListType_declarationLists,
+  MemberListType_decProSlotMembers = 47 + MemberListType_declarationLists,
+  MemberListType_decPriSlotMembers = 48 + MemberListType_declarationLists,
+  MemberListType_decSignalMembers = 49 + MemberListType_declarationLists,
+  MemberListType_decEventMembers = 50 + MemberListType_declarationLists,
+  MemberListType_decFriendMembers = 51 + MemberListType_declarationLists,
+  MemberListType_decPropMembers = 52 + MemberListType_declarationLists,
+
+  MemberListType_docDefineMembers = 53 + MemberListType_documentationLists,
+  MemberListType_docProtoMembers = 54 + MemberListType_documentationLists,
+  MemberListType_docTypedefMembers = 55 + MemberListType_documentationLists,
+  MemberListType_docEnumMembers = 56 + MemberListType_documentationLists,
+  MemberListType_docFuncMembers = 57 + MemberListType_documentationLists,
+  MemberListType_docVarMembers = 58 + MemberListType_documentationLists,
+  MemberListType_docEnumValMembers = 59 + MemberListType_documentationLists,
+  MemberListType_docPubSlotMembers = 60 + MemberListType_documentationLists,
+  MemberListType_docProSlotMembers = 61 + MemberListType_documentationLists,
+  MemberListType_docPriSlotMembers = 62 + MemberListType_documentationLists,
+  MemberListType_docSignalMembers = 63 + MemberListType_documentationLists,
+  MemberListType_docEventMembers = 64 + MemberListType_documentationLists,
+  MemberListType_docFriendMembers = 65 + MemberListType_documentationLists,
+  MemberListType_docPropMembers = 66 + MemberListType_documentationLists,
+
+  MemberListType_redefinedBy = 67,
+  MemberListType_enumFields = 68,
+  MemberListType_memberGroup = 69,
+
+  MemberListType_interfaces = 70,
+  MemberListType_interfaceMembers = 71 + MemberListType_detailedLists,
+  MemberListType_services = 72,
+  MemberListType_serviceMembers = 73 + MemberListType_detailedLists
+};
+#endif
+
+//! One section of a compound page.
+struct LayoutDocEntry
+{
+  virtual ~LayoutDocEntry() {}
+  enum Kind
+  {
+    // Common to all page kinds.
+    MemberGroups = 0,
+    MemberDeclStart = 1,
+    MemberDeclEnd = 2,
+    MemberDecl = 3,
+    MemberDefStart = 4,
+    MemberDefEnd = 5,
+    MemberDef = 6,
+    BriefDesc = 7,
+    DetailedDesc = 8,
+    AuthorSection = 9,
+
+    // Class pages.
+    ClassIncludes = 10,
+    ClassInlineClasses = 11,
+    ClassInheritanceGraph = 12,
+    ClassNestedClasses = 13,
+    ClassCollaborationGraph = 14,
+    ClassAllMembersLink = 15,
+    ClassUsedFiles = 16,
+
+    // Namespace pages.
+    NamespaceNestedNamespaces = 17,
+    NamespaceNestedConstantGroups = 18,
+    NamespaceClasses = 19,
+    NamespaceInlineClasses = 20,
+
+    // File pages.
+    FileClasses = 21,
+    FileNamespaces = 22,
+    FileConstantGroups = 23,
+    FileIncludes = 24,
+    FileIncludeGraph = 25,
+    FileIncludedByGraph = 26,
+    FileSourceLink = 27,
+    FileInlineClasses = 28,
+
+    // Group pages.
+    GroupClasses = 29,
+    GroupInlineClasses = 30,
+    GroupNamespaces = 31,
+    GroupDirs = 32,
+    GroupNestedGroups = 33,
+    GroupFiles = 34,
+    GroupGraph = 35,
+    GroupPageDocs = 36,
+
+    // Directory pages.
+    DirSubDirs = 37,
+    DirFiles = 38,
+    DirGraph = 39
+  };
+  virtual Kind kind() const = 0;
+};
+
+struct LayoutDocEntrySimple : LayoutDocEntry
+{
+  public:
+    explicit LayoutDocEntrySimple(Kind k) : m_kind(k) {}
+    Kind kind() const override { return m_kind; }
+
+  private:
+    Kind m_kind;
+};
+
+struct LayoutDocEntrySection : public LayoutDocEntrySimple
+{
+  public:
+    LayoutDocEntrySection(Kind k, const QCString &tl) : LayoutDocEntrySimple(k), m_title(tl) {}
+    QCString title(SrcLangExt lang) const;
+
+  private:
+    QCString m_title;
+};
+
+struct LayoutDocEntryMemberDecl : public LayoutDocEntry
+{
+    LayoutDocEntryMemberDecl(MemberListType tp, const QCString &tl, const QCString &ss)
+      : type(tp), m_title(tl), m_subscript(ss)
+    {
+    }
+    Kind kind() const override { return MemberDecl; }
+    MemberListType type;
+    QCString title(SrcLangExt lang) const;
+    QCString subtitle(SrcLangExt lang) const;
+
+  private:
+    QCString m_title;
+    QCString m_subscript;
+};
+
+struct LayoutDocEntryMemberDef : public LayoutDocEntry
+{
+    LayoutDocEntryMemberDef(MemberListType tp, const QCString &tl) : type(tp), m_title(tl) {}
+    Kind kind() const override { return MemberDef; }
+    MemberListType type;
+    QCString title(SrcLangExt lang) const;
+
+  private:
+    QCString m_title;
+};
+
+//! One node of the navigation index (a tab, with its sub-tabs).
+struct LayoutNavEntry
+{
+  public:
+    enum Kind
+    {
+      MainPage = 0,
+      Pages = 1,
+      Modules = 2,
+      Namespaces = 3,
+      NamespaceList = 4,
+      NamespaceMembers = 5,
+      Classes = 6,
+      ClassList = 7,
+      ClassIndex = 8,
+      ClassHierarchy = 9,
+      ClassMembers = 10,
+      Files = 11,
+      FileList = 12,
+      FileGlobals = 13,
+      Examples = 14,
+      User = 15,
+      UserGroup = 16
+    };
+    LayoutNavEntry(LayoutNavEntry *parent, Kind k, bool vs, const QCString &bf, const QCString &tl,
+                   const QCString &intro, bool prepend = false);
+    LayoutNavEntry();
+    ~LayoutNavEntry();
+
+    LayoutNavEntry *parent() const { return m_parent; }
+    Kind kind() const { return m_kind; }
+    QCString baseFile() const { return m_baseFile; }
+    QCString title() const { return m_title; }
+    QCString intro() const { return m_intro; }
+    QCString url() const;
+    bool visible() const { return m_visible; }
+    const QList<LayoutNavEntry> &children() const { return m_children; }
+
+    void addChild(LayoutNavEntry *e) { m_children.append(e); }
+    void prependChild(LayoutNavEntry *e) { m_children.prepend(e); }
+    void clear() { m_children.clear(); }
+    //! Depth-first over the children (a child's subtree before the child).
+    LayoutNavEntry *find(LayoutNavEntry::Kind k, const char *file = 0) const;
+
+  private:
+    LayoutNavEntry(const LayoutNavEntry &);
+    LayoutNavEntry &operator=(const LayoutNavEntry &);
+
+    LayoutNavEntry *m_parent;
+    Kind m_kind;
+    bool m_visible;
+    QCString m_baseFile;
+    QCString m_title;
+    QCString m_intro;
+    QList<LayoutNavEntry> m_children;
+};
+
+//! The process-wide layout model, created on first use.
+class LayoutDocManager
+{
+  public:
+    enum LayoutPart
+    {
+      Class = 0,
+      Namespace = 1,
+      File = 2,
+      Group = 3,
+      Directory = 4,
+      NrParts = 5
+    };
+    static LayoutDocManager &instance();
+
+    const QList<LayoutDocEntry> &docEntries(LayoutPart part) const;
+    LayoutNavEntry *rootNavEntry() const;
+    void addEntry(LayoutPart p, LayoutDocEntry *e);
+    void clear(LayoutPart p);
+    //! Reads the built-in layout; its errors name "layout_default.xml".
+    void init();
+    //! Reads a user's layout document; the reader decodes the stream's raw bytes.
+    void parse(QTextStream &t, const char *fileName);
+
+  private:
+    LayoutDocManager();
+    ~LayoutDocManager();
+    LayoutDocManager(const LayoutDocManager &);
+    LayoutDocManager &operator=(const LayoutDocManager &);
+
+    struct Private;
+    Private *d;
+};
+
+//! The part of a raw title for a language: "default|lang=text|lang=text".
+QCString extractLanguageSpecificTitle(const QCString &input, SrcLangExt lang);
+
+//! Writes the built-in layout with the program's version to `fileName`;
+//! false (after an error message) when the file cannot be written.
+bool writeDefaultLayoutFile(const char *fileName);
+
+//! The driver's layout step: the built-in layout, then LAYOUT_FILE (set to
+//! "LumentaLayout.xml" when empty) when it opens. Needs the checked
+//! configuration and the output language.
+void loadPageLayout();
+
+//! Resolves the target of an "@ref" or "\ref" user tab (name stripped) to
+//! the output file base and anchor of a linkable definition; false when it
+//! does not resolve. Installed by the link resolution once it exists.
+typedef bool (*LayoutLinkResolver)(const QCString &target, QCString &fileBase, QCString &anchor);
+void setLayoutLinkResolver(LayoutLinkResolver resolver);
+
+//! Test seam: forgets the options the navigation tab table was built from.
+void resetLayoutOptionCache();
+
+#endif

@@ -1,0 +1,139 @@
+// Fan-out of every output operation to the active format generators.
+#include "output/outputlist.h"
+
+#if __has_include("doc/docparser.h")
+#include "doc/docparser.h"
+#define OUTPUT_HAVE_DOC_TREE 1
+#endif
+
+namespace
+{
+const DocParserHooks *g_docParser = 0;
+}
+
+void setDocParserHooks(const DocParserHooks *hooks)
+{
+  g_docParser = hooks;
+}
+
+OutputList::OutputList(bool)
+{
+  outputs.setAutoDelete(TRUE);
+}
+
+OutputList::~OutputList()
+{
+}
+
+void OutputList::add(OutputGenerator *og)
+{
+  if (og) outputs.append(og);
+}
+
+// The management operations reach every generator, active or not.
+#define OUTPUT_FOR_EACH(stmt)                                   \
+  do                                                            \
+  {                                                             \
+    QListIterator<OutputGenerator> it(outputs);                 \
+    for (OutputGenerator *og; (og = it.current()); ++it) stmt;  \
+  } while (0)
+
+void OutputList::disableAllBut(OutputGenerator::OutputType o)
+{
+  OUTPUT_FOR_EACH(og->disableIfNot(o));
+}
+
+void OutputList::enableAll()
+{
+  OUTPUT_FOR_EACH(og->enable());
+}
+
+void OutputList::disableAll()
+{
+  OUTPUT_FOR_EACH(og->disable());
+}
+
+void OutputList::disable(OutputGenerator::OutputType o)
+{
+  OUTPUT_FOR_EACH(og->disableIf(o));
+}
+
+void OutputList::enable(OutputGenerator::OutputType o)
+{
+  OUTPUT_FOR_EACH(og->enableIf(o));
+}
+
+bool OutputList::isEnabled(OutputGenerator::OutputType o)
+{
+  OUTPUT_FOR_EACH(if (og->isEnabled(o)) return TRUE);
+  return FALSE;
+}
+
+void OutputList::pushGeneratorState()
+{
+  OUTPUT_FOR_EACH(og->pushGeneratorState());
+}
+
+void OutputList::popGeneratorState()
+{
+  OUTPUT_FOR_EACH(og->popGeneratorState());
+}
+
+#undef OUTPUT_FOR_EACH
+
+int OutputList::activeCount() const
+{
+  int n = 0;
+  QListIterator<OutputGenerator> it(outputs);
+  for (OutputGenerator *og; (og = it.current()); ++it)
+  {
+    if (og->isEnabled()) n++;
+  }
+  return n;
+}
+
+void OutputList::renderDoc(DocNode *root, Definition *ctx, MemberDef *md)
+{
+  forall([&](OutputGenerator *og) { og->writeDoc(root, ctx, md); });
+  if (g_docParser && g_docParser->setFlowMember) g_docParser->setFlowMember(0);
+}
+
+#ifdef OUTPUT_HAVE_DOC_TREE
+void OutputList::writeDoc(DocRoot *root, Definition *ctx, MemberDef *md)
+{
+  renderDoc(root, ctx, md);
+}
+#else
+// Until the documentation tree exists no DocRoot can be made.
+void OutputList::writeDoc(DocRoot *, Definition *, MemberDef *)
+{
+}
+#endif
+
+bool OutputList::generateDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md,
+                             const QCString &docStr, bool indexWords, bool isExample, const char *exampleName,
+                             bool singleLine, bool linkFromIndex)
+{
+  if (docStr.isEmpty()) return TRUE;
+  if (activeCount() == 0) return TRUE;
+  if (g_docParser == 0) return TRUE;
+  DocNode *root = g_docParser->parseDoc(fileName, startLine, ctx, md, docStr.data(), indexWords, isExample,
+                                        exampleName, singleLine, linkFromIndex);
+  if (root == 0) return TRUE;
+  renderDoc(root, ctx, md);
+  bool isEmpty = g_docParser->isEmpty(root);
+  g_docParser->deleteDoc(root);
+  return isEmpty;
+}
+
+bool OutputList::parseText(const QCString &textStr)
+{
+  if (activeCount() == 0) return TRUE;
+  if (g_docParser == 0) return TRUE;
+  DocNode *root = g_docParser->parseText(textStr.data());
+  if (root == 0) return TRUE;
+  forall([&](OutputGenerator *og) { og->writeDoc(root, 0, 0); });
+  bool isEmpty = g_docParser->isEmpty(root);
+  g_docParser->deleteDoc(root);
+  return isEmpty;
+}

@@ -1,0 +1,92 @@
+// The one object through which all page writers produce output: every call
+// reaches each active format generator, in the order they were added.
+#ifndef OUTPUT_OUTPUTLIST_H
+#define OUTPUT_OUTPUTLIST_H
+
+#include "qlist.h"
+#include "output/outputgen.h"
+
+class DocRoot;
+
+//! The documentation parser as the output list reaches it. The parser and
+//! its tree are built elsewhere; until they are installed no text is parsed
+//! and generateDoc and parseText report that nothing was produced.
+struct DocParserHooks
+{
+  //! A new tree for a documentation text, owned by the caller (may be null).
+  DocNode *(*parseDoc)(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const char *input,
+                       bool indexWords, bool isExample, const char *exampleName, bool singleLine,
+                       bool linkFromIndex);
+  //! A new tree for a short text, owned by the caller (may be null).
+  DocNode *(*parseText)(const char *input);
+  //! Whether the root of a tree has no children.
+  bool (*isEmpty)(DocNode *root);
+  void (*deleteDoc)(DocNode *root);
+  //! Resets the member whose flow chart is built (null after every text).
+  void (*setFlowMember)(MemberDef *md);
+};
+
+//! Installs the parser (all members set) or, with null, removes it.
+void setDocParserHooks(const DocParserHooks *hooks);
+
+class OutputList : public OutputDocInterface
+{
+  public:
+    explicit OutputList(bool);
+    ~OutputList() override;
+
+    void add(OutputGenerator *og);
+    int count() const { return static_cast<int>(outputs.count()); }
+
+    void disableAllBut(OutputGenerator::OutputType o) override;
+    void enableAll() override;
+    void disableAll() override;
+    void disable(OutputGenerator::OutputType o) override;
+    void enable(OutputGenerator::OutputType o) override;
+    bool isEnabled(OutputGenerator::OutputType o) override;
+    void pushGeneratorState() override;
+    void popGeneratorState() override;
+
+    //! Parses the text once and has every active generator render it.
+    //! TRUE when nothing visible was produced.
+    bool generateDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const QCString &docStr,
+                     bool indexWords, bool isExample, const char *exampleName = 0, bool singleLine = FALSE,
+                     bool linkFromIndex = FALSE);
+    void writeDoc(DocRoot *root, Definition *ctx, MemberDef *md);
+    bool parseText(const QCString &textStr) override;
+
+#define OUTPUT_FORWARD_VIRTUAL(name, params, args) \
+  void name params override { forall([&](OutputGenerator *og) { og->name args; }); }
+#define OUTPUT_FORWARD_PLAIN(name, params, args) \
+  void name params { forall([&](OutputGenerator *og) { og->name args; }); }
+    OUTPUT_CODE_OPS(OUTPUT_FORWARD_VIRTUAL)
+    OUTPUT_DOC_OPS(OUTPUT_FORWARD_VIRTUAL)
+    OUTPUT_PAGE_OPS(OUTPUT_FORWARD_PLAIN)
+#undef OUTPUT_FORWARD_VIRTUAL
+#undef OUTPUT_FORWARD_PLAIN
+
+    void startPlainFile(const char *name) { forall([&](OutputGenerator *og) { og->startPlainFile(name); }); }
+    void endPlainFile() { forall([](OutputGenerator *og) { og->endPlainFile(); }); }
+
+  private:
+    // The one forwarding routine: a call to each active generator, in list order.
+    template <typename Call>
+    void forall(Call call)
+    {
+      QListIterator<OutputGenerator> it(outputs);
+      for (OutputGenerator *og; (og = it.current()); ++it)
+      {
+        if (og->isEnabled()) call(og);
+      }
+    }
+    // Renders a parsed tree through every active generator.
+    void renderDoc(DocNode *root, Definition *ctx, MemberDef *md);
+    int activeCount() const;
+
+    QList<OutputGenerator> outputs;
+
+    OutputList(const OutputList &);
+    OutputList &operator=(const OutputList &);
+};
+
+#endif

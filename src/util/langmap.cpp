@@ -1,0 +1,139 @@
+// The source language and front end of a file, chosen by its extension.
+#include "util/util.h"
+
+#include "config/message.h"
+#include "model/lumenta.h"
+#include "model/parserintf.h"
+#include "qdict.h"
+#include "util/util_p.h"
+
+namespace
+{
+
+struct Lang2ExtMap
+{
+  const char *langName;
+  const char *parserName;
+  SrcLangExt parserId;
+};
+
+const Lang2ExtMap g_lang2extMap[] = {
+    {"idl", "c", SrcLangExt_IDL},
+    {"java", "c", SrcLangExt_Java},
+    {"javascript", "c", SrcLangExt_JS},
+    {"csharp", "c", SrcLangExt_CSharp},
+    {"d", "c", SrcLangExt_D},
+    {"php", "c", SrcLangExt_PHP},
+    {"objective-c", "c", SrcLangExt_ObjC},
+    {"c", "c", SrcLangExt_Cpp},
+    {"c++", "c", SrcLangExt_Cpp},
+    {"python", "python", SrcLangExt_Python},
+    {"fortran", "fortran", SrcLangExt_Fortran},
+    {"vhdl", "vhdl", SrcLangExt_VHDL},
+    {"dbusxml", "dbusxml", SrcLangExt_XML},
+    {"tcl", "tcl", SrcLangExt_Tcl},
+    {"md", "md", SrcLangExt_Markdown},
+    {0, 0, (SrcLangExt)0},
+};
+
+// The default extensions and their languages, installed at start-up.
+const char *const g_defaultExtensions[][2] = {
+    {".idl", "idl"},         {".ddl", "idl"},     {".odl", "idl"},   {".java", "java"},
+    {".as", "javascript"},   {".js", "javascript"}, {".cs", "csharp"}, {".d", "d"},
+    {".php", "php"},         {".php4", "php"},    {".php5", "php"},  {".inc", "php"},
+    {".phtml", "php"},       {".m", "objective-c"}, {".M", "objective-c"}, {".mm", "objective-c"},
+    {".py", "python"},       {".f", "fortran"},   {".for", "fortran"}, {".f90", "fortran"},
+    {".vhd", "vhdl"},        {".vhdl", "vhdl"},   {".tcl", "tcl"},   {".ucf", "vhdl"},
+    {".qsf", "vhdl"},        {".md", "md"},       {".markdown", "md"},
+};
+
+QDict<int> &extLookup()
+{
+  static QDict<int> g_extLookup(17);
+  static RunState state;
+  if (state.isStale())
+  {
+    g_extLookup.setAutoDelete(TRUE);
+    g_extLookup.clear();
+  }
+  return g_extLookup;
+}
+
+} // namespace
+
+bool updateLanguageMapping(const QCString &extension, const QCString &language)
+{
+  QCString langName = language.lower();
+  const Lang2ExtMap *p = g_lang2extMap;
+  while (p->langName && langName != p->langName) p++;
+  if (p->langName == 0) return FALSE;
+
+  QCString extName = extension.lower();
+  if (extName.isEmpty()) return FALSE;
+  if (extName.at(0) != '.') extName.prepend(".");
+  QDict<int> &lookup = extLookup();
+  lookup.setAutoDelete(TRUE);
+  if (lookup.find(extName) != 0) lookup.remove(extName); // the newest mapping wins
+  lookup.insert(extName, new int(p->parserId));
+  if (Lumenta::parserManager == 0 || !Lumenta::parserManager->registerExtension(extName, p->parserName))
+  {
+    err("Failed to assign extension %s to parser %s for language %s\n", extName.data(), p->parserName,
+        language.data());
+  }
+  return TRUE;
+}
+
+void initDefaultExtensionMapping()
+{
+  extLookup().setAutoDelete(TRUE);
+  for (const auto &row : g_defaultExtensions) updateLanguageMapping(row[0], row[1]);
+}
+
+SrcLangExt getLanguageFromFileName(const QCString &fileName)
+{
+  int i = fileName.findRev('.');
+  if (i != -1)
+  {
+    QCString extStr = fileName.right(fileName.length() - (uint)i).lower();
+    if (!extStr.isEmpty())
+    {
+      int *pVal = extLookup().find(extStr);
+      if (pVal) return (SrcLangExt)*pVal;
+    }
+  }
+  return SrcLangExt_Cpp;
+}
+
+QCString langToString(SrcLangExt lang)
+{
+  switch (lang)
+  {
+    case SrcLangExt_Unknown: return "Unknown";
+    case SrcLangExt_IDL: return "IDL";
+    case SrcLangExt_Java: return "Java";
+    case SrcLangExt_CSharp: return "C#";
+    case SrcLangExt_D: return "D";
+    case SrcLangExt_PHP: return "PHP";
+    case SrcLangExt_ObjC: return "Objective-C";
+    case SrcLangExt_Cpp: return "C++";
+    case SrcLangExt_JS: return "Javascript";
+    case SrcLangExt_Python: return "Python";
+    case SrcLangExt_Fortran: return "Fortran";
+    case SrcLangExt_VHDL: return "VHDL";
+    case SrcLangExt_XML: return "XML";
+    case SrcLangExt_Tcl: return "Tcl";
+    case SrcLangExt_Markdown: return "Markdown";
+  }
+  return "Unknown";
+}
+
+QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope)
+{
+  if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp || lang == SrcLangExt_VHDL ||
+      lang == SrcLangExt_Python)
+  {
+    return ".";
+  }
+  if (lang == SrcLangExt_PHP && !classScope) return "\\";
+  return "::";
+}

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qiodevice.h"
+#include "model/entry.h"
+#include "model/filestorage.h"
+#include "entryfixture.h"
+#include "tempdir.h"
+
+namespace
+{
+
+// Stand-ins for file objects: the navigation tree only keeps the pointers.
+FileDef *fakeFile(int i)
+{
+    static int files[4];
+    return reinterpret_cast<FileDef *>(&files[i]);
+}
+
+// A parsed file: two top-level entries, the second with a nested child.
+void parseInto(Entry *root, int seed)
+{
+    Entry *a = makeFullEntry(seed);
+    Entry *b = makeFullEntry(seed + 1);
+    b->section = Entry::CLASS_SEC;
+    b->addSubEntry(makeFullEntry(seed + 2));
+    root->addSubEntry(a);
+    root->addSubEntry(b);
+}
+
+class EntryStore : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_name = QCString(m_dir.file("lumenta_entrydb_7.tmp").c_str()); }
+
+    void reopenForReading(FileStorage &storage)
+    {
+        ASSERT_TRUE(storage.close());
+        ASSERT_TRUE(storage.open(IO_ReadOnly));
+    }
+
+    TempDir m_dir;
+    QCString m_name;
+};
+
+// Loads every node and compares it with the original entry, node by node.
+void expectTreeEqual(EntryNav *nav, const QList<Entry> *originals, FileStorage &storage, FileDef *fd)
+{
+    ASSERT_NE(nav->children(), nullptr);
+    ASSERT_EQ(nav->children()->count(), originals->count());
+    EntryNavListIterator ni(*nav->children());
+    EntryListIterator ei(*originals);
+    for (EntryNav *child; (child = ni.current()); ++ni, ++ei)
+    {
+        Entry *orig = ei.current();
+        EXPECT_EQ(child->parent(), nav);
+        EXPECT_EQ(child->fileDef(), fd);
+        EXPECT_EQ(child->section(), orig->section);
+        EXPECT_EQ(str(child->name()), str(orig->name));
+        ASSERT_TRUE(child->loadEntry(&storage));
+        expectStoredFieldsEqual(orig, child->entry());
+        child->releaseEntry();
+        EXPECT_EQ(child->entry(), nullptr);
+        if (orig->children()->count() > 0)
+            expectTreeEqual(child, orig->children(), storage, fd);
+        else
+            EXPECT_EQ(child->children(), nullptr);
+    }
+}
+
+TEST_F(EntryStore, TreeStoredAndReloadedNodeByNode)
+{
+    FileStorage storage(m_name);
+    ASSERT_TRUE(storage.open(IO_WriteOnly));
+    Entry *rootEntry = new Entry;
+    EntryNav rootNav(0, rootEntry);
+    rootNav.setEntry(rootEntry);
+
+    // A tag file's entries: no file object, the tag origin kept on the node.
+    Entry *tagged = makeFullEntry(10);
+    tagged->tagInfo = new TagInfo;
+    tagged->tagInfo->tagName = "other.tag";
+    rootEntry->addSubEntry(tagged);
+    std::unique_ptr<Entry> tagCopy(new Entry(*rootEntry));
+    rootEntry->createNavigationIndex(&rootNav, &storage, 0);
+
+    std::unique_ptr<Entry> copies[2];
+    for (int f = 0; f < 2; f++)
+    {
+        parseInto(rootEntry, 20 * (f + 1));
+        copies[f].reset(new Entry(*rootEntry));
+        rootEntry->createNavigationIndex(&rootNav, &storage, fakeFile(f));
+        EXPECT_EQ(rootEntry->children()->count(), 0u);
+    }
+    // A file without entries adds and writes nothing.
+    long long end = storage.pos();
+    rootEntry->createNavigationIndex(&rootNav, &storage, fakeFile(3));
+    EXPECT_EQ(storage.pos(), end);
+    ASSERT_EQ(rootNav.children()->count(), 5u);
+    reopenForReading(storage);
+
+    EntryNav *tagNav = rootNav.children()->getFirst();
+    ASSERT_NE(tagNav->tagInfo(), nullptr);
+    EXPECT_EQ(str(tagNav->tagInfo()->tagName), "other.tag");
+    EXPECT_EQ(tagNav->fileDef(), nullptr);
+
+    // Check the children of the root by slices: the tag entry, then the
+    // two entries of each file.
+    QList<Entry> expectedAll;
+    expectedAll.append(tagCopy->children()->getFirst());
+    for (auto &c : copies)
+    {
+        QListIterator<Entry> it(*c->children());
+        for (Entry *e; (e = it.current()); ++it)
+            expectedAll.append(e);
+    }
+    ASSERT_EQ(rootNav.children()->count(), expectedAll.count());
+    for (uint i = 0; i < expectedAll.count(); i++)
+    {
+        EntryNav *n = const_cast<QList<EntryNav> *>(rootNav.children())->at(i);
+        Entry *orig = expectedAll.at(i);
+        ASSERT_TRUE(n->loadEntry(&storage));
+        expectStoredFieldsEqual(orig, n->entry());
+        n->releaseEntry();
+        if (orig->children()->count() > 0)
+            expectTreeEqual(n, orig->children(), storage, fakeFile(i < 3 ? 0 : 1));
+    }
+    EXPECT_EQ(rootNav.entry(), rootEntry);
+}
+
+TEST_F(EntryStore, NodeStates)
+{
+    FileStorage storage(m_name);
+    ASSERT_TRUE(storage.open(IO_WriteOnly));
+    std::unique_ptr<Entry> e(makeFullEntry(1));
+    EntryNav saved(0, e.get());
+    ASSERT_TRUE(saved.saveEntry(e.get(), &storage));
+    EntryNav unsaved(0, e.get());
+    reopenForReading(storage);
+
+    EXPECT_FALSE(unsaved.loadEntry(&storage));
+
+    // Each load gives a fresh copy: changes to an earlier one do not stay.
+    ASSERT_TRUE(saved.loadEntry(&storage));
+    saved.entry()->doc = "changed";
+    ASSERT_TRUE(saved.loadEntry(&storage));
+    EXPECT_EQ(str(saved.entry()->doc), "detailed1");
+
+    // The node's section wins over the stored one.
+    saved.changeSection(Entry::VARIABLE_SEC);
+    ASSERT_TRUE(saved.loadEntry(&storage));
+    EXPECT_EQ(saved.entry()->section, Entry::VARIABLE_SEC);
+    saved.releaseEntry();
+
+    // An entry attached in memory never touches the store.
+    EntryNav memory(0, e.get());
+    Entry *attached = new Entry;
+    memory.setEntry(attached);
+    FileStorage closed;
+    EXPECT_TRUE(memory.loadEntry(&closed));
+    memory.releaseEntry();
+    EXPECT_EQ(memory.entry(), attached);
+}
+
+// The name is predictable: the store is created exclusively, so a link
+// planted under it is removed rather than followed.
+TEST_F(EntryStore, PlantedLinkIsNotFollowed)
+{
+    std::string target = m_dir.file("victim");
+    TempDir::write(target, "precious");
+    ASSERT_EQ(symlink(target.c_str(), m_name.data()), 0);
+    FileStorage storage(m_name);
+    ASSERT_TRUE(storage.open(IO_WriteOnly));
+    marshalInt(&storage, 1);
+    ASSERT_TRUE(storage.close());
+    EXPECT_EQ(TempDir::read(target), "precious");
+    struct stat st;
+    ASSERT_EQ(lstat(m_name.data(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_size, 4);
+}
+
+// A full disk must show as a failed save or close, not as a store that
+// reads back garbage later.
+TEST_F(EntryStore, FailedWriteIsReported)
+{
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 8192;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    FileStorage storage(m_name);
+    bool allSaved = TRUE;
+    bool closed = FALSE;
+    testing::internal::CaptureStderr();
+    if (storage.open(IO_WriteOnly))
+    {
+        std::unique_ptr<Entry> e(makeFullEntry(1));
+        e->doc = QCString(std::string(1000, 'x').c_str());
+        std::vector<std::unique_ptr<EntryNav>> navs;
+        for (int i = 0; i < 20; i++)
+        {
+            navs.emplace_back(new EntryNav(0, e.get()));
+            allSaved = navs.back()->saveEntry(e.get(), &storage) && allSaved;
+        }
+        closed = storage.close();
+    }
+    std::string errors = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(allSaved && closed);
+    EXPECT_NE(errors.find("lumenta_entrydb_7.tmp"), std::string::npos) << errors;
+}
+
+// Truncated and mutated stores: every load either gives a whole entry or
+// fails with a message; nothing crashes, leaks or reads past the file.
+TEST_F(EntryStore, FuzzedStoreFiles)
+{
+    Entry proto;
+    std::vector<std::unique_ptr<EntryNav>> navs;
+    std::vector<long long> offsets;
+    {
+        FileStorage storage(m_name);
+        ASSERT_TRUE(storage.open(IO_WriteOnly));
+        for (int i = 0; i < 3; i++)
+        {
+            std::unique_ptr<Entry> e(makeFullEntry(i));
+            navs.emplace_back(new EntryNav(0, &proto));
+            offsets.push_back(storage.pos());
+            ASSERT_TRUE(navs.back()->saveEntry(e.get(), &storage));
+        }
+        ASSERT_TRUE(storage.close());
+    }
+    const std::string good = TempDir::read(m_name.data());
+    testing::internal::CaptureStderr();
+    auto loadAll = [&](const std::string &bytes) {
+        TempDir::write(m_name.data(), bytes);
+        FileStorage storage(m_name);
+        EXPECT_TRUE(storage.open(IO_ReadOnly));
+        int loaded = 0;
+        for (auto &nav : navs)
+        {
+            if (nav->loadEntry(&storage))
+                loaded++;
+            nav->releaseEntry();
+        }
+        return loaded;
+    };
+    EXPECT_EQ(loadAll(good), 3);
+    for (size_t n = 0; n < good.size(); n += 7)
+        EXPECT_LT(loadAll(good.substr(0, n)), 3) << "truncated to " << n;
+    unsigned rnd = 7;
+    for (int round = 0; round < 300; round++)
+    {
+        std::string m = good;
+        for (int k = 0; k < 4; k++)
+        {
+            rnd = rnd * 1103515245u + 12345u;
+            m[(rnd >> 8) % m.size()] = (char)(rnd >> 24);
+        }
+        loadAll(m);
+    }
+    // A bad record marker stops that record with a message naming the
+    // store; the records around it still load.
+    std::string bad = good;
+    bad[(size_t)offsets[1]] = 'X';
+    EXPECT_EQ(loadAll(bad), 2);
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("\"header==HEADER\""), std::string::npos);
+    EXPECT_NE(errors.find("lumenta_entrydb_7.tmp"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "util/util_test_util.h"
+
+#include "qstring.h"
+
+namespace
+{
+
+struct Case
+{
+  const char *in;
+  const char *out;
+};
+
+void expectNormalised(const Case *cases, size_t n)
+{
+  for (size_t i = 0; i < n; i++)
+  {
+    EXPECT_EQ(str(removeRedundantWhiteSpace(cases[i].in)), cases[i].out) << "input: '" << cases[i].in << "'";
+  }
+}
+
+} // namespace
+
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceTable)
+{
+  static const Case cases[] = {
+      {"const char*p", "const char *p"},
+      {"char const *", "char const *"},
+      {"QList<QCString>", "QList< QCString >"},
+      {"A<B<C>>", "A< B< C >>"},
+      {"A<B<C> >", "A< B< C > >"},
+      {"std::map<int,char *>", "std::map< int, char * >"},
+      {"A<B>*", "A< B > *"},
+      {"A<>", "A<>"},
+      {"x<y", "x<y"},
+      {"int f( int x ) const", "int f(int x) const"},
+      {"f()const", "f() const"},
+      {"virtual~A()", "virtual ~A()"},
+      {"operator<", "operator<"},
+      {"operator*", "operator*"},
+      {"operator()()", "operator()()"},
+      {"operator< (int)", "operator<(int)"},
+      {"T & operator*()", "T &operator*()"},
+      {"f(a,b)", "f(a, b)"},
+      {"f(a , b)", "f(a, b)"},
+      {"a ,b", "a,b"},
+      {"func($a,&$b)", "func($a, &$b)"},
+      {"int $x", "int $x"},
+      {"int(*f)(int)", "int(*f)(int)"},
+      {"auto f()->int", "auto f() ->int"},
+      {"x=\"a , b\"", "x=\"a , b\""},
+      {"s=\"a\\\" , b\" ,c", "s=\"a\\\" , b\",c"},
+      {"\"open , literal", "\"open , literal"},
+      {"\"ends in \\", "\"ends in \\"},
+      {"const:", "const :"},
+      {"virtual:", "virtual :"},
+      {"constant x", "constant x"},
+      {"String^s", "String^s"},
+      {"String ^s", "String^s"},
+      {"c ' '", "c ' '"},
+      {"a[3] b", "a[3] b"},
+      {"", ""},
+  };
+  expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
+  EXPECT_TRUE(removeRedundantWhiteSpace(QCString()).isNull());
+}
+
+// A run of blanks or tabs between two words keeps its first character
+// instead of gluing the words together.
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsOneBlankOfARun)
+{
+  static const Case cases[] = {
+      {"unsigned  int", "unsigned int"},
+      {"unsigned \t\n int", "unsigned int"},
+      {"unsigned\t\tint", "unsigned\tint"},
+      {"f(a,  b)", "f(a, b)"},
+      {"int  $x", "int $x"},
+      {"a  *b", "a *b"},
+      {"  int  ", "int"},
+  };
+  expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceCliHandles)
+{
+  Config_getBool("CPP_CLI_SUPPORT") = TRUE;
+  resetUtilState();
+  static const Case cases[] = {
+      {"String^s", "String^ s"},
+      {"String ^s", "String^s"},
+      {"ab%c", "ab% c"},
+      {"a%b", "a%b"},
+      {"operator^", "operator^"},
+  };
+  expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
+  // the option is read once and kept until the state is reset
+  Config_getBool("CPP_CLI_SUPPORT") = FALSE;
+  EXPECT_EQ(str(removeRedundantWhiteSpace("String^s")), "String^ s");
+  resetUtilState();
+  EXPECT_EQ(str(removeRedundantWhiteSpace("String^s")), "String^s");
+}
+
+// Mutated and truncated declarations: the normaliser never reads past the text.
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceOnMutatedTexts)
+{
+  static const char *seeds[] = {"const std::map<int,char *> &operator<<(A<B<C> >, \"x\\\"y\") const",
+                                "virtual~A()->int $a,&$b", "operator< (int) \"\\"};
+  unsigned seed = 7;
+  for (const char *s : seeds)
+  {
+    std::string text = s;
+    for (size_t cut = 0; cut <= text.size(); cut++)
+    {
+      removeRedundantWhiteSpace(QCString(text.substr(0, cut).c_str()));
+    }
+    for (int round = 0; round < 200; round++)
+    {
+      std::string m = text;
+      seed = seed * 1103515245u + 12345u;
+      m[(seed >> 8) % m.size()] = " <>,*&\"\\$'\t"[(seed >> 16) % 11];
+      QCString r = removeRedundantWhiteSpace(QCString(m.c_str()));
+      EXPECT_FALSE(r.isEmpty());
+    }
+  }
+}
+
+TEST_F(UtilTest, FindOperator)
+{
+  EXPECT_TRUE(findOperator("operator <", 9));
+  EXPECT_TRUE(findOperator("operator<", 8));
+  EXPECT_FALSE(findOperator("operatorx<", 9));
+  EXPECT_FALSE(findOperator("a<", 1));
+  EXPECT_TRUE(findOperator2("operator ()*", 11));
+  EXPECT_FALSE(findOperator2("operator x*", 10));
+}
+
+TEST_F(UtilTest, FindParameterList)
+{
+  static const struct
+  {
+    const char *name;
+    int pos;
+  } cases[] = {
+      {"f(int)", 1},
+      {"A<int>::f(B<C>)", 9},
+      {"f<(a)>", -1},
+      {"operator>", -1},
+      {"a>b", -1},
+      {"name", -1},
+      {"A<B<C> >::g(x)", 11},
+      {"", -1},
+  };
+  for (const auto &c : cases) EXPECT_EQ(findParameterList(QString(c.name)), c.pos) << c.name;
+}
+
+TEST_F(UtilTest, ScopeMatches)
+{
+  EXPECT_TRUE(rightScopeMatch("A::B", "B"));
+  EXPECT_TRUE(rightScopeMatch("B", "B"));
+  EXPECT_FALSE(rightScopeMatch("AB", "B"));
+  EXPECT_FALSE(rightScopeMatch("B", "A::B"));
+  EXPECT_TRUE(leftScopeMatch("A::B", "A"));
+  EXPECT_FALSE(leftScopeMatch("AB", "A"));
+  EXPECT_FALSE(leftScopeMatch("A", "A::B"));
+}
+
+TEST_F(UtilTest, StripIrrelevantQualifiers)
+{
+  static const Case cases[] = {
+      {"const", ""},
+      {"const int", "int"},
+      {"constant", "constant"},
+      {"int const *", "const int  *"},
+      {"const char *", "const  char *"},
+      {"volatile int", "int"},
+      {"const volatile int", "int"},
+      {"int const", "int"},
+  };
+  for (const Case &c : cases)
+  {
+    QCString s = c.in;
+    stripIrrelevantConstVolatile(s);
+    EXPECT_EQ(str(s), c.out) << c.in;
+  }
+}
+
+TEST_F(UtilTest, StripDeclKeywords)
+{
+  EXPECT_EQ(str(stripDeclKeywords("const class A *")), "const A *");
+  EXPECT_EQ(str(stripDeclKeywords("x struct S class C ")), "x struct S C ");
+  EXPECT_EQ(str(stripDeclKeywords("const typename T::x &")), "const T::x &");
+  EXPECT_EQ(str(stripDeclKeywords("class A")), "class A");
+}

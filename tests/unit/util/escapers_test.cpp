@@ -1,0 +1,196 @@
+#include "util/util_test_util.h"
+
+#include "base/ftextstream.h"
+#include "model/lumenta.h"
+#include "qgstring.h"
+
+namespace
+{
+
+std::string latex(const char *s, bool insideTabbing = FALSE, bool insidePre = FALSE, bool insideItem = FALSE)
+{
+  QGString out;
+  {
+    FTextStream t(&out);
+    filterLatexString(t, s, insideTabbing, insidePre, insideItem);
+  }
+  return out.data() ? std::string(out.data(), out.length()) : std::string();
+}
+
+} // namespace
+
+TEST_F(UtilTest, ConvertToXmlAndHtml)
+{
+  EXPECT_EQ(str(convertToXML("a<b & 'c'")), "a&lt;b &amp; &apos;c&apos;");
+  EXPECT_EQ(str(convertToXML("\"x\">\f\xc3\xa9")), "&quot;x&quot;&gt;\f\xc3\xa9");
+  EXPECT_EQ(str(convertToXML(0)), "");
+  EXPECT_EQ(str(convertToHtml("a<b & 'c' \"d\">", FALSE)), "a&lt;b &amp; &#39;c&#39; &quot;d&quot;&gt;");
+
+  static const struct
+  {
+    const char *in;
+    const char *kept;    // keepEntities set
+    const char *escaped; // keepEntities off
+  } cases[] = {
+      {"&copy; &#169;", "&copy; &#169;", "&amp;copy; &amp;#169;"},
+      {"a & b", "a &amp; b", "a &amp; b"},
+      {"&abc", "&amp;abc", "&amp;abc"},
+      {"&;", "&;", "&amp;;"},
+      {"&x_1\xc3\xa9;<", "&x_1\xc3\xa9;&lt;", "&amp;x_1\xc3\xa9;&lt;"},
+      {"&", "&amp;", "&amp;"},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(str(convertToHtml(c.in, TRUE)), c.kept) << c.in;
+    EXPECT_EQ(str(convertToHtml(c.in, FALSE)), c.escaped) << c.in;
+  }
+}
+
+TEST_F(UtilTest, EscapersKeepLongTextsWhole)
+{
+  std::string in, expected;
+  for (int i = 0; i < 5000; i++)
+  {
+    in += "<x>";
+    expected += "&lt;x&gt;";
+  }
+  EXPECT_EQ(str(convertToXML(in.c_str())), expected);
+  EXPECT_EQ(str(convertToXML("short")), "short"); // the reused buffer starts afresh
+}
+
+TEST_F(UtilTest, ConvertToJSStringAndEntities)
+{
+  EXPECT_EQ(str(convertToJSString("say \"hi\" \\ &copy;")), "say \\\"hi\\\" \\\\ \xc2\xa9");
+  EXPECT_EQ(str(convertCharEntitiesToUTF8("&Auml;&auml;&foo;&#65;")), "\xc3\x84\xc3\xa4&foo;&#65;");
+  EXPECT_EQ(str(convertCharEntitiesToUTF8("")), "");
+  EXPECT_EQ(str(convertCharEntitiesToUTF8("&amp;&lt;&tm;&trade;x")), "&amp;&lt;\xe2\x84\xa2\xe2\x84\xa2x");
+
+  static const struct
+  {
+    const char *name;
+    unsigned code;
+  } rows[] = {{"copy", 0xA9},     {"reg", 0xAE},    {"nbsp", 0xA0},   {"Yuml", 0x178},  {"sigmaf", 0x3C2},
+              {"prime", 0x2032},  {"Prime", 0x2033}, {"empty", 0x2205}, {"minus", 0x2212}, {"sdot", 0x22C5},
+              {"lceil", 0x2308},  {"rceil", 0x2309}, {"lfloor", 0x230A}, {"rfloor", 0x230B}};
+  for (const auto &r : rows)
+  {
+    QString expected(QChar((ushort)r.code));
+    EXPECT_EQ(str(convertCharEntitiesToUTF8(QCString("&") + r.name + ";")), str(expected.utf8())) << r.name;
+  }
+}
+
+TEST_F(UtilTest, FilterLatexString)
+{
+  Config_getBool("PDF_HYPERLINKS") = FALSE;
+  static const struct
+  {
+    const char *in;
+    bool tabbing, pre, item;
+    const char *out;
+  } cases[] = {
+      {"MyClass::my_func", FALSE, FALSE, FALSE, "My\\-Class\\-::my\\-\\_\\-func"},
+      {"MyClass::my_func", TRUE, FALSE, FALSE, "MyClass::my\\_func"},
+      {"a.b", FALSE, FALSE, FALSE, "a.\\-b"},
+      {"A B", FALSE, FALSE, FALSE, "A B"},
+      {"a\tB", FALSE, FALSE, FALSE, "a\t\\-B"},
+      {"[]", FALSE, FALSE, FALSE, "[$\\,$]"},
+      {"[]", FALSE, FALSE, TRUE, "\\mbox{[}$\\,$\\mbox{]}"},
+      {"#$%^&*{}<>~|", FALSE, FALSE, FALSE, "\\#\\$\\%$^\\wedge$\\&$\\ast$\\{\\}$<$$>$$\\sim$$|$"},
+      {"a-b\"", FALSE, FALSE, FALSE, "a-\\/b\\char`\\\"{}"},
+      {"\\<\\>\\n", FALSE, FALSE, FALSE, "$<$$>$\\textbackslash{}n"},
+      {"\\", FALSE, FALSE, FALSE, "\\textbackslash{}"},
+      {"\\{_}#", FALSE, TRUE, FALSE, "\\(\\backslash\\)\\{\\_\\}#"},
+      {"\xc3\xa9t\xc3\xa9", FALSE, FALSE, FALSE, "\xc3\xa9t\xc3\xa9"},
+      {"x.\xc3\xa9", FALSE, FALSE, FALSE, "x.\\-\xc3\xa9"},
+      {"", FALSE, FALSE, FALSE, ""},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(latex(c.in, c.tabbing, c.pre, c.item), c.out) << c.in;
+  }
+  EXPECT_EQ(latex(0), "");
+  Config_getBool("PDF_HYPERLINKS") = TRUE;
+  EXPECT_EQ(latex("[]"), "\\mbox{[}$\\,$\\mbox{]}");
+}
+
+TEST_F(UtilTest, RtfBookmarksCountLikeLetters)
+{
+  EXPECT_EQ(str(rtfFormatBmkStr("first")), "AAAAAAAAAA");
+  for (int i = 2; i <= 26; i++) rtfFormatBmkStr(QCString().setNum(i));
+  EXPECT_EQ(str(rtfFormatBmkStr("27th")), "AAAAAAAABA");
+  EXPECT_EQ(str(rtfFormatBmkStr("first")), "AAAAAAAAAA");
+  EXPECT_EQ(str(rtfFormatBmkStr("28th")), "AAAAAAAABB");
+}
+
+TEST_F(UtilTest, SmallTextFilters)
+{
+  EXPECT_EQ(str(filterTitle("%MyClass is 100%")), "MyClass is 100%");
+  EXPECT_EQ(str(filterTitle("%_x %%a %1")), "_x %a %1");
+  EXPECT_EQ(str(correctURL("HTTP://x.org/a", "../")), "../HTTP://x.org/a");
+  EXPECT_EQ(str(correctURL("http://x.org/a", "../")), "http://x.org/a");
+  EXPECT_EQ(str(correctURL("file:a", "../")), "file:a");
+  EXPECT_EQ(str(correctURL("a.html", "")), "a.html");
+  EXPECT_EQ(str(correctURL("a.html", "../../")), "../../a.html");
+}
+
+TEST_F(UtilTest, StripExtension)
+{
+  QCString saved = Lumenta::htmlFileExtension;
+  Lumenta::htmlFileExtension = ".html";
+  EXPECT_EQ(str(stripExtension("index.html")), "index");
+  EXPECT_EQ(str(stripExtension("index.htm")), "index.htm");
+  EXPECT_EQ(str(stripExtension("index.HTML")), "index.HTML");
+  EXPECT_EQ(str(stripExtension(".html")), "");
+  Lumenta::htmlFileExtension = saved;
+}
+
+TEST_F(UtilTest, StripIndentation)
+{
+  EXPECT_EQ(str(stripIndentation("    a\n\n    b\n")), "a\n\nb\n");
+  EXPECT_EQ(str(stripIndentation("  a\n    b")), "a\n  b");
+  EXPECT_EQ(str(stripIndentation("a\n  b")), "a\n  b");
+  EXPECT_EQ(str(stripIndentation(" \t \n  ")), "\n");
+  EXPECT_EQ(str(stripIndentation("")), "");
+  Config_getInt("TAB_SIZE") = 8;
+  resetUtilState();
+  EXPECT_EQ(str(stripIndentation("    a\n\tb\n")), "a\n    b\n");
+}
+
+TEST_F(UtilTest, ExtractBlock)
+{
+  const char *text = "x\n//[s]\nline1\nline2\n//[s]\nrest";
+  EXPECT_EQ(str(extractBlock(text, "[s]")), "line1\nline2\n");
+  EXPECT_EQ(str(extractBlock(text, "[t]")), "");
+  EXPECT_EQ(str(extractBlock("a [s] only once\n", "[s]")), "");
+  EXPECT_EQ(str(extractBlock("[s] a [s]\nb\n", "[s]")), "b\n");
+  EXPECT_EQ(str(extractBlock("x\n[s]\nb\n[s]", "[s]")), "b\n[s]");
+  EXPECT_EQ(str(extractBlock("x\n[s] y [s]", "[s]")), "[s] y [s]");
+}
+
+// Random bytes, and texts cut anywhere, through every escaper: no read past
+// the end of a text (an entity or a backslash cut off at the end).
+TEST_F(UtilTest, EscapersOnTruncatedAndMutatedText)
+{
+  const std::string seed = "&copy;&#169;&x \\<a>_[b] \"q\" %T\t\n  x\n[m]\n\xc3\xa9\n[m]\n&";
+  unsigned rnd = 3;
+  for (size_t round = 0; round < 4 * seed.size(); round++)
+  {
+    std::string text = seed.substr(0, round % (seed.size() + 1));
+    if (round > seed.size() && !text.empty())
+    {
+      rnd = rnd * 1103515245u + 12345u;
+      char c = (char)(rnd >> 16);
+      text[(rnd >> 8) % text.size()] = c ? c : '&';
+    }
+    const char *s = text.c_str();
+    convertToXML(s);
+    convertToHtml(s, TRUE);
+    convertToJSString(s);
+    convertCharEntitiesToUTF8(s);
+    for (int mode = 0; mode < 8; mode++) latex(s, mode & 1, mode & 2, mode & 4);
+    filterTitle(s);
+    stripIndentation(s);
+    extractBlock(s, "[m]");
+    EXPECT_EQ(str(convertToXML(s)).find('<'), std::string::npos);
+  }
+}

@@ -1,0 +1,196 @@
+#include "util/util_test_util.h"
+
+#include <filesystem>
+
+#include "base/portable.h"
+#include "driver/version.h"
+#include "qdir.h"
+#include "translator/language.h"
+#include "util/md5.h"
+
+namespace
+{
+
+class FileNameTest : public UtilTest
+{
+protected:
+  void SetUp() override
+  {
+    UtilTest::SetUp();
+    Config_getBool("CASE_SENSE_NAMES") = FALSE;
+  }
+};
+
+void fixedClock(long *secs, long *usecs)
+{
+  *secs = 1623758400; // 2021-06-15 12:00:00 UTC
+  *usecs = 0;
+}
+
+} // namespace
+
+TEST_F(UtilTest, Md5MatchesTheReferenceVectors)
+{
+  EXPECT_EQ(str(md5Hex("")), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(str(md5Hex("abc")), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(str(md5Hex("message digest")), "f96b697d7cb7938d525a2f31aaf161d0");
+  unsigned char sig[16];
+  MD5Buffer((const unsigned char *)"abc", 3, sig);
+  char shortStr[9];
+  MD5SigToString(sig, shortStr, 9);
+  EXPECT_STREQ(shortStr, "90015098");
+}
+
+TEST_F(FileNameTest, EscapeCharsInStringTable)
+{
+  static const struct
+  {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"", ""},
+      {"_", "__"},
+      {"a.b", "a_8b"},
+      {"-", "-"},
+      {":/<>*&|!", "_1_2_3_4_5_6_7_9"},
+      {", {}?^%()+=$\\", "_00_01_02_03_04_05_06_07_08_09_0A_0B_0C"},
+      {"\"'#;@[]`~09az", "\"'#;@[]`~09az"},
+      {"\t\x01", "\t\x01"},
+      {"\xc3\xa9\xff\x80", "_xC3_xA9_xFF_x80"},
+      {"MyClass", "_my_class"},
+      {"ns::Cls<int>", "ns_1_1_cls_3int_4"},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(str(escapeCharsInString(c.in, FALSE)), c.out) << c.in;
+  }
+  EXPECT_EQ(str(escapeCharsInString("_", FALSE, TRUE)), "_");
+  EXPECT_EQ(str(escapeCharsInString("a.b", TRUE)), "a.b");
+  EXPECT_EQ(str(escapeCharsInString(0, FALSE)), "");
+}
+
+TEST_F(FileNameTest, ConvertNameToFile)
+{
+  EXPECT_EQ(str(convertNameToFile("MyClass")), "_my_class");
+  EXPECT_EQ(str(convertNameToFile("ns::Cls<int>")), "ns_1_1_cls_3int_4");
+  EXPECT_EQ(str(convertNameToFile("a_b.h", TRUE, TRUE)), "a_b.h");
+
+  Config_getBool("CASE_SENSE_NAMES") = TRUE;
+  EXPECT_EQ(str(convertNameToFile("MyClass")), "_my_class"); // read once for the run
+  resetUtilState();
+  EXPECT_EQ(str(convertNameToFile("MyClass")), "MyClass");
+}
+
+TEST_F(FileNameTest, LongNamesAreShortenedWithTheirDigest)
+{
+  Config_getBool("CASE_SENSE_NAMES") = TRUE;
+  std::string n127(127, 'x'), n128(128, 'x'), n130(130, 'x');
+  EXPECT_EQ(str(convertNameToFile(n127.c_str())), n127);
+  QCString b128 = convertNameToFile(n128.c_str());
+  EXPECT_EQ(b128.length(), 128u);
+  EXPECT_EQ(str(b128.right(32)), str(md5Hex(n128.c_str())));
+  EXPECT_EQ(str(convertNameToFile(n130.c_str())), std::string(96, 'x') + "cfc92f41305ca00c9f9584bf67ae1b54");
+
+  // escaping counts: 43 colons become 86 bytes plus the rest
+  std::string colons(43, ':');
+  QCString esc = convertNameToFile((colons + "ab").c_str());
+  EXPECT_EQ(esc.length(), 88u);
+  std::string escaped;
+  for (int i = 0; i < 43; i++) escaped += "_1";
+  escaped += std::string(42, 'a');
+  QCString escLong = convertNameToFile((colons + std::string(42, 'a')).c_str());
+  EXPECT_EQ(str(escLong), escaped.substr(0, 96) + str(md5Hex(escaped.c_str())));
+
+  std::string a = std::string(100, 'y') + "A", b = std::string(100, 'y') + "B";
+  EXPECT_NE(str(convertNameToFile(a.c_str())), str(convertNameToFile(b.c_str())));
+  EXPECT_EQ(str(convertNameToFile(a.c_str())).substr(0, 96), std::string(96, 'y'));
+}
+
+TEST_F(FileNameTest, ShortNamesNumberDistinctNames)
+{
+  Config_getBool("SHORT_NAMES") = TRUE;
+  EXPECT_EQ(str(convertNameToFile("MyClass")), "a00001");
+  EXPECT_EQ(str(convertNameToFile("Other", TRUE, TRUE)), "a00002");
+  EXPECT_EQ(str(convertNameToFile("MyClass", TRUE, TRUE)), "a00001");
+  for (int i = 3; i <= 100000; i++) convertNameToFile(QCString().setNum(i));
+  EXPECT_EQ(str(convertNameToFile("last")), "a100001");
+}
+
+TEST_F(FileNameTest, SubdirectoryDependsOnlyOnTheBase)
+{
+  Config_getBool("CREATE_SUBDIRS") = TRUE;
+  EXPECT_EQ(str(convertNameToFile("MyClass")), "d6/da3/_my_class");
+  EXPECT_EQ(str(convertNameToFile("MyClass")), "d6/da3/_my_class");
+  EXPECT_EQ(str(relativePathToRoot("d6/da3/_my_class")), "../../");
+  EXPECT_EQ(str(relativePathToRoot("index")), "");
+  EXPECT_EQ(str(relativePathToRoot(0)), "../../");
+
+  resetUtilState();
+  Config_getBool("SHORT_NAMES") = TRUE;
+  EXPECT_EQ(str(convertNameToFile("anything")), "d8/d84/a00001");
+
+  Config_getBool("CREATE_SUBDIRS") = FALSE;
+  EXPECT_EQ(str(relativePathToRoot(0)), "");
+}
+
+TEST_F(FileNameTest, CreateSubDirsMakesTheWholeTree)
+{
+  ScratchDir scratch;
+  QDir d(scratch.path().c_str());
+  createSubDirs(d);
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() + "/d0"));
+
+  Config_getBool("CREATE_SUBDIRS") = TRUE;
+  std::filesystem::create_directories(scratch.path() + "/d3/d4f");
+  scratch.file("d3/d4f/keep.html", "x");
+  createSubDirs(d);
+  int count = 0;
+  for (auto it = std::filesystem::recursive_directory_iterator(scratch.path());
+       it != std::filesystem::recursive_directory_iterator(); ++it)
+  {
+    if (it->is_directory()) count++;
+  }
+  EXPECT_EQ(count, 16 + 4096);
+  EXPECT_TRUE(std::filesystem::is_directory(scratch.path() + "/d0/d00"));
+  EXPECT_TRUE(std::filesystem::is_directory(scratch.path() + "/df/dff"));
+  EXPECT_TRUE(std::filesystem::exists(scratch.path() + "/d3/d4f/keep.html"));
+}
+
+TEST_F(UtilTest, StripPathAndPrefixIndex)
+{
+  EXPECT_EQ(str(stripPath("a/b\\c.png")), "c.png");
+  EXPECT_EQ(str(stripPath("a\\b/c.png")), "c.png");
+  EXPECT_EQ(str(stripPath("logo.png")), "logo.png");
+  EXPECT_EQ(str(stripPath("dir/")), "");
+
+  QStrList &prefixes = Config_getList("IGNORE_PREFIX");
+  prefixes.append("Q");
+  prefixes.append("QT");
+  EXPECT_EQ(getPrefixIndex("QTimer"), 1);
+  EXPECT_EQ(getPrefixIndex("Q"), 0);
+  EXPECT_EQ(getPrefixIndex("Xyz"), 0);
+  EXPECT_EQ(getPrefixIndex(""), 0);
+
+  resetUtilState();
+  prefixes.clear();
+  prefixes.append("");
+  prefixes.append("Q");
+  EXPECT_EQ(getPrefixIndex("QTimer"), 0);
+}
+
+TEST_F(UtilTest, SubstituteKeywords)
+{
+  portable_setClockOverride(fixedClock);
+  setTranslator("English");
+  Config_getString("PROJECT_LOGO") = "images/logo.png";
+  QCString s = substituteKeywords("[$title|$datetime|$date|$year|$lumentaversion|$projectname|$projectnumber|"
+                                  "$projectbrief|$projectlogo]",
+                                  "T", "P", "1.0", "B");
+  std::string expected = "[T|" + str(dateToString(TRUE)) + "|" + str(dateToString(FALSE)) + "|2021|" +
+                         versionString + "|P|1.0|B|logo.png]";
+  EXPECT_EQ(str(s), expected);
+  EXPECT_NE(str(dateToString(TRUE)), str(dateToString(FALSE)));
+  EXPECT_EQ(str(yearToString()), "2021");
+  EXPECT_EQ(str(substituteKeywords("$title $year", 0, "", "", "")), "$title 2021");
+  portable_setClockOverride(0);
+}

@@ -1,0 +1,273 @@
+#include "util/util_test_util.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/bufstr.h"
+#include "config/debug.h"
+
+using ::testing::HasSubstr;
+
+namespace
+{
+
+class InputTest : public UtilTest
+{
+protected:
+  // A file in the scratch directory with exactly these bytes.
+  std::string file(const std::string &name, const std::string &bytes) { return m_dir.file(name, bytes); }
+
+  // readInputFile's result as bytes, or "<false>".
+  std::string read(const std::string &path)
+  {
+    BufStr buf(0);
+    if (!readInputFile(path.c_str(), buf)) return "<false>";
+    EXPECT_EQ(buf.data()[buf.curPos()], '\0') << "terminated after the content";
+    return std::string(buf.data(), buf.curPos());
+  }
+
+  ScratchDir m_dir;
+};
+
+std::string crlf(std::string s)
+{
+  int n = filterCRLF(&s[0], (int)s.size());
+  return s.substr(0, (size_t)n);
+}
+
+} // namespace
+
+TEST_F(InputTest, FilterCRLF)
+{
+  static const struct
+  {
+    std::string in, out;
+  } cases[] = {
+      {"A\r\nB\rC", "A\nB\nC"},
+      {"\r\r\n\n", "\n\n\n"},
+      {"\r", "\n"},
+      {std::string("a\0b\0\0", 5), std::string("a b\0\0", 5)},
+      {std::string("\0\0\0", 3), std::string(" \0\0", 3)},
+      {"", ""},
+  };
+  for (const auto &c : cases) EXPECT_EQ(crlf(c.in), c.out);
+  // a CR at the end of the range never looks at the byte behind it
+  std::string s = "a\r\n";
+  EXPECT_EQ(filterCRLF(&s[0], 2), 2);
+}
+
+TEST_F(InputTest, ReadInputFileLineEndsAndNewline)
+{
+  EXPECT_EQ(read(file("a.c", "A\r\nB\rC")), "A\nB\nC\n");
+  EXPECT_EQ(read(file("b.c", "x\n")), "x\n\n");
+  EXPECT_EQ(read(file("c.c", "")), "\n");
+  EXPECT_EQ(read(file("d.c", std::string("a\0b\n", 4))), "a b\n\n");
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(read(m_dir.path() + "/missing.c"), "<false>");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(InputTest, ReadInputFileByteOrderMarks)
+{
+  Config_getString("INPUT_ENCODING") = "ISO-8859-1";
+  // UTF-8 mark: dropped, the rest is taken as UTF-8 whatever the setting says
+  EXPECT_EQ(read(file("u8.c", "\xef\xbb\xbf\xc3\xa9")), "\xc3\xa9\n");
+  // UTF-16 in both byte orders, with a surrogate pair (U+1F600)
+  EXPECT_EQ(read(file("le.c", std::string("\xff\xfe" "A\0\xe9\0=\xd8\x00\xde\r\0\n\0", 14))),
+            "A\xc3\xa9\xf0\x9f\x98\x80\n\n");
+  EXPECT_EQ(read(file("be.c", std::string("\xfe\xff\0A\0\xe9\xd8=\xde\x00", 10))), "A\xc3\xa9\xf0\x9f\x98\x80\n");
+  // no mark: the configured encoding
+  EXPECT_EQ(read(file("l1.c", "caf\xe9")), "caf\xc3\xa9\n");
+}
+
+TEST_F(InputTest, ReadInputFileEncodingFailuresEndTheRun)
+{
+  std::string bad = file("bad.c", "abc\xff");
+  Config_getString("INPUT_ENCODING") = "NO-SUCH-CHARSET";
+  EXPECT_EXIT(read(bad), ::testing::ExitedWithCode(1),
+              "Error: unsupported character conversion: 'NO-SUCH-CHARSET'->'UTF-8': .*\n"
+              "Check the INPUT_ENCODING setting in the config file!");
+  Config_getString("INPUT_ENCODING") = "ASCII";
+  EXPECT_EXIT(read(bad), ::testing::ExitedWithCode(1),
+              "Error: " + bad + ": failed to translate characters from ASCII to UTF-8: check INPUT_ENCODING");
+  // a UTF-16 text cut in the middle of a character
+  std::string odd = file("odd.c", std::string("\xff\xfe" "A", 3));
+  EXPECT_EXIT(read(odd), ::testing::ExitedWithCode(1), "failed to translate characters from UTF-16 to UTF-8");
+}
+
+// Truncated and mutated texts through both readers: no reads past a buffer,
+// whatever the bytes are.
+TEST_F(InputTest, ReadersOnTruncatedAndMutatedText)
+{
+  const std::string seed = "\xef\xbb\xbf" "caf\xc3\xa9 \xe2\x82\xac\r\n\xf0\x9f\x98\x80\rend";
+  Config_getString("INPUT_ENCODING") = "UTF8"; // a name that makes fileToString recode and check
+  unsigned rnd = 11;
+  for (size_t round = 0; round < 3 * seed.size(); round++)
+  {
+    std::string text = seed.substr(0, round % (seed.size() + 1));
+    if (round > seed.size() && !text.empty())
+    {
+      rnd = rnd * 1103515245u + 12345u;
+      text[(rnd >> 8) % text.size()] = (char)(rnd >> 16);
+    }
+    std::string path = file("f.c", text);
+    BufStr buf(0);
+    // the default UTF-8 input is taken as it is, so this never ends the run
+    Config_getString("INPUT_ENCODING") = "UTF-8";
+    ASSERT_TRUE(readInputFile(path.c_str(), buf));
+    ASSERT_GE(buf.curPos(), 1u);
+    Config_getString("INPUT_ENCODING") = "UTF8";
+    testing::internal::CaptureStderr();
+    QCString s = fileToString(path.c_str());
+    std::string errText = testing::internal::GetCapturedStderr();
+    if (!errText.empty())
+    {
+      EXPECT_THAT(errText, HasSubstr("failed to translate characters from UTF8 to UTF-8"));
+    }
+  }
+}
+
+TEST_F(InputTest, FileToString)
+{
+  EXPECT_EQ(str(fileToString(file("a.txt", "A\r\nB\rC").c_str())), "A\nB\nC\n");
+  EXPECT_EQ(str(fileToString(file("b.txt", "x\n").c_str())), "x\n");
+  EXPECT_EQ(str(fileToString(file("c.txt", "").c_str())), "");
+  EXPECT_EQ(str(fileToString(file("d.txt", std::string("a\0b", 3)).c_str())), "a b\n");
+  EXPECT_EQ(str(fileToString(file("e.txt", "\xef\xbb\xbfx").c_str())), "\xef\xbb\xbfx\n"); // no mark handling
+  EXPECT_EQ(str(fileToString(0)), "");
+  EXPECT_EQ(str(fileToString("")), "");
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(str(fileToString((m_dir.path() + "/missing").c_str())), "");
+  EXPECT_EQ(str(fileToString(m_dir.path().c_str())), "");
+  std::string errText = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(errText, HasSubstr("Error: file `" + m_dir.path() + "/missing' not found\n"));
+  EXPECT_THAT(errText, HasSubstr("Error: file `" + m_dir.path() + "' not found\n"));
+}
+
+TEST_F(InputTest, FileToStringRecodingNeverEndsTheRun)
+{
+  std::string l1 = file("l1.txt", "caf\xe9");
+  Config_getString("INPUT_ENCODING") = "ISO-8859-1";
+  EXPECT_EQ(str(fileToString(l1.c_str())), "caf\xc3\xa9\n");
+
+  resetUtilState();
+  Config_getString("INPUT_ENCODING") = "NO-SUCH-CHARSET";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(str(fileToString(l1.c_str())), "caf\xe9\n");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("Error: unsupported character conversion: 'NO-SUCH-CHARSET'->'UTF-8'\n"));
+
+  resetUtilState();
+  Config_getString("INPUT_ENCODING") = "ASCII";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(str(fileToString(l1.c_str())), "caf\xe9\n");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("Error: failed to translate characters from ASCII to UTF-8: check INPUT_ENCODING\n"
+                        "input=[caf\xe9\n]\n"));
+}
+
+TEST_F(InputTest, FileToStringReadsStandardInput)
+{
+  std::string in = file("stdin.txt", "a\r\nb\n");
+  EXPECT_EXIT(
+      {
+        if (freopen(in.c_str(), "rb", stdin) == 0) exit(2);
+        exit(str(fileToString("-")) == "a\nb\n\n" ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(InputTest, FilterLookup)
+{
+  QStrList &patterns = Config_getList("FILTER_PATTERNS");
+  QStrList &srcPatterns = Config_getList("FILTER_SOURCE_PATTERNS");
+  Config_getString("INPUT_FILTER") = "input filter";
+  patterns.append("*.c=cfilter");
+  patterns.append("no equals sign");
+  patterns.append("*.h=my filter");
+  patterns.append("*.txt=");
+  srcPatterns.append("*.c=srcfilter");
+  srcPatterns.append("*.s=");
+
+  static const struct
+  {
+    const char *name;
+    bool isSource;
+    const char *filter;
+  } cases[] = {
+      {"x.c", FALSE, "cfilter"},
+      {"x.c", TRUE, "srcfilter"},
+      {"x.cpp", FALSE, "input filter"},
+      {"dir/x.h", FALSE, "\"my filter\""},
+      {"x.H", FALSE, "input filter"},
+      {"x.txt", FALSE, ""},
+      {"x.txt", TRUE, ""},
+      {"x.s", TRUE, ""},
+      {"x.s", FALSE, "input filter"},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(str(getFileFilter(c.name, c.isSource)), c.filter) << c.name << " " << c.isSource;
+  }
+  EXPECT_EQ(str(getFileFilter(0, FALSE)), "");
+
+  bool found = TRUE;
+  EXPECT_EQ(str(getFilterFromList("x.py", patterns, found)), "");
+  EXPECT_FALSE(found);
+  getFilterFromList("x.txt", patterns, found);
+  EXPECT_TRUE(found);
+}
+
+TEST_F(InputTest, FiltersRunOnTheQuotedFileName)
+{
+  // a name that a double-quoted file name would hand to the shell
+  std::string name = "$(touch pwned1)`touch pwned2`\"';x.c";
+  std::string path = file(name, "text\r\n");
+  Config_getString("INPUT_FILTER") = "tr a-z A-Z <";
+  Debug::setFlag("extcmd");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(read(path), "TEXT\n\n");
+  std::string out = testing::internal::GetCapturedStdout();
+  Debug::clearFlag("extcmd");
+  EXPECT_THAT(out, HasSubstr("Executing popen(`tr a-z A-Z < '"));
+  EXPECT_EQ(str(fileToString(path.c_str(), TRUE)), "TEXT\n\n");
+  EXPECT_EQ(str(fileToString(path.c_str(), FALSE)), "text\n");
+  EXPECT_FALSE(std::filesystem::exists("pwned1"));
+  EXPECT_FALSE(std::filesystem::exists("pwned2"));
+  EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "/pwned1"));
+}
+
+TEST_F(InputTest, FailingFilterIsReportedNotReadAsEmpty)
+{
+  std::string path = file("a.c", "text\n");
+  Config_getString("INPUT_FILTER") = "sh -c 'cat \"$0\"; exit 3'";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(read(path), "<false>");
+  EXPECT_EQ(str(fileToString(path.c_str(), TRUE)), "");
+  std::string errText = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(errText, HasSubstr("Error: filter `sh -c 'cat \"$0\"; exit 3' '" + path +
+                                 "'' failed with exit status 3 while reading file " + path + "\n"));
+}
+
+TEST_F(InputTest, LargeFilterOutputIsReadWhole)
+{
+  std::string path = file("big.c", "x");
+  Config_getString("INPUT_FILTER") = "head -c 3000000 /dev/zero | tr '\\0' 'a'; true";
+  QCString s = fileToString(path.c_str(), TRUE);
+  ASSERT_EQ(s.length(), 3000001u);
+  EXPECT_EQ(s.at(2999999), 'a');
+  EXPECT_EQ(s.at(3000000), '\n');
+  EXPECT_EQ(read(path).size(), 3000001u);
+}
+
+TEST_F(InputTest, FilterOutputIsRecoded)
+{
+  std::string path = file("l1.c", "caf\xe9");
+  Config_getString("INPUT_ENCODING") = "ISO-8859-1";
+  Config_getString("INPUT_FILTER") = "cat";
+  EXPECT_EQ(read(path), "caf\xc3\xa9\n");
+  EXPECT_EQ(str(fileToString(path.c_str(), TRUE)), "caf\xc3\xa9\n");
+}

@@ -1,0 +1,163 @@
+#include "util/util_test_util.h"
+
+#include <map>
+
+#include "model/entry.h"
+#include "qfileinfo.h"
+
+namespace
+{
+
+// Stand-ins for file records: only their addresses and paths matter here.
+struct FakeFile
+{
+  std::string dir;
+  std::string abs;
+};
+
+std::map<std::string, std::vector<FakeFile *>> g_files;
+int g_lookups = 0;
+
+FileDef *asFileDef(FakeFile *f)
+{
+  return reinterpret_cast<FileDef *>(f);
+}
+
+std::vector<FileNameEntry> fakeLookup(const FileNameDict *, const char *fileName)
+{
+  g_lookups++;
+  std::vector<FileNameEntry> result;
+  for (FakeFile *f : g_files[fileName]) result.push_back({asFileDef(f), f->dir.c_str(), f->abs.c_str()});
+  return result;
+}
+
+class FileLookupTest : public UtilTest
+{
+protected:
+  void SetUp() override
+  {
+    UtilTest::SetUp();
+    g_files.clear();
+    g_lookups = 0;
+    setFileNameDictLookup(fakeLookup);
+  }
+  void TearDown() override
+  {
+    setFileNameDictLookup(0);
+    UtilTest::TearDown();
+  }
+  // Any distinct addresses serve as dictionaries.
+  const FileNameDict *dict(int i) { return reinterpret_cast<const FileNameDict *>(&m_dicts[i]); }
+  char m_dicts[2] = {0, 0};
+};
+
+} // namespace
+
+TEST_F(UtilTest, StripFromPath)
+{
+  QStrList &l = Config_getList("STRIP_FROM_PATH");
+  EXPECT_EQ(str(stripFromPath("/home/user/x.h")), "/home/user/x.h");
+  l.append("/home/user/");
+  l.append("/home/user/project/");
+  l.append("");
+  EXPECT_EQ(str(stripFromPath("/home/user/project/src/a.cpp")), "src/a.cpp");
+  EXPECT_EQ(str(stripFromPath("/HOME/USER/x.h")), "x.h");
+  EXPECT_EQ(str(stripFromPath("/opt/x.h")), "/opt/x.h");
+  EXPECT_EQ(str(stripFromPath("/home/user/")), "");
+  EXPECT_EQ(str(stripFromPath("/home")), "/home");
+
+  QStrList &inc = Config_getList("STRIP_FROM_INC_PATH");
+  inc.append("/p/inc");
+  EXPECT_EQ(str(stripFromIncludePath("/p/include/a.h")), "lude/a.h");
+}
+
+TEST_F(UtilTest, GuessSection)
+{
+  for (const char *n : {"a.CPP", "b.inl", "t.xml", "x.c", "y.C", "z.M", "w.c++", "v.java"})
+    EXPECT_EQ(guessSection(n), (int)Entry::SOURCE_SEC) << n;
+  for (const char *n : {"c.hpp", "i.pidl", "x.H", "y.idl", "d/z.h"})
+    EXPECT_EQ(guessSection(n), (int)Entry::HEADER_SEC) << n;
+  for (const char *n : {"d.py", "e.txt", "Makefile", "e.cs", "", "h", ".h.bak"})
+    EXPECT_EQ(guessSection(n), 0) << n;
+  EXPECT_EQ(Entry::SOURCE_SEC, 4194304);
+  EXPECT_EQ(Entry::HEADER_SEC, 8388608);
+}
+
+TEST_F(UtilTest, PatternMatch)
+{
+  QStrList cpp, test, h, py, empty;
+  cpp.append("*.cpp");
+  test.append("*/test/*");
+  h.append("*.h");
+  py.append("*.py=pyfilter");
+  empty.append("");
+  EXPECT_TRUE(patternMatch(QFileInfo("src/a.cpp"), &cpp));
+  EXPECT_TRUE(patternMatch(QFileInfo("src/test/a.cpp"), &test));
+  EXPECT_FALSE(patternMatch(QFileInfo("a.cpp"), &test));
+  EXPECT_FALSE(patternMatch(QFileInfo("a.H"), &h));
+  EXPECT_TRUE(patternMatch(QFileInfo("a.py"), &py));
+  EXPECT_FALSE(patternMatch(QFileInfo("a.py"), 0));
+  EXPECT_FALSE(patternMatch(QFileInfo("a.py"), &empty));
+  // the absolute path is the last subject tried
+  QStrList abs;
+  abs.append((QFileInfo("x.c").absFilePath().utf8() + "*").data());
+  EXPECT_TRUE(patternMatch(QFileInfo("x.c"), &abs));
+}
+
+TEST_F(FileLookupTest, FindFileDefByPartialPath)
+{
+  FakeFile a{"src/a/sub/", "/p/src/a/sub/util.h"}, b{"src/b/", "/p/src/b/util.h"};
+  g_files["util.h"] = {&a, &b};
+  bool ambig = TRUE;
+  EXPECT_EQ(findFileDef(dict(0), "sub/util.h", ambig), asFileDef(&a));
+  EXPECT_FALSE(ambig);
+  EXPECT_EQ(findFileDef(dict(0), "util.h", ambig), asFileDef(&b)); // the last of several
+  EXPECT_TRUE(ambig);
+  EXPECT_EQ(findFileDef(dict(0), "./x/../sub//util.h", ambig), asFileDef(&a));
+  EXPECT_EQ(findFileDef(dict(0), "other/util.h", ambig), (FileDef *)0);
+  EXPECT_FALSE(ambig);
+  EXPECT_EQ(findFileDef(dict(0), 0, ambig), (FileDef *)0);
+  EXPECT_EQ(findFileDef(dict(0), "dir/", ambig), (FileDef *)0);
+
+  FakeFile only{"inc/", "/p/inc/one.h"};
+  g_files["one.h"] = {&only};
+  EXPECT_EQ(findFileDef(dict(0), "one.h", ambig), asFileDef(&only));
+  EXPECT_EQ(findFileDef(dict(0), "inc/one.h", ambig), asFileDef(&only));
+  EXPECT_EQ(findFileDef(dict(0), "src/one.h", ambig), (FileDef *)0);
+
+  EXPECT_EQ(str(showFileDefMatches(dict(0), "util.h")), "   /p/src/a/sub/util.h\n   /p/src/b/util.h\n");
+  EXPECT_EQ(str(showFileDefMatches(dict(0), "sub/util.h")), "   /p/src/a/sub/util.h\n");
+  EXPECT_EQ(str(showFileDefMatches(dict(0), "none.h")), "");
+}
+
+TEST_F(FileLookupTest, AmbiguousResultsComeFromTheCache)
+{
+  FakeFile a{"a/sub/", "/a/sub/util.h"}, b{"b/sub/", "/b/sub/util.h"};
+  g_files["util.h"] = {&a, &b};
+  bool ambig = FALSE;
+  EXPECT_EQ(findFileDef(dict(0), "sub/util.h", ambig), asFileDef(&b));
+  EXPECT_TRUE(ambig);
+  int lookups = g_lookups;
+  ambig = FALSE;
+  EXPECT_EQ(findFileDef(dict(0), "sub/util.h", ambig), asFileDef(&b));
+  EXPECT_TRUE(ambig);
+  EXPECT_EQ(g_lookups, lookups);
+  // a failed lookup is cached too, and each dictionary has its own entries
+  EXPECT_EQ(findFileDef(dict(0), "nothing.h", ambig), (FileDef *)0);
+  EXPECT_EQ(findFileDef(dict(0), "nothing.h", ambig), (FileDef *)0);
+  EXPECT_EQ(g_lookups, lookups + 1);
+  EXPECT_EQ(findFileDef(dict(1), "sub/util.h", ambig), asFileDef(&b));
+  EXPECT_EQ(g_lookups, lookups + 2);
+}
+
+TEST_F(FileLookupTest, IncludePathPrefixesAreIgnoredForSeveralFiles)
+{
+  FakeFile a{"/other/x/", "/other/x/a.h"}, b{"/q/y/", "/q/y/a.h"};
+  g_files["a.h"] = {&a, &b};
+  bool ambig = TRUE;
+  EXPECT_EQ(findFileDef(dict(0), "/P/x/a.h", ambig), (FileDef *)0);
+  resetUtilState();
+  Config_getList("STRIP_FROM_INC_PATH").append("/p/");
+  EXPECT_EQ(findFileDef(dict(0), "/P/x/a.h", ambig), asFileDef(&a));
+  EXPECT_FALSE(ambig);
+}
