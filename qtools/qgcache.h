@@ -104,7 +104,7 @@ private:
 struct QGCacheAsciiKeys
 {
     typedef const char *Key;
-    static const QGDict::KeyType kind = QGDict::AsciiKey;
+    static constexpr QGDict::KeyType kind = QGDict::AsciiKey;
     static const char *stored(Key k) { return k; }
     static Key keyOf(const QGCacheIterator &it) { return it.getKeyAscii(); }
 };
@@ -112,7 +112,7 @@ struct QGCacheAsciiKeys
 struct QGCacheIntKeys
 {
     typedef long Key;
-    static const QGDict::KeyType kind = QGDict::IntKey;
+    static constexpr QGDict::KeyType kind = QGDict::IntKey;
     static const char *stored(Key k) { return (const char *)(intptr_t)k; }
     static Key keyOf(const QGCacheIterator &it) { return it.getKeyInt(); }
 };

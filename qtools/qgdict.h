@@ -168,7 +168,7 @@ private:
 struct QGDictAsciiKeys
 {
     typedef const char *Key;
-    static const QGDict::KeyType kind = QGDict::AsciiKey;
+    static constexpr QGDict::KeyType kind = QGDict::AsciiKey;
     static QCollection::Item look(QGDict &d, Key k, QCollection::Item v, int op) { return d.look_ascii(k, v, op); }
     static bool remove(QGDict &d, Key k) { return d.remove_ascii(k); }
     static QCollection::Item take(QGDict &d, Key k) { return d.take_ascii(k); }
@@ -178,7 +178,7 @@ struct QGDictAsciiKeys
 struct QGDictIntKeys
 {
     typedef long Key;
-    static const QGDict::KeyType kind = QGDict::IntKey;
+    static constexpr QGDict::KeyType kind = QGDict::IntKey;
     static QCollection::Item look(QGDict &d, Key k, QCollection::Item v, int op) { return d.look_int(k, v, op); }
     static bool remove(QGDict &d, Key k) { return d.remove_int(k); }
     static QCollection::Item take(QGDict &d, Key k) { return d.take_int(k); }
@@ -188,7 +188,7 @@ struct QGDictIntKeys
 struct QGDictPtrKeys
 {
     typedef void *Key;
-    static const QGDict::KeyType kind = QGDict::PtrKey;
+    static constexpr QGDict::KeyType kind = QGDict::PtrKey;
     static QCollection::Item look(QGDict &d, Key k, QCollection::Item v, int op) { return d.look_ptr(k, v, op); }
     static bool remove(QGDict &d, Key k) { return d.remove_ptr(k); }
     static QCollection::Item take(QGDict &d, Key k) { return d.take_ptr(k); }

@@ -130,6 +130,13 @@ void QGList::linkBefore(QLNode *next, uint index, Item d)
 {
     QLNode *n = new QLNode(newItem(d));
     CHECK_PTR(n);
+    linkNode(n, next);
+    curNode = n;
+    curIndex = (int)index;
+}
+
+void QGList::linkNode(QLNode *n, QLNode *next)
+{
     QLNode *prev = next ? next->prev : lastNode;
     n->prev = prev;
     n->next = next;
@@ -141,8 +148,6 @@ void QGList::linkBefore(QLNode *next, uint index, Item d)
         next->prev = n;
     else
         lastNode = n;
-    curNode = n;
-    curIndex = (int)index;
     numNodes++;
 }
 
@@ -223,16 +228,9 @@ void QGList::relinkNode(QLNode *n)
     curNode = n;
     curIndex = 1; // any valid value: the node is re-linked as the first
     unlink();
-    n->prev = 0;
-    n->next = firstNode;
-    if (firstNode)
-        firstNode->prev = n;
-    else
-        lastNode = n;
-    firstNode = n;
+    linkNode(n, firstNode);
     curNode = n;
     curIndex = 0;
-    numNodes++;
 }
 
 bool QGList::checkNode(QLNode *n, const char *op) const

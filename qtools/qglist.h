@@ -91,6 +91,8 @@ private:
     QCollection::Item unlinkNode(QLNode *n);
     bool removeCurrent();
     void linkBefore(QLNode *next, uint index, Item d);
+    // Links the node `n` before `next` (at the end when null) and counts it.
+    void linkNode(QLNode *n, QLNode *next);
     bool checkNode(QLNode *n, const char *op) const;
     void heapSortPushDown(Item *heap, int first, int last);
     void attach(QGListIterator *it);

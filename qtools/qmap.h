@@ -347,10 +347,7 @@ public:
 
   QMap<Key, T> &operator=(const QMap<Key, T> &m)
   {
-    m.sh->ref();
-    if (sh->deref())
-      delete sh;
-    sh = m.sh;
+    qSharedAssign(sh, m.sh);
     return *this;
   }
 
@@ -415,16 +412,7 @@ public:
       sh->remove(it);
   }
 
-  void clear()
-  {
-    if (sh->count == 1)
-    {
-      sh->clear();
-      return;
-    }
-    sh->deref();
-    sh = new Priv;
-  }
+  void clear() { qSharedClear(sh); }
 
   uint count() const { return sh->node_count; }
   bool isEmpty() const { return sh->node_count == 0; }

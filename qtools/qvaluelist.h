@@ -259,10 +259,7 @@ public:
 
   QValueList<T> &operator=(const QValueList<T> &l)
   {
-    l.sh->ref();
-    if (sh->deref())
-      delete sh;
-    sh = l.sh;
+    qSharedAssign(sh, l.sh);
     return *this;
   }
 
@@ -329,16 +326,7 @@ public:
     sh->remove(x);
   }
 
-  void clear()
-  {
-    if (sh->count == 1)
-    {
-      sh->clear();
-      return;
-    }
-    sh->deref();
-    sh = new QValueListPrivate<T>;
-  }
+  void clear() { qSharedClear(sh); }
 
   T &first()
   {

@@ -14,9 +14,11 @@
 #include "config/debug.h"
 #include "config/message.h"
 #include "driver/version.h"
+#include "output/layout.h"
 #include "qfile.h"
 
 bool g_dumpConfigAsXML = false;
+bool g_dumpSymbolMap = false;
 
 namespace
 {
@@ -144,6 +146,8 @@ void readConfiguration(int argc, char **argv)
   bool genConfig = false;
   bool shortList = false;
   bool updateConfig = false;
+  bool genLayout = false;
+  const char *layoutName = nullptr;
   while (optind < argc && argv[optind][0] == '-' &&
          (std::isalpha(static_cast<unsigned char>(argv[optind][1])) || argv[optind][1] == '?' ||
           argv[optind][1] == '-'))
@@ -169,6 +173,11 @@ void readConfiguration(int argc, char **argv)
       case 'u':
         updateConfig = true;
         break;
+      case 'l':
+        genLayout = true;
+        layoutName = getArg(argc, argv, optind);
+        if (layoutName == nullptr) layoutName = "LumentaLayout.xml";
+        break;
       case 's':
         shortList = true;
         break;
@@ -180,6 +189,12 @@ void readConfiguration(int argc, char **argv)
       }
       case 'x':
         g_dumpConfigAsXML = true;
+        break;
+      case 'm':
+        g_dumpSymbolMap = true;
+        break;
+      case 'b':
+        setvbuf(stdout, nullptr, _IONBF, 0);
         break;
       case 'h':
       case '?':
@@ -217,6 +232,14 @@ void readConfiguration(int argc, char **argv)
     generateConfigFile(genConfigName, shortList);
     cleanUpLumenta();
     exit(0);
+  }
+
+  if (genLayout)
+  {
+    // A layout file that cannot be written is a failed run.
+    bool written = writeDefaultLayoutFile(layoutName);
+    cleanUpLumenta();
+    exit(written ? 0 : 1);
   }
 
   if (optind >= argc)

@@ -279,10 +279,11 @@ bool EntryNav::loadEntry(FileStorage *storage)
         return TRUE;
     if (m_offset == -1)
         return FALSE;
-    delete m_info;
-    m_info = 0;
+    // A failed seek leaves an entry that is still loaded in place.
     if (!storage->seek(m_offset))
         return FALSE;
+    delete m_info;
+    m_info = 0;
     storage->clearFailed(); // an earlier bad record says nothing about this one
     m_info = unmarshalEntry(storage);
     if (m_info == 0)

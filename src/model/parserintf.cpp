@@ -36,9 +36,7 @@ ParserInterface *ParserManager::getParser(const char *extension)
     if (extension == 0)
         return m_defaultParser;
     QCString ext = QCString(extension).lower();
-    if (ext.isEmpty())
-        return m_defaultParser;
-    ParserInterface *intf = m_extensions.find(ext.data());
+    ParserInterface *intf = m_extensions.find(ext.isNull() ? "" : ext.data());
     // ".html" finds a front end registered for ".htm".
     if (intf == 0 && ext.length() > 4)
         intf = m_extensions.find(ext.left(4).data());

@@ -2,7 +2,7 @@
 // vocabulary, and the built-in default layout.
 #include "output/layout.h"
 
-#include <cstring>
+#include <vector>
 
 #include "qdict.h"
 #include "qfile.h"
@@ -749,6 +749,7 @@ class LayoutParser : public QXmlDefaultHandler
     void startNavIndex(const QXmlAttributes &)
     {
       m_scope = "navindex/";
+      m_tabMade.clear();
       m_rootNav = LayoutDocManager::instance().rootNavEntry();
       if (m_rootNav) m_rootNav->clear();
     }
@@ -774,7 +775,7 @@ class LayoutParser : public QXmlDefaultHandler
         else
           err("the type '%s' is not supported for the entry tag within a navindex! Check your layout file!\n",
               type.data());
-        m_invalidEntry = TRUE;
+        m_tabMade.push_back(false);
         return;
       }
       QCString baseFile = row->baseFile;
@@ -800,13 +801,18 @@ class LayoutParser : public QXmlDefaultHandler
           baseFile = QCString("usergroup") + QCString().setNum(m_userGroupCount++);
       }
       // The main page tab is always shown.
+      m_tabMade.push_back(true);
       m_rootNav = new LayoutNavEntry(m_rootNav, row->kind, row->kind == LayoutNavEntry::MainPage ? TRUE : isVisible,
                                      baseFile, title, intro);
     }
     void endNavEntry()
     {
-      if (m_rootNav && !m_invalidEntry) m_rootNav = m_rootNav->parent();
-      m_invalidEntry = FALSE;
+      // Only a tab that made an entry moves back up, so the tabs inside a
+      // rejected one belong to its parent and the tree stays well formed.
+      if (m_tabMade.empty()) return;
+      bool made = m_tabMade.back();
+      m_tabMade.pop_back();
+      if (made && m_rootNav) m_rootNav = m_rootNav->parent();
     }
 
     void startClass(const QXmlAttributes &) { startPart(LayoutDocManager::Class, "class/"); }
@@ -826,7 +832,16 @@ class LayoutParser : public QXmlDefaultHandler
     void endMemberDef() { endMembers("memberdef/", LayoutDocEntry::MemberDefEnd); }
 
     // Content handler operations used by the reader.
-    bool startDocument() override { return TRUE; }
+    // A document cut off by an error leaves its scope behind; each document
+    // starts at the top level so the next one is read correctly.
+    bool startDocument() override
+    {
+      m_scope = "";
+      m_part = -1;
+      m_rootNav = 0;
+      m_tabMade.clear();
+      return TRUE;
+    }
     bool startElement(const QString &, const QString &, const QString &name, const QXmlAttributes &attrib) override
     {
       QCString elemName = name.utf8();
@@ -852,7 +867,7 @@ class LayoutParser : public QXmlDefaultHandler
     }
 
   private:
-    LayoutParser() : m_sHandler(163), m_eHandler(17), m_part(-1), m_rootNav(0), m_invalidEntry(FALSE) {}
+    LayoutParser() : m_sHandler(163), m_eHandler(17), m_part(-1), m_rootNav(0) {}
     ~LayoutParser() override {}
 
     void addStart(const char *path, StartElementHandler *h) { m_sHandler.insert(path, h); }
@@ -886,7 +901,7 @@ class LayoutParser : public QXmlDefaultHandler
     QCString m_scope;
     int m_part;
     LayoutNavEntry *m_rootNav;
-    bool m_invalidEntry;
+    std::vector<bool> m_tabMade;  // per open tab: whether it made an entry
     static int m_userGroupCount;
 };
 
@@ -895,7 +910,7 @@ int LayoutParser::m_userGroupCount = 0;
 class LayoutErrorHandler : public QXmlErrorHandler
 {
   public:
-    explicit LayoutErrorHandler(const char *fn) : fileName(fn) {}
+    explicit LayoutErrorHandler(const char *fn) : fileName(QString::fromUtf8(fn)) {}
     bool warning(const QXmlParseException &exception) override
     {
       warn_uncond("at line %d column %d of %s: %s\n", exception.lineNumber(), exception.columnNumber(),

@@ -359,7 +359,7 @@ QCString rtfFormatBmkStr(const char *name)
     g_tagDict.clear();
     g_nextTag = "AAAAAAAAAA";
   }
-  QCString key = name;
+  const char *key = name ? name : ""; // an empty name is a key like any other
   QCString *tag = g_tagDict.find(key);
   if (tag) return *tag;
   tag = new QCString(g_nextTag);

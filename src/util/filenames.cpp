@@ -116,7 +116,7 @@ QCString convertNameToFile(const char *name, bool allowDots, bool allowUnderscor
   QCString result;
   if (shortNames)
   {
-    QCString key = name ? name : "";
+    const char *key = name ? name : ""; // an empty name is a key like any other
     int *num = g_shortNames.find(key);
     if (num == 0)
     {

@@ -79,6 +79,19 @@ const Case kCases[] = {
     {"(void (^block)(int))", "[void(^)(int)|block||||]"},
     {"(int a[] = {1, 2}, int b)", "[int|a|[]|{1, 2}||][int|b||||]"},
     {"(int,int)", "[int|||||][int|||||]"},
+    {"(void)", "[void|||||]"},
+    {"( )", ""},
+    {"(const int)", "[const int|||||]"},
+    {"(const char *fmt, ...)", "[const char *|fmt||||][...|||||]"},
+    {"([in] [out] int x)", "[int|x|||[out]|]"},
+    {"(int (*p))", "[int *|p||||]"},
+    {"(T a = T<1, 2>(), int b)", "[T|a||T<1, 2>()||][int|b||||]"},
+    {"(char c = '\\0', int b)", "[char|c||'\\0'||][int|b||||]"},
+    {"/** pre */ (int a)", "[int|a||||pre]"},
+    {"<class T ///< the type\n>", "[class T|||||the type]"},
+    // A raw-string delimiter may hold a line break (only blanks, parentheses
+    // and backslashes are excluded); the literal keeps it.
+    {"(int a = R\"x\ny(,)x\ny\", int b)", "[int|a||R\"x\ny(,)x\ny\"||][int|b||||]"},
 };
 
 TEST(StringToArgumentList, ResultTable)

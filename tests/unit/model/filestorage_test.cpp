@@ -158,13 +158,18 @@ TEST_F(EntryStore, NodeStates)
     saved.changeSection(Entry::VARIABLE_SEC);
     ASSERT_TRUE(saved.loadEntry(&storage));
     EXPECT_EQ(saved.entry()->section, Entry::VARIABLE_SEC);
+
+    // A store that cannot seek leaves the loaded copy in place.
+    FileStorage closed;
+    EXPECT_FALSE(saved.loadEntry(&closed));
+    ASSERT_NE(saved.entry(), nullptr);
+    EXPECT_EQ(saved.entry()->section, Entry::VARIABLE_SEC);
     saved.releaseEntry();
 
     // An entry attached in memory never touches the store.
     EntryNav memory(0, e.get());
     Entry *attached = new Entry;
     memory.setEntry(attached);
-    FileStorage closed;
     EXPECT_TRUE(memory.loadEntry(&closed));
     memory.releaseEntry();
     EXPECT_EQ(memory.entry(), attached);

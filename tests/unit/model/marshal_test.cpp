@@ -159,6 +159,94 @@ TEST(Marshal, EntryRoundTrip)
     e->anchors->clear();
 }
 
+// The record written field by field in its fixed order, every list spelled
+// out from its primitives, so that two same-typed fields swapped in both
+// writer and reader still show.
+void expectArgs(StorageIntf *s, ArgumentList *al)
+{
+    marshalUInt(s, al->count());
+    ArgumentListIterator ali(*al);
+    for (Argument *a; (a = ali.current()); ++ali)
+        for (const QCString *f : {&a->attrib, &a->type, &a->canType, &a->name, &a->array, &a->defval, &a->docs})
+            marshalQCString(s, *f);
+    marshalBool(s, al->constSpecifier);
+    marshalBool(s, al->volatileSpecifier);
+    marshalBool(s, al->pureSpecifier);
+    marshalQCString(s, al->trailingReturnType);
+}
+
+TEST(Marshal, EntryRecordFieldOrder)
+{
+    std::unique_ptr<Entry> e(makeFullEntry(1));
+    SectionInfo anchor("doc.cpp", "sec1", "Section One", SectionInfo::Subsection, 2, "tagfile");
+    e->anchors->append(&anchor);
+    MemStorage x;
+    marshalUInt(&x, 0x4C554D21);
+    marshalQCString(&x, e->name);
+    marshalQCString(&x, e->type);
+    for (int v : {e->section, (int)e->protection, (int)e->mtype})
+        marshalInt(&x, v);
+    marshalUInt64(&x, e->spec);
+    marshalInt(&x, e->initLines);
+    for (bool b : {e->stat, e->explicitExternal, e->proto, e->subGrouping, e->callGraph, e->callerGraph})
+        marshalBool(&x, b);
+    marshalInt(&x, (int)e->virt);
+    marshalQCString(&x, e->args);
+    marshalQCString(&x, e->bitfields);
+    expectArgs(&x, e->argList);
+    marshalUInt(&x, e->tArgLists->count());
+    for (uint i = 0; i < e->tArgLists->count(); i++)
+        expectArgs(&x, e->tArgLists->at(i));
+    marshalQGString(&x, e->program);
+    marshalQGString(&x, e->initializer);
+    for (const QCString *f : {&e->includeFile, &e->includeName, &e->doc})
+        marshalQCString(&x, *f);
+    marshalInt(&x, e->docLine);
+    marshalQCString(&x, e->docFile);
+    marshalQCString(&x, e->brief);
+    marshalInt(&x, e->briefLine);
+    marshalQCString(&x, e->briefFile);
+    marshalQCString(&x, e->inbodyDocs);
+    marshalInt(&x, e->inbodyLine);
+    marshalQCString(&x, e->inbodyFile);
+    marshalQCString(&x, e->relates);
+    marshalInt(&x, (int)e->relatesType);
+    for (const QCString *f : {&e->read, &e->write, &e->inside, &e->exception})
+        marshalQCString(&x, *f);
+    expectArgs(&x, e->typeConstr);
+    for (int v : {e->bodyLine, e->endBodyLine, e->mGrpId})
+        marshalInt(&x, v);
+    marshalUInt(&x, 1);
+    marshalQCString(&x, e->extends->at(0)->name);
+    marshalInt(&x, (int)e->extends->at(0)->prot);
+    marshalInt(&x, (int)e->extends->at(0)->virt);
+    marshalUInt(&x, 1);
+    marshalQCString(&x, e->groups->at(0)->groupname);
+    marshalInt(&x, (int)e->groups->at(0)->pri);
+    marshalUInt(&x, 1);
+    marshalQCString(&x, anchor.label);
+    marshalQCString(&x, anchor.title);
+    marshalQCString(&x, anchor.ref);
+    marshalInt(&x, (int)anchor.type);
+    marshalQCString(&x, anchor.fileName);
+    marshalInt(&x, anchor.level);
+    marshalQCString(&x, e->fileName);
+    marshalInt(&x, e->startLine);
+    marshalUInt(&x, 1);
+    marshalQCString(&x, e->sli->at(0)->type);
+    marshalInt(&x, e->sli->at(0)->itemId);
+    marshalInt(&x, (int)e->lang);
+    marshalBool(&x, e->hidden);
+    marshalBool(&x, e->artificial);
+    marshalInt(&x, (int)e->groupDocType);
+    marshalQCString(&x, e->id);
+
+    MemStorage s;
+    marshalEntry(&s, e.get());
+    EXPECT_EQ(hex(s.bytes()), hex(x.bytes()));
+    e->anchors->clear();
+}
+
 TEST(Marshal, BadRecordMarkerStopsReading)
 {
     std::unique_ptr<Entry> e(new Entry);

@@ -69,6 +69,10 @@ TEST_F(ParserRegistry, RegisterExtension)
     EXPECT_EQ(pm.getParser(".x"), python);
     EXPECT_FALSE(pm.registerExtension(0, "c"));
     EXPECT_FALSE(pm.registerExtension(".z", 0));
+    // An empty extension is an extension like any other; only null means none.
+    EXPECT_TRUE(pm.registerExtension("", "python"));
+    EXPECT_EQ(pm.getParser(""), python);
+    EXPECT_EQ(pm.getParser(0), c);
     // Stored as given: an upper-case registration is never found.
     EXPECT_TRUE(pm.registerExtension(".PY", "python"));
     EXPECT_EQ(pm.getParser(".PY"), c);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -146,7 +147,7 @@ TEST_F(LayoutTest, BuiltInLayoutIsExactAndReadsCleanly)
             dumpEntries(LayoutDocManager::Directory));
   Lines cls = dumpEntries(LayoutDocManager::Class);
   ASSERT_EQ(55u, cls.size());
-  EXPECT_EQ((Lines{"7", "10", "12", "14", "1", "13 Classes", "3 19 Public Types/", "3 72 Services/"}),
+  EXPECT_EQ((Lines{"7", "10", "12", "14", "1", "13 Classes", "3 19 Public Types/", "3 72 Included Services/"}),
             Lines(cls.begin(), cls.begin() + 8));
   EXPECT_EQ("3 23 Related Functions/(Note that these are not member functions.)", cls[35]);
   EXPECT_EQ((Lines{"0", "2", "8 Detailed Description", "4", "11 Class Documentation"}),
@@ -159,10 +160,11 @@ TEST_F(LayoutTest, BuiltInLayoutIsExactAndReadsCleanly)
               "0 + index [Main Page] []",
               "1 + pages [Related Pages] [Here is a list of all related documentation pages:]",
               "2 + modules [Modules] [Here is a list of all modules:]",
-              "3 + namespaces [Namespaces] [Here is a list of all namespaces with brief descriptions:]",
-              "  4 + namespaces [Namespace List] [Here is a list of all namespaces with brief descriptions:]",
-              "  5 + namespacemembers [Namespace Members] [Here is a list of all namespace members with links to "
-              "the namespace documentation for each member:]",
+              "3 + namespaces [Namespaces] [Here is a list of all documented namespaces with brief descriptions:]",
+              "  4 + namespaces [Namespace List] [Here is a list of all documented namespaces with brief "
+              "descriptions:]",
+              "  5 + namespacemembers [Namespace Members] [Here is a list of all documented namespace members with "
+              "links to the namespaces they belong to:]",
               "6 + annotated [Classes] [Here are the classes, structs, unions and interfaces with brief "
               "descriptions:]",
               "  7 + annotated [Class List] [Here are the classes, structs, unions and interfaces with brief "
@@ -170,12 +172,12 @@ TEST_F(LayoutTest, BuiltInLayoutIsExactAndReadsCleanly)
               "  8 + classes [Class Index] []",
               "  9 + hierarchy [Class Hierarchy] [This inheritance list is sorted roughly, but not completely, "
               "alphabetically:]",
-              "  10 + functions [Class Members] [Here is a list of all class members with links to the classes "
-              "they belong to:]",
-              "11 + files [Files] [Here is a list of all files with brief descriptions:]",
-              "  12 + files [File List] [Here is a list of all files with brief descriptions:]",
-              "  13 + globals [File Members] [Here is a list of all file members with links to the files they "
-              "belong to:]",
+              "  10 + functions [Class Members] [Here is a list of all documented class members with links to the "
+              "class documentation for each member:]",
+              "11 + files [Files] [Here is a list of all documented files with brief descriptions:]",
+              "  12 + files [File List] [Here is a list of all documented files with brief descriptions:]",
+              "  13 + globals [File Members] [Here is a list of all documented file members with links to the "
+              "documentation:]",
               "14 + examples [Examples] [Here is a list of all examples:]",
             }),
             navLines());
@@ -218,13 +220,18 @@ TEST_F(LayoutTest, WrittenDefaultReadsBackAsTheBuiltInLayout)
   EXPECT_EQ(builtin, dumpModel());
 }
 
-TEST_F(LayoutTest, WriteToUnopenableFileFails)
+TEST_F(LayoutTest, WriteFailuresAreReported)
 {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(writeDefaultLayoutFile((dir.path() + "/no/such/dir/x.xml").c_str()));
   std::string out = testing::internal::GetCapturedStderr();
   EXPECT_NE(std::string::npos, out.find("Failed to open file " + dir.path() + "/no/such/dir/x.xml for writing!"))
     << out;
+  // A full disk is a failure too, not a half-written file reported as written.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(writeDefaultLayoutFile("/dev/full"));
+  out = testing::internal::GetCapturedStderr();
+  EXPECT_NE(std::string::npos, out.find("Failed to write file /dev/full!")) << out;
 }
 
 TEST_F(LayoutTest, PartialFileChangesOnlyItsParts)
@@ -266,11 +273,14 @@ TEST_F(LayoutTest, VisibleAttribute)
                                 c.value + "\"/>" + "</memberdecl></class></lumentalayout>");
     Lines expected = {"1"};
     if (c.shown) expected.push_back("0");
-    expected.push_back("3 0 Public Members/");  // member lists ignore visible
+    expected.push_back("3 0 Public Member Functions/");  // member lists ignore visible
     expected.push_back("2");
     EXPECT_EQ(expected, dumpEntries(LayoutDocManager::Class)) << "visible=" << c.value;
     EXPECT_NE(std::string::npos, out.find(c.message)) << out;
-    if (!*c.message) EXPECT_EQ("", out) << c.value;
+    if (!*c.message)
+    {
+      EXPECT_EQ("", out) << c.value;
+    }
   }
 }
 
@@ -383,11 +393,27 @@ TEST_F(LayoutTest, NavigationTabs)
             navLines());
 }
 
+TEST_F(LayoutTest, TabsInsideRejectedTabsBelongToItsParent)
+{
+  std::string out = parseUser("<lumentalayout><navindex>"
+                              "<tab type=\"files\"><tab type=\"bogus\"><tab type=\"bogus\"/>"
+                              "<tab type=\"filelist\"/><tab type=\"globals\"/></tab></tab>"
+                              "<tab type=\"mainpage\"/>"
+                              "</navindex></lumentalayout>");
+  EXPECT_EQ(2u, std::count(out.begin(), out.end(), '\n')) << out;
+  EXPECT_EQ((Lines{"11 + files [Files] [Here is a list of all documented files with brief descriptions:]",
+                   "  12 + files [File List] [Here is a list of all documented files with brief descriptions:]",
+                   "  13 + globals [File Members] [Here is a list of all documented file members with links to the "
+                   "documentation:]",
+                   "0 + index [Main Page] []"}),
+            navLines());
+}
+
 TEST_F(LayoutTest, MainPageTabIsAlwaysVisibleAndNotDoubled)
 {
   parseUser("<lumentalayout><navindex><tab type=\"files\"><tab type=\"mainpage\" visible=\"no\"/></tab>"
             "</navindex></lumentalayout>");
-  EXPECT_EQ((Lines{"11 + files [Files] [Here is a list of all files with brief descriptions:]",
+  EXPECT_EQ((Lines{"11 + files [Files] [Here is a list of all documented files with brief descriptions:]",
                    "  0 + index [Main Page] []"}),
             navLines());
 }

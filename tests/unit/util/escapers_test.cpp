@@ -120,6 +120,11 @@ TEST_F(UtilTest, RtfBookmarksCountLikeLetters)
   EXPECT_EQ(str(rtfFormatBmkStr("27th")), "AAAAAAAABA");
   EXPECT_EQ(str(rtfFormatBmkStr("first")), "AAAAAAAAAA");
   EXPECT_EQ(str(rtfFormatBmkStr("28th")), "AAAAAAAABB");
+  // an empty anchor is a name like any other, without a complaint
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(str(rtfFormatBmkStr("")), "AAAAAAAABC");
+  EXPECT_EQ(str(rtfFormatBmkStr(0)), "AAAAAAAABC");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(UtilTest, SmallTextFilters)

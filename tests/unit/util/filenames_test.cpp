@@ -112,7 +112,11 @@ TEST_F(FileNameTest, ShortNamesNumberDistinctNames)
   EXPECT_EQ(str(convertNameToFile("MyClass")), "a00001");
   EXPECT_EQ(str(convertNameToFile("Other", TRUE, TRUE)), "a00002");
   EXPECT_EQ(str(convertNameToFile("MyClass", TRUE, TRUE)), "a00001");
-  for (int i = 3; i <= 100000; i++) convertNameToFile(QCString().setNum(i));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(str(convertNameToFile("")), "a00003");
+  EXPECT_EQ(str(convertNameToFile(0)), "a00003");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  for (int i = 4; i <= 100000; i++) convertNameToFile(QCString().setNum(i));
   EXPECT_EQ(str(convertNameToFile("last")), "a100001");
 }
 

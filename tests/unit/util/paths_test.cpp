@@ -87,12 +87,13 @@ TEST_F(UtilTest, PatternMatch)
 {
   QStrList cpp, test, h, py, empty;
   cpp.append("*.cpp");
-  test.append("*/test/*");
+  // a directory name that no working directory of a test run contains
+  test.append("*/fixture_dir_9q/*");
   h.append("*.h");
   py.append("*.py=pyfilter");
   empty.append("");
   EXPECT_TRUE(patternMatch(QFileInfo("src/a.cpp"), &cpp));
-  EXPECT_TRUE(patternMatch(QFileInfo("src/test/a.cpp"), &test));
+  EXPECT_TRUE(patternMatch(QFileInfo("src/fixture_dir_9q/a.cpp"), &test));
   EXPECT_FALSE(patternMatch(QFileInfo("a.cpp"), &test));
   EXPECT_FALSE(patternMatch(QFileInfo("a.H"), &h));
   EXPECT_TRUE(patternMatch(QFileInfo("a.py"), &py));
