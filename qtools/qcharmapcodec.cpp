@@ -343,7 +343,7 @@ QString QTextCodecFromIODDecoder::toUnicode(const char *chars, int len)
   return result;
 }
 
-QTextCodec *qt_loadCharmap(QIODevice *iod)
+QTextCodec *QTextCodec::loadCharmap(QIODevice *iod)
 {
   QTextCodecFromIOD *r = new QTextCodecFromIOD(iod);
   if (!r->ok())
@@ -354,9 +354,9 @@ QTextCodec *qt_loadCharmap(QIODevice *iod)
   return r;
 }
 
-QTextCodec *qt_loadCharmapFile(const QString &filename)
+QTextCodec *QTextCodec::loadCharmapFile(QString filename)
 {
   QFile f(filename);
   if (!f.open(DevRead)) return 0;
-  return qt_loadCharmap(&f);
+  return loadCharmap(&f);
 }

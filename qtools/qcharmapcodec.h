@@ -79,10 +79,5 @@ private:
   QMultiByteUnicodeTable *mb;
 };
 
-// A codec from the description on the open device, registered ahead of the
-// built-in ones; null (and nothing kept) without a "CHARMAP" line.
-QTextCodec *qt_loadCharmap(QIODevice *iod);
-// The same from a file; null when it cannot be opened.
-QTextCodec *qt_loadCharmapFile(const QString &filename);
 
 #endif

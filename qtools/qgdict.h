@@ -108,6 +108,12 @@ protected:
     // Item serialisers of the data-stream operators; the base stores nothing.
     virtual QDataStream &read(QDataStream &s, QCollection::Item &d);
     virtual QDataStream &write(QDataStream &s, QCollection::Item d) const;
+    // Whole-container serialisation: the structure, then each item through
+    // the item serialisers above.
+    QDataStream &read(QDataStream &s);
+    QDataStream &write(QDataStream &s) const;
+    friend QDataStream &operator>>(QDataStream &s, QGDict &x);
+    friend QDataStream &operator<<(QDataStream &s, const QGDict &x);
 
 private:
     struct KeyRef; // the key of one call, whatever its type

@@ -55,6 +55,12 @@ protected:
   // Item serialisers of the data-stream operators; the base stores nothing.
   virtual QDataStream &read(QDataStream &s, Item &d);
   virtual QDataStream &write(QDataStream &s, Item d) const;
+  // Whole-container serialisation: the structure, then each item through
+  // the item serialisers above.
+  QDataStream &read(QDataStream &s);
+  QDataStream &write(QDataStream &s) const;
+  friend QDataStream &operator>>(QDataStream &s, QGVector &x);
+  friend QDataStream &operator<<(QDataStream &s, const QGVector &x);
 
 private:
   void copyFrom(const QGVector &v);

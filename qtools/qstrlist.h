@@ -39,6 +39,8 @@ private:
     {
         return qstrcompare((const char *)s1, (const char *)s2);
     }
+    QDataStream &read(QDataStream &s, Item &d) override;
+    QDataStream &write(QDataStream &s, Item d) const override;
 
     bool dc;
 };

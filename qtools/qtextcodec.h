@@ -6,6 +6,7 @@
 #include "qstring.h"
 
 class QTextCodec;
+class QIODevice;
 
 // Converts 8-bit text to Unicode, keeping state between calls so that a
 // sequence split across two calls survives.
@@ -36,6 +37,11 @@ class QTextCodec
     static QTextCodec *codecForContent(const char *chars, int len);
     static QTextCodec *codecForIndex(int i);
     static QTextCodec *codecForLocale();
+    // A codec from a charmap description on the open device (or in a file),
+    // registered ahead of the built-in ones; null without a "CHARMAP" line
+    // or when the file cannot be opened.
+    static QTextCodec *loadCharmap(QIODevice *iod);
+    static QTextCodec *loadCharmapFile(QString filename);
     static const char *locale();
 
     static void deleteAllCodecs();

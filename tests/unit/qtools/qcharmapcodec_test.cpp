@@ -18,7 +18,7 @@ QTextCodec *load(const std::string &text)
   a.duplicate(text.data(), static_cast<uint>(text.size()));
   QBuffer buf(a);
   buf.open(DevRead);
-  return qt_loadCharmap(&buf);
+  return QTextCodec::loadCharmap(&buf);
 }
 
 std::u16string decode(QTextCodec *c, const std::string &bytes)
@@ -144,10 +144,10 @@ TEST(QCharmapCodecTest, LoadFailures)
   EXPECT_EQ(WarnCapture::messages()[0], "QTextCodec::~QTextCodec() called by application");
   EXPECT_EQ(QTextCodec::codecForName("NOMAP"), nullptr);
 
-  EXPECT_EQ(qt_loadCharmapFile("/nonexistent/charmap"), nullptr);
+  EXPECT_EQ(QTextCodec::loadCharmapFile("/nonexistent/charmap"), nullptr);
   TempDir dir;
   std::string path = dir.write("set.cm", "<code_set_name> FILESET\nCHARMAP\n<U0416> \\xb6\nEND CHARMAP\n");
-  QTextCodec *c = qt_loadCharmapFile(QString(path.c_str()));
+  QTextCodec *c = QTextCodec::loadCharmapFile(QString(path.c_str()));
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(decode(c, "\xb6"), u"\u0416");
 }
