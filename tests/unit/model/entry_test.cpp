@@ -39,6 +39,18 @@ TEST(Entry, SectionAndSpecifierValues)
     EXPECT_EQ((int)SrcLangExt_IDL, 8);
 }
 
+TEST(Entry, MemberListTypeValues)
+{
+    EXPECT_EQ((int)MemberListType_privateLists, 0x800);
+    EXPECT_EQ((int)MemberListType_documentationLists, 0x4000);
+    EXPECT_EQ((int)MemberListType_priMethods, 2051);
+    EXPECT_EQ((int)MemberListType_serviceMembers, 73 + 0x1000);
+    // every declaration list of files, namespaces and groups has its
+    // documentation twin 8206 further on
+    EXPECT_EQ(MemberListType_docDefineMembers - MemberListType_decDefineMembers, 8206);
+    EXPECT_EQ(MemberListType_docFuncMembers - MemberListType_decFuncMembers, 8206);
+}
+
 // Deleting a full tree frees everything but the section records, which
 // belong to the section dictionary (checked by LeakSanitizer and ASan).
 TEST(Entry, DeleteFreesSubtreeButNotAnchors)
