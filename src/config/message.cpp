@@ -89,9 +89,17 @@ void initWarningFormat()
   g_warnFormat = Config_getString("WARN_FORMAT");
   QCString logFile = Config_getString("WARN_LOGFILE");
   if (logFile.isEmpty()) return;
-  // A log that cannot be opened leaves the reports on standard error.
   FILE *f = portable_fopen(logFile.data(), "w");
-  if (f) g_warnFile = f;
+  if (f)
+  {
+    g_warnFile = f;
+  }
+  else
+  {
+    // Say so once, instead of leaving the user to wonder where the log went.
+    fprintf(stderr, "Warning: could not open WARN_LOGFILE `%s' for writing; warnings go to standard error\n",
+            logFile.data());
+  }
 }
 
 void msg(const char *fmt, ...)

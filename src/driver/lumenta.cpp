@@ -18,7 +18,6 @@
 #include "qfile.h"
 
 bool g_dumpConfigAsXML = false;
-bool g_dumpSymbolMap = false;
 
 namespace
 {
@@ -189,9 +188,6 @@ void readConfiguration(int argc, char **argv)
       }
       case 'x':
         g_dumpConfigAsXML = true;
-        break;
-      case 'm':
-        g_dumpSymbolMap = true;
         break;
       case 'b':
         setvbuf(stdout, nullptr, _IONBF, 0);

@@ -5,8 +5,6 @@ class QFile;
 
 //! Set by -x: with -g, also write "config.xml".
 extern bool g_dumpConfigAsXML;
-//! Set by -m: the symbol dump replaces the output.
-extern bool g_dumpSymbolMap;
 
 //! Start-up: the locale of the process, with "C" character classes and numbers.
 void initLumenta();

@@ -17,8 +17,8 @@ expect_eq "quoted default" 'PROJECT_NAME           = "My Project"' \
 
 # -d never takes an option as its label, nor fails as the last element.
 expect_eq "with -d" "$brief" "$("$LUMENTA" -d -s -g - -d)"
-# -m and -b are run options, not unknown ones.
-expect_eq "with -m -b" "$brief" "$("$LUMENTA" -m -b -s -g -)"
+# -b (unbuffered output) is a run option, not an unknown one.
+expect_eq "with -b" "$brief" "$("$LUMENTA" -b -s -g -)"
 
 mkdir empty && cd empty
 out="$("$LUMENTA" -g)"

@@ -130,14 +130,16 @@ TEST_F(MessageTest, WarningLog)
   resetWarningState();
   EXPECT_EQ(slurp(log), "f:1: Warning: to the log\nError: an error\n");
 
-  // a log that cannot be opened silently leaves the reports on standard error
+  // a log that cannot be opened is announced once, and standard error is used
   const std::string bad = m_dir.path() + "/no/such/dir/warn.log";
   Config_getString("WARN_LOGFILE") = bad.c_str();
   testing::internal::CaptureStderr();
   initWarningFormat();
   warn("f", 2, "on stderr");
   err("and the error\n");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "f:2: Warning: on stderr\nError: and the error\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Warning: could not open WARN_LOGFILE `" + bad + "' for writing; warnings go to standard error\n"
+            "f:2: Warning: on stderr\nError: and the error\n");
 }
 
 } // namespace
