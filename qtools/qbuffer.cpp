@@ -101,16 +101,7 @@ void QBuffer::setDataSize(uint n)
 int QBuffer::readBlock(char *p, uint len)
 {
   CHECK_PTR(p);
-  if (!isOpen())
-  {
-    qWarning("QBuffer::readBlock: Buffer not open");
-    return -1;
-  }
-  if (!isReadable())
-  {
-    qWarning("QBuffer::readBlock: Read operation not permitted");
-    return -1;
-  }
+  if (!checkRead("QBuffer::readBlock", "Buffer")) return -1;
   uint pos = static_cast<uint>(ioIndex);
   if (pos + len > a.size())
   {
@@ -133,16 +124,7 @@ int QBuffer::writeBlock(const char *p, uint len)
     qWarning("QBuffer::writeBlock: Null pointer error");
     return -1;
   }
-  if (!isOpen())
-  {
-    qWarning("QBuffer::writeBlock: Buffer not open");
-    return -1;
-  }
-  if (!isWritable())
-  {
-    qWarning("QBuffer::writeBlock: Write operation not permitted");
-    return -1;
-  }
+  if (!checkWrite("QBuffer::writeBlock", "Buffer")) return -1;
   uint pos = static_cast<uint>(ioIndex);
   // The 32-bit size must not wrap (the step itself wraps to 0 past 4 GiB).
   bool fits = len <= 0xffffffffu - pos;
@@ -174,16 +156,7 @@ int QBuffer::writeBlock(const char *p, uint len)
 int QBuffer::readLine(char *p, uint maxlen)
 {
   CHECK_PTR(p);
-  if (!isOpen())
-  {
-    qWarning("QBuffer::readLine: Buffer not open");
-    return -1;
-  }
-  if (!isReadable())
-  {
-    qWarning("QBuffer::readLine: Read operation not permitted");
-    return -1;
-  }
+  if (!checkRead("QBuffer::readLine", "Buffer")) return -1;
   if (maxlen == 0) return 0;
   uint pos = static_cast<uint>(ioIndex);
   uint avail = pos < a.size() ? a.size() - pos : 0;
@@ -203,16 +176,7 @@ int QBuffer::readLine(char *p, uint maxlen)
 
 int QBuffer::getch()
 {
-  if (!isOpen())
-  {
-    qWarning("QBuffer::getch: Buffer not open");
-    return -1;
-  }
-  if (!isReadable())
-  {
-    qWarning("QBuffer::getch: Read operation not permitted");
-    return -1;
-  }
+  if (!checkRead("QBuffer::getch", "Buffer")) return -1;
   if (static_cast<uint>(ioIndex) + 1 > a.size())
   {
     setStatus(DevReadError);
@@ -223,16 +187,7 @@ int QBuffer::getch()
 
 int QBuffer::putch(int ch)
 {
-  if (!isOpen())
-  {
-    qWarning("QBuffer::putch: Buffer not open");
-    return -1;
-  }
-  if (!isWritable())
-  {
-    qWarning("QBuffer::putch: Write operation not permitted");
-    return -1;
-  }
+  if (!checkWrite("QBuffer::putch", "Buffer")) return -1;
   uint pos = static_cast<uint>(ioIndex);
   if (pos + 1 < a_len)
   {
@@ -248,16 +203,7 @@ int QBuffer::putch(int ch)
 
 int QBuffer::ungetch(int ch)
 {
-  if (!isOpen())
-  {
-    qWarning("QBuffer::ungetch: Buffer not open");
-    return -1;
-  }
-  if (!isReadable())
-  {
-    qWarning("QBuffer::ungetch: Read operation not permitted");
-    return -1;
-  }
+  if (!checkRead("QBuffer::ungetch", "Buffer")) return -1;
   if (ch == -1 || ioIndex == 0) return -1;
   ioIndex--;
   return ch;

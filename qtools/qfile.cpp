@@ -109,36 +109,6 @@ bool QFile::remove(const QString &fileName)
   return unlink(encodeName(fileName).data()) == 0;
 }
 
-bool QFile::checkRead(const char *op) const
-{
-  if (!isOpen())
-  {
-    qWarning("%s: File not open", op);
-    return false;
-  }
-  if (!isReadable())
-  {
-    qWarning("%s: Read operation not permitted", op);
-    return false;
-  }
-  return true;
-}
-
-bool QFile::checkWrite(const char *op) const
-{
-  if (!isOpen())
-  {
-    qWarning("%s: File not open", op);
-    return false;
-  }
-  if (!isWritable())
-  {
-    qWarning("%s: Write operation not permitted", op);
-    return false;
-  }
-  return true;
-}
-
 bool QFile::open(int m)
 {
   if (isOpen())
@@ -392,7 +362,7 @@ int QFile::readBlock(char *data, uint len)
     qWarning("QFile::readBlock: Null pointer error");
     return -1;
   }
-  if (!checkRead("QFile::readBlock")) return -1;
+  if (!checkRead("QFile::readBlock", "File")) return -1;
   uint nread = 0;
   while (nread < len && !ungetchBuffer.empty())
   {
@@ -425,7 +395,7 @@ int QFile::writeBlock(const char *data, uint len)
     qWarning("QFile::writeBlock: Null pointer error");
     return -1;
   }
-  if (!checkWrite("QFile::writeBlock")) return -1;
+  if (!checkWrite("QFile::writeBlock", "File")) return -1;
   if (len == 0) return 0;
   long long written;
   if (isRaw())
@@ -450,7 +420,7 @@ int QFile::readLine(char *data, uint maxlen)
 {
   if (maxlen == 0) return 0;
   CHECK_PTR(data);
-  if (!checkRead("QFile::readLine")) return -1;
+  if (!checkRead("QFile::readLine", "File")) return -1;
   if (isRaw()) return QIODevice::readLine(data, maxlen);
   int n = maxlen > INT_MAX ? INT_MAX : static_cast<int>(maxlen);
   if (!fgets(data, n, fh))
@@ -477,7 +447,7 @@ int QFile::readLine(QString &s, uint maxlen)
 
 int QFile::getch()
 {
-  if (!checkRead("QFile::getch")) return -1;
+  if (!checkRead("QFile::getch", "File")) return -1;
   if (!ungetchBuffer.empty())
   {
     int ch = static_cast<uchar>(ungetchBuffer.back());
@@ -501,7 +471,7 @@ int QFile::getch()
 
 int QFile::putch(int ch)
 {
-  if (!checkWrite("QFile::putch")) return -1;
+  if (!checkWrite("QFile::putch", "File")) return -1;
   if (isRaw())
   {
     char c = static_cast<char>(ch);
@@ -519,7 +489,7 @@ int QFile::putch(int ch)
 
 int QFile::ungetch(int ch)
 {
-  if (!checkRead("QFile::ungetch")) return -1;
+  if (!checkRead("QFile::ungetch", "File")) return -1;
   if (ch == -1) return -1;
   if (isSequentialAccess() && !fh)
   {

@@ -69,9 +69,6 @@ class QFile : public QIODevice
     void init();
     // After a successful open: the type, length and position from the file.
     void examineOpened(bool probe);
-    // True when the file is open and permits reading/writing; warns otherwise.
-    bool checkRead(const char *op) const;
-    bool checkWrite(const char *op) const;
 
     QString fn;
     FILE *fh;

@@ -113,3 +113,33 @@ QByteArray QIODevice::readAll()
   }
   return ba;
 }
+
+bool QIODevice::checkRead(const char *op, const char *what) const
+{
+  if (!isOpen())
+  {
+    qWarning("%s: %s not open", op, what);
+    return false;
+  }
+  if (!isReadable())
+  {
+    qWarning("%s: Read operation not permitted", op);
+    return false;
+  }
+  return true;
+}
+
+bool QIODevice::checkWrite(const char *op, const char *what) const
+{
+  if (!isOpen())
+  {
+    qWarning("%s: %s not open", op, what);
+    return false;
+  }
+  if (!isWritable())
+  {
+    qWarning("%s: Write operation not permitted", op);
+    return false;
+  }
+  return true;
+}

@@ -115,6 +115,10 @@ class QIODevice
     void setMode(int m);
     void setState(int s);
     void setStatus(int s) { ioSt = s; }
+    // True when the device is open and permits reading/writing; otherwise
+    // warns as `op` ("<what> not open", "... operation not permitted").
+    bool checkRead(const char *op, const char *what) const;
+    bool checkWrite(const char *op, const char *what) const;
 
     int ioIndex;
 

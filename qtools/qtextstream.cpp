@@ -92,16 +92,7 @@ int QStringBuffer::readBlock(char *p, uint len)
 {
   CHECK_PTR(p);
   if (!p) return -1;
-  if (!isOpen())
-  {
-    qWarning("QStringBuffer::readBlock: Buffer not open");
-    return -1;
-  }
-  if (!isReadable())
-  {
-    qWarning("QStringBuffer::readBlock: Read operation not permitted");
-    return -1;
-  }
+  if (!checkRead("QStringBuffer::readBlock", "Buffer")) return -1;
   uint pos = static_cast<uint>(ioIndex);
   uint sz = size();
   if (pos >= sz)
@@ -123,16 +114,7 @@ int QStringBuffer::writeBlock(const char *p, uint len)
     qWarning("QStringBuffer::writeBlock: Null pointer error");
     return -1;
   }
-  if (!isOpen())
-  {
-    qWarning("QStringBuffer::writeBlock: Buffer not open");
-    return -1;
-  }
-  if (!isWritable())
-  {
-    qWarning("QStringBuffer::writeBlock: Write operation not permitted");
-    return -1;
-  }
+  if (!checkWrite("QStringBuffer::writeBlock", "Buffer")) return -1;
   if (ioIndex & 1)
   {
     qWarning("QStringBuffer::writeBlock: non-even index - non Unicode");
@@ -162,16 +144,7 @@ int QStringBuffer::writeBlock(const char *p, uint len)
 
 int QStringBuffer::getch()
 {
-  if (!isOpen())
-  {
-    qWarning("QStringBuffer::getch: Buffer not open");
-    return -1;
-  }
-  if (!isReadable())
-  {
-    qWarning("QStringBuffer::getch: Read operation not permitted");
-    return -1;
-  }
+  if (!checkRead("QStringBuffer::getch", "Buffer")) return -1;
   if (static_cast<uint>(ioIndex) >= size())
   {
     setStatus(DevReadError);
@@ -188,16 +161,7 @@ int QStringBuffer::putch(int ch)
 
 int QStringBuffer::ungetch(int ch)
 {
-  if (!isOpen())
-  {
-    qWarning("QStringBuffer::ungetch: Buffer not open");
-    return -1;
-  }
-  if (!isReadable())
-  {
-    qWarning("QStringBuffer::ungetch: Read operation not permitted");
-    return -1;
-  }
+  if (!checkRead("QStringBuffer::ungetch", "Buffer")) return -1;
   if (ch == -1 || ioIndex == 0) return -1;
   ioIndex--;
   return ch;

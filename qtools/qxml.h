@@ -465,8 +465,37 @@ class QXmlSimpleReader : public QXmlReader
     void refAddC() { refBuf.add(c); }
     const QString &ref() { return refBuf.get(); }
 
+    // What a state's action tells the loop that drives a production.
+    enum Step
+    {
+      StepOn,      // read on
+      StepAccept,  // the production is complete
+      StepStop,    // failed; the error is reported already
+      StepFailed   // a sub-production failed: report the state's text
+    };
+    static Step need(bool ok) { return ok ? StepOn : StepFailed; }
+    static Step onIf(bool ok) { return ok ? StepOn : StepStop; }
+    static Step acceptIf(bool ok) { return ok ? StepAccept : StepStop; }
+    Step stop(Msg m) { return onIf(fail(m)); }
+    // The input class of the current character: `first` plus its place in
+    // `chars`, or `unknown` when it is none of them.
+    int inputOf(const char *chars, int first, int unknown) const
+    {
+      for (int k = 0; chars[k]; k++)
+        if (c == chars[k])
+          return first + k;
+      return unknown;
+    }
+    // Every production is a state machine started in state 0: classify the
+    // current character, take the transition (a negative state fails with
+    // `errMsg`) and run the new state's action. `failMsg` holds per state
+    // the text reported when its sub-production fails.
+    template <class Table, class Classify, class Act>
+    bool drive(const Table &table, const Msg *failMsg, Msg errMsg, Classify classify, Act act);
+
     bool parseProlog();
     bool parseElement();
+    bool reportStartElement();
     bool parseElementEmptyTag();
     bool parseElementETagBegin2();
     bool parseElementAttribute();
@@ -557,6 +586,29 @@ class QXmlSimpleReaderPrivate
     // that declared none cannot end a prefix mapping.
     std::vector<bool> declaredPrefixes;
 };
+
+template <class Table, class Classify, class Act>
+bool QXmlSimpleReader::drive(const Table &table, const Msg *failMsg, Msg errMsg, Classify classify, Act act)
+{
+  signed char state = 0;
+  for (;;) {
+    if (atEnd())
+      return fail(MsgEof);
+    state = table[state][classify()];
+    if (state < 0)
+      return fail(errMsg);
+    switch (act(state)) {
+      case StepOn:
+        break;
+      case StepAccept:
+        return true;
+      case StepStop:
+        return false;
+      case StepFailed:
+        return fail(failMsg[state]);
+    }
+  }
+}
 
 // A non-null empty string (the 8-bit constructors make "" a null string).
 const QString &qxmlEmptyString();

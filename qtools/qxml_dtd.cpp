@@ -33,71 +33,52 @@ bool QXmlSimpleReader::parseDoctype()
 
   d->externalPublicId = QString();
   d->externalSystemId = QString();
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c)                  ? InpWs
-                : c == 'D'               ? InpD
-                : (c == 'S' || c == 'P') ? InpS
-                : c == '['               ? InpOB
-                : c == ']'               ? InpCB
-                : c == '%'               ? InpPer
-                : c == '>'               ? InpGt
-                                         : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case Doctype:
-        ok = parseString("DOCTYPE") && is_S(c);
-        break;
-      case Ws1:
-      case Ws2:
-      case Ws3:
-      case Ws4:
-        eat_ws();
-        break;
-      case Doctype2:
-        ok = parseName(false);
-        break;
-      case Sys:
-        ok = parseExternalID(false);
-        break;
-      case MP:
-      case MPE:
-        next();
-        eat_ws();
-        break;
-      case PER:
-        ok = parsePEReference(InDTD);
-        break;
-      case Mup:
-        ok = parseMarkupdecl();
-        break;
-      case Done:
-        if (lexicalHnd && !lexicalHnd->endDTD())
-          return lexicalRefused();
-        next();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    switch (state) {
-      case Doctype2:
-        d->doctypeName = name();
-        if (lexicalHnd && !lexicalHnd->startDTD(d->doctypeName, d->externalPublicId, d->externalSystemId))
-          return lexicalRefused();
-        break;
-      case Done:
-        return true;
-      default:
-        break;
-    }
-  }
+  return drive(
+    table, failMsg, errMsg,
+    [this]() -> int {
+      if (is_S(c))
+        return InpWs;
+      if (c == 'P')
+        return InpS;
+      return inputOf("DS[]%>", InpD, InpUnknown);
+    },
+    [this](signed char &state) -> Step {
+      switch (state) {
+        case Doctype:
+          return need(parseString("DOCTYPE") && is_S(c));
+        case Ws1:
+        case Ws2:
+        case Ws3:
+        case Ws4:
+          eat_ws();
+          return StepOn;
+        case Doctype2:
+          if (!parseName(false))
+            return StepFailed;
+          d->doctypeName = name();
+          if (lexicalHnd && !lexicalHnd->startDTD(d->doctypeName, d->externalPublicId, d->externalSystemId))
+            return onIf(lexicalRefused());
+          return StepOn;
+        case Sys:
+          return need(parseExternalID(false));
+        case MP:
+        case MPE:
+          next();
+          eat_ws();
+          return StepOn;
+        case PER:
+          return need(parsePEReference(InDTD));
+        case Mup:
+          return need(parseMarkupdecl());
+        case Done:
+          if (lexicalHnd && !lexicalHnd->endDTD())
+            return onIf(lexicalRefused());
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseMarkupdecl()
@@ -114,66 +95,31 @@ bool QXmlSimpleReader::parseMarkupdecl()
                                 MsgAttlistDecl, MsgElementDecl, MsgEntityDecl, MsgNotationDecl, MsgNone};
   const Msg errMsg = MsgLetterExpected;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = c == '<'   ? InpLt
-                : c == '?' ? InpQm
-                : c == '!' ? InpEm
-                : c == '-' ? InpDash
-                : c == 'A' ? InpA
-                : c == 'E' ? InpE
-                : c == 'L' ? InpL
-                : c == 'N' ? InpN
-                           : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case Lt:
-      case Em:
-      case CE:
-        next();
-        break;
-      case Qm:
-        ok = parsePI(false);
-        break;
-      case Dash:
-        ok = parseComment();
-        break;
-      case CA:
-        ok = parseAttlistDecl();
-        break;
-      case CEL:
-        ok = parseElementDecl();
-        break;
-      case CEN:
-        ok = parseEntityDecl();
-        break;
-      case CN:
-        ok = parseNotationDecl();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    switch (state) {
-      case Qm:
-        return reportPI();
-      case Dash:
-        return reportComment();
-      case CA:
-      case CEL:
-      case CEN:
-      case CN:
-        return true;
-      default:
-        break;
-    }
-  }
+  return drive(
+    table, failMsg, errMsg, [this]() { return inputOf("<?!-AELN", InpLt, InpUnknown); },
+    [this](signed char &state) -> Step {
+      switch (state) {
+        case Lt:
+        case Em:
+        case CE:
+          next();
+          return StepOn;
+        case Qm:
+          return parsePI(false) ? acceptIf(reportPI()) : StepFailed;
+        case Dash:
+          return parseComment() ? acceptIf(reportComment()) : StepFailed;
+        case CA:
+          return parseAttlistDecl() ? StepAccept : StepFailed;
+        case CEL:
+          return parseElementDecl() ? StepAccept : StepFailed;
+        case CEN:
+          return parseEntityDecl() ? StepAccept : StepFailed;
+        case CN:
+          return parseNotationDecl() ? StepAccept : StepFailed;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseNotationDecl()
@@ -192,49 +138,32 @@ bool QXmlSimpleReader::parseNotationDecl()
   static const Msg failMsg[] = {MsgNone, MsgUnexpectedChar, MsgNone, MsgName, MsgNone, MsgExternalId, MsgNone, MsgNone};
   const Msg errMsg = MsgUnexpectedChar;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c) ? InpWs : c == '>' ? InpGt : c == 'N' ? InpN : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case Not:
-        ok = parseString("NOTATION");
-        break;
-      case Ws1:
-      case Ws2:
-      case Ws3:
-        eat_ws();
-        break;
-      case Nam:
-        ok = parseName(false);
-        break;
-      case ExtID:
-        ok = parseExternalID(true);
-        break;
-      case Done:
-        next();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    switch (state) {
-      case ExtID:
-        if (dtdHnd && !dtdHnd->notationDecl(name(), d->externalPublicId, d->externalSystemId))
-          return dtdRefused();
-        break;
-      case Done:
-        return true;
-      default:
-        break;
-    }
-  }
+  return drive(
+    table, failMsg, errMsg, [this]() -> int { return is_S(c) ? InpWs : inputOf(">N", InpGt, InpUnknown); },
+    [this](signed char &state) -> Step {
+      switch (state) {
+        case Not:
+          return need(parseString("NOTATION"));
+        case Ws1:
+        case Ws2:
+        case Ws3:
+          eat_ws();
+          return StepOn;
+        case Nam:
+          return need(parseName(false));
+        case ExtID:
+          if (!parseExternalID(true))
+            return StepFailed;
+          if (dtdHnd && !dtdHnd->notationDecl(name(), d->externalPublicId, d->externalSystemId))
+            return onIf(dtdRefused());
+          return StepOn;
+        case Done:
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseElementDecl()
@@ -268,73 +197,48 @@ bool QXmlSimpleReader::parseElementDecl()
                                 MsgName, MsgNone,  MsgNone, MsgChoiceSeq, MsgNone, MsgNone, MsgNone};
   const Msg errMsg = MsgUnexpectedChar;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c)    ? InpWs
-                : c == '>' ? InpGt
-                : c == '|' ? InpPipe
-                : c == '(' ? InpOp
-                : c == ')' ? InpCp
-                : c == '#' ? InpHash
-                : c == '?' ? InpQm
-                : c == '*' ? InpAst
-                : c == '+' ? InpPlus
-                : c == 'A' ? InpA
-                : c == 'E' ? InpE
-                : c == 'L' ? InpL
-                           : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case Elem:
-        ok = parseString("LEMENT");
-        break;
-      case Ws1:
-      case Ws2:
-      case Mix2:
-      case MixN3:
-        eat_ws();
-        break;
-      case Nam:
-      case MixN2:
-        ok = parseName(false);
-        break;
-      case Empty:
-        ok = parseString("EMPTY");
-        break;
-      case Any:
-        ok = parseString("ANY");
-        break;
-      case Cont:
-      case MixN1:
-      case WsD:
-        next();
-        eat_ws();
-        break;
-      case Mix:
-        ok = parseString("#PCDATA");
-        break;
-      case Mix3:
-      case MixN4:
-      case Cp2:
-      case Done:
-        next();
-        break;
-      case Cp:
-        ok = parseChoiceSeq();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    if (state == Done)
-      return true;
-  }
+  return drive(
+    table, failMsg, errMsg,
+    [this]() -> int { return is_S(c) ? InpWs : inputOf(">|()#?*+AEL", InpGt, InpUnknown); },
+    [this](signed char &state) -> Step {
+      switch (state) {
+        case Elem:
+          return need(parseString("LEMENT"));
+        case Ws1:
+        case Ws2:
+        case Mix2:
+        case MixN3:
+          eat_ws();
+          return StepOn;
+        case Nam:
+        case MixN2:
+          return need(parseName(false));
+        case Empty:
+          return need(parseString("EMPTY"));
+        case Any:
+          return need(parseString("ANY"));
+        case Cont:
+        case MixN1:
+        case WsD:
+          next();
+          eat_ws();
+          return StepOn;
+        case Mix:
+          return need(parseString("#PCDATA"));
+        case Mix3:
+        case MixN4:
+        case Cp2:
+          next();
+          return StepOn;
+        case Cp:
+          return need(parseChoiceSeq());
+        case Done:
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseChoiceSeq()
@@ -357,47 +261,27 @@ bool QXmlSimpleReader::parseChoiceSeq()
   if (d->depth > maxNestingDepth)
     return fail(MsgNestingLimit);
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c)    ? InpWs
-                : c == '(' ? InpOp
-                : c == ')' ? InpCp
-                : c == '?' ? InpQm
-                : c == '*' ? InpAst
-                : c == '+' ? InpPlus
-                : c == '|' ? InpPipe
-                : c == ',' ? InpComm
-                           : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case Ws1:
-      case Ws2:
-      case More:
-        next();
-        eat_ws();
-        break;
-      case CS_:
-        ok = parseChoiceSeq();
-        break;
-      case Name:
-        ok = parseName(false);
-        break;
-      case Done:
-        next();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    if (state == Done)
-      return true;
-  }
+  return drive(
+    table, failMsg, errMsg, [this]() -> int { return is_S(c) ? InpWs : inputOf("()?*+|,", InpOp, InpUnknown); },
+    [this](signed char &state) -> Step {
+      switch (state) {
+        case Ws1:
+        case Ws2:
+        case More:
+          next();
+          eat_ws();
+          return StepOn;
+        case CS_:
+          return need(parseChoiceSeq());
+        case Name:
+          return need(parseName(false));
+        case Done:
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseAttlistDecl()
@@ -429,81 +313,54 @@ bool QXmlSimpleReader::parseAttlistDecl()
                                 MsgUnexpectedChar, MsgAttValueDecl,   MsgNone,           MsgNone};
   const Msg errMsg = MsgLetterExpected;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c)    ? InpWs
-                : c == '>' ? InpGt
-                : c == '#' ? InpHash
-                : c == 'A' ? InpA
-                : c == 'I' ? InpI
-                : c == 'F' ? InpF
-                : c == 'R' ? InpR
-                           : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case Attlist:
-        ok = parseString("ATTLIST");
-        break;
-      case Ws:
-      case Ws1:
-      case Ws2:
-      case Ws3:
-        eat_ws();
-        break;
-      case Name:
-      case Attdef:
-        ok = parseName(false);
-        break;
-      case Atttype:
-        ok = parseAttType();
-        break;
-      case DDecH:
-        next();
-        break;
-      case DefReq:
-        ok = parseString("REQUIRED");
-        break;
-      case DefImp:
-        ok = parseString("IMPLIED");
-        break;
-      case DefFix:
-        ok = parseString("FIXED");
-        break;
-      case Attval:
-        ok = parseAttValue();
-        break;
-      case Ws4:
-        if (declHnd && !declHnd->attributeDecl(d->attlistElementName, d->attlistAttributeName, emptyText(),
-                                               emptyText(), emptyText()))
-          return declRefused();
-        eat_ws();
-        break;
-      case Done:
-        next();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    switch (state) {
-      case Name:
-        d->attlistElementName = name();
-        break;
-      case Attdef:
-        d->attlistAttributeName = name();
-        break;
-      case Done:
-        return true;
-      default:
-        break;
-    }
-  }
+  return drive(
+    table, failMsg, errMsg, [this]() -> int { return is_S(c) ? InpWs : inputOf(">#AIFR", InpGt, InpUnknown); },
+    [this](signed char &state) -> Step {
+      switch (state) {
+        case Attlist:
+          return need(parseString("ATTLIST"));
+        case Ws:
+        case Ws1:
+        case Ws2:
+        case Ws3:
+          eat_ws();
+          return StepOn;
+        case Name:
+          if (!parseName(false))
+            return StepFailed;
+          d->attlistElementName = name();
+          return StepOn;
+        case Attdef:
+          if (!parseName(false))
+            return StepFailed;
+          d->attlistAttributeName = name();
+          return StepOn;
+        case Atttype:
+          return need(parseAttType());
+        case DDecH:
+          next();
+          return StepOn;
+        case DefReq:
+          return need(parseString("REQUIRED"));
+        case DefImp:
+          return need(parseString("IMPLIED"));
+        case DefFix:
+          return need(parseString("FIXED"));
+        case Attval:
+          return need(parseAttValue());
+        case Ws4:
+          if (declHnd && !declHnd->attributeDecl(d->attlistElementName, d->attlistAttributeName, emptyText(),
+                                                 emptyText(), emptyText()))
+            return onIf(declRefused());
+          eat_ws();
+          return StepOn;
+        case Done:
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseAttType()
@@ -540,74 +397,55 @@ bool QXmlSimpleReader::parseAttType()
                                 MsgNone, MsgUnexpectedChar, MsgNone, MsgNone, MsgName, MsgNone, MsgNone,
                                 MsgNmtoken, MsgNone, MsgNone, MsgNone};
   const Msg errMsg = MsgLetterExpected;
-  static const char keywordOf[] = "CEIMNORSY";
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c) ? InpWs : c == '(' ? InpOp : c == ')' ? InpCp : c == '|' ? InpPipe : InpUnknown;
-    if (input == InpUnknown)
-      for (int k = 0; keywordOf[k]; k++)
-        if (c == keywordOf[k])
-          input = InpC + k;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case ST:
-        ok = parseString("CDATA");
-        break;
-      case TTI:
-        ok = parseString("ID");
-        break;
-      case TTI2:
-        ok = parseString("REF");
-        break;
-      case TTE:
-        ok = parseString("ENTIT");
-        break;
-      case TTEI:
-        ok = parseString("IES");
-        break;
-      case TTNM:
-        ok = parseString("MTOKEN");
-        break;
-      case NO:
-        ok = parseString("OTATION");
-        break;
-      case TTI3:
-      case TTEY:
-      case N:
-      case TTNM2:
-      case ADone:
-        next();
-        break;
-      case NO2:
-      case NO4:
-      case EN2:
-        eat_ws();
-        break;
-      case NO3:
-      case EN:
-        next();
-        eat_ws();
-        break;
-      case NOName:
-        ok = parseName(false);
-        break;
-      case ENNmt:
-        ok = parseNmtoken();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    if (state == ADone || state == Done)
-      return true;
-  }
+  // The keyword letters follow the punctuation, in the order of the inputs.
+  return drive(
+    table, failMsg, errMsg, [this]() -> int { return is_S(c) ? InpWs : inputOf("()|CEIMNORSY", InpOp, InpUnknown); },
+    [this](signed char &state) -> Step {
+      switch (state) {
+        case ST:
+          return need(parseString("CDATA"));
+        case TTI:
+          return need(parseString("ID"));
+        case TTI2:
+          return need(parseString("REF"));
+        case TTE:
+          return need(parseString("ENTIT"));
+        case TTEI:
+          return need(parseString("IES"));
+        case TTNM:
+          return need(parseString("MTOKEN"));
+        case NO:
+          return need(parseString("OTATION"));
+        case TTI3:
+        case TTEY:
+        case N:
+        case TTNM2:
+          next();
+          return StepOn;
+        case ADone:
+          next();
+          return StepAccept;
+        case NO2:
+        case NO4:
+        case EN2:
+          eat_ws();
+          return StepOn;
+        case NO3:
+        case EN:
+          next();
+          eat_ws();
+          return StepOn;
+        case NOName:
+          return need(parseName(false));
+        case ENNmt:
+          return need(parseNmtoken());
+        case Done:
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseExternalID(bool allowPublicID)
@@ -637,66 +475,58 @@ bool QXmlSimpleReader::parseExternalID(bool allowPublicID)
 
   d->externalSystemId = QString();
   d->externalPublicId = QString();
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = c == '\''  ? InpSQ
-                : c == '"' ? InpDQ
-                : c == 'S' ? InpS
-                : c == 'P' ? InpP
-                : is_S(c)  ? InpWs
-                           : InpUnknown;
-    state = table[state][input];
-    switch (state) {
-      case -1:
-        return fail(errMsg);
-      case Sys:
-        if (!parseString("SYSTEM"))
-          return fail(MsgUnexpectedChar);
-        break;
-      case Pub:
-        if (!parseString("PUBLIC"))
-          return fail(MsgUnexpectedChar);
-        break;
-      case SysWS:
-      case PubWS:
-        eat_ws();
-        break;
-      case SysSQ:
-      case SysDQ:
-      case PubSQ:
-      case PubDQ:
-        stringClear();
-        next();
-        break;
-      case SysSQ2:
-      case SysDQ2:
-      case PubSQ2:
-      case PubDQ2:
-        stringAddC();
-        next();
-        break;
-      case PubE:
-        next();
-        break;
-      case PubWS2:
-        d->externalPublicId = string();
-        eat_ws();
-        break;
-      case PDone:
-        if (!allowPublicID)
-          return fail(MsgUnexpectedChar);
-        d->externalPublicId = string();
-        return true;
-      case Done:
-        d->externalSystemId = string();
-        next();
-        return true;
-      default:
-        break;
-    }
-  }
+  return drive(
+    table, nullptr, errMsg,
+    [this]() -> int {
+      int input = inputOf("'\"SP", InpSQ, InpUnknown);
+      if (input == InpUnknown && is_S(c))
+        input = InpWs;
+      return input;
+    },
+    [this, allowPublicID](signed char &state) -> Step {
+      switch (state) {
+        case Sys:
+          return parseString("SYSTEM") ? StepOn : stop(MsgUnexpectedChar);
+        case Pub:
+          return parseString("PUBLIC") ? StepOn : stop(MsgUnexpectedChar);
+        case SysWS:
+        case PubWS:
+          eat_ws();
+          return StepOn;
+        case SysSQ:
+        case SysDQ:
+        case PubSQ:
+        case PubDQ:
+          stringClear();
+          next();
+          return StepOn;
+        case SysSQ2:
+        case SysDQ2:
+        case PubSQ2:
+        case PubDQ2:
+          stringAddC();
+          next();
+          return StepOn;
+        case PubE:
+          next();
+          return StepOn;
+        case PubWS2:
+          d->externalPublicId = string();
+          eat_ws();
+          return StepOn;
+        case PDone:
+          if (!allowPublicID)
+            return stop(MsgUnexpectedChar);
+          d->externalPublicId = string();
+          return StepAccept;
+        case Done:
+          d->externalSystemId = string();
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseEntityDecl()
@@ -732,108 +562,109 @@ bool QXmlSimpleReader::parseEntityDecl()
                                 MsgNone, MsgNone};
   const Msg errMsg = MsgLetterExpected;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c)                  ? InpWs
-                : c == '%'               ? InpPer
-                : (c == '"' || c == '\'') ? InpQuot
-                : c == '>'               ? InpGt
-                : c == 'N'               ? InpN
-                                         : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
+  // Declares the entity the declaration names; false when a handler refuses.
+  auto declare = [this](signed char state) {
+    const QString &ename = name();
+    bool accepted = true;
     switch (state) {
-      case Ent:
-        ok = parseString("NTITY");
-        break;
-      case Ws1:
-      case Ws2:
-      case Ws3:
-      case Ws4:
-      case Ws6:
-      case Ws7:
-      case WsE:
-        eat_ws();
-        break;
-      case Name:
-      case PENam:
-        ok = parseName(false);
-        break;
       case EValue:
+        d->internalEntities.insert(ename, string());
+        accepted = !declHnd || declHnd->internalEntityDecl(ename, string());
+        break;
       case PEVal:
-        ok = parseEntityValue();
+        d->internalParameterEntities.insert(ename, string());
+        accepted = !declHnd || declHnd->internalEntityDecl(QString(QChar('%')) + ename, string());
         break;
-      case ExtID:
-      case PEEID:
-        ok = parseExternalID(false);
+      case PEEID: {
+        QXmlSimpleReaderPrivate::ExternParameterEntity e;
+        e.publicId = d->externalPublicId;
+        e.systemId = d->externalSystemId;
+        d->externalParameterEntities.insert(ename, e);
+        accepted = !declHnd || declHnd->externalEntityDecl(QString(QChar('%')) + ename, d->externalPublicId,
+                                                           d->externalSystemId);
         break;
-      case Ndata:
-        ok = parseString("NDATA");
-        break;
-      case NNam:
-        ok = parseName(true);
-        break;
-      case PEDec:
-      case EDDone:
-      case Done:
-        next();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    bool registering = state == EValue || state == PEVal || state == PEEID || state == NNam || state == Done;
-    if (registering && !entityExist(name())) {
-      const QString &ename = name();
-      bool accepted = true;
-      switch (state) {
-        case EValue:
-          d->internalEntities.insert(ename, string());
-          accepted = !declHnd || declHnd->internalEntityDecl(ename, string());
-          break;
-        case PEVal:
-          d->internalParameterEntities.insert(ename, string());
-          accepted = !declHnd || declHnd->internalEntityDecl(QString(QChar('%')) + ename, string());
-          break;
-        case PEEID: {
-          QXmlSimpleReaderPrivate::ExternParameterEntity e;
-          e.publicId = d->externalPublicId;
-          e.systemId = d->externalSystemId;
-          d->externalParameterEntities.insert(ename, e);
-          accepted = !declHnd || declHnd->externalEntityDecl(QString(QChar('%')) + ename, d->externalPublicId,
-                                                             d->externalSystemId);
-          break;
-        }
-        case NNam: {
-          QXmlSimpleReaderPrivate::ExternEntity e;
-          e.publicId = d->externalPublicId;
-          e.systemId = d->externalSystemId;
-          e.notation = ref();
-          d->externalEntities.insert(ename, e);
-          if (dtdHnd && !dtdHnd->unparsedEntityDecl(ename, d->externalPublicId, d->externalSystemId, ref()))
-            return dtdRefused();
-          break;
-        }
-        default: {  // Done: an external parsed entity
-          QXmlSimpleReaderPrivate::ExternEntity e;
-          e.publicId = d->externalPublicId;
-          e.systemId = d->externalSystemId;
-          d->externalEntities.insert(ename, e);
-          accepted = !declHnd || declHnd->externalEntityDecl(ename, d->externalPublicId, d->externalSystemId);
-          break;
-        }
       }
-      if (!accepted)
-        return declRefused();
+      case NNam: {
+        QXmlSimpleReaderPrivate::ExternEntity e;
+        e.publicId = d->externalPublicId;
+        e.systemId = d->externalSystemId;
+        e.notation = ref();
+        d->externalEntities.insert(ename, e);
+        if (dtdHnd && !dtdHnd->unparsedEntityDecl(ename, d->externalPublicId, d->externalSystemId, ref()))
+          return dtdRefused();
+        break;
+      }
+      default: {  // Done: an external parsed entity
+        QXmlSimpleReaderPrivate::ExternEntity e;
+        e.publicId = d->externalPublicId;
+        e.systemId = d->externalSystemId;
+        d->externalEntities.insert(ename, e);
+        accepted = !declHnd || declHnd->externalEntityDecl(ename, d->externalPublicId, d->externalSystemId);
+        break;
+      }
     }
-    if (state == EDDone || state == Done)
-      return true;
-  }
+    return accepted || declRefused();
+  };
+
+  return drive(
+    table, failMsg, errMsg,
+    [this]() -> int {
+      if (is_S(c))
+        return InpWs;
+      if (c == '\'')
+        return InpQuot;
+      return inputOf("%\">N", InpPer, InpUnknown);
+    },
+    [this, &declare](signed char &state) -> Step {
+      switch (state) {
+        case Ent:
+          return need(parseString("NTITY"));
+        case Ws1:
+        case Ws2:
+        case Ws3:
+        case Ws4:
+        case Ws6:
+        case Ws7:
+        case WsE:
+          eat_ws();
+          return StepOn;
+        case Name:
+        case PENam:
+          return need(parseName(false));
+        case EValue:
+        case PEVal:
+          if (!parseEntityValue())
+            return StepFailed;
+          break;
+        case ExtID:
+          return need(parseExternalID(false));
+        case PEEID:
+          if (!parseExternalID(false))
+            return StepFailed;
+          break;
+        case Ndata:
+          return need(parseString("NDATA"));
+        case NNam:
+          if (!parseName(true))
+            return StepFailed;
+          break;
+        case PEDec:
+          next();
+          return StepOn;
+        case EDDone:
+          next();
+          return StepAccept;
+        case Done:
+          next();
+          break;
+        default:
+          return StepOn;
+      }
+      // The first declaration of a name binds it.
+      if (!entityExist(name()) && !declare(state))
+        return StepStop;
+      return state == Done ? StepAccept : StepOn;
+    });
 }
 
 bool QXmlSimpleReader::parseEntityValue()
@@ -854,46 +685,33 @@ bool QXmlSimpleReader::parseEntityValue()
   const Msg errMsg = MsgLetterExpected;
 
   bool scratch = false;
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = c == '"'    ? InpDq
-                : c == '\'' ? InpSq
-                : c == '&'  ? InpAmp
-                : c == '%'  ? InpPer
-                            : InpUnknown;
-    state = table[state][input];
-    switch (state) {
-      case -1:
-        return fail(errMsg);
-      case Dq:
-      case Sq:
-        stringClear();
-        next();
-        break;
-      case DqC:
-      case SqC:
-        stringAddC();
-        next();
-        break;
-      case DqPER:
-      case SqPER:
-        if (!parsePEReference(InEntityValue))
-          return fail(MsgDocType);
-        break;
-      case DqRef:
-      case SqRef:
-        if (!parseReference(scratch, InEntityValue))
-          return fail(MsgReference);
-        break;
-      case Done:
-        next();
-        return true;
-      default:
-        break;
-    }
-  }
+  return drive(
+    table, nullptr, errMsg, [this]() { return inputOf("\"'&%", InpDq, InpUnknown); },
+    [this, &scratch](signed char &state) -> Step {
+      switch (state) {
+        case Dq:
+        case Sq:
+          stringClear();
+          next();
+          return StepOn;
+        case DqC:
+        case SqC:
+          stringAddC();
+          next();
+          return StepOn;
+        case DqPER:
+        case SqPER:
+          return parsePEReference(InEntityValue) ? StepOn : stop(MsgDocType);
+        case DqRef:
+        case SqRef:
+          return parseReference(scratch, InEntityValue) ? StepOn : stop(MsgReference);
+        case Done:
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parsePEReference(EntityRecognitionContext context)
@@ -907,42 +725,37 @@ bool QXmlSimpleReader::parsePEReference(EntityRecognitionContext context)
   };
   const Msg errMsg = MsgLetterExpected;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = c == ';' ? InpSemi : c == '%' ? InpPer : InpUnknown;
-    state = table[state][input];
-    switch (state) {
-      case -1:
-        return fail(errMsg);
-      case Next:
-        next();
-        break;
-      case Name: {
-        if (!parseName(true))
-          return fail(MsgName);
-        QString reference = ref();
-        QMap<QString, QString>::Iterator it = d->internalParameterEntities.find(reference);
-        if (it == d->internalParameterEntities.end()) {
-          if (contentHnd && !contentHnd->skippedEntity(QString(QChar('%')) + reference))
-            return contentRefused();
-        } else if (context == InEntityValue) {
-          // Quotes in the text would end the literal it is read into.
-          *it = escapeQuotes(*it);
-          if (!pushReplacement(*it))
-            return fail(MsgNone);
-        } else if (context == InDTD) {
-          if (!pushReplacement(QString(QChar(' ')) + *it + QString(QChar(' '))))
-            return fail(MsgNone);
+  return drive(
+    table, nullptr, errMsg, [this]() { return inputOf(";%", InpSemi, InpUnknown); },
+    [this, context](signed char &state) -> Step {
+      switch (state) {
+        case Next:
+          next();
+          return StepOn;
+        case Name: {
+          if (!parseName(true))
+            return stop(MsgName);
+          QString reference = ref();
+          QMap<QString, QString>::Iterator it = d->internalParameterEntities.find(reference);
+          if (it == d->internalParameterEntities.end()) {
+            if (contentHnd && !contentHnd->skippedEntity(QString(QChar('%')) + reference))
+              return onIf(contentRefused());
+          } else if (context == InEntityValue) {
+            // Quotes in the text would end the literal it is read into.
+            *it = escapeQuotes(*it);
+            if (!pushReplacement(*it))
+              return stop(MsgNone);
+          } else if (context == InDTD) {
+            if (!pushReplacement(QString(QChar(' ')) + *it + QString(QChar(' '))))
+              return stop(MsgNone);
+          }
+          return StepOn;
         }
-        break;
+        case Done:
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
       }
-      case Done:
-        next();
-        return true;
-      default:
-        break;
-    }
-  }
+    });
 }

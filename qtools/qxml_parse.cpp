@@ -101,78 +101,53 @@ bool QXmlSimpleReader::parseProlog()
   const Msg errMsg = MsgElement;
 
   bool xmldecl_possible = true;
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c)    ? InpWs
-                : c == '<' ? InpLt
-                : c == '?' ? InpQm
-                : c == '!' ? InpEm
-                : c == 'D' ? InpD
-                : c == '-' ? InpDash
-                           : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case EatWS:
-        eat_ws();
-        xmldecl_possible = false;
-        break;
-      case Lt:
-        next();
-        break;
-      case Em:
-        next();
-        xmldecl_possible = false;
-        break;
-      case DocType:
-        ok = parseDoctype();
-        break;
-      case Comment:
-        ok = parseComment();
-        break;
-      case PI:
-        ok = parsePI(xmldecl_possible);
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    switch (state) {
-      case Comment:
-        if (!reportComment())
-          return false;
-        break;
-      case PI:
-        if (contentHnd) {
-          bool accepted;
-          if (xmldecl_possible && !d->declVersion.isEmpty()) {
-            QString data = "version = '" + d->declVersion + "'";
-            if (!d->declEncoding.isEmpty())
-              data += " encoding = '" + d->declEncoding + "'";
-            if (d->declStandalone == QXmlSimpleReaderPrivate::StandaloneYes)
-              data += QString::fromLatin1(" standalone = 'yes'");
-            else if (d->declStandalone == QXmlSimpleReaderPrivate::StandaloneNo)
-              data += QString::fromLatin1(" standalone = 'no'");
-            accepted = contentHnd->processingInstruction(QString::fromLatin1("xml"), data);
-          } else {
-            accepted = contentHnd->processingInstruction(name(), string());
+  return drive(
+    table, failMsg, errMsg, [this]() -> int { return is_S(c) ? InpWs : inputOf("<?!D-", InpLt, InpUnknown); },
+    [this, &xmldecl_possible](signed char &state) -> Step {
+      switch (state) {
+        case EatWS:
+          eat_ws();
+          xmldecl_possible = false;
+          return StepOn;
+        case Lt:
+          next();
+          return StepOn;
+        case Em:
+          next();
+          xmldecl_possible = false;
+          return StepOn;
+        case DocType:
+          return need(parseDoctype());
+        case Comment:
+          return parseComment() ? onIf(reportComment()) : StepFailed;
+        case PI:
+          if (!parsePI(xmldecl_possible))
+            return StepFailed;
+          if (contentHnd) {
+            bool accepted;
+            if (xmldecl_possible && !d->declVersion.isEmpty()) {
+              QString data = "version = '" + d->declVersion + "'";
+              if (!d->declEncoding.isEmpty())
+                data += " encoding = '" + d->declEncoding + "'";
+              if (d->declStandalone == QXmlSimpleReaderPrivate::StandaloneYes)
+                data += QString::fromLatin1(" standalone = 'yes'");
+              else if (d->declStandalone == QXmlSimpleReaderPrivate::StandaloneNo)
+                data += QString::fromLatin1(" standalone = 'no'");
+              accepted = contentHnd->processingInstruction(QString::fromLatin1("xml"), data);
+            } else {
+              accepted = contentHnd->processingInstruction(name(), string());
+            }
+            if (!accepted)
+              return onIf(contentRefused());
           }
-          if (!accepted)
-            return contentRefused();
-        }
-        xmldecl_possible = false;
-        break;
-      case Done:
-        return true;
-      default:
-        break;
-    }
-  }
+          xmldecl_possible = false;
+          return StepOn;
+        case Done:
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parsePI(bool xmldecl)
@@ -213,97 +188,80 @@ bool QXmlSimpleReader::parsePI(bool xmldecl)
     return true;
   };
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c)               ? InpWs
-                : is_NameBeginning(c) ? InpNameBe
-                : c == '>'            ? InpGt
-                : c == '?'            ? InpQm
-                                      : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case QmI:
-      case ADone:
-      case Qm:
-      case Done:
-        next();
-        break;
-      case Name:
-        ok = parseName(false);
-        break;
-      case Ws1:
-      case Ws2:
-      case Ws3:
-      case Ws4:
-      case Ws5:
-        eat_ws();
-        break;
-      case Version:
-      case EorSD:
-        ok = parseAttribute();
-        break;
-      case SD:
-        if (d->declStandalone != QXmlSimpleReaderPrivate::StandaloneUnknown)
-          return fail(MsgUnexpectedChar);
-        ok = parseAttribute();
-        break;
-      case Char:
-        stringAddC();
-        next();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    switch (state) {
-      case Name:
-        if (equalsAscii(name().lower(), "xml")) {
-          if (xmldecl && equalsAscii(name(), "xml"))
+  return drive(
+    table, failMsg, errMsg,
+    [this]() -> int {
+      if (is_S(c))
+        return InpWs;
+      if (is_NameBeginning(c))
+        return InpNameBe;
+      return inputOf(">?", InpGt, InpUnknown);
+    },
+    [this, xmldecl, &takeStandalone](signed char &state) -> Step {
+      switch (state) {
+        case QmI:
+        case ADone:
+          next();
+          return StepOn;
+        case Qm:
+          next();
+          if (c != '>')
+            stringAddC(QChar('?'));
+          return StepOn;
+        case Done:
+          next();
+          return StepAccept;
+        case Name:
+          if (!parseName(false))
+            return StepFailed;
+          if (equalsAscii(name().lower(), "xml")) {
+            if (!xmldecl || !equalsAscii(name(), "xml"))
+              return stop(MsgPIName);
             state = XMLDecl;
-          else
-            return fail(MsgPIName);
-        } else {
-          stringClear();
-          state = PI;
-        }
-        break;
-      case Version:
-        if (!equalsAscii(name(), "version"))
-          return fail(MsgVersion);
-        d->declVersion = string();
-        break;
-      case EorSD:
-        if (equalsAscii(name(), "standalone")) {
-          if (!takeStandalone())
-            return fail(MsgStandalone);
-        } else if (equalsAscii(name(), "encoding")) {
+          } else {
+            stringClear();
+            state = PI;
+          }
+          return StepOn;
+        case Ws1:
+        case Ws2:
+        case Ws3:
+        case Ws4:
+        case Ws5:
+          eat_ws();
+          return StepOn;
+        case Version:
+          if (!parseAttribute())
+            return StepFailed;
+          if (!equalsAscii(name(), "version"))
+            return stop(MsgVersion);
+          d->declVersion = string();
+          return StepOn;
+        case EorSD:
+          if (!parseAttribute())
+            return StepFailed;
+          if (equalsAscii(name(), "standalone"))
+            return takeStandalone() ? StepOn : stop(MsgStandalone);
+          if (!equalsAscii(name(), "encoding"))
+            return stop(MsgEDeclOrSDDecl);
           d->declEncoding = string();
-        } else {
-          return fail(MsgEDeclOrSDDecl);
-        }
-        break;
-      case SD:
-        if (!equalsAscii(name(), "standalone"))
-          return fail(MsgSDDecl);
-        if (!takeStandalone())
-          return fail(MsgStandalone);
-        break;
-      case Qm:
-        if (c != '>')
-          stringAddC(QChar('?'));
-        break;
-      case Done:
-        return true;
-      default:
-        break;
-    }
-  }
+          return StepOn;
+        case SD:
+          if (d->declStandalone != QXmlSimpleReaderPrivate::StandaloneUnknown)
+            return stop(MsgUnexpectedChar);
+          if (!parseAttribute())
+            return StepFailed;
+          if (!equalsAscii(name(), "standalone"))
+            return stop(MsgSDDecl);
+          return takeStandalone() ? StepOn : stop(MsgStandalone);
+        case Char:
+          stringAddC();
+          next();
+          return StepOn;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseMisc()
@@ -318,49 +276,25 @@ bool QXmlSimpleReader::parseMisc()
   static const Msg failMsg[] = {MsgNone, MsgNone, MsgNone, MsgNone, MsgPI, MsgComment};
   const Msg errMsg = MsgUnexpectedChar;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c)    ? InpWs
-                : c == '<' ? InpLt
-                : c == '?' ? InpQm
-                : c == '!' ? InpEm
-                           : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case Lt:
-      case Comment:
-        next();
-        break;
-      case eatWS:
-        eat_ws();
-        break;
-      case PI:
-        ok = parsePI(false);
-        break;
-      case Comment2:
-        ok = parseComment();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    switch (state) {
-      case eatWS:
-        return true;
-      case PI:
-        return reportPI();
-      case Comment2:
-        return reportComment();
-      default:
-        break;
-    }
-  }
+  return drive(
+    table, failMsg, errMsg, [this]() -> int { return is_S(c) ? InpWs : inputOf("<?!", InpLt, InpUnknown); },
+    [this](signed char &state) -> Step {
+      switch (state) {
+        case Lt:
+        case Comment:
+          next();
+          return StepOn;
+        case eatWS:
+          eat_ws();
+          return StepAccept;
+        case PI:
+          return parsePI(false) ? acceptIf(reportPI()) : StepFailed;
+        case Comment2:
+          return parseComment() ? acceptIf(reportComment()) : StepFailed;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseComment()
@@ -377,31 +311,26 @@ bool QXmlSimpleReader::parseComment()
   };
   const Msg errMsg = MsgComment;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = c == '-' ? InpDash : c == '>' ? InpGt : InpUnknown;
-    state = table[state][input];
-    if (state < 0)
-      return fail(errMsg);
-    if (state == Com)
-      stringAddC();
-    next();
-    switch (state) {
-      case Dash2:
-        stringClear();
-        break;
-      case Com2:
-        if (c != '-')
-          stringAddC(QChar('-'));
-        break;
-      case Done:
-        return true;
-      default:
-        break;
-    }
-  }
+  return drive(
+    table, nullptr, errMsg, [this]() { return inputOf("->", InpDash, InpUnknown); },
+    [this](signed char &state) -> Step {
+      if (state == Com)
+        stringAddC();
+      next();
+      switch (state) {
+        case Dash2:
+          stringClear();
+          return StepOn;
+        case Com2:
+          if (c != '-')
+            stringAddC(QChar('-'));
+          return StepOn;
+        case Done:
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseName(bool useRef)
@@ -416,21 +345,17 @@ bool QXmlSimpleReader::parseName(bool useRef)
   const Msg errMsg = MsgLetterExpected;
 
   TextBuffer &buf = useRef ? refBuf : nameBuf;
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_NameBeginning(c) ? InpNameBe : is_NameChar(c) ? InpNameCh : InpUnknown;
-    state = table[state][input];
-    if (state < 0)
-      return fail(errMsg);
-    if (state == Done)
-      return true;
-    if (state == Name1)
-      buf.clear();
-    buf.add(c);
-    next();
-  }
+  return drive(
+    table, nullptr, errMsg, [this]() { return is_NameBeginning(c) ? InpNameBe : is_NameChar(c) ? InpNameCh : InpUnknown; },
+    [this, &buf](signed char &state) -> Step {
+      if (state == Done)
+        return StepAccept;
+      if (state == Name1)
+        buf.clear();
+      buf.add(c);
+      next();
+      return StepOn;
+    });
 }
 
 bool QXmlSimpleReader::parseNmtoken()
@@ -444,21 +369,17 @@ bool QXmlSimpleReader::parseNmtoken()
   };
   const Msg errMsg = MsgLetterExpected;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_NameChar(c) ? InpNameCh : InpUnknown;
-    state = table[state][input];
-    if (state < 0)
-      return fail(errMsg);
-    if (state == Done)
-      return true;
-    if (state == NameF)
-      nameClear();
-    nameAddC();
-    next();
-  }
+  return drive(
+    table, nullptr, errMsg, [this]() { return is_NameChar(c) ? InpNameCh : InpUnknown; },
+    [this](signed char &state) -> Step {
+      if (state == Done)
+        return StepAccept;
+      if (state == NameF)
+        nameClear();
+      nameAddC();
+      next();
+      return StepOn;
+    });
 }
 
 bool QXmlSimpleReader::parseAttribute()
@@ -474,41 +395,26 @@ bool QXmlSimpleReader::parseAttribute()
   static const Msg failMsg[] = {MsgNone, MsgName, MsgNone, MsgNone, MsgAttValueDecl};
   const Msg errMsg = MsgUnexpectedChar;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_NameBeginning(c) ? InpNameBe
-                : c == '='          ? InpEq
-                : c == '"'          ? InpDq
-                : c == '\''         ? InpSq
-                                    : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case PName:
-        ok = parseName(false);
-        break;
-      case Ws:
-        eat_ws();
-        break;
-      case Eq:
-        next();
-        eat_ws();
-        break;
-      case Quotes:
-        ok = parseAttValue();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    if (state == Quotes)
-      return true;
-  }
+  return drive(
+    table, failMsg, errMsg,
+    [this]() -> int { return is_NameBeginning(c) ? InpNameBe : inputOf("=\"'", InpEq, InpUnknown); },
+    [this](signed char &state) -> Step {
+      switch (state) {
+        case PName:
+          return need(parseName(false));
+        case Ws:
+          eat_ws();
+          return StepOn;
+        case Eq:
+          next();
+          eat_ws();
+          return StepOn;
+        case Quotes:
+          return parseAttValue() ? StepAccept : StepFailed;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseReference(bool &charDataRead, EntityRecognitionContext context)
@@ -526,70 +432,67 @@ bool QXmlSimpleReader::parseReference(bool &charDataRead, EntityRecognitionConte
   };
   const Msg errMsg = MsgReference;
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = InpUnknown;
-    ushort u = c.unicode();
-    if (u <= 0xff) {
-      input = u == '&'                                          ? InpAmp
-              : u == ';'                                        ? InpSemi
-              : u == '#'                                        ? InpHash
-              : u == 'x'                                        ? InpX
-              : (u >= '0' && u <= '9')                          ? InpNum
-              : ((u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')) ? InpHex
-                                                                : InpUnknown;
-    }
-    state = table[state][input];
-    if (state < 0)
-      return fail(errMsg);
-    switch (state) {
-      case SRef:
-        refClear();
-        next();
-        break;
-      case ChRef:
-      case ChHexS:
-        next();
-        break;
-      case ChDec:
-      case ChHex:
-        refAddC();
-        next();
-        break;
-      case Name:
-        parseName(true);  // a bad name leaves no ';' current: the next pass fails
-        break;
-      case DoneD:
-      case DoneH: {
-        bool ok;
-        uint n = ref().toUInt(&ok, state == DoneD ? 10 : 16);
-        if (!ok)
-          return fail(MsgReference);
-        if (n > 0x10ffff) {
-          stringAddC(QChar::replacement);
-        } else if (n > 0xffff) {
-          // Characters beyond the 16-bit range travel as a surrogate pair.
-          n -= 0x10000;
-          stringAddC(QChar(static_cast<ushort>(0xd800 + (n >> 10))));
-          stringAddC(QChar(static_cast<ushort>(0xdc00 + (n & 0x3ff))));
-        } else {
-          stringAddC(QChar(static_cast<ushort>(n)));
+  return drive(
+    table, nullptr, errMsg,
+    [this]() -> int {
+      ushort u = c.unicode();
+      if (u > 0xff)
+        return InpUnknown;
+      return u == '&'                                            ? InpAmp
+             : u == ';'                                          ? InpSemi
+             : u == '#'                                          ? InpHash
+             : u == 'x'                                          ? InpX
+             : (u >= '0' && u <= '9')                            ? InpNum
+             : ((u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')) ? InpHex
+                                                                 : InpUnknown;
+    },
+    [this, &charDataRead, context](signed char &state) -> Step {
+      switch (state) {
+        case SRef:
+          refClear();
+          next();
+          return StepOn;
+        case ChRef:
+        case ChHexS:
+          next();
+          return StepOn;
+        case ChDec:
+        case ChHex:
+          refAddC();
+          next();
+          return StepOn;
+        case Name:
+          parseName(true);  // a bad name leaves no ';' current: the next pass fails
+          return StepOn;
+        case DoneD:
+        case DoneH: {
+          bool ok;
+          uint n = ref().toUInt(&ok, state == DoneD ? 10 : 16);
+          if (!ok)
+            return stop(MsgReference);
+          if (n > 0x10ffff) {
+            stringAddC(QChar::replacement);
+          } else if (n > 0xffff) {
+            // Characters beyond the 16-bit range travel as a surrogate pair.
+            n -= 0x10000;
+            stringAddC(QChar(static_cast<ushort>(0xd800 + (n >> 10))));
+            stringAddC(QChar(static_cast<ushort>(0xdc00 + (n & 0x3ff))));
+          } else {
+            stringAddC(QChar(static_cast<ushort>(n)));
+          }
+          charDataRead = true;
+          next();
+          return StepAccept;
         }
-        charDataRead = true;
-        next();
-        return true;
+        case DoneN:
+          if (!processReference(charDataRead, context))
+            return stop(MsgNone);
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
       }
-      case DoneN:
-        if (!processReference(charDataRead, context))
-          return fail(MsgNone);
-        next();
-        return true;
-      default:
-        break;
-    }
-  }
+    });
 }
 
 bool QXmlSimpleReader::processReference(bool &charDataRead, EntityRecognitionContext context)
@@ -680,42 +583,31 @@ bool QXmlSimpleReader::parseAttValue()
   };
   const Msg errMsg = MsgUnexpectedChar;
 
-  signed char state = Init;
   bool scratch = false;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = c == '"'    ? InpDq
-                : c == '\'' ? InpSq
-                : c == '&'  ? InpAmp
-                : c == '<'  ? InpLt
-                            : InpUnknown;
-    state = table[state][input];
-    switch (state) {
-      case -1:
-        return fail(errMsg);
-      case Dq:
-      case Sq:
-        stringClear();
-        next();
-        break;
-      case DqC:
-      case SqC:
-        stringAddC();
-        next();
-        break;
-      case DqRef:
-      case SqRef:
-        if (!parseReference(scratch, InAttributeValue))
-          return fail(MsgReference);
-        break;
-      case Done:
-        next();
-        return true;
-      default:
-        break;
-    }
-  }
+  return drive(
+    table, nullptr, errMsg, [this]() { return inputOf("\"'&<", InpDq, InpUnknown); },
+    [this, &scratch](signed char &state) -> Step {
+      switch (state) {
+        case Dq:
+        case Sq:
+          stringClear();
+          next();
+          return StepOn;
+        case DqC:
+        case SqC:
+          stringAddC();
+          next();
+          return StepOn;
+        case DqRef:
+        case SqRef:
+          return parseReference(scratch, InAttributeValue) ? StepOn : stop(MsgReference);
+        case Done:
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 bool QXmlSimpleReader::parseElement()
@@ -745,92 +637,67 @@ bool QXmlSimpleReader::parseElement()
   if (d->depth > maxNestingDepth)
     return fail(MsgNestingLimit);
 
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    int input = is_S(c)               ? InpWs
-                : is_NameBeginning(c) ? InpNameBe
-                : c == '>'            ? InpGt
-                : c == '/'            ? InpSlash
-                                      : InpUnknown;
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case ReadName:
-      case ETagBegin2:
-        ok = parseName(false);
-        break;
-      case Ws1:
-      case Ws2:
-      case Ws3:
-        eat_ws();
-        break;
-      case STagEnd:
-        if (contentHnd) {
+  return drive(
+    table, failMsg, errMsg,
+    [this]() -> int {
+      if (is_S(c))
+        return InpWs;
+      if (is_NameBeginning(c))
+        return InpNameBe;
+      return inputOf(">/", InpGt, InpUnknown);
+    },
+    [this](signed char &state) -> Step {
+      switch (state) {
+        case ReadName:
+          if (!parseName(false))
+            return StepFailed;
+          tags.push(name());
+          d->attributes.qnameList.clear();
+          d->attributes.uriList.clear();
+          d->attributes.localnameList.clear();
+          d->attributes.valueList.clear();
           if (d->featureNamespaces) {
-            d->namespaces.processName(tags.top(), false, d->uri, d->lname);
-            d->t = contentHnd->startElement(d->uri, d->lname, tags.top(), d->attributes);
-          } else {
-            d->t = contentHnd->startElement(emptyText(), emptyText(), tags.top(), d->attributes);
+            d->namespaces.pushContext();
+            d->declaredPrefixes.push_back(false);
           }
-          if (!d->t)
-            return contentRefused();
-        }
-        next();
-        break;
-      case STagEnd2:
-        ok = parseContent();
-        break;
-      case ETagBegin:
-        next();
-        break;
-      case EmptyTag:
-        if (tags.isEmpty())
-          return fail(MsgTagMismatch);
-        if (!parseElementEmptyTag())
-          return fail(MsgNone);
-        next();
-        break;
-      case Attribute:
-        ok = parseAttribute();
-        break;
-      case Done:
-        next();
-        break;
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    switch (state) {
-      case ReadName:
-        tags.push(name());
-        d->attributes.qnameList.clear();
-        d->attributes.uriList.clear();
-        d->attributes.localnameList.clear();
-        d->attributes.valueList.clear();
-        if (d->featureNamespaces) {
-          d->namespaces.pushContext();
-          d->declaredPrefixes.push_back(false);
-        }
-        break;
-      case ETagBegin2:
-        if (!parseElementETagBegin2())
-          return fail(MsgNone);
-        break;
-      case Attribute:
-        if (!parseElementAttribute())
-          return fail(MsgNone);
-        break;
-      case Done:
-        return true;
-      default:
-        break;
-    }
-  }
+          return StepOn;
+        case ETagBegin2:
+          if (!parseName(false))
+            return StepFailed;
+          return parseElementETagBegin2() ? StepOn : stop(MsgNone);
+        case Ws1:
+        case Ws2:
+        case Ws3:
+          eat_ws();
+          return StepOn;
+        case STagEnd:
+          if (contentHnd && !reportStartElement())
+            return stop(MsgNone);
+          next();
+          return StepOn;
+        case STagEnd2:
+          return need(parseContent());
+        case ETagBegin:
+          next();
+          return StepOn;
+        case EmptyTag:
+          if (tags.isEmpty())
+            return stop(MsgTagMismatch);
+          if (!parseElementEmptyTag())
+            return stop(MsgNone);
+          next();
+          return StepOn;
+        case Attribute:
+          if (!parseAttribute())
+            return StepFailed;
+          return parseElementAttribute() ? StepOn : stop(MsgNone);
+        case Done:
+          next();
+          return StepAccept;
+        default:
+          return StepOn;
+      }
+    });
 }
 
 // Leaves the element's namespace context and reports endPrefixMapping for
@@ -856,12 +723,10 @@ bool QXmlSimpleReader::popNamespaceContext()
   return true;
 }
 
-bool QXmlSimpleReader::parseElementEmptyTag()
+// Reports the start of the element on top of the tag stack; false, with the
+// handler's text, when the handler refuses.
+bool QXmlSimpleReader::reportStartElement()
 {
-  if (!contentHnd) {
-    tags.pop();
-    return !d->featureNamespaces || popNamespaceContext();
-  }
   const QString &qname = tags.top();
   if (d->featureNamespaces) {
     d->namespaces.processName(qname, false, d->uri, d->lname);
@@ -869,10 +734,19 @@ bool QXmlSimpleReader::parseElementEmptyTag()
   } else {
     d->t = contentHnd->startElement(emptyText(), emptyText(), qname, d->attributes);
   }
-  if (!d->t) {
+  if (!d->t)
     d->errorText = contentHnd->errorString();
-    return false;
+  return d->t;
+}
+
+bool QXmlSimpleReader::parseElementEmptyTag()
+{
+  if (!contentHnd) {
+    tags.pop();
+    return !d->featureNamespaces || popNamespaceContext();
   }
+  if (!reportStartElement())
+    return false;
   QString popped = tags.pop();
   bool accepted = d->featureNamespaces ? contentHnd->endElement(d->uri, d->lname, popped)
                                        : contentHnd->endElement(emptyText(), emptyText(), popped);
@@ -989,104 +863,81 @@ bool QXmlSimpleReader::parseContent()
   const Msg errMsg = MsgContent;
 
   bool charDataRead = false;
-  signed char state = Init;
-  for (;;) {
-    if (atEnd())
-      return fail(MsgEof);
-    ushort u = c.unicode();
-    int input = u <= 0xff ? static_cast<int>(mapCLT2FSMChar[charLookupTable.cls[u]]) : static_cast<int>(InpUnknown);
-    state = table[state][input];
-    bool ok = true;
-    switch (state) {
-      case Init:
-      case Em:
-      case CDS2:
-      case CDS3:
-        next();
-        break;
-      case ChD:
-      case ChD1:
-        if (!charDataRead) {
-          charDataRead = true;
+  return drive(
+    table, failMsg, errMsg,
+    [this]() -> int {
+      ushort u = c.unicode();
+      return u <= 0xff ? static_cast<int>(mapCLT2FSMChar[charLookupTable.cls[u]]) : static_cast<int>(InpUnknown);
+    },
+    [this, &charDataRead](signed char &state) -> Step {
+      switch (state) {
+        case Init:
+        case Em:
+          next();
+          return StepOn;
+        case CDS2:
+          next();
+          if (c != ']')
+            stringAddC(QChar(']'));
+          return StepOn;
+        case CDS3:
+          next();
+          if (c == '>') {
+            if (lexicalHnd && !lexicalHnd->startCDATA())
+              return onIf(lexicalRefused());
+            if (contentHnd && !contentHnd->characters(string()))
+              return onIf(contentRefused());
+            if (lexicalHnd && !lexicalHnd->endCDATA())
+              return onIf(lexicalRefused());
+          } else if (c == ']') {
+            stringAddC(QChar(']'));
+          } else {
+            stringAddC(QChar(']'));
+            stringAddC(QChar(']'));
+          }
+          return StepOn;
+        case ChD:
+        case ChD1:
+          if (!charDataRead) {
+            charDataRead = true;
+            stringClear();
+          }
+          stringAddC();
+          next();
+          return StepOn;
+        case ChD2:
+        case CDS1:
+          stringAddC();
+          next();
+          return StepOn;
+        case Ref:
+          if (charDataRead) {
+            bool scratch = false;
+            return need(parseReference(scratch, InContent));
+          }
           stringClear();
-        }
-        stringAddC();
-        next();
-        break;
-      case ChD2:
-      case CDS1:
-        stringAddC();
-        next();
-        break;
-      case Ref:
-        if (charDataRead) {
-          bool scratch = false;
-          ok = parseReference(scratch, InContent);
-        } else {
+          return need(parseReference(charDataRead, InContent));
+        case Lt:
+          if (!reportCharData(charDataRead))
+            return StepStop;
+          charDataRead = false;
+          next();
+          return StepOn;
+        case PI:
+          return parsePI(false) ? onIf(reportPI()) : StepFailed;
+        case Elem:
+          return need(parseElement());
+        case Com:
+          return parseComment() ? onIf(reportComment()) : StepFailed;
+        case CDS:
+          if (!parseString("[CDATA["))
+            return StepFailed;
           stringClear();
-          ok = parseReference(charDataRead, InContent);
-        }
-        break;
-      case Lt:
-        if (!reportCharData(charDataRead))
-          return false;
-        charDataRead = false;
-        next();
-        break;
-      case PI:
-        ok = parsePI(false);
-        break;
-      case Elem:
-        ok = parseElement();
-        break;
-      case Com:
-        ok = parseComment();
-        break;
-      case CDS:
-        ok = parseString("[CDATA[");
-        break;
-      case Done:
-        return reportCharData(charDataRead);
-      default:
-        break;
-    }
-    if (state < 0)
-      return fail(errMsg);
-    if (!ok)
-      return fail(failMsg[state]);
-    switch (state) {
-      case PI:
-        if (!reportPI())
-          return false;
-        break;
-      case Com:
-        if (!reportComment())
-          return false;
-        break;
-      case CDS:
-        stringClear();
-        break;
-      case CDS2:
-        if (c != ']')
-          stringAddC(QChar(']'));
-        break;
-      case CDS3:
-        if (c == '>') {
-          if (lexicalHnd && !lexicalHnd->startCDATA())
-            return lexicalRefused();
-          if (contentHnd && !contentHnd->characters(string()))
-            return contentRefused();
-          if (lexicalHnd && !lexicalHnd->endCDATA())
-            return lexicalRefused();
-        } else if (c == ']') {
-          stringAddC(QChar(']'));
-        } else {
-          stringAddC(QChar(']'));
-          stringAddC(QChar(']'));
-        }
-        break;
-      default:
-        break;
-    }
-  }
+          return StepOn;
+        case Done:
+          return acceptIf(reportCharData(charDataRead));
+        default:
+          return StepOn;
+      }
+    });
 }

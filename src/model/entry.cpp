@@ -28,6 +28,18 @@ static QList<T> *newList(bool autoDelete)
     return l;
 }
 
+// The copy of one list item; argument lists copy their arguments too.
+template <class T>
+static T *cloneOf(const T &item)
+{
+    return new T(item);
+}
+
+static ArgumentList *cloneOf(const ArgumentList &al)
+{
+    return al.deepCopy();
+}
+
 // A list holding a copy of every item of `src` (an empty list for null).
 template <class T>
 static QList<T> *copyList(const QList<T> *src)
@@ -37,17 +49,8 @@ static QList<T> *copyList(const QList<T> *src)
     {
         QListIterator<T> it(*src);
         for (T *item; (item = it.current()); ++it)
-            l->append(new T(*item));
+            l->append(cloneOf(*item));
     }
-    return l;
-}
-
-static QList<ArgumentList> *copyArgLists(const QList<ArgumentList> *src)
-{
-    QList<ArgumentList> *l = newList<ArgumentList>(TRUE);
-    QListIterator<ArgumentList> it(*src);
-    for (ArgumentList *al; (al = it.current()); ++it)
-        l->append(al->deepCopy());
     return l;
 }
 
@@ -72,7 +75,7 @@ Entry::Entry(const Entry &e)
       explicitExternal(e.explicitExternal), proto(e.proto), subGrouping(e.subGrouping), callGraph(e.callGraph),
       callerGraph(e.callerGraph), virt(e.virt), args(e.args), bitfields(e.bitfields),
       argList(e.argList ? e.argList->deepCopy() : new ArgumentList),
-      tArgLists(e.tArgLists ? copyArgLists(e.tArgLists) : 0), program(e.program), initializer(e.initializer),
+      tArgLists(e.tArgLists ? copyList(e.tArgLists) : 0), program(e.program), initializer(e.initializer),
       includeFile(e.includeFile), includeName(e.includeName), doc(e.doc), docLine(e.docLine), docFile(e.docFile),
       brief(e.brief), briefLine(e.briefLine), briefFile(e.briefFile), inbodyDocs(e.inbodyDocs),
       inbodyLine(e.inbodyLine), inbodyFile(e.inbodyFile), relates(e.relates), relatesType(e.relatesType),

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/debug.h"
-#include "qtools/tempdir.h"
+#include "testsupport/tempdir.h"
 
 namespace
 {

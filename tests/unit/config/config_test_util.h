@@ -11,6 +11,7 @@
 #include "base/ftextstream.h"
 #include "config/config.h"
 #include "qgstring.h"
+#include "testsupport/tempdir.h"
 
 // A registry with every option at its default.
 inline Config *freshConfig()
@@ -42,35 +43,14 @@ inline std::string xmlText()
 }
 
 // A scratch directory, removed with its contents at the end of the test.
-class ScratchDir
+class ScratchDir : public TempDir
 {
 public:
-  ScratchDir()
-  {
-    char tmpl[] = "/tmp/lumenta_cfg_XXXXXX";
-    const char *d = mkdtemp(tmpl);
-    m_path = d ? d : "/tmp";
-  }
-  ~ScratchDir()
-  {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-  }
-  const std::string &path() const { return m_path; }
+  // Writes `contents` into the file `name` and returns its path.
   std::string file(const std::string &name, const std::string &contents) const
   {
-    std::string p = m_path + "/" + name;
-    FILE *f = fopen(p.c_str(), "wb");
-    if (f)
-    {
-      fwrite(contents.data(), 1, contents.size(), f);
-      fclose(f);
-    }
-    return p;
+    return write(name, contents);
   }
-
-private:
-  std::string m_path;
 };
 
 // Reads `text` as a configuration file into the current registry.

@@ -13,7 +13,7 @@
 #include "model/entry.h"
 #include "model/filestorage.h"
 #include "entryfixture.h"
-#include "tempdir.h"
+#include "testsupport/tempdir.h"
 
 namespace
 {
@@ -180,7 +180,7 @@ TEST_F(EntryStore, NodeStates)
 TEST_F(EntryStore, PlantedLinkIsNotFollowed)
 {
     std::string target = m_dir.file("victim");
-    TempDir::write(target, "precious");
+    TempDir::writeFile(target, "precious");
     ASSERT_EQ(symlink(target.c_str(), m_name.data()), 0);
     FileStorage storage(m_name);
     ASSERT_TRUE(storage.open(IO_WriteOnly));
@@ -250,7 +250,7 @@ TEST_F(EntryStore, FuzzedStoreFiles)
     const std::string good = TempDir::read(m_name.data());
     testing::internal::CaptureStderr();
     auto loadAll = [&](const std::string &bytes) {
-        TempDir::write(m_name.data(), bytes);
+        TempDir::writeFile(m_name.data(), bytes);
         FileStorage storage(m_name);
         EXPECT_TRUE(storage.open(IO_ReadOnly));
         int loaded = 0;

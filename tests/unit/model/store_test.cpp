@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/store.h"
-#include "tempdir.h"
+#include "testsupport/tempdir.h"
 
 namespace
 {
@@ -43,7 +43,7 @@ TEST(Store, PlantedLinkIsNotFollowed)
     TempDir dir;
     std::string target = dir.file("victim");
     std::string name = dir.file("lumenta_objdb_2.tmp");
-    TempDir::write(target, "precious");
+    TempDir::writeFile(target, "precious");
     ASSERT_EQ(symlink(target.c_str(), name.c_str()), 0);
     Store store;
     ASSERT_EQ(store.open(name.c_str()), 0);

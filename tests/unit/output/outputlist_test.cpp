@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "output/recording_generator.h"
 #include "qfile.h"
+#include "testsupport/tempdir.h"
 
 namespace
 {
@@ -140,19 +140,18 @@ TEST(OutputGeneratorTest, BaseParseTextWritesNothing)
 
 TEST(OutputGeneratorTest, PlainFileOpensInDirAndCloses)
 {
-  char tmpl[] = "/tmp/outgenXXXXXX";
-  ASSERT_NE(nullptr, mkdtemp(tmpl));
+  TempDir tmp;
+  ASSERT_FALSE(tmp.path().empty());
+  const std::string page = tmp.file("page.html");
   RecordingGenerator g(OutputGenerator::Html, "html");
-  g.setDir(tmpl);
+  g.setDir(tmp.path().c_str());
   g.startPlainFile("page.html");
-  EXPECT_EQ(std::string(tmpl) + "/page.html", g.currentFileName().data());
+  EXPECT_EQ(page, g.currentFileName().data());
   EXPECT_TRUE(g.hasFile());
   g.endPlainFile();
   EXPECT_FALSE(g.hasFile());
   EXPECT_TRUE(g.currentFileName().isEmpty());
-  EXPECT_TRUE(QFile::exists(QCString(tmpl) + "/page.html"));
-  std::remove((std::string(tmpl) + "/page.html").c_str());
-  rmdir(tmpl);
+  EXPECT_TRUE(QFile::exists(QCString(page.c_str())));
 }
 
 TEST(OutputGeneratorDeathTest, PlainFileInMissingDirEndsRun)

@@ -6,7 +6,7 @@
 
 #include "qbuffer.h"
 #include "qtextstream.h"
-#include "qtools/tempdir.h"
+#include "testsupport/tempdir.h"
 #include "qtools/warncapture.h"
 
 namespace

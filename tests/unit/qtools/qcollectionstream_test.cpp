@@ -11,21 +11,10 @@
 #include "qserialise.h"
 #include "qstrlist.h"
 #include "qvector.h"
+#include "qtools/bytearrays.h"
 
 namespace
 {
-
-std::string bytesOf(const QByteArray &a)
-{
-  return std::string(a.data() ? a.data() : "", a.size());
-}
-
-QByteArray arrayOf(const std::string &s)
-{
-  QByteArray a;
-  a.duplicate(s.data(), static_cast<uint>(s.size()));
-  return a;
-}
 
 template <class C> std::string writtenOf(const C &c)
 {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/portable.h"
-#include "qtools/tempdir.h"
+#include "testsupport/tempdir.h"
 #include "qtools/warncapture.h"
 
 namespace

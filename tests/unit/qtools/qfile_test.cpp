@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "qtools/tempdir.h"
+#include "testsupport/tempdir.h"
 #include "qtools/warncapture.h"
 
 namespace

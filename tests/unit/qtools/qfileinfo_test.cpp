@@ -7,7 +7,7 @@
 #include <string>
 
 #include "qdir.h"
-#include "qtools/tempdir.h"
+#include "testsupport/tempdir.h"
 #include "qtools/warncapture.h"
 
 namespace

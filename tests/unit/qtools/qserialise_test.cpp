@@ -6,22 +6,12 @@
 #include <string>
 
 #include "qbuffer.h"
+#include "qtools/bytearrays.h"
+#include "qtools/utf16units.h"
 #include "qtools/warncapture.h"
 
 namespace
 {
-
-std::string bytesOf(const QByteArray &a)
-{
-  return std::string(a.data() ? a.data() : "", a.size());
-}
-
-QByteArray arrayOf(const std::string &s)
-{
-  QByteArray a;
-  a.duplicate(s.data(), static_cast<uint>(s.size()));
-  return a;
-}
 
 std::string written(const std::function<void(QDataStream &)> &write, int version = 3, int order = 0)
 {
@@ -52,13 +42,6 @@ QString stringOf(const std::u16string &u)
   QString s = QString::fromLatin1("");
   for (char16_t c : u) s += QChar(static_cast<ushort>(c));
   return s;
-}
-
-std::u16string unitsOf(const QString &s)
-{
-  std::u16string u;
-  for (uint i = 0; i < s.length(); i++) u += static_cast<char16_t>(s.at(i).unicode());
-  return u;
 }
 
 const std::string B(const char *p, size_t n)

@@ -9,30 +9,12 @@
 
 #include "qbuffer.h"
 #include "qtextcodec.h"
+#include "qtools/bytearrays.h"
+#include "qtools/utf16units.h"
 #include "qtools/warncapture.h"
 
 namespace
 {
-
-std::string bytesOf(const QByteArray &a)
-{
-  return std::string(a.data() ? a.data() : "", a.size());
-}
-
-QByteArray arrayOf(const std::string &s)
-{
-  QByteArray a;
-  a.duplicate(s.data(), static_cast<uint>(s.size()));
-  return a;
-}
-
-// The UTF-16 units of a string, to compare texts holding any character.
-std::u16string unitsOf(const QString &s)
-{
-  std::u16string u;
-  for (uint i = 0; i < s.length(); i++) u += static_cast<char16_t>(s.at(i).unicode());
-  return u;
-}
 
 QString stringOf(const std::u16string &u)
 {

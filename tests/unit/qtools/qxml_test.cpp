@@ -7,6 +7,7 @@
 #include "qbuffer.h"
 #include "qfile.h"
 #include "qtextstream.h"
+#include "qtools/utf16units.h"
 #include "qxml.h"
 #include "tempdir.h"
 #include "warncapture.h"
@@ -190,14 +191,6 @@ QString fromBytes(const std::string &bytes)
   QTextStream ts(&buf);
   QXmlInputSource src(ts);
   return src.data();
-}
-
-std::vector<ushort> units(const QString &s)
-{
-  std::vector<ushort> v;
-  for (uint i = 0; i < s.length(); i++)
-    v.push_back(s.at(i).unicode());
-  return v;
 }
 
 std::vector<ushort> units(const std::u16string &s) { return std::vector<ushort>(s.begin(), s.end()); }

@@ -4,24 +4,10 @@
 
 #include "model/lumenta.h"
 #include "model/parserintf.h"
+#include "testsupport/fakeparser.h"
 
 namespace
 {
-
-class FakeParser : public ParserInterface
-{
-public:
-  void startTranslationUnit(const char *) override {}
-  void finishTranslationUnit() override {}
-  void parseInput(const char *, const char *, Entry *, bool, QStrList &) override {}
-  bool needsPreprocessing(const QCString &) override { return FALSE; }
-  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *, FileDef *, int, int,
-                 bool, MemberDef *, bool, Definition *) override
-  {
-  }
-  void resetCodeParserState() override {}
-  void parsePrototype(const char *) override {}
-};
 
 class LangMapTest : public UtilTest
 {
