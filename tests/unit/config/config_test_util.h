@@ -1,12 +1,7 @@
 #ifndef LUMENTA_TESTS_CONFIG_TEST_UTIL_H
 #define LUMENTA_TESTS_CONFIG_TEST_UTIL_H
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <string>
-#include <unistd.h>
 
 #include "base/ftextstream.h"
 #include "config/config.h"

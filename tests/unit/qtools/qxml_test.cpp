@@ -9,7 +9,7 @@
 #include "qtextstream.h"
 #include "qtools/utf16units.h"
 #include "qxml.h"
-#include "tempdir.h"
+#include "testsupport/tempdir.h"
 #include "warncapture.h"
 
 namespace
