@@ -1374,7 +1374,7 @@ QString QString::arg(double a, int fieldwidth, char fmt, int prec) const
 
 namespace
 {
-// The end of a conversion specification starting with '%' at `pos`: the
+// The end of a conversion directive starting with '%' at `pos`: the
 // flags '#', '0', '-', ' ', '+', '\'' each at most once and in this order,
 // a run of digits and '*', an optional '.', another such run, then the
 // length letters 'h', 'l', 'L', 'q', 'Z' each at most once in this order.
@@ -1399,7 +1399,7 @@ uint specEnd(const char *f, uint pos, uint flen)
   return i;
 }
 
-// The first run of decimal digits of a specification, or -1.
+// The first run of decimal digits of a directive, or -1.
 int firstNumber(const QCString &f, uint from, uint to)
 {
   uint i = from;
