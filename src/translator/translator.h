@@ -8,28 +8,7 @@
 
 #include "qcstring.h"
 
-#if __has_include("model/classdef.h")
-#include "model/classdef.h"
-#else
-// Stand-in until the symbol model provides the class; only the kind of a
-// compound is needed here, with the model's values.
-class ClassDef
-{
-  public:
-    enum CompoundType
-    {
-      Class = 0,
-      Struct = 1,
-      Union = 2,
-      Interface = 3,
-      Protocol = 4,
-      Category = 5,
-      Exception = 6,
-      Service = 7,
-      Singleton = 8
-    };
-};
-#endif
+#include "translator/compoundtype.h"
 
 // Release groups of the text operations.  An adapter for release R supplies
 // exactly the group of R.
@@ -125,7 +104,7 @@ enum class TranslatorRelease
   X(base, trNamespaceListDescription, (bool extractAll), (extractAll)) \
   X(base, trFriends, (), ()) \
   X(base, trRelatedFunctionDocumentation, (), ()) \
-  X(base, trCompoundReference, (const char *clName, ClassDef::CompoundType compType, bool isTemplate), \
+  X(base, trCompoundReference, (const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate), \
     (clName, compType, isTemplate)) \
   X(base, trFileReference, (const char *fileName), (fileName)) \
   X(base, trNamespaceReference, (const char *namespaceName), (namespaceName)) \
@@ -149,7 +128,7 @@ enum class TranslatorRelease
   X(base, trNamespaceIndex, (), ()) \
   X(base, trNamespaceDocumentation, (), ()) \
   X(base, trNamespaces, (), ()) \
-  X(base, trGeneratedFromFiles, (ClassDef::CompoundType compType, bool single), (compType, single)) \
+  X(base, trGeneratedFromFiles, (CompoundTypeScope::CompoundType compType, bool single), (compType, single)) \
   X(base, trAlphabeticalList, (), ()) \
   X(base, trReturnValues, (), ()) \
   X(base, trMainPage, (), ()) \
@@ -260,14 +239,14 @@ enum class TranslatorRelease
   X(r1_5_4, trModulesList, (), ()) \
   X(r1_5_4, trModulesListDescription, (bool extractAll), (extractAll)) \
   X(r1_5_4, trCompoundReferenceFortran, \
-    (const char *clName, ClassDef::CompoundType compType, bool isTemplate), \
+    (const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate), \
     (clName, compType, isTemplate)) \
   X(r1_5_4, trModuleReference, (const char *namespaceName), (namespaceName)) \
   X(r1_5_4, trModulesMembers, (), ()) \
   X(r1_5_4, trModulesMemberDescription, (bool extractAll), (extractAll)) \
   X(r1_5_4, trModulesIndex, (), ()) \
   X(r1_5_4, trModule, (bool first_capital, bool singular), (first_capital, singular)) \
-  X(r1_5_4, trGeneratedFromFilesFortran, (ClassDef::CompoundType compType, bool single), \
+  X(r1_5_4, trGeneratedFromFilesFortran, (CompoundTypeScope::CompoundType compType, bool single), \
     (compType, single)) \
   X(r1_5_4, trType, (bool first_capital, bool singular), (first_capital, singular)) \
   X(r1_5_4, trSubprogram, (bool first_capital, bool singular), (first_capital, singular)) \

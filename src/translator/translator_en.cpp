@@ -39,22 +39,22 @@ static QCString listOfAll(bool extractAll, const char *what)
 
 // The kind words of the compound page titles and of the "generated from"
 // sentences; Service and Singleton have none.
-static const char *compoundWord(ClassDef::CompoundType compType, bool fortran, bool capital)
+static const char *compoundWord(CompoundTypeScope::CompoundType compType, bool fortran, bool capital)
 {
   switch (compType)
   {
-    case ClassDef::Class: return fortran ? (capital ? " Module" : "module") : (capital ? " Class" : "class");
-    case ClassDef::Struct: return fortran ? (capital ? " Type" : "type") : (capital ? " Struct" : "struct");
-    case ClassDef::Union: return capital ? " Union" : "union";
-    case ClassDef::Interface: return capital ? " Interface" : "interface";
-    case ClassDef::Protocol: return capital ? " Protocol" : "protocol";
-    case ClassDef::Category: return capital ? " Category" : "category";
-    case ClassDef::Exception: return capital ? " Exception" : "exception";
+    case CompoundTypeScope::Class: return fortran ? (capital ? " Module" : "module") : (capital ? " Class" : "class");
+    case CompoundTypeScope::Struct: return fortran ? (capital ? " Type" : "type") : (capital ? " Struct" : "struct");
+    case CompoundTypeScope::Union: return capital ? " Union" : "union";
+    case CompoundTypeScope::Interface: return capital ? " Interface" : "interface";
+    case CompoundTypeScope::Protocol: return capital ? " Protocol" : "protocol";
+    case CompoundTypeScope::Category: return capital ? " Category" : "category";
+    case CompoundTypeScope::Exception: return capital ? " Exception" : "exception";
     default: return "";
   }
 }
 
-static QCString compoundReference(const char *clName, ClassDef::CompoundType compType, bool isTemplate,
+static QCString compoundReference(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate,
                                   bool fortran)
 {
   QCString result = text(clName);
@@ -206,7 +206,7 @@ QCString TranslatorEnglish::trNamespaceListDescription(bool extractAll)
 }
 QCString TranslatorEnglish::trFriends() { return "Friends"; }
 QCString TranslatorEnglish::trRelatedFunctionDocumentation() { return "Friends And Related Function Documentation"; }
-QCString TranslatorEnglish::trCompoundReference(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorEnglish::trCompoundReference(const char *clName, CompoundTypeScope::CompoundType compType,
                                                 bool isTemplate)
 {
   return compoundReference(clName, compType, isTemplate, false);
@@ -261,7 +261,7 @@ QCString TranslatorEnglish::trNamespaceMemberDescription(bool extractAll)
 QCString TranslatorEnglish::trNamespaceIndex() { return "Namespace Index"; }
 QCString TranslatorEnglish::trNamespaceDocumentation() { return "Namespace Documentation"; }
 QCString TranslatorEnglish::trNamespaces() { return "Namespaces"; }
-QCString TranslatorEnglish::trGeneratedFromFiles(ClassDef::CompoundType compType, bool single)
+QCString TranslatorEnglish::trGeneratedFromFiles(CompoundTypeScope::CompoundType compType, bool single)
 {
   return generatedFromFiles(compoundWord(compType, false, false), single);
 }
@@ -504,7 +504,7 @@ QCString TranslatorEnglish::trModulesListDescription(bool extractAll)
 {
   return listOfAll(extractAll, "modules with brief descriptions:");
 }
-QCString TranslatorEnglish::trCompoundReferenceFortran(const char *clName, ClassDef::CompoundType compType,
+QCString TranslatorEnglish::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
                                                        bool isTemplate)
 {
   return compoundReference(clName, compType, isTemplate, true);
@@ -525,7 +525,7 @@ QCString TranslatorEnglish::trModule(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Module", "module", "", "s");
 }
-QCString TranslatorEnglish::trGeneratedFromFilesFortran(ClassDef::CompoundType compType, bool single)
+QCString TranslatorEnglish::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
   return generatedFromFiles(compoundWord(compType, true, false), single);
 }

@@ -149,7 +149,7 @@ class TranslatorDecoder::Call
 
     bool in(bool b) { return b; }
     int in(int i) { return i; }
-    ClassDef::CompoundType in(ClassDef::CompoundType t) { return t; }
+    CompoundTypeScope::CompoundType in(CompoundTypeScope::CompoundType t) { return t; }
     Text in(const char *s) { return Text{convertIn(QCString(s))}; }
     Text in(const QCString &s) { return Text{convertIn(s)}; }
 

@@ -17,7 +17,7 @@ inline bool extractAll = false, isTemplate = true, single = false, first_capital
 inline bool includeTime = true, enable = true;
 inline int numEntries = 3, numDocuments = 2;
 inline int year = 2013, month = 5, day = 18, dayOfWeek = 6, hour = 9, minutes = 5, seconds = 3;
-inline ClassDef::CompoundType compType = ClassDef::Struct;
+inline CompoundTypeScope::CompoundType compType = CompoundTypeScope::Struct;
 inline QCString filename("src.cpp"), number("7");
 
 #define TEST_TRANSLATOR_CALLER(group, op, params, args) \
