@@ -2,12 +2,8 @@
 #include "index/index.h"
 
 #include "config/config.h"
-#include "output/outputlist.h"
-
-#if __has_include("model/definition.h")
 #include "model/definition.h"
-#define INDEX_HAVE_DEFINITION 1
-#endif
+#include "output/outputlist.h"
 
 namespace
 {
@@ -82,11 +78,7 @@ void endFileWithNavPath(Definition *d, OutputList &ol)
     ol.disableAllBut(OutputGenerator::Html);
     ol.writeString(docContentEnd);
     ol.popGeneratorState();
-#ifdef INDEX_HAVE_DEFINITION
     if (d) navPath = d->navigationPathAsString();
-#else
-    (void)d;  // no definition can exist before the symbol model
-#endif
   }
   endFile(ol, generateTreeView, TRUE, navPath);
 }
@@ -94,11 +86,7 @@ void endFileWithNavPath(Definition *d, OutputList &ol)
 void startTitle(OutputList &ol, const char *fileName, Definition *def)
 {
   ol.startHeaderSection();
-#ifdef INDEX_HAVE_DEFINITION
   if (def) def->writeSummaryLinks(ol);
-#else
-  (void)def;
-#endif
   ol.startTitleHead(fileName);
   ol.pushGeneratorState();
   ol.disable(OutputGenerator::Man);

@@ -1,5 +1,14 @@
 #include "model/lumenta.h"
 
+#include <stdio.h>
+
+#include "model/classdef.h"
+#include "model/dirdef.h"
+#include "model/filedef.h"
+#include "model/membergroup.h"
+#include "model/namespacedef.h"
+#include "model/pagedef.h"
+#include "model/reflist.h"
 #include "model/section.h"
 
 ClassSDict *Lumenta::classSDict = 0;
@@ -51,8 +60,68 @@ QCString Lumenta::spaces;
 bool Lumenta::generatingXmlOutput = FALSE;
 bool Lumenta::markdownSupport = TRUE;
 GenericsSDict *Lumenta::genericsDict = 0;
-// memGrpInfoDict, dirRelations and xrefLists own their items, so they are
-// defined here only once the item types (membergroup, dirdef, reflist) exist.
+// Auto-delete is turned on for these by the start-up and the configuration.
+QIntDict<MemberGroupInfo> Lumenta::memGrpInfoDict(1009);
+SDict<DirRelation> Lumenta::dirRelations(257);
+QDict<RefList> *Lumenta::xrefLists = new QDict<RefList>(17);
+
+namespace
+{
+template <class T>
+void clearRegistry(T *registry)
+{
+    if (registry)
+        registry->clear();
+}
+
+template <class T>
+void printStatistics(const char *name, const T *dict)
+{
+    fprintf(stderr, "--- %s stats ----\n", name);
+    if (dict)
+        dict->statistics();
+}
+} // namespace
+
+void Lumenta::clearAll()
+{
+    // The driver's input file list is emptied first, once it lives here.
+    clearRegistry(classSDict);
+    clearRegistry(namespaceSDict);
+    clearRegistry(pageSDict);
+    clearRegistry(exampleSDict);
+    clearRegistry(inputNameList);
+    // formulaList joins here.
+    clearRegistry(sectionDict);
+    clearRegistry(inputNameDict);
+    clearRegistry(includeNameDict);
+    clearRegistry(exampleNameDict);
+    clearRegistry(imageNameDict);
+    clearRegistry(dotFileNameDict);
+    clearRegistry(mscFileNameDict);
+    // formulaDict and formulaNameDict join here.
+    tagDestinationDict.clear();
+    // citeDict is destroyed here once citations exist.
+    delete mainPage;
+    mainPage = 0;
+}
+
+void Lumenta::statistics()
+{
+    printStatistics("inputNameDict", inputNameDict);
+    printStatistics("includeNameDict", includeNameDict);
+    printStatistics("exampleNameDict", exampleNameDict);
+    printStatistics("imageNameDict", imageNameDict);
+    printStatistics("dotFileNameDict", dotFileNameDict);
+    printStatistics("mscFileNameDict", mscFileNameDict);
+    printStatistics("aliasDict", &aliasDict);
+    printStatistics("namespaceAliasDict", &namespaceAliasDict);
+    // formulaDict and formulaNameDict join here.
+    printStatistics("tagDestinationDict", &tagDestinationDict);
+    // The driver's g_compoundKeywordDict joins here.
+    printStatistics("expandAsDefinedDict", &expandAsDefinedDict);
+    printStatistics("memGrpInfoDict", &memGrpInfoDict);
+}
 
 QCache<LookupInfo> *Lumenta::createLookupCache(int lookupCacheSize)
 {

@@ -119,6 +119,12 @@ public:
     static bool markdownSupport;
     static GenericsSDict *genericsDict;
 
+    //! Empties the registries of classes, namespaces, pages, file names
+    //! and sections (deleting what they own) and destroys the main page.
+    static void clearAll();
+    //! The bucket statistics of the plain dictionaries, on standard error.
+    static void statistics();
+
     // A new cache of type look-ups for the option LOOKUP_CACHE_SIZE
     // (clamped to 0..9): room for 65536 << n entries. The bucket count
     // grows only up to LOOKUP_CACHE_MAX_BUCKETS, so a large limit does not

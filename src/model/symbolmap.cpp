@@ -1,21 +1,99 @@
 #include "model/symbolmap.h"
 
+#include <vector>
+
 #include "base/sortdict.h"
-#include "model/definitionintf.h"
+#include "config/config.h"
+#include "model/definition.h"
 #include "model/lumenta.h"
 #include "qglobal.h"
+#include "qregexp.h"
+#include "util/util.h"
+
+namespace
+{
 
 // Position in SDict_primes of the bucket count the map is kept at once it
 // outgrows it. Process-wide and only ever growing, so a map created later
 // starts from where the previous one ended.
-static int g_symbolMapSizeIndex = 9;
+int g_symbolMapSizeIndex = 9;
 
-static bool isList(const DefinitionIntf *di)
+// Options read at the first use; resetSymbolMapState() forgets them.
+struct ExcludePattern
+{
+    QCString text;    // without the anchoring "^" and "$"
+    bool forceStart;  // began with "^"
+    bool forceEnd;    // ended with "$"
+    bool wildcard;    // contains "*"
+    QRegExp re;       // the wildcard form, compiled once
+};
+
+struct SymbolMapOptions
+{
+    bool read = false;
+    bool vhdlOpt = false;
+    std::vector<ExcludePattern> excludes;
+};
+
+SymbolMapOptions g_options;
+
+SymbolMapOptions &options()
+{
+    if (g_options.read)
+        return g_options;
+    g_options.read = true;
+    g_options.vhdlOpt = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+    g_options.excludes.clear();
+    QListIterator<char> it(Config_getList("EXCLUDE_SYMBOLS"));
+    for (const char *entry; (entry = it.current()); ++it)
+    {
+        ExcludePattern p;
+        p.text = entry;
+        p.forceStart = p.text.length() > 0 && p.text.at(0) == '^';
+        if (p.forceStart)
+            p.text = p.text.mid(1);
+        p.forceEnd = p.text.length() > 0 && p.text.at(p.text.length() - 1) == '$';
+        if (p.forceEnd)
+            p.text = p.text.left(p.text.length() - 1);
+        if (p.text.isEmpty())
+            continue; // an anchor alone matches nothing
+        p.wildcard = p.text.find('*') != -1;
+        if (p.wildcard)
+        {
+            QCString rx;
+            for (uint i = 0; i < p.text.length(); i++)
+            {
+                if (p.text.at(i) == '*')
+                    rx += ".*";
+                else
+                    rx += p.text.at(i);
+            }
+            p.re = QRegExp(rx, TRUE);
+        }
+        g_options.excludes.push_back(p);
+    }
+    return g_options;
+}
+
+bool isList(const DefinitionIntf *di)
 {
     return di->definitionType() == DefinitionIntf::TypeSymbolList;
 }
 
-bool addToSymbolMap(const char *key, DefinitionIntf *d)
+// Whether the match of `p` at `i` with length `len` stands as a whole
+// word of `name`: each end touches the end of the name, a wildcard, or a
+// character that cannot continue an identifier (unless anchored).
+bool isWordMatch(const ExcludePattern &p, const QCString &name, int i, int len)
+{
+    int sl = (int)name.length();
+    bool startOk = i == 0 || (p.wildcard && p.text.at(0) == '*') ||
+                   (!isId((uchar)name.at((uint)i - 1)) && !p.forceStart);
+    bool endOk = i + len == sl || (p.wildcard && p.text.at(p.text.length() - 1) == '*') ||
+                 (!isId((uchar)name.at((uint)(i + len))) && !p.forceEnd);
+    return startOk && endOk;
+}
+
+bool addToSymbolMap(const char *key, Definition *d)
 {
     QDict<DefinitionIntf> *map = Lumenta::symbolMap;
     if (key == 0 || *key == '\0' || map == 0 || d == 0)
@@ -27,14 +105,14 @@ bool addToSymbolMap(const char *key, DefinitionIntf *d)
     }
     else if (isList(di))
     {
-        static_cast<DefinitionList *>(di)->append(d);
+        static_cast<DefinitionList *>(di)->appendDefinition(d);
     }
     else
     {
         map->take(key);
         DefinitionList *dl = new DefinitionList;
-        dl->append(di);
-        dl->append(d);
+        dl->appendDefinition(static_cast<Definition *>(di));
+        dl->appendDefinition(d);
         map->insert(key, dl);
     }
     if (map->count() > SDict_primes[g_symbolMapSizeIndex])
@@ -45,7 +123,7 @@ bool addToSymbolMap(const char *key, DefinitionIntf *d)
     return true;
 }
 
-void removeFromSymbolMap(const char *key, DefinitionIntf *d)
+void removeFromSymbolMap(const char *key, Definition *d)
 {
     QDict<DefinitionIntf> *map = Lumenta::symbolMap;
     if (key == 0 || *key == '\0' || map == 0 || d == 0)
@@ -59,22 +137,53 @@ void removeFromSymbolMap(const char *key, DefinitionIntf *d)
         return;
     }
     // Another single definition under the key is not ours to touch.
-    bool found = isList(di) && static_cast<DefinitionList *>(di)->removeRef(d);
-    ASSERT(found);
-    if (!found)
+    if (!isList(di))
         return;
     DefinitionList *dl = static_cast<DefinitionList *>(di);
-    if (dl->isEmpty())
+    bool found = dl->removeDefinition(d);
+    ASSERT(found);
+    if (found && dl->isEmpty())
     {
         map->take(key);
         delete dl;
     }
 }
 
+} // namespace
+
+QCString symbolMapKey(const char *name)
+{
+    QCString symbolName = name;
+    if (symbolName.isEmpty() || options().vhdlOpt)
+        return symbolName;
+    int index = computeQualifiedIndex(symbolName);
+    if (index != -1)
+        symbolName = symbolName.mid((uint)index + 2);
+    return symbolName;
+}
+
+void Definition::addToMap(const char *name, Definition *d)
+{
+    if (d == 0)
+        return;
+    QCString key = symbolMapKey(name);
+    if (addToSymbolMap(key, d))
+        d->m_symbolName = key;
+}
+
+void Definition::removeFromMap(Definition *d)
+{
+    if (d == 0 || d->m_symbolName.isEmpty())
+        return;
+    removeFromSymbolMap(d->m_symbolName, d);
+}
+
 void destroySymbolMap()
 {
     QDict<DefinitionIntf> *map = Lumenta::symbolMap;
     Lumenta::symbolMap = 0;
+    delete Lumenta::clangUsrMap;
+    Lumenta::clangUsrMap = 0;
     if (map == 0)
         return;
     {
@@ -87,4 +196,80 @@ void destroySymbolMap()
         }
     }
     delete map;
+}
+
+bool matchExcludedSymbols(const char *name)
+{
+    const std::vector<ExcludePattern> &excludes = options().excludes;
+    if (excludes.empty() || name == 0)
+        return false;
+    QCString symName = name;
+    for (const ExcludePattern &p : excludes)
+    {
+        int i, len;
+        if (p.wildcard)
+        {
+            i = p.re.match(symName, 0, &len);
+        }
+        else
+        {
+            i = symName.find(p.text);
+            len = (int)p.text.length();
+        }
+        if (i != -1 && isWordMatch(p, symName, i, len))
+            return true;
+    }
+    return false;
+}
+
+void resetSymbolMapState()
+{
+    g_options.read = false;
+}
+
+//----------------------------------------------------------------------------
+// DefinitionList
+
+int DefinitionList::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return qstricmp(static_cast<Definition *>(item1)->name(), static_cast<Definition *>(item2)->name());
+}
+
+DefinitionList::~DefinitionList()
+{
+    forgetPositions();
+}
+
+void DefinitionList::appendDefinition(Definition *d)
+{
+    append(d);
+    d->m_symbolNode = currentNode();
+}
+
+// A sort moves the definitions between the nodes; the nodes themselves
+// stay until their definition is removed.
+void DefinitionList::reindex()
+{
+    for (Definition *d = first(); d; d = next())
+        d->m_symbolNode = currentNode();
+}
+
+bool DefinitionList::removeDefinition(Definition *d)
+{
+    QLNode *n = d->m_symbolNode;
+    if (n == 0 || n->getData() != d)
+    {
+        reindex();
+        n = d->m_symbolNode;
+        if (n == 0 || n->getData() != d)
+            return false;
+    }
+    d->m_symbolNode = 0;
+    return removeNode(n);
+}
+
+void DefinitionList::forgetPositions()
+{
+    for (Definition *d = first(); d; d = next())
+        d->m_symbolNode = 0;
 }

@@ -1,24 +1,31 @@
-// Registration of definitions in the global symbol map
-// (`Lumenta::symbolMap`) under their local names, and its disposal at the
-// end of the run.
+// The global symbol map (`Lumenta::symbolMap`): definitions by local name,
+// registered by Definition::addToMap and unregistered by
+// Definition::removeFromMap, both defined here; and the EXCLUDE_SYMBOLS
+// test. A key held by one definition maps to it directly, a key shared by
+// several to a DefinitionList of them in registration order; a list left
+// with one definition stays a list, an empty one goes with its key.
 #ifndef SYMBOLMAP_H
 #define SYMBOLMAP_H
 
-class DefinitionIntf;
+#include "qcstring.h"
 
-// Registers `d` under `key`. A key already holding one definition then
-// holds a DefinitionList of both; a list is appended to. Returns false, and
-// registers nothing, when `key` is empty or there is no map.
-bool addToSymbolMap(const char *key, DefinitionIntf *d);
+class Definition;
 
-// Unregisters `d` from under `key`. A list left empty is dropped with its
-// key; a list left with one definition stays a list. Does nothing when the
-// key is empty, absent, or the map has already been destroyed.
-void removeFromSymbolMap(const char *key, DefinitionIntf *d);
+//! The key a name is registered under: the text after the last "::" that
+//! stands before the first "<" (the whole name with OPTIMIZE_OUTPUT_VHDL).
+QCString symbolMapKey(const char *name);
 
-// Deletes every DefinitionList left in the symbol map and the map itself,
-// and nulls the pointer, so that a definition deleted afterwards has nothing
-// to unregister from. A second call does nothing.
+//! Deletes every DefinitionList left in the symbol map, the map itself and
+//! the clang identifier map, and nulls both pointers, so that a definition
+//! deleted afterwards has nothing to unregister from. A second call does
+//! nothing.
 void destroySymbolMap();
+
+//! Whether `name` matches an entry of EXCLUDE_SYMBOLS (read and compiled
+//! once).
+bool matchExcludedSymbols(const char *name);
+
+//! Test only: forgets EXCLUDE_SYMBOLS and OPTIMIZE_OUTPUT_VHDL as read.
+void resetSymbolMapState();
 
 #endif

@@ -1,7 +1,11 @@
-// Canonical spacing and small comparisons of declaration and type texts.
+// Canonical spacing and small comparisons of declaration and type texts,
+// scope strings, words of declarations and anonymous scope markers.
 #include "util/util.h"
 
+#include <ctype.h>
+
 #include "config/config.h"
+#include "qregexp.h"
 #include "qstring.h"
 #include "util/growbuf.h"
 #include "util/util_p.h"
@@ -287,4 +291,263 @@ QCString stripDeclKeywords(const QCString &s)
     }
   }
   return s;
+}
+
+//----------------------------------------------------------------------------
+// Scope strings
+
+int getScopeFragment(const QCString &s, int p, int *l)
+{
+  int sl = (int)s.length();
+  if (p < 0 || p >= sl) return -1;
+  while (p < sl && s.at((uint)p) == ':') p++;
+  int sp = p;
+  while (sp < sl && s.at((uint)sp) != ':')
+  {
+    if (s.at((uint)sp) == '<')
+    {
+      // a template argument list: "::" inside it does not separate
+      int count = 1;
+      sp++;
+      while (sp < sl && count > 0)
+      {
+        char c = s.at((uint)sp++);
+        if (c == '<')
+          count++;
+        else if (c == '>')
+          count--;
+      }
+    }
+    else
+    {
+      sp++;
+    }
+  }
+  *l = sp - p;
+  return p;
+}
+
+QCString stripScope(const char *name)
+{
+  QCString result = name;
+  int l = (int)result.length();
+  // The second pass ignores brackets that turned out to be unbalanced.
+  for (int pass = 0; pass < 2; pass++)
+  {
+    bool unbalanced = false;
+    int p = l - 1;
+    while (p >= 0 && !unbalanced)
+    {
+      char c = result.at((uint)p);
+      if (c == ':' && p > 0 && result.at((uint)p - 1) == ':') return result.right((uint)(l - p - 1));
+      if (c != '>' || pass == 1)
+      {
+        p--;
+        continue;
+      }
+      int count = 1;
+      p--;
+      while (p >= 0 && count > 0)
+      {
+        char b = result.at((uint)p);
+        if ((b == '<' || b == '>') && p > 0 && result.at((uint)p - 1) == b)
+        {
+          p -= 2; // a shift operator
+          continue;
+        }
+        if (b == '>')
+          count++;
+        else if (b == '<')
+          count--;
+        p--;
+      }
+      unbalanced = count > 0;
+    }
+    if (!unbalanced) break;
+  }
+  return result;
+}
+
+QCString mergeScopes(const QCString &leftScope, const QCString &rightScope)
+{
+  if (leftScopeMatch(rightScope, leftScope)) return rightScope;
+  QCString result;
+  bool found = false;
+  int p = (int)leftScope.length();
+  int i;
+  // the leftmost "::" whose right part begins the right scope wins
+  while (p >= 0 && (i = leftScope.findRev("::", p)) != -1)
+  {
+    if (leftScopeMatch(rightScope, leftScope.mid((uint)i + 2)))
+    {
+      result = leftScope.left((uint)i + 2) + rightScope;
+      found = true;
+    }
+    p = i - 1;
+  }
+  if (found) return result;
+  result = leftScope;
+  if (!result.isEmpty() && !rightScope.isEmpty()) result += "::";
+  result += rightScope;
+  return result;
+}
+
+int computeQualifiedIndex(const QCString &name)
+{
+  int i = name.find('<');
+  return name.findRev("::", i == -1 ? (int)name.length() : i);
+}
+
+int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCString &templSpec, SrcLangExt lang)
+{
+  static const QRegExp re_norm("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9:\\x80-\\xFF]*");
+  static const QRegExp re_ftn("[a-z_A-Z\\x80-\\xFF][()=_a-z_A-Z0-9:\\x80-\\xFF]*");
+  int typeLen = (int)type.length();
+  const QRegExp *re = &re_norm;
+  if (lang == SrcLangExt_Fortran)
+  {
+    if (pos >= 0 && pos < typeLen && type.at((uint)pos) == ',') return -1;
+    // a derived type keeps to the plain names
+    if (type.left(4).lower() != "type") re = &re_ftn;
+  }
+  name.resize(0);
+  templSpec.resize(0);
+  int l = 0;
+  int i = typeLen > 0 ? re->match(type, pos, &l) : -1;
+  if (i == -1)
+  {
+    pos = typeLen;
+    return -1;
+  }
+  name = type.mid((uint)i, (uint)l);
+  int ts = i + l;
+  while (ts < typeLen && type.at((uint)ts) == ' ') ts++;
+  if (ts < typeLen && type.at((uint)ts) == '<')
+  {
+    int te = ts + 1;
+    int brCount = 1;
+    while (te < typeLen && brCount > 0)
+    {
+      char c = type.at((uint)te);
+      if ((c == '<' || c == '>') && te + 1 < typeLen && type.at((uint)te + 1) == c)
+      {
+        te += 2; // a shift operator
+        continue;
+      }
+      if (c == '<')
+        brCount++;
+      else if (c == '>')
+        brCount--;
+      te++;
+    }
+    templSpec = type.mid((uint)ts, (uint)(te - ts));
+    pos = te;
+  }
+  else
+  {
+    pos = i + l;
+  }
+  return i;
+}
+
+//----------------------------------------------------------------------------
+// Words of declaration text
+
+bool isLowerCase(QCString &s)
+{
+  const char *p = s.data();
+  if (p == 0) return true;
+  for (; *p; p++)
+  {
+    if (*p < 'a' || *p > 'z') return false;
+  }
+  return true;
+}
+
+namespace
+{
+
+// The first word of `s` equal to `word`: its position and length, or -1.
+int findWord(const QCString &s, const QCString &word, int *len)
+{
+  static const QRegExp wordExp("[a-z_A-Z\\x80-\\xFF]+");
+  int p = 0;
+  int i;
+  int l;
+  while ((i = wordExp.match(s, p, &l)) != -1)
+  {
+    if (l > 0 && s.mid((uint)i, (uint)l) == word)
+    {
+      *len = l;
+      return i;
+    }
+    p = i + (l > 0 ? l : 1);
+  }
+  return -1;
+}
+
+} // namespace
+
+bool containsWord(const QCString &s, const QCString &word)
+{
+  int l;
+  return findWord(s, word, &l) != -1;
+}
+
+bool findAndRemoveWord(QCString &s, const QCString &word)
+{
+  int l;
+  int i = findWord(s, word, &l);
+  if (i == -1) return false;
+  int start = i;
+  int end = i + l;
+  if (start > 0 && isspace((uchar)s.at((uint)start - 1)))
+    start--;
+  else if (end < (int)s.length() && isspace((uchar)s.at((uint)end)))
+    end++;
+  s = s.left((uint)start) + s.mid((uint)end);
+  return true;
+}
+
+//----------------------------------------------------------------------------
+// Anonymous scopes
+
+QCString removeAnonymousScopes(const QCString &s)
+{
+  QCString result;
+  if (s.isEmpty()) return result;
+  static const QRegExp re("[ :]*@[0-9]+[: ]*");
+  int i;
+  int l;
+  int p = 0;
+  while ((i = re.match(s, p, &l)) != -1 && l > 0)
+  {
+    result += s.mid((uint)p, (uint)(i - p));
+    // "::" stays only when the marker stood between two scopes
+    int at = s.find('@', i);
+    bool colonBefore = s.mid((uint)i, (uint)(at - i)).find(':') != -1;
+    bool colonAfter = s.mid((uint)at, (uint)(i + l - at)).find(':') != -1;
+    if (colonBefore && colonAfter) result += "::";
+    p = i + l;
+  }
+  result += s.mid((uint)p);
+  return result;
+}
+
+QCString replaceAnonymousScopes(const QCString &s, const char *replacement)
+{
+  QCString result;
+  if (s.isEmpty()) return result;
+  static const QRegExp re("@[0-9]+");
+  int i;
+  int l;
+  int p = 0;
+  while ((i = re.match(s, p, &l)) != -1 && l > 0)
+  {
+    result += s.mid((uint)p, (uint)(i - p));
+    result += replacement ? replacement : "__anonymous__";
+    p = i + l;
+  }
+  result += s.mid((uint)p);
+  return result;
 }

@@ -1,6 +1,8 @@
-// Escaping of text for the output formats, and small text filters used by
-// the writers.
+// Escaping of text for the output formats, small text filters used by the
+// writers, UTF-8 character stepping and plain-text renderings.
 #include "util/util.h"
+
+#include <ctype.h>
 
 #include "base/ftextstream.h"
 #include "config/config.h"
@@ -489,4 +491,92 @@ QCString extractBlock(const QCString text, const QCString marker)
     p = i + 1;
   }
   return text.mid((uint)start, (uint)(end - start));
+}
+
+//----------------------------------------------------------------------------
+// UTF-8 characters and plain-text renderings
+
+const char *writeUtf8Char(FTextStream &t, const char *s)
+{
+  if (s == 0) return 0;
+  uchar c = (uchar)*s++;
+  t << (char)c;
+  if (c < 0x80) return s;
+  int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+  // a sequence cut by the end of the text stops at its NUL
+  for (int i = 0; i < more && *s != '\0'; i++) t << *s++;
+  return s;
+}
+
+int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos)
+{
+  int textLen = (int)utf8Str.length();
+  if (len > textLen) len = textLen;
+  if (startPos >= len) return len;
+  if (startPos < 0) startPos = 0;
+  const char *s = utf8Str.data();
+  uchar b = (uchar)s[startPos];
+  int bytes = 1;
+  if (b >= 0x80)
+  {
+    int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
+    while (more-- > 0 && startPos + bytes < len && s[startPos + bytes] != '\0') bytes++;
+  }
+  else if (b == '&')
+  {
+    static const QRegExp re1("&#[0-9]+;");    // numerical entity
+    static const QRegExp re2("&[A-Z_a-z]+;"); // named entity
+    int l = 0;
+    // only a match at the start position counts
+    if (re1.matchBytes(s, len, startPos, startPos, startPos, -1, &l) == startPos ||
+        re2.matchBytes(s, len, startPos, startPos, startPos, -1, &l) == startPos)
+    {
+      bytes = l;
+    }
+  }
+  return startPos + bytes;
+}
+
+namespace
+{
+
+CommentAsTextHook g_commentAsTextHook = 0;
+
+} // namespace
+
+void setCommentAsTextHook(CommentAsTextHook hook)
+{
+  g_commentAsTextHook = hook;
+}
+
+QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName,
+                            int lineNr)
+{
+  if (doc.isEmpty()) return QCString();
+  QCString text = g_commentAsTextHook ? g_commentAsTextHook(scope, md, doc, fileName, lineNr) : doc;
+  QCString result = convertCharEntitiesToUTF8(text);
+  int l = (int)result.length();
+  int i = 0;
+  int charCnt = 0;
+  while (i < l && charCnt < 80)
+  {
+    i = nextUtf8CharPosition(result, l, i);
+    charCnt++;
+  }
+  // From the 80th character on the text runs on to a comma, full stop or
+  // question mark, at most to the 100th character.
+  bool addEllipsis = false;
+  if (charCnt == 80)
+  {
+    while (i < l && charCnt < 100)
+    {
+      char c = result.at((uint)i);
+      if (c == ',' || c == '.' || c == '?') break;
+      if (c >= 0 && isspace((uchar)c)) addEllipsis = true;
+      i = nextUtf8CharPosition(result, l, i);
+      charCnt++;
+    }
+  }
+  if (addEllipsis || charCnt == 100) result = result.left((uint)i) + "...";
+  return result;
 }

@@ -1,12 +1,16 @@
 // Reading input files (filters, byte-order marks, recoding, line ends), date
-// texts, and the test reset of the utilities' run-long state.
+// texts, documentation-text trimming, file copies, links into other projects,
+// protection visibility, and the test reset of the utilities' run-long state.
 #include "util/util.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -16,11 +20,13 @@
 #include "config/config.h"
 #include "config/debug.h"
 #include "config/message.h"
+#include "model/lumenta.h"
 #include "qdatetime.h"
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "qregexp.h"
 #include "translator/language.h"
+#include "translator/translator.h"
 #include "util/util_p.h"
 
 int g_utilStateGeneration = 0;
@@ -75,9 +81,6 @@ QCString getFileFilter(const char *name, bool isSourceCode)
   return filterName;
 }
 
-namespace
-{
-
 // Starts `filter` on `fileName`; the file name is quoted for the shell, the
 // user's command runs as written.
 FILE *openFilter(const QCString &filter, const char *fileName, QCString &cmdLine)
@@ -112,6 +115,9 @@ void printFilterOutput(const char *text, uint len)
   Debug::print(Debug::FilterOutput, 0, "Filter output\n");
   Debug::print(Debug::FilterOutput, 0, "-------------\n%s\n-------------\n", s.data() ? s.data() : "");
 }
+
+namespace
+{
 
 // Reads a stream to its end in blocks of 4096 bytes, growing geometrically.
 void readAll(FILE *f, std::string &out)
@@ -388,4 +394,151 @@ QCString yearToString()
   QCString result;
   result.sprintf("%d", d.year());
   return result;
+}
+
+//----------------------------------------------------------------------------
+// Documentation text
+
+QCString stripLeadingAndTrailingEmptyLines(const QCString &s, int &docLine)
+{
+  const char *p = s.data();
+  if (p == 0) return QCString();
+  int l = (int)s.length();
+  // leading blank lines: the kept text starts after the last newline met
+  int li = -1;
+  for (int i = 0; i < l; i++)
+  {
+    char c = p[i];
+    if (c == '\n')
+    {
+      li = i + 1;
+      docLine++;
+    }
+    else if (c != ' ' && c != '\t' && c != '\r')
+    {
+      break;
+    }
+  }
+  // trailing blank lines: the kept text ends at the earliest newline met
+  int bi = -1;
+  for (int b = l - 1; b >= 0; b--)
+  {
+    char c = p[b];
+    if (c == '\n')
+      bi = b;
+    else if (c != ' ' && c != '\t' && c != '\r')
+      break;
+  }
+  if (li == -1 && bi == -1) return s;
+  if (bi == -1) bi = l;
+  if (li == -1) li = 0;
+  if (bi <= li) return QCString(); // only blank lines
+  return s.mid((uint)li, (uint)(bi - li));
+}
+
+//----------------------------------------------------------------------------
+// Miscellaneous shared routines
+
+namespace
+{
+
+// Writes `size` bytes of `data` to `dest` through a fresh file beside it,
+// renamed into place only after every write and the close succeeded; a
+// directory or device in the way is refused, a symbolic link replaced.
+bool writeFileReplacing(const char *dest, const char *data, size_t size)
+{
+  struct stat st;
+  if (lstat(dest, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+  static unsigned int counter = 0;
+  std::string tmpName;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; attempt++)
+  {
+    tmpName = std::string(dest) + ".tmp" + std::to_string(portable_pid()) + "_" + std::to_string(counter++);
+    fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return false;
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < size)
+  {
+    ssize_t n = ::write(fd, data + done, size - done);
+    if (n > 0)
+      done += (size_t)n;
+    else if (!(n < 0 && errno == EINTR))
+      ok = false;
+  }
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(tmpName.c_str(), dest) != 0) ok = false;
+  if (!ok) ::unlink(tmpName.c_str());
+  return ok;
+}
+
+} // namespace
+
+bool copyFile(const QCString &src, const QCString &dest)
+{
+  QFile sf(src);
+  if (!sf.open(IO_ReadOnly))
+  {
+    err("could not open user specified file %s\n", src.data());
+    return false;
+  }
+  QFileInfo fi(src);
+  uint size = (uint)fi.size();
+  std::string buffer(size, '\0');
+  int got = size > 0 ? sf.readBlock(&buffer[0], size) : 0;
+  sf.close();
+  if (got != (int)size)
+  {
+    err("could not open user specified file %s\n", src.data());
+    return false;
+  }
+  if (dest.isEmpty() || !writeFileReplacing(dest.data(), buffer.data(), buffer.size()))
+  {
+    err("could not write to file %s\n", dest.data() ? dest.data() : "");
+    return false;
+  }
+  return true;
+}
+
+QCString externalLinkTarget()
+{
+  static RunCached<bool> extLinksInWindow;
+  return extLinksInWindow.get([] { return Config_getBool("EXT_LINKS_IN_WINDOW"); }) ? "target=\"_blank\" " : "";
+}
+
+QCString externalRef(const QCString &relPath, const QCString &ref, bool href)
+{
+  if (ref.isEmpty()) return relPath;
+  QCString *dest = Lumenta::tagDestinationDict[ref];
+  if (dest == 0) return QCString();
+  QCString path = *dest;
+  // a relative destination is relative to the output root
+  if (!relPath.isEmpty() && !path.isEmpty() && path.at(0) == '.') path.prepend(relPath);
+  if (!path.isEmpty() && path.at(path.length() - 1) != '/') path += "/";
+  if (href) return path;
+  // the attribute form goes into markup: both parts are escaped for it
+  return "lumenta=\"" + convertToXML(ref) + ":" + convertToXML(path) + "\" ";
+}
+
+bool protectionLevelVisible(Protection prot)
+{
+  struct Options
+  {
+    bool extractPrivate;
+    bool extractPackage;
+  };
+  static RunCached<Options> options;
+  const Options &o = options.get([] {
+    return Options{Config_getBool("EXTRACT_PRIVATE"), Config_getBool("EXTRACT_PACKAGE")};
+  });
+  return (prot != Private && prot != Package) || (prot == Private && o.extractPrivate) ||
+         (prot == Package && o.extractPackage);
+}
+
+QCString getOverloadDocs()
+{
+  return theTranslator->trOverloadText();
 }

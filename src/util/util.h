@@ -1,7 +1,10 @@
 // Shared utilities: input reading, languages by extension, paths and file
-// lookup, declaration text normalisation, output file names and escapers.
+// lookup, declaration text normalisation, output file names, escapers and
+// the colour style of the HTML output.
 #ifndef LUMENTA_UTIL_UTIL_H
 #define LUMENTA_UTIL_UTIL_H
+
+#include <stdio.h>
 
 #include <vector>
 
@@ -10,9 +13,11 @@
 #include "model/types.h"
 
 class BufStr;
+class Definition;
 class FileDef;
 class FileNameDict;
 class FTextStream;
+class MemberDef;
 class QDir;
 class QFileInfo;
 class QString;
@@ -27,6 +32,16 @@ bool readInputFile(const char *fileName, BufStr &inBuf);
 QCString fileToString(const char *name, bool filter = FALSE, bool isSourceCode = FALSE);
 QCString getFileFilter(const char *name, bool isSourceCode);
 QCString getFilterFromList(const char *name, const QStrList &filterList, bool &found);
+//! Starts the input filter `filter` on `fileName` and returns the pipe to
+//! read its output from (null when it cannot be started); the file name is
+//! quoted for the shell, the user's command runs as written. `cmdLine`
+//! receives the command line.
+FILE *openFilter(const QCString &filter, const char *fileName, QCString &cmdLine);
+//! Closes a pipe of openFilter; false, with an error reported, when the
+//! filter failed, so its output is not taken for the file's text.
+bool closeFilter(FILE *f, const QCString &cmdLine, const char *fileName);
+//! The debug area FilterOutput's listing of what a filter produced.
+void printFilterOutput(const char *text, uint len);
 QCString transcodeCharacterStringToUTF8(const QCString &input);
 int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size, const char *inputEncoding,
                              const char *outputEncoding);
@@ -95,6 +110,73 @@ void stripIrrelevantConstVolatile(QCString &s);
 QCString stripDeclKeywords(const QCString &s);
 
 //----------------------------------------------------------------------------
+// Scope strings and words of declaration text
+
+//! Start of the next scope fragment at or after `p` (leading colons
+//! skipped), its length in `*l`; -1 at the end. "::" inside a template
+//! argument list does not separate.
+int getScopeFragment(const QCString &s, int p, int *l);
+//! The last scope fragment of `name` (outside template brackets).
+QCString stripScope(const char *name);
+//! `rightScope` qualified by as much of `leftScope` as it does not repeat.
+QCString mergeScopes(const QCString &leftScope, const QCString &rightScope);
+//! Position of the last "::" that starts before the first "<", or -1.
+int computeQualifiedIndex(const QCString &name);
+//! Finds the next class name of a type text at or after `pos`: returns its
+//! start (or -1), fills `name` and `templSpec` and moves `pos` behind them.
+int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCString &templSpec,
+                             SrcLangExt lang = SrcLangExt_Unknown);
+//! True when every byte is a lower-case ASCII letter (also for "").
+bool isLowerCase(QCString &s);
+//! Whether `word` is one of the words (runs of letters, "_" and bytes of
+//! 0x80 and above) of `s`.
+bool containsWord(const QCString &s, const QCString &word);
+//! Removes the first such word of `s` with one adjacent blank.
+bool findAndRemoveWord(QCString &s, const QCString &word);
+//! `s` without its leading and trailing blank lines; `docLine` advances by
+//! the number of leading lines removed.
+QCString stripLeadingAndTrailingEmptyLines(const QCString &s, int &docLine);
+//! "A::@1::B" -> "A::B": anonymous scope markers removed.
+QCString removeAnonymousScopes(const QCString &s);
+//! Every "@" + digits replaced by `replacement` ("__anonymous__" when null).
+QCString replaceAnonymousScopes(const QCString &s, const char *replacement = 0);
+
+//----------------------------------------------------------------------------
+// Characters and plain-text renderings
+
+//! Writes the UTF-8 character at `s` and returns the position after it; a
+//! sequence cut by the terminating NUL stops there.
+const char *writeUtf8Char(FTextStream &t, const char *s);
+//! The position after the character at `startPos` (a UTF-8 sequence or a
+//! character entity counts as one), never beyond `len`.
+int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos);
+//! A documentation text as one line of plain text of about 100 characters
+//! at most (tooltips).
+QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &doc,
+                            const QCString &fileName, int lineNr);
+//! Renders a documentation text as plain text: the documentation parser's
+//! part of parseCommentAsText, installed by the layer that has the parser.
+//! Without it the text is taken as it stands.
+typedef QCString (*CommentAsTextHook)(Definition *scope, MemberDef *md, const QCString &doc,
+                                      const QCString &fileName, int lineNr);
+void setCommentAsTextHook(CommentAsTextHook hook);
+
+//----------------------------------------------------------------------------
+// Miscellaneous shared routines
+
+//! Copies a user-supplied file; false, with an error reported, on failure.
+bool copyFile(const QCString &src, const QCString &dest);
+//! 'target="_blank" ' with EXT_LINKS_IN_WINDOW, else empty.
+QCString externalLinkTarget();
+//! The path to the documentation of tag file `ref` (`href`), or the
+//! attribute naming it ('lumenta="ref:path" ', XML-escaped).
+QCString externalRef(const QCString &relPath, const QCString &ref, bool href);
+//! Whether members of protection `prot` are documented at all.
+bool protectionLevelVisible(Protection prot);
+//! The standard documentation of an overloaded member.
+QCString getOverloadDocs();
+
+//----------------------------------------------------------------------------
 // Output file names
 
 QCString escapeCharsInString(const char *name, bool allowDots, bool allowUnderscore = FALSE);
@@ -124,12 +206,41 @@ QCString stripIndentation(const QCString &s);
 QCString extractBlock(const QCString text, const QCString marker);
 
 //----------------------------------------------------------------------------
+// Colour style of the HTML output
+
+//! One built-in greyscale image; a table of them ends with a null `name`.
+struct ColoredImgDataItem
+{
+  const char *name;              //!< file name, written into the output directory
+  unsigned short width;
+  unsigned short height;
+  const unsigned char *content;  //!< width x height grey levels, 0 black to 255 white
+  const unsigned char *alpha;    //!< width x height opacities, or null for an opaque image
+};
+
+//! Writes every image of `data` into `dir` as a PNG file tinted with the
+//! HTML colour style and registers each name with the help-project indexes.
+void writeColoredImgData(const char *dir, ColoredImgDataItem *data);
+//! `str` with every colour marker "##" + two hexadecimal digits (a grey
+//! level) replaced by its tint as "#RRGGBB".
+QCString replaceColorMarkers(const char *str);
+
+//! Registers an image file written into the HTML output with the
+//! help-project indexes (addImageFile of Lumenta::indexList); the layer that
+//! owns the index list installs it.
+typedef void (*ImageFileHook)(const char *name);
+void setImageFileHook(ImageFileHook hook);
+
+//----------------------------------------------------------------------------
 // Test seams
 
 //! Test only: forgets what the utilities read once and keep for the run (the
 //! options CPP_CLI_SUPPORT, CASE_SENSE_NAMES, SHORT_NAMES, CREATE_SUBDIRS,
-//! IGNORE_PREFIX, INPUT_ENCODING and TAB_SIZE, the short-name numbers, the
-//! RTF bookmarks, the extension map and the file lookup cache), so one test
+//! IGNORE_PREFIX, INPUT_ENCODING and TAB_SIZE, the colour style and
+//! FORMULA_TRANSPARENT, OPTIMIZE_OUTPUT_VHDL of the name resolution,
+//! EXT_LINKS_IN_WINDOW, EXTRACT_PRIVATE, EXTRACT_PACKAGE, ALLEXTERNALS and
+//! the four source-reference options, the short-name numbers, the RTF
+//! bookmarks, the extension map and the file lookup cache), so one test
 //! binary can run cases with different settings.
 void resetUtilState();
 

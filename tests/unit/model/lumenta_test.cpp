@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "model/define.h"
+#include "model/membergroup.h"
 #include "model/lumenta.h"
+#include "model/pagedef.h"
+#include "model/section.h"
 #include "config/config.h"
 
 namespace
@@ -94,6 +98,59 @@ TEST(Define, HasDocumentation)
     extractAll = TRUE;
     EXPECT_TRUE(d.hasDocumentation());
     extractAll = saved;
+}
+
+// Emptying deletes what the registries own; registries that do not exist
+// yet, or are empty already, are passed over.
+TEST(Lumenta, ClearAllEmptiesTheRegistries)
+{
+    Lumenta::clearAll();
+    Lumenta::clearAll();
+    EXPECT_EQ(Lumenta::mainPage, nullptr);
+
+    Lumenta::pageSDict = new PageSDict(1009);
+    Lumenta::pageSDict->setAutoDelete(TRUE);
+    Lumenta::pageSDict->append("intro", new PageDef("p.dox", 1, "intro", "Text.", "Intro"));
+    Lumenta::sectionDict = new SectionDict(257);
+    Lumenta::sectionDict->setAutoDelete(TRUE);
+    Lumenta::sectionDict->append("intro", new SectionInfo("p.dox", "intro", "Intro", SectionInfo::Page, 0));
+    Lumenta::tagDestinationDict.setAutoDelete(TRUE);
+    Lumenta::tagDestinationDict.insert("a.tag", new QCString("../a/html"));
+    Lumenta::mainPage = new PageDef("m.dox", 1, "index", "Main.", "Main");
+
+    Lumenta::clearAll();
+    EXPECT_EQ(Lumenta::pageSDict->count(), 0);
+    EXPECT_EQ(Lumenta::pageSDict->find("intro"), nullptr);
+    EXPECT_EQ(Lumenta::sectionDict->count(), 0);
+    EXPECT_EQ(Lumenta::tagDestinationDict.count(), 0u);
+    EXPECT_EQ(Lumenta::mainPage, nullptr);
+    Lumenta::clearAll();
+
+    delete Lumenta::pageSDict;
+    Lumenta::pageSDict = 0;
+    delete Lumenta::sectionDict;
+    Lumenta::sectionDict = 0;
+}
+
+TEST(Lumenta, StatisticsNameEveryDictionary)
+{
+    Lumenta::memGrpInfoDict.insert(7, new MemberGroupInfo);
+    testing::internal::CaptureStderr();
+    Lumenta::statistics();
+    std::string out = testing::internal::GetCapturedStderr();
+    delete Lumenta::memGrpInfoDict.take(7);
+    const char *names[] = {"inputNameDict", "includeNameDict", "exampleNameDict", "imageNameDict",
+                           "dotFileNameDict", "mscFileNameDict", "aliasDict", "namespaceAliasDict",
+                           "tagDestinationDict", "expandAsDefinedDict", "memGrpInfoDict"};
+    size_t pos = 0;
+    for (const char *name : names)
+    {
+        size_t at = out.find("--- " + std::string(name) + " stats ----\n", pos);
+        ASSERT_NE(at, std::string::npos) << name << "\n" << out;
+        pos = at + 1;
+    }
+    // The one group-information record shows in the last statistics.
+    EXPECT_NE(out.find("# items    = 1", pos), std::string::npos) << out;
 }
 
 } // namespace

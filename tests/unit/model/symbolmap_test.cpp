@@ -5,159 +5,186 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/definitionintf.h"
-#include "model/lumenta.h"
+#include "testsupport/definition_support.h"
 
 namespace
 {
 
-// Registers and unregisters itself as a definition does: under the key it
-// was registered with, when it is deleted.
-struct TestDef : public DefinitionIntf
-{
-    ~TestDef() override { removeFromSymbolMap(m_symbolName.data(), this); }
-    DefType definitionType() const override { return TypeClass; }
-    bool addToMap(const char *key)
-    {
-        if (!addToSymbolMap(key, this))
-            return false;
-        m_symbolName = key;
-        return true;
-    }
-    QCString m_symbolName;
-};
+typedef std::vector<Definition *> Defs;
 
-typedef std::vector<DefinitionIntf *> Defs;
-
-class SymbolMapTest : public ::testing::Test
+class SymbolMapTest : public DefinitionModelTest
 {
 protected:
-    void SetUp() override { Lumenta::symbolMap = new QDict<DefinitionIntf>(50177); }
-    void TearDown() override { destroySymbolMap(); }
-
     // What the map holds under `key`: the definitions in order, and whether
     // they are held by a list.
-    static Defs contents(const char *key, bool *isList)
+    static Defs contents(const char *key, bool *isList = 0)
     {
         Defs result;
-        *isList = false;
+        bool list = false;
         DefinitionIntf *di = Lumenta::symbolMap->find(key);
-        if (di == 0)
-            return result;
-        if (di->definitionType() != DefinitionIntf::TypeSymbolList)
+        if (di && di->definitionType() == DefinitionIntf::TypeSymbolList)
         {
-            result.push_back(di);
-            return result;
+            list = true;
+            DefinitionListIterator it(*static_cast<DefinitionList *>(di));
+            for (Definition *d; (d = it.current()); ++it)
+                result.push_back(d);
         }
-        *isList = true;
-        DefinitionListIterator it(*static_cast<DefinitionList *>(di));
-        for (DefinitionIntf *d; (d = it.current()); ++it)
-            result.push_back(d);
+        else if (di)
+        {
+            result.push_back(static_cast<Definition *>(di));
+        }
+        if (isList)
+            *isList = list;
         return result;
     }
 };
 
-// One key shared by one, two or three definitions, removed in every order:
-// a single definition is held directly, more than one by a list in
-// registration order; a list stays a list down to one entry and goes away
-// with its last one.
-TEST_F(SymbolMapTest, SharedKeyInEveryRemovalOrder)
+// "ns::Foo", "Foo" and "other::Foo" share the key "Foo", deleted in every
+// order: one definition is held directly, more by a list in registration
+// order; a list stays a list down to one entry and goes with its last one.
+TEST_F(SymbolMapTest, SharedKeyInEveryDeletionOrder)
 {
-    for (int n = 1; n <= 3; n++)
+    const char *names[] = {"ns::Foo", "Foo", "other::Foo"};
+    std::vector<int> order = {0, 1, 2};
+    do
     {
-        std::vector<int> order;
-        for (int i = 0; i < n; i++)
-            order.push_back(i);
-        do
+        SCOPED_TRACE(::testing::PrintToString(order));
+        Defs live;
+        bool isList;
+        for (const char *n : names)
         {
-            SCOPED_TRACE(::testing::PrintToString(order));
-            TestDef defs[3];
-            Defs live;
-            bool isList;
-            for (int i = 0; i < n; i++)
-            {
-                ASSERT_TRUE(defs[i].addToMap("Foo"));
-                live.push_back(&defs[i]);
-                EXPECT_EQ(contents("Foo", &isList), live);
-                EXPECT_EQ(isList, i > 0);
-            }
-            for (int r : order)
-            {
-                removeFromSymbolMap("Foo", &defs[r]);
-                defs[r].m_symbolName = QCString();
-                live.erase(std::find(live.begin(), live.end(), &defs[r]));
-                EXPECT_EQ(contents("Foo", &isList), live);
-                EXPECT_EQ(isList, n > 1 && !live.empty());
-            }
-            EXPECT_EQ(Lumenta::symbolMap->count(), 0u);
-        } while (std::next_permutation(order.begin(), order.end()));
+            live.push_back(new TestDefinition(n));
+            EXPECT_EQ(contents("Foo", &isList), live);
+            EXPECT_EQ(isList, live.size() > 1);
+        }
+        Defs all = live;
+        for (int r : order)
+        {
+            delete all[r];
+            live.erase(std::find(live.begin(), live.end(), all[r]));
+            EXPECT_EQ(contents("Foo", &isList), live);
+            EXPECT_EQ(isList, !live.empty());
+        }
+        EXPECT_EQ(Lumenta::symbolMap->count(), 0u);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// A name is registered under its part after the last "::" outside template
+// arguments, compared with case; with OPTIMIZE_OUTPUT_VHDL under itself.
+TEST_F(SymbolMapTest, KeyOfAName)
+{
+    static const struct
+    {
+        const char *name;
+        const char *key;
+        const char *vhdlKey;
+    } cases[] = {
+        {"A::B<C::D>", "B<C::D>", "A::B<C::D>"},
+        {"X::operator<", "operator<", "X::operator<"},
+        {"a::b::c", "c", "a::b::c"},
+        {"Foo", "Foo", "Foo"},
+        {"<globalScope>", "<globalScope>", "<globalScope>"},
+    };
+    for (bool vhdl : {false, true})
+    {
+        resetDefinitionState();
+        Config_getBool("OPTIMIZE_OUTPUT_VHDL") = vhdl;
+        for (const auto &c : cases)
+        {
+            const char *key = vhdl ? c.vhdlKey : c.key;
+            TestDefinition *d = def(c.name);
+            EXPECT_EQ(toStd(d->symbolName()), key) << c.name;
+            EXPECT_EQ(contents(key), Defs{d}) << c.name;
+            destroy(d);
+        }
     }
+    TestDefinition *upper = def("Foo");
+    TestDefinition *lower = def("foo");
+    EXPECT_EQ(contents("Foo"), Defs{upper});
+    EXPECT_EQ(contents("foo"), Defs{lower});
 }
 
-// Keys are compared with case, and removal under one key leaves the others.
-TEST_F(SymbolMapTest, KeysAreSeparate)
+// A definition that is no symbol, or whose name gives no key, stays out
+// of the map and unregisters nothing when it goes.
+TEST_F(SymbolMapTest, UnregisteredDefinitions)
 {
-    TestDef a, b, c;
-    ASSERT_TRUE(a.addToMap("Foo"));
-    ASSERT_TRUE(b.addToMap("foo"));
-    ASSERT_TRUE(c.addToMap("Bar"));
-    bool isList;
-    EXPECT_EQ(contents("Foo", &isList), Defs{&a});
-    EXPECT_EQ(contents("foo", &isList), Defs{&b});
-    removeFromSymbolMap("Foo", &a);
-    EXPECT_EQ(contents("Foo", &isList), Defs{});
-    EXPECT_EQ(contents("foo", &isList), Defs{&b});
-    EXPECT_EQ(contents("Bar", &isList), Defs{&c});
+    TestDefinition *kept = def("Foo");
+    TestDefinition *noSymbol = own(new TestDefinition("Foo", DefinitionIntf::TypeClass, FALSE));
+    TestDefinition *noName = def("");
+    EXPECT_TRUE(noSymbol->symbolName().isEmpty());
+    EXPECT_TRUE(noName->symbolName().isEmpty());
+    destroy(noSymbol);
+    destroy(noName);
+    EXPECT_EQ(contents("Foo"), Defs{kept});
+    EXPECT_EQ(Lumenta::symbolMap->count(), 1u);
 }
 
-// Requests that do not match what is registered change nothing: an empty or
-// absent key, a definition not in the list under the key, or a key that
-// holds another single definition (which must not be taken for a list).
-TEST_F(SymbolMapTest, MismatchedRequestsChangeNothing)
+// A sorted list (by name, ignoring case) still lets each definition
+// unregister itself, in any order.
+TEST_F(SymbolMapTest, SortedListStillUnregisters)
 {
-    TestDef a, b, c, other;
-    EXPECT_FALSE(a.addToMap(""));
-    EXPECT_FALSE(a.addToMap(0));
-    EXPECT_EQ(Lumenta::symbolMap->count(), 0u);
-
-    ASSERT_TRUE(a.addToMap("One"));
-    ASSERT_TRUE(b.addToMap("Two"));
-    ASSERT_TRUE(c.addToMap("Two"));
-    removeFromSymbolMap("", &a);
-    removeFromSymbolMap(0, &a);
-    removeFromSymbolMap("Absent", &a);
-    removeFromSymbolMap("One", &other);
-    removeFromSymbolMap("Two", &other);
-
-    bool isList;
-    EXPECT_EQ(contents("One", &isList), Defs{&a});
-    EXPECT_FALSE(isList);
-    EXPECT_EQ(contents("Two", &isList), (Defs{&b, &c}));
-    EXPECT_TRUE(isList);
-    EXPECT_EQ(Lumenta::symbolMap->count(), 2u);
+    TestDefinition *d = def("d::x"), *b = def("b::x"), *c = def("C::x"), *a = def("a::x");
+    DefinitionList *dl = static_cast<DefinitionList *>(Lumenta::symbolMap->find("x"));
+    ASSERT_NE(dl, nullptr);
+    dl->sort();
+    EXPECT_EQ(contents("x"), (Defs{a, b, c, d}));
+    destroy(c);
+    EXPECT_EQ(contents("x"), (Defs{a, b, d}));
+    TestDefinition *e = def("E::x");
+    dl->sort();
+    EXPECT_EQ(contents("x"), (Defs{a, b, d, e}));
+    destroy(a);
+    destroy(e);
+    EXPECT_EQ(contents("x"), (Defs{b, d}));
+    destroy(d);
+    destroy(b);
+    EXPECT_EQ(contents("x"), Defs{});
 }
 
-// The map is destroyed at the end of output while definitions, some sharing
-// a key, are still registered; they unregister when they are deleted later.
-// The lists go with the map, the calls after it do nothing, and destroying
-// again is harmless.
-TEST_F(SymbolMapTest, DefinitionsOutliveTheMap)
+// A copy registers itself again under the key of its name.
+TEST_F(SymbolMapTest, CopyRegistersItself)
 {
-    TestDef *a = new TestDef, *b = new TestDef, *c = new TestDef;
-    ASSERT_TRUE(a->addToMap("Foo"));
-    ASSERT_TRUE(b->addToMap("Foo"));
-    ASSERT_TRUE(c->addToMap("Bar"));
+    TestDefinition *orig = def("ns::Foo");
+    TestDefinition *copy = own(new TestDefinition(*orig));
+    EXPECT_EQ(contents("Foo"), (Defs{orig, copy}));
+    destroy(orig);
+    EXPECT_EQ(contents("Foo"), Defs{copy});
+}
 
-    destroySymbolMap();
-    EXPECT_EQ(Lumenta::symbolMap, nullptr);
-
-    EXPECT_FALSE(a->addToMap("Foo"));
-    delete a;
-    delete b;
-    delete c;
-
-    destroySymbolMap();
-    EXPECT_EQ(Lumenta::symbolMap, nullptr);
+// The map is torn down at the end of output, before the registries delete
+// the definitions, or (in a failed run) after some of them went; each way
+// the lists go with the map, the later deletions unregister from nothing,
+// and a second teardown is harmless.
+TEST_F(SymbolMapTest, TeardownInBothOrders)
+{
+    for (bool mapFirst : {true, false})
+    {
+        SCOPED_TRACE(mapFirst ? "map first" : "definitions first");
+        if (Lumenta::symbolMap == 0)
+        {
+            Lumenta::symbolMap = new QDict<DefinitionIntf>(50177);
+            Lumenta::clangUsrMap = new QDict<Definition>(50177);
+        }
+        Defs defs = {new TestDefinition("a::Foo"), new TestDefinition("b::Foo"), new TestDefinition("Bar"),
+                     new TestDefinition("c::Foo")};
+        defs[0]->setId("c:@S@Foo");
+        if (mapFirst)
+        {
+            destroySymbolMap();
+            EXPECT_EQ(Lumenta::symbolMap, nullptr);
+            EXPECT_EQ(Lumenta::clangUsrMap, nullptr);
+        }
+        for (Definition *d : defs)
+            delete d;
+        if (!mapFirst)
+        {
+            EXPECT_EQ(Lumenta::symbolMap->count(), 0u);
+            EXPECT_EQ(Lumenta::clangUsrMap->count(), 0u);
+        }
+        destroySymbolMap();
+        destroySymbolMap();
+        EXPECT_EQ(Lumenta::symbolMap, nullptr);
+    }
 }
 
 // The map keeps the bucket count it was created with until it holds more
@@ -166,7 +193,6 @@ TEST_F(SymbolMapTest, DefinitionsOutliveTheMap)
 // size index.
 TEST_F(SymbolMapTest, ResizesAlongThePrimes)
 {
-    std::vector<TestDef> defs(1872);
     struct Step
     {
         int keys;
@@ -176,10 +202,74 @@ TEST_F(SymbolMapTest, ResizesAlongThePrimes)
     for (const Step &s : steps)
     {
         for (; added < s.keys; added++)
-            ASSERT_TRUE(defs[added].addToMap(QCString().setNum(added)));
+            def(QCString().setNum(added));
         EXPECT_EQ(Lumenta::symbolMap->size(), s.buckets) << s.keys << " keys";
     }
     EXPECT_EQ(Lumenta::symbolMap->count(), 1872u);
+}
+
+// EXCLUDE_SYMBOLS: whole words, "^" and "$" anchors, "*" wildcards; the
+// match must not continue an identifier (a multi-byte character counts as
+// one); an anchor alone matches nothing. A definition of a matching name is
+// hidden from its construction on.
+TEST_F(SymbolMapTest, ExcludedSymbols)
+{
+    static const struct
+    {
+        const char *pattern;
+        const char *name;
+        bool excluded;
+    } cases[] = {
+        {"foo", "foo", true},
+        {"foo", "ns::foo", true},
+        {"foo", "foo::bar", true},
+        {"foo", "foobar", false},
+        {"foo", "my_foo", false},
+        {"foo", "\xc3\xa9" "foo", false},
+        {"^foo", "foo", true},
+        {"^foo", "foo::bar", true},
+        {"^foo", "ns::foo", false},
+        {"foo$", "ns::foo", true},
+        {"foo$", "foo::bar", false},
+        {"*Test", "MyTest", true},
+        {"*Test", "ns::UnitTest", true},
+        {"*Test", "MyTestSuite", false},
+        {"Test*", "TestSuite", true},
+        {"Test*", "MyTestSuite", false},
+        {"Te*t", "Text", true},
+        {"Te*t", "MyText", false},
+        {"Te*t", "ns::Text::x", true},
+        {"^", "foo", false},
+        {"$", "foo", false},
+        {"^$", "", false},
+    };
+    for (const auto &c : cases)
+    {
+        resetDefinitionState();
+        QStrList &list = Config_getList("EXCLUDE_SYMBOLS");
+        list.clear();
+        list.append(c.pattern);
+        SCOPED_TRACE(std::string(c.pattern) + " on " + c.name);
+        EXPECT_EQ(matchExcludedSymbols(c.name), c.excluded);
+        TestDefinition *d = def(c.name);
+        EXPECT_EQ(d->isHidden(), c.excluded);
+        destroy(d);
+    }
+
+    // the first of several entries that matches decides
+    resetDefinitionState();
+    QStrList &list = Config_getList("EXCLUDE_SYMBOLS");
+    list.clear();
+    list.append("^");
+    list.append("Other");
+    list.append("*Impl");
+    EXPECT_TRUE(matchExcludedSymbols("ns::DetailImpl"));
+    EXPECT_FALSE(matchExcludedSymbols("Detail"));
+    // the list is read once: a later change needs the reset
+    list.clear();
+    EXPECT_TRUE(matchExcludedSymbols("Other"));
+    resetDefinitionState();
+    EXPECT_FALSE(matchExcludedSymbols("Other"));
 }
 
 } // namespace

@@ -1,0 +1,1658 @@
+#include "model/classdef.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "base/substitute.h"
+#include "config/config.h"
+#include "config/debug.h"
+#include "config/message.h"
+#include "model/arguments.h"
+#include "model/entry.h"
+#include "model/example.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membergroup.h"
+#include "model/memberlist.h"
+#include "model/membername.h"
+#include "model/namespacedef.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+#include "util/resolve.h"
+#include "util/util.h"
+
+//----------------------------------------------------------------------------
+// Options read once per run
+
+namespace
+{
+
+struct ClassOptions
+{
+    bool loaded = false;
+    bool extractPrivate = false;
+    bool umlLook = false;
+    bool sortBriefDocs = false;
+    bool sortMemberDocs = false;
+    bool hideFriendCompounds = false;
+    bool extractLocalMethods = false;
+    bool hideScopeNames = false;
+    bool inlineGroupedClasses = false;
+    bool inlineSimpleStructs = false;
+    bool extractLocalClasses = false;
+    bool extractStatic = false;
+    bool hideUndocClasses = false;
+    bool allExternals = false;
+    bool sortByScopeName = false;
+};
+
+ClassOptions g_options;
+
+const ClassOptions &options()
+{
+    if (!g_options.loaded)
+    {
+        g_options.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
+        g_options.umlLook = Config_getBool("UML_LOOK");
+        g_options.sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
+        g_options.sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
+        g_options.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
+        g_options.extractLocalMethods = Config_getBool("EXTRACT_LOCAL_METHODS");
+        g_options.hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
+        g_options.inlineGroupedClasses = Config_getBool("INLINE_GROUPED_CLASSES");
+        g_options.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
+        g_options.extractLocalClasses = Config_getBool("EXTRACT_LOCAL_CLASSES");
+        g_options.extractStatic = Config_getBool("EXTRACT_STATIC");
+        g_options.hideUndocClasses = Config_getBool("HIDE_UNDOC_CLASSES");
+        g_options.allExternals = Config_getBool("ALLEXTERNALS");
+        g_options.sortByScopeName = Config_getBool("SORT_BY_SCOPE_NAME");
+        g_options.loaded = true;
+    }
+    return g_options;
+}
+
+// A text for a "%s" of a message or a dictionary key: an empty text may
+// hold no buffer at all.
+const char *cstr(const QCString &s)
+{
+    return s.isEmpty() ? "" : s.data();
+}
+
+VhdlClassNameHook g_vhdlClassName = 0;
+VhdlTypeTitleHook g_vhdlTypeTitle = 0;
+
+} // namespace
+
+void resetClassDefState()
+{
+    g_options = ClassOptions();
+}
+
+void setClassDefVhdlHooks(VhdlClassNameHook className, VhdlTypeTitleHook typeTitle)
+{
+    g_vhdlClassName = className;
+    g_vhdlTypeTitle = typeTitle;
+}
+
+//----------------------------------------------------------------------------
+// The private record
+
+class ClassDefImpl
+{
+public:
+    ClassDefImpl() : vhdlSummaryTitles(17) { vhdlSummaryTitles.setAutoDelete(TRUE); }
+    ~ClassDefImpl();
+    ClassDefImpl(const ClassDefImpl &) = delete;
+    ClassDefImpl &operator=(const ClassDefImpl &) = delete;
+
+    QCString fileName;
+    IncludeInfo *incInfo = 0;
+    BaseClassList *inherits = 0;
+    BaseClassList *inheritedBy = 0;
+    NamespaceDef *nspace = 0;
+    FileDef *fileDef = 0;
+    MemberNameInfoSDict *allMemberNameInfoSDict = 0;
+    ArgumentList *tempArgs = 0;
+    ArgumentList *typeConstraints = 0;
+    QStrList files;
+    ExampleSDict *exampleSDict = 0;
+    ClassDef::CompoundType compType = ClassDef::Class;
+    Protection prot = Public;
+    ClassSDict *innerClasses = 0;
+    UsesClassDict *usesImplClassDict = 0;
+    UsesClassDict *usedByImplClassDict = 0;
+    UsesClassDict *usesIntfClassDict = 0;
+    QDict<ClassDef> *templateInstances = 0;
+    QDict<ClassDef> *variableInstances = 0;
+    QDict<int> *templBaseClassNames = 0;
+    ClassDef *templateMaster = 0;
+    QCString className;
+    ClassDef *categoryOf = 0;
+    QList<MemberList> memberLists;
+    MemberGroupSDict *memberGroupSDict = 0;
+    bool isAbstract = false;
+    bool isStatic = false;
+    bool membersMerged = false;
+    bool isLocal = false;
+    bool isTemplArg = false;
+    bool subGrouping = false;
+    bool usedOnly = false;
+    SDict<QCString> vhdlSummaryTitles;
+    bool isSimple = false;
+    MemberDef *arrowOperator = 0;
+    ClassList *taggedInnerClasses = 0;
+    ClassDef *tagLessRef = 0;
+    bool isJavaEnum = false;
+    bool isGeneric = false;
+    uint64 spec = 0;
+
+    // Derived relations are appended as they come and put into their sorted
+    // places when the list is next read: one sort instead of a sorted
+    // insertion each. `subSorted` is the length of the leading part that is
+    // already in place; `subOrdered` is cleared when a relation was changed
+    // in place, after which the pending ones are inserted one by one.
+    uint subSorted = 0;
+    bool subOrdered = true;
+};
+
+ClassDefImpl::~ClassDefImpl()
+{
+    delete incInfo;
+    delete inherits;
+    delete inheritedBy;
+    delete allMemberNameInfoSDict;
+    delete tempArgs;
+    delete typeConstraints;
+    delete exampleSDict;
+    delete innerClasses;
+    delete usesImplClassDict;
+    delete usedByImplClassDict;
+    delete usesIntfClassDict;
+    delete templateInstances;
+    delete variableInstances;
+    delete templBaseClassNames;
+    delete memberGroupSDict;
+    delete taggedInnerClasses;
+}
+
+//----------------------------------------------------------------------------
+// Construction
+
+ClassDef::ClassDef(const char *defFileName, int defLine, int defColumn, const char *nm, CompoundType ct,
+                   const char *lref, const char *fName, bool isSymbol, bool isJavaEnum)
+    : Definition(defFileName, defLine, defColumn, removeRedundantWhiteSpace(nm), 0, 0, isSymbol)
+{
+    visited = FALSE;
+    setReference(lref);
+    m_impl = new ClassDefImpl;
+    m_impl->memberLists.setAutoDelete(TRUE);
+    m_impl->compType = ct;
+    m_impl->isJavaEnum = isJavaEnum;
+    m_impl->subGrouping = Config_getBool("SUBGROUPING");
+    m_impl->isSimple = Config_getBool("INLINE_SIMPLE_STRUCTS");
+    if (fName)
+        m_impl->fileName = stripExtension(fName);
+    else
+        m_impl->fileName = compoundTypeString() + name();
+    SrcLangExt lang = getLanguageFromFileName(defFileName);
+    m_impl->isLocal = (lang == SrcLangExt_Cpp || lang == SrcLangExt_ObjC) && guessSection(defFileName) == Entry::SOURCE_SEC;
+    m_impl->isGeneric = lang == SrcLangExt_CSharp && QCString(nm).find('<') != -1;
+}
+
+ClassDef::~ClassDef()
+{
+    delete m_impl;
+}
+
+//----------------------------------------------------------------------------
+// Simple accessors and setters
+
+ClassDef::CompoundType ClassDef::compoundType() const { return m_impl->compType; }
+Protection ClassDef::protection() const { return m_impl->prot; }
+BaseClassList *ClassDef::baseClasses() const { return m_impl->inherits; }
+BaseClassList *ClassDef::subClasses() const
+{
+    flushSubClasses();
+    return m_impl->inheritedBy;
+}
+MemberNameInfoSDict *ClassDef::memberNameInfoSDict() const { return m_impl->allMemberNameInfoSDict; }
+ArgumentList *ClassDef::templateArguments() const { return m_impl->tempArgs; }
+ArgumentList *ClassDef::typeConstraints() const { return m_impl->typeConstraints; }
+NamespaceDef *ClassDef::getNamespaceDef() const { return m_impl->nspace; }
+FileDef *ClassDef::getFileDef() const { return m_impl->fileDef; }
+QDict<ClassDef> *ClassDef::getTemplateInstances() const { return m_impl->templateInstances; }
+ClassDef *ClassDef::templateMaster() const { return m_impl->templateMaster; }
+bool ClassDef::isTemplate() const { return m_impl->tempArgs != 0; }
+IncludeInfo *ClassDef::includeInfo() const { return m_impl->incInfo; }
+UsesClassDict *ClassDef::usedImplementationClasses() const { return m_impl->usesImplClassDict; }
+UsesClassDict *ClassDef::usedByImplementationClasses() const { return m_impl->usedByImplClassDict; }
+UsesClassDict *ClassDef::usedInterfaceClasses() const { return m_impl->usesIntfClassDict; }
+bool ClassDef::isTemplateArgument() const { return m_impl->isTemplArg; }
+ClassDef *ClassDef::categoryOf() const { return m_impl->categoryOf; }
+QList<MemberList> &ClassDef::getMemberLists() const { return m_impl->memberLists; }
+MemberGroupSDict *ClassDef::getMemberGroupSDict() const { return m_impl->memberGroupSDict; }
+ClassSDict *ClassDef::getClassSDict() const { return m_impl->innerClasses; }
+bool ClassDef::isLocal() const { return m_impl->isLocal; }
+bool ClassDef::isUsedOnly() const { return m_impl->usedOnly; }
+bool ClassDef::isSimple() const { return m_impl->isSimple; }
+MemberDef *ClassDef::isSmartPointer() const { return m_impl->arrowOperator; }
+ClassList *ClassDef::taggedInnerClasses() const { return m_impl->taggedInnerClasses; }
+ClassDef *ClassDef::tagLessReference() const { return m_impl->tagLessRef; }
+bool ClassDef::isJavaEnum() const { return m_impl->isJavaEnum; }
+bool ClassDef::isGeneric() const { return m_impl->isGeneric; }
+QDict<int> *ClassDef::getTemplateBaseClassNames() const { return m_impl->templBaseClassNames; }
+const QStrList &ClassDef::getFiles() const { return m_impl->files; }
+ExampleSDict *ClassDef::exampleList() const { return m_impl->exampleSDict; }
+bool ClassDef::subGrouping() const { return m_impl->subGrouping; }
+bool ClassDef::isStatic() const { return m_impl->isStatic; }
+uint64 ClassDef::getClassSpecifier() const { return m_impl->spec; }
+const SDict<QCString> &ClassDef::vhdlSummaryTitles() const { return m_impl->vhdlSummaryTitles; }
+
+void ClassDef::setNamespace(NamespaceDef *nd) { m_impl->nspace = nd; }
+void ClassDef::setFileDef(FileDef *fd) { m_impl->fileDef = fd; }
+void ClassDef::setSubGrouping(bool enabled) { m_impl->subGrouping = enabled; }
+void ClassDef::setProtection(Protection p) { m_impl->prot = p; }
+void ClassDef::setIsStatic(bool b) { m_impl->isStatic = b; }
+void ClassDef::setCompoundType(CompoundType t) { m_impl->compType = t; }
+void ClassDef::setTemplateMaster(ClassDef *tm) { m_impl->templateMaster = tm; }
+void ClassDef::makeTemplateArgument(bool b) { m_impl->isTemplArg = b; }
+void ClassDef::setCategoryOf(ClassDef *cd) { m_impl->categoryOf = cd; }
+void ClassDef::setUsedOnly(bool b) { m_impl->usedOnly = b; }
+void ClassDef::setTagLessReference(ClassDef *cd) { m_impl->tagLessRef = cd; }
+void ClassDef::setClassSpecifier(uint64 spec) { m_impl->spec = spec; }
+
+//----------------------------------------------------------------------------
+// Derived flags
+
+bool ClassDef::isAbstract() const { return m_impl->isAbstract || (m_impl->spec & Entry::Abstract); }
+bool ClassDef::isFinal() const { return m_impl->spec & Entry::Final; }
+bool ClassDef::isSealed() const { return m_impl->spec & Entry::Sealed; }
+bool ClassDef::isPublished() const { return m_impl->spec & Entry::Published; }
+bool ClassDef::isObjectiveC() const { return getLanguage() == SrcLangExt_ObjC; }
+bool ClassDef::isCSharp() const { return getLanguage() == SrcLangExt_CSharp; }
+
+bool ClassDef::isExtension() const
+{
+    const QCString &n = name();
+    int b = n.find('(');
+    int e = n.find(')');
+    return b != -1 && e != -1 && b < e && n.mid(b + 1, e - b - 1).stripWhiteSpace().isEmpty();
+}
+
+QCString ClassDef::compoundTypeString() const
+{
+    if (getLanguage() == SrcLangExt_Fortran)
+    {
+        switch (m_impl->compType)
+        {
+        case Class: return "module";
+        case Struct: return "type";
+        case Union: return "union";
+        case Interface: return "interface";
+        case Protocol: return "protocol";
+        case Category: return "category";
+        case Exception: return "exception";
+        default: return "unknown";
+        }
+    }
+    switch (m_impl->compType)
+    {
+    case Class: return isJavaEnum() ? "enum" : "class";
+    case Struct: return "struct";
+    case Union: return "union";
+    case Interface: return isObjectiveC() ? "class" : "interface";
+    case Protocol: return "protocol";
+    case Category: return "category";
+    case Exception: return "exception";
+    case Service: return "service";
+    case Singleton: return "singleton";
+    default: return "unknown";
+    }
+}
+
+//----------------------------------------------------------------------------
+// Relation builders
+
+int BaseClassList::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    const ClassDef *c1 = ((const BaseClassDef *)item1)->classDef;
+    const ClassDef *c2 = ((const BaseClassDef *)item2)->classDef;
+    if (c1 == 0 || c2 == 0)
+        return 0;
+    return qstricmp(c1->name(), c2->name());
+}
+
+void ClassDef::insertBaseClass(ClassDef *cd, const char *n, Protection p, Specifier s, const char *t)
+{
+    if (!m_impl->inherits)
+        m_impl->inherits = new BaseClassList;
+    m_impl->inherits->append(new BaseClassDef(cd, n, p, s, t));
+    m_impl->isSimple = FALSE;
+}
+
+void ClassDef::insertSubClass(ClassDef *cd, Protection p, Specifier s, const char *t)
+{
+    if (!m_impl->inheritedBy)
+        m_impl->inheritedBy = new BaseClassList;
+    // A relation without a class is equal to every other one; only placing
+    // the relations one by one keeps where such a relation lands.
+    if (cd == 0)
+        m_impl->subOrdered = false;
+    m_impl->inheritedBy->append(new BaseClassDef(cd, 0, p, s, t));
+    m_impl->isSimple = FALSE;
+}
+
+void ClassDef::flushSubClasses() const
+{
+    BaseClassList *list = m_impl->inheritedBy;
+    if (!list || m_impl->subSorted == list->count())
+        return;
+    std::vector<BaseClassDef *> sorted;
+    std::vector<BaseClassDef *> pending;
+    sorted.reserve(list->count());
+    uint i = 0;
+    for (BaseClassDef *bcd = list->first(); bcd; bcd = list->next(), i++)
+        (i < m_impl->subSorted ? sorted : pending).push_back(bcd);
+    bool autoDelete = list->autoDelete();
+    list->setAutoDelete(FALSE);
+    list->clear();
+    list->setAutoDelete(autoDelete);
+    if (m_impl->subOrdered)
+    {
+        // A sorted insertion puts a relation before the equal ones already
+        // there; a stable sort of the newest-first pending relations ahead
+        // of the sorted ones gives the same order.
+        std::vector<BaseClassDef *> all(pending.rbegin(), pending.rend());
+        all.insert(all.end(), sorted.begin(), sorted.end());
+        std::stable_sort(all.begin(), all.end(), [list](BaseClassDef *a, BaseClassDef *b)
+                         { return list->compareItems(a, b) < 0; });
+        for (BaseClassDef *bcd : all)
+            list->append(bcd);
+    }
+    else
+    {
+        for (BaseClassDef *bcd : sorted)
+            list->append(bcd);
+        for (BaseClassDef *bcd : pending)
+            list->inSort(bcd);
+    }
+    m_impl->subSorted = list->count();
+}
+
+UsesClassDef::UsesClassDef(ClassDef *cd) : classDef(cd), accessors(new QDict<void>(17)), containment(TRUE)
+{
+}
+
+UsesClassDef::~UsesClassDef()
+{
+    delete accessors;
+}
+
+void UsesClassDef::addAccessor(const char *s)
+{
+    if (accessors->find(s) == 0)
+        accessors->insert(s, (void *)8);
+}
+
+void ClassDef::addUsage(UsesClassDict *&dict, ClassDef *cd, const char *accessName, Protection prot)
+{
+    const ClassOptions &o = options();
+    if (prot == Private && !o.extractPrivate)
+        return;
+    if (!dict)
+        dict = new UsesClassDict;
+    UsesClassDef *ucd = dict->find(cd->name());
+    if (!ucd)
+    {
+        ucd = new UsesClassDef(cd);
+        dict->insert(cd->name(), ucd);
+    }
+    QCString acc = accessName;
+    if (o.umlLook)
+    {
+        switch (prot)
+        {
+        case Public: acc.prepend("+"); break;
+        case Private: acc.prepend("-"); break;
+        case Protected: acc.prepend("#"); break;
+        case Package: acc.prepend("~"); break;
+        }
+    }
+    ucd->addAccessor(acc);
+}
+
+void ClassDef::addUsedClass(ClassDef *cd, const char *accessName, Protection prot)
+{
+    addUsage(m_impl->usesImplClassDict, cd, accessName, prot);
+}
+
+void ClassDef::addUsedByClass(ClassDef *cd, const char *accessName, Protection prot)
+{
+    addUsage(m_impl->usedByImplClassDict, cd, accessName, prot);
+}
+
+void ClassDef::insertUsedFile(const char *f)
+{
+    if (m_impl->files.find(f) != -1)
+        return;
+    m_impl->files.append(f);
+    if (m_impl->templateInstances)
+    {
+        QDictIterator<ClassDef> qdi(*m_impl->templateInstances);
+        for (ClassDef *cd; (cd = qdi.current()); ++qdi)
+            cd->insertUsedFile(f);
+    }
+}
+
+void ClassDef::setIncludeFile(FileDef *fd, const char *includeName, bool local, bool force)
+{
+    if (!m_impl->incInfo)
+        m_impl->incInfo = new IncludeInfo;
+    IncludeInfo *ii = m_impl->incInfo;
+    bool hasName = includeName && includeName[0];
+    if ((hasName && ii->includeName.isEmpty()) || (fd != 0 && ii->fileDef == 0))
+    {
+        ii->fileDef = fd;
+        ii->includeName = includeName;
+        ii->local = local;
+    }
+    if (force && hasName)
+    {
+        ii->includeName = includeName;
+        ii->local = local;
+    }
+}
+
+bool ClassDef::addExample(const char *anchor, const char *nameStr, const char *file)
+{
+    if (!m_impl->exampleSDict)
+        m_impl->exampleSDict = new ExampleSDict;
+    if (m_impl->exampleSDict->find(nameStr))
+        return FALSE;
+    Example *e = new Example;
+    e->anchor = anchor;
+    e->name = nameStr;
+    e->file = file;
+    m_impl->exampleSDict->inSort(nameStr, e);
+    return TRUE;
+}
+
+bool ClassDef::hasExamples() const
+{
+    return m_impl->exampleSDict && m_impl->exampleSDict->count() > 0;
+}
+
+// A new list owning copies of the arguments of `al`.
+static ArgumentList *copyArguments(const ArgumentList *al)
+{
+    ArgumentList *copy = new ArgumentList;
+    ArgumentListIterator ali(*al);
+    for (Argument *a; (a = ali.current()); ++ali)
+        copy->append(new Argument(*a));
+    return copy;
+}
+
+// The copy is made before the old list goes, so a class may be given its
+// own list back.
+static void replaceArguments(ArgumentList *&dst, ArgumentList *al)
+{
+    if (!al)
+        return;
+    ArgumentList *copy = copyArguments(al);
+    delete dst;
+    dst = copy;
+}
+
+void ClassDef::setTemplateArguments(ArgumentList *al)
+{
+    replaceArguments(m_impl->tempArgs, al);
+}
+
+void ClassDef::setTypeConstraints(ArgumentList *al)
+{
+    replaceArguments(m_impl->typeConstraints, al);
+}
+
+void ClassDef::setTemplateBaseClassNames(QDict<int> *templateNames)
+{
+    if (!templateNames)
+        return;
+    if (!m_impl->templBaseClassNames)
+    {
+        m_impl->templBaseClassNames = new QDict<int>(17);
+        m_impl->templBaseClassNames->setAutoDelete(TRUE);
+    }
+    QDictIterator<int> qdi(*templateNames);
+    for (int *n; (n = qdi.current()); ++qdi)
+    {
+        if (m_impl->templBaseClassNames->find(qdi.currentKey()) == 0)
+            m_impl->templBaseClassNames->insert(qdi.currentKey(), new int(*n));
+    }
+}
+
+void ClassDef::addInnerCompound(Definition *d)
+{
+    if (!d || d->definitionType() != TypeClass)
+        return;
+    if (!m_impl->innerClasses)
+        m_impl->innerClasses = new ClassSDict(17);
+    m_impl->innerClasses->inSort(d->localName(), (ClassDef *)d);
+}
+
+Definition *ClassDef::findInnerCompound(const char *name)
+{
+    if (!name || !m_impl->innerClasses)
+        return 0;
+    return m_impl->innerClasses->find(name);
+}
+
+void ClassDef::addTaggedInnerClass(ClassDef *cd)
+{
+    if (!m_impl->taggedInnerClasses)
+        m_impl->taggedInnerClasses = new ClassList;
+    m_impl->taggedInnerClasses->append(cd);
+}
+
+//----------------------------------------------------------------------------
+// Member insertion and member lists
+
+void ClassDef::insertMember(MemberDef *md)
+{
+    internalInsertMember(md, md->protection(), TRUE);
+}
+
+// The declaration list of `md` by kind and protection; `keepsSimple` tells
+// whether the class can still be shown inline as a plain record.
+static MemberListType declarationListType(MemberDef *md, Protection prot, bool &keepsSimple)
+{
+    keepsSimple = false;
+    if (md->isRelated() && protectionLevelVisible(prot))
+        return MemberListType_related;
+    if (md->isFriend())
+        return MemberListType_friends;
+    switch (md->memberType())
+    {
+    case MemberType_Service: return MemberListType_services;
+    case MemberType_Interface: return MemberListType_interfaces;
+    case MemberType_Signal: return MemberListType_signals;
+    case MemberType_DCOP: return MemberListType_dcopMethods;
+    case MemberType_Property: return MemberListType_properties;
+    case MemberType_Event: return MemberListType_events;
+    case MemberType_Slot:
+        switch (prot)
+        {
+        case Public: return MemberListType_pubSlots;
+        case Protected:
+        case Package: return MemberListType_proSlots;
+        case Private: return MemberListType_priSlots;
+        }
+        break;
+    default: break;
+    }
+    // Public, protected, package and private variants of one section.
+    static const MemberListType staticAttribs[] = {MemberListType_pubStaticAttribs, MemberListType_proStaticAttribs,
+                                                   MemberListType_priStaticAttribs, MemberListType_pacStaticAttribs};
+    static const MemberListType staticMethods[] = {MemberListType_pubStaticMethods, MemberListType_proStaticMethods,
+                                                   MemberListType_priStaticMethods, MemberListType_pacStaticMethods};
+    static const MemberListType attribs[] = {MemberListType_pubAttribs, MemberListType_proAttribs,
+                                             MemberListType_priAttribs, MemberListType_pacAttribs};
+    static const MemberListType types[] = {MemberListType_pubTypes, MemberListType_proTypes,
+                                           MemberListType_priTypes, MemberListType_pacTypes};
+    static const MemberListType methods[] = {MemberListType_pubMethods, MemberListType_proMethods,
+                                             MemberListType_priMethods, MemberListType_pacMethods};
+    int p = (int)prot;
+    if (md->isStatic())
+        return md->isVariable() ? staticAttribs[p] : staticMethods[p];
+    if (md->isVariable())
+    {
+        keepsSimple = prot == Public && !md->isFunctionPtr();
+        return attribs[p];
+    }
+    if (md->isTypedef() || md->isEnumerate() || md->isEnumValue())
+    {
+        keepsSimple = prot == Public && QCString(md->typeString()).find(")(") == -1;
+        return types[p];
+    }
+    return methods[p];
+}
+
+void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAllList)
+{
+    if (md->isHidden())
+        return;
+
+    if (getLanguage() == SrcLangExt_VHDL && g_vhdlTypeTitle)
+    {
+        QCString title = g_vhdlTypeTitle(md->getMemberSpecifiers());
+        if (!title.isEmpty() && !m_impl->vhdlSummaryTitles.find(title))
+            m_impl->vhdlSummaryTitles.append(title, new QCString(title));
+    }
+
+    bool keepsSimple = false;
+    addMemberToList(declarationListType(md, prot, keepsSimple), md, TRUE);
+    if (!keepsSimple)
+        m_impl->isSimple = FALSE;
+
+    bool visible = protectionLevelVisible(prot);
+    if ((md->isRelated() && visible) || md->isFriend())
+        addMemberToList(MemberListType_relatedMembers, md, FALSE);
+    else
+    {
+        switch (md->memberType())
+        {
+        case MemberType_Service: addMemberToList(MemberListType_serviceMembers, md, FALSE); break;
+        case MemberType_Interface: addMemberToList(MemberListType_interfaceMembers, md, FALSE); break;
+        case MemberType_Signal:
+        case MemberType_DCOP: addMemberToList(MemberListType_functionMembers, md, FALSE); break;
+        case MemberType_Property: addMemberToList(MemberListType_propertyMembers, md, FALSE); break;
+        case MemberType_Event: addMemberToList(MemberListType_eventMembers, md, FALSE); break;
+        case MemberType_Slot:
+            if (visible)
+                addMemberToList(MemberListType_functionMembers, md, FALSE);
+            break;
+        default:
+            if (!visible)
+                break;
+            switch (md->memberType())
+            {
+            case MemberType_Function:
+                if (md->isConstructor() || md->isDestructor())
+                    createMemberList(MemberListType_constructors)->append(md);
+                else
+                    addMemberToList(MemberListType_functionMembers, md, FALSE);
+                break;
+            case MemberType_Variable: addMemberToList(MemberListType_variableMembers, md, FALSE); break;
+            case MemberType_Typedef: addMemberToList(MemberListType_typedefMembers, md, FALSE); break;
+            case MemberType_Enumeration: addMemberToList(MemberListType_enumMembers, md, FALSE); break;
+            case MemberType_EnumValue: addMemberToList(MemberListType_enumValMembers, md, FALSE); break;
+            default: err("Unexpected member type %d found!\n", md->memberType());
+            }
+        }
+    }
+
+    if (md->virtualness() == Pure)
+        m_impl->isAbstract = TRUE;
+    if (md->name() == "operator->")
+        m_impl->arrowOperator = md;
+
+    if (!addToAllList)
+        return;
+    if (options().hideFriendCompounds && md->isFriend() &&
+        (qstrcmp(md->typeString(), "friend class") == 0 || qstrcmp(md->typeString(), "friend struct") == 0 ||
+         qstrcmp(md->typeString(), "friend union") == 0))
+        return;
+    MemberInfo *mi = new MemberInfo(md, prot, md->virtualness(), FALSE);
+    if (!m_impl->allMemberNameInfoSDict)
+    {
+        m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
+        m_impl->allMemberNameInfoSDict->setAutoDelete(TRUE);
+    }
+    MemberNameInfo *mni = m_impl->allMemberNameInfoSDict->find(md->name());
+    if (!mni)
+    {
+        mni = new MemberNameInfo(md->name());
+        m_impl->allMemberNameInfoSDict->append(mni->memberName(), mni);
+    }
+    mni->append(mi);
+}
+
+// Whether the all-members dictionary `dict` already records `md` itself.
+static bool recordsMember(MemberNameInfoSDict *dict, MemberDef *md)
+{
+    MemberNameInfo *mni = dict ? dict->find(md->name()) : 0;
+    if (!mni)
+        return false;
+    MemberNameInfoIterator mnii(*mni);
+    for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+    {
+        if (mi->memberDef == md)
+            return true;
+    }
+    return false;
+}
+
+void ClassDef::reclassifyMember(MemberDef *md, MemberType t)
+{
+    md->setMemberType(t);
+    removeMemberFromLists(md);
+    // Only the lists change with the kind: a second record would list the
+    // member twice among all members.
+    internalInsertMember(md, md->protection(), !recordsMember(m_impl->allMemberNameInfoSDict, md));
+}
+
+void ClassDef::removeMemberFromLists(MemberDef *md)
+{
+    QListIterator<MemberList> mli(m_impl->memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+        ml->removeRef(md);
+}
+
+void ClassDef::addMemberToList(MemberListType lt, MemberDef *md, bool isBrief)
+{
+    const ClassOptions &o = options();
+    MemberList *ml = createMemberList(lt);
+    ml->setNeedsSorting((isBrief && o.sortBriefDocs) || (!isBrief && o.sortMemberDocs));
+    ml->append(md);
+    if ((ml->listType() & MemberListType_detailedLists) == 0)
+        md->setSectionList(this, ml);
+}
+
+MemberList *ClassDef::createMemberList(MemberListType lt)
+{
+    MemberList *ml = getMemberList(lt);
+    if (!ml)
+    {
+        ml = new MemberList(lt);
+        m_impl->memberLists.append(ml);
+    }
+    return ml;
+}
+
+MemberList *ClassDef::getMemberList(MemberListType lt) const
+{
+    QListIterator<MemberList> mli(m_impl->memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (ml->listType() == lt)
+            return ml;
+    }
+    return 0;
+}
+
+void ClassDef::sortMemberLists()
+{
+    QListIterator<MemberList> mli(m_impl->memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (ml->needsSorting())
+        {
+            ml->sort();
+            ml->setNeedsSorting(FALSE);
+        }
+    }
+}
+
+static bool isDeclarationList(const MemberList *ml)
+{
+    return (ml->listType() & MemberListType_detailedLists) == 0;
+}
+
+void ClassDef::addMembersToMemberGroup()
+{
+    QListIterator<MemberList> mli(m_impl->memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (isDeclarationList(ml))
+            ::addMembersToMemberGroup(ml, &m_impl->memberGroupSDict, this);
+    }
+    if (m_impl->memberGroupSDict && m_impl->subGrouping)
+    {
+        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+        {
+            if (mg->allMembersInSameSection())
+                mg->addToDeclarationSection();
+        }
+    }
+}
+
+void ClassDef::computeAnchors()
+{
+    QListIterator<MemberList> mli(m_impl->memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (isDeclarationList(ml))
+            setAnchors(ml);
+    }
+    if (m_impl->memberGroupSDict)
+    {
+        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+            mg->setAnchors();
+    }
+}
+
+void ClassDef::distributeMemberGroupDocumentation()
+{
+    if (!m_impl->memberGroupSDict)
+        return;
+    MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+        mg->distributeMemberGroupDocumentation();
+}
+
+void ClassDef::findSectionsInDocumentation()
+{
+    docFindSections(documentation(), this, 0, docFile());
+    if (m_impl->memberGroupSDict)
+    {
+        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+            mg->findSectionsInDocumentation();
+    }
+    QListIterator<MemberList> mli(m_impl->memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (isDeclarationList(ml))
+            ml->findSectionsInDocumentation();
+    }
+}
+
+void ClassDef::addListReferences()
+{
+    if (!isLinkableInProject())
+        return;
+    QCString title = getLanguage() == SrcLangExt_Fortran ? theTranslator->trType(TRUE, TRUE)
+                                                         : theTranslator->trClass(TRUE, TRUE);
+    addRefItem(xrefListItems(), qualifiedName(), title, getOutputFileBase(), displayName(), 0);
+    if (m_impl->memberGroupSDict)
+    {
+        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+            mg->addListReferences(this);
+    }
+    QListIterator<MemberList> mli(m_impl->memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (!isDeclarationList(ml))
+            ml->addListReferences(this);
+    }
+}
+
+void ClassDef::setGroupDefForAllMembers(GroupDef *gd, Grouping::GroupPri_t pri, const QCString &fileName,
+                                        int startLine, bool hasDocs)
+{
+    gd->addClass(this);
+    if (!m_impl->allMemberNameInfoSDict)
+        return;
+    MemberNameInfoSDict::Iterator mnili(*m_impl->allMemberNameInfoSDict);
+    for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
+    {
+        MemberNameInfoIterator mnii(*mni);
+        for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+        {
+            MemberDef *md = mi->memberDef;
+            md->setGroupDef(gd, pri, fileName, startLine, hasDocs);
+            gd->insertMember(md, TRUE);
+            ClassDef *innerClass = md->getClassDefOfAnonymousType();
+            if (innerClass)
+                innerClass->setGroupDefForAllMembers(gd, pri, fileName, startLine, hasDocs);
+        }
+    }
+}
+
+MemberDef *ClassDef::getMemberByName(const QCString &name) const
+{
+    if (!m_impl->allMemberNameInfoSDict)
+        return 0;
+    MemberNameInfo *mni = m_impl->allMemberNameInfoSDict->find(name);
+    if (!mni)
+        return 0;
+    int mdist = 100000;
+    MemberDef *xmd = 0;
+    MemberNameInfoIterator mnii(*mni);
+    for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+    {
+        ClassDef *mcd = mi->memberDef->getClassDef();
+        if (!mcd)
+            continue;
+        int m = minClassDistance(this, mcd);
+        if (m < mdist && mcd->isLinkable())
+        {
+            mdist = m;
+            xmd = mi->memberDef;
+        }
+    }
+    return xmd;
+}
+
+bool ClassDef::isAccessibleMember(MemberDef *md)
+{
+    return md->getClassDef() && isBaseClass(md->getClassDef(), TRUE);
+}
+
+//----------------------------------------------------------------------------
+// Inheritance, merged members and class relations
+
+// "operator=", constructors and destructors are never shown inline in a
+// derived class.
+static bool isStandardFunc(MemberDef *md)
+{
+    return md->name() == "operator=" || md->isConstructor() || md->isDestructor();
+}
+
+// Puts the first scope of `mi`'s path in front of its resolution scope,
+// unless it is already there.
+static void prependFirstScope(MemberInfo *mi, const QCString &sep)
+{
+    QCString scope = mi->scopePath.left(mi->scopePath.find(sep) + sep.length());
+    if (scope != mi->ambiguityResolutionScope.left(scope.length()))
+        mi->ambiguityResolutionScope.prepend(scope);
+}
+
+// The virtualness of a member reached through `bcd`.
+static Specifier inheritedVirtualness(Specifier virt, const BaseClassDef *bcd)
+{
+    return virt == Normal && bcd->virt != Normal ? bcd->virt : virt;
+}
+
+void ClassDef::mergeMembers()
+{
+    if (m_impl->membersMerged)
+        return;
+    m_impl->membersMerged = TRUE;
+    QCString sep = getLanguageSpecificSeparator(getLanguage(), TRUE);
+    bool inlineInheritedMembers = Config_getBool("INLINE_INHERITED_MEMB");
+    if (!m_impl->inherits)
+        return;
+
+    BaseClassListIterator bcli(*m_impl->inherits);
+    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+    {
+        ClassDef *bClass = bcd->classDef;
+        if (!bClass)
+            continue;
+        bClass->mergeMembers();
+        MemberNameInfoSDict *srcMnd = bClass->memberNameInfoSDict();
+        if (!srcMnd)
+            continue;
+        QCString basePrefix = bClass->name() + sep;
+
+        MemberNameInfoSDict::Iterator srcMnili(*srcMnd);
+        for (MemberNameInfo *srcMni; (srcMni = srcMnili.current()); ++srcMnili)
+        {
+            MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict;
+            MemberNameInfo *dstMni = dstMnd ? dstMnd->find(srcMni->memberName()) : 0;
+            if (dstMni)
+            {
+                MemberNameInfoIterator srcMnii(*srcMni);
+                for (MemberInfo *srcMi; (srcMi = srcMnii.current()); ++srcMnii)
+                {
+                    MemberDef *srcMd = srcMi->memberDef;
+                    ClassDef *srcCd = srcMd->getClassDef();
+                    bool found = FALSE, ambiguous = FALSE, hidden = FALSE;
+                    MemberNameInfoIterator dstMnii(*dstMni);
+                    for (MemberInfo *dstMi; !found && (dstMi = dstMnii.current()); ++dstMnii)
+                    {
+                        MemberDef *dstMd = dstMi->memberDef;
+                        if (srcMd != dstMd)
+                        {
+                            ClassDef *dstCd = dstMd->getClassDef();
+                            if (srcCd == dstCd || (dstCd && dstCd->isBaseClass(srcCd, TRUE)))
+                            {
+                                found = matchArguments2(srcMd->getOuterScope(), srcMd->getFileDef(),
+                                                        srcMd->argumentList(), dstMd->getOuterScope(),
+                                                        dstMd->getFileDef(), dstMd->argumentList(), TRUE);
+                                hidden = hidden || !found;
+                            }
+                            else
+                            {
+                                prependFirstScope(dstMi, sep);
+                                ambiguous = TRUE;
+                            }
+                        }
+                        else if ((srcMi->virt != Normal && dstMi->virt != Normal) ||
+                                 basePrefix + srcMi->scopePath == dstMi->scopePath ||
+                                 (dstMd->getClassDef() && dstMd->getClassDef()->compoundType() == Interface))
+                        {
+                            found = TRUE;
+                        }
+                        else
+                        {
+                            prependFirstScope(dstMi, sep);
+                            ambiguous = TRUE;
+                        }
+                    }
+                    if (found || srcMd->protection() == Private || srcMd->isFriend())
+                        continue;
+
+                    Protection prot = srcMd->protection();
+                    if ((bcd->prot == Protected && prot == Public) || bcd->prot == Private)
+                        prot = bcd->prot;
+                    if (inlineInheritedMembers && !isStandardFunc(srcMd))
+                        internalInsertMember(srcMd, prot, FALSE);
+                    MemberInfo *newMi = new MemberInfo(srcMd, prot, inheritedVirtualness(srcMi->virt, bcd), TRUE);
+                    newMi->scopePath = basePrefix + srcMi->scopePath;
+                    if (ambiguous && basePrefix != srcMi->ambiguityResolutionScope.left(basePrefix.length()))
+                        newMi->ambiguityResolutionScope = basePrefix + srcMi->ambiguityResolutionScope;
+                    if (hidden)
+                    {
+                        newMi->ambigClass = srcMi->ambigClass ? srcMi->ambigClass : bClass;
+                        newMi->ambiguityResolutionScope = newMi->ambigClass->name() + sep;
+                    }
+                    dstMni->append(newMi);
+                }
+            }
+            else
+            {
+                MemberNameInfo *newMni = new MemberNameInfo(srcMni->memberName());
+                MemberNameInfoIterator mnii(*srcMni);
+                for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+                {
+                    if (mi->memberDef->isFriend() || mi->prot == Private)
+                        continue;
+                    Protection prot = mi->prot;
+                    if (bcd->prot == Protected)
+                    {
+                        if (prot == Public)
+                            prot = Protected;
+                    }
+                    else if (bcd->prot == Private)
+                        prot = Private;
+                    if (inlineInheritedMembers && !isStandardFunc(mi->memberDef))
+                        internalInsertMember(mi->memberDef, prot, FALSE);
+                    MemberInfo *newMi = new MemberInfo(mi->memberDef, prot, inheritedVirtualness(mi->virt, bcd), TRUE);
+                    newMi->scopePath = basePrefix + mi->scopePath;
+                    newMi->ambigClass = mi->ambigClass;
+                    newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
+                    newMni->append(newMi);
+                }
+                if (!m_impl->allMemberNameInfoSDict)
+                {
+                    m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
+                    m_impl->allMemberNameInfoSDict->setAutoDelete(TRUE);
+                }
+                m_impl->allMemberNameInfoSDict->append(newMni->memberName(), newMni);
+            }
+        }
+    }
+}
+
+void ClassDef::mergeCategory(ClassDef *category)
+{
+    // A class is no category of its own; taking over its own bases would
+    // never end.
+    if (!category || category == this)
+        return;
+    bool makePrivate = category->isLocal();
+    if (makePrivate && !options().extractLocalMethods)
+        return;
+    bool isExtension = category->isExtension();
+    category->setCategoryOf(this);
+    if (isExtension)
+    {
+        category->setArtificial(TRUE);
+        if (category->baseClasses())
+        {
+            BaseClassListIterator bcli(*category->baseClasses());
+            for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+            {
+                insertBaseClass(bcd->classDef, bcd->usedName, bcd->prot, bcd->virt, bcd->templSpecifiers);
+                // The base class now counts this class as derived, in place
+                // of the extension.
+                BaseClassList *scl = bcd->classDef ? bcd->classDef->subClasses() : 0;
+                if (!scl)
+                    continue;
+                BaseClassListIterator scli(*scl);
+                for (BaseClassDef *scd; (scd = scli.current()); ++scli)
+                {
+                    if (scd->classDef == category)
+                    {
+                        scd->classDef = this;
+                        bcd->classDef->m_impl->subOrdered = false;
+                    }
+                }
+            }
+        }
+    }
+
+    MemberNameInfoSDict *srcMnd = category->memberNameInfoSDict();
+    MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict;
+    if (!srcMnd || !dstMnd)
+        return;
+    MemberNameInfoSDict::Iterator srcMnili(*srcMnd);
+    for (MemberNameInfo *srcMni; (srcMni = srcMnili.current()); ++srcMnili)
+    {
+        MemberNameInfo *dstMni = dstMnd->find(srcMni->memberName());
+        if (dstMni)
+        {
+            MemberInfo *srcMi = srcMni->getFirst();
+            MemberInfo *dstMi = dstMni->getFirst();
+            if (srcMi && dstMi)
+            {
+                combineDeclarationAndDefinition(srcMi->memberDef, dstMi->memberDef);
+                dstMi->memberDef->setCategory(category);
+                dstMi->memberDef->setCategoryRelation(srcMi->memberDef);
+                srcMi->memberDef->setCategoryRelation(dstMi->memberDef);
+            }
+            continue;
+        }
+        // The copies belong to the run-wide member names; without that
+        // registry nothing could own them.
+        if (!Lumenta::memberNameSDict)
+            continue;
+        MemberNameInfo *newMni = new MemberNameInfo(srcMni->memberName());
+        MemberNameInfoIterator mnii(*srcMni);
+        for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+        {
+            MemberDef *newMd = mi->memberDef->deepCopy();
+            newMd->moveTo(this);
+            MemberInfo *newMi = new MemberInfo(newMd, mi->prot, mi->virt, mi->inherited);
+            newMi->scopePath = mi->scopePath;
+            newMi->ambigClass = mi->ambigClass;
+            newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
+            newMni->append(newMi);
+            MemberName *mn = Lumenta::memberNameSDict->find(newMd->name());
+            if (!mn)
+            {
+                mn = new MemberName(newMd->name());
+                Lumenta::memberNameSDict->append(newMd->name(), mn);
+            }
+            mn->append(newMd);
+            newMd->setCategory(category);
+            newMd->setCategoryRelation(mi->memberDef);
+            mi->memberDef->setCategoryRelation(newMd);
+            if (makePrivate || isExtension)
+                newMd->makeImplementationDetail();
+            internalInsertMember(newMd, mi->prot, FALSE);
+        }
+        dstMnd->append(newMni->memberName(), newMni);
+    }
+}
+
+// One relation query: the classes met so far, and whether the recursion
+// message was given. A class on the current path closes a cycle; a class
+// already left did not lead to the sought one (else the query had ended).
+struct ClassDef::RelationWalk
+{
+    enum State
+    {
+        OnPath,
+        Done
+    };
+    std::unordered_map<const ClassDef *, State> state;
+    bool reported = false;
+
+    void report(const char *fmt, const ClassDef *inside, const ClassDef *sought)
+    {
+        if (reported)
+            return;
+        reported = true;
+        err(fmt, cstr(inside->name()), sought ? cstr(sought->name()) : "");
+    }
+};
+
+namespace
+{
+
+const int MAX_RELATION_DEPTH = 256;
+const char *g_baseRecursionMsg = "Possible recursive class relation while inside %s and looking for base class %s\n";
+const char *g_derivedRecursionMsg =
+    "Possible recursive class relation while inside %s and looking for derived class %s\n";
+
+} // namespace
+
+bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances, int level)
+{
+    RelationWalk w;
+    return isBaseClassImpl(bcd, followInstances, level, w);
+}
+
+bool ClassDef::isBaseClassImpl(ClassDef *bcd, bool followInstances, int level, RelationWalk &w)
+{
+    if (level > MAX_RELATION_DEPTH)
+    {
+        w.report(g_baseRecursionMsg, this, bcd);
+        return FALSE;
+    }
+    if (!m_impl->inherits)
+        return FALSE;
+    w.state[this] = RelationWalk::OnPath;
+    bool found = FALSE;
+    BaseClassListIterator bcli(*m_impl->inherits);
+    for (BaseClassDef *bclass; !found && (bclass = bcli.current()); ++bcli)
+    {
+        ClassDef *ccd = bclass->classDef;
+        if (!ccd)
+            continue;
+        if (!followInstances && ccd->templateMaster())
+            ccd = ccd->templateMaster();
+        if (ccd == bcd)
+        {
+            found = TRUE;
+            continue;
+        }
+        auto it = w.state.find(ccd);
+        if (it == w.state.end())
+            found = ccd->isBaseClassImpl(bcd, followInstances, level + 1, w);
+        else if (it->second == RelationWalk::OnPath)
+            w.report(g_baseRecursionMsg, this, bcd);
+    }
+    w.state[this] = RelationWalk::Done;
+    return found;
+}
+
+bool ClassDef::isSubClass(ClassDef *cd, int level)
+{
+    RelationWalk w;
+    return isSubClassImpl(cd, level, w);
+}
+
+bool ClassDef::isSubClassImpl(ClassDef *cd, int level, RelationWalk &w)
+{
+    if (level > MAX_RELATION_DEPTH)
+    {
+        w.report(g_derivedRecursionMsg, this, cd);
+        return FALSE;
+    }
+    BaseClassList *derived = subClasses();
+    if (!derived)
+        return FALSE;
+    w.state[this] = RelationWalk::OnPath;
+    bool found = FALSE;
+    BaseClassListIterator bcli(*derived);
+    for (BaseClassDef *bclass; !found && (bclass = bcli.current()); ++bcli)
+    {
+        ClassDef *ccd = bclass->classDef;
+        if (!ccd)
+            continue;
+        if (ccd == cd)
+        {
+            found = TRUE;
+            continue;
+        }
+        auto it = w.state.find(ccd);
+        if (it == w.state.end())
+            found = ccd->isSubClassImpl(cd, level + 1, w);
+        else if (it->second == RelationWalk::OnPath)
+            w.report(g_derivedRecursionMsg, this, cd);
+    }
+    w.state[this] = RelationWalk::Done;
+    return found;
+}
+
+bool ClassDef::hasNonReferenceSuperClass()
+{
+    RelationWalk w;
+    return hasNonReferenceSuperClassImpl(w);
+}
+
+// Each class is asked once per query: its answer does not depend on the way
+// it was reached, and a cycle of derived relations must end.
+bool ClassDef::hasNonReferenceSuperClassImpl(RelationWalk &w)
+{
+    if (!w.state.emplace(this, RelationWalk::Done).second)
+        return FALSE;
+    if (!isReference() && isLinkableInProject() && !isHidden())
+        return TRUE;
+    BaseClassList *derived = subClasses();
+    if (!derived)
+        return FALSE;
+    BaseClassListIterator bcli(*derived);
+    for (BaseClassDef *bclass; (bclass = bcli.current()); ++bcli)
+    {
+        ClassDef *cd = bclass->classDef;
+        if (!cd)
+            continue;
+        if (cd->hasNonReferenceSuperClassImpl(w))
+            return TRUE;
+        QDict<ClassDef> *instances = cd->getTemplateInstances();
+        if (!instances)
+            continue;
+        QDictIterator<ClassDef> tidi(*instances);
+        for (ClassDef *ti; (ti = tidi.current()); ++tidi)
+        {
+            if (ti->hasNonReferenceSuperClassImpl(w))
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+//----------------------------------------------------------------------------
+// Templates, instances and qualified names
+
+ClassDef *ClassDef::insertTemplateInstance(const QCString &fileName, int startLine, int startColumn,
+                                           const QCString &templSpec, bool &freshInstance)
+{
+    freshInstance = FALSE;
+    if (!m_impl->templateInstances)
+        m_impl->templateInstances = new QDict<ClassDef>(17);
+    ClassDef *templateClass = m_impl->templateInstances->find(cstr(templSpec));
+    if (templateClass)
+        return templateClass;
+    Debug::print(Debug::Classes, 0, "      New template instance class `%s'`%s'\n", cstr(name()), cstr(templSpec));
+    QCString tcname = removeRedundantWhiteSpace(localName() + templSpec);
+    templateClass = new ClassDef(fileName, startLine, startColumn, tcname, ClassDef::Class);
+    templateClass->setTemplateMaster(this);
+    templateClass->setOuterScope(getOuterScope());
+    templateClass->setHidden(isHidden());
+    m_impl->templateInstances->insert(cstr(templSpec), templateClass);
+    freshInstance = TRUE;
+    return templateClass;
+}
+
+ClassDef *ClassDef::getVariableInstance(const char *templSpec)
+{
+    QCString spec = templSpec;
+    if (!m_impl->variableInstances)
+    {
+        m_impl->variableInstances = new QDict<ClassDef>(17);
+        m_impl->variableInstances->setAutoDelete(TRUE);
+    }
+    ClassDef *templateClass = m_impl->variableInstances->find(cstr(spec));
+    if (templateClass)
+        return templateClass;
+    Debug::print(Debug::Classes, 0, "      New template variable instance class `%s'`%s'\n", cstr(name()),
+                 cstr(spec));
+    QCString tcname = removeRedundantWhiteSpace(name() + spec);
+    templateClass = new ClassDef("<code>", 1, 1, tcname, ClassDef::Class, 0, 0, FALSE);
+    templateClass->addMembersToTemplateInstance(this, spec);
+    templateClass->setTemplateMaster(this);
+    m_impl->variableInstances->insert(cstr(spec), templateClass);
+    return templateClass;
+}
+
+void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec)
+{
+    // The instance members belong to the run-wide member names.
+    if (!cd || cd == this || !cd->memberNameInfoSDict() || !Lumenta::memberNameSDict)
+        return;
+    MemberNameInfoSDict::Iterator mnili(*cd->memberNameInfoSDict());
+    for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
+    {
+        MemberNameInfoIterator mnii(*mni);
+        for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+        {
+            ArgumentList actualArguments;
+            stringToArgumentList(templSpec, &actualArguments);
+            MemberDef *md = mi->memberDef;
+            MemberDef *imd = md->createTemplateInstanceMember(cd->templateArguments(), &actualArguments);
+            imd->setMemberClass(this);
+            imd->setTemplateMaster(md);
+            imd->setDocumentation(md->documentation(), md->docFile(), md->docLine());
+            imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());
+            imd->setInbodyDocumentation(md->inbodyDocumentation(), md->inbodyFile(), md->inbodyLine());
+            imd->setMemberSpecifiers(md->getMemberSpecifiers());
+            imd->setMemberGroupId(md->getMemberGroupId());
+            insertMember(imd);
+            MemberName *mn = Lumenta::memberNameSDict->find(imd->name());
+            if (!mn)
+            {
+                mn = new MemberName(imd->name());
+                Lumenta::memberNameSDict->append(imd->name(), mn);
+            }
+            mn->append(imd);
+        }
+    }
+}
+
+void ClassDef::getTemplateParameterLists(QList<ArgumentList> &lists) const
+{
+    Definition *d = getOuterScope();
+    if (d && d->definitionType() == TypeClass)
+        ((ClassDef *)d)->getTemplateParameterLists(lists);
+    if (m_impl->tempArgs)
+        lists.append(m_impl->tempArgs);
+}
+
+QCString ClassDef::qualifiedNameWithTemplateParameters(QList<ArgumentList> *actualParams) const
+{
+    QCString scName;
+    Definition *d = getOuterScope();
+    if (d)
+    {
+        if (d->definitionType() == TypeClass)
+            scName = ((ClassDef *)d)->qualifiedNameWithTemplateParameters(actualParams);
+        else if (!options().hideScopeNames)
+            scName = d->qualifiedName();
+    }
+    if (!scName.isEmpty())
+        scName += getLanguageSpecificSeparator(getLanguage());
+    scName += className();
+    if (m_impl->tempArgs)
+    {
+        // An explicit specialisation carries its arguments in its name.
+        bool isSpecialization = localName().find('<') != -1;
+        ArgumentList *al = actualParams ? actualParams->current() : 0;
+        if (!isSpecialization)
+            scName += tempArgListToString(al ? al : m_impl->tempArgs);
+        if (al)
+            actualParams->next();
+    }
+    return scName;
+}
+
+QCString ClassDef::className() const
+{
+    return m_impl->className.isEmpty() ? localName() : m_impl->className;
+}
+
+void ClassDef::setClassName(const char *name)
+{
+    m_impl->className = name;
+}
+
+//----------------------------------------------------------------------------
+// Output names, anchors and linkability
+
+QCString ClassDef::displayName(bool includeScope) const
+{
+    SrcLangExt lang = getLanguage();
+    QCString n;
+    if (lang == SrcLangExt_VHDL && g_vhdlClassName)
+        n = g_vhdlClassName(this);
+    else if (includeScope)
+        n = qualifiedNameWithTemplateParameters();
+    else
+        n = className();
+    QCString sep = getLanguageSpecificSeparator(lang);
+    if (sep != "::")
+        n = substitute(n, "::", sep);
+    if (m_impl->compType == ClassDef::Protocol && n.right(2) == "-p")
+        n = "<" + n.left(n.length() - 2) + ">";
+    return n;
+}
+
+// Whether the page of the class's container can take the class: a
+// linkable enclosing scope, or its linkable file for a class at file level.
+static bool containerLinkable(const ClassDef *cd)
+{
+    Definition *container = cd->getOuterScope();
+    if (!container)
+        return false;
+    if (container == Lumenta::globalScope && cd->getFileDef() && cd->getFileDef()->isLinkableInProject())
+        return true;
+    return container->isLinkableInProject();
+}
+
+static QCString firstGroupFileBase(const ClassDef *cd)
+{
+    return cd->partOfGroups()->getFirst()->getOutputFileBase();
+}
+
+QCString ClassDef::getOutputFileBase() const
+{
+    const ClassOptions &o = options();
+    if (!Lumenta::generatingXmlOutput)
+    {
+        if (o.inlineGroupedClasses && partOfGroups() && partOfGroups()->getFirst())
+            return firstGroupFileBase(this);
+        if (o.inlineSimpleStructs && m_impl->isSimple)
+        {
+            if (partOfGroups() && partOfGroups()->getFirst())
+                return firstGroupFileBase(this);
+            Definition *outer = getOuterScope();
+            if (outer)
+            {
+                if (outer == Lumenta::globalScope && m_impl->fileDef && m_impl->fileDef->isLinkableInProject())
+                    return m_impl->fileDef->getOutputFileBase();
+                if (outer->isLinkableInProject())
+                    return outer->getOutputFileBase();
+            }
+        }
+    }
+    if (m_impl->templateMaster)
+        return m_impl->templateMaster->getOutputFileBase();
+    if (isReference())
+        return m_impl->fileName;
+    return convertNameToFile(m_impl->fileName);
+}
+
+QCString ClassDef::getInstanceOutputFileBase() const
+{
+    return isReference() ? m_impl->fileName : convertNameToFile(m_impl->fileName);
+}
+
+QCString ClassDef::getFileBase() const
+{
+    return m_impl->templateMaster ? m_impl->templateMaster->getFileBase() : m_impl->fileName;
+}
+
+QCString ClassDef::getSourceFileBase() const
+{
+    if (m_impl->templateMaster)
+        return m_impl->templateMaster->getSourceFileBase();
+    return convertNameToFile(m_impl->fileName) + "_source";
+}
+
+QCString ClassDef::getMemberListFileName() const
+{
+    return convertNameToFile(compoundTypeString() + name() + "-members");
+}
+
+bool ClassDef::isEmbeddedInOuterScope() const
+{
+    const ClassOptions &o = options();
+    bool inGroup = partOfGroups() != 0;
+    return (o.inlineGroupedClasses && inGroup) ||
+           (o.inlineSimpleStructs && m_impl->isSimple && (containerLinkable(this) || inGroup));
+}
+
+QCString ClassDef::anchor() const
+{
+    if (!isEmbeddedInOuterScope() || Lumenta::generatingXmlOutput)
+        return QCString();
+    if (m_impl->templateMaster)
+        return m_impl->templateMaster->getOutputFileBase();
+    if (isReference())
+        return m_impl->fileName;
+    return convertNameToFile(m_impl->fileName);
+}
+
+bool ClassDef::hasDocumentation() const
+{
+    return Definition::hasDocumentation();
+}
+
+QCString ClassDef::getReference() const
+{
+    return m_impl->templateMaster ? m_impl->templateMaster->getReference() : Definition::getReference();
+}
+
+bool ClassDef::isReference() const
+{
+    return m_impl->templateMaster ? m_impl->templateMaster->isReference() : Definition::isReference();
+}
+
+bool ClassDef::isLinkableInProject() const
+{
+    if (m_impl->templateMaster)
+        return m_impl->templateMaster->isLinkableInProject();
+    const ClassOptions &o = options();
+    return !name().isEmpty() && !isArtificial() && !isHidden() && name().find('@') == -1 &&
+           protectionLevelVisible(m_impl->prot) && (!m_impl->isLocal || o.extractLocalClasses) &&
+           (hasDocumentation() || !o.hideUndocClasses) && (!m_impl->isStatic || o.extractStatic) &&
+           !isReference();
+}
+
+bool ClassDef::isLinkable() const
+{
+    if (m_impl->templateMaster)
+        return m_impl->templateMaster->isLinkable();
+    return isLinkableInProject() || isReference();
+}
+
+bool ClassDef::isVisibleInHierarchy()
+{
+    const ClassOptions &o = options();
+    return (o.allExternals || hasNonReferenceSuperClass()) && name().find('@') == -1 &&
+           protectionLevelVisible(m_impl->prot) &&
+           (hasDocumentation() || !o.hideUndocClasses ||
+            (m_impl->templateMaster && m_impl->templateMaster->hasDocumentation()) || isReference()) &&
+           (!m_impl->isStatic || o.extractStatic);
+}
+
+//----------------------------------------------------------------------------
+// Class lists and dictionaries
+
+// The order of all class lists: by full name or by class name, ignoring case.
+static int compItems(const ClassDef *c1, const ClassDef *c2)
+{
+    if (options().sortByScopeName)
+        return qstricmp(c1->name(), c2->name());
+    return qstricmp(c1->className(), c2->className());
+}
+
+int ClassList::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return compItems((const ClassDef *)item1, (const ClassDef *)item2);
+}
+
+int ClassSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return compItems((const ClassDef *)item1, (const ClassDef *)item2);
+}
+
+bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
+{
+    const ClassOptions &o = options();
+    if (count() == 0)
+        return FALSE;
+    Iterator cli(*this);
+    for (ClassDef *cd; (cd = cli.current()); ++cli)
+    {
+        if (cd->name().find('@') != -1)
+            continue;
+        if (filter && cd->compoundType() != *filter)
+            continue;
+        if (cd->isLinkable() || (!o.hideUndocClasses && (!cd->isLocal() || o.extractLocalClasses)))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void GenericsSDict::insert(const QCString &key, ClassDef *cd)
+{
+    int i = key.find('<');
+    if (i == -1)
+        return;
+    ArgumentList al;
+    stringToArgumentList(key.mid(i), &al);
+    int c = (int)al.count();
+    if (c == 0)
+        return;
+    QCString baseName = key.left(i);
+    GenericsCollection *collection = m_dict.find(cstr(baseName));
+    if (!collection)
+    {
+        collection = new GenericsCollection;
+        m_dict.append(cstr(baseName), collection);
+    }
+    if (collection->find(c) == 0)
+        collection->insert(c, cd);
+}
+
+ClassDef *GenericsSDict::find(const QCString &key)
+{
+    int i = key.find('<');
+    if (i == -1)
+    {
+        GenericsCollection *collection = m_dict.find(cstr(key));
+        if (collection && collection->count() == 1)
+        {
+            QIntDictIterator<ClassDef> it(*collection);
+            return it.current();
+        }
+        return 0;
+    }
+    GenericsCollection *collection = m_dict.find(cstr(key.left(i)));
+    if (!collection)
+        return 0;
+    ArgumentList al;
+    stringToArgumentList(key.mid(i), &al);
+    return collection->find((long)al.count());
+}

@@ -1,0 +1,335 @@
+// A compound type of the symbol model (class, struct, union, interface,
+// protocol, category, exception, service, singleton) with its relations,
+// member lists, template instances and output names; and the containers of
+// classes: plain lists, ordered dictionaries and the C# generics registry.
+#ifndef MODEL_CLASSDEF_H
+#define MODEL_CLASSDEF_H
+
+#include "qcstring.h"
+#include "qdict.h"
+#include "qintdict.h"
+#include "qlist.h"
+#include "qstrlist.h"
+#include "base/sortdict.h"
+#include "model/definition.h"
+#include "model/memberdef.h"
+#include "model/types.h"
+#include "translator/compoundtype.h"
+
+class ArgumentList;
+class BaseClassList;
+class ClassDefImpl;
+class ClassList;
+class ClassSDict;
+class ExampleSDict;
+class FileDef;
+class GroupDef;
+class MemberDef;
+class MemberGroup;
+class MemberGroupSDict;
+class MemberList;
+class MemberNameInfoSDict;
+class NamespaceDef;
+class UsesClassDict;
+struct IncludeInfo;
+
+class ClassDef : public Definition, public CompoundTypeScope
+{
+public:
+    //! `lref` is the tag file of an external class and `fName` the file
+    //! name the tag file gives (both null for the project's own classes).
+    ClassDef(const char *fileName, int startLine, int startColumn, const char *name, CompoundType ct,
+             const char *lref = 0, const char *fName = 0, bool isSymbol = TRUE, bool isJavaEnum = FALSE);
+
+    // ---- overridden operations of Definition, in slot order -------------
+    ~ClassDef() override;
+    DefType definitionType() const override { return TypeClass; }
+    QCString displayName(bool includeScope = TRUE) const override;
+    QCString getOutputFileBase() const override;
+    QCString anchor() const override;
+    QCString getSourceFileBase() const override;
+    bool hasDocumentation() const override;
+    bool isLinkableInProject() const override;
+    bool isLinkable() const override;
+    QCString getReference() const override;
+    bool isReference() const override;
+    Definition *findInnerCompound(const char *name) override;
+    void addInnerCompound(Definition *d) override;
+
+    // ---- simple accessors -------------------------------------------------
+    CompoundType compoundType() const;
+    //! The compound word: "class", "struct", ..., "module" for Fortran.
+    QCString compoundTypeString() const;
+    Protection protection() const;
+    BaseClassList *baseClasses() const;
+    //! Sorted by the derived class's name ignoring case.
+    BaseClassList *subClasses() const;
+    MemberNameInfoSDict *memberNameInfoSDict() const;
+    ArgumentList *templateArguments() const;
+    ArgumentList *typeConstraints() const;
+    NamespaceDef *getNamespaceDef() const;
+    FileDef *getFileDef() const;
+    QDict<ClassDef> *getTemplateInstances() const;
+    ClassDef *templateMaster() const;
+    bool isTemplate() const;
+    IncludeInfo *includeInfo() const;
+    UsesClassDict *usedImplementationClasses() const;
+    UsesClassDict *usedByImplementationClasses() const;
+    UsesClassDict *usedInterfaceClasses() const;
+    bool isTemplateArgument() const;
+    ClassDef *categoryOf() const;
+    QList<MemberList> &getMemberLists() const;
+    MemberGroupSDict *getMemberGroupSDict() const;
+    //! The nested classes, or null.
+    ClassSDict *getClassSDict() const;
+    bool isLocal() const;
+    bool isUsedOnly() const;
+    bool isSimple() const;
+    //! The "operator->" member, or null.
+    MemberDef *isSmartPointer() const;
+    ClassList *taggedInnerClasses() const;
+    ClassDef *tagLessReference() const;
+    bool isJavaEnum() const;
+    bool isGeneric() const;
+    QDict<int> *getTemplateBaseClassNames() const;
+    const QStrList &getFiles() const;
+    ExampleSDict *exampleList() const;
+    bool subGrouping() const;
+    bool isStatic() const;
+    uint64 getClassSpecifier() const;
+    //! For VHDL: the titles of the kinds of members present, first seen first.
+    const SDict<QCString> &vhdlSummaryTitles() const;
+
+    // ---- derived flags ----------------------------------------------------
+    bool isAbstract() const;
+    bool isFinal() const;
+    bool isSealed() const;
+    bool isPublished() const;
+    bool isObjectiveC() const;
+    bool isCSharp() const;
+    //! An Objective-C class extension: a name ending in empty brackets.
+    bool isExtension() const;
+
+    // ---- setters ----------------------------------------------------------
+    void setNamespace(NamespaceDef *nd);
+    void setFileDef(FileDef *fd);
+    void setSubGrouping(bool enabled);
+    void setProtection(Protection p);
+    void setIsStatic(bool b);
+    void setCompoundType(CompoundType t);
+    void setTemplateMaster(ClassDef *tm);
+    void makeTemplateArgument(bool b = TRUE);
+    void setCategoryOf(ClassDef *cd);
+    void setUsedOnly(bool b);
+    void setTagLessReference(ClassDef *cd);
+    void setClassSpecifier(uint64 spec);
+
+    // ---- relation builders ------------------------------------------------
+    void insertBaseClass(ClassDef *cd, const char *name, Protection p, Specifier s, const char *t = 0);
+    void insertSubClass(ClassDef *cd, Protection p, Specifier s, const char *t = 0);
+    void addUsedClass(ClassDef *cd, const char *accessName, Protection prot);
+    void addUsedByClass(ClassDef *cd, const char *accessName, Protection prot);
+    void insertUsedFile(const char *f);
+    void setIncludeFile(FileDef *fd, const char *incName, bool local, bool force);
+    //! False, and nothing recorded, when an example of that name exists.
+    bool addExample(const char *anchor, const char *name, const char *file);
+    bool hasExamples() const;
+    //! Copies the arguments; null is ignored.
+    void setTemplateArguments(ArgumentList *al);
+    void setTypeConstraints(ArgumentList *al);
+    void setTemplateBaseClassNames(QDict<int> *templateNames);
+    void addTaggedInnerClass(ClassDef *cd);
+
+    // ---- member insertion and member lists --------------------------------
+    void insertMember(MemberDef *md);
+    void reclassifyMember(MemberDef *md, MemberType t);
+    void removeMemberFromLists(MemberDef *md);
+    MemberList *createMemberList(MemberListType lt);
+    MemberList *getMemberList(MemberListType lt) const;
+    void sortMemberLists();
+    void addMembersToMemberGroup();
+    void computeAnchors();
+    void distributeMemberGroupDocumentation();
+    void findSectionsInDocumentation();
+    void addListReferences();
+    void setGroupDefForAllMembers(GroupDef *g, Grouping::GroupPri_t pri, const QCString &fileName, int startLine,
+                                  bool hasDocs);
+    //! The nearest linkable member of that name, own or inherited.
+    MemberDef *getMemberByName(const QCString &name) const;
+    bool isAccessibleMember(MemberDef *md);
+
+    // ---- inheritance, merged members and class relations -------------------
+    void mergeMembers();
+    void mergeCategory(ClassDef *category);
+    //! Whether `bcd` is a direct or indirect base of this class.
+    bool isBaseClass(ClassDef *bcd, bool followInstances, int level = 0);
+    //! Whether `cd` is a direct or indirect derived class of this class.
+    bool isSubClass(ClassDef *cd, int level = 0);
+    //! Whether this class, or a class derived from it, is the project's own.
+    bool hasNonReferenceSuperClass();
+
+    // ---- templates, instances and qualified names -------------------------
+    //! `freshInstance` tells whether the instance was created by this call.
+    ClassDef *insertTemplateInstance(const QCString &fileName, int startLine, int startColumn,
+                                     const QCString &templSpec, bool &freshInstance);
+    ClassDef *getVariableInstance(const char *templSpec);
+    void addMembersToTemplateInstance(ClassDef *cd, const char *templSpec);
+    //! Appends the parameter lists of the enclosing classes, outermost first,
+    //! then this class's own.
+    void getTemplateParameterLists(QList<ArgumentList> &lists) const;
+    //! The actual lists are consumed from `actualParams`'s current item on,
+    //! outermost class first.
+    QCString qualifiedNameWithTemplateParameters(QList<ArgumentList> *actualParams = 0) const;
+    QCString className() const;
+    void setClassName(const char *name);
+
+    // ---- output names, anchors and linkability ----------------------------
+    QCString getFileBase() const;
+    QCString getInstanceOutputFileBase() const;
+    QCString getMemberListFileName() const;
+    bool isEmbeddedInOuterScope() const;
+    bool isVisibleInHierarchy();
+
+    //! Scratch mark for traversals of other subsystems.
+    bool visited;
+
+private:
+    ClassDef(const ClassDef &) = delete;
+    ClassDef &operator=(const ClassDef &) = delete;
+
+    void internalInsertMember(MemberDef *md, Protection prot, bool addToAllList);
+    void addMemberToList(MemberListType lt, MemberDef *md, bool isBrief);
+    void addUsage(UsesClassDict *&dict, ClassDef *cd, const char *accessName, Protection prot);
+    void flushSubClasses() const;
+    // The classes one relation query has met.
+    struct RelationWalk;
+    bool isBaseClassImpl(ClassDef *bcd, bool followInstances, int level, RelationWalk &w);
+    bool isSubClassImpl(ClassDef *cd, int level, RelationWalk &w);
+    bool hasNonReferenceSuperClassImpl(RelationWalk &w);
+
+    ClassDefImpl *m_impl; // owned
+};
+
+//! One inheritance relation: the base class in an `inherits` list, the
+//! derived class in an `inheritedBy` list.
+struct BaseClassDef
+{
+    BaseClassDef(ClassDef *cd, const char *n, Protection p, Specifier v, const char *t)
+        : classDef(cd), usedName(n), prot(p), virt(v), templSpecifiers(t)
+    {
+    }
+    ClassDef *classDef; // not owned
+    QCString usedName;
+    Protection prot;
+    Specifier virt;
+    QCString templSpecifiers;
+};
+
+//! Inheritance relations; owns its records and orders them by the related
+//! class's name ignoring case.
+class BaseClassList : public QList<BaseClassDef>
+{
+public:
+    BaseClassList() { setAutoDelete(TRUE); }
+    ~BaseClassList() override {}
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+};
+
+class BaseClassListIterator : public QListIterator<BaseClassDef>
+{
+public:
+    BaseClassListIterator(const BaseClassList &bcl) : QListIterator<BaseClassDef>(bcl) {}
+};
+
+//! One usage relation with the names of the members through which it runs.
+struct UsesClassDef
+{
+    UsesClassDef(ClassDef *cd);
+    ~UsesClassDef();
+    UsesClassDef(const UsesClassDef &) = delete;
+    UsesClassDef &operator=(const UsesClassDef &) = delete;
+    //! Adds `s` once.
+    void addAccessor(const char *s);
+
+    ClassDef *classDef;      // not owned
+    QDict<void> *accessors;  // owned; the values are markers only
+    QCString templSpecifiers;
+    bool containment;
+};
+
+//! Usage relations keyed by the related class's full name; owns them.
+class UsesClassDict : public QDict<UsesClassDef>
+{
+public:
+    UsesClassDict() : QDict<UsesClassDef>(17) { setAutoDelete(TRUE); }
+    ~UsesClassDict() override {}
+};
+
+class UsesClassDictIterator : public QDictIterator<UsesClassDef>
+{
+public:
+    UsesClassDictIterator(const QDict<UsesClassDef> &d) : QDictIterator<UsesClassDef>(d) {}
+};
+
+//! A plain list of classes; it does not own them.
+class ClassList : public QList<ClassDef>
+{
+public:
+    ClassList() {}
+    ~ClassList() override {}
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+};
+
+class ClassListIterator : public QListIterator<ClassDef>
+{
+public:
+    ClassListIterator(const ClassList &list) : QListIterator<ClassDef>(list) {}
+};
+
+//! Classes by name, in the order of the class lists; it does not own them
+//! unless its owner turns auto-delete on.
+class ClassSDict : public SDict<ClassDef>
+{
+public:
+    ClassSDict(int size = 17) : SDict<ClassDef>(size) {}
+    ~ClassSDict() override {}
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+    //! Whether at least one class would be listed; `filter` restricts the
+    //! compound kind when given.
+    bool declVisible(const ClassDef::CompoundType *filter = 0) const;
+};
+
+//! The variants of one generic class by their number of type parameters.
+class GenericsCollection : public QIntDict<ClassDef>
+{
+public:
+    GenericsCollection() : QIntDict<ClassDef>(17) {}
+    ~GenericsCollection() override {}
+};
+
+//! The C# generic classes by name without parameter list.
+class GenericsSDict
+{
+public:
+    GenericsSDict() : m_dict(17) { m_dict.setAutoDelete(TRUE); }
+    ~GenericsSDict() {}
+    //! `key` is the name with its parameter list; the first class stored
+    //! for a number of parameters stays.
+    void insert(const QCString &key, ClassDef *cd);
+    ClassDef *find(const QCString &key);
+
+private:
+    SDict<GenericsCollection> m_dict;
+};
+
+//! Forwards to the VHDL support while it does not exist: the display name
+//! of a VHDL class and the summary title of a kind of VHDL member.
+typedef QCString (*VhdlClassNameHook)(const ClassDef *cd);
+typedef QCString (*VhdlTypeTitleHook)(uint64 memberSpecifiers);
+void setClassDefVhdlHooks(VhdlClassNameHook className, VhdlTypeTitleHook typeTitle);
+
+//! Test only: forgets the options the classes and class lists read once and
+//! keep for the run, so one test binary can run several settings.
+void resetClassDefState();
+
+#endif

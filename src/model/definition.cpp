@@ -1,0 +1,1451 @@
+#include "model/definition.h"
+
+#include <stdio.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "base/portable.h"
+#include "base/substitute.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "index/indexintf.h"
+#include "model/dirdef.h"
+#include "model/entry.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/memberlist.h"
+#include "model/namespacedef.h"
+#include "model/pagedef.h"
+#include "model/parserintf.h"
+#include "model/section.h"
+#include "model/symbolmap.h"
+#include "output/outputlist.h"
+#include "qregexp.h"
+#include "qstring.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+#include "util/md5.h"
+#include "util/util.h"
+
+//----------------------------------------------------------------------------
+// Options read at the first use and kept for the run.
+
+namespace
+{
+
+struct DefinitionOptions
+{
+    bool read = false;
+    bool extractAll = false;
+    bool addBriefPeriod = true;
+    std::vector<QCString> abbreviateBrief;
+    bool sourceBrowser = false;
+    bool latexSourceCode = false;
+    bool inlineSources = false;
+    bool referencesLinkSource = false;
+    bool referencedByRelation = false;
+    bool referencesRelation = false;
+    bool filterSourceFiles = false;
+    int tabSize = 4;
+    bool generateTagFile = false;
+};
+
+DefinitionOptions g_options;
+
+const DefinitionOptions &options()
+{
+    if (g_options.read)
+        return g_options;
+    DefinitionOptions &o = g_options;
+    o.read = true;
+    o.extractAll = Config_getBool("EXTRACT_ALL");
+    QCString lang = Config_getEnum("OUTPUT_LANGUAGE");
+    // these scripts end a sentence without a Latin period
+    o.addBriefPeriod = lang != "Japanese" && lang != "Chinese" && lang != "Korean";
+    o.abbreviateBrief.clear();
+    QListIterator<char> it(Config_getList("ABBREVIATE_BRIEF"));
+    for (const char *s; (s = it.current()); ++it)
+        o.abbreviateBrief.push_back(s);
+    o.sourceBrowser = Config_getBool("SOURCE_BROWSER");
+    o.latexSourceCode = Config_getBool("LATEX_SOURCE_CODE");
+    o.inlineSources = Config_getBool("INLINE_SOURCES");
+    o.referencesLinkSource = Config_getBool("REFERENCES_LINK_SOURCE");
+    o.referencedByRelation = Config_getBool("REFERENCED_BY_RELATION");
+    o.referencesRelation = Config_getBool("REFERENCES_RELATION");
+    o.filterSourceFiles = Config_getBool("FILTER_SOURCE_FILES");
+    o.tabSize = Config_getInt("TAB_SIZE");
+    if (o.tabSize < 1)
+        o.tabSize = 1;
+    o.generateTagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
+    return o;
+}
+
+// Set while a tooltip is being rendered: rendering may ask for tooltips of
+// other definitions, which then stay empty rather than recurse.
+bool g_tooltipReentering = false;
+
+} // namespace
+
+void resetDefinitionState()
+{
+    g_options.read = false;
+    resetSymbolMapState();
+}
+
+//----------------------------------------------------------------------------
+// The private record
+
+class DefinitionImpl
+{
+public:
+    DefinitionImpl()
+        : sectionDict(0), sourceRefByDict(0), sourceRefsDict(0), xrefListItems(0), partOfGroups(0), details(0),
+          inbodyDocs(0), brief(0), body(0), hidden(FALSE), isArtificial(FALSE), outerScope(0),
+          lang(SrcLangExt_Unknown)
+    {
+    }
+    ~DefinitionImpl()
+    {
+        delete sectionDict;
+        delete sourceRefByDict;
+        delete sourceRefsDict;
+        delete xrefListItems;
+        delete partOfGroups;
+        delete details;
+        delete inbodyDocs;
+        delete brief;
+        delete body;
+    }
+    DefinitionImpl(const DefinitionImpl &) = delete;
+    DefinitionImpl &operator=(const DefinitionImpl &) = delete;
+
+    void init(const char *df, const char *n);
+
+    SectionDict *sectionDict;             // items owned by Lumenta::sectionDict
+    MemberSDict *sourceRefByDict;         // members not owned
+    MemberSDict *sourceRefsDict;          // members not owned
+    QList<ListItemInfo> *xrefListItems;   // owns its items
+    GroupList *partOfGroups;              // groups not owned
+    DocInfo *details;
+    DocInfo *inbodyDocs;
+    BriefInfo *brief;
+    BodyInfo *body;
+    QCString docSignatures;
+    QCString localName;
+    QCString qualifiedName;
+    QCString ref;
+    bool hidden;
+    bool isArtificial;
+    Definition *outerScope; // not owned
+    QCString defFileName;
+    QCString defFileExt;
+    SrcLangExt lang;
+    QCString id;
+};
+
+void DefinitionImpl::init(const char *df, const char *n)
+{
+    defFileName = df;
+    int lastDot = defFileName.findRev('.');
+    if (lastDot != -1)
+        defFileExt = defFileName.mid((uint)lastDot);
+    QCString name = n;
+    if (name != "<globalScope>")
+        localName = stripScope(n);
+    else
+        localName = n;
+    outerScope = Lumenta::globalScope;
+}
+
+//----------------------------------------------------------------------------
+// Construction and destruction
+
+Definition::Definition(const char *df, int dl, int dc, const char *name, const char *b, const char *d,
+                       bool isSymbol)
+    : m_impl(new DefinitionImpl), m_name(name), m_isSymbol(isSymbol), m_defLine(dl), m_defColumn(dc),
+      m_symbolNode(0)
+{
+    m_impl->init(df, name);
+    if (isSymbol)
+        addToMap(name, this);
+    // the virtual setters are not ours to call while constructing
+    if (b)
+        setBriefDescriptionAt(b, df, dl);
+    if (d)
+        setDocumentationAt(d, df, dl, TRUE, FALSE);
+    if (matchExcludedSymbols(name))
+        m_impl->hidden = TRUE;
+}
+
+namespace
+{
+
+// A new member dictionary holding the members of `src` in its order and
+// under its keys.
+MemberSDict *copyMemberSDict(const MemberSDict *src)
+{
+    if (src == 0)
+        return 0;
+    std::unordered_map<const MemberDef *, QCString> keys;
+    {
+        MemberSDict::IteratorDict it(*src);
+        for (MemberDef *md; (md = it.current()); ++it)
+            keys[md] = it.currentKey();
+    }
+    MemberSDict *result = new MemberSDict(17);
+    MemberSDict::Iterator it(*src);
+    for (MemberDef *md; (md = it.current()); ++it)
+        result->append(keys[md], md);
+    return result;
+}
+
+template <class T>
+T *copyRecord(const T *src)
+{
+    return src ? new T(*src) : 0;
+}
+
+} // namespace
+
+Definition::Definition(const Definition &d)
+    : DefinitionIntf(), m_impl(new DefinitionImpl), m_name(d.m_name), m_isSymbol(FALSE), m_defLine(d.m_defLine),
+      m_defColumn(d.m_defColumn), m_symbolNode(0)
+{
+    const DefinitionImpl *src = d.m_impl;
+    m_impl->docSignatures = src->docSignatures;
+    m_impl->localName = src->localName;
+    m_impl->qualifiedName = src->qualifiedName;
+    m_impl->ref = src->ref;
+    m_impl->hidden = src->hidden;
+    m_impl->isArtificial = src->isArtificial;
+    m_impl->outerScope = src->outerScope;
+    m_impl->defFileName = src->defFileName;
+    m_impl->defFileExt = src->defFileExt;
+    m_impl->lang = src->lang;
+    m_impl->id = src->id;
+
+    if (src->sectionDict)
+    {
+        m_impl->sectionDict = new SectionDict(17);
+        SectionDict::Iterator it(*src->sectionDict);
+        for (SectionInfo *si; (si = it.current()); ++it)
+            m_impl->sectionDict->append(si->label, si);
+    }
+    m_impl->sourceRefByDict = copyMemberSDict(src->sourceRefByDict);
+    m_impl->sourceRefsDict = copyMemberSDict(src->sourceRefsDict);
+    if (src->partOfGroups)
+    {
+        GroupListIterator it(*src->partOfGroups);
+        for (GroupDef *gd; (gd = it.current()); ++it)
+            makePartOfGroup(gd);
+    }
+    setRefItems(src->xrefListItems);
+    m_impl->brief = copyRecord(src->brief);
+    m_impl->details = copyRecord(src->details);
+    m_impl->body = copyRecord(src->body);
+    m_impl->inbodyDocs = copyRecord(src->inbodyDocs);
+
+    m_isSymbol = d.m_isSymbol;
+    if (m_isSymbol)
+        addToMap(m_name, this);
+}
+
+Definition::~Definition()
+{
+    if (m_isSymbol)
+        removeFromMap(this);
+    // the identifier map must not keep a deleted definition
+    if (!m_impl->id.isEmpty() && Lumenta::clangUsrMap && Lumenta::clangUsrMap->find(m_impl->id) == this)
+        Lumenta::clangUsrMap->take(m_impl->id);
+    delete m_impl;
+}
+
+//----------------------------------------------------------------------------
+// Names and scope
+
+void Definition::setName(const char *name)
+{
+    if (name == 0)
+        return;
+    m_name = name;
+}
+
+QCString Definition::localName() const
+{
+    return m_impl->localName;
+}
+
+void Definition::setLocalName(const QCString name)
+{
+    m_impl->localName = name;
+}
+
+QCString Definition::getDefFileName() const
+{
+    return m_impl->defFileName;
+}
+
+QCString Definition::getDefFileExtension() const
+{
+    return m_impl->defFileExt;
+}
+
+QCString Definition::qualifiedName() const
+{
+    if (!m_impl->qualifiedName.isEmpty())
+        return m_impl->qualifiedName;
+    if (m_impl->outerScope == 0)
+    {
+        if (m_impl->localName == "<globalScope>")
+            return "";
+        return m_impl->localName;
+    }
+    if (m_impl->outerScope->name() == "<globalScope>")
+        m_impl->qualifiedName = m_impl->localName;
+    else
+        m_impl->qualifiedName = m_impl->outerScope->qualifiedName() +
+                                getLanguageSpecificSeparator(getLanguage(), FALSE) + m_impl->localName;
+    return m_impl->qualifiedName;
+}
+
+Definition *Definition::getOuterScope() const
+{
+    return m_impl->outerScope;
+}
+
+void Definition::setOuterScope(Definition *d)
+{
+    if (d == 0)
+        return;
+    if (m_impl->outerScope != d)
+    {
+        // a scope inside itself would make every walk up the chain endless
+        bool cycle = false;
+        for (Definition *p = d; p && !cycle; p = p->m_impl->outerScope)
+            cycle = p == this;
+        ASSERT(!cycle);
+        if (!cycle)
+        {
+            m_impl->qualifiedName.resize(0);
+            m_impl->outerScope = d;
+        }
+    }
+    m_impl->hidden = m_impl->hidden || d->isHidden();
+}
+
+Definition *Definition::findInnerCompound(const char *)
+{
+    return 0;
+}
+
+void Definition::addInnerCompound(Definition *)
+{
+    err("Definition::addInnerCompound() called\n");
+}
+
+QCString Definition::getSourceFileBase() const
+{
+    ASSERT(0);
+    return "NULL";
+}
+
+//----------------------------------------------------------------------------
+// Visibility, reference and flags
+
+bool Definition::isVisibleInProject() const
+{
+    return isLinkableInProject() && !m_impl->hidden;
+}
+
+bool Definition::isVisible() const
+{
+    return isLinkable() && !m_impl->hidden;
+}
+
+QCString Definition::getReference() const
+{
+    return m_impl->ref;
+}
+
+bool Definition::isReference() const
+{
+    return !m_impl->ref.isEmpty();
+}
+
+void Definition::setReference(const char *r)
+{
+    m_impl->ref = r;
+}
+
+QCString Definition::convertNameToFile(const char *name, bool allowDots) const
+{
+    if (!m_impl->ref.isEmpty())
+        return name;
+    return ::convertNameToFile(name, allowDots, FALSE);
+}
+
+bool Definition::isHidden() const
+{
+    return m_impl->hidden;
+}
+
+void Definition::setHidden(bool b)
+{
+    m_impl->hidden = m_impl->hidden || b;
+}
+
+bool Definition::isArtificial() const
+{
+    return m_impl->isArtificial;
+}
+
+void Definition::setArtificial(bool b)
+{
+    m_impl->isArtificial = b;
+}
+
+SrcLangExt Definition::getLanguage() const
+{
+    return m_impl->lang;
+}
+
+void Definition::setLanguage(SrcLangExt lang)
+{
+    m_impl->lang = lang;
+}
+
+QCString Definition::id() const
+{
+    return m_impl->id;
+}
+
+void Definition::setId(const char *id)
+{
+    if (id == 0)
+        return;
+    // a definition leaving its old identifier must not stay under it
+    if (Lumenta::clangUsrMap && !m_impl->id.isEmpty() && Lumenta::clangUsrMap->find(m_impl->id) == this)
+        Lumenta::clangUsrMap->take(m_impl->id);
+    m_impl->id = id;
+    // one entry per identifier; the newest definition is the one found
+    if (Lumenta::clangUsrMap)
+        Lumenta::clangUsrMap->replace(id, this);
+}
+
+//----------------------------------------------------------------------------
+// Documentation
+
+bool Definition::docsAlreadyAdded(const QCString &doc)
+{
+    QCString sigStr = md5Hex(doc.simplifyWhiteSpace());
+    if (m_impl->docSignatures.find(sigStr) != -1)
+        return TRUE;
+    m_impl->docSignatures += ":" + sigStr;
+    return FALSE;
+}
+
+void Definition::setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace,
+                                    bool atTop)
+{
+    if (d == 0)
+        return;
+    QCString doc = d;
+    if (stripWhiteSpace)
+        doc = stripLeadingAndTrailingEmptyLines(doc, docLine);
+    if (docsAlreadyAdded(doc))
+        return;
+    if (m_impl->details == 0)
+        m_impl->details = new DocInfo{QCString(), 1, QCString()};
+    DocInfo *info = m_impl->details;
+    if (info->doc.isEmpty())
+        info->doc = doc;
+    else if (atTop)
+        info->doc = doc + "\n\n" + info->doc;
+    else
+        info->doc += "\n\n" + doc;
+    info->file = docFile;
+    info->line = docLine == -1 ? 1 : docLine;
+}
+
+void Definition::setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace)
+{
+    setDocumentationAt(d, docFile, docLine, stripWhiteSpace, FALSE);
+}
+
+namespace
+{
+
+// Whether the first byte, read as Latin-1, is an upper-case letter. The
+// rule looks at the byte, not the character, so a UTF-8 lead byte 0xC3
+// ("Ã") counts as upper case whatever letter it begins.
+bool startsUpperCase(const QCString &s)
+{
+    return QChar((uchar)s.at(0)).category() == QChar::Letter_Uppercase;
+}
+
+bool lastCharIsMultibyte(const QCString &s)
+{
+    int l = (int)s.length();
+    int p = 0;
+    int pp = -1;
+    while ((p = nextUtf8CharPosition(s, l, p)) < l)
+        pp = p;
+    return pp != -1 && (uchar)s.at((uint)pp) >= 0x80;
+}
+
+} // namespace
+
+void Definition::setBriefDescriptionAt(const char *b, const char *briefFile, int briefLine)
+{
+    if (b == 0)
+        return;
+    QCString brief = QCString(b).stripWhiteSpace();
+    if (brief.isEmpty())
+        return;
+    uint bl = brief.length();
+    if (options().addBriefPeriod)
+    {
+        switch (brief.at(bl - 1))
+        {
+        case '.':
+        case '!':
+        case '?':
+        case '>':
+        case ':':
+        case ')':
+            break;
+        default:
+            if (startsUpperCase(brief) && !lastCharIsMultibyte(brief))
+                brief += '.';
+            break;
+        }
+    }
+    if (m_impl->brief && !m_impl->brief->doc.isEmpty())
+    {
+        // only the first brief is the brief; later ones lead the details
+        setDocumentationAt(brief, briefFile, briefLine, FALSE, TRUE);
+        return;
+    }
+    if (docsAlreadyAdded(brief))
+        return;
+    if (m_impl->brief == 0)
+        m_impl->brief = new BriefInfo{QCString(), QCString(), 1, QCString()};
+    m_impl->brief->doc = brief;
+    m_impl->brief->file = briefFile;
+    m_impl->brief->line = briefLine == -1 ? 1 : briefLine;
+}
+
+void Definition::setBriefDescription(const char *b, const char *briefFile, int briefLine)
+{
+    setBriefDescriptionAt(b, briefFile, briefLine);
+}
+
+void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine)
+{
+    if (d == 0)
+        return;
+    if (m_impl->inbodyDocs == 0)
+        m_impl->inbodyDocs = new DocInfo{QCString(), 1, QCString()};
+    DocInfo *info = m_impl->inbodyDocs;
+    if (info->doc.isEmpty())
+    {
+        info->doc = d;
+        info->file = inbodyFile;
+        info->line = inbodyLine;
+    }
+    else
+    {
+        info->doc += QCString("\n\n") + d;
+    }
+}
+
+QCString Definition::documentation() const
+{
+    return m_impl->details ? m_impl->details->doc : QCString();
+}
+
+int Definition::docLine() const
+{
+    return m_impl->details ? m_impl->details->line : 1;
+}
+
+QCString Definition::docFile() const
+{
+    return m_impl->details ? m_impl->details->file : "<" + m_name + ">";
+}
+
+namespace
+{
+
+QCString abbreviate(const QCString &s, const QCString &name, const std::vector<QCString> &prefixes)
+{
+    QCString scopelessName = name;
+    int i = scopelessName.findRev("::");
+    if (i != -1)
+        scopelessName = scopelessName.mid((uint)i + 2);
+    QCString result = s.stripWhiteSpace();
+    if (!result.isEmpty() && result.at(result.length() - 1) == '.')
+        result = result.left(result.length() - 1);
+    for (const QCString &p : prefixes)
+    {
+        QCString prefix = substitute(p, "$name", scopelessName) + " ";
+        if (result.find(prefix) == 0)
+            result = result.mid(prefix.length());
+    }
+    if (!result.isEmpty())
+    {
+        char c = result.at(0);
+        if (c >= 'a' && c <= 'z')
+            result.at(0) = (char)(c + 'A' - 'a');
+    }
+    return result;
+}
+
+} // namespace
+
+QCString Definition::briefDescription(bool abbr) const
+{
+    if (m_impl->brief == 0)
+        return QCString();
+    if (!abbr)
+        return m_impl->brief->doc;
+    return abbreviate(m_impl->brief->doc, displayName(TRUE), options().abbreviateBrief);
+}
+
+int Definition::briefLine() const
+{
+    return m_impl->brief ? m_impl->brief->line : 1;
+}
+
+QCString Definition::briefFile() const
+{
+    return m_impl->brief ? m_impl->brief->file : "<" + m_name + ">";
+}
+
+QCString Definition::briefDescriptionAsTooltip() const
+{
+    BriefInfo *brief = m_impl->brief;
+    if (brief == 0)
+        return QCString();
+    if (brief->tooltip.isEmpty() && !brief->doc.isEmpty() && !g_tooltipReentering)
+    {
+        Definition *self = const_cast<Definition *>(this);
+        bool isMember = definitionType() == TypeMember;
+        MemberDef *md = isMember ? static_cast<MemberDef *>(self) : 0;
+        Definition *scope = isMember ? getOuterScope() : self;
+        g_tooltipReentering = true;
+        brief->tooltip = parseCommentAsText(scope, md, brief->doc, brief->file, brief->line);
+        g_tooltipReentering = false;
+    }
+    return brief->tooltip;
+}
+
+QCString Definition::inbodyDocumentation() const
+{
+    return m_impl->inbodyDocs ? m_impl->inbodyDocs->doc : QCString();
+}
+
+int Definition::inbodyLine() const
+{
+    return m_impl->inbodyDocs ? m_impl->inbodyDocs->line : 1;
+}
+
+QCString Definition::inbodyFile() const
+{
+    return m_impl->inbodyDocs ? m_impl->inbodyDocs->file : "<" + m_name + ">";
+}
+
+bool Definition::hasUserDocumentation() const
+{
+    return (m_impl->details && !m_impl->details->doc.isEmpty()) ||
+           (m_impl->brief && !m_impl->brief->doc.isEmpty()) ||
+           (m_impl->inbodyDocs && !m_impl->inbodyDocs->doc.isEmpty());
+}
+
+bool Definition::hasDocumentation() const
+{
+    return hasUserDocumentation() || options().extractAll;
+}
+
+//----------------------------------------------------------------------------
+// Groups and cross-reference items
+
+GroupList *Definition::partOfGroups() const
+{
+    return m_impl->partOfGroups;
+}
+
+void Definition::makePartOfGroup(GroupDef *gd)
+{
+    if (m_impl->partOfGroups == 0)
+        m_impl->partOfGroups = new GroupList;
+    m_impl->partOfGroups->append(gd);
+}
+
+namespace
+{
+
+QList<ListItemInfo> *ensureRefItems(QList<ListItemInfo> *&list)
+{
+    if (list == 0)
+    {
+        list = new QList<ListItemInfo>;
+        list->setAutoDelete(TRUE);
+    }
+    return list;
+}
+
+} // namespace
+
+void Definition::setRefItems(const QList<ListItemInfo> *sli)
+{
+    if (sli == 0)
+        return;
+    QList<ListItemInfo> *list = ensureRefItems(m_impl->xrefListItems);
+    QListIterator<ListItemInfo> it(*sli);
+    for (ListItemInfo *lii; (lii = it.current()); ++it)
+        list->append(new ListItemInfo(*lii));
+}
+
+void Definition::mergeRefItems(Definition *d)
+{
+    QList<ListItemInfo> *other = d ? d->xrefListItems() : 0;
+    if (other == 0)
+        return;
+    QList<ListItemInfo> *list = ensureRefItems(m_impl->xrefListItems);
+    // the list names present so far, the merged ones included
+    QDict<void> present(17);
+    {
+        QListIterator<ListItemInfo> it(*list);
+        for (ListItemInfo *lii; (lii = it.current()); ++it)
+            present.insert(lii->type, (void *)1);
+    }
+    QListIterator<ListItemInfo> it(*other);
+    for (ListItemInfo *lii; (lii = it.current()); ++it)
+    {
+        if (present.find(lii->type))
+            continue;
+        list->append(new ListItemInfo(*lii));
+        present.insert(lii->type, (void *)1);
+    }
+}
+
+QList<ListItemInfo> *Definition::xrefListItems() const
+{
+    return m_impl->xrefListItems;
+}
+
+int Definition::getXRefListId(const char *listName) const
+{
+    if (m_impl->xrefListItems == 0)
+        return -1;
+    QListIterator<ListItemInfo> it(*m_impl->xrefListItems);
+    for (ListItemInfo *lii; (lii = it.current()); ++it)
+    {
+        if (qstrcmp(lii->type, listName) == 0)
+            return lii->itemId;
+    }
+    return -1;
+}
+
+//----------------------------------------------------------------------------
+// Body
+
+void Definition::setBodySegment(int bls, int ble)
+{
+    if (m_impl->body == 0)
+        m_impl->body = new BodyInfo;
+    m_impl->body->startLine = bls;
+    m_impl->body->endLine = ble;
+}
+
+void Definition::setBodyDef(FileDef *fd)
+{
+    if (m_impl->body == 0)
+        m_impl->body = new BodyInfo;
+    m_impl->body->fileDef = fd;
+}
+
+int Definition::getStartBodyLine() const
+{
+    return m_impl->body ? m_impl->body->startLine : -1;
+}
+
+int Definition::getEndBodyLine() const
+{
+    return m_impl->body ? m_impl->body->endLine : -1;
+}
+
+FileDef *Definition::getBodyDef() const
+{
+    return m_impl->body ? m_impl->body->fileDef : 0;
+}
+
+//----------------------------------------------------------------------------
+// Sections, anchors and table of contents
+
+namespace
+{
+
+bool isListedSection(const SectionInfo *si)
+{
+    return si->type >= SectionInfo::Section && si->type <= SectionInfo::Paragraph;
+}
+
+} // namespace
+
+void Definition::addSectionsToDefinition(QList<SectionInfo> *anchorList)
+{
+    if (anchorList == 0 || Lumenta::sectionDict == 0)
+        return;
+    QListIterator<SectionInfo> it(*anchorList);
+    for (SectionInfo *si; (si = it.current()); ++it)
+    {
+        SectionInfo *gsi = Lumenta::sectionDict->find(si->label);
+        if (gsi == 0)
+        {
+            gsi = new SectionInfo(*si);
+            Lumenta::sectionDict->append(si->label, gsi);
+        }
+        if (m_impl->sectionDict == 0)
+            m_impl->sectionDict = new SectionDict(17);
+        if (m_impl->sectionDict->find(gsi->label) == 0)
+        {
+            m_impl->sectionDict->append(gsi->label, gsi);
+            gsi->definition = this;
+        }
+    }
+}
+
+bool Definition::hasSections() const
+{
+    if (m_impl->sectionDict == 0)
+        return FALSE;
+    SectionDict::Iterator it(*m_impl->sectionDict);
+    for (SectionInfo *si; (si = it.current()); ++it)
+    {
+        if (isListedSection(si))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void Definition::addSectionsToIndex()
+{
+    IndexList *index = Lumenta::indexList;
+    if (m_impl->sectionDict == 0 || index == 0)
+        return;
+    int level = 1;
+    SectionDict::Iterator it(*m_impl->sectionDict);
+    for (SectionInfo *si; (si = it.current()); ++it)
+    {
+        if (!isListedSection(si))
+            continue;
+        int nextLevel = (int)si->type;
+        for (; level < nextLevel; level++)
+            index->incContentsDepth();
+        for (; level > nextLevel; level--)
+            index->decContentsDepth();
+        QCString title = si->title.isEmpty() ? si->label : si->title;
+        index->addContentsItem(TRUE, title, getReference(), getOutputFileBase(), si->label, FALSE, TRUE, 0);
+    }
+    for (; level > 1; level--)
+        index->decContentsDepth();
+}
+
+void Definition::writeDocAnchorsToTagFile()
+{
+    if (!options().generateTagFile || m_impl->sectionDict == 0)
+        return;
+    FTextStream &t = Lumenta::tagFile;
+    SectionDict::Iterator it(*m_impl->sectionDict);
+    for (SectionInfo *si; (si = it.current()); ++it)
+    {
+        if (si->generated)
+            continue;
+        if (definitionType() == TypeMember)
+            t << "  ";
+        // file names and labels come from the input: they may hold any
+        // character, so they are escaped like the title
+        t << "    <docanchor file=\"" << convertToXML(si->fileName) << "\"";
+        if (!si->title.isEmpty())
+            t << " title=\"" << convertToXML(si->title) << "\"";
+        t << ">" << convertToXML(si->label) << "</docanchor>" << endl;
+    }
+}
+
+void Definition::writeToc(OutputList &ol)
+{
+    SectionDict *sectionDict = m_impl->sectionDict;
+    if (sectionDict == 0)
+        return;
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    ol.writeString("<div class=\"toc\">");
+    ol.writeString("<h3>");
+    ol.writeString(theTranslator->trRTFTableOfContents());
+    ol.writeString("</h3>\n");
+    ol.writeString("<ul>");
+    int level = 1;
+    bool inLi[5] = {FALSE, FALSE, FALSE, FALSE, FALSE};
+    // closes the open item and the list of `level`
+    auto closeLevel = [&](int l) {
+        if (inLi[l])
+            ol.writeString("</li>\n");
+        inLi[l] = FALSE;
+        ol.writeString("</ul>\n");
+    };
+    SectionDict::Iterator it(*sectionDict);
+    for (SectionInfo *si; (si = it.current()); ++it)
+    {
+        if (!isListedSection(si))
+            continue;
+        int nextLevel = (int)si->type;
+        for (; level < nextLevel; level++)
+            ol.writeString("<ul>");
+        for (; level > nextLevel; level--)
+            closeLevel(level);
+        if (inLi[nextLevel])
+            ol.writeString("</li>\n");
+        QCString cs;
+        cs.sprintf("%d", nextLevel);
+        ol.writeString("<li class=\"level" + cs + "\"><a href=\"#" + si->label + "\">" + si->title + "</a>");
+        inLi[nextLevel] = TRUE;
+    }
+    for (; level > 1; level--)
+        closeLevel(level);
+    if (inLi[1])
+        ol.writeString("</li>\n");
+    ol.writeString("</ul>\n");
+    ol.writeString("</div>\n");
+    ol.popGeneratorState();
+}
+
+//----------------------------------------------------------------------------
+// Source references and inline code
+
+namespace
+{
+
+// Key of a member in the reference dictionaries: always "::", whatever
+// the language.
+QCString sourceRefKey(MemberDef *md)
+{
+    QCString name = md->name();
+    QCString scope = md->getScopeString();
+    if (!scope.isEmpty())
+        name.prepend(scope + "::");
+    return name;
+}
+
+void addSourceRef(MemberSDict *&dict, MemberDef *md)
+{
+    if (md == 0)
+        return;
+    QCString key = sourceRefKey(md);
+    if (dict == 0)
+        dict = new MemberSDict(17);
+    if (dict->find(key) == 0)
+        dict->append(key, md);
+}
+
+QCString lineAnchor(int line)
+{
+    QCString anchor;
+    anchor.sprintf("l%05d", line);
+    return anchor;
+}
+
+// A link where hyperlinks work (HTML always, LaTeX with LATEX_SOURCE_CODE)
+// and the plain text in the other formats.
+void writeLinkOrText(OutputList &ol, const char *ref, const char *file, const char *anchor, const char *text)
+{
+    bool latexSourceCode = options().latexSourceCode;
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::RTF);
+    ol.disable(OutputGenerator::Man);
+    if (!latexSourceCode)
+        ol.disable(OutputGenerator::Latex);
+    ol.writeObjectLink(ref, file, anchor, text);
+    ol.popGeneratorState();
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Html);
+    if (latexSourceCode)
+        ol.disable(OutputGenerator::Latex);
+    ol.docify(text);
+    ol.popGeneratorState();
+}
+
+} // namespace
+
+void Definition::addSourceReferencedBy(MemberDef *md)
+{
+    addSourceRef(m_impl->sourceRefByDict, md);
+}
+
+void Definition::addSourceReferences(MemberDef *md)
+{
+    addSourceRef(m_impl->sourceRefsDict, md);
+}
+
+MemberSDict *Definition::getReferencedByMembers() const
+{
+    return m_impl->sourceRefByDict;
+}
+
+MemberSDict *Definition::getReferencesMembers() const
+{
+    return m_impl->sourceRefsDict;
+}
+
+void Definition::writeSourceDef(OutputList &ol, const char *)
+{
+    const BodyInfo *body = m_impl->body;
+    ol.pushGeneratorState();
+    if (options().sourceBrowser && body && body->startLine != -1 && body->fileDef)
+    {
+        QCString refText = theTranslator->trDefinedAtLineInSourceFile();
+        int lineMarkerPos = refText.find("@0");
+        int fileMarkerPos = refText.find("@1");
+        if (lineMarkerPos != -1 && fileMarkerPos != -1)
+        {
+            QCString lineStr;
+            lineStr.sprintf("%d", body->startLine);
+            QCString anchorStr = lineAnchor(body->startLine);
+            QCString fn = body->fileDef->getSourceFileBase();
+            QCString fileText = body->fileDef->name();
+            bool lineFirst = lineMarkerPos < fileMarkerPos;
+            int firstPos = lineFirst ? lineMarkerPos : fileMarkerPos;
+            int secondPos = lineFirst ? fileMarkerPos : lineMarkerPos;
+            auto writeMarker = [&](bool isLine) {
+                if (isLine)
+                    writeLinkOrText(ol, 0, fn, anchorStr, lineStr);
+                else
+                    writeLinkOrText(ol, 0, fn, 0, fileText);
+            };
+            ol.startParagraph();
+            ol.parseText(refText.left((uint)firstPos));
+            writeMarker(lineFirst);
+            ol.parseText(refText.mid((uint)firstPos + 2, (uint)(secondPos - firstPos - 2)));
+            writeMarker(!lineFirst);
+            ol.parseText(refText.mid((uint)secondPos + 2));
+            ol.endParagraph();
+        }
+        else
+        {
+            err("translation error: invalid markers in trDefinedInSourceFile()\n");
+        }
+    }
+    ol.popGeneratorState();
+}
+
+void Definition::writeInlineCode(OutputList &ol, const char *scopeName)
+{
+    const BodyInfo *body = m_impl->body;
+    ol.pushGeneratorState();
+    if (options().inlineSources && body && body->startLine != -1 && body->endLine >= body->startLine &&
+        body->fileDef && Lumenta::parserManager)
+    {
+        QCString codeFragment;
+        int actualStart = body->startLine, actualEnd = body->endLine;
+        if (readCodeFragment(body->fileDef->absFilePath(), actualStart, actualEnd, codeFragment))
+        {
+            ParserInterface *pIntf = Lumenta::parserManager->getParser(m_impl->defFileExt);
+            if (pIntf)
+            {
+                pIntf->resetCodeParserState();
+                MemberDef *thisMd = definitionType() == TypeMember ? static_cast<MemberDef *>(this) : 0;
+                ol.startCodeFragment();
+                pIntf->parseCode(ol, scopeName, codeFragment, FALSE, 0, body->fileDef, actualStart, actualEnd, TRUE,
+                                 thisMd, TRUE, 0);
+                ol.endCodeFragment();
+            }
+        }
+    }
+    ol.popGeneratorState();
+}
+
+void Definition::writeSourceRefList(OutputList &ol, const char *scopeName, const QCString &text,
+                                    MemberSDict *members)
+{
+    const DefinitionOptions &o = options();
+    ol.pushGeneratorState();
+    if (members)
+    {
+        members->sort();
+        ol.startParagraph();
+        ol.parseText(text);
+        ol.docify(" ");
+        QCString ldefLine = theTranslator->trWriteList(members->count());
+        QRegExp marker("@[0-9]+");
+        int index = 0, newIndex, matchLen;
+        while ((newIndex = marker.match(ldefLine, index, &matchLen)) != -1)
+        {
+            ol.parseText(ldefLine.mid((uint)index, (uint)(newIndex - index)));
+            bool ok;
+            uint entryIndex = ldefLine.mid((uint)newIndex + 1, (uint)matchLen - 1).toUInt(&ok);
+            MemberDef *md = ok ? members->at(entryIndex) : 0;
+            if (md)
+            {
+                QCString scope = md->getScopeString();
+                QCString name = md->name();
+                if (!scope.isEmpty() && scope != scopeName)
+                    name.prepend(scope + getLanguageSpecificSeparator(m_impl->lang, FALSE));
+                if (!md->isObjCMethod() && (md->isFunction() || md->isSlot() || md->isPrototype() || md->isSignal()))
+                    name += "()";
+                FileDef *bodyDef = md->getBodyDef();
+                if (o.sourceBrowser && md->getStartBodyLine() != -1 && bodyDef &&
+                    (!md->isLinkable() || o.referencesLinkSource))
+                {
+                    writeLinkOrText(ol, 0, bodyDef->getSourceFileBase(), lineAnchor(md->getStartBodyLine()), name);
+                }
+                else if (md->isLinkable())
+                {
+                    writeLinkOrText(ol, md->getReference(), md->getOutputFileBase(), md->anchor(), name);
+                }
+                else
+                {
+                    ol.docify(name);
+                }
+            }
+            index = newIndex + matchLen;
+        }
+        ol.parseText(ldefLine.mid((uint)index));
+        ol.writeString(".");
+        ol.endParagraph();
+    }
+    ol.popGeneratorState();
+}
+
+void Definition::writeSourceReffedBy(OutputList &ol, const char *scopeName)
+{
+    if (options().referencedByRelation)
+        writeSourceRefList(ol, scopeName, theTranslator->trReferencedBy(), m_impl->sourceRefByDict);
+}
+
+void Definition::writeSourceRefs(OutputList &ol, const char *scopeName)
+{
+    if (options().referencesRelation)
+        writeSourceRefList(ol, scopeName, theTranslator->trReferences(), m_impl->sourceRefsDict);
+}
+
+//----------------------------------------------------------------------------
+// Body extraction
+
+namespace
+{
+
+bool isLineBodyLanguage(SrcLangExt lang)
+{
+    return lang == SrcLangExt_Python || lang == SrcLangExt_Fortran || lang == SrcLangExt_VHDL ||
+           lang == SrcLangExt_Tcl;
+}
+
+// Reads from `f` up to the opening "{" or lone ":" of a body, skipping
+// comments, while the current line is not after `endLine`. On success `c`
+// is the opening character, `cn` the character read behind a ":" (EOF
+// otherwise) and `col` its column.
+bool findBodyStart(FILE *f, int tabSize, int endLine, int &lineNr, int &col, int &c, int &cn)
+{
+    cn = EOF;
+    int pc = 0;
+    while (lineNr <= endLine && (c = fgetc(f)) != EOF)
+    {
+        if (c == '{')
+            return true;
+        if (c == ':')
+        {
+            cn = fgetc(f);
+            if (cn != ':')
+                return true;
+            col += 2; // a scope "::" is passed over
+            cn = EOF;
+            pc = 0;
+            continue;
+        }
+        if (c == '\n')
+        {
+            lineNr++;
+            col = 0;
+        }
+        else if (c == '\t')
+        {
+            col += tabSize - (col % tabSize);
+        }
+        else if (pc == '/' && c == '/')
+        {
+            col--; // the comment's first "/" was counted
+            while ((c = fgetc(f)) != '\n' && c != EOF)
+                ;
+            if (c == '\n')
+            {
+                lineNr++;
+                col = 0;
+            }
+            c = 0;
+        }
+        else if (pc == '/' && c == '*')
+        {
+            col--;
+            int prev = 0;
+            while ((c = fgetc(f)) != EOF && !(prev == '*' && c == '/'))
+            {
+                if (c == '\n')
+                {
+                    lineNr++;
+                    col = 0;
+                }
+                prev = c;
+            }
+            c = 0; // the closing "/" starts nothing
+        }
+        else if (c != '\r')
+        {
+            col++;
+        }
+        pc = c;
+    }
+    return false;
+}
+
+// Copies the rest of the current line and the lines up to `endLine`;
+// returns the line after the last one copied.
+int copyBodyLines(FILE *f, int lineNr, int endLine, QCString &fragment)
+{
+    const int maxLineLength = 4096;
+    char lineStr[maxLineLength];
+    bool first = true;
+    do
+    {
+        // a line longer than the buffer arrives in several parts
+        size_t sizeRead;
+        bool gotLine = false;
+        do
+        {
+            char *p = fgets(lineStr, maxLineLength, f);
+            sizeRead = p ? qstrlen(p) : 0;
+            if (p)
+                fragment += lineStr;
+            gotLine = gotLine || p != 0;
+        } while (sizeRead == (size_t)(maxLineLength - 1) && lineStr[maxLineLength - 2] != '\n');
+        // the rest of the current line counts even when it is empty; a
+        // read past the end of the file does not
+        if (!gotLine && !first)
+            break;
+        first = false;
+        lineNr++;
+    } while (lineNr <= endLine && !feof(f));
+    return lineNr;
+}
+
+} // namespace
+
+bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCString &result)
+{
+    if (fileName == 0 || fileName[0] == '\0')
+        return FALSE;
+    const DefinitionOptions &o = options();
+    QCString filter = getFileFilter(fileName, TRUE);
+    bool usePipe = !filter.isEmpty() && o.filterSourceFiles;
+    bool found = isLineBodyLanguage(getLanguageFromFileName(fileName));
+    QCString cmdLine;
+    FILE *f = 0;
+    if (usePipe)
+    {
+        f = openFilter(filter, fileName, cmdLine);
+        if (f == 0)
+        {
+            err("could not execute filter %s\n", filter.data());
+            return FALSE;
+        }
+    }
+    else
+    {
+        f = portable_fopen(fileName, "r");
+        if (f == 0)
+            return found;
+    }
+
+    QCString fragment;
+    int lineNr = 1;
+    int c = 0;
+    while (lineNr < startLine && (c = fgetc(f)) != EOF)
+    {
+        if (c == '\n')
+            lineNr++;
+    }
+    if (c != EOF)
+    {
+        int col = 0, cn = EOF;
+        if (!found)
+            found = findBodyStart(f, o.tabSize, endLine, lineNr, col, c, cn);
+        else
+            c = 0;
+        if (found)
+        {
+            if (startLine != endLine)
+            {
+                QCString blanks;
+                blanks.fill(' ', col);
+                fragment += blanks;
+            }
+            if (c == '{' || c == ':')
+                fragment += (char)c;
+            startLine = lineNr;
+            if (c == ':' && cn != EOF)
+            {
+                fragment += (char)cn;
+                if (cn == '\n')
+                    lineNr++;
+            }
+            lineNr = copyBodyLines(f, lineNr, endLine, fragment);
+            int newLineIndex = fragment.findRev('\n');
+            int braceIndex = fragment.findRev('}');
+            if (braceIndex > newLineIndex)
+                fragment.truncate((uint)braceIndex + 1);
+            endLine = lineNr - 1;
+        }
+    }
+
+    if (usePipe)
+    {
+        // read the filter to its end, so it is not cut off while writing
+        while (fgetc(f) != EOF)
+            ;
+        bool ok = closeFilter(f, cmdLine, fileName);
+        printFilterOutput(fragment.data(), fragment.length());
+        if (!ok)
+            return FALSE;
+    }
+    else
+    {
+        fclose(f);
+    }
+    result += transcodeCharacterStringToUTF8(fragment);
+    return found;
+}
+
+//----------------------------------------------------------------------------
+// Navigation path
+
+namespace
+{
+
+bool isOutermost(const Definition *scope)
+{
+    return scope == 0 || scope == static_cast<const Definition *>(Lumenta::globalScope);
+}
+
+// The title a group or page shows instead of its name, or empty.
+QCString titleOf(const Definition *d)
+{
+    if (d->definitionType() == DefinitionIntf::TypeGroup)
+    {
+        const GroupDef *gd = static_cast<const GroupDef *>(d);
+        return gd->groupTitle();
+    }
+    if (d->definitionType() == DefinitionIntf::TypePage)
+        return static_cast<const PageDef *>(d)->title();
+    return QCString();
+}
+
+} // namespace
+
+QCString Definition::navigationPathAsString() const
+{
+    QCString result;
+    Definition *outerScope = getOuterScope();
+    if (!isOutermost(outerScope))
+    {
+        result += outerScope->navigationPathAsString();
+    }
+    else if (definitionType() == TypeFile)
+    {
+        DirDef *dir = static_cast<const FileDef *>(this)->getDirDef();
+        if (dir)
+            result += dir->navigationPathAsString();
+    }
+    result += "<li class=\"navelem\">";
+    QCString locName = m_impl->localName;
+    if (isLinkable())
+    {
+        result += "<a class=\"el\" href=\"$relpath^" + getOutputFileBase() + Lumenta::htmlFileExtension;
+        QCString title = titleOf(this);
+        if (!title.isEmpty())
+        {
+            result += "\">" + title + "</a>";
+        }
+        else
+        {
+            if (definitionType() == TypeClass)
+            {
+                QCString anc = anchor();
+                if (!anc.isEmpty())
+                    result += "#" + anc;
+                // an Objective-C protocol is shown without its "-p"
+                if (locName.right(2) == "-p")
+                    locName = locName.left(locName.length() - 2);
+            }
+            // a local name such as Foo<int> is text, not markup
+            result += "\">" + convertToHtml(locName) + "</a>";
+        }
+    }
+    else
+    {
+        result += "<b>" + convertToHtml(locName) + "</b>";
+    }
+    result += "</li>";
+    return result;
+}
+
+void Definition::writeNavigationPath(OutputList &ol) const
+{
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    QCString navPath = "<div id=\"nav-path\" class=\"navpath\">\n  <ul>\n";
+    navPath += navigationPathAsString();
+    navPath += "  </ul>\n</div>\n";
+    ol.writeNavigationPath(navPath);
+    ol.popGeneratorState();
+}
+
+QCString Definition::pathFragment() const
+{
+    QCString result;
+    Definition *outerScope = getOuterScope();
+    if (!isOutermost(outerScope))
+        result = outerScope->pathFragment();
+    if (isLinkable())
+    {
+        if (!result.isEmpty())
+            result += "/";
+        QCString title = titleOf(this);
+        result += title.isEmpty() ? m_impl->localName : title;
+    }
+    else
+    {
+        result += m_impl->localName;
+    }
+    return result;
+}
+
+//---------------------------------------------------------------------------
+// Sections of documentation texts, found by the documentation parser
+
+namespace
+{
+DocFindSectionsHook g_docFindSections = 0;
+}
+
+void setDocFindSectionsHook(DocFindSectionsHook hook)
+{
+  g_docFindSections = hook;
+}
+
+void docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName)
+{
+  if (g_docFindSections) g_docFindSections(input, d, mg, fileName);
+}

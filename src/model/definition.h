@@ -1,0 +1,243 @@
+// The common base of every documented entity of the symbol model: name and
+// origin, enclosing scope, documentation texts, body location, groups,
+// cross-reference items, sections and source references.
+#ifndef MODEL_DEFINITION_H
+#define MODEL_DEFINITION_H
+
+#include "qcstring.h"
+#include "qlist.h"
+#include "model/definitionintf.h"
+#include "model/types.h"
+
+class DefinitionImpl;
+class FileDef;
+class GroupDef;
+class GroupList;
+class MemberDef;
+class MemberSDict;
+class OutputList;
+class QLNode;
+struct ListItemInfo;
+struct SectionInfo;
+
+//! A documentation text and where it was found.
+struct DocInfo
+{
+    QCString doc;
+    int line;
+    QCString file;
+};
+
+//! The brief description, with its plain-text rendering cached.
+struct BriefInfo
+{
+    QCString doc;
+    QCString tooltip;
+    int line;
+    QCString file;
+};
+
+//! Where the body of a definition lies in the sources.
+struct BodyInfo
+{
+    BodyInfo() : startLine(-1), endLine(-1), fileDef(0) {}
+    int startLine;
+    int endLine;
+    FileDef *fileDef; // not owned
+};
+
+class Definition : public DefinitionIntf
+{
+public:
+    //! `b` (brief) and `d` (details) may be null. A symbol registers itself
+    //! in the symbol map under the local part of `name`.
+    Definition(const char *df, int dl, int dc, const char *name, const char *b = 0, const char *d = 0,
+               bool isSymbol = TRUE);
+    //! Used when members are copied: the copy gets its own records and
+    //! containers holding the same items, and registers itself again.
+    Definition(const Definition &d);
+    ~Definition() override;
+
+    // Virtual operations, in slot order (definitionType() comes from
+    // DefinitionIntf).
+    virtual QCString displayName(bool includeScope = TRUE) const = 0;
+    virtual QCString qualifiedName() const;
+    virtual QCString getOutputFileBase() const = 0;
+    virtual QCString anchor() const = 0;
+    //! Kinds with source listings override it.
+    virtual QCString getSourceFileBase() const;
+    virtual bool hasDocumentation() const;
+    virtual bool hasUserDocumentation() const;
+    virtual bool isLinkableInProject() const = 0;
+    virtual bool isLinkable() const = 0;
+    virtual bool isVisibleInProject() const;
+    virtual bool isVisible() const;
+    virtual QCString getReference() const;
+    virtual bool isReference() const;
+    virtual Definition *findInnerCompound(const char *name);
+    virtual Definition *getOuterScope() const;
+    virtual void setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace = TRUE);
+    virtual void setBriefDescription(const char *b, const char *briefFile, int briefLine);
+    virtual void setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine);
+    virtual void addInnerCompound(Definition *d);
+    virtual void setOuterScope(Definition *d);
+    //! Once hidden, always hidden.
+    virtual void setHidden(bool b);
+    virtual void writeQuickMemberLinks(OutputList &, MemberDef *) const {}
+    virtual void writeSummaryLinks(OutputList &) {}
+
+    // Names
+    const QCString &name() const { return m_name; }
+    //! Replaces the name; the local name and the symbol-map key stay.
+    void setName(const char *name);
+    QCString localName() const;
+    void setLocalName(const QCString name);
+    QCString symbolName() const { return m_symbolName; }
+    QCString getDefFileName() const;
+    QCString getDefFileExtension() const;
+    int getDefLine() const { return m_defLine; }
+    int getDefColumn() const { return m_defColumn; }
+
+    // Documentation
+    QCString documentation() const;
+    int docLine() const;
+    QCString docFile() const;
+    QCString briefDescription(bool abbr = FALSE) const;
+    int briefLine() const;
+    QCString briefFile() const;
+    //! The brief as plain text, computed on first use.
+    QCString briefDescriptionAsTooltip() const;
+    QCString inbodyDocumentation() const;
+    int inbodyLine() const;
+    QCString inbodyFile() const;
+
+    // External reference
+    void setReference(const char *r);
+    QCString convertNameToFile(const char *name, bool allowDots = FALSE) const;
+
+    // Flags
+    bool isHidden() const;
+    bool isArtificial() const;
+    void setArtificial(bool b);
+
+    // Groups
+    GroupList *partOfGroups() const;
+    void makePartOfGroup(GroupDef *gd);
+
+    // Cross-reference items
+    void setRefItems(const QList<ListItemInfo> *sli);
+    void mergeRefItems(Definition *d);
+    QList<ListItemInfo> *xrefListItems() const;
+    //! The item id of the first entry of list `listName`, or -1.
+    int getXRefListId(const char *listName) const;
+
+    // Body
+    void setBodySegment(int bls, int ble);
+    void setBodyDef(FileDef *fd);
+    int getStartBodyLine() const;
+    int getEndBodyLine() const;
+    FileDef *getBodyDef() const;
+
+    // Language and identifier
+    SrcLangExt getLanguage() const;
+    void setLanguage(SrcLangExt lang);
+    QCString id() const;
+    void setId(const char *name);
+
+    // Sections, anchors and table of contents
+    void addSectionsToDefinition(QList<SectionInfo> *anchorList);
+    bool hasSections() const;
+    void addSectionsToIndex();
+    void writeDocAnchorsToTagFile();
+    void writeToc(OutputList &ol);
+
+    // Source references and inline code
+    void addSourceReferencedBy(MemberDef *md);
+    void addSourceReferences(MemberDef *md);
+    MemberSDict *getReferencedByMembers() const;
+    MemberSDict *getReferencesMembers() const;
+    void writeSourceDef(OutputList &ol, const char *scopeName);
+    void writeInlineCode(OutputList &ol, const char *scopeName);
+    void writeSourceReffedBy(OutputList &ol, const char *scopeName);
+    void writeSourceRefs(OutputList &ol, const char *scopeName);
+
+    // Navigation path
+    //! The chain of enclosing scopes as HTML list items.
+    QCString navigationPathAsString() const;
+    void writeNavigationPath(OutputList &ol) const;
+    //! The chain as plain text, "/" before each linkable part.
+    QCString pathFragment() const;
+
+    // The symbol map
+    static void addToMap(const char *name, Definition *d);
+    static void removeFromMap(Definition *d);
+
+private:
+    friend class DefinitionList;
+
+    Definition &operator=(const Definition &);
+
+    bool docsAlreadyAdded(const QCString &doc);
+    // The setters as the constructor may call them (not virtually).
+    void setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop);
+    void setBriefDescriptionAt(const char *b, const char *briefFile, int briefLine);
+    void writeSourceRefList(OutputList &ol, const char *scopeName, const QCString &text, MemberSDict *members);
+
+    DefinitionImpl *m_impl; // owned
+    QCString m_name;
+    bool m_isSymbol;
+    QCString m_symbolName;
+    int m_defLine;
+    int m_defColumn;
+    // The node that holds this definition in the list under its key, so
+    // that unregistering does not search the list. Kept by DefinitionList.
+    QLNode *m_symbolNode;
+};
+
+//! The definitions that share one symbol-map key, in registration order;
+//! it never owns them. Sorting orders them by name, ignoring case.
+class DefinitionList : public QList<Definition>, public DefinitionIntf
+{
+public:
+    ~DefinitionList() override;
+    DefType definitionType() const override { return TypeSymbolList; }
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+
+    //! Appends `d` and remembers where it stands.
+    void appendDefinition(Definition *d);
+    //! Takes `d` out through its remembered node (after a sort the nodes are
+    //! looked up once again); false when it is not in the list.
+    bool removeDefinition(Definition *d);
+    //! Forgets the positions of the definitions (the list is going away).
+    void forgetPositions();
+
+private:
+    void reindex();
+};
+
+class DefinitionListIterator : public QListIterator<Definition>
+{
+public:
+    DefinitionListIterator(const DefinitionList &l) : QListIterator<Definition>(l) {}
+    ~DefinitionListIterator() {}
+};
+
+//! Registers the sections and anchors of a documentation text with `d` (or
+//! the member group `mg`). The documentation parser installs the routine;
+//! until it exists nothing is registered.
+class MemberGroup;
+typedef void (*DocFindSectionsHook)(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
+void setDocFindSectionsHook(DocFindSectionsHook hook);
+//! Calls the installed routine, if any.
+void docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
+
+//! Test only: forgets the options the definitions read once (EXTRACT_ALL,
+//! OUTPUT_LANGUAGE, ABBREVIATE_BRIEF, the source options, EXCLUDE_SYMBOLS,
+//! OPTIMIZE_OUTPUT_VHDL), so one test binary can run several settings.
+void resetDefinitionState();
+
+//! Appends the body found between the lines to `result`, moving both lines
+//! to where it really starts and ends; false when no body was found.
+bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCString &result);
+
+#endif

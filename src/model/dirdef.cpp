@@ -1,0 +1,359 @@
+// The directory model: directories and their tree, built from the paths of
+// the input files, the common path prefix, and the dependencies between
+// directories that includes cause.
+#include "model/dirdef.h"
+
+#include "config/config.h"
+#include "config/message.h"
+#include "model/filedef.h"
+#include "model/lumenta.h"
+#include "model/scopestate_p.h"
+#include "qglobal.h"
+#include "util/md5.h"
+#include "util/util.h"
+
+namespace
+{
+
+int g_dirCount = 0;
+
+DirDepGraphWriter g_dirDepGraphWriter = 0;
+
+// The position of the last "/" of `s` at or before `pos`; -1 when there is
+// none, and also when `pos` lies outside `s`.
+int lastSlashAtOrBefore(const QCString &s, int pos)
+{
+    if (pos < 0 || pos >= (int)s.length()) return -1;
+    for (int i = pos; i >= 0; i--)
+    {
+        if (s.at((uint)i) == '/') return i;
+    }
+    return -1;
+}
+
+QCString withoutTrailingSlash(const QCString &s)
+{
+    return s.right(1) == "/" ? s.left(s.length() - 1) : s;
+}
+
+QCString filePairKey(const FileDef *srcFd, const FileDef *dstFd)
+{
+    return srcFd->getOutputFileBase() + dstFd->getOutputFileBase();
+}
+
+} // namespace
+
+void setDirDepGraphWriter(DirDepGraphWriter writer)
+{
+    g_dirDepGraphWriter = writer;
+}
+
+//----------------------------------------------------------------------------
+// Directories
+
+int DirList::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return qstricmp(static_cast<DirDef *>(item1)->shortName(), static_cast<DirDef *>(item2)->shortName());
+}
+
+int DirSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return qstricmp(static_cast<DirDef *>(item1)->shortName(), static_cast<DirDef *>(item2)->shortName());
+}
+
+DirDef::DirDef(const char *path) : Definition(path, 1, 1, path), visited(FALSE)
+{
+    m_diskName = path;
+    // the last component, without its "/"
+    m_dispName = withoutTrailingSlash(m_diskName);
+    int i = m_dispName.findRev('/');
+    if (i != -1) m_dispName = m_dispName.mid((uint)i + 1);
+    setLocalName(m_dispName);
+    m_shortName = withoutTrailingSlash(Config_getBool("FULL_PATH_NAMES") ? stripFromPath(path) : m_dispName);
+    m_fileList = new FileList;
+    m_usedDirs = new QDict<UsedDir>(257);
+    m_usedDirs->setAutoDelete(TRUE);
+    m_dirCount = g_dirCount++;
+    m_level = -1;
+    m_parent = 0;
+}
+
+DirDef::~DirDef()
+{
+    delete m_fileList;
+    delete m_usedDirs;
+}
+
+QCString DirDef::getOutputFileBase() const
+{
+    return "dir_" + md5Hex(m_diskName);
+}
+
+bool DirDef::isLinkableInProject() const
+{
+    return !isReference();
+}
+
+bool DirDef::isLinkable() const
+{
+    return isReference() || isLinkableInProject();
+}
+
+void DirDef::addSubDir(DirDef *subdir)
+{
+    inSortFromEnd(m_subdirs, subdir);
+    subdir->setOuterScope(this); // a hidden parent hides it
+    subdir->m_parent = this;
+}
+
+void DirDef::addFile(FileDef *fd)
+{
+    inSortFromEnd(*m_fileList, fd);
+    fd->setDirDef(this);
+}
+
+bool DirDef::isParentOf(DirDef *dir) const
+{
+    for (DirDef *p = dir->parent(); p; p = p->parent())
+    {
+        if (p == this) return TRUE;
+    }
+    return FALSE;
+}
+
+bool DirDef::depGraphIsTrivial() const
+{
+    return FALSE;
+}
+
+void DirDef::writeDepGraph(FTextStream &t)
+{
+    if (g_dirDepGraphWriter) g_dirDepGraphWriter(t, this);
+}
+
+void DirDef::setLevel()
+{
+    if (m_level != -1) return;
+    if (m_parent)
+    {
+        m_parent->setLevel();
+        m_level = m_parent->m_level + 1;
+    }
+    else
+    {
+        m_level = 0;
+    }
+}
+
+DirDef *DirDef::createNewDir(const char *path)
+{
+    ASSERT(path != 0);
+    if (path == 0) return 0;
+    DirDef *dir = Lumenta::directories->find(path);
+    if (dir == 0)
+    {
+        dir = new DirDef(path);
+        Lumenta::directories->inSort(path, dir);
+    }
+    return dir;
+}
+
+bool DirDef::matchPath(const QCString &path, QStrList &l)
+{
+    QListIterator<char> it(l);
+    for (const char *s; (s = it.current()); ++it)
+    {
+        QCString prefix = QCString(s).left(path.length());
+        if (qstricmp(prefix, path) == 0) return TRUE;
+    }
+    return FALSE;
+}
+
+DirDef *DirDef::mergeDirectoryInTree(const QCString &path)
+{
+    DirDef *dir = 0;
+    int p = 0, i;
+    while ((i = path.find('/', p)) != -1)
+    {
+        QCString part = path.left((uint)i + 1);
+        if (!matchPath(part, Config_getList("STRIP_FROM_PATH")) && part != "/" && part != "//")
+        {
+            dir = createNewDir(part);
+        }
+        p = i + 1;
+    }
+    return dir;
+}
+
+//----------------------------------------------------------------------------
+// Dependencies
+
+FilePair *UsedDir::findFilePair(const char *name)
+{
+    QCString n = name;
+    return n.isEmpty() ? 0 : m_filePairs.find(n);
+}
+
+UsedDir::UsedDir(DirDef *dir, bool inherited) : m_dir(dir), m_filePairs(7), m_inherited(inherited)
+{
+    m_filePairs.setAutoDelete(TRUE);
+}
+
+UsedDir::~UsedDir()
+{
+}
+
+void UsedDir::addFileDep(FileDef *srcFd, FileDef *dstFd)
+{
+    m_filePairs.inSort(filePairKey(srcFd, dstFd), new FilePair(srcFd, dstFd));
+}
+
+int FilePairDict::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    FilePair *left = static_cast<FilePair *>(item1);
+    FilePair *right = static_cast<FilePair *>(item2);
+    int orderHi = qstricmp(left->source()->name(), right->source()->name());
+    if (orderHi != 0) return orderHi;
+    return qstricmp(left->destination()->name(), right->destination()->name());
+}
+
+void DirDef::addUsesDependency(DirDef *dir, FileDef *srcFd, FileDef *dstFd, bool inherited)
+{
+    if (this == dir) return; // no self-dependencies
+    bool added = FALSE;
+    QCString dirKey = dir->getOutputFileBase();
+    UsedDir *usedDir = m_usedDirs->find(dirKey);
+    if (usedDir)
+    {
+        if (usedDir->findFilePair(filePairKey(srcFd, dstFd)) == 0)
+        {
+            usedDir->addFileDep(srcFd, dstFd);
+            added = TRUE;
+        }
+    }
+    else
+    {
+        usedDir = new UsedDir(dir, inherited);
+        usedDir->addFileDep(srcFd, dstFd);
+        m_usedDirs->insert(dirKey, usedDir);
+        added = TRUE;
+    }
+    if (!added) return;
+    if (dir->parent()) addUsesDependency(dir->parent(), srcFd, dstFd, inherited);
+    if (parent()) parent()->addUsesDependency(dir, srcFd, dstFd, TRUE);
+}
+
+void DirDef::computeDependencies()
+{
+    FileListIterator fli(*m_fileList);
+    for (FileDef *fd; (fd = fli.current()); ++fli)
+    {
+        QList<IncludeInfo> *ifl = fd->includeFileList();
+        if (ifl == 0) continue;
+        QListIterator<IncludeInfo> ifli(*ifl);
+        for (IncludeInfo *ii; (ii = ifli.current()); ++ifli)
+        {
+            FileDef *incFd = ii->fileDef;
+            if (incFd && incFd->isLinkable() && incFd->getDirDef())
+            {
+                addUsesDependency(incFd->getDirDef(), fd, incFd, FALSE);
+            }
+        }
+    }
+}
+
+//----------------------------------------------------------------------------
+// The tree
+
+void computeCommonDirPrefix()
+{
+    DirSDict *dirs = Lumenta::directories;
+    if (dirs == 0 || dirs->count() == 0) return;
+    DirSDict::Iterator sdi(*dirs);
+    QCString first = sdi.toFirst()->name();
+    QCString path;
+    int i = lastSlashAtOrBefore(first, (int)first.length() - 2);
+    if (i != -1) path = first.left((uint)i + 1);
+    bool done = path.isEmpty();
+    while (!done)
+    {
+        int l = (int)path.length();
+        int count = 0;
+        DirDef *dir;
+        for (sdi.toFirst(); (dir = sdi.current()); ++sdi)
+        {
+            const QCString &dirName = dir->name();
+            if (dirName.length() > path.length())
+            {
+                if (qstrncmp(dirName, path, (uint)l) == 0)
+                {
+                    count++;
+                    continue;
+                }
+                int j = lastSlashAtOrBefore(path, l - 2);
+                if (j == -1) // no common prefix: visit the rest against none
+                {
+                    path = "";
+                    done = TRUE;
+                    count++;
+                    continue;
+                }
+                path = path.left((uint)j + 1);
+                break;
+            }
+            // a directory not longer than the prefix starts a new candidate
+            int j = lastSlashAtOrBefore(dirName, l - 2);
+            if (j == -1)
+            {
+                path = "";
+                done = TRUE;
+                break;
+            }
+            path = dirName.left((uint)j + 1);
+            break;
+        }
+        if (count == dirs->count()) done = TRUE;
+    }
+    DirDef *dir;
+    for (sdi.toFirst(); (dir = sdi.current()); ++sdi)
+    {
+        dir->setDiskName(dir->name().right(dir->name().length() - path.length()));
+    }
+}
+
+void buildDirectories()
+{
+    if (Lumenta::inputNameList)
+    {
+        FileNameListIterator fnli(*Lumenta::inputNameList);
+        for (FileName *fn; (fn = fnli.current()); ++fnli)
+        {
+            FileNameIterator fni(*fn);
+            for (FileDef *fd; (fd = fni.current()); ++fni)
+            {
+                if (!fd->getReference().isEmpty() || fd->isDocumentationFile()) continue;
+                DirDef *dir = Lumenta::directories->find(fd->getPath());
+                if (dir == 0) dir = DirDef::mergeDirectoryInTree(fd->getPath());
+                if (dir) dir->addFile(fd);
+            }
+        }
+    }
+    DirSDict::Iterator sdi(*Lumenta::directories);
+    for (DirDef *dir; (dir = sdi.current()); ++sdi)
+    {
+        const QCString &name = dir->name();
+        int i = lastSlashAtOrBefore(name, (int)name.length() - 2);
+        if (i <= 0) continue;
+        DirDef *parent = Lumenta::directories->find(name.left((uint)i + 1));
+        if (parent) parent->addSubDir(dir);
+    }
+    computeCommonDirPrefix();
+}
+
+void computeDirDependencies()
+{
+    DirSDict::Iterator sdi(*Lumenta::directories);
+    DirDef *dir;
+    for (sdi.toFirst(); (dir = sdi.current()); ++sdi) dir->setLevel();
+    for (sdi.toFirst(); (dir = sdi.current()); ++sdi) dir->computeDependencies();
+}

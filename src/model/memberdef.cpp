@@ -1,0 +1,1630 @@
+// The member model: the private record, construction and copies, the
+// relations a member keeps, its identity (name, anchor, output file), the
+// linkability and visibility rules, and the documentation passes that
+// reconcile declaration and definition twins.
+#include "model/memberdef.h"
+
+#include <stdio.h>
+
+#include <utility>
+#include <vector>
+
+#include "config/config.h"
+#include "config/message.h"
+#include "model/arguments.h"
+#include "model/classdef.h"
+#include "model/example.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "model/membergroup.h"
+#include "model/memberlist.h"
+#include "model/namespacedef.h"
+#include "qregexp.h"
+#include "translator/language.h"
+#include "util/linkify.h"
+#include "util/md5.h"
+#include "util/resolve.h"
+#include "util/symutil.h"
+#include "util/util.h"
+
+//----------------------------------------------------------------------------
+// Options read once and kept for the run
+
+namespace
+{
+int g_memberStateGeneration = 0;
+
+// A value (one option or the options of one rule) read on first use.
+template <class T>
+class OptionCache
+{
+public:
+    template <class Read>
+    const T &get(Read read)
+    {
+        if (m_gen != g_memberStateGeneration)
+        {
+            m_value = read();
+            m_gen = g_memberStateGeneration;
+        }
+        return m_value;
+    }
+
+private:
+    T m_value = T();
+    int m_gen = -1;
+};
+
+bool optionBool(const char *name)
+{
+    return Config::instance()->getBool(__FILE__, __LINE__, name);
+}
+
+bool isFriendCompoundType(const QCString &type)
+{
+    return type == "friend class" || type == "friend struct" || type == "friend union";
+}
+
+// The cached yes/no answers: 0 unknown, 1 no, 2 yes.
+inline uchar cachedAnswer(bool b)
+{
+    return b ? 2 : 1;
+}
+} // namespace
+
+void resetMemberDefState()
+{
+    g_memberStateGeneration++;
+}
+
+//----------------------------------------------------------------------------
+// The private record
+
+class MemberDefImpl
+{
+public:
+    MemberDefImpl() = default;
+    // Plain copies of every field: deepCopy takes these and then rebuilds
+    // the owned containers.
+    MemberDefImpl(const MemberDefImpl &) = default;
+    MemberDefImpl &operator=(const MemberDefImpl &) = default;
+    ~MemberDefImpl();
+
+    void init(Definition *def, const char *t, const char *a, const char *e, Protection p, Specifier v, bool s,
+              Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al);
+    // Forgets the owned pointers without deleting them (they belong to
+    // the record this one was copied from).
+    void dropOwned();
+
+    ClassDef *classDef = 0;
+    FileDef *fileDef = 0;
+    NamespaceDef *nspace = 0;
+    MemberDef *enumScope = 0;
+    bool livesInsideEnum = FALSE;
+    MemberDef *annEnumType = 0;
+    MemberList *enumFields = 0; // owned
+    MemberDef *redefines = 0;
+    MemberList *redefinedBy = 0; // owned
+    MemberDef *memDef = 0;
+    MemberDef *memDec = 0;
+    ClassDef *relatedAlso = 0;
+    ExampleSDict *exampleSDict = 0; // owned
+    QCString type;
+    QCString accessorType;
+    ClassDef *accessorClass = 0;
+    QCString args;
+    QCString def;
+    QCString anc;
+    Specifier virt = Normal;
+    Protection prot = Public;
+    QCString decl;
+    QCString bitfields;
+    QCString read;
+    QCString write;
+    QCString exception;
+    QCString initializer;
+    QCString extraTypeChars;
+    QCString enumBaseType;
+    int initLines = 0;
+    uint64 memSpec = 0;
+    MemberType mtype = MemberType_Define;
+    int maxInitLines = 0;
+    int userInitLines = -1;
+    MemberDef *annMemb = 0;
+    ArgumentList *defArgList = 0;      // owned
+    ArgumentList *declArgList = 0;     // owned
+    ArgumentList *tArgList = 0;        // owned
+    ArgumentList *typeConstraints = 0; // owned
+    MemberDef *templateMaster = 0;
+    QList<ArgumentList> *defTmpArgLists = 0; // owned
+    ClassDef *cachedAnonymousType = 0;
+    SDict<MemberList> *classSectionSDict = 0; // owned; the lists are not
+    MemberDef *groupAlias = 0;
+    int grpId = -1;
+    MemberGroup *memberGroup = 0;
+    GroupDef *group = 0;
+    Grouping::GroupPri_t grouppri = Grouping::GROUPING_LOWEST;
+    QCString groupFileName;
+    int groupStartLine = 0;
+    MemberDef *groupMember = 0;
+    bool isTypedefValCached = FALSE;
+    ClassDef *cachedTypedefValue = 0;
+    QCString cachedTypedefTemplSpec;
+    QCString cachedResolvedType;
+    MemberDef *docProvider = 0;
+    QCString explicitOutputFileBase;
+    bool implOnly = FALSE;
+    bool hasDocumentedParams = FALSE;
+    bool hasDocumentedReturnType = FALSE;
+    bool isDMember = FALSE;
+    Relationship related = Member;
+    bool stat = FALSE;
+    bool proto = FALSE;
+    bool docEnumValues = FALSE;
+    bool annScope = FALSE;
+    bool annUsed = FALSE;
+    bool hasCallGraph = FALSE;
+    bool hasCallerGraph = FALSE;
+    bool explExt = FALSE;
+    bool tspec = FALSE;
+    bool groupHasDocs = FALSE;
+    bool docsForDefinition = TRUE;
+    ClassDef *category = 0;
+    MemberDef *categoryRelation = 0;
+    uint tagDataWritten = 0;
+};
+
+MemberDefImpl::~MemberDefImpl()
+{
+    delete redefinedBy;
+    delete exampleSDict;
+    delete enumFields;
+    delete defArgList;
+    delete tArgList;
+    delete typeConstraints;
+    delete defTmpArgLists;
+    delete classSectionSDict;
+    delete declArgList;
+}
+
+void MemberDefImpl::dropOwned()
+{
+    redefinedBy = 0;
+    exampleSDict = 0;
+    enumFields = 0;
+    defArgList = 0;
+    tArgList = 0;
+    typeConstraints = 0;
+    defTmpArgLists = 0;
+    classSectionSDict = 0;
+    declArgList = 0;
+}
+
+void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char *e, Protection p, Specifier v,
+                         bool s, Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al)
+{
+    // The field initialisers give every other field its starting value.
+    type = t;
+    if (mt == MemberType_Typedef && type.left(8) == "typedef ")
+        type = type.mid(8);
+    type = removeRedundantWhiteSpace(type);
+    args = removeRedundantWhiteSpace(QCString(a));
+    if (type.isEmpty())
+        decl = d->name() + args;
+    else
+        decl = type + " " + d->name() + args;
+
+    virt = v;
+    prot = p;
+    related = r;
+    stat = s;
+    mtype = mt;
+    exception = e;
+
+    static OptionCache<int> maxInitLinesOpt;
+    maxInitLines = maxInitLinesOpt.get([] { return (int)Config_getInt("MAX_INITIALIZER_LINES"); });
+
+    tArgList = tal ? tal->deepCopy() : 0;
+    defArgList = al ? al->deepCopy() : 0;
+    if (!args.isEmpty())
+    {
+        declArgList = new ArgumentList;
+        stringToArgumentList(args, declArgList, &extraTypeChars);
+    }
+
+    QCString fileName = d->getDefFileName();
+    isDMember = fileName.right(2).lower() == ".d";
+}
+
+//----------------------------------------------------------------------------
+// Construction and copies
+
+int MemberDef::s_indentLevel = 0;
+
+MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na, const char *a, const char *e,
+                     Protection p, Specifier v, bool s, Relationship r, MemberType mt, const ArgumentList *tal,
+                     const ArgumentList *al)
+    : Definition(df, dl, dc, removeRedundantWhiteSpace(QCString(na)), 0, 0, TRUE), visited(FALSE),
+      m_impl(new MemberDefImpl), m_isLinkableCached(0), m_isConstructorCached(0), m_isDestructorCached(0)
+{
+    m_impl->init(this, t, a, e, p, v, s, r, mt, tal, al);
+}
+
+MemberDef::MemberDef(const MemberDef &md)
+    : Definition(md), visited(FALSE), m_impl(new MemberDefImpl), m_isLinkableCached(0),
+      m_isConstructorCached(0), m_isDestructorCached(0)
+{
+}
+
+MemberDef::~MemberDef()
+{
+    delete m_impl;
+}
+
+MemberDef *MemberDef::deepCopy() const
+{
+    MemberDef *result = new MemberDef(*this);
+    *result->m_impl = *m_impl;
+    result->m_impl->dropOwned();
+    MemberDefImpl *r = result->m_impl;
+
+    if (m_impl->redefinedBy)
+    {
+        MemberListIterator it(*m_impl->redefinedBy);
+        for (MemberDef *md; (md = it.current()); ++it)
+            result->insertReimplementedBy(md);
+    }
+    if (m_impl->exampleSDict)
+    {
+        ExampleSDict::Iterator it(*m_impl->exampleSDict);
+        for (Example *e; (e = it.current()); ++it)
+            result->addExample(e->anchor, e->name, e->file);
+    }
+    if (m_impl->enumFields)
+    {
+        MemberListIterator it(*m_impl->enumFields);
+        for (MemberDef *md; (md = it.current()); ++it)
+            result->insertEnumField(md);
+    }
+    r->defArgList = m_impl->defArgList ? m_impl->defArgList->deepCopy() : 0;
+    r->tArgList = m_impl->tArgList ? m_impl->tArgList->deepCopy() : 0;
+    r->typeConstraints = m_impl->typeConstraints ? m_impl->typeConstraints->deepCopy() : 0;
+    result->setDefinitionTemplateParameterLists(m_impl->defTmpArgLists);
+    if (m_impl->classSectionSDict)
+    {
+        // The index knows the keys, the list the order: pair them up so the
+        // copy holds the same keys in the same order.
+        std::vector<std::pair<QCString, MemberList *>> entries;
+        SDict<MemberList>::IteratorDict di(*m_impl->classSectionSDict);
+        for (MemberList *ml; (ml = di.current()); ++di)
+            entries.emplace_back(QCString(di.currentKey()), ml);
+        r->classSectionSDict = new SDict<MemberList>(7);
+        SDict<MemberList>::Iterator li(*m_impl->classSectionSDict);
+        for (MemberList *ml; (ml = li.current()); ++li)
+        {
+            for (auto &e : entries)
+            {
+                if (e.second != ml)
+                    continue;
+                r->classSectionSDict->append(e.first, ml);
+                e.second = 0;
+                break;
+            }
+        }
+    }
+    r->declArgList = m_impl->declArgList ? m_impl->declArgList->deepCopy() : 0;
+    return result;
+}
+
+void MemberDef::moveTo(Definition *scope)
+{
+    if (scope == 0)
+        return;
+    setOuterScope(scope);
+    switch (scope->definitionType())
+    {
+    case TypeClass:
+        m_impl->classDef = static_cast<ClassDef *>(scope);
+        break;
+    case TypeFile:
+        m_impl->fileDef = static_cast<FileDef *>(scope);
+        break;
+    case TypeNamespace:
+        m_impl->nspace = static_cast<NamespaceDef *>(scope);
+        break;
+    default:
+        break;
+    }
+    m_isLinkableCached = 0;
+    m_isConstructorCached = 0;
+}
+
+MemberDef *MemberDef::createTemplateInstanceMember(ArgumentList *formalArgs, ArgumentList *actualArgs) const
+{
+    ArgumentList *actualArgList = 0;
+    if (m_impl->defArgList)
+    {
+        actualArgList = m_impl->defArgList->deepCopy();
+        ArgumentListIterator ali(*actualArgList);
+        for (Argument *arg; (arg = ali.current()); ++ali)
+            arg->type = substituteTemplateArgumentsInString(arg->type, formalArgs, actualArgs);
+        actualArgList->trailingReturnType =
+            substituteTemplateArgumentsInString(actualArgList->trailingReturnType, formalArgs, actualArgs);
+    }
+
+    QCString methodName = name();
+    if (methodName.left(9) == "operator ") // conversion operator
+        methodName = substituteTemplateArgumentsInString(methodName, formalArgs, actualArgs);
+
+    MemberDef *imd = new MemberDef(getDefFileName(), getDefLine(), getDefColumn(),
+                                   substituteTemplateArgumentsInString(m_impl->type, formalArgs, actualArgs),
+                                   methodName, substituteTemplateArgumentsInString(m_impl->args, formalArgs, actualArgs),
+                                   m_impl->exception, m_impl->prot, m_impl->virt, m_impl->stat, m_impl->related,
+                                   m_impl->mtype, 0, 0);
+    imd->setArgumentList(actualArgList);
+    imd->setDefinition(substituteTemplateArgumentsInString(m_impl->def, formalArgs, actualArgs));
+    imd->setBodyDef(getBodyDef());
+    imd->setBodySegment(getStartBodyLine(), getEndBodyLine());
+    return imd;
+}
+
+//----------------------------------------------------------------------------
+// Overridden setters of Definition: each may change what linkability reads
+
+void MemberDef::setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace)
+{
+    Definition::setDocumentation(d, docFile, docLine, stripWhiteSpace);
+    m_isLinkableCached = 0;
+}
+
+void MemberDef::setBriefDescription(const char *b, const char *briefFile, int briefLine)
+{
+    Definition::setBriefDescription(b, briefFile, briefLine);
+    m_isLinkableCached = 0;
+}
+
+void MemberDef::setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine)
+{
+    Definition::setInbodyDocumentation(d, inbodyFile, inbodyLine);
+    m_isLinkableCached = 0;
+}
+
+void MemberDef::setHidden(bool b)
+{
+    Definition::setHidden(b);
+    m_isLinkableCached = 0;
+}
+
+//----------------------------------------------------------------------------
+// Relations
+
+void MemberDef::setReimplements(MemberDef *md)
+{
+    m_impl->redefines = md;
+}
+
+MemberDef *MemberDef::reimplements() const
+{
+    return m_impl->redefines;
+}
+
+void MemberDef::insertReimplementedBy(MemberDef *md)
+{
+    if (m_impl->templateMaster && m_impl->templateMaster != this)
+        m_impl->templateMaster->insertReimplementedBy(md);
+    if (m_impl->redefinedBy == 0)
+        m_impl->redefinedBy = new MemberList(MemberListType_redefinedBy);
+    if (m_impl->redefinedBy->findRef(md) == -1)
+        m_impl->redefinedBy->inSort(md);
+}
+
+MemberList *MemberDef::reimplementedBy() const
+{
+    return m_impl->redefinedBy;
+}
+
+bool MemberDef::isReimplementedBy(ClassDef *cd) const
+{
+    if (cd == 0 || m_impl->redefinedBy == 0)
+        return FALSE;
+    MemberListIterator it(*m_impl->redefinedBy);
+    for (MemberDef *md; (md = it.current()); ++it)
+    {
+        ClassDef *mcd = md->getClassDef();
+        if (mcd && (cd == mcd || cd->isBaseClass(mcd, TRUE)))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void MemberDef::insertEnumField(MemberDef *md)
+{
+    if (m_impl->enumFields == 0)
+        m_impl->enumFields = new MemberList(MemberListType_enumFields);
+    m_impl->enumFields->append(md);
+}
+
+MemberList *MemberDef::enumFieldList() const
+{
+    return m_impl->enumFields;
+}
+
+bool MemberDef::addExample(const char *anchor, const char *nameStr, const char *file)
+{
+    if (m_impl->exampleSDict == 0)
+        m_impl->exampleSDict = new ExampleSDict(17);
+    if (m_impl->exampleSDict->find(nameStr) != 0)
+        return FALSE;
+    Example *e = new Example;
+    e->anchor = anchor;
+    e->name = nameStr;
+    e->file = file;
+    m_impl->exampleSDict->inSort(nameStr, e);
+    return TRUE;
+}
+
+bool MemberDef::hasExamples() const
+{
+    return m_impl->exampleSDict && m_impl->exampleSDict->count() > 0;
+}
+
+ExampleSDict *MemberDef::getExamples() const
+{
+    return m_impl->exampleSDict;
+}
+
+static QCString sectionKey(const Definition *d)
+{
+    QCString key;
+    key.sprintf("%p", (const void *)d);
+    return key;
+}
+
+void MemberDef::setSectionList(Definition *d, MemberList *sl)
+{
+    if (m_impl->classSectionSDict == 0)
+        m_impl->classSectionSDict = new SDict<MemberList>(7);
+    m_impl->classSectionSDict->append(sectionKey(d), sl);
+}
+
+MemberList *MemberDef::getSectionList(Definition *d) const
+{
+    if (d == 0 || m_impl->classSectionSDict == 0)
+        return 0;
+    return m_impl->classSectionSDict->find(sectionKey(d));
+}
+
+void MemberDef::setMemberDefinition(MemberDef *md)
+{
+    m_impl->memDef = md;
+}
+
+MemberDef *MemberDef::memberDefinition() const
+{
+    return m_impl->memDef;
+}
+
+void MemberDef::setMemberDeclaration(MemberDef *md)
+{
+    m_impl->memDec = md;
+}
+
+MemberDef *MemberDef::memberDeclaration() const
+{
+    return m_impl->memDec;
+}
+
+void MemberDef::setTemplateMaster(MemberDef *md)
+{
+    m_impl->templateMaster = md;
+    m_isLinkableCached = 0;
+}
+
+MemberDef *MemberDef::templateMaster() const
+{
+    return m_impl->templateMaster;
+}
+
+void MemberDef::setDefinitionTemplateParameterLists(QList<ArgumentList> *lists)
+{
+    if (lists == 0)
+        return;
+    delete m_impl->defTmpArgLists;
+    m_impl->defTmpArgLists = copyArgumentLists(lists);
+}
+
+QList<ArgumentList> *MemberDef::definitionTemplateParameterLists() const
+{
+    return m_impl->defTmpArgLists;
+}
+
+void MemberDef::setArgumentList(ArgumentList *al)
+{
+    if (al == m_impl->defArgList)
+        return;
+    delete m_impl->defArgList;
+    m_impl->defArgList = al;
+    m_isLinkableCached = 0;
+}
+
+void MemberDef::setDeclArgumentList(ArgumentList *al)
+{
+    if (al == m_impl->declArgList)
+        return;
+    delete m_impl->declArgList;
+    m_impl->declArgList = al;
+}
+
+void MemberDef::setTypeConstraints(ArgumentList *al)
+{
+    if (al == 0)
+        return;
+    ArgumentList *copy = new ArgumentList;
+    ArgumentListIterator ali(*al);
+    for (Argument *a; (a = ali.current()); ++ali)
+        copy->append(new Argument(*a));
+    delete m_impl->typeConstraints;
+    m_impl->typeConstraints = copy;
+}
+
+ArgumentList *MemberDef::typeConstraints() const
+{
+    return m_impl->typeConstraints;
+}
+
+void MemberDef::setCategory(ClassDef *cd)
+{
+    m_impl->category = cd;
+}
+
+ClassDef *MemberDef::category() const
+{
+    return m_impl->category;
+}
+
+void MemberDef::setCategoryRelation(MemberDef *md)
+{
+    m_impl->categoryRelation = md;
+}
+
+MemberDef *MemberDef::categoryRelation() const
+{
+    return m_impl->categoryRelation;
+}
+
+void MemberDef::setInheritsDocsFrom(MemberDef *md)
+{
+    m_impl->docProvider = md;
+}
+
+MemberDef *MemberDef::inheritsDocsFrom() const
+{
+    return m_impl->docProvider;
+}
+
+void MemberDef::setGroupAlias(MemberDef *md)
+{
+    m_impl->groupAlias = md;
+}
+
+MemberDef *MemberDef::getGroupAlias() const
+{
+    return m_impl->groupAlias;
+}
+
+void MemberDef::setRelatedAlso(ClassDef *cd)
+{
+    m_impl->relatedAlso = cd;
+}
+
+ClassDef *MemberDef::relatedAlso() const
+{
+    return m_impl->relatedAlso;
+}
+
+void MemberDef::setAnonymousEnumType(MemberDef *md)
+{
+    m_impl->annEnumType = md;
+}
+
+MemberDef *MemberDef::getAnonymousEnumType() const
+{
+    return m_impl->annEnumType;
+}
+
+void MemberDef::setFromAnonymousMember(MemberDef *md)
+{
+    m_impl->annMemb = md;
+}
+
+MemberDef *MemberDef::fromAnonymousMember() const
+{
+    return m_impl->annMemb;
+}
+
+//----------------------------------------------------------------------------
+// Scope setters
+
+void MemberDef::setMemberClass(ClassDef *cd)
+{
+    m_impl->classDef = cd;
+    m_isLinkableCached = 0;
+    m_isConstructorCached = 0;
+    if (cd)
+        setOuterScope(cd);
+}
+
+// The namespace, the reference, the enumeration's documented values and
+// the argument documentation are read by the linkability rule too, so their
+// setters forget its answer as well.
+void MemberDef::setNamespace(NamespaceDef *nd)
+{
+    m_impl->nspace = nd;
+    m_isLinkableCached = 0;
+    if (nd)
+        setOuterScope(nd);
+}
+
+void MemberDef::setFileDef(FileDef *fd)
+{
+    m_impl->fileDef = fd;
+    m_isLinkableCached = 0;
+    m_isConstructorCached = 0;
+    m_isDestructorCached = 0;
+}
+
+void MemberDef::setEnumClassScope(ClassDef *cd)
+{
+    m_impl->classDef = cd;
+    m_isLinkableCached = 0;
+    m_isConstructorCached = 0;
+}
+
+void MemberDef::setEnumScope(MemberDef *md, bool livesInside)
+{
+    m_impl->enumScope = md;
+    m_impl->livesInsideEnum = livesInside;
+    if (md && md->getGroupDef())
+    {
+        m_impl->group = md->m_impl->group;
+        m_impl->grouppri = md->m_impl->grouppri;
+        m_impl->groupFileName = md->m_impl->groupFileName;
+        m_impl->groupStartLine = md->m_impl->groupStartLine;
+        m_impl->groupHasDocs = md->m_impl->groupHasDocs;
+        m_isLinkableCached = 0;
+    }
+}
+
+void MemberDef::setGroupDef(GroupDef *gd, Grouping::GroupPri_t pri, const QCString &fileName, int startLine,
+                            bool hasDocs, MemberDef *member)
+{
+    m_impl->group = gd;
+    m_impl->grouppri = pri;
+    m_impl->groupFileName = fileName;
+    m_impl->groupStartLine = startLine;
+    m_impl->groupHasDocs = hasDocs;
+    m_impl->groupMember = member;
+    m_isLinkableCached = 0;
+}
+
+void MemberDef::setMemberType(MemberType t)
+{
+    m_impl->mtype = t;
+    m_isLinkableCached = 0;
+}
+
+void MemberDef::setProtection(Protection p)
+{
+    m_impl->prot = p;
+    m_isLinkableCached = 0;
+}
+
+void MemberDef::makeRelated()
+{
+    m_impl->related = Related;
+    m_isLinkableCached = 0;
+}
+
+void MemberDef::makeForeign()
+{
+    m_impl->related = Foreign;
+    m_isLinkableCached = 0;
+}
+
+void MemberDef::setTagInfo(TagInfo *ti)
+{
+    if (ti == 0)
+        return;
+    m_impl->anc = ti->anchor;
+    setReference(ti->tagName);
+    m_impl->explicitOutputFileBase = stripExtension(ti->fileName);
+    m_isLinkableCached = 0;
+}
+
+//----------------------------------------------------------------------------
+// Plain accessors
+
+ClassDef *MemberDef::getClassDef() const { return m_impl->classDef; }
+FileDef *MemberDef::getFileDef() const { return m_impl->fileDef; }
+NamespaceDef *MemberDef::getNamespaceDef() const { return m_impl->nspace; }
+GroupDef *MemberDef::getGroupDef() const { return m_impl->group; }
+MemberDef *MemberDef::getEnumScope() const { return m_impl->enumScope; }
+bool MemberDef::livesInsideEnum() const { return m_impl->livesInsideEnum; }
+MemberGroup *MemberDef::getMemberGroup() const { return m_impl->memberGroup; }
+int MemberDef::getMemberGroupId() const { return m_impl->grpId; }
+void MemberDef::setMemberGroup(MemberGroup *grp) { m_impl->memberGroup = grp; }
+void MemberDef::setMemberGroupId(int id) { m_impl->grpId = id; }
+
+Grouping::GroupPri_t MemberDef::getGroupPri() const { return m_impl->grouppri; }
+const char *MemberDef::getGroupFileName() const { return m_impl->groupFileName; }
+int MemberDef::getGroupStartLine() const { return m_impl->groupStartLine; }
+bool MemberDef::getGroupHasDocs() const { return m_impl->groupHasDocs; }
+MemberDef *MemberDef::getGroupMember() const { return m_impl->groupMember; }
+
+const char *MemberDef::typeString() const { return m_impl->type; }
+const char *MemberDef::argsString() const { return m_impl->args; }
+const char *MemberDef::excpString() const { return m_impl->exception; }
+const char *MemberDef::bitfieldString() const { return m_impl->bitfields; }
+const QCString &MemberDef::initializer() const { return m_impl->initializer; }
+int MemberDef::initializerLines() const { return m_impl->initLines; }
+const char *MemberDef::definition() const { return m_impl->def; }
+const char *MemberDef::declaration() const { return m_impl->decl; }
+const char *MemberDef::extraTypeChars() const { return m_impl->extraTypeChars; }
+const char *MemberDef::getReadAccessor() const { return m_impl->read; }
+const char *MemberDef::getWriteAccessor() const { return m_impl->write; }
+QCString MemberDef::enumBaseType() const { return m_impl->enumBaseType; }
+const char *MemberDef::accessorType() const { return m_impl->accessorType; }
+ClassDef *MemberDef::accessorClass() const { return m_impl->accessorClass; }
+const char *MemberDef::explicitOutputFileBase() const { return m_impl->explicitOutputFileBase; }
+void MemberDef::setType(const char *t) { m_impl->type = t; }
+void MemberDef::setArgsString(const char *as) { m_impl->args = as; }
+void MemberDef::setDefinition(const char *d) { m_impl->def = d; }
+void MemberDef::setBitfields(const char *s) { m_impl->bitfields = s; }
+void MemberDef::setReadAccessor(const char *r) { m_impl->read = r; }
+void MemberDef::setWriteAccessor(const char *w) { m_impl->write = w; }
+void MemberDef::setEnumBaseType(const QCString &type) { m_impl->enumBaseType = type; }
+
+void MemberDef::setAccessorType(ClassDef *cd, const char *t)
+{
+    m_impl->accessorClass = cd;
+    m_impl->accessorType = t;
+}
+
+MemberType MemberDef::memberType() const { return m_impl->mtype; }
+Protection MemberDef::protection() const { return m_impl->prot; }
+uint64 MemberDef::getMemberSpecifiers() const { return m_impl->memSpec; }
+void MemberDef::setMemberSpecifiers(uint64 s) { m_impl->memSpec = s; }
+void MemberDef::mergeMemberSpecifiers(uint64 s) { m_impl->memSpec |= s; }
+Relationship MemberDef::relationship() const { return m_impl->related; }
+
+ArgumentList *MemberDef::argumentList() const { return m_impl->defArgList; }
+ArgumentList *MemberDef::declArgumentList() const { return m_impl->declArgList; }
+ArgumentList *MemberDef::templateArguments() const { return m_impl->tArgList; }
+
+bool MemberDef::isStatic() const { return m_impl->stat; }
+bool MemberDef::isPrototype() const { return m_impl->proto; }
+bool MemberDef::isExternal() const { return m_impl->explExt; }
+bool MemberDef::isTemplateSpecialization() const { return m_impl->tspec; }
+bool MemberDef::isImplementation() const { return m_impl->implOnly; }
+bool MemberDef::hasDocumentedParams() const { return m_impl->hasDocumentedParams; }
+bool MemberDef::hasDocumentedReturnType() const { return m_impl->hasDocumentedReturnType; }
+bool MemberDef::hasDocumentedEnumValues() const { return m_impl->docEnumValues; }
+bool MemberDef::isDocsForDefinition() const { return m_impl->docsForDefinition; }
+bool MemberDef::fromAnonymousScope() const { return m_impl->annScope; }
+bool MemberDef::anonymousDeclShown() const { return m_impl->annUsed; }
+bool MemberDef::hasCallGraph() const { return m_impl->hasCallGraph; }
+bool MemberDef::hasCallerGraph() const { return m_impl->hasCallerGraph; }
+bool MemberDef::isDMember() const { return m_impl->isDMember; }
+void MemberDef::setPrototype(bool p) { m_impl->proto = p; }
+void MemberDef::setExplicitExternal(bool b) { m_impl->explExt = b; }
+void MemberDef::setTemplateSpecialization(bool b) { m_impl->tspec = b; }
+void MemberDef::makeImplementationDetail() { m_impl->implOnly = TRUE; }
+void MemberDef::setHasDocumentedParams(bool b) { m_impl->hasDocumentedParams = b; }
+void MemberDef::setHasDocumentedReturnType(bool b) { m_impl->hasDocumentedReturnType = b; }
+void MemberDef::setDocumentedEnumValues(bool value)
+{
+    m_impl->docEnumValues = value;
+    m_isLinkableCached = 0;
+}
+void MemberDef::setDocsForDefinition(bool b) { m_impl->docsForDefinition = b; }
+void MemberDef::setFromAnonymousScope(bool b) { m_impl->annScope = b; }
+void MemberDef::setAnonymousUsed() { m_impl->annUsed = TRUE; }
+
+void MemberDef::enableCallGraph(bool e)
+{
+    m_impl->hasCallGraph = e;
+    if (e)
+        Lumenta::parseSourcesNeeded = TRUE;
+}
+
+void MemberDef::enableCallerGraph(bool e)
+{
+    m_impl->hasCallerGraph = e;
+    if (e)
+        Lumenta::parseSourcesNeeded = TRUE;
+}
+
+bool MemberDef::isTypedefValCached() const { return m_impl->isTypedefValCached; }
+ClassDef *MemberDef::getCachedTypedefVal() const { return m_impl->cachedTypedefValue; }
+QCString MemberDef::getCachedTypedefTemplSpec() const { return m_impl->cachedTypedefTemplSpec; }
+QCString MemberDef::getCachedResolvedTypedef() const { return m_impl->cachedResolvedType; }
+
+void MemberDef::cacheTypedefVal(ClassDef *val, const QCString &templSpec, const QCString &resolvedType)
+{
+    m_impl->isTypedefValCached = TRUE;
+    m_impl->cachedTypedefValue = val;
+    m_impl->cachedTypedefTemplSpec = templSpec;
+    m_impl->cachedResolvedType = resolvedType;
+}
+
+void MemberDef::invalidateTypedefValCache()
+{
+    m_impl->isTypedefValCached = FALSE;
+}
+
+//----------------------------------------------------------------------------
+// Kind predicates
+
+bool MemberDef::isDefine() const { return m_impl->mtype == MemberType_Define; }
+bool MemberDef::isFunction() const { return m_impl->mtype == MemberType_Function; }
+bool MemberDef::isVariable() const { return m_impl->mtype == MemberType_Variable; }
+bool MemberDef::isTypedef() const { return m_impl->mtype == MemberType_Typedef; }
+bool MemberDef::isEnumerate() const { return m_impl->mtype == MemberType_Enumeration; }
+bool MemberDef::isEnumValue() const { return m_impl->mtype == MemberType_EnumValue; }
+bool MemberDef::isSignal() const { return m_impl->mtype == MemberType_Signal; }
+bool MemberDef::isSlot() const { return m_impl->mtype == MemberType_Slot; }
+bool MemberDef::isFriend() const { return m_impl->mtype == MemberType_Friend; }
+bool MemberDef::isDCOP() const { return m_impl->mtype == MemberType_DCOP; }
+bool MemberDef::isProperty() const { return m_impl->mtype == MemberType_Property; }
+bool MemberDef::isEvent() const { return m_impl->mtype == MemberType_Event; }
+bool MemberDef::isRelated() const { return m_impl->related == Related; }
+bool MemberDef::isForeign() const { return m_impl->related == Foreign; }
+
+bool MemberDef::isFunctionPtr() const
+{
+    return m_impl->mtype == MemberType_Variable && m_impl->args.find(")(") != -1;
+}
+
+bool MemberDef::isObjCMethod() const
+{
+    return m_impl->classDef && m_impl->classDef->isObjectiveC() && isFunction();
+}
+
+bool MemberDef::isObjCProperty() const
+{
+    return m_impl->classDef && m_impl->classDef->isObjectiveC() && isProperty();
+}
+
+bool MemberDef::showInCallGraph() const
+{
+    return isFunction() || isSlot() || isConstructor() || isDestructor() || isObjCMethod();
+}
+
+#define MEMBER_SPEC_TEST(op, flag)                                                                           \
+    bool MemberDef::op() const { return (m_impl->memSpec & Entry::flag) != 0; }
+MEMBER_SPEC_TEST(isInline, Inline)
+MEMBER_SPEC_TEST(isExplicit, Explicit)
+MEMBER_SPEC_TEST(isMutable, Mutable)
+MEMBER_SPEC_TEST(isSettable, Settable)
+MEMBER_SPEC_TEST(isGettable, Gettable)
+MEMBER_SPEC_TEST(isReadable, Readable)
+MEMBER_SPEC_TEST(isWritable, Writable)
+MEMBER_SPEC_TEST(isFinal, Final)
+MEMBER_SPEC_TEST(isAbstract, Abstract)
+MEMBER_SPEC_TEST(isAddable, Addable)
+MEMBER_SPEC_TEST(isRemovable, Removable)
+MEMBER_SPEC_TEST(isRaisable, Raisable)
+MEMBER_SPEC_TEST(isOverride, Override)
+MEMBER_SPEC_TEST(isNew, New)
+MEMBER_SPEC_TEST(isSealed, Sealed)
+MEMBER_SPEC_TEST(isInitonly, Initonly)
+MEMBER_SPEC_TEST(isOptional, Optional)
+MEMBER_SPEC_TEST(isRequired, Required)
+MEMBER_SPEC_TEST(isNonAtomic, NonAtomic)
+MEMBER_SPEC_TEST(isCopy, Copy)
+MEMBER_SPEC_TEST(isRetain, Retain)
+MEMBER_SPEC_TEST(isAssign, Assign)
+MEMBER_SPEC_TEST(isStrong, Strong)
+MEMBER_SPEC_TEST(isWeak, Weak)
+MEMBER_SPEC_TEST(isUnretained, Unretained)
+MEMBER_SPEC_TEST(isAlias, Alias)
+MEMBER_SPEC_TEST(isDefault, Default)
+MEMBER_SPEC_TEST(isDelete, Delete)
+MEMBER_SPEC_TEST(isNoExcept, NoExcept)
+MEMBER_SPEC_TEST(isAttribute, Attribute)
+MEMBER_SPEC_TEST(isUNOProperty, Property)
+MEMBER_SPEC_TEST(isReadonly, Readonly)
+MEMBER_SPEC_TEST(isBound, Bound)
+MEMBER_SPEC_TEST(isConstrained, Constrained)
+MEMBER_SPEC_TEST(isTransient, Transient)
+MEMBER_SPEC_TEST(isMaybeVoid, MaybeVoid)
+MEMBER_SPEC_TEST(isMaybeDefault, MaybeDefault)
+MEMBER_SPEC_TEST(isMaybeAmbiguous, MaybeAmbiguous)
+MEMBER_SPEC_TEST(isPublished, Published)
+#undef MEMBER_SPEC_TEST
+
+//----------------------------------------------------------------------------
+// Names
+
+QCString MemberDef::displayName(bool) const
+{
+    return name();
+}
+
+QCString MemberDef::qualifiedName() const
+{
+    if (isObjCMethod())
+    {
+        QCString qm = isStatic() ? "+[" : "-[";
+        qm += m_impl->classDef->name();
+        qm += " ";
+        qm += name();
+        qm += "]";
+        return qm;
+    }
+    return Definition::qualifiedName();
+}
+
+QCString MemberDef::objCMethodName(bool localLink, bool showStatic) const
+{
+    QCString qm;
+    if (showStatic)
+        qm = isStatic() ? "+ " : "- ";
+    qm += name();
+    if (!localLink && m_impl->classDef)
+    {
+        qm += " (";
+        qm += m_impl->classDef->name();
+        qm += ")";
+    }
+    return qm;
+}
+
+QCString MemberDef::getScopeString() const
+{
+    if (m_impl->classDef)
+        return m_impl->classDef->displayName();
+    if (m_impl->nspace)
+        return m_impl->nspace->displayName();
+    return QCString();
+}
+
+QCString MemberDef::memberTypeName() const
+{
+    static const char *const kindWords[] = {"macro definition", "function", "variable", "typedef", "enumeration",
+                                            "enumvalue",        "signal",   "slot",     "friend",  "dcop",
+                                            "property",         "event",    "interface", "service"};
+    int t = (int)m_impl->mtype;
+    if (t < 0 || t >= (int)(sizeof(kindWords) / sizeof(kindWords[0])))
+        return "unknown";
+    return kindWords[t];
+}
+
+ClassDef *MemberDef::getClassDefOfAnonymousType() const
+{
+    if (m_impl->cachedAnonymousType)
+        return m_impl->cachedAnonymousType;
+
+    QCString cname;
+    if (m_impl->classDef)
+        cname = m_impl->classDef->name();
+    else if (m_impl->nspace)
+        cname = m_impl->nspace->name();
+    QCString ltype = m_impl->type;
+    if (ltype.left(7) == "friend ")
+        ltype = ltype.mid(7);
+
+    static const QRegExp anonymous("@[0-9]+");
+    int l;
+    int i = anonymous.match(ltype, 0, &l);
+    if (i == -1)
+        return 0;
+
+    // Widen the match to the whole scoped name around it.
+    auto inName = [&ltype](int p) {
+        char c = ltype.at((uint)p);
+        return isId((uchar)c) || c == ':' || c == '@';
+    };
+    int il = i - 1;
+    int ir = i + l;
+    while (il >= 0 && inName(il))
+        il--;
+    if (il > 0)
+        il++;
+    else if (il < 0)
+        il = 0;
+    while (ir < (int)ltype.length() && inName(ir))
+        ir++;
+    QCString annName = ltype.mid((uint)il, (uint)(ir - il));
+
+    ClassDef *annoClassDef = 0;
+    if (!cname.isEmpty() && annName.left(cname.length() + 2) != cname + "::")
+        annoClassDef = getClass(stripAnonymousNamespaceScope(cname + "::" + annName));
+    if (annoClassDef == 0)
+        annoClassDef = getClass(stripAnonymousNamespaceScope(annName));
+    m_impl->cachedAnonymousType = annoClassDef;
+    return annoClassDef;
+}
+
+//----------------------------------------------------------------------------
+// Constructors, destructors and virtualness
+
+bool MemberDef::isConstructor() const
+{
+    if (m_isConstructorCached != 0)
+        return m_isConstructorCached == 2;
+    bool result = FALSE;
+    ClassDef *cd = m_impl->classDef;
+    if (cd)
+    {
+        SrcLangExt lang = getLanguage();
+        const QCString &n = name();
+        if (m_impl->isDMember)
+            result = n == "this";
+        else if (lang == SrcLangExt_PHP)
+            result = n == "__construct";
+        else if (n == "__init__" && lang == SrcLangExt_Python)
+            result = TRUE;
+        else if (lang == SrcLangExt_Tcl)
+            result = n == "constructor";
+        else
+        {
+            QCString locName = cd->localName();
+            int i = locName.find('<');
+            if (i != -1)
+                locName = locName.left((uint)i);
+            result = n == locName;
+        }
+    }
+    m_isConstructorCached = cachedAnswer(result);
+    return result;
+}
+
+bool MemberDef::isDestructor() const
+{
+    if (m_isDestructorCached != 0)
+        return m_isDestructorCached == 2;
+    bool result;
+    SrcLangExt lang = getLanguage();
+    const QCString &n = name();
+    if (m_impl->isDMember)
+        result = n == "~this";
+    else if (lang == SrcLangExt_PHP)
+        result = n == "__destruct";
+    else if (lang == SrcLangExt_Tcl)
+        result = n == "destructor";
+    else if (n == "__del__" && lang == SrcLangExt_Python)
+        result = TRUE;
+    else
+        result = (n.find('~') != -1 || n.find('!') != -1) && n.find("operator") == -1;
+    m_isDestructorCached = cachedAnswer(result);
+    return result;
+}
+
+// One step up the reimplementation chain suffices: the member above answers
+// for the rest of the chain, and the depth limit ends a cycle.
+Specifier MemberDef::virtualness(int count) const
+{
+    if (count > 25)
+    {
+        warn(getDefFileName(), getDefLine(), "Internal inconsistency: recursion detected in overload relation for member %s!",
+             name().data());
+        return Normal;
+    }
+    Specifier v = m_impl->virt;
+    MemberDef *rmd = reimplements();
+    if (v == Normal && rmd)
+        v = rmd->virtualness(count + 1) == Normal ? Normal : Virtual;
+    return v;
+}
+
+//----------------------------------------------------------------------------
+// Anchors, output files and references
+
+void MemberDef::setAnchor()
+{
+    QCString memAnchor = name();
+    if (!m_impl->args.isEmpty())
+        memAnchor += m_impl->args;
+    memAnchor = m_impl->def + memAnchor;
+    if (m_impl->tArgList)
+    {
+        char buf[20];
+        snprintf(buf, 20, "%d:", (int)m_impl->tArgList->count());
+        buf[19] = '\0';
+        memAnchor = QCString(buf) + memAnchor;
+    }
+    m_impl->anc = "a" + md5Hex(memAnchor);
+}
+
+QCString MemberDef::anchor() const
+{
+    if (m_impl->groupAlias && m_impl->groupAlias != this)
+        return m_impl->groupAlias->anchor();
+    if (m_impl->templateMaster && m_impl->templateMaster != this)
+        return m_impl->templateMaster->anchor();
+    QCString result = m_impl->anc;
+    if (m_impl->enumScope && m_impl->enumScope != this)
+        result = m_impl->enumScope->anchor() + result;
+    if (m_impl->group)
+    {
+        if (m_impl->groupMember && m_impl->groupMember != this)
+            result = m_impl->groupMember->anchor();
+        else if (getReference().isEmpty())
+            result = "g" + result;
+    }
+    return result;
+}
+
+QCString MemberDef::getOutputFileBase() const
+{
+    if (!m_impl->explicitOutputFileBase.isEmpty())
+        return m_impl->explicitOutputFileBase;
+    if (m_impl->templateMaster && m_impl->templateMaster != this)
+        return m_impl->templateMaster->getOutputFileBase();
+
+    QCString baseName;
+    if (m_impl->group)
+        baseName = m_impl->group->getOutputFileBase();
+    else if (m_impl->classDef)
+        baseName = m_impl->classDef->getOutputFileBase();
+    else if (m_impl->nspace)
+        baseName = m_impl->nspace->getOutputFileBase();
+    else if (m_impl->fileDef)
+        baseName = m_impl->fileDef->getOutputFileBase();
+    else
+    {
+        warn(getDefFileName(), getDefLine(), "Internal inconsistency: member %s does not belong to any container!",
+             name().data());
+        return "dummy";
+    }
+
+    static OptionCache<bool> separateMemberPagesOpt;
+    if (separateMemberPagesOpt.get([] { return optionBool("SEPARATE_MEMBER_PAGES"); }))
+    {
+        if (m_impl->enumScope)
+            baseName += "_" + m_impl->enumScope->anchor();
+        else
+            baseName += "_" + anchor();
+    }
+    return baseName;
+}
+
+QCString MemberDef::getReference() const
+{
+    QCString ref = Definition::getReference();
+    if (!ref.isEmpty())
+        return ref;
+    if (m_impl->templateMaster && m_impl->templateMaster != this)
+        return m_impl->templateMaster->getReference();
+    if (m_impl->group)
+        return m_impl->group->getReference();
+    if (m_impl->classDef)
+        return m_impl->classDef->getReference();
+    if (m_impl->nspace)
+        return m_impl->nspace->getReference();
+    if (m_impl->fileDef)
+        return m_impl->fileDef->getReference();
+    return QCString();
+}
+
+//----------------------------------------------------------------------------
+// Linkability
+
+bool MemberDef::isLinkableInProject() const
+{
+    if (m_isLinkableCached != 0)
+        return m_isLinkableCached == 2;
+
+    bool result = TRUE;
+    static OptionCache<bool> extractStaticOpt;
+    bool extractStatic = extractStaticOpt.get([] { return optionBool("EXTRACT_STATIC"); });
+    const MemberDefImpl *d = m_impl;
+    if (isHidden())
+        result = FALSE;
+    else if (d->templateMaster && d->templateMaster != this)
+        result = d->templateMaster->isLinkableInProject();
+    else if (name().isEmpty() || name().at(0) == '@')
+        result = FALSE; // anonymous
+    else if (!hasDocumentation() && !isReference())
+        result = FALSE;
+    else if (d->group && !d->group->isLinkableInProject())
+        result = FALSE;
+    else if (!d->group && d->classDef && !d->classDef->isLinkableInProject())
+        result = FALSE;
+    else if (!d->group && d->nspace && d->related == Member && !d->nspace->isLinkableInProject())
+        result = FALSE;
+    else if (!d->group && !d->nspace && d->related == Member && !d->classDef && d->fileDef &&
+             !d->fileDef->isLinkableInProject())
+        result = FALSE;
+    else if (!protectionLevelVisible(d->prot) && d->mtype != MemberType_Friend)
+        result = FALSE;
+    else if (d->stat && d->classDef == 0 && !extractStatic)
+        result = FALSE;
+
+    m_isLinkableCached = cachedAnswer(result);
+    return result;
+}
+
+bool MemberDef::isLinkable() const
+{
+    if (m_impl->templateMaster && m_impl->templateMaster != this)
+        return m_impl->templateMaster->isLinkable();
+    return isLinkableInProject() || isReference();
+}
+
+bool MemberDef::hasDocumentation() const
+{
+    return Definition::hasDocumentation() || (m_impl->mtype == MemberType_Enumeration && m_impl->docEnumValues) ||
+           (m_impl->defArgList && m_impl->defArgList->hasDocumentation());
+}
+
+bool MemberDef::isFriendClass() const
+{
+    return isFriend() && isFriendCompoundType(m_impl->type);
+}
+
+bool MemberDef::isDocumentedFriendClass() const
+{
+    if (!isFriendClass())
+        return FALSE;
+    QCString baseName = name();
+    int i = baseName.find('<');
+    if (i != -1)
+        baseName = baseName.left((uint)i);
+    ClassDef *fcd = getClass(baseName);
+    return fcd && fcd->isLinkable();
+}
+
+bool MemberDef::visibleMemberGroup(bool hideNoHeader) const
+{
+    return m_impl->memberGroup != 0 && (!hideNoHeader || m_impl->memberGroup->header() != "[NOHEADER]");
+}
+
+//----------------------------------------------------------------------------
+// Initializers
+
+void MemberDef::setInitializer(const char *initializer)
+{
+    QCString init = initializer;
+    int p = (int)init.length() - 1;
+    while (p >= 0)
+    {
+        char c = init.at((uint)p);
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f')
+            break;
+        p--;
+    }
+    m_impl->initializer = init.left((uint)(p + 1));
+    m_impl->initLines = m_impl->initializer.contains('\n');
+}
+
+void MemberDef::setMaxInitLines(int lines)
+{
+    if (lines != -1)
+        m_impl->userInitLines = lines;
+}
+
+bool MemberDef::hasOneLineInitializer() const
+{
+    const MemberDefImpl *d = m_impl;
+    return !d->initializer.isEmpty() && d->initLines == 0 &&
+           ((d->maxInitLines > 0 && d->userInitLines == -1) || d->userInitLines > 0);
+}
+
+bool MemberDef::hasMultiLineInitializer() const
+{
+    const MemberDefImpl *d = m_impl;
+    return d->initLines > 0 &&
+           ((d->initLines < d->maxInitLines && d->userInitLines == -1) || d->initLines < d->userInitLines);
+}
+
+//----------------------------------------------------------------------------
+// Visibility in declaration lists and documentation blocks
+
+namespace
+{
+struct SectionOptions
+{
+    bool extractAll;
+    bool extractStatic;
+    bool hideUndocMembers;
+    bool briefMemberDesc;
+    bool repeatBrief;
+    bool hideFriendCompounds;
+    bool alwaysDetailedSec;
+    bool separateMemberPages;
+    bool inlineSimpleStructs;
+};
+
+const SectionOptions &sectionOptions()
+{
+    static OptionCache<SectionOptions> cache;
+    return cache.get([] {
+        SectionOptions o;
+        o.extractAll = optionBool("EXTRACT_ALL");
+        o.extractStatic = optionBool("EXTRACT_STATIC");
+        o.hideUndocMembers = optionBool("HIDE_UNDOC_MEMBERS");
+        o.briefMemberDesc = optionBool("BRIEF_MEMBER_DESC");
+        o.repeatBrief = optionBool("REPEAT_BRIEF");
+        o.hideFriendCompounds = optionBool("HIDE_FRIEND_COMPOUNDS");
+        o.alwaysDetailedSec = optionBool("ALWAYS_DETAILED_SEC");
+        o.separateMemberPages = optionBool("SEPARATE_MEMBER_PAGES");
+        o.inlineSimpleStructs = optionBool("INLINE_SIMPLE_STRUCTS");
+        return o;
+    });
+}
+} // namespace
+
+bool MemberDef::isBriefSectionVisible() const
+{
+    const SectionOptions &o = sectionOptions();
+    const MemberDefImpl *d = m_impl;
+
+    MemberGroupInfo *info = d->grpId != -1 ? Lumenta::memGrpInfoDict.find(d->grpId) : 0;
+    bool hasDocs = hasDocumentation() || (info && !(info->doc.isEmpty() && info->header.isEmpty()));
+
+    bool visibleIfStatic = !(d->classDef == 0 && d->stat && !o.extractStatic);
+    bool visibleIfDocumented = !o.hideUndocMembers || hasDocs || isDocumentedFriendClass();
+    bool visibleIfEnabled = !(o.hideUndocMembers && documentation().isEmpty() && !o.briefMemberDesc && !o.repeatBrief);
+    bool visibleIfPrivate = protectionLevelVisible(d->prot) || d->mtype == MemberType_Friend;
+
+    // Default constructors and destructors without documentation add nothing.
+    bool trivialArgs = d->defArgList && (d->defArgList->isEmpty() || d->defArgList->getFirst()->type == "void");
+    bool visibleIfNotDefaultCDTor = !((isConstructor() || isDestructor()) && trivialArgs) || hasDocs;
+
+    bool visibleIfFriendCompound = !(o.hideFriendCompounds && isFriend() && isFriendCompoundType(d->type));
+
+    return visibleIfStatic && visibleIfDocumented && visibleIfEnabled && visibleIfPrivate &&
+           visibleIfNotDefaultCDTor && visibleIfFriendCompound && !d->annScope && !isHidden();
+}
+
+bool MemberDef::isDetailedSectionLinkable() const
+{
+    const SectionOptions &o = sectionOptions();
+    const MemberDefImpl *d = m_impl;
+
+    bool docFilter = o.extractAll || !documentation().isEmpty() || !inbodyDocumentation().isEmpty() ||
+                     (d->mtype == MemberType_Enumeration && d->docEnumValues) ||
+                     (d->mtype == MemberType_EnumValue && !briefDescription().isEmpty()) ||
+                     (!briefDescription().isEmpty() && o.alwaysDetailedSec && (o.repeatBrief || !o.briefMemberDesc)) ||
+                     (hasMultiLineInitializer() && !o.hideUndocMembers) ||
+                     (d->defArgList && d->defArgList->hasDocumentation()) ||
+                     (d->memSpec & (Entry::Attribute | Entry::Property)) != 0;
+
+    bool staticFilter = d->classDef != 0 || !d->stat || o.extractStatic;
+    bool privateFilter = protectionLevelVisible(d->prot) || d->mtype == MemberType_Friend;
+    bool friendCompoundFilter = !(o.hideFriendCompounds && isFriend() && isFriendCompoundType(d->type));
+
+    return docFilter && staticFilter && privateFilter && friendCompoundFilter && !isHidden();
+}
+
+bool MemberDef::isDetailedSectionVisible(bool inGroup, bool inFile) const
+{
+    const SectionOptions &o = sectionOptions();
+    const MemberDefImpl *d = m_impl;
+
+    bool groupFilter = d->group == 0 || inGroup || o.separateMemberPages;
+    bool fileFilter = d->nspace == 0 || !inFile;
+    bool simpleFilter = !o.hideUndocMembers && o.inlineSimpleStructs && d->classDef && d->classDef->isSimple();
+
+    bool visible = isDetailedSectionLinkable() && groupFilter && fileFilter && !isReference();
+    return visible || simpleFilter;
+}
+
+//----------------------------------------------------------------------------
+// Documentation passes
+
+void transferArgumentDocumentation(ArgumentList *decAl, ArgumentList *defAl)
+{
+    if (decAl == 0 || defAl == 0)
+        return;
+    ArgumentListIterator decAli(*decAl);
+    ArgumentListIterator defAli(*defAl);
+    for (Argument *decA, *defA; (decA = decAli.current()) && (defA = defAli.current()); ++decAli, ++defAli)
+    {
+        if (decA->docs.isEmpty() && !defA->docs.isEmpty())
+            decA->docs = defA->docs;
+        else if (defA->docs.isEmpty() && !decA->docs.isEmpty())
+            defA->docs = decA->docs;
+    }
+}
+
+// A fresh argument list parsed from `argsText`, carrying the parameter
+// documentation of `documented`.
+static ArgumentList *reparsedArgumentList(const char *argsText, ArgumentList *documented)
+{
+    ArgumentList *al = new ArgumentList;
+    stringToArgumentList(argsText, al);
+    transferArgumentDocumentation(documented, al);
+    return al;
+}
+
+void combineDeclarationAndDefinition(MemberDef *mdec, MemberDef *mdef)
+{
+    if (mdec == 0 || mdef == 0 || mdec == mdef)
+        return;
+    bool sameKind = (mdef->isFunction() && !mdef->isStatic() && !mdef->isPrototype()) ||
+                    (mdef->isVariable() && !mdef->isExternal() && !mdef->isStatic());
+    if (!sameKind)
+        return;
+
+    ArgumentList *mdefAl = mdef->argumentList();
+    ArgumentList *mdecAl = mdec->argumentList();
+    if (!matchArguments2(mdef->getOuterScope(), mdef->getFileDef(), mdefAl, mdec->getOuterScope(),
+                         mdec->getFileDef(), mdecAl, TRUE))
+        return;
+
+    transferArgumentDocumentation(mdecAl, mdefAl);
+
+    if (!mdec->briefDescription().isEmpty())
+        mdef->setBriefDescription(mdec->briefDescription(), mdec->briefFile(), mdec->briefLine());
+    else if (!mdef->briefDescription().isEmpty())
+        mdec->setBriefDescription(mdef->briefDescription(), mdef->briefFile(), mdef->briefLine());
+
+    // The argument lists replaced here are not touched afterwards.
+    if (mdef->documentation().isEmpty() && !mdec->documentation().isEmpty())
+    {
+        mdef->setDocumentation(mdec->documentation(), mdec->docFile(), mdec->docLine(), TRUE);
+        mdef->setDocsForDefinition(mdec->isDocsForDefinition());
+        if (mdecAl)
+            mdef->setDeclArgumentList(reparsedArgumentList(mdec->argsString(), mdecAl));
+    }
+    else if (!mdef->documentation().isEmpty())
+    {
+        mdec->setDocumentation(mdef->documentation(), mdef->docFile(), mdef->docLine(), TRUE);
+        mdec->setDocsForDefinition(mdef->isDocsForDefinition());
+        if (mdefAl)
+            mdec->setArgumentList(reparsedArgumentList(mdef->argsString(), mdefAl));
+    }
+
+    if (mdef->inbodyDocumentation().isEmpty() && !mdec->inbodyDocumentation().isEmpty())
+        mdef->setInbodyDocumentation(mdec->inbodyDocumentation(), mdec->inbodyFile(), mdec->inbodyLine());
+    else if (!mdef->inbodyDocumentation().isEmpty())
+        mdec->setInbodyDocumentation(mdef->inbodyDocumentation(), mdef->inbodyFile(), mdef->inbodyLine());
+
+    if (mdec->getStartBodyLine() != -1 && mdef->getStartBodyLine() == -1)
+    {
+        mdef->setBodySegment(mdec->getStartBodyLine(), mdec->getEndBodyLine());
+        mdef->setBodyDef(mdec->getBodyDef());
+    }
+    else if (mdef->getStartBodyLine() != -1 && mdec->getStartBodyLine() == -1)
+    {
+        mdec->setBodySegment(mdef->getStartBodyLine(), mdef->getEndBodyLine());
+        mdec->setBodyDef(mdef->getBodyDef());
+    }
+
+    uint64 decSpec = mdec->getMemberSpecifiers();
+    mdec->mergeMemberSpecifiers(mdef->getMemberSpecifiers());
+    mdef->mergeMemberSpecifiers(decSpec);
+
+    if (mdec->getGroupDef() == 0 && mdef->getGroupDef() != 0)
+        mdec->setGroupDef(mdef->getGroupDef(), mdef->getGroupPri(), mdef->docFile(), mdef->docLine(),
+                          mdef->hasDocumentation(), mdef);
+    else if (mdef->getGroupDef() == 0 && mdec->getGroupDef() != 0)
+        mdef->setGroupDef(mdec->getGroupDef(), mdec->getGroupPri(), mdec->docFile(), mdec->docLine(),
+                          mdec->hasDocumentation(), mdec);
+
+    mdec->mergeRefItems(mdef);
+    mdef->mergeRefItems(mdec);
+
+    mdef->setMemberDeclaration(mdec);
+    mdec->setMemberDefinition(mdef);
+
+    bool callGraph = mdec->hasCallGraph() || mdef->hasCallGraph();
+    bool callerGraph = mdec->hasCallerGraph() || mdef->hasCallerGraph();
+    mdef->enableCallGraph(callGraph);
+    mdec->enableCallGraph(callGraph);
+    mdef->enableCallerGraph(callerGraph);
+    mdec->enableCallerGraph(callerGraph);
+}
+
+static void copyNames(ArgumentList *dst, ArgumentList *src)
+{
+    if (dst == 0 || src == 0)
+        return;
+    ArgumentListIterator dstAli(*dst);
+    ArgumentListIterator srcAli(*src);
+    for (Argument *a, *b; (a = dstAli.current()) && (b = srcAli.current()); ++dstAli, ++srcAli)
+        a->name = b->name;
+}
+
+void MemberDef::copyArgumentNames(MemberDef *bmd)
+{
+    if (bmd == 0)
+        return;
+    copyNames(m_impl->defArgList, bmd->argumentList());
+    copyNames(m_impl->declArgList, bmd->declArgumentList());
+}
+
+static void invalidateCanTypes(ArgumentList *al)
+{
+    if (al == 0)
+        return;
+    ArgumentListIterator ali(*al);
+    for (Argument *a; (a = ali.current()); ++ali)
+        a->canType.resize(0);
+}
+
+void MemberDef::invalidateCachedArgumentTypes()
+{
+    invalidateCanTypes(m_impl->defArgList);
+    invalidateCanTypes(m_impl->declArgList);
+}
+
+void MemberDef::addListReference(Definition *)
+{
+    visited = TRUE;
+    if (!isLinkableInProject())
+        return;
+
+    static OptionCache<bool> optimizeForCOpt;
+    bool optimizeForC = optimizeForCOpt.get([] { return optionBool("OPTIMIZE_OUTPUT_FOR_C"); });
+    SrcLangExt lang = getLanguage();
+    QCString memLabel;
+    if (optimizeForC)
+        memLabel = theTranslator->trGlobal(TRUE, TRUE);
+    else if (lang == SrcLangExt_Fortran)
+        memLabel = theTranslator->trSubprogram(TRUE, TRUE);
+    else
+        memLabel = theTranslator->trMember(TRUE, TRUE);
+
+    QCString memName = name();
+    Definition *pd = getOuterScope();
+    QCString pdName;
+    if (pd)
+        pdName = pd->definitionType() == TypeClass ? static_cast<ClassDef *>(pd)->displayName() : pd->name();
+    QCString memArgs;
+    if (!isRelated())
+    {
+        if (isObjCMethod())
+        {
+            memName = "[" + (pd ? pd->name() : QCString()) + " " + name() + "]";
+        }
+        else
+        {
+            if (pd && pd != (Definition *)Lumenta::globalScope)
+                memName = pdName + getLanguageSpecificSeparator(lang, TRUE) + memName;
+            memArgs = argsString();
+        }
+    }
+    QList<ListItemInfo> *xrefItems = xrefListItems();
+    if (xrefItems)
+    {
+        addRefItem(xrefItems, qualifiedName() + argsString(), memLabel, getOutputFileBase() + "#" + anchor(),
+                   memName, memArgs);
+    }
+}
+
+void MemberDef::findSectionsInDocumentation()
+{
+    docFindSections(documentation(), this, 0, docFile());
+}
+
+void MemberDef::warnIfUndocumented() const
+{
+    if (m_impl->memberGroup)
+        return;
+
+    const char *ownerKind;
+    Definition *owner;
+    if (m_impl->classDef)
+        ownerKind = "class", owner = m_impl->classDef;
+    else if (m_impl->nspace)
+        ownerKind = "namespace", owner = m_impl->nspace;
+    else if (m_impl->group)
+        ownerKind = "group", owner = m_impl->group;
+    else
+        ownerKind = "file", owner = m_impl->fileDef;
+
+    static OptionCache<bool> extractAllOpt;
+    bool extractAll = extractAllOpt.get([] { return optionBool("EXTRACT_ALL"); });
+    if (!hasUserDocumentation() && !extractAll && !isFriendClass() && name().find('@') == -1 && owner &&
+        owner->name().find('@') == -1 && protectionLevelVisible(m_impl->prot) && !isReference())
+    {
+        warn_undoc(getDefFileName(), getDefLine(), "Member %s%s (%s) of %s %s is not documented.", name().data(),
+                   m_impl->args.isEmpty() ? "" : m_impl->args.data(), memberTypeName().data(), ownerKind,
+                   owner->name().data());
+    }
+}

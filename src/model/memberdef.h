@@ -1,0 +1,348 @@
+// One documented member of a scope: a macro, function, variable, typedef,
+// enumeration or enumeration value, signal, slot, friend, DCOP method,
+// property, event, or an interface or service reference. Most of its state
+// lives in a private record; this header keeps to the interface.
+#ifndef MODEL_MEMBERDEF_H
+#define MODEL_MEMBERDEF_H
+
+#include "qcstring.h"
+#include "qlist.h"
+#include "model/definition.h"
+#include "model/entry.h"
+#include "model/types.h"
+
+class ArgumentList;
+class ClassDef;
+class ExampleSDict;
+class FileDef;
+class GroupDef;
+class MemberDefImpl;
+class MemberGroup;
+class MemberList;
+class NamespaceDef;
+
+enum MemberType
+{
+    MemberType_Define = 0,
+    MemberType_Function = 1,
+    MemberType_Variable = 2,
+    MemberType_Typedef = 3,
+    MemberType_Enumeration = 4,
+    MemberType_EnumValue = 5,
+    MemberType_Signal = 6,
+    MemberType_Slot = 7,
+    MemberType_Friend = 8,
+    MemberType_DCOP = 9,
+    MemberType_Property = 10,
+    MemberType_Event = 11,
+    MemberType_Interface = 12,
+    MemberType_Service = 13
+};
+
+// How a member relates to the class it is documented with.
+enum Relationship
+{
+    Member = 0,
+    Related = 1,
+    Foreign = 2
+};
+
+class MemberDef : public Definition
+{
+public:
+    MemberDef(const char *defFileName, int defLine, int defColumn, const char *type, const char *name,
+              const char *args, const char *excp, Protection prot, Specifier virt, bool stat,
+              Relationship related, MemberType t, const ArgumentList *tal, const ArgumentList *al);
+
+    // ---- overridden operations of Definition, in slot order -------------
+    ~MemberDef() override;
+    DefType definitionType() const override { return TypeMember; }
+    QCString displayName(bool includeScope = TRUE) const override;
+    QCString qualifiedName() const override;
+    QCString getOutputFileBase() const override;
+    QCString anchor() const override;
+    bool hasDocumentation() const override;
+    bool isLinkableInProject() const override;
+    bool isLinkable() const override;
+    QCString getReference() const override;
+    void setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace = TRUE) override;
+    void setBriefDescription(const char *b, const char *briefFile, int briefLine) override;
+    void setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine) override;
+    void setHidden(bool b) override;
+
+    // ---- copies and instances --------------------------------------------
+    // An independent copy; it shares the enumeration values and the
+    // reimplementing members, which it does not own.
+    MemberDef *deepCopy() const;
+    void moveTo(Definition *scope);
+    // A new member for one instance of a template; the caller owns it.
+    MemberDef *createTemplateInstanceMember(ArgumentList *formalArgs, ArgumentList *actualArgs) const;
+
+    // ---- relations --------------------------------------------------------
+    void setReimplements(MemberDef *md);
+    MemberDef *reimplements() const;
+    void insertReimplementedBy(MemberDef *md);
+    MemberList *reimplementedBy() const;
+    bool isReimplementedBy(ClassDef *cd) const;
+    void insertEnumField(MemberDef *md);
+    MemberList *enumFieldList() const;
+    bool addExample(const char *anchor, const char *name, const char *file);
+    bool hasExamples() const;
+    ExampleSDict *getExamples() const;
+    void setSectionList(Definition *d, MemberList *sl);
+    MemberList *getSectionList(Definition *d) const;
+    void setMemberDefinition(MemberDef *md);
+    MemberDef *memberDefinition() const;
+    void setMemberDeclaration(MemberDef *md);
+    MemberDef *memberDeclaration() const;
+    void setTemplateMaster(MemberDef *md);
+    MemberDef *templateMaster() const;
+    void setDefinitionTemplateParameterLists(QList<ArgumentList> *lists);
+    QList<ArgumentList> *definitionTemplateParameterLists() const;
+    // Both take ownership of `al`.
+    void setArgumentList(ArgumentList *al);
+    void setDeclArgumentList(ArgumentList *al);
+    void setTypeConstraints(ArgumentList *al);
+    ArgumentList *typeConstraints() const;
+    void setCategory(ClassDef *cd);
+    ClassDef *category() const;
+    void setCategoryRelation(MemberDef *md);
+    MemberDef *categoryRelation() const;
+    void setInheritsDocsFrom(MemberDef *md);
+    MemberDef *inheritsDocsFrom() const;
+    void setGroupAlias(MemberDef *md);
+    MemberDef *getGroupAlias() const;
+    void setRelatedAlso(ClassDef *cd);
+    ClassDef *relatedAlso() const;
+    void setAnonymousEnumType(MemberDef *md);
+    MemberDef *getAnonymousEnumType() const;
+    void setFromAnonymousMember(MemberDef *md);
+    MemberDef *fromAnonymousMember() const;
+
+    // ---- scope setters: they keep the linkability caches honest ---------
+    void setMemberClass(ClassDef *cd);
+    void setNamespace(NamespaceDef *nd);
+    void setFileDef(FileDef *fd);
+    void setEnumClassScope(ClassDef *cd);
+    void setEnumScope(MemberDef *md, bool livesInside = FALSE);
+    void setGroupDef(GroupDef *gd, Grouping::GroupPri_t pri, const QCString &fileName, int startLine,
+                     bool hasDocs, MemberDef *member = 0);
+    void setMemberType(MemberType t);
+    void setProtection(Protection p);
+    void makeRelated();
+    void makeForeign();
+    void setTagInfo(TagInfo *ti);
+
+    // ---- scope ------------------------------------------------------------
+    ClassDef *getClassDef() const;
+    FileDef *getFileDef() const;
+    NamespaceDef *getNamespaceDef() const;
+    GroupDef *getGroupDef() const;
+    MemberDef *getEnumScope() const;
+    bool livesInsideEnum() const;
+    MemberGroup *getMemberGroup() const;
+    int getMemberGroupId() const;
+    void setMemberGroup(MemberGroup *grp);
+    void setMemberGroupId(int id);
+
+    // ---- grouping ---------------------------------------------------------
+    Grouping::GroupPri_t getGroupPri() const;
+    const char *getGroupFileName() const;
+    int getGroupStartLine() const;
+    bool getGroupHasDocs() const;
+    MemberDef *getGroupMember() const;
+
+    // ---- texts (null for an empty text) -----------------------------------
+    const char *typeString() const;
+    const char *argsString() const;
+    const char *excpString() const;
+    const char *bitfieldString() const;
+    const QCString &initializer() const;
+    int initializerLines() const;
+    const char *definition() const;
+    const char *declaration() const;
+    const char *extraTypeChars() const;
+    const char *getReadAccessor() const;
+    const char *getWriteAccessor() const;
+    QCString enumBaseType() const;
+    const char *accessorType() const;
+    ClassDef *accessorClass() const;
+    const char *explicitOutputFileBase() const;
+    void setType(const char *t);
+    void setArgsString(const char *as);
+    void setDefinition(const char *d);
+    void setBitfields(const char *s);
+    void setReadAccessor(const char *r);
+    void setWriteAccessor(const char *w);
+    void setEnumBaseType(const QCString &type);
+    void setAccessorType(ClassDef *cd, const char *t);
+
+    // ---- kind -------------------------------------------------------------
+    MemberType memberType() const;
+    Protection protection() const;
+    uint64 getMemberSpecifiers() const;
+    void setMemberSpecifiers(uint64 s);
+    void mergeMemberSpecifiers(uint64 s);
+    Relationship relationship() const;
+
+    // ---- argument lists ---------------------------------------------------
+    ArgumentList *argumentList() const;
+    ArgumentList *declArgumentList() const;
+    ArgumentList *templateArguments() const;
+
+    // ---- flags ------------------------------------------------------------
+    bool isStatic() const;
+    bool isPrototype() const;
+    bool isExternal() const;
+    bool isTemplateSpecialization() const;
+    bool isImplementation() const;
+    bool hasDocumentedParams() const;
+    bool hasDocumentedReturnType() const;
+    bool hasDocumentedEnumValues() const;
+    bool isDocsForDefinition() const;
+    bool fromAnonymousScope() const;
+    bool anonymousDeclShown() const;
+    bool hasCallGraph() const;
+    bool hasCallerGraph() const;
+    bool isDMember() const;
+    void setPrototype(bool p);
+    void setExplicitExternal(bool b);
+    void setTemplateSpecialization(bool b);
+    void makeImplementationDetail();
+    void setHasDocumentedParams(bool b);
+    void setHasDocumentedReturnType(bool b);
+    void setDocumentedEnumValues(bool value);
+    void setDocsForDefinition(bool b);
+    void setFromAnonymousScope(bool b);
+    void setAnonymousUsed();
+    // A requested graph needs the references that source parsing records.
+    void enableCallGraph(bool e);
+    void enableCallerGraph(bool e);
+
+    // ---- typedef cache ----------------------------------------------------
+    bool isTypedefValCached() const;
+    ClassDef *getCachedTypedefVal() const;
+    QCString getCachedTypedefTemplSpec() const;
+    QCString getCachedResolvedTypedef() const;
+    void cacheTypedefVal(ClassDef *val, const QCString &templSpec, const QCString &resolvedType);
+    void invalidateTypedefValCache();
+
+    // ---- kind predicates --------------------------------------------------
+    bool isDefine() const;
+    bool isFunction() const;
+    bool isVariable() const;
+    bool isTypedef() const;
+    bool isEnumerate() const;
+    bool isEnumValue() const;
+    bool isSignal() const;
+    bool isSlot() const;
+    bool isFriend() const;
+    bool isDCOP() const;
+    bool isProperty() const;
+    bool isEvent() const;
+    bool isRelated() const;
+    bool isForeign() const;
+    bool isFunctionPtr() const;
+    bool isObjCMethod() const;
+    bool isObjCProperty() const;
+    bool showInCallGraph() const;
+
+    // ---- specifier flags --------------------------------------------------
+    bool isInline() const;
+    bool isExplicit() const;
+    bool isMutable() const;
+    bool isSettable() const;
+    bool isGettable() const;
+    bool isReadable() const;
+    bool isWritable() const;
+    bool isFinal() const;
+    bool isAbstract() const;
+    bool isAddable() const;
+    bool isRemovable() const;
+    bool isRaisable() const;
+    bool isOverride() const;
+    bool isNew() const;
+    bool isSealed() const;
+    bool isInitonly() const;
+    bool isOptional() const;
+    bool isRequired() const;
+    bool isNonAtomic() const;
+    bool isCopy() const;
+    bool isRetain() const;
+    bool isAssign() const;
+    bool isStrong() const;
+    bool isWeak() const;
+    bool isUnretained() const;
+    bool isAlias() const;
+    bool isDefault() const;
+    bool isDelete() const;
+    bool isNoExcept() const;
+    bool isAttribute() const;
+    bool isUNOProperty() const;
+    bool isReadonly() const;
+    bool isBound() const;
+    bool isConstrained() const;
+    bool isTransient() const;
+    bool isMaybeVoid() const;
+    bool isMaybeDefault() const;
+    bool isMaybeAmbiguous() const;
+    bool isPublished() const;
+
+    // ---- identity, linkability and visibility -----------------------------
+    QCString objCMethodName(bool localLink, bool showStatic) const;
+    QCString getScopeString() const;
+    QCString memberTypeName() const;
+    // The anonymous class or struct named in the type ("@" and digits), or
+    // null; a found class is kept.
+    ClassDef *getClassDefOfAnonymousType() const;
+    bool isConstructor() const;
+    bool isDestructor() const;
+    Specifier virtualness(int count = 0) const;
+    void setAnchor();
+    bool isFriendClass() const;
+    bool isDocumentedFriendClass() const;
+    bool visibleMemberGroup(bool hideNoHeader) const;
+    bool isBriefSectionVisible() const;
+    bool isDetailedSectionLinkable() const;
+    bool isDetailedSectionVisible(bool inGroup, bool inFile) const;
+    void setInitializer(const char *initializer);
+    void setMaxInitLines(int lines);
+    bool hasOneLineInitializer() const;
+    bool hasMultiLineInitializer() const;
+
+    // ---- documentation passes ---------------------------------------------
+    void copyArgumentNames(MemberDef *bmd);
+    void invalidateCachedArgumentTypes();
+    void addListReference(Definition *d);
+    void findSectionsInDocumentation();
+    void warnIfUndocumented() const;
+
+    // Set by the building passes on the members they have handled.
+    bool visited;
+
+    // Nesting depth of anonymous compounds while declarations are written.
+    static int s_indentLevel;
+
+private:
+    // Copies the Definition part only; deepCopy fills the rest.
+    MemberDef(const MemberDef &md);
+    MemberDef &operator=(const MemberDef &) = delete;
+
+    MemberDefImpl *m_impl;
+    // 0 unknown, 1 no, 2 yes.
+    mutable uchar m_isLinkableCached;
+    mutable uchar m_isConstructorCached;
+    mutable uchar m_isDestructorCached;
+};
+
+// Joins a function's declaration and definition twins: each gets the
+// documentation, body, specifiers and grouping only the other had.
+void combineDeclarationAndDefinition(MemberDef *mdec, MemberDef *mdef);
+// Fills missing parameter documentation on either side, up to the shorter list.
+void transferArgumentDocumentation(ArgumentList *decAl, ArgumentList *defAl);
+
+// Test only: forgets the options the member rules read once and keep for
+// the run, so one test binary can run cases with different settings.
+void resetMemberDefState();
+
+#endif

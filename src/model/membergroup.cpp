@@ -1,0 +1,216 @@
+// Member groups: how members join them, their counts, their anchor, the
+// sharing of documentation among their members and their cross-reference
+// items.
+#include "model/membergroup.h"
+
+#include "config/message.h"
+#include "model/definition.h"
+#include "model/entry.h"
+#include "model/groupdef.h"
+#include "model/memberdef.h"
+#include "model/memberlist.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+#include "util/md5.h"
+#include "util/resolve.h"
+#include "util/util.h"
+
+namespace
+{
+
+// Appends a copy of every record of `sli` to `target`, created on first use.
+void copyRefItems(QList<ListItemInfo> *&target, const QList<ListItemInfo> *sli)
+{
+    if (!sli)
+        return;
+    if (!target)
+    {
+        target = new QList<ListItemInfo>;
+        target->setAutoDelete(TRUE);
+    }
+    QListIterator<ListItemInfo> it(*sli);
+    for (ListItemInfo *lii; (lii = it.current()); ++it)
+        target->append(new ListItemInfo(*lii));
+}
+
+bool hasAnyDocumentation(const MemberDef *md)
+{
+    return !md->documentation().isEmpty() || !md->briefDescription().isEmpty() ||
+           !md->inbodyDocumentation().isEmpty();
+}
+} // namespace
+
+//----------------------------------------------------------------------------
+
+MemberGroup::MemberGroup(Definition *parent, int id, const char *header, const char *d, const char *docFile)
+    : memberList(new MemberList(MemberListType_memberGroup)), inDeclSection(0), grpId(id), grpHeader(header),
+      doc(d), inSameSection(TRUE), m_numDecMembers(-1), m_numDocMembers(-1), m_parent(parent),
+      m_docFile(docFile), m_xrefListItems(0)
+{
+}
+
+MemberGroup::~MemberGroup()
+{
+    delete memberList;
+    delete m_xrefListItems;
+}
+
+void MemberGroup::insertMember(MemberDef *md)
+{
+    MemberDef *first = memberList->getFirst();
+    if (inSameSection && first && first->getSectionList(m_parent) != md->getSectionList(m_parent))
+        inSameSection = FALSE;
+    else if (!inDeclSection)
+        inDeclSection = md->getSectionList(m_parent);
+    memberList->append(md);
+
+    // A group whose first member lives on a group page takes the others
+    // there too.
+    GroupDef *gd = first ? first->getGroupDef() : 0;
+    if (gd)
+    {
+        md->setGroupDef(gd, first->getGroupPri(), first->getGroupFileName(), first->getGroupStartLine(),
+                        first->getGroupHasDocs());
+        gd->insertMember(md, FALSE);
+    }
+}
+
+void MemberGroup::setAnchors()
+{
+    ::setAnchors(memberList);
+}
+
+void MemberGroup::setInGroup(bool b)
+{
+    memberList->setInGroup(b);
+}
+
+void MemberGroup::addToDeclarationSection()
+{
+    if (inDeclSection)
+        inDeclSection->addMemberGroup(this);
+}
+
+//----------------------------------------------------------------------------
+// Counting
+
+void MemberGroup::countDecMembers(GroupDef *gd)
+{
+    if (m_numDecMembers != -1)
+        return;
+    // A group page lists the enumeration values too.
+    memberList->countDecMembers(gd != 0, gd);
+    m_numDecMembers = memberList->numDecMembers();
+}
+
+void MemberGroup::countDocMembers()
+{
+    if (m_numDocMembers != -1)
+        return;
+    memberList->countDocMembers();
+    m_numDocMembers = memberList->numDocMembers();
+}
+
+int MemberGroup::countInheritableMembers(ClassDef *inheritedFrom) const
+{
+    return memberList->countInheritableMembers(inheritedFrom);
+}
+
+int MemberGroup::countGroupedInheritedMembers(MemberListType lt)
+{
+    int count = 0;
+    MemberListIterator it(*memberList);
+    for (MemberDef *md; (md = it.current()); ++it)
+    {
+        MemberList *ml = md->getSectionList(m_parent);
+        if (ml && ml->listType() == lt)
+            count++;
+    }
+    return count;
+}
+
+int MemberGroup::varCount() const { return memberList->varCount(); }
+int MemberGroup::funcCount() const { return memberList->funcCount(); }
+int MemberGroup::enumCount() const { return memberList->enumCount(); }
+int MemberGroup::enumValueCount() const { return memberList->enumValueCount(); }
+int MemberGroup::typedefCount() const { return memberList->typedefCount(); }
+int MemberGroup::protoCount() const { return memberList->protoCount(); }
+int MemberGroup::defineCount() const { return memberList->defineCount(); }
+int MemberGroup::friendCount() const { return memberList->friendCount(); }
+int MemberGroup::numDecMembers() const { return memberList->numDecMembers(); }
+int MemberGroup::numDocMembers() const { return memberList->numDocMembers(); }
+
+//----------------------------------------------------------------------------
+
+void MemberGroup::distributeMemberGroupDocumentation()
+{
+    MemberListIterator it(*memberList);
+    MemberDef *source = 0;
+    for (MemberDef *md; (md = it.current()); ++it)
+    {
+        if (hasAnyDocumentation(md))
+        {
+            source = md;
+            break;
+        }
+    }
+    if (!source)
+        return;
+    // Read once: the source keeps its texts while the others receive them.
+    QCString brief = source->briefDescription();
+    QCString details = source->documentation();
+    QCString inbody = source->inbodyDocumentation();
+    for (it.toFirst(); it.current(); ++it)
+    {
+        MemberDef *md = it.current();
+        if (md == source || hasAnyDocumentation(md))
+            continue;
+        md->setBriefDescription(brief, source->briefFile(), source->briefLine());
+        md->setDocumentation(details, source->docFile(), source->docLine());
+        md->setInbodyDocumentation(inbody, source->inbodyFile(), source->inbodyLine());
+    }
+}
+
+QCString MemberGroup::anchor() const
+{
+    QCString locHeader = grpHeader.isEmpty() ? QCString("[NOHEADER]") : grpHeader;
+    return "amgrp" + md5Hex(locHeader);
+}
+
+void MemberGroup::addListReferences(Definition *def)
+{
+    memberList->addListReferences(def);
+    if (m_xrefListItems && def)
+    {
+        QCString name = def->getOutputFileBase() + "#" + anchor();
+        addRefItem(m_xrefListItems, name, theTranslator->trGroup(TRUE, TRUE), name, grpHeader, 0);
+    }
+}
+
+void MemberGroup::findSectionsInDocumentation()
+{
+    docFindSections(doc, 0, this, m_docFile);
+    memberList->findSectionsInDocumentation();
+}
+
+void MemberGroup::setRefItems(const QList<ListItemInfo> *sli)
+{
+    copyRefItems(m_xrefListItems, sli);
+}
+
+//----------------------------------------------------------------------------
+
+int MemberGroupSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return ((const MemberGroup *)item1)->groupId() - ((const MemberGroup *)item2)->groupId();
+}
+
+MemberGroupInfo::~MemberGroupInfo()
+{
+    delete m_sli;
+}
+
+void MemberGroupInfo::setRefItems(const QList<ListItemInfo> *sli)
+{
+    copyRefItems(m_sli, sli);
+}

@@ -1,0 +1,128 @@
+// User-defined member groups: the members an author gathered in one comment
+// block with an optional header and documentation. Every scope owns its
+// groups through its MemberGroupSDict; each group owns its member list
+// (which only refers to the members).
+#ifndef MODEL_MEMBERGROUP_H
+#define MODEL_MEMBERGROUP_H
+
+#include "qcstring.h"
+#include "qlist.h"
+#include "base/sortdict.h"
+#include "model/types.h"
+
+class ClassDef;
+class Definition;
+class FileDef;
+class GroupDef;
+class MemberDef;
+class MemberList;
+class NamespaceDef;
+struct ListItemInfo;
+
+class MemberGroup
+{
+public:
+    MemberGroup(Definition *parent, int id, const char *header, const char *doc, const char *docFile);
+    ~MemberGroup();
+
+    QCString header() const { return grpHeader; }
+    QCString documentation() const { return doc; }
+    int groupId() const { return grpId; }
+    MemberList *members() const { return memberList; }
+    //! Whether every member so far came from the same declaration list.
+    bool allMembersInSameSection() const { return inSameSection; }
+    Definition *parent() const { return m_parent; }
+    QCString docFile() const { return m_docFile; }
+
+    void insertMember(MemberDef *md);
+    void setAnchors();
+    void setInGroup(bool b);
+    //! Puts the group inside the declaration list of its first member.
+    void addToDeclarationSection();
+
+    void countDecMembers(GroupDef *gd = 0);
+    void countDocMembers();
+    int countInheritableMembers(ClassDef *inheritedFrom) const;
+    int countGroupedInheritedMembers(MemberListType lt);
+    int varCount() const;
+    int funcCount() const;
+    int enumCount() const;
+    int enumValueCount() const;
+    int typedefCount() const;
+    int protoCount() const;
+    int defineCount() const;
+    int friendCount() const;
+    int numDecMembers() const;
+    int numDocMembers() const;
+
+    void distributeMemberGroupDocumentation();
+    //! "amgrp" and the MD5 digest of the header ("[NOHEADER]" when empty).
+    QCString anchor() const;
+
+    void addListReferences(Definition *def);
+    void findSectionsInDocumentation();
+    void setRefItems(const QList<ListItemInfo> *sli);
+    QList<ListItemInfo> *xrefListItems() const { return m_xrefListItems; }
+
+private:
+    MemberGroup(const MemberGroup &) = delete;
+    MemberGroup &operator=(const MemberGroup &) = delete;
+
+    MemberList *memberList;    // owned; the members are not
+    MemberList *inDeclSection; // not owned
+    int grpId;
+    QCString grpHeader;
+    QCString doc;
+    bool inSameSection;
+    int m_numDecMembers; // -1: not counted yet
+    int m_numDocMembers; // -1: not counted yet
+    Definition *m_parent; // not owned
+    QCString m_docFile;
+    QList<ListItemInfo> *m_xrefListItems; // owned, with its records
+};
+
+//! Member groups in order of addition; it does not own them.
+class MemberGroupList : public QList<MemberGroup>
+{
+public:
+    MemberGroupList() {}
+    ~MemberGroupList() override {}
+};
+
+class MemberGroupListIterator : public QListIterator<MemberGroup>
+{
+public:
+    MemberGroupListIterator(const MemberGroupList &l) : QListIterator<MemberGroup>(l) {}
+    ~MemberGroupListIterator() {}
+};
+
+//! The member groups of one scope by group id, ordered by ascending id. The
+//! scope sets auto-delete, so the dictionary owns its groups.
+class MemberGroupSDict : public SIntDict<MemberGroup>
+{
+public:
+    MemberGroupSDict(int size = 17) : SIntDict<MemberGroup>(size) {}
+    ~MemberGroupSDict() override {}
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+};
+
+//! What the comment scanner learnt about one member-group id; kept in
+//! Lumenta::memGrpInfoDict.
+class MemberGroupInfo
+{
+public:
+    MemberGroupInfo() : m_sli(0) {}
+    ~MemberGroupInfo();
+    MemberGroupInfo(const MemberGroupInfo &) = delete;
+    MemberGroupInfo &operator=(const MemberGroupInfo &) = delete;
+    void setRefItems(const QList<ListItemInfo> *sli);
+
+    QCString header;
+    QCString doc;
+    QCString docFile;
+    QCString compoundName;
+    QList<ListItemInfo> *m_sli; // owned, with its records
+};
+
+
+#endif

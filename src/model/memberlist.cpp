@@ -1,0 +1,465 @@
+// Member lists: their order, the counts of what their sections show, and
+// the passes that walk their members and member groups.
+#include "model/memberlist.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "config/config.h"
+#include "config/message.h"
+#include "model/classdef.h"
+#include "model/groupdef.h"
+#include "model/memberdef.h"
+#include "model/membergroup.h"
+
+namespace
+{
+// Options read once and kept for the run: -1 not read yet, else 0 or 1.
+int g_sortConstructorsFirst = -1;
+int g_extractAll = -1;
+
+bool cachedOption(int &cache, const char *name)
+{
+    if (cache == -1)
+        cache = Config::instance()->getBool(__FILE__, __LINE__, name) ? 1 : 0;
+    return cache == 1;
+}
+
+bool sortConstructorsFirst()
+{
+    return cachedOption(g_sortConstructorsFirst, "SORT_MEMBERS_CTORS_1ST");
+}
+
+// Names compared ignoring case, then definition lines.
+int compareByNameAndLine(const MemberDef *c1, const MemberDef *c2)
+{
+    int cmp = qstricmp(c1->name(), c2->name());
+    return cmp != 0 ? cmp : c1->getDefLine() - c2->getDefLine();
+}
+
+int constructorRank(const MemberDef *md)
+{
+    return md->isConstructor() ? 2 : md->isDestructor() ? 1 : 0;
+}
+
+struct AnchorName
+{
+    MemberListType type;
+    const char *anchor;
+};
+
+// The list types that name a section of their own.
+const AnchorName g_anchorNames[] = {
+    {MemberListType_pubMethods, "pub-methods"},
+    {MemberListType_proMethods, "pro-methods"},
+    {MemberListType_pacMethods, "pac-methods"},
+    {MemberListType_priMethods, "pri-methods"},
+    {MemberListType_pubStaticMethods, "pub-static-methods"},
+    {MemberListType_proStaticMethods, "pro-static-methods"},
+    {MemberListType_pacStaticMethods, "pac-static-methods"},
+    {MemberListType_priStaticMethods, "pri-static-methods"},
+    {MemberListType_pubSlots, "pub-slots"},
+    {MemberListType_proSlots, "pro-slots"},
+    {MemberListType_priSlots, "pri-slots"},
+    {MemberListType_pubAttribs, "pub-attribs"},
+    {MemberListType_proAttribs, "pro-attribs"},
+    {MemberListType_pacAttribs, "pac-attribs"},
+    {MemberListType_priAttribs, "pri-attribs"},
+    {MemberListType_pubStaticAttribs, "pub-static-attribs"},
+    {MemberListType_proStaticAttribs, "pro-static-attribs"},
+    {MemberListType_pacStaticAttribs, "pac-static-attribs"},
+    {MemberListType_priStaticAttribs, "pri-static-attribs"},
+    {MemberListType_pubTypes, "pub-types"},
+    {MemberListType_proTypes, "pro-types"},
+    {MemberListType_pacTypes, "pac-types"},
+    {MemberListType_priTypes, "pri-types"},
+    {MemberListType_related, "related"},
+    {MemberListType_signals, "signals"},
+    {MemberListType_friends, "friends"},
+    {MemberListType_dcopMethods, "dcop-methods"},
+    {MemberListType_properties, "properties"},
+    {MemberListType_events, "events"},
+    {MemberListType_decDefineMembers, "define-members"},
+    {MemberListType_decProtoMembers, "proto-members"},
+    {MemberListType_decTypedefMembers, "typedef-members"},
+    {MemberListType_decEnumMembers, "enum-members"},
+    {MemberListType_decFuncMembers, "func-members"},
+    {MemberListType_decVarMembers, "var-members"},
+    {MemberListType_decEnumValMembers, "enumval-members"},
+    {MemberListType_decPubSlotMembers, "pub-slot-members"},
+    {MemberListType_decProSlotMembers, "pro-slot-members"},
+    {MemberListType_decPriSlotMembers, "pri-slot-members"},
+    {MemberListType_decSignalMembers, "signal-members"},
+    {MemberListType_decEventMembers, "event-members"},
+    {MemberListType_decFriendMembers, "friend-members"},
+    {MemberListType_decPropMembers, "prop-members"},
+    {MemberListType_enumFields, "enum-fields"},
+    {MemberListType_memberGroup, "member-group"},
+    {MemberListType_interfaces, "interfaces"},
+    {MemberListType_services, "services"},
+};
+
+// The enumeration's name after its last "::".
+QCString localEnumName(const MemberDef *md)
+{
+    QCString name = md->name();
+    int i = name.findRev("::");
+    return i == -1 ? name : name.mid(i + 2);
+}
+
+// Answers whether the type text of some member contains a given anonymous
+// name. The type texts are scanned once: an anonymous name begins with '@',
+// so it occurs in a text exactly where one of the text's suffixes that
+// start at an '@' begins with it; those suffixes are sorted so that each
+// question is a binary search instead of a walk over the list.
+class AnonymousUseIndex
+{
+public:
+    explicit AnonymousUseIndex(const MemberList &list)
+    {
+        MemberListIterator it(list);
+        for (MemberDef *md; (md = it.current()); ++it)
+        {
+            const char *type = md->typeString();
+            if (!type)
+                continue;
+            std::string_view text(type);
+            for (size_t p = text.find('@'); p != std::string_view::npos; p = text.find('@', p + 1))
+                m_suffixes.push_back(text.substr(p));
+        }
+        std::sort(m_suffixes.begin(), m_suffixes.end());
+    }
+
+    bool used(const QCString &anonName) const
+    {
+        std::string_view name(anonName.data(), anonName.length());
+        auto it = std::lower_bound(m_suffixes.begin(), m_suffixes.end(), name);
+        return it != m_suffixes.end() && it->substr(0, name.size()) == name;
+    }
+
+private:
+    std::vector<std::string_view> m_suffixes;
+};
+} // namespace
+
+void resetMemberListState()
+{
+    g_sortConstructorsFirst = -1;
+    g_extractAll = -1;
+}
+
+//----------------------------------------------------------------------------
+
+MemberList::MemberList() : MemberList(MemberListType_pubMethods)
+{
+}
+
+MemberList::MemberList(MemberListType lt)
+    : m_varCnt(0), m_funcCnt(0), m_enumCnt(0), m_enumValCnt(0), m_typeCnt(0), m_protoCnt(0), m_defCnt(0),
+      m_friendCnt(0), m_numDecMembers(-1), m_numDocMembers(-1), memberGroupList(0), m_inGroup(FALSE),
+      m_inFile(FALSE), m_listType(lt), m_needsSorting(FALSE)
+{
+}
+
+MemberList::~MemberList()
+{
+    delete memberGroupList;
+}
+
+QCString MemberList::listTypeAsString(MemberListType lt)
+{
+    for (const AnchorName &an : g_anchorNames)
+    {
+        if (an.type == lt)
+            return an.anchor;
+    }
+    return "";
+}
+
+QCString MemberList::listTypeAsString() const
+{
+    return listTypeAsString(m_listType);
+}
+
+int MemberList::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    const MemberDef *c1 = (const MemberDef *)item1;
+    const MemberDef *c2 = (const MemberDef *)item2;
+    if (sortConstructorsFirst())
+    {
+        int ord1 = constructorRank(c1);
+        int ord2 = constructorRank(c2);
+        if (ord1 > ord2)
+            return -1;
+        if (ord2 > ord1)
+            return 1;
+    }
+    return compareByNameAndLine(c1, c2);
+}
+
+int MemberSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return compareByNameAndLine((const MemberDef *)item1, (const MemberDef *)item2);
+}
+
+//----------------------------------------------------------------------------
+// Counting
+
+void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
+{
+    if (m_numDecMembers != -1)
+        return;
+    m_varCnt = m_funcCnt = m_enumCnt = m_enumValCnt = 0;
+    m_typeCnt = m_protoCnt = m_defCnt = m_friendCnt = 0;
+    m_numDecMembers = 0;
+    bool extractAll = cachedOption(g_extractAll, "EXTRACT_ALL");
+    MemberListIterator it(*this);
+    for (MemberDef *md; (md = it.current()); ++it)
+    {
+        if (!md->isBriefSectionVisible())
+            continue;
+        switch (md->memberType())
+        {
+        case MemberType_Variable:
+        case MemberType_Event:
+        case MemberType_Property:
+            m_varCnt++, m_numDecMembers++;
+            break;
+        case MemberType_Function:
+        case MemberType_Signal:
+        case MemberType_DCOP:
+        case MemberType_Slot:
+        case MemberType_Interface:
+        case MemberType_Service:
+            // A related function without its class is listed nowhere.
+            if (!md->isRelated() || md->getClassDef())
+                m_funcCnt++, m_numDecMembers++;
+            break;
+        case MemberType_Enumeration:
+            m_enumCnt++, m_numDecMembers++;
+            break;
+        case MemberType_EnumValue:
+            if (countEnumValues)
+                m_enumValCnt++, m_numDecMembers++;
+            break;
+        case MemberType_Typedef:
+            m_typeCnt++, m_numDecMembers++;
+            break;
+        case MemberType_Define:
+            if (extractAll || md->argsString() || !md->initializer().isEmpty() || md->hasDocumentation())
+                m_defCnt++, m_numDecMembers++;
+            break;
+        case MemberType_Friend:
+            m_friendCnt++, m_numDecMembers++;
+            break;
+        default:
+            err("Unknown member type found for member `%s'\n!", md->name().data());
+        }
+    }
+    if (!memberGroupList)
+        return;
+    MemberGroupListIterator mgli(*memberGroupList);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+    {
+        mg->countDecMembers(gd);
+        m_varCnt += mg->varCount();
+        m_funcCnt += mg->funcCount();
+        m_enumCnt += mg->enumCount();
+        m_enumValCnt += mg->enumValueCount();
+        m_typeCnt += mg->typedefCount();
+        m_protoCnt += mg->protoCount();
+        m_defCnt += mg->defineCount();
+        m_friendCnt += mg->friendCount();
+        m_numDecMembers += mg->numDecMembers();
+    }
+}
+
+void MemberList::countDocMembers(bool countEnumValues)
+{
+    if (m_numDocMembers != -1)
+        return;
+    m_numDocMembers = 0;
+    MemberListIterator it(*this);
+    for (MemberDef *md; (md = it.current()); ++it)
+    {
+        if (md->isDetailedSectionVisible(m_inGroup, m_inFile) &&
+            (countEnumValues || md->memberType() != MemberType_EnumValue))
+            m_numDocMembers++;
+    }
+    if (!memberGroupList)
+        return;
+    MemberGroupListIterator mgli(*memberGroupList);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+    {
+        mg->countDocMembers();
+        m_numDocMembers += mg->numDocMembers();
+    }
+}
+
+// The readers report a count read before it was made and return it anyway.
+int MemberList::numDecMembers() const
+{
+    ASSERT(m_numDecMembers!=-1);
+    return m_numDecMembers;
+}
+
+int MemberList::numDocMembers() const
+{
+    ASSERT(m_numDocMembers!=-1);
+    return m_numDocMembers;
+}
+
+int MemberList::varCount() const
+{
+    ASSERT(m_numDecMembers!=-1);
+    return m_varCnt;
+}
+
+int MemberList::funcCount() const
+{
+    ASSERT(m_numDecMembers!=-1);
+    return m_funcCnt;
+}
+
+int MemberList::enumCount() const
+{
+    ASSERT(m_numDecMembers!=-1);
+    return m_enumCnt;
+}
+
+int MemberList::enumValueCount() const
+{
+    ASSERT(m_numDecMembers!=-1);
+    return m_enumValCnt;
+}
+
+int MemberList::typedefCount() const
+{
+    ASSERT(m_numDecMembers!=-1);
+    return m_typeCnt;
+}
+
+int MemberList::protoCount() const
+{
+    ASSERT(m_numDecMembers!=-1);
+    return m_protoCnt;
+}
+
+int MemberList::defineCount() const
+{
+    ASSERT(m_numDecMembers!=-1);
+    return m_defCnt;
+}
+
+int MemberList::friendCount() const
+{
+    ASSERT(m_numDecMembers!=-1);
+    return m_friendCnt;
+}
+
+int MemberList::countInheritableMembers(ClassDef *inheritedFrom) const
+{
+    int count = 0;
+    MemberListIterator it(*this);
+    for (MemberDef *md; (md = it.current()); ++it)
+    {
+        if (!md->isBriefSectionVisible())
+            continue;
+        MemberType t = md->memberType();
+        if (t == MemberType_Friend || t == MemberType_EnumValue)
+            continue;
+        if (t == MemberType_Function && md->isReimplementedBy(inheritedFrom))
+            continue;
+        count++;
+    }
+    if (memberGroupList)
+    {
+        MemberGroupListIterator mgli(*memberGroupList);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+            count += mg->countInheritableMembers(inheritedFrom);
+    }
+    return count;
+}
+
+bool MemberList::declVisible() const
+{
+    // Built on the first anonymous enumeration only.
+    std::unique_ptr<AnonymousUseIndex> anonUses;
+    MemberListIterator it(*this);
+    for (MemberDef *md; (md = it.current()); ++it)
+    {
+        if (!md->isBriefSectionVisible())
+            continue;
+        switch (md->memberType())
+        {
+        case MemberType_Enumeration:
+        {
+            QCString name = localEnumName(md);
+            if (name.isEmpty() || name.at(0) != '@')
+                return TRUE;
+            if (!anonUses)
+                anonUses.reset(new AnonymousUseIndex(*this));
+            // An anonymous enumeration that a member's type uses is shown
+            // with that member.
+            if (!anonUses->used(name))
+                return TRUE;
+            break;
+        }
+        case MemberType_EnumValue:
+            if (m_inGroup)
+                return TRUE;
+            break;
+        default:
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void MemberList::addMemberGroup(MemberGroup *mg)
+{
+    if (!memberGroupList)
+        memberGroupList = new MemberGroupList;
+    memberGroupList->append(mg);
+}
+
+//----------------------------------------------------------------------------
+// Passes
+
+void MemberList::addListReferences(Definition *def)
+{
+    bool defIsGroup = def && def->definitionType() == DefinitionIntf::TypeGroup;
+    MemberListIterator it(*this);
+    for (MemberDef *md; (md = it.current()); ++it)
+    {
+        if (md->getGroupDef() && !defIsGroup)
+            continue;
+        md->addListReference(def);
+        MemberList *enumFields = md->enumFieldList();
+        if (md->memberType() == MemberType_Enumeration && enumFields)
+        {
+            MemberListIterator vit(*enumFields);
+            for (MemberDef *vmd; (vmd = vit.current()); ++vit)
+                vmd->addListReference(def);
+        }
+    }
+    if (!memberGroupList)
+        return;
+    MemberGroupListIterator mgli(*memberGroupList);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+        mg->addListReferences(def);
+}
+
+void MemberList::findSectionsInDocumentation()
+{
+    MemberListIterator it(*this);
+    for (MemberDef *md; (md = it.current()); ++it)
+        md->findSectionsInDocumentation();
+    if (!memberGroupList)
+        return;
+    MemberGroupListIterator mgli(*memberGroupList);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+        mg->findSectionsInDocumentation();
+}

@@ -1,0 +1,116 @@
+// The members of one kind that one owner shows in one place (a class's
+// public methods, a file's function declarations, the values of one
+// enumeration, the members of one member group, ...), with the counts of
+// what its sections show; and the ordered dictionary of members by name.
+// The lists only refer to their members: every member is owned by the
+// MemberName set that holds it.
+#ifndef MODEL_MEMBERLIST_H
+#define MODEL_MEMBERLIST_H
+
+#include "qcstring.h"
+#include "qlist.h"
+#include "base/sortdict.h"
+#include "model/types.h"
+
+class ClassDef;
+class Definition;
+class GroupDef;
+class MemberDef;
+class MemberGroup;
+class MemberGroupList;
+
+class MemberList : public QList<MemberDef>
+{
+public:
+    MemberList();
+    MemberList(MemberListType lt);
+    //! Deletes the member-group list object, not the groups in it.
+    ~MemberList() override;
+
+    MemberListType listType() const { return m_listType; }
+    //! The anchor of the list's section; empty for types without one.
+    QCString listTypeAsString() const;
+    //! The anchor of the section of lists of type `lt`.
+    static QCString listTypeAsString(MemberListType lt);
+
+    void append(const MemberDef *md) { QList<MemberDef>::append(md); }
+    void inSort(const MemberDef *md) { QList<MemberDef>::inSort(md); }
+    bool insert(uint index, const MemberDef *md) { return QList<MemberDef>::insert(index, md); }
+
+    void setNeedsSorting(bool b) { m_needsSorting = b; }
+    bool needsSorting() const { return m_needsSorting; }
+    void setInGroup(bool inGroup) { m_inGroup = inGroup; }
+    bool inGroup() const { return m_inGroup; }
+    void setInFile(bool inFile) { m_inFile = inFile; }
+    bool inFile() const { return m_inFile; }
+
+    //! Counts once; later calls change nothing whatever they ask.
+    void countDecMembers(bool countEnumValues = FALSE, GroupDef *gd = 0);
+    void countDocMembers(bool countEnumValues = FALSE);
+    int numDecMembers() const;
+    int numDocMembers() const;
+    int varCount() const;
+    int funcCount() const;
+    int enumCount() const;
+    int enumValueCount() const;
+    int typedefCount() const;
+    int protoCount() const;
+    int defineCount() const;
+    int friendCount() const;
+    //! Not cached: the answer depends on the class asking.
+    int countInheritableMembers(ClassDef *inheritedFrom) const;
+    //! Whether the declaration section would show anything.
+    bool declVisible() const;
+
+    void addMemberGroup(MemberGroup *mg);
+    //! Null while the list has no member group.
+    MemberGroupList *getMemberGroupList() const { return memberGroupList; }
+
+    void addListReferences(Definition *def);
+    void findSectionsInDocumentation();
+
+private:
+    MemberList(const MemberList &) = delete;
+    MemberList &operator=(const MemberList &) = delete;
+
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+
+    int m_varCnt;
+    int m_funcCnt;
+    int m_enumCnt;
+    int m_enumValCnt;
+    int m_typeCnt;
+    int m_protoCnt;
+    int m_defCnt;
+    int m_friendCnt;
+    int m_numDecMembers; // -1: not counted yet
+    int m_numDocMembers; // -1: not counted yet
+    MemberGroupList *memberGroupList; // owned; its groups are not
+    bool m_inGroup;
+    bool m_inFile;
+    MemberListType m_listType;
+    bool m_needsSorting;
+};
+
+class MemberListIterator : public QListIterator<MemberDef>
+{
+public:
+    MemberListIterator(const QList<MemberDef> &list) : QListIterator<MemberDef>(list) {}
+    ~MemberListIterator() {}
+};
+
+//! Members by name (owners key it by local name), ordered by name ignoring
+//! case, then by definition line; it does not own them.
+class MemberSDict : public SDict<MemberDef>
+{
+public:
+    MemberSDict(int size) : SDict<MemberDef>(size) {}
+    ~MemberSDict() override {}
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+};
+
+//! Test only: forgets SORT_MEMBERS_CTORS_1ST and EXTRACT_ALL, which the
+//! lists read once and keep for the run.
+void resetMemberListState();
+
+#endif

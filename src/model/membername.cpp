@@ -1,0 +1,64 @@
+// Orders of the member-name sets and of the per-class member views.
+#include "model/membername.h"
+
+#include "model/classdef.h"
+#include "model/filedef.h"
+#include "model/memberdef.h"
+#include "util/util.h"
+
+// Members of one name sort by their class, else by their file; members
+// with neither in common are equal, so a stable sort keeps their order.
+static int compareMembersByScope(const MemberDef *m1, const MemberDef *m2)
+{
+    ClassDef *c1 = m1->getClassDef();
+    ClassDef *c2 = m2->getClassDef();
+    if (c1 && c2)
+        return qstrcmp(c1->name(), c2->name());
+    FileDef *f1 = m1->getFileDef();
+    FileDef *f2 = m2->getFileDef();
+    if (f1 && f2)
+        return qstrcmp(f1->name(), f2->name());
+    return 0;
+}
+
+MemberName::MemberName(const char *n) : name(n)
+{
+    setAutoDelete(TRUE);
+}
+
+MemberName::~MemberName()
+{
+}
+
+int MemberName::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return compareMembersByScope((const MemberDef *)item1, (const MemberDef *)item2);
+}
+
+MemberNameInfo::MemberNameInfo(const char *n) : name(n)
+{
+    setAutoDelete(TRUE);
+}
+
+int MemberNameInfo::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return compareMembersByScope(((const MemberInfo *)item1)->memberDef, ((const MemberInfo *)item2)->memberDef);
+}
+
+int MemberNameSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    QCString n1 = ((const MemberName *)item1)->memberName();
+    QCString n2 = ((const MemberName *)item2)->memberName();
+    const char *s1 = n1.data();
+    const char *s2 = n2.data();
+    if (s1)
+        s1 += getPrefixIndex(n1);
+    if (s2)
+        s2 += getPrefixIndex(n2);
+    return qstricmp(s1, s2);
+}
+
+int MemberNameInfoSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return qstricmp(((const MemberNameInfo *)item1)->memberName(), ((const MemberNameInfo *)item2)->memberName());
+}

@@ -1,0 +1,418 @@
+// The namespace model: construction, contents, using relations, look-ups,
+// names, linkability and the per-namespace steps of the building passes;
+// and the orderings of the namespace containers.
+#include "model/namespacedef.h"
+
+#include <memory>
+#include <vector>
+
+#include "base/substitute.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "model/classdef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membergroup.h"
+#include "model/memberlist.h"
+#include "model/scopestate_p.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+#include "util/resolve.h"
+#include "util/util.h"
+
+namespace
+{
+
+bool optionBool(const char *name)
+{
+    return Config::instance()->getBool(__FILE__, __LINE__, name);
+}
+
+
+bool isDeclarationList(MemberListType lt)
+{
+    return (lt & MemberListType_declarationLists) != 0;
+}
+
+bool isDocumentationList(MemberListType lt)
+{
+    return (lt & MemberListType_documentationLists) != 0;
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+// Construction
+
+NamespaceDef::NamespaceDef(const char *df, int dl, int dc, const char *name, const char *lref, const char *fName,
+                           const char *type, bool isPublished)
+    : Definition(df, dl, dc, name), visited(FALSE), usingDirList(0), usingDeclList(0), m_allMembersDict(0),
+      m_subGrouping(FALSE), m_type(NAMESPACE), m_isPublished(isPublished), m_filesInOrder(TRUE),
+      m_filesSortPending(FALSE)
+{
+    // an empty tag-file name would give no page name at all
+    if (fName && *fName)
+        fileName = stripExtension(fName);
+    else
+        fileName = QCString("namespace") + name;
+    classSDict = new ClassSDict(17);
+    namespaceSDict = new NamespaceSDict(17);
+    m_innerCompounds = new SDict<Definition>(17);
+    memberGroupSDict = new MemberGroupSDict(17);
+    memberGroupSDict->setAutoDelete(TRUE);
+    m_memberLists.setAutoDelete(TRUE);
+    setReference(lref);
+    m_subGrouping = optionBool("SUBGROUPING");
+    QCString kind = type;
+    if (kind == "module")
+        m_type = MODULE;
+    else if (kind == "constants")
+        m_type = CONSTANT_GROUP;
+}
+
+NamespaceDef::~NamespaceDef()
+{
+    delete classSDict;
+    delete namespaceSDict;
+    delete m_innerCompounds;
+    delete usingDirList;
+    delete usingDeclList;
+    delete memberGroupSDict;
+    delete m_allMembersDict;
+}
+
+//----------------------------------------------------------------------------
+// Contents
+
+void NamespaceDef::insertUsedFile(const char *f)
+{
+    if (f == 0 || !m_fileSet.insert(f).second) return;
+    if (optionBool("SORT_MEMBER_DOCS"))
+    {
+        // Inserting in order into a list in order gives all names in order:
+        // the sort waits until the list is read, so that many files cost
+        // n log n rather than a walk of the list for each.
+        if (m_filesInOrder)
+        {
+            files.append(f);
+            m_filesSortPending = TRUE;
+        }
+        else
+        {
+            files.inSort(f);
+        }
+        return;
+    }
+    settleUsedFiles();
+    const char *last = files.getLast();
+    if (last && qstrcompare(last, f) > 0) m_filesInOrder = FALSE;
+    files.append(f);
+}
+
+const QStrList &NamespaceDef::getUsedFiles()
+{
+    settleUsedFiles();
+    return files;
+}
+
+void NamespaceDef::settleUsedFiles()
+{
+    if (!m_filesSortPending) return;
+    files.sort();
+    m_filesSortPending = FALSE;
+}
+
+void NamespaceDef::insertClass(ClassDef *cd)
+{
+    if (classSDict->find(cd->name())) return;
+    if (optionBool("SORT_BRIEF_DOCS"))
+        classSDict->inSort(cd->name(), cd);
+    else
+        classSDict->append(cd->name(), cd);
+}
+
+void NamespaceDef::insertNamespace(NamespaceDef *nd)
+{
+    if (namespaceSDict->find(nd->name())) return;
+    if (optionBool("SORT_MEMBER_DOCS"))
+        namespaceSDict->inSort(nd->name(), nd);
+    else
+        namespaceSDict->append(nd->name(), nd);
+}
+
+void NamespaceDef::addInnerCompound(Definition *d)
+{
+    m_innerCompounds->append(d->localName(), d);
+    if (d->definitionType() == TypeNamespace)
+        insertNamespace(static_cast<NamespaceDef *>(d));
+    else if (d->definitionType() == TypeClass)
+        insertClass(static_cast<ClassDef *>(d));
+}
+
+void NamespaceDef::insertMember(MemberDef *md)
+{
+    if (md->isHidden()) return;
+    createMemberList(MemberListType_allMembersList)->append(md);
+    if (m_allMembersDict == 0) m_allMembersDict = new MemberSDict(17);
+    m_allMembersDict->append(md->localName(), md);
+    switch (md->memberType())
+    {
+    case MemberType_Variable:
+        addMemberToList(MemberListType_decVarMembers, md);
+        addMemberToList(MemberListType_docVarMembers, md);
+        break;
+    case MemberType_Function:
+        addMemberToList(MemberListType_decFuncMembers, md);
+        addMemberToList(MemberListType_docFuncMembers, md);
+        break;
+    case MemberType_Typedef:
+        addMemberToList(MemberListType_decTypedefMembers, md);
+        addMemberToList(MemberListType_docTypedefMembers, md);
+        break;
+    case MemberType_Enumeration:
+        addMemberToList(MemberListType_decEnumMembers, md);
+        addMemberToList(MemberListType_docEnumMembers, md);
+        break;
+    case MemberType_EnumValue: // shown through its enumeration
+        break;
+    case MemberType_Define:
+        addMemberToList(MemberListType_decDefineMembers, md);
+        addMemberToList(MemberListType_docDefineMembers, md);
+        break;
+    default:
+        err("NamespaceDef::insertMembers(): member `%s' with class scope `%s' inserted in namespace scope `%s'!\n",
+            md->name().data(), md->getClassDef() ? md->getClassDef()->name().data() : "", name().data());
+    }
+}
+
+MemberList *NamespaceDef::createMemberList(MemberListType lt)
+{
+    m_memberLists.setAutoDelete(TRUE);
+    if (MemberList *ml = getMemberList(lt)) return ml;
+    MemberList *ml = new MemberList(lt);
+    m_memberLists.append(ml);
+    return ml;
+}
+
+void NamespaceDef::addMemberToList(MemberListType lt, MemberDef *md)
+{
+    static ScopeOptionCache<bool> sortBriefDocs, sortMemberDocs;
+    bool sortBrief = sortBriefDocs.get([] { return optionBool("SORT_BRIEF_DOCS"); });
+    bool sortMember = sortMemberDocs.get([] { return optionBool("SORT_MEMBER_DOCS"); });
+    MemberList *ml = createMemberList(lt);
+    ml->setNeedsSorting((isDeclarationList(ml->listType()) && sortBrief) ||
+                        (isDocumentationList(ml->listType()) && sortMember));
+    ml->append(md);
+    if (isDeclarationList(ml->listType())) md->setSectionList(this, ml);
+}
+
+MemberList *NamespaceDef::getMemberList(MemberListType lt) const
+{
+    QListIterator<MemberList> mli(m_memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (ml->listType() == lt) return ml;
+    }
+    return 0;
+}
+
+void NamespaceDef::sortMemberLists()
+{
+    QListIterator<MemberList> mli(m_memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (!ml->needsSorting()) continue;
+        ml->sort();
+        ml->setNeedsSorting(FALSE);
+    }
+}
+
+//----------------------------------------------------------------------------
+// Using relations
+
+void NamespaceDef::addUsingDirective(NamespaceDef *nd)
+{
+    if (usingDirList == 0) usingDirList = new NamespaceSDict(17);
+    if (usingDirList->find(nd->qualifiedName()) == 0) usingDirList->append(nd->qualifiedName(), nd);
+}
+
+void NamespaceDef::addUsingDeclaration(Definition *d)
+{
+    if (usingDeclList == 0) usingDeclList = new SDict<Definition>(17);
+    if (usingDeclList->find(d->qualifiedName()) == 0) usingDeclList->append(d->qualifiedName(), d);
+}
+
+void NamespaceDef::combineUsingRelations()
+{
+    if (visited) return;
+    // The used namespaces combine their own relations first. The walk keeps
+    // its own stack, so a long chain of directives cannot exhaust the call
+    // stack; the marks end it on cycles.
+    struct Frame
+    {
+        NamespaceDef *nd;
+        std::unique_ptr<NamespaceSDict::Iterator> it;
+    };
+    std::vector<Frame> stack;
+    auto enter = [&stack](NamespaceDef *nd) {
+        nd->visited = TRUE;
+        NamespaceSDict::Iterator *it = nd->usingDirList ? new NamespaceSDict::Iterator(*nd->usingDirList) : 0;
+        stack.push_back(Frame{nd, std::unique_ptr<NamespaceSDict::Iterator>(it)});
+    };
+    enter(this);
+    while (!stack.empty())
+    {
+        Frame &top = stack.back();
+        if (top.it && top.it->current())
+        {
+            NamespaceDef *used = top.it->current();
+            ++(*top.it);
+            if (!used->visited) enter(used);
+            continue;
+        }
+        NamespaceDef *nd = top.nd;
+        stack.pop_back();
+        if (nd->usingDirList) addTransitiveUsing(nd, nd->usingDirList);
+    }
+}
+
+//----------------------------------------------------------------------------
+// Look-ups and names
+
+Definition *NamespaceDef::findInnerCompound(const char *n)
+{
+    if (n == 0) return 0;
+    Definition *d = m_innerCompounds->find(n);
+    if (d == 0 && usingDirList) d = usingDirList->find(n);
+    if (d == 0 && usingDeclList) d = usingDeclList->find(n);
+    return d;
+}
+
+MemberDef *NamespaceDef::getMemberByName(const QCString &n) const
+{
+    if (m_allMembersDict == 0 || n.isEmpty()) return 0;
+    return m_allMembersDict->find(n);
+}
+
+int NamespaceDef::countMembers()
+{
+    MemberList *allMemberList = getMemberList(MemberListType_allMembersList);
+    int count = 0;
+    if (allMemberList)
+    {
+        allMemberList->countDocMembers();
+        count = allMemberList->numDocMembers();
+    }
+    return count + classSDict->count();
+}
+
+QCString NamespaceDef::localName() const
+{
+    QCString result = name();
+    int i = result.findRev("::");
+    if (i != -1) result = result.mid((uint)i + 2);
+    return result;
+}
+
+QCString NamespaceDef::displayName(bool includeScope) const
+{
+    QCString result = includeScope ? name() : localName();
+    QCString sep = getLanguageSpecificSeparator(getLanguage());
+    if (sep != "::") result = substitute(result, "::", sep);
+    return result;
+}
+
+QCString NamespaceDef::getOutputFileBase() const
+{
+    if (isReference()) return fileName;
+    return convertNameToFile(fileName);
+}
+
+bool NamespaceDef::isLinkableInProject() const
+{
+    static ScopeOptionCache<bool> extractAnonNamespaces;
+    const QCString &n = name();
+    int i = n.findRev("::");
+    uint local = i == -1 ? 0 : (uint)i + 2;
+    if (extractAnonNamespaces.get([] { return optionBool("EXTRACT_ANON_NSPACES"); }) &&
+        n.mid(local, 20) == "anonymous_namespace{")
+    {
+        return TRUE;
+    }
+    bool anonymous = local < n.length() && n.at(local) == '@';
+    return !n.isEmpty() && !anonymous && (hasDocumentation() || getLanguage() == SrcLangExt_CSharp) &&
+           !isReference() && !isHidden() && !isArtificial();
+}
+
+bool NamespaceDef::isLinkable() const
+{
+    return isLinkableInProject() || isReference();
+}
+
+//----------------------------------------------------------------------------
+// Passes over the content
+
+void NamespaceDef::computeAnchors()
+{
+    if (MemberList *allMemberList = getMemberList(MemberListType_allMembersList)) setAnchors(allMemberList);
+}
+
+void NamespaceDef::addMembersToMemberGroup()
+{
+    QListIterator<MemberList> mli(m_memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (isDeclarationList(ml->listType())) ::addMembersToMemberGroup(ml, &memberGroupSDict, this);
+    }
+    if (memberGroupSDict == 0 || !m_subGrouping) return;
+    MemberGroupSDict::Iterator mgli(*memberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+    {
+        if (mg->allMembersInSameSection()) mg->addToDeclarationSection();
+    }
+}
+
+void NamespaceDef::distributeMemberGroupDocumentation()
+{
+    MemberGroupSDict::Iterator mgli(*memberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->distributeMemberGroupDocumentation();
+}
+
+void NamespaceDef::findSectionsInDocumentation()
+{
+    docFindSections(documentation(), this, 0, docFile());
+    MemberGroupSDict::Iterator mgli(*memberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->findSectionsInDocumentation();
+    QListIterator<MemberList> mli(m_memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (isDeclarationList(ml->listType())) ml->findSectionsInDocumentation();
+    }
+}
+
+void NamespaceDef::addListReferences()
+{
+    QCString prefix = getLanguage() == SrcLangExt_Fortran ? theTranslator->trModule(TRUE, TRUE)
+                                                          : theTranslator->trNamespace(TRUE, TRUE);
+    addRefItem(xrefListItems(), qualifiedName(), prefix, getOutputFileBase(), displayName(), 0);
+    MemberGroupSDict::Iterator mgli(*memberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->addListReferences(this);
+    QListIterator<MemberList> mli(m_memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (isDocumentationList(ml->listType())) ml->addListReferences(this);
+    }
+}
+
+//----------------------------------------------------------------------------
+// Containers
+
+int NamespaceSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return qstricmp(static_cast<NamespaceDef *>(item1)->name(), static_cast<NamespaceDef *>(item2)->name());
+}
+
+int NamespaceList::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+    return qstricmp(static_cast<NamespaceDef *>(item1)->name(), static_cast<NamespaceDef *>(item2)->name());
+}

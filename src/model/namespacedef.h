@@ -1,0 +1,164 @@
+// A namespace of the symbol model, and what other languages treat as one (a
+// Java or C# package, a Fortran or IDL module, an IDL constant group), with
+// its classes, nested namespaces, members, member groups and using
+// relations; and the containers of namespaces.
+#ifndef MODEL_NAMESPACEDEF_H
+#define MODEL_NAMESPACEDEF_H
+
+#include <string>
+#include <unordered_set>
+
+#include "qcstring.h"
+#include "qlist.h"
+#include "qstrlist.h"
+#include "base/sortdict.h"
+#include "model/definition.h"
+#include "model/types.h"
+
+class ClassDef;
+class ClassSDict;
+class MemberDef;
+class MemberGroup;
+class MemberGroupSDict;
+class MemberList;
+class MemberSDict;
+class NamespaceSDict;
+
+class NamespaceDef : public Definition
+{
+public:
+    enum NamespaceType
+    {
+        NAMESPACE = 0,
+        MODULE = 1,
+        CONSTANT_GROUP = 2
+    };
+
+    //! `ref` is the tag file the namespace comes from (null for the
+    //! project's own), `refFile` its output file name in that tag file,
+    //! `type` the kind word ("module", "constants", else a namespace).
+    NamespaceDef(const char *defFileName, int defLine, int defColumn, const char *name, const char *ref = 0,
+                 const char *refFile = 0, const char *type = 0, bool isPublished = FALSE);
+
+    // ---- overridden operations of Definition, in slot order -------------
+    ~NamespaceDef() override;
+    DefType definitionType() const override { return TypeNamespace; }
+    QCString displayName(bool includeScope = TRUE) const override;
+    QCString getOutputFileBase() const override;
+    QCString anchor() const override { return QCString(); }
+    bool isLinkableInProject() const override;
+    bool isLinkable() const override;
+    Definition *findInnerCompound(const char *name) override;
+    void addInnerCompound(Definition *d) override;
+
+    // ---- kind ---------------------------------------------------------------
+    bool isConstantGroup() const { return m_type == CONSTANT_GROUP; }
+    bool isModule() const { return m_type == MODULE; }
+    bool isPublished() const { return m_isPublished; }
+    bool subGrouping() const { return m_subGrouping; }
+
+    // ---- contents -----------------------------------------------------------
+    void insertUsedFile(const char *fileName);
+    //! The names of the files that use the namespace: sorted with
+    //! SORT_MEMBER_DOCS, else in the order they were recorded.
+    const QStrList &getUsedFiles();
+    void insertClass(ClassDef *cd);
+    void insertNamespace(NamespaceDef *nd);
+    void insertMember(MemberDef *md);
+
+    // ---- using relations ------------------------------------------------------
+    void addUsingDirective(NamespaceDef *nd);
+    //! The using-directive dictionary, or null.
+    NamespaceSDict *getUsedNamespaces() const { return usingDirList; }
+    void addUsingDeclaration(Definition *d);
+    //! The using-declaration dictionary, or null.
+    SDict<Definition> *getUsedClasses() const { return usingDeclList; }
+    void combineUsingRelations();
+
+    // ---- look-ups and readers -------------------------------------------------
+    MemberDef *getMemberByName(const QCString &name) const;
+    MemberList *getMemberList(MemberListType lt) const;
+    QList<MemberList> &getMemberLists() { return m_memberLists; }
+    const QList<MemberList> &getMemberLists() const { return m_memberLists; }
+    MemberGroupSDict *getMemberGroupSDict() const { return memberGroupSDict; }
+    ClassSDict *getClassSDict() const { return classSDict; }
+    NamespaceSDict *getNamespaceSDict() const { return namespaceSDict; }
+
+    // ---- member lists -----------------------------------------------------------
+    MemberList *createMemberList(MemberListType lt);
+    void addMemberToList(MemberListType lt, MemberDef *md);
+    void sortMemberLists();
+
+    // ---- passes over the content -------------------------------------------------
+    void computeAnchors();
+    void addMembersToMemberGroup();
+    void distributeMemberGroupDocumentation();
+    void findSectionsInDocumentation();
+    void addListReferences();
+    //! Documented members plus classes.
+    int countMembers();
+
+    //! The name after its last "::".
+    QCString localName() const;
+
+    //! Marks the namespace as done while using relations are combined.
+    bool visited;
+
+private:
+    NamespaceDef(const NamespaceDef &) = delete;
+    NamespaceDef &operator=(const NamespaceDef &) = delete;
+
+    QCString fileName;
+    QStrList files;
+    NamespaceSDict *usingDirList;        // owned; the namespaces are not
+    SDict<Definition> *usingDeclList;    // owned; the definitions are not
+    SDict<Definition> *m_innerCompounds; // owned; the definitions are not
+    MemberSDict *m_allMembersDict;       // owned; the members are not
+    QList<MemberList> m_memberLists;     // owns its lists
+    MemberGroupSDict *memberGroupSDict;  // owned, with its groups
+    ClassSDict *classSDict;              // owned; the classes are not
+    NamespaceSDict *namespaceSDict;      // owned; the namespaces are not
+    bool m_subGrouping;
+    NamespaceType m_type;
+    bool m_isPublished;
+    // Sorts `files` when names were appended for a sort still to come.
+    void settleUsedFiles();
+
+    // The names in `files`, so that a name used again is found at once.
+    std::unordered_set<std::string> m_fileSet;
+    // `files` is in order (once a pending sort is done), and names were
+    // appended to it that wait for that sort.
+    bool m_filesInOrder;
+    bool m_filesSortPending;
+};
+
+//! Namespaces by name, ordered by name ignoring case; it does not own them
+//! unless its owner turns auto-delete on.
+class NamespaceSDict : public SDict<NamespaceDef>
+{
+public:
+    NamespaceSDict(int size = 17) : SDict<NamespaceDef>(size) {}
+    ~NamespaceSDict() override {}
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+};
+
+//! A plain list of namespaces, ordered by name ignoring case.
+class NamespaceList : public QList<NamespaceDef>
+{
+public:
+    NamespaceList() {}
+    ~NamespaceList() override {}
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+};
+
+class NamespaceListIterator : public QListIterator<NamespaceDef>
+{
+public:
+    NamespaceListIterator(const NamespaceList &l) : QListIterator<NamespaceDef>(l) {}
+};
+
+//! Test only: forgets the options the namespaces read once and keep for the
+//! run.
+void resetNamespaceDefState();
+
+#endif

@@ -1,0 +1,548 @@
+// In-memory images: an indexed raster with a built-in bitmap font for the
+// diagrams and formulas, a tinted RGB(A) raster for the HTML images, and the
+// adapter that encodes them with LodePNG and writes the files.
+#include "util/image.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <lodepng.h>
+
+#include "base/portable.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "util/image_p.h"
+#include "util/util_p.h"
+
+namespace
+{
+
+struct Color
+{
+  uchar red;
+  uchar green;
+  uchar blue;
+  uchar alpha;
+};
+
+// Diagram palette; entries 2 and 3 follow the colour style and are
+// recomputed by every Image construction.
+Color palette[] = {
+  {0xff, 0xff, 0xff, 0x00}, {0x00, 0x00, 0x00, 0xff}, {0xff, 0xff, 0xc0, 0xff}, {0x9f, 0x9f, 0x60, 0xff},
+  {0x90, 0x00, 0x00, 0xff}, {0x00, 0x90, 0x00, 0xff}, {0x00, 0x00, 0x90, 0xff}, {0xc0, 0xc0, 0xc0, 0xff},
+};
+
+// Formula palette with FORMULA_TRANSPARENT: black at rising opacity.
+const Color palette2[] = {
+  {0, 0, 0, 0},   {0, 0, 0, 46},  {0, 0, 0, 72},  {0, 0, 0, 93},  {0, 0, 0, 111}, {0, 0, 0, 128},
+  {0, 0, 0, 143}, {0, 0, 0, 158}, {0, 0, 0, 172}, {0, 0, 0, 185}, {0, 0, 0, 197}, {0, 0, 0, 210},
+  {0, 0, 0, 221}, {0, 0, 0, 233}, {0, 0, 0, 244}, {0, 0, 0, 255},
+};
+
+// Formula palette without FORMULA_TRANSPARENT: opaque greys from white to black.
+const Color palette3[] = {
+  {255, 255, 255, 255}, {224, 224, 224, 255}, {208, 208, 208, 255}, {192, 192, 192, 255},
+  {176, 176, 176, 255}, {160, 160, 160, 255}, {144, 144, 144, 255}, {128, 128, 128, 255},
+  {112, 112, 112, 255}, {96, 96, 96, 255},    {80, 80, 80, 255},    {64, 64, 64, 255},
+  {48, 48, 48, 255},    {32, 32, 32, 255},    {16, 16, 16, 255},    {0, 0, 0, 255},
+};
+
+//----------------------------------------------------------------------------
+// The built-in font: glyphs for the characters 32 to 127 side by side in one
+// strip of bits, 12 rows of charSetWidth bytes.
+
+constexpr int charSetWidth = 80;
+constexpr int charHeight = 12;
+constexpr int numChars = 96;
+constexpr int glyphsPerBand = 16;
+
+// Advance widths in pixels, blank columns for spacing included.
+constexpr uchar charWidth[numChars] = {
+  5,  3, 5, 7, 7, 11, 9, 3, 4, 4, 7, 7, 4, 7, 4, 4,  // 32-47
+  7,  7, 7, 7, 7, 7,  7, 7, 7, 7, 3, 3, 7, 7, 7, 7,  // 48-63
+  12, 9, 8, 9, 9, 8,  8, 9, 9, 3, 7, 8, 7, 11, 9, 10, // 64-79
+  8, 10, 8, 8, 7, 8,  9, 11, 9, 9, 9, 3, 4, 3, 6, 7,  // 80-95
+  3,  7, 7, 7, 7, 7,  4, 7, 7, 3, 3, 6, 3, 9, 7, 7,  // 96-111
+  7,  6, 5, 6, 3, 7,  7, 9, 6, 7, 6, 4, 3, 4, 7, 5,  // 112-127
+};
+
+// The glyphs drawn as text, 16 per band: each row of a band holds the
+// glyphs' rows of exactly their widths, separated by one blank; '#' is ink.
+// Capitals and digits stand on rows 0 to 8 (row 8 is the baseline),
+// descenders use rows 9 to 11.
+constexpr const char *fontArt[numChars / glyphsPerBand][charHeight] = {
+  //   ! " # $ % & ' ( ) * + , - . /
+  {
+    "..... .#. .#.#. ....... ...#... ..##....#.. ..##..... .#. ..#. .#.. ....... ....... .... ....... .... ..#.",
+    "..... .#. .#.#. ..#.#.. ..####. .#..#..#... .#..#.... .#. .#.. ..#. ...#... ....... .... ....... .... ..#.",
+    "..... .#. .#.#. ..#.#.. .#.#... .#..#..#... .#..#.... .#. .#.. ..#. .#.#.#. ....... .... ....... .... ..#.",
+    "..... .#. ..... .#####. .#.#... ..##..#.... ..##..... ... .#.. ..#. ..###.. ...#... .... ....... .... ..#.",
+    "..... .#. ..... ..#.#.. ..###.. .....#..... ..##..... ... .#.. ..#. .#.#.#. ...#... .... ....... .... ..#.",
+    "..... .#. ..... .#####. ...#.#. ....#..##.. .#..#..#. ... .#.. ..#. ...#... .#####. .... .#####. .... .#..",
+    "..... .#. ..... ..#.#.. ...#.#. ...#..#..#. .#...##.. ... .#.. ..#. ....... ...#... .... ....... .... .#..",
+    "..... ... ..... ..#.#.. .####.. ...#..#..#. .#...##.. ... .#.. ..#. ....... ...#... ..#. ....... .... .#..",
+    "..... .#. ..... ....... ...#... ..#....##.. ..###..#. ... .#.. ..#. ....... ....... ..#. ....... .#.. .#..",
+    "..... ... ..... ....... ....... ........... ......... ... .#.. ..#. ....... ....... .#.. ....... .... ....",
+    "..... ... ..... ....... ....... ........... ......... ... ..#. .#.. ....... ....... .... ....... .... ....",
+    "..... ... ..... ....... ....... ........... ......... ... .... .... ....... ....... .... ....... .... ....",
+  },
+  // 0 1 2 3 4 5 6 7 8 9 : ; < = > ?
+  {
+    "..###.. ...#... ..###.. ..###.. ....#.. .#####. ..###.. .#####. ..###.. ..###.. ... ... ....... ....... ....... ..###..",
+    ".#...#. ..##... .#...#. .#...#. ...##.. .#..... .#...#. .....#. .#...#. .#...#. ... ... ....... ....... ....... .#...#.",
+    ".#...#. .#.#... .....#. .....#. ..#.#.. .#..... .#..... ....#.. .#...#. .#...#. ... ... ....... ....... ....... .....#.",
+    ".#..##. ...#... .....#. .....#. .#..#.. .####.. .#..... ....#.. .#...#. .#...#. ... ... .....#. ....... .#..... ....#..",
+    ".#.#.#. ...#... ....#.. ...##.. .#..#.. .....#. .####.. ...#... ..###.. ..####. .#. .#. ...##.. .#####. ..##... ...#...",
+    ".##..#. ...#... ...#... .....#. .#####. .....#. .#...#. ...#... .#...#. .....#. ... ... .##.... ....... ....##. ...#...",
+    ".#...#. ...#... ..#.... .....#. ....#.. .....#. .#...#. ..#.... .#...#. .....#. ... ... ...##.. .#####. ..##... ...#...",
+    ".#...#. ...#... .#..... .#...#. ....#.. .#...#. .#...#. ..#.... .#...#. .#...#. ... ... .....#. ....... .#..... .......",
+    "..###.. .#####. .#####. ..###.. ....#.. ..###.. ..###.. ..#.... ..###.. ..###.. .#. .#. ....... ....... ....... ...#...",
+    "....... ....... ....... ....... ....... ....... ....... ....... ....... ....... ... .#. ....... ....... ....... .......",
+    "....... ....... ....... ....... ....... ....... ....... ....... ....... ....... ... ... ....... ....... ....... .......",
+    "....... ....... ....... ....... ....... ....... ....... ....... ....... ....... ... ... ....... ....... ....... .......",
+  },
+  // @ A B C D E F G H I J K L M N O
+  {
+    "...######... ....#.... .#####.. ...####.. .#####... .######. .######. ...####.. .#.....#. .#. .....#. .#....#. .#..... .#.......#. .#.....#. ...####...",
+    "..#......#.. ...#.#... .#....#. ..#....#. .#....#.. .#...... .#...... ..#....#. .#.....#. .#. .....#. .#...#.. .#..... .##.....##. .##....#. ..#....#..",
+    ".#..####..#. ...#.#... .#....#. .#....... .#.....#. .#...... .#...... .#....... .#.....#. .#. .....#. .#..#... .#..... .#.#...#.#. .#.#...#. .#......#.",
+    ".#.#...#..#. ..#...#.. .#....#. .#....... .#.....#. .#...... .#...... .#....... .#.....#. .#. .....#. .#.#.... .#..... .#.#...#.#. .#.#...#. .#......#.",
+    ".#.#...#..#. ..#...#.. .#####.. .#....... .#.....#. .#####.. .#####.. .#...###. .#######. .#. .....#. .##..... .#..... .#..#.#..#. .#..#..#. .#......#.",
+    ".#.#...#..#. ..#####.. .#....#. .#....... .#.....#. .#...... .#...... .#.....#. .#.....#. .#. .....#. .#.#.... .#..... .#..#.#..#. .#...#.#. .#......#.",
+    ".#..###.##.. .#.....#. .#....#. .#....... .#.....#. .#...... .#...... .#.....#. .#.....#. .#. .#...#. .#..#... .#..... .#...#...#. .#...#.#. .#......#.",
+    ".#.......... .#.....#. .#....#. ..#....#. .#....#.. .#...... .#...... ..#....#. .#.....#. .#. .#...#. .#...#.. .#..... .#...#...#. .#....##. ..#....#..",
+    "..#......#.. .#.....#. .#####.. ...####.. .#####... .######. .#...... ...####.. .#.....#. .#. ..###.. .#....#. .#####. .#.......#. .#.....#. ...####...",
+    "...######... ......... ........ ......... ......... ........ ........ ......... ......... ... ....... ........ ....... ........... ......... ..........",
+    "............ ......... ........ ......... ......... ........ ........ ......... ......... ... ....... ........ ....... ........... ......... ..........",
+    "............ ......... ........ ......... ......... ........ ........ ......... ......... ... ....... ........ ....... ........... ......... ..........",
+  },
+  // P Q R S T U V W X Y Z [ \ ] ^ _
+  {
+    ".#####.. ...####... .#####.. ..####.. .#####. .#....#. .#.....#. .#.......#. .#.....#. .#.....#. .#######. .## .#.. ##. ..##.. .......",
+    ".#....#. ..#....#.. .#....#. .#....#. ...#... .#....#. .#.....#. .#.......#. ..#...#.. ..#...#.. .......#. .#. .#.. .#. .#..#. .......",
+    ".#....#. .#......#. .#....#. .#...... ...#... .#....#. ..#...#.. .#...#...#. ..#...#.. ..#...#.. ......#.. .#. .#.. .#. ...... .......",
+    ".#....#. .#......#. .#....#. .#...... ...#... .#....#. ..#...#.. .#...#...#. ...#.#... ...#.#... .....#... .#. .#.. .#. ...... .......",
+    ".#####.. .#......#. .#####.. ..####.. ...#... .#....#. ..#...#.. ..#.#.#.#.. ....#.... ....#.... ....#.... .#. .#.. .#. ...... .......",
+    ".#...... .#......#. .#..#... ......#. ...#... .#....#. ...#.#... ..#.#.#.#.. ...#.#... ....#.... ...#..... .#. ..#. .#. ...... .......",
+    ".#...... .#....#.#. .#...#.. ......#. ...#... .#....#. ...#.#... ..#.#.#.#.. ..#...#.. ....#.... ..#...... .#. ..#. .#. ...... .......",
+    ".#...... ..#....#.. .#....#. .#....#. ...#... .#....#. ....#.... ...#...#... ..#...#.. ....#.... .#....... .#. ..#. .#. ...... .......",
+    ".#...... ...####.#. .#....#. ..####.. ...#... ..####.. ....#.... ...#...#... .#.....#. ....#.... .#######. .#. ..#. .#. ...... .......",
+    "........ .......... ........ ........ ....... ........ ......... ........... ......... ......... ......... .#. .... .#. ...... .......",
+    "........ .......... ........ ........ ....... ........ ......... ........... ......... ......... ......... .## .... ##. ...... .#####.",
+    "........ .......... ........ ........ ....... ........ ......... ........... ......... ......... ......... ... .... ... ...... .......",
+  },
+  // ` a b c d e f g h i j k l m n o
+  {
+    "#.. ....... .#..... ....... .....#. ....... ..#. ....... .#..... ... ... .#.... .#. ......... ....... .......",
+    ".#. ....... .#..... ....... .....#. ....... .#.. ....... .#..... .#. .#. .#.... .#. ......... ....... .......",
+    "... ....... .#..... ....... .....#. ....... .#.. ....... .#..... ... ... .#.... .#. ......... ....... .......",
+    "... ..###.. .####.. ..###.. ..####. ..###.. .##. ..####. .####.. .#. .#. .#..#. .#. .######.. .####.. ..###..",
+    "... .....#. .#...#. .#...#. .#...#. .#...#. .#.. .#...#. .#...#. .#. .#. .#.#.. .#. .#..#..#. .#...#. .#...#.",
+    "... ..####. .#...#. .#..... .#...#. .#####. .#.. .#...#. .#...#. .#. .#. .##... .#. .#..#..#. .#...#. .#...#.",
+    "... .#...#. .#...#. .#..... .#...#. .#..... .#.. .#...#. .#...#. .#. .#. .##... .#. .#..#..#. .#...#. .#...#.",
+    "... .#...#. .#...#. .#...#. .#...#. .#...#. .#.. .#...#. .#...#. .#. .#. .#.#.. .#. .#..#..#. .#...#. .#...#.",
+    "... ..####. .####.. ..###.. ..####. ..###.. .#.. ..####. .#...#. .#. .#. .#..#. .#. .#..#..#. .#...#. ..###..",
+    "... ....... ....... ....... ....... ....... .... .....#. ....... ... .#. ...... ... ......... ....... .......",
+    "... ....... ....... ....... ....... ....... .... .#...#. ....... ... .#. ...... ... ......... ....... .......",
+    "... ....... ....... ....... ....... ....... .... ..###.. ....... ... #.. ...... ... ......... ....... .......",
+  },
+  // p q r s t u v w x y z { | } ~ DEL
+  {
+    "....... ...... ..... ...... ... ....... ....... ......... ...... ....... ...... ..#. .#. .#.. ....... .###.",
+    "....... ...... ..... ...... .#. ....... ....... ......... ...... ....... ...... ..#. .#. .#.. ....... .###.",
+    "....... ...... ..... ...... .#. ....... ....... ......... ...... ....... ...... ..#. .#. .#.. ....... .###.",
+    ".####.. ..###. .#.#. ..###. ### .#...#. .#...#. .#.....#. .#..#. .#...#. .####. ..#. .#. .#.. ....... .###.",
+    ".#...#. .#..#. .##.. .#.... .#. .#...#. .#...#. .#..#..#. .#..#. .#...#. ....#. .#.. .#. ..#. ..#.... .###.",
+    ".#...#. .#..#. .#... ..##.. .#. .#...#. ..#.#.. .#..#..#. ..##.. .#...#. ...#.. ..#. .#. .#.. .#.#.#. .###.",
+    ".#...#. .#..#. .#... ....#. .#. .#...#. ..#.#.. ..#.#.#.. ..##.. ..#.#.. ..#... ..#. .#. .#.. ....#.. .###.",
+    ".#...#. .#..#. .#... ....#. .#. .#...#. ...#... ..#.#.#.. .#..#. ..#.#.. .#.... ..#. .#. .#.. ....... .###.",
+    ".####.. ..###. .#... .###.. .#. ..####. ...#... ...#.#... .#..#. ...#... .####. ..#. .#. .#.. ....... .###.",
+    ".#..... ....#. ..... ...... ... ....... ....... ......... ...... ...#... ...... ..#. .#. .#.. ....... .....",
+    ".#..... ....#. ..... ...... ... ....... ....... ......... ...... ..#.... ...... .... .#. .... ....... .....",
+    ".#..... ....#. ..... ...... ... ....... ....... ......... ...... .#..... ...... .... ... .... ....... .....",
+  },
+};
+
+struct FontStrip
+{
+  uchar raw[charSetWidth * charHeight];
+  unsigned short pos[numChars];
+  bool wellFormed;
+};
+
+// Packs the drawn glyphs into the bit strip (most significant bit leftmost)
+// at compile time; a malformed drawing fails the build.
+constexpr FontStrip buildFont()
+{
+  FontStrip f{};
+  int col = 0;
+  for (int c = 0; c < numChars; c++)
+  {
+    f.pos[c] = static_cast<unsigned short>(col);
+    col += charWidth[c];
+  }
+  f.wellFormed = col <= charSetWidth * 8;
+  for (int band = 0; band < numChars / glyphsPerBand && f.wellFormed; band++)
+  {
+    for (int row = 0; row < charHeight && f.wellFormed; row++)
+    {
+      const char *p = fontArt[band][row];
+      for (int g = 0; g < glyphsPerBand && f.wellFormed; g++)
+      {
+        const int c = band * glyphsPerBand + g;
+        if (g > 0 && *p++ != ' ') f.wellFormed = false;
+        for (int j = 0; j < charWidth[c] && f.wellFormed; j++, p++)
+        {
+          const int x = f.pos[c] + j;
+          if (*p == '#')
+            f.raw[row * charSetWidth + x / 8] |= static_cast<uchar>(0x80 >> (x % 8));
+          else if (*p != '.')
+            f.wellFormed = false;
+        }
+      }
+      if (*p != '\0') f.wellFormed = false;
+    }
+  }
+  return f;
+}
+
+constexpr FontStrip g_font = buildFont();
+static_assert(g_font.wellFormed, "every glyph drawing must match its width");
+
+const uchar *const fontRaw = g_font.raw;
+const unsigned short *const charPos = g_font.pos;
+
+uint glyphWidth(char c)
+{
+  const uchar code = static_cast<uchar>(c);
+  return code >= 32 && code <= 127 ? charWidth[code - 32] : 0;
+}
+
+//----------------------------------------------------------------------------
+// Colour style
+
+// A colour component in 0..1 as a byte, truncated; out-of-range values
+// (an extreme gamma makes the lightness infinite) are clamped rather than
+// converted with undefined results.
+uchar componentByte(double v)
+{
+  const double scaled = v * 255.0;
+  if (!(scaled > 0.0)) return 0;
+  if (scaled >= 255.0) return 255;
+  return static_cast<uchar>(scaled);
+}
+
+//----------------------------------------------------------------------------
+// Writing the files
+
+// Writes `size` bytes to `fileName` through a fresh file beside it that is
+// renamed into place only after every write and the close succeeded, so a
+// failed write never leaves a truncated image; a symbolic link in the way is
+// replaced, not followed; directories and devices are refused.
+PngWriteStatus writeFileBytes(const char *fileName, const uchar *buf, size_t size)
+{
+  if (fileName == 0 || *fileName == '\0') return PngNotOpened;
+  struct stat st;
+  if (lstat(fileName, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return PngNotOpened;
+
+  static unsigned int counter = 0;
+  std::string tmpName;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; attempt++)
+  {
+    tmpName = std::string(fileName) + ".tmp" + std::to_string(portable_pid()) + "_" + std::to_string(counter++);
+    fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return PngNotOpened;
+
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < size)
+  {
+    ssize_t n = ::write(fd, buf + done, size - done);
+    if (n > 0)
+      done += static_cast<size_t>(n);
+    else if (n < 0 && errno == EINTR)
+      continue;
+    else
+      ok = false;
+  }
+  if (::close(fd) != 0) ok = false;
+  if (ok && std::rename(tmpName.c_str(), fileName) != 0) ok = false;
+  if (!ok) ::unlink(tmpName.c_str());
+  return ok ? PngWritten : PngNotWritten;
+}
+
+// The LodePNG adapter: encodes `pixels` (`w` x `h`, laid out as `rawType`)
+// as a PNG of colour type `pngType` with 8 bits per channel or index, the
+// library's own colour choice switched off, and writes the file.
+PngWriteStatus writePng(const char *fileName, const uchar *pixels, int w, int h, LodePNGColorType pngType,
+                        LodePNGColorType rawType, const Color *pal = 0, int palSize = 0)
+{
+  LodePNGState state;
+  lodepng_state_init(&state);
+  state.encoder.auto_convert = 0;
+  state.info_png.color.colortype = pngType;
+  state.info_png.color.bitdepth = 8;
+  state.info_raw.colortype = rawType;
+  state.info_raw.bitdepth = 8;
+  unsigned error = 0;
+  for (int i = 0; i < palSize && error == 0; i++)
+  {
+    const Color &c = pal[i];
+    error = lodepng_palette_add(&state.info_png.color, c.red, c.green, c.blue, c.alpha);
+    if (error == 0) error = lodepng_palette_add(&state.info_raw, c.red, c.green, c.blue, c.alpha);
+  }
+  unsigned char *png = 0;
+  size_t pngSize = 0;
+  if (error == 0)
+    error = lodepng_encode(&png, &pngSize, pixels, static_cast<unsigned>(w), static_cast<unsigned>(h), &state);
+  lodepng_state_cleanup(&state);
+  PngWriteStatus status = error == 0 ? writeFileBytes(fileName, png, pngSize) : PngNotWritten;
+  free(png);
+  return status;
+}
+
+bool reportUnwritten(PngWriteStatus status, const char *fileName)
+{
+  if (status == PngWritten) return true;
+  err("could not write to file %s\n", fileName ? fileName : "");
+  return false;
+}
+
+// Clips the offsets [0, len) of a run starting at `start` to the pixels
+// 0 .. limit - 1; wide integers keep extreme coordinates from overflowing.
+void clipRun(long long start, long long len, long long limit, long long &from, long long &to)
+{
+  from = std::max(0LL, -start);
+  to = std::min(len, limit - start);
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+
+ColorStyle readColorStyle()
+{
+  return {Config_getInt("HTML_COLORSTYLE_HUE"), Config_getInt("HTML_COLORSTYLE_SAT"),
+          Config_getInt("HTML_COLORSTYLE_GAMMA")};
+}
+
+void tintGreyLevel(int grey, int hue, int sat, int gamma, int rgb[3])
+{
+  const double lightness = std::pow(grey / 255.0, gamma / 100.0);
+  double r, g, b;
+  ColoredImage::hsl2rgb(hue / 360.0, sat / 255.0, lightness, &r, &g, &b);
+  rgb[0] = componentByte(r);
+  rgb[1] = componentByte(g);
+  rgb[2] = componentByte(b);
+}
+
+//----------------------------------------------------------------------------
+
+Image::Image(int w, int h) : width(std::max(w, 0)), height(std::max(h, 0))
+{
+  data = new uchar[static_cast<size_t>(width) * static_cast<size_t>(height)]();
+
+  static RunCached<ColorStyle> style;
+  const ColorStyle &cs = style.get(readColorStyle);
+  int rgb[3];
+  tintGreyLevel(235, cs.hue, cs.sat, cs.gamma, rgb);
+  palette[2] = {uchar(rgb[0]), uchar(rgb[1]), uchar(rgb[2]), 255};
+  tintGreyLevel(138, cs.hue, cs.sat, cs.gamma, rgb);
+  palette[3] = {uchar(rgb[0]), uchar(rgb[1]), uchar(rgb[2]), 255};
+}
+
+Image::~Image()
+{
+  delete[] data;
+}
+
+void Image::setPixel(int x, int y, uchar val)
+{
+  if (x >= 0 && x < width && y >= 0 && y < height) data[static_cast<size_t>(y) * width + x] = val;
+}
+
+uchar Image::getPixel(int x, int y) const
+{
+  if (x >= 0 && x < width && y >= 0 && y < height) return data[static_cast<size_t>(y) * width + x];
+  return 0;
+}
+
+void Image::writeChar(int x, int y, char c, uchar fg)
+{
+  const uchar code = static_cast<uchar>(c);
+  if (code < 32 || code > 127) return;
+  const int glyph = code - 32;
+  for (int row = 0; row < charHeight; row++)
+  {
+    for (int j = 0; j < charWidth[glyph]; j++)
+    {
+      const int col = charPos[glyph] + j;
+      if (fontRaw[row * charSetWidth + col / 8] & (0x80 >> (col % 8))) setPixel(x + j, y + row, fg);
+    }
+  }
+}
+
+void Image::writeString(int x, int y, const char *s, uchar fg)
+{
+  if (s == 0) return;
+  for (; *s; s++)
+  {
+    writeChar(x, y, *s, fg);
+    x += static_cast<int>(glyphWidth(*s));
+  }
+}
+
+uint Image::stringLength(const char *s)
+{
+  uint w = 0;
+  if (s == 0) return 0;
+  for (; *s; s++) w += glyphWidth(*s);
+  return w;
+}
+
+void Image::drawHorzLine(int y, int xs, int xe, uchar colIndex, uint mask)
+{
+  if (y < 0 || y >= height) return;
+  long long from, to;
+  clipRun(xs, static_cast<long long>(xe) - xs + 1, width, from, to);
+  for (long long k = from; k < to; k++)
+  {
+    if (mask & (1u << (((k + 1) / 2) % 32))) data[static_cast<size_t>(y) * width + (xs + k)] = colIndex;
+  }
+}
+
+void Image::drawHorzArrow(int y, int xs, int xe, uchar colIndex, uint mask)
+{
+  drawHorzLine(y, xs, xe, colIndex, mask);
+  for (int i = 0; i < 6; i++) drawVertLine(xe - i, y - i / 2, y + i / 2, colIndex, 0xffffffff);
+}
+
+void Image::drawVertLine(int x, int ys, int ye, uchar colIndex, uint mask)
+{
+  if (x < 0 || x >= width) return;
+  long long from, to;
+  clipRun(ys, static_cast<long long>(ye) - ys + 1, height, from, to);
+  for (long long k = from; k < to; k++)
+  {
+    if (mask & (1u << (k % 32))) data[static_cast<size_t>(ys + k) * width + x] = colIndex;
+  }
+}
+
+void Image::drawVertArrow(int x, int ys, int ye, uchar colIndex, uint mask)
+{
+  drawVertLine(x, ys, ye, colIndex, mask);
+  for (int i = 0; i < 6; i++) drawHorzLine(ys + i, x - i / 2, x + i / 2, colIndex, 0xffffffff);
+}
+
+void Image::drawRect(int x, int y, int w, int h, uchar colIndex, uint mask)
+{
+  drawHorzLine(y, x, x + w - 1, colIndex, mask);
+  drawHorzLine(y + h - 1, x, x + w - 1, colIndex, mask);
+  drawVertLine(x, y, y + h - 1, colIndex, mask);
+  drawVertLine(x + w - 1, y, y + h - 1, colIndex, mask);
+}
+
+void Image::fillRect(int x, int y, int lwidth, int lheight, uchar colIndex, uint mask)
+{
+  long long i0, i1, j0, j1;
+  clipRun(x, lwidth, width, i0, i1);
+  clipRun(y, lheight, height, j0, j1);
+  for (long long j = j0; j < j1; j++)
+  {
+    for (long long i = i0; i < i1; i++)
+    {
+      if (mask & (1u << ((i + j) % 32))) data[static_cast<size_t>(y + j) * width + (x + i)] = colIndex;
+    }
+  }
+}
+
+bool Image::save(const char *fileName, int mode)
+{
+  static RunCached<bool> useTransparency;
+  const bool transparent = useTransparency.get([] { return static_cast<bool>(Config_getBool("FORMULA_TRANSPARENT")); });
+  const Color *pal = palette;
+  int palSize = sizeof(palette) / sizeof(palette[0]);
+  if (mode != 0)
+  {
+    pal = transparent ? palette2 : palette3;
+    palSize = 16;
+  }
+  return reportUnwritten(writePng(fileName, data, width, height, LCT_PALETTE, LCT_PALETTE, pal, palSize), fileName);
+}
+
+//----------------------------------------------------------------------------
+
+void ColoredImage::hsl2rgb(double h, double s, double l, double *pRed, double *pGreen, double *pBlue)
+{
+  double r = l, g = l, b = l;
+  const double v = l <= 0.5 ? l * (1.0 + s) : l + s - l * s;
+  if (v > 0)
+  {
+    const double m = l + l - v;
+    const double sv = (v - m) / v;
+    const double h6 = h * 6.0;
+    const int sextant = static_cast<int>(h6);
+    const double fract = h6 - sextant;
+    const double vsf = v * sv * fract;
+    const double mid1 = m + vsf;
+    const double mid2 = v - vsf;
+    switch (sextant)
+    {
+      case 0: r = v; g = mid1; b = m; break;
+      case 1: r = mid2; g = v; b = m; break;
+      case 2: r = m; g = v; b = mid1; break;
+      case 3: r = m; g = mid2; b = v; break;
+      case 4: r = mid1; g = m; b = v; break;
+      case 5: r = v; g = m; b = mid2; break;
+      default: break; // h outside [0, 1): the grey stands
+    }
+  }
+  *pRed = r;
+  *pGreen = g;
+  *pBlue = b;
+}
+
+ColoredImage::ColoredImage(int width, int height, const uchar *greyLevels, const uchar *alphaLevels, int saturation,
+                           int hue, int gamma)
+  : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_hasAlpha(alphaLevels != 0)
+{
+  const size_t n = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
+  m_data = static_cast<uchar *>(malloc(std::max<size_t>(n * 4, 1)));
+  for (size_t i = 0; i < n; i++)
+  {
+    int rgb[3];
+    tintGreyLevel(greyLevels ? greyLevels[i] : 0, hue, saturation, gamma, rgb);
+    m_data[i * 4 + 0] = static_cast<uchar>(rgb[0]);
+    m_data[i * 4 + 1] = static_cast<uchar>(rgb[1]);
+    m_data[i * 4 + 2] = static_cast<uchar>(rgb[2]);
+    m_data[i * 4 + 3] = alphaLevels ? alphaLevels[i] : 255;
+  }
+}
+
+ColoredImage::~ColoredImage()
+{
+  free(m_data);
+}
+
+PngWriteStatus writeColoredImagePng(const ColoredImage &img, const char *fileName)
+{
+  // The buffer always holds four bytes per pixel; an opaque image drops the
+  // alpha channel in the file.
+  return writePng(fileName, img.m_data, img.m_width, img.m_height, img.m_hasAlpha ? LCT_RGBA : LCT_RGB, LCT_RGBA);
+}
+
+bool ColoredImage::save(const char *fileName)
+{
+  return reportUnwritten(writeColoredImagePng(*this, fileName), fileName);
+}

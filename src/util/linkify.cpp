@@ -1,0 +1,345 @@
+// Automatic linking of declaration text and the small text builders that
+// the member and class writers use beside it.
+#include "util/linkify.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "qregexp.h"
+#include "base/substitute.h"
+#include "model/arguments.h"
+#include "model/classdef.h"
+#include "model/example.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/memberlist.h"
+#include "model/namespacedef.h"
+#include "output/outputlist.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+#include "util/resolve.h"
+
+//----------------------------------------------------------------------------
+// The sink over an output list
+
+TextGeneratorOLImpl::TextGeneratorOLImpl(OutputDocInterface &od) : m_od(od) {}
+
+void TextGeneratorOLImpl::writeString(const char *s, bool keepSpaces) const
+{
+    if (s == 0) return;
+    if (!keepSpaces)
+    {
+        m_od.docify(s);
+        return;
+    }
+    char cs[2] = {0, 0};
+    for (const char *p = s; *p; p++)
+    {
+        if (*p == ' ')
+        {
+            m_od.writeNonBreakableSpace(1);
+        }
+        else
+        {
+            cs[0] = *p;
+            m_od.docify(cs);
+        }
+    }
+}
+
+void TextGeneratorOLImpl::writeBreak(int indent) const
+{
+    m_od.lineBreak("typebreak");
+    for (int i = 0; i < indent; i++) m_od.writeNonBreakableSpace(3);
+}
+
+void TextGeneratorOLImpl::writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const
+{
+    m_od.writeObjectLink(extRef, file, anchor, text);
+}
+
+//----------------------------------------------------------------------------
+// Automatic linking
+
+namespace
+{
+
+bool isLinkableFor(const Definition *d, bool external)
+{
+    return external ? d->isLinkable() : d->isLinkableInProject();
+}
+
+// The symbol a word links to, or null: a typedef, a class, a protocol, then
+// a member.
+Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, bool external, QCString matchWord)
+{
+    MemberDef *typeDef = 0;
+    ClassDef *cd = getResolvedClass(scope, fileScope, matchWord, &typeDef);
+    // the typedef first: a typedef and a class of one name link to the typedef
+    if (typeDef && isLinkableFor(typeDef, external) && typeDef->getOuterScope() != self) return typeDef;
+    if (cd || (cd = getClass(matchWord)))
+    {
+        if (isLinkableFor(cd, external) && cd != self) return cd;
+    }
+    else if ((cd = getClass(matchWord + "-p"))) // an Objective-C protocol
+    {
+        if (isLinkableFor(cd, external) && cd != self) return cd;
+    }
+
+    QCString scopeName;
+    int m = matchWord.findRev("::");
+    if (scope && (scope->definitionType() == DefinitionIntf::TypeClass ||
+                  scope->definitionType() == DefinitionIntf::TypeNamespace))
+    {
+        scopeName = scope->name();
+    }
+    else if (m != -1)
+    {
+        scopeName = matchWord.left((uint)m);
+        matchWord = matchWord.mid((uint)m + 2);
+    }
+    MemberDef *md = 0;
+    FileDef *fd = 0;
+    NamespaceDef *nd = 0;
+    GroupDef *gd = 0;
+    cd = 0;
+    // the other results only place the member: a word never links to a
+    // namespace, file, group or page
+    if (getDefs(scopeName, matchWord, 0, md, cd, fd, nd, gd) && isLinkableFor(md, external))
+    {
+        // overloads of `self` share its name and are not linked either
+        if (md != self && (self == 0 || md->name() != self->name())) return md;
+    }
+    return 0;
+}
+
+// Where a long gap is broken: the position and the number of its
+// characters that stay before the break; -1 for no break.
+int findSplitPoint(const QCString &gap, int &offset)
+{
+    static const QRegExp regExpSplit("(?!:),");
+    offset = 1;
+    int i = gap.find(regExpSplit, 0);
+    if (i == -1)
+    {
+        i = gap.find('<');
+        if (i != -1) offset = 0;
+    }
+    if (i == -1) i = gap.find('>');
+    if (i == -1) i = gap.find(' ');
+    return i;
+}
+
+} // namespace
+
+void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope, Definition *self,
+                 const char *text, bool autoBreak, bool external, bool keepSpaces, int indentLevel)
+{
+    static const QRegExp regExp("[a-z_A-Z\\x80-\\xFF][~!a-z_A-Z0-9$\\\\.:\\x80-\\xFF]*");
+    // const: the non-const accessors would make every length() a recount
+    const QCString txtStr(text);
+    int strLen = (int)txtStr.length();
+    if (strLen == 0) return;
+
+    // A word met again in this text links as it did the first time.
+    std::unordered_map<std::string, Definition *> resolved;
+    int matchLen;
+    int index = 0;
+    int newIndex;
+    int skipIndex = 0;
+    int floatingIndex = 0;
+    while ((newIndex = regExp.match(txtStr, index, &matchLen)) != -1)
+    {
+        // a word after a digit (as in 0x1F) ends all linking
+        if (newIndex > 0 && txtStr.at((uint)newIndex - 1) >= '0' && txtStr.at((uint)newIndex - 1) <= '9') break;
+        bool insideString = false;
+        for (int i = index; i < newIndex; i++)
+        {
+            if (txtStr.at((uint)i) == '"') insideString = !insideString;
+        }
+
+        floatingIndex += newIndex - skipIndex + matchLen;
+        QCString gap = txtStr.mid((uint)skipIndex, (uint)(newIndex - skipIndex));
+        int offset;
+        int split;
+        if (strLen > 35 && floatingIndex > 30 && autoBreak && (split = findSplitPoint(gap, offset)) != -1)
+        {
+            int gapLen = (int)gap.length();
+            out.writeString(gap.left((uint)(split + offset)), keepSpaces);
+            out.writeBreak(indentLevel == 0 ? 0 : indentLevel + 1);
+            out.writeString(gap.mid((uint)(split + offset)), keepSpaces);
+            floatingIndex = gapLen - split - offset + matchLen;
+        }
+        else
+        {
+            out.writeString(gap, keepSpaces);
+        }
+
+        QCString word = txtStr.mid((uint)newIndex, (uint)matchLen);
+        Definition *target = 0;
+        if (!insideString)
+        {
+            QCString matchWord = substitute(substitute(word, "\\", "::"), ".", "::");
+            std::string key(matchWord.data());
+            auto hit = resolved.find(key);
+            if (hit != resolved.end())
+            {
+                target = hit->second;
+            }
+            else
+            {
+                target = linkTarget(scope, fileScope, self, external, matchWord);
+                resolved.emplace(key, target);
+            }
+        }
+        if (target)
+            out.writeLink(target->getReference(), target->getOutputFileBase(), target->anchor(), word);
+        else
+            out.writeString(word, keepSpaces);
+        skipIndex = index = newIndex + matchLen;
+    }
+    out.writeString(txtStr.mid((uint)skipIndex), keepSpaces);
+}
+
+//----------------------------------------------------------------------------
+// Text builders
+
+QCString argListToString(ArgumentList *al, bool useCanonicalType, bool showDefVals)
+{
+    QCString result;
+    if (al == 0) return result;
+    result += "(";
+    ArgumentListIterator ali(*al);
+    for (Argument *a = ali.current(); a;)
+    {
+        QCString type1 = useCanonicalType && !a->canType.isEmpty() ? a->canType : a->type;
+        QCString type2;
+        int i = type1.find(")("); // a function pointer: the name goes inside
+        if (i != -1)
+        {
+            type2 = type1.mid((uint)i);
+            type1 = type1.left((uint)i);
+        }
+        if (!a->attrib.isEmpty()) result += a->attrib + " ";
+        if (!a->name.isEmpty() || !a->array.isEmpty())
+            result += type1 + " " + a->name + type2 + a->array;
+        else
+            result += type1 + type2;
+        if (!a->defval.isEmpty() && showDefVals) result += "=" + a->defval;
+        ++ali;
+        a = ali.current();
+        if (a) result += ", ";
+    }
+    result += ")";
+    if (al->constSpecifier) result += " const";
+    if (al->volatileSpecifier) result += " volatile";
+    if (!al->trailingReturnType.isEmpty()) result += " -> " + al->trailingReturnType;
+    if (al->pureSpecifier) result += " =0";
+    return removeRedundantWhiteSpace(result);
+}
+
+QCString tempArgListToString(ArgumentList *al)
+{
+    QCString result;
+    if (al == 0) return result;
+    result = "<";
+    ArgumentListIterator ali(*al);
+    for (Argument *a = ali.current(); a;)
+    {
+        if (!a->name.isEmpty())
+        {
+            // the variance of a C# generic parameter
+            if (a->type == "out")
+                result += "out ";
+            else if (a->type == "in")
+                result += "in ";
+            result += a->name;
+        }
+        else
+        {
+            // the name is the identifier at the end of the type
+            int i = (int)a->type.length() - 1;
+            while (i >= 0 && isId(a->type.at((uint)i))) i--;
+            result += i > 0 ? a->type.mid((uint)i + 1) : a->type;
+        }
+        ++ali;
+        a = ali.current();
+        if (a) result += ", ";
+    }
+    result += ">";
+    return removeRedundantWhiteSpace(result);
+}
+
+void writeExample(OutputList &ol, ExampleSDict *ed)
+{
+    if (ed == 0) return;
+    static const QRegExp marker("@[0-9]+");
+    QCString exampleLine = theTranslator->trWriteList(ed->count());
+    int index = 0;
+    int newIndex;
+    int matchLen;
+    while ((newIndex = marker.match(exampleLine, index, &matchLen)) != -1)
+    {
+        ol.parseText(exampleLine.mid((uint)index, (uint)(newIndex - index)));
+        bool ok;
+        uint entryIndex = exampleLine.mid((uint)newIndex + 1, (uint)matchLen - 1).toUInt(&ok);
+        Example *e = ok ? ed->at(entryIndex) : 0;
+        if (e)
+        {
+            // HTML and man link to the anchor in the example
+            ol.pushGeneratorState();
+            ol.disable(OutputGenerator::Latex);
+            ol.disable(OutputGenerator::RTF);
+            ol.writeObjectLink(0, e->file, e->anchor, e->name);
+            ol.popGeneratorState();
+            // the paper formats point at the example's page
+            ol.pushGeneratorState();
+            ol.disable(OutputGenerator::Man);
+            ol.disable(OutputGenerator::Html);
+            ol.writeObjectLink(0, e->file, 0, e->name);
+            ol.popGeneratorState();
+        }
+        index = newIndex + matchLen;
+    }
+    ol.parseText(exampleLine.mid((uint)index));
+    ol.writeString(".");
+}
+
+void setAnchors(MemberList *ml)
+{
+    if (ml == 0) return;
+    MemberListIterator mli(*ml);
+    for (MemberDef *md; (md = mli.current()); ++mli)
+    {
+        if (!md->isReference()) md->setAnchor();
+    }
+}
+
+QCString stripAnonymousNamespaceScope(const QCString &s)
+{
+    int i;
+    int p = 0;
+    int l;
+    QCString newScope;
+    int sl = (int)s.length();
+    while ((i = getScopeFragment(s, p, &l)) != -1)
+    {
+        bool known = Lumenta::namespaceSDict && Lumenta::namespaceSDict->find(s.left((uint)(i + l))) != 0;
+        if (known)
+        {
+            if (s.at((uint)i) != '@') // an anonymous namespace is dropped
+            {
+                if (!newScope.isEmpty()) newScope += "::";
+                newScope += s.mid((uint)i, (uint)l);
+            }
+        }
+        else if (i < sl)
+        {
+            if (!newScope.isEmpty()) newScope += "::";
+            newScope += s.mid((uint)i);
+            break;
+        }
+        p = i + l;
+    }
+    return newScope;
+}

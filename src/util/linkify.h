@@ -1,0 +1,60 @@
+// Automatic linking of declaration text: the text sink through which
+// declarations, types and argument lists are written, and the builders of
+// argument-list, template-list and example texts.
+#ifndef LUMENTA_UTIL_LINKIFY_H
+#define LUMENTA_UTIL_LINKIFY_H
+
+#include "qcstring.h"
+
+class ArgumentList;
+class Definition;
+class ExampleSDict;
+class FileDef;
+class MemberList;
+class OutputDocInterface;
+class OutputList;
+
+//! A sink for text with links; it keeps no state between calls.
+class TextGeneratorIntf
+{
+public:
+    virtual ~TextGeneratorIntf() {}
+    virtual void writeString(const char *s, bool keepSpaces) const = 0;
+    //! A forced line break followed by `indent` steps of indentation.
+    virtual void writeBreak(int indent) const = 0;
+    //! `extRef` names the other project of a symbol from a tag file.
+    virtual void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const = 0;
+};
+
+//! The sink over a page's output list; it does not own the list.
+class TextGeneratorOLImpl : public TextGeneratorIntf
+{
+public:
+    TextGeneratorOLImpl(OutputDocInterface &od);
+    void writeString(const char *s, bool keepSpaces) const override;
+    void writeBreak(int indent) const override;
+    void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const override;
+
+private:
+    OutputDocInterface &m_od;
+};
+
+//! Writes `text` to `out`, each word that names a linkable class, typedef,
+//! protocol or member (seen from `scope` and `fileScope`, never `self`) as
+//! a link.
+void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope, Definition *self,
+                 const char *text, bool autoBreak = false, bool external = true, bool keepSpaces = false,
+                 int indentLevel = 0);
+
+//! "(type name, ...)" with the list's qualifiers.
+QCString argListToString(ArgumentList *al, bool useCanonicalType = false, bool showDefVals = true);
+//! "<T, N>" for a template argument list.
+QCString tempArgListToString(ArgumentList *al);
+//! The sentence listing the examples of `ed` as links.
+void writeExample(OutputList &ol, ExampleSDict *ed);
+//! Gives every member of `ml` not read from a tag file its anchor.
+void setAnchors(MemberList *ml);
+//! The name without its leading anonymous namespaces.
+QCString stripAnonymousNamespaceScope(const QCString &s);
+
+#endif

@@ -1,0 +1,580 @@
+// Resolution of the references written in documentation: members by scope
+// and name, scopes, reference texts and link targets, and the writers of
+// resolved links.
+#include "util/resolve.h"
+
+#include "qfileinfo.h"
+#include "qstring.h"
+#include "base/substitute.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "model/arguments.h"
+#include "model/classdef.h"
+#include "model/dirdef.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membername.h"
+#include "model/namespacedef.h"
+#include "model/pagedef.h"
+#include "model/section.h"
+#include "output/outputgen.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+
+namespace
+{
+
+// The largest inheritance depth the system assumes: no match.
+const int maxInheritanceDepth = 100000;
+
+bool isEmptyArgs(const char *args) { return args && qstrcmp(args, "()") == 0; }
+
+// A new argument list for the text `args`, or null without one.
+ArgumentList *parseArgs(const char *args)
+{
+    if (args == 0) return 0;
+    ArgumentList *al = new ArgumentList;
+    stringToArgumentList(args, al);
+    return al;
+}
+
+MemberName *findMemberName(MemberNameSDict *dict, const QCString &name)
+{
+    return dict && !name.isEmpty() ? dict->find(name) : 0;
+}
+
+NamespaceDef *findNamespace(const QCString &name)
+{
+    return Lumenta::namespaceSDict && !name.isEmpty() ? Lumenta::namespaceSDict->find(name) : 0;
+}
+
+GroupDef *findGroup(const QCString &name)
+{
+    return Lumenta::groupSDict && !name.isEmpty() ? Lumenta::groupSDict->find(name) : 0;
+}
+
+FileDef *findInputFile(const char *name, bool &ambig)
+{
+    ambig = false;
+    return Lumenta::inputNameDict ? findFileDef(Lumenta::inputNameDict, name, ambig) : 0;
+}
+
+// The candidate scope of the outward search: the scope name cut at
+// `offset`, qualified by the member's own scope part.
+QCString candidateScope(const QCString &scopeName, int offset, const QCString &mScope)
+{
+    QCString name = scopeName.left((uint)offset);
+    if (!name.isEmpty() && !mScope.isEmpty())
+        name += "::" + mScope;
+    else if (!mScope.isEmpty())
+        name = mScope;
+    return name;
+}
+
+// One step outward; -1 once the outermost (empty) scope was tried.
+int outerOffset(const QCString &scopeName, int offset)
+{
+    if (offset == 0) return -1;
+    int p = scopeName.findRev("::", offset - 1);
+    return p == -1 ? 0 : p;
+}
+
+// The nearest member of `mn` in class `fcd` or its bases whose arguments
+// match, or null; `mcdOut` receives the member's class.
+MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool checkCV, ClassDef *&mcdOut)
+{
+    ArgumentList *argList = parseArgs(args);
+    int mdist = maxInheritanceDepth;
+    MemberDef *best = 0;
+    MemberNameIterator mmli(*mn);
+    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+    {
+        bool match = args == 0 || matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fcd,
+                                                  fcd->getFileDef(), argList, checkCV);
+        ClassDef *mcd = mmd->getClassDef();
+        if (!match || mcd == 0) continue;
+        int m = minClassDistance(fcd, mcd);
+        if (m < mdist && mcd->isLinkable())
+        {
+            mdist = m;
+            best = mmd;
+            mcdOut = mcd;
+        }
+    }
+    delete argList;
+    if (best == 0 && isEmptyArgs(args))
+    {
+        // no exact match, but with "()" any member of the nearest class will do
+        for (mmli.toFirst(); MemberDef *mmd = mmli.current(); ++mmli)
+        {
+            ClassDef *mcd = mmd->getClassDef();
+            if (mcd == 0) continue;
+            int m = minClassDistance(fcd, mcd);
+            if (m < mdist)
+            {
+                mdist = m;
+                best = mmd;
+                mcdOut = mcd;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+// Members by scope and name
+
+bool getDefs(const QCString &scName, const QCString &memberName, const char *args, MemberDef *&md, ClassDef *&cd,
+             FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd, bool forceEmptyScope, FileDef *currentFile,
+             bool checkCV, const char *forceTagFile)
+{
+    fd = 0;
+    md = 0;
+    cd = 0;
+    nd = 0;
+    gd = 0;
+    if (memberName.isEmpty()) return false;
+
+    QCString scopeName = substitute(scName, "\\", "::"); // PHP namespaces
+
+    // a scope that the member name repeats at its front: "A::B" and "B::f"
+    int is;
+    int im;
+    int pm = 0;
+    while ((is = scopeName.findRev("::")) != -1 && (im = memberName.find("::", pm)) != -1 &&
+           scopeName.mid((uint)is + 2) == memberName.mid((uint)pm, (uint)(im - pm)))
+    {
+        scopeName = scopeName.left((uint)is);
+        pm = im + 2;
+    }
+
+    QCString mName = memberName;
+    QCString mScope;
+    if (memberName.left(9) != "operator " && // conversion operators stay whole
+        (im = memberName.findRev("::")) != -1 && im < (int)memberName.length() - 2)
+    {
+        mScope = memberName.left((uint)im);
+        mName = memberName.mid((uint)im + 2);
+    }
+    if (mScope == scopeName) scopeName.resize(0);
+
+    // class members
+    MemberName *mn = findMemberName(Lumenta::memberNameSDict, mName);
+    if ((!forceEmptyScope || scopeName.isEmpty()) && mn && !(scopeName.isEmpty() && mScope.isEmpty()))
+    {
+        for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0;
+             scopeOffset = outerOffset(scopeName, scopeOffset))
+        {
+            QCString className = candidateScope(scopeName, scopeOffset, mScope);
+            ClassDef *fcd = className.isEmpty() ? 0 : getResolvedClass(Lumenta::globalScope, 0, className);
+            if (fcd == 0 || !fcd->isLinkable()) continue;
+            ClassDef *mcd = 0;
+            MemberDef *mmd = findClassMember(mn, fcd, args, checkCV, mcd);
+            if (mmd == 0) continue;
+            if (!mmd->isLinkable()) return false; // found, but not something to link to
+            md = mmd;
+            cd = mcd;
+            gd = md->getGroupDef();
+            if (gd) cd = 0;
+            return true;
+        }
+    }
+
+    // related functions
+    if (mn && scopeName.isEmpty() && mScope.isEmpty())
+    {
+        ArgumentList *argList = parseArgs(args);
+        MemberDef *taken = 0;
+        MemberDef *fuzzy = 0;
+        MemberNameIterator mmli(*mn);
+        for (MemberDef *mmd; (mmd = mmli.current()) && taken == 0; ++mmli)
+        {
+            if (!mmd->isLinkable() || (!mmd->isRelated() && !mmd->isForeign()) || !mmd->getClassDef()) continue;
+            if (args == 0)
+            {
+                taken = mmd;
+            }
+            else if (matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(),
+                                     Lumenta::globalScope, mmd->getFileDef(), argList, checkCV))
+            {
+                taken = mmd;
+            }
+            else if (fuzzy == 0 && isEmptyArgs(args))
+            {
+                fuzzy = mmd;
+            }
+        }
+        delete argList;
+        if (taken == 0) taken = fuzzy;
+        if (taken)
+        {
+            md = taken;
+            cd = taken->getClassDef();
+            return true;
+        }
+    }
+
+    // namespace members
+    mn = findMemberName(Lumenta::functionNameSDict, mName);
+    if (mn == 0) return false;
+    for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0; scopeOffset = outerOffset(scopeName, scopeOffset))
+    {
+        QCString namespaceName = candidateScope(scopeName, scopeOffset, mScope);
+        NamespaceDef *fnd = findNamespace(namespaceName);
+        if (fnd == 0 || !fnd->isLinkable()) continue;
+        MemberDef *found = 0;
+        MemberNameIterator mmli(*mn);
+        for (MemberDef *mmd; (mmd = mmli.current()) && found == 0; ++mmli)
+        {
+            if (mmd->getNamespaceDef() != fnd) continue;
+            bool match = args == 0 || isEmptyArgs(args);
+            if (!match)
+            {
+                ArgumentList *argList = parseArgs(args);
+                match = matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fnd,
+                                        mmd->getFileDef(), argList, checkCV);
+                delete argList;
+            }
+            if (match) found = mmd;
+        }
+        if (found == 0) continue;
+        if (!found->isLinkable()) return false;
+        md = found;
+        nd = fnd;
+        gd = md->getGroupDef();
+        if (gd && gd->isLinkable())
+            nd = 0;
+        else
+            gd = 0;
+        return true;
+    }
+
+    // file and group members
+    QList<MemberDef> members;
+    findMembersWithSpecificName(mn, args, TRUE, currentFile, checkCV, forceTagFile, members);
+    if (members.count() == 0) findMembersWithSpecificName(mn, args, FALSE, currentFile, checkCV, forceTagFile, members);
+    if (members.count() != 1 && isEmptyArgs(args))
+    {
+        // no exact match, but with "()" any member will do
+        MemberNameIterator mmli(*mn);
+        for (mmli.toLast(); MemberDef *mmd = mmli.current(); --mmli)
+        {
+            GroupDef *mgd = mmd->getGroupDef();
+            FileDef *mfd = mmd->getFileDef();
+            if ((mgd && mgd->isLinkable()) || (mfd && mfd->isLinkable())) members.append(mmd);
+        }
+    }
+    if (members.count() == 0) return false;
+    md = members.getLast();
+    fd = md->getFileDef();
+    gd = md->getGroupDef();
+    if (gd && gd->isLinkable())
+        fd = 0;
+    else
+        gd = 0;
+    return true;
+}
+
+void findMembersWithSpecificName(MemberName *mn, const char *args, bool checkStatics, FileDef *currentFile,
+                                 bool checkCV, const char *forceTagFile, QList<MemberDef> &members)
+{
+    if (mn == 0) return;
+    MemberNameIterator mli(*mn);
+    for (MemberDef *md; (md = mli.current()); ++mli)
+    {
+        FileDef *fd = md->getFileDef();
+        GroupDef *gd = md->getGroupDef();
+        bool placed = (gd && gd->isLinkable()) || (fd && fd->isLinkable()) || md->isReference();
+        if (!placed || md->getNamespaceDef() != 0 || !md->isLinkable()) continue;
+        // a static member or macro of another file loses against this file's
+        if (checkStatics && currentFile && (md->isStatic() || md->isDefine()) && fd != currentFile) continue;
+        bool match = true;
+        if (args && !md->isDefine() && !isEmptyArgs(args))
+        {
+            ArgumentList *argList = parseArgs(args);
+            match = matchArguments2(md->getOuterScope(), fd, md->argumentList(), Lumenta::globalScope, fd, argList,
+                                    checkCV);
+            delete argList;
+        }
+        if (match && (forceTagFile == 0 || md->getReference() == forceTagFile)) members.append(md);
+    }
+}
+
+//----------------------------------------------------------------------------
+// Scopes and references
+
+bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, NamespaceDef *&nd)
+{
+    cd = 0;
+    nd = 0;
+    QCString scopeName = scope;
+    if (scopeName.isEmpty()) return false;
+    bool explicitGlobalScope = false;
+    if (scopeName.left(2) == "::")
+    {
+        scopeName = scopeName.mid(2);
+        explicitGlobalScope = true;
+    }
+    QCString docScopeName = docScope;
+    for (int scopeOffset = explicitGlobalScope ? 0 : (int)docScopeName.length(); scopeOffset >= 0;
+         scopeOffset = outerOffset(docScopeName, scopeOffset))
+    {
+        QCString fullName = scopeName;
+        if (scopeOffset > 0) fullName.prepend(docScopeName.left((uint)scopeOffset) + "::");
+        if (((cd = getClass(fullName)) || (cd = getClass(fullName + "-p"))) && cd->isLinkable()) return true;
+        if ((nd = findNamespace(fullName)) && nd->isLinkable()) return true;
+    }
+    return false;
+}
+
+bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)
+{
+    QCString tsName = name;
+    QCString fullName = substitute(tsName, "#", "::");
+    if (fullName.find("anonymous_namespace{") == -1 && fullName.find('<') == -1)
+    {
+        fullName = substitute(fullName, ".", "::");
+    }
+    fullName = removeRedundantWhiteSpace(fullName);
+
+    // positions in bytes: the text goes in as one character per byte
+    int bracePos = findParameterList(QString::fromLatin1(fullName.data()));
+    int endNamePos = bracePos != -1 ? bracePos : (int)fullName.length();
+    int scopePos = fullName.findRev("::", endNamePos);
+    bool explicitScope = fullName.left(2) == "::" && (scopePos > 2 || tsName.left(2) == "::" || scName == 0);
+
+    *resContext = 0;
+    *resMember = 0;
+
+    QCString scopeStr = scName;
+    if (bracePos == -1)
+    {
+        // a lower-case word is not linked automatically outside see blocks
+        if (!inSeeBlock && scopePos == -1 && isLowerCase(tsName)) return false;
+        ClassDef *cd = 0;
+        NamespaceDef *nd = 0;
+        if (scopeStr != fullName && getScopeDefs(scName, fullName, cd, nd))
+        {
+            // the class is kept even when only the namespace was linkable
+            *resContext = cd && cd->isLinkable() ? (Definition *)cd : (Definition *)nd;
+            return true;
+        }
+        if (scopeStr == fullName || (!inSeeBlock && scopePos == -1)) return false;
+    }
+
+    QCString nameStr = fullName.left((uint)endNamePos);
+    if (explicitScope) nameStr = nameStr.mid(2);
+    QCString argsStr;
+    if (bracePos != -1) argsStr = fullName.mid((uint)bracePos);
+
+    int templPos = nameStr.find('<');
+    bool tryUnspecializedVersion = false;
+    if (templPos != -1 && nameStr.find("operator") == -1)
+    {
+        int endTemplPos = nameStr.findRev('>');
+        if (endTemplPos != -1)
+        {
+            if (!lookForSpecialization)
+                nameStr = nameStr.left((uint)templPos) + nameStr.mid((uint)endTemplPos + 1);
+            else
+                tryUnspecializedVersion = true;
+        }
+    }
+
+    MemberDef *md = 0;
+    ClassDef *cd = 0;
+    FileDef *fd = 0;
+    NamespaceDef *nd = 0;
+    GroupDef *gd = 0;
+    if (getDefs(scopeStr, nameStr, argsStr.isEmpty() ? 0 : argsStr.data(), md, cd, fd, nd, gd, explicitScope,
+                currentFile, TRUE))
+    {
+        if (checkScope && md && md->getOuterScope() == Lumenta::globalScope &&
+            (!scopeStr.isEmpty() || nameStr.find("::") > 0))
+        {
+            // a global member while the reference named a scope
+            return false;
+        }
+        if (md)
+        {
+            *resMember = md;
+            *resContext = md;
+        }
+        else if (cd)
+            *resContext = cd;
+        else if (nd)
+            *resContext = nd;
+        else if (fd)
+            *resContext = fd;
+        else if (gd)
+            *resContext = gd;
+        else
+            return false;
+        return true;
+    }
+    if (inSeeBlock && (gd = findGroup(nameStr)))
+    {
+        *resContext = gd;
+        return true;
+    }
+    if (tsName.find('.') != -1)
+    {
+        bool ambig;
+        fd = findInputFile(tsName, ambig);
+        if (fd && !ambig)
+        {
+            *resContext = fd;
+            return true;
+        }
+    }
+    if (tryUnspecializedVersion)
+    {
+        return resolveRef(scName, name, inSeeBlock, resContext, resMember, FALSE, 0, checkScope);
+    }
+    return false;
+}
+
+QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
+{
+    QCString result = link;
+    if (result.isEmpty()) return result;
+    result = substitute(result, "#", "::");
+    if (!isFileName && result.find('<') == -1) result = substitute(result, ".", "::");
+    if (result.left(2) == "::") result = result.mid(2);
+    QCString sep = getLanguageSpecificSeparator(lang);
+    if (sep != "::") result = substitute(result, "::", sep);
+    return result;
+}
+
+bool resolveLink(const char *scName, const char *lr, bool, Definition **resContext, QCString &resAnchor)
+{
+    *resContext = 0;
+    QCString linkRef = lr;
+    if (linkRef.isEmpty()) return false;
+
+    if (PageDef *pd = Lumenta::pageSDict ? Lumenta::pageSDict->find(linkRef) : 0)
+    {
+        if (GroupDef *pgd = pd->getGroupDef())
+        {
+            SectionInfo *si = Lumenta::sectionDict && !pd->name().isEmpty() ? Lumenta::sectionDict->find(pd->name())
+                                                                             : 0;
+            *resContext = pgd;
+            if (si) resAnchor = si->label;
+        }
+        else
+        {
+            *resContext = pd;
+        }
+        return true;
+    }
+    if (SectionInfo *si = Lumenta::sectionDict ? Lumenta::sectionDict->find(linkRef) : 0)
+    {
+        *resContext = si->definition;
+        resAnchor = si->label;
+        return true;
+    }
+    if (PageDef *pd = Lumenta::exampleSDict ? Lumenta::exampleSDict->find(linkRef) : 0)
+    {
+        *resContext = pd;
+        return true;
+    }
+    if (GroupDef *gd = findGroup(linkRef))
+    {
+        *resContext = gd;
+        return true;
+    }
+    bool ambig;
+    FileDef *fd = findInputFile(linkRef, ambig);
+    if (fd && fd->isLinkable())
+    {
+        *resContext = fd;
+        return true;
+    }
+    ClassDef *cd = getClass(linkRef);
+    if (cd == 0) cd = getClass(linkRef + "-p");
+    if (cd)
+    {
+        *resContext = cd;
+        resAnchor = cd->anchor();
+        return true;
+    }
+    if (NamespaceDef *nd = findNamespace(linkRef))
+    {
+        *resContext = nd;
+        return true;
+    }
+    if (Lumenta::directories)
+    {
+        QCString path = QFileInfo(QString(linkRef)).absFilePath().utf8() + "/";
+        DirDef *dir = Lumenta::directories->find(path);
+        if (dir && dir->isLinkable())
+        {
+            *resContext = dir;
+            return true;
+        }
+    }
+    MemberDef *md = 0;
+    bool res = resolveRef(scName, lr, TRUE, resContext, &md);
+    if (md) resAnchor = md->anchor();
+    return res;
+}
+
+//----------------------------------------------------------------------------
+// Writing resolved links
+
+bool generateLink(OutputDocInterface &od, const char *clName, const char *lr, bool inSeeBlock, const char *lt)
+{
+    Definition *compound = 0;
+    QCString anchor;
+    QCString linkText = linkToText(SrcLangExt_Unknown, lt, FALSE);
+    if (!resolveLink(clName, lr, inSeeBlock, &compound, anchor))
+    {
+        od.docify(linkText);
+        return false;
+    }
+    if (compound == 0)
+    {
+        err("%s:%d: Internal error: resolveLink successful but no compound found!", __FILE__, __LINE__);
+        return true;
+    }
+    if (lt == 0 && anchor.isEmpty() && compound->definitionType() == DefinitionIntf::TypeGroup)
+    {
+        linkText = static_cast<GroupDef *>(compound)->groupTitle();
+    }
+    else if (compound->definitionType() == DefinitionIntf::TypeFile)
+    {
+        linkText = linkToText(compound->getLanguage(), lt, TRUE);
+    }
+    od.writeObjectLink(compound->getReference(), compound->getOutputFileBase(), anchor, linkText);
+    if (!compound->isReference()) writePageRef(od, compound->getOutputFileBase(), anchor);
+    return true;
+}
+
+void writePageRef(OutputDocInterface &od, const char *cn, const char *mn)
+{
+    od.pushGeneratorState();
+    od.disable(OutputGenerator::Html);
+    od.disable(OutputGenerator::Man);
+    if (Config_getBool("PDF_HYPERLINKS")) od.disable(OutputGenerator::Latex);
+    if (Config_getBool("RTF_HYPERLINKS")) od.disable(OutputGenerator::RTF);
+    od.startPageRef();
+    od.docify(theTranslator->trPageAbbreviation());
+    od.endPageRef(cn, mn);
+    od.popGeneratorState();
+}
+
+void generateFileRef(OutputDocInterface &od, const char *name, const char *text)
+{
+    QCString linkText = text ? text : name;
+    bool ambig;
+    FileDef *fd = findInputFile(name, ambig);
+    if (fd && fd->isLinkable())
+        od.writeObjectLink(fd->getReference(), fd->getOutputFileBase(), 0, linkText);
+    else
+        od.docify(linkText);
+}

@@ -1,0 +1,780 @@
+// Which class, typedef or member a name denotes as seen from a scope: the
+// access distances, the lookup cache and the typedef resolvers.
+#include "util/resolve.h"
+
+#include <unordered_set>
+
+#include "qcache.h"
+#include "qdict.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "model/arguments.h"
+#include "model/classdef.h"
+#include "model/definition.h"
+#include "model/filedef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membername.h"
+#include "model/namespacedef.h"
+#include "util/util_p.h"
+
+namespace
+{
+
+// Typedefs whose resolution is in progress, by qualified name.
+QDict<MemberDef> g_resolvedTypedefs(17);
+// Namespaces already searched through their using directives during one
+// distance computation with an explicit scope.
+QDict<Definition> g_visitedNamespaces(17);
+
+//----------------------------------------------------------------------------
+// Guards against endless recursion of the distance computations
+
+struct AccessElem
+{
+    Definition *scope;
+    FileDef *fileScope;
+    Definition *item;
+    QCString expScope;
+};
+
+class AccessStack
+{
+public:
+    //! False when the stack is full: the call is then not recorded, and
+    //! the caller must not pop.
+    bool push(Definition *scope, FileDef *fileScope, Definition *item, const QCString &expScope = QCString())
+    {
+        if (m_index >= MAX_STACK_SIZE) return false;
+        AccessElem &e = m_elements[m_index++];
+        e.scope = scope;
+        e.fileScope = fileScope;
+        e.item = item;
+        e.expScope = expScope;
+        return true;
+    }
+    void pop()
+    {
+        if (m_index > 0) m_elements[--m_index].expScope.resize(0);
+    }
+    bool find(Definition *scope, FileDef *fileScope, Definition *item, const QCString &expScope = QCString()) const
+    {
+        for (int i = 0; i < m_index; i++)
+        {
+            const AccessElem &e = m_elements[i];
+            if (e.scope == scope && e.fileScope == fileScope && e.item == item && e.expScope == expScope) return true;
+        }
+        return false;
+    }
+
+private:
+    static const int MAX_STACK_SIZE = 1000;
+    AccessElem m_elements[MAX_STACK_SIZE];
+    int m_index = 0;
+};
+
+// Pops on every way out of the routine that pushed.
+class AccessGuard
+{
+public:
+    AccessGuard(AccessStack &s, bool pushed) : m_stack(s), m_pushed(pushed) {}
+    ~AccessGuard()
+    {
+        if (m_pushed) m_stack.pop();
+    }
+
+private:
+    AccessStack &m_stack;
+    bool m_pushed;
+};
+
+AccessStack &accessStack()
+{
+    static AccessStack stack;
+    return stack;
+}
+
+AccessStack &accessStackWithExpScope()
+{
+    static AccessStack stack;
+    return stack;
+}
+
+bool isClass(const Definition *d) { return d && d->definitionType() == DefinitionIntf::TypeClass; }
+bool isNamespace(const Definition *d) { return d && d->definitionType() == DefinitionIntf::TypeNamespace; }
+bool isFile(const Definition *d) { return d && d->definitionType() == DefinitionIntf::TypeFile; }
+bool isMember(const Definition *d) { return d && d->definitionType() == DefinitionIntf::TypeMember; }
+
+ClassDef *toClass(Definition *d) { return static_cast<ClassDef *>(d); }
+NamespaceDef *toNamespace(Definition *d) { return static_cast<NamespaceDef *>(d); }
+
+// Whether `base` is a base of class `derived` (template instances followed).
+bool isBaseOf(Definition *base, Definition *derived)
+{
+    return isClass(base) && isClass(derived) && toClass(derived)->isBaseClass(toClass(base), TRUE);
+}
+
+// The distance one scope further out: -1 stays -1, anything else costs 2.
+int outerDistance(int d) { return d == -1 ? -1 : d + 2; }
+
+//----------------------------------------------------------------------------
+// Using directives: a namespace reachable along several paths (a diamond of
+// using directives) is searched once per query; the answer is the same as
+// searching every path, since any reachable namespace is met either way.
+
+bool accessibleViaUsingNamespaceRec(const NamespaceSDict *nl, FileDef *fileScope, Definition *item,
+                                    const QCString &explicitScopePart,
+                                    std::unordered_set<const NamespaceDef *> &searched)
+{
+    if (nl == 0) return false;
+    Definition *itemScope = item->getOuterScope();
+    SDict<NamespaceDef>::Iterator it(*nl);
+    for (NamespaceDef *und; (und = it.current()); ++it)
+    {
+        Definition *sc = explicitScopePart.isEmpty() ? und : followPath(und, fileScope, explicitScopePart);
+        if (sc && sc == itemScope) return true;
+        NamespaceSDict *used = und->getUsedNamespaces();
+        if (used && searched.insert(und).second)
+        {
+            if (accessibleViaUsingNamespaceRec(used, fileScope, item, explicitScopePart, searched)) return true;
+        }
+    }
+    return false;
+}
+
+//----------------------------------------------------------------------------
+// The lookup cache
+
+QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, const QCString &explicitScopePart)
+{
+    QCString key = scope->name() + "+" + name + "+" + explicitScopePart;
+    bool hasUsing = fileScope && ((fileScope->getUsedNamespaces() && fileScope->getUsedNamespaces()->count() > 0) ||
+                                  (fileScope->getUsedClasses() && fileScope->getUsedClasses()->count() > 0));
+    if (hasUsing) key += "+" + fileScope->absFilePath();
+    return key;
+}
+
+// Stores `info` under `key`, replacing the fields of an entry that is still
+// there; a cache that refuses the entry simply does not keep it.
+void storeLookup(const QCString &key, const LookupInfo &info)
+{
+    QCache<LookupInfo> *cache = Lumenta::lookupCache;
+    if (cache == 0) return;
+    if (LookupInfo *pi = cache->find(key))
+    {
+        *pi = info;
+        return;
+    }
+    LookupInfo *ni = new LookupInfo(info);
+    if (!cache->insert(key, ni)) delete ni;
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+// Members and typedefs by name
+
+MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char *n)
+{
+    if (scope == 0 || (!isClass(scope) && !isNamespace(scope))) scope = Lumenta::globalScope;
+    QCString name = n;
+    if (name.isEmpty() || Lumenta::symbolMap == 0) return 0;
+
+    QCString explicitScopePart;
+    int qualifierIndex = computeQualifiedIndex(name);
+    if (qualifierIndex != -1)
+    {
+        explicitScopePart = name.left((uint)qualifierIndex);
+        replaceNamespaceAliases(explicitScopePart, (int)explicitScopePart.length());
+        name = name.mid((uint)qualifierIndex + 2);
+    }
+    if (name.isEmpty()) return 0;
+
+    DefinitionIntf *di = Lumenta::symbolMap->find(name);
+    if (di == 0) return 0;
+
+    if (di->definitionType() == DefinitionIntf::TypeSymbolList)
+    {
+        int minDistance = 10000;
+        MemberDef *bestMatch = 0;
+        DefinitionListIterator dli(*static_cast<DefinitionList *>(di));
+        for (Definition *d; (d = dli.current()); ++dli)
+        {
+            if (!isMember(d)) continue;
+            g_visitedNamespaces.clear();
+            int distance = isAccessibleFromWithExpScope(scope, fileScope, d, explicitScopePart);
+            if (distance != -1 && distance < minDistance)
+            {
+                minDistance = distance;
+                bestMatch = static_cast<MemberDef *>(d);
+            }
+        }
+        return bestMatch;
+    }
+    Definition *d = static_cast<Definition *>(di);
+    if (!isMember(d)) return 0;
+    g_visitedNamespaces.clear();
+    int distance = isAccessibleFromWithExpScope(scope, fileScope, d, explicitScopePart);
+    return distance != -1 && distance < 10000 ? static_cast<MemberDef *>(d) : 0;
+}
+
+bool checkIfTypedef(Definition *scope, FileDef *fileScope, const char *n)
+{
+    MemberDef *md = getMemberFromSymbol(scope, fileScope, n);
+    return md && md->isTypedef();
+}
+
+//----------------------------------------------------------------------------
+// Class resolution
+
+ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
+                           QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
+{
+    static RunCached<bool> optimizeOutputVhdl;
+    bool vhdl = optimizeOutputVhdl.get([] { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); });
+    g_resolvedTypedefs.clear();
+    if (scope == 0 || (!isClass(scope) && !isNamespace(scope)) ||
+        (scope->getLanguage() == SrcLangExt_Java && QCString(n).find("::") != -1))
+    {
+        scope = Lumenta::globalScope;
+    }
+    ClassDef *result = vhdl ? getClass(n) : getResolvedClassRec(scope, fileScope, n, pTypeDef, pTemplSpec, pResolvedType);
+    if (result && !mayBeUnlinkable && !result->isLinkable())
+    {
+        if (!mayBeHidden || !result->isHidden()) result = 0; // hidden or artificial classes only on request
+    }
+    return result;
+}
+
+ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
+                              QCString *pTemplSpec, QCString *pResolvedType)
+{
+    if (scope == 0) scope = Lumenta::globalScope;
+    if (scope == 0 || Lumenta::symbolMap == 0) return 0;
+    QCString strippedTemplateParams;
+    QCString name = stripTemplateSpecifiersFromScope(removeRedundantWhiteSpace(n), TRUE, &strippedTemplateParams);
+    ArgumentList *actTemplParams = 0;
+    if (!strippedTemplateParams.isEmpty())
+    {
+        actTemplParams = new ArgumentList;
+        stringToArgumentList(strippedTemplateParams, actTemplParams);
+    }
+
+    QCString explicitScopePart;
+    int qualifierIndex = computeQualifiedIndex(name);
+    if (qualifierIndex != -1)
+    {
+        explicitScopePart = name.left((uint)qualifierIndex);
+        replaceNamespaceAliases(explicitScopePart, (int)explicitScopePart.length());
+        name = name.mid((uint)qualifierIndex + 2);
+    }
+
+    DefinitionIntf *di = name.isEmpty() ? 0 : Lumenta::symbolMap->find(name);
+    if (di == 0 && !name.isEmpty()) di = Lumenta::symbolMap->find(name + "-p"); // an Objective-C protocol
+    if (di == 0)
+    {
+        delete actTemplParams;
+        return 0;
+    }
+
+    QCString key = lookupKey(scope, fileScope, name, explicitScopePart);
+    if (Lumenta::lookupCache)
+    {
+        if (LookupInfo *pval = Lumenta::lookupCache->find(key))
+        {
+            if (pTemplSpec) *pTemplSpec = pval->templSpec;
+            if (pTypeDef) *pTypeDef = pval->typeDef;
+            if (pResolvedType) *pResolvedType = pval->resolvedType;
+            delete actTemplParams;
+            return pval->classDef;
+        }
+        // A lookup of the same key reached during the search finds this
+        // empty entry and yields nothing, which ends the recursion.
+        storeLookup(key, LookupInfo());
+    }
+
+    ClassDef *bestMatch = 0;
+    MemberDef *bestTypedef = 0;
+    QCString bestTemplSpec;
+    QCString bestResolvedType;
+    int minDistance = 10000;
+    if (di->definitionType() == DefinitionIntf::TypeSymbolList)
+    {
+        DefinitionListIterator dli(*static_cast<DefinitionList *>(di));
+        for (Definition *d; (d = dli.current()); ++dli)
+        {
+            getResolvedSymbol(scope, fileScope, d, explicitScopePart, actTemplParams, minDistance, bestMatch,
+                              bestTypedef, bestTemplSpec, bestResolvedType);
+        }
+    }
+    else
+    {
+        getResolvedSymbol(scope, fileScope, static_cast<Definition *>(di), explicitScopePart, actTemplParams,
+                          minDistance, bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
+    }
+    delete actTemplParams;
+
+    if (pTypeDef) *pTypeDef = bestTypedef;
+    if (pTemplSpec) *pTemplSpec = bestTemplSpec;
+    if (pResolvedType) *pResolvedType = bestResolvedType;
+
+    // Looked up again: the search may have made the cache drop the entry.
+    storeLookup(key, LookupInfo(bestMatch, bestTypedef, bestTemplSpec, bestResolvedType));
+    return bestMatch;
+}
+
+void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
+                       ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,
+                       MemberDef *&bestTypedef, QCString &bestTemplSpec, QCString &bestResolvedType)
+{
+    bool isTypedefOrEnum = false;
+    if (isMember(d))
+    {
+        MemberDef *md = static_cast<MemberDef *>(d);
+        isTypedefOrEnum = md->isTypedef() || md->isEnumerate();
+    }
+    if (!isClass(d) && !isTypedefOrEnum) return;
+
+    g_visitedNamespaces.clear();
+    int distance = isAccessibleFromWithExpScope(scope, fileScope, d, explicitScopePart);
+    if (distance == -1) return;
+
+    if (isClass(d))
+    {
+        ClassDef *cd = toClass(d);
+        if (cd->isTemplateArgument()) return;
+        bool take = distance < minDistance;
+        if (!take && distance == minDistance && fileScope && bestMatch && fileScope->getUsedNamespaces())
+        {
+            // Seen from a file with using directives, a class of a used
+            // namespace hides a global class of the same name.
+            Definition *outer = cd->getOuterScope();
+            take = isNamespace(outer) && outer != Lumenta::globalScope &&
+                   bestMatch->getOuterScope() == Lumenta::globalScope;
+        }
+        if (take)
+        {
+            minDistance = distance;
+            bestMatch = cd;
+            bestTypedef = 0;
+            bestTemplSpec.resize(0);
+            bestResolvedType = cd->qualifiedName();
+        }
+        return;
+    }
+
+    MemberDef *md = static_cast<MemberDef *>(d);
+    if (distance >= minDistance) return;
+    if (md->isTypedef())
+    {
+        // typedefs of functions and arrays carry an argument text
+        QCString args = md->argsString();
+        if (!args.isEmpty()) return;
+        minDistance = distance;
+        MemberDef *enumType = 0;
+        QCString spec;
+        QCString type;
+        ClassDef *cd = newResolveTypedef(fileScope, md, &enumType, &spec, &type, actTemplParams);
+        if (cd)
+        {
+            bestMatch = cd;
+            bestTypedef = md;
+            bestTemplSpec = spec;
+            bestResolvedType = type;
+        }
+        else if (enumType)
+        {
+            bestMatch = 0;
+            bestTypedef = enumType;
+            bestTemplSpec.resize(0);
+            bestResolvedType = enumType->qualifiedName();
+        }
+        else if (md->isReference())
+        {
+            bestMatch = 0;
+            bestTypedef = md;
+            bestTemplSpec = spec;
+            bestResolvedType = type;
+        }
+        else
+        {
+            bestMatch = 0;
+            bestTypedef = md;
+            bestTemplSpec.resize(0);
+            bestResolvedType.resize(0);
+        }
+        return;
+    }
+    // an enumeration
+    minDistance = distance;
+    bestMatch = 0;
+    bestTypedef = md;
+    bestTemplSpec.resize(0);
+    bestResolvedType = md->qualifiedName();
+}
+
+//----------------------------------------------------------------------------
+// Access distances
+
+int isAccessibleFrom(Definition *scope, FileDef *fileScope, Definition *item)
+{
+    if (scope == 0 || item == 0) return -1;
+    AccessStack &stack = accessStack();
+    if (stack.find(scope, fileScope, item)) return -1;
+    AccessGuard guard(stack, stack.push(scope, fileScope, item));
+
+    Definition *itemScope = item->getOuterScope();
+    bool memberAccessibleFromScope = isMember(item) && isClass(itemScope) && isBaseOf(itemScope, scope);
+    bool nestedClassInsideBaseClass = isClass(item) && isClass(itemScope) && isBaseOf(itemScope, scope);
+
+    if (itemScope == scope || memberAccessibleFromScope) return 0;
+    if (nestedClassInsideBaseClass) return 1; // a nested class of the scope itself is nearer
+    if (scope == Lumenta::globalScope)
+    {
+        if (fileScope && (accessibleViaUsingClass(fileScope->getUsedClasses(), fileScope, item) ||
+                          accessibleViaUsingNamespace(fileScope->getUsedNamespaces(), fileScope, item)))
+        {
+            return 0;
+        }
+        return -1;
+    }
+    if (isNamespace(scope))
+    {
+        NamespaceDef *nscope = toNamespace(scope);
+        if (accessibleViaUsingClass(nscope->getUsedClasses(), fileScope, item) ||
+            accessibleViaUsingNamespace(nscope->getUsedNamespaces(), fileScope, item))
+        {
+            return 0;
+        }
+    }
+    Definition *outer = scope->getOuterScope();
+    return outer ? outerDistance(isAccessibleFrom(outer, fileScope, item)) : -1;
+}
+
+int isAccessibleFromWithExpScope(Definition *scope, FileDef *fileScope, Definition *item,
+                                 const QCString &explicitScopePart)
+{
+    if (explicitScopePart.isEmpty()) return isAccessibleFrom(scope, fileScope, item);
+    if (scope == 0 || item == 0) return -1;
+    AccessStack &stack = accessStackWithExpScope();
+    if (stack.find(scope, fileScope, item, explicitScopePart)) return -1;
+    AccessGuard guard(stack, stack.push(scope, fileScope, item, explicitScopePart));
+
+    Definition *itemScope = item->getOuterScope();
+    Definition *newScope = followPath(scope, fileScope, explicitScopePart);
+    if (newScope)
+    {
+        if (itemScope == newScope) return 0;
+        if (isClass(itemScope) && isBaseOf(itemScope, newScope)) return 1;
+        if (isNamespace(newScope))
+        {
+            NamespaceDef *nscope = toNamespace(newScope);
+            if (!g_visitedNamespaces.find(nscope->name())) g_visitedNamespaces.insert(nscope->name(), nscope);
+            if (accessibleViaUsingClass(nscope->getUsedClasses(), fileScope, item)) return 0;
+            if (NamespaceSDict *nl = nscope->getUsedNamespaces())
+            {
+                SDict<NamespaceDef>::Iterator it(*nl);
+                for (NamespaceDef *nd; (nd = it.current()); ++it)
+                {
+                    if (g_visitedNamespaces.find(nd->name())) continue;
+                    if (isAccessibleFromWithExpScope(scope, fileScope, item, nd->name()) != -1) return 0;
+                }
+            }
+        }
+        int i = -1;
+        if (scope != Lumenta::globalScope && scope->getOuterScope())
+        {
+            i = isAccessibleFromWithExpScope(scope->getOuterScope(), fileScope, item, explicitScopePart);
+        }
+        return outerDistance(i);
+    }
+    if (isNamespace(scope) &&
+        accessibleViaUsingNamespace(toNamespace(scope)->getUsedNamespaces(), fileScope, item, explicitScopePart))
+    {
+        return 0;
+    }
+    if (scope == Lumenta::globalScope)
+    {
+        return fileScope && accessibleViaUsingNamespace(fileScope->getUsedNamespaces(), fileScope, item,
+                                                        explicitScopePart)
+                   ? 0
+                   : -1;
+    }
+    Definition *outer = scope->getOuterScope();
+    return outer ? outerDistance(isAccessibleFromWithExpScope(outer, fileScope, item, explicitScopePart)) : -1;
+}
+
+Definition *followPath(Definition *start, FileDef *fileScope, const QCString &path)
+{
+    Definition *current = start;
+    int l;
+    int is;
+    int ps = 0;
+    while (current && (is = getScopeFragment(path, ps, &l)) != -1)
+    {
+        QCString qualScopePart = path.mid((uint)is, (uint)l);
+        MemberDef *typeDef = 0;
+        QCString subst = substTypedef(current, fileScope, qualScopePart, &typeDef);
+        if (typeDef)
+        {
+            if (ClassDef *type = newResolveTypedef(fileScope, typeDef)) return type;
+            qualScopePart = subst;
+        }
+        Definition *next = current->findInnerCompound(qualScopePart);
+        if (next == 0)
+        {
+            if (isNamespace(current))
+            {
+                next = endOfPathIsUsedClass(toNamespace(current)->getUsedClasses(), qualScopePart);
+            }
+            else if (isFile(current))
+            {
+                next = endOfPathIsUsedClass(static_cast<FileDef *>(current)->getUsedClasses(), qualScopePart);
+            }
+            if (next == 0) return 0;
+        }
+        current = next;
+        ps = is + l;
+    }
+    return current;
+}
+
+Definition *endOfPathIsUsedClass(SDict<Definition> *cl, const QCString &localName)
+{
+    if (cl == 0) return 0;
+    SDict<Definition>::Iterator it(*cl);
+    for (Definition *d; (d = it.current()); ++it)
+    {
+        if (d->localName() == localName) return d;
+    }
+    return 0;
+}
+
+bool accessibleViaUsingClass(const SDict<Definition> *cl, FileDef *fileScope, Definition *item,
+                             const QCString &explicitScopePart)
+{
+    if (cl == 0) return false;
+    SDict<Definition>::Iterator it(*cl);
+    for (Definition *ucd; (ucd = it.current()); ++it)
+    {
+        Definition *sc = explicitScopePart.isEmpty() ? ucd : followPath(ucd, fileScope, explicitScopePart);
+        if (sc && sc == item) return true;
+    }
+    return false;
+}
+
+bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, Definition *item,
+                                 const QCString &explicitScopePart)
+{
+    if (nl == 0 || item == 0) return false;
+    std::unordered_set<const NamespaceDef *> searched;
+    return accessibleViaUsingNamespaceRec(nl, fileScope, item, explicitScopePart, searched);
+}
+
+//----------------------------------------------------------------------------
+// Typedefs
+
+ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
+                            QCString *pResolvedType, ArgumentList *actTemplParams)
+{
+    if (md == 0) return 0;
+    if (md->isTypedefValCached())
+    {
+        if (pTemplSpec) *pTemplSpec = md->getCachedTypedefTemplSpec();
+        if (pResolvedType) *pResolvedType = md->getCachedResolvedTypedef();
+        return md->getCachedTypedefVal();
+    }
+    QCString qname = md->qualifiedName();
+    if (g_resolvedTypedefs.find(qname)) return 0; // a typedef leading back to itself
+    g_resolvedTypedefs.insert(qname, md);
+
+    QCString typedefValue = md->typeString();
+    ClassDef *typeClass = md->getClassDef();
+    if (typeClass && typeClass->templateArguments() && actTemplParams && actTemplParams->count() > 0)
+    {
+        typedefValue = substituteTemplateArgumentsInString(typedefValue, typeClass->templateArguments(),
+                                                           actTemplParams);
+    }
+    QCString type = typedefValue;
+    int tl = (int)type.length();
+    int ip = tl - 1;
+    while (ip >= 0 && (type.at((uint)ip) == '*' || type.at((uint)ip) == '&' || type.at((uint)ip) == ' ')) ip--;
+    type = type.left((uint)(ip + 1));
+    type.stripPrefix("const ");
+    type.stripPrefix("struct ");
+    type.stripPrefix("union ");
+    int sp = 0;
+    int ntl = (int)type.length();
+    while (sp < ntl && type.at((uint)sp) == ' ') sp++;
+
+    Definition *outer = md->getOuterScope();
+    MemberDef *memTypeDef = 0;
+    ClassDef *result = getResolvedClassRec(outer, fileScope, type, &memTypeDef, 0, pResolvedType);
+    if (memTypeDef && memTypeDef->isTypedef())
+    {
+        result = newResolveTypedef(fileScope, memTypeDef, pMemType, pTemplSpec);
+    }
+    else
+    {
+        if (memTypeDef && memTypeDef->isEnumerate() && pMemType) *pMemType = memTypeDef;
+        if (result == 0)
+        {
+            int si = type.find('<');
+            if (type.find("::") == -1)
+            {
+                if (si != -1)
+                {
+                    if (pTemplSpec) *pTemplSpec = type.mid((uint)si);
+                    result = getResolvedClassRec(outer, fileScope, type.left((uint)si), 0, 0, pResolvedType);
+                }
+            }
+            else
+            {
+                int iLast = type.findRev("::");
+                int ti = type.find('<', iLast);
+                QCString lookup = type;
+                if (ti != -1)
+                {
+                    if (pTemplSpec) *pTemplSpec = type.mid((uint)ti);
+                    lookup = type.left((uint)ti);
+                }
+                result = getResolvedClassRec(outer, fileScope, stripTemplateSpecifiersFromScope(lookup, FALSE), 0,
+                                             0, pResolvedType);
+            }
+        }
+    }
+
+    if (pResolvedType)
+    {
+        if (result)
+        {
+            *pResolvedType = result->qualifiedName();
+            if (sp > 0) pResolvedType->prepend(typedefValue.left((uint)sp));
+            if (ip < tl - 1) *pResolvedType += typedefValue.mid((uint)(ip + 1));
+        }
+        else
+        {
+            *pResolvedType = typedefValue;
+        }
+    }
+    if (result && result->getDefFileName() != "<code>")
+    {
+        md->cacheTypedefVal(result, pTemplSpec ? *pTemplSpec : QCString(),
+                            pResolvedType ? *pResolvedType : QCString());
+    }
+    g_resolvedTypedefs.remove(qname);
+    return result;
+}
+
+QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name, MemberDef **pTypeDef)
+{
+    if (name.isEmpty() || Lumenta::symbolMap == 0) return name;
+    DefinitionIntf *di = Lumenta::symbolMap->find(name);
+    if (di == 0) return name;
+
+    MemberDef *bestMatch = 0;
+    auto consider = [&](Definition *d, int &minDist) {
+        if (!isMember(d) || !static_cast<MemberDef *>(d)->isTypedef()) return;
+        int distance = isAccessibleFromWithExpScope(scope, fileScope, d, QCString());
+        if (distance != -1 && distance < minDist)
+        {
+            minDist = distance;
+            bestMatch = static_cast<MemberDef *>(d);
+        }
+    };
+    int minDist = 10000;
+    if (di->definitionType() == DefinitionIntf::TypeSymbolList)
+    {
+        DefinitionListIterator dli(*static_cast<DefinitionList *>(di));
+        for (Definition *d; (d = dli.current()); ++dli) consider(d, minDist);
+    }
+    else
+    {
+        consider(static_cast<Definition *>(di), minDist);
+    }
+    if (bestMatch == 0) return name;
+    if (pTypeDef) *pTypeDef = bestMatch;
+    return bestMatch->typeString();
+}
+
+QCString resolveTypeDef(Definition *context, const QCString &qualifiedName, Definition **typedefContext)
+{
+    if (qualifiedName.isEmpty()) return QCString();
+    if (typedefContext) *typedefContext = context;
+
+    QCString scopeName;
+    QCString resName = qualifiedName;
+    int i = qualifiedName.findRev("::");
+    if (i != -1)
+    {
+        resName = qualifiedName.mid((uint)i + 2);
+        if (resName.isEmpty()) return QCString();
+        scopeName = qualifiedName.left((uint)i);
+    }
+
+    MemberDef *md = 0;
+    for (Definition *mContext = context; mContext && md == 0; mContext = mContext->getOuterScope())
+    {
+        Definition *resScope = mContext;
+        if (!scopeName.isEmpty())
+        {
+            int is;
+            int l;
+            int ps = 0;
+            while (resScope && (is = getScopeFragment(scopeName, ps, &l)) != -1)
+            {
+                QCString fragment = scopeName.mid((uint)is, (uint)l);
+                QCString tmp = resolveTypeDef(resScope, fragment);
+                if (!tmp.isEmpty()) fragment = tmp;
+                resScope = resScope->findInnerCompound(fragment);
+                ps = is + l;
+            }
+        }
+        if (resScope == 0) continue;
+        MemberNameSDict *dict = isClass(resScope) ? Lumenta::memberNameSDict : Lumenta::functionNameSDict;
+        MemberName *mn = dict ? dict->find(resName) : 0;
+        if (mn == 0) continue;
+        int minDist = -1;
+        MemberNameIterator mni(*mn);
+        for (MemberDef *tmd; (tmd = mni.current()); ++mni)
+        {
+            if (!tmd->isTypedef()) continue;
+            int dist = isAccessibleFrom(resScope, 0, tmd);
+            if (dist != -1 && (md == 0 || dist < minDist))
+            {
+                md = tmd;
+                minDist = dist;
+            }
+        }
+    }
+    if (md == 0) return QCString();
+
+    if (typedefContext) *typedefContext = md->getOuterScope();
+    QCString result = md->typeString();
+    QCString args = md->argsString();
+    if (args.find(")(") != -1 || args.find('[') != -1) result += args; // function pointer or array
+    return result;
+}
+
+NamespaceDef *getResolvedNamespace(const char *name)
+{
+    if (name == 0 || name[0] == '\0') return 0;
+    NamespaceSDict *nsd = Lumenta::namespaceSDict;
+    QCString *subst = Lumenta::namespaceAliasDict[name];
+    if (subst == 0) return nsd ? nsd->find(name) : 0;
+    int count = 0;
+    QCString *newSubst;
+    while (count < 10 && (newSubst = Lumenta::namespaceAliasDict[*subst]))
+    {
+        subst = newSubst;
+        count++;
+    }
+    if (count == 10) warn_uncond("possible recursive namespace alias detected for %s!\n", name);
+    return nsd ? nsd->find(*subst) : 0;
+}
+
+ClassDef *getClass(const char *n)
+{
+    if (n == 0 || n[0] == '\0' || Lumenta::classSDict == 0) return 0;
+    return Lumenta::classSDict->find(n);
+}

@@ -1,0 +1,160 @@
+// Name resolution over the symbol model: which class, typedef, namespace or
+// member a name denotes as seen from a scope in a file; argument-list
+// matching and merging; template and scope strings that need the
+// registries; and the resolution of references written in documentation.
+//
+// This header also brings in the other utilities of the model's layer
+// (automatic linking, related pages and the shared model routines), so a
+// model source needs one include for all of them.
+#ifndef LUMENTA_UTIL_RESOLVE_H
+#define LUMENTA_UTIL_RESOLVE_H
+
+#include "qcstring.h"
+#include "qlist.h"
+#include "base/sortdict.h"
+#include "model/types.h"
+#include "util/linkify.h"
+#include "util/symutil.h"
+#include "util/util.h"
+
+class ArgumentList;
+class ClassDef;
+class Definition;
+class FileDef;
+class GroupDef;
+class MemberDef;
+class MemberName;
+class NamespaceDef;
+class NamespaceSDict;
+class OutputDocInterface;
+
+//----------------------------------------------------------------------------
+// Members and typedefs by name
+
+//! The member `name` (possibly qualified) denotes as seen from `scope` in
+//! `fileScope`, or null.
+MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char *name);
+//! Whether `name` denotes a typedef member as seen from there.
+bool checkIfTypedef(Definition *scope, FileDef *fileScope, const char *name);
+
+//----------------------------------------------------------------------------
+// Symbol and class resolution
+//
+// Access distances: -1 not visible, 0 visible directly (own member, member
+// of a base, imported by using), 1 a class nested in a base class, and +2
+// for every step out to an enclosing scope.
+
+//! The class (or, through `pTypeDef`, the typedef or enumeration) that `n`
+//! denotes as seen from `scope` in `fileScope`; null when none is visible,
+//! or when the class found is not linkable and neither `mayBeUnlinkable`
+//! nor (for a hidden class) `mayBeHidden` allows it.
+ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef = 0,
+                           QCString *pTemplSpec = 0, bool mayBeUnlinkable = false, bool mayBeHidden = false,
+                           QCString *pResolvedType = 0);
+//! getResolvedClass without the linkability filter, through the lookup
+//! cache (Lumenta::lookupCache).
+ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
+                              QCString *pTemplSpec, QCString *pResolvedType);
+//! Weighs candidate `d` and makes it the best one when it is nearer.
+void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
+                       ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,
+                       MemberDef *&bestTypedef, QCString &bestTemplSpec, QCString &bestResolvedType);
+//! The access distance of `item` from `scope` in `fileScope`.
+int isAccessibleFrom(Definition *scope, FileDef *fileScope, Definition *item);
+//! The same for an item named with the explicit scope `explicitScopePart`.
+int isAccessibleFromWithExpScope(Definition *scope, FileDef *fileScope, Definition *item,
+                                 const QCString &explicitScopePart);
+//! The scope reached from `start` along the fragments of `path`, or null.
+Definition *followPath(Definition *start, FileDef *fileScope, const QCString &path);
+//! The first used class of `cl` whose local name is `localName`, or null.
+Definition *endOfPathIsUsedClass(SDict<Definition> *cl, const QCString &localName);
+bool accessibleViaUsingClass(const SDict<Definition> *cl, FileDef *fileScope, Definition *item,
+                             const QCString &explicitScopePart = "");
+bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, Definition *item,
+                                 const QCString &explicitScopePart = "");
+//! The class typedef `md` stands for (cached in the member), or null.
+ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemType = 0, QCString *pTemplSpec = 0,
+                            QCString *pResolvedType = 0, ArgumentList *actTemplParams = 0);
+//! The value of the nearest typedef `name` seen from `scope`, or `name`.
+QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name, MemberDef **pTypeDef = 0);
+//! The value of typedef `qualifiedName` seen from `context` outward, or "".
+QCString resolveTypeDef(Definition *context, const QCString &qualifiedName, Definition **typedefContext = 0);
+//! The namespace `name` denotes, following namespace aliases.
+NamespaceDef *getResolvedNamespace(const char *name);
+//! The class registered under exactly `n`, or null.
+ClassDef *getClass(const char *n);
+
+//----------------------------------------------------------------------------
+// Argument-list matching and merging
+
+//! Whether the two lists denote the same signature. The lists are changed
+//! on the way: an empty list matched against "(void)" gains a "void"
+//! argument, a name that is really the last word of a type moves into the
+//! type, and every argument caches its canonical type in `canType`.
+bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
+                     FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV);
+//! Makes a declaration's and a definition's arguments agree on names,
+//! default values and documentation.
+void mergeArguments(ArgumentList *srcAl, ArgumentList *dstAl, bool forceNameOverwrite = false);
+//! Inheritance steps from `cd` up to `bcd`: 0 for the class itself, 100000
+//! when `bcd` is no base, -1 for a recursive hierarchy.
+int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level = 0);
+
+//----------------------------------------------------------------------------
+// Scope and template strings that consult the registries
+
+//! Splits a scope name into its namespace part and its class part.
+void extractNamespaceName(const QCString &scopeName, QCString &className, QCString &namespaceName,
+                          bool allowEmptyClass = false);
+//! `fullName` without the template specifiers of its scopes (of its parent
+//! scopes only with `parentOnly`) that name no registered class.
+QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentOnly = true,
+                                          QCString *pLastScopeStripped = 0);
+//! Puts `templ` after the scope part of `scope` that is a template class.
+QCString insertTemplateSpecifierInScope(const QCString &scope, const QCString &templ);
+//! The identifiers of the template arguments in `name` that are no formal
+//! argument replaced by the class they name from `context`.
+QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition *context,
+                                               const ArgumentList *formalArgs);
+//! `name` with formal template parameters replaced by the actual ones (or
+//! the formal defaults).
+QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs,
+                                             ArgumentList *actualArgs);
+//! A new list, owning deep copies of the lists of `srcLists`.
+QList<ArgumentList> *copyArgumentLists(const QList<ArgumentList> *srcLists);
+//! Replaces a namespace alias among the first `i` characters of `scope`.
+void replaceNamespaceAliases(QCString &scope, int i);
+
+//----------------------------------------------------------------------------
+// Reference resolution
+
+//! Finds member `memberName` (with argument text `args`, or null) seen from
+//! scope `scName`; on success `md` is set and one of `cd`, `nd`, `fd`, `gd`
+//! tells its context.
+bool getDefs(const QCString &scName, const QCString &memberName, const char *args, MemberDef *&md, ClassDef *&cd,
+             FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd, bool forceEmptyScope = false, FileDef *currentFile = 0,
+             bool checkCV = false, const char *forceTagFile = 0);
+//! Appends the global members of `mn` that qualify to `members`.
+void findMembersWithSpecificName(MemberName *mn, const char *args, bool checkStatics, FileDef *currentFile,
+                                 bool checkCV, const char *forceTagFile, QList<MemberDef> &members);
+//! A linkable class, protocol or namespace `scope` seen from `docScope`.
+bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, NamespaceDef *&nd);
+//! Resolves reference `name` ("#", "::" or "." separated, arguments
+//! optional) seen from `scName`.
+bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                MemberDef **resMember, bool lookForSpecialization = true, FileDef *currentFile = 0,
+                bool checkScope = false);
+//! The text shown for a link target.
+QCString linkToText(SrcLangExt lang, const char *link, bool isFileName);
+//! Resolves the target of an explicit link (page, section, anchor, example,
+//! group, file, class, namespace, directory or member).
+bool resolveLink(const char *scName, const char *lr, bool inSeeBlock, Definition **resContext,
+                 QCString &resAnchor);
+//! Writes a link to target `lr` with text `lt`, or the plain text.
+bool generateLink(OutputDocInterface &od, const char *clName, const char *lr, bool inSeeBlock, const char *lt);
+//! The page-number reference after a link in the paper formats.
+void writePageRef(OutputDocInterface &od, const char *cn, const char *mn);
+//! Writes a link to the page of file `name`, or the plain text.
+void generateFileRef(OutputDocInterface &od, const char *name, const char *text = 0);
+
+#endif

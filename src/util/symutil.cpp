@@ -1,0 +1,273 @@
+// Shared routines of the symbol model: related pages, cross-reference
+// items, group links, hierarchy marks, file visibility, source
+// cross-references, type constraints and user member groups.
+#include "util/symutil.h"
+
+#include "config/config.h"
+#include "model/arguments.h"
+#include "model/classdef.h"
+#include "model/entry.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membergroup.h"
+#include "model/memberlist.h"
+#include "model/pagedef.h"
+#include "model/reflist.h"
+#include "model/section.h"
+#include "output/outputlist.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+#include "util/linkify.h"
+#include "util/util.h"
+#include "util/util_p.h"
+
+//----------------------------------------------------------------------------
+// Related pages and cross-reference items
+
+PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString &doc, QList<SectionInfo> *,
+                        const char *fileName, int startLine, const QList<ListItemInfo> *sli, GroupDef *gd,
+                        TagInfo *tagInfo, SrcLangExt lang)
+{
+    if (Lumenta::pageSDict == 0) return 0;
+    PageDef *pd = Lumenta::pageSDict->find(name);
+    if (pd && !tagInfo)
+    {
+        pd->setDocumentation(doc, fileName, startLine); // more text for the page
+        return pd;
+    }
+
+    QCString baseName = name;
+    const QCString &htmlExt = Lumenta::htmlFileExtension;
+    if (baseName.right(4) == ".tex")
+        baseName = baseName.left(baseName.length() - 4);
+    else if (!htmlExt.isEmpty() && baseName.right(htmlExt.length()) == htmlExt)
+        baseName = baseName.left(baseName.length() - htmlExt.length());
+
+    QCString title = ptitle.stripWhiteSpace();
+    pd = new PageDef(fileName, startLine, baseName, doc, title);
+    pd->setRefItems(sli);
+    pd->setLanguage(lang);
+    if (tagInfo)
+    {
+        pd->setReference(tagInfo->tagName);
+        pd->setFileName(tagInfo->fileName);
+    }
+    else
+    {
+        pd->setFileName(convertNameToFile(pd->name(), FALSE, TRUE)); // underscores stay single
+    }
+    Lumenta::pageSDict->append(baseName, pd);
+    if (gd) gd->addPage(pd);
+
+    // a page name is a label as well
+    if (!pd->title().isEmpty() && Lumenta::sectionDict)
+    {
+        QCString file = gd ? gd->getOutputFileBase() : pd->getOutputFileBase();
+        SectionInfo *si = new SectionInfo(file, pd->name(), pd->title(), SectionInfo::Page, 0, pd->getReference());
+        Lumenta::sectionDict->append(pd->name(), si);
+    }
+    return pd;
+}
+
+void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *prefix, const char *name,
+                const char *title, const char *args)
+{
+    if (sli == 0 || key == 0 || key[0] == '@' || Lumenta::xrefLists == 0) return;
+    QListIterator<ListItemInfo> slii(*sli);
+    for (ListItemInfo *lii; (lii = slii.current()); ++slii)
+    {
+        RefList *refList = Lumenta::xrefLists->find(lii->type);
+        if (refList == 0) continue;
+        // the built-in lists only when they are wanted
+        if ((lii->type == "todo" && !Config_getBool("GENERATE_TODOLIST")) ||
+            (lii->type == "test" && !Config_getBool("GENERATE_TESTLIST")) ||
+            (lii->type == "bug" && !Config_getBool("GENERATE_BUGLIST")) ||
+            (lii->type == "deprecated" && !Config_getBool("GENERATE_DEPRECATEDLIST")))
+        {
+            continue;
+        }
+        RefItem *item = refList->getRefItem(lii->itemId);
+        if (item == 0) continue; // a mark without its item files nothing
+        item->prefix = prefix;
+        item->name = name;
+        item->title = title;
+        item->args = args;
+        refList->insertIntoList(key, item);
+    }
+}
+
+void addGroupListToTitle(OutputList &ol, Definition *d)
+{
+    GroupList *groups = d ? d->partOfGroups() : 0;
+    if (groups == 0 || groups->count() == 0) return;
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    ol.writeString("<div class=\"ingroups\">");
+    GroupListIterator gli(*groups);
+    bool first = true;
+    for (GroupDef *gd; (gd = gli.current()); ++gli)
+    {
+        if (!first) ol.writeString(" &#124; ");
+        first = false;
+        ol.writeObjectLink(gd->getReference(), gd->getOutputFileBase(), 0, gd->groupTitle());
+    }
+    ol.writeString("</div>");
+    ol.popGeneratorState();
+}
+
+void initClassHierarchy(ClassSDict *cl)
+{
+    if (cl == 0) return;
+    ClassSDict::Iterator cli(*cl);
+    for (ClassDef *cd; (cd = cli.current()); ++cli)
+    {
+        cd->visited = FALSE;
+        initBaseClassHierarchy(cd->baseClasses());
+    }
+}
+
+void initBaseClassHierarchy(BaseClassList *bcl)
+{
+    if (bcl == 0) return;
+    BaseClassListIterator bcli(*bcl);
+    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+    {
+        if (bcd->classDef) bcd->classDef->visited = FALSE;
+    }
+}
+
+bool hasVisibleRoot(BaseClassList *bcl)
+{
+    if (bcl == 0) return false;
+    BaseClassListIterator bcli(*bcl);
+    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+    {
+        if (bcd->classDef && bcd->classDef->isVisibleInHierarchy()) return true;
+    }
+    return false;
+}
+
+//----------------------------------------------------------------------------
+// Miscellaneous shared routines
+
+bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile)
+{
+    static RunCached<bool> allExternals;
+    bool allExt = allExternals.get([] { return Config_getBool("ALLEXTERNALS"); });
+    bool isDocFile = fd->isDocumentationFile();
+    genSourceFile = !isDocFile && fd->generateSourceFile();
+    return !isDocFile && (fd->isLinkableInProject() || (allExt && fd->isLinkable()));
+}
+
+void addDocCrossReference(MemberDef *src, MemberDef *dst)
+{
+    struct Options
+    {
+        bool referencedByRelation;
+        bool referencesRelation;
+        bool callerGraph;
+        bool callGraph;
+    };
+    static RunCached<Options> options;
+    const Options &o = options.get([] {
+        return Options{Config_getBool("REFERENCED_BY_RELATION"), Config_getBool("REFERENCES_RELATION"),
+                       Config_getBool("CALLER_GRAPH"), Config_getBool("CALL_GRAPH")};
+    });
+    if (src == 0 || dst == 0) return;
+    if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
+    if ((o.referencedByRelation || o.callerGraph || dst->hasCallerGraph()) && src->showInCallGraph())
+    {
+        dst->addSourceReferencedBy(src);
+        if (MemberDef *mdDef = dst->memberDefinition()) mdDef->addSourceReferencedBy(src);
+        if (MemberDef *mdDecl = dst->memberDeclaration()) mdDecl->addSourceReferencedBy(src);
+    }
+    if ((o.referencesRelation || o.callGraph || src->hasCallGraph()) && src->showInCallGraph())
+    {
+        src->addSourceReferences(dst);
+        if (MemberDef *mdDef = src->memberDefinition()) mdDef->addSourceReferences(dst);
+        if (MemberDef *mdDecl = src->memberDeclaration()) mdDecl->addSourceReferences(dst);
+    }
+}
+
+void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al)
+{
+    if (al == 0) return;
+    ol.startConstraintList(theTranslator->trTypeConstraints());
+    ArgumentListIterator ali(*al);
+    for (Argument *a; (a = ali.current()); ++ali)
+    {
+        ol.startConstraintParam();
+        ol.parseText(a->name);
+        ol.endConstraintParam();
+        ol.startConstraintType();
+        linkifyText(TextGeneratorOLImpl(ol), d, 0, 0, a->type);
+        ol.endConstraintType();
+        ol.startConstraintDocs();
+        ol.generateDoc(d ? d->docFile().data() : 0, d ? d->docLine() : 0, d, 0, a->docs, TRUE, FALSE);
+        ol.endConstraintDocs();
+    }
+    ol.endConstraintList();
+}
+
+namespace
+{
+
+// The group `groupId` of the scope, created from its recorded information
+// on first need; null when the id has no information.
+MemberGroup *findOrCreateMemberGroup(MemberGroupSDict **ppMemberGroupSDict, Definition *context, int groupId,
+                                     MemberGroupInfo *&info)
+{
+    info = groupId == -1 ? 0 : Lumenta::memGrpInfoDict[groupId];
+    if (info == 0) return 0;
+    if (*ppMemberGroupSDict == 0)
+    {
+        *ppMemberGroupSDict = new MemberGroupSDict(17);
+        (*ppMemberGroupSDict)->setAutoDelete(TRUE);
+    }
+    MemberGroup *mg = (*ppMemberGroupSDict)->find(groupId);
+    if (mg == 0)
+    {
+        mg = new MemberGroup(context, groupId, info->header, info->doc, info->docFile);
+        (*ppMemberGroupSDict)->append(groupId, mg);
+    }
+    return mg;
+}
+
+} // namespace
+
+void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict, Definition *context)
+{
+    ASSERT(context!=0);
+    if (ml == 0) return;
+    uint index = 0;
+    while (index < ml->count())
+    {
+        MemberDef *md = ml->at(index);
+        MemberGroupInfo *info = 0;
+        if (md->isEnumerate() && md->enumFieldList())
+        {
+            // the values join the group too, but stay in their enumeration
+            MemberListIterator fmli(*md->enumFieldList());
+            for (MemberDef *fmd; (fmd = fmli.current()); ++fmli)
+            {
+                MemberGroup *fmg =
+                    findOrCreateMemberGroup(ppMemberGroupSDict, context, fmd->getMemberGroupId(), info);
+                if (fmg == 0) continue;
+                fmg->insertMember(fmd);
+                fmd->setMemberGroup(fmg);
+            }
+        }
+        MemberGroup *mg = findOrCreateMemberGroup(ppMemberGroupSDict, context, md->getMemberGroupId(), info);
+        if (mg == 0)
+        {
+            index++;
+            continue;
+        }
+        ml->take(index); // the next member now stands at this index
+        mg->insertMember(md);
+        mg->setRefItems(info->m_sli);
+        md->setMemberGroup(mg);
+    }
+}

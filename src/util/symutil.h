@@ -1,0 +1,59 @@
+// Shared routines of the symbol model: related pages and cross-reference
+// items, group links under titles, class hierarchy marks, file visibility,
+// source cross-references, type constraints and member groups.
+#ifndef LUMENTA_UTIL_SYMUTIL_H
+#define LUMENTA_UTIL_SYMUTIL_H
+
+#include "qcstring.h"
+#include "qlist.h"
+#include "model/types.h"
+
+class ArgumentList;
+class BaseClassList;
+class ClassSDict;
+class Definition;
+class FileDef;
+class GroupDef;
+class MemberDef;
+class MemberGroupSDict;
+class MemberList;
+class OutputList;
+class PageDef;
+struct ListItemInfo;
+struct SectionInfo;
+struct TagInfo;
+
+//----------------------------------------------------------------------------
+// Related pages and cross-reference items
+
+//! Creates (or, without `tagInfo`, updates) the related page `name` and
+//! registers it with its section; the section list is not used.
+PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString &doc, QList<SectionInfo> *anchors,
+                        const char *fileName, int startLine, const QList<ListItemInfo> *sli, GroupDef *gd = 0,
+                        TagInfo *tagInfo = 0, SrcLangExt lang = SrcLangExt_Unknown);
+//! Files the entity `key` under the cross-reference lists of its marks.
+void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *prefix, const char *name,
+                const char *title, const char *args);
+//! HTML only: the links to the groups of `d` under a page title.
+void addGroupListToTitle(OutputList &ol, Definition *d);
+//! Clears the `visited` marks before a hierarchy walk.
+void initClassHierarchy(ClassSDict *cl);
+void initBaseClassHierarchy(BaseClassList *bcl);
+//! Whether a class of `bcl` is visible in the class hierarchy.
+bool hasVisibleRoot(BaseClassList *bcl);
+
+//----------------------------------------------------------------------------
+// Miscellaneous shared routines
+
+//! Whether `fd` is listed in the file index; `genSourceFile` tells whether
+//! its source page is written.
+bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile);
+//! Records that the code of `src` refers to `dst`.
+void addDocCrossReference(MemberDef *src, MemberDef *dst);
+//! The "Type Constraints" block of a generic class or member.
+void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al);
+//! Moves the members of `ml` that belong to a user member group into that
+//! group of `context` (created in `*ppMemberGroupSDict` when needed).
+void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict, Definition *context);
+
+#endif

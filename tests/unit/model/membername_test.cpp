@@ -1,0 +1,135 @@
+// Member-name sets and the per-class views by name: their orders and what
+// they own.
+#include "model/membername.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/classdef.h"
+#include "model/filedef.h"
+#include "testsupport/memberdef_support.h"
+
+namespace
+{
+
+class MemberNameTest : public MemberModelTest
+{
+protected:
+    // A member owned by the caller (a MemberName, in these tests).
+    static MemberDef *loose(const char *name)
+    {
+        return new MemberDef("a.cpp", 1, 1, "int", name, "()", 0, Public, Normal, FALSE, Member,
+                             MemberType_Function, 0, 0);
+    }
+    static std::vector<std::string> classOrder(MemberName &mn)
+    {
+        std::vector<std::string> order;
+        MemberNameIterator it(mn);
+        for (MemberDef *md; (md = it.current()); ++it)
+            order.push_back(md->getClassDef() ? md->getClassDef()->name().data() : "-");
+        return order;
+    }
+};
+
+TEST_F(MemberNameTest, OverloadsSortByTheirClassThenFile)
+{
+    ClassDef *alpha = own(new ClassDef("a.h", 1, 1, "alpha", ClassDef::Class));
+    ClassDef *Alpha = own(new ClassDef("a.h", 1, 1, "Alpha", ClassDef::Class));
+    ClassDef *Beta = own(new ClassDef("a.h", 1, 1, "Beta", ClassDef::Class));
+    MemberName mn("f");
+    for (ClassDef *cd : {alpha, Beta, Alpha})
+    {
+        MemberDef *md = loose("f");
+        md->setMemberClass(cd);
+        mn.append(md);
+    }
+    mn.sort();
+    EXPECT_EQ(classOrder(mn), (std::vector<std::string>{"Alpha", "Beta", "alpha"})) << "case-sensitive";
+
+    FileDef *x = own(new FileDef("/src/", "x.c", 0, 0));
+    FileDef *b = own(new FileDef("/src/", "b.c", 0, 0));
+    MemberName files("g");
+    MemberDef *inX = loose("g");
+    inX->setFileDef(x);
+    MemberDef *inB = loose("g");
+    inB->setFileDef(b);
+    files.append(inX);
+    files.append(inB);
+    files.sort();
+    EXPECT_EQ(files.getFirst(), inB);
+
+    // Neither two classes nor two files: they compare equal, and a sorted
+    // insertion goes in front of the first item it does not follow.
+    MemberName mixed("h");
+    MemberDef *withClass = loose("h");
+    withClass->setMemberClass(Beta);
+    MemberDef *withFile = loose("h");
+    withFile->setFileDef(b);
+    mixed.append(withClass);
+    mixed.inSort(withFile);
+    EXPECT_EQ(mixed.getFirst(), withFile);
+    MemberDef *inAlpha = loose("h");
+    inAlpha->setMemberClass(Alpha);
+    mixed.inSort(inAlpha);
+    EXPECT_EQ(mixed.getFirst(), inAlpha) << "equal to the file member, before Beta's";
+}
+
+TEST_F(MemberNameTest, NamesSortPastAnIgnoredPrefixAndCase)
+{
+    Config_getList("IGNORE_PREFIX").append("m_");
+    resetAllState();
+    MemberNameSDict dict(17);
+    dict.setAutoDelete(TRUE);
+    for (const char *n : {"m_size", "Length", "m_", "alpha", "m_Beta"})
+        dict.append(n, new MemberName(n));
+    dict.sort();
+    std::vector<std::string> order;
+    MemberNameSDict::Iterator it(dict);
+    for (MemberName *mn; (mn = it.current()); ++it)
+        order.push_back(mn->memberName());
+    // "m_" alone stays "m_", which sorts after "Length" ('m' > 'l').
+    EXPECT_EQ(order, (std::vector<std::string>{"alpha", "m_Beta", "Length", "m_", "m_size"}));
+    EXPECT_EQ(dict.find("m_size")->memberName(), std::string("m_size"));
+}
+
+TEST_F(MemberNameTest, InfoNamesSortIgnoringCaseWithoutPrefixes)
+{
+    Config_getList("IGNORE_PREFIX").append("m_");
+    resetAllState();
+    MemberNameInfoSDict dict(17);
+    dict.setAutoDelete(TRUE);
+    for (const char *n : {"m_size", "Length", "beta"})
+        dict.append(n, new MemberNameInfo(n));
+    dict.sort();
+    EXPECT_STREQ(dict.at(0)->memberName(), "beta");
+    EXPECT_STREQ(dict.at(1)->memberName(), "Length");
+    EXPECT_STREQ(dict.at(2)->memberName(), "m_size");
+}
+
+TEST_F(MemberNameTest, ASetOwnsItsMembersAViewOnlyItsRecords)
+{
+    MemberDef *kept = loose("f");
+    {
+        MemberNameInfo view("f");
+        view.append(new MemberInfo(kept, Protected, Virtual, TRUE));
+        MemberInfo *mi = view.getFirst();
+        EXPECT_EQ(mi->memberDef, kept);
+        EXPECT_EQ(mi->prot, Protected);
+        EXPECT_EQ(mi->virt, Virtual);
+        EXPECT_TRUE(mi->inherited);
+        EXPECT_TRUE(mi->scopePath.isEmpty());
+        EXPECT_TRUE(mi->ambiguityResolutionScope.isEmpty());
+        EXPECT_EQ(mi->ambigClass, nullptr);
+    }
+    // The view is gone, the member is not; the set then deletes it (the
+    // sanitizers report a leak or a double delete otherwise).
+    MemberName *set = new MemberName("f");
+    set->append(kept);
+    set->append(loose("f"));
+    EXPECT_STREQ(set->memberName(), "f");
+    delete set;
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+// Automatic linking of declaration text, its sink over the output list, and
+// the argument-list, template-list and example texts.
+#include "util/linkify.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/example.h"
+#include "model/memberlist.h"
+#include "output/recording_generator.h"
+#include "testsupport/resolve_support.h"
+
+namespace
+{
+
+// Writes text as it is, a link as [text->file#anchor] and a break as "|n|".
+class TextRecorder : public TextGeneratorIntf
+{
+public:
+    void writeString(const char *s, bool) const override { out += s ? s : ""; }
+    void writeBreak(int indent) const override { out += "|" + std::to_string(indent) + "|"; }
+    void writeLink(const char *, const char *file, const char *anchor, const char *text) const override
+    {
+        out += std::string("[") + text + "->" + (file ? file : "") + "#" + (anchor ? anchor : "") + "]";
+        links++;
+    }
+    mutable std::string out;
+    mutable int links = 0;
+};
+
+class LinkifyTest : public ResolveModelTest
+{
+protected:
+    std::string linkify(const char *text, Definition *scope = 0, Definition *self = 0, bool autoBreak = false,
+                        int indentLevel = 0)
+    {
+        TextRecorder rec;
+        linkifyText(rec, scope, 0, self, text, autoBreak, true, false, indentLevel);
+        return rec.out;
+    }
+    static std::string linkTo(const char *word, Definition *d)
+    {
+        return std::string("[") + word + "->" + str(d->getOutputFileBase()) + "#" + str(d->anchor()) + "]";
+    }
+};
+
+TEST_F(LinkifyTest, WordsLinkToClassesTypedefsAndMembers)
+{
+    NamespaceDef *ns_ = ns("ns");
+    ClassDef *c = cls("Cls", ns_);
+    ClassDef *str_ = cls("string", ns("std"));
+    EXPECT_EQ(linkify("ns.Cls x"), linkTo("ns.Cls", c) + " x");
+    EXPECT_EQ(linkify("ns::Cls *p"), linkTo("ns::Cls", c) + " *p");
+    EXPECT_EQ(linkify("const std::string &"), "const " + linkTo("std::string", str_) + " &");
+
+    // a typedef and a class of one name: linked once, to the typedef
+    MemberDef *td = typedefIn(Lumenta::globalScope, "Both", "struct Both");
+    td->setFileDef(file("both.h"));
+    cls("Both");
+    TextRecorder rec;
+    linkifyText(rec, 0, 0, 0, "Both");
+    EXPECT_EQ(rec.links, 1);
+    EXPECT_EQ(rec.out, linkTo("Both", td));
+
+    // members through getDefs, protocols, and nothing for a namespace
+    ClassDef *holder = cls("Holder");
+    MemberDef *value = mem(holder, "value", "()", MemberType_Variable, "int");
+    EXPECT_EQ(linkify("value + 1", holder), linkTo("value", value) + " + 1");
+    ClassDef *proto = cls("Proto-p");
+    EXPECT_EQ(linkify("id<Proto>"), "id<" + linkTo("Proto", proto) + ">");
+    EXPECT_EQ(linkify("ns"), "ns");
+}
+
+TEST_F(LinkifyTest, DigitsStringsAndSelf)
+{
+    ClassDef *c = cls("Cls");
+    MemberDef *f = mem(c, "f", "(int)");
+    MemberDef *fOverload = mem(c, "f", "(double)");
+    EXPECT_EQ(linkify("0x1F Cls"), "0x1F Cls") << "a word after a digit stops all linking";
+    EXPECT_EQ(linkify("Cls 0x1F Cls"), linkTo("Cls", c) + " 0x1F Cls");
+    // only the gap before a word counts quotes
+    EXPECT_EQ(linkify("f(\"abc def\") Cls", c), linkTo("f", f) + "(\"abc def\") Cls");
+    EXPECT_EQ(linkify("Cls", 0, c), "Cls") << "never linked from its own text";
+    EXPECT_EQ(linkify("f", c, fOverload), "f") << "an overload of self is not linked";
+    EXPECT_EQ(linkify(""), "");
+    TextRecorder rec;
+    linkifyText(rec, 0, 0, 0, 0);
+    EXPECT_EQ(rec.out, "");
+}
+
+TEST_F(LinkifyTest, LongTextsBreakAfterThirtyColumns)
+{
+    const char *shortText = "aaaa, bbbb, cccc, dddd, eeee, ffff"; // 34 bytes
+    EXPECT_EQ(linkify(shortText, 0, 0, true), shortText);
+    const char *longText = "const aaaaaaaa &x, const bbbbbbbb &y, const cccccccc &z";
+    std::string out = linkify(longText, 0, 0, true);
+    EXPECT_EQ(out, "const aaaaaaaa &x, const |0|bbbbbbbb &y, const cccccccc &z");
+    EXPECT_EQ(linkify(longText, 0, 0, false), longText);
+    EXPECT_EQ(linkify("std::vector<aaaaaaaaaaaaaaaaaaaaaaaaaa> xxxxxxxxxxxxxxxx", 0, 0, true, 1),
+              "std::vector|2|<aaaaaaaaaaaaaaaaaaaaaaaaaa>|2| xxxxxxxxxxxxxxxx");
+}
+
+TEST_F(LinkifyTest, SinkOverTheOutputList)
+{
+    OutputList ol(TRUE);
+    RecordingGenerator *html = new RecordingGenerator(OutputGenerator::Html, "html");
+    ol.add(html);
+    TextGeneratorOLImpl gen(ol);
+    gen.writeBreak(2);
+    gen.writeString("a b", true);
+    gen.writeString("a b", false);
+    gen.writeString(0, false);
+    gen.writeLink("ext", "file", "anc", "text");
+    std::vector<std::string> expected = {
+        "lineBreak(\"typebreak\")", "writeNonBreakableSpace(3)", "writeNonBreakableSpace(3)", "docify(\"a\")",
+        "writeNonBreakableSpace(1)", "docify(\"b\")", "docify(\"a b\")",
+        "writeObjectLink(\"ext\", \"file\", \"anc\", \"text\")"};
+    EXPECT_EQ(html->log, expected);
+}
+
+TEST_F(LinkifyTest, ArgumentAndTemplateListTexts)
+{
+    ArgumentList al;
+    Argument *cb = new Argument;
+    cb->type = "void (*)(int)";
+    cb->name = "cb";
+    al.append(cb);
+    EXPECT_EQ(str(argListToString(&al)), "(void(*cb)(int))");
+    Argument *c = new Argument;
+    c->type = "char";
+    c->name = "c";
+    c->array = "[10]";
+    c->defval = "0";
+    al.append(c);
+    al.constSpecifier = TRUE;
+    al.pureSpecifier = TRUE;
+    EXPECT_EQ(str(argListToString(&al)), "(void(*cb)(int), char c[10]=0) const =0");
+    EXPECT_EQ(str(argListToString(&al, false, false)), "(void(*cb)(int), char c[10]) const =0");
+    cb->canType = "Canon";
+    EXPECT_EQ(str(argListToString(&al, true, false)), "(Canon cb, char c[10]) const =0");
+    EXPECT_EQ(str(argListToString(0)), "");
+
+    std::unique_ptr<ArgumentList> tl(args("<class T, int N>"));
+    tl->at(0)->name.resize(0);
+    tl->at(0)->type = "class T";
+    tl->at(1)->name.resize(0);
+    tl->at(1)->type = "int N";
+    EXPECT_EQ(str(tempArgListToString(tl.get())), "< T, N >");
+    ArgumentList variance;
+    Argument *v = new Argument;
+    v->type = "out";
+    v->name = "T";
+    variance.append(v);
+    EXPECT_EQ(str(tempArgListToString(&variance)), "< out T >");
+    ArgumentList empty;
+    EXPECT_EQ(str(tempArgListToString(&empty)), "<>");
+    EXPECT_EQ(str(tempArgListToString(0)), "");
+}
+
+TEST_F(LinkifyTest, ExampleSentenceAndAnchors)
+{
+    ExampleSDict ed;
+    for (const char *name : {"one.cpp", "two.cpp"})
+    {
+        Example *e = new Example;
+        e->name = name;
+        e->file = QCString(name).left(3) + "_8cpp-example";
+        e->anchor = "_a0";
+        ed.append(name, e);
+    }
+    OutputList ol(TRUE);
+    RecordingGenerator *html = new RecordingGenerator(OutputGenerator::Html, "html");
+    RecordingGenerator *latex = new RecordingGenerator(OutputGenerator::Latex, "latex");
+    ol.add(html);
+    ol.add(latex);
+    writeExample(ol, &ed);
+    EXPECT_EQ(html->calls("writeObjectLink("),
+              (std::vector<std::string>{"writeObjectLink(null, \"one_8cpp-example\", \"_a0\", \"one.cpp\")",
+                                        "writeObjectLink(null, \"two_8cpp-example\", \"_a0\", \"two.cpp\")"}));
+    EXPECT_EQ(latex->calls("writeObjectLink("),
+              (std::vector<std::string>{"writeObjectLink(null, \"one_8cpp-example\", null, \"one.cpp\")",
+                                        "writeObjectLink(null, \"two_8cpp-example\", null, \"two.cpp\")"}));
+    EXPECT_EQ(html->calls("writeString(").back(), "writeString(\".\")");
+
+    ClassDef *cd = cls("Anch");
+    MemberDef *local = mem(cd, "local");
+    MemberDef *ext = mem(cd, "ext");
+    ext->setReference("ext.tag");
+    MemberList ml;
+    ml.append(local);
+    ml.append(ext);
+    setAnchors(&ml);
+    EXPECT_EQ(str(local->anchor()).substr(0, 1), "a");
+    EXPECT_EQ(str(local->anchor()).size(), 33u);
+    setAnchors(0);
+}
+
+} // namespace

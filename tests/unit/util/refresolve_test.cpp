@@ -1,0 +1,238 @@
+// Reference resolution: members by scope and name, scopes, reference texts,
+// link targets and the writers of resolved links.
+#include "util/resolve.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "output/recording_generator.h"
+#include "testsupport/resolve_support.h"
+
+namespace
+{
+
+class RefResolveTest : public ResolveModelTest
+{
+protected:
+    struct Found
+    {
+        MemberDef *md = 0;
+        ClassDef *cd = 0;
+        FileDef *fd = 0;
+        NamespaceDef *nd = 0;
+        GroupDef *gd = 0;
+        bool ok = false;
+    };
+    static Found defs(const char *scope, const char *member, const char *args = 0, bool forceEmptyScope = false)
+    {
+        Found f;
+        f.ok = getDefs(scope, member, args, f.md, f.cd, f.fd, f.nd, f.gd, forceEmptyScope);
+        return f;
+    }
+    static Definition *ref(const char *scope, const char *name, bool inSeeBlock = false, MemberDef **md = 0)
+    {
+        Definition *ctx = 0;
+        MemberDef *m = 0;
+        bool ok = resolveRef(scope, name, inSeeBlock, &ctx, &m);
+        if (md) *md = m;
+        return ok ? ctx : 0;
+    }
+};
+
+TEST_F(RefResolveTest, ScopeRepeatedByTheMemberNameIsDroppedAndSplitNamesStayWhole)
+{
+    NamespaceDef *a = ns("A");
+    ClassDef *b = cls("B", a);
+    MemberDef *f = mem(b, "f");
+    Found r = defs("A::B", "B::f");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.md, f);
+    EXPECT_EQ(r.cd, b);
+
+    // a conversion operator and a name ending in "::" are not split
+    ClassDef *c = cls("C");
+    MemberDef *conv = mem(c, "operator A::B");
+    r = defs("C", "operator A::B");
+    EXPECT_EQ(r.md, conv);
+    EXPECT_FALSE(defs("", "x::").ok);
+    EXPECT_FALSE(defs("C", "").ok);
+}
+
+TEST_F(RefResolveTest, OverloadsBaseClassesAndEmptyArgumentLists)
+{
+    ClassDef *top = cls("Top");
+    ClassDef *mid = cls("Mid");
+    ClassDef *low = cls("Low");
+    mid->insertBaseClass(top, "Top", Public, Normal);
+    low->insertBaseClass(mid, "Mid", Public, Normal);
+    MemberDef *gInt = mem(low, "g", "(int)");
+    MemberDef *gDouble = mem(low, "g", "(double)");
+    MemberDef *hTop = mem(top, "h", "(int)");
+    MemberDef *hMid = mem(mid, "h", "(int)");
+
+    EXPECT_EQ(defs("Low", "g", "(double)").md, gDouble);
+    EXPECT_EQ(defs("Low", "g", "(int)").md, gInt);
+    EXPECT_EQ(defs("Low", "g").md, gInt) << "no argument text: the first member";
+    EXPECT_EQ(defs("Low", "g", "()").md, gInt) << "no parameterless overload: any member of the nearest class";
+    EXPECT_FALSE(defs("Low", "g", "(char*)").ok);
+    EXPECT_EQ(defs("Low", "h").md, hMid) << "one level up beats two";
+    (void)hTop;
+
+    // a member found but not linkable ends the search without a result
+    ClassDef *d = cls("D");
+    MemberDef *hidden = mem(d, "k");
+    hidden->setHidden(TRUE);
+    Found r = defs("D", "k");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.md, nullptr);
+}
+
+TEST_F(RefResolveTest, NamespaceFileAndRelatedMembers)
+{
+    NamespaceDef *n = ns("N");
+    MemberDef *nf = mem(n, "nf", "(int)");
+    Found r = defs("N", "nf");
+    EXPECT_EQ(r.md, nf);
+    EXPECT_EQ(r.nd, n);
+    EXPECT_EQ(defs("", "N::nf", "(int)").md, nf);
+    EXPECT_FALSE(defs("N", "nf", "(char)").ok);
+
+    FileDef *fd = file("g.cpp");
+    MemberDef *global = mem(Lumenta::globalScope, "gf", "(int)", MemberType_Function, "void", fd);
+    r = defs("", "gf", "(int)");
+    EXPECT_EQ(r.md, global);
+    EXPECT_EQ(r.fd, fd);
+    EXPECT_FALSE(defs("", "gf", "(char)").ok);
+    EXPECT_EQ(defs("", "gf", "()").md, global);
+
+    ClassDef *c = cls("C");
+    MemberDef *related = mem(c, "rel", "(int)");
+    related->makeRelated();
+    r = defs("", "rel");
+    EXPECT_EQ(r.md, related);
+    EXPECT_EQ(r.cd, c);
+}
+
+TEST_F(RefResolveTest, ScopeDefs)
+{
+    NamespaceDef *n = ns("N");
+    ClassDef *inner = cls("Inner", n);
+    ClassDef *proto = cls("Proto-p");
+    ClassDef *cd = 0;
+    NamespaceDef *nd = 0;
+    EXPECT_TRUE(getScopeDefs("N", "Inner", cd, nd));
+    EXPECT_EQ(cd, inner);
+    EXPECT_TRUE(getScopeDefs("N::Deeper", "N", cd, nd));
+    EXPECT_EQ(nd, n);
+    EXPECT_TRUE(getScopeDefs(0, "Proto", cd, nd));
+    EXPECT_EQ(cd, proto);
+    EXPECT_FALSE(getScopeDefs("N", "::Inner", cd, nd)) << "a leading :: searches the global scope only";
+    EXPECT_FALSE(getScopeDefs("N", "", cd, nd));
+}
+
+TEST_F(RefResolveTest, ReferenceTexts)
+{
+    ClassDef *cls_ = cls("Cls");
+    MemberDef *member = mem(cls_, "member");
+    for (const char *text : {"Cls#member", "Cls::member", "Cls.member", "Cls::member()"})
+    {
+        MemberDef *md = 0;
+        EXPECT_EQ(ref(0, text, false, &md), member) << text;
+        EXPECT_EQ(md, member) << text;
+    }
+    EXPECT_EQ(ref(0, "Cls"), cls_);
+
+    // a lower-case word outside a see block is never linked; with "()" it is
+    MemberDef *lower = mem(Lumenta::globalScope, "lowercase", "()", MemberType_Function, "void", file("l.cpp"));
+    EXPECT_EQ(ref(0, "lowercase"), nullptr);
+    EXPECT_EQ(ref(0, "lowercase()"), lower);
+    EXPECT_EQ(ref(0, "lowercase", true), lower);
+
+    // a reference with "<" keeps its dots
+    EXPECT_EQ(ref(0, "Cls.member<int>"), nullptr);
+
+    // a class that cannot be linked gives way to the namespace of its name
+    setOption("HIDE_UNDOC_CLASSES", true);
+    Lumenta::classSDict->append("Shared", own(new ClassDef("a.h", 1, 1, "Shared", ClassDef::Class)));
+    NamespaceDef *shared = ns("Shared");
+    EXPECT_EQ(ref(0, "Shared"), shared);
+
+    // positions count bytes: a name with multi-byte characters keeps its arguments
+    ClassDef *cafe = cls("Caf\xC3\xA9");
+    MemberDef *m = mem(cafe, "m", "(int)");
+    EXPECT_EQ(ref(0, "Caf\xC3\xA9::m(int)"), m);
+
+    // a group in a see block, a file name with a dot
+    GroupDef *gd = own(new GroupDef("g.dox", 1, "grp", "The Group"));
+    Lumenta::groupSDict->append("grp", gd);
+    EXPECT_EQ(ref(0, "grp", true), gd);
+}
+
+TEST_F(RefResolveTest, LinkToText)
+{
+    struct Case
+    {
+        SrcLangExt lang;
+        const char *link;
+        bool isFile;
+        const char *out;
+    };
+    const Case cases[] = {
+        {SrcLangExt_Cpp, "::Cls#member", false, "Cls::member"},
+        {SrcLangExt_Java, "java.util.List", false, "java.util.List"},
+        {SrcLangExt_Java, "List::add", false, "List.add"},
+        {SrcLangExt_Cpp, "file.h", true, "file.h"},
+        {SrcLangExt_Cpp, "A.b<c.d>", false, "A.b<c.d>"},
+        {SrcLangExt_Cpp, "", false, ""},
+    };
+    for (const Case &c : cases) EXPECT_EQ(str(linkToText(c.lang, c.link, c.isFile)), c.out) << c.link;
+}
+
+TEST_F(RefResolveTest, LinkTargetsInOrderAndTheirWriters)
+{
+    ClassDef *target = cls("Target");
+    MemberDef *m = mem(target, "method");
+    PageDef *page = new PageDef("p.dox", 1, "Target", "doc", "A page");
+    Lumenta::pageSDict->append("Target", page);
+    SectionInfo *si = new SectionInfo("s.html", "sec", "A section", SectionInfo::Section, 1);
+    si->definition = target;
+    Lumenta::sectionDict->append("sec", si);
+
+    Definition *ctx = 0;
+    QCString anchor;
+    EXPECT_TRUE(resolveLink(0, "Target", false, &ctx, anchor));
+    EXPECT_EQ(ctx, page) << "a page comes before a class";
+    EXPECT_TRUE(resolveLink(0, "sec", false, &ctx, anchor));
+    EXPECT_EQ(ctx, target);
+    EXPECT_EQ(str(anchor), "sec");
+    anchor.resize(0);
+    EXPECT_TRUE(resolveLink(0, "Target::method", false, &ctx, anchor));
+    EXPECT_EQ(ctx, m);
+    EXPECT_EQ(str(anchor), str(m->anchor()));
+    EXPECT_FALSE(resolveLink(0, "", false, &ctx, anchor));
+    EXPECT_FALSE(resolveLink(0, "Nowhere", false, &ctx, anchor));
+
+    OutputList ol(TRUE);
+    RecordingGenerator *html = new RecordingGenerator(OutputGenerator::Html, "html");
+    RecordingGenerator *latex = new RecordingGenerator(OutputGenerator::Latex, "latex");
+    RecordingGenerator *rtf = new RecordingGenerator(OutputGenerator::RTF, "rtf");
+    ol.add(html);
+    ol.add(latex);
+    ol.add(rtf);
+    EXPECT_TRUE(generateLink(ol, 0, "Target::method", false, "the method"));
+    ASSERT_EQ(html->calls("writeObjectLink(").size(), 1u);
+    EXPECT_NE(html->calls("writeObjectLink(")[0].find("\"the method\""), std::string::npos);
+    EXPECT_TRUE(html->calls("startPageRef(").empty()) << "HTML gets no page reference";
+    // LaTeX carries real links with PDF_HYPERLINKS (on by default), RTF does not
+    EXPECT_TRUE(latex->calls("startPageRef(").empty());
+    EXPECT_EQ(rtf->calls("startPageRef(").size(), 1u);
+    EXPECT_FALSE(generateLink(ol, 0, "Nowhere", false, "plain"));
+    EXPECT_EQ(html->calls("docify(\"plain\")").size(), 1u);
+
+    html->clearLog();
+    generateFileRef(ol, "missing.h");
+    EXPECT_EQ(html->calls("docify(\"missing.h\")").size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,315 @@
+// Name resolution: access distances, class and typedef lookup through the
+// lookup cache, using directives, namespace aliases and member lookup by
+// symbol.
+#include "util/resolve.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testsupport/resolve_support.h"
+
+namespace
+{
+
+class ResolveTest : public ResolveModelTest
+{
+protected:
+    // The qualified name of what `n` resolves to from `scope` ("" for none).
+    std::string resolved(Definition *scope, const char *n, FileDef *fd = 0)
+    {
+        ClassDef *cd = getResolvedClass(scope, fd, n);
+        return cd ? str(cd->qualifiedName()) : std::string();
+    }
+};
+
+TEST_F(ResolveTest, ClassOfAUsedNamespaceHidesTheGlobalOneInEitherRegistrationOrder)
+{
+    // one round per registration order, with names of its own
+    for (bool globalFirst : {true, false})
+    {
+        SCOPED_TRACE(globalFirst ? "global class registered first" : "namespace class registered first");
+        const char *name = globalFirst ? "X" : "Y";
+        NamespaceDef *n = ns(globalFirst ? "N1" : "N2");
+        if (globalFirst) cls(name);
+        cls(name, n);
+        if (!globalFirst) cls(name);
+        FileDef *usingFile = file(globalFirst ? "u1.cpp" : "u2.cpp");
+        usingFile->addUsingDirective(n);
+        FileDef *plain = file(globalFirst ? "p1.cpp" : "p2.cpp");
+
+        EXPECT_EQ(resolved(0, name, usingFile), str(n->name()) + "::" + name);
+        EXPECT_EQ(resolved(0, name, plain), name);
+        EXPECT_EQ(resolved(0, name), name);
+    }
+}
+
+TEST_F(ResolveTest, AccessDistances)
+{
+    NamespaceDef *n = ns("N");
+    ClassDef *base = cls("Base", n);
+    ClassDef *derived = cls("Derived", n);
+    derived->insertBaseClass(base, "Base", Public, Normal);
+    ClassDef *baseInner = cls("Inner", base);
+    ClassDef *ownInner = cls("Inner", derived);
+    ClassDef *other = cls("Other", n);
+    ClassDef *global = cls("Global");
+    MemberDef *baseMember = mem(base, "f");
+
+    struct Case
+    {
+        Definition *scope;
+        Definition *item;
+        int distance;
+    };
+    const Case cases[] = {
+        {derived, ownInner, 0},     // a member of the scope itself
+        {derived, baseMember, 0},   // a member of a base class
+        {derived, baseInner, 1},    // a class nested in a base class
+        {derived, other, 2},        // one enclosing scope out
+        {derived, global, 4},       // two out
+        {base, ownInner, -1},       // not visible from there
+        {Lumenta::globalScope, other, -1},
+    };
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(str(c.scope->name()) + " -> " + str(c.item->qualifiedName()));
+        EXPECT_EQ(isAccessibleFrom(c.scope, 0, c.item), c.distance);
+    }
+    // the nearer nested class wins: 0 against 1
+    EXPECT_EQ(resolved(derived, "Inner"), "N::Derived::Inner");
+    EXPECT_EQ(resolved(base, "Inner"), "N::Base::Inner");
+    // with an explicit scope the distance counts from where the path leads
+    EXPECT_EQ(isAccessibleFromWithExpScope(Lumenta::globalScope, 0, baseInner, "N::Base"), 0);
+    EXPECT_EQ(isAccessibleFromWithExpScope(Lumenta::globalScope, 0, baseInner, "N::Derived"), 1);
+    EXPECT_EQ(isAccessibleFromWithExpScope(derived, 0, baseInner, "Base"), 2);
+    EXPECT_EQ(isAccessibleFromWithExpScope(Lumenta::globalScope, 0, baseInner, "N::Other"), -1);
+    EXPECT_EQ(resolved(Lumenta::globalScope, "N::Base::Inner"), "N::Base::Inner");
+}
+
+TEST_F(ResolveTest, TypedefsResolveToTheirClassAndKeepPointerAndScope)
+{
+    ClassDef *a = cls("A");
+    MemberDef *ptr = typedefIn(Lumenta::globalScope, "APtr", "A *");
+    MemberDef *chained = typedefIn(Lumenta::globalScope, "APtr2", "APtr");
+
+    MemberDef *td = 0;
+    QCString type;
+    EXPECT_EQ(getResolvedClass(0, 0, "APtr", &td, 0, false, false, &type), a);
+    EXPECT_EQ(td, ptr);
+    EXPECT_EQ(str(type), "A *");
+    EXPECT_TRUE(ptr->isTypedefValCached());
+
+    td = 0;
+    EXPECT_EQ(getResolvedClass(0, 0, "APtr2", &td), a);
+    EXPECT_EQ(td, chained);
+    EXPECT_EQ(str(substTypedef(Lumenta::globalScope, 0, "APtr")), "A *");
+    EXPECT_EQ(str(substTypedef(Lumenta::globalScope, 0, "Nothing")), "Nothing");
+    EXPECT_EQ(str(resolveTypeDef(Lumenta::globalScope, "APtr")), "A *");
+    EXPECT_EQ(str(resolveTypeDef(Lumenta::globalScope, "A::")), "");
+
+    // a typedef that leads back to itself gives no class and ends
+    typedefIn(Lumenta::globalScope, "Loop", "Loop");
+    EXPECT_EQ(getResolvedClass(0, 0, "Loop", &td), nullptr);
+}
+
+TEST_F(ResolveTest, ParentTemplateSpecifierIsStrippedAndSubstitutedIntoTypedefs)
+{
+    ClassDef *wrapper = cls("Wrapper");
+    ClassDef *a = templ("A", "<class T>");
+    ClassDef *b = cls("B", a);
+    typedefIn(a, "Elem", "T");
+
+    EXPECT_EQ(getResolvedClass(0, 0, "A<int>::B"), b);
+    EXPECT_EQ(getResolvedClass(0, 0, "A<Wrapper>::Elem"), wrapper);
+    EXPECT_EQ(getResolvedClass(0, 0, "A<int>::Missing"), nullptr);
+}
+
+TEST_F(ResolveTest, NamespaceAliasesAndTheirCycles)
+{
+    NamespaceDef *n = ns("N");
+    ClassDef *c = cls("C", n);
+    alias("NA", "N");
+    alias("NB", "NA");
+    EXPECT_EQ(getResolvedNamespace("NB"), n);
+    EXPECT_EQ(getResolvedClass(0, 0, "NB::C"), c);
+
+    alias("A", "B");
+    alias("B", "A");
+    std::string err = stderrOf([&] { EXPECT_EQ(getResolvedNamespace("A"), nullptr); });
+    EXPECT_EQ(count(err, "possible recursive namespace alias detected for A!"), 1) << err;
+
+    // the replacement in a scope name stops too instead of looping
+    QCString scope = "A::X";
+    err = stderrOf([&] { replaceNamespaceAliases(scope, 1); });
+    EXPECT_TRUE(scope == "A::X" || scope == "B::X") << str(scope);
+    EXPECT_EQ(count(err, "possible recursive namespace alias"), 1) << err;
+    stderrOf([&] { EXPECT_EQ(getResolvedClass(0, 0, "A::X"), nullptr); });
+}
+
+TEST_F(ResolveTest, LookupCacheKeysAndRecordsFailuresToo)
+{
+    NamespaceDef *n = ns("N");
+    ClassDef *c = cls("C", n);
+    ClassDef *a = cls("A");
+    ClassDef *f = cls("f", a);
+
+    EXPECT_EQ(getResolvedClass(c, 0, "A::f"), f);
+    LookupInfo *li = Lumenta::lookupCache->find("N::C+f+A");
+    ASSERT_NE(li, nullptr);
+    EXPECT_EQ(li->classDef, f);
+
+    // a name that exists but is not visible is remembered as a failure
+    cls("Hidden", c);
+    EXPECT_EQ(getResolvedClass(a, 0, "Hidden"), nullptr);
+    li = Lumenta::lookupCache->find("A+Hidden+");
+    ASSERT_NE(li, nullptr);
+    EXPECT_EQ(li->classDef, nullptr);
+    EXPECT_EQ(li->typeDef, nullptr);
+
+    // later lookups come from the cache
+    Lumenta::lookupCache->find("N::C+f+A")->classDef = a;
+    EXPECT_EQ(getResolvedClass(c, 0, "A::f"), a);
+
+    // a file with using directives has entries of its own
+    FileDef *fd = file("u.cpp");
+    fd->addUsingDirective(n);
+    EXPECT_EQ(getResolvedClass(c, fd, "A::f"), f);
+    EXPECT_NE(Lumenta::lookupCache->find("N::C+f+A+/src/u.cpp"), nullptr);
+}
+
+TEST_F(ResolveTest, ACacheThatDropsEntriesDuringTheSearchStillGivesTheAnswer)
+{
+    // Room for one entry: the inner lookups of the typedef chain push the
+    // outer entry out while its search runs.
+    delete Lumenta::lookupCache;
+    Lumenta::lookupCache = Lumenta::createLookupCache(0);
+    Lumenta::lookupCache->setMaxCost(1);
+    ClassDef *a = cls("A");
+    typedefIn(Lumenta::globalScope, "T1", "A");
+    typedefIn(Lumenta::globalScope, "T2", "T1");
+    typedefIn(Lumenta::globalScope, "T3", "T2");
+    EXPECT_EQ(getResolvedClass(0, 0, "T3"), a);
+    LookupInfo *li = Lumenta::lookupCache->find("<globalScope>+T3+");
+    ASSERT_NE(li, nullptr);
+    EXPECT_EQ(li->classDef, a);
+    EXPECT_EQ(getResolvedClass(0, 0, "T3"), a);
+}
+
+TEST_F(ResolveTest, LinkabilityJavaScopesAndProtocols)
+{
+    ClassDef *undoc = own(new ClassDef("a.h", 1, 1, "Undoc", ClassDef::Class));
+    setOption("HIDE_UNDOC_CLASSES", true);
+    EXPECT_EQ(getResolvedClass(0, 0, "Undoc"), nullptr);
+    EXPECT_EQ(getResolvedClass(0, 0, "Undoc", 0, 0, true), undoc);
+    undoc->setHidden(true);
+    EXPECT_EQ(getResolvedClass(0, 0, "Undoc", 0, 0, false, true), undoc);
+
+    // A Java scope looks a "::" name up from the global scope: the nested
+    // J::pkg::T would be nearer otherwise.
+    NamespaceDef *pkg = ns("pkg");
+    ClassDef *target = cls("T", pkg);
+    ClassDef *javaClass = cls("J");
+    ClassDef *nestedPkg = cls("pkg", javaClass);
+    ClassDef *nestedT = cls("T", nestedPkg);
+    EXPECT_EQ(getResolvedClass(javaClass, 0, "pkg::T"), nestedT);
+    Lumenta::lookupCache->clear();
+    javaClass->setLanguage(SrcLangExt_Java);
+    EXPECT_EQ(getResolvedClass(javaClass, 0, "pkg::T"), target);
+
+    // an Objective-C protocol is registered with "-p"
+    ClassDef *proto = cls("P-p");
+    EXPECT_EQ(getResolvedClass(0, 0, "P"), proto);
+    EXPECT_EQ(getClass("P"), nullptr);
+    EXPECT_EQ(getClass("P-p"), proto);
+}
+
+TEST_F(ResolveTest, UsingDirectivesInADiamondAreSearchedOnce)
+{
+    // Each namespace uses the next two: a search trying every path would
+    // take 2^40 steps before finding that Target is not reachable.
+    const int levels = 40;
+    std::vector<NamespaceDef *> chain;
+    for (int i = 0; i < levels; i++) chain.push_back(ns(("L" + std::to_string(i)).c_str()));
+    for (int i = 0; i + 2 < levels; i++)
+    {
+        chain[i]->addUsingDirective(chain[i + 1]);
+        chain[i]->addUsingDirective(chain[i + 2]);
+    }
+    chain[levels - 2]->addUsingDirective(chain[0]); // and a cycle back
+    NamespaceDef *elsewhere = ns("Elsewhere");
+    ClassDef *hidden = cls("Target", elsewhere);
+    FileDef *fd = file("d.cpp");
+    fd->addUsingDirective(chain[0]);
+
+    EXPECT_FALSE(accessibleViaUsingNamespace(fd->getUsedNamespaces(), fd, hidden));
+    EXPECT_EQ(isAccessibleFrom(Lumenta::globalScope, fd, hidden), -1);
+    EXPECT_EQ(getResolvedClass(0, fd, "Target"), nullptr);
+
+    ClassDef *reachable = cls("Deep", chain[levels - 1]);
+    EXPECT_TRUE(accessibleViaUsingNamespace(fd->getUsedNamespaces(), fd, reachable));
+    EXPECT_EQ(getResolvedClass(0, fd, "Deep"), reachable);
+}
+
+TEST_F(ResolveTest, MemberFromSymbolAndTypedefTest)
+{
+    NamespaceDef *n = ns("N");
+    NamespaceDef *user = ns("User");
+    user->addUsingDirective(n);
+    ClassDef *c = cls("C", user);
+    MemberDef *nearTypedef = typedefIn(n, "T", "int");
+    NamespaceDef *far = ns("Far");
+    mem(far, "T", "()", MemberType_Variable, "int");
+
+    EXPECT_EQ(getMemberFromSymbol(c, 0, "T"), nearTypedef);
+    EXPECT_TRUE(checkIfTypedef(c, 0, "T"));
+    EXPECT_EQ(getMemberFromSymbol(0, 0, "N::T"), nearTypedef);
+    EXPECT_EQ(getMemberFromSymbol(c, 0, "Missing"), nullptr);
+    EXPECT_FALSE(checkIfTypedef(c, 0, "Missing"));
+    EXPECT_FALSE(checkIfTypedef(c, 0, ""));
+    // a class under the name is no member
+    cls("K");
+    EXPECT_EQ(getMemberFromSymbol(0, 0, "K"), nullptr);
+}
+
+TEST_F(ResolveTest, FollowPathAndUsingDeclarations)
+{
+    NamespaceDef *n = ns("N");
+    ClassDef *c = cls("C", n);
+    ClassDef *inner = cls("I", c);
+    EXPECT_EQ(followPath(Lumenta::globalScope, 0, "N::C::I"), inner);
+    EXPECT_EQ(followPath(Lumenta::globalScope, 0, "N::Missing"), nullptr);
+
+    // a using declaration of the file makes the class visible directly
+    FileDef *fd = file("decl.cpp");
+    fd->addUsingDeclaration(c);
+    EXPECT_EQ(getResolvedClass(0, fd, "C"), c);
+    EXPECT_EQ(endOfPathIsUsedClass(fd->getUsedClasses(), "C"), c);
+    EXPECT_EQ(endOfPathIsUsedClass(0, "C"), nullptr);
+    EXPECT_TRUE(accessibleViaUsingClass(fd->getUsedClasses(), fd, inner, "I"));
+    EXPECT_FALSE(accessibleViaUsingClass(0, fd, inner));
+}
+
+TEST_F(ResolveTest, ScopesDeeperThanTheRecursionGuardStillMeasure)
+{
+    // 1100 nested namespaces: the guard's stack of 1000 fills up, the calls
+    // beyond it are not recorded and pop nothing, and the answer holds.
+    ClassDef *global = cls("G");
+    NamespaceDef *inner = 0;
+    for (int i = 0; i < 1100; i++) inner = ns(("D" + std::to_string(i)).c_str(), inner);
+    EXPECT_EQ(isAccessibleFrom(inner, 0, global), 2 * 1100);
+    EXPECT_EQ(isAccessibleFrom(inner, 0, global), 2 * 1100);
+    EXPECT_EQ(isAccessibleFromWithExpScope(inner, 0, global, "Nowhere"), -1);
+    EXPECT_EQ(getResolvedClass(inner, 0, "G"), global);
+}
+
+TEST_F(ResolveTest, VhdlLooksUpExactNames)
+{
+    setOption("OPTIMIZE_OUTPUT_VHDL", true);
+    NamespaceDef *n = ns("N");
+    ClassDef *c = cls("C", n);
+    EXPECT_EQ(getResolvedClass(n, 0, "C"), nullptr);
+    EXPECT_EQ(getResolvedClass(n, 0, "N::C"), c);
+}
+
+} // namespace

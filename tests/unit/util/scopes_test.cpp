@@ -1,0 +1,261 @@
+// Scope and template strings: fragments, merging, namespace and class
+// parts, template specifiers of scopes, argument substitution, class names
+// in types, namespace aliases and anonymous scopes.
+#include "util/resolve.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtools/warncapture.h"
+#include "testsupport/resolve_support.h"
+
+namespace
+{
+
+class ScopesTest : public ResolveModelTest
+{
+};
+
+TEST_F(ScopesTest, FragmentsStripScopeMergeScopesAndQualifiedIndex)
+{
+    int l = 0;
+    EXPECT_EQ(getScopeFragment("::A::B", 0, &l), 2);
+    EXPECT_EQ(l, 1);
+    // walking a name: "::" inside template arguments does not separate
+    std::vector<std::string> parts;
+    QCString name = "A<B::C>::D";
+    for (int p = 0, i; (i = getScopeFragment(name, p, &l)) != -1; p = i + l) parts.push_back(str(name.mid(i, l)));
+    EXPECT_EQ(parts, (std::vector<std::string>{"A<B::C>", "D"}));
+    EXPECT_EQ(getScopeFragment("A", 1, &l), -1);
+
+    struct StripCase
+    {
+        const char *in;
+        const char *out;
+    };
+    for (const StripCase &c : {StripCase{"A<B::C>::D", "D"}, StripCase{"N::f<x>", "f<x>"}, StripCase{"plain", "plain"},
+                               StripCase{"A::B::C", "C"}, StripCase{"N::operator<<", "operator<<"},
+                               StripCase{"X::a>b", "a>b"}, StripCase{"", ""}})
+    {
+        EXPECT_EQ(str(stripScope(c.in)), c.out) << c.in;
+    }
+
+    struct MergeCase
+    {
+        const char *left;
+        const char *right;
+        const char *out;
+    };
+    for (const MergeCase &c : {MergeCase{"A", "A::B", "A::B"}, MergeCase{"A::B", "B::C", "A::B::C"},
+                               MergeCase{"A::B", "B", "A::B"}, MergeCase{"A", "B", "A::B"}, MergeCase{"", "B", "B"},
+                               MergeCase{"A", "", "A"}, MergeCase{"::A", "X", "::A::X"}})
+    {
+        EXPECT_EQ(str(mergeScopes(c.left, c.right)), c.out) << c.left << " + " << c.right;
+    }
+
+    EXPECT_EQ(computeQualifiedIndex("A::B<C::D>"), 1);
+    EXPECT_EQ(computeQualifiedIndex("A::B::C"), 4);
+    EXPECT_EQ(computeQualifiedIndex("plain"), -1);
+}
+
+TEST_F(ScopesTest, ExtractNamespaceName)
+{
+    NamespaceDef *n = ns("N");
+    cls("C", n);
+    ns("Both");
+    cls("Both");
+    alias("Alias", "N");
+    struct Case
+    {
+        const char *scope;
+        bool allowEmptyClass;
+        const char *className;
+        const char *namespaceName;
+    };
+    const Case cases[] = {
+        {"N::C", false, "C", "N"},     {"N", false, "N", ""},         {"N", true, "", "N"},
+        {"P-p", false, "P", ""},       {"Both", true, "Both", ""},    {"Alias::C", false, "C", "N"},
+        {"X::Y", false, "X::Y", ""},
+    };
+    for (const Case &c : cases)
+    {
+        QCString className;
+        QCString namespaceName;
+        extractNamespaceName(c.scope, className, namespaceName, c.allowEmptyClass);
+        EXPECT_EQ(str(className), c.className) << c.scope;
+        EXPECT_EQ(str(namespaceName), c.namespaceName) << c.scope;
+    }
+}
+
+TEST_F(ScopesTest, TemplateSpecifiersOfScopes)
+{
+    templ("A", "<class T>");
+    QCString stripped;
+    EXPECT_EQ(str(stripTemplateSpecifiersFromScope("A<int>::B<char>", true, &stripped)), "A::B<char>");
+    EXPECT_EQ(str(stripped), "<int>");
+    EXPECT_EQ(str(stripTemplateSpecifiersFromScope("A<int>::B<char>", false)), "A::B");
+    EXPECT_EQ(str(stripTemplateSpecifiersFromScope("A<B<int> >::C")), "A::C");
+    EXPECT_EQ(str(stripTemplateSpecifiersFromScope("Plain::C")), "Plain::C");
+    cls("A<int>");
+    EXPECT_EQ(str(stripTemplateSpecifiersFromScope("A<int>::B<char>")), "A<int>::B<char>");
+
+    EXPECT_EQ(str(insertTemplateSpecifierInScope("A::B", "<T>")), "A<T>::B");
+    EXPECT_EQ(str(insertTemplateSpecifierInScope("X::B", "<T>")), "X::B<T>");
+    EXPECT_EQ(str(insertTemplateSpecifierInScope("A<T>::B", "<U>")), "A<T>::B");
+    EXPECT_EQ(str(insertTemplateSpecifierInScope("A::B", "")), "A::B");
+}
+
+TEST_F(ScopesTest, ClassNamesInTypes)
+{
+    struct Found
+    {
+        std::string name;
+        std::string spec;
+    };
+    auto walk = [](const char *type, SrcLangExt lang = SrcLangExt_Unknown) {
+        std::vector<Found> all;
+        QCString t = type;
+        QCString name;
+        QCString spec;
+        int pos = 0;
+        while (extractClassNameFromType(t, pos, name, spec, lang) != -1) all.push_back({str(name), str(spec)});
+        EXPECT_EQ(pos, (int)t.length());
+        return all;
+    };
+    std::vector<Found> f = walk("std::map<K,V> *");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].name, "std::map");
+    EXPECT_EQ(f[0].spec, "<K,V>");
+    f = walk("vector<vector<int> >");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].spec, "<vector<int> >");
+    f = walk("const A < x << 2 > &b");
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[1].name, "A");
+    EXPECT_EQ(f[1].spec, "< x << 2 >");
+    EXPECT_EQ(f[2].name, "b");
+    f = walk("A<unbalanced");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].spec, "<unbalanced");
+
+    // Fortran: parentheses belong to names unless the type is a derived type
+    f = walk("real(kind=8)", SrcLangExt_Fortran);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].name, "real(kind=8)");
+    f = walk("type(point)", SrcLangExt_Fortran);
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[1].name, "point");
+    QCString name = "kept";
+    QCString spec;
+    int pos = 1;
+    EXPECT_EQ(extractClassNameFromType("a,b", pos, name, spec, SrcLangExt_Fortran), -1);
+    EXPECT_EQ(pos, 1);
+    EXPECT_EQ(str(name), "kept");
+}
+
+TEST_F(ScopesTest, TemplateArgumentSubstitution)
+{
+    struct Case
+    {
+        const char *name;
+        const char *formal;
+        const char *actual;
+        const char *out;
+    };
+    const Case cases[] = {
+        {"QList<T>", "<class T>", "<int>", "QList<int >"},
+        {"T*", "<typename T>", "<unsigned int>", "unsigned int *"},
+        {"A::T", "<class A>", "<A::T>", "A::T"},                     // "A" is not replaced by "A::T"
+        {"Map<K,V>", "<class K, class V = int>", "<char>", "Map<char ,int >"},
+        {"X", "<class T>", "<int>", "X"},
+        {"F<T>", "<template<class> class T>", "<Vec>", "F<Vec >"},
+    };
+    for (const Case &c : cases)
+    {
+        std::unique_ptr<ArgumentList> formal(args(c.formal));
+        std::unique_ptr<ArgumentList> actual(args(c.actual));
+        EXPECT_EQ(str(substituteTemplateArgumentsInString(c.name, formal.get(), actual.get())), c.out) << c.name;
+    }
+    EXPECT_EQ(str(substituteTemplateArgumentsInString("T", 0, 0)), "T");
+
+    // defaults that refer to each other end instead of recursing for ever
+    std::unique_ptr<ArgumentList> formal(args("<class T = U, class U = T>"));
+    std::unique_ptr<ArgumentList> none(new ArgumentList);
+    QCString r = substituteTemplateArgumentsInString("P<T>", formal.get(), none.get());
+    EXPECT_EQ(str(r).substr(0, 2), "P<") << str(r);
+}
+
+TEST_F(ScopesTest, NormalizeNonTemplateArguments)
+{
+    NamespaceDef *n = ns("N");
+    cls("Known", n);
+    std::unique_ptr<ArgumentList> formal(args("<class T>"));
+    EXPECT_EQ(str(normalizeNonTemplateArgumentsInString("Vec<T, Known>", n, formal.get())), "Vec< T, N::Known >");
+    EXPECT_EQ(str(normalizeNonTemplateArgumentsInString("Plain", n, formal.get())), "Plain");
+    EXPECT_EQ(str(normalizeNonTemplateArgumentsInString("V<Unknown>", n, 0)), "V< Unknown >");
+}
+
+TEST_F(ScopesTest, CopyArgumentLists)
+{
+    QList<ArgumentList> src;
+    src.setAutoDelete(TRUE);
+    src.append(args("<class T>"));
+    src.append(args("(int a, char b)"));
+    std::unique_ptr<QList<ArgumentList>> copy(copyArgumentLists(&src));
+    ASSERT_EQ(copy->count(), 2u);
+    EXPECT_NE(copy->at(0), src.at(0));
+    EXPECT_EQ(str(copy->at(1)->at(1)->name), "b");
+
+    WarnCapture capture;
+    std::unique_ptr<QList<ArgumentList>> empty(copyArgumentLists(0));
+    EXPECT_EQ(empty->count(), 0u);
+    ASSERT_EQ(capture.messages().size(), 1u);
+    EXPECT_NE(capture.messages()[0].find("ASSERT: \"srcLists!=0\""), std::string::npos);
+}
+
+TEST_F(ScopesTest, NamespaceAliasReplacement)
+{
+    alias("fs", "std::filesystem");
+    alias("short", "fs");
+    alias("self", "self::inner"); // a target that begins with its alias
+    struct Case
+    {
+        const char *scope;
+        const char *out;
+    };
+    for (const Case &c : {Case{"fs::path", "std::filesystem::path"}, Case{"short", "std::filesystem"},
+                          Case{"self", "self::inner"}, Case{"other::x", "other::x"}})
+    {
+        QCString scope = c.scope;
+        QCString head = scope;
+        int i = head.find("::");
+        replaceNamespaceAliases(scope, i == -1 ? (int)scope.length() : i);
+        EXPECT_EQ(str(scope), c.out) << c.scope;
+    }
+}
+
+TEST_F(ScopesTest, AnonymousScopes)
+{
+    struct Case
+    {
+        const char *in;
+        const char *removed;
+        const char *replaced;
+    };
+    for (const Case &c : {Case{"A::@1::B", "A::B", "A::__anonymous__::B"}, Case{"@1::B", "B", "__anonymous__::B"},
+                          Case{"A::@2", "A", "A::__anonymous__"}, Case{"plain", "plain", "plain"},
+                          Case{"", "", ""}})
+    {
+        EXPECT_EQ(str(removeAnonymousScopes(c.in)), c.removed) << c.in;
+        EXPECT_EQ(str(replaceAnonymousScopes(c.in)), c.replaced) << c.in;
+    }
+    EXPECT_EQ(str(replaceAnonymousScopes("@3::x", "anon")), "anon::x");
+
+    NamespaceDef *anon = ns("@0");
+    ns("N", anon);
+    EXPECT_EQ(str(stripAnonymousNamespaceScope("@0::N::C")), "N::C");
+    EXPECT_EQ(str(stripAnonymousNamespaceScope("Unknown::C")), "Unknown::C");
+}
+
+} // namespace
