@@ -1,6 +1,8 @@
 #include "model/lumenta.h"
 
+#include "model/parserintf.h"
 #include "model/section.h"
+#include "util/util.h"
 
 ClassSDict *Lumenta::classSDict = 0;
 ClassSDict *Lumenta::hiddenClasses = 0;
@@ -30,7 +32,7 @@ StringDict Lumenta::tagDestinationDict(257);
 StringDict Lumenta::aliasDict(257);
 QDict<void> Lumenta::expandAsDefinedDict(257);
 NamespaceDef *Lumenta::globalScope = 0;
-QCString Lumenta::htmlFileExtension;
+QCString &Lumenta::htmlFileExtension = g_htmlFileExtension;
 bool Lumenta::parseSourcesNeeded = FALSE;
 QTime Lumenta::runningTime;
 SearchIndexIntf *Lumenta::searchIndex = 0;
@@ -66,3 +68,21 @@ QCache<LookupInfo> *Lumenta::createLookupCache(int lookupCacheSize)
     cache->setAutoDelete(TRUE);
     return cache;
 }
+
+namespace
+{
+
+// The language map of the utilities registers extensions with whichever
+// parser manager is current. Installed before main: any program that can
+// set Lumenta::parserManager links this file, and with it the hook.
+bool registerWithParserManager(const char *extension, const char *parserName)
+{
+    return Lumenta::parserManager != 0 && Lumenta::parserManager->registerExtension(extension, parserName);
+}
+
+struct ExtensionRegistrarInstaller
+{
+    ExtensionRegistrarInstaller() { setExtensionRegistrar(registerWithParserManager); }
+} g_extensionRegistrarInstaller;
+
+} // namespace

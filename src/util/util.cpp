@@ -12,15 +12,14 @@
 #include <string>
 
 #include "base/bufstr.h"
+#include "base/debug.h"
 #include "base/portable.h"
 #include "config/config.h"
-#include "config/debug.h"
 #include "config/message.h"
 #include "qdatetime.h"
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "qregexp.h"
-#include "translator/language.h"
 #include "util/util_p.h"
 
 int g_utilStateGeneration = 0;
@@ -373,13 +372,23 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
 //----------------------------------------------------------------------------
 // Dates
 
+namespace
+{
+DateTimeFormatter g_dateTimeFormatter = 0;
+} // namespace
+
+void setDateTimeFormatter(DateTimeFormatter fn)
+{
+  g_dateTimeFormatter = fn;
+}
+
 QCString dateToString(bool includeTime)
 {
+  if (g_dateTimeFormatter == 0) return QCString();
   QDateTime current = QDateTime::currentDateTime();
-  if (theTranslator == 0) return QCString();
-  return theTranslator->trDateTime(current.date().year(), current.date().month(), current.date().day(),
-                                   current.date().dayOfWeek(), current.time().hour(),
-                                   current.time().minute(), current.time().second(), includeTime);
+  return g_dateTimeFormatter(current.date().year(), current.date().month(), current.date().day(),
+                             current.date().dayOfWeek(), current.time().hour(), current.time().minute(),
+                             current.time().second(), includeTime);
 }
 
 QCString yearToString()
