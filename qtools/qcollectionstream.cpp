@@ -78,7 +78,11 @@ QDataStream &QStrList::write(QDataStream &s, Item d) const
 QDataStream &QStrList::read(QDataStream &s, Item &d)
 {
   char *str = 0;
-  s >> str;
+  uint len = 0;
+  s.readBytes(str, len);
+  // Damaged data may lack the NUL: the last byte becomes one, so that the
+  // string never runs past its storage.
+  if (str) str[len - 1] = '\0';
   d = str;
   return s;
 }

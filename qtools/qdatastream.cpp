@@ -290,8 +290,10 @@ QDataStream &QDataStream::readBytes(char *&s, uint &len)
   *this >> l;
   len = static_cast<uint>(l);
   // A length beyond what a random-access device still holds comes from
-  // damaged data: reading it would only allocate without limit.
+  // damaged data: reading it would only allocate without limit. The rest is
+  // skipped, as the raw read would, so that no later read starts inside it.
   bool tooLong = dev->isDirectAccess() && dev->at() >= 0 && len > dev->size() - static_cast<uint>(dev->at());
+  if (tooLong) dev->at(dev->size());
   if (len == 0 || atEnd() || tooLong)
   {
     s = 0;

@@ -9,14 +9,18 @@
 namespace
 {
 // A length larger than what a random-access device still holds comes from
-// damaged data; allocating it would only exhaust memory.
+// damaged data; allocating it would only exhaust memory. The rest of the
+// data is skipped, as a raw read of that length would, so that no later
+// read takes the string's bytes for values of their own.
 bool beyondEnd(QDataStream &s, uint len)
 {
   QIODevice *dev = s.device();
   if (!dev || !dev->isDirectAccess() || dev->at() < 0) return false;
   uint pos = static_cast<uint>(dev->at());
   uint size = dev->size();
-  return pos > size || len > size - pos;
+  if (pos <= size && len <= size - pos) return false;
+  dev->at(size);
+  return true;
 }
 
 bool nothingToRead(QDataStream &s, uint len)

@@ -168,6 +168,9 @@ QChar *allocChars(uint n)
 // Capacity for a length: powers of two from 4.
 uint capacityFor(uint len)
 {
+  // Past the last power of two that fits, doubling would wrap to 0.
+  if (len > 0x80000000u)
+    return len;
   uint m = 4;
   while (m < len)
     m *= 2;

@@ -5,13 +5,14 @@
 
 namespace
 {
-// Decoded text is written straight into a string's storage: `len` input
-// bytes never give more than `len`+1 code units (one pending sequence from
-// the previous call may complete into a surrogate pair).
+// Decoded text is written straight into a string's storage of exactly the
+// bound's size: rounded up to a power of two, a large buffer grew past what
+// the allocator keeps for reuse, and every call mapped and faulted in a
+// fresh one.
 class UnitWriter
 {
   public:
-    explicit UnitWriter(uint maxUnits)
+    explicit UnitWriter(uint maxUnits) : m_result(static_cast<int>(maxUnits), true)
     {
       m_result.setLength(maxUnits);
       m_start = const_cast<QChar *>(m_result.unicode());
@@ -30,8 +31,35 @@ class UnitWriter
     QChar *m_out;
 };
 
+// The most units `len` bytes decode into: one per byte that is no
+// continuation byte (a broken sequence's U+FFFD stands for the byte that
+// broke it), one more per four-byte lead (a surrogate pair), and two for a
+// sequence left pending by the previous call.
+uint utf8UnitBound(const uchar *p, int len)
+{
+  uint n = 2;
+  for (int i = 0; i < len; i++) {
+    n += (p[i] & 0xC0) != 0x80;
+    n += (p[i] & 0xF8) == 0xF0;
+  }
+  return n;
+}
+
 inline bool isHighSurrogate(ushort u) { return u >= 0xD800 && u <= 0xDBFF; }
 inline bool isLowSurrogate(ushort u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// The most bytes n units encode into: three a unit at most, and a
+// surrogate pair's four take two units. Counted per unit so that the buffer
+// stays near the encoding's size rather than three times the text.
+uint utf8ByteBound(const QChar *ch, int n)
+{
+  uint bytes = 0;
+  for (int i = 0; i < n; i++) {
+    ushort u = ch[i].unicode();
+    bytes += 1 + (u >= 0x80) + (u >= 0x800);
+  }
+  return bytes;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -56,10 +84,10 @@ QCString QUtf8Codec::fromUnicode(const QString &uc, int &lenInOut) const
   if (lenInOut > l)
     lenInOut = l;
   int n = lenInOut < 0 ? 0 : lenInOut;
-  QCString rstr;
-  rstr.resize(static_cast<uint>(n) * 3 + 1);
-  uchar *cursor = reinterpret_cast<uchar *>(rstr.data());
   const QChar *ch = uc.unicode();
+  QCString rstr;
+  rstr.resize(utf8ByteBound(ch, n) + 1);
+  uchar *cursor = reinterpret_cast<uchar *>(rstr.data());
   for (int i = 0; i < n; i++) {
     ushort u = ch[i].unicode();
     if (u < 0x80) {
@@ -114,8 +142,8 @@ QString QUtf8Decoder::toUnicode(const char *chars, int len)
 {
   if (!chars || len <= 0)
     return QString();
-  UnitWriter out(static_cast<uint>(len) + 1);
   const uchar *p = reinterpret_cast<const uchar *>(chars);
+  UnitWriter out(utf8UnitBound(p, len));
   for (int i = 0; i < len; i++) {
     uchar ch = p[i];
     if (need) {

@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "config/debug.h"
+#include "base/debug.h"
 #include "qdatetime.h"
 
 extern char **environ;

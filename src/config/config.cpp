@@ -12,11 +12,11 @@
 #include <system_error>
 #include <vector>
 
+#include "base/escape.h"
 #include "base/ftextstream.h"
 #include "base/portable.h"
+#include "base/version.h"
 #include "config/configoptions.h"
-#include "driver/version.h"
-#include "util/util.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include "base/portable.h"
 #include "base/substitute.h"
 #include "config/config.h"
-#include "config/debug.h"
+#include "base/debug.h"
 
 namespace
 {

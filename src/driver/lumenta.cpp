@@ -10,12 +10,12 @@
 
 #include "base/ftextstream.h"
 #include "base/portable.h"
+#include "base/replacefile.h"
 #include "config/config.h"
-#include "config/debug.h"
+#include "base/debug.h"
 #include "config/message.h"
-#include "driver/version.h"
+#include "base/version.h"
 #include "output/layout.h"
-#include "qfile.h"
 
 bool g_dumpConfigAsXML = false;
 
@@ -87,31 +87,20 @@ void cleanUpLumenta()
   // The global registries join here as they are built.
 }
 
-bool openOutputFile(const char *name, QFile &f)
+bool openOutputFile(const char *name, ReplaceFile &f)
 {
-  if (std::strcmp(name, "-") == 0) return f.open(IO_WriteOnly, stdout);
-  if (fileExists(name))
-  {
-    QCString backup = QCString(name) + ".bak";
-    std::rename(name, backup.data());
-  }
-  f.setName(name);
-  return f.open(IO_WriteOnly);
+  return f.open(name, "Cannot open file %s for writing\n", true);
 }
 
 void generateConfigFile(const char *configFile, bool shortList, bool updateOnly)
 {
-  QFile f;
-  if (!openOutputFile(configFile, f))
+  ReplaceFile f(err);
+  if (!openOutputFile(configFile, f)) exit(1);
   {
-    err("Cannot open file %s for writing\n", configFile);
-    exit(1);
-  }
-  {
-    FTextStream t(&f);
+    FTextStream t(&f.file());
     Config::instance()->writeTemplate(t, shortList, updateOnly);
   }
-  f.close();
+  if (!f.commit()) exit(1);
   if (std::strcmp(configFile, "-") == 0) return;
   if (!updateOnly)
   {
@@ -129,12 +118,16 @@ void generateConfigFile(const char *configFile, bool shortList, bool updateOnly)
   }
 }
 
-void dumpConfigAsXML()
+bool dumpConfigAsXML()
 {
-  QFile f("config.xml");
-  if (!f.open(IO_WriteOnly)) return;
-  FTextStream t(&f);
-  Config::instance()->writeXML(t);
+  // A tool's description, not a user's file: replaced without a backup.
+  ReplaceFile f(err);
+  if (!f.open("config.xml", "Cannot open file %s for writing\n")) return false;
+  {
+    FTextStream t(&f.file());
+    Config::instance()->writeXML(t);
+  }
+  return f.commit();
 }
 
 void readConfiguration(int argc, char **argv)
@@ -222,8 +215,7 @@ void readConfiguration(int argc, char **argv)
     {
       checkConfiguration();
       generateConfigFile(genConfigName, shortList);
-      dumpConfigAsXML();
-      exit(0);
+      exit(dumpConfigAsXML() ? 0 : 1);
     }
     generateConfigFile(genConfigName, shortList);
     cleanUpLumenta();

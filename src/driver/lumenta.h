@@ -1,7 +1,7 @@
 #ifndef LUMENTA_DRIVER_LUMENTA_H
 #define LUMENTA_DRIVER_LUMENTA_H
 
-class QFile;
+class ReplaceFile;
 
 //! Set by -x: with -g, also write "config.xml".
 extern bool g_dumpConfigAsXML;
@@ -15,9 +15,12 @@ void checkConfiguration();
 //! Frees the global registries; does not end the process.
 void cleanUpLumenta();
 
-//! Opens `name` for writing ("-" is standard output), first moving an existing file to name.bak.
-bool openOutputFile(const char *name, QFile &f);
+//! Opens `name` for replacement ("-" is standard output); once `f` is
+//! committed an existing file is kept as name.bak. Failures are reported.
+bool openOutputFile(const char *name, ReplaceFile &f);
+//! Writes the configuration template; ends the process with status 1 on failure.
 void generateConfigFile(const char *configFile, bool shortList, bool updateOnly = false);
-void dumpConfigAsXML();
+//! Writes "config.xml"; false, reported, when it cannot be written.
+bool dumpConfigAsXML();
 
 #endif

@@ -6,7 +6,7 @@
 
 #include "base/substitute.h"
 #include "config/config.h"
-#include "config/debug.h"
+#include "base/debug.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/entry.h"

@@ -322,3 +322,26 @@ void EntryNav::setEntry(Entry *e)
     m_info = e;
     m_noLoad = TRUE;
 }
+
+int guessSection(const char *name)
+{
+    static const char *const sourceExt[] = {".c",   ".cc",  ".cxx", ".cpp", ".c++", ".java", ".m",
+                                            ".mm",  ".ii",  ".ixx", ".ipp", ".i++", ".inl",  ".xml"};
+    static const char *const headerExt[] = {".h", ".hh", ".hxx", ".hpp", ".h++", ".idl", ".ddl", ".pidl"};
+    QCString n = QCString(name).lower();
+    auto endsWith = [&n](const char *ext) {
+        uint l = (uint)qstrlen(ext);
+        return n.length() >= l && qstrcmp(n.data() + n.length() - l, ext) == 0;
+    };
+    for (const char *ext : sourceExt)
+    {
+        if (endsWith(ext))
+            return Entry::SOURCE_SEC;
+    }
+    for (const char *ext : headerExt)
+    {
+        if (endsWith(ext))
+            return Entry::HEADER_SEC;
+    }
+    return 0;
+}

@@ -309,6 +309,11 @@ private:
     bool m_noLoad;
 };
 
+//! Entry::SOURCE_SEC, Entry::HEADER_SEC or 0, from the name's extension.
+//! It sits with the parse tree because its answers are the tree's section
+//! kinds.
+int guessSection(const char *name);
+
 typedef QListIterator<Entry> EntryListIterator;
 typedef QListIterator<EntryNav> EntryNavListIterator;
 

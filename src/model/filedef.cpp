@@ -9,7 +9,7 @@
 
 #include "base/portable.h"
 #include "config/config.h"
-#include "config/debug.h"
+#include "base/debug.h"
 #include "config/message.h"
 #include "model/classdef.h"
 #include "model/entry.h"

@@ -9,7 +9,9 @@
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "model/reflist.h"
+#include "model/parserintf.h"
 #include "model/section.h"
+#include "util/util.h"
 
 ClassSDict *Lumenta::classSDict = 0;
 ClassSDict *Lumenta::hiddenClasses = 0;
@@ -39,7 +41,7 @@ StringDict Lumenta::tagDestinationDict(257);
 StringDict Lumenta::aliasDict(257);
 QDict<void> Lumenta::expandAsDefinedDict(257);
 NamespaceDef *Lumenta::globalScope = 0;
-QCString Lumenta::htmlFileExtension;
+QCString &Lumenta::htmlFileExtension = g_htmlFileExtension;
 bool Lumenta::parseSourcesNeeded = FALSE;
 QTime Lumenta::runningTime;
 SearchIndexIntf *Lumenta::searchIndex = 0;
@@ -135,3 +137,21 @@ QCache<LookupInfo> *Lumenta::createLookupCache(int lookupCacheSize)
     cache->setAutoDelete(TRUE);
     return cache;
 }
+
+namespace
+{
+
+// The language map of the utilities registers extensions with whichever
+// parser manager is current. Installed before main: any program that can
+// set Lumenta::parserManager links this file, and with it the hook.
+bool registerWithParserManager(const char *extension, const char *parserName)
+{
+    return Lumenta::parserManager != 0 && Lumenta::parserManager->registerExtension(extension, parserName);
+}
+
+struct ExtensionRegistrarInstaller
+{
+    ExtensionRegistrarInstaller() { setExtensionRegistrar(registerWithParserManager); }
+} g_extensionRegistrarInstaller;
+
+} // namespace

@@ -94,7 +94,8 @@ public:
     static QDict<void> expandAsDefinedDict;
     static NamespaceDef *globalScope;
     static QDict<RefList> *xrefLists;
-    static QCString htmlFileExtension;
+    // The utilities own the storage (g_htmlFileExtension).
+    static QCString &htmlFileExtension;
     static bool parseSourcesNeeded;
     static QTime runningTime;
     static SearchIndexIntf *searchIndex;

@@ -3,7 +3,7 @@
 #include "model/reflist.h"
 
 #include "model/pagedef.h"
-#include "util/growbuf.h"
+#include "base/growbuf.h"
 #include "util/resolve.h"
 
 namespace

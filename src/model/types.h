@@ -3,6 +3,7 @@
 #ifndef MODEL_TYPES_H
 #define MODEL_TYPES_H
 
+#include "base/langext.h" // SrcLangExt, which the utilities share
 #include "qglobal.h"
 
 typedef Q_UINT64 uint64;
@@ -37,26 +38,6 @@ enum RelatesType
     Simple = 0,
     Duplicate = 1,
     MemberOf = 2
-};
-
-// One bit per language, so that a set of languages is a mask.
-enum SrcLangExt
-{
-    SrcLangExt_Unknown = 0,
-    SrcLangExt_IDL = 0x00008,
-    SrcLangExt_Java = 0x00010,
-    SrcLangExt_CSharp = 0x00020,
-    SrcLangExt_D = 0x00040,
-    SrcLangExt_PHP = 0x00080,
-    SrcLangExt_ObjC = 0x00100,
-    SrcLangExt_Cpp = 0x00200,
-    SrcLangExt_JS = 0x00400,
-    SrcLangExt_Python = 0x00800,
-    SrcLangExt_Fortran = 0x01000,
-    SrcLangExt_VHDL = 0x02000,
-    SrcLangExt_XML = 0x04000,
-    SrcLangExt_Tcl = 0x08000,
-    SrcLangExt_Markdown = 0x10000
 };
 
 // The kind of a member list: a running index combined with at most one of

@@ -9,11 +9,12 @@
 #include "qstring.h"
 #include "qtextstream.h"
 #include "qxml.h"
+#include "base/replacefile.h"
 #include "base/resources.h"
 #include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
-#include "driver/version.h"
+#include "base/version.h"
 #include "model/lumenta.h"
 #include "translator/language.h"
 #include "translator/translator_en.h"
@@ -1022,21 +1023,11 @@ void LayoutDocManager::parse(QTextStream &t, const char *fileName)
 
 bool writeDefaultLayoutFile(const char *fileName)
 {
-  QFile f(fileName);
-  if (!f.open(IO_WriteOnly))
-  {
-    err("Failed to open file %s for writing!\n", fileName);
-    return false;
-  }
+  ReplaceFile f(err);
+  if (!f.open(fileName, "Failed to open file %s for writing!\n")) return false;
   QCString text = substitute(builtinLayout(), "$lumentaversion", versionString);
-  bool ok = f.writeBlock(text.data(), text.length()) == (int)text.length();
-  f.close();
-  if (!ok || f.status() != IO_Ok)
-  {
-    err("Failed to write file %s!\n", fileName);
-    return false;
-  }
-  return true;
+  f.file().writeBlock(text.data(), text.length());
+  return f.commit();
 }
 
 void loadPageLayout()

@@ -3,6 +3,7 @@
 #include "config/message.h"
 #include "translator/translator_en.h"
 #include "translator/translatordecoder.h"
+#include "util/util.h"
 
 Translator *theTranslator = 0;
 
@@ -76,6 +77,12 @@ static const LanguageKey g_languageKeys[] = {
     {"esperanto", 0 /* TranslatorEsperanto */, false},
 };
 
+static QCString formatDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
+                               bool includeTime)
+{
+  return theTranslator->trDateTime(year, month, day, dayOfWeek, hour, minutes, seconds, includeTime);
+}
+
 // The old object goes as soon as the new one is in place; callers keep
 // only texts, never the translator.
 static void install(Translator *translator)
@@ -83,6 +90,7 @@ static void install(Translator *translator)
   Translator *old = theTranslator;
   theTranslator = translator;
   delete old;
+  setDateTimeFormatter(formatDateTime); // the date texts of the utilities follow the language
 }
 
 bool setTranslator(const char *langName)

@@ -73,6 +73,15 @@ static QCString generatedFromFiles(const char *what, bool single)
   return result;
 }
 
+// Services and singletons have no word among the compound kinds; their own
+// word keeps the sentence whole instead of leaving a gap.
+static QCString compoundGeneratedFromFiles(CompoundTypeScope::CompoundType compType, bool fortran, bool single)
+{
+  if (compType == CompoundTypeScope::Service) return generatedFromFiles("service", single);
+  if (compType == CompoundTypeScope::Singleton) return generatedFromFiles("singleton", single);
+  return generatedFromFiles(compoundWord(compType, fortran, false), single);
+}
+
 // ---- identification -------------------------------------------------------
 
 QCString TranslatorEnglish::idLanguage() { return "english"; }
@@ -99,7 +108,7 @@ QCString TranslatorEnglish::trIncludingInheritedMembers() { return ", including 
 QCString TranslatorEnglish::trGeneratedAutomatically(const char *s)
 {
   QCString result("Generated automatically by Lumenta");
-  if (s) result += QCString(" for ") + s;
+  if (s && *s) result += QCString(" for ") + s; // an empty name would leave a gap
   result += " from the source code.";
   return result;
 }
@@ -181,7 +190,7 @@ QCString TranslatorEnglish::trCompounds() { return optimizeForC() ? "Data Struct
 QCString TranslatorEnglish::trGeneratedAt(const char *date, const char *projName)
 {
   QCString result = QCString("Generated on ") + date;
-  if (projName) result += QCString(" for ") + projName;
+  if (projName && *projName) result += QCString(" for ") + projName; // an empty name would leave a gap
   result += " by";
   return result;
 }
@@ -263,7 +272,7 @@ QCString TranslatorEnglish::trNamespaceDocumentation() { return "Namespace Docum
 QCString TranslatorEnglish::trNamespaces() { return "Namespaces"; }
 QCString TranslatorEnglish::trGeneratedFromFiles(CompoundTypeScope::CompoundType compType, bool single)
 {
-  return generatedFromFiles(compoundWord(compType, false, false), single);
+  return compoundGeneratedFromFiles(compType, false, single);
 }
 QCString TranslatorEnglish::trAlphabeticalList() { return "Alphabetical List"; }
 QCString TranslatorEnglish::trReturnValues() { return "Return values"; }
@@ -527,7 +536,7 @@ QCString TranslatorEnglish::trModule(bool first_capital, bool singular)
 }
 QCString TranslatorEnglish::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
-  return generatedFromFiles(compoundWord(compType, true, false), single);
+  return compoundGeneratedFromFiles(compType, true, single);
 }
 QCString TranslatorEnglish::trType(bool first_capital, bool singular)
 {

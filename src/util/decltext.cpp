@@ -7,7 +7,7 @@
 #include "config/config.h"
 #include "qregexp.h"
 #include "qstring.h"
-#include "util/growbuf.h"
+#include "base/growbuf.h"
 #include "util/util_p.h"
 
 namespace

@@ -6,10 +6,10 @@
 
 #include "base/substitute.h"
 #include "config/config.h"
-#include "driver/version.h"
+#include "base/version.h"
 #include "qdict.h"
 #include "qdir.h"
-#include "util/growbuf.h"
+#include "base/growbuf.h"
 #include "util/md5.h"
 #include "util/util_p.h"
 

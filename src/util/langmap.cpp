@@ -2,8 +2,6 @@
 #include "util/util.h"
 
 #include "config/message.h"
-#include "model/lumenta.h"
-#include "model/parserintf.h"
 #include "qdict.h"
 #include "util/util_p.h"
 
@@ -47,6 +45,8 @@ const char *const g_defaultExtensions[][2] = {
     {".qsf", "vhdl"},        {".md", "md"},       {".markdown", "md"},
 };
 
+ExtensionRegistrar g_extensionRegistrar = 0;
+
 QDict<int> &extLookup()
 {
   static QDict<int> g_extLookup(17);
@@ -60,6 +60,11 @@ QDict<int> &extLookup()
 }
 
 } // namespace
+
+void setExtensionRegistrar(ExtensionRegistrar fn)
+{
+  g_extensionRegistrar = fn;
+}
 
 bool updateLanguageMapping(const QCString &extension, const QCString &language)
 {
@@ -75,7 +80,7 @@ bool updateLanguageMapping(const QCString &extension, const QCString &language)
   lookup.setAutoDelete(TRUE);
   if (lookup.find(extName) != 0) lookup.remove(extName); // the newest mapping wins
   lookup.insert(extName, new int(p->parserId));
-  if (Lumenta::parserManager == 0 || !Lumenta::parserManager->registerExtension(extName, p->parserName))
+  if (g_extensionRegistrar == 0 || !g_extensionRegistrar(extName, p->parserName))
   {
     err("Failed to assign extension %s to parser %s for language %s\n", extName.data(), p->parserName,
         language.data());

@@ -1,10 +1,9 @@
-// Path stripping, file kinds by extension, file patterns and file lookup.
+// Path stripping, file patterns and file lookup.
 #include "util/util.h"
 
 #include <algorithm>
 
 #include "config/config.h"
-#include "model/entry.h"
 #include "qcache.h"
 #include "qdir.h"
 #include "qfileinfo.h"
@@ -33,27 +32,6 @@ QCString stripFromPath(const QCString &path)
 QCString stripFromIncludePath(const QCString &path)
 {
   return stripFromPath(path, Config_getList("STRIP_FROM_INC_PATH"));
-}
-
-int guessSection(const char *name)
-{
-  static const char *const sourceExt[] = {".c",   ".cc",  ".cxx", ".cpp", ".c++", ".java", ".m",
-                                          ".mm",  ".ii",  ".ixx", ".ipp", ".i++", ".inl",  ".xml"};
-  static const char *const headerExt[] = {".h", ".hh", ".hxx", ".hpp", ".h++", ".idl", ".ddl", ".pidl"};
-  QCString n = QCString(name).lower();
-  auto endsWith = [&n](const char *ext) {
-    uint l = (uint)qstrlen(ext);
-    return n.length() >= l && qstrcmp(n.data() + n.length() - l, ext) == 0;
-  };
-  for (const char *ext : sourceExt)
-  {
-    if (endsWith(ext)) return Entry::SOURCE_SEC;
-  }
-  for (const char *ext : headerExt)
-  {
-    if (endsWith(ext)) return Entry::HEADER_SEC;
-  }
-  return 0;
 }
 
 bool patternMatch(const QFileInfo &fi, const QStrList *patList)

@@ -271,3 +271,39 @@ void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDi
         md->setMemberGroup(mg);
     }
 }
+
+//----------------------------------------------------------------------------
+
+bool protectionLevelVisible(Protection prot)
+{
+  struct Options
+  {
+    bool extractPrivate;
+    bool extractPackage;
+  };
+  static RunCached<Options> options;
+  const Options &o = options.get([] {
+    return Options{Config_getBool("EXTRACT_PRIVATE"), Config_getBool("EXTRACT_PACKAGE")};
+  });
+  return (prot != Private && prot != Package) || (prot == Private && o.extractPrivate) ||
+         (prot == Package && o.extractPackage);
+}
+
+QCString getOverloadDocs()
+{
+  return theTranslator->trOverloadText();
+}
+
+QCString externalRef(const QCString &relPath, const QCString &ref, bool href)
+{
+  if (ref.isEmpty()) return relPath;
+  QCString *dest = Lumenta::tagDestinationDict[ref];
+  if (dest == 0) return QCString();
+  QCString path = *dest;
+  // a relative destination is relative to the output root
+  if (!relPath.isEmpty() && !path.isEmpty() && path.at(0) == '.') path.prepend(relPath);
+  if (!path.isEmpty() && path.at(path.length() - 1) != '/') path += "/";
+  if (href) return path;
+  // the attribute form goes into markup: both parts are escaped for it
+  return "lumenta=\"" + convertToXML(ref) + ":" + convertToXML(path) + "\" ";
+}

@@ -23,6 +23,14 @@ struct ListItemInfo;
 struct SectionInfo;
 struct TagInfo;
 
+//! The path to the documentation of tag file `ref` (`href`), or the
+//! attribute naming it ('lumenta="ref:path" ', XML-escaped).
+QCString externalRef(const QCString &relPath, const QCString &ref, bool href);
+//! Whether members of protection `prot` are documented at all.
+bool protectionLevelVisible(Protection prot);
+//! The standard documentation of an overloaded member.
+QCString getOverloadDocs();
+
 //----------------------------------------------------------------------------
 // Related pages and cross-reference items
 

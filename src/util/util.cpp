@@ -16,17 +16,14 @@
 #include <string>
 
 #include "base/bufstr.h"
+#include "base/debug.h"
 #include "base/portable.h"
 #include "config/config.h"
-#include "config/debug.h"
 #include "config/message.h"
-#include "model/lumenta.h"
 #include "qdatetime.h"
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "qregexp.h"
-#include "translator/language.h"
-#include "translator/translator.h"
 #include "util/util_p.h"
 
 int g_utilStateGeneration = 0;
@@ -379,13 +376,23 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
 //----------------------------------------------------------------------------
 // Dates
 
+namespace
+{
+DateTimeFormatter g_dateTimeFormatter = 0;
+} // namespace
+
+void setDateTimeFormatter(DateTimeFormatter fn)
+{
+  g_dateTimeFormatter = fn;
+}
+
 QCString dateToString(bool includeTime)
 {
+  if (g_dateTimeFormatter == 0) return QCString();
   QDateTime current = QDateTime::currentDateTime();
-  if (theTranslator == 0) return QCString();
-  return theTranslator->trDateTime(current.date().year(), current.date().month(), current.date().day(),
-                                   current.date().dayOfWeek(), current.time().hour(),
-                                   current.time().minute(), current.time().second(), includeTime);
+  return g_dateTimeFormatter(current.date().year(), current.date().month(), current.date().day(),
+                             current.date().dayOfWeek(), current.time().hour(), current.time().minute(),
+                             current.time().second(), includeTime);
 }
 
 QCString yearToString()
@@ -509,36 +516,4 @@ QCString externalLinkTarget()
   return extLinksInWindow.get([] { return Config_getBool("EXT_LINKS_IN_WINDOW"); }) ? "target=\"_blank\" " : "";
 }
 
-QCString externalRef(const QCString &relPath, const QCString &ref, bool href)
-{
-  if (ref.isEmpty()) return relPath;
-  QCString *dest = Lumenta::tagDestinationDict[ref];
-  if (dest == 0) return QCString();
-  QCString path = *dest;
-  // a relative destination is relative to the output root
-  if (!relPath.isEmpty() && !path.isEmpty() && path.at(0) == '.') path.prepend(relPath);
-  if (!path.isEmpty() && path.at(path.length() - 1) != '/') path += "/";
-  if (href) return path;
-  // the attribute form goes into markup: both parts are escaped for it
-  return "lumenta=\"" + convertToXML(ref) + ":" + convertToXML(path) + "\" ";
-}
 
-bool protectionLevelVisible(Protection prot)
-{
-  struct Options
-  {
-    bool extractPrivate;
-    bool extractPackage;
-  };
-  static RunCached<Options> options;
-  const Options &o = options.get([] {
-    return Options{Config_getBool("EXTRACT_PRIVATE"), Config_getBool("EXTRACT_PACKAGE")};
-  });
-  return (prot != Private && prot != Package) || (prot == Private && o.extractPrivate) ||
-         (prot == Package && o.extractPackage);
-}
-
-QCString getOverloadDocs()
-{
-  return theTranslator->trOverloadText();
-}

@@ -8,9 +8,10 @@
 
 #include <vector>
 
+#include "base/escape.h"
+#include "base/langext.h"
 #include "qcstring.h"
 #include "qstrlist.h"
-#include "model/types.h"
 
 class BufStr;
 class Definition;
@@ -47,7 +48,15 @@ int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size, con
                              const char *outputEncoding);
 //! CR LF and lone CR become LF, NUL bytes before the last two become blanks.
 int filterCRLF(char *buf, int len);
+//! The date (and with `includeTime` the time) as the output language writes
+//! it; empty until an output language is selected.
 QCString dateToString(bool includeTime);
+//! Writes a date in the output language (as Translator::trDateTime does);
+//! selecting the output language installs it with setDateTimeFormatter, so
+//! the utilities need not know the translator.
+typedef QCString (*DateTimeFormatter)(int year, int month, int day, int dayOfWeek, int hour, int minutes,
+                                      int seconds, bool includeTime);
+void setDateTimeFormatter(DateTimeFormatter fn);
 QCString yearToString();
 
 //----------------------------------------------------------------------------
@@ -57,6 +66,12 @@ QCString yearToString();
 //! EXTENSION_MAPPING); false for an unknown language or an empty extension.
 bool updateLanguageMapping(const QCString &extension, const QCString &language);
 void initDefaultExtensionMapping();
+//! Binds an extension (lower case, with its dot) to the front end registered
+//! under `parserName`; false when there is none. The parser registry of the
+//! symbol model installs it with setExtensionRegistrar, so the language map
+//! reaches the parser manager without depending on it.
+typedef bool (*ExtensionRegistrar)(const char *extension, const char *parserName);
+void setExtensionRegistrar(ExtensionRegistrar fn);
 SrcLangExt getLanguageFromFileName(const QCString &fileName);
 QCString langToString(SrcLangExt lang);
 QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope = FALSE);
@@ -69,8 +84,8 @@ QCString stripFromPath(const QCString &path, const QStrList &list);
 QCString stripFromPath(const QCString &path);
 //! Without the longest STRIP_FROM_INC_PATH prefix.
 QCString stripFromIncludePath(const QCString &path);
-//! Entry::SOURCE_SEC, Entry::HEADER_SEC or 0, from the name's extension.
-int guessSection(const char *name);
+// guessSection, the file kind by extension, lives with the parse tree
+// (model/entry.h) because its answers are the tree's section kinds.
 bool patternMatch(const QFileInfo &fi, const QStrList *patList);
 //! The file of that name or partial path in `fnDict` (results cached).
 FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig);
@@ -92,12 +107,7 @@ void setFileNameDictLookup(FileNameDictLookup fn);
 //----------------------------------------------------------------------------
 // Declaration text normalisation
 
-//! An ASCII letter or digit, "_", or any byte of a multi-byte character.
-inline bool isId(int c)
-{
-  return c == '_' || c >= 128 || c < 0 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-         (c >= '0' && c <= '9');
-}
+// isId comes from base/escape.h.
 
 QCString removeRedundantWhiteSpace(const QCString &s);
 bool findOperator(const QCString &s, int i);
@@ -168,13 +178,6 @@ void setCommentAsTextHook(CommentAsTextHook hook);
 bool copyFile(const QCString &src, const QCString &dest);
 //! 'target="_blank" ' with EXT_LINKS_IN_WINDOW, else empty.
 QCString externalLinkTarget();
-//! The path to the documentation of tag file `ref` (`href`), or the
-//! attribute naming it ('lumenta="ref:path" ', XML-escaped).
-QCString externalRef(const QCString &relPath, const QCString &ref, bool href);
-//! Whether members of protection `prot` are documented at all.
-bool protectionLevelVisible(Protection prot);
-//! The standard documentation of an overloaded member.
-QCString getOverloadDocs();
 
 //----------------------------------------------------------------------------
 // Output file names
@@ -189,15 +192,16 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
                             const char *projBrief);
 
 //----------------------------------------------------------------------------
-// Output escapers and small text filters
+// Output escapers and small text filters (convertToXML, convertToHtml,
+// convertToJSString and convertCharEntitiesToUTF8 come from base/escape.h)
 
-QCString convertToXML(const char *s);
-QCString convertToHtml(const char *s, bool keepEntities = TRUE);
-QCString convertToJSString(const char *s);
-QCString convertCharEntitiesToUTF8(const QCString &s);
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing = FALSE, bool insidePre = FALSE,
                        bool insideItem = FALSE);
 QCString rtfFormatBmkStr(const char *name);
+//! The extension of HTML pages, with its dot. The run-wide setting
+//! Lumenta::htmlFileExtension names this same storage; it lives here so the
+//! file-name utilities need not reach up to the registries.
+extern QCString g_htmlFileExtension;
 //! `fName` without a trailing Lumenta::htmlFileExtension.
 QCString stripExtension(const char *fName);
 QCString filterTitle(const QCString &title);

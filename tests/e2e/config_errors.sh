@@ -1,6 +1,4 @@
 # Command-line and configuration-file errors: message, usage and status 1.
-run() { set +e; "$LUMENTA" "$@" >out.txt 2>err.txt; rc=$?; set -e; }
-
 run nosuch.cfg
 expect_eq "missing config status" 1 "$rc"
 expect_eq "missing config message" "Error: configuration file nosuch.cfg not found!" "$(cat err.txt)"
@@ -41,10 +39,8 @@ expect_eq "include status" 1 "$rc"
 grep -q "Error: @INCLUDE = missing.cfg: not found!" err.txt || fail "include message"
 
 # The configuration read from standard input.
-set +e
-printf 'QUIET = YES\n' | "$LUMENTA" - >out.txt 2>err.txt
-rc=$?
-set -e
+printf 'QUIET = YES\n' > stdin.cfg
+run - < stdin.cfg
 expect_eq "stdin status" 0 "$rc"
 
 # A template that cannot be written.

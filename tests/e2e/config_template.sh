@@ -1,14 +1,15 @@
 # -g writes the configuration template: brief to standard output with -s -g -,
 # a full "Vezuzida" with the creation message, and a backup on the second run.
-set +e
-brief="$("$LUMENTA" -s -g -)"
-rc=$?
-set -e
+run -s -g -
 expect_eq "brief exit status" 0 "$rc"
+brief="$(cat out.txt)"
+# The brief form: the version line, an empty line, three lines per section
+# header (17 of them) and one line for each of the 251 options.
 expect_eq "brief line count" 304 "$(printf '%s\n' "$brief" | wc -l)"
 expect_eq "version line" "# Vezuzida 1.8.4" "$(printf '%s\n' "$brief" | sed -n 1p)"
 expect_eq "section header rules" 34 "$(printf '%s\n' "$brief" | grep -c '^#-\{75\}$')"
 expect_eq "assignments" 251 "$(printf '%s\n' "$brief" | grep -c '^[A-Z][A-Z0-9_]* *=')"
+# Names are padded to 23 columns; a name that long is followed by "=" at once.
 expect_eq "padding" "TAB_SIZE               = 4" "$(printf '%s\n' "$brief" | grep '^TAB_SIZE')"
 expect_eq "23 characters" "GENERATE_DEPRECATEDLIST= YES" \
   "$(printf '%s\n' "$brief" | grep '^GENERATE_DEPRECATEDLIST')"
@@ -16,32 +17,36 @@ expect_eq "quoted default" 'PROJECT_NAME           = "My Project"' \
   "$(printf '%s\n' "$brief" | grep '^PROJECT_NAME')"
 
 # -d never takes an option as its label, nor fails as the last element.
-expect_eq "with -d" "$brief" "$("$LUMENTA" -d -s -g - -d)"
+run -d -s -g - -d
+expect_eq "with -d status" 0 "$rc"
+expect_eq "with -d" "$brief" "$(cat out.txt)"
 # -b (unbuffered output) is a run option, not an unknown one.
-expect_eq "with -b" "$brief" "$("$LUMENTA" -b -s -g -)"
+run -b -s -g -
+expect_eq "with -b status" 0 "$rc"
+expect_eq "with -b" "$brief" "$(cat out.txt)"
 
 mkdir empty && cd empty
-out="$("$LUMENTA" -g)"
+run -g
+expect_eq "template status" 0 "$rc"
 [ -f Vezuzida ] || fail "Vezuzida not written"
 [ ! -e Vezuzida.bak ] || fail "backup on the first run"
 expected="$(printf '\n\nConfiguration file `Vezuzida'"'"' created.\n\nNow edit the configuration file and enter\n\n  lumenta\n\nto generate the documentation for your project')"
-expect_eq "created message" "$expected" "$out"
+expect_eq "created message" "$expected" "$(cat out.txt)"
 grep -q '^# The TAB_SIZE tag' Vezuzida || fail "full template lacks help texts"
 first="$(cat Vezuzida)"
 echo "# marker" >> Vezuzida
-"$LUMENTA" -g >/dev/null
+run -g
+expect_eq "second template status" 0 "$rc"
 [ -f Vezuzida.bak ] || fail "second run left no Vezuzida.bak"
 tail -n 1 Vezuzida.bak | grep -q '^# marker' || fail "backup is not the old file"
 expect_eq "rewritten template" "$first" "$(cat Vezuzida)"
 
 # A named template gets the message with its name.
-out="$("$LUMENTA" -g my.cfg)"
-printf '%s\n' "$out" | grep -qx '  lumenta my.cfg' || fail "named template message: $out"
+run -g my.cfg
+expect_eq "named template status" 0 "$rc"
+grep -qx '  lumenta my.cfg' out.txt || fail "named template message: $(cat out.txt)"
 
 # The file that -g writes is read back without a single warning.
-set +e
-"$LUMENTA" Vezuzida >/dev/null 2>warnings.txt
-rc=$?
-set -e
+run Vezuzida
 expect_eq "reading the template" 0 "$rc"
-expect_eq "template warnings" "" "$(cat warnings.txt)"
+expect_eq "template warnings" "" "$(cat err.txt)"

@@ -14,12 +14,9 @@ PROJECT_BRIEF = "a b" c\
 STRIP_FROM_PATH = /tmp/
 ## left at the end
 CFG
-set +e
-out="$("$LUMENTA" -s -u)"
-rc=$?
-set -e
+run -s -u
 expect_eq "update status" 0 "$rc"
-expect_eq "update message" "$(printf '\n\nConfiguration file `Vezuzida'"'"' updated.')" "$out"
+expect_eq "update message" "$(printf '\n\nConfiguration file `Vezuzida'"'"' updated.')" "$(cat out.txt)"
 [ -f Vezuzida.bak ] || fail "no backup of the updated file"
 grep -qx '## The project.s own name' Vezuzida || fail "user comment lost"
 grep -qx 'PROJECT_NAME           = "My Great Project"' Vezuzida || fail "quoted value"
@@ -33,25 +30,28 @@ tail -n 1 Vezuzida | grep -qx '## left at the end' || fail "trailing comment"
 grep -qx 'PROJECT_BRIEF          = "a b c\\ "' Vezuzida || fail "value ending in a backslash"
 grep -q '^STRIP_FROM_PATH *= /tmp/$' Vezuzida || fail "line after the backslash value"
 cp Vezuzida first.cfg
-set +e
-"$LUMENTA" -s -u >/dev/null 2>warnings.txt
-rc=$?
-set -e
+run -s -u
 expect_eq "second update status" 0 "$rc"
-expect_eq "second update warnings" "" "$(cat warnings.txt)"
+expect_eq "second update warnings" "" "$(cat err.txt)"
 cmp -s first.cfg Vezuzida || fail "second update changed the file: $(diff first.cfg Vezuzida)"
 
 # The full form keeps the values and the user comments as well.
-"$LUMENTA" -u >/dev/null
+run -u
+expect_eq "full update status" 0 "$rc"
 grep -q '^# The TAB_SIZE tag' Vezuzida || fail "full update lacks help texts"
 cp Vezuzida full.cfg
-"$LUMENTA" -u >/dev/null
+run -u
+expect_eq "second full update status" 0 "$rc"
 cmp -s full.cfg Vezuzida || fail "full update is not stable: $(diff full.cfg Vezuzida)"
-"$LUMENTA" -s -u >/dev/null
+run -s -u
+expect_eq "brief after full status" 0 "$rc"
 cmp -s first.cfg Vezuzida || fail "brief form after the full one differs: $(diff first.cfg Vezuzida)"
 
 # "-" reads standard input (a last line without a line end included) and
 # writes the update to standard output.
-out="$(printf 'TAB_SIZE = 7' | "$LUMENTA" -s -u -)"
-printf '%s\n' "$out" | grep -qx 'TAB_SIZE               = 7' || fail "update through standard input"
-expect_eq "update on standard output" 304 "$(printf '%s\n' "$out" | wc -l)"
+printf 'TAB_SIZE = 7' > input.cfg
+run -s -u - < input.cfg
+expect_eq "update through standard input status" 0 "$rc"
+grep -qx 'TAB_SIZE               = 7' out.txt || fail "update through standard input"
+# The brief form, as -s -g writes it: 304 lines.
+expect_eq "update on standard output" 304 "$(wc -l < out.txt)"

@@ -1,15 +1,14 @@
 # -g -x writes the template and config.xml with every option and group.
 # A longer old config.xml must not leave a tail behind.
 head -c 400000 /dev/zero | tr '\0' x > config.xml
-set +e
-"$LUMENTA" -g -x >/dev/null 2>err.txt
-rc=$?
-set -e
+run -g -x
 expect_eq "status" 0 "$rc"
 [ -f Vezuzida ] || fail "no template"
 [ -f config.xml ] || fail "no config.xml"
 expect_eq "first line" "<lumentaconfig>" "$(head -n 1 config.xml)"
 expect_eq "last line" "</lumentaconfig>" "$(tail -n 1 config.xml)"
+# One group per section header (17); an element for each of the 251 options
+# and each of the 17 obsolete names, which are written too.
 expect_eq "groups" 17 "$(grep -c "^  <group name='" config.xml)"
 expect_eq "options" 268 "$(grep -c "^    <option type='" config.xml)"
 expect_eq "obsolete" 17 "$(grep -c "^    <option type='obsolete'" config.xml)"

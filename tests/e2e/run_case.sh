@@ -19,5 +19,8 @@ expect_eq() {
     fail "$1: expected [$2], got [$3]"
   fi
 }
-export -f fail expect_eq
+# run ARGS...: runs the binary, leaving its output in out.txt and err.txt
+# and its exit status in $rc, without ending the case on a failure.
+run() { set +e; "$LUMENTA" "$@" >out.txt 2>err.txt; rc=$?; set -e; }
+export -f fail expect_eq run
 source "$script"

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "config/debug.h"
+#include "base/debug.h"
 #include "testsupport/tempdir.h"
 
 namespace

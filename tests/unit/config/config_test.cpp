@@ -90,6 +90,8 @@ TEST_F(ConfigTest, TableHoldsEveryOptionInItsKind)
   EXPECT_STREQ(first->name().data(), "Project");
   ++it;
   EXPECT_STREQ(it.current()->name().data(), "VEZUZIDA_ENCODING");
+  // The option table: 17 section headers and 251 options by kind, then the
+  // obsolete and disabled names, which are not in the option list.
   for (it.toFirst(); it.current(); ++it) kinds[it.current()->kind()]++;
   EXPECT_EQ(kinds[ConfigOption::O_Info], 17);
   EXPECT_EQ(kinds[ConfigOption::O_Bool], 139);
@@ -150,6 +152,8 @@ TEST_F(ConfigTest, RangesValuesAndDependencies)
   ConfigEnum *lang = static_cast<ConfigEnum *>(Config::instance()->get("OUTPUT_LANGUAGE"));
   std::vector<std::string> langs;
   for (QListIterator<char> it = lang->iterator(); it.current(); ++it) langs.push_back(it.current());
+  // The language names in their registration order, which puts Norwegian
+  // before Macedonian.
   ASSERT_EQ(langs.size(), 39u);
   EXPECT_EQ(langs[24], "Norwegian");
   EXPECT_EQ(langs[25], "Macedonian");
@@ -379,6 +383,8 @@ TEST_F(CheckTest, EmptyConfigurationGetsItsFallbacks)
   EXPECT_EQ(items(Config_getList("INPUT")), std::vector<std::string>{abs});
   EXPECT_EQ(items(Config_getList("STRIP_FROM_PATH")), std::vector<std::string>{abs + "/"});
   EXPECT_EQ(items(Config_getList("EXAMPLE_PATTERNS")), std::vector<std::string>{"*"});
+  // 34 default patterns, and 21 upper-case ones on a case-sensitive file
+  // system; the phrases to abbreviate are eleven.
   std::vector<std::string> patterns = items(Config_getList("FILE_PATTERNS"));
   ASSERT_EQ(patterns.size(), 55u);
   EXPECT_EQ(patterns[0], "*.c");
@@ -399,6 +405,7 @@ TEST_F(CheckTest, ValuesAreCorrectedAndReported)
     const char *value;
     const char *messages;
   } cases[] = {
+      // The message text is the configuration checker's own, typo included.
       {"WARN_FORMAT = $file:$line", "WARN_FORMAT", "$file:$line",
        "Warning: warning format foes not contain a $text tag!\n"},
       {"WARN_FORMAT = $text", "WARN_FORMAT", "$text",
@@ -509,6 +516,8 @@ TEST_F(ConfigTest, BriefTemplateLayout)
 {
   std::string text = templateText(true, false);
   std::vector<std::string> l = lines(text);
+  // The version line, an empty line, three lines for each of the 17 section
+  // headers and one for each of the 251 options.
   ASSERT_EQ(l.size(), 304u);
   const std::string rule = "#" + std::string(75, '-');
   EXPECT_EQ(l[0], "# Vezuzida 1.8.4");

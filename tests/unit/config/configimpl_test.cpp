@@ -9,6 +9,7 @@
 
 #include "config/config.h"
 #include "config/config_test_util.h"
+#include "testsupport/mutate.h"
 
 namespace
 {
@@ -38,11 +39,14 @@ protected:
 
   // Reads `cfg` into a fresh registry; returns the reader's messages, with
   // the file's path shown as @F.
-  std::string read(const std::string &cfg, const char *name = "test.cfg")
+  std::string read(const std::string &cfg, const char *name = "test.cfg") { return readExpecting(true, cfg, name); }
+
+  // The same, for a read whose result is `ok`.
+  std::string readExpecting(bool ok, const std::string &cfg, const char *name = "test.cfg")
   {
     freshConfig();
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(parseText(m_dir, cfg, name));
+    EXPECT_EQ(parseText(m_dir, cfg, name), ok) << cfg;
     return replaceAll(testing::internal::GetCapturedStderr(), m_dir.path() + "/" + name, "@F");
   }
 
@@ -225,6 +229,67 @@ TEST_F(ReaderTest, CharacterSetOfTheFile)
               "Error: failed to translate characters from UTF-8 to UTF-16: ");
 }
 
+// A NUL byte would cut the text the scanner stores, so wherever it stands
+// the read stops with an error naming the file and the line.
+TEST_F(ReaderTest, NulByteFailsTheRead)
+{
+  using namespace std::string_literals;
+  const struct
+  {
+    std::string cfg;
+    int line;
+  } cases[] = {
+      {"PROJECT_NAME = ab\0cd\n"s, 1},
+      {"PROJECT_NAME = a\0\n"s, 1},
+      {"\nINPUT = a\0b c\n"s, 2},
+      {"INPUT = a \0b\n"s, 1},
+      {"PROJECT_NAME = \"a\0b\"\n"s, 1},
+      {"INPUT = \"a \\\n\0\"\n"s, 2},
+      {"PROJECT_NAME = a \\\n b\0\n"s, 2},
+      {"## note\0\nPROJECT_NAME = x\n"s, 1},
+      {"# plain\0\n"s, 1},
+      {"\n\0PROJECT_NAME = x\n"s, 2},
+      {"@INCLUDE = \0x\n"s, 1},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(readExpecting(false, c.cfg), "Error: NUL character at line " + std::to_string(c.line) + ", file @F\n")
+        << c.cfg;
+  }
+
+  // in an included file the message names that file; the reader then
+  // comes back whole for the next configuration
+  const std::string inc = m_dir.file("nul.cfg", "PROJECT_BRIEF = ok\nINPUT = x\0y\n"s);
+  const std::string deeper = m_dir.file("outer.cfg", "@INCLUDE = " + inc + "\nPROJECT_NUMBER = 2\n");
+  EXPECT_EQ(readExpecting(false, "@INCLUDE = " + deeper + "\nPROJECT_NAME = after\n"),
+            "Error: NUL character at line 2, file " + inc + "\n");
+  EXPECT_EQ(read("PROJECT_NAME = next\nbogus\n"), "Warning: ignoring unknown tag `bogus' at line 2, file @F\n");
+  EXPECT_EQ(text(Config_getString("PROJECT_NAME")), "next");
+}
+
+// Values far longer than the scanner's buffer are kept byte for byte, also
+// from an included file and through a written and re-read template.
+TEST_F(ReaderTest, LongValuesAreReadWhole)
+{
+  std::mt19937 rng(99);
+  std::string word;
+  for (int i = 0; i < (1 << 20); i++) word += "abcdefghijklmnopqrstuvwxyz0123456789_/."[rng() % 39];
+  word[0] = 'x';
+
+  read("PROJECT_NAME = " + word + "\n");
+  EXPECT_TRUE(text(Config_getString("PROJECT_NAME")) == word);
+  const std::string written = templateText(true, false);
+  read(written);
+  EXPECT_TRUE(text(Config_getString("PROJECT_NAME")) == word);
+
+  read("PROJECT_BRIEF = \"" + word + " " + word + "\"\n");
+  EXPECT_TRUE(text(Config_getString("PROJECT_BRIEF")) == word + " " + word + " ");
+
+  const std::string inc = m_dir.file("long.cfg", "INPUT = a " + word + " b\n");
+  read("@INCLUDE = " + inc + "\n");
+  EXPECT_TRUE((items(Config_getList("INPUT")) == std::vector<std::string>{"a", word, "b"}));
+}
+
 // Whatever the bytes, the reader and the later stages neither crash nor
 // read past their buffers.
 TEST_F(ReaderTest, SurvivesRandomAndTruncatedInput)
@@ -233,26 +298,24 @@ TEST_F(ReaderTest, SurvivesRandomAndTruncatedInput)
       "## user comment\nPROJECT_NAME = \"My \\\"Project\\\"\" x\\\nINPUT = a b \"c d\" \\\n  e#f\n"
       "INPUT += \"unterminated\nTAB_SIZE = 99x\nQUIET=maybe\nCGI_NAME += 1\nCLANG_OPTIONS = y\n"
       "STRIP_FROM_PATH = $(HOME) \"$(NOPE)\"\nbogus + = 1\nALIASES = \"a=\\n\" b{2}=x\n# end \\\n";
-  std::vector<std::string> inputs;
-  for (size_t n = 0; n <= sample.size(); n++) inputs.push_back(sample.substr(0, n));
-  std::mt19937 rng(1234);
+  std::vector<std::string> inputs = truncations(sample);
+  inputs.push_back(sample);
   const std::string alphabet = "#=+\"\\ \t\r\n@$()_ABQ09ax";
+  Mutator mutate(1234);
+  mutate.alphabet(alphabet).replaceOnly().maxEdits(4);
+  Rng &rng = mutate.rng();
   for (int i = 0; i < 300; i++)
   {
-    std::string s = sample;
-    for (int k = 0; k < 4; k++) s[rng() % s.size()] = alphabet[rng() % alphabet.size()];
-    inputs.push_back(s);
+    inputs.push_back(mutate(sample));
     std::string r;
-    size_t len = rng() % 200;
-    for (size_t k = 0; k < len; k++)
-      r += (i % 2) ? static_cast<char>(rng() % 256) : alphabet[rng() % alphabet.size()];
+    for (uint32_t len = rng.below(200); len > 0; len--) r += (i % 2) ? rng.byte() : rng.from(alphabet);
     inputs.push_back(r);
   }
   for (const std::string &in : inputs)
   {
     freshConfig();
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(parseText(m_dir, in));
+    EXPECT_EQ(parseText(m_dir, in), in.find('\0') == std::string::npos);
     Config::instance()->parseString("inline", in.c_str());
     Config::instance()->substituteEnvironmentVars();
     Config::instance()->convertStrToVal();

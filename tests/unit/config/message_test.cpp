@@ -7,7 +7,7 @@
 
 #include "config/config.h"
 #include "config/config_test_util.h"
-#include "config/debug.h"
+#include "base/debug.h"
 #include "config/message.h"
 
 namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/arguments.h"
+#include "testsupport/mutate.h"
 
 namespace
 {
@@ -53,9 +54,12 @@ const Case kCases[] = {
     {"(struct S)", "[struct S|||||]"},
     {"<class T, int N = 5>", "[class T|||||][int|N||5||]"},
     {"(int *(a[10]))", "[int *|a|[10]|||]"},
+    // Line breaks are dropped, not read as blanks.
     {"(int\na)", "[inta|||||]"},
+    // The last word is the name, whatever it is.
     {"(unsigned int)", "[unsigned|int||||]"},
     {"(int)", "[int|||||]"},
+    // A ">" ends the argument even inside a default value.
     {"(int a = b > c)", "[int|a||b||][c|||||]"},
     {"(const char *s = \",)\", int b)", "[const char *|s||\",)\"||][int|b||||]"},
     {"(int a = f(x, y), int b)", "[int|a||f(x, y)||][int|b||||]"},
@@ -127,6 +131,7 @@ TEST(StringToArgumentList, QualifiersAfterTheList)
     const Flags cases[] = {
         {"(int a) const = 0", true, false, true, "", ""},
         {"() volatile", false, true, false, "", ""},
+        // The trailing type starts as " -> " and keeps the blank after "->".
         {"(int a) -> int", false, false, false, " ->  int", ""},
         {"() -> int override", false, false, false, " ->  int", ""},
         {"() -> int = 0", false, false, true, " ->  int ", ""},
@@ -159,32 +164,59 @@ TEST(StringToArgumentList, AppendsAndNeverClears)
     EXPECT_EQ(al.count(), 2u);
 }
 
-// Truncated and mutated inputs must never crash or hang.
+// What the parser makes of any text, flags and extra type characters
+// included, so that two results can be compared whole.
+std::string describeAll(const char *input, ArgumentList &al)
+{
+    QCString extra;
+    std::string s = describe(parse(input, al, &extra));
+    s += al.constSpecifier ? " const" : "";
+    s += al.volatileSpecifier ? " volatile" : "";
+    s += al.pureSpecifier ? " pure" : "";
+    return s + " trailing{" + text(al.trailingReturnType) + "} extra{" + text(extra) + "}";
+}
+
+// Truncated and mutated inputs: the result depends on the text alone (no
+// state left over from the call before), text without an opening bracket
+// gives nothing, every argument has a type or a name, and a list that is
+// not empty is only appended to.
 TEST(StringToArgumentList, FuzzedInputs)
 {
     const char *seeds[] = {"(int a, char *b = \"x,)\" /**< d */, void (*f)(int) const) const -> T",
                            "<class T = A<B<C>>, int N = (1 > 2)>", "(int a = R\"ab(x)a\")ab\", [in] char c[3])"};
-    unsigned rnd = 12345;
+    std::vector<std::string> inputs;
+    Mutator mutate(12345);
+    mutate.alphabet("()<>{}[]\"'\\/*!,=\n $R");
     for (const char *seed : seeds)
     {
-        std::string s(seed);
-        for (size_t n = 0; n <= s.size(); n++)
+        for (const std::string &t : truncations(seed))
+            inputs.push_back(t);
+        for (const std::string &m : mutate.copies(seed, 200))
+            inputs.push_back(m);
+    }
+    std::vector<std::string> first;
+    for (const std::string &in : inputs)
+    {
+        ArgumentList al;
+        first.push_back(describeAll(in.c_str(), al));
+        ArgumentListIterator ali(al);
+        for (Argument *a; (a = ali.current()); ++ali)
+            EXPECT_FALSE(a->type.isEmpty() && a->name.isEmpty()) << "input: " << in;
+        if (in.find_first_of("(<") == std::string::npos)
         {
-            ArgumentList al;
-            stringToArgumentList(s.substr(0, n).c_str(), &al);
+            EXPECT_EQ(first.back(), " trailing{} extra{}") << "input: " << in;
         }
-        for (int round = 0; round < 200; round++)
-        {
-            std::string m = s;
-            for (int k = 0; k < 3; k++)
-            {
-                rnd = rnd * 1103515245u + 12345u;
-                size_t pos = (rnd >> 8) % m.size();
-                m[pos] = (char)("()<>{}[]\"'\\/*!,=\n $R"[(rnd >> 20) % 20]);
-            }
-            ArgumentList al;
-            stringToArgumentList(m.c_str(), &al);
-        }
+    }
+    // Again in the reverse order, each time into a list that already holds
+    // an argument: the same arguments follow it.
+    for (size_t i = inputs.size(); i-- > 0;)
+    {
+        ArgumentList al;
+        Argument *kept = new Argument;
+        kept->type = "kept";
+        al.append(kept);
+        std::string again = describeAll(inputs[i].c_str(), al);
+        EXPECT_EQ(again, "[kept|||||]" + first[i]) << "input: " << inputs[i];
     }
 }
 

@@ -39,6 +39,18 @@ TEST(Entry, SectionAndSpecifierValues)
     EXPECT_EQ((int)SrcLangExt_IDL, 8);
 }
 
+TEST(Entry, GuessSection)
+{
+    for (const char *n : {"a.CPP", "b.inl", "t.xml", "x.c", "y.C", "z.M", "w.c++", "v.java"})
+        EXPECT_EQ(guessSection(n), (int)Entry::SOURCE_SEC) << n;
+    for (const char *n : {"c.hpp", "i.pidl", "x.H", "y.idl", "d/z.h"})
+        EXPECT_EQ(guessSection(n), (int)Entry::HEADER_SEC) << n;
+    for (const char *n : {"d.py", "e.txt", "Makefile", "e.cs", "", "h", ".h.bak"})
+        EXPECT_EQ(guessSection(n), 0) << n;
+    EXPECT_EQ(Entry::SOURCE_SEC, 4194304);
+    EXPECT_EQ(Entry::HEADER_SEC, 8388608);
+}
+
 TEST(Entry, MemberListTypeValues)
 {
     EXPECT_EQ((int)MemberListType_privateLists, 0x800);

@@ -13,6 +13,7 @@
 #include "model/entry.h"
 #include "model/filestorage.h"
 #include "entryfixture.h"
+#include "testsupport/mutate.h"
 #include "testsupport/tempdir.h"
 
 namespace
@@ -193,43 +194,69 @@ TEST_F(EntryStore, PlantedLinkIsNotFollowed)
     EXPECT_EQ(st.st_size, 4);
 }
 
-// A full disk must show as a failed save or close, not as a store that
-// reads back garbage later.
+// A file-size limit for this process, as on a full disk; the old limit and
+// signal disposition come back however the test ends.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_ok = getrlimit(RLIMIT_FSIZE, &m_old) == 0;
+        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = m_old;
+        small.rlim_cur = bytes;
+        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    struct rlimit m_old;
+    void (*m_oldHandler)(int);
+    bool m_ok;
+};
+
+// A full disk must show as a failed save and close, not as a store that
+// reads back garbage later: the store opens, the first records are saved,
+// and a save past the limit fails with a message naming the store.
 TEST_F(EntryStore, FailedWriteIsReported)
 {
-    struct rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 8192;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
+    std::unique_ptr<Entry> e(makeFullEntry(1));
+    e->doc = QCString(std::string(10000, 'x').c_str());
+    std::vector<std::unique_ptr<EntryNav>> navs;
     FileStorage storage(m_name);
-    bool allSaved = TRUE;
-    bool closed = FALSE;
-    testing::internal::CaptureStderr();
-    if (storage.open(IO_WriteOnly))
+    int firstFailed = -1;
+    bool closed = TRUE;
     {
-        std::unique_ptr<Entry> e(makeFullEntry(1));
-        e->doc = QCString(std::string(1000, 'x').c_str());
-        std::vector<std::unique_ptr<EntryNav>> navs;
-        for (int i = 0; i < 20; i++)
+        FileSizeLimit limit(8192);
+        ASSERT_TRUE(limit.ok());
+        testing::internal::CaptureStderr();
+        bool opened = storage.open(IO_WriteOnly);
+        // Records go through a 64 KiB buffer: enough of them to fill it
+        // several times over, so that a write reaches the full file.
+        for (int i = 0; opened && i < 40 && firstFailed < 0; i++)
         {
             navs.emplace_back(new EntryNav(0, e.get()));
-            allSaved = navs.back()->saveEntry(e.get(), &storage) && allSaved;
+            if (!navs.back()->saveEntry(e.get(), &storage))
+                firstFailed = i;
         }
         closed = storage.close();
+        std::string errors = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(opened);
+        EXPECT_NE(errors.find("Failed to write temporary storage file"), std::string::npos) << errors;
+        EXPECT_NE(errors.find("lumenta_entrydb_7.tmp"), std::string::npos) << errors;
     }
-    std::string errors = testing::internal::GetCapturedStderr();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(allSaved && closed);
-    EXPECT_NE(errors.find("lumenta_entrydb_7.tmp"), std::string::npos) << errors;
+    EXPECT_GT(firstFailed, 0) << "a save past the limit fails, the first one does not";
+    EXPECT_FALSE(closed);
 }
 
-// Truncated and mutated stores: every load either gives a whole entry or
-// fails with a message; nothing crashes, leaks or reads past the file.
+// Truncated and mutated stores: nothing crashes, leaks or reads past the
+// file, and every load either gives an entry or fails with a message that
+// names the store; a store cut short never loads all of its records.
 TEST_F(EntryStore, FuzzedStoreFiles)
 {
     Entry proto;
@@ -248,7 +275,7 @@ TEST_F(EntryStore, FuzzedStoreFiles)
         ASSERT_TRUE(storage.close());
     }
     const std::string good = TempDir::read(m_name.data());
-    testing::internal::CaptureStderr();
+    std::string errors;
     auto loadAll = [&](const std::string &bytes) {
         TempDir::writeFile(m_name.data(), bytes);
         FileStorage storage(m_name);
@@ -256,34 +283,37 @@ TEST_F(EntryStore, FuzzedStoreFiles)
         int loaded = 0;
         for (auto &nav : navs)
         {
-            if (nav->loadEntry(&storage))
+            testing::internal::CaptureStderr();
+            bool ok = nav->loadEntry(&storage);
+            std::string said = testing::internal::GetCapturedStderr();
+            errors += said;
+            EXPECT_EQ(ok, nav->entry() != nullptr);
+            if (ok)
+            {
                 loaded++;
+                EXPECT_EQ(said.find("Failed to read"), std::string::npos) << said;
+            }
+            else
+            {
+                EXPECT_NE(said.find("Failed to read the entry record at offset"), std::string::npos) << said;
+                EXPECT_NE(said.find("lumenta_entrydb_7.tmp"), std::string::npos) << said;
+            }
             nav->releaseEntry();
         }
         return loaded;
     };
     EXPECT_EQ(loadAll(good), 3);
-    for (size_t n = 0; n < good.size(); n += 7)
-        EXPECT_LT(loadAll(good.substr(0, n)), 3) << "truncated to " << n;
-    unsigned rnd = 7;
-    for (int round = 0; round < 300; round++)
-    {
-        std::string m = good;
-        for (int k = 0; k < 4; k++)
-        {
-            rnd = rnd * 1103515245u + 12345u;
-            m[(rnd >> 8) % m.size()] = (char)(rnd >> 24);
-        }
+    for (const std::string &cut : truncations(good, 7))
+        EXPECT_LT(loadAll(cut), 3) << "truncated to " << cut.size();
+    for (const std::string &m : Mutator(7).replaceOnly().maxEdits(4).copies(good, 300))
         loadAll(m);
-    }
     // A bad record marker stops that record with a message naming the
     // store; the records around it still load.
     std::string bad = good;
     bad[(size_t)offsets[1]] = 'X';
+    errors.clear();
     EXPECT_EQ(loadAll(bad), 2);
-    std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("\"header==HEADER\""), std::string::npos);
-    EXPECT_NE(errors.find("lumenta_entrydb_7.tmp"), std::string::npos);
+    EXPECT_NE(errors.find("\"header==HEADER\""), std::string::npos) << errors;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/marshal.h"
 #include "entryfixture.h"
 #include "memstorage.h"
+#include "testsupport/mutate.h"
 
 namespace
 {
@@ -159,92 +160,143 @@ TEST(Marshal, EntryRoundTrip)
     e->anchors->clear();
 }
 
-// The record written field by field in its fixed order, every list spelled
-// out from its primitives, so that two same-typed fields swapped in both
-// writer and reader still show.
-void expectArgs(StorageIntf *s, ArgumentList *al)
+// A small entry whose fields of one type all hold different values, so that
+// two of them swapped in both writer and reader still show in the bytes.
+Entry *makeGoldenEntry(SectionInfo *anchor)
 {
-    marshalUInt(s, al->count());
-    ArgumentListIterator ali(*al);
-    for (Argument *a; (a = ali.current()); ++ali)
-        for (const QCString *f : {&a->attrib, &a->type, &a->canType, &a->name, &a->array, &a->defval, &a->docs})
-            marshalQCString(s, *f);
-    marshalBool(s, al->constSpecifier);
-    marshalBool(s, al->volatileSpecifier);
-    marshalBool(s, al->pureSpecifier);
-    marshalQCString(s, al->trailingReturnType);
+    Entry *e = new Entry;
+    e->name = "n";
+    e->type = "t";
+    e->section = Entry::FUNCTION_SEC;
+    e->protection = Protected;
+    e->mtype = Slot;
+    e->spec = Entry::Published | 5;
+    e->initLines = 3;
+    e->stat = TRUE;
+    e->explicitExternal = FALSE;
+    e->proto = TRUE;
+    e->subGrouping = FALSE;
+    e->callGraph = TRUE;
+    e->callerGraph = FALSE;
+    e->virt = Pure;
+    e->args = "A";
+    e->bitfields = "B";
+    Argument *a = new Argument;
+    a->attrib = "1";
+    a->type = "2";
+    a->canType = "3";
+    a->name = "4";
+    a->array = "5";
+    a->defval = "6";
+    a->docs = "7";
+    e->argList->append(a);
+    e->argList->constSpecifier = TRUE;
+    e->argList->pureSpecifier = TRUE;
+    e->argList->trailingReturnType = "8";
+    e->tArgLists = new QList<ArgumentList>;
+    e->tArgLists->setAutoDelete(TRUE);
+    e->tArgLists->append(new ArgumentList);
+    e->program = "P";
+    e->initializer = "I";
+    e->includeFile = "F";
+    e->includeName = "N";
+    e->doc = "D";
+    e->docLine = 4;
+    e->docFile = "E";
+    e->brief = "b";
+    e->briefLine = 5;
+    e->briefFile = "c";
+    e->inbodyDocs = "d";
+    e->inbodyLine = 6;
+    e->inbodyFile = "e";
+    e->relates = "r";
+    e->relatesType = Duplicate;
+    e->read = "g";
+    e->write = "w";
+    e->inside = "i";
+    e->exception = "x";
+    e->bodyLine = 8;
+    e->endBodyLine = 9;
+    e->mGrpId = 10;
+    e->extends->append(new BaseInfo("S", Private, Virtual));
+    e->groups->append(new Grouping("G", Grouping::GROUPING_INGROUP));
+    e->anchors->append(anchor);
+    e->fileName = "f";
+    e->startLine = 11;
+    e->addSpecialListItem("o", 12);
+    e->lang = SrcLangExt_Cpp;
+    e->hidden = TRUE;
+    e->artificial = FALSE;
+    e->groupDocType = Entry::GROUPDOC_WEAK;
+    e->id = "z";
+    return e;
 }
 
-TEST(Marshal, EntryRecordFieldOrder)
-{
-    std::unique_ptr<Entry> e(makeFullEntry(1));
-    SectionInfo anchor("doc.cpp", "sec1", "Section One", SectionInfo::Subsection, 2, "tagfile");
-    e->anchors->append(&anchor);
-    MemStorage x;
-    marshalUInt(&x, 0x4C554D21);
-    marshalQCString(&x, e->name);
-    marshalQCString(&x, e->type);
-    for (int v : {e->section, (int)e->protection, (int)e->mtype})
-        marshalInt(&x, v);
-    marshalUInt64(&x, e->spec);
-    marshalInt(&x, e->initLines);
-    for (bool b : {e->stat, e->explicitExternal, e->proto, e->subGrouping, e->callGraph, e->callerGraph})
-        marshalBool(&x, b);
-    marshalInt(&x, (int)e->virt);
-    marshalQCString(&x, e->args);
-    marshalQCString(&x, e->bitfields);
-    expectArgs(&x, e->argList);
-    marshalUInt(&x, e->tArgLists->count());
-    for (uint i = 0; i < e->tArgLists->count(); i++)
-        expectArgs(&x, e->tArgLists->at(i));
-    marshalQGString(&x, e->program);
-    marshalQGString(&x, e->initializer);
-    for (const QCString *f : {&e->includeFile, &e->includeName, &e->doc})
-        marshalQCString(&x, *f);
-    marshalInt(&x, e->docLine);
-    marshalQCString(&x, e->docFile);
-    marshalQCString(&x, e->brief);
-    marshalInt(&x, e->briefLine);
-    marshalQCString(&x, e->briefFile);
-    marshalQCString(&x, e->inbodyDocs);
-    marshalInt(&x, e->inbodyLine);
-    marshalQCString(&x, e->inbodyFile);
-    marshalQCString(&x, e->relates);
-    marshalInt(&x, (int)e->relatesType);
-    for (const QCString *f : {&e->read, &e->write, &e->inside, &e->exception})
-        marshalQCString(&x, *f);
-    expectArgs(&x, e->typeConstr);
-    for (int v : {e->bodyLine, e->endBodyLine, e->mGrpId})
-        marshalInt(&x, v);
-    marshalUInt(&x, 1);
-    marshalQCString(&x, e->extends->at(0)->name);
-    marshalInt(&x, (int)e->extends->at(0)->prot);
-    marshalInt(&x, (int)e->extends->at(0)->virt);
-    marshalUInt(&x, 1);
-    marshalQCString(&x, e->groups->at(0)->groupname);
-    marshalInt(&x, (int)e->groups->at(0)->pri);
-    marshalUInt(&x, 1);
-    marshalQCString(&x, anchor.label);
-    marshalQCString(&x, anchor.title);
-    marshalQCString(&x, anchor.ref);
-    marshalInt(&x, (int)anchor.type);
-    marshalQCString(&x, anchor.fileName);
-    marshalInt(&x, anchor.level);
-    marshalQCString(&x, e->fileName);
-    marshalInt(&x, e->startLine);
-    marshalUInt(&x, 1);
-    marshalQCString(&x, e->sli->at(0)->type);
-    marshalInt(&x, e->sli->at(0)->itemId);
-    marshalInt(&x, (int)e->lang);
-    marshalBool(&x, e->hidden);
-    marshalBool(&x, e->artificial);
-    marshalInt(&x, (int)e->groupDocType);
-    marshalQCString(&x, e->id);
+// The whole record of the entry above, field by field: numbers big-endian,
+// strings as a 4-byte length and their bytes, lists as a count (FF FF FF FF
+// for none) and their items.
+const char *const kGoldenRecord =
+    "4C 55 4D 21 "                                  // the record marker "LUM!"
+    "00 00 00 01 6E "                               // name
+    "00 00 00 01 74 "                               // type
+    "06 00 00 00 "                                  // section: a function
+    "00 00 00 01 "                                  // protection: protected
+    "00 00 00 02 "                                  // mtype: slot
+    "80 00 00 00 00 00 00 05 "                      // spec, high half first
+    "00 00 00 03 "                                  // initLines
+    "01 00 01 00 01 00 "                            // stat .. callerGraph
+    "00 00 00 02 "                                  // virt: pure
+    "00 00 00 01 41 "                               // args
+    "00 00 00 01 42 "                               // bitfields
+    "00 00 00 01 "                                  // argList: one argument,
+    "00 00 00 01 31 00 00 00 01 32 00 00 00 01 33 " //   attrib, type, canType,
+    "00 00 00 01 34 00 00 00 01 35 00 00 00 01 36 " //   name, array, defval,
+    "00 00 00 01 37 "                               //   docs,
+    "01 00 01 "                                     //   const, volatile, pure,
+    "00 00 00 01 38 "                               //   trailing return type
+    "00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 " // tArgLists: one empty list
+    "00 00 00 01 50 "                               // program
+    "00 00 00 01 49 "                               // initializer
+    "00 00 00 01 46 "                               // includeFile
+    "00 00 00 01 4E "                               // includeName
+    "00 00 00 01 44 00 00 00 04 00 00 00 01 45 "    // doc, docLine, docFile
+    "00 00 00 01 62 00 00 00 05 00 00 00 01 63 "    // brief, briefLine, briefFile
+    "00 00 00 01 64 00 00 00 06 00 00 00 01 65 "    // inbodyDocs, inbodyLine, inbodyFile
+    "00 00 00 01 72 00 00 00 01 "                   // relates, relatesType: duplicate
+    "00 00 00 01 67 00 00 00 01 77 "                // read, write
+    "00 00 00 01 69 00 00 00 01 78 "                // inside, exception
+    "FF FF FF FF "                                  // typeConstr: none
+    "00 00 00 08 00 00 00 09 00 00 00 0A "          // bodyLine, endBodyLine, mGrpId
+    "00 00 00 01 00 00 00 01 53 00 00 00 02 00 00 00 01 " // extends: S, private, virtual
+    "00 00 00 01 00 00 00 01 47 00 00 00 03 "       // groups: G, in group
+    "00 00 00 01 "                                  // anchors: one,
+    "00 00 00 01 4C 00 00 00 01 48 00 00 00 01 4B " //   label, title, ref,
+    "00 00 00 02 00 00 00 01 4D 00 00 00 02 "       //   subsection, fileName, level
+    "00 00 00 01 66 00 00 00 0B "                   // fileName, startLine
+    "00 00 00 01 00 00 00 01 6F 00 00 00 0C "       // sli: o, 12
+    "00 00 02 00 "                                  // lang: C++
+    "01 00 "                                        // hidden, artificial
+    "00 00 00 02 "                                  // groupDocType: weak
+    "00 00 00 01 7A";                               // id
 
+TEST(Marshal, EntryRecordLayout)
+{
+    SectionInfo anchor("M", "L", "H", SectionInfo::Subsection, 2, "K");
+    std::unique_ptr<Entry> e(makeGoldenEntry(&anchor));
     MemStorage s;
     marshalEntry(&s, e.get());
-    EXPECT_EQ(hex(s.bytes()), hex(x.bytes()));
+    EXPECT_FALSE(s.failed());
+    EXPECT_EQ(hex(s.bytes()), kGoldenRecord);
     e->anchors->clear();
+
+    // The same bytes read back give the same fields.
+    MemStorage r(bytesOf(kGoldenRecord));
+    std::unique_ptr<Entry> back(unmarshalEntry(&r));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(r.bytesLeft(), 0);
+    std::unique_ptr<Entry> expected(makeGoldenEntry(&anchor));
+    expectStoredFieldsEqual(expected.get(), back.get());
+    expected->anchors->clear();
 }
 
 TEST(Marshal, BadRecordMarkerStopsReading)
@@ -269,31 +321,46 @@ TEST(Marshal, FailedWriteIsSticky)
     EXPECT_LE(s.bytes().size(), 40u);
 }
 
-// Truncated and mutated records never crash, leak or read past the data;
-// whatever comes back is either a whole entry or nothing.
+// Truncated and mutated records never crash, leak or read past the data.
+// A record cut short fails; a damaged one either fails and says so, or
+// gives an entry that is written and read back to the same bytes.
 TEST(Marshal, FuzzedEntryRecords)
 {
     std::unique_ptr<Entry> e(makeFullEntry(3));
     MemStorage s;
     marshalEntry(&s, e.get());
     const std::string good = s.bytes();
-    for (size_t n = 0; n < good.size(); n++)
+    for (const std::string &cut : truncations(good))
     {
-        MemStorage r(good.substr(0, n));
-        EXPECT_EQ(unmarshalEntry(&r), nullptr) << "truncated to " << n;
+        MemStorage r(cut);
+        EXPECT_EQ(unmarshalEntry(&r), nullptr) << "truncated to " << cut.size();
+        EXPECT_TRUE(r.failed()) << "truncated to " << cut.size();
     }
-    unsigned rnd = 99;
+    Mutator mutate(99);
+    mutate.replaceOnly().keepPrefix(4).maxEdits(4);
+    int whole = 0;
     for (int round = 0; round < 2000; round++)
     {
-        std::string m = good;
-        for (int k = 0; k < 1 + round % 4; k++)
-        {
-            rnd = rnd * 1103515245u + 12345u;
-            m[4 + (rnd >> 8) % (m.size() - 4)] = (char)(rnd >> 24);
-        }
+        const std::string m = mutate(good);
         MemStorage r(m);
-        delete unmarshalEntry(&r);
+        std::unique_ptr<Entry> back(unmarshalEntry(&r));
+        ASSERT_EQ(back == nullptr, r.failed()) << "round " << round;
+        if (!back)
+            continue;
+        whole++;
+        MemStorage w;
+        marshalEntry(&w, back.get());
+        MemStorage r2(w.bytes());
+        std::unique_ptr<Entry> again(unmarshalEntry(&r2));
+        ASSERT_NE(again, nullptr) << "round " << round;
+        EXPECT_EQ(r2.bytesLeft(), 0) << "round " << round;
+        MemStorage w2;
+        marshalEntry(&w2, again.get());
+        EXPECT_EQ(hex(w2.bytes()), hex(w.bytes())) << "round " << round;
     }
+    // Both outcomes occur, or the loop proves little.
+    EXPECT_GT(whole, 0);
+    EXPECT_LT(whole, 2000);
 }
 
 } // namespace

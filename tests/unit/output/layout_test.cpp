@@ -12,6 +12,7 @@
 #include "output/layout.h"
 #include "qfile.h"
 #include "qtextstream.h"
+#include "testsupport/mutate.h"
 #include "translator/language.h"
 
 namespace
@@ -137,7 +138,7 @@ class LayoutTest : public ::testing::Test
 TEST_F(LayoutTest, BuiltInLayoutIsExactAndReadsCleanly)
 {
   std::string text = builtinText();
-  EXPECT_EQ(6100u, text.size());
+  EXPECT_EQ(6100u, text.size()); // with its "$lumentaversion" placeholder
   EXPECT_EQ(0, text.compare(0, 30, "<lumentalayout version=\"1.0\">\n"));
   testing::internal::CaptureStderr();
   LayoutDocManager::instance().init();
@@ -190,6 +191,7 @@ TEST_F(LayoutTest, OptionsDecideVisibilityWhenTheLayoutIsRead)
   Config_getBool("ALPHABETICAL_INDEX") = FALSE;
   LayoutDocManager::instance().init();
   Lines cls = dumpEntries(LayoutDocManager::Class);
+  // The 55 class entries less the inheritance graph (12) and the used files (16).
   EXPECT_EQ(53u, cls.size());
   for (const std::string &l : cls)
   {
@@ -227,11 +229,11 @@ TEST_F(LayoutTest, WriteFailuresAreReported)
   std::string out = testing::internal::GetCapturedStderr();
   EXPECT_NE(std::string::npos, out.find("Failed to open file " + dir.path() + "/no/such/dir/x.xml for writing!"))
     << out;
-  // A full disk is a failure too, not a half-written file reported as written.
+  // What is not a regular file is refused, not written into.
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(writeDefaultLayoutFile("/dev/full"));
+  EXPECT_FALSE(writeDefaultLayoutFile(dir.path().c_str()));
   out = testing::internal::GetCapturedStderr();
-  EXPECT_NE(std::string::npos, out.find("Failed to write file /dev/full!")) << out;
+  EXPECT_NE(std::string::npos, out.find("Cannot write " + dir.path() + ": it is not a regular file")) << out;
 }
 
 TEST_F(LayoutTest, PartialFileChangesOnlyItsParts)
@@ -531,22 +533,21 @@ TEST_F(LayoutTest, LoadPageLayoutFromLayoutFile)
 }
 
 // Truncated and mutated layouts: the reader always returns and the model
-// stays well formed.
+// stays well formed and repeatable.
 TEST_F(LayoutTest, FuzzTruncatedAndMutatedLayouts)
 {
   std::string text = builtinText();
-  const char noise[] = {'<', '>', '/', '"', '=', '&', '\0', '\xc3', 'x'};
-  unsigned seed = 12345;
-  for (size_t cut = 0; cut < text.size(); cut += 97)
+  Mutator mutate(12345);
+  mutate.alphabet(std::string("<>/\"=&\0\xc3x", 9)).maxEdits(3);
+  for (const std::string &cut : truncations(text, 97))
   {
-    std::string doc = text.substr(0, cut);
-    for (int m = 0; m < 3 && !doc.empty(); m++)
-    {
-      seed = seed * 1103515245 + 12345;
-      doc[(seed >> 8) % doc.size()] = noise[(seed >> 4) % sizeof(noise)];
-    }
+    // Reading the same damaged layout again gives the same model: nothing
+    // of the first reading is left in the reader.
+    const std::string doc = mutate(cut);
     parseUser(doc);
-    dumpModel();
+    Lines first = dumpModel();
+    parseUser(doc);
+    EXPECT_EQ(first, dumpModel()) << doc;
   }
   quiet([] { LayoutDocManager::instance().init(); });
   EXPECT_EQ(55u, dumpEntries(LayoutDocManager::Class).size());

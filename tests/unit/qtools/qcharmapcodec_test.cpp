@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "qbuffer.h"
 #include "qtextstream.h"
 #include "testsupport/tempdir.h"
 #include "qtools/warncapture.h"
+#include "testsupport/mutate.h"
 
 namespace
 {
@@ -152,24 +156,67 @@ TEST(QCharmapCodecTest, LoadFailures)
   EXPECT_EQ(decode(c, "\xb6"), u"\u0416");
 }
 
+// Whether the description has a map: the reader takes lines in pieces of
+// at most 99 bytes, and a piece beginning with "CHARMAP" (in any case)
+// before one beginning with "END CHARMAP" starts it.
+bool hasCharmapLine(const std::string &text)
+{
+  auto startsWith = [](const std::string &piece, const char *word) {
+    std::string head = piece.substr(0, strlen(word));
+    for (char &ch : head) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
+    return head == word;
+  };
+  for (size_t pos = 0; pos < text.size();)
+  {
+    size_t n = 0;
+    while (n < 99 && pos + n < text.size() && text[pos + n++] != '\n') {}
+    std::string piece = text.substr(pos, n);
+    pos += n;
+    if (startsWith(piece, "CHARMAP")) return true;
+    if (startsWith(piece, "END CHARMAP")) return false;
+  }
+  return false;
+}
+
+// Damaged descriptions: a codec exactly when a map was begun, and every
+// codec decodes the same text alike at once and byte by byte (where the
+// decoder drops what maps to U+0000).
 TEST(QCharmapCodecTest, MalformedDescriptionsAreSkipped)
 {
   const std::string seed = std::string("<code_set_name> FUZZ\n<escape_char> \\\nCHARMAP\n") +
                            "<U0041> \\x41\n<U3042> \\x82\\xa0\\x01\\x02\\x03\\x04\\x05\\x06\\x07\\x08\n" +
                            std::string(150, 'x') + "<U0042> \\d66\n<U99999999999999> \\777\nEND CHARMAP\n";
-  unsigned state = 99;
-  for (size_t cut = 0; cut <= seed.size(); cut += 5)
+  std::vector<std::string> inputs = truncations(seed, 5);
+  for (const std::string &m : Mutator(99).maxEdits(3).copies(seed, 300)) inputs.push_back(m);
+  const std::string bytes("\x82\xa0\x41\x00\x42\x82\x01\x82", 8);
+  int codecs = 0;
+  for (const std::string &text : inputs)
   {
-    std::string text = seed.substr(0, cut);
-    for (int m = 0; m < 3 && !text.empty(); m++)
-    {
-      state = state * 1103515245u + 12345u;
-      text[(state >> 8) % text.size()] = static_cast<char>(state >> 16);
-    }
     WarnCapture w; // descriptions without a map are deleted with a warning
     QTextCodec *c = load(text);
+    ASSERT_EQ(c != nullptr, hasCharmapLine(text)) << text;
     if (!c) continue;
-    decode(c, "\x82\xa0\x41\x82");
-    encode(c, u"A\u3042\u00ff");
+    codecs++;
+    std::u16string whole = decode(c, bytes);
+    EXPECT_LE(whole.size(), bytes.size());
+    QTextDecoder *d = c->makeDecoder();
+    std::u16string pieces;
+    for (char ch : bytes)
+    {
+      QString part = d->toUnicode(&ch, 1);
+      for (uint i = 0; i < part.length(); i++) pieces += static_cast<char16_t>(part.at(i).unicode());
+    }
+    delete d;
+    std::u16string wholeWithoutNul;
+    for (char16_t ch : whole)
+      if (ch != 0) wholeWithoutNul += ch;
+    std::u16string piecesWithoutNul;
+    for (char16_t ch : pieces)
+      if (ch != 0) piecesWithoutNul += ch;
+    EXPECT_EQ(piecesWithoutNul, wholeWithoutNul) << text;
+    int len = 0;
+    encode(c, u"A\u3042\u00ff", &len);
+    EXPECT_LE(len, 3 * 8);
   }
+  EXPECT_GT(codecs, 0);
 }

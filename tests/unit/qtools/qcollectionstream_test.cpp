@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "qasciidict.h"
 #include "qbuffer.h"
@@ -12,6 +14,7 @@
 #include "qstrlist.h"
 #include "qvector.h"
 #include "qtools/bytearrays.h"
+#include "testsupport/mutate.h"
 
 namespace
 {
@@ -91,6 +94,12 @@ TEST(QCollectionStreamTest, StringListRoundTrip)
   readInto(B("\x7f\xff\xff\xff" "\0\0\0\2z\0", 10), damaged);
   ASSERT_EQ(damaged.count(), 1u);
   EXPECT_STREQ(damaged.at(0), "z");
+
+  // A block without its NUL: the last byte becomes one.
+  QStrList unterminated;
+  readInto(B("\0\0\0\1" "\0\0\0\2ab", 10), unterminated);
+  ASSERT_EQ(unterminated.count(), 1u);
+  EXPECT_STREQ(unterminated.at(0), "a");
 }
 
 TEST(QCollectionStreamTest, ListStopsAtNullItem)
@@ -179,6 +188,29 @@ TEST(QCollectionStreamTest, AsciiAndPointerDictionaries)
   EXPECT_EQ(pback.count(), 0u) << "entries under the stored key 0 are discarded";
 }
 
+// The keys and values of a dictionary of ints, sorted: reading reverses the
+// order within a chain, so only the contents compare.
+template <class D> std::string contentsOf(const D &d)
+{
+  std::vector<std::string> items;
+  for (QIntDictIterator<int> it(d); it.current(); ++it)
+    items.push_back(std::to_string(it.currentKey()) + "=" + std::to_string(*it.current()));
+  std::sort(items.begin(), items.end());
+  std::string s;
+  for (const std::string &i : items) s += i + " ";
+  return s;
+}
+
+std::string itemsOf(QStrList &l)
+{
+  std::string s;
+  for (uint i = 0; i < l.count(); i++) s += std::string(l.at(i)) + " ";
+  return s;
+}
+
+// Whatever the bytes, what a container reads it writes back, and those
+// bytes read once more give the same contents. A list cut short holds the
+// items written before the cut.
 TEST(QCollectionStreamTest, TruncatedAndMutatedInputs)
 {
   QStrList l;
@@ -190,19 +222,38 @@ TEST(QCollectionStreamTest, TruncatedAndMutatedInputs)
   d.insert(1, new int(1));
   d.insert(2, new int(2));
   seed += writtenOf(static_cast<const QGDict &>(d));
-  unsigned state = 3;
-  for (size_t cut = 0; cut <= seed.size(); cut++)
+  std::vector<std::string> inputs = truncations(seed);
+  for (const std::string &cut : inputs)
   {
-    std::string input = seed.substr(0, cut);
-    state = state * 1103515245u + 12345u;
-    if (!input.empty() && (state & 1)) input[(state >> 8) % input.size()] = static_cast<char>(state >> 16);
     QStrList rl;
-    IntItems<QIntDict<int>> rd;
+    readInto(cut, rl);
+    EXPECT_EQ(itemsOf(rl), std::string("first second ").substr(0, itemsOf(rl).size())) << cut.size();
+  }
+  for (const std::string &m : Mutator(3).copies(seed, 500)) inputs.push_back(m);
+  for (const std::string &in : inputs)
+  {
+    QStrList rl, rl2;
+    readInto(in, rl);
+    const std::string list = writtenOf(static_cast<const QGList &>(rl));
+    readInto(list, rl2);
+    EXPECT_EQ(itemsOf(rl2), itemsOf(rl));
+    EXPECT_EQ(writtenOf(static_cast<const QGList &>(rl2)), list);
+
+    IntItems<QIntDict<int>> rd, rd2;
     rd.setAutoDelete(true);
-    IntItems<QVector<int>> rv;
+    rd2.setAutoDelete(true);
+    readInto(in, rd);
+    readInto(writtenOf(static_cast<const QGDict &>(rd)), rd2);
+    EXPECT_EQ(rd2.count(), rd.count());
+    EXPECT_EQ(contentsOf(rd2), contentsOf(rd));
+
+    IntItems<QVector<int>> rv, rv2;
     rv.setAutoDelete(true);
-    readInto(input, rl);
-    readInto(input, rd);
-    readInto(input, rv);
+    rv2.setAutoDelete(true);
+    readInto(in, rv);
+    const std::string vector = writtenOf(static_cast<const QGVector &>(rv));
+    readInto(vector, rv2);
+    EXPECT_EQ(writtenOf(static_cast<const QGVector &>(rv2)), vector);
+    EXPECT_EQ(rv2.count(), rv.count());
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qcstring.h"
+#include "testsupport/mutate.h"
 
 namespace
 {
@@ -132,11 +133,8 @@ TEST(QCString, EditsAgreeWithModel)
 {
   QCString s;
   std::string m;
-  unsigned seed = 12345;
-  auto next = [&seed](unsigned n) {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % n;
-  };
+  Rng rng(12345);
+  auto next = [&rng](size_t n) { return rng.below(n); };
   for (int step = 0; step < 3000; step++)
   {
     uint op = next(8);

@@ -10,6 +10,7 @@
 #include "qdatastream.h"
 #include "qiodevice.h"
 #include "qtools/warncapture.h"
+#include "testsupport/fixedclock.h"
 
 namespace
 {
@@ -18,47 +19,6 @@ std::string str(const QString &s)
 {
   return s.isNull() ? std::string("<null>") : std::string(s.utf8().data() ? s.utf8().data() : "");
 }
-
-long g_secs = 0;
-long g_usecs = 0;
-void fixedClock(long *secs, long *usecs)
-{
-  *secs = g_secs;
-  *usecs = g_usecs;
-}
-
-// Local time is UTC and the clock reads g_secs/g_usecs while it lives.
-class FixedClock
-{
-public:
-  FixedClock()
-  {
-    const char *tz = portable_getenv("TZ");
-    m_hadTz = tz != nullptr;
-    if (tz) m_oldTz = tz;
-    portable_setenv("TZ", "UTC");
-    tzset();
-    portable_setClockOverride(fixedClock);
-  }
-  ~FixedClock()
-  {
-    portable_setClockOverride(nullptr);
-    if (m_hadTz)
-      portable_setenv("TZ", m_oldTz.c_str());
-    else
-      portable_unsetenv("TZ");
-    tzset();
-  }
-  void set(long secs, long usecs = 0)
-  {
-    g_secs = secs;
-    g_usecs = usecs;
-  }
-
-private:
-  bool m_hadTz;
-  std::string m_oldTz;
-};
 
 const long k2000 = 946684800; // 1 January 2000, 00:00:00 UTC
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/portable.h"
+#include "testsupport/mutate.h"
 #include "testsupport/tempdir.h"
 #include "qtools/warncapture.h"
 
@@ -47,18 +48,12 @@ TEST(QDir, CleanDirPath)
 
 TEST(QDir, CleanDirPathOfMutatedPathsIsCleanAndStable)
 {
-  const char alphabet[] = {'/', '.', '.', 'a', 'b', '/'};
-  unsigned seed = 12345;
+  const std::string alphabet = "/..ab/";
+  Rng rng(12345);
   for (int n = 0; n < 2000; n++)
   {
     std::string p;
-    int len = static_cast<int>(seed % 24);
-    for (int i = 0; i < len; i++)
-    {
-      seed = seed * 1103515245u + 12345u;
-      p += alphabet[(seed >> 16) % sizeof(alphabet)];
-    }
-    seed = seed * 1103515245u + 12345u;
+    for (uint32_t len = rng.below(24); len > 0; len--) p += rng.from(alphabet);
     QString cleaned = QDir::cleanDirPath(QString(p.c_str()));
     if (p.empty())
     {

@@ -8,6 +8,7 @@
 #include "qlatincodec.h"
 #include "qstring.h"
 #include "qtextcodec.h"
+#include "testsupport/mutate.h"
 
 namespace {
 
@@ -184,13 +185,9 @@ TEST(QLatinCodecTest, Scores)
 
 TEST(QLatinCodecTest, RandomBytesDecodeSafely)
 {
-  unsigned seed = 12345;
+  Rng rng(12345);
   std::string bytes;
-  for (int i = 0; i < 4096; i++)
-  {
-    seed = seed * 1103515245u + 12345u;
-    bytes += (char)(1 + (seed >> 16) % 255);
-  }
+  for (int i = 0; i < 4096; i++) bytes += (char)(1 + rng.below(255)); // no NUL: the length is the count
   for (int i = 0; i < QCodecTableRowCount; i++)
   {
     QTextCodec *c = QTextCodec::codecForName(unicodevalues[i].name);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qmap.h"
+#include "testsupport/mutate.h"
 
 // Gives the tests the map's private part, to check the tree's shape.
 template <class K, class T>
@@ -229,11 +230,8 @@ TEST(QMap, RandomAgainstReference)
 {
   IntMap m;
   std::map<int, int> ref;
-  unsigned seed = 12345;
-  auto rnd = [&seed](unsigned n) {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % n;
-  };
+  Rng rng(12345);
+  auto rnd = [&rng](unsigned n) { return rng.below(n); };
   std::vector<std::pair<IntMap, std::map<int, int>>> snapshots;
   for (int step = 0; step < 3000; step++)
   {

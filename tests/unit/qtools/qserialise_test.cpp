@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "qbuffer.h"
 #include "qtools/bytearrays.h"
 #include "qtools/utf16units.h"
 #include "qtools/warncapture.h"
+#include "testsupport/mutate.h"
 
 namespace
 {
@@ -163,10 +165,17 @@ TEST(QSerialiseTest, DamagedUnicodeLengths)
   EXPECT_EQ(unitsOf(str), u"A");
   EXPECT_EQ(after, '!');
 
-  // More than the device holds: a null string, nothing allocated.
+  // More than the device holds: a null string, nothing allocated, and the
+  // rest of the data skipped, so that no later read starts inside it.
   str = "x";
-  readFrom(B("\x7f\xff\xff\xf0\0A", 6), [&](QDataStream &s) { s >> str; });
+  EXPECT_TRUE(readFrom(B("\x7f\xff\xff\xf0\0A\0\0\0\2", 10), [&](QDataStream &s) { s >> str; }));
   EXPECT_TRUE(str.isNull());
+  QCString c("x");
+  EXPECT_TRUE(readFrom(B("\0\0\0\x09" "ab\0\0\0\1", 10), [&](QDataStream &s) { s >> c; }));
+  EXPECT_TRUE(c.isNull());
+  char *raw = 0;
+  EXPECT_TRUE(readFrom(B("\0\0\0\x09" "ab\0\0\0\1", 10), [&](QDataStream &s) { s >> raw; }));
+  EXPECT_EQ(raw, nullptr);
 }
 
 TEST(QSerialiseTest, StringListsAndValueLists)
@@ -207,29 +216,51 @@ TEST(QSerialiseTest, StringListsAndValueLists)
   EXPECT_EQ(written([&](QDataStream &s) { s << none; }), B("\0\0\0\0", 4));
 }
 
+// Values read from damaged bytes: whatever was read is written back, and
+// those bytes read once more give the same values (the same bytes again).
+// A list cut short holds the written strings up to the cut, and at most one
+// that the cut broke, which comes back empty.
 TEST(QSerialiseTest, TruncatedAndMutatedInputs)
 {
-  // Whatever the bytes, the readers stay inside their buffers.
   QStringList l;
   l.append("first");
   l.append(stringOf(u"\u0416\u00e9"));
-  l.append(QString());
-  std::string seed;
-  for (int version = 1; version <= 3; version++)
-    seed += written([&](QDataStream &s) { s << l << QCString("tail") << QString("end"); }, version);
-  unsigned state = 7;
-  for (size_t cut = 0; cut <= seed.size(); cut += 3)
+  l.append(QString::fromLatin1(""));
+  struct Values
   {
-    std::string input = seed.substr(0, cut);
-    state = state * 1103515245u + 12345u;
-    if (!input.empty() && (state & 1)) input[(state >> 8) % input.size()] = static_cast<char>(state >> 16);
-    for (int version = 1; version <= 3; version++)
+    QStringList list;
+    QCString c;
+    QString u;
+    QByteArray a;
+  };
+  auto readAll = [](const std::string &bytes, int version) {
+    Values v;
+    readFrom(bytes, [&](QDataStream &s) { s >> v.list >> v.c >> v.u >> v.a; }, version);
+    return v;
+  };
+  auto writeAll = [](const Values &v, int version) {
+    return written([&](QDataStream &s) { s << v.list << v.c << v.u << v.a; }, version);
+  };
+  for (int version = 1; version <= 3; version++)
+  {
+    const std::string seed =
+        written([&](QDataStream &s) { s << l << QCString("tail") << QString("end") << arrayOf("raw"); }, version);
+    std::vector<std::string> inputs = truncations(seed);
+    for (size_t cut = 0; cut < inputs.size(); cut++)
     {
-      QStringList rl;
-      QCString c;
-      QString u;
-      QByteArray a;
-      readFrom(input, [&](QDataStream &s) { s >> rl >> c >> u >> a; }, version);
+      Values v = readAll(inputs[cut], version);
+      ASSERT_LE(v.list.count(), l.count()) << "version " << version << " cut " << cut;
+      for (uint i = 0; i < v.list.count(); i++)
+      {
+        bool broken = i + 1 == v.list.count() && v.list[i].isEmpty();
+        EXPECT_TRUE(broken || unitsOf(v.list[i]) == unitsOf(l[i])) << "version " << version << " cut " << cut << " item " << i;
+      }
+    }
+    for (const std::string &m : Mutator(7 + version).copies(seed, 300)) inputs.push_back(m);
+    for (const std::string &in : inputs)
+    {
+      const std::string once = writeAll(readAll(in, version), version);
+      EXPECT_EQ(writeAll(readAll(once, version), version), once) << "version " << version;
     }
   }
 }

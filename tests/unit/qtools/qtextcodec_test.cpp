@@ -9,6 +9,7 @@
 #include "qtextcodec.h"
 #include "qtools/utf16units.h"
 #include "qtools/warncapture.h"
+#include "testsupport/mutate.h"
 #include "qutfcodec.h"
 
 namespace
@@ -296,6 +297,14 @@ TEST(QUtf8CodecTest, DecoderKeepsStateBetweenCalls)
   delete d;
   EXPECT_EQ(units(pieces), units(whole));
   EXPECT_EQ(units(whole), (std::vector<ushort>{'a', 0xE9, 0x20AC, 0xD83D, 0xDE00, 'z', 0xFFFD}));
+
+  // A pending sequence completed, then nothing but surrogate pairs: every
+  // unit the output buffer can hold is used.
+  d = utf8()->makeDecoder();
+  EXPECT_TRUE(d->toUnicode("\xF0\x9F\x98", 3).isEmpty());
+  EXPECT_EQ(units(d->toUnicode("\x80\xF0\x9F\x98\x80\xF0\x90\x80\x80", 9)),
+            (std::vector<ushort>{0xD83D, 0xDE00, 0xD83D, 0xDE00, 0xD800, 0xDC00}));
+  delete d;
 }
 
 TEST(QUtf8CodecTest, Encoding)
@@ -347,23 +356,17 @@ TEST(QUtf8CodecTest, ContentScore)
 // encodes and decodes back to the same units.
 TEST(QUtf8CodecTest, FuzzedInputRoundTrips)
 {
-  uint seed = 12345;
-  auto next = [&seed]() {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) & 0xFF;
-  };
   const std::string valid = "x\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80y";
-  std::vector<std::string> inputs;
-  for (size_t n = 0; n <= valid.size(); n++)
-    inputs.push_back(valid.substr(0, n));
+  std::vector<std::string> inputs = truncations(valid);
+  inputs.push_back(valid);
+  Mutator mutate(12345);
   for (int i = 0; i < 200; i++) {
-    std::string s = valid;
-    s[next() % s.size()] = static_cast<char>(next());
-    s.resize(next() % (s.size() + 1));
+    std::string s = mutate(valid);
+    s.resize(mutate.rng().below(s.size() + 1));
     inputs.push_back(s);
-    std::string r(next() % 24, '\0');
+    std::string r(mutate.rng().below(24), '\0');
     for (char &ch : r)
-      ch = static_cast<char>(next() | ((next() & 1) ? 0x80 : 0));
+      ch = static_cast<char>(mutate.rng().byte() | ((mutate.rng().next() & 1) ? 0x80 : 0));
     inputs.push_back(r);
   }
   for (const std::string &in : inputs) {

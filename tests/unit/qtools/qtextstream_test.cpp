@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "qbuffer.h"
 #include "qtextcodec.h"
 #include "qtools/bytearrays.h"
 #include "qtools/utf16units.h"
 #include "qtools/warncapture.h"
+#include "testsupport/mutate.h"
 
 namespace
 {
@@ -557,15 +559,17 @@ TEST(QTextStreamTest, MalformedInputNeverBreaksTheReader)
 {
   // Truncated and mutated texts through every reading operation and encoding.
   const std::string seedText = std::string("\xff\xfe" "1\0.\0") + "0x1F 3.5e+2 word\r\n\xc3\xa9\xd0" + "-12 \xef\xbb\xbf\n";
-  unsigned state = 12345;
-  for (int round = 0; round < 200; round++)
+  std::vector<std::string> inputs = truncations(seedText);
+  inputs.push_back(seedText);
+  Mutator mutate(12345);
+  mutate.maxEdits(4);
+  for (const std::string &cut : truncations(seedText))
   {
-    std::string input = seedText.substr(0, static_cast<size_t>(round) % (seedText.size() + 1));
-    for (int m = 0; m < round % 5; m++)
-    {
-      state = state * 1103515245u + 12345u;
-      if (!input.empty()) input[(state >> 8) % input.size()] = static_cast<char>(state >> 16);
-    }
+    inputs.push_back(mutate(cut));
+    inputs.push_back(mutate(seedText));
+  }
+  for (const std::string &input : inputs)
+  {
     for (int enc = QTextStream::Locale; enc <= QTextStream::UnicodeUTF8; enc++)
     {
       Source src(input);

@@ -9,6 +9,7 @@
 #include "qtextstream.h"
 #include "qtools/utf16units.h"
 #include "qxml.h"
+#include "testsupport/mutate.h"
 #include "testsupport/tempdir.h"
 #include "warncapture.h"
 
@@ -705,11 +706,6 @@ TEST(QXmlReaderTest, FuzzedDocumentsAlwaysReturn)
     "<!ENTITY u SYSTEM 'u.gif' NDATA gif><!NOTATION gif SYSTEM 'g'>]><a>&e;&f;</a>",
   };
   const std::string alphabet = "<>/?!-[]&#;%'\"=:x \r\nDOCTYPENTITY\xC3\xA9\xFF\xFE";
-  uint32_t rng = 12345;
-  auto rand = [&rng](uint32_t n) {
-    rng = rng * 1103515245u + 12345u;
-    return (rng >> 16) % n;
-  };
   QXmlSimpleReader r;  // one reader for all: every parse starts afresh
   auto check = [&r](const std::string &doc) {
     Recorder h;
@@ -723,29 +719,13 @@ TEST(QXmlReaderTest, FuzzedDocumentsAlwaysReturn)
     install(r, hb);
     EXPECT_TRUE(r.parse(src) || !hb.errors().empty()) << doc;
   };
+  Mutator mutate(12345);
+  mutate.alphabet(alphabet).maxEdits(4);
   for (const std::string &seed : seeds) {
-    for (size_t len = 0; len <= seed.size(); len++)
-      check(seed.substr(0, len));
-    for (int i = 0; i < 400; i++) {
-      std::string doc = seed;
-      for (uint32_t k = 1 + rand(4); k > 0; k--) {
-        size_t at = rand(static_cast<uint32_t>(doc.size() + 1));
-        char ch = alphabet[rand(static_cast<uint32_t>(alphabet.size()))];
-        switch (rand(3)) {
-          case 0:
-            if (at < doc.size())
-              doc[at] = ch;
-            break;
-          case 1:
-            doc.insert(at, 1, ch);
-            break;
-          default:
-            if (at < doc.size())
-              doc.erase(at, 1);
-            break;
-        }
-      }
+    for (const std::string &cut : truncations(seed))
+      check(cut);
+    check(seed);
+    for (const std::string &doc : mutate.copies(seed, 400))
       check(doc);
-    }
   }
 }

@@ -2,7 +2,10 @@
 #ifndef TESTSUPPORT_TEMPDIR_H
 #define TESTSUPPORT_TEMPDIR_H
 
+#include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,13 +19,19 @@ public:
   {
     std::string tmpl = (std::filesystem::temp_directory_path() / "lumenta_test_XXXXXX").string();
     char *p = mkdtemp(tmpl.data());
-    if (p) m_path = p;
+    if (!p)
+    {
+      // Without the directory every path below would name a place outside
+      // the test's own: stop here rather than write there.
+      fprintf(stderr, "TempDir: cannot create %s: %s\n", tmpl.c_str(), strerror(errno));
+      abort();
+    }
+    m_path = p;
   }
   ~TempDir()
   {
-    // An empty path means mkdtemp failed: there is nothing of ours to remove.
     std::error_code ec;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    std::filesystem::remove_all(m_path, ec);
   }
   TempDir(const TempDir &) = delete;
   TempDir &operator=(const TempDir &) = delete;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "translator/language.h"
+#include "translator/translator_en.h"
 
 namespace
 {
@@ -31,14 +32,35 @@ TEST(Language, SetTranslator)
   }
 }
 
+// An installed translation that tells when it is deleted.
+class ProbeTranslator : public TranslatorEnglish
+{
+public:
+  explicit ProbeTranslator(bool *deleted) : m_deleted(deleted) {}
+  ~ProbeTranslator() override { *m_deleted = true; }
+
+private:
+  bool *m_deleted;
+};
+
 TEST(Language, EachCallInstallsANewTranslator)
 {
-  setTranslator("english");
-  Translator *first = theTranslator;
-  EXPECT_STREQ(first->trFileList().data(), "File List");
-  setTranslator("english");
-  // The first one is gone (the leak checker sees to that); the second answers.
+  bool deleted = false;
+  Translator *probe = new ProbeTranslator(&deleted);
+  delete theTranslator;
+  theTranslator = probe; // owned by the language selection from now on
+  EXPECT_TRUE(setTranslator("english"));
+  EXPECT_TRUE(deleted) << "the translator before is deleted";
+  ASSERT_NE(theTranslator, nullptr);
+  EXPECT_NE(theTranslator, probe);
+  EXPECT_EQ(dynamic_cast<ProbeTranslator *>(theTranslator), nullptr);
   EXPECT_STREQ(theTranslator->trFileList().data(), "File List");
+
+  // An unknown name replaces it just the same.
+  Translator *first = theTranslator;
+  EXPECT_FALSE(setTranslator("Klingon"));
+  EXPECT_NE(theTranslator, first);
+  EXPECT_STREQ(theTranslator->idLanguage().data(), "english");
 }
 
 TEST(Language, UnsupportedLanguageIsReported)

@@ -46,6 +46,7 @@ class KlingonComplete : public Klingon<TranslatorAdapter_1_8_2>
     TRANSLATOR_TEXT_OPS(TEST_OWN_TEXT)
 };
 
+// The message as the adapters give it: two blanks after the full stop.
 std::string updateMessage(const char *release)
 {
   return std::string("The selected output language \"klingon\" has not been updated\nsince ") + release +

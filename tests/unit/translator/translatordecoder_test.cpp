@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/portable.h"
+#include "testsupport/mutate.h"
 #include "translator/translator_en.h"
 #include "translator/translatordecoder.h"
 #include "translator_calls.h"
@@ -148,22 +149,25 @@ TEST(TranslatorDecoder, AnyBytesGiveValidUtf8)
   const char *seeds[] = {"Gr\xC3\xBC\xC3\x9F" "e", "\xE6\xBC\xA2\xE5\xAD\x97", "\xF0\x9F\x98\x80x", "plain"};
   TranslatorDecoder latin1(new Latin1Translation);
   TranslatorDecoder eucjp(new Latin1Translation("euc-jp"));
+  // The texts are C strings: no NUL among the bytes written.
+  std::string noNul;
+  for (int c = 1; c < 256; c++) noNul += (char)c;
+  Mutator mutate(5);
+  mutate.alphabet(noNul);
   for (const char *seed : seeds)
   {
-    std::string base(seed);
-    for (size_t cut = 0; cut <= base.size(); cut++)
+    std::vector<std::string> inputs = truncations(seed);
+    inputs.push_back(seed);
+    for (int round = 0; round < 3; round++)
+      for (const std::string &cut : truncations(seed))
+        inputs.push_back(mutate(cut));
+    for (const std::string &s : inputs)
     {
-      for (unsigned flip : {0x00u, 0x80u, 0x40u, 0xFFu})
+      QCString in(s.c_str());
+      for (TranslatorDecoder *dec : {&latin1, &eucjp})
       {
-        std::string s = base.substr(0, cut);
-        if (!s.empty() && flip) s[cut / 2] = (char)(s[cut / 2] ^ flip);
-        if (s.find('\0') != std::string::npos) continue;
-        QCString in(s.c_str());
-        for (TranslatorDecoder *dec : {&latin1, &eucjp})
-        {
-          EXPECT_TRUE(isValidUtf8(dec->trClassDiagram(in))) << s;
-          EXPECT_TRUE(isValidUtf8(dec->toUtf8(in))) << s;
-        }
+        EXPECT_TRUE(isValidUtf8(dec->trClassDiagram(in))) << s;
+        EXPECT_TRUE(isValidUtf8(dec->toUtf8(in))) << s;
       }
     }
   }

@@ -1,6 +1,7 @@
 #include "util/util_test_util.h"
 
 #include "qstring.h"
+#include "testsupport/mutate.h"
 
 namespace
 {
@@ -105,19 +106,14 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceOnMutatedTexts)
 {
   static const char *seeds[] = {"const std::map<int,char *> &operator<<(A<B<C> >, \"x\\\"y\") const",
                                 "virtual~A()->int $a,&$b", "operator< (int) \"\\"};
-  unsigned seed = 7;
+  Mutator mutate(7);
+  mutate.alphabet(" <>,*&\"\\$'\t").replaceOnly().maxEdits(1);
   for (const char *s : seeds)
   {
-    std::string text = s;
-    for (size_t cut = 0; cut <= text.size(); cut++)
+    for (const std::string &cut : truncations(s))
+      removeRedundantWhiteSpace(QCString(cut.c_str()));
+    for (const std::string &m : mutate.copies(s, 200))
     {
-      removeRedundantWhiteSpace(QCString(text.substr(0, cut).c_str()));
-    }
-    for (int round = 0; round < 200; round++)
-    {
-      std::string m = text;
-      seed = seed * 1103515245u + 12345u;
-      m[(seed >> 8) % m.size()] = " <>,*&\"\\$'\t"[(seed >> 16) % 11];
       QCString r = removeRedundantWhiteSpace(QCString(m.c_str()));
       EXPECT_FALSE(r.isEmpty());
     }
@@ -170,6 +166,8 @@ TEST_F(UtilTest, StripIrrelevantQualifiers)
       {"const", ""},
       {"const int", "int"},
       {"constant", "constant"},
+      // A qualifier before a pointer moves to the front; the blanks around
+      // where it stood stay, as both sides of a comparison get the same.
       {"int const *", "const int  *"},
       {"const char *", "const  char *"},
       {"volatile int", "int"},

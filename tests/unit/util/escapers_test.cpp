@@ -1,8 +1,11 @@
 #include "util/util_test_util.h"
 
+#include <vector>
+
 #include "base/ftextstream.h"
 #include "model/lumenta.h"
 #include "qgstring.h"
+#include "testsupport/mutate.h"
 
 namespace
 {
@@ -177,16 +180,18 @@ TEST_F(UtilTest, ExtractBlock)
 TEST_F(UtilTest, EscapersOnTruncatedAndMutatedText)
 {
   const std::string seed = "&copy;&#169;&x \\<a>_[b] \"q\" %T\t\n  x\n[m]\n\xc3\xa9\n[m]\n&";
-  unsigned rnd = 3;
-  for (size_t round = 0; round < 4 * seed.size(); round++)
+  std::vector<std::string> texts = truncations(seed);
+  texts.push_back(seed);
+  // Cut anywhere, then one byte replaced; a NUL would only cut the text.
+  Mutator mutate(3);
+  std::string noNul;
+  for (int c = 1; c < 256; c++) noNul += (char)c;
+  mutate.alphabet(noNul).replaceOnly().maxEdits(1);
+  for (int round = 0; round < 3; round++)
+    for (const std::string &cut : truncations(seed))
+      texts.push_back(mutate(cut));
+  for (const std::string &text : texts)
   {
-    std::string text = seed.substr(0, round % (seed.size() + 1));
-    if (round > seed.size() && !text.empty())
-    {
-      rnd = rnd * 1103515245u + 12345u;
-      char c = (char)(rnd >> 16);
-      text[(rnd >> 8) % text.size()] = c ? c : '&';
-    }
     const char *s = text.c_str();
     convertToXML(s);
     convertToHtml(s, TRUE);

@@ -1,10 +1,13 @@
 #include "util/util_test_util.h"
 
+#include <time.h>
+
 #include <filesystem>
 
 #include "base/portable.h"
-#include "driver/version.h"
+#include "base/version.h"
 #include "qdir.h"
+#include "testsupport/fixedclock.h"
 #include "translator/language.h"
 #include "util/md5.h"
 
@@ -21,10 +24,20 @@ protected:
   }
 };
 
-void fixedClock(long *secs, long *usecs)
+const long k_fixedTime = 1623758400; // 2021-06-15 12:00:00 UTC
+
+struct DateCall
 {
-  *secs = 1623758400; // 2021-06-15 12:00:00 UTC
-  *usecs = 0;
+  int year, month, day, dayOfWeek, hour, minutes, seconds;
+  bool includeTime;
+};
+DateCall g_dateCall;
+
+QCString recordDate(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
+                    bool includeTime)
+{
+  g_dateCall = {year, month, day, dayOfWeek, hour, minutes, seconds, includeTime};
+  return "recorded";
 }
 
 } // namespace
@@ -184,17 +197,51 @@ TEST_F(UtilTest, StripPathAndPrefixIndex)
 
 TEST_F(UtilTest, SubstituteKeywords)
 {
-  portable_setClockOverride(fixedClock);
+  FixedClock clock(k_fixedTime);
   setTranslator("English");
   Config_getString("PROJECT_LOGO") = "images/logo.png";
   QCString s = substituteKeywords("[$title|$datetime|$date|$year|$lumentaversion|$projectname|$projectnumber|"
                                   "$projectbrief|$projectlogo]",
                                   "T", "P", "1.0", "B");
-  std::string expected = "[T|" + str(dateToString(TRUE)) + "|" + str(dateToString(FALSE)) + "|2021|" +
-                         versionString + "|P|1.0|B|logo.png]";
+  // The English date texts: day, month, day of the month, year, and the
+  // time with seconds for $datetime.
+  std::string expected = std::string("[T|Tue Jun 15 2021 12:00:00|Tue Jun 15 2021|2021|") + versionString +
+                         "|P|1.0|B|logo.png]";
   EXPECT_EQ(str(s), expected);
-  EXPECT_NE(str(dateToString(TRUE)), str(dateToString(FALSE)));
   EXPECT_EQ(str(yearToString()), "2021");
   EXPECT_EQ(str(substituteKeywords("$title $year", 0, "", "", "")), "$title 2021");
-  portable_setClockOverride(0);
+}
+
+// The date texts reach the output language only through the installed
+// formatter, which gets the clock's local time field by field.
+TEST_F(UtilTest, DateTextsGoThroughTheInstalledFormatter)
+{
+  FixedClock clock(k_fixedTime);
+  setDateTimeFormatter(0);
+  EXPECT_EQ(str(dateToString(TRUE)), "");
+
+  time_t t = k_fixedTime;
+  struct tm local;
+  localtime_r(&t, &local);
+  setDateTimeFormatter(recordDate);
+  for (bool includeTime : {true, false})
+  {
+    g_dateCall = DateCall();
+    EXPECT_EQ(str(dateToString(includeTime)), "recorded");
+    EXPECT_EQ(g_dateCall.year, local.tm_year + 1900);
+    EXPECT_EQ(g_dateCall.month, local.tm_mon + 1);
+    EXPECT_EQ(g_dateCall.day, local.tm_mday);
+    EXPECT_EQ(g_dateCall.dayOfWeek, local.tm_wday == 0 ? 7 : local.tm_wday); // 1 is Monday
+    EXPECT_EQ(g_dateCall.hour, local.tm_hour);
+    EXPECT_EQ(g_dateCall.minutes, local.tm_min);
+    EXPECT_EQ(g_dateCall.seconds, local.tm_sec);
+    EXPECT_EQ(g_dateCall.includeTime, includeTime);
+  }
+
+  // selecting a language installs its own formatter
+  setTranslator("English");
+  EXPECT_EQ(str(dateToString(FALSE)),
+            str(theTranslator->trDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                          local.tm_wday == 0 ? 7 : local.tm_wday, local.tm_hour, local.tm_min,
+                                          local.tm_sec, false)));
 }

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "base/bufstr.h"
-#include "config/debug.h"
+#include "base/debug.h"
+#include "testsupport/mutate.h"
 
 using ::testing::HasSubstr;
 
@@ -103,15 +105,15 @@ TEST_F(InputTest, ReadersOnTruncatedAndMutatedText)
 {
   const std::string seed = "\xef\xbb\xbf" "caf\xc3\xa9 \xe2\x82\xac\r\n\xf0\x9f\x98\x80\rend";
   Config_getString("INPUT_ENCODING") = "UTF8"; // a name that makes fileToString recode and check
-  unsigned rnd = 11;
-  for (size_t round = 0; round < 3 * seed.size(); round++)
+  std::vector<std::string> texts = truncations(seed);
+  texts.push_back(seed);
+  Mutator mutate(11);
+  mutate.replaceOnly().maxEdits(1);
+  for (int round = 0; round < 2; round++)
+    for (const std::string &cut : truncations(seed))
+      texts.push_back(mutate(cut));
+  for (const std::string &text : texts)
   {
-    std::string text = seed.substr(0, round % (seed.size() + 1));
-    if (round > seed.size() && !text.empty())
-    {
-      rnd = rnd * 1103515245u + 12345u;
-      text[(rnd >> 8) % text.size()] = (char)(rnd >> 16);
-    }
     std::string path = file("f.c", text);
     BufStr buf(0);
     // the default UTF-8 input is taken as it is, so this never ends the run

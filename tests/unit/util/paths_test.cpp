@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "model/entry.h"
 #include "qfileinfo.h"
 
 namespace
@@ -69,18 +68,6 @@ TEST_F(UtilTest, StripFromPath)
   QStrList &inc = Config_getList("STRIP_FROM_INC_PATH");
   inc.append("/p/inc");
   EXPECT_EQ(str(stripFromIncludePath("/p/include/a.h")), "lude/a.h");
-}
-
-TEST_F(UtilTest, GuessSection)
-{
-  for (const char *n : {"a.CPP", "b.inl", "t.xml", "x.c", "y.C", "z.M", "w.c++", "v.java"})
-    EXPECT_EQ(guessSection(n), (int)Entry::SOURCE_SEC) << n;
-  for (const char *n : {"c.hpp", "i.pidl", "x.H", "y.idl", "d/z.h"})
-    EXPECT_EQ(guessSection(n), (int)Entry::HEADER_SEC) << n;
-  for (const char *n : {"d.py", "e.txt", "Makefile", "e.cs", "", "h", ".h.bak"})
-    EXPECT_EQ(guessSection(n), 0) << n;
-  EXPECT_EQ(Entry::SOURCE_SEC, 4194304);
-  EXPECT_EQ(Entry::HEADER_SEC, 8388608);
 }
 
 TEST_F(UtilTest, PatternMatch)

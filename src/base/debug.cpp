@@ -1,4 +1,4 @@
-#include "config/debug.h"
+#include "base/debug.h"
 
 #include <stdarg.h>
 #include <stdio.h>

@@ -1,3 +1,3 @@
-#include "driver/version.h"
+#include "base/version.h"
 
 char versionString[] = "1.8.4";

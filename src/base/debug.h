@@ -1,6 +1,6 @@
 // Process-wide debug areas, switched on with -d labels.
-#ifndef DEBUG_H
-#define DEBUG_H
+#ifndef LUMENTA_BASE_DEBUG_H
+#define LUMENTA_BASE_DEBUG_H
 
 #include "qglobal.h"
 

@@ -1,5 +1,5 @@
-#ifndef LUMENTA_DRIVER_VERSION_H
-#define LUMENTA_DRIVER_VERSION_H
+#ifndef LUMENTA_BASE_VERSION_H
+#define LUMENTA_BASE_VERSION_H
 
 //! The program's release number, as printed by --version and written into
 //! generated files.

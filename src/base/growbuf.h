@@ -1,7 +1,7 @@
 // GrowBuf: an append-only character buffer that keeps its memory between
 // uses, for the text routines that build strings in a function-level static.
-#ifndef LUMENTA_UTIL_GROWBUF_H
-#define LUMENTA_UTIL_GROWBUF_H
+#ifndef LUMENTA_BASE_GROWBUF_H
+#define LUMENTA_BASE_GROWBUF_H
 
 #include <stdlib.h>
 #include <string.h>

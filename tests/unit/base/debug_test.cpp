@@ -1,4 +1,4 @@
-#include "config/debug.h"
+#include "base/debug.h"
 
 #include <gtest/gtest.h>
 

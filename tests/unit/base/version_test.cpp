@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "driver/version.h"
+#include "base/version.h"
 
 TEST(Version, IsDottedReleaseNumber)
 {

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Checks that includes go one way: every #include "..." of src/ and qtools/
+# names a header of its own layer or a lower one, in the order written in
+# src/README.md (the single statement of it). Prints one line per violation
+#   file:line: includes folder/x.h from a higher layer
+# and exits 1 when there is any; exits 2 when the README cannot be read.
+#
+# Usage: scripts/check-layers.sh [ROOT]   (ROOT defaults to the source tree)
+set -euo pipefail
+
+root=${1:-"$(dirname "$0")/.."}
+cd "$root"
+readme=src/README.md
+if [ ! -f "$readme" ]; then
+  echo "check-layers: $readme not found" >&2
+  exit 2
+fi
+
+# The order: "N. `folder` - ..." lines under "## Layers" and
+# "- `folder/module` in layer `folder` - ..." lines under "## Module
+# overrides", both at the start of the line (indented lines are examples).
+table=$(mktemp)
+files=$(mktemp)
+trap 'rm -f "$table" "$files"' EXIT
+
+awk '
+  /^## / { section = $0; next }
+  section == "## Layers" && /^[0-9]+\. `[A-Za-z0-9_]+`/ {
+    n = $1; sub(/\.$/, "", n)
+    folder = $2; gsub(/`/, "", folder)
+    if (n + 0 != ++expected) { printf "check-layers: %s:%d: layer %s out of order\n", FILENAME, FNR, n > "/dev/stderr"; bad = 1 }
+    if (folder in seen) { printf "check-layers: %s:%d: folder %s listed twice\n", FILENAME, FNR, folder > "/dev/stderr"; bad = 1 }
+    seen[folder] = n
+    print "L", folder, n
+    next
+  }
+  section == "## Module overrides" && /^- `[A-Za-z0-9_]+\/[A-Za-z0-9_]+` in layer `[A-Za-z0-9_]+`/ {
+    mod = $2; gsub(/`/, "", mod)
+    target = $5; gsub(/`/, "", target)
+    split(mod, part, "/")
+    ovr[++novr] = part[1] " " part[2] " " target " " FNR
+    next
+  }
+  END {
+    if (expected == 0) { printf "check-layers: %s: no numbered layers under \"## Layers\"\n", FILENAME > "/dev/stderr"; bad = 1 }
+    for (i = 1; i <= novr; i++) {
+      split(ovr[i], f, " ")
+      if (!(f[1] in seen) || !(f[3] in seen)) {
+        printf "check-layers: %s:%d: override %s/%s names an unlisted folder\n", FILENAME, f[4], f[1], f[2] > "/dev/stderr"
+        bad = 1
+      }
+      print "O", f[1] "/" f[2], seen[f[3]]
+    }
+    exit bad ? 2 : 0
+  }
+' "$readme" > "$table" || exit 2
+
+find src qtools -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.l' -o -name '*.y' \) | LC_ALL=C sort > "$files"
+
+# Each source is read twice: first for the headers it tests with
+# __has_include (those includes are exempt), then for its includes.
+args=()
+while IFS= read -r f; do args+=(pass=1 "$f" pass=2 "$f"); done < "$files"
+
+awk '
+  function stem(path,    n, p) {
+    n = split(path, p, "/")
+    sub(/\..*$/, "", p[n])
+    return p[n]
+  }
+  # "a/./b/../c" -> "a/c"; empty when it climbs above the root
+  function normalise(path,    n, p, out, k, i) {
+    n = split(path, p, "/"); k = 0
+    for (i = 1; i <= n; i++) {
+      if (p[i] == "" || p[i] == ".") continue
+      if (p[i] == "..") { if (k == 0) return ""; k--; continue }
+      out[++k] = p[i]
+    }
+    path = ""
+    for (i = 1; i <= k; i++) path = path (i > 1 ? "/" : "") out[i]
+    return path
+  }
+  # The layer of a path under src/, or 0 for none (an unlisted folder).
+  function layerOf(path,    p, key) {
+    split(path, p, "/")
+    key = p[2] "/" stem(path)
+    if (key in override) return override[key]
+    if (p[2] in layer) return layer[p[2]]
+    return 0
+  }
+  # The file an include names, as the compiler finds it: beside the
+  # including file, then under the include roots src/ and qtools/. A missing
+  # header whose first part is a layer folder still counts as that folder.
+  function resolve(inc, dir,    c, p) {
+    c = normalise(dir "/" inc); if (c in exists) return c
+    c = normalise("src/" inc); if (c in exists) return c
+    c = normalise("qtools/" inc); if (c in exists) return c
+    split(inc, p, "/")
+    if (p[1] in layer) return normalise("src/" inc)
+    return ""
+  }
+  FILENAME == table { if ($1 == "L") layer[$2] = $3; else override[$2] = $3; next }
+  FILENAME == files { exists[$0] = 1; next }
+  FNR == 1 && pass == 1 { delete exempt }
+  pass == 1 {
+    line = $0
+    while (match(line, /__has_include[ \t]*\([ \t]*"[^"]+"/)) {
+      h = substr(line, RSTART, RLENGTH); sub(/^[^"]*"/, "", h); sub(/"$/, "", h)
+      exempt[h] = 1
+      line = substr(line, RSTART + RLENGTH)
+    }
+    next
+  }
+  FNR == 1 {
+    dir = FILENAME; sub(/\/[^\/]*$/, "", dir)
+    own = 0
+    if (FILENAME ~ /^src\//) {
+      own = layerOf(FILENAME)
+      if (own == 0) {
+        split(FILENAME, p, "/")
+        if (!(p[2] in reported)) {
+          printf "src/%s: folder not listed in src/README.md\n", p[2]
+          reported[p[2]] = 1; status = 1
+        }
+      }
+    }
+  }
+  /^[ \t]*#[ \t]*include[ \t]*"/ {
+    inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
+    if (inc in exempt) next
+    target = resolve(inc, dir)
+    if (target !~ /^src\//) next
+    if (FILENAME ~ /^qtools\// || (own > 0 && layerOf(target) > own)) {
+      printf "%s:%d: includes %s from a higher layer\n", FILENAME, FNR, substr(target, 5)
+      status = 1
+    }
+  }
+  END { exit status }
+' table="$table" files="$files" "$table" "$files" "${args[@]}"

@@ -1,0 +1,21 @@
+// Escaping of text for XML, HTML and JavaScript, and named character
+// entities made UTF-8. They read no option, so the configuration's XML
+// dump uses them as well as the output formats.
+#ifndef LUMENTA_BASE_ESCAPE_H
+#define LUMENTA_BASE_ESCAPE_H
+
+#include "qcstring.h"
+
+//! An ASCII letter or digit, "_", or any byte of a multi-byte character.
+inline bool isId(int c)
+{
+  return c == '_' || c >= 128 || c < 0 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         (c >= '0' && c <= '9');
+}
+
+QCString convertToXML(const char *s);
+QCString convertToHtml(const char *s, bool keepEntities = TRUE);
+QCString convertToJSString(const char *s);
+QCString convertCharEntitiesToUTF8(const QCString &s);
+
+#endif

@@ -1,0 +1,254 @@
+#include "base/replacefile.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "base/portable.h"
+
+namespace
+{
+
+// Names already tried by this process; with the process id they make a
+// fresh name on the first attempt unless a crashed run left one behind.
+std::atomic<unsigned> g_tempCounter(0);
+
+const char *const k_stdoutName = "<standard output>";
+
+// A hidden name beside `name`, in the same directory so that the final
+// rename never crosses a file system.
+QCString tempNameFor(const QCString &name)
+{
+  int slash = name.findRev('/');
+  QCString dir = slash >= 0 ? name.left(slash + 1) : QCString("");
+  QCString base = slash >= 0 ? name.mid(slash + 1) : name;
+  QCString n;
+  n.sprintf("%u.%u", portable_pid(), g_tempCounter++);
+  return dir + "." + base + "." + n + ".tmp";
+}
+
+// Calls `make` with fresh names until one is free; `make` fails with EEXIST
+// for a name that is taken. The name made is left in `result`. Returns 0 or
+// the errno of the last attempt.
+template <class Make>
+int makeFreshName(const QCString &name, QCString &result, Make make)
+{
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; attempt++)
+  {
+    result = tempNameFor(name);
+    if (make(result)) return 0;
+    error = errno;
+  }
+  result.resize(0);
+  return error;
+}
+
+// File systems (or protected-link settings) that refuse a second name for a file.
+bool linkUnsupported(int error)
+{
+  return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EMLINK;
+}
+
+} // namespace
+
+ReplaceFile::ReplaceFile(Reporter report)
+  : m_report(report), m_fh(0), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false)
+{
+}
+
+ReplaceFile::~ReplaceFile()
+{
+  discard();
+}
+
+bool ReplaceFile::open(const char *name, const char *openFailure, bool backup)
+{
+  discard();
+  m_name = name ? name : "";
+  m_backup = backup;
+  m_stdout = m_name == "-";
+  if (m_stdout) return m_file.open(IO_WriteOnly, stdout);
+  if (m_name.isEmpty())
+  {
+    m_report(openFailure, "");
+    return false;
+  }
+  m_backupName = m_name + ".bak";
+  if (!checkTarget()) return false;
+  if (!createTemp())
+  {
+    m_report(openFailure, m_name.data());
+    return false;
+  }
+  return true;
+}
+
+// Refuses what must never be replaced: a symbolic link (dangling or not),
+// anything but a regular file, and a backup name held by anything but a
+// regular file. Run at open and again just before the rename, since writing
+// may take a while.
+bool ReplaceFile::checkTarget()
+{
+  struct stat st;
+  m_exists = lstat(m_name.data(), &st) == 0;
+  // A new name; whatever keeps it from being created shows when the
+  // temporary file is made beside it.
+  if (!m_exists) return true;
+  if (S_ISLNK(st.st_mode))
+  {
+    m_report("Cannot write %s: it is a symbolic link\n", m_name.data());
+    return false;
+  }
+  if (!S_ISREG(st.st_mode))
+  {
+    m_report("Cannot write %s: it is not a regular file\n", m_name.data());
+    return false;
+  }
+  m_mode = st.st_mode & 07777;
+  if (m_backup && lstat(m_backupName.data(), &st) == 0 && !S_ISREG(st.st_mode))
+  {
+    m_report("Cannot back up %s as %s: it is not a regular file\n", m_name.data(), m_backupName.data());
+    return false;
+  }
+  return true;
+}
+
+bool ReplaceFile::createTemp()
+{
+  int fd = -1;
+  int error = makeFreshName(m_name, m_tempName, [&fd](const QCString &t) {
+    fd = ::open(t.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    return fd != -1;
+  });
+  if (error != 0) return false;
+  // A replaced file keeps its permissions: a private configuration must not
+  // become readable by others because it was rewritten.
+  if (m_exists && fchmod(fd, m_mode) != 0)
+  {
+    ::close(fd);
+    removeTemp();
+    return false;
+  }
+  m_fh = fdopen(fd, "w");
+  if (!m_fh)
+  {
+    ::close(fd);
+    removeTemp();
+    return false;
+  }
+  m_file.open(IO_WriteOnly, m_fh); // cannot fail on an open stream
+  return true;
+}
+
+bool ReplaceFile::commit()
+{
+  if (!m_file.isOpen()) return false;
+  if (m_stdout)
+  {
+    bool ok = m_file.status() == IO_Ok;
+    m_file.close(); // flushes the stream, which stays open
+    if (ok && m_file.status() == IO_Ok) return true;
+    m_report("Failed to write file %s!\n", k_stdoutName);
+    return false;
+  }
+  if (!closeTemp()) return writeFailed();
+  if (!checkTarget())
+  {
+    removeTemp();
+    return false;
+  }
+  return m_backup && m_exists ? moveIntoPlaceWithBackup() : moveIntoPlace();
+}
+
+// The write status must be read before the close, which resets it.
+bool ReplaceFile::closeTemp()
+{
+  bool ok = m_file.status() == IO_Ok;
+  m_file.close();
+  ok = ok && m_file.status() == IO_Ok;
+  ok = fclose(m_fh) == 0 && ok;
+  m_fh = 0;
+  return ok;
+}
+
+bool ReplaceFile::moveIntoPlace()
+{
+  if (rename(m_tempName.data(), m_name.data()) != 0) return writeFailed();
+  m_tempName.resize(0);
+  return true;
+}
+
+// The old file gets a second name first, so that neither it nor an older
+// backup is lost whichever step fails: the new text replaces the target in
+// one rename, then the second name replaces the backup in another.
+bool ReplaceFile::moveIntoPlaceWithBackup()
+{
+  QCString keep;
+  int error = makeFreshName(m_name, keep,
+                            [this](const QCString &k) { return link(m_name.data(), k.data()) == 0; });
+  if (error != 0)
+  {
+    if (!linkUnsupported(error)) return backupFailed(error);
+    // No second name possible: move the old file aside, and back on failure.
+    if (rename(m_name.data(), m_backupName.data()) != 0) return backupFailed(errno);
+    if (rename(m_tempName.data(), m_name.data()) != 0)
+    {
+      rename(m_backupName.data(), m_name.data());
+      return writeFailed();
+    }
+    m_tempName.resize(0);
+    return true;
+  }
+  if (rename(m_tempName.data(), m_name.data()) != 0)
+  {
+    unlink(keep.data());
+    return writeFailed();
+  }
+  m_tempName.resize(0);
+  if (rename(keep.data(), m_backupName.data()) != 0)
+  {
+    error = errno;
+    // Put the old file back: the target and the backup are as before.
+    rename(keep.data(), m_name.data());
+    return backupFailed(error);
+  }
+  return true;
+}
+
+bool ReplaceFile::writeFailed()
+{
+  removeTemp();
+  m_report("Failed to write file %s!\n", m_name.data());
+  return false;
+}
+
+bool ReplaceFile::backupFailed(int error)
+{
+  removeTemp();
+  m_report("Cannot back up %s as %s: %s\n", m_name.data(), m_backupName.data(), strerror(error));
+  return false;
+}
+
+void ReplaceFile::removeTemp()
+{
+  if (m_tempName.isEmpty()) return;
+  unlink(m_tempName.data());
+  m_tempName.resize(0);
+}
+
+void ReplaceFile::discard()
+{
+  if (m_file.isOpen()) m_file.close();
+  if (m_fh)
+  {
+    fclose(m_fh);
+    m_fh = 0;
+  }
+  removeTemp();
+}

@@ -1,0 +1,66 @@
+// Writing a file where a user's file may stand. The text goes into a
+// temporary file beside the target, which is renamed over the target only
+// after every write and the close succeeded. A symbolic link at the target is
+// never followed, and directories, devices, FIFOs and sockets are never
+// written. On any failure the temporary is removed and the target, and its
+// backup, stay exactly as they were.
+#ifndef REPLACEFILE_H
+#define REPLACEFILE_H
+
+#include <stdio.h>
+
+#include "qcstring.h"
+#include "qfile.h"
+
+class ReplaceFile
+{
+  public:
+    // How diagnostics are reported (the system's err); this layer cannot
+    // reach the reporters itself.
+    typedef void (*Reporter)(const char *fmt, ...);
+
+    explicit ReplaceFile(Reporter report);
+    // An uncommitted temporary is removed.
+    ~ReplaceFile();
+
+    // Prepares writing `name`; "-" is standard output. `openFailure` is the
+    // writer's own message (one %s, the name) for a file that cannot be
+    // created. With `backup`, an existing file is kept as name.bak once the
+    // new text is in place. False, with the diagnostic reported, when the
+    // target must not or cannot be written.
+    bool open(const char *name, const char *openFailure, bool backup = false);
+    // The device to write the text to; closing it is commit()'s work.
+    QFile &file() { return m_file; }
+    // Checks every write, closes the temporary and moves it into place
+    // (standard output: checks and flushes). False, with the diagnostic
+    // reported, when anything failed; nothing has changed then.
+    bool commit();
+    // Drops what was written; the target stays as it was.
+    void discard();
+
+  private:
+    ReplaceFile(const ReplaceFile &);
+    ReplaceFile &operator=(const ReplaceFile &);
+
+    bool checkTarget();
+    bool createTemp();
+    bool moveIntoPlace();
+    bool moveIntoPlaceWithBackup();
+    bool closeTemp();
+    void removeTemp();
+    bool writeFailed();
+    bool backupFailed(int error);
+
+    Reporter m_report;
+    QFile m_file;
+    FILE *m_fh;
+    QCString m_name;
+    QCString m_backupName;
+    QCString m_tempName;
+    bool m_backup;
+    bool m_exists;
+    unsigned m_mode; // permissions of the file being replaced
+    bool m_stdout;
+};
+
+#endif

@@ -1,0 +1,307 @@
+#include "base/replacefile.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdarg.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "testsupport/tempdir.h"
+
+namespace
+{
+
+std::string g_messages;
+
+void record(const char *fmt, ...)
+{
+  char buf[1024];
+  va_list args;
+  va_start(args, fmt);
+  vsnprintf(buf, sizeof(buf), fmt, args);
+  va_end(args);
+  g_messages += buf;
+}
+
+const char *const k_openFailure = "Cannot open file %s for writing\n";
+
+// Writes `text` to `name` through the routine; false if open or commit failed.
+bool replace(const std::string &name, const std::string &text, bool backup)
+{
+  ReplaceFile f(record);
+  if (!f.open(name.c_str(), k_openFailure, backup)) return false;
+  f.file().writeBlock(text.data(), static_cast<uint>(text.size()));
+  return f.commit();
+}
+
+// Runs `body` in a child process and gives its exit status (-1 when it was
+// killed). The child never returns into the test framework.
+int inChild(const std::function<int()> &body)
+{
+  fflush(stdout);
+  fflush(stderr);
+  pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The child's verdict on a write that must fail with `expected`.
+int failedWith(bool ok, const std::string &expected)
+{
+  if (ok) return 1;
+  if (g_messages != expected)
+  {
+    fprintf(stderr, "message: [%s]\n", g_messages.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+class ReplaceFileTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { g_messages.clear(); }
+
+  // The names in the directory, sorted; a leftover temporary shows here.
+  std::vector<std::string> entries(const std::string &sub = "") const
+  {
+    std::vector<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(dir.path() + sub))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static ino_t inode(const std::string &p)
+  {
+    struct stat st;
+    return lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(ReplaceFileTest, NewFileGetsItsTextAndModeAndNoTemporaryStays)
+{
+  std::string out = dir.file("out");
+  mode_t old = umask(0);
+  bool ok = replace(out, "text\n", true);
+  umask(old);
+  ASSERT_TRUE(ok) << g_messages;
+  EXPECT_EQ("text\n", TempDir::read(out));
+  struct stat st;
+  ASSERT_EQ(0, stat(out.c_str(), &st));
+  EXPECT_EQ(0644u, st.st_mode & 07777);
+  EXPECT_EQ(std::vector<std::string>{"out"}, entries()); // no backup of nothing
+  EXPECT_EQ("", g_messages);
+}
+
+TEST_F(ReplaceFileTest, ExistingFileIsReplacedAndOnlyOnRequestBackedUp)
+{
+  struct Case
+  {
+    bool backup;
+    const char *bak; // NAME.bak afterwards
+  };
+  const Case cases[] = {{true, "old"}, {false, "older"}};
+  for (const Case &c : cases)
+  {
+    std::string out = dir.write("out", "old");
+    dir.write("out.bak", "older");
+    ino_t oldInode = inode(out);
+    ASSERT_TRUE(replace(out, "new", c.backup)) << g_messages;
+    EXPECT_EQ("new", TempDir::read(out));
+    EXPECT_EQ(c.bak, TempDir::read(out + ".bak"));
+    if (c.backup)
+    {
+      EXPECT_EQ(oldInode, inode(out + ".bak")) << "the backup is the old file itself";
+    }
+    EXPECT_EQ((std::vector<std::string>{"out", "out.bak"}), entries());
+  }
+}
+
+TEST_F(ReplaceFileTest, ReplacedFileKeepsItsPermissions)
+{
+  for (mode_t mode : {0600u, 0640u, 0755u})
+  {
+    std::string out = dir.write("out", "old");
+    ASSERT_EQ(0, chmod(out.c_str(), mode));
+    ASSERT_TRUE(replace(out, "new", true)) << g_messages;
+    struct stat st;
+    ASSERT_EQ(0, stat(out.c_str(), &st));
+    EXPECT_EQ(mode, st.st_mode & 07777) << "a private file must stay private";
+  }
+}
+
+TEST_F(ReplaceFileTest, UncommittedTextNeverReachesTheTarget)
+{
+  std::string out = dir.write("out", "old");
+  {
+    ReplaceFile f(record);
+    ASSERT_TRUE(f.open(out.c_str(), k_openFailure, true));
+    f.file().writeBlock("new", 3);
+  }
+  ReplaceFile f(record);
+  ASSERT_TRUE(f.open(out.c_str(), k_openFailure, true));
+  f.file().writeBlock("new", 3);
+  f.discard();
+  EXPECT_FALSE(f.commit());
+  EXPECT_EQ("old", TempDir::read(out));
+  EXPECT_EQ(std::vector<std::string>{"out"}, entries());
+}
+
+TEST_F(ReplaceFileTest, RefusesAnythingButARegularFileAndChangesNothing)
+{
+  dir.write("real", "real");
+  ASSERT_EQ(0, mkdir(dir.file("adir").c_str(), 0755));
+  ASSERT_EQ(0, mkfifo(dir.file("fifo").c_str(), 0644));
+  ASSERT_EQ(0, symlink("missing", dir.file("dangling").c_str()));
+  ASSERT_EQ(0, symlink("real", dir.file("live").c_str()));
+  const std::vector<std::string> before = entries();
+  struct Case
+  {
+    const char *name;
+    const char *why;
+  };
+  const Case cases[] = {
+      {"adir", "it is not a regular file"},
+      {"fifo", "it is not a regular file"}, // a device stand-in; never opened, so no hang
+      {"dangling", "it is a symbolic link"},
+      {"live", "it is a symbolic link"},
+  };
+  for (const Case &c : cases)
+  {
+    for (bool backup : {true, false})
+    {
+      g_messages.clear();
+      std::string p = dir.file(c.name);
+      EXPECT_FALSE(replace(p, "new", backup)) << c.name;
+      EXPECT_EQ("Cannot write " + p + ": " + c.why + "\n", g_messages);
+      EXPECT_EQ(before, entries()) << c.name;
+    }
+  }
+  EXPECT_EQ("real", TempDir::read(dir.file("real")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("adir")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("live")));
+}
+
+TEST_F(ReplaceFileTest, RefusesABackupNameThatIsNotARegularFile)
+{
+  std::string out = dir.write("out", "old");
+  dir.write("real", "real");
+  for (bool asLink : {false, true})
+  {
+    g_messages.clear();
+    std::string bak = out + ".bak";
+    std::filesystem::remove_all(bak);
+    if (asLink)
+      ASSERT_EQ(0, symlink("real", bak.c_str()));
+    else
+      ASSERT_EQ(0, mkdir(bak.c_str(), 0755));
+    const std::vector<std::string> before = entries();
+    EXPECT_FALSE(replace(out, "new", true));
+    EXPECT_EQ("Cannot back up " + out + " as " + bak + ": it is not a regular file\n", g_messages);
+    EXPECT_EQ("old", TempDir::read(out));
+    EXPECT_EQ("real", TempDir::read(dir.file("real")));
+    EXPECT_EQ(before, entries());
+    // Without a backup wanted, the name is none of the routine's business.
+    EXPECT_TRUE(replace(out, "new", false)) << g_messages;
+    dir.write("out", "old");
+  }
+}
+
+TEST_F(ReplaceFileTest, TargetReplacedByALinkWhileWritingIsLeftAlone)
+{
+  std::string out = dir.write("out", "old");
+  dir.write("real", "real");
+  ReplaceFile f(record);
+  ASSERT_TRUE(f.open(out.c_str(), k_openFailure, true));
+  f.file().writeBlock("new", 3);
+  ASSERT_EQ(0, unlink(out.c_str()));
+  ASSERT_EQ(0, symlink("real", out.c_str()));
+  EXPECT_FALSE(f.commit());
+  EXPECT_EQ("Cannot write " + out + ": it is a symbolic link\n", g_messages);
+  EXPECT_EQ("real", TempDir::read(dir.file("real")));
+  EXPECT_EQ((std::vector<std::string>{"out", "real"}), entries());
+}
+
+// The write of an unprivileged user into a directory that is not writable,
+// over a file that is: it must fail rather than write the file in place.
+TEST_F(ReplaceFileTest, ReadOnlyDirectoryFailsAndKeepsTheFile)
+{
+  const uid_t nobody = 65534;
+  std::string ro = dir.file("ro");
+  ASSERT_EQ(0, mkdir(ro.c_str(), 0755));
+  std::string out = dir.write("ro/cfg", "old");
+  ASSERT_EQ(0, chmod(out.c_str(), 0666));
+  ASSERT_EQ(0, chmod(ro.c_str(), 0555));
+  ASSERT_EQ(0, chmod(dir.path().c_str(), 0755));
+  int rc = inChild([&]() {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) return 77;
+    if (access(ro.c_str(), W_OK) == 0) return 77; // still privileged
+    return failedWith(replace(out, "new", true), "Cannot open file " + out + " for writing\n");
+  });
+  chmod(ro.c_str(), 0755);
+  if (rc == 77) GTEST_SKIP() << "cannot run as a user without write access to the directory";
+  EXPECT_EQ(0, rc);
+  EXPECT_EQ("old", TempDir::read(out));
+  EXPECT_EQ(std::vector<std::string>{"cfg"}, entries("/ro"));
+}
+
+// A full disk, as a file-size limit in a child: a text larger than the
+// stream's buffer fails while it is written, a smaller one only at the close.
+TEST_F(ReplaceFileTest, FullDiskFailsAndKeepsFileAndBackup)
+{
+  const size_t sizes[] = {3000, 200000};
+  for (bool toStdout : {false, true})
+  {
+    for (size_t size : sizes)
+    {
+      std::string out = dir.write("out", "old");
+      dir.write("out.bak", "older");
+      std::string target = toStdout ? "-" : out;
+      int rc = inChild([&]() {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim = {1024, 1024};
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) return 3;
+        if (toStdout)
+        {
+          int fd = open(dir.file("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+          if (fd < 0 || dup2(fd, 1) < 0) return 3;
+        }
+        std::string shown = toStdout ? "<standard output>" : out;
+        return failedWith(replace(target, std::string(size, 'x'), true), "Failed to write file " + shown + "!\n");
+      });
+      EXPECT_EQ(0, rc) << target << " " << size;
+      EXPECT_EQ("old", TempDir::read(out));
+      EXPECT_EQ("older", TempDir::read(out + ".bak"));
+      std::vector<std::string> expected = {"out", "out.bak"};
+      if (toStdout) expected.push_back("stdout");
+      EXPECT_EQ(expected, entries()) << target << " " << size;
+      std::filesystem::remove(dir.file("stdout"));
+    }
+  }
+}
+
+TEST_F(ReplaceFileTest, MissingDirectoryGivesTheWritersMessage)
+{
+  std::string out = dir.file("no/such/out");
+  EXPECT_FALSE(replace(out, "new", true));
+  EXPECT_EQ("Cannot open file " + out + " for writing\n", g_messages);
+  g_messages.clear();
+  EXPECT_FALSE(replace("", "new", true));
+  EXPECT_EQ("Cannot open file  for writing\n", g_messages);
+}
+
+} // namespace
