@@ -62,6 +62,10 @@ ReplaceFile::ReplaceFile(Reporter report)
 {
 }
 
+void ReplaceFile::silent(const char *, ...)
+{
+}
+
 ReplaceFile::~ReplaceFile()
 {
   discard();

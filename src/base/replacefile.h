@@ -20,6 +20,9 @@ class ReplaceFile
     typedef void (*Reporter)(const char *fmt, ...);
 
     explicit ReplaceFile(Reporter report);
+    // A reporter that says nothing, for callers that report a failure in
+    // their own words.
+    static void silent(const char *fmt, ...);
     // An uncommitted temporary is removed.
     ~ReplaceFile();
 

@@ -17,6 +17,7 @@
 #include <lodepng.h>
 
 #include "base/portable.h"
+#include "base/replacefile.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "util/image_p.h"
@@ -243,43 +244,16 @@ uchar componentByte(double v)
 //----------------------------------------------------------------------------
 // Writing the files
 
-// Writes `size` bytes to `fileName` through a fresh file beside it that is
-// renamed into place only after every write and the close succeeded, so a
-// failed write never leaves a truncated image; a symbolic link in the way is
-// replaced, not followed; directories and devices are refused.
+// Writes `size` bytes to `fileName` through the replacement routine, so a
+// failed write never leaves a truncated image; the callers report failures
+// in their own words.
 PngWriteStatus writeFileBytes(const char *fileName, const uchar *buf, size_t size)
 {
   if (fileName == 0 || *fileName == '\0') return PngNotOpened;
-  struct stat st;
-  if (lstat(fileName, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return PngNotOpened;
-
-  static unsigned int counter = 0;
-  std::string tmpName;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; attempt++)
-  {
-    tmpName = std::string(fileName) + ".tmp" + std::to_string(portable_pid()) + "_" + std::to_string(counter++);
-    fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return PngNotOpened;
-
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < size)
-  {
-    ssize_t n = ::write(fd, buf + done, size - done);
-    if (n > 0)
-      done += static_cast<size_t>(n);
-    else if (n < 0 && errno == EINTR)
-      continue;
-    else
-      ok = false;
-  }
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(tmpName.c_str(), fileName) != 0) ok = false;
-  if (!ok) ::unlink(tmpName.c_str());
-  return ok ? PngWritten : PngNotWritten;
+  ReplaceFile out(ReplaceFile::silent);
+  if (!out.open(fileName, "")) return PngNotOpened;
+  out.file().writeBlock(reinterpret_cast<const char *>(buf), static_cast<uint>(size));
+  return out.commit() ? PngWritten : PngNotWritten;
 }
 
 // The LodePNG adapter: encodes `pixels` (`w` x `h`, laid out as `rawType`)

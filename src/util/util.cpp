@@ -18,6 +18,7 @@
 #include "base/bufstr.h"
 #include "base/debug.h"
 #include "base/portable.h"
+#include "base/replacefile.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "qdatetime.h"
@@ -446,44 +447,6 @@ QCString stripLeadingAndTrailingEmptyLines(const QCString &s, int &docLine)
 //----------------------------------------------------------------------------
 // Miscellaneous shared routines
 
-namespace
-{
-
-// Writes `size` bytes of `data` to `dest` through a fresh file beside it,
-// renamed into place only after every write and the close succeeded; a
-// directory or device in the way is refused, a symbolic link replaced.
-bool writeFileReplacing(const char *dest, const char *data, size_t size)
-{
-  struct stat st;
-  if (lstat(dest, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
-  static unsigned int counter = 0;
-  std::string tmpName;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; attempt++)
-  {
-    tmpName = std::string(dest) + ".tmp" + std::to_string(portable_pid()) + "_" + std::to_string(counter++);
-    fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return false;
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < size)
-  {
-    ssize_t n = ::write(fd, data + done, size - done);
-    if (n > 0)
-      done += (size_t)n;
-    else if (!(n < 0 && errno == EINTR))
-      ok = false;
-  }
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(tmpName.c_str(), dest) != 0) ok = false;
-  if (!ok) ::unlink(tmpName.c_str());
-  return ok;
-}
-
-} // namespace
-
 bool copyFile(const QCString &src, const QCString &dest)
 {
   QFile sf(src);
@@ -502,7 +465,14 @@ bool copyFile(const QCString &src, const QCString &dest)
     err("could not open user specified file %s\n", src.data());
     return false;
   }
-  if (dest.isEmpty() || !writeFileReplacing(dest.data(), buffer.data(), buffer.size()))
+  ReplaceFile out(ReplaceFile::silent);
+  bool written = !dest.isEmpty() && out.open(dest.data(), "");
+  if (written)
+  {
+    out.file().writeBlock(buffer.data(), size);
+    written = out.commit();
+  }
+  if (!written)
   {
     err("could not write to file %s\n", dest.data() ? dest.data() : "");
     return false;

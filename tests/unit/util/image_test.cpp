@@ -471,22 +471,21 @@ TEST_F(ImageTest, SaveFailsOnAFullDisk)
   EXPECT_EQ(entries, 1);
 }
 
-TEST_F(ImageTest, SaveReplacesAFileAndALinkWithoutFollowingIt)
+TEST_F(ImageTest, SaveReplacesAFileAndRefusesALink)
 {
   std::string target = dir.write("target.txt", "keep me");
   std::string link = dir.file("link.png");
   ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
   std::string plain = dir.write("plain.png", "old");
   Image img(3, 3);
-  ASSERT_TRUE(img.save(link.c_str()));
+  EXPECT_FALSE(img.save(link.c_str())) << "a link is never written through";
   ASSERT_TRUE(img.save(plain.c_str()));
   EXPECT_EQ(TempDir::read(target), "keep me");
-  EXPECT_FALSE(std::filesystem::is_symlink(link));
-  EXPECT_TRUE(decodePng(link).ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_TRUE(decodePng(plain).ok);
   struct stat st;
   ASSERT_EQ(stat(plain.c_str(), &st), 0);
   mode_t mask = umask(0);
   umask(mask);
-  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask); // not the private mode of a temporary file
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask); // the replaced file keeps its mode
 }
