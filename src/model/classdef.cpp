@@ -468,16 +468,7 @@ void ClassDef::setIncludeFile(FileDef *fd, const char *includeName, bool local, 
 
 bool ClassDef::addExample(const char *anchor, const char *nameStr, const char *file)
 {
-    if (!m_impl->exampleSDict)
-        m_impl->exampleSDict = new ExampleSDict;
-    if (m_impl->exampleSDict->find(nameStr))
-        return FALSE;
-    Example *e = new Example;
-    e->anchor = anchor;
-    e->name = nameStr;
-    e->file = file;
-    m_impl->exampleSDict->inSort(nameStr, e);
-    return TRUE;
+    return addExampleTo(m_impl->exampleSDict, anchor, nameStr, file);
 }
 
 bool ClassDef::hasExamples() const
@@ -742,61 +733,34 @@ void ClassDef::addMemberToList(MemberListType lt, MemberDef *md, bool isBrief)
 
 MemberList *ClassDef::createMemberList(MemberListType lt)
 {
-    MemberList *ml = getMemberList(lt);
-    if (!ml)
-    {
-        ml = new MemberList(lt);
-        m_impl->memberLists.append(ml);
-    }
-    return ml;
+    return obtainMemberListOfType(m_impl->memberLists, lt);
 }
 
 MemberList *ClassDef::getMemberList(MemberListType lt) const
 {
-    QListIterator<MemberList> mli(m_impl->memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (ml->listType() == lt)
-            return ml;
-    }
-    return 0;
+    return findMemberListOfType(m_impl->memberLists, lt);
 }
 
 void ClassDef::sortMemberLists()
 {
-    QListIterator<MemberList> mli(m_impl->memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (ml->needsSorting())
-        {
-            ml->sort();
-            ml->setNeedsSorting(FALSE);
-        }
-    }
+    sortPendingMemberLists(m_impl->memberLists);
 }
 
-static bool isDeclarationList(const MemberList *ml)
+// A class's lists are declarations unless they are detailed lists.
+static bool isClassDeclarationList(MemberListType lt)
 {
-    return (ml->listType() & MemberListType_detailedLists) == 0;
+    return (lt & MemberListType_detailedLists) == 0;
+}
+
+static bool isClassDetailedList(MemberListType lt)
+{
+    return !isClassDeclarationList(lt);
 }
 
 void ClassDef::addMembersToMemberGroup()
 {
-    QListIterator<MemberList> mli(m_impl->memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDeclarationList(ml))
-            ::addMembersToMemberGroup(ml, &m_impl->memberGroupSDict, this);
-    }
-    if (m_impl->memberGroupSDict && m_impl->subGrouping)
-    {
-        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
-        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-        {
-            if (mg->allMembersInSameSection())
-                mg->addToDeclarationSection();
-        }
-    }
+    addListsToMemberGroups(m_impl->memberLists, isClassDeclarationList, m_impl->subGrouping,
+                           &m_impl->memberGroupSDict, this);
 }
 
 void ClassDef::computeAnchors()
@@ -804,7 +768,7 @@ void ClassDef::computeAnchors()
     QListIterator<MemberList> mli(m_impl->memberLists);
     for (MemberList *ml; (ml = mli.current()); ++mli)
     {
-        if (isDeclarationList(ml))
+        if (isClassDeclarationList(ml->listType()))
             setAnchors(ml);
     }
     if (m_impl->memberGroupSDict)
@@ -827,18 +791,7 @@ void ClassDef::distributeMemberGroupDocumentation()
 void ClassDef::findSectionsInDocumentation()
 {
     docFindSections(documentation(), this, 0, docFile());
-    if (m_impl->memberGroupSDict)
-    {
-        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
-        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-            mg->findSectionsInDocumentation();
-    }
-    QListIterator<MemberList> mli(m_impl->memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDeclarationList(ml))
-            ml->findSectionsInDocumentation();
-    }
+    findSectionsInGroupsAndLists(m_impl->memberGroupSDict, m_impl->memberLists, isClassDeclarationList);
 }
 
 void ClassDef::addListReferences()
@@ -848,18 +801,7 @@ void ClassDef::addListReferences()
     QCString title = getLanguage() == SrcLangExt_Fortran ? theTranslator->trType(TRUE, TRUE)
                                                          : theTranslator->trClass(TRUE, TRUE);
     addRefItem(xrefListItems(), qualifiedName(), title, getOutputFileBase(), displayName(), 0);
-    if (m_impl->memberGroupSDict)
-    {
-        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
-        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-            mg->addListReferences(this);
-    }
-    QListIterator<MemberList> mli(m_impl->memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (!isDeclarationList(ml))
-            ml->addListReferences(this);
-    }
+    addListReferencesOfGroupsAndLists(m_impl->memberGroupSDict, m_impl->memberLists, isClassDetailedList, this);
 }
 
 void ClassDef::setGroupDefForAllMembers(GroupDef *gd, Grouping::GroupPri_t pri, const QCString &fileName,

@@ -28,4 +28,18 @@ private:
     }
 };
 
+// Adds the example `nameStr` to `*dict`, creating the dictionary on first
+// use; false when the name is already there.
+inline bool addExampleTo(ExampleSDict *&dict, const char *anchor, const char *nameStr, const char *file)
+{
+    if (dict == 0) dict = new ExampleSDict;
+    if (dict->find(nameStr)) return FALSE;
+    Example *e = new Example;
+    e->anchor = anchor;
+    e->name = nameStr;
+    e->file = file;
+    dict->inSort(nameStr, e);
+    return TRUE;
+}
+
 #endif

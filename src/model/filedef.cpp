@@ -114,17 +114,44 @@ void prependMissing(Dict *src, Dict *&dst)
     }
 }
 
-bool isDeclarationList(MemberListType lt)
-{
-    return (lt & MemberListType_declarationLists) != 0;
-}
-
-bool isDocumentationList(MemberListType lt)
-{
-    return (lt & MemberListType_documentationLists) != 0;
-}
-
 } // namespace
+
+bool scopeListNeedsSorting(MemberListType lt)
+{
+    static ScopeOptionCache<bool> sortBriefDocs, sortMemberDocs;
+    bool sortBrief = sortBriefDocs.get([] { return optionBool("SORT_BRIEF_DOCS"); });
+    bool sortMember = sortMemberDocs.get([] { return optionBool("SORT_MEMBER_DOCS"); });
+    return (isDeclarationList(lt) && sortBrief) || (isDocumentationList(lt) && sortMember);
+}
+
+bool scopeMemberListTypes(MemberType mt, MemberListType &decl, MemberListType &doc)
+{
+    switch (mt)
+    {
+    case MemberType_Variable:
+        decl = MemberListType_decVarMembers;
+        doc = MemberListType_docVarMembers;
+        return TRUE;
+    case MemberType_Function:
+        decl = MemberListType_decFuncMembers;
+        doc = MemberListType_docFuncMembers;
+        return TRUE;
+    case MemberType_Typedef:
+        decl = MemberListType_decTypedefMembers;
+        doc = MemberListType_docTypedefMembers;
+        return TRUE;
+    case MemberType_Enumeration:
+        decl = MemberListType_decEnumMembers;
+        doc = MemberListType_docEnumMembers;
+        return TRUE;
+    case MemberType_Define:
+        decl = MemberListType_decDefineMembers;
+        doc = MemberListType_docDefineMembers;
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
 
 void setFileDefHtagsHooks(HtagsUseHook useHtagsHook, HtagsPathHook path2URL)
 {
@@ -258,35 +285,19 @@ void FileDef::insertMember(MemberDef *md)
     if (m_allMembersSet.count(md)) return;
     createMemberList(MemberListType_allMembersList)->append(md);
     m_allMembersSet.insert(md);
-    switch (md->memberType())
+    // a property is listed with the variables; an enumeration value is
+    // shown through its enumeration
+    MemberType mt = md->memberType() == MemberType_Property ? MemberType_Variable : md->memberType();
+    MemberListType decl, doc;
+    if (scopeMemberListTypes(mt, decl, doc))
     {
-    case MemberType_Variable:
-    case MemberType_Property:
-        addMemberToList(MemberListType_decVarMembers, md);
-        addMemberToList(MemberListType_docVarMembers, md);
-        break;
-    case MemberType_Function:
-        addMemberToList(MemberListType_decFuncMembers, md);
-        addMemberToList(MemberListType_docFuncMembers, md);
-        break;
-    case MemberType_Typedef:
-        addMemberToList(MemberListType_decTypedefMembers, md);
-        addMemberToList(MemberListType_docTypedefMembers, md);
-        break;
-    case MemberType_Enumeration:
-        addMemberToList(MemberListType_decEnumMembers, md);
-        addMemberToList(MemberListType_docEnumMembers, md);
-        break;
-    case MemberType_EnumValue: // shown through its enumeration
-        break;
-    case MemberType_Define:
-        addMemberToList(MemberListType_decDefineMembers, md);
-        addMemberToList(MemberListType_docDefineMembers, md);
-        break;
-    default:
-        err("FileDef::insertMembers(): member `%s' with class scope `%s' inserted in file scope `%s'!\n",
-            md->name().data(), md->getClassDef() ? md->getClassDef()->name().data() : "<global>", name().data());
+        addMemberToList(decl, md);
+        addMemberToList(doc, md);
+        return;
     }
+    if (mt == MemberType_EnumValue) return;
+    err("FileDef::insertMembers(): member `%s' with class scope `%s' inserted in file scope `%s'!\n",
+        md->name().data(), md->getClassDef() ? md->getClassDef()->name().data() : "<global>", name().data());
 }
 
 void FileDef::insertClass(ClassDef *cd)
@@ -313,20 +324,13 @@ void FileDef::insertNamespace(NamespaceDef *nd)
 MemberList *FileDef::createMemberList(MemberListType lt)
 {
     m_memberLists.setAutoDelete(TRUE);
-    if (MemberList *ml = getMemberList(lt)) return ml;
-    MemberList *ml = new MemberList(lt);
-    m_memberLists.append(ml);
-    return ml;
+    return obtainMemberListOfType(m_memberLists, lt);
 }
 
 void FileDef::addMemberToList(MemberListType lt, MemberDef *md)
 {
-    static ScopeOptionCache<bool> sortBriefDocs, sortMemberDocs;
-    bool sortBrief = sortBriefDocs.get([] { return optionBool("SORT_BRIEF_DOCS"); });
-    bool sortMember = sortMemberDocs.get([] { return optionBool("SORT_MEMBER_DOCS"); });
     MemberList *ml = createMemberList(lt);
-    ml->setNeedsSorting((isDeclarationList(ml->listType()) && sortBrief) ||
-                        (isDocumentationList(ml->listType()) && sortMember));
+    ml->setNeedsSorting(scopeListNeedsSorting(lt));
     ml->append(md);
     if (isDocumentationList(lt)) ml->setInFile(TRUE);
     if (isDeclarationList(ml->listType())) md->setSectionList(this, ml);
@@ -334,29 +338,13 @@ void FileDef::addMemberToList(MemberListType lt, MemberDef *md)
 
 MemberList *FileDef::getMemberList(MemberListType lt) const
 {
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (ml->listType() == lt) return ml;
-    }
-    return 0;
+    return findMemberListOfType(m_memberLists, lt);
 }
 
 void FileDef::addMembersToMemberGroup()
 {
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDeclarationList(ml->listType())) ::addMembersToMemberGroup(ml, &m_memberGroupSDict, this);
-    }
-    if (m_memberGroupSDict == 0) return;
-    m_memberGroupSDict->setAutoDelete(TRUE); // the file owns its groups
-    if (!m_subGrouping) return;
-    MemberGroupSDict::Iterator mgli(*m_memberGroupSDict);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-    {
-        if (mg->allMembersInSameSection()) mg->addToDeclarationSection();
-    }
+    addListsToMemberGroups(m_memberLists, isDeclarationList, m_subGrouping, &m_memberGroupSDict, this);
+    if (m_memberGroupSDict) m_memberGroupSDict->setAutoDelete(TRUE); // the file owns its groups
 }
 
 void FileDef::distributeMemberGroupDocumentation()
@@ -374,43 +362,19 @@ void FileDef::computeAnchors()
 void FileDef::findSectionsInDocumentation()
 {
     docFindSections(documentation(), this, 0, docFile());
-    if (m_memberGroupSDict)
-    {
-        MemberGroupSDict::Iterator mgli(*m_memberGroupSDict);
-        for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->findSectionsInDocumentation();
-    }
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDeclarationList(ml->listType())) ml->findSectionsInDocumentation();
-    }
+    findSectionsInGroupsAndLists(m_memberGroupSDict, m_memberLists, isDeclarationList);
 }
 
 void FileDef::addListReferences()
 {
     addRefItem(xrefListItems(), getOutputFileBase(), theTranslator->trFile(TRUE, TRUE), getOutputFileBase(),
                name(), 0);
-    if (m_memberGroupSDict)
-    {
-        MemberGroupSDict::Iterator mgli(*m_memberGroupSDict);
-        for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->addListReferences(this);
-    }
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDocumentationList(ml->listType())) ml->addListReferences(this);
-    }
+    addListReferencesOfGroupsAndLists(m_memberGroupSDict, m_memberLists, isDocumentationList, this);
 }
 
 void FileDef::sortMemberLists()
 {
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (!ml->needsSorting()) continue;
-        ml->sort();
-        ml->setNeedsSorting(FALSE);
-    }
+    sortPendingMemberLists(m_memberLists);
 }
 
 void FileDef::addSourceRef(int line, Definition *d, MemberDef *md)
@@ -481,14 +445,12 @@ void FileDef::getAllIncludeFilesRecursively(QStrList &incFiles) const
 
 void FileDef::addUsingDirective(NamespaceDef *nd)
 {
-    if (m_usingDirList == 0) m_usingDirList = new NamespaceSDict(17);
-    if (m_usingDirList->find(nd->qualifiedName()) == 0) m_usingDirList->append(nd->qualifiedName(), nd);
+    addUnlessPresent(m_usingDirList, nd);
 }
 
 void FileDef::addUsingDeclaration(Definition *d)
 {
-    if (m_usingDeclList == 0) m_usingDeclList = new SDict<Definition>(17);
-    if (m_usingDeclList->find(d->qualifiedName()) == 0) m_usingDeclList->append(d->qualifiedName(), d);
+    addUnlessPresent(m_usingDeclList, d);
 }
 
 void FileDef::addIncludedUsingDirectives()

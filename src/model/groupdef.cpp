@@ -447,23 +447,16 @@ MemberList *GroupDef::createMemberList(MemberListType lt)
 void GroupDef::addMemberToList(MemberListType lt, MemberDef *md)
 {
     MemberList *ml = createMemberList(lt);
-    ml->setNeedsSorting(((lt & MemberListType_declarationLists) && sortBriefDocs()) ||
-                        ((lt & MemberListType_documentationLists) && sortMemberDocs()));
+    ml->setNeedsSorting((isDeclarationList(lt) && sortBriefDocs()) || (isDocumentationList(lt) && sortMemberDocs()));
     ml->append(md);
     // Member groups of the group find their declaration list through it.
-    if (lt & MemberListType_declarationLists)
+    if (isDeclarationList(lt))
         md->setSectionList(this, ml);
 }
 
 MemberList *GroupDef::getMemberList(MemberListType lt) const
 {
-    QListIterator<MemberList> it(m_memberLists);
-    for (MemberList *ml; (ml = it.current()); ++it)
-    {
-        if (ml->listType() == lt)
-            return ml;
-    }
-    return 0;
+    return findMemberListOfType(m_memberLists, lt);
 }
 
 void GroupDef::removeMemberFromList(MemberListType lt, MemberDef *md)
@@ -475,15 +468,7 @@ void GroupDef::removeMemberFromList(MemberListType lt, MemberDef *md)
 
 void GroupDef::sortMemberLists()
 {
-    QListIterator<MemberList> it(m_memberLists);
-    for (MemberList *ml; (ml = it.current()); ++it)
-    {
-        if (ml->needsSorting())
-        {
-            ml->sort();
-            ml->setNeedsSorting(FALSE);
-        }
-    }
+    sortPendingMemberLists(m_memberLists);
 }
 
 //----------------------------------------------------------------------------
@@ -496,12 +481,7 @@ void GroupDef::computeAnchors()
 
 void GroupDef::addMembersToMemberGroup()
 {
-    QListIterator<MemberList> it(m_memberLists);
-    for (MemberList *ml; (ml = it.current()); ++it)
-    {
-        if (ml->listType() & MemberListType_declarationLists)
-            ::addMembersToMemberGroup(ml, &memberGroupSDict, this);
-    }
+    addListsToMemberGroups(m_memberLists, isDeclarationList, FALSE, &memberGroupSDict, this);
     MemberGroupSDict::Iterator mgli(*memberGroupSDict);
     for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
         mg->setInGroup(TRUE);
@@ -517,30 +497,14 @@ void GroupDef::distributeMemberGroupDocumentation()
 void GroupDef::findSectionsInDocumentation()
 {
     docFindSections(documentation(), this, 0, docFile());
-    MemberGroupSDict::Iterator mgli(*memberGroupSDict);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-        mg->findSectionsInDocumentation();
-    QListIterator<MemberList> it(m_memberLists);
-    for (MemberList *ml; (ml = it.current()); ++it)
-    {
-        if (ml->listType() & MemberListType_declarationLists)
-            ml->findSectionsInDocumentation();
-    }
+    findSectionsInGroupsAndLists(memberGroupSDict, m_memberLists, isDeclarationList);
 }
 
 void GroupDef::addListReferences()
 {
     QCString base = getOutputFileBase();
     addRefItem(xrefListItems(), base, theTranslator->trGroup(TRUE, TRUE), base, name(), 0);
-    MemberGroupSDict::Iterator mgli(*memberGroupSDict);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-        mg->addListReferences(this);
-    QListIterator<MemberList> it(m_memberLists);
-    for (MemberList *ml; (ml = it.current()); ++it)
-    {
-        if (ml->listType() & MemberListType_documentationLists)
-            ml->addListReferences(this);
-    }
+    addListReferencesOfGroupsAndLists(memberGroupSDict, m_memberLists, isDocumentationList, this);
 }
 
 void GroupDef::sortSubGroups()

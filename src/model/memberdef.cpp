@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/runcache.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "model/arguments.h"
@@ -37,24 +38,7 @@ int g_memberStateGeneration = 0;
 
 // A value (one option or the options of one rule) read on first use.
 template <class T>
-class OptionCache
-{
-public:
-    template <class Read>
-    const T &get(Read read)
-    {
-        if (m_gen != g_memberStateGeneration)
-        {
-            m_value = read();
-            m_gen = g_memberStateGeneration;
-        }
-        return m_value;
-    }
-
-private:
-    T m_value = T();
-    int m_gen = -1;
-};
+using OptionCache = GenerationCached<T, &g_memberStateGeneration>;
 
 bool optionBool(const char *name)
 {
@@ -452,16 +436,7 @@ MemberList *MemberDef::enumFieldList() const
 
 bool MemberDef::addExample(const char *anchor, const char *nameStr, const char *file)
 {
-    if (m_impl->exampleSDict == 0)
-        m_impl->exampleSDict = new ExampleSDict(17);
-    if (m_impl->exampleSDict->find(nameStr) != 0)
-        return FALSE;
-    Example *e = new Example;
-    e->anchor = anchor;
-    e->name = nameStr;
-    e->file = file;
-    m_impl->exampleSDict->inSort(nameStr, e);
-    return TRUE;
+    return addExampleTo(m_impl->exampleSDict, anchor, nameStr, file);
 }
 
 bool MemberDef::hasExamples() const

@@ -214,3 +214,34 @@ void MemberGroupInfo::setRefItems(const QList<ListItemInfo> *sli)
 {
     copyRefItems(m_sli, sli);
 }
+
+//----------------------------------------------------------------------------
+
+void findSectionsInGroupsAndLists(MemberGroupSDict *groups, const QList<MemberList> &lists, MemberListFilter pick)
+{
+    if (groups)
+    {
+        MemberGroupSDict::Iterator mgli(*groups);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->findSectionsInDocumentation();
+    }
+    QListIterator<MemberList> mli(lists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (pick(ml->listType())) ml->findSectionsInDocumentation();
+    }
+}
+
+void addListReferencesOfGroupsAndLists(MemberGroupSDict *groups, const QList<MemberList> &lists,
+                                       MemberListFilter pick, Definition *scope)
+{
+    if (groups)
+    {
+        MemberGroupSDict::Iterator mgli(*groups);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->addListReferences(scope);
+    }
+    QListIterator<MemberList> mli(lists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (pick(ml->listType())) ml->addListReferences(scope);
+    }
+}

@@ -106,6 +106,17 @@ public:
     int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
+//! Picks the member lists of a scope that a pass visits, by list type.
+typedef bool (*MemberListFilter)(MemberListType lt);
+
+//! Finds the sections in the documentation of the groups in `groups` (null
+//! for none) and of the lists in `lists` that `pick` accepts.
+void findSectionsInGroupsAndLists(MemberGroupSDict *groups, const QList<MemberList> &lists, MemberListFilter pick);
+//! Adds the cross-reference items of the groups in `groups` (null for none)
+//! and of the lists in `lists` that `pick` accepts, on behalf of `scope`.
+void addListReferencesOfGroupsAndLists(MemberGroupSDict *groups, const QList<MemberList> &lists,
+                                       MemberListFilter pick, Definition *scope);
+
 //! What the comment scanner learnt about one member-group id; kept in
 //! Lumenta::memGrpInfoDict.
 class MemberGroupInfo

@@ -150,6 +150,35 @@ void resetMemberListState()
     g_extractAll = -1;
 }
 
+MemberList *findMemberListOfType(const QList<MemberList> &lists, MemberListType lt)
+{
+    QListIterator<MemberList> mli(lists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (ml->listType() == lt) return ml;
+    }
+    return 0;
+}
+
+MemberList *obtainMemberListOfType(QList<MemberList> &lists, MemberListType lt)
+{
+    if (MemberList *ml = findMemberListOfType(lists, lt)) return ml;
+    MemberList *ml = new MemberList(lt);
+    lists.append(ml);
+    return ml;
+}
+
+void sortPendingMemberLists(const QList<MemberList> &lists)
+{
+    QListIterator<MemberList> mli(lists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (!ml->needsSorting()) continue;
+        ml->sort();
+        ml->setNeedsSorting(FALSE);
+    }
+}
+
 //----------------------------------------------------------------------------
 
 MemberList::MemberList() : MemberList(MemberListType_pubMethods)

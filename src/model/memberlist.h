@@ -109,6 +109,25 @@ public:
     int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
+//! The declaration lists of files, namespaces and groups.
+inline bool isDeclarationList(MemberListType lt)
+{
+    return (lt & MemberListType_declarationLists) != 0;
+}
+
+//! The documentation lists of files, namespaces and groups.
+inline bool isDocumentationList(MemberListType lt)
+{
+    return (lt & MemberListType_documentationLists) != 0;
+}
+
+//! The list of type `lt` among an owner's `lists`; null when it has none.
+MemberList *findMemberListOfType(const QList<MemberList> &lists, MemberListType lt);
+//! The list of type `lt` among `lists`, appended empty when it is missing.
+MemberList *obtainMemberListOfType(QList<MemberList> &lists, MemberListType lt);
+//! Sorts the lists of `lists` that wait for it, once.
+void sortPendingMemberLists(const QList<MemberList> &lists);
+
 //! Test only: forgets SORT_MEMBERS_CTORS_1ST and EXTRACT_ALL, which the
 //! lists read once and keep for the run.
 void resetMemberListState();

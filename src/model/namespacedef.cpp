@@ -28,17 +28,6 @@ bool optionBool(const char *name)
     return Config::instance()->getBool(__FILE__, __LINE__, name);
 }
 
-
-bool isDeclarationList(MemberListType lt)
-{
-    return (lt & MemberListType_declarationLists) != 0;
-}
-
-bool isDocumentationList(MemberListType lt)
-{
-    return (lt & MemberListType_documentationLists) != 0;
-}
-
 } // namespace
 
 //----------------------------------------------------------------------------
@@ -155,76 +144,41 @@ void NamespaceDef::insertMember(MemberDef *md)
     createMemberList(MemberListType_allMembersList)->append(md);
     if (m_allMembersDict == 0) m_allMembersDict = new MemberSDict(17);
     m_allMembersDict->append(md->localName(), md);
-    switch (md->memberType())
+    // an enumeration value is shown through its enumeration
+    MemberListType decl, doc;
+    if (scopeMemberListTypes(md->memberType(), decl, doc))
     {
-    case MemberType_Variable:
-        addMemberToList(MemberListType_decVarMembers, md);
-        addMemberToList(MemberListType_docVarMembers, md);
-        break;
-    case MemberType_Function:
-        addMemberToList(MemberListType_decFuncMembers, md);
-        addMemberToList(MemberListType_docFuncMembers, md);
-        break;
-    case MemberType_Typedef:
-        addMemberToList(MemberListType_decTypedefMembers, md);
-        addMemberToList(MemberListType_docTypedefMembers, md);
-        break;
-    case MemberType_Enumeration:
-        addMemberToList(MemberListType_decEnumMembers, md);
-        addMemberToList(MemberListType_docEnumMembers, md);
-        break;
-    case MemberType_EnumValue: // shown through its enumeration
-        break;
-    case MemberType_Define:
-        addMemberToList(MemberListType_decDefineMembers, md);
-        addMemberToList(MemberListType_docDefineMembers, md);
-        break;
-    default:
-        err("NamespaceDef::insertMembers(): member `%s' with class scope `%s' inserted in namespace scope `%s'!\n",
-            md->name().data(), md->getClassDef() ? md->getClassDef()->name().data() : "", name().data());
+        addMemberToList(decl, md);
+        addMemberToList(doc, md);
+        return;
     }
+    if (md->memberType() == MemberType_EnumValue) return;
+    err("NamespaceDef::insertMembers(): member `%s' with class scope `%s' inserted in namespace scope `%s'!\n",
+        md->name().data(), md->getClassDef() ? md->getClassDef()->name().data() : "", name().data());
 }
 
 MemberList *NamespaceDef::createMemberList(MemberListType lt)
 {
     m_memberLists.setAutoDelete(TRUE);
-    if (MemberList *ml = getMemberList(lt)) return ml;
-    MemberList *ml = new MemberList(lt);
-    m_memberLists.append(ml);
-    return ml;
+    return obtainMemberListOfType(m_memberLists, lt);
 }
 
 void NamespaceDef::addMemberToList(MemberListType lt, MemberDef *md)
 {
-    static ScopeOptionCache<bool> sortBriefDocs, sortMemberDocs;
-    bool sortBrief = sortBriefDocs.get([] { return optionBool("SORT_BRIEF_DOCS"); });
-    bool sortMember = sortMemberDocs.get([] { return optionBool("SORT_MEMBER_DOCS"); });
     MemberList *ml = createMemberList(lt);
-    ml->setNeedsSorting((isDeclarationList(ml->listType()) && sortBrief) ||
-                        (isDocumentationList(ml->listType()) && sortMember));
+    ml->setNeedsSorting(scopeListNeedsSorting(lt));
     ml->append(md);
     if (isDeclarationList(ml->listType())) md->setSectionList(this, ml);
 }
 
 MemberList *NamespaceDef::getMemberList(MemberListType lt) const
 {
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (ml->listType() == lt) return ml;
-    }
-    return 0;
+    return findMemberListOfType(m_memberLists, lt);
 }
 
 void NamespaceDef::sortMemberLists()
 {
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (!ml->needsSorting()) continue;
-        ml->sort();
-        ml->setNeedsSorting(FALSE);
-    }
+    sortPendingMemberLists(m_memberLists);
 }
 
 //----------------------------------------------------------------------------
@@ -232,14 +186,12 @@ void NamespaceDef::sortMemberLists()
 
 void NamespaceDef::addUsingDirective(NamespaceDef *nd)
 {
-    if (usingDirList == 0) usingDirList = new NamespaceSDict(17);
-    if (usingDirList->find(nd->qualifiedName()) == 0) usingDirList->append(nd->qualifiedName(), nd);
+    addUnlessPresent(usingDirList, nd);
 }
 
 void NamespaceDef::addUsingDeclaration(Definition *d)
 {
-    if (usingDeclList == 0) usingDeclList = new SDict<Definition>(17);
-    if (usingDeclList->find(d->qualifiedName()) == 0) usingDeclList->append(d->qualifiedName(), d);
+    addUnlessPresent(usingDeclList, d);
 }
 
 void NamespaceDef::combineUsingRelations()
@@ -359,17 +311,7 @@ void NamespaceDef::computeAnchors()
 
 void NamespaceDef::addMembersToMemberGroup()
 {
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDeclarationList(ml->listType())) ::addMembersToMemberGroup(ml, &memberGroupSDict, this);
-    }
-    if (memberGroupSDict == 0 || !m_subGrouping) return;
-    MemberGroupSDict::Iterator mgli(*memberGroupSDict);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-    {
-        if (mg->allMembersInSameSection()) mg->addToDeclarationSection();
-    }
+    addListsToMemberGroups(m_memberLists, isDeclarationList, m_subGrouping, &memberGroupSDict, this);
 }
 
 void NamespaceDef::distributeMemberGroupDocumentation()
@@ -381,13 +323,7 @@ void NamespaceDef::distributeMemberGroupDocumentation()
 void NamespaceDef::findSectionsInDocumentation()
 {
     docFindSections(documentation(), this, 0, docFile());
-    MemberGroupSDict::Iterator mgli(*memberGroupSDict);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->findSectionsInDocumentation();
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDeclarationList(ml->listType())) ml->findSectionsInDocumentation();
-    }
+    findSectionsInGroupsAndLists(memberGroupSDict, m_memberLists, isDeclarationList);
 }
 
 void NamespaceDef::addListReferences()
@@ -395,13 +331,7 @@ void NamespaceDef::addListReferences()
     QCString prefix = getLanguage() == SrcLangExt_Fortran ? theTranslator->trModule(TRUE, TRUE)
                                                           : theTranslator->trNamespace(TRUE, TRUE);
     addRefItem(xrefListItems(), qualifiedName(), prefix, getOutputFileBase(), displayName(), 0);
-    MemberGroupSDict::Iterator mgli(*memberGroupSDict);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->addListReferences(this);
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDocumentationList(ml->listType())) ml->addListReferences(this);
-    }
+    addListReferencesOfGroupsAndLists(memberGroupSDict, m_memberLists, isDocumentationList, this);
 }
 
 //----------------------------------------------------------------------------

@@ -5,8 +5,11 @@
 #ifndef MODEL_SCOPESTATE_P_H
 #define MODEL_SCOPESTATE_P_H
 
+#include "base/runcache.h"
 #include "base/sortdict.h"
+#include "model/memberdef.h"
 #include "model/namespacedef.h"
+#include "model/types.h"
 
 class Definition;
 
@@ -14,26 +17,17 @@ class Definition;
 // it and reads its option afresh when they differ.
 extern int g_scopeStateGeneration;
 
+// Whether a file's or namespace's list of type `lt` is kept sorted: the
+// declarations by SORT_BRIEF_DOCS, the documentation by SORT_MEMBER_DOCS.
+bool scopeListNeedsSorting(MemberListType lt);
+
+// The declaration and documentation lists that a file or namespace member
+// of type `mt` goes to; false for a type that has none there.
+bool scopeMemberListTypes(MemberType mt, MemberListType &decl, MemberListType &doc);
+
 // A value (one option) read on first use and kept for the run.
 template <class T>
-class ScopeOptionCache
-{
-public:
-    template <class Read>
-    const T &get(Read read)
-    {
-        if (m_gen != g_scopeStateGeneration)
-        {
-            m_value = read();
-            m_gen = g_scopeStateGeneration;
-        }
-        return m_value;
-    }
-
-private:
-    T m_value = T();
-    int m_gen = -1;
-};
+using ScopeOptionCache = GenerationCached<T, &g_scopeStateGeneration>;
 
 // Inserts `d` exactly where inSort would (before the first item not less
 // than it), but tries the end first: the collectors mostly deliver items
@@ -46,6 +40,15 @@ void inSortFromEnd(List &list, const T *d)
         list.append(d);
     else
         list.inSort(d);
+}
+
+// Adds `d` to `dict` under its qualified name unless that name is there,
+// making the dictionary on first use.
+template <class Dict, class T>
+void addUnlessPresent(Dict *&dict, T *d)
+{
+    if (dict == 0) dict = new Dict(17);
+    if (dict->find(d->qualifiedName()) == 0) dict->append(d->qualifiedName(), d);
 }
 
 // Appends the directives and declarations of the namespaces that `scope`

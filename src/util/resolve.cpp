@@ -169,6 +169,19 @@ void storeLookup(const QCString &key, const LookupInfo &info)
     if (!cache->insert(key, ni)) delete ni;
 }
 
+// Takes the scope qualifier in front of the last name off `name` and
+// returns it, namespace aliases replaced; empty for an unqualified name.
+QCString splitExplicitScope(QCString &name)
+{
+    QCString explicitScopePart;
+    int qualifierIndex = computeQualifiedIndex(name);
+    if (qualifierIndex == -1) return explicitScopePart;
+    explicitScopePart = name.left((uint)qualifierIndex);
+    replaceNamespaceAliases(explicitScopePart, (int)explicitScopePart.length());
+    name = name.mid((uint)qualifierIndex + 2);
+    return explicitScopePart;
+}
+
 } // namespace
 
 //----------------------------------------------------------------------------
@@ -180,14 +193,7 @@ MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char
     QCString name = n;
     if (name.isEmpty() || Lumenta::symbolMap == 0) return 0;
 
-    QCString explicitScopePart;
-    int qualifierIndex = computeQualifiedIndex(name);
-    if (qualifierIndex != -1)
-    {
-        explicitScopePart = name.left((uint)qualifierIndex);
-        replaceNamespaceAliases(explicitScopePart, (int)explicitScopePart.length());
-        name = name.mid((uint)qualifierIndex + 2);
-    }
+    QCString explicitScopePart = splitExplicitScope(name);
     if (name.isEmpty()) return 0;
 
     DefinitionIntf *di = Lumenta::symbolMap->find(name);
@@ -260,14 +266,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
         stringToArgumentList(strippedTemplateParams, actTemplParams);
     }
 
-    QCString explicitScopePart;
-    int qualifierIndex = computeQualifiedIndex(name);
-    if (qualifierIndex != -1)
-    {
-        explicitScopePart = name.left((uint)qualifierIndex);
-        replaceNamespaceAliases(explicitScopePart, (int)explicitScopePart.length());
-        name = name.mid((uint)qualifierIndex + 2);
-    }
+    QCString explicitScopePart = splitExplicitScope(name);
 
     DefinitionIntf *di = name.isEmpty() ? 0 : Lumenta::symbolMap->find(name);
     if (di == 0 && !name.isEmpty()) di = Lumenta::symbolMap->find(name + "-p"); // an Objective-C protocol

@@ -307,3 +307,19 @@ QCString externalRef(const QCString &relPath, const QCString &ref, bool href)
   // the attribute form goes into markup: both parts are escaped for it
   return "lumenta=\"" + convertToXML(ref) + ":" + convertToXML(path) + "\" ";
 }
+
+void addListsToMemberGroups(const QList<MemberList> &lists, bool (*pick)(MemberListType lt), bool subGrouping,
+                            MemberGroupSDict **ppMemberGroupSDict, Definition *context)
+{
+    QListIterator<MemberList> mli(lists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (pick(ml->listType())) addMembersToMemberGroup(ml, ppMemberGroupSDict, context);
+    }
+    if (*ppMemberGroupSDict == 0 || !subGrouping) return;
+    MemberGroupSDict::Iterator mgli(**ppMemberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+    {
+        if (mg->allMembersInSameSection()) mg->addToDeclarationSection();
+    }
+}

@@ -63,5 +63,10 @@ void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al);
 //! Moves the members of `ml` that belong to a user member group into that
 //! group of `context` (created in `*ppMemberGroupSDict` when needed).
 void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict, Definition *context);
+//! The same for each list of `lists` that `pick` accepts; then, with
+//! `subGrouping`, each group whose members share one section is shown
+//! inside that section.
+void addListsToMemberGroups(const QList<MemberList> &lists, bool (*pick)(MemberListType lt), bool subGrouping,
+                            MemberGroupSDict **ppMemberGroupSDict, Definition *context);
 
 #endif

@@ -2,30 +2,15 @@
 #ifndef LUMENTA_UTIL_UTIL_P_H
 #define LUMENTA_UTIL_UTIL_P_H
 
+#include "base/runcache.h"
+
 // Bumped by resetUtilState(); run-long state compares its own copy with it
 // and starts afresh when they differ.
 extern int g_utilStateGeneration;
 
 // A value read once (an option) and kept for the run.
 template <class T>
-class RunCached
-{
-  public:
-    template <class Read>
-    T &get(Read read)
-    {
-      if (m_gen != g_utilStateGeneration)
-      {
-        m_value = read();
-        m_gen = g_utilStateGeneration;
-      }
-      return m_value;
-    }
-
-  private:
-    T m_value = T();
-    int m_gen = -1;
-};
+using RunCached = GenerationCached<T, &g_utilStateGeneration>;
 
 // True once per generation: the caller then (re)builds its run-long state.
 class RunState

@@ -5,34 +5,21 @@
 #ifndef TESTSUPPORT_CLASSDEF_SUPPORT_H
 #define TESTSUPPORT_CLASSDEF_SUPPORT_H
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "config/config.h"
 #include "config/message.h"
-#include "model/arguments.h"
 #include "model/classdef.h"
-#include "model/definition.h"
-#include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/membername.h"
 #include "model/namespacedef.h"
-#include "model/parserintf.h"
 #include "model/symbolmap.h"
-#include "testsupport/fakeparser.h"
+#include "testsupport/model_support.h"
 #include "translator/language.h"
-#include "util/util.h"
 
-class ClassModelTest : public ::testing::Test
+class ClassModelTest : public ModelTestBase
 {
 protected:
     void SetUp() override
     {
-        Config::deleteInstance();
-        Config::instance()->init();
+        freshConfig();
         resetAllState();
         initWarningFormat();
         setTranslator("English");
@@ -43,26 +30,18 @@ protected:
         Lumenta::generatingXmlOutput = FALSE;
         Lumenta::parseSourcesNeeded = FALSE;
         Lumenta::globalScope = new NamespaceDef("", 1, 1, "<globalScope>");
-        // The languages of the defining files decide locality and generics.
-        Lumenta::parserManager = new ParserManager;
-        for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
-            Lumenta::parserManager->registerParser(name, new FakeParser, qstrcmp(name, "c") == 0);
-        initDefaultExtensionMapping();
+        createParsers();
     }
 
     void TearDown() override
     {
         // Members made by the classes go first; then the test's own objects,
         // newest first, so a member goes before its class.
-        delete Lumenta::memberNameSDict;
-        Lumenta::memberNameSDict = 0;
-        while (!m_owned.empty())
-            m_owned.pop_back();
-        delete Lumenta::globalScope;
-        Lumenta::globalScope = 0;
+        drop(Lumenta::memberNameSDict);
+        releaseOwned();
+        drop(Lumenta::globalScope);
         destroySymbolMap();
-        delete Lumenta::parserManager;
-        Lumenta::parserManager = 0;
+        destroyParsers();
         Lumenta::generatingXmlOutput = FALSE;
         resetWarningState();
         Config::deleteInstance();
@@ -82,14 +61,6 @@ protected:
     {
         Config::instance()->getBool(__FILE__, __LINE__, name) = value;
         resetAllState();
-    }
-
-    // Takes ownership of `d` for the rest of the test.
-    template <class T>
-    T *own(T *d)
-    {
-        m_owned.emplace_back(d);
-        return d;
     }
 
     //! A documented class of the project.
@@ -113,10 +84,7 @@ protected:
     {
         ArgumentList *al = 0;
         if (t == MemberType_Function || t == MemberType_Slot || t == MemberType_Signal)
-        {
-            al = new ArgumentList;
-            stringToArgumentList(args, al);
-        }
+            al = ModelTestBase::args(args);
         MemberDef *md =
             own(new MemberDef("a.h", 10, 1, type, name, args, 0, prot, virt, stat, Member, t, 0, al));
         delete al;
@@ -134,10 +102,6 @@ protected:
         return md;
     }
 
-    static std::string str(const QCString &s) { return s.data() ? std::string(s.data(), s.length()) : std::string(); }
-
-private:
-    std::vector<std::unique_ptr<Definition>> m_owned;
 };
 
 #endif

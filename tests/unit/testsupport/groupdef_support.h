@@ -40,14 +40,10 @@ protected:
     void TearDown() override
     {
         Lumenta::xrefLists->clear();
-        delete Lumenta::mainPage;
-        Lumenta::mainPage = 0;
-        delete Lumenta::pageSDict;
-        Lumenta::pageSDict = 0;
-        delete Lumenta::groupSDict;
-        Lumenta::groupSDict = 0;
-        delete Lumenta::sectionDict;
-        Lumenta::sectionDict = 0;
+        drop(Lumenta::mainPage);
+        drop(Lumenta::pageSDict);
+        drop(Lumenta::groupSDict);
+        drop(Lumenta::sectionDict);
         ClassModelTest::TearDown();
         resetOwnState();
     }

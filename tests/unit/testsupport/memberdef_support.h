@@ -3,26 +3,16 @@
 #ifndef TESTSUPPORT_MEMBERDEF_SUPPORT_H
 #define TESTSUPPORT_MEMBERDEF_SUPPORT_H
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
-#include "config/config.h"
 #include "config/message.h"
-#include "model/arguments.h"
-#include "model/definition.h"
-#include "model/lumenta.h"
 #include "model/memberdef.h"
-#include "util/util.h"
+#include "testsupport/model_support.h"
 
-class MemberModelTest : public ::testing::Test
+class MemberModelTest : public ModelTestBase
 {
 protected:
     void SetUp() override
     {
-        Config::deleteInstance();
-        Config::instance()->init();
+        freshConfig();
         resetAllState();
         initWarningFormat();
         Lumenta::parseSourcesNeeded = FALSE;
@@ -30,9 +20,8 @@ protected:
 
     void TearDown() override
     {
-        // Newest first; nothing here touches another object while it dies.
-        while (!m_owned.empty())
-            m_owned.pop_back();
+        // Nothing here touches another object while it dies.
+        releaseOwned();
         resetWarningState();
         Config::deleteInstance();
         resetAllState();
@@ -45,14 +34,6 @@ protected:
         resetUtilState();
     }
 
-    // Takes ownership of `d` for the rest of the test.
-    template <class T>
-    T *own(T *d)
-    {
-        m_owned.emplace_back(d);
-        return d;
-    }
-
     MemberDef *member(const char *name, const char *args = "", MemberType t = MemberType_Function,
                       const char *type = "int", Protection prot = Public, bool stat = FALSE,
                       const char *file = "a.cpp", int line = 10)
@@ -60,18 +41,7 @@ protected:
         return own(new MemberDef(file, line, 1, type, name, args, 0, prot, Normal, stat, Member, t, 0, 0));
     }
 
-    // An argument list parsed from declaration text such as "(int a, char b)".
-    static ArgumentList *args(const char *text)
-    {
-        ArgumentList *al = new ArgumentList;
-        stringToArgumentList(text, al);
-        return al;
-    }
-
     static QCString text(const char *s) { return QCString(s); }
-
-private:
-    std::vector<std::unique_ptr<Definition>> m_owned;
 };
 
 #endif

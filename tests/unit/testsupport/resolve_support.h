@@ -6,45 +6,23 @@
 #ifndef TESTSUPPORT_RESOLVE_SUPPORT_H
 #define TESTSUPPORT_RESOLVE_SUPPORT_H
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "config/config.h"
-#include "config/message.h"
-#include "model/arguments.h"
-#include "model/classdef.h"
-#include "model/definition.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
-#include "model/lumenta.h"
-#include "model/memberdef.h"
-#include "model/membername.h"
-#include "model/namespacedef.h"
 #include "model/pagedef.h"
-#include "model/parserintf.h"
 #include "model/section.h"
-#include "model/symbolmap.h"
-#include "testsupport/fakeparser.h"
-#include "translator/language.h"
+#include "testsupport/classdef_support.h"
 #include "util/resolve.h"
-#include "util/util.h"
 
-class ResolveModelTest : public ::testing::Test
+// The class model with the further registries name resolution reads.
+class ResolveModelTest : public ClassModelTest
 {
 protected:
     void SetUp() override
     {
-        Config::deleteInstance();
-        Config::instance()->init();
+        ClassModelTest::SetUp();
         resetAllState();
-        initWarningFormat();
-        setTranslator("English");
-        Lumenta::symbolMap = new QDict<DefinitionIntf>(50177);
-        Lumenta::memberNameSDict = new MemberNameSDict(10000);
-        Lumenta::memberNameSDict->setAutoDelete(TRUE);
         Lumenta::functionNameSDict = new MemberNameSDict(10000);
         Lumenta::functionNameSDict->setAutoDelete(TRUE);
         Lumenta::classSDict = new ClassSDict(1009);
@@ -56,61 +34,34 @@ protected:
         Lumenta::sectionDict = new SectionDict(257);
         Lumenta::sectionDict->setAutoDelete(TRUE);
         Lumenta::lookupCache = Lumenta::createLookupCache(0);
-        Lumenta::htmlFileExtension = ".html";
-        Lumenta::parseSourcesNeeded = FALSE;
-        Lumenta::globalScope = new NamespaceDef("", 1, 1, "<globalScope>");
-        Lumenta::parserManager = new ParserManager;
-        for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
-            Lumenta::parserManager->registerParser(name, new FakeParser, qstrcmp(name, "c") == 0);
-        initDefaultExtensionMapping();
     }
 
     void TearDown() override
     {
         // The member names own the members; they go before their scopes.
-        delete Lumenta::memberNameSDict;
-        Lumenta::memberNameSDict = 0;
-        delete Lumenta::functionNameSDict;
-        Lumenta::functionNameSDict = 0;
-        delete Lumenta::pageSDict;
-        Lumenta::pageSDict = 0;
-        delete Lumenta::exampleSDict;
-        Lumenta::exampleSDict = 0;
-        while (!m_owned.empty())
-            m_owned.pop_back();
-        delete Lumenta::classSDict;
-        Lumenta::classSDict = 0;
-        delete Lumenta::namespaceSDict;
-        Lumenta::namespaceSDict = 0;
-        delete Lumenta::groupSDict;
-        Lumenta::groupSDict = 0;
-        delete Lumenta::sectionDict;
-        Lumenta::sectionDict = 0;
-        delete Lumenta::lookupCache;
-        Lumenta::lookupCache = 0;
-        delete Lumenta::globalScope;
-        Lumenta::globalScope = 0;
+        drop(Lumenta::functionNameSDict);
+        drop(Lumenta::pageSDict);
+        drop(Lumenta::exampleSDict);
+        ClassModelTest::TearDown();
+        // The registries below only refer to what the test made.
+        drop(Lumenta::classSDict);
+        drop(Lumenta::namespaceSDict);
+        drop(Lumenta::groupSDict);
+        drop(Lumenta::sectionDict);
+        drop(Lumenta::lookupCache);
         Lumenta::namespaceAliasDict.setAutoDelete(TRUE);
         Lumenta::namespaceAliasDict.clear();
         Lumenta::tagDestinationDict.setAutoDelete(TRUE);
         Lumenta::tagDestinationDict.clear();
-        destroySymbolMap();
-        delete Lumenta::parserManager;
-        Lumenta::parserManager = 0;
-        resetWarningState();
-        Config::deleteInstance();
         resetAllState();
     }
 
     static void resetAllState()
     {
-        resetClassDefState();
-        resetMemberDefState();
-        resetDefinitionState();
+        ClassModelTest::resetAllState();
         resetFileDefState();
         resetPageDefState();
         resetSymbolMapState();
-        resetUtilState();
     }
 
     // Sets a yes/no option and forgets what the model read before.
@@ -118,13 +69,6 @@ protected:
     {
         Config_getBool(name) = value;
         resetAllState();
-    }
-
-    template <class T>
-    T *own(T *d)
-    {
-        m_owned.emplace_back(d);
-        return d;
     }
 
     // The registered full name of a scope nested in `outer`.
@@ -214,19 +158,10 @@ protected:
         return fd;
     }
 
-    static ArgumentList *args(const char *text)
-    {
-        ArgumentList *al = new ArgumentList;
-        stringToArgumentList(text, al);
-        return al;
-    }
-
     static void alias(const char *name, const char *target)
     {
         Lumenta::namespaceAliasDict.insert(name, new QCString(target));
     }
-
-    static std::string str(const QCString &s) { return s.data() ? std::string(s.data(), s.length()) : std::string(); }
 
     // What `f` writes to standard error.
     template <class F>
@@ -243,9 +178,6 @@ protected:
         for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size())) n++;
         return n;
     }
-
-private:
-    std::vector<std::unique_ptr<Definition>> m_owned;
 };
 
 #endif

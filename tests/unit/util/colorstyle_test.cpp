@@ -15,28 +15,20 @@ void recordImage(const char *name)
   g_registered.push_back(name);
 }
 
-class ColorStyleTest : public UtilTest
+class ColorStyleTest : public ImageUtilTest
 {
 protected:
   void SetUp() override
   {
-    UtilTest::SetUp();
+    ImageUtilTest::SetUp();
     g_registered.clear();
     setImageFileHook(recordImage);
   }
   void TearDown() override
   {
     setImageFileHook(0);
-    UtilTest::TearDown();
+    ImageUtilTest::TearDown();
   }
-  void colorStyle(int hue, int sat, int gamma)
-  {
-    Config_getInt("HTML_COLORSTYLE_HUE") = hue;
-    Config_getInt("HTML_COLORSTYLE_SAT") = sat;
-    Config_getInt("HTML_COLORSTYLE_GAMMA") = gamma;
-    resetUtilState();
-  }
-  TempDir dir;
 };
 
 } // namespace

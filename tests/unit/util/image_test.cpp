@@ -20,17 +20,8 @@ namespace
 using Pal = std::array<int, 4>;
 using Pixels = std::set<std::pair<int, int>>;
 
-class ImageTest : public UtilTest
+class ImageTest : public ImageUtilTest
 {
-protected:
-  void colorStyle(int hue, int sat, int gamma)
-  {
-    Config_getInt("HTML_COLORSTYLE_HUE") = hue;
-    Config_getInt("HTML_COLORSTYLE_SAT") = sat;
-    Config_getInt("HTML_COLORSTYLE_GAMMA") = gamma;
-    resetUtilState();
-  }
-  TempDir dir;
 };
 
 // The pixels of `img` that hold a non-zero index.

@@ -12,6 +12,7 @@
 #include <lodepng.h>
 
 #include "testsupport/tempdir.h"
+#include "util/util_test_util.h"
 
 struct DecodedPng
 {
@@ -54,5 +55,20 @@ inline DecodedPng decodePng(const std::string &path)
   d.hasTrns = bytes.find("tRNS") != std::string::npos;
   return d;
 }
+
+// The image tests' fixture: a directory to write into and the colour
+// style options the images are drawn with.
+class ImageUtilTest : public UtilTest
+{
+protected:
+  void colorStyle(int hue, int sat, int gamma)
+  {
+    Config_getInt("HTML_COLORSTYLE_HUE") = hue;
+    Config_getInt("HTML_COLORSTYLE_SAT") = sat;
+    Config_getInt("HTML_COLORSTYLE_GAMMA") = gamma;
+    resetUtilState();
+  }
+  TempDir dir;
+};
 
 #endif
