@@ -1,0 +1,26 @@
+// The comment converter, run over every input text before its front end,
+// and the alias expansion it applies to comment commands.
+#ifndef COMMENT_COMMENTCNV_H
+#define COMMENT_COMMENTCNV_H
+
+#include "qcstring.h"
+
+class BufStr;
+
+//! Appends the converted text of `inBuf` (its bytes up to its current
+//! length) to `outBuf`; the caller terminates `outBuf`. `fileName` gives the
+//! language and locates the warnings. Not re-entrant.
+void convertCppComments(BufStr *inBuf, BufStr *outBuf, const char *fileName);
+
+//! One command text (with its braced arguments, if any) with every alias
+//! in it expanded; anything that is no alias stays as written.
+QCString resolveAliasCmd(const QCString &aliasCmd);
+
+//! The value of the alias `aliasName` (its key in Lumenta::aliasDict) with
+//! the aliases it uses expanded, itself excepted.
+QCString expandAlias(const QCString &aliasName, const QCString &aliasValue);
+
+//! Test seam: forgets the TAB_SIZE read by the first conversion.
+void resetCommentCnvState();
+
+#endif

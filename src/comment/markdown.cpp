@@ -1,0 +1,2046 @@
+// The Markdown processor: a chain of text-to-text passes (tab expansion,
+// block quotes, block structure, inline constructs) over one documentation
+// text, and the front end for Markdown files.
+//
+// Conventions: positions are byte offsets into the text a routine was
+// given; a routine that finds nothing returns 0 (or -1 where 0 is a valid
+// position). A "blank" is the space character; tabs are gone after the
+// first pass.
+#include "comment/markdown.h"
+
+#include <ctype.h>
+#include <string.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "qdict.h"
+#include "qfileinfo.h"
+#include "qstring.h"
+#include "base/bufstr.h"
+#include "base/debug.h"
+#include "base/growbuf.h"
+#include "base/substitute.h"
+#include "comment/commentcnv.h"
+#include "config/config.h"
+#include "model/entry.h"
+#include "model/lumenta.h"
+#include "model/section.h"
+#include "util/util.h"
+
+namespace
+{
+
+// The extra indentation that makes a code block.
+const int codeBlockIndent = 4;
+
+struct LinkRef
+{
+  LinkRef(const QCString &l, const QCString &t) : link(l), title(t) {}
+  QCString link;
+  QCString title;
+};
+
+typedef int (*InlineAction)(GrowBuf &out, const char *data, int offset, int size);
+
+QDict<LinkRef> g_linkRefs(257);
+Entry *g_current = 0;
+QCString g_fileName;
+InlineAction g_actions[256];
+// The inline pass writes here; kept for the run so that a call does not
+// allocate its own.
+GrowBuf g_out;
+MarkdownCommentBlockParser g_commentBlockParser = 0;
+bool g_shortcuts = true;
+
+// Options read once per run.
+int g_tabSize = -1;
+bool g_mainPageRead = false;
+QCString g_mdfileAsMainPage;
+
+inline bool isIdChar(char c)
+{
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+inline bool isMarker(char c)
+{
+  return c == '\\' || c == '@';
+}
+
+// `len` bytes of `data`; nothing when `len` is negative.
+void convertStringFragment(QCString &result, const char *data, int len)
+{
+  if (len < 0) len = 0;
+  result = QCString(data, (uint)len);
+}
+
+QCString bufText(GrowBuf &out)
+{
+  out.addChar(0);
+  return QCString(out.get());
+}
+
+bool startsWithNoCase(const char *data, int size, const char *word)
+{
+  int l = (int)strlen(word);
+  if (size < l) return false;
+  for (int k = 0; k < l; k++)
+  {
+    if (tolower((unsigned char)data[k]) != word[k]) return false;
+  }
+  return true;
+}
+
+//----------------------------------------------------------------------------
+// Block commands: text from such a command up to its closing command is
+// copied unchanged by every pass.
+
+struct BlockCommand
+{
+  const char *name;
+  char follow;      // the byte that must follow the name, or 0
+  bool afterBrace;  // only when "{" stands before the marker
+  const char *closer;
+};
+
+const BlockCommand g_blockCommands[] = {
+    {"code", 0, true, "}"}, // {@code ...} of Javadoc
+    {"dot", 0, false, "enddot"},
+    {"code", 0, false, "endcode"},
+    {"msc", 0, false, "endmsc"},
+    {"verbatim", 0, false, "endverbatim"},
+    {"latexonly", 0, false, "endlatexonly"},
+    {"htmlonly", 0, false, "endhtmlonly"},
+    {"xmlonly", 0, false, "endxmlonly"},
+    {"rtfonly", 0, false, "endrtfonly"},
+    {"manonly", 0, false, "endmanonly"},
+    {"docbookonly", 0, false, "enddocbookonly"},
+    {"f", '$', false, "f$"},
+    {"f", '[', false, "f]"},
+    {"f", '{', false, "f}"},
+};
+const int g_numBlockCommands = (int)(sizeof(g_blockCommands) / sizeof(g_blockCommands[0]));
+
+inline int closerLength(int cmd)
+{
+  return (int)strlen(g_blockCommands[cmd].closer);
+}
+
+// The block command whose marker is at `data` (index into
+// g_blockCommands), or -1. `offset` says whether data[-1] may be read.
+int isBlockCommand(const char *data, int offset, int size)
+{
+  bool openBracket = offset > 0 && data[-1] == '{';
+  if (offset > 0 && isMarker(data[-1])) return -1; // an escaped marker
+  int end = 1;
+  while (end < size && data[end] >= 'a' && data[end] <= 'z') end++;
+  int len = end - 1;
+  if (len == 0) return -1;
+  for (int k = 0; k < g_numBlockCommands; k++)
+  {
+    const BlockCommand &bc = g_blockCommands[k];
+    if ((int)strlen(bc.name) != len || qstrncmp(data + 1, bc.name, (uint)len) != 0) continue;
+    if (bc.afterBrace && !openBracket) continue;
+    if (bc.follow != 0 && (end >= size || data[end] != bc.follow)) continue;
+    return k;
+  }
+  return -1;
+}
+
+//----------------------------------------------------------------------------
+// Searches that each pass repeats from many places of the one text it
+// walks. Without help they rescan the rest of the text at every block
+// command or tag that has no end; the index answers them from one walk
+// over the text, built on the first question.
+
+enum QuotedTarget
+{
+  PreEnd = 0, // "</pre>" in any letter case
+  TagEnd = 1  // ">"
+};
+
+const int NONE = 0x7fffffff;
+
+int firstAtOrAfter(const std::vector<int> &v, int from)
+{
+  std::vector<int>::const_iterator it = std::lower_bound(v.begin(), v.end(), from);
+  return it == v.end() ? NONE : *it;
+}
+
+class TextIndex
+{
+public:
+  TextIndex(const char *data, int size) : m_data(data), m_size(size) {}
+  TextIndex(const TextIndex &) = delete;
+  TextIndex &operator=(const TextIndex &) = delete;
+
+  bool covers(const char *data, int size) const
+  {
+    return data >= m_data && size >= 0 && data + size <= m_data + m_size;
+  }
+
+  // The first closer of `cmd` at `from` or later whose name fits before
+  // `size` (positions relative to `data`), or -1.
+  int blockEnd(const char *data, int size, int from, int cmd)
+  {
+    std::vector<int> &v = closers(cmd);
+    int base = (int)(data - m_data);
+    int q = firstAtOrAfter(v, base + from);
+    if (q == NONE || q - base >= size - closerLength(cmd)) return -1;
+    return q - base;
+  }
+
+  // The first `target` at `from` or later that a scan starting there
+  // outside a quoted string meets outside one, or -1.
+  //
+  // A double quote opens a string; one not preceded by "\" closes it. So
+  // two scans that differ in their state stay opposite over plain quotes
+  // and agree after an escaped quote. The index keeps one reference scan
+  // from the start of the text; a scan that starts inside its string runs
+  // opposite to it up to the next escaped quote.
+  int quotedTarget(const char *data, int size, int from, QuotedTarget target)
+  {
+    buildQuoted();
+    int base = (int)(data - m_data);
+    int s = base + from;
+    int end = base + size;
+    if (s >= end) return -1;
+    const std::vector<int> *targets = m_targets[target];
+    int q;
+    if (!m_inside[(size_t)s])
+    {
+      q = firstAtOrAfter(targets[0], s);
+    }
+    else
+    {
+      int merge = firstAtOrAfter(m_escapedQuotes, s);
+      q = firstAtOrAfter(targets[1], s);
+      if (q >= merge) q = merge == NONE ? NONE : firstAtOrAfter(targets[0], merge + 1);
+    }
+    if (q == NONE) return -1;
+    bool fits = target == PreEnd ? q + 6 <= end : q < end;
+    return fits ? q - base : -1;
+  }
+
+private:
+  std::vector<int> &closers(int cmd)
+  {
+    if (m_closers.empty()) m_closers.resize((size_t)g_numBlockCommands);
+    std::vector<int> &v = m_closers[(size_t)cmd];
+    if (v.empty() && !m_closersBuilt[cmd])
+    {
+      const char *name = g_blockCommands[cmd].closer;
+      int l = closerLength(cmd);
+      for (int p = 1; p < m_size - l; p++)
+      {
+        if (isMarker(m_data[p]) && !isMarker(m_data[p - 1]) && qstrncmp(m_data + p + 1, name, (uint)l) == 0)
+          v.push_back(p);
+      }
+      m_closersBuilt[cmd] = true;
+    }
+    return v;
+  }
+
+  void buildQuoted()
+  {
+    if (m_quotedBuilt) return;
+    m_quotedBuilt = true;
+    m_inside.assign((size_t)m_size + 1, false);
+    bool inside = false;
+    for (int p = 0; p < m_size; p++)
+    {
+      m_inside[(size_t)p] = inside;
+      char c = m_data[p];
+      if (c == '"')
+      {
+        bool escaped = p > 0 && m_data[p - 1] == '\\';
+        if (escaped) m_escapedQuotes.push_back(p);
+        if (!inside)
+          inside = true;
+        else if (!escaped)
+          inside = false;
+      }
+      else if (c == '<' && startsWithNoCase(m_data + p, m_size - p, "</pre>"))
+      {
+        m_targets[PreEnd][inside].push_back(p);
+      }
+      else if (c == '>')
+      {
+        m_targets[TagEnd][inside].push_back(p);
+      }
+    }
+    m_inside[(size_t)m_size] = inside;
+  }
+
+  const char *m_data;
+  int m_size;
+  std::vector<std::vector<int>> m_closers;
+  bool m_closersBuilt[sizeof(g_blockCommands) / sizeof(g_blockCommands[0])] = {};
+  bool m_quotedBuilt = false;
+  std::vector<bool> m_inside;       // the reference scan is inside a string here
+  std::vector<int> m_escapedQuotes; // quotes preceded by "\"
+  std::vector<int> m_targets[2][2]; // per target, where the reference scan is outside / inside
+};
+
+TextIndex *g_index = 0;
+
+// Makes the index of the text a pass walks current while the pass runs.
+class IndexScope
+{
+public:
+  IndexScope(const char *data, int size) : m_index(data, size), m_saved(g_index) { g_index = &m_index; }
+  ~IndexScope() { g_index = m_saved; }
+  IndexScope(const IndexScope &) = delete;
+  IndexScope &operator=(const IndexScope &) = delete;
+
+private:
+  TextIndex m_index;
+  TextIndex *m_saved;
+};
+
+TextIndex *indexFor(const char *data, int size)
+{
+  return g_shortcuts && g_index && g_index->covers(data, size) ? g_index : 0;
+}
+
+// The position of the first unescaped command marker at `from` or later
+// followed by the closing name of `cmd`, the name ending within `size`;
+// -1 when there is none. `from` is at least 1.
+int findBlockEnd(const char *data, int size, int from, int cmd)
+{
+  if (TextIndex *index = indexFor(data, size)) return index->blockEnd(data, size, from, cmd);
+  const char *name = g_blockCommands[cmd].closer;
+  int l = closerLength(cmd);
+  for (int p = from; p < size - l; p++)
+  {
+    if (isMarker(data[p]) && !isMarker(data[p - 1]) && qstrncmp(data + p + 1, name, (uint)l) == 0) return p;
+  }
+  return -1;
+}
+
+// The first `target` at `from` or later outside double-quoted strings, a
+// string being opened by any double quote and closed by one not preceded
+// by "\"; -1 when there is none.
+int findOutsideQuotes(const char *data, int size, int from, QuotedTarget target)
+{
+  if (TextIndex *index = indexFor(data, size)) return index->quotedTarget(data, size, from, target);
+  bool inside = false;
+  for (int i = from; target == PreEnd ? i + 6 <= size : i < size; i++)
+  {
+    char c = data[i];
+    if (c == '"')
+    {
+      if (!inside)
+        inside = true;
+      else if (data[i - 1] != '\\')
+        inside = false;
+    }
+    else if (!inside && target == PreEnd && c == '<' && startsWithNoCase(data + i, size - i, "</pre>"))
+    {
+      return i;
+    }
+    else if (!inside && target == TagEnd && c == '>')
+    {
+      return i;
+    }
+  }
+  return -1;
+}
+
+//----------------------------------------------------------------------------
+// Emphasis searches. Each is a loop whose only state is its position, so
+// every scan of one kind over the same text end reaches the same outcome
+// from any position it passes. A memo keeps the positions of earlier scans
+// with their outcome; a later scan that meets one of them stops there, and
+// the many candidate markers of a paragraph without a closer cost one walk.
+
+class LoopMemo
+{
+public:
+  bool known(const char *pos, const char *&outcome)
+  {
+    while (!m_path.empty() && m_path.back().first < pos) m_path.pop_back();
+    if (m_path.empty() || m_path.back().first != pos) return false;
+    outcome = m_path.back().second;
+    return true;
+  }
+  void pass(const char *pos) { m_pending.push_back(pos); }
+  void settle(const char *outcome)
+  {
+    // m_path stays sorted downwards: every pending position lies below it
+    for (std::vector<const char *>::reverse_iterator it = m_pending.rbegin(); it != m_pending.rend(); ++it)
+      m_path.push_back(std::make_pair(*it, outcome));
+    m_pending.clear();
+  }
+
+private:
+  std::vector<std::pair<const char *, const char *>> m_path;
+  std::vector<const char *> m_pending;
+};
+
+std::map<std::pair<const char *, int>, LoopMemo> g_loopMemos;
+
+// The kinds of loop, each for "*" and for "_".
+enum LoopKind
+{
+  FindChar1 = 0,
+  FindChar2 = 1,
+  FindChar3 = 2,
+  Emph1 = 3,
+  Emph2 = 4,
+  Emph3 = 5,
+  NumLoopKinds = 6
+};
+
+LoopMemo *loopMemo(const char *data, int size, int kind, char c)
+{
+  if (!g_shortcuts || !indexFor(data, size)) return 0;
+  return &g_loopMemos[std::make_pair(data + size, kind + (c == '*' ? 0 : NumLoopKinds))];
+}
+
+// Runs `step` (which advances `i` and returns true to go on, or sets the
+// outcome and returns false) from `i` while `i` is inside the text.
+// Returns the outcome, -1 for none.
+template <class Step>
+int memoLoop(LoopMemo *memo, const char *data, int size, int i, Step step)
+{
+  int outcome = -1;
+  while (i < size)
+  {
+    if (memo)
+    {
+      const char *known;
+      if (memo->known(data + i, known))
+      {
+        memo->settle(known);
+        return known ? (int)(known - data) : -1;
+      }
+      memo->pass(data + i);
+    }
+    if (!step(i, outcome)) break;
+  }
+  if (memo) memo->settle(outcome >= 0 ? data + outcome : 0);
+  return outcome;
+}
+
+// Characters after which a marker never closes emphasis.
+inline bool ignoreCloseEmphChar(char c)
+{
+  return c == '(' || c == '{' || c == '[' || c == '<' || c == '=' || c == '+' || c == '-' || c == '\\' ||
+         c == '@';
+}
+
+inline bool isOpenEmphChar(char c)
+{
+  return c == '\n' || c == ' ' || c == '\'' || c == '<' || c == '{' || c == '(' || c == '[' || c == ',' ||
+         c == ':' || c == ';';
+}
+
+// The position of the run of `c_size` markers `c` that closes an emphasis
+// opened before `data`, or 0.
+int findEmphasisChar(const char *data, int size, char c, int c_size)
+{
+  if (size < 2) return 0;
+  LoopMemo *memo = loopMemo(data, size, FindChar1 + c_size - 1, c);
+  int r = memoLoop(memo, data, size, 1, [&](int &i, int &outcome) {
+    while (i < size && data[i] != c && data[i] != '`' && !isMarker(data[i]) && data[i] != '\n') i++;
+    if (i >= size) return false;
+    if (ignoreCloseEmphChar(data[i - 1]))
+    {
+      i++;
+      return true;
+    }
+    int len = 0;
+    while (i + len < size && data[i + len] == c) len++;
+    if (len > 0)
+    {
+      if (len != c_size || (i + len < size && isIdChar(data[i + len])))
+      {
+        i += len;
+        return true;
+      }
+      outcome = i;
+      return false;
+    }
+    if (data[i] == '`') // a code span never holds the closer
+    {
+      int snb = 0;
+      while (i < size && data[i] == '`') snb++, i++;
+      int enb = 0;
+      while (i < size && enb < snb)
+      {
+        if (data[i] == '`') enb++;
+        if (snb == 1 && data[i] == '\'') break;
+        i++;
+      }
+      return true;
+    }
+    if (isMarker(data[i]))
+    {
+      int cmd = isBlockCommand(data + i, i, size - i);
+      int q = cmd < 0 ? -1 : findBlockEnd(data, size, i + 1, cmd);
+      if (q >= 0)
+      {
+        i = q; // the closing command ends the search below
+        return true;
+      }
+      if (i + 1 < size && isIdChar(data[i + 1])) return false; // emphasis never spans a command
+      i++;
+      return true;
+    }
+    // a newline: an empty line ends the paragraph and the search
+    i++;
+    while (i < size && data[i] == ' ') i++;
+    return !(i >= size || data[i] == '\n');
+  });
+  return r < 0 ? 0 : r;
+}
+
+void processInline(GrowBuf &out, const char *data, int size);
+
+int processEmphasis1(GrowBuf &out, const char *data, int size, char c)
+{
+  int start = size > 1 && data[0] == c && data[1] == c ? 1 : 0; // from the triple form
+  int close = memoLoop(loopMemo(data, size, Emph1, c), data, size, start, [&](int &i, int &outcome) {
+    int len = findEmphasisChar(data + i, size - i, c, 1);
+    if (len == 0) return false;
+    i += len;
+    if (i >= size) return false;
+    if (i + 1 < size && data[i + 1] == c)
+    {
+      i++;
+      return true;
+    }
+    if (data[i] == c && data[i - 1] != ' ' && data[i - 1] != '\n')
+    {
+      outcome = i;
+      return false;
+    }
+    return true;
+  });
+  if (close < 0) return 0;
+  out.addStr("<em>");
+  processInline(out, data, close);
+  out.addStr("</em>");
+  return close + 1;
+}
+
+int processEmphasis2(GrowBuf &out, const char *data, int size, char c)
+{
+  int close = memoLoop(loopMemo(data, size, Emph2, c), data, size, 0, [&](int &i, int &outcome) {
+    int len = findEmphasisChar(data + i, size - i, c, 2);
+    if (len == 0) return false;
+    i += len;
+    if (i + 1 < size && data[i] == c && data[i + 1] == c && data[i - 1] != ' ' && data[i - 1] != '\n')
+    {
+      outcome = i;
+      return false;
+    }
+    i++;
+    return true;
+  });
+  if (close < 0) return 0;
+  out.addStr("<strong>");
+  processInline(out, data, close);
+  out.addStr("</strong>");
+  return close + 2;
+}
+
+int processEmphasis3(GrowBuf &out, const char *data, int size, char c)
+{
+  int close = memoLoop(loopMemo(data, size, Emph3, c), data, size, 0, [&](int &i, int &outcome) {
+    int len = findEmphasisChar(data + i, size - i, c, 3);
+    if (len == 0) return false;
+    i += len;
+    if (data[i] != c || data[i - 1] == ' ' || data[i - 1] == '\n') return true;
+    outcome = i;
+    return false;
+  });
+  if (close < 0) return 0;
+  if (close + 2 < size && data[close + 1] == c && data[close + 2] == c)
+  {
+    out.addStr("<em><strong>");
+    processInline(out, data, close);
+    out.addStr("</strong></em>");
+    return close + 3;
+  }
+  if (close + 1 < size && data[close + 1] == c) // two closing markers: one opens emphasis inside
+  {
+    int len = processEmphasis1(out, data - 2, size + 2, c);
+    return len == 0 ? 0 : len - 2;
+  }
+  int len = processEmphasis2(out, data - 1, size + 1, c);
+  return len == 0 ? 0 : len - 1;
+}
+
+// Emphasis nests only a few levels in real text; the limit keeps crafted
+// text from exhausting the stack.
+const int maxEmphasisDepth = 64;
+int g_emphasisDepth = 0;
+
+int processEmphasis(GrowBuf &out, const char *data, int offset, int size)
+{
+  if (offset > 0 && !isOpenEmphChar(data[-1])) return 0;
+  if (size > 1 && data[0] != data[1] && !isIdChar(data[1])) return 0;
+  if (size > 2 && data[0] == data[1] && data[2] != data[0] && !isIdChar(data[2])) return 0;
+  if (g_emphasisDepth >= maxEmphasisDepth) return 0;
+
+  char c = data[0];
+  int ret = 0;
+  int skip = 0;
+  g_emphasisDepth++;
+  if (size > 2 && data[1] != c)
+  {
+    skip = 1;
+    if (data[1] != ' ' && data[1] != '\n') ret = processEmphasis1(out, data + 1, size - 1, c);
+  }
+  else if (size > 3 && data[1] == c && data[2] != c)
+  {
+    skip = 2;
+    if (data[2] != ' ' && data[2] != '\n') ret = processEmphasis2(out, data + 2, size - 2, c);
+  }
+  else if (size > 4 && data[1] == c && data[2] == c && data[3] != c)
+  {
+    skip = 3;
+    if (data[3] != ' ' && data[3] != '\n') ret = processEmphasis3(out, data + 3, size - 3, c);
+  }
+  g_emphasisDepth--;
+  return ret == 0 ? 0 : ret + skip;
+}
+
+//----------------------------------------------------------------------------
+// The other inline handlers.
+
+QCString escapeSpecialChars(const QCString &s)
+{
+  if (s.isEmpty()) return "";
+  GrowBuf buf;
+  for (const char *p = s.data(); *p; p++)
+  {
+    char c = *p;
+    if (c == '<' || c == '>' || c == '\\' || c == '@') buf.addChar('\\');
+    buf.addChar(c);
+  }
+  return bufText(buf);
+}
+
+int processCodeSpan(GrowBuf &out, const char *data, int, int size)
+{
+  int nb = 0;
+  while (nb < size && data[nb] == '`') nb++;
+  int count = 0;
+  int nl = 0;
+  int end = nb;
+  for (; end < size && count < nb && nl < 2; end++)
+  {
+    if (data[end] == '`')
+      count++;
+    else
+      count = 0;
+    if (data[end] == '\n') count = 0, nl++;
+  }
+  if (count < nb) return 0; // no closing run, or a span over an empty line
+
+  int f_begin = nb;
+  while (f_begin < end && data[f_begin] == ' ') f_begin++;
+  int f_end = end - nb;
+  while (f_end > nb && data[f_end - 1] == ' ') f_end--;
+
+  if (nb == 1) // `some text' is a quotation, not code; `it's` is code
+  {
+    for (int i = f_begin; i < f_end - 1; i++)
+    {
+      if (data[i] == '\'' && !isIdChar(data[i + 1])) return 0;
+    }
+  }
+  if (f_begin < f_end)
+  {
+    QCString code;
+    convertStringFragment(code, data + f_begin, f_end - f_begin);
+    out.addStr("<tt>");
+    out.addStr(escapeSpecialChars(code));
+    out.addStr("</tt>");
+  }
+  return end;
+}
+
+void addQuotedTitle(GrowBuf &out, const QCString &title)
+{
+  out.addStr(" title=\"");
+  out.addStr(substitute(title.simplifyWhiteSpace(), "\"", "&quot;"));
+  out.addStr("\"");
+}
+
+void addQuoted(GrowBuf &out, const QCString &text)
+{
+  out.addStr(" \"");
+  out.addStr(text);
+  out.addStr("\"");
+}
+
+int processLink(GrowBuf &out, const char *data, int, int size)
+{
+  QCString content, link, title;
+  bool isImageLink = false;
+  bool isToc = false;
+  bool explicitTitle = false;
+  int i = 1;
+  if (data[0] == '!')
+  {
+    if (size < 2 || data[1] != '[') return 0;
+    isImageLink = true;
+    i++;
+  }
+  int contentStart = i;
+  int level = 1;
+  int nl = 0;
+  while (i < size)
+  {
+    if (data[i - 1] == '\\')
+    {
+      // an escaped character is not looked at
+    }
+    else if (data[i] == '[')
+    {
+      level++;
+    }
+    else if (data[i] == ']')
+    {
+      if (--level <= 0) break;
+    }
+    else if (data[i] == '\n')
+    {
+      if (++nl > 1) return 0;
+    }
+    i++;
+  }
+  if (i >= size) return 0;
+  int contentEnd = i;
+  convertStringFragment(content, data + contentStart, contentEnd - contentStart);
+  if (!isImageLink && content.isEmpty()) return 0;
+  i++; // over "]"
+  int afterClose = i;
+
+  while (i < size && data[i] == ' ') i++;
+  if (i < size && data[i] == '\n')
+  {
+    i++;
+    while (i < size && data[i] == ' ') i++;
+  }
+
+  if (i < size && data[i] == '(') // inline link
+  {
+    i++;
+    while (i < size && data[i] == ' ') i++;
+    if (i < size && data[i] == '<') i++;
+    int linkStart = i;
+    nl = 0;
+    while (i < size && data[i] != '\'' && data[i] != '"' && data[i] != ')')
+    {
+      if (data[i] == '\n' && ++nl > 1) return 0;
+      i++;
+    }
+    if (i >= size) return 0;
+    convertStringFragment(link, data + linkStart, i - linkStart);
+    link = link.stripWhiteSpace();
+    if (link.isEmpty()) return 0;
+    if (link.at(link.length() - 1) == '>') link = link.left(link.length() - 1);
+    if (data[i] == '\'' || data[i] == '"')
+    {
+      char q = data[i];
+      i++;
+      int titleStart = i;
+      nl = 0;
+      while (i < size && data[i] != ')')
+      {
+        if (data[i] == '\n' && ++nl > 2) return 0;
+        i++;
+      }
+      if (i >= size) return 0;
+      int titleEnd = i - 1;
+      while (titleEnd > titleStart && data[titleEnd] == ' ') titleEnd--;
+      if (data[titleEnd] != q) return 0;
+      convertStringFragment(title, data + titleStart, titleEnd - titleStart);
+    }
+    i++;
+  }
+  else if (i < size && data[i] == '[') // reference link
+  {
+    i++;
+    int linkStart = i;
+    nl = 0;
+    while (i < size && data[i] != ']')
+    {
+      if (data[i] == '\n' && ++nl > 1) return 0;
+      i++;
+    }
+    if (i >= size) return 0;
+    convertStringFragment(link, data + linkStart, i - linkStart);
+    link = link.stripWhiteSpace();
+    if (link.isEmpty()) link = content;
+    LinkRef *lr = g_linkRefs.find(link.lower());
+    if (lr == 0) return 0;
+    link = lr->link;
+    title = lr->title;
+    i++;
+  }
+  else if (afterClose < size && (i >= size || data[i] != ':') && !content.isEmpty()) // [name] alone
+  // (also on the last line of a text: only "]" at its very end is no link)
+  {
+    LinkRef *lr = g_linkRefs.find(content.lower());
+    if (lr)
+    {
+      link = lr->link;
+      title = lr->title;
+      explicitTitle = true;
+    }
+    else if (content == "TOC")
+    {
+      isToc = true;
+    }
+    else
+    {
+      return 0;
+    }
+    i = contentEnd + 1;
+  }
+  else
+  {
+    return 0;
+  }
+
+  bool isRef = link.find("@ref ") != -1 || link.find("\\ref ") != -1;
+  if (isToc)
+  {
+    if (g_current) g_current->stat = TRUE;
+  }
+  else if (isImageLink)
+  {
+    bool ambig = false;
+    FileDef *fd = isRef ? 0 : findFileDef(Lumenta::imageNameDict, link, ambig);
+    if (isRef || fd)
+    {
+      out.addStr("@image html ");
+      out.addStr(link.mid(fd ? 0 : 5));
+      if (!explicitTitle && !content.isEmpty())
+        addQuoted(out, content);
+      else if ((content.isEmpty() || explicitTitle) && !title.isEmpty())
+        addQuoted(out, title);
+    }
+    else
+    {
+      out.addStr("<img src=\"");
+      out.addStr(link);
+      out.addStr("\" alt=\"");
+      out.addStr(content);
+      out.addStr("\"");
+      if (!title.isEmpty()) addQuotedTitle(out, title);
+      out.addStr("/>");
+    }
+  }
+  else if (isRef)
+  {
+    out.addStr(link);
+    addQuoted(out, explicitTitle && !title.isEmpty() ? title : content);
+  }
+  else if (link.find('/') != -1 || link.find('.') != -1 || link.find('#') != -1)
+  {
+    out.addStr("<a href=\"");
+    out.addStr(link);
+    out.addStr("\"");
+    if (!title.isEmpty()) addQuotedTitle(out, title);
+    out.addStr(">");
+    out.addStr(content.simplifyWhiteSpace());
+    out.addStr("</a>");
+  }
+  else // a bracketed word followed by (x) is text
+  {
+    return 0;
+  }
+  return i;
+}
+
+int processHtmlTag(GrowBuf &out, const char *data, int offset, int size)
+{
+  if (offset > 0 && data[-1] == '\\') return 0;
+  int i = 1;
+  while (i < size && isIdChar(data[i])) i++;
+  int l = i - 1;
+  if (l == 3 && startsWithNoCase(data + 1, size - 1, "pre"))
+  {
+    int q = findOutsideQuotes(data, size, i, PreEnd);
+    if (q < 0) return 0;
+    out.addStr(data, (uint)(q + 6));
+    return q + 6;
+  }
+  if (l == 0 || i >= size) return 0;
+  int end = 0;
+  if (data[i] == '/' && i + 1 < size && data[i + 1] == '>')
+    end = i + 2;
+  else if (data[i] == '>')
+    end = i + 1;
+  else if (data[i] == ' ')
+  {
+    int q = findOutsideQuotes(data, size, i + 1, TagEnd);
+    if (q >= 0) end = q + 1;
+  }
+  if (end == 0) return 0;
+  out.addStr(data, (uint)end);
+  return end;
+}
+
+int processSpecialCommand(GrowBuf &out, const char *data, int offset, int size)
+{
+  int cmd = isBlockCommand(data, offset, size);
+  if (cmd >= 0)
+  {
+    int q = findBlockEnd(data, size, 1, cmd);
+    if (q >= 0)
+    {
+      int end = q + 1 + closerLength(cmd);
+      out.addStr(data, (uint)end);
+      return end;
+    }
+  }
+  if (size > 1 && data[0] == '\\' && strchr("[]*+-!().`_", data[1]) != 0 && data[1] != 0)
+  {
+    out.addChar(data[1]);
+    return 2;
+  }
+  return 0;
+}
+
+int processNmdash(GrowBuf &out, const char *data, int, int size)
+{
+  int count = 1;
+  while (count < 4 && count < size && data[count] == '-') count++;
+  if (count == 2)
+  {
+    out.addStr("&ndash;");
+    return 2;
+  }
+  if (count == 3)
+  {
+    out.addStr("&mdash;");
+    return 3;
+  }
+  return 0;
+}
+
+int processQuoted(GrowBuf &out, const char *data, int, int size)
+{
+  int i = 1;
+  int nl = 0;
+  while (i < size && data[i] != '"' && nl < 2)
+  {
+    if (data[i] == '\n') nl++;
+    i++;
+  }
+  if (i < size && data[i] == '"' && nl < 2)
+  {
+    out.addStr(data, (uint)(i + 1));
+    return i + 1;
+  }
+  return 0;
+}
+
+void initActions()
+{
+  static bool done = false;
+  if (done) return;
+  done = true;
+  g_actions[(uchar)'_'] = processEmphasis;
+  g_actions[(uchar)'*'] = processEmphasis;
+  g_actions[(uchar)'`'] = processCodeSpan;
+  g_actions[(uchar)'\\'] = processSpecialCommand;
+  g_actions[(uchar)'@'] = processSpecialCommand;
+  g_actions[(uchar)'['] = processLink;
+  g_actions[(uchar)'!'] = processLink;
+  g_actions[(uchar)'<'] = processHtmlTag;
+  g_actions[(uchar)'-'] = processNmdash;
+  g_actions[(uchar)'"'] = processQuoted;
+}
+
+void processInline(GrowBuf &out, const char *data, int size)
+{
+  int i = 0;
+  int end = 0;
+  while (i < size)
+  {
+    InlineAction action = 0;
+    while (end < size && (action = g_actions[(uchar)data[end]]) == 0) end++;
+    out.addStr(data + i, (uint)(end - i));
+    if (end >= size) break;
+    i = end;
+    int n = action(out, data + i, i, size - i);
+    if (n == 0)
+    {
+      end = i + 1; // the trigger goes out with the next run of text
+    }
+    else
+    {
+      i += n;
+      end = i;
+    }
+  }
+}
+
+//----------------------------------------------------------------------------
+// The line scanner: the end of the line that starts at `i`, copying the
+// blocks that no pass may touch on the way (see the passes below).
+
+bool isPreTag(const char *data)
+{
+  return tolower((unsigned char)data[0]) == 'p' && tolower((unsigned char)data[1]) == 'r' &&
+         tolower((unsigned char)data[2]) == 'e' && data[3] == '>';
+}
+
+void findEndOfLine(GrowBuf &out, const char *data, int size, int &pi, int &i, int &end)
+{
+  int nb = 0; // backtick run that opened a code span, 0 outside one
+  end = i + 1;
+  while (end <= size)
+  {
+    int p = end - 1;
+    char c = data[p];
+    if (c == '\n') break;
+    bool unescaped = p == 0 || !isMarker(data[p - 1]);
+    if (isMarker(c) && unescaped)
+    {
+      int cmd = isBlockCommand(data + p, p, size - p);
+      int q = cmd < 0 ? -1 : findBlockEnd(data, size, p + 1, cmd);
+      if (q < 0) // no block, or one without its end that protects nothing
+      {
+        end++;
+        continue;
+      }
+      if (pi != -1) out.addStr(data + pi, (uint)(i - pi));
+      int after = q + 1 + closerLength(cmd);
+      out.addStr(data + i, (uint)(after - i));
+      pi = -1;
+      i = after;
+      end = i + 1;
+    }
+    else if (nb == 0 && c == '<' && end < size - 6 && unescaped && isPreTag(data + end))
+    {
+      if (pi != -1) out.addStr(data + pi, (uint)(i - pi));
+      out.addStr(data + i, (uint)(p - i));
+      i = p + processHtmlTag(out, data + p, p, size - p);
+      pi = -1;
+      end = i + 1;
+      break;
+    }
+    else if (c == '`')
+    {
+      int run = 0;
+      while (end <= size && data[end - 1] == '`') end++, run++;
+      if (nb == 0)
+        nb = run;
+      else if (run == nb)
+        nb = 0;
+    }
+    else
+    {
+      end++;
+    }
+  }
+  if (end > size) end = size;
+}
+
+//----------------------------------------------------------------------------
+// Block quotes.
+
+bool isBlockQuote(const char *data, int size, int indent)
+{
+  int i = 0;
+  while (i < size && data[i] == ' ') i++;
+  if (i >= indent + codeBlockIndent) return false; // that is code
+  int level = 0;
+  while (i < size && (data[i] == '>' || data[i] == ' '))
+  {
+    if (data[i] == '>') level++;
+    i++;
+  }
+  // ">=" starts no quote
+  return level > 0 && i < size && (data[i - 1] == ' ' || data[i] == '\n');
+}
+
+int writeBlockQuote(GrowBuf &out, const char *data, int size)
+{
+  int i = 0;
+  int curLevel = 0;
+  while (i < size)
+  {
+    int end = i + 1;
+    while (end < size && data[end - 1] != '\n') end++;
+    int j = i;
+    int level = 0;
+    int indent = i;
+    while (j < end && (data[j] == ' ' || data[j] == '>'))
+    {
+      if (data[j] == '>')
+      {
+        level++;
+        indent = j + 1;
+      }
+      else if (j > i && data[j - 1] == '>')
+      {
+        indent = j + 1;
+      }
+      j++;
+    }
+    if (j > i && data[j - 1] == '>' && !(j == size || data[j] == '\n')) indent--;
+    for (int l = curLevel; l < level; l++) out.addStr("<blockquote>\n");
+    for (int l = level; l < curLevel; l++) out.addStr("\n</blockquote>\n");
+    curLevel = level;
+    if (level == 0) break; // the line after the quote
+    out.addStr(data + indent, (uint)(end - indent));
+    i = end;
+  }
+  for (int l = 0; l < curLevel; l++) out.addStr("\n</blockquote>\n");
+  return i;
+}
+
+QCString processQuotations(const QCString &s, int refIndent)
+{
+  const char *data = s.data();
+  int size = (int)s.length();
+  IndexScope scope(data, size);
+  GrowBuf out;
+  int i = 0, end = 0, pi = -1;
+  while (i < size)
+  {
+    findEndOfLine(out, data, size, pi, i, end);
+    if (pi != -1)
+    {
+      if (isBlockQuote(data + pi, i - pi, refIndent))
+      {
+        i = pi + writeBlockQuote(out, data + pi, size - pi);
+        pi = -1;
+        continue;
+      }
+      out.addStr(data + pi, (uint)(i - pi));
+    }
+    pi = i;
+    i = end;
+  }
+  if (pi != -1 && pi < size)
+  {
+    if (isBlockQuote(data + pi, size - pi, refIndent))
+      writeBlockQuote(out, data + pi, size - pi);
+    else
+      out.addStr(data + pi, (uint)(size - pi));
+  }
+  return bufText(out);
+}
+
+//----------------------------------------------------------------------------
+// Headers, rulers and link reference definitions.
+
+int isHeaderline(const char *data, int size)
+{
+  int i = 0;
+  while (i < size && data[i] == ' ') i++;
+  if (i >= size || (data[i] != '=' && data[i] != '-')) return 0;
+  char c = data[i];
+  int n = 0;
+  while (i < size && data[i] == c) i++, n++;
+  while (i < size && data[i] == ' ') i++;
+  if (n < 2 || !(i >= size || data[i] == '\n')) return 0;
+  return c == '=' ? 1 : 2;
+}
+
+// The id of a title ending in {#id} (only blanks after it); the title
+// loses the {#id}. Empty when there is none.
+QCString extractTitleId(QCString &title)
+{
+  const char *t = title.data();
+  int len = (int)title.length();
+  for (int i = 0; i + 3 < len; i++)
+  {
+    if (t[i] != '{' || t[i + 1] != '#') continue;
+    int j = i + 2;
+    if (!(isalpha((unsigned char)t[j]) || t[j] == '_')) continue;
+    while (j < len && (isIdChar(t[j]) || t[j] == '_' || t[j] == '-')) j++;
+    if (j >= len || t[j] != '}') continue;
+    // only the first match counts
+    for (int k = j + 1; k < len; k++)
+    {
+      if (!isspace((unsigned char)t[k])) return "";
+    }
+    QCString id = title.mid((uint)i + 2, (uint)(j - i - 2));
+    title = title.left((uint)i);
+    return id;
+  }
+  return "";
+}
+
+int isAtxHeader(const char *data, int size, QCString &header, QCString &id)
+{
+  int i = 0;
+  int level = 0;
+  int blanks = 0;
+  while (i < size && data[i] == ' ') i++;
+  if (i >= size || data[i] != '#') return 0;
+  while (i < size && level < 6 && data[i] == '#') i++, level++;
+  while (i < size && data[i] == ' ') i++, blanks++;
+  if (level == 1 && blanks == 0) return 0; // "#name" is text
+  int end = i;
+  while (end < size && data[end] != '\n') end++;
+  while (end > i && (data[end - 1] == '#' || data[end - 1] == ' ')) end--;
+  convertStringFragment(header, data + i, end - i);
+  id = extractTitleId(header);
+  if (!id.isEmpty())
+  {
+    int k = (int)header.length() - 1;
+    while (k >= 0 && (header.at((uint)k) == '#' || header.at((uint)k) == ' ')) k--;
+    header = header.left((uint)(k + 1));
+  }
+  return level;
+}
+
+bool isHRuler(const char *data, int size)
+{
+  if (size > 0 && data[size - 1] == '\n') size--;
+  int i = 0;
+  while (i < size && data[i] == ' ') i++;
+  if (i >= size) return false;
+  char c = data[i];
+  if (c != '*' && c != '-' && c != '_') return false;
+  int n = 0;
+  for (; i < size; i++)
+  {
+    if (data[i] == c)
+      n++;
+    else if (data[i] != ' ')
+      return false;
+  }
+  return n >= 3;
+}
+
+// A header written as a section command is registered at once, under its
+// id like a \section, so that references to it resolve.
+void addSectionRecord(const QCString &id, const QCString &title, SectionInfo::SectionType type, int level)
+{
+  if (Lumenta::sectionDict == 0) return; // nothing would own the record
+  SectionInfo *si = new SectionInfo(g_fileName, id, title, type, level);
+  if (g_current && g_current->anchors) g_current->anchors->append(si);
+  Lumenta::sectionDict->append(id, si);
+}
+
+const char *const g_sectionCommands[] = {0, "@section ", "@subsection ", "@subsubsection ", "@paragraph "};
+
+void writeHeader(GrowBuf &out, int level, bool setext, const QCString &header, const QCString &id)
+{
+  QCString tag;
+  tag.sprintf("h%d", level);
+  if (!id.isEmpty() && level <= 4)
+  {
+    out.addStr(g_sectionCommands[level]);
+    out.addStr(id);
+    out.addStr(" ");
+    out.addStr(header);
+    out.addStr(setext ? "\n\n" : "\n");
+    addSectionRecord(id, header, (SectionInfo::SectionType)level, level);
+    return;
+  }
+  if (!id.isEmpty()) // levels 5 and 6 have no section command
+  {
+    out.addStr("\\anchor ");
+    out.addStr(id);
+    out.addStr("\n");
+    addSectionRecord(id, QCString(), SectionInfo::Anchor, 0);
+  }
+  out.addStr("<" + tag + ">");
+  out.addStr(header);
+  out.addStr(setext ? "\n</" : "</");
+  out.addStr(tag + ">\n");
+}
+
+void writeOneLineHeaderOrRuler(GrowBuf &out, const char *data, int size)
+{
+  QCString header, id;
+  int level;
+  if (isHRuler(data, size))
+    out.addStr("<hr>\n");
+  else if ((level = isAtxHeader(data, size, header, id)) > 0)
+    writeHeader(out, level, false, header, id);
+  else
+    out.addStr(data, (uint)size);
+}
+
+int isLinkRef(const char *data, int size, QCString &refid, QCString &link, QCString &title)
+{
+  int i = 0;
+  while (i < size && data[i] == ' ') i++;
+  if (i >= size || data[i] != '[') return 0;
+  i++;
+  int refIdStart = i;
+  while (i < size && data[i] != '\n' && data[i] != ']') i++;
+  if (i >= size || data[i] != ']') return 0;
+  convertStringFragment(refid, data + refIdStart, i - refIdStart);
+  if (refid.isEmpty()) return 0;
+  i++;
+  if (i >= size || data[i] != ':') return 0;
+  i++;
+
+  while (i < size && data[i] == ' ') i++;
+  if (i < size && data[i] == '\n')
+  {
+    i++;
+    while (i < size && data[i] == ' ') i++;
+  }
+  if (i >= size) return 0;
+
+  bool angled = data[i] == '<';
+  if (angled) i++;
+  int linkStart = i;
+  while (i < size && data[i] != ' ' && data[i] != '\n') i++;
+  int linkEnd = i;
+  if (linkEnd > linkStart && data[linkEnd - 1] == '>') linkEnd--;
+  if (linkStart == linkEnd) return 0;
+  convertStringFragment(link, data + linkStart, linkEnd - linkStart);
+  if (angled && linkEnd == i) // "<address >"
+  {
+    int k = i;
+    while (k < size && data[k] == ' ') k++;
+    if (k < size && data[k] == '>') i = k + 1;
+  }
+  if (link == "@ref" || link == "\\ref")
+  {
+    int argStart = i;
+    while (i < size && data[i] != '\n' && data[i] != '"') i++;
+    QCString refArg;
+    convertStringFragment(refArg, data + argStart, i - argStart);
+    link += refArg;
+  }
+
+  title = "";
+  int eol = 0;
+  while (i < size && data[i] == ' ') i++;
+  if (i < size && data[i] == '\n')
+  {
+    eol = i;
+    i++;
+    while (i < size && data[i] == ' ') i++;
+  }
+  if (i >= size) return i;
+
+  char c = data[i];
+  if (c == '\'' || c == '"' || c == '(')
+  {
+    i++;
+    if (c == '(') c = ')';
+    int titleStart = i;
+    while (i < size && data[i] != '\n') i++;
+    eol = i;
+    int end = i - 1;
+    while (end > titleStart && data[end] != c) end--;
+    if (end > titleStart) convertStringFragment(title, data + titleStart, end - titleStart);
+  }
+  while (i < size && data[i] == ' ') i++;
+  if (i >= size) return i;
+  return eol; // 0: something else follows the address
+}
+
+//----------------------------------------------------------------------------
+// Code blocks.
+
+int listMarkerColumns(const char *data, int size)
+{
+  char c = data[0];
+  if (c == '-' && size > 2 && data[1] == '#' && data[2] == ' ') return 2;
+  if ((c == '+' || c == '-' || c == '*') && size > 1 && data[1] == ' ') return 1;
+  if (c >= '1' && c <= '9')
+  {
+    int j = 1;
+    while (j < size && data[j] >= '0' && data[j] <= '9') j++;
+    return j + 1 < size && data[j] == '.' && data[j + 1] == ' ' ? j + 1 : 0;
+  }
+  if (size >= 4 && startsWithNoCase(data, size, "<li>")) return 4;
+  return 0;
+}
+
+// The indentation of a line, one list marker at its start counting as
+// indentation, so that the text of a list item is not taken for code.
+int computeIndentExcludingListMarkers(const char *data, int size)
+{
+  int i = 0;
+  int indent = 0;
+  bool markerTaken = false;
+  while (i < size)
+  {
+    if (data[i] == ' ')
+    {
+      indent++, i++;
+      continue;
+    }
+    if (markerTaken) break;
+    int n = listMarkerColumns(data + i, size - i);
+    if (n == 0) break;
+    indent += n, i += n;
+    markerTaken = true;
+  }
+  return indent;
+}
+
+// Whether the line at `data` (at `offset` in its text, `size` bytes)
+// starts a code block; `indent` may become the indentation of the line two
+// above.
+bool isCodeBlock(const char *data, int offset, int size, int &indent)
+{
+  int indent0 = 0;
+  while (indent0 < size && data[indent0] == ' ') indent0++;
+  if (indent0 < codeBlockIndent) return false;
+  if (indent0 >= size || data[indent0] == '\n') return false; // a blank line
+
+  const char *text = data - offset;
+  int j = offset - 1;
+  while (j >= 0 && text[j] != '\n') j--; // the newline ending the line above
+  if (j < 0) return indent0 >= indent + codeBlockIndent;
+  int nl1 = j;
+  // the line above must be empty; stop at its first other byte
+  for (j = nl1 - 1; j >= 0 && text[j] != '\n'; j--)
+  {
+    if (text[j] != ' ') return false;
+  }
+  if (j < 0) return indent0 >= indent + codeBlockIndent;
+  int nl2 = j;
+  for (j = nl2 - 1; j >= 0 && text[j] != '\n'; j--)
+  {
+  }
+  int start2 = j + 1;
+  indent = computeIndentExcludingListMarkers(text + start2, nl2 + 1 - start2);
+  return indent0 >= indent + codeBlockIndent;
+}
+
+int writeCodeBlock(GrowBuf &out, const char *data, int size, int refIndent)
+{
+  int i = 0;
+  int emptyLines = 0;
+  out.addStr("@verbatim\n");
+  while (i < size)
+  {
+    int end = i + 1;
+    while (end < size && data[end - 1] != '\n') end++;
+    int j = i;
+    while (j < end && data[j] == ' ') j++;
+    if (j == end - 1 && data[j] == '\n')
+    {
+      emptyLines++;
+    }
+    else if (j - i >= refIndent + codeBlockIndent)
+    {
+      for (; emptyLines > 0; emptyLines--) out.addStr("\n");
+      int from = i + refIndent + codeBlockIndent;
+      out.addStr(data + from, (uint)(end - from));
+    }
+    else
+    {
+      break; // the line after the block
+    }
+    i = end;
+  }
+  out.addStr("@endverbatim\n");
+  for (; emptyLines > 0; emptyLines--) out.addStr("\n");
+  return i;
+}
+
+// A block fenced by runs of at least three "~". `start` is the newline of
+// the opening line; the content stops before the line end in front of the
+// closing fence's line (or before the fence when text precedes it on that
+// line), so that the block keeps the line count of its text.
+//
+// The closing fence is the first later run of "~" followed only by blanks
+// up to a line end. The search for it from any line start passes every
+// later line start, so the answer of the last search holds for every start
+// between that search and the run it found.
+struct FenceSearch
+{
+  int from = -1;  // start of the last search
+  int run = -1;   // the run it found (size: none)
+  int runEnd = 0; // after the run's trailing blanks
+};
+
+bool isFencedCodeBlock(const char *data, int size, int refIndent, QCString &lang, int &start, int &end,
+                       int &offset, FenceSearch &last, int base)
+{
+  int i = 0;
+  while (i < size && data[i] == ' ') i++;
+  if (i >= refIndent + codeBlockIndent) return false; // that is code
+  int startTildes = 0;
+  while (i < size && data[i] == '~') startTildes++, i++;
+  if (startTildes < 3) return false;
+  if (i < size && data[i] == '{') i++;
+  int startLang = i;
+  while (i < size && data[i] != '\n' && data[i] != '}' && data[i] != ' ') i++;
+  convertStringFragment(lang, data + startLang, i - startLang);
+  while (i < size && data[i] != '\n') i++;
+  start = i;
+  if (start >= size) return false;
+
+  int run, runEnd;
+  int absStart = base + start;
+  if (g_shortcuts && last.from >= 0 && absStart >= last.from && absStart <= last.run)
+  {
+    run = last.run - base;
+    runEnd = last.runEnd - base;
+  }
+  else
+  {
+    run = size;
+    runEnd = size;
+    while (i < size)
+    {
+      if (data[i] == '~')
+      {
+        int r = i;
+        while (i < size && data[i] == '~') i++;
+        while (i < size && data[i] == ' ') i++;
+        if (i == size || data[i] == '\n')
+        {
+          run = r;
+          runEnd = i;
+          break;
+        }
+      }
+      i++;
+    }
+    last.from = absStart;
+    last.run = base + run;
+    last.runEnd = base + runEnd;
+  }
+  if (run >= size) return false;
+  int endTildes = 0;
+  while (run + endTildes < size && data[run + endTildes] == '~') endTildes++;
+  if (endTildes != startTildes) return false;
+  int e = run;
+  while (e > start && data[e - 1] == ' ') e--;
+  end = data[e - 1] == '\n' ? e - 1 : run; // data[start] is a newline
+  offset = runEnd;
+  return true;
+}
+
+void writeFencedCodeBlock(GrowBuf &out, const char *data, const QCString &language, int start, int end)
+{
+  QCString lang = language;
+  if (!lang.isEmpty() && lang.at(0) == '.') lang = lang.mid(1);
+  out.addStr("@code");
+  if (!lang.isEmpty())
+  {
+    out.addStr("{");
+    out.addStr(lang);
+    out.addStr("}");
+  }
+  out.addStr(data + start, (uint)(end - start));
+  out.addStr("\n");
+  out.addStr("@endcode");
+}
+
+//----------------------------------------------------------------------------
+// Tables.
+
+enum Alignment
+{
+  AlignNone = 0,
+  AlignLeft = 1,
+  AlignCenter = 2,
+  AlignRight = 3
+};
+
+Alignment markersToAlignment(bool leftMarker, bool rightMarker)
+{
+  if (leftMarker && rightMarker) return AlignCenter;
+  if (leftMarker) return AlignLeft;
+  if (rightMarker) return AlignRight;
+  return AlignNone;
+}
+
+const char *alignmentAttribute(Alignment a)
+{
+  switch (a)
+  {
+    case AlignLeft: return " align=\"left\"";
+    case AlignRight: return " align=\"right\"";
+    case AlignCenter: return " align=\"center\"";
+    case AlignNone: break;
+  }
+  return "";
+}
+
+// A "|" not preceded by a backslash.
+inline bool isDelimiter(const char *data, int j)
+{
+  return data[j] == '|' && (j == 0 || data[j - 1] != '\\');
+}
+
+int findTableColumns(const char *data, int size, int &start, int &end, int &columns)
+{
+  int i = 0;
+  int outer = 0;
+  while (i < size && data[i] == ' ') i++;
+  if (i < size && data[i] == '|') i++, outer++;
+  start = i;
+  while (i < size && data[i] != '\n') i++;
+  int eol = i < size ? i + 1 : size;
+  i--;
+  while (i > 0 && data[i] == ' ') i--;
+  if (i > 0 && isDelimiter(data, i)) i--, outer++;
+  end = i;
+  columns = 0;
+  if (start < end)
+  {
+    for (int j = start; j <= end; j++)
+    {
+      if (isDelimiter(data, j)) columns += columns == 0 ? 2 : 1;
+    }
+  }
+  if (outer == 2 && columns == 0) columns = 1; // "|text|"
+  return eol;
+}
+
+bool isTableBlock(const char *data, int size)
+{
+  int start, end, cc0, cc1, cc2;
+  int i = findTableColumns(data, size, start, end, cc0);
+  if (i >= size || cc0 < 1) return false;
+  int ret = findTableColumns(data + i, size - i, start, end, cc1);
+  for (int j = start; j <= end; j++)
+  {
+    char c = data[i + j];
+    if (c != ':' && c != '-' && c != '|' && c != ' ') return false;
+  }
+  if (cc1 != cc0) return false;
+  i += ret;
+  findTableColumns(data + i, size - i, start, end, cc2);
+  return cc2 == cc1;
+}
+
+int writeTableBlock(GrowBuf &out, const char *data, int size)
+{
+  int start, end, columns, cc;
+  int i = findTableColumns(data, size, start, end, columns);
+  int headerStart = start;
+  int headerEnd = end;
+  out.addStr("<table>");
+  out.addStr("<tr>");
+
+  std::vector<Alignment> alignment((size_t)columns, AlignNone);
+  int ret = findTableColumns(data + i, size - i, start, end, cc);
+  const char *sep = data + i;
+  bool leftMarker = false, rightMarker = false, cellStarted = false;
+  int k = 0;
+  for (int j = start; j <= end; j++)
+  {
+    if (!cellStarted)
+    {
+      if (sep[j] == ':') leftMarker = true, cellStarted = true;
+      if (sep[j] == '-') cellStarted = true;
+    }
+    if (sep[j] == '-')
+      rightMarker = false;
+    else if (sep[j] == ':')
+      rightMarker = true;
+    if (isDelimiter(sep, j))
+    {
+      if (k < columns)
+      {
+        alignment[(size_t)k] = markersToAlignment(leftMarker, rightMarker);
+        leftMarker = rightMarker = cellStarted = false;
+      }
+      k++;
+    }
+  }
+  if (k < columns) alignment[(size_t)k] = markersToAlignment(leftMarker, rightMarker);
+  i += ret;
+
+  int m = headerStart;
+  for (k = 0; k < columns; k++)
+  {
+    out.addStr("<th");
+    out.addStr(alignmentAttribute(alignment[(size_t)k]));
+    out.addStr(">");
+    while (m <= headerEnd && !isDelimiter(data, m)) out.addChar(data[m++]);
+    m++;
+  }
+  out.addStr("\n</th>\n");
+
+  while (i < size)
+  {
+    const char *row = data + i;
+    int rowLen = findTableColumns(row, size - i, start, end, cc);
+    if (cc != columns) break;
+    out.addStr("<tr>");
+    int cellStart = start;
+    k = 0;
+    for (int j = start; j <= end; j++)
+    {
+      if (j == cellStart)
+      {
+        out.addStr("<td");
+        if (k < columns) out.addStr(alignmentAttribute(alignment[(size_t)k]));
+        out.addStr(">");
+      }
+      if (isDelimiter(row, j))
+      {
+        cellStart = j + 1;
+        k++;
+      }
+      else
+      {
+        out.addChar(row[j]);
+      }
+    }
+    out.addChar('\n');
+    i += rowLen;
+  }
+  out.addStr("</table> ");
+  return i;
+}
+
+//----------------------------------------------------------------------------
+// The passes.
+
+QCString detab(const QCString &s, int &refIndent)
+{
+  if (g_tabSize < 0)
+  {
+    g_tabSize = Config_getInt("TAB_SIZE");
+    if (g_tabSize < 1) g_tabSize = 1;
+  }
+  const char *data = s.data();
+  int size = (int)s.length();
+  GrowBuf out;
+  int i = 0;
+  int col = 0;
+  int minIndent = 1000000;
+  while (i < size)
+  {
+    char c = data[i++];
+    switch (c)
+    {
+      case '\t':
+      {
+        int stop = g_tabSize - (col % g_tabSize);
+        col += stop;
+        while (stop--) out.addChar(' ');
+        break;
+      }
+      case '\n':
+        out.addChar(c);
+        col = 0;
+        break;
+      case ' ':
+        out.addChar(c);
+        col++;
+        break;
+      default:
+      {
+        out.addChar(c);
+        uchar u = (uchar)c;
+        if (u >= 128) // the rest of a UTF-8 sequence is one column with it
+        {
+          int more = u >= 240 ? 3 : u >= 224 ? 2 : 1;
+          while (more-- > 0 && i < size) out.addChar(data[i++]);
+        }
+        if (col < minIndent) minIndent = col;
+        col++;
+      }
+    }
+  }
+  refIndent = minIndent == 1000000 ? 0 : minIndent;
+  return bufText(out);
+}
+
+QCString processBlocks(const QCString &s, int indent)
+{
+  const char *data = s.data();
+  int size = (int)s.length();
+  IndexScope scope(data, size);
+  GrowBuf out;
+  FenceSearch fences;
+  int i = 0, end = 0, pi = -1;
+  int blockIndent = indent;
+  QCString id, link, title;
+
+  // a text can start with a code block
+  while (end < size && data[end] != '\n') end++;
+  if (end < size) end++;
+  if (end > 4 && isCodeBlock(data, 0, end, blockIndent)) i = writeCodeBlock(out, data, size, blockIndent);
+
+  while (i < size)
+  {
+    findEndOfLine(out, data, size, pi, i, end);
+    if (pi != -1)
+    {
+      int level, ref, blockStart, blockEnd, blockOffset;
+      QCString lang;
+      blockIndent = indent;
+      if ((level = isHeaderline(data + i, size - i)) > 0)
+      {
+        while (pi < i && data[pi] == ' ') pi++;
+        QCString header;
+        convertStringFragment(header, data + pi, i - pi - (data[i - 1] == '\n' ? 1 : 0));
+        id = extractTitleId(header);
+        if (header.isEmpty())
+          out.addStr("<hr>\n");
+        else
+          writeHeader(out, level, true, header, id);
+        pi = -1;
+        i = end;
+        continue;
+      }
+      if ((ref = isLinkRef(data + pi, size - pi, id, link, title)) > 0)
+      {
+        g_linkRefs.insert(id.lower(), new LinkRef(link, title));
+        i = pi + ref;
+        pi = -1;
+        continue;
+      }
+      if (isFencedCodeBlock(data + pi, size - pi, indent, lang, blockStart, blockEnd, blockOffset, fences, pi))
+      {
+        writeFencedCodeBlock(out, data + pi, lang, blockStart, blockEnd);
+        i = pi + blockOffset;
+        pi = -1;
+        continue;
+      }
+      if (isCodeBlock(data + i, i, end - i, blockIndent))
+      {
+        i += writeCodeBlock(out, data + i, size - i, blockIndent); // the empty line above goes
+        pi = -1;
+        continue;
+      }
+      if (isTableBlock(data + pi, size - pi))
+      {
+        i = pi + writeTableBlock(out, data + pi, size - pi);
+        pi = -1;
+        continue;
+      }
+      writeOneLineHeaderOrRuler(out, data + pi, i - pi);
+    }
+    pi = i;
+    i = end;
+  }
+  if (pi != -1 && pi < size)
+  {
+    if (isLinkRef(data + pi, size - pi, id, link, title))
+      g_linkRefs.insert(id.lower(), new LinkRef(link, title));
+    else
+      writeOneLineHeaderOrRuler(out, data + pi, size - pi);
+  }
+  return bufText(out);
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+
+QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input)
+{
+  initActions();
+  g_linkRefs.setAutoDelete(TRUE);
+  g_linkRefs.clear();
+  g_current = e;
+  g_fileName = fileName;
+  if (input.isEmpty()) return input;
+
+  g_out.clear();
+  int refIndent = 0;
+  QCString s = detab(input, refIndent);
+  s = processQuotations(s, refIndent);
+  s = processBlocks(s, refIndent);
+  {
+    IndexScope scope(s.data(), (int)s.length());
+    g_loopMemos.clear();
+    processInline(g_out, s.data(), (int)s.length());
+    g_loopMemos.clear();
+  }
+  g_out.addChar(0);
+  Debug::print(Debug::Markdown, 0,
+               "======== Markdown =========\n---- input ------- \n%s\n---- output -----\n%s\n---------\n",
+               input.data(), g_out.get());
+  return g_out.get();
+}
+
+QCString extractPageTitle(QCString &docs, QCString &id)
+{
+  QCString title;
+  const char *data = docs.data();
+  if (data == 0) return title;
+  int size = (int)docs.length() + 1; // the terminating zero counts
+  int ln = 0;
+  int i = 0;
+  while (i < size && (data[i] == ' ' || data[i] == '\n'))
+  {
+    if (data[i] == '\n') ln++;
+    i++;
+  }
+  if (i >= size - 1) return title;
+  int end1 = i + 1;
+  while (end1 < size && data[end1 - 1] != '\n') end1++;
+  QCString lead;
+  lead.fill('\n', (uint)ln);
+  if (end1 < size)
+  {
+    int end2 = end1 + 1;
+    while (end2 < size && data[end2 - 1] != '\n') end2++;
+    if (isHeaderline(data + end1, size - end1))
+    {
+      convertStringFragment(title, data + i, end1 - i - 1);
+      // the title line and the underline become the page command line and
+      // one empty line, so line numbers stay
+      QCString lns;
+      lns.fill('\n', (uint)ln + 1);
+      docs = lns + docs.mid((uint)end2);
+      id = extractTitleId(title);
+      return title;
+    }
+  }
+  if (isAtxHeader(data + i, end1 - i, title, id) > 0)
+  {
+    // the page command line stands in for the title line; the empty lines
+    // above it stay
+    docs = lead + docs.mid((uint)end1);
+  }
+  return title;
+}
+
+void setMarkdownCommentBlockParser(MarkdownCommentBlockParser parser)
+{
+  g_commentBlockParser = parser;
+}
+
+namespace
+{
+
+Entry *newMarkdownEntry()
+{
+  Entry *e = new Entry;
+  e->lang = SrcLangExt_Markdown;
+  return e;
+}
+
+// The path of `fileName` relative to STRIP_FROM_PATH, without the
+// extension of its last component.
+QCString markdownBaseName(const char *fileName)
+{
+  QCString path = stripFromPath(QFileInfo(QString::fromUtf8(fileName)).absFilePath().utf8());
+  int dot = path.findRev('.');
+  if (dot != -1 && dot > path.findRev('/')) path = path.left((uint)dot);
+  return path;
+}
+
+ParserInterface *cppParser(ParserInterface *self)
+{
+  if (Lumenta::parserManager == 0) return 0;
+  ParserInterface *p = Lumenta::parserManager->getParser("*.cpp");
+  return p == self ? 0 : p;
+}
+
+} // namespace
+
+void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, Entry *root, bool,
+                                    QStrList &)
+{
+  Entry *current = newMarkdownEntry();
+  current->fileName = fileName;
+  current->docFile = fileName;
+  current->docLine = 1;
+
+  int len = fileBuf ? (int)qstrlen(fileBuf) : 0;
+  BufStr input(len + 1);
+  BufStr output(len + 1024);
+  input.addArray(fileBuf ? fileBuf : "", len);
+  convertCppComments(&input, &output, fileName); // the whole file is one comment
+  output.addChar(0);
+  QCString docs = output.data();
+
+  QCString id;
+  QCString title = extractPageTitle(docs, id).stripWhiteSpace();
+  QFileInfo fi(QString::fromUtf8(fileName));
+  QCString fn = fi.fileName().utf8();
+  QCString titleFn = fn;
+  int firstDot = titleFn.find('.');
+  if (firstDot != -1) titleFn = titleFn.left((uint)firstDot);
+  if (id.isEmpty())
+  {
+    QCString baseName = substitute(substitute(markdownBaseName(fileName), " ", "_"), "/", "_");
+    id = "md_" + baseName;
+  }
+  if (title.isEmpty()) title = titleFn;
+
+  if (!g_mainPageRead)
+  {
+    g_mdfileAsMainPage = Config_getString("USE_MDFILE_AS_MAINPAGE");
+    g_mainPageRead = true;
+  }
+  if (!g_mdfileAsMainPage.isEmpty() && fn == g_mdfileAsMainPage)
+    docs.prepend("@mainpage\n");
+  else if (id == "mainpage" || id == "index")
+    docs.prepend("@mainpage " + title + "\n");
+  else
+    docs.prepend("@page " + id + " " + title + "\n");
+
+  bool markdownEnabled = Lumenta::markdownSupport;
+  Lumenta::markdownSupport = TRUE; // a Markdown file is Markdown whatever the option says
+  bool needsEntry = false;
+  if (g_commentBlockParser)
+  {
+    int lineNr = 1;
+    int position = 0;
+    Protection prot = Public;
+    QCString name = fileName;
+    while (g_commentBlockParser(this, current, docs, name, lineNr, FALSE, FALSE, FALSE, prot, position,
+                                needsEntry))
+    {
+      if (needsEntry)
+      {
+        QCString docFile = current->docFile;
+        root->addSubEntry(current);
+        current = newMarkdownEntry();
+        current->docFile = docFile;
+        current->docLine = lineNr;
+      }
+    }
+  }
+  if (needsEntry)
+    root->addSubEntry(current);
+  else
+    delete current; // nothing was documented in it
+  Lumenta::markdownSupport = markdownEnabled;
+}
+
+void MarkdownFileParser::parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input,
+                                   bool isExampleBlock, const char *exampleName, FileDef *fileDef,
+                                   int startLine, int endLine, bool inlineFragment, MemberDef *memberDef,
+                                   bool showLineNumbers, Definition *searchCtx)
+{
+  if (ParserInterface *p = cppParser(this))
+    p->parseCode(codeOutIntf, scopeName, input, isExampleBlock, exampleName, fileDef, startLine, endLine,
+                 inlineFragment, memberDef, showLineNumbers, searchCtx);
+}
+
+void MarkdownFileParser::resetCodeParserState()
+{
+  if (ParserInterface *p = cppParser(this)) p->resetCodeParserState();
+}
+
+void MarkdownFileParser::parsePrototype(const char *text)
+{
+  if (ParserInterface *p = cppParser(this)) p->parsePrototype(text);
+}
+
+void resetMarkdownState()
+{
+  g_tabSize = -1;
+  g_mainPageRead = false;
+  g_mdfileAsMainPage.resize(0);
+}
+
+void setMarkdownSearchShortcuts(bool on)
+{
+  g_shortcuts = on;
+}

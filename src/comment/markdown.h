@@ -1,0 +1,61 @@
+// The Markdown processor, which rewrites the Markdown of a documentation
+// text into the documentation language (commands, HTML tags and plain
+// text), and the front end that reads a whole Markdown file as one page.
+#ifndef COMMENT_MARKDOWN_H
+#define COMMENT_MARKDOWN_H
+
+#include "qcstring.h"
+#include "model/parserintf.h"
+#include "model/types.h"
+
+class Entry;
+
+//! `input` with its Markdown converted. Sections found in it are filed in
+//! Lumenta::sectionDict and on `e` (which may be null); `[TOC]` sets the
+//! `stat` flag of `e`. Link definitions are visible inside this text only.
+//! Not re-entrant.
+QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input);
+
+//! The title at the start of the Markdown text `docs`: a first line
+//! underlined with "=" or "-", or a first line that is a "#" header. The
+//! title is taken out of `docs`; an id written as {#id} goes to `id`.
+QCString extractPageTitle(QCString &docs, QCString &id);
+
+//! The comment-block scanner as the file front end calls it, in the
+//! scanner's own signature. The scanner's module installs it; until then a
+//! Markdown file yields no entries.
+typedef bool (*MarkdownCommentBlockParser)(ParserInterface *parser, Entry *curEntry, const QCString &comment,
+                                           const QCString &fileName, int &lineNr, bool isBrief,
+                                           bool isAutoBriefOn, bool isInbody, Protection &prot, int &position,
+                                           bool &newEntryNeeded);
+void setMarkdownCommentBlockParser(MarkdownCommentBlockParser parser);
+
+//! The front end of Markdown input files: each file becomes one page (or
+//! the main page), parsed by the comment-block scanner with Markdown on.
+//! Code to highlight goes to the front end of "*.cpp".
+class MarkdownFileParser : public ParserInterface
+{
+public:
+  ~MarkdownFileParser() override {}
+  void startTranslationUnit(const char *) override {}
+  void finishTranslationUnit() override {}
+  void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool sameTranslationUnit,
+                  QStrList &filesInSameTranslationUnit) override;
+  bool needsPreprocessing(const QCString &) override { return FALSE; }
+  void parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input,
+                 bool isExampleBlock, const char *exampleName = 0, FileDef *fileDef = 0, int startLine = -1,
+                 int endLine = -1, bool inlineFragment = FALSE, MemberDef *memberDef = 0,
+                 bool showLineNumbers = TRUE, Definition *searchCtx = 0) override;
+  void resetCodeParserState() override;
+  void parsePrototype(const char *text) override;
+};
+
+//! Test seam: forgets the options read once (TAB_SIZE and
+//! USE_MDFILE_AS_MAINPAGE).
+void resetMarkdownState();
+
+//! Test seam: with `on` false the processor uses its plain searches instead
+//! of the remembered ones, so that a test can compare the two.
+void setMarkdownSearchShortcuts(bool on);
+
+#endif
