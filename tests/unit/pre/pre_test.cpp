@@ -1,0 +1,128 @@
+// The preprocessor scanner end to end through preprocessFile: line
+// structure, code lines, directives and the debug dump.
+#include "pre/prefixture.h"
+
+namespace
+{
+
+struct Case
+{
+  const char *input;
+  const char *output;
+};
+
+class PreScanTest : public PreTest
+{
+protected:
+  void expectCases(std::initializer_list<Case> cases)
+  {
+    for (const Case &c : cases)
+    {
+      std::string out = run(c.input);
+      EXPECT_EQ(out, c.output) << "input:\n" << c.input;
+      EXPECT_TRUE(sameLineCount(c.input, out));
+    }
+  }
+};
+
+TEST_F(PreScanTest, ObjectMacroExpandsWithBlanksAndLeavesHeader)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  expectCases({
+      {"#define N 3\nint a[N];\n", "#define N\nint a[ 3 ];\n"},
+      {"#define A A+1\nx = A;\n", "#define A\nx =  A+1 ;\n"},
+      {"#define O 7\nO(1);\n", "#define O\n 7 (1);\n"},
+      {"#define F(x) x\nf = F;\n", "#define F(x) \nf = F;\n"},
+      {"#define F(x) x+1\nF(2);\n", "#define F(x) \n 2 +1;\n"},
+      {"#define C(a,b) a##b\nC(x,y) C(x,)\n", "#define C(a,b) \n xy   x\n"},
+      {"#define S(x) #x\nS(say \"hi\")\n", "#define S(x) \n\"say \\\"hi\\\"\"\n"},
+      {"#define V(a,...) [a|__VA_ARGS__]\nV(1, 2 ,3, 4 )\n", "#define V(a,...) \n[ 1 | 2,3, 4 ]\n"},
+      // comment openers in a string argument are text
+      {"#define F(x) x\nF(\"/** a\") b\n", "#define F(x) \n \"/** a\"  b\n"},
+  });
+}
+
+TEST_F(PreScanTest, WithoutExpansionCodeIsCopied)
+{
+  expectCases({
+      {"#define N 3\nint a[N];\n", "#define N\nint a[N];\n"},
+      {"#  define X 2\nX\n", "#define X\nX\n"},
+      {"a ?\?= b ?\?( c\n", "a # b [ c\n"},
+      {"a\r\nb\x06" "c\n", "a\nbc\n"},
+      {"x = 1 + \\\ny;\n", "x = 1 + \ny;\n"},
+      // an include name never closed stays text up to a closing delimiter
+      {"#include \"abc /* x */\nnext\n", "abc /* x */\nnext\n"},
+  });
+  setBool("MACRO_EXPANSION", TRUE);
+  setBool("EXPAND_ONLY_PREDEF", TRUE);
+  expectCases({{"#define N 3\nint a[N];\n", "#define N\nint a[N];\n"}});
+}
+
+TEST_F(PreScanTest, PredefinedMacros)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  setList("PREDEFINED", {"ONE", "EMPTY=", "P(a,b)=a+b", "(x)=y", "Q(z)", "R:=R+1"});
+  expectCases({
+      {"ONE EMPTY P(1,2)\n", "1   1  +  2 \n"},
+      {"R\n", "R+1\n"},
+  });
+  // stored as written in the option: " @k " markers for the parameters
+  run("\n");
+  std::string path = m_dir.file("t.c");
+  const Define *p = recorded(path, "P");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(str(p->definition), " @0 + @1 ");
+  EXPECT_EQ(p->nargs, 2);
+  EXPECT_TRUE(p->isPredefined);
+  EXPECT_EQ(recorded(path, "(x)"), nullptr);
+  ASSERT_NE(recorded(path, "Q(z)"), nullptr);
+  EXPECT_TRUE(recorded(path, "R")->nonRecursive);
+  EXPECT_EQ(str(recorded(path, "EMPTY")->definition), "");
+}
+
+// A ":=" macro is not rescanned: its own name in the replacement must not be
+// expanded again and again.
+TEST_F(PreScanTest, NonRecursiveMacroEndsInConditions)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  setList("PREDEFINED", {"A:=A+1", "F(x):=F(x)"});
+  expectCases({
+      {"#if A\nyes\n#endif\n", "\nyes\n\n"},
+      {"#if F(0)\nno\n#endif\nF(2)\n", "\n\n\nF(  2  )\n"},
+  });
+}
+
+TEST_F(PreScanTest, DebugDumpShowsOutputAndMacros)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  Debug::setFlag("preprocessor");
+  testing::internal::CaptureStdout();
+  run("#define N 3\nint a[N];\n");
+  std::string dump = testing::internal::GetCapturedStdout();
+  EXPECT_NE(dump.find("Preprocessor output (size: 22 bytes):\n---------\n00001 #define N\n00002 int a[ 3 ];\n00003 \n---------\n"),
+            std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("Macros accessible in this file:\n---------\nN \n---------\n"), std::string::npos) << dump;
+
+  testing::internal::CaptureStdout();
+  run("x\n");
+  dump = testing::internal::GetCapturedStdout();
+  EXPECT_NE(dump.find("No macros accessible in this file.\n"), std::string::npos) << dump;
+}
+
+TEST_F(PreScanTest, SkipFunctionMacroLines)
+{
+  setBool("SKIP_FUNCTION_MACROS", TRUE);
+  expectCases({
+      {"FOO(a)\n", "\n"},
+      {"FOO(a(b))\n", "\n"},
+      {"FOO(a(b),c(d))\n", "FOO(a(b),c(d))\n"},
+      {"Foo(a)\n", "Foo(a)\n"},
+      {"FOO(a);\n", "FOO(a);\n"},
+      {"FOO(a) {\n", "FOO(a) {\n"},
+      {"FOO(a)\n{\n", "FOO(a)\n{\n"},
+      {"Q_PROPERTY(int x READ x)\n", "Q_PROPERTY(int x READ x)\n"},
+  });
+}
+
+} // namespace

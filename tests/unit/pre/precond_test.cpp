@@ -1,0 +1,152 @@
+// Conditional sections: the #if family, include guards and \cond sections
+// in comments.
+#include "pre/prefixture.h"
+
+namespace
+{
+
+struct Case
+{
+  const char *input;
+  const char *output;
+};
+
+class PreCondTest : public PreTest
+{
+protected:
+  void expectCases(std::initializer_list<Case> cases, const char *name = "t.c")
+  {
+    for (const Case &c : cases)
+    {
+      std::string warnings;
+      std::string out = run(c.input, warnings, name);
+      EXPECT_EQ(out, c.output) << "input:\n" << c.input;
+      EXPECT_TRUE(sameLineCount(c.input, out));
+      EXPECT_EQ(warnings, "") << c.input;
+    }
+  }
+  // The warnings of `input`, each without its "file:" prefix.
+  std::string warningsOf(const std::string &input)
+  {
+    std::string warnings;
+    std::string out = run(input, warnings);
+    EXPECT_TRUE(sameLineCount(input, out));
+    std::string prefix = m_dir.file("t.c") + ":";
+    for (size_t p; (p = warnings.find(prefix)) != std::string::npos;) warnings.erase(p, prefix.size());
+    return warnings;
+  }
+};
+
+TEST_F(PreCondTest, IfFamilyChoosesBranches)
+{
+  expectCases({
+      {"#if 0\na\n#else\nb\n#endif\n", "\n\n\nb\n\n"},
+      {"#if 1\n#elif 1\nx\n#endif\n", "\n\n\n\n"},
+      {"#if 0\n#if 1\n#else\n#endif\ny\n#endif\n", "\n\n\n\n\n\n"},
+      {"#if 0\n#elif 1\nz\n#endif\n", "\n\nz\n\n"},
+      {"#if 0\n#else if 1\nz\n#endif\n", "\n\nz\n\n"},
+      {"#if 0\n#elseif 1\nz\n#endif\n", "\n\nz\n\n"},
+      {"#if 0\n#elif 0\n#else\nw\n#endif\n", "\n\n\nw\n\n"},
+      {"#if defined(UNKNOWN) || 1\nv\n#endif\n", "\nv\n\n"},
+      {"#define K\n#ifdef K\nk\n#endif\n#ifndef K\nn\n#endif\n", "#define K\n\nk\n\n\n\n\n"},
+      {"#ifdef (K)\nk\n#endif\n", "\n\n\n"},
+      {"#if defined(K\nk\n#endif\n", "\n\n\n"},
+      {"#if 1 \\\n  && 0\nc\n#endif\n", "\n\n\n\n"},
+      {"#if 2 > 1 /* note */\nc\n#endif\n", "/* note */\nc\n\n"},
+      {"#if 0\n/* a */ #endif\nafter\n", "\n\nafter\n"},
+      {"#if 0\nx; /* a */ #endif\nstill\n#endif\n", "\n\n\n\n"},
+      {"#if 0\n#if 1\n#endif\n#else\ne\n#endif\n", "\n\n\n\ne\n\n"},
+      {"#if 0\n/* #endif */\n// #endif\n#endif\nt\n", "\n\n\n\nt\n"},
+      {"#if 0\n'\"' #endif\n#endif\nq\n", "\n\n\nq\n"},
+      // a documentation opener in skipped text opens no copied comment
+      {"#if 0\nx /* a /** b */ y /**/ z /// c\n#endif\nq\n", "\n\n\nq\n"},
+  });
+}
+
+// One stray quote in skipped text must not hide the #endif lines below it.
+TEST_F(PreCondTest, SkippedStringEndsAtLineEnd)
+{
+  expectCases({
+      {"#if 0\nsay \"hello\n#endif\nseen\n", "\n\n\nseen\n"},
+      {"#if 0\nsay \"a \\\n#endif\"\n#endif\nseen\n", "\n\n\n\nseen\n"},
+      {"#if 0\nx /* open\n#endif\n*/\n#endif\nseen\n", "\n\n\n\n\nseen\n"},
+  });
+}
+
+TEST_F(PreCondTest, UnbalancedDirectivesWarn)
+{
+  EXPECT_EQ(warningsOf("#endif\nx\n#endif\n"),
+            "1: Warning: More #endif's than #if's found.\n3: Warning: More #endif's than #if's found.\n");
+  EXPECT_EQ(warningsOf("#else\na\n#endif\nb\n"),
+            "1: Warning: Found an #else without a preceding #if.\n3: Warning: More #endif's than #if's found.\n");
+  EXPECT_EQ(warningsOf("#if 1 ? 2 : 3 ? 4 : 5\n#endif\n"),
+            "1: Warning: preprocessing issue while doing constant expression evaluation: syntax error\n");
+  EXPECT_EQ(warningsOf("#if 1 ? 2 : (3 ? 4 : 5)\n#endif\n"), "");
+  // a name alone on the line is an unknown directive, ignored whole
+  EXPECT_EQ(warningsOf("#ifdef\nk\n#endif\n"), "3: Warning: More #endif's than #if's found.\n");
+  // a call of a name beginning with "d" keeps its parentheses
+  EXPECT_EQ(warningsOf("#if dummy(1) + 1\nd\n#endif\n"),
+            "1: Warning: preprocessing issue while doing constant expression evaluation: syntax error\n");
+}
+
+// A failed expression counts as false, whatever came before it.
+TEST_F(PreCondTest, SyntaxErrorIsFalse)
+{
+  std::string warnings;
+  std::string out = run("#if 1\n#endif\n#if 1 +\nbad\n#else\ngood\n#endif\n", warnings);
+  EXPECT_EQ(out, "\n\n\n\n\ngood\n\n");
+  EXPECT_NE(warnings.find("syntax error"), std::string::npos);
+}
+
+TEST_F(PreCondTest, ConditionsSeeMacros)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  expectCases({
+      {"#define V 3\n#if V == 3 && !defined(W)\nyes\n#endif\n", "#define V\n\nyes\n\n"},
+      {"#define D defined(FOO) && BAR\n#define FOO\n#if D\nno\n#endif\n", "#define D\n#define FOO\n\n\n\n"},
+      {"#define F(x) (x+1)\n#if F(1) == 2\nf\n#endif\n", "#define F(x) \n\nf\n\n"},
+      {"#if foo(1) + 1\nn\n#endif\n", "\nn\n\n"},
+      {"#if 0x10 == 16 && 010 == 8 && '\\x41' == 65 && 'a' == 97\nlit\n#endif\n", "\nlit\n\n"},
+  });
+  // the name of a function-like macro looks ahead for its arguments; the
+  // line end it reads is given back
+  expectCases({{"#define G(x) x\n#if G\ng\n#endif\nafter\n", "#define G(x) \n\n\n\nafter\n"}});
+}
+
+TEST_F(PreCondTest, IncludeGuards)
+{
+  // in a header the guard is neither emitted nor recorded, and it counts as defined
+  expectCases({{"#ifndef FOO_H\n#define FOO_H\n#ifdef FOO_H\nin\n#endif\n#endif\n", "\n\n\nin\n\n\n"},
+               {"#ifndef FOO_H\n#define FOO_H 1\n#ifdef FOO_H\nin\n#endif\n#endif\n", "\n\n\n\n\n\n"},
+               {"#ifndef FOO_H\n/** doc */\n#define FOO_H\n#endif\n", "\n/** doc */\n#define FOO_H\n\n"},
+               {"#pragma once\n#ifndef FOO_H\n#define FOO_H\n#endif\n", "\n\n#define FOO_H\n\n"}},
+              "t.h");
+  // not in a source file, and never inside braces
+  expectCases({{"#ifndef FOO_H\n#define FOO_H\n#endif\n", "\n#define FOO_H\n\n"}}, "t.c");
+  expectCases({{"{\n#ifndef FOO_H\n#define FOO_H\n#endif\n}\n", "{\n\n#define FOO_H\n\n}\n"}}, "t.h");
+}
+
+TEST_F(PreCondTest, CondSectionsInComments)
+{
+  expectCases({
+      {"/** a\n\\cond INTERNAL\nb\n\\endcond\nc */\n", "/** a\n*/\n\n/** \nc */\n"},
+      {"/// \\cond X\nint hidden;\n#define H 1\n/// \\endcond\nint shown;\n", "/// \n\n\n\nint shown;\n"},
+      {"/** \\cond\nx\n\\endcond */\n", "/** */\n\n/**  */\n"},
+      {"/** a @cond B||C\nb\n@endcond c */\n", "/** a */\n\n/**  c */\n"},
+  });
+  setList("ENABLED_SECTIONS", {"INTERNAL", "C"});
+  expectCases({
+      {"/** a\n\\cond INTERNAL\nb\n\\endcond\nc */\n", "/** a\n\nb\n\nc */\n"},
+      {"/** a @cond B||C\nb\n@endcond c */\n", "/** a \nb\n c */\n"},
+      {"/** \\cond\nx\n\\endcond */\n", "/** */\n\n/**  */\n"},
+  });
+}
+
+// A #define inside a disabled section is never seen.
+TEST_F(PreCondTest, DefineInDisabledSectionIsNotRecorded)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  expectCases({{"/** \\cond X */\n#define H 1\n/** \\endcond */\nH\n", "/** */\n\n/**  */\nH\n"}});
+}
+
+} // namespace

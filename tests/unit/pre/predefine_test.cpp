@@ -1,0 +1,192 @@
+// #define and #undef lines, and comments in preprocessed text.
+#include "pre/prefixture.h"
+
+#include <vector>
+
+#include "model/arguments.h"
+
+namespace
+{
+
+class PreDefineTest : public PreTest
+{
+protected:
+  // Preprocesses `input` and returns the record of `name` it made.
+  const Define *define(const std::string &input, const char *name, std::string *out = 0)
+  {
+    std::string o = run(input);
+    EXPECT_TRUE(sameLineCount(input, o));
+    if (out) *out = o;
+    return recorded(m_dir.file("t.c"), name);
+  }
+};
+
+TEST_F(PreDefineTest, DefinitionTexts)
+{
+  struct Case
+  {
+    const char *input;
+    const char *header; // the output line
+    const char *definition;
+    int nargs;
+    bool varArgs;
+  } cases[] = {
+      {"#define MAX(a, b) ((a)>(b)?(a):(b))\n", "#define MAX(a, b) \n", "((@0)>(@1)?(@0):(@1))", 2, false},
+      {"#define STR(x) #x\n", "#define STR(x) \n", "\"@0\"", 1, false},
+      {"#define STR(x) # x\n", "#define STR(x) \n", "\"@0\"", 1, false},
+      {"#define CAT(a,b) a ## b\n", "#define CAT(a,b) \n", "@0##@1", 2, false},
+      {"#define F (x)\n", "#define F\n", "(x)", -1, false},
+      {"#define V(...) f(__VA_ARGS__)\n", "#define V(...) \n", "f(@0)", 1, true},
+      {"#define W(fmt, args...) g(fmt, args)\n", "#define W(fmt, args...) \n", "g(@0, @1)", 2, true},
+      {"#define E x@y\n", "#define E\n", "x@@y", -1, false},
+      {"#define G(a) a /* a@b */ a\n", "#define G(a) \n", "@0 /* @0@@b */ @0", 1, false},
+      {"#define S(a) \"a@b\" 'a'\n", "#define S(a) \n", "\"a@@b\" 'a'", 1, false},
+      {"#define X 3 /**< the X */\n", "#define X/**< the X */\n", "3 /**< the X */", -1, false},
+      {"#define Y 3 /* plain */\n", "#define Y\n", "3 /* plain */", -1, false},
+      {"#define Z 3 // note\n", "#define Z// note\n", "3", -1, false},
+      {"#define ONE 1\n", "#define ONE\n", "1", -1, false},
+      {"#define EMPTY\n", "#define EMPTY\n", "", -1, false},
+      {"#define C(x) a /* one /* two */ b\n", "#define C(x) \n", "a /* one /* two */ b", 1, false},
+      {"#define L 1 + \\\n  2\n", "#define L\n\n", "1 +   2", -1, false},
+      {"#define P0() 7\n", "#define P0() \n", "7", 0, false},
+  };
+  for (const auto &c : cases)
+  {
+    std::string name = c.input + 8;
+    name = name.substr(0, name.find_first_of(" (\n"));
+    std::string out;
+    const Define *def = define(c.input, name.c_str(), &out);
+    ASSERT_NE(def, nullptr) << c.input;
+    EXPECT_EQ(out, c.header) << c.input;
+    EXPECT_EQ(str(def->definition), c.definition) << c.input;
+    EXPECT_EQ(def->nargs, c.nargs) << c.input;
+    EXPECT_EQ(def->varArgs, c.varArgs) << c.input;
+  }
+}
+
+TEST_F(PreDefineTest, PositionUndefAndRedefinition)
+{
+  const Define *def = define("int a;\n  #  define CONT 1 \\\n  + 2\n", "CONT");
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(def->lineNr, 2);
+  EXPECT_EQ(def->columnNr, 13);
+
+  // without #undef the first definition stays; after it the record is reused
+  def = define("#define R 1\n#define R 2\n", "R");
+  EXPECT_EQ(str(def->definition), "1");
+  def = define("#define U 1\n#undef U\n\n#define U 2\n", "U");
+  EXPECT_EQ(str(def->definition), "2");
+  EXPECT_EQ(def->lineNr, 4);
+  EXPECT_FALSE(def->undef);
+
+  // an undefined macro is still visible to code and to defined()
+  setBool("MACRO_EXPANSION", TRUE);
+  EXPECT_EQ(run("#define N 5\n#undef N\nN\n#ifdef N\nd\n#endif\n"), "#define N\n\n 5 \n\nd\n\n");
+}
+
+TEST_F(PreDefineTest, CSharpEmptyDefineIsOne)
+{
+  run("#define C\n", "t.cs");
+  const Define *def = recorded(m_dir.file("t.cs"), "C");
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(str(def->definition), "1");
+}
+
+TEST_F(PreDefineTest, ExpandAsDefinedMarksPredefined)
+{
+  Lumenta::expandAsDefinedDict.insert("EAD", (void *)0x8);
+  const Define *def = define("#define EAD 4\n#define OTHER 5\n", "EAD");
+  EXPECT_TRUE(def->isPredefined);
+  EXPECT_FALSE(recorded(m_dir.file("t.c"), "OTHER")->isPredefined);
+  setBool("MACRO_EXPANSION", TRUE);
+  setBool("EXPAND_ONLY_PREDEF", TRUE);
+  EXPECT_EQ(run("#define EAD 4\n#define OTHER 5\nEAD OTHER\n"), "#define EAD\n#define OTHER\n4 OTHER\n");
+}
+
+TEST_F(PreDefineTest, ExpansionKeepsLiteralsAndAtSigns)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  struct
+  {
+    const char *input;
+    const char *output;
+  } cases[] = {
+      // at signs in strings, character literals and code survive the markers
+      {"#define MAIL(x) \"user@host\" x\nMAIL(1)\n", "#define MAIL(x) \n\"user@host\"  1 \n"},
+      {"#define AT(x) x\nAT(a@b)\n", "#define AT(x) \n a@b \n"},
+      {"#define Q(x) #x\nQ(a@b \"c@d\")\n", "#define Q(x) \n\"a@b \\\"c@d\\\"\"\n"},
+      // no macro is expanded inside a literal
+      {"#define x 5\n#define ID(a) a\nID('x') ID(\"x\")\n", "#define x\n#define ID(a) \n 'x'   \"x\" \n"},
+      // a macro call may take its arguments from the next lines
+      {"#define F(a) [a]\nF\n(1);\nnext\n", "#define F(a) \n\n[ 1 ];\nnext\n"},
+      {"#define F(a) [a]\n#define G F\nG\n(1);\nnext\n", "#define F(a) \n#define G\n [ 1 ]\n;\nnext\n"},
+      {"#define F(a) [a]\n#define G F\nG;\nnext\n", "#define F(a) \n#define G\n F   ;\nnext\n"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string out = run(c.input);
+    EXPECT_EQ(out, c.output) << c.input;
+    EXPECT_TRUE(sameLineCount(c.input, out));
+  }
+}
+
+TEST_F(PreDefineTest, CommentsPassThrough)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  struct
+  {
+    const char *input;
+    const char *output;
+  } cases[] = {
+      {"/* a */ #define X 1\nX\n", "/* a */#define X\n 1 \n"},
+      {"#define N 2\nint a; /* the /* inner N */ N;\n", "#define N\nint a; /* the /* inner N */  2 ;\n"},
+      {"#define N 2\n/* a /**/ N\n", "#define N\n/* a /**/  2 \n"},
+      {"#define N 2\n// a /** b\nN\n", "#define N\n// a /** b\n 2 \n"},
+      {"/** \\code int *p; /* example */ \\endcode */ int q;\n", "/** \\code int *p; /* example */ \\endcode */ int q;\n"},
+      {"#define N 2\n/** \\code{.cpp}\nN */\n#define M 3\nM\n", "#define N\n/** \\code{.cpp}\nN */\n#define M 3\nM\n"},
+      {"#define N 2\n/** \\\\code */ N\n", "#define N\n/** \\\\code */  2 \n"},
+      {"// note \\\n#define X 1\nX\n", "// note \\\n#define X\n 1 \n"},
+      {"#define N 2\n/** N */ // N\n", "#define N\n/** N */ // N\n"},
+      {"#define N 2\n/** ~~~~\n*/ N ~~~\n~~~~ */ N\n", "#define N\n/** ~~~~\n*/ N ~~~\n~~~~ */  2 \n"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string out = run(c.input);
+    EXPECT_EQ(out, c.output) << c.input;
+    EXPECT_TRUE(sameLineCount(c.input, out));
+  }
+  // without Markdown the tildes are plain text and the comment ends at "*/"
+  resetPreprocessorState();
+  setBool("MARKDOWN_SUPPORT", FALSE);
+  EXPECT_EQ(run("#define N 2\n/** ~~~~\n*/ N\n"), "#define N\n/** ~~~~\n*/  2 \n");
+}
+
+TEST_F(PreDefineTest, MembersGoThroughTheHook)
+{
+  struct Recorder : PreprocessorHook
+  {
+    bool isReference(FileDef *) override { return FALSE; }
+    QCString docName(FileDef *) override { return "doc"; }
+    void addIncludeDependency(FileDef *, FileDef *, const char *, bool, bool, bool) override {}
+    void addIncludedByDependency(FileDef *, FileDef *, const char *, bool, bool) override {}
+    void addDefineMember(const DefineMemberInfo &info, ArgumentList *argList) override
+    {
+      std::string args;
+      if (argList)
+      {
+        for (Argument *a = argList->first(); a; a = argList->next()) args += "[" + str(a->type) + "]";
+        delete argList;
+      }
+      members.push_back(str(info.name) + "|" + str(info.args) + "|" + args + "|" + str(info.initializer) + "|" +
+                        std::to_string(info.lineNr) + ":" + std::to_string(info.columnNr));
+    }
+    std::vector<std::string> members;
+  } recorder;
+  setPreprocessorHook(&recorder);
+  run("#define A(x, y) x+y\n#define B \\\n  long \\\n  text\n/** \\cond X */\n#define C 1\n/** \\endcond */\n");
+  ASSERT_EQ(recorder.members.size(), 2u);
+  EXPECT_EQ(recorder.members[0], "A|(x, y) |[x][y]|x+y|1:9");
+  EXPECT_EQ(recorder.members[1], "B|||long \\\n  text|2:9");
+}
+
+} // namespace

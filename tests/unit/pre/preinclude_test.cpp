@@ -1,0 +1,255 @@
+// Include search and inclusion: the search order, headers read once and
+// replayed, the markers inside braces, and included files that end badly.
+#include "pre/prefixture.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+
+class PreIncludeTest : public PreTest
+{
+protected:
+  void SetUp() override
+  {
+    PreTest::SetUp();
+    for (const char *d : {"src", "cwd", "inc", "inc2"}) std::filesystem::create_directories(m_dir.file(d));
+  }
+  std::string path(const std::string &rel) const { return m_dir.file(rel); }
+  void write(const std::string &rel, const std::string &text) const { m_dir.write(rel, text); }
+  // The search list of a run started in cwd/ with the given INCLUDE_PATH.
+  void searchFrom(std::initializer_list<const char *> includePath)
+  {
+    cleanUpPreprocessor();
+    WorkingDir wd(path("cwd"));
+    initPreprocessor();
+    for (const char *d : includePath) addSearchDir(path(d).c_str());
+  }
+  static std::string begin(const std::string &file) { return "# 1 \"" + file + "\" 1\n"; }
+  static std::string back(int line, const std::string &file) { return "# " + std::to_string(line) + " \"" + file + "\" 2"; }
+};
+
+TEST_F(PreIncludeTest, SearchOrder)
+{
+  write("src/a.h", "LOCAL");
+  write("cwd/a.h", "CWD");
+  write("inc/a.h", "INC");
+  write("inc/c.h", "INC_C");
+  write("inc2/c.h", "INC2_C");
+  write("src/t.c", "{\n#include \"a.h\"\n#include <a.h>\n#include \"c.h\"\n#include \"nowhere/../a.h\"\n}\n");
+  searchFrom({"inc", "missing-dir", "inc2"});
+  std::string t = path("src/t.c");
+  std::string warnings;
+  testing::internal::CaptureStderr();
+  std::string out = runPath(t);
+  warnings = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out, "{\n" + begin(path("src/a.h")) + "LOCAL\n" + back(2, t) + "\n" + begin(path("cwd/a.h")) + "CWD\n" +
+                     back(3, t) + "\n" + begin(path("inc/c.h")) + "INC_C\n" + back(4, t) + "\n\n}\n\n");
+  EXPECT_EQ(warnings, t + ":5: Warning: include file nowhere/../a.h not found, perhaps you forgot to add its "
+                          "directory to INCLUDE_PATH?\n");
+}
+
+TEST_F(PreIncludeTest, MissingHeaderWarnsOnlyInsideBraces)
+{
+  std::string warnings;
+  std::string out = run("#include \"missing.h\"\nvoid f() {\n#include \"missing.h\"\n}\n", warnings);
+  EXPECT_EQ(out, "\nvoid f() {\n\n}\n");
+  EXPECT_EQ(warnings, m_dir.file("t.c") + ":3: Warning: include file missing.h not found, perhaps you forgot to "
+                                          "add its directory to INCLUDE_PATH?\n");
+}
+
+TEST_F(PreIncludeTest, FileScopeHeaderIsReadOnceAndReplayed)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  write("src/h.h", "#define HM 7\n#ifndef G_H\n#define G_H\n#endif");
+  write("src/a.c", "#include \"h.h\"\nHM\n");
+  write("src/b.c", "HM\n#include \"h.h\"\nHM\n");
+  Debug::setFlag("preprocessor");
+  testing::internal::CaptureStdout();
+  std::string a = runPath(path("src/a.c"));
+  std::string b = runPath(path("src/b.c"));
+  std::string dump = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(a, back(1, path("src/a.c")) + "\n 7 \n\n");
+  EXPECT_EQ(b, "HM\n\n 7 \n\n");
+  EXPECT_NE(dump.find("#include h.h: already included! skipping...\n"), std::string::npos);
+  // inside braces it is read again, for its text, and has no guard
+  write("src/c.c", "{\n#include \"h.h\"\n}\n");
+  EXPECT_EQ(runPath(path("src/c.c")),
+            "{\n" + begin(path("src/h.h")) + "#define HM\n\n#define G_H\n\n" + back(2, path("src/c.c")) + "\n}\n\n");
+}
+
+// The replay goes by the name the include records: the absolute path beside
+// the includer, or one found in INCLUDE_PATH when SEARCH_INCLUDES is set.
+TEST_F(PreIncludeTest, ReplayFollowsTheRecordedName)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  write("inc/r.h", "#define RM 1\n");
+  searchFrom({"inc"});
+  setList("INCLUDE_PATH", {path("inc").c_str()});
+  write("src/a.c", "#include \"r.h\"\nRM\n");
+  write("src/b.c", "#include \"r.h\"\nRM\n");
+  EXPECT_EQ(runPath(path("src/a.c")), back(1, path("src/a.c")) + "\n 1 \n\n");
+  EXPECT_EQ(runPath(path("src/b.c")), "\n 1 \n\n");
+  resetPreprocessorState();
+  setBool("SEARCH_INCLUDES", FALSE);
+  write("src/c.c", "#include \"r.h\"\nRM\n");
+  write("src/d.c", "#include \"r.h\"\nRM\n");
+  EXPECT_EQ(runPath(path("src/c.c")), back(1, path("src/c.c")) + "\n 1 \n\n");
+  EXPECT_EQ(runPath(path("src/d.c")), "\nRM\n\n");
+}
+
+TEST_F(PreIncludeTest, IncludeCyclesEnd)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  write("src/h.h", "#include \"g.h\"\n#define HM 1\n");
+  write("src/g.h", "#include \"h.h\"\n#define GM 2\n");
+  write("src/self.h", "#include \"self.h\"\n#define SM 3\n");
+  write("src/a.c", "#include \"h.h\"\n#include \"self.h\"\nHM GM SM\n");
+  write("src/b.c", "#include \"h.h\"\nHM GM\n{\n#include \"self.h\"\n}\n");
+  EXPECT_EQ(runPath(path("src/a.c")), back(1, path("src/a.c")) + "\n" + back(2, path("src/a.c")) + "\n 1   2   3 \n\n");
+  std::string b = runPath(path("src/b.c"));
+  // inside braces only the open chain stops it: read once more at most
+  EXPECT_EQ(b.substr(0, 11), "\n 1   2 \n{\n") << b;
+  std::string marker = begin(path("src/self.h"));
+  size_t first = b.find(marker);
+  ASSERT_NE(first, std::string::npos) << b;
+  size_t second = b.find(marker, first + 1);
+  ASSERT_NE(second, std::string::npos) << b;
+  EXPECT_EQ(b.find(marker, second + 1), std::string::npos) << b;
+}
+
+TEST_F(PreIncludeTest, ExternCAndImport)
+{
+  write("src/h.h", "int h;");
+  write("src/t.c", "extern \"C\" {\n#include \"h.h\"\n}\n#import \"lib.tlb\" no_namespace\n#import \"h.h\" named\n");
+  std::string t = path("src/t.c");
+  EXPECT_EQ(runPath(t), "extern \"C\" {\n" + back(2, t) + "\n}\n\n\n\n");
+  write("src/u.c", "{\n#import \"h.h\" named_guids\n}\n");
+  std::string u = path("src/u.c");
+  EXPECT_EQ(runPath(u), "{\n" + begin(path("src/h.h")) + "int h;\n" + back(2, u) + "\n}\n\n");
+}
+
+TEST_F(PreIncludeTest, ExcludedCandidateDoesNotStopTheSearch)
+{
+  write("inc/x.h", "EXCLUDED");
+  write("inc2/x.h", "KEPT");
+  searchFrom({"inc", "inc2"});
+  setList("EXCLUDE_PATTERNS", {(path("inc") + "/*").c_str()});
+  std::string out = run("{\n#include <x.h>\n}\n");
+  EXPECT_NE(out.find("KEPT"), std::string::npos) << out;
+  EXPECT_EQ(out.find("EXCLUDED"), std::string::npos) << out;
+}
+
+TEST_F(PreIncludeTest, IncludeByMacro)
+{
+  write("src/m.h", "MH");
+  write("src/t.c", "#define HDR \"m.h\"\n#define N 1\n{\n#include HDR\nN\n}\n");
+  std::string t = path("src/t.c");
+  EXPECT_EQ(runPath(t), "#define HDR\n#define N\n{\n\nN\n}\n\n");
+  setBool("MACRO_EXPANSION", TRUE);
+  // later expansions keep their blanks
+  EXPECT_EQ(runPath(t), "#define HDR\n#define N\n{\n" + begin(path("src/m.h")) + "MH\n" + back(4, t) + "\n 1 \n}\n\n");
+}
+
+// An included file that ends inside a comment, an #if or a \cond section
+// does not take the rest of its includer with it.
+TEST_F(PreIncludeTest, BrokenHeaderDoesNotLeakIntoIncluder)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  struct
+  {
+    const char *header;
+    const char *what;
+  } cases[] = {
+      {"/* never closed\n#define IN 1", "an unterminated comment"},
+      {"#if 0\n#define IN 1", "an #if section"},
+      {"#if 1\n#define IN 1", "an #if section"},
+      {"/** \\cond X\n#define IN 1", "a \\cond section"},
+      {"#define STR \"unclosed\n", "an unfinished directive, string or macro call"},
+      // its #endif cannot close the #if of the includer
+      {"#endif\n#define IN 1", 0},
+  };
+  int n = 0;
+  for (const auto &c : cases)
+  {
+    std::string h = "src/h" + std::to_string(n) + ".h";
+    write(h, c.header);
+    std::string t = path("src/t" + std::to_string(n++) + ".c");
+    std::string text = "#if 1\n#include \"" + h.substr(4) + "\"\n#define OUT 2\nOUT\n#else\nno\n#endif\n";
+    TempDir::writeFile(t, text);
+    std::string warnings;
+    testing::internal::CaptureStderr();
+    std::string out = runPath(t);
+    warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "\n" + back(2, t) + "\n#define OUT\n 2 \n\n\n\n\n") << c.header;
+    std::string expected = path(h) + ":1: Warning: More #endif's than #if's found.\n";
+    if (c.what)
+      expected = t + ":2: Warning: included file " + path(h) + " ends inside " + c.what +
+                 "; the including file goes on after the #include\n";
+    EXPECT_EQ(warnings, expected) << c.header;
+  }
+}
+
+// The file objects of the symbol model, as the look-up hook of the
+// utilities and the preprocessor hook see them.
+FileDef *const g_fdMain = reinterpret_cast<FileDef *>(0x1000);
+FileDef *const g_fdHeader = reinterpret_cast<FileDef *>(0x2000);
+std::string g_srcDir; // ends in "/"
+
+std::vector<FileNameEntry> knownFiles(const FileNameDict *, const char *name)
+{
+  std::vector<FileNameEntry> files;
+  if (qstrcmp(name, "t.c") == 0) files.push_back({g_fdMain, g_srcDir.c_str(), (g_srcDir + "t.c").c_str()});
+  if (qstrcmp(name, "h.h") == 0) files.push_back({g_fdHeader, g_srcDir.c_str(), (g_srcDir + "h.h").c_str()});
+  return files;
+}
+
+const char *nameOf(FileDef *fd)
+{
+  return fd == g_fdMain ? "main" : fd == g_fdHeader ? "header" : fd ? "?" : "null";
+}
+
+TEST_F(PreIncludeTest, DependenciesGoThroughTheHook)
+{
+  struct Recorder : PreprocessorHook
+  {
+    bool isReference(FileDef *) override { return FALSE; }
+    QCString docName(FileDef *fd) override { return nameOf(fd); }
+    void addIncludeDependency(FileDef *fd, FileDef *incFd, const char *incName, bool local, bool imported,
+                              bool indirect) override
+    {
+      calls.push_back(std::string(nameOf(fd)) + " includes " + nameOf(incFd) + " as " + incName + " " +
+                      std::to_string(local) + std::to_string(imported) + std::to_string(indirect));
+    }
+    void addIncludedByDependency(FileDef *fd, FileDef *incFd, const char *incName, bool local, bool imported) override
+    {
+      calls.push_back(std::string(nameOf(fd)) + " included by " + nameOf(incFd) + " as " + incName + " " +
+                      std::to_string(local) + std::to_string(imported));
+    }
+    void addDefineMember(const DefineMemberInfo &, ArgumentList *) override {}
+    std::vector<std::string> calls;
+  } recorder;
+  g_srcDir = path("src") + "/";
+  int dictMarker = 0;
+  Lumenta::inputNameDict = reinterpret_cast<FileNameDict *>(&dictMarker);
+  setFileNameDictLookup(knownFiles);
+  setPreprocessorHook(&recorder);
+  write("src/h.h", "#include <missing.h>\n");
+  write("src/k.h", "#include \"gone.h\"\n");
+  write("src/t.c", "#include \"h.h\"\n#include \"k.h\"\n#import \"lib.tlb\"\n");
+  runPath(path("src/t.c"));
+  Lumenta::inputNameDict = 0;
+  setFileNameDictLookup(0);
+  std::vector<std::string> expected = {
+      "main includes header as h.h 100",
+      "header included by main as main 10",
+      "header includes null as missing.h 000",
+      "main includes null as k.h 100",
+      // k.h has no file object: its include is recorded, indirect, on the input file
+      "main includes null as gone.h 101",
+  };
+  EXPECT_EQ(recorder.calls, expected);
+}
+
+} // namespace
