@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/arguments.h"
+#include "model/memberlist.h"
 
 namespace
 {
@@ -161,32 +162,50 @@ TEST_F(PreDefineTest, CommentsPassThrough)
   EXPECT_EQ(run("#define N 2\n/** ~~~~\n*/ N\n"), "#define N\n/** ~~~~\n*/  2 \n");
 }
 
-TEST_F(PreDefineTest, MembersGoThroughTheHook)
+TEST_F(PreDefineTest, DefineLinesBecomeMembersOfTheirFile)
 {
-  struct Recorder : PreprocessorHook
+  PreModel model;
+  FileDef *fd = model.file(m_dir.file(""), "t.c");
+  run("#define A(x, y) x+y\n#define B \\\n  long \\\n  text\n/** \\cond X */\n#define C 1\n/** \\endcond */\n"
+      "#define A(z) again\n");
+  // the function names own the members, one per #define line
+  std::vector<std::string> members;
+  MemberNameSDict::Iterator it(*Lumenta::functionNameSDict);
+  for (MemberName *mn; (mn = it.current()); ++it)
   {
-    bool isReference(FileDef *) override { return FALSE; }
-    QCString docName(FileDef *) override { return "doc"; }
-    void addIncludeDependency(FileDef *, FileDef *, const char *, bool, bool, bool) override {}
-    void addIncludedByDependency(FileDef *, FileDef *, const char *, bool, bool) override {}
-    void addDefineMember(const DefineMemberInfo &info, ArgumentList *argList) override
+    MemberNameIterator mit(*mn);
+    for (MemberDef *md; (md = mit.current()); ++mit)
     {
       std::string args;
-      if (argList)
-      {
-        for (Argument *a = argList->first(); a; a = argList->next()) args += "[" + str(a->type) + "]";
-        delete argList;
-      }
-      members.push_back(str(info.name) + "|" + str(info.args) + "|" + args + "|" + str(info.initializer) + "|" +
-                        std::to_string(info.lineNr) + ":" + std::to_string(info.columnNr));
+      if (ArgumentList *al = md->argumentList())
+        for (Argument *a = al->first(); a; a = al->next()) args += "[" + str(a->type) + "]";
+      members.push_back(str(mn->memberName()) + "|" + str(md->argsString()) + "|" + args + "|" + str(md->initializer()) +
+                        "|" + std::to_string(md->getDefLine()) + ":" + std::to_string(md->getDefColumn()) + "|" +
+                        str(md->definition()) + "|" + std::to_string(md->memberType() == MemberType_Define) +
+                        std::to_string(md->getFileDef() == fd));
     }
-    std::vector<std::string> members;
-  } recorder;
-  setPreprocessorHook(&recorder);
-  run("#define A(x, y) x+y\n#define B \\\n  long \\\n  text\n/** \\cond X */\n#define C 1\n/** \\endcond */\n");
-  ASSERT_EQ(recorder.members.size(), 2u);
-  EXPECT_EQ(recorder.members[0], "A|(x, y) |[x][y]|x+y|1:9");
-  EXPECT_EQ(recorder.members[1], "B|||long \\\n  text|2:9");
+  }
+  std::vector<std::string> expected = {
+      "A|(x, y)|[x][y]|x+y|1:9|#define A|11",
+      "A|(z)|[z]|again|8:9|#define A|11",
+      "B|||long \\\n  text|2:9|#define B|11",
+  };
+  EXPECT_EQ(members, expected);
+  // the file where the lines were read lists them
+  MemberList *all = fd->getMemberList(MemberListType_allMembersList);
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(all->count(), 3u);
+}
+
+TEST_F(PreDefineTest, DefinesOfATagFileFileAreNotInsertedThere)
+{
+  PreModel model;
+  FileDef *fd = model.file(m_dir.file(""), "t.c", "ext.tag");
+  run("#define A 1\n");
+  MemberName *mn = Lumenta::functionNameSDict->find("A");
+  ASSERT_NE(mn, nullptr);
+  EXPECT_EQ(mn->count(), 1u);
+  EXPECT_EQ(fd->getMemberList(MemberListType_allMembersList), nullptr);
 }
 
 } // namespace

@@ -14,7 +14,10 @@
 #include "config/config.h"
 #include "config/config_test_util.h"
 #include "config/message.h"
+#include "model/filedef.h"
 #include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membername.h"
 #include "model/parserintf.h"
 #include "pre/definemanager.h"
 #include "pre/pre.h"
@@ -40,7 +43,6 @@ protected:
   }
   void TearDown() override
   {
-    setPreprocessorHook(0);
     cleanUpPreprocessor();
     preFreeScanner();
     resetPreprocessorState();
@@ -102,6 +104,49 @@ protected:
   }
 
   TempDir m_dir;
+};
+
+// A small symbol model for one test: input files registered by name, and
+// the function names that own the members of the #define lines.
+class PreModel
+{
+public:
+  PreModel()
+  {
+    Lumenta::inputNameList = new FileNameList;
+    Lumenta::inputNameList->setAutoDelete(TRUE);
+    Lumenta::inputNameDict = new FileNameDict(257);
+    Lumenta::functionNameSDict = new MemberNameSDict(257);
+    Lumenta::functionNameSDict->setAutoDelete(TRUE);
+  }
+  ~PreModel()
+  {
+    // the members go first: the files only list them
+    delete Lumenta::functionNameSDict;
+    Lumenta::functionNameSDict = 0;
+    delete Lumenta::inputNameDict;
+    Lumenta::inputNameDict = 0;
+    delete Lumenta::inputNameList; // deletes the files
+    Lumenta::inputNameList = 0;
+  }
+  PreModel(const PreModel &) = delete;
+  PreModel &operator=(const PreModel &) = delete;
+
+  // An input file `name` in directory `dir` (ending in "/"); `ref` makes it
+  // a tag-file file.
+  FileDef *file(const std::string &dir, const char *name, const char *ref = 0)
+  {
+    FileDef *fd = new FileDef(dir.c_str(), name, ref);
+    FileName *fn = Lumenta::inputNameDict->find(name);
+    if (fn == 0)
+    {
+      fn = new FileName((dir + name).c_str(), name);
+      Lumenta::inputNameList->inSort(fn);
+      Lumenta::inputNameDict->insert(name, fn);
+    }
+    fn->append(fd);
+    return fd;
+  }
 };
 
 inline std::string str(const QCString &s)

@@ -191,65 +191,57 @@ TEST_F(PreIncludeTest, BrokenHeaderDoesNotLeakIntoIncluder)
   }
 }
 
-// The file objects of the symbol model, as the look-up hook of the
-// utilities and the preprocessor hook see them.
-FileDef *const g_fdMain = reinterpret_cast<FileDef *>(0x1000);
-FileDef *const g_fdHeader = reinterpret_cast<FileDef *>(0x2000);
-std::string g_srcDir; // ends in "/"
-
-std::vector<FileNameEntry> knownFiles(const FileNameDict *, const char *name)
+// The include relations as "file includes other as name" and "file
+// included by other as name" lines, with the local, imported and indirect
+// flags.
+std::vector<std::string> relations(FileDef *fd)
 {
-  std::vector<FileNameEntry> files;
-  if (qstrcmp(name, "t.c") == 0) files.push_back({g_fdMain, g_srcDir.c_str(), (g_srcDir + "t.c").c_str()});
-  if (qstrcmp(name, "h.h") == 0) files.push_back({g_fdHeader, g_srcDir.c_str(), (g_srcDir + "h.h").c_str()});
-  return files;
+  std::vector<std::string> lines;
+  auto nameOf = [](FileDef *f) { return f ? str(f->name()) : std::string("null"); };
+  if (QList<IncludeInfo> *l = fd->includeFileList())
+    for (IncludeInfo *ii = l->first(); ii; ii = l->next())
+      lines.push_back(nameOf(fd) + " includes " + nameOf(ii->fileDef) + " as " + str(ii->includeName) + " " +
+                      std::to_string(ii->local) + std::to_string(ii->imported) + std::to_string(ii->indirect));
+  if (QList<IncludeInfo> *l = fd->includedByFileList())
+    for (IncludeInfo *ii = l->first(); ii; ii = l->next())
+      lines.push_back(nameOf(fd) + " included by " + nameOf(ii->fileDef) + " as " + str(ii->includeName) + " " +
+                      std::to_string(ii->local) + std::to_string(ii->imported));
+  return lines;
 }
 
-const char *nameOf(FileDef *fd)
+TEST_F(PreIncludeTest, IncludesBecomeFileDependencies)
 {
-  return fd == g_fdMain ? "main" : fd == g_fdHeader ? "header" : fd ? "?" : "null";
-}
-
-TEST_F(PreIncludeTest, DependenciesGoThroughTheHook)
-{
-  struct Recorder : PreprocessorHook
-  {
-    bool isReference(FileDef *) override { return FALSE; }
-    QCString docName(FileDef *fd) override { return nameOf(fd); }
-    void addIncludeDependency(FileDef *fd, FileDef *incFd, const char *incName, bool local, bool imported,
-                              bool indirect) override
-    {
-      calls.push_back(std::string(nameOf(fd)) + " includes " + nameOf(incFd) + " as " + incName + " " +
-                      std::to_string(local) + std::to_string(imported) + std::to_string(indirect));
-    }
-    void addIncludedByDependency(FileDef *fd, FileDef *incFd, const char *incName, bool local, bool imported) override
-    {
-      calls.push_back(std::string(nameOf(fd)) + " included by " + nameOf(incFd) + " as " + incName + " " +
-                      std::to_string(local) + std::to_string(imported));
-    }
-    void addDefineMember(const DefineMemberInfo &, ArgumentList *) override {}
-    std::vector<std::string> calls;
-  } recorder;
-  g_srcDir = path("src") + "/";
-  int dictMarker = 0;
-  Lumenta::inputNameDict = reinterpret_cast<FileNameDict *>(&dictMarker);
-  setFileNameDictLookup(knownFiles);
-  setPreprocessorHook(&recorder);
+  PreModel model;
+  std::string srcDir = path("src") + "/";
+  FileDef *fdMain = model.file(srcDir, "t.c");
+  FileDef *fdHeader = model.file(srcDir, "h.h");
   write("src/h.h", "#include <missing.h>\n");
   write("src/k.h", "#include \"gone.h\"\n");
   write("src/t.c", "#include \"h.h\"\n#include \"k.h\"\n#import \"lib.tlb\"\n");
   runPath(path("src/t.c"));
-  Lumenta::inputNameDict = 0;
-  setFileNameDictLookup(0);
   std::vector<std::string> expected = {
-      "main includes header as h.h 100",
-      "header included by main as main 10",
-      "header includes null as missing.h 000",
-      "main includes null as k.h 100",
+      "t.c includes h.h as h.h 100",
+      "t.c includes null as k.h 100",
       // k.h has no file object: its include is recorded, indirect, on the input file
-      "main includes null as gone.h 101",
+      "t.c includes null as gone.h 101",
   };
-  EXPECT_EQ(recorder.calls, expected);
+  EXPECT_EQ(relations(fdMain), expected);
+  expected = {
+      "h.h includes null as missing.h 000",
+      // the including file is named as its page names it
+      "h.h included by t.c as " + str(fdMain->docName()) + " 10",
+  };
+  EXPECT_EQ(relations(fdHeader), expected);
+}
+
+TEST_F(PreIncludeTest, IncludesOfATagFileFileAreNotRecorded)
+{
+  PreModel model;
+  FileDef *fd = model.file(path("src") + "/", "t.c", "ext.tag");
+  write("src/h.h", "H\n");
+  write("src/t.c", "#include \"h.h\"\n");
+  runPath(path("src/t.c"));
+  EXPECT_EQ(fd->includeFileList(), nullptr);
 }
 
 } // namespace
