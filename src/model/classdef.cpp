@@ -74,13 +74,6 @@ const ClassOptions &options()
     return g_options;
 }
 
-// A text for a "%s" of a message or a dictionary key: an empty text may
-// hold no buffer at all.
-const char *cstr(const QCString &s)
-{
-    return s.isEmpty() ? "" : s.data();
-}
-
 VhdlClassNameHook g_vhdlClassName = 0;
 VhdlTypeTitleHook g_vhdlTypeTitle = 0;
 
@@ -1113,7 +1106,7 @@ struct ClassDef::RelationWalk
         if (reported)
             return;
         reported = true;
-        err(fmt, cstr(inside->name()), sought ? cstr(sought->name()) : "");
+        err(fmt, qTextOrEmpty(inside->name()), sought ? qTextOrEmpty(sought->name()) : "");
     }
 };
 
@@ -1253,16 +1246,16 @@ ClassDef *ClassDef::insertTemplateInstance(const QCString &fileName, int startLi
     freshInstance = FALSE;
     if (!m_impl->templateInstances)
         m_impl->templateInstances = new QDict<ClassDef>(17);
-    ClassDef *templateClass = m_impl->templateInstances->find(cstr(templSpec));
+    ClassDef *templateClass = m_impl->templateInstances->find(qTextOrEmpty(templSpec));
     if (templateClass)
         return templateClass;
-    Debug::print(Debug::Classes, 0, "      New template instance class `%s'`%s'\n", cstr(name()), cstr(templSpec));
+    Debug::print(Debug::Classes, 0, "      New template instance class `%s'`%s'\n", qTextOrEmpty(name()), qTextOrEmpty(templSpec));
     QCString tcname = removeRedundantWhiteSpace(localName() + templSpec);
     templateClass = new ClassDef(fileName, startLine, startColumn, tcname, ClassDef::Class);
     templateClass->setTemplateMaster(this);
     templateClass->setOuterScope(getOuterScope());
     templateClass->setHidden(isHidden());
-    m_impl->templateInstances->insert(cstr(templSpec), templateClass);
+    m_impl->templateInstances->insert(qTextOrEmpty(templSpec), templateClass);
     freshInstance = TRUE;
     return templateClass;
 }
@@ -1275,16 +1268,16 @@ ClassDef *ClassDef::getVariableInstance(const char *templSpec)
         m_impl->variableInstances = new QDict<ClassDef>(17);
         m_impl->variableInstances->setAutoDelete(TRUE);
     }
-    ClassDef *templateClass = m_impl->variableInstances->find(cstr(spec));
+    ClassDef *templateClass = m_impl->variableInstances->find(qTextOrEmpty(spec));
     if (templateClass)
         return templateClass;
-    Debug::print(Debug::Classes, 0, "      New template variable instance class `%s'`%s'\n", cstr(name()),
-                 cstr(spec));
+    Debug::print(Debug::Classes, 0, "      New template variable instance class `%s'`%s'\n", qTextOrEmpty(name()),
+                 qTextOrEmpty(spec));
     QCString tcname = removeRedundantWhiteSpace(name() + spec);
     templateClass = new ClassDef("<code>", 1, 1, tcname, ClassDef::Class, 0, 0, FALSE);
     templateClass->addMembersToTemplateInstance(this, spec);
     templateClass->setTemplateMaster(this);
-    m_impl->variableInstances->insert(cstr(spec), templateClass);
+    m_impl->variableInstances->insert(qTextOrEmpty(spec), templateClass);
     return templateClass;
 }
 
@@ -1568,11 +1561,11 @@ void GenericsSDict::insert(const QCString &key, ClassDef *cd)
     if (c == 0)
         return;
     QCString baseName = key.left(i);
-    GenericsCollection *collection = m_dict.find(cstr(baseName));
+    GenericsCollection *collection = m_dict.find(qTextOrEmpty(baseName));
     if (!collection)
     {
         collection = new GenericsCollection;
-        m_dict.append(cstr(baseName), collection);
+        m_dict.append(qTextOrEmpty(baseName), collection);
     }
     if (collection->find(c) == 0)
         collection->insert(c, cd);
@@ -1583,7 +1576,7 @@ ClassDef *GenericsSDict::find(const QCString &key)
     int i = key.find('<');
     if (i == -1)
     {
-        GenericsCollection *collection = m_dict.find(cstr(key));
+        GenericsCollection *collection = m_dict.find(qTextOrEmpty(key));
         if (collection && collection->count() == 1)
         {
             QIntDictIterator<ClassDef> it(*collection);
@@ -1591,7 +1584,7 @@ ClassDef *GenericsSDict::find(const QCString &key)
         }
         return 0;
     }
-    GenericsCollection *collection = m_dict.find(cstr(key.left(i)));
+    GenericsCollection *collection = m_dict.find(qTextOrEmpty(key.left(i)));
     if (!collection)
         return 0;
     ArgumentList al;

@@ -34,11 +34,6 @@ void resetFileDefState()
 namespace
 {
 
-bool optionBool(const char *name)
-{
-    return Config::instance()->getBool(__FILE__, __LINE__, name);
-}
-
 HtagsUseHook g_useHtags = 0;
 HtagsPathHook g_htagsPath2URL = 0;
 
@@ -119,8 +114,8 @@ void prependMissing(Dict *src, Dict *&dst)
 bool scopeListNeedsSorting(MemberListType lt)
 {
     static ScopeOptionCache<bool> sortBriefDocs, sortMemberDocs;
-    bool sortBrief = sortBriefDocs.get([] { return optionBool("SORT_BRIEF_DOCS"); });
-    bool sortMember = sortMemberDocs.get([] { return optionBool("SORT_MEMBER_DOCS"); });
+    bool sortBrief = sortBriefDocs.get([] { return Config_getBool("SORT_BRIEF_DOCS"); });
+    bool sortMember = sortMemberDocs.get([] { return Config_getBool("SORT_MEMBER_DOCS"); });
     return (isDeclarationList(lt) && sortBrief) || (isDocumentationList(lt) && sortMember);
 }
 
@@ -177,10 +172,10 @@ FileDef::FileDef(const char *p, const char *nm, const char *lref, const char *dn
     m_memberLists.setAutoDelete(TRUE);
     m_isSource = guessSection(nm) == Entry::SOURCE_SEC;
     m_docname = nm;
-    if (optionBool("FULL_PATH_NAMES")) m_docname.prepend(stripFromPath(m_path));
+    if (Config_getBool("FULL_PATH_NAMES")) m_docname.prepend(stripFromPath(m_path));
     setLanguage(getLanguageFromFileName(name()));
     acquireFileVersion();
-    m_subGrouping = optionBool("SUBGROUPING");
+    m_subGrouping = Config_getBool("SUBGROUPING");
 }
 
 FileDef::~FileDef()
@@ -200,7 +195,7 @@ FileDef::~FileDef()
 
 const QCString &FileDef::name() const
 {
-    return optionBool("FULL_PATH_NAMES") ? m_fileName : Definition::name();
+    return Config_getBool("FULL_PATH_NAMES") ? m_fileName : Definition::name();
 }
 
 QCString FileDef::getOutputFileBase() const
@@ -229,8 +224,8 @@ bool FileDef::isDocumentationFile() const
 bool FileDef::generateSourceFile() const
 {
     static ScopeOptionCache<bool> sourceBrowser, verbatimHeaders;
-    bool browse = sourceBrowser.get([] { return optionBool("SOURCE_BROWSER"); });
-    bool verbatim = verbatimHeaders.get([] { return optionBool("VERBATIM_HEADERS"); });
+    bool browse = sourceBrowser.get([] { return Config_getBool("SOURCE_BROWSER"); });
+    bool verbatim = verbatimHeaders.get([] { return Config_getBool("VERBATIM_HEADERS"); });
     return !isReference() && (browse || (verbatim && guessSection(name()) == Entry::HEADER_SEC)) &&
            !isDocumentationFile();
 }
@@ -238,7 +233,7 @@ bool FileDef::generateSourceFile() const
 bool FileDef::isLinkableInProject() const
 {
     static ScopeOptionCache<bool> showFiles;
-    return hasDocumentation() && !isReference() && showFiles.get([] { return optionBool("SHOW_FILES"); });
+    return hasDocumentation() && !isReference() && showFiles.get([] { return Config_getBool("SHOW_FILES"); });
 }
 
 bool FileDef::isLinkable() const
@@ -304,7 +299,7 @@ void FileDef::insertClass(ClassDef *cd)
 {
     if (cd->isHidden()) return;
     if (m_classSDict == 0) m_classSDict = new ClassSDict(17);
-    if (optionBool("SORT_BRIEF_DOCS"))
+    if (Config_getBool("SORT_BRIEF_DOCS"))
         m_classSDict->inSort(cd->name(), cd);
     else
         m_classSDict->append(cd->name(), cd);
@@ -315,7 +310,7 @@ void FileDef::insertNamespace(NamespaceDef *nd)
     if (nd->isHidden() || nd->name().isEmpty()) return;
     if (m_namespaceSDict && m_namespaceSDict->find(nd->name())) return;
     if (m_namespaceSDict == 0) m_namespaceSDict = new NamespaceSDict(17);
-    if (optionBool("SORT_BRIEF_DOCS"))
+    if (Config_getBool("SORT_BRIEF_DOCS"))
         m_namespaceSDict->inSort(nd->name(), nd);
     else
         m_namespaceSDict->append(nd->name(), nd);
@@ -569,7 +564,7 @@ int FileNameList::compareItems(QCollection::Item item1, QCollection::Item item2)
     FileName *f1 = static_cast<FileName *>(item1);
     FileName *f2 = static_cast<FileName *>(item2);
     // the option is read at each comparison, never kept
-    if (optionBool("FULL_PATH_NAMES")) return qstricmp(f1->fullName(), f2->fullName());
+    if (Config_getBool("FULL_PATH_NAMES")) return qstricmp(f1->fullName(), f2->fullName());
     return qstricmp(f1->fileName(), f2->fileName());
 }
 
@@ -587,5 +582,5 @@ FileNameDict::FileNameDict(uint size) : QDict<FileName>((int)size, getCaseSenseN
 bool getCaseSenseNames()
 {
     static ScopeOptionCache<bool> caseSenseNames;
-    return caseSenseNames.get([] { return optionBool("CASE_SENSE_NAMES"); });
+    return caseSenseNames.get([] { return Config_getBool("CASE_SENSE_NAMES"); });
 }

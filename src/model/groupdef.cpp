@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/runcache.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "model/arguments.h"
@@ -26,25 +27,20 @@
 
 namespace
 {
-// Options read once and kept for the run: -1 not read yet, else 0 or 1.
-int g_sortBriefDocs = -1;
-int g_sortMemberDocs = -1;
-
-bool cachedOption(int &cache, const char *name)
-{
-    if (cache == -1)
-        cache = Config::instance()->getBool(__FILE__, __LINE__, name) ? 1 : 0;
-    return cache == 1;
-}
+// Options read once and kept for the run; the test reset bumps the
+// generation.
+int g_groupStateGeneration = 0;
 
 bool sortBriefDocs()
 {
-    return cachedOption(g_sortBriefDocs, "SORT_BRIEF_DOCS");
+    static GenerationCached<bool, &g_groupStateGeneration> value;
+    return value.get([] { return Config_getBool("SORT_BRIEF_DOCS"); });
 }
 
 bool sortMemberDocs()
 {
-    return cachedOption(g_sortMemberDocs, "SORT_MEMBER_DOCS");
+    static GenerationCached<bool, &g_groupStateGeneration> value;
+    return value.get([] { return Config_getBool("SORT_MEMBER_DOCS"); });
 }
 
 // Where a group lists a member of one type: its declaration list and its
@@ -173,8 +169,7 @@ bool inSubGroupTree(const GroupDef *root, const GroupDef *gd)
 
 void resetGroupDefState()
 {
-    g_sortBriefDocs = -1;
-    g_sortMemberDocs = -1;
+    g_groupStateGeneration++;
 }
 
 //----------------------------------------------------------------------------

@@ -40,11 +40,6 @@ int g_memberStateGeneration = 0;
 template <class T>
 using OptionCache = GenerationCached<T, &g_memberStateGeneration>;
 
-bool optionBool(const char *name)
-{
-    return Config::instance()->getBool(__FILE__, __LINE__, name);
-}
-
 bool isFriendCompoundType(const QCString &type)
 {
     return type == "friend class" || type == "friend struct" || type == "friend union";
@@ -1156,7 +1151,7 @@ QCString MemberDef::getOutputFileBase() const
     }
 
     static OptionCache<bool> separateMemberPagesOpt;
-    if (separateMemberPagesOpt.get([] { return optionBool("SEPARATE_MEMBER_PAGES"); }))
+    if (separateMemberPagesOpt.get([] { return Config_getBool("SEPARATE_MEMBER_PAGES"); }))
     {
         if (m_impl->enumScope)
             baseName += "_" + m_impl->enumScope->anchor();
@@ -1194,7 +1189,7 @@ bool MemberDef::isLinkableInProject() const
 
     bool result = TRUE;
     static OptionCache<bool> extractStaticOpt;
-    bool extractStatic = extractStaticOpt.get([] { return optionBool("EXTRACT_STATIC"); });
+    bool extractStatic = extractStaticOpt.get([] { return Config_getBool("EXTRACT_STATIC"); });
     const MemberDefImpl *d = m_impl;
     if (isHidden())
         result = FALSE;
@@ -1318,15 +1313,15 @@ const SectionOptions &sectionOptions()
     static OptionCache<SectionOptions> cache;
     return cache.get([] {
         SectionOptions o;
-        o.extractAll = optionBool("EXTRACT_ALL");
-        o.extractStatic = optionBool("EXTRACT_STATIC");
-        o.hideUndocMembers = optionBool("HIDE_UNDOC_MEMBERS");
-        o.briefMemberDesc = optionBool("BRIEF_MEMBER_DESC");
-        o.repeatBrief = optionBool("REPEAT_BRIEF");
-        o.hideFriendCompounds = optionBool("HIDE_FRIEND_COMPOUNDS");
-        o.alwaysDetailedSec = optionBool("ALWAYS_DETAILED_SEC");
-        o.separateMemberPages = optionBool("SEPARATE_MEMBER_PAGES");
-        o.inlineSimpleStructs = optionBool("INLINE_SIMPLE_STRUCTS");
+        o.extractAll = Config_getBool("EXTRACT_ALL");
+        o.extractStatic = Config_getBool("EXTRACT_STATIC");
+        o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
+        o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+        o.repeatBrief = Config_getBool("REPEAT_BRIEF");
+        o.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
+        o.alwaysDetailedSec = Config_getBool("ALWAYS_DETAILED_SEC");
+        o.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+        o.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
         return o;
     });
 }
@@ -1535,7 +1530,7 @@ void MemberDef::addListReference(Definition *)
         return;
 
     static OptionCache<bool> optimizeForCOpt;
-    bool optimizeForC = optimizeForCOpt.get([] { return optionBool("OPTIMIZE_OUTPUT_FOR_C"); });
+    bool optimizeForC = optimizeForCOpt.get([] { return Config_getBool("OPTIMIZE_OUTPUT_FOR_C"); });
     SrcLangExt lang = getLanguage();
     QCString memLabel;
     if (optimizeForC)
@@ -1594,7 +1589,7 @@ void MemberDef::warnIfUndocumented() const
         ownerKind = "file", owner = m_impl->fileDef;
 
     static OptionCache<bool> extractAllOpt;
-    bool extractAll = extractAllOpt.get([] { return optionBool("EXTRACT_ALL"); });
+    bool extractAll = extractAllOpt.get([] { return Config_getBool("EXTRACT_ALL"); });
     if (!hasUserDocumentation() && !extractAll && !isFriendClass() && name().find('@') == -1 && owner &&
         owner->name().find('@') == -1 && protectionLevelVisible(m_impl->prot) && !isReference())
     {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/runcache.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "model/classdef.h"
@@ -16,20 +17,20 @@
 
 namespace
 {
-// Options read once and kept for the run: -1 not read yet, else 0 or 1.
-int g_sortConstructorsFirst = -1;
-int g_extractAll = -1;
-
-bool cachedOption(int &cache, const char *name)
-{
-    if (cache == -1)
-        cache = Config::instance()->getBool(__FILE__, __LINE__, name) ? 1 : 0;
-    return cache == 1;
-}
+// Options read once and kept for the run; the test reset bumps the
+// generation.
+int g_memberListStateGeneration = 0;
 
 bool sortConstructorsFirst()
 {
-    return cachedOption(g_sortConstructorsFirst, "SORT_MEMBERS_CTORS_1ST");
+    static GenerationCached<bool, &g_memberListStateGeneration> value;
+    return value.get([] { return Config_getBool("SORT_MEMBERS_CTORS_1ST"); });
+}
+
+bool extractAll()
+{
+    static GenerationCached<bool, &g_memberListStateGeneration> value;
+    return value.get([] { return Config_getBool("EXTRACT_ALL"); });
 }
 
 // Names compared ignoring case, then definition lines.
@@ -146,8 +147,7 @@ private:
 
 void resetMemberListState()
 {
-    g_sortConstructorsFirst = -1;
-    g_extractAll = -1;
+    g_memberListStateGeneration++;
 }
 
 MemberList *findMemberListOfType(const QList<MemberList> &lists, MemberListType lt)
@@ -243,7 +243,7 @@ void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
     m_varCnt = m_funcCnt = m_enumCnt = m_enumValCnt = 0;
     m_typeCnt = m_protoCnt = m_defCnt = m_friendCnt = 0;
     m_numDecMembers = 0;
-    bool extractAll = cachedOption(g_extractAll, "EXTRACT_ALL");
+    bool allExtracted = extractAll();
     MemberListIterator it(*this);
     for (MemberDef *md; (md = it.current()); ++it)
     {
@@ -277,7 +277,7 @@ void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
             m_typeCnt++, m_numDecMembers++;
             break;
         case MemberType_Define:
-            if (extractAll || md->argsString() || !md->initializer().isEmpty() || md->hasDocumentation())
+            if (allExtracted || md->argsString() || !md->initializer().isEmpty() || md->hasDocumentation())
                 m_defCnt++, m_numDecMembers++;
             break;
         case MemberType_Friend:

@@ -23,11 +23,6 @@
 namespace
 {
 
-bool optionBool(const char *name)
-{
-    return Config::instance()->getBool(__FILE__, __LINE__, name);
-}
-
 } // namespace
 
 //----------------------------------------------------------------------------
@@ -51,7 +46,7 @@ NamespaceDef::NamespaceDef(const char *df, int dl, int dc, const char *name, con
     memberGroupSDict->setAutoDelete(TRUE);
     m_memberLists.setAutoDelete(TRUE);
     setReference(lref);
-    m_subGrouping = optionBool("SUBGROUPING");
+    m_subGrouping = Config_getBool("SUBGROUPING");
     QCString kind = type;
     if (kind == "module")
         m_type = MODULE;
@@ -76,7 +71,7 @@ NamespaceDef::~NamespaceDef()
 void NamespaceDef::insertUsedFile(const char *f)
 {
     if (f == 0 || !m_fileSet.insert(f).second) return;
-    if (optionBool("SORT_MEMBER_DOCS"))
+    if (Config_getBool("SORT_MEMBER_DOCS"))
     {
         // Inserting in order into a list in order gives all names in order:
         // the sort waits until the list is read, so that many files cost
@@ -114,7 +109,7 @@ void NamespaceDef::settleUsedFiles()
 void NamespaceDef::insertClass(ClassDef *cd)
 {
     if (classSDict->find(cd->name())) return;
-    if (optionBool("SORT_BRIEF_DOCS"))
+    if (Config_getBool("SORT_BRIEF_DOCS"))
         classSDict->inSort(cd->name(), cd);
     else
         classSDict->append(cd->name(), cd);
@@ -123,7 +118,7 @@ void NamespaceDef::insertClass(ClassDef *cd)
 void NamespaceDef::insertNamespace(NamespaceDef *nd)
 {
     if (namespaceSDict->find(nd->name())) return;
-    if (optionBool("SORT_MEMBER_DOCS"))
+    if (Config_getBool("SORT_MEMBER_DOCS"))
         namespaceSDict->inSort(nd->name(), nd);
     else
         namespaceSDict->append(nd->name(), nd);
@@ -286,7 +281,7 @@ bool NamespaceDef::isLinkableInProject() const
     const QCString &n = name();
     int i = n.findRev("::");
     uint local = i == -1 ? 0 : (uint)i + 2;
-    if (extractAnonNamespaces.get([] { return optionBool("EXTRACT_ANON_NSPACES"); }) &&
+    if (extractAnonNamespaces.get([] { return Config_getBool("EXTRACT_ANON_NSPACES"); }) &&
         n.mid(local, 20) == "anonymous_namespace{")
     {
         return TRUE;
