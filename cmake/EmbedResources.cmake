@@ -1,11 +1,17 @@
-# Run as a script: cmake -DOUT=<file.cpp> -DBASE=<dir> -DFILES="a;b;c" -P EmbedResources.cmake
+# Run as a script: cmake -DOUT=<file.cpp> -DBASE=<dir> -DFILES="a|b|c" -P EmbedResources.cmake
 # Writes a C++ source holding each file's bytes (plus a terminating zero
 # byte) and the table that findResource() searches.
 set(body "// Generated at build time from the files under resources/.\n#include \"base/resources.h\"\n#include <cstring>\n\nnamespace {\n")
 set(table "")
 set(index 0)
+string(REPLACE "|" ";" FILES "${FILES}")
 foreach(rel IN LISTS FILES)
-  file(READ "${BASE}/${rel}" hex HEX)
+  set(path "${BASE}/${rel}")
+  if(rel MATCHES "^([^=]+)=(.+)$")
+    set(rel "${CMAKE_MATCH_1}")
+    set(path "${CMAKE_MATCH_2}")
+  endif()
+  file(READ "${path}" hex HEX)
   string(LENGTH "${hex}" hexlen)
   math(EXPR size "${hexlen} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")

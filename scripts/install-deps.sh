@@ -4,7 +4,7 @@
 set -u
 
 packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
-          libmd-dev liblodepng-dev ccache)
+          libmd-dev liblodepng-dev ccache php-cli chromium)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -12,6 +12,67 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# Script libraries the HTML output carries, fetched from the npm registry at
+# pinned versions into the build's dependency folder (never into the
+# sources) and checked against their integrity hashes. The build embeds them
+# with their licence notices; without them it embeds a placeholder.
+deps_dir="${LUMENTA_DEPS_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build/deps}"
+npm_packages=(
+  "jquery 1.7.2 sha512-+pUegUlLQv8LHcXM58zjMlnRBqnIAU3aTaZfmti5peytuM6WXmymOdt383LGGYdGWWKqIZBrBVemjfSkNuFJpg=="
+  "jquery-ui 1.10.4 sha512-VdBz+azK9w7aLfrynqRjhDClgKF57L5fOcj6xDRar/PC0F/WFVD2a5Rfp1W15NYa2kkAvKp1YzAd2/lnGlmOmw=="
+  "jquery.scrollto 1.4.14 sha512-HCebNshMQSH2sqJGj3i9NA59KgSJh6NvK4XSRjgGW1A6+DHeC8iE02rCmmRmEpNBmXzJhzr0c+I/7t1sYhvqlA=="
+)
+
+fetch_npm_package() {
+  local name="$1" version="$2" integrity="$3"
+  local dest="$deps_dir/npm/$name-$version"
+  [ -f "$dest/.verified" ] && return 0
+  if ! command -v npm >/dev/null 2>&1; then
+    echo "install-deps: npm not found; $name $version not fetched" >&2
+    return 1
+  fi
+  local tmp
+  tmp="$(mktemp -d)" || return 1
+  if ! (cd "$tmp" && npm pack --silent "$name@$version" >/dev/null 2>&1); then
+    echo "install-deps: npm pack $name@$version failed" >&2
+    rm -rf "$tmp"; return 1
+  fi
+  local tgz="$tmp/$name-$version.tgz"
+  local actual
+  actual="sha512-$(openssl dgst -sha512 -binary "$tgz" | base64 -w0)"
+  if [ "$actual" != "$integrity" ]; then
+    echo "install-deps: integrity mismatch for $name@$version" >&2
+    rm -rf "$tmp"; return 1
+  fi
+  rm -rf "$dest" && mkdir -p "$dest" && tar xzf "$tgz" -C "$dest" --strip-components=1 &&
+    touch "$dest/.verified"
+  local status=$?
+  rm -rf "$tmp"
+  return $status
+}
+
+for entry in "${npm_packages[@]}"; do
+  # A failed fetch leaves the build working with placeholders.
+  fetch_npm_package $entry || true
+done
+
+# The browser tests' driver, pinned with its integrity hashes by the lock
+# file in tests/e2e/browser.
+install_browser_driver() {
+  local src dest
+  src="$(cd "$(dirname "$0")/.." && pwd)/tests/e2e/browser"
+  dest="$deps_dir/browser"
+  if [ -f "$dest/.installed" ] && cmp -s "$src/package-lock.json" "$dest/package-lock.json"; then
+    return 0
+  fi
+  command -v npm >/dev/null 2>&1 || { echo "install-deps: npm not found; no browser driver" >&2; return 1; }
+  mkdir -p "$dest" && cp "$src/package.json" "$src/package-lock.json" "$dest/" &&
+    (cd "$dest" && npm ci --silent --no-audit --no-fund >/dev/null 2>&1) && touch "$dest/.installed" ||
+    { echo "install-deps: the browser driver could not be installed" >&2; return 1; }
+}
+install_browser_driver || true
+
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""

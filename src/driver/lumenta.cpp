@@ -15,6 +15,7 @@
 #include "base/debug.h"
 #include "config/message.h"
 #include "base/version.h"
+#include "driver/templates.h"
 #include "output/layout.h"
 
 bool g_dumpConfigAsXML = false;
@@ -178,6 +179,11 @@ void readConfiguration(int argc, char **argv)
         const char *label = getArg(argc, argv, optind);
         if (label) Debug::setFlag(label);
         break;
+      }
+      case 'w':
+      {
+        const char *format = getArg(argc, argv, optind);
+        writeTemplateFiles(format, argc, argv, optind);
       }
       case 'x':
         g_dumpConfigAsXML = true;
