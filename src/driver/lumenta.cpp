@@ -1,8 +1,7 @@
-// Program phases: start-up, the command line and the configuration steps.
+// The command line and the configuration steps.
 #include "driver/lumenta.h"
 
 #include <cctype>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,20 +72,6 @@ const char *getArg(int argc, char **argv, int &optind)
 }
 
 } // namespace
-
-void initLumenta()
-{
-  const char *lang = portable_getenv("LC_ALL");
-  if (lang) portable_setenv("LANG", lang);
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_CTYPE, "C");
-  std::setlocale(LC_NUMERIC, "C");
-}
-
-void cleanUpLumenta()
-{
-  // The global registries join here as they are built.
-}
 
 bool openOutputFile(const char *name, ReplaceFile &f)
 {

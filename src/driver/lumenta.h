@@ -6,12 +6,16 @@ class ReplaceFile;
 //! Set by -x: with -g, also write "config.xml".
 extern bool g_dumpConfigAsXML;
 
-//! Start-up: the locale of the process, with "C" character classes and numbers.
+//! Start-up: the locale of the process (with "C" character classes and
+//! numbers), the run timer, the front ends and the global registries.
 void initLumenta();
 //! Reads the command line, runs the template services or loads the configuration file.
 void readConfiguration(int argc, char **argv);
 //! Expands, converts and checks the option values and opens the warning log.
 void checkConfiguration();
+//! Makes the file-name registries; after the configuration is checked,
+//! since they compare names as CASE_SENSE_NAMES says when they are made.
+void createFileNameDicts();
 //! Frees the global registries; does not end the process.
 void cleanUpLumenta();
 

@@ -1,0 +1,192 @@
+#include "driver/configadjust.h"
+
+#include <string.h>
+
+#include "qdict.h"
+#include "qdir.h"
+#include "qfileinfo.h"
+#include "comment/commentcnv.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "driver/lumenta.h"
+#include "model/lumenta.h"
+#include "pre/pre.h"
+#include "translator/language.h"
+#include "util/util.h"
+
+namespace
+{
+
+void addIncludeSearchDirs()
+{
+  QStrList &includePath = Config_getList("INCLUDE_PATH");
+  for (const char *s = includePath.first(); s; s = includePath.next())
+  {
+    QFileInfo fi(QString::fromUtf8(s));
+    addSearchDir(fi.absFilePath().utf8());
+  }
+}
+
+bool anySourceReferenceOption()
+{
+  return Config_getBool("CALL_GRAPH") || Config_getBool("CALLER_GRAPH") ||
+         Config_getBool("REFERENCES_RELATION") || Config_getBool("REFERENCED_BY_RELATION");
+}
+
+void addExtensionMappings()
+{
+  QStrList &extMaps = Config_getList("EXTENSION_MAPPING");
+  for (const char *mapping = extMaps.first(); mapping; mapping = extMaps.next())
+  {
+    QCString mapStr = mapping;
+    int i = mapStr.find('=');
+    if (i == -1) continue;
+    QCString ext = mapStr.left((uint)i).stripWhiteSpace().lower();
+    QCString language = mapStr.mid((uint)i + 1).stripWhiteSpace().lower();
+    if (!updateLanguageMapping(ext, language))
+    {
+      err("Failed to map file extension '%s' to unsupported language '%s'.\n"
+          "Check the EXTENSION_MAPPING setting in the config file.\n",
+          ext.data(), language.data());
+    }
+    else
+    {
+      msg("Adding custom extension mapping: .%s will be treated as language %s\n", ext.data(),
+          language.data());
+    }
+  }
+}
+
+void addExpandAsDefined()
+{
+  QStrList &expandAsDefinedList = Config_getList("EXPAND_AS_DEFINED");
+  for (const char *s = expandAsDefinedList.first(); s; s = expandAsDefinedList.next())
+  {
+    if (Lumenta::expandAsDefinedDict[s] == 0)
+      Lumenta::expandAsDefinedDict.insert(s, (void *)666);
+  }
+}
+
+// The commands that begin with a backslash and "n" and must survive the
+// escaping, with the number of characters that identify each.
+const struct
+{
+  const char *cmd;
+  uint len;
+} k_nCommands[] = {{"\\note", 5}, {"\\name", 5}, {"\\namespace", 10}, {"\\nosubgrouping", 14}};
+
+bool startsNCommand(const char *p)
+{
+  for (const auto &c : k_nCommands)
+  {
+    if (qstrncmp(p, c.cmd, c.len) == 0) return TRUE;
+  }
+  return FALSE;
+}
+
+QCString escapeAlias(const QCString &value)
+{
+  QCString result;
+  const char *p = value.data();
+  if (p == 0) return value;
+  const char *start = p;
+  const char *q;
+  while ((q = strstr(p, "\\n")) != 0)
+  {
+    result += QCString(p, (uint)(q - p));
+    result += startsNCommand(q) ? "\\n" : "\\_linebr ";
+    p = q + 2;
+  }
+  if (p == start) return value;
+  result += p;
+  return result;
+}
+
+} // namespace
+
+void adjustConfiguration()
+{
+  createFileNameDicts();
+  selectOutputLanguage(Config_getEnum("OUTPUT_LANGUAGE"));
+  addIncludeSearchDirs();
+  Lumenta::htmlFileExtension = Config_getString("HTML_FILE_EXTENSION");
+  if (Lumenta::xrefLists) Lumenta::xrefLists->setAutoDelete(TRUE);
+  Lumenta::parseSourcesNeeded = anySourceReferenceOption();
+  Lumenta::markdownSupport = Config_getBool("MARKDOWN_SUPPORT");
+  addExtensionMappings();
+  addExpandAsDefined();
+  readAliases();
+  QCString spaces;
+  for (int i = 0; i < Config_getInt("TAB_SIZE"); i++) spaces += ' ';
+  Lumenta::spaces = spaces;
+}
+
+void readAliases()
+{
+  Lumenta::aliasDict.setAutoDelete(TRUE);
+  QStrList &aliasList = Config_getList("ALIASES");
+  for (const char *s = aliasList.first(); s; s = aliasList.next())
+  {
+    QCString alias = s;
+    int i = alias.find('=');
+    if (i <= 0) continue;
+    QCString name = alias.left((uint)i).stripWhiteSpace();
+    QCString value = alias.right(alias.length() - (uint)i - 1);
+    if (name.isEmpty()) continue;
+    QCString *dn = Lumenta::aliasDict[name];
+    if (dn == 0)
+      Lumenta::aliasDict.insert(name, new QCString(value));
+    else
+      *dn = value;
+  }
+  expandAliases();
+  escapeAliases();
+}
+
+void expandAliases()
+{
+  QDictIterator<QCString> adi(Lumenta::aliasDict);
+  for (QCString *s; (s = adi.current()); ++adi)
+  {
+    *s = expandAlias(adi.currentKey(), *s);
+  }
+}
+
+void escapeAliases()
+{
+  QDictIterator<QCString> adi(Lumenta::aliasDict);
+  for (QCString *s; (s = adi.current()); ++adi)
+  {
+    *s = escapeAlias(*s);
+  }
+}
+
+int computeIdealCacheParam(unsigned v)
+{
+  int r = 0;
+  while (v != 0)
+  {
+    v >>= 1;
+    r++;
+  }
+  // r = number of significant bits; the cache holds 65536 << param entries
+  r -= 16;
+  if (r < 0) r = 0;
+  if (r > 9) r = 9;
+  return r;
+}
+
+void printLookupCacheReport()
+{
+  QCache<LookupInfo> *cache = Lumenta::lookupCache;
+  if (cache == 0) return;
+  // The table size is the cost limit: the bucket index only grows towards it.
+  msg("lookup cache used %d/%d hits=%d misses=%d\n", cache->count(), cache->maxCost(), cache->hits(),
+      cache->misses());
+  int cacheParam = computeIdealCacheParam((unsigned)(cache->misses() * 2 / 3));
+  if (cacheParam > Config_getInt("LOOKUP_CACHE_SIZE"))
+  {
+    msg("Note: based on cache misses the ideal setting for LOOKUP_CACHE_SIZE is %d at the cost of higher memory usage.\n",
+        cacheParam);
+  }
+}

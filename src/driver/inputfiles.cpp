@@ -1,0 +1,282 @@
+#include "driver/inputfiles.h"
+
+#include <sys/stat.h>
+
+#include "qdir.h"
+#include "qfileinfo.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "driver/runstate.h"
+#include "model/filedef.h"
+#include "model/lumenta.h"
+#include "util/util.h"
+
+namespace
+{
+
+void *const k_marker = (void *)0x8;
+
+// The kernel gives up after this many links in one path; a link that points
+// into its own subtree would otherwise grow the path for ever.
+const int k_maxLinkSteps = 40;
+
+QCString utf8(const QString &s)
+{
+  return s.utf8();
+}
+
+// Also true for a dangling link or one that ends in a loop, which the file
+// information reports as missing.
+bool isLink(const QCString &path)
+{
+  struct stat st;
+  return lstat(path.data(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool excludeSymlinks()
+{
+  return Config_getBool("EXCLUDE_SYMLINKS");
+}
+
+bool contains(const QDict<void> *dict, const QCString &key)
+{
+  return dict != 0 && !key.isEmpty() && dict->find(key) != 0;
+}
+
+void remember(QDict<void> *dict, const QCString &key)
+{
+  if (dict != 0 && !key.isEmpty() && dict->find(key) == 0) dict->insert(key, k_marker);
+}
+
+void collectFile(const QFileInfo &fi, FileNameList *fnList, FileNameDict *fnDict, QStrList *resultList,
+                 QDict<void> *resultDict)
+{
+  QCString name = utf8(fi.fileName());
+  QCString path = utf8(fi.absFilePath());
+  if (fnDict)
+  {
+    FileDef *fd = new FileDef(utf8(fi.dirPath(TRUE)) + "/", name);
+    FileName *fn = fnDict->find(name);
+    if (fn)
+    {
+      fn->append(fd);
+    }
+    else
+    {
+      fn = new FileName(path, name);
+      fn->append(fd);
+      if (fnList) fnList->inSort(fn);
+      fnDict->insert(name, fn);
+    }
+  }
+  if (resultList) resultList->append(path);
+  if (resultDict) remember(resultDict, path);
+}
+
+QCString withoutTrailingSeparator(const char *s)
+{
+  QCString name = s;
+  int l = (int)name.length();
+  if (l > 0 && (name.at((uint)l - 1) == '/' || name.at((uint)l - 1) == '\\')) name = name.left((uint)l - 1);
+  return name;
+}
+
+void warnUnreadable(const char *name)
+{
+  warn_uncond("source %s is not a readable file or directory... skipping.\n", name);
+}
+
+// Each step walks its own lists: a linked directory that an earlier step
+// walked (an include directory that is also an input directory) must not
+// be skipped as a loop by the next one.
+void beginStep(const char *announcement)
+{
+  g_s.begin(announcement);
+  g_pathsVisited.clear();
+}
+
+// One configuration list collected into one file-name registry, announced
+// and timed as one step.
+void collectList(const char *announcement, const char *listOption, FileNameDict *fnDict,
+                 QStrList *patList, QStrList *exclPatList, bool recursive)
+{
+  beginStep(announcement);
+  QStrList &paths = Config_getList(listOption);
+  for (const char *s = paths.first(); s; s = paths.next())
+  {
+    readFileOrDirectory(s, 0, fnDict, 0, patList, exclPatList, 0, 0, recursive);
+  }
+  g_s.end();
+}
+
+QStrList *nonEmpty(QStrList &l)
+{
+  return l.isEmpty() ? 0 : &l;
+}
+
+} // namespace
+
+void searchInputFiles()
+{
+  QStrList &exclPatterns = Config_getList("EXCLUDE_PATTERNS");
+  QStrList &filePatterns = Config_getList("FILE_PATTERNS");
+  bool recursive = Config_getBool("RECURSIVE");
+
+  beginStep("Searching for include files...\n");
+  QStrList &includePathList = Config_getList("INCLUDE_PATH");
+  for (const char *s = includePathList.first(); s; s = includePathList.next())
+  {
+    QStrList &pl = Config_getList("INCLUDE_FILE_PATTERNS");
+    if (pl.count() == 0) pl = filePatterns;
+    readFileOrDirectory(s, 0, Lumenta::includeNameDict, 0, &pl, &exclPatterns, 0, 0, recursive);
+  }
+  g_s.end();
+
+  collectList("Searching for example files...\n", "EXAMPLE_PATH", Lumenta::exampleNameDict,
+              &Config_getList("EXAMPLE_PATTERNS"), 0, Config_getBool("EXAMPLE_RECURSIVE"));
+  collectList("Searching for images...\n", "IMAGE_PATH", Lumenta::imageNameDict, 0, 0, recursive);
+  collectList("Searching for dot files...\n", "DOTFILE_DIRS", Lumenta::dotFileNameDict, 0, 0, recursive);
+  collectList("Searching for msc files...\n", "MSCFILE_DIRS", Lumenta::mscFileNameDict, 0, 0, recursive);
+
+  beginStep("Searching for files to exclude\n");
+  QDict<void> excludeNameDict(1009);
+  QStrList &excludeList = Config_getList("EXCLUDE");
+  for (const char *s = excludeList.first(); s; s = excludeList.next())
+  {
+    readFileOrDirectory(s, 0, 0, 0, nonEmpty(filePatterns), 0, 0, &excludeNameDict, recursive, FALSE);
+  }
+  g_s.end();
+
+  beginStep("Searching for files to process...\n");
+  QDict<void> killDict(10007);
+  QStrList &inputList = Config_getList("INPUT");
+  for (const char *s = inputList.first(); s; s = inputList.next())
+  {
+    QCString path = withoutTrailingSeparator(s);
+    if (path.isEmpty()) continue;
+    readFileOrDirectory(path, Lumenta::inputNameList, Lumenta::inputNameDict, &excludeNameDict,
+                        nonEmpty(filePatterns), &exclPatterns, &g_inputFiles, 0, recursive, TRUE, &killDict);
+  }
+  g_s.end();
+}
+
+void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict,
+                         QStrList *patList, QStrList *exclPatList, QStrList *resultList,
+                         QDict<void> *resultDict, bool recursive, bool errorIfNotExist, QDict<void> *killDict)
+{
+  if (s == 0) return;
+  QCString name = withoutTrailingSeparator(s);
+  QFileInfo fi(QString::fromUtf8(name.data()));
+  QCString absPath = utf8(fi.absFilePath());
+  if (contains(exclDict, absPath)) return;
+  if (!fi.exists() || !fi.isReadable())
+  {
+    if (errorIfNotExist) warnUnreadable(s);
+    return;
+  }
+  if (excludeSymlinks() && fi.isSymLink()) return;
+  if (fi.isFile())
+  {
+    // A file named directly is taken whatever the patterns say.
+    if (contains(killDict, absPath)) return;
+    collectFile(fi, fnList, fnDict, resultList, resultDict);
+    remember(killDict, absPath);
+  }
+  else if (fi.isDir())
+  {
+    readDir(&fi, fnList, fnDict, exclDict, patList, exclPatList, resultList, resultDict, errorIfNotExist,
+            recursive, killDict);
+  }
+}
+
+void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict,
+             QStrList *patList, QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict,
+             bool errorIfNotExist, bool recursive, QDict<void> *killDict)
+{
+  QCString dirName = utf8(fi->absFilePath());
+  if (fi->isSymLink())
+  {
+    dirName = resolveSymlink(dirName);
+    if (dirName.isEmpty()) return; // a link loop
+    if (g_pathsVisited.find(dirName)) return;
+    g_pathsVisited.insert(dirName, k_marker);
+  }
+  QDir dir(QString::fromUtf8(dirName.data()));
+  dir.setFilter(QDir::Files | QDir::Dirs | QDir::Hidden);
+  msg("Searching for files in directory %s\n", utf8(fi->absFilePath()).data());
+  const QFileInfoList *list = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+  if (list == 0) return;
+  bool noLinks = excludeSymlinks();
+  QFileInfoListIterator it(*list);
+  for (QFileInfo *cfi; (cfi = it.current()); ++it)
+  {
+    QCString absPath = utf8(cfi->absFilePath());
+    if (contains(exclDict, absPath)) continue;
+    if (!cfi->exists() || !cfi->isReadable())
+    {
+      if (errorIfNotExist) warnUnreadable(absPath);
+      continue;
+    }
+    bool linkAllowed = !noLinks || !cfi->isSymLink();
+    if (cfi->isFile() && linkAllowed && (patList == 0 || patternMatch(*cfi, patList)) &&
+        !patternMatch(*cfi, exclPatList) && !contains(killDict, absPath))
+    {
+      collectFile(*cfi, fnList, fnDict, resultList, resultDict);
+      remember(killDict, absPath);
+    }
+    else if (recursive && cfi->isDir() && linkAllowed && !patternMatch(*cfi, exclPatList) &&
+             cfi->fileName().at(0) != '.')
+    {
+      // Hidden directories (and "." and "..") are never entered.
+      QFileInfo sub(QString::fromUtf8(absPath.data()));
+      readDir(&sub, fnList, fnDict, exclDict, patList, exclPatList, resultList, resultDict, errorIfNotExist,
+              recursive, killDict);
+    }
+  }
+}
+
+QCString resolveSymlink(QCString path)
+{
+  int sepPos = 0;
+  int oldPos = 0;
+  int linkSteps = 0;
+  QDict<void> nonSymlinks(257);
+  QDict<void> known(257);
+  QCString result = path;
+  QCString oldPrefix = "/";
+  do
+  {
+    sepPos = result.find('/', sepPos + 1);
+    QCString prefix = sepPos == -1 ? result : result.left((uint)sepPos);
+    if (prefix.isEmpty() || nonSymlinks.find(prefix) != 0) continue;
+    QFileInfo fi(QString::fromUtf8(prefix.data()));
+    if (!isLink(prefix))
+    {
+      nonSymlinks.insert(prefix, k_marker);
+      oldPrefix = prefix;
+      oldPos = sepPos;
+      continue;
+    }
+    QCString target = utf8(fi.readLink());
+    bool isRelative = QFileInfo(QString::fromUtf8(target.data())).isRelative();
+    if (isRelative) target = utf8(QDir::cleanDirPath(QString::fromUtf8((oldPrefix + "/" + target).data())));
+    if (sepPos != -1)
+    {
+      if (fi.isDir() && !target.isEmpty() && target.at(target.length() - 1) != '/') target += '/';
+      target += result.mid((uint)sepPos);
+    }
+    result = utf8(QDir::cleanDirPath(QString::fromUtf8(target.data())));
+    if (known.find(result) != 0 || ++linkSteps > k_maxLinkSteps) return QCString(); // a loop
+    known.insert(result, k_marker);
+    if (isRelative)
+    {
+      sepPos = oldPos;
+    }
+    else
+    {
+      sepPos = 0;
+      oldPrefix = "/";
+    }
+  } while (sepPos != -1);
+  return utf8(QDir::cleanDirPath(QString::fromUtf8(result.data())));
+}

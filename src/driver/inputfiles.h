@@ -1,0 +1,35 @@
+// Input collection: the include, example, image, dot, msc and input files
+// of a run, found from the configured paths, patterns and exclusions.
+#ifndef DRIVER_INPUTFILES_H
+#define DRIVER_INPUTFILES_H
+
+#include "qcstring.h"
+#include "qdict.h"
+#include "qstrlist.h"
+
+class FileNameDict;
+class FileNameList;
+class QFileInfo;
+
+//! Runs the seven collection steps, each announced and timed.
+void searchInputFiles();
+
+//! Collects the file or directory `s` into whichever of `fnList`, `fnDict`,
+//! `resultList` and `resultDict` are given. `exclDict` holds absolute paths
+//! to skip, `patList` the patterns a file found in a directory must match,
+//! `exclPatList` the patterns that exclude a file or directory found in a
+//! directory, `killDict` the absolute paths already collected. Any pointer
+//! may be null.
+void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict,
+                         QStrList *patList, QStrList *exclPatList, QStrList *resultList,
+                         QDict<void> *resultDict, bool recursive, bool errorIfNotExist = TRUE,
+                         QDict<void> *killDict = 0);
+//! The same for the directory `fi`.
+void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict,
+             QStrList *patList, QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict,
+             bool errorIfNotExist, bool recursive, QDict<void> *killDict);
+//! `path` with every symbolic link in it replaced by its target, cleaned;
+//! empty when the links form a loop.
+QCString resolveSymlink(QCString path);
+
+#endif

@@ -1,0 +1,312 @@
+#include "driver/parsephase.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+
+#include "qdir.h"
+#include "qfileinfo.h"
+#include "base/bufstr.h"
+#include "base/portable.h"
+#include "comment/commentcnv.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "driver/inputfiles.h"
+#include "driver/lumenta.h"
+#include "driver/passes.h"
+#include "driver/runstate.h"
+#include "driver/termination.h"
+#include "model/entry.h"
+#include "model/filedef.h"
+#include "model/filestorage.h"
+#include "model/lumenta.h"
+#include "model/parserintf.h"
+#include "model/store.h"
+#include "output/layout.h"
+#include "pre/pre.h"
+#include "util/util.h"
+
+namespace
+{
+
+[[noreturn]] void endRun()
+{
+  cleanUpLumenta();
+  exit(1);
+}
+
+void makeOutputDirectory()
+{
+  QCString &outputDirectory = Config_getString("OUTPUT_DIRECTORY");
+  if (outputDirectory.isEmpty())
+  {
+    outputDirectory = QDir::currentDirPath().utf8();
+    return;
+  }
+  QDir dir(QString::fromUtf8(outputDirectory.data()));
+  if (!dir.exists())
+  {
+    dir.setPath(QDir::currentDirPath());
+    if (!dir.mkdir(QString::fromUtf8(outputDirectory.data())))
+    {
+      err("tag OUTPUT_DIRECTORY: Output directory `%s' does not exist and cannot be created\n",
+          outputDirectory.data());
+      endRun();
+    }
+    msg("Notice: Output directory `%s' does not exist. I have created it for you.\n", outputDirectory.data());
+    dir.cd(QString::fromUtf8(outputDirectory.data()));
+  }
+  outputDirectory = dir.absPath().utf8();
+}
+
+QCString storeName(const QCString &outputDirectory, const char *pattern)
+{
+  QCString name;
+  name.sprintf(pattern, portable_pid());
+  return outputDirectory + "/" + name;
+}
+
+void openSymbolStore(const QCString &outputDirectory)
+{
+  Lumenta::objDBFileName = storeName(outputDirectory, "lumenta_objdb_%d.tmp");
+  Lumenta::entryDBFileName = storeName(outputDirectory, "lumenta_entrydb_%d.tmp");
+  stopHandlerStoreNames(Lumenta::entryDBFileName, Lumenta::objDBFileName);
+  if (Lumenta::symbolStorage->open(Lumenta::objDBFileName) == -1)
+  {
+    err("Failed to open temporary file %s\n", Lumenta::objDBFileName.data());
+    exit(1);
+  }
+}
+
+// The enabled formats with their output directory options, in the order
+// their directories are made and excluded from the input.
+const struct
+{
+  const char *generateOption;
+  const char *dirOption;
+  const char *defaultDir;
+} k_formatDirs[] = {
+    {"GENERATE_HTML", "HTML_OUTPUT", "/html"},       {"GENERATE_DOCBOOK", "DOCBOOK_OUTPUT", "/docbook"},
+    {"GENERATE_XML", "XML_OUTPUT", "/xml"},          {"GENERATE_LATEX", "LATEX_OUTPUT", "/latex"},
+    {"GENERATE_RTF", "RTF_OUTPUT", "/rtf"},          {"GENERATE_MAN", "MAN_OUTPUT", "/man"},
+};
+
+void makeFormatDirectories(const QCString &outputDirectory, QStrList &madeDirs)
+{
+  for (const auto &f : k_formatDirs)
+  {
+    if (Config_getBool(f.generateOption))
+      madeDirs.append(createOutputDirectory(outputDirectory, f.dirOption, f.defaultDir));
+  }
+}
+
+void createEntryStore()
+{
+  g_storage = new FileStorage(Lumenta::entryDBFileName);
+  if (!g_storage->open(IO_WriteOnly))
+  {
+    err("Failed to create temporary storage file %s\n", Lumenta::entryDBFileName.data());
+    exit(1);
+  }
+}
+
+void reopenEntryStore()
+{
+  if (!g_storage->open(IO_ReadOnly))
+  {
+    err("Failed to open temporary storage file %s for reading", Lumenta::entryDBFileName.data());
+    exit(1);
+  }
+}
+
+void readTagFiles(Entry *root, EntryNav *rootNav)
+{
+  msg("Reading and parsing tag files\n");
+  QStrList &tagFileList = Config_getList("TAGFILES");
+  for (const char *s = tagFileList.first(); s; s = tagFileList.next())
+  {
+    readTagFile(root, s);
+    root->createNavigationIndex(rootNav, g_storage, 0);
+  }
+}
+
+} // namespace
+
+void loadEntryOrExit(EntryNav *nav)
+{
+  if (nav->loadEntry(g_storage)) return;
+  err("Failed to read an entry from temporary storage file %s\n",
+      g_storage ? g_storage->name().data() : Lumenta::entryDBFileName.data());
+  exit(1);
+}
+
+void closeEntryStoreOrExit(FileStorage *storage)
+{
+  if (storage->close()) return;
+  err("Failed to close temporary storage file %s\n", storage->name().data());
+  exit(1);
+}
+
+QCString createOutputDirectory(const QCString &baseDirName, const char *formatDirOption,
+                               const char *defaultDirName)
+{
+  QCString &formatDirName = Config_getString(formatDirOption);
+  if (formatDirName.isEmpty())
+  {
+    formatDirName = baseDirName + defaultDirName;
+  }
+  else if (formatDirName.at(0) != '/' && (formatDirName.length() == 1 || formatDirName.at(1) != ':'))
+  {
+    formatDirName.prepend(baseDirName + "/");
+  }
+  QDir formatDir(QString::fromUtf8(formatDirName.data()));
+  // A name that is still relative (a drive letter on a system without
+  // drives) is made relative to the working directory, not to itself.
+  if (!formatDir.exists() && !QDir::current().mkdir(QString::fromUtf8(formatDirName.data())))
+  {
+    err("Could not create output directory %s\n", formatDirName.data());
+    endRun();
+  }
+  return formatDirName;
+}
+
+void setDotFontPath()
+{
+  QCString curFontPath = Config_getString("DOT_FONTPATH");
+  if (!curFontPath.isEmpty())
+  {
+    portable_setenv("DOTFONTPATH", curFontPath);
+    return;
+  }
+  QCString newFontPath = ".";
+  const char *dotFontPath = portable_getenv("DOTFONTPATH");
+  if (dotFontPath && *dotFontPath)
+  {
+    newFontPath += portable_pathListSeparator();
+    newFontPath += dotFontPath;
+  }
+  portable_setenv("DOTFONTPATH", newFontPath);
+}
+
+void readTagFile(Entry *, const char *tl)
+{
+  QCString tagLine = tl;
+  QCString fileName;
+  QCString destName;
+  int eqPos = tagLine.find('=');
+  if (eqPos != -1)
+  {
+    fileName = tagLine.left((uint)eqPos).stripWhiteSpace();
+    destName = tagLine.right(tagLine.length() - (uint)eqPos - 1).stripWhiteSpace();
+    QFileInfo fi(QString::fromUtf8(fileName.data()));
+    Lumenta::tagDestinationDict.insert(fi.absFilePath().utf8(), new QCString(destName));
+  }
+  else
+  {
+    fileName = tagLine;
+  }
+  QFileInfo fi(QString::fromUtf8(fileName.data()));
+  if (!fi.exists() || !fi.isFile())
+  {
+    err("Tag file `%s' does not exist or is not a file. Skipping it...\n", fileName.data());
+    return;
+  }
+  if (!destName.isEmpty())
+    msg("Reading tag file `%s', location `%s'...\n", fileName.data(), destName.data());
+  else
+    msg("Reading tag file `%s'...\n", fileName.data());
+  // The tag-file reader joins here: parseTagFile(root, absolute path).
+}
+
+QCString fileExtension(const char *fileName)
+{
+  QCString fn = fileName;
+  int sep = std::max(fn.findRev('/'), fn.findRev('\\'));
+  int ei = fn.findRev('.');
+  // A "." in a directory name is no extension of the file.
+  if (ei == -1 || ei < sep) return ".no_extension";
+  return fn.mid((uint)ei);
+}
+
+ParserInterface *getParserForFile(const char *fileName)
+{
+  return Lumenta::parserManager ? Lumenta::parserManager->getParser(fileExtension(fileName)) : 0;
+}
+
+void parseFiles(Entry *root, EntryNav *rootNav)
+{
+  for (const char *s = g_inputFiles.first(); s; s = g_inputFiles.next())
+  {
+    QCString fileName = s; // the list's cursor moves while the file is parsed
+    bool ambig;
+    FileDef *fd = findFileDef(Lumenta::inputNameDict, fileName, ambig);
+    ASSERT(fd != 0);
+    ParserInterface *parser = getParserForFile(fileName);
+    if (parser) parser->startTranslationUnit(fileName);
+    QStrList filesInSameTu;
+    parseFile(parser, root, rootNav, fd, fileName, FALSE, filesInSameTu);
+  }
+}
+
+void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef *fd, const char *fn,
+               bool sameTu, QStrList &filesInSameTu)
+{
+  QCString extension = fileExtension(fn);
+  QFileInfo fi(QString::fromUtf8(fn));
+  BufStr preBuf((int)fi.size() + 4096);
+  if (Config_getBool("ENABLE_PREPROCESSING") && parser && parser->needsPreprocessing(extension))
+  {
+    BufStr inBuf((int)fi.size() + 4096);
+    msg("Preprocessing %s...\n", fn);
+    readInputFile(fn, inBuf);
+    preprocessFile(fn, inBuf, preBuf);
+  }
+  else
+  {
+    msg("Reading %s...\n", fn);
+    readInputFile(fn, preBuf);
+  }
+  BufStr convBuf((int)preBuf.curPos() + 1024);
+  convertCppComments(&preBuf, &convBuf, fn);
+  convBuf.addChar('\0');
+  if (parser) parser->parseInput(fn, convBuf.data(), root, sameTu, filesInSameTu);
+  root->createNavigationIndex(rootNav, g_storage, fd);
+}
+
+void parseInput()
+{
+  atexit(exitLumenta);
+  makeOutputDirectory();
+  QCString outputDirectory = Config_getString("OUTPUT_DIRECTORY");
+  Lumenta::symbolStorage = new Store;
+  Lumenta::lookupCache = Lumenta::createLookupCache(Config_getInt("LOOKUP_CACHE_SIZE"));
+  installStopHandler();
+  openSymbolStore(outputDirectory);
+
+  QStrList formatDirs;
+  makeFormatDirectories(outputDirectory, formatDirs);
+  if (Config_getBool("HAVE_DOT")) setDotFontPath();
+  loadPageLayout();
+  QStrList &exclPatterns = Config_getList("EXCLUDE_PATTERNS");
+  for (const char *d = formatDirs.first(); d; d = formatDirs.next()) exclPatterns.append(d);
+
+  searchInputFiles();
+  // With HTML output the formula repository is read here, once formulas exist.
+
+  createEntryStore();
+  Entry *root = new Entry;
+  EntryNav *rootNav = new EntryNav(0, root);
+  rootNav->setEntry(root);
+  readTagFiles(root, rootNav);
+  if (Config_getBool("BUILTIN_STL_SUPPORT")) addSTLClasses(rootNav);
+
+  g_s.begin("Parsing files\n");
+  parseFiles(root, rootNav);
+  closeEntryStoreOrExit(g_storage);
+  g_s.end();
+  preFreeScanner();
+  // The C-family and Python front ends release their buffers here too.
+  reopenEntryStore();
+
+  runBuildingPasses(rootNav);
+}

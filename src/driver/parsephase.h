@@ -1,0 +1,35 @@
+// The parse phase: output directories, temporary stores, input collection,
+// the parse of every input file and the building passes.
+#ifndef DRIVER_PARSEPHASE_H
+#define DRIVER_PARSEPHASE_H
+
+#include "qcstring.h"
+#include "qstrlist.h"
+
+class Entry;
+class EntryNav;
+class FileDef;
+class ParserInterface;
+
+void parseInput();
+
+//! The output directory of one format, from `formatDirOption` (emptied:
+//! `baseDirName` + `defaultDirName`; relative: below `baseDirName`), stored
+//! back into the option. A directory that cannot be made ends the run.
+QCString createOutputDirectory(const QCString &baseDirName, const char *formatDirOption,
+                               const char *defaultDirName);
+//! With HAVE_DOT: DOTFONTPATH from DOT_FONTPATH, else "." before the
+//! value the environment holds.
+void setDotFontPath();
+//! Reads one TAGFILES entry ("file" or "file=destination") into `root`.
+void readTagFile(Entry *root, const char *tl);
+//! The extension that selects a file's front end: from the last "." of
+//! the file name (not of the directories), ".no_extension" without one.
+QCString fileExtension(const char *fileName);
+//! The front end for the file's extension, else the default one.
+ParserInterface *getParserForFile(const char *fileName);
+void parseFiles(Entry *root, EntryNav *rootNav);
+void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef *fd, const char *fn,
+               bool sameTu, QStrList &filesInSameTu);
+
+#endif

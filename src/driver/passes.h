@@ -1,0 +1,35 @@
+// The building passes that turn the parse tree into the symbol model, as a
+// table of announced steps run in a fixed order.
+#ifndef DRIVER_PASSES_H
+#define DRIVER_PASSES_H
+
+class EntryNav;
+
+//! What the passes share: the navigation tree, until it is freed half way.
+struct PassState
+{
+  EntryNav *rootNav;
+};
+
+//! One row of the pass table. A row without text runs silently; an untimed
+//! row prints its text but keeps no record; a row without a function
+//! belongs to a pass not built yet and is announced all the same.
+struct BuildStep
+{
+  const char *text;
+  void (*run)(PassState &state);
+  const char *condition; //!< a boolean option, or null
+  bool timed;
+};
+
+//! The rows in order, ended by a row with neither text nor function.
+extern const BuildStep g_buildSteps[];
+
+//! Runs the building passes; deletes the navigation tree (and `rootNav`)
+//! and the entry store after the passes that read them.
+void runBuildingPasses(EntryNav *rootNav);
+
+//! Adds the built-in standard library classes below `rootNav`.
+void addSTLClasses(EntryNav *rootNav);
+
+#endif

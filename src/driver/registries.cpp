@@ -1,0 +1,198 @@
+// Start-up and release of the global registries and the front ends, and the
+// driver's run-wide state.
+#include <clocale>
+
+#include "base/portable.h"
+#include "comment/markdown.h"
+#include "config/message.h"
+#include "driver/lumenta.h"
+#include "driver/pendingfrontend.h"
+#include "driver/runstate.h"
+#include "index/indexintf.h"
+#include "model/classdef.h"
+#include "model/dirdef.h"
+#include "model/entry.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "model/membergroup.h"
+#include "model/membername.h"
+#include "model/namespacedef.h"
+#include "model/pagedef.h"
+#include "model/parserintf.h"
+#include "model/reflist.h"
+#include "model/section.h"
+#include "model/symbolmap.h"
+#include "pre/pre.h"
+#include "translator/language.h"
+#include "util/util.h"
+
+Statistics g_s;
+bool g_successfulRun = false;
+bool g_dumpSymbolMap = false;
+QStrList g_inputFiles;
+QDict<void> g_pathsVisited(1009);
+QDict<void> g_compoundKeywordDict(7);
+QDict<EntryNav> g_classEntries(1009);
+QDict<FileDef> g_usingDeclarations(1009);
+FileStorage *g_storage = 0;
+
+namespace
+{
+
+int runningTimeMs()
+{
+  return Lumenta::runningTime.elapsed();
+}
+
+void addImageFileToIndex(const char *name)
+{
+  if (Lumenta::indexList) Lumenta::indexList->addImageFile(name);
+}
+
+void registerFrontEnds()
+{
+  ParserManager *pm = Lumenta::parserManager;
+  // The C-family front end is registered here, first and as the default:
+  //   pm->registerParser("c", new CLanguageScanner, TRUE);
+  // Until then a stand-in keeps its place (and preprocesses its files).
+  pm->registerParser("c", new PendingFrontEnd(TRUE), TRUE);
+  // Front ends not yet part of the program keep their places too.
+  for (const char *name : {"python", "fortran", "vhdl", "dbusxml", "tcl"})
+  {
+    pm->registerParser(name, new PendingFrontEnd(FALSE));
+  }
+  pm->registerParser("md", new MarkdownFileParser);
+}
+
+void createRegistries()
+{
+  Lumenta::symbolMap = new QDict<DefinitionIntf>(50177);
+  Lumenta::clangUsrMap = new QDict<Definition>(50177);
+  Lumenta::inputNameList = new FileNameList;
+  Lumenta::inputNameList->setAutoDelete(TRUE);
+  Lumenta::memberNameSDict = new MemberNameSDict(10000);
+  Lumenta::memberNameSDict->setAutoDelete(TRUE);
+  Lumenta::functionNameSDict = new MemberNameSDict(10000);
+  Lumenta::functionNameSDict->setAutoDelete(TRUE);
+  Lumenta::groupSDict = new GroupSDict(17);
+  Lumenta::groupSDict->setAutoDelete(TRUE);
+  Lumenta::globalScope = new NamespaceDef("<globalScope>", 1, 1, "<globalScope>");
+  Lumenta::namespaceSDict = new NamespaceSDict(20);
+  Lumenta::namespaceSDict->setAutoDelete(TRUE);
+  Lumenta::classSDict = new ClassSDict(1009);
+  Lumenta::classSDict->setAutoDelete(TRUE);
+  Lumenta::hiddenClasses = new ClassSDict(257);
+  Lumenta::hiddenClasses->setAutoDelete(TRUE);
+  Lumenta::directories = new DirSDict(17);
+  Lumenta::directories->setAutoDelete(TRUE);
+  Lumenta::pageSDict = new PageSDict(1009);
+  Lumenta::pageSDict->setAutoDelete(TRUE);
+  Lumenta::exampleSDict = new PageSDict(1009);
+  Lumenta::exampleSDict->setAutoDelete(TRUE);
+  // The file-name dictionaries compare names with CASE_SENSE_NAMES, which
+  // they read when made: see createFileNameDicts.
+  Lumenta::memGrpInfoDict.setAutoDelete(TRUE);
+  Lumenta::tagDestinationDict.setAutoDelete(TRUE);
+  Lumenta::dirRelations.setAutoDelete(TRUE);
+  // The citation dictionary joins here.
+  Lumenta::genericsDict = new GenericsSDict;
+  Lumenta::indexList = new IndexList;
+  // The formula list and dictionaries join here.
+  Lumenta::sectionDict = new SectionDict(257);
+  Lumenta::sectionDict->setAutoDelete(TRUE);
+}
+
+// Only membership counts.
+const char *const k_compoundKeywords[] = {"template class", "template struct", "class", "struct",
+                                          "union", "interface", "exception"};
+
+template <class T>
+void freeRegistry(T *&registry)
+{
+  delete registry;
+  registry = 0;
+}
+
+// A file-name dictionary that no list owns: its sets go with it.
+void freeUnownedFileNames(FileNameDict *&dict)
+{
+  if (dict) dict->setAutoDelete(TRUE);
+  freeRegistry(dict);
+}
+
+} // namespace
+
+void initLumenta()
+{
+  const char *lang = portable_getenv("LC_ALL");
+  if (lang) portable_setenv("LANG", lang);
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "C");
+  std::setlocale(LC_NUMERIC, "C");
+
+  Lumenta::runningTime.start();
+  setRunningTimeHook(runningTimeMs);
+  initPreprocessor();
+
+  Lumenta::parserManager = new ParserManager;
+  registerFrontEnds();
+  // The documentation parser installs its routines here (the section scan
+  // of docFindSections among them); until then those hooks do nothing.
+  initDefaultExtensionMapping();
+  // The member index tables are reset here once the index pages exist.
+
+  createRegistries();
+  setImageFileHook(addImageFileToIndex);
+  for (const char *kw : k_compoundKeywords) g_compoundKeywordDict.insert(kw, (void *)0x8);
+}
+
+void createFileNameDicts()
+{
+  if (Lumenta::inputNameDict) return; // made once per run
+  Lumenta::inputNameDict = new FileNameDict(10007);
+  Lumenta::includeNameDict = new FileNameDict(10007);
+  Lumenta::exampleNameDict = new FileNameDict(1009);
+  Lumenta::exampleNameDict->setAutoDelete(TRUE);
+  Lumenta::imageNameDict = new FileNameDict(257);
+  Lumenta::imageNameDict->setAutoDelete(TRUE);
+  Lumenta::dotFileNameDict = new FileNameDict(257);
+  Lumenta::mscFileNameDict = new FileNameDict(257);
+}
+
+void cleanUpLumenta()
+{
+  freeRegistry(Lumenta::sectionDict);
+  // The formula dictionaries and list are freed here once they exist.
+  freeRegistry(Lumenta::indexList);
+  freeRegistry(Lumenta::genericsDict);
+  freeRegistry(Lumenta::inputNameDict);
+  freeUnownedFileNames(Lumenta::includeNameDict);
+  freeRegistry(Lumenta::exampleNameDict);
+  freeRegistry(Lumenta::imageNameDict);
+  freeUnownedFileNames(Lumenta::dotFileNameDict);
+  freeUnownedFileNames(Lumenta::mscFileNameDict);
+  freeRegistry(Lumenta::mainPage);
+  freeRegistry(Lumenta::pageSDict);
+  freeRegistry(Lumenta::exampleSDict);
+  freeRegistry(Lumenta::globalScope);
+  freeRegistry(Lumenta::xrefLists);
+  freeRegistry(Lumenta::parserManager);
+  cleanUpPreprocessor();
+  freeRegistry(theTranslator);
+  // The output list, the command mappers and the code highlighter's
+  // scanner are freed here once they exist.
+  // The lists of same-named definitions go with the map; the definitions
+  // themselves belong to their registries, freed below, and find the map
+  // gone when they are deleted.
+  destroySymbolMap();
+  freeRegistry(Lumenta::inputNameList);
+  freeRegistry(Lumenta::memberNameSDict);
+  freeRegistry(Lumenta::functionNameSDict);
+  freeRegistry(Lumenta::groupSDict);
+  freeRegistry(Lumenta::classSDict);
+  freeRegistry(Lumenta::hiddenClasses);
+  freeRegistry(Lumenta::namespaceSDict);
+  freeRegistry(Lumenta::directories);
+}
+

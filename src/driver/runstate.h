@@ -1,0 +1,44 @@
+// The driver's run-wide state, shared by its phases and building passes.
+#ifndef DRIVER_RUNSTATE_H
+#define DRIVER_RUNSTATE_H
+
+#include "qcstring.h"
+#include "qdict.h"
+#include "qstrlist.h"
+#include "driver/statistics.h"
+
+class EntryNav;
+class FileDef;
+class FileStorage;
+
+//! Timing records of the announced passes and output steps.
+extern Statistics g_s;
+//! Set as the very last step of the output; the exit handler then does nothing.
+extern bool g_successfulRun;
+//! Set by -m.
+extern bool g_dumpSymbolMap;
+//! Absolute paths of the input files in collection order: the parse order.
+extern QStrList g_inputFiles;
+//! Real paths of linked directories already walked in the current collection
+//! step (the link-loop guard).
+extern QDict<void> g_pathsVisited;
+//! The compound keywords a type may begin with; only membership counts.
+extern QDict<void> g_compoundKeywordDict;
+//! Class entries collected by the building passes.
+extern QDict<EntryNav> g_classEntries;
+//! Names of using declarations collected by the building passes.
+extern QDict<FileDef> g_usingDeclarations;
+//! The entry store while the parse tree lives in it.
+extern FileStorage *g_storage;
+
+//! Reads the record of `nav` from the entry store; a store that cannot be
+//! read ends the run (status 1), since every later pass would see a
+//! truncated parse tree.
+void loadEntryOrExit(EntryNav *nav);
+//! Closes the entry store; a failed close (a full disk) ends the run.
+void closeEntryStoreOrExit(FileStorage *storage);
+//! Removes a temporary store file by its absolute name; an empty name (a
+//! store not named yet) removes nothing.
+void removeStoreFile(const QCString &name);
+
+#endif

@@ -1,0 +1,127 @@
+// Derived settings, the alias table and the lookup-cache advice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/config.h"
+#include "driver/configadjust.h"
+#include "model/lumenta.h"
+
+namespace
+{
+
+class ConfigAdjustTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    Config::deleteInstance();
+    Config::instance()->init();
+    Lumenta::aliasDict.clear();
+  }
+  void TearDown() override
+  {
+    Lumenta::aliasDict.clear();
+    Config::deleteInstance();
+  }
+
+  static void setList(const char *option, const std::vector<const char *> &values)
+  {
+    QStrList &l = Config_getList(option);
+    l.clear();
+    for (const char *v : values) l.append(v);
+  }
+
+  static std::string alias(const char *name)
+  {
+    QCString *v = Lumenta::aliasDict.find(name);
+    if (v == 0) return "<none>";
+    return v->data() ? v->data() : "";
+  }
+};
+
+TEST_F(ConfigAdjustTest, AliasTableTakesNamesValuesAndEscapesLineBreaks)
+{
+  setList("ALIASES", {
+                         "br=one\\ntwo",          // a backslash-n between words
+                         "end=tail\\n",           // ... and at the end
+                         "keep=\\note \\name \\namespace \\nosubgrouping",
+                         "mixed=\\nobody",        // not one of the kept commands
+                         "=nameless",             // empty name
+                         "   =blanks",            // only blanks before "="
+                         "noequals",              // no "="
+                         "lead= value",           // the blank after "=" is kept
+                         " spaced  =v",           // blanks around the name go
+                         "twice=first",
+                         "twice=second",          // the last definition wins
+                         "outer=<\\inner>",
+                         "inner=IN",
+                     });
+  readAliases();
+  const struct
+  {
+    const char *name;
+    const char *value;
+  } cases[] = {
+      {"br", "one\\_linebr two"},
+      {"end", "tail\\_linebr "},
+      {"keep", "\\note \\name \\namespace \\nosubgrouping"},
+      {"mixed", "\\_linebr obody"},
+      {"lead", " value"},
+      {"spaced", "v"},
+      {"twice", "second"},
+      {"outer", "<IN>"},
+      {"inner", "IN"},
+      {"noequals", "<none>"},
+      {"", "<none>"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(c.value, alias(c.name)) << c.name;
+  EXPECT_EQ(9u, Lumenta::aliasDict.count());
+}
+
+TEST_F(ConfigAdjustTest, IdealCacheParamFollowsSignificantBits)
+{
+  const struct
+  {
+    unsigned misses;
+    int expected;
+  } cases[] = {
+      {0, 0},
+      {1, 0},
+      {98303u * 2 / 3, 0}, // 65535: still fits the smallest cache
+      {65536, 1},
+      {150000u * 2 / 3, 1}, // 100000 has 17 significant bits
+      {131072, 2},
+      {1u << 24, 9},
+      {1u << 25, 9}, // clamped
+      {0xffffffffu, 9},
+  };
+  for (const auto &c : cases) EXPECT_EQ(c.expected, computeIdealCacheParam(c.misses)) << c.misses;
+}
+
+TEST_F(ConfigAdjustTest, DerivedSettings)
+{
+  Config_getInt("TAB_SIZE") = 4;
+  Config_getBool("CALLER_GRAPH") = TRUE;
+  Config_getBool("MARKDOWN_SUPPORT") = FALSE;
+  Config_getString("HTML_FILE_EXTENSION") = ".xhtml";
+  setList("EXPAND_AS_DEFINED", {"FOO", "BAR", "FOO"});
+  Lumenta::expandAsDefinedDict.clear();
+  adjustConfiguration();
+  EXPECT_STREQ("    ", Lumenta::spaces.data());
+  EXPECT_TRUE(Lumenta::parseSourcesNeeded);
+  EXPECT_FALSE(Lumenta::markdownSupport);
+  EXPECT_STREQ(".xhtml", Lumenta::htmlFileExtension.data());
+  EXPECT_EQ(2u, Lumenta::expandAsDefinedDict.count());
+
+  Config_getInt("TAB_SIZE") = 0;
+  Config_getBool("CALLER_GRAPH") = FALSE;
+  adjustConfiguration();
+  EXPECT_TRUE(Lumenta::spaces.isEmpty());
+  EXPECT_FALSE(Lumenta::parseSourcesNeeded);
+  Lumenta::expandAsDefinedDict.clear();
+  Lumenta::htmlFileExtension = ".html";
+}
+
+} // namespace
