@@ -785,7 +785,7 @@ bool DocPara::injectToken(int tok, const QCString &tokText)
 // Commands
 
 // Reads the white space that must follow a command before its argument.
-bool DocPara::readArgumentSeparator(const QCString &cmdName)
+static bool readArgumentSeparator(const QCString &cmdName)
 {
   int tok = doctokenizerYYlex();
   if (tok != TK_WHITESPACE)
@@ -1242,22 +1242,25 @@ void DocPara::handleImage(const QCString &cmdName)
   img->parse();
 }
 
-void DocPara::handleDotFile(const QCString &cmdName)
+// The dot and msc file commands: a file name, then the graph node.
+template <class T>
+static void appendGraphFile(DocNode *parent, QList<DocNode> &children, const QCString &cmdName)
 {
   if (!readArgumentSeparator(cmdName)) return;
   if (!readFileArgument(cmdName, FALSE)) return;
-  DocDotFile *df = new DocDotFile(this, g_token->name, g_context);
-  m_children.append(df);
+  T *df = new T(parent, g_token->name, g_context);
+  children.append(df);
   df->parse();
+}
+
+void DocPara::handleDotFile(const QCString &cmdName)
+{
+  appendGraphFile<DocDotFile>(this, m_children, cmdName);
 }
 
 void DocPara::handleMscFile(const QCString &cmdName)
 {
-  if (!readArgumentSeparator(cmdName)) return;
-  if (!readFileArgument(cmdName, FALSE)) return;
-  DocMscFile *df = new DocMscFile(this, g_token->name, g_context);
-  m_children.append(df);
-  df->parse();
+  appendGraphFile<DocMscFile>(this, m_children, cmdName);
 }
 
 void DocPara::handleVhdlFlow()

@@ -1211,7 +1211,6 @@ class DocPara : public CompAccept<DocPara>, public DocNode
     void handleXmlParamRefStartTag(int tagId, const HtmlAttribList &attribs);
     void handleXmlSeeStartTag(const HtmlAttribList &attribs);
     void handleXmlSeeAlsoStartTag(const HtmlAttribList &attribs);
-    bool readArgumentSeparator(const QCString &cmdName);
 
     QCString m_sectionId;
     bool m_isFirst;

@@ -9,7 +9,6 @@
 #include "base/debug.h"
 #include "config/config.h"
 #include "config/message.h"
-#include "doc/cmdmapper.h"
 #include "doc/docparser.h"
 #include "doc/doctokenizer.h"
 #include "model/classdef.h"
@@ -327,6 +326,10 @@ TEST_F(DocParserTest, StructuresAreDispatched)
       {"<param name=\"p\"><exception cref=\"E\"><returns>\n",
        "(root (para first last (paramsect 1) (paramsect 3) (simplesect 2)))"},
       {"<seealso cref=\"A\"/> x <seealso cref=\"B\"/>\n", "(root (para first last (simplesect 1) x _ _))"},
+      {"\\dotfile d.dot \\mscfile m.msc \\vhdlflow\n", "(root (para first last (dotfile) _ (mscfile) _ (vhdlflow) _))"},
+      {"\\image html a.png\n", "(root (para first last (image) _))"},
+      {"\\include a.cpp \\snippet b.cpp tag\n", "(root (para first last [include a.cpp] _ [include b.cpp]))"},
+      {"\\cite key \\ref Foo\n", "(root (para first last [cite] _ (ref) _))"},
   };
   for (const Case &c : cases)
   {

@@ -209,6 +209,8 @@ TEST_F(TokenizerTest, ListItemsAndParagraphBreaks)
       {"a\n  - b", "L:a|LI2|L:b", "L:a|LI2|L:b"},
       {"a\n+ b", "L:a|LI0|L:b", "L:a|S|W:+|S|L:b"},
       {"a\n\n- x", "L:a|LI0|L:x", "L:a|LI0|L:x"},
+      {"a\n\n-\nb", "L:a|LI0|L:b", "L:a|LI0|L:b"},
+      {"a\n \n *\nb", "L:a|LI1|L:b", "L:a|P1|S|W:*|S|L:b"},
       {"a\n\n3. x", "L:a|LI#0=3|L:x", "L:a|P0|W:3|W:.|S|L:x"},
       {"a\n \t\n  x", "L:a|P2|S|L:x", "L:a|P2|S|L:x"},
       {"a\n\n\tx", "L:a|P8|S|L:x", "L:a|P8|S|L:x"},
@@ -290,8 +292,14 @@ TEST_F(TokenizerTest, TokenFieldsAndParamDirections)
 
 TEST_F(TokenizerTest, TitleStates)
 {
-  EXPECT_EQ(lex("My <b>title</b> &copy; \\c x\nrest", doctokenizerYYsetStateTitle),
-            "W:My|S|W:title|S|SYM:&copy;|S|C:c|S|W:x");
+  // no linked words, URLs or list items; tags are dropped; the line ends it
+  const std::vector<Case> cases = {
+      {"My <b>title</b> &copy; \\c x\nrest", "W:My|S|W:title|S|SYM:&copy;|S|C:c|S|W:x"},
+      {"A::b http://x $(HOME)", "W:A|W::|W::|W:b|S|W:http|W::|W://x|S|C:$|W:(|W:HOME|W:)"},
+      {"- item", "W:-|S|W:item"},
+      {"\"a <b> %q\"", "W:a|S|C:<|W:b|C:>|S|W:%q"},
+  };
+  EXPECT_TOKENS(cases, doctokenizerYYsetStateTitle);
   // a quoted title ends at its quote; the attribute follows on the next read
   EXPECT_EQ(lex(" \"Quoted %x\" width=100", doctokenizerYYsetStateTitle), "S|W:Quoted|S|W:%x");
   EXPECT_EQ(doctokenizerYYlex(), TK_WORD);
@@ -697,7 +705,9 @@ TEST_F(TokenizerTest, DamagedTextsAlwaysEndAndCountTheirLines)
     size_t fakes = 0;
     for (size_t p = 0; (p = text.find("@_fakenl", p)) != std::string::npos; p++) fakes++;
     if (text.find("$(") == std::string::npos && fakes == 0)
+    {
       EXPECT_EQ(doctokenizerYYlineno, (int)(1 + newlines)) << text;
+    }
   }
   // the section finder over the same texts
   for (const std::string &text : texts) doctokenizerYYFindSections(text.c_str(), 0, 0, "fuzz");
