@@ -4,7 +4,7 @@
 set -u
 
 packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
-          libmd-dev liblodepng-dev ccache)
+          libmd-dev liblodepng-dev ccache libeigen3-dev)
 
 missing=()
 for p in "${packages[@]}"; do
