@@ -160,6 +160,28 @@ TEST_F(CommentScanTest, SecondStructuralCommandStopsBeforeIt)
   EXPECT_EQ(m_parser.prototypes, (std::vector<std::string>{"void f()", "void g()"}));
 }
 
+TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)
+{
+  const std::string text = "before\n  @}\nafter\n";
+  Entry *e = newEntry();
+  int lineNr = 1;
+  int position = 0;
+  bool needsEntry = false;
+  Protection prot = Public;
+  QCString comment(text.c_str());
+  ASSERT_TRUE(parseCommentBlock(&m_parser, e, comment, "f.c", lineNr, false, false, false, prot, position,
+                                needsEntry));
+  EXPECT_EQ(position, (int)text.find("@}") + 2);
+  EXPECT_TRUE(needsEntry);
+  EXPECT_EQ(lineNr, 2);
+  EXPECT_EQ(trimmed(e->doc), "before");
+  Entry *next = newEntry();
+  EXPECT_FALSE(parseCommentBlock(&m_parser, next, comment, "f.c", lineNr, false, false, false, prot, position,
+                                 needsEntry));
+  EXPECT_EQ(trimmed(next->doc), "after");
+  EXPECT_FALSE(needsEntry);
+}
+
 TEST_F(CommentScanTest, OnlyAFileBlockKeepsAnEmptyParagraph)
 {
   EXPECT_EQ(str(scanOne("\\file\n")->doc), "\n\n");
@@ -330,6 +352,7 @@ TEST_F(CommentScanTest, CommandWarnings)
   } cases[] = {
       {"\\defgroup grp\n", "test.cpp:1: Warning: missing title after \\defgroup grp\n"},
       {"\\addtogroup grp\n", ""},
+      {"\\defgroup grp", "test.cpp:1: Warning: missing title after \\defgroup grp\n"},
       {"\\defgroup\n", "test.cpp:1: Warning: missing group name after \\defgroup\n"},
       {"\\enum\n", "test.cpp:1: Warning: missing argument after \\enum.\n"},
       {"\\class\n", "test.cpp:1: Warning: missing argument after \\class.\n"},

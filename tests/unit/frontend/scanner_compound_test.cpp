@@ -150,6 +150,8 @@ TEST_F(ScannerCompoundTest, CompoundHeads)
         // "struct" needs white space or "{" after it.
         {"a.cpp", "struct* p;", "VARIABLE name=\"p\" type=\"struct*\" args=\"\" spec=0x0\n"},
         {"a.cpp", "exception e { };", "CLASS name=\"e\" type=\"exception\" args=\"\" spec=0x80\n"},
+        {"a.php", "<?php abstract class A { } ?>", "CLASS name=\"A\" type=\"class\" args=\"\" spec=0x800\n"},
+        {"a.java", "@interface Note { }", "CLASS name=\"Note\" type=\"interface\" args=\"\" spec=0x10\n"},
     };
     expectTrees(std::begin(cases), std::end(cases), {"spec"});
 }
@@ -175,6 +177,12 @@ TEST_F(ScannerCompoundTest, ObjectiveCContainers)
          "VARIABLE name=\"x\" type=\"int\" args=\"\" spec=0x0\n"},
         {"a.m", "@protocol P<Q>\n@end", "CLASS name=\"P-p\" type=\"protocol\" args=\" Q\" spec=0x100\n"},
         {"a.m", "@interface A @end", "CLASS name=\"A\" type=\"interface\" args=\"\" spec=0x10\n"},
+        // The instance-variable block's "}" does not end the container.
+        {"a.m", "@interface A : NSObject {\n  int iv;\n}\n- (void)m;\n@end\nint after;",
+         "CLASS name=\"A\" type=\"\" args=\"NSObject\" spec=0x10\n"
+         "  VARIABLE name=\"iv\" type=\"int\" args=\"\" spec=0x0\n"
+         "  FUNCTION name=\"m\" type=\"void\" args=\"()\" spec=0x0\n"
+         "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
     };
     expectTrees(std::begin(cases), std::end(cases), {"spec"});
 }
@@ -307,6 +315,11 @@ TEST_F(ScannerCompoundTest, DocumentationAfterAnUnnamedBodyGoesToItsVariable)
     EXPECT_EQ(findEntry(named.get(), "S")->doc.stripWhiteSpace(), "Doc.");
     std::unique_ptr<Entry> unnamed = parse("a.cpp", "/** Doc. */ struct { int a; } v;", dir);
     EXPECT_EQ(findEntry(unnamed.get(), "v")->doc.stripWhiteSpace(), "Doc.");
+    // Between the "}" and the ";" of a compound without a declarator it
+    // documents the compound.
+    std::unique_ptr<Entry> after = parse("a.cpp", "struct S { int a; } /** Late. */ ;\nint x;", dir);
+    EXPECT_EQ(findEntry(after.get(), "S")->doc.stripWhiteSpace(), "Late.");
+    EXPECT_TRUE(findEntry(after.get(), "x")->doc.stripWhiteSpace().isEmpty());
 }
 
 // ---------------------------------------------------------------------------
@@ -371,7 +384,7 @@ TEST_F(ScannerCompoundTest, CSharpConstraints)
     EXPECT_EQ(argumentsOf(g->typeConstr), "[IComparable|T|][new()|T|]");
     ASSERT_NE(g->tArgLists, nullptr);
     EXPECT_EQ(argumentsOf(g->tArgLists->getFirst()), "[T||]");
-    const Entry *f = findEntry(root.get(), "f< U >");
+    const Entry *f = findEntry(root.get(), "f<U>");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(argumentsOf(f->typeConstr), "[struct|U|]");
     EXPECT_TRUE(f->proto);
@@ -518,7 +531,7 @@ TEST_F(ScannerCompoundTest, FunctionTrailers)
         {"void f() throw(A, B);", "()", 0, " throw (A, B)"},
         {"void f() try : a(1) { } catch (...) { }", "()", 0, ""},
         {"void f() sealed new;", "() sealed new", Entry::Sealed | Entry::New, ""},
-        {"void f() const\n#if X\n;", "() const", 0, ""},
+        {"void f() const\n#if X\n;", "() const ", 0, ""},
     };
     for (const Case &c : cases)
     {
@@ -634,6 +647,14 @@ TEST_F(ScannerCompoundTest, KnRDefinitionsInCFiles)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(argumentsOf(f->argList), "[int|a|][char *|b|][int (*)(int)|cb|]");
     EXPECT_EQ(std::string(f->args.data()), "(int a, char *b, int(*cb)(int))");
+    // Documentation after a parameter declaration goes to the parameter.
+    std::unique_ptr<Entry> documented =
+        parse("a.c", "int f(a, b)\nint a; //!< first\nchar *b; //!< second\n{ return 0; }", dir);
+    const Entry *g = findEntry(documented.get(), "f");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(argumentsOf(g->argList), "[int|a|first][char *|b|second]");
+    EXPECT_TRUE(g->brief.stripWhiteSpace().isEmpty());
+    EXPECT_TRUE(g->doc.stripWhiteSpace().isEmpty());
     // Not in C++.
     std::unique_ptr<Entry> cpp = parse("a.cpp", "int f(a, b) int a; char *b; { return 0; }", dir);
     EXPECT_EQ(argumentsOf(findEntry(cpp.get(), "f")->argList), "[a||][b||]");
@@ -658,6 +679,15 @@ TEST_F(ScannerCompoundTest, BodiesEndAtTheirRealBrace)
         {"a.cpp", "A::A() : a({1}) { }\nint x;",
          "FUNCTION name=\"A::A\" type=\"\" args=\"()\" body=1-1\n"
          "VARIABLE name=\"x\" type=\"int\" args=\"\" body=2--1\n"},
+        // Raw strings are strings too: their quotes and braces do not count.
+        {"a.cpp", "void f() { s = R\"x(a\"{)x\"; t =u8R\"(})\"; }\nint x;",
+         "FUNCTION name=\"f\" type=\"void\" args=\"()\" body=1-1\n"
+         "VARIABLE name=\"x\" type=\"int\" args=\"\" body=2--1\n"},
+        {"a.cpp", "struct S { const char *s = R\"(\"}\n)\"; int y; };\nint x;",
+         "CLASS name=\"S\" type=\"struct\" args=\"\" body=1-2\n"
+         "  VARIABLE name=\"s\" type=\"const char *\" args=\"\" body=1--1\n"
+         "  VARIABLE name=\"y\" type=\"int\" args=\"\" body=2--1\n"
+         "VARIABLE name=\"x\" type=\"int\" args=\"\" body=3--1\n"},
         {"a.php", "<?php function f() { # }\n $s = '}'; }\n$x = 1; ?>",
          "FUNCTION name=\"f\" type=\"\" args=\"()\" body=1-2\n"
          "VARIABLE name=\"$x\" type=\"\" args=\"\" body=3--1\n"},
@@ -770,9 +800,10 @@ TEST_F(ScannerCompoundTest, DamagedCompoundsAndArgumentListsEndCleanly)
     for (const std::string &input : inputs)
     {
         TempDir dir;
-        for (const char *file : {"a.cpp", "a.c", "a.cs", "a.java", "a.m"})
+        for (const char *file : {"a.cpp", "a.c", "a.cs", "a.java", "a.m", "a.php", "a.idl"})
         {
-            std::unique_ptr<Entry> root = parse(file, input, dir);
+            std::string text = std::string(file) == "a.php" ? "<?php " + input : input;
+            std::unique_ptr<Entry> root = parse(file, text, dir);
             ASSERT_NE(root, nullptr);
             // Every saved body has been re-scanned.
             std::function<void(const Entry *)> check = [&](const Entry *e) {

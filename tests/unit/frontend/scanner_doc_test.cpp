@@ -6,10 +6,7 @@
 
 #include "config/message.h"
 #include "frontend/scanner_support.h"
-#include "model/lumenta.h"
-#include "model/membergroup.h"
 
-void scanResetOptionCaches();
 
 namespace
 {
@@ -32,10 +29,6 @@ protected:
     }
     void TearDown() override
     {
-        // member-group records are run-wide; each case starts without them
-        Lumenta::memGrpInfoDict.setAutoDelete(TRUE);
-        Lumenta::memGrpInfoDict.clear();
-        Lumenta::memGrpInfoDict.setAutoDelete(FALSE);
         scanResetOptionCaches();
         ScannerTest::TearDown();
     }
@@ -125,6 +118,12 @@ const DocCase kTargets[] = {
      "class A {\n  /** The m. */\n  int m;\n};\n", "CLASS A\n  VARIABLE m doc=[The m.]\n"},
     {"a comment in a compound head documents the compound", "a.cpp", "class A /** The A. */ { };\n",
      "CLASS A doc=[The A.]\n"},
+    {"a comment after a function body documents the function", "a.cpp",
+     "int f() { return 1; } ///< after the body\nint g;\n", "FUNCTION f brief=[after the body]\nVARIABLE g\n"},
+    {"member comments inside a class body", "a.cpp", "struct S { int a; ///< the a\n int b; /**< the b */ };\n",
+     "CLASS S\n  VARIABLE a brief=[the a]\n  VARIABLE b doc=[the b]\n"},
+    {"a comment in a constructor's initializer list documents the constructor", "a.cpp",
+     "A::A() : x(1) /** The ctor. */ { }\nint y;\n", "FUNCTION A::A doc=[The ctor.]\nVARIABLE y\n"},
     {"a macro's member comment documents the macro", "a.c", "#define N 3 ///< the count\nint x;\n",
      "DEFINE N brief=[the count]\nVARIABLE x\n"},
     {"a member comment after the last enumerator", "a.c", "enum E { A /**< the a */ };\n",

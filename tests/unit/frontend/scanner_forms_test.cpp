@@ -4,7 +4,6 @@
 // IDL forms.
 #include "frontend/scanner_support.h"
 #include "model/lumenta.h"
-#include "model/membergroup.h"
 #include "testsupport/mutate.h"
 
 #include <algorithm>
@@ -24,18 +23,6 @@ struct FormCase
 class ScannerFormsTest : public ScannerTest
 {
 protected:
-    void TearDown() override
-    {
-        // the alias dictionary is run-wide; each case starts without aliases
-        Lumenta::namespaceAliasDict.setAutoDelete(TRUE);
-        Lumenta::namespaceAliasDict.clear();
-        Lumenta::namespaceAliasDict.setAutoDelete(FALSE);
-        Lumenta::memGrpInfoDict.setAutoDelete(TRUE);
-        Lumenta::memGrpInfoDict.clear();
-        Lumenta::memGrpInfoDict.setAutoDelete(FALSE);
-        ScannerTest::TearDown();
-    }
-
     void runCases(const std::vector<FormCase> &cases)
     {
         for (const FormCase &c : cases)
@@ -380,6 +367,42 @@ TEST_F(ScannerFormsTest, QtIdlAndCppMemberForms)
               "HEADER name=\"a.idl\" type=\"\" args=\"\" mtype=Method\n"
               "CLASS name=\"I\" type=\"interface\" args=\"\" mtype=Method\n"
               "  FUNCTION name=\"Count\" type=\"HRESULT\" args=\"([out, retval] long *pVal)\" mtype=Method\n");
+}
+
+TEST_F(ScannerFormsTest, CliPropertiesIndexersAndUnionSwitches)
+{
+    runCases({
+        {"a C# indexer is named with its parameters", "a.cs", "class C { int this[int i] { get; } }\n", {"mtype"},
+         "CLASS name=\"C\" type=\"class\" args=\"\" mtype=Method\n"
+         "  VARIABLE name=\"this[int i]\" type=\"int\" args=\"\" mtype=Property\n"},
+        {"an IDL union's switch is skipped with its nested parentheses", "a.idl",
+         "union U switch (long (x)) { case 1: long a; case N::B: short b; };\n", {},
+         "HEADER name=\"a.idl\" type=\"\" args=\"\"\n"
+         "CLASS name=\"U\" type=\"union\" args=\"\"\n"
+         "  VARIABLE name=\"a\" type=\"long\" args=\"\"\n"
+         "  VARIABLE name=\"b\" type=\"short\" args=\"\"\n"},
+        {"an operator returning a function pointer", "a.cpp", "class A { void (*operator()(int))(); };\n", {},
+         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+         "CLASS name=\"A\" type=\"class\" args=\"\"\n"
+         "  VARIABLE name=\"operator()\" type=\"void(*)()\" args=\"(int)\"\n"},
+    });
+
+    Config_getBool("CPP_CLI_SUPPORT") = TRUE;
+    TempDir dir;
+    std::unique_ptr<Entry> root = parse(
+        "a.cpp", "ref class R { property int Count { int get(); } property String^ Item[int] { void set(int i, String^ v); } int m(); };\n",
+        dir);
+    const Entry *r = childAt(root.get(), 1);
+    ASSERT_EQ(r->children()->count(), 3u);
+    const Entry *count = childAt(r, 0), *item = childAt(r, 1), *m = childAt(r, 2);
+    EXPECT_STREQ(count->name.data(), "Count");
+    EXPECT_STREQ(count->type.data(), "int");
+    EXPECT_EQ(count->mtype, Property);
+    EXPECT_EQ(count->spec & (Entry::Gettable | Entry::Settable), Entry::Gettable);
+    EXPECT_STREQ(item->name.data(), "Item[int]");
+    EXPECT_STREQ(item->type.data(), "String^");
+    EXPECT_EQ(item->spec & (Entry::Gettable | Entry::Settable), Entry::Settable);
+    EXPECT_EQ(m->mtype, Method); // the accessor block's end restores the default
 }
 
 TEST_F(ScannerFormsTest, UnfinishedTextsEndCleanly)

@@ -3,8 +3,6 @@
 #include "frontend/scanner_support.h"
 #include "testsupport/mutate.h"
 
-#include <regex>
-
 namespace
 {
 
@@ -32,13 +30,6 @@ const struct
     {"a.idl", "module M { interface I { [propget] HRESULT p([out] long *v); }; union U switch (long) { case 1: long a; }; };\n"},
 };
 
-// Made-up names take numbers from run-wide counters; compare without them.
-std::string withoutCounters(const std::string &tree)
-{
-    static const std::regex counters("@[0-9]+|__pad[0-9]+__|anonymous_namespace\\{[^}]*\\}");
-    return std::regex_replace(tree, counters, "#");
-}
-
 class ScannerFuzz : public ScannerTest
 {
 protected:
@@ -59,7 +50,10 @@ protected:
         for (const Entry *c; (c = it.current()); ++it, first = false)
         {
             ASSERT_EQ(c->parent(), e) << input;
-            if (c->section & Entry::FILE_MASK) ASSERT_TRUE(isRoot && first) << input;
+            if (c->section & Entry::FILE_MASK)
+            {
+                ASSERT_TRUE(isRoot && first) << input;
+            }
             checkShape(c, false, input);
         }
     }
@@ -74,7 +68,7 @@ protected:
         root = parse(fileName, text, dir);
         std::string twice;
         scanner_support::printTree(root.get(), {"bitfields", "init"}, dir.path() + "/", 0, twice);
-        ASSERT_EQ(withoutCounters(once), withoutCounters(twice)) << text;
+        ASSERT_EQ(scanner_support::withoutMadeUpNumbers(once), scanner_support::withoutMadeUpNumbers(twice)) << text;
     }
 };
 

@@ -24,6 +24,7 @@
 #include "frontend/scanner.h"
 #include "model/entry.h"
 #include "model/lumenta.h"
+#include "model/membergroup.h"
 #include "qstrlist.h"
 #include "testsupport/fakeparser.h"
 #include "testsupport/tempdir.h"
@@ -160,6 +161,38 @@ inline void printTree(const Entry *root, const std::vector<std::string> &fields,
     }
 }
 
+// The numbers of made-up names ("@3", "__pad2__") count across the whole
+// run; they are written "N" here so that a case can name its result.
+inline std::string withoutMadeUpNumbers(const std::string &tree)
+{
+    std::string out;
+    for (size_t i = 0; i < tree.size(); i++)
+    {
+        bool at = tree[i] == '@';
+        bool pad = tree.compare(i, 5, "__pad") == 0;
+        if ((at || pad) && i + (pad ? 5 : 1) < tree.size() && isdigit((unsigned char)tree[i + (pad ? 5 : 1)]))
+        {
+            out += pad ? "__padN" : "@N";
+            i += pad ? 5 : 1;
+            while (i < tree.size() && isdigit((unsigned char)tree[i])) i++;
+            i--;
+            continue;
+        }
+        out += tree[i];
+    }
+    return out;
+}
+
+// The number written right after the first `prefix` in `tree`, or -1.
+inline int numberAfter(const std::string &tree, const std::string &prefix)
+{
+    size_t i = tree.find(prefix);
+    if (i == std::string::npos) return -1;
+    i += prefix.size();
+    if (i >= tree.size() || !isdigit((unsigned char)tree[i])) return -1;
+    return atoi(tree.c_str() + i);
+}
+
 } // namespace scanner_support
 
 class ScannerTest : public ::testing::Test
@@ -178,9 +211,12 @@ protected:
     }
     void TearDown() override
     {
-        // The scanner files namespace aliases in the run-wide registry.
+        // The scanner files namespace aliases and member groups in the
+        // run-wide registries, which do not own their records.
         Lumenta::namespaceAliasDict.setAutoDelete(TRUE);
         Lumenta::namespaceAliasDict.clear();
+        Lumenta::memGrpInfoDict.setAutoDelete(TRUE);
+        Lumenta::memGrpInfoDict.clear();
         delete Lumenta::parserManager;
         Lumenta::parserManager = 0;
         Config::deleteInstance();

@@ -2,7 +2,6 @@
 // scan, through the front end's parseInput.
 #include "frontend/scanner_support.h"
 
-#include <regex>
 
 namespace
 {
@@ -23,7 +22,8 @@ class ScannerCases : public ScannerTest, public ::testing::WithParamInterface<Sc
 TEST_P(ScannerCases, GivesTree)
 {
     const ScanCase &c = GetParam();
-    EXPECT_EQ(scan(c.fileName, c.text, c.fields), c.expected) << c.what;
+    std::string tree = scanner_support::withoutMadeUpNumbers(scan(c.fileName, c.text, c.fields));
+    EXPECT_EQ(tree, c.expected) << c.what;
 }
 
 std::string caseName(const ::testing::TestParamInfo<ScanCase> &info)
@@ -139,7 +139,7 @@ const ScanCase kBodyDefaultCases[] = {
      "  VARIABLE name=\"s\" type=\"int\" args=\"\" prot=Public stat=0\n"
      "CLASS name=\"U\" type=\"union\" args=\"\" prot=Public stat=0\n"
      "  VARIABLE name=\"u\" type=\"int\" args=\"\" prot=Public stat=0\n"
-     "NAMESPACE name=\"@0\" type=\"namespace\" args=\"\" prot=Public stat=0\n"
+     "NAMESPACE name=\"@N\" type=\"namespace\" args=\"\" prot=Public stat=0\n"
      "  VARIABLE name=\"n\" type=\"int\" args=\"\" prot=Public stat=1\n"
      "NAMESPACE name=\"M\" type=\"namespace\" args=\"\" prot=Public stat=0\n"
      "  VARIABLE name=\"m\" type=\"int\" args=\"\" prot=Public stat=0\n"},
@@ -281,21 +281,21 @@ TEST_F(ScannerTest, KnRParameterTypesAndNames)
 TEST_F(ScannerTest, UnnamedBitFieldsAreNumberedInTurn)
 {
     std::string tree = scan("a.cs", "unsigned : 3; int :  5 ; int x : 1;", {"bitfields"});
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(tree, m,
-                                 std::regex("VARIABLE name=\"__pad([0-9]+)__\" type=\"unsigned\" args=\"\" bitfields=\": 3\"\n"
-                                            "VARIABLE name=\"__pad([0-9]+)__\" type=\"int\" args=\"\" bitfields=\":  5 \"\n"
-                                            "VARIABLE name=\"x\" type=\"int\" args=\"\" bitfields=\": 1\"\n")))
-        << tree;
-    EXPECT_EQ(std::stoi(m[2]), std::stoi(m[1]) + 1);
+    EXPECT_EQ(scanner_support::withoutMadeUpNumbers(tree),
+              "VARIABLE name=\"__padN__\" type=\"unsigned\" args=\"\" bitfields=\": 3\"\n"
+              "VARIABLE name=\"__padN__\" type=\"int\" args=\"\" bitfields=\":  5 \"\n"
+              "VARIABLE name=\"x\" type=\"int\" args=\"\" bitfields=\": 1\"\n");
+    int first = scanner_support::numberAfter(tree, "__pad");
+    EXPECT_EQ(scanner_support::numberAfter(tree.substr(tree.find('\n')), "__pad"), first + 1) << tree;
 }
 
 TEST_F(ScannerTest, UnnamedEnumWithUnderlyingType)
 {
-    std::string tree = scan("a.cpp", "enum:unsigned\n char{A, B};");
-    EXPECT_TRUE(std::regex_search(tree, std::regex("\nENUM name=\"@[0-9]+\" type=\"\" args=\"unsigned char\"\n"
-                                                   "  VARIABLE name=\"A\" type=\"@\" args=\"\"\n"
-                                                   "  VARIABLE name=\"B\" type=\"@\" args=\"\"\n")))
+    std::string tree = scanner_support::withoutMadeUpNumbers(scan("a.cpp", "enum:unsigned\n char{A, B};"));
+    EXPECT_NE(tree.find("\nENUM name=\"@N\" type=\"\" args=\"unsigned char\"\n"
+                        "  VARIABLE name=\"A\" type=\"@\" args=\"\"\n"
+                        "  VARIABLE name=\"B\" type=\"@\" args=\"\"\n"),
+              std::string::npos)
         << tree;
 }
 
@@ -320,10 +320,19 @@ TEST_F(ScannerTest, BodiesAreScannedDepthFirst)
     // The unnamed class inside A is numbered before the one in M, the next
     // sibling of A's namespace.
     std::string tree = scan("a.cpp", "namespace N { class A { class { int x; } a1; }; } namespace M { class { } m1; }");
-    std::smatch inner, sibling;
-    ASSERT_TRUE(std::regex_search(tree, inner, std::regex("CLASS name=\"N::A::@([0-9]+)\""))) << tree;
-    ASSERT_TRUE(std::regex_search(tree, sibling, std::regex("CLASS name=\"M::@([0-9]+)\""))) << tree;
-    EXPECT_LT(std::stoi(inner[1]), std::stoi(sibling[1]));
+    int inner = scanner_support::numberAfter(tree, "CLASS name=\"N::A::@");
+    int sibling = scanner_support::numberAfter(tree, "CLASS name=\"M::@");
+    ASSERT_TRUE(inner >= 0 && sibling >= 0) << tree;
+    EXPECT_LT(inner, sibling);
+}
+
+TEST_F(ScannerTest, ScannerCanBeFreedAndStartedAgain)
+{
+    scan("a.cs", "/*" + std::string(300000, 'x') + "*/ int x;");
+    scanFreeScanner();
+    scanFreeScanner();
+    EXPECT_EQ(scan("a.cs", "int y;"), "VARIABLE name=\"y\" type=\"int\" args=\"\"\n");
+    EXPECT_EQ(scan("a.cs", "/*" + std::string(300000, 'x') + "*/ int z;"), "VARIABLE name=\"z\" type=\"int\" args=\"\"\n");
 }
 
 TEST_F(ScannerTest, FileThatCannotBeOpenedIsSkipped)
