@@ -5,7 +5,9 @@
 // that reads the same bytes counting lines and braces. The figures to read:
 // `vs_baseline` (scan time / baseline time), the two MB/s rates, and for the
 // generated header `vs_5MB` (time / time of the 5 MB header), which stays
-// near the size ratio (2 and 4) when the scan is linear.
+// near the size ratio (2 and 4) when the scan is linear. A third input, a
+// 5 MB header made mostly of documentation comments, measures the comment
+// path the same way.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -150,6 +152,24 @@ std::string generateHeader(size_t bytes)
     return text;
 }
 
+// Documentation comments of every form around small declarations: block
+// comments with @code spans, runs of line comments and member markers.
+std::string generateCommentHeavyHeader(size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes + 4096);
+    int i = 0;
+    while (text.size() < bytes)
+    {
+        std::string n = std::to_string(i++);
+        text += "/**\n * @brief Class " + n + ".\n *\n * Details with @c code and a block:\n * @code\n"
+                " * int x = f(" + n + "); // { not a brace }\n * @endcode\n */\n";
+        text += "class D" + n + " {\n  /// The first member.\n  /// More about it.\n  int a; ///< trailing\n"
+                "  int b; //!< another\n  /*! A function.\n      @param x the input */\n  void f(int x);\n};\n";
+    }
+    return text;
+}
+
 std::string tempDirectory()
 {
     char tmpl[] = "/tmp/lumenta_scanner_bench_XXXXXX";
@@ -231,6 +251,29 @@ void BM_ScanGeneratedHeader(benchmark::State &state)
     Config::deleteInstance();
 }
 BENCHMARK(BM_ScanGeneratedHeader)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A 5 MB header whose text is mostly documentation comments, which go
+// through the comment-block scanner.
+void BM_ScanCommentHeavyHeader(benchmark::State &state)
+{
+    std::string dir = tempDirectory();
+    std::vector<Source> sources = {writeSource(dir, "doc.h", generateCommentHeavyHeader(5u << 20))};
+    initConfig();
+    double scanSeconds = 0, baseSeconds = 0;
+    size_t entries = 0, lines = 0;
+    for (auto _ : state)
+    {
+        scanSeconds += scanAll(sources, entries);
+        baseSeconds += countAll(sources, lines);
+    }
+    if (entries == 0) state.SkipWithError("no entries: the scan found nothing");
+    report(state, bytesOf(sources), scanSeconds, baseSeconds, entries);
+    std::remove(sources[0].path.c_str());
+    rmdir(dir.c_str());
+    scanFreeScanner();
+    Config::deleteInstance();
+}
+BENCHMARK(BM_ScanCommentHeavyHeader)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -163,6 +163,11 @@ TEST_F(ScannerCompoundTest, CliClassModifiers)
         {"a.cpp", "ref class A sealed : B {};", "CLASS name=\"A\" type=\"\" args=\"B\" spec=0x404\n"},
         {"a.cpp", "ref class A abstract {};", "CLASS name=\"A\" type=\"ref class\" args=\"\" spec=0x804\n"},
         {"a.cpp", "value struct V {};", "CLASS name=\"V\" type=\"value struct\" args=\"\" spec=0x28\n"},
+        // An explicit override "= I::g" is skipped up to the body.
+        {"a.cpp", "ref class A { virtual void f() = I::g { } int x; };",
+         "CLASS name=\"A\" type=\"ref class\" args=\"\" spec=0x4\n"
+         "  FUNCTION name=\"f\" type=\"virtual void\" args=\"()\" spec=0x1000000\n"
+         "  VARIABLE name=\"x\" type=\"int\" args=\"\" spec=0x0\n"},
     };
     expectTrees(std::begin(cases), std::end(cases), {"spec"});
 }
@@ -175,8 +180,11 @@ TEST_F(ScannerCompoundTest, ObjectiveCContainers)
         {"a.m", "@interface A (Cat)\n@end\nint x;",
          "CLASS name=\"A(Cat)\" type=\"interface\" args=\"\" spec=0x210\n"
          "VARIABLE name=\"x\" type=\"int\" args=\"\" spec=0x0\n"},
-        {"a.m", "@protocol P<Q>\n@end", "CLASS name=\"P-p\" type=\"protocol\" args=\" Q\" spec=0x100\n"},
+        {"a.m", "@protocol P<Q>\n@end", "CLASS name=\"P-p\" type=\"protocol\" args=\"Q\" spec=0x100\n"},
         {"a.m", "@interface A @end", "CLASS name=\"A\" type=\"interface\" args=\"\" spec=0x10\n"},
+        {"a.m", "@interface A : NSObject\n{\n  int iv;\n}\n@end",
+         "CLASS name=\"A\" type=\"\" args=\"NSObject\" spec=0x10\n"
+         "  VARIABLE name=\"iv\" type=\"int\" args=\"\" spec=0x0\n"},
         // The instance-variable block's "}" does not end the container.
         {"a.m", "@interface A : NSObject {\n  int iv;\n}\n- (void)m;\n@end\nint after;",
          "CLASS name=\"A\" type=\"\" args=\"NSObject\" spec=0x10\n"
@@ -269,6 +277,10 @@ TEST_F(ScannerCompoundTest, TypedefHidesStructRenamesTheStruct)
     EXPECT_EQ(withoutFileEntry(scan("a.cpp", "typedef struct S { int a; } T;")),
               "CLASS name=\"T\" type=\"struct\" args=\"\"\n"
               "  VARIABLE name=\"a\" type=\"int\" args=\"\"\n");
+    EXPECT_EQ(withoutFileEntry(scan("a.cpp", "namespace N { typedef struct S { int a; } T; }")),
+              "NAMESPACE name=\"N\" type=\"namespace\" args=\"\"\n"
+              "  CLASS name=\"N::T\" type=\"struct\" args=\"\"\n"
+              "    VARIABLE name=\"a\" type=\"int\" args=\"\"\n");
 }
 
 TEST_F(ScannerCompoundTest, MembersAndNestedClasses)
@@ -655,6 +667,14 @@ TEST_F(ScannerCompoundTest, KnRDefinitionsInCFiles)
     EXPECT_EQ(argumentsOf(g->argList), "[int|a|first][char *|b|second]");
     EXPECT_TRUE(g->brief.stripWhiteSpace().isEmpty());
     EXPECT_TRUE(g->doc.stripWhiteSpace().isEmpty());
+    // A prototype followed by an attribute is no old-style definition: the
+    // declarations after it stay.
+    EXPECT_EQ(withoutFileEntry(scan("a.c", "void f(int) __attribute__((noreturn));\nint x;\n"
+                                           "void g(void) NORETURN;\nint y;", {"body"})),
+              "FUNCTION name=\"f\" type=\"void\" args=\"(int) __attribute__((noreturn))\" body=-1--1\n"
+              "VARIABLE name=\"x\" type=\"int\" args=\"\" body=2--1\n"
+              "FUNCTION name=\"g\" type=\"void\" args=\"(void) NORETURN\" body=-1--1\n"
+              "VARIABLE name=\"y\" type=\"int\" args=\"\" body=4--1\n");
     // Not in C++.
     std::unique_ptr<Entry> cpp = parse("a.cpp", "int f(a, b) int a; char *b; { return 0; }", dir);
     EXPECT_EQ(argumentsOf(findEntry(cpp.get(), "f")->argList), "[a||][b||]");
@@ -676,6 +696,9 @@ TEST_F(ScannerCompoundTest, BodiesEndAtTheirRealBrace)
          "FUNCTION name=\"A::A\" type=\"\" args=\"()\" body=1-1\n"
          "VARIABLE name=\"x\" type=\"int\" args=\"\" body=2--1\n"},
         // A brace inside a member initializer's parentheses is not the body.
+        {"a.cpp", "A::A() : B<T>{1}, c(f({2})) { }\nint x;",
+         "FUNCTION name=\"A::A\" type=\"\" args=\"()\" body=1-1\n"
+         "VARIABLE name=\"x\" type=\"int\" args=\"\" body=2--1\n"},
         {"a.cpp", "A::A() : a({1}) { }\nint x;",
          "FUNCTION name=\"A::A\" type=\"\" args=\"()\" body=1-1\n"
          "VARIABLE name=\"x\" type=\"int\" args=\"\" body=2--1\n"},
@@ -688,6 +711,12 @@ TEST_F(ScannerCompoundTest, BodiesEndAtTheirRealBrace)
          "  VARIABLE name=\"s\" type=\"const char *\" args=\"\" body=1--1\n"
          "  VARIABLE name=\"y\" type=\"int\" args=\"\" body=2--1\n"
          "VARIABLE name=\"x\" type=\"int\" args=\"\" body=3--1\n"},
+        // A statement block is skipped and its words reach no declaration.
+        {"a.php", "<?php if ($x) { $a = 1; } function f() { } ?>",
+         "FUNCTION name=\"f\" type=\"\" args=\"()\" body=1-1\n"},
+        // A member comment after a block when no function was read yet.
+        {"a.php", "<?php if ($x) { } //!< doc\nfunction f() { } ?>",
+         "FUNCTION name=\"f\" type=\"\" args=\"()\" body=2-2\n"},
         {"a.php", "<?php function f() { # }\n $s = '}'; }\n$x = 1; ?>",
          "FUNCTION name=\"f\" type=\"\" args=\"()\" body=1-2\n"
          "VARIABLE name=\"$x\" type=\"\" args=\"\" body=3--1\n"},
@@ -818,12 +847,4 @@ TEST_F(ScannerCompoundTest, DamagedCompoundsAndArgumentListsEndCleanly)
             check(root.get());
         }
     }
-}
-
-TEST_F(ScannerTest, Scratch)
-{
-    const char *t = getenv("S2_TEXT");
-    const char *f = getenv("S2_FILE");
-    if (!t) GTEST_SKIP();
-    printf("%s", scan(f ? f : "a.cpp", t, {"spec", "prot", "virt", "body", "init"}).c_str());
 }

@@ -124,6 +124,8 @@ const DocCase kTargets[] = {
      "CLASS S\n  VARIABLE a brief=[the a]\n  VARIABLE b doc=[the b]\n"},
     {"a comment in a constructor's initializer list documents the constructor", "a.cpp",
      "A::A() : x(1) /** The ctor. */ { }\nint y;\n", "FUNCTION A::A doc=[The ctor.]\nVARIABLE y\n"},
+    {"a code span in a class body survives the copy of the body", "a.cpp",
+     "class A {\n  /** @code a */ b @endcode */\n  int m;\n};\n", "CLASS A\n  VARIABLE m doc=[@code a */ b @endcode]\n"},
     {"a macro's member comment documents the macro", "a.c", "#define N 3 ///< the count\nint x;\n",
      "DEFINE N brief=[the count]\nVARIABLE x\n"},
     {"a member comment after the last enumerator", "a.c", "enum E { A /**< the a */ };\n",
@@ -325,6 +327,13 @@ TEST_F(ScannerDocTest, FenceDecorationFollowsTheSpanBefore)
     std::string afterCode = docTree("a.cpp", std::string("/** @code c @endcode */\nint a;\n") + fenced);
     EXPECT_NE(afterVerbatim.find("\n * x\n"), std::string::npos) << afterVerbatim;
     EXPECT_NE(afterCode.find("\n   x\n"), std::string::npos) << afterCode;
+}
+
+TEST_F(ScannerDocTest, UnclosedCodeSpanInABodyWarns)
+{
+    std::string w = warningsOf("a.cpp", "class A {\n  /** @code */\n  int m;\n};\n");
+    EXPECT_NE(w.find("File ended in the middle of a comment block! Perhaps a missing \\endcode?"), std::string::npos)
+        << w;
 }
 
 TEST_F(ScannerDocTest, UnclosedVerbatimSpanWarns)

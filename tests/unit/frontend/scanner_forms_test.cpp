@@ -64,6 +64,16 @@ TEST_F(ScannerFormsTest, PreprocessorLines)
     });
 }
 
+TEST_F(ScannerFormsTest, LineMarkersInBodiesReachTheirRescan)
+{
+    TempDir dir;
+    std::unique_ptr<Entry> root = parse("a.c", "struct A {\n# 42 \"x.h\"\nint m;\n};\nint after;\n", dir);
+    const Entry *m = childAt(childAt(root.get(), 1), 0);
+    EXPECT_STREQ(m->name.data(), "m");
+    EXPECT_EQ(m->startLine, 43);
+    EXPECT_STREQ(m->fileName.data(), "x.h");
+}
+
 TEST_F(ScannerFormsTest, LinkageAndAccessorBlocks)
 {
     runCases({
@@ -273,6 +283,8 @@ TEST_F(ScannerFormsTest, PhpForms)
          "FUNCTION name=\"f\" type=\"\" args=\"()\"\n"
          "FUNCTION name=\"g\" type=\"\" args=\"()\"\n"},
         {"echo skips to the separator, strings included", "a.php", "<?php\necho 'a;b';\nfunction h() {}\n", {},
+         "FUNCTION name=\"h\" type=\"\" args=\"()\"\n"},
+        {"the separator right after echo still ends it", "a.php", "<?php\necho;\nfunction h() {}\n", {},
          "FUNCTION name=\"h\" type=\"\" args=\"()\"\n"},
     });
 }

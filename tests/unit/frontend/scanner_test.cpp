@@ -2,6 +2,7 @@
 // scan, through the front end's parseInput.
 #include "frontend/scanner_support.h"
 
+#include <cctype>
 
 namespace
 {
@@ -143,9 +144,9 @@ const ScanCase kBodyDefaultCases[] = {
      "  VARIABLE name=\"n\" type=\"int\" args=\"\" prot=Public stat=1\n"
      "NAMESPACE name=\"M\" type=\"namespace\" args=\"\" prot=Public stat=0\n"
      "  VARIABLE name=\"m\" type=\"int\" args=\"\" prot=Public stat=0\n"},
-    {"objc_interface_and_protocol", "a.m", "@interface I : NSObject { int iv; } @end @protocol P int p; @end", {"prot"},
+    {"objc_interface_and_protocol", "a.m", "@interface I { int iv; } @end @protocol P int p; @end", {"prot"},
      "SOURCE name=\"a.m\" type=\"\" args=\"\" prot=Public\n"
-     "CLASS name=\"I\" type=\"\" args=\" NSObject\" prot=Public\n"
+     "CLASS name=\"I\" type=\"interface\" args=\"\" prot=Public\n"
      "  VARIABLE name=\"iv\" type=\"int\" args=\"\" prot=Protected\n"
      "CLASS name=\"P-p\" type=\"protocol\" args=\"\" prot=Public\n"
      "  VARIABLE name=\"p\" type=\"int\" args=\"\" prot=Private\n"},
@@ -194,6 +195,8 @@ const ScanCase kSkipCases[] = {
      "HEADER name=\"a.idl\" type=\"\" args=\"\"\n"
      "VARIABLE name=\"y\" type=\"int\" args=\"\"\n"},
     {"block_comments_do_not_nest", "a.cs", "/* a /* b */ int x;", {}, "VARIABLE name=\"x\" type=\"int\" args=\"\"\n"},
+    {"stars_inside_a_block_comment", "a.cs", "/* a * b ** c *\n*/ int x; // tail without newline", {"line"},
+     "VARIABLE name=\"x\" type=\"int\" args=\"\" line=2\n"},
     {"comment_between_words", "a.cs", "int /* c */ x // d\n;", {}, "VARIABLE name=\"x\" type=\"int\" args=\"\"\n"},
     {"csharp_attribute_with_bracket_in_string", "a.cs", "[Obsolete(\"]\", A[1])] int x;", {},
      "VARIABLE name=\"x\" type=\"int\" args=\"\"\n"},
