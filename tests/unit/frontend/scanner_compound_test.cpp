@@ -1,6 +1,7 @@
 // The C-family scanner's compounds: keywords and heads, bodies and the
 // declarators after them, base lists and C# constraints, argument lists,
 // function trailers and bodies, initializers and the copy readers.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -535,6 +536,8 @@ TEST_F(ScannerCompoundTest, FunctionTrailers)
         {"void f() const volatile;", "() const volatile", 0, ""},
         {"void f() noexcept;", "() noexcept", Entry::NoExcept, ""},
         {"void f() noexcept(true);", "() noexcept(true)", Entry::NoExcept, ""},
+        // The parenthesised copy into a text keeps comments.
+        {"void f() noexcept(/* c */ true);", "() noexcept(/*c */true)", Entry::NoExcept, ""},
         {"void f() override final;", "() override final", Entry::Override | Entry::Final, ""},
         {"void f() = delete;", "()=delete", Entry::Delete, ""},
         {"A() = default;", "()=default", Entry::Default, ""},
@@ -729,8 +732,11 @@ TEST_F(ScannerCompoundTest, CSharpVerbatimStringInABody)
     TempDir dir;
     std::unique_ptr<Entry> root = parse("a.cs", "class A { void f() { s = @\"}\"; } int x; }", dir);
     ASSERT_NE(findEntry(root.get(), "f"), nullptr);
-    ASSERT_NE(findEntry(root.get(), "x"), nullptr);
-    EXPECT_EQ(findEntry(root.get(), "x")->parent(), findEntry(root.get(), "A"));
+    const Entry *x = findEntry(root.get(), "x");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->parent(), findEntry(root.get(), "A"));
+    // The skipped string belongs to no entry.
+    EXPECT_TRUE(x->initializer.isEmpty());
 }
 
 TEST_F(ScannerCompoundTest, SemicolonInAnInitializerListWarnsOnce)
@@ -772,6 +778,9 @@ TEST_F(ScannerCompoundTest, Initializers)
         {"a.cpp", "char c = ';', d;",
          "VARIABLE name=\"c\" type=\"char\" args=\"\" init=\"= ';'\"\n"
          "VARIABLE name=\"d\" type=\"char\" args=\"\" init=\"\"\n"},
+        {"a.cpp", "int v = f(\"/*\", 1);", "VARIABLE name=\"v\" type=\"int\" args=\"\" init=\"= f(\"/*\", 1)\"\n"},
+        {"a.php", "<?php $a = f(')', \"(\"); ?>",
+         "VARIABLE name=\"$a\" type=\"\" args=\"\" init=\"= f(')', \"(\")\"\n"},
         {"a.cs", "class A { string s = @\"a\"\";b\"; }",
          "CLASS name=\"A\" type=\"class\" args=\"\" init=\"\"\n"
          "  VARIABLE name=\"s\" type=\"string\" args=\"\" init=\"= @\"a\"\";b\"\"\n"},
@@ -834,13 +843,17 @@ TEST_F(ScannerCompoundTest, DamagedCompoundsAndArgumentListsEndCleanly)
             std::string text = std::string(file) == "a.php" ? "<?php " + input : input;
             std::unique_ptr<Entry> root = parse(file, text, dir);
             ASSERT_NE(root, nullptr);
-            // Every saved body has been re-scanned.
+            // Every saved body has been re-scanned, and no position lies
+            // beyond the text's last line.
+            const int lines = 1 + (int)std::count(text.begin(), text.end(), '\n');
             std::function<void(const Entry *)> check = [&](const Entry *e) {
                 if (!e->children()) return;
                 QListIterator<Entry> it(*e->children());
                 for (const Entry *c; (c = it.current()); ++it)
                 {
                     EXPECT_TRUE(c->program.isEmpty()) << file << ": " << input;
+                    EXPECT_LE(c->startLine, lines) << file << ": " << input;
+                    EXPECT_LE(c->endBodyLine, lines) << file << ": " << input;
                     check(c);
                 }
             };
