@@ -11,25 +11,3 @@ function(lumenta_flex_scanner target source prefix)
   set_source_files_properties("${out}" PROPERTIES COMPILE_OPTIONS
                               "-Wno-unused-function;-Wno-sign-compare;-Wno-unused-parameter;-Wno-register")
 endfunction()
-
-# lumenta_flex_scanner_parts(<target> <name> <prefix> <part.l>...)
-# Like lumenta_flex_scanner, for a scanner kept in several files while it is
-# being written: the parts are joined in the order given into <name>.l in the
-# build tree, then generated as one scanner.
-function(lumenta_flex_scanner_parts target name prefix)
-  set(joined "${CMAKE_CURRENT_BINARY_DIR}/${name}.l")
-  set(parts "")
-  foreach(p ${ARGN})
-    list(APPEND parts "${CMAKE_CURRENT_SOURCE_DIR}/${p}")
-  endforeach()
-  add_custom_command(OUTPUT "${joined}"
-                     COMMAND ${CMAKE_COMMAND} -E cat ${parts} > "${joined}"
-                     DEPENDS ${parts}
-                     COMMENT "Joining the parts of ${name}.l"
-                     VERBATIM)
-  set(out "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
-  flex_target(${name}_scanner "${joined}" "${out}" COMPILE_FLAGS "--prefix=${prefix}")
-  target_sources(${target} PRIVATE "${out}")
-  set_source_files_properties("${out}" PROPERTIES COMPILE_OPTIONS
-                              "-Wno-unused-function;-Wno-sign-compare;-Wno-unused-parameter;-Wno-register")
-endfunction()
