@@ -4,7 +4,7 @@
 set -u
 
 packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
-          libmd-dev liblodepng-dev ccache php-cli chromium)
+          libmd-dev liblodepng-dev ccache php-cli chromium libeigen3-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -24,6 +24,7 @@
 #include "base/growbuf.h"
 #include "base/substitute.h"
 #include "comment/commentcnv.h"
+#include "comment/commentscan.h"
 #include "config/config.h"
 #include "model/entry.h"
 #include "model/lumenta.h"
@@ -52,7 +53,6 @@ InlineAction g_actions[256];
 // The inline pass writes here; kept for the run so that a call does not
 // allocate its own.
 GrowBuf g_out;
-MarkdownCommentBlockParser g_commentBlockParser = 0;
 bool g_shortcuts = true;
 
 // Options read once per run.
@@ -1908,11 +1908,6 @@ QCString extractPageTitle(QCString &docs, QCString &id)
   return title;
 }
 
-void setMarkdownCommentBlockParser(MarkdownCommentBlockParser parser)
-{
-  g_commentBlockParser = parser;
-}
-
 namespace
 {
 
@@ -1987,23 +1982,19 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   bool markdownEnabled = Lumenta::markdownSupport;
   Lumenta::markdownSupport = TRUE; // a Markdown file is Markdown whatever the option says
   bool needsEntry = false;
-  if (g_commentBlockParser)
+  int lineNr = 1;
+  int position = 0;
+  Protection prot = Public;
+  QCString name = fileName;
+  while (parseCommentBlock(this, current, docs, name, lineNr, FALSE, FALSE, FALSE, prot, position, needsEntry))
   {
-    int lineNr = 1;
-    int position = 0;
-    Protection prot = Public;
-    QCString name = fileName;
-    while (g_commentBlockParser(this, current, docs, name, lineNr, FALSE, FALSE, FALSE, prot, position,
-                                needsEntry))
+    if (needsEntry)
     {
-      if (needsEntry)
-      {
-        QCString docFile = current->docFile;
-        root->addSubEntry(current);
-        current = newMarkdownEntry();
-        current->docFile = docFile;
-        current->docLine = lineNr;
-      }
+      QCString docFile = current->docFile;
+      root->addSubEntry(current);
+      current = newMarkdownEntry();
+      current->docFile = docFile;
+      current->docLine = lineNr;
     }
   }
   if (needsEntry)

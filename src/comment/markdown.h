@@ -21,15 +21,6 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
 //! title is taken out of `docs`; an id written as {#id} goes to `id`.
 QCString extractPageTitle(QCString &docs, QCString &id);
 
-//! The comment-block scanner as the file front end calls it, in the
-//! scanner's own signature. The scanner's module installs it; until then a
-//! Markdown file yields no entries.
-typedef bool (*MarkdownCommentBlockParser)(ParserInterface *parser, Entry *curEntry, const QCString &comment,
-                                           const QCString &fileName, int &lineNr, bool isBrief,
-                                           bool isAutoBriefOn, bool isInbody, Protection &prot, int &position,
-                                           bool &newEntryNeeded);
-void setMarkdownCommentBlockParser(MarkdownCommentBlockParser parser);
-
 //! The front end of Markdown input files: each file becomes one page (or
 //! the main page), parsed by the comment-block scanner with Markdown on.
 //! Code to highlight goes to the front end of "*.cpp".

@@ -381,32 +381,6 @@ TEST_F(MarkdownTest, UnclosedConstructsGiveThePlainResult)
 //----------------------------------------------------------------------------
 // The file front end.
 
-struct BlockCall
-{
-  std::string comment;
-  std::string fileName;
-  int lineNr;
-  bool markdownSupport;
-};
-
-std::vector<BlockCall> g_calls;
-int g_entriesWanted = 1; // how many of the calls ask for a new entry
-
-bool recordBlock(ParserInterface *, Entry *curEntry, const QCString &comment, const QCString &fileName, int &lineNr,
-                 bool, bool, bool, Protection &, int &position, bool &newEntryNeeded)
-{
-  g_calls.push_back({text(comment), text(fileName), lineNr, Lumenta::markdownSupport});
-  curEntry->doc = comment;
-  newEntryNeeded = (int)g_calls.size() <= g_entriesWanted;
-  bool again = (int)g_calls.size() < g_entriesWanted;
-  if (again)
-  {
-    lineNr += 5;
-    position = 10;
-  }
-  return again;
-}
-
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #define NO_CODE_OP(name, params, args) \
@@ -452,28 +426,28 @@ protected:
     Lumenta::aliasDict.setAutoDelete(TRUE);
     Config_getList("STRIP_FROM_PATH").append("/proj/");
     Lumenta::markdownSupport = FALSE;
-    g_calls.clear();
-    g_entriesWanted = 1;
-    setMarkdownCommentBlockParser(recordBlock);
   }
   void TearDown() override
   {
-    setMarkdownCommentBlockParser(0);
     Lumenta::aliasDict.clear();
     delete Lumenta::parserManager;
     Lumenta::parserManager = 0;
     MarkdownTest::TearDown();
   }
 
-  // The page text the scanner got for `contents` read as `fileName`.
+  // The page the comment-block scanner made of `contents` read as
+  // `fileName`: its kind and name, its title and its text.
   std::string page(const char *fileName, const char *contents)
   {
     Entry root;
     QStrList files;
-    size_t before = g_calls.size();
     m_parser.parseInput(fileName, contents, &root, FALSE, files);
-    if (g_calls.size() == before) return "(not parsed)";
-    return g_calls[before].comment;
+    if (root.children()->isEmpty()) return "(no page)";
+    const Entry *e = root.children()->getFirst();
+    std::string kind = e->section == Entry::MAINPAGEDOC_SEC ? "mainpage"
+                       : e->section == Entry::PAGEDOC_SEC   ? "page"
+                                                            : "?";
+    return kind + " " + text(e->name) + "|" + text(e->args) + "|" + text(e->doc);
   }
 
   MarkdownFileParser m_parser;
@@ -482,66 +456,63 @@ protected:
 TEST_F(MarkdownFileTest, PageLineInFrontOfTheText)
 {
   EXPECT_EQ(page("/proj/guide/Getting started.md", "# Getting Started\nText\n"),
-            "@page md_guide_Getting_started Getting Started\nText\n");
-  EXPECT_EQ(page("/proj/a.md", "Overview {#overview}\n====\nText\n"), "@page overview Overview\n\nText\n");
-  EXPECT_EQ(page("/proj/a.md", "# Welcome {#index}\nHi\n"), "@mainpage Welcome\nHi\n");
-  EXPECT_EQ(page("/proj/a.md", "Main {#mainpage}\n---\n"), "@mainpage Main\n\n");
+            "page md_guide_Getting_started| Getting Started\n|Text");
+  EXPECT_EQ(page("/proj/a.md", "Overview {#overview}\n====\nText\n"), "page overview| Overview\n|Text");
+  EXPECT_EQ(page("/proj/a.md", "# Welcome {#index}\nHi\n"), "mainpage mainpage|Welcome\n|Hi");
+  EXPECT_EQ(page("/proj/a.md", "Main {#mainpage}\n---\n"), "mainpage mainpage|Main\n|");
   // no header: the file name up to its first "." is the title
-  EXPECT_EQ(page("/proj/notes.old.md", "just text\n"), "@page md_notes.old notes\njust text\n");
-  EXPECT_EQ(page("/proj/v1.2/README", "x\n"), "@page md_v1.2_README README\nx\n");
-  // an underline on the last line, without a line end, makes no title
-  EXPECT_EQ(page("/proj/t.md", "Title\n===="), "@page md_t t\nTitle\n====");
+  EXPECT_EQ(page("/proj/notes.old.md", "just text\n"), "page md_notes.old| notes\n|just text");
+  EXPECT_EQ(page("/proj/v1.2/README", "x\n"), "page md_v1.2_README| README\n|x");
+  // an underline on the last line, without a line end, makes no title (the
+  // page text keeps it, as Markdown)
+  EXPECT_EQ(page("/proj/t.md", "Title\n===="), "page md_t| t\n|<h1>Title\n</h1>\n");
   // empty lines above a "#" title stay, so the text keeps its lines
-  EXPECT_EQ(page("/proj/t.md", "\n\n# T\nx\n"), "@page md_t T\n\n\nx\n");
+  EXPECT_EQ(page("/proj/t.md", "\n\n# T\nx\n"), "page md_t| T\n|x");
+  {
+    Entry root;
+    QStrList files;
+    m_parser.parseInput("/proj/t.md", "\n\n# T\nx\n", &root, FALSE, files);
+    EXPECT_EQ(root.children()->getFirst()->docLine, 4);
+  }
   // the comment converter sees the whole file as one comment
   Lumenta::aliasDict.insert("hi", new QCString("Hello"));
-  EXPECT_EQ(page("/proj/t.md", "# T\n\\hi there\n"), "@page md_t T\nHello there\n");
+  EXPECT_EQ(page("/proj/t.md", "# T\n\\hi there\n"), "page md_t| T\n|Hello there");
 }
 
 TEST_F(MarkdownFileTest, MainPageFileByName)
 {
   Config_getString("USE_MDFILE_AS_MAINPAGE") = "README.md";
-  EXPECT_EQ(page("/proj/docs/README.md", "# Project\nText\n"), "@mainpage\nText\n");
-  EXPECT_EQ(page("/proj/other.md", "x\n"), "@page md_other other\nx\n");
+  EXPECT_EQ(page("/proj/docs/README.md", "# Project\nText\n"), "mainpage mainpage|\n|Text");
+  EXPECT_EQ(page("/proj/other.md", "x\n"), "page md_other| other\n|x");
   // read once: a later change has no effect
   Config_getString("USE_MDFILE_AS_MAINPAGE") = "other.md";
-  EXPECT_EQ(page("/proj/README.md", "x\n"), "@mainpage\nx\n");
+  EXPECT_EQ(page("/proj/README.md", "x\n"), "mainpage mainpage|\n|x");
 
   resetMarkdownState();
   Config_getString("USE_MDFILE_AS_MAINPAGE") = "docs/README.md"; // a directory never matches
-  EXPECT_EQ(page("/proj/docs/README.md", "x\n"), "@page md_docs_README README\nx\n");
+  EXPECT_EQ(page("/proj/docs/README.md", "x\n"), "page md_docs_README| README\n|x");
 }
 
 TEST_F(MarkdownFileTest, EntriesBelowTheRoot)
 {
-  g_entriesWanted = 2;
+  // a second page command in the file starts a second entry
   Entry root;
   QStrList files;
-  m_parser.parseInput("/proj/a.md", "# A\ntext\n", &root, FALSE, files);
-  ASSERT_EQ(g_calls.size(), 2u);
-  EXPECT_EQ(g_calls[0].lineNr, 1);
-  EXPECT_EQ(g_calls[1].lineNr, 6);
-  EXPECT_EQ(g_calls[0].fileName, "/proj/a.md");
-  EXPECT_TRUE(g_calls[0].markdownSupport);
+  m_parser.parseInput("/proj/a.md", "# A\ntext\n\\page second Two\nmore\n", &root, FALSE, files);
   EXPECT_FALSE(Lumenta::markdownSupport); // restored
   ASSERT_EQ(root.children()->count(), 2u);
   Entry *first = root.children()->getFirst();
   Entry *second = root.children()->getLast();
   EXPECT_EQ(first->lang, SrcLangExt_Markdown);
+  EXPECT_EQ(first->section, Entry::PAGEDOC_SEC);
+  EXPECT_EQ(text(first->name), "md_a");
   EXPECT_EQ(text(first->fileName), "/proj/a.md");
   EXPECT_EQ(text(first->docFile), "/proj/a.md");
-  EXPECT_EQ(first->docLine, 1);
+  EXPECT_EQ(first->docLine, 2);
   EXPECT_EQ(second->lang, SrcLangExt_Markdown);
+  EXPECT_EQ(text(second->name), "second");
   EXPECT_EQ(text(second->docFile), "/proj/a.md");
-  EXPECT_EQ(second->docLine, 6);
-
-  // a block that asks for no entry leaves the root alone (and leaks nothing)
-  g_entriesWanted = 0;
-  g_calls.clear();
-  Entry root2;
-  m_parser.parseInput("/proj/a.md", "text\n", &root2, FALSE, files);
-  EXPECT_EQ(g_calls.size(), 1u);
-  EXPECT_EQ(root2.children()->count(), 0u);
+  EXPECT_EQ(second->startLine, 3);
   EXPECT_FALSE(m_parser.needsPreprocessing(".md"));
   EXPECT_FALSE(m_parser.needsPreprocessing(".cpp"));
 }

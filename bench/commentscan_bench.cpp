@@ -1,0 +1,174 @@
+// The comment-block scanner on texts that make a longest-match scanner
+// rescan: long runs of blanks, of periods, of dotted or dashed words (an
+// e-mail address could start anywhere in them), each at 1 MB and 4 MB in one
+// benchmark (`ratio_4_to_1` is about 4 when the cost is linear, and
+// `vs_copy_4MB` compares with copying the text byte by byte). And the
+// opening of member groups: 1000 and 4000 groups with distinct headers in
+// one compound (`ratio_4_to_1` about 4 when finding an existing group does
+// not visit every earlier record).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "comment/commentscan.h"
+#include "config/config.h"
+#include "model/entry.h"
+#include "model/lumenta.h"
+#include "model/membergroup.h"
+#include "model/section.h"
+#include "translator/language.h"
+
+namespace
+{
+
+std::string repeatTo(size_t bytes, const std::string &unit)
+{
+  std::string s;
+  s.reserve(bytes + unit.size());
+  while (s.size() < bytes) s += unit;
+  return s;
+}
+
+double secondsOf(std::chrono::steady_clock::duration d)
+{
+  return std::chrono::duration<double>(d).count();
+}
+
+size_t copyBytes(const std::string &text)
+{
+  std::string copy;
+  copy.reserve(text.size());
+  for (char c : text) copy.push_back(c);
+  benchmark::DoNotOptimize(copy.data());
+  return copy.size();
+}
+
+struct Setup
+{
+  Setup()
+  {
+    Config::deleteInstance();
+    Config::instance()->init();
+    setTranslator("English");
+    Lumenta::sectionDict = new SectionDict(257);
+    Lumenta::sectionDict->setAutoDelete(TRUE);
+    Lumenta::memGrpInfoDict.setAutoDelete(TRUE);
+    Lumenta::markdownSupport = FALSE;
+    groupEnterFile("bench.cpp", 1);
+  }
+  ~Setup()
+  {
+    groupLeaveFile("bench.cpp", 1);
+    Lumenta::memGrpInfoDict.clear();
+    delete Lumenta::sectionDict;
+    Lumenta::sectionDict = 0;
+    Config::deleteInstance();
+  }
+};
+
+// Scans `text` as one block; adds the seconds of the scan and of the copy.
+void timeOnce(const QCString &text, const std::string &raw, double &scanSeconds, double &copySeconds)
+{
+  Entry e;
+  int lineNr = 1;
+  int position = 0;
+  bool needsEntry = false;
+  Protection prot = Public;
+  auto t0 = std::chrono::steady_clock::now();
+  while (parseCommentBlock(0, &e, text, "bench.cpp", lineNr, false, false, false, prot, position, needsEntry))
+  {
+  }
+  auto t1 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(copyBytes(raw));
+  auto t2 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(e.doc.data());
+  scanSeconds += secondsOf(t1 - t0);
+  copySeconds += secondsOf(t2 - t1);
+}
+
+void longRunBench(benchmark::State &state, const char *unit)
+{
+  Setup setup;
+  const std::string raw1 = repeatTo(1u << 20, unit);
+  const std::string raw4 = repeatTo(4u << 20, unit);
+  const QCString text1(raw1.c_str()), text4(raw4.c_str());
+  double scan1 = 0, copy1 = 0, scan4 = 0, copy4 = 0;
+  for (auto _ : state)
+  {
+    timeOnce(text1, raw1, scan1, copy1);
+    timeOnce(text4, raw4, scan4, copy4);
+  }
+  double n = (double)state.iterations();
+  state.counters["MB_per_s_4MB"] = scan4 > 0 ? n * 4 / scan4 : 0;
+  state.counters["vs_copy_4MB"] = copy4 > 0 ? scan4 / copy4 : 0;
+  state.counters["ratio_4_to_1"] = scan1 > 0 ? scan4 / scan1 : 0;
+}
+
+void BM_CommentScan_Blanks(benchmark::State &state)
+{
+  longRunBench(state, " ");
+}
+BENCHMARK(BM_CommentScan_Blanks)->Unit(benchmark::kMillisecond);
+
+void BM_CommentScan_Periods(benchmark::State &state)
+{
+  longRunBench(state, ".");
+}
+BENCHMARK(BM_CommentScan_Periods)->Unit(benchmark::kMillisecond);
+
+void BM_CommentScan_DottedWords(benchmark::State &state)
+{
+  longRunBench(state, "a.");
+}
+BENCHMARK(BM_CommentScan_DottedWords)->Unit(benchmark::kMillisecond);
+
+void BM_CommentScan_DashedNumbers(benchmark::State &state)
+{
+  longRunBench(state, "1-");
+}
+BENCHMARK(BM_CommentScan_DashedNumbers)->Unit(benchmark::kMillisecond);
+
+// Opens and closes `count` member groups with distinct headers.
+double openGroups(int count)
+{
+  groupEnterCompound("bench.cpp", 1, "C");
+  auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < count; i++)
+  {
+    Entry e;
+    QCString text;
+    text.sprintf("\\name Header %d\n@{", i);
+    int lineNr = 1;
+    int position = 0;
+    bool needsEntry = false;
+    Protection prot = Public;
+    while (parseCommentBlock(0, &e, text, "bench.cpp", lineNr, false, false, false, prot, position, needsEntry))
+    {
+    }
+    Entry close;
+    closeGroup(&close, "bench.cpp", 2, false);
+  }
+  auto t1 = std::chrono::steady_clock::now();
+  groupLeaveCompound("bench.cpp", 3, "C");
+  return secondsOf(t1 - t0);
+}
+
+void BM_CommentScan_MemberGroups(benchmark::State &state)
+{
+  Setup setup;
+  double t1 = 0, t4 = 0;
+  for (auto _ : state)
+  {
+    Lumenta::memGrpInfoDict.clear();
+    t1 += openGroups(1000);
+    Lumenta::memGrpInfoDict.clear();
+    t4 += openGroups(4000);
+  }
+  state.counters["ratio_4_to_1"] = t1 > 0 ? t4 / t1 : 0;
+}
+BENCHMARK(BM_CommentScan_MemberGroups)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

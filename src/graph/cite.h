@@ -1,0 +1,36 @@
+// The citation labels found in documentation, with the texts a
+// bibliography fills in later.
+#ifndef GRAPH_CITE_H
+#define GRAPH_CITE_H
+
+#include "qcstring.h"
+#include "qdict.h"
+
+struct CiteInfo
+{
+    CiteInfo(const char *label_, const char *text_ = 0, const char *fullText_ = 0, const char *ref_ = 0)
+        : label(label_), text(text_), fullText(fullText_), ref(ref_)
+    {
+    }
+    QCString label;
+    QCString text;
+    QCString fullText;
+    QCString ref;
+};
+
+class CiteDict
+{
+public:
+    CiteDict(int size = 257) : m_entries(size) { m_entries.setAutoDelete(TRUE); }
+    //! Registers `label` with empty texts; an earlier record of the label
+    //! is shadowed, not checked.
+    void insert(const char *label) { m_entries.insert(label, new CiteInfo(label)); }
+    CiteInfo *find(const char *label) const { return m_entries.find(label); }
+    int count() const { return (int)m_entries.count(); }
+    void clear() { m_entries.clear(); }
+
+private:
+    QDict<CiteInfo> m_entries;
+};
+
+#endif

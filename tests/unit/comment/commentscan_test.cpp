@@ -1,0 +1,676 @@
+// The comment-block scanner: blocks in, entry fields and registry records
+// out.
+#include "comment/commentscan_support.h"
+
+#include "base/debug.h"
+
+namespace
+{
+
+//----------------------------------------------------------------------------
+// Brief, detailed and in-body text.
+
+struct SplitCase
+{
+  const char *input;
+  ScanFlags flags;
+  bool markdown;
+  const char *brief;
+  const char *doc;
+};
+
+ScanFlags autoBrief()
+{
+  ScanFlags f;
+  f.autoBrief = true;
+  return f;
+}
+
+ScanFlags briefBlock()
+{
+  ScanFlags f;
+  f.brief = true;
+  return f;
+}
+
+TEST_F(CommentScanTest, SplitsBriefAndDetails)
+{
+  const SplitCase cases[] = {
+      {"Sort the list. Uses merging.", autoBrief(), false, "Sort the list.", "Uses merging."},
+      {"version 1.2 is used. More", autoBrief(), false, "version 1.2 is used.", "More"},
+      {"see file.txt now. More", autoBrief(), false, "see file.txt now.", "More"},
+      {"e.g. this", autoBrief(), false, "e.g.", "this"},
+      {"e.g.\\ this. More", autoBrief(), false, "e.g. this.", "More"},
+      {"wait... then", autoBrief(), false, "wait...", "then"},
+      // a blank line ends a non-empty brief; blank lines before it are dropped
+      {"\n\n  \nFirst\n\nSecond", briefBlock(), false, "First", "Second"},
+      {"One\nstill one\n\nTwo", briefBlock(), false, "One\nstill one", "Two"},
+      {"\\brief One\n\nRest", ScanFlags(), false, "One", "Rest"},
+      {"Head \\details More", briefBlock(), false, "Head", "More"},
+      {"Head <p>para", briefBlock(), false, "Head", "<p>para"},
+      {"Head <PRE>a -- b</pre>", briefBlock(), false, "Head", "<PRE>a -- b</pre>"},
+      {"<summary>S</summary> rest", ScanFlags(), false, "<summary>S</summary>", "rest"},
+      {"Head $Id: x.c 1 $ tail", briefBlock(), false, "Head", "$Id: x.c 1 $ tail"},
+      {"Head\n- item", briefBlock(), false, "Head", "- item"},
+      // numbered and starred items end the brief only with Markdown
+      {"Head\n1. item", briefBlock(), false, "Head\n1. item", ""},
+      {"Head\n* item", briefBlock(), false, "Head\n* item", ""},
+      {"Head\n1. item", briefBlock(), true, "Head", "1. item"},
+      {"Head\n* item", briefBlock(), true, "Head", "* item"},
+      {"Head \\param x the x", briefBlock(), false, "Head", "\\param x the x"},
+      {"Head \\foo x", briefBlock(), false, "Head \\foo x", ""},
+      {"\\copydoc X", ScanFlags(), false, "\\copybrief X", "\\copydetails X"},
+      {"a -- b --- c", ScanFlags(), false, "", "a &ndash; b &mdash; c"},
+      {"<pre>a -- b</pre>", ScanFlags(), false, "", "<pre>a -- b</pre>"},
+      {"| a | b |\n|---|---|\n", ScanFlags(), false, "", "| a | b |\n|---|---|"},
+      {"mail me@example.com or \\\\fn here", ScanFlags(), false, "", "mail me@example.com or \\\\fn here"},
+      {"say \"\\fn void f()\" now", ScanFlags(), false, "", "say \"\\fn void f()\" now"},
+      {"a <!-- hidden\n more --> b", ScanFlags(), false, "", "a b"},
+      {"x \\_linebr y", ScanFlags(), false, "", "x\ny"},
+      {"a \\\\f$ b", ScanFlags(), false, "", "a \\\\f$ b"},
+      {"a \\@ b", ScanFlags(), false, "", "a \\@ b"},
+  };
+  for (const SplitCase &c : cases)
+  {
+    Lumenta::markdownSupport = c.markdown;
+    Entry *e = scanOne(c.input, c.flags);
+    EXPECT_EQ(trimmed(e->brief), c.brief) << c.input;
+    EXPECT_EQ(trimmed(e->doc), c.doc) << c.input;
+    EXPECT_EQ(e->section, Entry::EMPTY_SEC) << c.input;
+  }
+}
+
+TEST_F(CommentScanTest, MarkdownRunsOverEveryText)
+{
+  Lumenta::markdownSupport = TRUE;
+  ScanFlags inbody;
+  inbody.inbody = true;
+  Entry *e = scanOne("*b*\n\n*d* \\todo *t*", briefBlock());
+  scan("*i*", inbody, e);
+  EXPECT_EQ(trimmed(e->brief), "<em>b</em>");
+  EXPECT_EQ(trimmed(e->doc), "<em>d</em>\\xrefitem todo 1.");
+  EXPECT_EQ(trimmed(e->inbodyDocs), "<em>i</em>");
+  EXPECT_EQ(trimmed(Lumenta::xrefLists->find("todo")->getRefItem(1)->text), "<em>t</em>");
+}
+
+TEST_F(CommentScanTest, SecondBriefGoesToTheDetails)
+{
+  Entry *e = newEntry();
+  e->brief = "Existing.";
+  scan("\\brief Another one.", ScanFlags(), e);
+  EXPECT_EQ(str(e->brief), "Existing.");
+  EXPECT_EQ(trimmed(e->doc), "Another one.");
+}
+
+TEST_F(CommentScanTest, InbodyBlocksCollectInTheirOwnText)
+{
+  ScanFlags inbody;
+  inbody.inbody = true;
+  Entry *e = newEntry();
+  scan("first \\todo fix it", inbody, e);
+  scan("second", inbody, e);
+  EXPECT_EQ(str(e->inbodyDocs), "first\\xrefitem todo 1.\n\nsecond ");
+  EXPECT_EQ(str(e->doc), "");
+  EXPECT_EQ(str(e->brief), "");
+}
+
+//----------------------------------------------------------------------------
+// The calling protocol.
+
+TEST_F(CommentScanTest, EmptyBlockChangesNothing)
+{
+  Entry *e = newEntry();
+  int lineNr = 7;
+  int position = 3;
+  bool needsEntry = true;
+  Protection prot = Protected;
+  EXPECT_FALSE(parseCommentBlock(&m_parser, e, QCString(), "f.c", lineNr, false, false, false, prot, position,
+                                 needsEntry));
+  EXPECT_EQ(lineNr, 7);
+  EXPECT_EQ(position, 3);
+  EXPECT_TRUE(needsEntry);
+  EXPECT_EQ(prot, Protected);
+}
+
+TEST_F(CommentScanTest, SecondStructuralCommandStopsBeforeIt)
+{
+  const std::string text = "\\fn void f()\nDoes f.\n  \\fn void g()\nDoes g.\n";
+  Entry *e = newEntry();
+  int lineNr = 10;
+  int position = 0;
+  bool needsEntry = false;
+  Protection prot = Public;
+  QCString comment(text.c_str());
+  ASSERT_TRUE(parseCommentBlock(&m_parser, e, comment, "f.c", lineNr, false, false, false, prot, position,
+                                needsEntry));
+  EXPECT_EQ(position, (int)text.find("  \\fn void g"));
+  EXPECT_EQ(lineNr, 12);
+  EXPECT_TRUE(needsEntry);
+  EXPECT_EQ(e->section, Entry::MEMBERDOC_SEC);
+  EXPECT_EQ(trimmed(e->doc), "Does f.");
+
+  Entry *next = newEntry();
+  needsEntry = false;
+  EXPECT_FALSE(parseCommentBlock(&m_parser, next, comment, "f.c", lineNr, false, false, false, prot, position,
+                                 needsEntry));
+  EXPECT_EQ(position, 0);
+  EXPECT_TRUE(needsEntry);
+  EXPECT_EQ(lineNr, 14);
+  EXPECT_EQ(trimmed(next->doc), "Does g.");
+  EXPECT_EQ(m_parser.prototypes, (std::vector<std::string>{"void f()", "void g()"}));
+}
+
+TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)
+{
+  const std::string text = "before\n  @}\nafter\n";
+  Entry *e = newEntry();
+  int lineNr = 1;
+  int position = 0;
+  bool needsEntry = false;
+  Protection prot = Public;
+  QCString comment(text.c_str());
+  ASSERT_TRUE(parseCommentBlock(&m_parser, e, comment, "f.c", lineNr, false, false, false, prot, position,
+                                needsEntry));
+  EXPECT_EQ(position, (int)text.find("@}") + 2);
+  EXPECT_TRUE(needsEntry);
+  EXPECT_EQ(lineNr, 2);
+  EXPECT_EQ(trimmed(e->doc), "before");
+  Entry *next = newEntry();
+  EXPECT_FALSE(parseCommentBlock(&m_parser, next, comment, "f.c", lineNr, false, false, false, prot, position,
+                                 needsEntry));
+  EXPECT_EQ(trimmed(next->doc), "after");
+  EXPECT_FALSE(needsEntry);
+}
+
+TEST_F(CommentScanTest, OnlyAFileBlockKeepsAnEmptyParagraph)
+{
+  EXPECT_EQ(str(scanOne("\\file\n")->doc), "\n\n");
+  EXPECT_EQ(str(scanOne("\\class C\n")->doc), "");
+}
+
+TEST_F(CommentScanTest, InterfaceCountsAsADocumentedKind)
+{
+  std::vector<Entry *> entries = scan("\\interface I\n\\fn void g()\n");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]->section, Entry::INTERFACEDOC_SEC);
+  EXPECT_EQ(str(entries[0]->name), "I");
+  EXPECT_EQ(entries[1]->section, Entry::MEMBERDOC_SEC);
+  EXPECT_EQ(m_parser.prototypes, std::vector<std::string>{"void g()"});
+}
+
+TEST_F(CommentScanTest, DebugFlagPrintsInputAndResult)
+{
+  Debug::setFlag("commentscan");
+  testing::internal::CaptureStdout();
+  scan("\\brief Hi\n");
+  std::string out = testing::internal::GetCapturedStdout();
+  Debug::clearFlag("commentscan");
+  EXPECT_NE(out.find("-----------\nCommentScanner: test.cpp:1\ninput=[\n\\brief Hi\n]\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("brief=[line=1\nHi\n ]\ndocs=[line=2\n"), std::string::npos) << out;
+}
+
+// A line longer than any input buffer, plain and quoted, scans whole.
+TEST_F(CommentScanTest, VeryLongLinesScan)
+{
+  std::string line(1 << 20, 'x');
+  std::string quoted = "\"" + std::string(1 << 20, 'y') + "\"";
+  Entry *e = scanOne("Start " + line + "\n" + quoted + "\nend");
+  EXPECT_EQ(trimmed(e->doc), "Start " + line + "\n" + quoted + "\nend");
+}
+
+//----------------------------------------------------------------------------
+// Special commands.
+
+struct FieldCase
+{
+  const char *input;
+  const char *field;
+  const char *expected;
+};
+
+std::string groupsOf(const Entry *e)
+{
+  std::string s;
+  QListIterator<Grouping> it(*e->groups);
+  for (Grouping *g; (g = it.current()); ++it) s += str(g->groupname) + ":" + std::to_string((int)g->pri) + " ";
+  return s;
+}
+
+std::string extendsOf(const Entry *e)
+{
+  std::string s;
+  QListIterator<BaseInfo> it(*e->extends);
+  for (BaseInfo *b; (b = it.current()); ++it) s += str(b->name) + " ";
+  return s;
+}
+
+std::string field(const Entry *e, const std::string &name)
+{
+  if (name == "name") return str(e->name);
+  if (name == "type") return str(e->type);
+  if (name == "args") return str(e->args);
+  if (name == "includeFile") return str(e->includeFile);
+  if (name == "includeName") return str(e->includeName);
+  if (name == "relates") return str(e->relates) + "/" + std::to_string((int)e->relatesType);
+  if (name == "extends") return extendsOf(e);
+  if (name == "groups") return groupsOf(e);
+  if (name == "doc") return trimmed(e->doc);
+  if (name == "brief") return trimmed(e->brief);
+  if (name == "section") return std::to_string(e->section);
+  if (name == "flags")
+    return std::string(e->stat ? "static " : "") + (e->virt == Pure ? "pure " : "") +
+           (e->callGraph ? "callgraph " : "") + (e->callerGraph ? "callergraph " : "") +
+           (e->subGrouping ? "" : "nosubgrouping ") + "init=" + std::to_string(e->initLines) +
+           " prot=" + std::to_string((int)e->protection);
+  return "?";
+}
+
+TEST_F(CommentScanTest, CommandsFillTheEntry)
+{
+  const FieldCase cases[] = {
+      {"\\class ns.Outer::Inner hdr.h <hdr.h>\n", "name", "ns::Outer::Inner"},
+      {"\\class ns.Outer::Inner hdr.h <hdr.h>\n", "includeFile", "hdr.h"},
+      {"\\class ns.Outer::Inner hdr.h <hdr.h>\n", "includeName", "<hdr.h>"},
+      {"\\struct S \"s.h\"\n", "includeFile", "\"s.h\""},
+      {"\\protocol P\n", "name", "P-p"},
+      {"\\category Foo(Bar)\n", "name", "Foo(Bar)"},
+      {"\\namespace a.b::c\n", "name", "a::b::c"},
+      {"\\package org.example\n", "name", "org.example"},
+      {"\\enum ns::Colour\n", "name", "ns::Colour"},
+      {"\\defgroup grp.html My Group\n", "name", "grp"},
+      {"\\defgroup grp.html My Group\n", "type", "My Group"},
+      {"\\page intro Introduction text\n", "name", "intro"},
+      {"\\page intro Introduction text\n", "args", " Introduction text\n"},
+      {"\\page \"quoted\" T\n", "name", "quoted"},
+      {"\\mainpage My Project\n", "args", "My Project\n"},
+      // a title that ends the block is still the title
+      {"\\mainpage My Project", "args", "My Project "},
+      {"\\mainpage\n", "name", "mainpage"},
+      {"\\file\n", "name", "test.cpp"},
+      {"\\file other.h\n", "name", "other.h"},
+      {"\\dir src/sub\n", "name", "src/sub"},
+      {"\\relates Foo::Bar\n", "relates", "Foo::Bar/0"},
+      {"\\relatesalso Foo\n", "relates", "Foo/1"},
+      {"\\memberof Foo\n", "relates", "Foo/2"},
+      {"\\inherit Base\n\\extends Other\n", "extends", "Base Other "},
+      {"\\ingroup a b\n", "groups", "a:3 b:3 "},
+      {"\\static \\pure \\callgraph \\callergraph \\showinitializer\n", "flags",
+       "static pure callgraph callergraph init=100000 prot=0"},
+      {"\\nosubgrouping \\hideinitializer \\private\n", "flags", "nosubgrouping init=0 prot=2"},
+      {"\\code\nx \\endverbatim y\n\\endcode after\n", "doc", "@code \nx \\endverbatim y\n\\endcode after"},
+      {"\\verbatim\n/* a */ */ b\n\\endverbatim\n", "doc", "@verbatim \n/* a */ */ b\n\\endverbatim"},
+      {"\\addindex foo bar\nnext\n", "doc", "@addindex foo bar\nnext"},
+      {"\\refitem r1 Text\n", "doc", "@refitem r1 Text"},
+      {"\\overload\n", "doc", "This is an overloaded member function, provided for convenience. It differs from the "
+                              "above function only in what argument(s) it accepts."},
+      {"\\overload void f(int)\nText\n", "section", "150994944"},
+      {"\\copydoc X\n", "brief", "\\copybrief X"},
+      {"\\copydoc X", "doc", "\\copydetails X"},
+      {"\\tableofcontents\n", "flags", "init=-1 prot=0"},
+      {"\\page p T\n\\tableofcontents\n", "flags", "static init=-1 prot=0"},
+  };
+  for (const FieldCase &c : cases)
+  {
+    m_entries.clear();
+    EXPECT_EQ(field(scanOne(c.input), c.field), c.expected) << c.input << " / " << c.field;
+  }
+}
+
+TEST_F(CommentScanTest, SectionCommandsProtectFollowingMembers)
+{
+  scan("\\privatesection\n");
+  EXPECT_EQ(m_prot, Private);
+  scan("\\protected\n");
+  EXPECT_EQ(m_prot, Private); // only the *section forms carry over
+  scan("\\publicsection\n");
+  EXPECT_EQ(m_prot, Public);
+}
+
+TEST_F(CommentScanTest, PrototypesReachTheFrontEnd)
+{
+  Entry *e = scanOne("\\fn void f(int a,\n  int b)\nText\n");
+  EXPECT_EQ(e->section, Entry::MEMBERDOC_SEC);
+  EXPECT_EQ(m_lastLine, 4);
+  EXPECT_EQ(trimmed(e->doc), "Text");
+  EXPECT_EQ(e->startLine, 1);
+  m_entries.clear();
+  // the end of the block ends a prototype as a line end does
+  scanOne("\\def MAX(a,b)");
+  scanOne("\\var int \\\n  counter\n");
+  scanOne("\\overload void g(int)\n");
+  scanOne("\\fn void broken(int\n");
+  EXPECT_EQ(m_parser.prototypes,
+            (std::vector<std::string>{"void f(int a,  int b)", "MAX(a,b) ", "int    counter", "void g(int)"}));
+}
+
+TEST_F(CommentScanTest, CommandWarnings)
+{
+  const struct
+  {
+    const char *input;
+    const char *warning; // empty: none
+  } cases[] = {
+      {"\\defgroup grp\n", "test.cpp:1: Warning: missing title after \\defgroup grp\n"},
+      {"\\addtogroup grp\n", ""},
+      {"\\defgroup grp", "test.cpp:1: Warning: missing title after \\defgroup grp\n"},
+      {"\\defgroup\n", "test.cpp:1: Warning: missing group name after \\defgroup\n"},
+      {"\\enum\n", "test.cpp:1: Warning: missing argument after \\enum.\n"},
+      {"\\class\n", "test.cpp:1: Warning: missing argument after \\class.\n"},
+      {"\\page\n", "test.cpp:1: Warning: missing argument after \\page.\n"},
+      {"\\relates\n", "test.cpp:1: Warning: Missing argument of \\relates or \\memberof command\n"},
+      {"\\inherit ,x\n", "test.cpp:1: Warning: Invalid or missing name for \\inherit command\n"},
+      {"\\ingroup\n", "test.cpp:1: Warning: Missing group name for \\ingroup command\n"},
+      {"\\code\nx\n", "test.cpp:3: Warning: reached end of comment while inside a @code block; check for missing "
+                      "@endcode tag!\n"},
+      {"\\code\n*/\n\\endcode\n", "test.cpp:2: Warning: found */ without matching /* while inside a \\code block! "
+                                  "Perhaps a missing \\endcode?\n\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(warningsOf(c.input), c.warning) << c.input;
+}
+
+//----------------------------------------------------------------------------
+// Groups and member groups.
+
+TEST_F(CommentScanTest, AutomaticGroupsStampTheEntriesInside)
+{
+  const struct
+  {
+    const char *command;
+    int pri;
+  } cases[] = {{"defgroup", Grouping::GROUPING_AUTO_DEF},
+               {"addtogroup", Grouping::GROUPING_AUTO_ADD},
+               {"weakgroup", Grouping::GROUPING_AUTO_WEAK}};
+  for (const auto &c : cases)
+  {
+    groupEnterFile("test.cpp", 1);
+    std::vector<Entry *> def = scan(std::string("\\") + c.command + " io Input and output\n@{\n");
+    ASSERT_EQ(def.size(), 1u);
+    Entry *f = newEntry();
+    Entry *g = newEntry();
+    scan("@}");
+    Entry *after = newEntry();
+    std::string stamp = "io:" + std::to_string(c.pri) + " ";
+    EXPECT_EQ(groupsOf(f), stamp) << c.command;
+    EXPECT_EQ(groupsOf(g), stamp) << c.command;
+    EXPECT_EQ(groupsOf(after), "") << c.command;
+  }
+}
+
+TEST_F(CommentScanTest, NestedGroupsStampTheInnermost)
+{
+  scan("\\defgroup outer Outer\n@{\n");
+  scan("\\defgroup inner Inner\n@{\n");
+  Entry *e = newEntry();
+  // a close marker the front end finds outside a block re-stamps the entry
+  closeGroup(e, "test.cpp", 5, false);
+  EXPECT_EQ(groupsOf(e), "outer:2 ");
+  testing::internal::CaptureStderr();
+  groupLeaveFile("test.cpp", 9);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "test.cpp:9: Warning: end of file while inside a group\n\n");
+  groupEnterFile("next.cpp", 1);
+  testing::internal::CaptureStderr();
+  groupLeaveFile("next.cpp", 3);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(CommentScanTest, MemberGroupsShareIdsByHeader)
+{
+  groupEnterCompound("test.cpp", 1, "A");
+  std::vector<Entry *> head = scan("\\name Accessors\nGet and set.\n@{\n");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0]->section, Entry::MEMBERGRP_SEC);
+  // the group's documentation belongs to the group record
+  EXPECT_EQ(str(head[0]->doc), "");
+  EXPECT_EQ(str(head[0]->brief), "");
+  int id = head[0]->mGrpId;
+  ASSERT_GT(id, 0);
+  Entry *m1 = newEntry();
+  Entry *m2 = newEntry();
+  EXPECT_EQ(m1->mGrpId, id);
+  EXPECT_EQ(m2->mGrpId, id);
+  scan("@}");
+  EXPECT_EQ(newEntry()->mGrpId, -1);
+  MemberGroupInfo *info = Lumenta::memGrpInfoDict.find(id);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(str(info->header), "Accessors");
+  EXPECT_EQ(str(info->doc), "Get and set.");
+  EXPECT_EQ(str(info->compoundName), "A");
+
+  EXPECT_EQ(scan("\\name accessors\n@{\n")[0]->mGrpId, id);
+  scan("@}");
+  groupLeaveCompound("test.cpp", 9, "A");
+  groupEnterCompound("test.cpp", 10, "B(Cat)");
+  int other = scan("\\name Accessors\n@{\n")[0]->mGrpId;
+  EXPECT_NE(other, id);
+  EXPECT_EQ(str(Lumenta::memGrpInfoDict.find(other)->compoundName), "B");
+  scan("@}");
+  // groups without a header never share
+  int plain1 = scan("@{\n")[0]->mGrpId;
+  scan("@}");
+  int plain2 = scan("@{\n")[0]->mGrpId;
+  scan("@}");
+  EXPECT_NE(plain1, plain2);
+
+  // once the records are gone (a new run), a header gets a new id
+  Lumenta::memGrpInfoDict.clear();
+  groupEnterCompound("test.cpp", 20, "A");
+  int fresh = scan("\\name Accessors\n@{\n")[0]->mGrpId;
+  EXPECT_GT(fresh, other);
+  EXPECT_EQ(str(Lumenta::memGrpInfoDict.find(fresh)->compoundName), "A");
+  scan("@}");
+}
+
+TEST_F(CommentScanTest, NameClosesAnOpenMemberGroup)
+{
+  groupEnterCompound("test.cpp", 1, "A");
+  int first = scan("\\name First\nDocs one.\n")[0]->mGrpId;
+  Entry *member = newEntry();
+  EXPECT_EQ(member->mGrpId, first);
+  int second = scan("\\name Second\n")[0]->mGrpId;
+  EXPECT_NE(second, first);
+  EXPECT_EQ(str(Lumenta::memGrpInfoDict.find(first)->doc), "Docs one.");
+  testing::internal::CaptureStderr();
+  groupEnterCompound("test.cpp", 7, "Inner");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "test.cpp:7: Warning: try to put compound Inner inside a member group\n\n");
+  EXPECT_EQ(newEntry()->mGrpId, -1);
+}
+
+//----------------------------------------------------------------------------
+// Sections, anchors, formulas, citations and cross-reference items.
+
+std::string sectionOf(const char *label)
+{
+  SectionInfo *si = Lumenta::sectionDict->find(label);
+  if (si == 0) return "(none)";
+  return str(si->title) + "|" + std::to_string((int)si->type) + "|" + std::to_string(si->level) + "|" +
+         str(si->fileName);
+}
+
+TEST_F(CommentScanTest, SectionsAndAnchorsAreRegistered)
+{
+  const struct
+  {
+    const char *input;
+    const char *label;
+    const char *record; // title|type|level|file
+    const char *doc;
+  } cases[] = {
+      {"\\section intro Introduction\n", "intro", "Introduction|1|1|test.cpp", "@section intro Introduction"},
+      {"\\subsection s2 Sub\n", "s2", "Sub|2|2|test.cpp", "@subsection s2 Sub"},
+      {"\\paragraph p1 Title with \\\\ref\n", "p1", "Title with \\ref|4|4|test.cpp",
+       "@paragraph p1 Title with \\\\ref"},
+      {"\\section esc A \\& B\n", "esc", "A & B|1|1|test.cpp", "@section esc A \\& B"},
+      // a title that ends the block is still registered
+      {"\\section s Title", "s", "Title|1|1|test.cpp", "@section s Title"},
+      {"\\anchor a1\n", "a1", "|5|0|test.cpp", "@anchor a1"},
+  };
+  for (const auto &c : cases)
+  {
+    Entry *e = scanOne(c.input);
+    EXPECT_EQ(sectionOf(c.label), c.record) << c.input;
+    EXPECT_EQ(trimmed(e->doc), c.doc) << c.input;
+    ASSERT_EQ(e->anchors->count(), 1u) << c.input;
+    EXPECT_EQ(e->anchors->getFirst(), Lumenta::sectionDict->find(c.label)) << c.input;
+  }
+}
+
+TEST_F(CommentScanTest, SubpagesAndCitations)
+{
+  Entry *page = scanOne("\\page p Title\nSee \\subpage child \"the child\" and \\cite knuth:84 here.\n");
+  EXPECT_EQ(trimmed(page->doc), "See @subpage child \"the child\" and@cite knuth:84 here.");
+  EXPECT_EQ(extendsOf(page), "child ");
+  ASSERT_NE(Lumenta::citeDict, nullptr);
+  EXPECT_NE(Lumenta::citeDict->find("knuth:84"), nullptr);
+}
+
+TEST_F(CommentScanTest, SectionWarnings)
+{
+  const struct
+  {
+    const char *input;
+    const char *warning;
+  } cases[] = {
+      {"\\section\n", "test.cpp:1: Warning: \\section command has no label\n"},
+      {"\\section ?x\n", "test.cpp:1: Warning: Invalid or missing section label\n"},
+      {"\\anchor\n", "test.cpp:1: Warning: \\anchor command has no label\n"},
+      {"\\anchor ?\n", "test.cpp:1: Warning: Invalid or missing anchor label\n"},
+      {"\\cite\n", "test.cpp:1: Warning: \\cite command has no label\n"},
+      {"\\cite ?\n", "test.cpp:1: Warning: Invalid or missing cite label\n"},
+      {"\\subpage\n", "test.cpp:1: Warning: \\subpage command has no label\n"},
+      {"\\class C\n\\subpage p\n",
+       "test.cpp:2: Warning: found \\subpage command in a comment block that is not marked as a page!\n"},
+      {"\\xrefitem\n", "test.cpp:1: Warning: Missing first argument of \\xrefitem\n"},
+      {"\\xrefitem reqs Requirement\n", "test.cpp:1: Warning: Missing second argument of \\xrefitem\n"},
+      {"\\xrefitem reqs \"R\"", "test.cpp:1: Warning: Missing third argument of \\xrefitem\n"},
+      {"\\f$ x", "test.cpp:1: Warning: End of comment block while inside formula.\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(warningsOf(c.input), c.warning) << c.input;
+  // an incomplete \xrefitem files nothing
+  EXPECT_EQ(Lumenta::xrefLists->find("reqs"), nullptr);
+}
+
+TEST_F(CommentScanTest, FormulasShareLabelsByText)
+{
+  Entry *a = scanOne("x \\f$ a+b \\f$ y\n");
+  Entry *b = scanOne("\\f$  a+b\n\\f$\n");
+  Entry *c = scanOne("\\f[\n  a\n\\f]\n");
+  Entry *d = scanOne("\\f{eqnarray*}{ a \\f}\n");
+  ASSERT_NE(Lumenta::formulaDict, nullptr);
+  Formula *f = Lumenta::formulaDict->find("$ a+b $");
+  ASSERT_NE(f, nullptr);
+  std::string label = "\\form#" + std::to_string(f->getId());
+  EXPECT_EQ(trimmed(a->doc), "x " + label + " y");
+  // white space is simplified before the texts are compared
+  EXPECT_EQ(trimmed(b->doc), label + "@_fakenl");
+  Formula *block = Lumenta::formulaDict->find("\\[ a \\]");
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(trimmed(c->doc), "\\form#" + std::to_string(block->getId()) + "@_fakenl@_fakenl");
+  EXPECT_EQ(Lumenta::formulaNameDict->find(("\\form#" + std::to_string(block->getId())).c_str()), block);
+  EXPECT_NE(Lumenta::formulaDict->find("\\begin{eqnarray*} a \\end{eqnarray*}"), nullptr) << str(d->doc);
+}
+
+std::string itemText(const char *list, int id)
+{
+  RefList *rl = Lumenta::xrefLists->find(list);
+  if (rl == 0) return "(no list)";
+  RefItem *item = rl->getRefItem(id);
+  return item ? str(item->text) + "|" + str(item->listAnchor) : "(no item)";
+}
+
+TEST_F(CommentScanTest, CrossReferenceItems)
+{
+  Entry *e = scanOne("Intro.\n\\todo first\n\\todo joined\n\nText.\n\\todo second\n\n\\todo third\n");
+  EXPECT_EQ(itemText("todo", 1), "first\n <p>joined|_todo000001");
+  EXPECT_EQ(itemText("todo", 2), "second|_todo000002");
+  EXPECT_EQ(itemText("todo", 3), "third\n |_todo000003");
+  EXPECT_NE(str(e->doc).find("\\xrefitem todo 3."), std::string::npos) << str(e->doc);
+  EXPECT_EQ(e->sli->count(), 3u);
+  EXPECT_EQ(sectionOf("_todo000003"), "|5|0|todo");
+  EXPECT_EQ(str(Lumenta::xrefLists->find("todo")->pageTitle()), "Todo List");
+
+  Entry *r = scanOne("\\xrefitem reqs \"Requirement\" \"Requirements\" Must be fast.\n"
+                     "\\xrefitem other \"O\" \"Os\" Not joined.\n");
+  RefList *reqs = Lumenta::xrefLists->find("reqs");
+  ASSERT_NE(reqs, nullptr);
+  EXPECT_EQ(str(reqs->pageTitle()), "Requirements");
+  EXPECT_EQ(str(reqs->sectionTitle()), "Requirement");
+  EXPECT_EQ(itemText("reqs", 1), " Must be fast.\n|_reqs000001");
+  EXPECT_EQ(itemText("other", 1), " Not joined.\n |_other000001");
+  EXPECT_EQ(trimmed(r->doc), "\\xrefitem reqs 1.\\xrefitem other 1.");
+}
+
+//----------------------------------------------------------------------------
+// Conditional and filtered text.
+
+TEST_F(CommentScanTest, GuardsShowTheEnabledBranches)
+{
+  Config_getList("ENABLED_SECTIONS").append("A");
+  Config_getList("ENABLED_SECTIONS").append("C");
+  const struct
+  {
+    const char *input;
+    const char *doc;
+  } cases[] = {
+      {"\\if A x \\else y \\endif z", "xz"},
+      {"\\if B x \\else y \\endif z", "y z"},
+      {"\\ifnot A x \\elseif B y \\else w \\endif", "w"},
+      {"\\if B a \\if A b \\endif c \\endif d", "d"},
+      // a condition inside a skipped branch stays hidden, and the section's
+      // own branches are decided per section
+      {"\\if A a \\if B b \\endif c \\elseif C d \\endif e", "a ce"},
+      {"\\if A a \\else \\if C b \\endif c \\endif e", "ae"},
+      {"\\if A a \\elseif C \\if C b \\endif c \\endif e", "ae"},
+      {"\\if (A && !B\n  ) yes \\endif", "yes"},
+      {"before\n \\if A\nshown\n \\endif\nafter", "before\nshown\n after"},
+      {"\\internal hidden", ""},
+      {"text \\internal hidden \\endinternal more", "textmore"},
+      {"\\subsection s S\n\\internal h\n\\section t T\nshown", "@subsection s S\n\n@section t T\nshown"},
+      {"\\subsection s S\n\\internal h\n\\paragraph t T\nhidden", "@subsection s S"},
+      {"\\~english yes \\~dutch no \\~ all", "yes all"},
+      // \internal text keeps count of its own conditions; the \endif of an
+      // outer one ends it
+      {"\\if A x \\internal h \\if B q \\endif r \\endif y", "xy"},
+  };
+  for (const auto &c : cases)
+  {
+    testing::internal::CaptureStderr();
+    Entry *e = scanOne(c.input);
+    std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(trimmed(e->doc), c.doc) << c.input;
+    EXPECT_EQ(warnings, "") << c.input;
+  }
+}
+
+TEST_F(CommentScanTest, GuardWarnings)
+{
+  const struct
+  {
+    const char *input;
+    const char *warning;
+  } cases[] = {
+      {"\\if A x", "test.cpp:1: Warning: Documentation block ended in the middle of a conditional section!\n"},
+      {"\\else x", "test.cpp:1: Warning: found \\else without matching start command\n"},
+      {"\\elseif A x", "test.cpp:1: Warning: found @elseif without matching start command\n"},
+      {"\\endif x", "test.cpp:1: Warning: found \\endif without matching start command\n"},
+      {"\\if\n\\endif", "test.cpp:2: Warning: found \\endif without matching start command\n"},
+      {"\\if B \\endif \\endif", "test.cpp:1: Warning: found \\endif without matching start command\n"},
+      {"\\if B \\else x \\endif \\else", "test.cpp:1: Warning: found \\else without matching start command\n"},
+      {"\\endinternal", "test.cpp:1: Warning: found \\endinternal without matching \\internal\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(warningsOf(c.input), c.warning) << c.input;
+}
+
+TEST_F(CommentScanTest, InternalDocsShownWhenConfigured)
+{
+  Config_getBool("INTERNAL_DOCS") = TRUE;
+  EXPECT_EQ(trimmed(scanOne("a \\internal b")->doc), "a\\internal b");
+  // the open internal part ends only at \endinternal, even in a later block
+  EXPECT_EQ(warningsOf("\\endinternal"), "");
+  EXPECT_EQ(warningsOf("\\endinternal"), "test.cpp:1: Warning: found \\endinternal without matching \\internal\n");
+}
+
+} // namespace

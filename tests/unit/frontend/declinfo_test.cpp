@@ -1,0 +1,143 @@
+// Splitting member declarations into scope, type, name, arguments, template
+// arguments and exception specification.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/declinfo.h"
+#include "testsupport/mutate.h"
+
+namespace
+{
+
+struct Split
+{
+  std::string cl, t, n, a, ftl, exc;
+};
+
+Split split(const char *decl, bool objC = false)
+{
+  QCString cl, t, n, a, ftl, exc;
+  parseFuncDecl(QCString(decl), objC, cl, t, n, a, ftl, exc);
+  return {cl.data() ? cl.data() : "", t.data() ? t.data() : "", n.data() ? n.data() : "",
+          a.data() ? a.data() : "", ftl.data() ? ftl.data() : "", exc.data() ? exc.data() : ""};
+}
+
+struct Case
+{
+  const char *decl;
+  bool objC;
+  Split want;
+};
+
+const Case kCases[] = {
+    {"virtual int A::f(int a) const throw(E)", false, {"A", "virtual int", "f", "(int a) const", "", "throw(E)"}},
+    {"const char *A::name() const", false, {"A", "const char *", "name", "() const", "", ""}},
+    // a scope read before a blank belongs to the type
+    {"std::string B::C::get()", false, {"B::C", "std::string", "get", "()", "", ""}},
+    {"A<T>::f<int>(T x)", false, {"A<T>", "", "f", "(T x)", "< int >", ""}},
+    {"bool A::operator==(const A &o) const", false, {"A", "bool", "operator==", "(const A &o) const", "", ""}},
+    {"A::operator()(int)", false, {"A", "", "operator()", "(int)", "", ""}},
+    {"A::operator() <>(int)", false, {"A", "", "operator()", "(int)", "<>", ""}},
+    {"A::operator int()", false, {"A", "", "operator int", "()", "", ""}},
+    {"void *A::operator new(size_t n)", false, {"A", "void *", "operator new", "(size_t n)", "", ""}},
+    // a function pointer: the ")" of "(*fp)" moves to the arguments
+    {"int (*fp)(int)", false, {"", "int(*", "fp", ")(int)", "", ""}},
+    {"int (&ref)[3]", false, {"", "int(&", "ref", ")[3]", "", ""}},
+    {"int a[10]", false, {"", "int", "a", "[10]", "", ""}},
+    // no "(" after the symbol: the symbol is dropped
+    {"A::operator[]", false, {"A", "", "operator", "", "", ""}},
+    {"~A()", false, {"", "", "~A", "()", "", ""}},
+    {"A::f(int", false, {"A", "", "f", "(int", "", ""}},
+    {"A(Cat)::m", true, {"A(Cat)", "", "m", "", "", ""}},
+    {"A(Cat)::m", false, {"", "", "A", "(Cat)::m", "", ""}},
+    // selector parts stay with the name
+    {"id initWith:size:", true, {"", "id", "initWith:size:", "", "", ""}},
+    // digits and punctuation outside the arguments are dropped
+    {"a, b", false, {"", "a", "b", "", "", ""}},
+    {"int x = 1", false, {"", "int x", "", "", "", ""}},
+    // nested template arguments after the name, "<<" inside them
+    {"f<A<int>, B>(x)", false, {"", "", "f", "(x)", "< A< int >, B >", ""}},
+    {"std::map<K,V>::iterator S::find(const K &k)", false,
+     {"S", "std::map< K, V >::iterator", "find", "(const K &k)", "", ""}},
+    {"void f()\n  throw (\nX)", false, {"", "void", "f", "()", "", "throw(X)"}},
+    {"$x", false, {"", "", "$x", "", "", ""}},
+    {"", false, {"", "", "", "", "", ""}},
+};
+
+TEST(DeclInfo, SplitsDeclarations)
+{
+  for (const Case &c : kCases)
+  {
+    SCOPED_TRACE(c.decl);
+    Split s = split(c.decl, c.objC);
+    EXPECT_EQ(s.cl, c.want.cl);
+    EXPECT_EQ(s.t, c.want.t);
+    EXPECT_EQ(s.n, c.want.n);
+    EXPECT_EQ(s.a, c.want.a);
+    EXPECT_EQ(s.ftl, c.want.ftl);
+    EXPECT_EQ(s.exc, c.want.exc);
+  }
+}
+
+TEST(DeclInfo, LeavesOutputsAloneWhereNothingIsFound)
+{
+  QCString cl("c"), t("t"), n("n"), a("a"), ftl("keep"), exc("e");
+  parseFuncDecl(QCString(), false, cl, t, n, a, ftl, exc);
+  EXPECT_STREQ(cl.data(), "c");
+  EXPECT_STREQ(t.data(), "t");
+  EXPECT_STREQ(n.data(), "n");
+  EXPECT_STREQ(a.data(), "a");
+  EXPECT_STREQ(ftl.data(), "keep");
+  EXPECT_STREQ(exc.data(), "e");
+
+  // a name without "<...>" keeps the caller's template list
+  parseFuncDecl(QCString("int f(int)"), false, cl, t, n, a, ftl, exc);
+  EXPECT_STREQ(n.data(), "f");
+  EXPECT_STREQ(ftl.data(), "keep");
+}
+
+TEST(DeclInfo, CallsDoNotLeakIntoEachOther)
+{
+  // a declaration ending inside the template arguments or the exception
+  // text must not leave its state for the next call
+  split("A<B<C x");
+  split("void f() throw(E");
+  Split s = split("int g(char c)");
+  EXPECT_EQ(s.t, "int");
+  EXPECT_EQ(s.n, "g");
+  EXPECT_EQ(s.a, "(char c)");
+  EXPECT_EQ(s.exc, "");
+}
+
+// Every byte of every output comes from the declaration, apart from the
+// blanks and "::" the splitter writes itself.
+bool outputsComeFromInput(const std::string &decl, const Split &s)
+{
+  for (const std::string *part : {&s.cl, &s.t, &s.n, &s.a, &s.ftl, &s.exc})
+    for (char ch : *part)
+      if (ch != ' ' && ch != ':' && decl.find(ch) == std::string::npos) return false;
+  return true;
+}
+
+TEST(DeclInfo, DamagedDeclarations)
+{
+  const std::string seeds[] = {"virtual const char *A<T>::name(int i) const throw(E)",
+                               "bool A::operator()<>(int) const", "int (*B::fp)(int (*)(char))",
+                               "A(Cat)::initWith:size:"};
+  Mutator mutate(23);
+  mutate.alphabet("<>()[]*&:~!$ \t\nthrowoperatorA1,");
+  for (const std::string &seed : seeds)
+  {
+    std::vector<std::string> inputs = truncations(seed);
+    for (const std::string &m : mutate.copies(seed, 200)) inputs.push_back(m);
+    for (const std::string &in : inputs)
+      for (bool objC : {false, true})
+      {
+        Split s = split(in.c_str(), objC);
+        EXPECT_TRUE(outputsComeFromInput(in, s)) << in;
+      }
+  }
+}
+
+} // namespace
