@@ -5,9 +5,13 @@
 #include "base/portable.h"
 #include "comment/markdown.h"
 #include "config/message.h"
+#include "doc/docparser.h"
 #include "driver/lumenta.h"
 #include "driver/pendingfrontend.h"
 #include "driver/runstate.h"
+#include "frontend/scanner.h"
+#include "graph/cite.h"
+#include "graph/formula.h"
 #include "index/indexintf.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
@@ -53,10 +57,7 @@ void addImageFileToIndex(const char *name)
 void registerFrontEnds()
 {
   ParserManager *pm = Lumenta::parserManager;
-  // The C-family front end is registered here, first and as the default:
-  //   pm->registerParser("c", new CLanguageScanner, TRUE);
-  // Until then a stand-in keeps its place (and preprocesses its files).
-  pm->registerParser("c", new PendingFrontEnd(TRUE), TRUE);
+  pm->registerParser("c", new CLanguageScanner, TRUE);
   // Front ends not yet part of the program keep their places too.
   for (const char *name : {"python", "fortran", "vhdl", "dbusxml", "tcl"})
   {
@@ -94,11 +95,14 @@ void createRegistries()
   // they read when made: see createFileNameDicts.
   Lumenta::memGrpInfoDict.setAutoDelete(TRUE);
   Lumenta::tagDestinationDict.setAutoDelete(TRUE);
+  Lumenta::namespaceAliasDict.setAutoDelete(TRUE);
   Lumenta::dirRelations.setAutoDelete(TRUE);
-  // The citation dictionary joins here.
+  Lumenta::citeDict = new CiteDict(257);
   Lumenta::genericsDict = new GenericsSDict;
   Lumenta::indexList = new IndexList;
-  // The formula list and dictionaries join here.
+  Lumenta::formulaList = new FormulaList;
+  Lumenta::formulaDict = new FormulaDict(1009);
+  Lumenta::formulaNameDict = new FormulaDict(1009);
   Lumenta::sectionDict = new SectionDict(257);
   Lumenta::sectionDict->setAutoDelete(TRUE);
 }
@@ -137,8 +141,7 @@ void initLumenta()
 
   Lumenta::parserManager = new ParserManager;
   registerFrontEnds();
-  // The documentation parser installs its routines here (the section scan
-  // of docFindSections among them); until then those hooks do nothing.
+  installDocParser();
   initDefaultExtensionMapping();
   // The member index tables are reset here once the index pages exist.
 
@@ -163,7 +166,10 @@ void createFileNameDicts()
 void cleanUpLumenta()
 {
   freeRegistry(Lumenta::sectionDict);
-  // The formula dictionaries and list are freed here once they exist.
+  freeRegistry(Lumenta::formulaDict);
+  freeRegistry(Lumenta::formulaNameDict);
+  freeRegistry(Lumenta::formulaList);
+  freeRegistry(Lumenta::citeDict);
   freeRegistry(Lumenta::indexList);
   freeRegistry(Lumenta::genericsDict);
   freeRegistry(Lumenta::inputNameDict);
@@ -180,8 +186,10 @@ void cleanUpLumenta()
   freeRegistry(Lumenta::parserManager);
   cleanUpPreprocessor();
   freeRegistry(theTranslator);
-  // The output list, the command mappers and the code highlighter's
-  // scanner are freed here once they exist.
+  cleanUpDocParser();
+  scanFreeScanner();
+  // The output list and the code highlighter's scanner are freed here once
+  // they exist.
   // The lists of same-named definitions go with the map; the definitions
   // themselves belong to their registries, freed below, and find the map
   // gone when they are deleted.

@@ -10,7 +10,7 @@ printf 'INPUT = src src.inc/README\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\
 # config LINES...: base.cfg plus LINES as Vezuzida
 config() { { cat base.cfg; printf '%s\n' "$@"; } > Vezuzida; }
 # passes: the announcements from "Parsing files" to the end of the passes
-passes() { sed -n '/^Parsing files$/,/^lookup cache used/p' out.txt | grep -v '^\(Preprocessing\|Reading\) '; }
+passes() { sed -n '/^Parsing files$/,/^lookup cache used/p' out.txt | grep -v '^\(Preprocessing\|Reading\|Parsing file\) '; }
 
 # Extension mappings and tag files; a bad entry of either is reported and
 # the run goes on. The extension of a file comes from its own name: the
@@ -31,6 +31,9 @@ grep -qxF "Reading tag file \`real.tag'..." out.txt || fail "tag file read"
 grep -qxF "Reading tag file \`real.tag', location \`../ext'..." out.txt || fail "tag file with location read"
 grep -qxF "Reading $PWD/src/notes.inc..." out.txt || fail "mapped file not read as Markdown"
 grep -qxF "Preprocessing $PWD/src/a.cpp..." out.txt || fail "C++ file not preprocessed"
+# Each C-family file is preprocessed first, then parsed.
+expect_eq "C++ file steps" "Preprocessing $PWD/src/a.cpp...
+Parsing file $PWD/src/a.cpp..." "$(grep -F "$PWD/src/a.cpp..." out.txt)"
 grep -qxF "Preprocessing $PWD/src.inc/README..." out.txt || fail "README taken for a .inc file"
 
 # The output directory is made (one level) and holds no store afterwards;
