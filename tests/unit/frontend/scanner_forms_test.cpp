@@ -88,6 +88,11 @@ TEST_F(ScannerFormsTest, LinkageAndAccessorBlocks)
          "SOURCE name=\"a.cpp\" type=\"\" args=\"\" init=\"\"\n"
          "VARIABLE name=\"x\" type=\"int\" args=\"\" init=\"{5}\"\n"
          "VARIABLE name=\"y\" type=\"int\" args=\"\" init=\"{6}\"\n"},
+        // a linkage without a brace applies to one declaration only
+        {"a brace initializer after a brace-less linkage", "a.cpp", "extern \"C\" int f();\nint y{6};\n", {"init"},
+         "SOURCE name=\"a.cpp\" type=\"\" args=\"\" init=\"\"\n"
+         "FUNCTION name=\"f\" type=\"int\" args=\"()\" init=\"\"\n"
+         "VARIABLE name=\"y\" type=\"int\" args=\"\" init=\"{6}\"\n"},
         {"C# properties and events", "a.cs",
          "class C { int P { get; set; } int Q { get; } event EventHandler E { add {} remove {} } int M(); }\n",
          {"mtype", "spec"},
