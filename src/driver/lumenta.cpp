@@ -14,6 +14,7 @@
 #include "base/debug.h"
 #include "config/message.h"
 #include "base/version.h"
+#include "driver/runstate.h"
 #include "output/layout.h"
 
 bool g_dumpConfigAsXML = false;
@@ -157,6 +158,9 @@ void readConfiguration(int argc, char **argv)
         break;
       case 's':
         shortList = true;
+        break;
+      case 'm':
+        g_dumpSymbolMap = true;
         break;
       case 'd':
       {

@@ -6,6 +6,7 @@
 #include "comment/markdown.h"
 #include "config/message.h"
 #include "driver/lumenta.h"
+#include "driver/namespacepasses.h"
 #include "driver/pendingfrontend.h"
 #include "driver/runstate.h"
 #include "index/indexintf.h"
@@ -189,6 +190,7 @@ void cleanUpLumenta()
   freeRegistry(Lumenta::inputNameList);
   freeRegistry(Lumenta::memberNameSDict);
   freeRegistry(Lumenta::functionNameSDict);
+  freeImportedMembers();
   freeRegistry(Lumenta::groupSDict);
   freeRegistry(Lumenta::classSDict);
   freeRegistry(Lumenta::hiddenClasses);
