@@ -15,6 +15,7 @@
 #include "config/message.h"
 #include "base/version.h"
 #include "driver/templates.h"
+#include "driver/runstate.h"
 #include "output/layout.h"
 
 bool g_dumpConfigAsXML = false;
@@ -158,6 +159,9 @@ void readConfiguration(int argc, char **argv)
         break;
       case 's':
         shortList = true;
+        break;
+      case 'm':
+        g_dumpSymbolMap = true;
         break;
       case 'd':
       {

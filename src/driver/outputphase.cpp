@@ -1,19 +1,358 @@
 #include "driver/outputphase.h"
 
+#include <stdlib.h>
+
+#include "qdir.h"
+#include "qfileinfo.h"
 #include "qtextcodec.h"
 #include "base/debug.h"
+#include "base/ftextstream.h"
 #include "base/portable.h"
+#include "base/replacefile.h"
+#include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "driver/configadjust.h"
+#include "driver/grouppasses.h"
 #include "driver/lumenta.h"
+#include "driver/outputdrivers.h"
 #include "driver/runstate.h"
+#include "driver/tagless.h"
+#include "index/indexintf.h"
+#include "model/definition.h"
 #include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/namespacedef.h"
 #include "model/store.h"
 #include "model/symbolmap.h"
+#include "output/outputlist.h"
+#include "util/util.h"
+
+OutputHooks g_outputHooks = {0, 0, 0};
 
 namespace
 {
+
+// The formats chosen, read once when the generators are set up.
+bool g_html = false;
+bool g_latex = false;
+bool g_man = false;
+bool g_rtf = false;
+
+// The tag file being written, from its header to its last line.
+ReplaceFile *g_tagFileWriter = 0;
+
+bool always()
+{
+  return true;
+}
+
+bool htmlOn()
+{
+  return g_html;
+}
+
+bool rtfOn()
+{
+  return g_rtf;
+}
+
+bool tagFileWanted()
+{
+  return !Config_getString("GENERATE_TAGFILE").isEmpty();
+}
+
+bool htmlSearch()
+{
+  return g_html && Config_getBool("SEARCHENGINE");
+}
+
+bool serverSearch()
+{
+  return htmlSearch() && Config_getBool("SERVER_BASED_SEARCH");
+}
+
+bool noHtags()
+{
+  return !Config_getBool("USE_HTAGS");
+}
+
+bool useHtags()
+{
+  return Config_getBool("USE_HTAGS");
+}
+
+bool legendWanted()
+{
+  return Config_getBool("GENERATE_LEGEND");
+}
+
+bool formulaBitmapsWanted()
+{
+  // The formula list is not made yet; once it is, "formulas exist" also asks
+  // it for at least one formula.
+  return Lumenta::formulaList != 0 && g_html && !Config_getBool("USE_MATHJAX");
+}
+
+bool anyGenerator()
+{
+  return g_outputList->count() > 0;
+}
+
+bool xmlWanted()
+{
+  return Config_getBool("GENERATE_XML");
+}
+
+bool docbookWanted()
+{
+  return Config_getBool("GENERATE_DOCBOOK");
+}
+
+bool defWanted()
+{
+  return Config_getBool("GENERATE_AUTOGEN_DEF");
+}
+
+bool perlModWanted()
+{
+  return Config_getBool("GENERATE_PERLMOD");
+}
+
+bool dotWanted()
+{
+  return Config_getBool("HAVE_DOT");
+}
+
+bool dotCleanup()
+{
+  return Config_getBool("DOT_CLEANUP");
+}
+
+bool helpCompilerWanted()
+{
+  return g_html && Config_getBool("GENERATE_HTMLHELP") && !Config_getString("HHC_LOCATION").isEmpty();
+}
+
+bool qhelpWanted()
+{
+  return g_html && Config_getBool("GENERATE_QHP") && !Config_getString("QHG_LOCATION").isEmpty();
+}
+
+//---------------------------------------------------------------------------
+// The steps
+
+void setUpSearchIndexer()
+{
+  // initSearchIndexer joins here.
+}
+
+void createOutputList()
+{
+  g_html = Config_getBool("GENERATE_HTML");
+  g_latex = Config_getBool("GENERATE_LATEX");
+  g_man = Config_getBool("GENERATE_MAN");
+  g_rtf = Config_getBool("GENERATE_RTF");
+  delete g_outputList;
+  g_outputList = new OutputList(TRUE);
+}
+
+void setUpHtml()
+{
+  // The HTML generator (HtmlGenerator::init), the help-project writers of
+  // Lumenta::indexList and HtmlGenerator::writeTabData join here.
+  copyStyleSheet();
+  copyLogo();
+  copyExtraFiles("HTML_EXTRA_FILES", "HTML_OUTPUT");
+  // FTVHelp::generateTreeViewImages joins here.
+}
+
+void setUpLatex()
+{
+  // The LaTeX generator (LatexGenerator::init) joins here.
+  copyExtraFiles("LATEX_EXTRA_FILES", "LATEX_OUTPUT");
+}
+
+void setUpManAndRtf()
+{
+  // With GENERATE_MAN the man generator, with GENERATE_RTF the RTF
+  // generator joins here, each initialised.
+}
+
+void runHtags()
+{
+  // Htags::useHtags, Htags::execute for HTML_OUTPUT ("USE_HTAGS is YES but
+  // htags(1) failed. \n") and Htags::loadFilemap ("htags(1) ended normally
+  // but failed to load the filemap. \n") join here; the run goes on either way.
+}
+
+void openTagFile()
+{
+  QCString name = Config_getString("GENERATE_TAGFILE");
+  g_tagFileWriter = new ReplaceFile(err);
+  if (!g_tagFileWriter->open(name, "cannot open tag file %s for writing\n"))
+  {
+    delete g_tagFileWriter;
+    g_tagFileWriter = 0;
+    cleanUpLumenta();
+    exit(1);
+  }
+  Lumenta::tagFile.setDevice(&g_tagFileWriter->file());
+  Lumenta::tagFile << "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n";
+  Lumenta::tagFile << "<tagfile>\n";
+}
+
+void closeTagFile()
+{
+  if (g_tagFileWriter == 0) return;
+  Lumenta::tagFile << "</tagfile>\n";
+  Lumenta::tagFile.unsetDevice();
+  bool written = g_tagFileWriter->commit();
+  delete g_tagFileWriter;
+  g_tagFileWriter = 0;
+  // A tag file cut short would mislead every project that reads it.
+  if (!written) exit(1);
+}
+
+//! Calls `fn` with the output directory of each enabled format of
+//! `formats`, in their order.
+template <class Fn>
+void forFontDirectories(const char *const *formats, Fn fn)
+{
+  for (const char *const *f = formats; *f; f++)
+  {
+    QCString format = *f;
+    bool enabled = format == "HTML" ? g_html : format == "LATEX" ? g_latex : g_rtf;
+    if (enabled) fn(Config_getString(format + "_OUTPUT"));
+  }
+}
+
+void writeDotFonts()
+{
+  static const char *const formats[] = {"HTML", "LATEX", "RTF", 0};
+  if (g_outputHooks.writeDotFont == 0) return;
+  forFontDirectories(formats, [](const QCString &dir) { g_outputHooks.writeDotFont(dir); });
+}
+
+// After the dot jobs, which still need the font.
+void removeDotFonts()
+{
+  static const char *const formats[] = {"HTML", "RTF", "LATEX", 0};
+  if (g_outputHooks.removeDotFont == 0) return;
+  forFontDirectories(formats, [](const QCString &dir) { g_outputHooks.removeDotFont(dir); });
+}
+
+void writeStyleSheets()
+{
+  g_outputList->writeStyleInfo(0);
+}
+
+void writeSearchIndices()
+{
+  QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
+  QDir searchDir(searchDirName);
+  if (!searchDir.exists() && !searchDir.mkdir(searchDirName))
+  {
+    err("Could not create search results directory '%s' $PWD='%s'\n", searchDirName.data(),
+        QDir::currentDirPath().utf8().data());
+    exit(1);
+  }
+  // HtmlGenerator::writeSearchData and, unless SERVER_BASED_SEARCH is set,
+  // writeJavascriptSearchIndex join here.
+}
+
+void writeGraphInfoPage()
+{
+  // writeGraphInfo(*g_outputList) joins here.
+}
+
+void generateDirDocs()
+{
+  // generateDirDocs(*g_outputList) joins here.
+}
+
+void generateFormulaBitmaps()
+{
+  // FormulaList::generateBitmaps for HTML_OUTPUT joins here.
+}
+
+void writeIndexHierarchy()
+{
+  // writeIndexHierarchy(*g_outputList) joins here.
+}
+
+void finalizeIndexLists()
+{
+  if (Lumenta::indexList) Lumenta::indexList->finalize();
+}
+
+void generateXmlOutput()
+{
+  Lumenta::generatingXmlOutput = TRUE;
+  // generateXML joins here.
+  Lumenta::generatingXmlOutput = FALSE;
+}
+
+void generateDocbookOutput()
+{
+  // generateDocbook joins here.
+}
+
+void generateDefOutput()
+{
+  // generateDEF joins here.
+}
+
+void generatePerlModOutput()
+{
+  // generatePerlMod joins here.
+}
+
+void writeServerSearchIndex()
+{
+  // The search page and the index ("search/search.idx" below HTML_OUTPUT
+  // for the internal indexer, SEARCHDATA_FILE or "searchdata.xml" for the
+  // external one) join here.
+}
+
+void combineRtfOutput()
+{
+  // RTFGenerator::preProcessFileInplace into "refman.rtf" joins here
+  // ("An error occurred during post-processing the RTF files!\n").
+}
+
+void runDot()
+{
+  if (g_outputHooks.runDot) g_outputHooks.runDot();
+}
+
+//! Runs a help tool inside HTML_OUTPUT; false when it fails.
+bool runHelpTool(const QCString &tool, const QCString &args)
+{
+  QString oldDir = QDir::currentDirPath();
+  QDir::setCurrent(QString::fromUtf8(Config_getString("HTML_OUTPUT")));
+  portable_sysTimerStart();
+  bool ok = portable_system(tool, args) == 0;
+  portable_sysTimerStop();
+  QDir::setCurrent(oldDir);
+  return ok;
+}
+
+void runHtmlHelpCompiler()
+{
+  if (!runHelpTool(Config_getString("HHC_LOCATION"), "index.hhp"))
+    err("failed to run html help compiler on index.hhp\n");
+}
+
+void runQHelpGenerator()
+{
+  // The Qt help writer's project file.
+  QCString args = QCString("index.qhp") + " -o \"" + getQchFileName() + "\"";
+  if (!runHelpTool(Config_getString("QHG_LOCATION"), args)) err("failed to run qhelpgenerator on index.qhp\n");
+}
+
+//---------------------------------------------------------------------------
+// The end of the run
 
 void printRunReport()
 {
@@ -36,17 +375,101 @@ void removeSymbolStore()
   removeStoreFile(Lumenta::objDBFileName);
 }
 
+//! A text as an SQL string literal.
+QCString sqlString(const QCString &s)
+{
+  return "'" + substitute(s, "'", "''") + "'";
+}
+
+//! Copies `fileName` into the directory of `outputOption`; false when it
+//! does not exist.
+bool copyIntoOutput(const QCString &fileName, const char *outputOption, bool registerImage)
+{
+  QFileInfo fi(QString::fromUtf8(fileName));
+  if (!fi.exists()) return false;
+  QCString name = fi.fileName().utf8();
+  if (registerImage && Lumenta::indexList) Lumenta::indexList->addImageFile(name);
+  copyFile(fileName, Config_getString(outputOption) + "/" + name);
+  return true;
+}
+
+void copyStyleSheetOption(const char *option)
+{
+  QCString &sheet = Config_getString(option);
+  if (sheet.isEmpty() || copyIntoOutput(sheet, "HTML_OUTPUT", false)) return;
+  err("Style sheet '%s' specified by %s does not exist!\n", sheet.data(), option);
+  sheet.resize(0); // the pages fall back to the built-in style sheet
+}
+
 } // namespace
+
+const OutputStep g_outputSteps[] = {
+    {nullptr, setUpSearchIndexer, always},
+    {nullptr, createOutputList, always},
+    {nullptr, setUpHtml, htmlOn},
+    {nullptr, setUpLatex, [] { return g_latex; }},
+    {nullptr, setUpManAndRtf, always},
+    {nullptr, runHtags, useHtags},
+    {nullptr, openTagFile, tagFileWanted},
+    {nullptr, writeDotFonts, always},
+    {"Generating style sheet...\n", writeStyleSheets, always},
+    {"Generating search indices...\n", writeSearchIndices, htmlSearch},
+    {"Generating example documentation...\n", generateExampleDocs, always},
+    {"Generating file sources...\n", generateFileSources, noHtags},
+    {"Generating file documentation...\n", generateFileDocs, always},
+    {"Generating page documentation...\n", generatePageDocs, always},
+    {"Generating group documentation...\n", generateGroupDocs, always},
+    {"Generating class documentation...\n", generateClassDocs, always},
+    {"Generating namespace index...\n", generateNamespaceDocs, always},
+    {"Generating graph info page...\n", writeGraphInfoPage, legendWanted},
+    {"Generating directory documentation...\n", generateDirDocs, always},
+    {"Generating bitmaps for formulas in HTML...\n", generateFormulaBitmaps, formulaBitmapsWanted},
+    {nullptr, writeMainPageTagFileData, always},
+    {nullptr, writeIndexHierarchy, anyGenerator},
+    {"finalizing index lists...\n", finalizeIndexLists, always},
+    {nullptr, closeTagFile, tagFileWanted},
+    {"Generating XML output...\n", generateXmlOutput, xmlWanted},
+    {"Generating Docbook output...\n", generateDocbookOutput, docbookWanted},
+    {"Generating AutoGen DEF output...\n", generateDefOutput, defWanted},
+    {"Generating Perl module output...\n", generatePerlModOutput, perlModWanted},
+    {"Generating search index\n", writeServerSearchIndex, serverSearch},
+    {"Combining RTF output...\n", combineRtfOutput, rtfOn},
+    {"Running dot...\n", runDot, dotWanted},
+    {nullptr, removeDotFonts, dotCleanup},
+    {"Running html help compiler...\n", runHtmlHelpCompiler, helpCompilerWanted},
+    {"Running qhelpgenerator...\n", runQHelpGenerator, qhelpWanted},
+    {nullptr, nullptr, nullptr},
+};
+
+void runOutputSteps()
+{
+  for (const OutputStep *step = g_outputSteps; step->run; step++)
+  {
+    if (!step->condition()) continue;
+    if (step->text) g_s.begin(step->text);
+    step->run();
+    if (step->text) g_s.end();
+  }
+}
 
 void generateOutput()
 {
-  // The symbol dump, the generators and every page and index writer join
-  // here, in their fixed order, before the report.
+  if (g_dumpSymbolMap)
+  {
+    // The exit handler prints "Exiting..." and removes the stores.
+    exit(dumpSymbolMap() ? 0 : 1);
+  }
+  runOutputSteps();
+
   printLookupCacheReport();
   printRunReport();
 
   cleanUpLumenta();
+  freeTagLessMembers();
+  // finializeSearchIndexer joins here.
   removeSymbolStore();
+  delete g_outputList;
+  g_outputList = 0;
   Config::deleteInstance();
   QTextCodec::deleteAllCodecs();
   destroySymbolMap();
@@ -55,4 +478,80 @@ void generateOutput()
   delete Lumenta::lookupCache;
   Lumenta::lookupCache = 0;
   g_successfulRun = TRUE;
+}
+
+void copyStyleSheet()
+{
+  copyStyleSheetOption("HTML_STYLESHEET");
+  copyStyleSheetOption("HTML_EXTRA_STYLESHEET");
+}
+
+void copyLogo()
+{
+  QCString &logo = Config_getString("PROJECT_LOGO");
+  if (logo.isEmpty() || copyIntoOutput(logo, "HTML_OUTPUT", true)) return;
+  err("Project logo '%s' specified by PROJECT_LOGO does not exist!\n", logo.data());
+  logo.resize(0);
+}
+
+void copyExtraFiles(const char *filesOption, const char *outputOption)
+{
+  QStrList &files = Config_getList(filesOption);
+  for (const char *s = files.first(); s; s = files.next())
+  {
+    QCString fileName = s;
+    if (fileName.isEmpty() || copyIntoOutput(fileName, outputOption, true)) continue;
+    err("Extra file '%s' specified in %s does not exist!\n", fileName.data(), filesOption);
+  }
+}
+
+QCString getQchFileName()
+{
+  QCString const &qchFile = Config_getString("QCH_FILE");
+  if (!qchFile.isEmpty()) return qchFile;
+  QCString projectName = Config_getString("PROJECT_NAME");
+  QCString versionText = Config_getString("PROJECT_NUMBER");
+  if (projectName.isEmpty()) projectName = "index";
+  if (!versionText.isEmpty()) versionText = "-" + versionText;
+  return "../qch/" + projectName + versionText + ".qch";
+}
+
+void dumpSymbol(FTextStream &t, Definition *d)
+{
+  QCString symbolId = d->getOutputFileBase() + Lumenta::htmlFileExtension;
+  if (d->definitionType() == Definition::TypeMember) symbolId += ":" + static_cast<MemberDef *>(d)->anchor();
+  QCString scopeId;
+  Definition *outer = d->getOuterScope();
+  if (outer && outer != Lumenta::globalScope) scopeId = outer->getOutputFileBase() + Lumenta::htmlFileExtension;
+  QCString line;
+  line.setNum(d->getDefLine());
+  t << "REPLACE INTO symbols (symbol_id,scope_id,name,file,line) VALUES(" << sqlString(symbolId) << ","
+    << sqlString(scopeId) << "," << sqlString(d->name()) << "," << sqlString(d->getDefFileName()) << ","
+    << sqlString(line) << ");\n";
+}
+
+bool dumpSymbolMap()
+{
+  ReplaceFile f(err);
+  if (!f.open("symbols.sql", "Cannot open file %s for writing\n")) return false;
+  {
+    FTextStream t(&f.file());
+    if (Lumenta::symbolMap)
+    {
+      QDictIterator<DefinitionIntf> di(*Lumenta::symbolMap);
+      for (DefinitionIntf *intf; (intf = di.current()); ++di)
+      {
+        if (intf->definitionType() == DefinitionIntf::TypeSymbolList)
+        {
+          DefinitionListIterator dli(*static_cast<DefinitionList *>(intf));
+          for (Definition *d; (d = dli.current()); ++dli) dumpSymbol(t, d);
+        }
+        else if (intf != Lumenta::globalScope)
+        {
+          dumpSymbol(t, static_cast<Definition *>(intf));
+        }
+      }
+    }
+  }
+  return f.commit();
 }

@@ -2,7 +2,45 @@
 #ifndef DRIVER_OUTPUTPHASE_H
 #define DRIVER_OUTPUTPHASE_H
 
+#include "qcstring.h"
+
+class Definition;
+class FTextStream;
+
 //! Writes the output, reports on the run and frees what the run built.
+//! With -m the symbol dump replaces all of it and the run ends there.
 void generateOutput();
+
+//! The steps between choosing the generators and the run report, in order.
+void runOutputSteps();
+
+//! The graph tools' part of the output; each stays null until the graph
+//! code installs it, and the steps that need one then do nothing.
+struct OutputHooks
+{
+  void (*writeDotFont)(const char *dir);
+  void (*removeDotFont)(const char *dir);
+  void (*runDot)();
+};
+extern OutputHooks g_outputHooks;
+
+//! One announced step; a null text runs silently, a null condition always.
+struct OutputStep
+{
+  const char *text;
+  void (*run)();
+  bool (*condition)();
+};
+extern const OutputStep g_outputSteps[];
+
+void copyStyleSheet();
+void copyLogo();
+void copyExtraFiles(const char *filesOption, const char *outputOption);
+//! The compressed Qt help file, relative to the HTML output directory.
+QCString getQchFileName();
+//! Writes "symbols.sql" in the working directory; false (reported) when it
+//! cannot be written.
+bool dumpSymbolMap();
+void dumpSymbol(FTextStream &t, Definition *d);
 
 #endif

@@ -15,6 +15,8 @@
 #include "driver/lumenta.h"
 #include "driver/passes.h"
 #include "driver/runstate.h"
+#include "driver/stlsupport.h"
+#include "driver/tagreader.h"
 #include "driver/termination.h"
 #include "model/entry.h"
 #include "model/filedef.h"
@@ -188,7 +190,7 @@ void setDotFontPath()
   portable_setenv("DOTFONTPATH", newFontPath);
 }
 
-void readTagFile(Entry *, const char *tl)
+void readTagFile(Entry *root, const char *tl)
 {
   QCString tagLine = tl;
   QCString fileName;
@@ -215,7 +217,7 @@ void readTagFile(Entry *, const char *tl)
     msg("Reading tag file `%s', location `%s'...\n", fileName.data(), destName.data());
   else
     msg("Reading tag file `%s'...\n", fileName.data());
-  // The tag-file reader joins here: parseTagFile(root, absolute path).
+  parseTagFile(root, fi.absFilePath().utf8());
 }
 
 QCString fileExtension(const char *fileName)

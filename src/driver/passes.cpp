@@ -3,8 +3,19 @@
 #include "qcache.h"
 #include "config/config.h"
 #include "config/message.h"
+#include "driver/classpasses.h"
 #include "driver/docpasses.h"
+#include "driver/enumpasses.h"
+#include "driver/findmember.h"
+#include "driver/memberrelations.h"
+#include "driver/functionpasses.h"
+#include "driver/grouppasses.h"
+#include "driver/pagepasses.h"
+#include "driver/tagless.h"
+#include "driver/namespacepasses.h"
+#include "driver/relationpasses.h"
 #include "driver/runstate.h"
+#include "driver/variablepasses.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
 #include "model/entry.h"
@@ -15,6 +26,25 @@
 
 namespace
 {
+
+// A pass that works on the symbol model alone.
+template <void (*Pass)()>
+void modelStep(PassState &)
+{
+  Pass();
+}
+
+void memberRelationsStep(PassState &)
+{
+  mergeCategories();
+  computeMemberRelations();
+}
+
+void xrefItemsStep(PassState &)
+{
+  addListReferences();
+  generateXRefPages();
+}
 
 void buildDirectoryList(PassState &state)
 {
@@ -29,6 +59,95 @@ void flushAfterNesting(PassState &)
   g_usingDeclarations.clear();
 }
 
+void namespaceListStep(PassState &state)
+{
+  buildNamespaceList(state.rootNav);
+  findUsingDirectives(state.rootNav);
+}
+
+void classListStep(PassState &state)
+{
+  buildClassList(state.rootNav);
+}
+
+// The using declarations are listed here because the nesting step after
+// this one places classes through them.
+void classDocumentationStep(PassState &state)
+{
+  buildClassDocList(state.rootNav);
+  buildListOfUsingDecls(state.rootNav);
+}
+
+void nestingStep(PassState &)
+{
+  resolveClassNestingRelations();
+}
+
+void usingImportsStep(PassState &state)
+{
+  findUsingDeclImports(state.rootNav);
+  findUsingDeclarations(state.rootNav);
+}
+
+void includedUsingStep(PassState &)
+{
+  findIncludedUsingDirectives();
+}
+
+void enumerationsStep(PassState &state)
+{
+  findEnums(state.rootNav);
+}
+
+void enumValuesStep(PassState &state)
+{
+  addEnumValuesToEnums(state.rootNav);
+  findEnumDocumentation(state.rootNav);
+}
+
+void documentedEnumsStep(PassState &)
+{
+  findDocumentedEnumValues();
+}
+
+void typedefListStep(PassState &state)
+{
+  buildTypedefList(state.rootNav);
+}
+
+void variableListStep(PassState &state)
+{
+  buildVarList(state.rootNav);
+}
+
+void interfaceListStep(PassState &state)
+{
+  buildInterfaceAndServiceList(state.rootNav);
+}
+
+void memberListStep(PassState &state)
+{
+  buildFunctionList(state.rootNav);
+}
+
+void friendsStep(PassState &)
+{
+  findFriends();
+}
+
+void memberDocumentationStep(PassState &state)
+{
+  findObjCMethodDefinitions(state.rootNav);
+  findMemberDocumentation(state.rootNav);
+  transferRelatedFunctionDocumentation();
+  transferFunctionDocumentation();
+}
+
+void functionReferencesStep(PassState &)
+{
+  transferFunctionReferences();
+}
+
 void defineDocumentationStep(PassState &state)
 {
   findDefineDocumentation(state.rootNav);
@@ -39,11 +158,23 @@ void flushTemplateRelationsStep(PassState &)
   flushCachedTemplateRelations();
 }
 
+void inheritanceStep(PassState &state)
+{
+  findClassEntries(state.rootNav);
+  findInheritedTemplateInstances();
+}
+
+void usageStep(PassState &)
+{
+  findUsedTemplateInstances();
+}
+
 void computeClassRelationsStep(PassState &)
 {
-  // computeTemplateClassRelations joins here, before the flush.
+  computeTemplateClassRelations();
   flushUnresolvedRelations();
-  // The VHDL component relations and computeClassRelations join here.
+  // The VHDL component relations join here.
+  computeClassRelations();
   g_classEntries.clear();
 }
 
@@ -99,57 +230,57 @@ bool conditionHolds(const BuildStep &step)
 // Steps up to "Sorting lists..." read the parse tree back from the entry
 // store; the later ones work on the symbol model alone.
 const BuildStep g_buildSteps[] = {
-    {"Building group list...\n", nullptr, nullptr, true},
+    {"Building group list...\n", groupListStep, nullptr, true},
     {"Building directory list...\n", buildDirectoryList, nullptr, true},
-    {"Building namespace list...\n", nullptr, nullptr, true},
-    {"Building file list...\n", nullptr, nullptr, true},
-    {"Building class list...\n", nullptr, nullptr, true},
-    {"Associating documentation with classes...\n", nullptr, nullptr, true},
-    {"Computing nesting relations for classes...\n", nullptr, nullptr, true},
+    {"Building namespace list...\n", namespaceListStep, nullptr, true},
+    {"Building file list...\n", fileListStep, nullptr, true},
+    {"Building class list...\n", classListStep, nullptr, true},
+    {"Associating documentation with classes...\n", classDocumentationStep, nullptr, true},
+    {"Computing nesting relations for classes...\n", nestingStep, nullptr, true},
     {nullptr, flushAfterNesting, nullptr, false},
-    {"Building example list...\n", nullptr, nullptr, true},
-    {"Searching for enumerations...\n", nullptr, nullptr, true},
-    {"Searching for documented typedefs...\n", nullptr, nullptr, true},
-    {"Searching for members imported via using declarations...\n", nullptr, nullptr, true},
-    {"Searching for included using directives...\n", nullptr, nullptr, true},
-    {"Searching for documented variables...\n", nullptr, nullptr, true},
-    {"Building interface member list...\n", nullptr, nullptr, true},
-    {"Building member list...\n", nullptr, nullptr, true},
-    {"Searching for friends...\n", nullptr, nullptr, true},
+    {"Building example list...\n", exampleListStep, nullptr, true},
+    {"Searching for enumerations...\n", enumerationsStep, nullptr, true},
+    {"Searching for documented typedefs...\n", typedefListStep, nullptr, true},
+    {"Searching for members imported via using declarations...\n", usingImportsStep, nullptr, true},
+    {"Searching for included using directives...\n", includedUsingStep, nullptr, true},
+    {"Searching for documented variables...\n", variableListStep, nullptr, true},
+    {"Building interface member list...\n", interfaceListStep, nullptr, true},
+    {"Building member list...\n", memberListStep, nullptr, true},
+    {"Searching for friends...\n", friendsStep, nullptr, true},
     {"Searching for documented defines...\n", defineDocumentationStep, nullptr, true},
-    {"Computing class inheritance relations...\n", nullptr, nullptr, true},
-    {"Computing class usage relations...\n", nullptr, nullptr, true},
-    {"Searching for tag less structs...\n", nullptr, "INLINE_SIMPLE_STRUCTS", true},
+    {"Computing class inheritance relations...\n", inheritanceStep, nullptr, true},
+    {"Computing class usage relations...\n", usageStep, nullptr, true},
+    {"Searching for tag less structs...\n", tagLessClassesStep, "INLINE_SIMPLE_STRUCTS", true},
     {"Flushing cached template relations that have become invalid...\n", flushTemplateRelationsStep, nullptr,
      true},
-    {"Creating members for template instances...\n", nullptr, nullptr, true},
+    {"Creating members for template instances...\n", modelStep<createTemplateInstanceMembers>, nullptr, true},
     {"Computing class relations...\n", computeClassRelationsStep, nullptr, true},
-    {"Add enum values to enums...\n", nullptr, nullptr, true},
-    {"Searching for member function documentation...\n", nullptr, nullptr, true},
-    {"Building page list...\n", nullptr, nullptr, true},
-    {"Search for main page...\n", nullptr, nullptr, true},
-    {"Computing page relations...\n", nullptr, nullptr, true},
-    {"Determining the scope of groups...\n", nullptr, nullptr, true},
+    {"Add enum values to enums...\n", enumValuesStep, nullptr, true},
+    {"Searching for member function documentation...\n", memberDocumentationStep, nullptr, true},
+    {"Building page list...\n", pageListStep, nullptr, true},
+    {"Search for main page...\n", mainPageStep, nullptr, true},
+    {"Computing page relations...\n", pageRelationsStep, nullptr, true},
+    {"Determining the scope of groups...\n", groupScopeStep, nullptr, true},
     {"Sorting lists...\n", sortLists, nullptr, true},
     {"Freeing entry tree\n", freeEntryTree, nullptr, false},
-    {"Determining which enums are documented\n", nullptr, nullptr, true},
-    {"Computing member relations...\n", nullptr, nullptr, true},
-    {"Building full member lists recursively...\n", nullptr, nullptr, true},
-    {"Adding members to member groups.\n", nullptr, nullptr, true},
-    {"Distributing member group documentation.\n", nullptr, "DISTRIBUTE_GROUP_DOC", true},
-    {"Computing member references...\n", nullptr, nullptr, true},
-    {"Inheriting documentation...\n", nullptr, "INHERIT_DOCS", true},
+    {"Determining which enums are documented\n", documentedEnumsStep, nullptr, true},
+    {"Computing member relations...\n", memberRelationsStep, nullptr, true},
+    {"Building full member lists recursively...\n", modelStep<buildCompleteMemberLists>, nullptr, true},
+    {"Adding members to member groups.\n", modelStep<addMembersToMemberGroup>, nullptr, true},
+    {"Distributing member group documentation.\n", modelStep<distributeMemberGroupDocumentation>, "DISTRIBUTE_GROUP_DOC", true},
+    {"Computing member references...\n", modelStep<computeMemberReferences>, nullptr, true},
+    {"Inheriting documentation...\n", modelStep<inheritDocumentation>, "INHERIT_DOCS", true},
     {"Generating disk names...\n", generateDiskNames, nullptr, true},
-    {"Adding source references...\n", nullptr, nullptr, true},
-    {"Adding xrefitems...\n", nullptr, nullptr, true},
-    {"Sorting member lists...\n", nullptr, nullptr, true},
+    {"Adding source references...\n", modelStep<addSourceReferences>, nullptr, true},
+    {"Adding xrefitems...\n", xrefItemsStep, nullptr, true},
+    {"Sorting member lists...\n", modelStep<sortMemberLists>, nullptr, true},
     {"Computing dependencies between directories...\n", dirDependencies, "DIRECTORY_GRAPH", true},
     {"Generating citations page...\n", nullptr, nullptr, true},
     {"Counting data structures...\n", nullptr, nullptr, true},
-    {"Resolving user defined references...\n", nullptr, nullptr, true},
+    {"Resolving user defined references...\n", userReferencesStep, nullptr, true},
     {"Finding anchors and sections in the documentation...\n", sectionsInDocumentation, nullptr, true},
-    {"Transferring function references...\n", nullptr, nullptr, true},
-    {"Combining using relations...\n", nullptr, nullptr, true},
+    {"Transferring function references...\n", functionReferencesStep, nullptr, true},
+    {"Combining using relations...\n", modelStep<combineUsingRelations>, nullptr, true},
     {"Adding members to index pages...\n", nullptr, nullptr, true},
     {nullptr, nullptr, nullptr, false},
 };
@@ -168,9 +299,4 @@ void runBuildingPasses(EntryNav *rootNav)
     if (step->timed) g_s.end();
   }
   delete state.rootNav; // null once freed
-}
-
-void addSTLClasses(EntryNav *)
-{
-  // The built-in standard library classes join here.
 }

@@ -29,7 +29,4 @@ extern const BuildStep g_buildSteps[];
 //! and the entry store after the passes that read them.
 void runBuildingPasses(EntryNav *rootNav);
 
-//! Adds the built-in standard library classes below `rootNav`.
-void addSTLClasses(EntryNav *rootNav);
-
 #endif

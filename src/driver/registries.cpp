@@ -7,6 +7,7 @@
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "driver/lumenta.h"
+#include "driver/namespacepasses.h"
 #include "driver/pendingfrontend.h"
 #include "driver/runstate.h"
 #include "frontend/scanner.h"
@@ -197,6 +198,7 @@ void cleanUpLumenta()
   freeRegistry(Lumenta::inputNameList);
   freeRegistry(Lumenta::memberNameSDict);
   freeRegistry(Lumenta::functionNameSDict);
+  freeImportedMembers();
   freeRegistry(Lumenta::groupSDict);
   freeRegistry(Lumenta::classSDict);
   freeRegistry(Lumenta::hiddenClasses);

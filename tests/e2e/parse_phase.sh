@@ -10,7 +10,7 @@ printf 'INPUT = src src.inc/README\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\
 # config LINES...: base.cfg plus LINES as Vezuzida
 config() { { cat base.cfg; printf '%s\n' "$@"; } > Vezuzida; }
 # passes: the announcements from "Parsing files" to the end of the passes
-passes() { sed -n '/^Parsing files$/,/^lookup cache used/p' out.txt | grep -v '^\(Preprocessing\|Reading\|Parsing file\) '; }
+passes() { sed -n '/^Parsing files$/,/^Generating style sheet\.\.\.$/p' out.txt | grep -v '^\(Preprocessing\|Reading\|Parsing file\) '; }
 
 # Extension mappings and tag files; a bad entry of either is reported and
 # the run goes on. The extension of a file comes from its own name: the
@@ -50,7 +50,7 @@ finished..." "$(tail -n 2 out.txt)"
 # tree is freed right after the lists are sorted.
 config 'INLINE_SIMPLE_STRUCTS = NO' 'DISTRIBUTE_GROUP_DOC = NO' 'INHERIT_DOCS = NO' 'DIRECTORY_GRAPH = NO'
 run
-# Counted with "Parsing files", "Freeing entry tree" and the cache report.
+# Counted with "Parsing files", "Freeing entry tree" and the first output step.
 expect_eq "passes off" 48 "$(passes | wc -l)"
 grep -q 'tag less structs\|Distributing\|Inheriting\|dependencies between' out.txt && fail "optional pass ran"
 config 'INLINE_SIMPLE_STRUCTS = YES' 'DISTRIBUTE_GROUP_DOC = YES' 'INHERIT_DOCS = YES' 'DIRECTORY_GRAPH = YES'
@@ -65,7 +65,7 @@ expect_eq "time status" 0 "$rc"
 grep -qE '^[0-9]+\.[0-9]{3} sec: Parsing files$' out.txt || fail "time prefix"
 grep -qE '^Spent [0-9]+\.[0-9]{3} seconds in Parsing files$' out.txt || fail "time report"
 # seven collection steps, "Parsing files" and the 49 passes
-expect_eq "time report steps" 57 "$(grep -c '^Spent ' out.txt)"
+expect_eq "time report steps" 57 "$(sed '/^Spent .* in Generating style sheet/,$d' out.txt | grep -c '^Spent ')"
 grep -q 'finished' out.txt && fail "finished printed with -d time"
 grep -qE '^[0-9]+\.[0-9]{3} sec: Total elapsed time: [0-9]+\.[0-9]{3} seconds$' out.txt || fail "total time"
 

@@ -1,0 +1,539 @@
+#include "driver/functionpasses.h"
+
+#include "qregexp.h"
+#include "base/debug.h"
+#include "base/substitute.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "driver/entrywalk.h"
+#include "driver/memberfiling.h"
+#include "driver/runstate.h"
+#include "model/arguments.h"
+#include "model/classdef.h"
+#include "model/entry.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/memberlist.h"
+#include "model/membername.h"
+#include "model/namespacedef.h"
+#include "util/resolve.h"
+#include "util/util.h"
+
+namespace
+{
+
+// The start of a function pointer declarator, such as "int (*".
+const QRegExp &funcPtrStart()
+{
+  static const QRegExp re("([a-z_A-Z0-9: ]*[ &*]+[ ]*");
+  return re;
+}
+
+// Where the declarator start matches in `type`, -1 when it does not or only
+// inside template brackets (a map of function pointers is no pointer).
+int funcPtrStartOutsideTemplate(const QCString &type, int *len)
+{
+  int l = 0;
+  int i = funcPtrStart().match(type, 0, &l);
+  int ts = type.find('<'), te = type.findRev('>');
+  if (i != -1 && ts != -1 && ts < te && ts < i && i < te) return -1;
+  if (len) *len = l;
+  return i;
+}
+
+template <class Fn>
+void forEachMember(MemberNameSDict *dict, Fn fn)
+{
+  if (dict == 0) return;
+  MemberNameSDict::Iterator mnli(*dict);
+  for (MemberName *mn; (mn = mnli.current()); ++mnli) fn(mn);
+}
+
+template <class Fn>
+void forEachInName(MemberName *mn, Fn fn)
+{
+  MemberNameIterator mni(*mn);
+  for (MemberDef *md; (md = mni.current()); ++mni) fn(md);
+}
+
+// A qualified name outside a class: "::" outside the template brackets.
+bool isQualifiedMember(const QCString &rname, int memIndex)
+{
+  if (memIndex == -1) return FALSE;
+  int ts = rname.find('<'), te = rname.find('>');
+  if (memIndex > 0 && (ts == -1 || te == -1)) return TRUE;
+  return memIndex < ts || memIndex > te;
+}
+
+// A class entry that is no variable of function pointer type.
+bool isMethodEntry(Entry *root, ClassDef *cd)
+{
+  const QCString &type = root->type;
+  if (type.isEmpty()) return TRUE;
+  if (funcPtrStartOutsideTemplate(type, 0) == -1) return TRUE;
+  return root->args.find(")[") != -1 || type.find(")(") != -1 || type.find("operator") != -1 ||
+         cd->getLanguage() != SrcLangExt_Cpp;
+}
+
+QCString namespaceScopeOf(EntryNav *nav, const QCString &scope)
+{
+  QCString parentName = nav->parent() ? nav->parent()->name() : QCString();
+  if (leftScopeMatch(parentName, scope)) return scope;
+  QCString s = parentName;
+  if (!scope.isEmpty()) s += "::" + scope;
+  return s;
+}
+
+GroupDef *firstGroupOf(Entry *root)
+{
+  if (root->groups == 0 || root->groups->getFirst() == 0 || Lumenta::groupSDict == 0) return 0;
+  return Lumenta::groupSDict->find(root->groups->getFirst()->groupname);
+}
+
+bool isSameGlobalFunction(EntryNav *nav, Entry *root, const QCString &scope, MemberDef *md)
+{
+  NamespaceDef *mnd = md->getNamespaceDef();
+  QCString fullScope = namespaceScopeOf(nav, scope);
+  NamespaceDef *rnd = fullScope.isEmpty() ? 0 : getResolvedNamespace(fullScope);
+  FileDef *mfd = md->getFileDef();
+  QCString nsName = mnd ? mnd->name() : QCString();
+  QCString rnsName = rnd ? rnd->name() : QCString();
+  ArgumentList *mdTempl = md->templateArguments();
+  if (mdTempl && root->tArgLists && root->tArgLists->getLast())
+  {
+    if (mdTempl->count() != root->tArgLists->getLast()->count()) return FALSE;
+    if (QCString(md->typeString()) != removeRedundantWhiteSpace(root->type)) return FALSE;
+  }
+  // Two static functions of two files are two functions.
+  if (root->stat && md->isStatic() && root->fileName != md->getDefFileName()) return FALSE;
+  Definition *dstScope = rnd ? (Definition *)rnd : (Definition *)Lumenta::globalScope;
+  if (!matchArguments2(md->getOuterScope(), mfd, md->argumentList(), dstScope, nav->fileDef(), root->argList,
+                       FALSE))
+    return FALSE;
+  if (mnd && rnd && nsName == rnsName) return TRUE;
+  if (!mnd && !rnd && mfd && mfd->absFilePath() == root->fileName) return TRUE;
+  GroupDef *gd = firstGroupOf(root);
+  return gd && gd == md->getGroupDef() && nsName == rnsName;
+}
+
+void mergeIntoGlobalFunction(EntryNav *nav, Entry *root, MemberDef *md)
+{
+  mergeArguments(md->argumentList(), root->argList, !root->doc.isEmpty());
+  if (md->documentation().isEmpty() && !root->doc.isEmpty())
+  {
+    ArgumentList *argList = new ArgumentList;
+    stringToArgumentList(root->args, argList);
+    if (root->proto)
+      md->setDeclArgumentList(argList);
+    else
+      md->setArgumentList(argList);
+  }
+  md->setDocumentation(root->doc, root->docFile, root->docLine);
+  md->setInbodyDocumentation(root->inbodyDocs, root->inbodyFile, root->inbodyLine);
+  md->setDocsForDefinition(!root->proto);
+  if (md->getStartBodyLine() == -1 && root->bodyLine != -1)
+  {
+    md->setBodySegment(root->bodyLine, root->endBodyLine);
+    md->setBodyDef(nav->fileDef());
+  }
+  if (md->briefDescription().isEmpty() && !root->brief.isEmpty()) md->setArgsString(root->args);
+  md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+  md->addSectionsToDefinition(root->anchors);
+  md->enableCallGraph(md->hasCallGraph() || root->callGraph);
+  md->enableCallerGraph(md->hasCallerGraph() || root->callerGraph);
+  bool entryGrouped = root->groups && root->groups->getFirst();
+  if (md->getGroupDef() == 0 && entryGrouped)
+    addMemberToGroups(root, md);
+  else if (md->getGroupDef() && !entryGrouped && root->groups)
+    root->groups->append(new Grouping(md->getGroupDef()->name(), md->getGroupPri()));
+  if (md->isPrototype() && !root->proto) md->setPrototype(FALSE);
+}
+
+// The existing global function this entry declares or defines, merged.
+MemberDef *findExistingGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope)
+{
+  MemberName *mn = Lumenta::functionNameSDict->find(rname);
+  if (mn == 0) return 0;
+  Debug::print(Debug::Functions, 0, "  --> function %s already found!\n", rname.data());
+  MemberNameIterator mni(*mn);
+  for (MemberDef *md; (md = mni.current()); ++mni)
+  {
+    if (!isSameGlobalFunction(nav, root, scope, md)) continue;
+    mergeIntoGlobalFunction(nav, root, md);
+    return md;
+  }
+  return 0;
+}
+
+QCString scopePrefix(const QCString &scope, SrcLangExt lang)
+{
+  if (scope.isEmpty()) return scope;
+  QCString sep = getLanguageSpecificSeparator(lang);
+  QCString s = sep != "::" ? substitute(scope, "::", sep) : scope;
+  return s + sep;
+}
+
+void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope)
+{
+  Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", rname.data());
+  QCString name = removeRedundantWhiteSpace(rname);
+  ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
+  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
+                                root->exception, root->protection, root->virt, root->stat, Member,
+                                MemberType_Function, tArgList, root->argList);
+  md->setTagInfo(nav->tagInfo());
+  md->setLanguage(root->lang);
+  md->setId(root->id);
+  md->setDocumentation(root->doc, root->docFile, root->docLine);
+  md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+  md->setInbodyDocumentation(root->inbodyDocs, root->inbodyFile, root->inbodyLine);
+  md->setPrototype(root->proto);
+  md->setDocsForDefinition(!root->proto);
+  md->setTypeConstraints(root->typeConstr);
+  md->setBodySegment(root->bodyLine, root->endBodyLine);
+  FileDef *fd = nav->fileDef();
+  md->setBodyDef(fd);
+  md->addSectionsToDefinition(root->anchors);
+  md->setMemberSpecifiers(root->spec);
+  md->setMemberGroupId(root->mGrpId);
+  EntryNav *parent = nav->parent();
+  NamespaceDef *nd = 0;
+  if (parent && parent->section() == Entry::NAMESPACE_SEC && !parent->name().isEmpty())
+    nd = getResolvedNamespace(parent->name());
+  QCString def = scopePrefix(scope, root->lang) + name;
+  if (!root->type.isEmpty()) def = root->type + " " + def;
+  if (root->argList == 0) def += root->args;
+  Debug::print(Debug::Functions, 0, "  Global Function:\n    `%s' `%s'::`%s' `%s' proto=%d\n    def=`%s'\n",
+               root->type.data(), parent ? parent->name().data() : "", rname.data(), root->args.data(),
+               root->proto, def.data());
+  md->setDefinition(def);
+  md->enableCallGraph(root->callGraph);
+  md->enableCallerGraph(root->callerGraph);
+  md->setRefItems(root->sli);
+  if (nd && !nd->name().isEmpty() && nd->name().at(0) != '@')
+  {
+    md->setNamespace(nd);
+    nd->insertMember(md);
+  }
+  if (fd)
+  {
+    md->setFileDef(fd);
+    fd->insertMember(md);
+  }
+  appendToMemberName(Lumenta::functionNameSDict, md);
+  addMemberToGroups(root, md);
+  if (root->relatesType == Simple) nav->changeSection(Entry::EMPTY_SEC);
+}
+
+void addGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope)
+{
+  MemberDef *md = findExistingGlobalFunction(nav, root, rname, scope);
+  if (md == 0)
+  {
+    addNewGlobalFunction(nav, root, rname, scope);
+    return;
+  }
+  // Declared in a header, defined in a source: listed in both files.
+  if (nav->fileDef()) nav->fileDef()->insertMember(md);
+}
+
+void buildFunction(EntryNav *nav, Entry *root)
+{
+  EntryNav *parent = nav->parent();
+  QCString parentName = parent ? parent->name() : QCString();
+  int parentSec = parentSection(nav);
+  Debug::print(Debug::Functions, 0,
+               "FUNCTION_SEC:\n  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' line=`%d' "
+               "bodyLine=`%d' #tArgLists=%d mGrpId=%d spec=%lld proto=%d docFile=%s\n",
+               root->type.data(), parentName.data(), root->name.data(), root->args.data(), root->relates.data(),
+               root->relatesType, root->fileName.data(), root->startLine, root->bodyLine,
+               root->tArgLists ? (int)root->tArgLists->count() : -1, root->mGrpId, (long long)root->spec,
+               root->proto, root->docFile.data());
+  bool isFriend = root->type.find("friend ") != -1;
+  QCString rname = removeRedundantWhiteSpace(root->name);
+  QCString scope = parentName;
+  if (rname.isEmpty())
+  {
+    warn(root->fileName, root->startLine, "Illegal member name found.");
+    return;
+  }
+  if (scope.find('@') != -1) return;
+  scope = stripTemplateSpecifiersFromScope(scope, FALSE);
+  int memIndex = rname.findRev("::");
+  ClassDef *cd = getClass(scope);
+  if (cd && rname.left(scope.length() + 2) == scope + "::") rname = rname.mid(scope.length() + 2);
+  bool isMember = isQualifiedMember(rname, memIndex);
+  if (!parentName.isEmpty() && parentSec == Entry::CLASS_SEC && cd)
+  {
+    if (!isMethodEntry(root, cd)) return;
+    Debug::print(Debug::Functions, 0, "  --> member %s of class %s!\n", rname.data(), cd->name().data());
+    addMethodToClass(nav, cd, rname, isFriend);
+    return;
+  }
+  if (parentSec != Entry::CLASS_SEC && parentSec != Entry::OBJCIMPL_SEC && !isMember &&
+      (root->relates.isEmpty() || root->relatesType == Duplicate) &&
+      root->type.left(7) != "extern " && root->type.left(8) != "typedef ")
+  {
+    addGlobalFunction(nav, root, rname, scope);
+    return;
+  }
+  Debug::print(Debug::Functions, 0, "  --> %s not processed!\n", rname.data());
+}
+
+MemberType methodKind(Entry *root, bool isFriend)
+{
+  if (isFriend) return MemberType_Friend;
+  switch (root->mtype)
+  {
+  case Signal: return MemberType_Signal;
+  case Slot: return MemberType_Slot;
+  case DCOP: return MemberType_DCOP;
+  default: return MemberType_Function;
+  }
+}
+
+Relationship methodRelation(Entry *root)
+{
+  if (root->relates.isEmpty()) return Member;
+  return root->relatesType == MemberOf ? Foreign : Related;
+}
+
+// The text of the type after a declarator start such as "int (*" moves
+// to the end of the args.
+void splitFunctionPointerType(Entry *root, ClassDef *cd)
+{
+  if (cd->getLanguage() != SrcLangExt_Cpp || root->type.isEmpty() || (root->spec & Entry::Alias)) return;
+  int l = 0;
+  int i = funcPtrStartOutsideTemplate(root->type, &l);
+  if (i == -1) return;
+  root->args += root->type.right(root->type.length() - i - l);
+  root->type = root->type.left(i + l);
+}
+
+QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, bool isFriend, QCString &qualScope)
+{
+  qualScope = cd->qualifiedNameWithTemplateParameters();
+  SrcLangExt lang = cd->getLanguage();
+  QCString scopeSeparator = getLanguageSpecificSeparator(lang);
+  if (scopeSeparator != "::") qualScope = substitute(qualScope, "::", scopeSeparator);
+  if (lang == SrcLangExt_PHP) scopeSeparator = "::";
+  QCString def;
+  if (!root->relates.isEmpty() || isFriend || Config_getBool("HIDE_SCOPE_NAMES"))
+    def = root->type.isEmpty() ? name : root->type + " " + name;
+  else
+    def = (root->type.isEmpty() ? QCString() : root->type + " ") + qualScope + scopeSeparator + name;
+  if (root->argList == 0) def += root->args;
+  if (def.left(7) == "friend ") def = def.mid(7);
+  return def;
+}
+
+template <class Fn>
+void forEachGlobalAndClassMember(Fn fn)
+{
+  forEachMember(Lumenta::functionNameSDict, [&](MemberName *fn_) {
+    MemberName *mn = Lumenta::memberNameSDict ? Lumenta::memberNameSDict->find(fn_->memberName()) : 0;
+    if (mn == 0) return;
+    forEachInName(fn_, [&](MemberDef *fmd) { forEachInName(mn, [&](MemberDef *mmd) { fn(fmd, mmd); }); });
+  });
+}
+
+void joinFriend(MemberDef *fmd, MemberDef *mmd)
+{
+  mergeArguments(mmd->argumentList(), fmd->argumentList());
+  if (!fmd->documentation().isEmpty())
+    mmd->setDocumentation(fmd->documentation(), fmd->docFile(), fmd->docLine());
+  else if (!mmd->documentation().isEmpty())
+    fmd->setDocumentation(mmd->documentation(), mmd->docFile(), mmd->docLine());
+  if (mmd->briefDescription().isEmpty() && !fmd->briefDescription().isEmpty())
+    mmd->setBriefDescription(fmd->briefDescription(), fmd->briefFile(), fmd->briefLine());
+  else if (!mmd->briefDescription().isEmpty() && fmd->briefDescription().isEmpty())
+    fmd->setBriefDescription(mmd->briefDescription(), mmd->briefFile(), mmd->briefLine());
+  if (!fmd->inbodyDocumentation().isEmpty())
+    mmd->setInbodyDocumentation(fmd->inbodyDocumentation(), fmd->inbodyFile(), fmd->inbodyLine());
+  else if (!mmd->inbodyDocumentation().isEmpty())
+    fmd->setInbodyDocumentation(mmd->inbodyDocumentation(), mmd->inbodyFile(), mmd->inbodyLine());
+  if (mmd->getStartBodyLine() == -1 && fmd->getStartBodyLine() != -1)
+  {
+    mmd->setBodySegment(fmd->getStartBodyLine(), fmd->getEndBodyLine());
+    mmd->setBodyDef(fmd->getBodyDef());
+  }
+  else if (mmd->getStartBodyLine() != -1 && fmd->getStartBodyLine() == -1)
+  {
+    fmd->setBodySegment(mmd->getStartBodyLine(), mmd->getEndBodyLine());
+    fmd->setBodyDef(mmd->getBodyDef());
+  }
+  mmd->setDocsForDefinition(fmd->isDocsForDefinition());
+  bool callGraph = mmd->hasCallGraph() || fmd->hasCallGraph();
+  bool callerGraph = mmd->hasCallerGraph() || fmd->hasCallerGraph();
+  mmd->enableCallGraph(callGraph);
+  mmd->enableCallerGraph(callerGraph);
+  fmd->enableCallGraph(callGraph);
+  fmd->enableCallerGraph(callerGraph);
+}
+
+bool isDeclaration(MemberDef *md)
+{
+  return md->isPrototype() || (md->isVariable() && md->isExternal());
+}
+
+bool isDefinition(MemberDef *md)
+{
+  return (md->isFunction() && !md->isStatic() && !md->isPrototype()) ||
+         (md->isVariable() && !md->isExternal() && !md->isStatic());
+}
+
+// Adds every member of `from` through `add`, which skips the members the
+// receiving dictionary holds already.
+template <class Add>
+void addAll(MemberSDict *from, Add add)
+{
+  if (from == 0) return;
+  MemberSDict::Iterator mi(*from);
+  for (MemberDef *md; (md = mi.current()); ++mi) add(md);
+}
+
+} // namespace
+
+void buildFunctionList(EntryNav *rootNav)
+{
+  walkEntries(rootNav, [](EntryNav *nav) {
+    if (nav->section() == Entry::FUNCTION_SEC) withEntry(nav, buildFunction);
+  });
+}
+
+void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
+{
+  Entry *root = rootNav->entry();
+  FileDef *fd = rootNav->fileDef();
+  splitFunctionPointerType(root, cd);
+  QCString name = removeRedundantWhiteSpace(rname);
+  if (name.left(2) == "::") name = name.mid(2);
+  MemberType mtype = methodKind(root, isFriend);
+  // The constructor of a template class is named after the class alone.
+  if ((fd == 0 || fd->getLanguage() == SrcLangExt_Cpp) && name.left(9) != "operator " && name.find('<') != -1 &&
+      name.find('>') != -1)
+    name = name.left(name.find('<'));
+  ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
+  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
+                                root->exception, root->protection, root->virt,
+                                root->stat && root->relatesType != MemberOf, methodRelation(root), mtype,
+                                tArgList, root->argList);
+  md->setTagInfo(rootNav->tagInfo());
+  md->setMemberClass(cd);
+  md->setDocumentation(root->doc, root->docFile, root->docLine);
+  md->setDocsForDefinition(!root->proto);
+  md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+  md->setInbodyDocumentation(root->inbodyDocs, root->inbodyFile, root->inbodyLine);
+  md->setBodySegment(root->bodyLine, root->endBodyLine);
+  md->setMemberSpecifiers(root->spec);
+  md->setMemberGroupId(root->mGrpId);
+  md->setTypeConstraints(root->typeConstr);
+  md->setLanguage(root->lang);
+  md->setId(root->id);
+  md->setBodyDef(fd);
+  md->setFileDef(fd);
+  md->addSectionsToDefinition(root->anchors);
+  QCString qualScope;
+  QCString def = methodDefinitionText(root, cd, name, isFriend, qualScope);
+  md->setDefinition(def);
+  md->enableCallGraph(root->callGraph);
+  md->enableCallerGraph(root->callerGraph);
+  Debug::print(Debug::Functions, 0, "  Func Member:\n    `%s' `%s'::`%s' `%s' proto=%d\n    def=`%s'\n",
+               root->type.data(), qualScope.data(), rname.data(), root->args.data(), root->proto, def.data());
+  appendToMemberName(Lumenta::memberNameSDict, md);
+  cd->insertMember(md);
+  cd->insertUsedFile(root->fileName);
+  addMemberToGroups(root, md);
+  rootNav->changeSection(Entry::EMPTY_SEC);
+  md->setRefItems(root->sli);
+}
+
+void findFriends()
+{
+  forEachGlobalAndClassMember([](MemberDef *fmd, MemberDef *mmd) {
+    if (!(mmd->isFriend() || (mmd->isRelated() && mmd->isFunction()))) return;
+    if (!matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fmd->getOuterScope(),
+                         fmd->getFileDef(), fmd->argumentList(), TRUE))
+      return;
+    joinFriend(fmd, mmd);
+  });
+}
+
+void transferFunctionDocumentation()
+{
+  forEachMember(Lumenta::functionNameSDict, [](MemberName *mn) {
+    forEachInName(mn, [&](MemberDef *mdec) {
+      if (!isDeclaration(mdec)) return;
+      forEachInName(mn, [&](MemberDef *mdef) { combineDeclarationAndDefinition(mdec, mdef); });
+    });
+  });
+}
+
+void transferRelatedFunctionDocumentation()
+{
+  forEachGlobalAndClassMember([](MemberDef *md, MemberDef *rmd) {
+    if (!(rmd->isRelated() || rmd->isForeign())) return;
+    if (!matchArguments2(md->getOuterScope(), md->getFileDef(), md->argumentList(), rmd->getOuterScope(),
+                         rmd->getFileDef(), rmd->argumentList(), TRUE))
+      return;
+    if (rmd->relatedAlso())
+      md->setRelatedAlso(rmd->relatedAlso());
+    else if (rmd->isForeign())
+      md->makeForeign();
+    else
+      md->makeRelated();
+  });
+}
+
+void transferFunctionReferences()
+{
+  forEachMember(Lumenta::functionNameSDict, [](MemberName *mn) {
+    MemberDef *mdec = 0, *mdef = 0;
+    forEachInName(mn, [&](MemberDef *md) {
+      if (isDeclaration(md)) mdec = md;
+      if (isDefinition(md)) mdef = md;
+    });
+    if (mdec == 0 || mdef == 0) return;
+    if (!matchArguments2(mdef->getOuterScope(), mdef->getFileDef(), mdef->argumentList(), mdec->getOuterScope(),
+                         mdec->getFileDef(), mdec->argumentList(), TRUE))
+      return;
+    addAll(mdef->getReferencesMembers(), [&](MemberDef *md) { mdec->addSourceReferences(md); });
+    addAll(mdec->getReferencesMembers(), [&](MemberDef *md) { mdef->addSourceReferences(md); });
+    addAll(mdef->getReferencedByMembers(), [&](MemberDef *md) { mdec->addSourceReferencedBy(md); });
+    addAll(mdec->getReferencedByMembers(), [&](MemberDef *md) { mdef->addSourceReferencedBy(md); });
+  });
+}
+
+QDict<int> *getTemplateArgumentsInName(ArgumentList *templateArguments, const QCString &name)
+{
+  QDict<int> *templateNames = new QDict<int>(17);
+  templateNames->setAutoDelete(TRUE);
+  if (templateArguments == 0) return templateNames;
+  static const QRegExp re("[a-z_A-Z][a-z_A-Z0-9:]*");
+  int count = 0;
+  ArgumentListIterator ali(*templateArguments);
+  for (Argument *arg; (arg = ali.current()); ++ali, count++)
+  {
+    int i, p = 0, l;
+    while ((i = re.match(name, p, &l)) != -1)
+    {
+      QCString n = name.mid(i, l);
+      if (n == arg->name && templateNames->find(n) == 0) templateNames->insert(n, new int(count));
+      p = i + l;
+    }
+  }
+  return templateNames;
+}
+
+ClassDef *findClassWithinClassContext(Definition *context, ClassDef *cd, const QCString &name)
+{
+  ClassDef *result = 0;
+  if (context && context != cd) result = getResolvedClass(context, 0, name, 0, 0, TRUE, TRUE);
+  if (result == 0) result = getResolvedClass(cd, cd->getFileDef(), name, 0, 0, TRUE, TRUE);
+  if (result == 0) result = getClass(name);
+  if (result == 0 && cd->getLanguage() == SrcLangExt_CSharp && name.find('<') != -1 && Lumenta::genericsDict)
+    result = Lumenta::genericsDict->find(name);
+  return result;
+}

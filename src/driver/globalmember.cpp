@@ -1,0 +1,221 @@
+#include "driver/globalmember.h"
+
+#include "qregexp.h"
+#include "base/debug.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "driver/memberdocs.h"
+#include "driver/memberfiling.h"
+#include "model/arguments.h"
+#include "model/classdef.h"
+#include "model/entry.h"
+#include "model/filedef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membername.h"
+#include "model/namespacedef.h"
+#include "util/linkify.h"
+#include "util/resolve.h"
+#include "util/util.h"
+
+namespace
+{
+
+bool usedThroughDirective(FileDef *fd, MemberDef *md)
+{
+  NamespaceDef *nd = md->getNamespaceDef();
+  return fd && fd->getUsedNamespaces() && nd && fd->getUsedNamespaces()->find(nd->qualifiedName()) != 0;
+}
+
+bool isCandidateScope(const QCString &namespaceName, FileDef *fd, MemberDef *md)
+{
+  NamespaceDef *nd = md->getNamespaceDef();
+  return (namespaceName.isEmpty() && nd == 0) || (nd && nd->name() == namespaceName) ||
+         usedThroughDirective(fd, md);
+}
+
+bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, const char *type, MemberName *mn,
+                  MemberDef *md)
+{
+  NamespaceDef *rnd = namespaceName.isEmpty() ? 0 : Lumenta::namespaceSDict->find(namespaceName);
+  ArgumentList *mdAl = md->argumentList();
+  bool matching = (mdAl == 0 && (root->argList == 0 || root->argList->count() == 0)) || md->isVariable() ||
+                  md->isTypedef() ||
+                  matchArguments2(md->getOuterScope(), md->getFileDef(), mdAl,
+                                  rnd ? (Definition *)rnd : (Definition *)Lumenta::globalScope, nav->fileDef(),
+                                  root->argList, FALSE);
+  // A block is not given to a static function of that name in another file.
+  if (matching && md->isStatic() && md->getDefFileName() != root->fileName && mn->count() > 1) matching = FALSE;
+  ArgumentList *mdTempl = md->templateArguments();
+  if (matching && mdTempl && root->tArgLists && root->tArgLists->getLast())
+  {
+    if (mdTempl->count() != root->tArgLists->getLast()->count() || QCString(md->typeString()) != type)
+      matching = FALSE;
+  }
+  return matching;
+}
+
+// The no-match warning lists file names and declarations that may hold a
+// "%" (say "operator%" or "100%done.cpp"): it is printed as plain text.
+void warnNoMatchingFileMember(Entry *root, const char *decl, MemberName *mn)
+{
+  QCString text = "no matching file member found for \n";
+  text += decl;
+  if (root->argList) text += argListToString(root->argList, TRUE);
+  if (mn->count() > 0)
+  {
+    text += "\nPossible candidates:\n";
+    MemberNameIterator mni(*mn);
+    for (MemberDef *md; (md = mni.current()); ++mni)
+    {
+      QCString line;
+      line.sprintf("' at line %d of file ", md->getDefLine());
+      text += " '" + QCString(md->declaration()) + line + md->getDefFileName() + "\n";
+    }
+  }
+  warn_simple(root->fileName, root->startLine, text);
+}
+
+// Splits a nameless "class U" parameter into type "class" and name "U".
+void splitUnnamedParameter(Argument *tda)
+{
+  if (tda == 0 || !tda->name.isEmpty()) return;
+  for (const char *kw : {"class ", "typename "})
+  {
+    int l = qstrlen(kw);
+    if (tda->type.left(l) == kw)
+    {
+      tda->name = tda->type.mid(l).stripWhiteSpace();
+      tda->type = QCString(kw).stripWhiteSpace();
+      return;
+    }
+  }
+}
+
+// The replacement of one identifier, or the identifier itself.
+QCString substituteName(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists,
+                        ArgumentList *funcTempArgList, const QCString &name)
+{
+  QListIterator<ArgumentList> srcIt(srcLists), dstIt(dstLists);
+  for (; srcIt.current() && dstIt.current(); ++srcIt, ++dstIt)
+  {
+    ArgumentListIterator tsaIt(*srcIt.current()), tdaIt(*dstIt.current());
+    ArgumentListIterator *faIt = funcTempArgList ? new ArgumentListIterator(*funcTempArgList) : 0;
+    QCString result;
+    bool found = FALSE;
+    for (Argument *tsa; !found && (tsa = tsaIt.current()); ++tsaIt)
+    {
+      Argument *tda = tdaIt.current();
+      Argument *fa = faIt ? faIt->current() : 0;
+      if (name == tsa->name)
+      {
+        splitUnnamedParameter(tda);
+        if (tda && !tda->name.isEmpty())
+        {
+          result = tda->name;
+          found = TRUE;
+        }
+        else if (fa)
+        {
+          result = fa->type;
+          found = TRUE;
+        }
+      }
+      if (tda)
+        ++tdaIt;
+      else if (fa)
+        ++(*faIt);
+    }
+    delete faIt;
+    if (found) return result;
+  }
+  return name;
+}
+
+} // namespace
+
+bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const char *type, const char *name,
+                      const char *tempArg, const char *, const char *decl)
+{
+  Entry *root = rootNav->entry();
+  Debug::print(Debug::FindMembers, 0, "2. findGlobalMember(namespace=%s,type=%s,name=%s,tempArg=%s,decl=%s)\n",
+               namespaceName.data(), type, name, tempArg, decl);
+  QCString n = name;
+  if (n.isEmpty() || n.find("::") != -1) return FALSE;
+  MemberName *mn = Lumenta::functionNameSDict->find(n + tempArg);
+  if (mn == 0) mn = Lumenta::functionNameSDict->find(n);
+  if (mn == 0)
+  {
+    QCString t = root->type;
+    if (!isFriendCompound(t) && !(Config_getBool("TYPEDEF_HIDES_STRUCT") && t.find("typedef ") != -1))
+      warn(root->fileName, root->startLine, "documented symbol `%s' was not declared or defined.", decl);
+    return TRUE;
+  }
+  Debug::print(Debug::FindMembers, 0, "3. Found symbol scope\n");
+  MemberNameIterator mni(*mn);
+  for (MemberDef *md; (md = mni.current()); ++mni)
+  {
+    if (!isCandidateScope(namespaceName, rootNav->fileDef(), md)) continue;
+    Debug::print(Debug::FindMembers, 0, "4. Try to add member `%s' to scope `%s'\n", md->name().data(),
+                 namespaceName.data());
+    if (!matchesEntry(rootNav, root, namespaceName, type, mn, md)) continue;
+    Debug::print(Debug::FindMembers, 0, "5. Match found\n");
+    addMemberDocs(rootNav, md, decl, root->argList, FALSE);
+    return TRUE;
+  }
+  if (root->relatesType != Duplicate && root->section == Entry::FUNCTION_SEC)
+    warnNoMatchingFileMember(root, decl, mn);
+  return TRUE;
+}
+
+ClassDef *findClassDefinition(FileDef *fd, NamespaceDef *nd, const char *scopeName)
+{
+  return getResolvedClass(nd, fd, scopeName, 0, 0, TRUE, TRUE);
+}
+
+bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists)
+{
+  QListIterator<ArgumentList> srcIt(srcTempArgLists), dstIt(dstTempArgLists);
+  for (; srcIt.current(); ++srcIt, ++dstIt)
+  {
+    if (dstIt.current() == 0 || srcIt.current()->count() != dstIt.current()->count()) return TRUE;
+  }
+  return FALSE;
+}
+
+QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,
+                                     const QList<ArgumentList> &dstTempArgLists, ArgumentList *funcTempArgList,
+                                     const QCString &src)
+{
+  static const QRegExp re("[A-Za-z_][A-Za-z_0-9]*");
+  QCString dst;
+  int i, p = 0, l;
+  while ((i = re.match(src, p, &l)) != -1)
+  {
+    dst += src.mid(p, i - p);
+    dst += substituteName(srcTempArgLists, dstTempArgLists, funcTempArgList, src.mid(i, l));
+    p = i + l;
+  }
+  dst += src.right(src.length() - p);
+  return dst;
+}
+
+void substituteTemplatesInArgList(const QList<ArgumentList> &srcTempArgLists,
+                                  const QList<ArgumentList> &dstTempArgLists, ArgumentList *src,
+                                  ArgumentList *dst, ArgumentList *funcTempArgs)
+{
+  if (src == 0 || dst == 0) return;
+  ArgumentListIterator sai(*src);
+  for (Argument *sa; (sa = sai.current()); ++sai)
+  {
+    Argument *da = new Argument(*sa);
+    da->type = substituteTemplatesInString(srcTempArgLists, dstTempArgLists, funcTempArgs, sa->type);
+    da->array = substituteTemplatesInString(srcTempArgLists, dstTempArgLists, funcTempArgs, sa->array);
+    dst->append(da);
+  }
+  dst->constSpecifier = src->constSpecifier;
+  dst->volatileSpecifier = src->volatileSpecifier;
+  dst->pureSpecifier = src->pureSpecifier;
+  dst->trailingReturnType =
+      substituteTemplatesInString(srcTempArgLists, dstTempArgLists, funcTempArgs, src->trailingReturnType);
+}

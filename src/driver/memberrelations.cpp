@@ -1,0 +1,264 @@
+#include "driver/memberrelations.h"
+
+#include "qdict.h"
+#include "driver/runstate.h"
+#include "model/classdef.h"
+#include "model/dirdef.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membername.h"
+#include "model/namespacedef.h"
+#include "model/pagedef.h"
+#include "model/reflist.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+#include "util/resolve.h"
+#include "util/symutil.h"
+#include "util/util.h"
+
+namespace
+{
+
+template <class Dict, class Fn>
+void forEachIn(Dict *dict, Fn fn)
+{
+  if (dict == 0) return;
+  typename Dict::Iterator it(*dict);
+  for (; it.current(); ++it) fn(it.current());
+}
+
+template <class Fn>
+void forEachClass(Fn fn)
+{
+  forEachIn(Lumenta::classSDict, fn);
+}
+
+template <class Fn>
+void forEachNamespace(Fn fn)
+{
+  forEachIn(Lumenta::namespaceSDict, fn);
+}
+
+template <class Fn>
+void forEachGroup(Fn fn)
+{
+  forEachIn(Lumenta::groupSDict, fn);
+}
+
+template <class Fn>
+void forEachFile(Fn fn)
+{
+  if (Lumenta::inputNameList == 0) return;
+  FileNameListIterator fnli(*Lumenta::inputNameList);
+  for (FileName *fn_; (fn_ = fnli.current()); ++fnli)
+  {
+    FileNameIterator fni(*fn_);
+    for (FileDef *fd; (fd = fni.current()); ++fni) fn(fd);
+  }
+}
+
+template <class Fn>
+void forEachMemberOf(MemberNameSDict *dict, Fn fn)
+{
+  forEachIn(dict, [&](MemberName *mn) {
+    MemberNameIterator mni(*mn);
+    for (MemberDef *md; (md = mni.current()); ++mni) fn(md, mn);
+  });
+}
+
+// Whether `md` can override anything: a function of a class with bases.
+bool mayOverride(MemberDef *md)
+{
+  ClassDef *mcd = md->getClassDef();
+  return mcd && mcd->baseClasses() && md->isFunction();
+}
+
+// The cheap tests first; the argument match last. `md` passed mayOverride.
+bool overrides(MemberDef *md, MemberDef *bmd)
+{
+  ClassDef *mcd = md->getClassDef();
+  ClassDef *bmcd = bmd->getClassDef();
+  if (md == bmd || bmcd == 0 || bmcd == mcd) return FALSE;
+  Specifier virt = bmd->virtualness();
+  bool virtualBase = virt == Virtual || virt == Pure || bmcd->compoundType() == ClassDef::Interface ||
+                     bmcd->compoundType() == ClassDef::Protocol;
+  if (!virtualBase) return FALSE;
+  if (!mcd->isLinkable() || !bmcd->isLinkable()) return FALSE;
+  if (!mcd->isBaseClass(bmcd, TRUE)) return FALSE;
+  return matchArguments2(bmd->getOuterScope(), bmd->getFileDef(), bmd->argumentList(), md->getOuterScope(),
+                         md->getFileDef(), md->argumentList(), TRUE);
+}
+
+MemberDef *documentedReimplemented(MemberDef *md)
+{
+  // A broken chain that loops back is walked once.
+  QDict<void> seen(17);
+  for (MemberDef *bmd = md->reimplements(); bmd; bmd = bmd->reimplements())
+  {
+    QCString key;
+    key.sprintf("%p", (void *)bmd);
+    if (seen.find(key)) return 0;
+    seen.insert(key, (void *)bmd);
+    if (!bmd->documentation().isEmpty() || !bmd->briefDescription().isEmpty()) return bmd;
+  }
+  return 0;
+}
+
+bool isSourceReferenced(Definition *d)
+{
+  return d->getBodyDef() && d->isLinkableInProject() && d->getStartBodyLine() != -1;
+}
+
+} // namespace
+
+void createTemplateInstanceMembers()
+{
+  forEachClass([](ClassDef *cd) {
+    QDict<ClassDef> *instances = cd->getTemplateInstances();
+    if (instances == 0) return;
+    QDictIterator<ClassDef> qdi(*instances);
+    for (ClassDef *tcd; (tcd = qdi.current()); ++qdi) tcd->addMembersToTemplateInstance(cd, qdi.currentKey());
+  });
+}
+
+void mergeCategories()
+{
+  forEachClass([](ClassDef *cd) {
+    int i = cd->name().find('(');
+    if (i == -1) return;
+    ClassDef *baseClass = getClass(cd->name().left(i));
+    if (baseClass) baseClass->mergeCategory(cd);
+  });
+}
+
+void computeMemberRelations()
+{
+  forEachIn(Lumenta::memberNameSDict, [](MemberName *mn) {
+    MemberNameIterator mdi(*mn);
+    for (MemberDef *md; (md = mdi.current()); ++mdi)
+    {
+      if (!mayOverride(md)) continue; // saves the walk over every pair
+      MemberNameIterator bmdi(*mn);
+      for (MemberDef *bmd; (bmd = bmdi.current()); ++bmdi)
+      {
+        if (!overrides(md, bmd)) continue;
+        ClassDef *mcd = md->getClassDef();
+        MemberDef *current = md->reimplements();
+        if (current == 0 ||
+            minClassDistance(mcd, bmd->getClassDef()) < minClassDistance(mcd, current->getClassDef()))
+          md->setReimplements(bmd); // the nearest base wins
+        bmd->insertReimplementedBy(md);
+      }
+    }
+  });
+}
+
+void buildCompleteMemberLists()
+{
+  // Leaf classes merge recursively from their bases down.
+  forEachClass([](ClassDef *cd) {
+    if (cd->subClasses() == 0 && cd->baseClasses()) cd->mergeMembers();
+  });
+  forEachClass([](ClassDef *cd) {
+    if (cd->memberNameInfoSDict()) cd->memberNameInfoSDict()->sort();
+  });
+}
+
+void addMembersToMemberGroup()
+{
+  forEachClass([](ClassDef *cd) { cd->addMembersToMemberGroup(); });
+  forEachFile([](FileDef *fd) { fd->addMembersToMemberGroup(); });
+  forEachNamespace([](NamespaceDef *nd) { nd->addMembersToMemberGroup(); });
+  forEachGroup([](GroupDef *gd) { gd->addMembersToMemberGroup(); });
+}
+
+void distributeMemberGroupDocumentation()
+{
+  forEachClass([](ClassDef *cd) { cd->distributeMemberGroupDocumentation(); });
+  forEachFile([](FileDef *fd) { fd->distributeMemberGroupDocumentation(); });
+  forEachNamespace([](NamespaceDef *nd) { nd->distributeMemberGroupDocumentation(); });
+  forEachGroup([](GroupDef *gd) { gd->distributeMemberGroupDocumentation(); });
+}
+
+void inheritDocumentation()
+{
+  forEachMemberOf(Lumenta::memberNameSDict, [](MemberDef *md, MemberName *) {
+    if (!md->documentation().isEmpty() || !md->briefDescription().isEmpty()) return;
+    MemberDef *bmd = documentedReimplemented(md);
+    if (bmd == 0) return;
+    md->setInheritsDocsFrom(bmd);
+    md->setDocumentation(bmd->documentation(), bmd->docFile(), bmd->docLine());
+    md->setDocsForDefinition(bmd->isDocsForDefinition());
+    md->setBriefDescription(bmd->briefDescription(), bmd->briefFile(), bmd->briefLine());
+    md->copyArgumentNames(bmd);
+    md->setInbodyDocumentation(bmd->inbodyDocumentation(), bmd->inbodyFile(), bmd->inbodyLine());
+  });
+}
+
+void sortMemberLists()
+{
+  forEachClass([](ClassDef *cd) { cd->sortMemberLists(); });
+  forEachNamespace([](NamespaceDef *nd) { nd->sortMemberLists(); });
+  forEachFile([](FileDef *fd) { fd->sortMemberLists(); });
+  forEachGroup([](GroupDef *gd) { gd->sortMemberLists(); });
+}
+
+void combineUsingRelations()
+{
+  forEachFile([](FileDef *fd) { fd->visited = FALSE; });
+  forEachFile([](FileDef *fd) { fd->combineUsingRelations(); });
+  forEachNamespace([](NamespaceDef *nd) { nd->visited = FALSE; });
+  forEachNamespace([](NamespaceDef *nd) { nd->combineUsingRelations(); });
+}
+
+void computeMemberReferences()
+{
+  forEachClass([](ClassDef *cd) { cd->computeAnchors(); });
+  forEachFile([](FileDef *fd) { fd->computeAnchors(); });
+  forEachNamespace([](NamespaceDef *nd) { nd->computeAnchors(); });
+  forEachGroup([](GroupDef *gd) { gd->computeAnchors(); });
+}
+
+void addSourceReferences()
+{
+  auto addScope = [](Definition *d) {
+    if (isSourceReferenced(d)) d->getBodyDef()->addSourceRef(d->getStartBodyLine(), d, 0);
+  };
+  forEachClass(addScope);
+  forEachNamespace(addScope);
+  auto addMember = [](MemberDef *md, MemberName *) {
+    if (!isSourceReferenced(md)) return;
+    if (md->getBodyDef()->generateSourceFile() || Lumenta::parseSourcesNeeded)
+      md->getBodyDef()->addSourceRef(md->getStartBodyLine(), md->getOuterScope(), md);
+  };
+  forEachMemberOf(Lumenta::memberNameSDict, addMember);
+  forEachMemberOf(Lumenta::functionNameSDict, addMember);
+}
+
+void addListReferences()
+{
+  auto unvisit = [](MemberDef *md, MemberName *) { md->visited = FALSE; };
+  forEachMemberOf(Lumenta::memberNameSDict, unvisit);
+  forEachMemberOf(Lumenta::functionNameSDict, unvisit);
+  forEachClass([](ClassDef *cd) { cd->addListReferences(); });
+  forEachFile([](FileDef *fd) { fd->addListReferences(); });
+  forEachNamespace([](NamespaceDef *nd) { nd->addListReferences(); });
+  forEachGroup([](GroupDef *gd) { gd->addListReferences(); });
+  forEachIn(Lumenta::pageSDict, [](PageDef *pd) {
+    QCString key = pd->getGroupDef() ? pd->getGroupDef()->getOutputFileBase() : pd->getOutputFileBase();
+    addRefItem(pd->xrefListItems(), key, theTranslator->trPage(TRUE, TRUE), key, pd->title(), 0);
+  });
+  forEachIn(Lumenta::directories, [](DirDef *dd) {
+    addRefItem(dd->xrefListItems(), dd->getOutputFileBase(), theTranslator->trDir(TRUE, TRUE),
+               dd->getOutputFileBase(), dd->displayName(), 0);
+  });
+}
+
+void generateXRefPages()
+{
+  if (Lumenta::xrefLists == 0) return;
+  QDictIterator<RefList> di(*Lumenta::xrefLists);
+  for (RefList *rl; (rl = di.current()); ++di) rl->generatePage();
+}

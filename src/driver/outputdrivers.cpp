@@ -1,0 +1,187 @@
+#include "driver/outputdrivers.h"
+
+#include "config/message.h"
+#include "index/index.h"
+#include "model/classdef.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "model/namespacedef.h"
+#include "model/pagedef.h"
+#include "output/outputlist.h"
+
+OutputList *g_outputList = 0;
+
+namespace
+{
+
+template <class Fn>
+void forEachInputFile(Fn visit)
+{
+  if (Lumenta::inputNameList == 0 || Lumenta::inputNameList->count() == 0) return;
+  FileNameListIterator fnli(*Lumenta::inputNameList);
+  for (FileName *fn; (fn = fnli.current()); ++fnli)
+  {
+    FileNameIterator fni(*fn);
+    for (FileDef *fd; (fd = fni.current()); ++fni) visit(fd);
+  }
+}
+
+bool shownOnItsOwn(const ClassDef *cd)
+{
+  return !cd->isHidden() && !cd->isEmbeddedInOuterScope();
+}
+
+bool startsPageWalk(const ClassDef *cd)
+{
+  Definition *outer = cd->getOuterScope();
+  return (outer == 0 || outer == Lumenta::globalScope) && shownOnItsOwn(cd);
+}
+
+void writeClassPage(ClassDef *cd)
+{
+  msg("Generating docs for compound %s...\n", qTextOrEmpty(cd->name()));
+  // ClassDef::writeDocumentation and writeMemberList join here.
+}
+
+void writeInnerClassPages(ClassDef *)
+{
+  // ClassDef::writeDocumentationForInnerClasses joins here: inner classes
+  // get their pages even when the outer class has none.
+}
+
+//! The count of documented related pages, as the index counts them.
+int documentedPageCount()
+{
+  int count = 0;
+  if (Lumenta::pageSDict == 0) return 0;
+  PageSDict::Iterator pdi(*Lumenta::pageSDict);
+  for (PageDef *pd; (pd = pdi.current()); ++pdi)
+    if (pd->documentedPage()) count++;
+  return count;
+}
+
+} // namespace
+
+bool classGetsPage(const ClassDef *cd)
+{
+  return cd->isLinkableInProject() && cd->templateMaster() == 0;
+}
+
+void generateExampleDocs()
+{
+  if (Lumenta::exampleSDict == 0) return;
+  OutputList &ol = *g_outputList;
+  // Examples have no man pages.
+  ol.disable(OutputGenerator::Man);
+  PageSDict::Iterator pdi(*Lumenta::exampleSDict);
+  for (PageDef *pd; (pd = pdi.current()); ++pdi)
+  {
+    msg("Generating docs for example %s...\n", qTextOrEmpty(pd->name()));
+    // The C-family code highlighter's state is reset here once it exists.
+    QCString n = pd->getOutputFileBase();
+    startFile(ol, n, n, pd->name());
+    startTitle(ol, n);
+    ol.docify(pd->name());
+    endTitle(ol, n, 0);
+    ol.startContents();
+    // The include command brings in the example file itself.
+    ol.generateDoc(pd->docFile(), pd->docLine(), pd, 0, pd->documentation() + "\n\n\\include " + pd->name(), TRUE,
+                   TRUE, pd->name());
+    endFile(ol);
+  }
+  ol.enable(OutputGenerator::Man);
+}
+
+void generateFileSources()
+{
+  forEachInputFile([](FileDef *fd) {
+    // FileDef::startParsing joins here.
+    if (fd->generateSourceFile())
+    {
+      msg("Generating code for file %s...\n", qTextOrEmpty(fd->docName()));
+      // FileDef::writeSource(*g_outputList, FALSE, filesInSameTu) joins here.
+    }
+    else if (!fd->isReference() && Lumenta::parseSourcesNeeded)
+    {
+      msg("Parsing code for file %s...\n", qTextOrEmpty(fd->docName()));
+      // FileDef::parseSource(FALSE, filesInSameTu) joins here.
+    }
+    // FileDef::finishParsing joins here.
+  });
+}
+
+void generateFileDocs()
+{
+  // The index's count of documented HTML file pages gates this step once
+  // the index counts them.
+  forEachInputFile([](FileDef *fd) {
+    if (!fd->isLinkableInProject()) return;
+    msg("Generating docs for file %s...\n", qTextOrEmpty(fd->docName()));
+    // FileDef::writeDocumentation(*g_outputList) joins here.
+  });
+}
+
+void generatePageDocs()
+{
+  if (documentedPageCount() == 0) return;
+  PageSDict::Iterator pdi(*Lumenta::pageSDict);
+  for (PageDef *pd; (pd = pdi.current()); ++pdi)
+  {
+    if (pd->getGroupDef() || pd->isReference()) continue;
+    msg("Generating docs for page %s...\n", qTextOrEmpty(pd->name()));
+    Lumenta::insideMainPage = TRUE;
+    // PageDef::writeDocumentation(*g_outputList) joins here.
+    Lumenta::insideMainPage = FALSE;
+  }
+}
+
+void generateGroupDocs()
+{
+  if (Lumenta::groupSDict == 0) return;
+  GroupSDict::Iterator gli(*Lumenta::groupSDict);
+  for (GroupDef *gd; (gd = gli.current()); ++gli)
+  {
+    if (gd->isReference()) continue;
+    // GroupDef::writeDocumentation(*g_outputList) joins here.
+  }
+}
+
+void generateClassList(ClassSDict &classes)
+{
+  ClassSDict::Iterator cli(classes);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+  {
+    if (!startsPageWalk(cd)) continue;
+    if (classGetsPage(cd)) writeClassPage(cd);
+    writeInnerClassPages(cd);
+  }
+}
+
+void generateClassDocs()
+{
+  if (Lumenta::classSDict) generateClassList(*Lumenta::classSDict);
+  if (Lumenta::hiddenClasses) generateClassList(*Lumenta::hiddenClasses);
+}
+
+void generateNamespaceDocs()
+{
+  if (Lumenta::namespaceSDict == 0) return;
+  NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
+  for (NamespaceDef *nd; (nd = nli.current()); ++nli)
+  {
+    if (nd->isLinkableInProject())
+    {
+      msg("Generating docs for namespace %s\n", qTextOrEmpty(nd->name()));
+      // NamespaceDef::writeDocumentation(*g_outputList) joins here.
+    }
+    ClassSDict *classes = nd->getClassSDict();
+    if (classes == 0) continue;
+    ClassSDict::Iterator cli(*classes);
+    for (ClassDef *cd; (cd = cli.current()); ++cli)
+    {
+      if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
+      writeInnerClassPages(cd);
+    }
+  }
+}

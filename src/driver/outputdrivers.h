@@ -1,0 +1,26 @@
+// The output steps that walk the registries and have each file, class,
+// namespace, group, page and example write its pages through g_outputList.
+#ifndef DRIVER_OUTPUTDRIVERS_H
+#define DRIVER_OUTPUTDRIVERS_H
+
+class ClassDef;
+class ClassSDict;
+class OutputList;
+
+//! The generators of the run, in the order HTML, LaTeX, man, RTF.
+extern OutputList *g_outputList;
+
+void generateExampleDocs();
+void generateFileSources();
+void generateFileDocs();
+void generatePageDocs();
+void generateGroupDocs();
+void generateClassDocs();
+void generateNamespaceDocs();
+//! The classes of `classes` that start a page walk: those of global scope.
+void generateClassList(ClassSDict &classes);
+//! Whether `cd` gets a page of its own: linkable here and no template
+//! instance. Its inner classes are walked either way.
+bool classGetsPage(const ClassDef *cd);
+
+#endif

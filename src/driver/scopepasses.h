@@ -1,0 +1,30 @@
+// Finding and building the enclosing scope of a qualified name, and the
+// template parameter list that belongs to the last component of a name.
+#ifndef DRIVER_SCOPEPASSES_H
+#define DRIVER_SCOPEPASSES_H
+
+#include "qcstring.h"
+#include "qlist.h"
+#include "model/types.h"
+
+class ArgumentList;
+class Definition;
+class FileDef;
+
+//! The scope that contains the last component of `n`, searched from
+//! `startScope` (the global scope when null), then through the namespaces
+//! `fileScope` uses and the classes named by using declarations; null when
+//! none is reachable.
+Definition *findScopeFromQualifiedName(Definition *startScope, const QCString &n, FileDef *fileScope);
+
+//! The scope named by the first `level` components of `name`; a component
+//! that is neither a namespace nor a class becomes a placeholder namespace
+//! defined in "[generated]". Every step is linked to its outer scope.
+Definition *buildScopeFromQualifiedName(const QCString name, int level, SrcLangExt lang);
+
+//! The list of `tArgLists` (outermost first) that belongs to the last
+//! component of `name`: each template class among the scopes before it
+//! takes one list. Null when there are no lists or they ran out.
+ArgumentList *getTemplateArgumentsFromName(const QCString &name, const QList<ArgumentList> *tArgLists);
+
+#endif

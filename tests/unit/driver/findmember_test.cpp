@@ -1,0 +1,200 @@
+// Documentation blocks and out-of-class definitions finding their members.
+#include "driver/pass_fixture.h"
+
+#include "driver/classpasses.h"
+#include "driver/findmember.h"
+#include "driver/functionpasses.h"
+#include "driver/namespacepasses.h"
+#include "model/arguments.h"
+#include "model/memberdef.h"
+#include "model/membername.h"
+
+namespace
+{
+
+class FindMemberTest : public PassFixture
+{
+protected:
+  static Entry *function(Entry *parent, int section, const char *type, const char *name, const char *args,
+                         int line = 1)
+  {
+    Entry *e = entry(parent, section, name, "/p/a.cpp", line);
+    e->type = type;
+    e->args = args;
+    if (e->argList == 0) e->argList = new ArgumentList;
+    stringToArgumentList(args, e->argList);
+    return e;
+  }
+
+  static Entry *classA(Entry *file, std::initializer_list<const char *> argsOfF)
+  {
+    Entry *a = entry(file, Entry::CLASS_SEC, "A", "/p/a.h");
+    for (const char *args : argsOfF)
+    {
+      Entry *f = function(a, Entry::FUNCTION_SEC, "void", "f", args);
+      f->fileName = "/p/a.h";
+      f->proto = TRUE;
+    }
+    return a;
+  }
+
+  std::string runMemberSteps(FileDef *h, Entry *hr, FileDef *src, Entry *cr)
+  {
+    parsed(h, hr);
+    parsed(src, cr);
+    return warningsOf([&] {
+      EntryNav *rootNav = stored();
+      buildNamespaceList(rootNav);
+      buildClassList(rootNav);
+      resolveClassNestingRelations();
+      buildFunctionList(rootNav);
+      findMemberDocumentation(rootNav);
+      transferRelatedFunctionDocumentation();
+      transferFunctionDocumentation();
+    });
+  }
+
+  static std::string docsOfF()
+  {
+    std::string s;
+    MemberName *mn = Lumenta::memberNameSDict->find("f");
+    if (mn == 0) return s;
+    MemberNameIterator mni(*mn);
+    for (MemberDef *md; (md = mni.current()); ++mni)
+      s += str(md->argsString()) + "=" + str(md->documentation()) + " ";
+    return s;
+  }
+};
+
+TEST_F(FindMemberTest, DefinitionFindsItsOverload)
+{
+  FileDef *h = inputFile("/p/a.h");
+  FileDef *src = inputFile("/p/a.cpp");
+  Entry *hr = new Entry, *cr = new Entry;
+  classA(hr, {"(int a)", "(double a)"});
+  Entry *def = function(cr, Entry::FUNCTION_SEC, "void", "A::f", "(int a)", 7);
+  def->doc = "The int one.";
+  def->bodyLine = 7;
+  def->endBodyLine = 9;
+  std::string warnings = runMemberSteps(h, hr, src, cr);
+  EXPECT_EQ("", warnings);
+  EXPECT_EQ("(int a)=The int one. (double a)= ", docsOfF());
+  MemberDef *f = Lumenta::memberNameSDict->find("f")->getFirst();
+  EXPECT_EQ(7, f->getStartBodyLine());
+  EXPECT_EQ("void A::f", str(f->definition()));
+}
+
+TEST_F(FindMemberTest, NoMatchingDeclaration)
+{
+  const struct
+  {
+    bool strict;
+    std::initializer_list<const char *> declared;
+    const char *expectedDocs;
+    const char *warning; // "" for none
+  } cases[] = {
+      // The only declaration takes it unless matching is strict.
+      {false, {"(int a)"}, "(int a)=Mismatch. ", ""},
+      {true, {"(int a)"}, "(int a)= ",
+       "/p/a.cpp:7: Warning: no matching class member found for \n  void A::f(char c)\n"
+       "Possible candidates:\n  void A::f(int a)\n"},
+      // With two candidates nothing is exact: a warning lists both.
+      {false, {"(int a)", "(long a)"}, "(int a)= (long a)= ", "  void A::f(int a)\n  void A::f(long a)\n"},
+  };
+  for (const auto &c : cases)
+  {
+    TearDown();
+    SetUp();
+    Config_getBool("STRICT_PROTO_MATCHING") = c.strict;
+    FileDef *h = inputFile("/p/a.h");
+    FileDef *src = inputFile("/p/a.cpp");
+    Entry *hr = new Entry, *cr = new Entry;
+    classA(hr, c.declared);
+    function(cr, Entry::FUNCTION_SEC, "void", "A::f", "(char c)", 7)->doc = "Mismatch.";
+    std::string warnings = runMemberSteps(h, hr, src, cr);
+    EXPECT_EQ(c.expectedDocs, docsOfF()) << c.strict;
+    if (*c.warning == 0)
+    {
+      EXPECT_EQ("", warnings);
+    }
+    else
+    {
+      EXPECT_NE(std::string::npos, warnings.find(c.warning)) << warnings;
+    }
+  }
+}
+
+TEST_F(FindMemberTest, DocumentedButUndeclaredAndMemberGroups)
+{
+  FileDef *h = inputFile("/p/a.h");
+  FileDef *src = inputFile("/p/a.cpp");
+  Entry *hr = new Entry, *cr = new Entry;
+  Entry *a = classA(hr, {"(int a)"});
+  a->children()->getFirst()->mGrpId = 3;
+  function(cr, Entry::MEMBERDOC_SEC, "", "g", "()", 4)->doc = "Nobody declared me.";
+  Entry *grouped = function(cr, Entry::MEMBERDOC_SEC, "", "A::f", "(int a)", 5);
+  grouped->doc = "Grouped again.";
+  grouped->mGrpId = 5;
+  std::string warnings = runMemberSteps(h, hr, src, cr);
+  EXPECT_NE(std::string::npos,
+            warnings.find("/p/a.cpp:4: Warning: documented symbol `g' was not declared or defined.\n"))
+      << warnings;
+  EXPECT_NE(std::string::npos,
+            warnings.find("/p/a.cpp:5: Warning: member f belongs to two different groups. The second one found "
+                          "here will be ignored.\n"))
+      << warnings;
+  EXPECT_EQ(3, Lumenta::memberNameSDict->find("f")->getFirst()->getMemberGroupId());
+  EXPECT_EQ("(int a)=Grouped again. ", docsOfF());
+}
+
+TEST_F(FindMemberTest, RelatesAlsoIsBothAGlobalAndARelatedMember)
+{
+  FileDef *h = inputFile("/p/a.h");
+  FileDef *src = inputFile("/p/a.cpp");
+  Entry *hr = new Entry, *cr = new Entry;
+  entry(hr, Entry::CLASS_SEC, "A", "/p/a.h")->brief = "A.";
+  Entry *fn = function(cr, Entry::FUNCTION_SEC, "void", "h", "()", 3);
+  fn->relates = "A";
+  fn->relatesType = Duplicate;
+  fn->doc = "Also A's.";
+  std::string warnings = runMemberSteps(h, hr, src, cr);
+  EXPECT_EQ("", warnings);
+  ClassDef *a = Lumenta::classSDict->find("A");
+  MemberDef *related = Lumenta::memberNameSDict->find("h")->getFirst();
+  MemberDef *global = Lumenta::functionNameSDict->find("h")->getFirst();
+  EXPECT_TRUE(related->isRelated());
+  EXPECT_EQ(a, related->relatedAlso());
+  EXPECT_EQ(a, global->relatedAlso());
+  EXPECT_EQ("Also A's.", str(global->documentation()));
+  EXPECT_EQ(1u, Lumenta::functionNameSDict->find("h")->count());
+}
+
+TEST_F(FindMemberTest, TemplateParametersOfADefinitionAreMatchedByPosition)
+{
+  auto templateHeader = [](Entry *e, const char *param) {
+    e->tArgLists = new QList<ArgumentList>;
+    e->tArgLists->setAutoDelete(TRUE);
+    ArgumentList *al = new ArgumentList;
+    Argument *a = new Argument;
+    a->type = "class";
+    a->name = param;
+    al->append(a);
+    e->tArgLists->append(al);
+  };
+  FileDef *h = inputFile("/p/a.h");
+  FileDef *src = inputFile("/p/a.cpp");
+  Entry *hr = new Entry, *cr = new Entry;
+  Entry *a = entry(hr, Entry::CLASS_SEC, "A", "/p/a.h");
+  templateHeader(a, "T");
+  function(a, Entry::FUNCTION_SEC, "void", "g", "(T a)")->proto = TRUE;
+  Entry *def = function(cr, Entry::FUNCTION_SEC, "void", "A<U>::g", "(U a)", 7);
+  templateHeader(def, "U");
+  def->doc = "Defined with U.";
+  std::string warnings = runMemberSteps(h, hr, src, cr);
+  EXPECT_EQ("", warnings);
+  MemberDef *g = Lumenta::memberNameSDict->find("g")->getFirst();
+  EXPECT_EQ("Defined with U.", str(g->documentation()));
+  EXPECT_EQ("U", str(g->argumentList()->getFirst()->type)); // the declaration's T rewritten
+}
+
+} // namespace

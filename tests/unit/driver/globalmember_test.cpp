@@ -1,0 +1,186 @@
+// Documentation for file and namespace members, and the renaming of
+// template parameters between a declaration and a definition.
+#include "driver/pass_fixture.h"
+
+#include "driver/globalmember.h"
+#include "model/arguments.h"
+#include "model/memberdef.h"
+#include "model/membername.h"
+
+namespace
+{
+
+ArgumentList *params(std::initializer_list<std::pair<const char *, const char *>> typeAndName)
+{
+  ArgumentList *al = new ArgumentList;
+  for (const auto &tn : typeAndName)
+  {
+    Argument *a = new Argument;
+    a->type = tn.first;
+    a->name = tn.second;
+    al->append(a);
+  }
+  return al;
+}
+
+class GlobalMemberTest : public PassFixture
+{
+protected:
+  MemberDef *fileMember(const char *name, const char *args, FileDef *fd, NamespaceDef *nd = 0, bool stat = FALSE)
+  {
+    ArgumentList al;
+    stringToArgumentList(args, &al);
+    MemberDef *md = new MemberDef(fd->absFilePath(), 5, 1, "void", name, args, 0, Public, Normal, stat, Member,
+                                  MemberType_Function, 0, &al);
+    md->setFileDef(fd);
+    if (nd) md->setNamespace(nd);
+    MemberName *mn = Lumenta::functionNameSDict->find(name);
+    if (mn == 0) Lumenta::functionNameSDict->append(name, mn = new MemberName(name));
+    mn->append(md);
+    return md;
+  }
+
+  // A documentation block filed as parsing `fd` leaves it.
+  void addBlock(FileDef *fd, int section, const char *name, const char *args, const char *doc)
+  {
+    Entry *f = new Entry;
+    Entry *e = entry(f, section, name, fd->absFilePath(), 12);
+    e->args = args;
+    e->doc = doc;
+    if (e->argList == 0) e->argList = new ArgumentList;
+    stringToArgumentList(args, e->argList);
+    parsed(fd, f);
+  }
+
+  // The stored block number `i`, loaded as the member pass holds it.
+  EntryNav *loaded(int i)
+  {
+    if (!m_stored)
+    {
+      stored();
+      m_stored = TRUE;
+    }
+    EntryNavListIterator it(*m_rootNav->children());
+    for (; i > 0; i--) ++it;
+    EntryNav *nav = it.current();
+    loadEntryOrExit(nav);
+    return nav;
+  }
+
+  EntryNav *block(FileDef *fd, int section, const char *name, const char *args, const char *doc)
+  {
+    addBlock(fd, section, name, args, doc);
+    return loaded(0);
+  }
+
+  bool m_stored = FALSE;
+};
+
+TEST_F(GlobalMemberTest, BlockGoesToTheMemberOfItsNamespaceOrFile)
+{
+  FileDef *a = inputFile("/p/a.c");
+  FileDef *b = inputFile("/p/b.c");
+  NamespaceDef *n = new NamespaceDef("/p/a.c", 1, 1, "N");
+  NamespaceDef *m = new NamespaceDef("/p/a.c", 1, 1, "M");
+  Lumenta::namespaceSDict->inSort("N", n);
+  Lumenta::namespaceSDict->inSort("M", m);
+  MemberDef *nf = fileMember("f", "(int)", a, n);
+  MemberDef *mf = fileMember("f", "(int)", a, m);
+  MemberDef *ga = fileMember("g", "()", a, 0, TRUE);
+  MemberDef *gb = fileMember("g", "()", b, 0, TRUE);
+
+  addBlock(a, Entry::MEMBERDOC_SEC, "f", "(int)", "N's f.");
+  addBlock(b, Entry::MEMBERDOC_SEC, "g", "()", "b's g.");
+  EntryNav *nav = loaded(0);
+  EXPECT_TRUE(findGlobalMember(nav, "N", "void", "f", "", "(int)", "void N::f"));
+  nav->releaseEntry();
+  EXPECT_EQ("N's f.", str(nf->documentation()));
+  EXPECT_EQ("", str(mf->documentation()));
+  nav = loaded(1);
+  EXPECT_TRUE(findGlobalMember(nav, "", "void", "g", "", "()", "void g"));
+  nav->releaseEntry();
+  EXPECT_EQ("", str(ga->documentation()));
+  EXPECT_EQ("b's g.", str(gb->documentation()));
+}
+
+TEST_F(GlobalMemberTest, UnplaceableBlocksWarnAsPlainText)
+{
+  const struct
+  {
+    int section;
+    const char *type;
+    const char *name;
+    const char *decl;
+    bool result;
+    const char *warning; // "" for none
+  } cases[] = {
+      {Entry::FUNCTION_SEC, "void", "operator%", "void operator%", TRUE,
+       "/p/100%done.cpp:12: Warning: no matching file member found for \nvoid operator%(char)\n"
+       "Possible candidates:\n 'void operator%(int)' at line 5 of file /p/100%done.cpp\n\n"},
+      {Entry::MEMBERDOC_SEC, "void", "operator%", "void operator%", TRUE, ""}, // only definitions warn
+      {Entry::FUNCTION_SEC, "void", "gone", "void gone", TRUE,
+       "/p/100%done.cpp:12: Warning: documented symbol `void gone' was not declared or defined.\n"},
+      {Entry::FUNCTION_SEC, "friend class", "Pal", "friend class Pal", TRUE, ""},
+      {Entry::FUNCTION_SEC, "void", "A::f", "void A::f", FALSE, ""},
+      {Entry::FUNCTION_SEC, "void", "", "void", FALSE, ""},
+  };
+  for (const auto &c : cases)
+  {
+    TearDown();
+    SetUp();
+    m_stored = FALSE;
+    FileDef *pct = inputFile("/p/100%done.cpp");
+    fileMember("operator%", "(int)", pct);
+    EntryNav *nav = block(pct, c.section, c.name, "(char)", "doc");
+    nav->entry()->type = c.type;
+    bool result = TRUE;
+    std::string warnings =
+        warningsOf([&] { result = findGlobalMember(nav, "", c.type, c.name, "", "(char)", c.decl); });
+    nav->releaseEntry();
+    EXPECT_EQ(c.result, result) << c.decl;
+    EXPECT_EQ(c.warning, warnings) << c.decl;
+  }
+}
+
+TEST_F(GlobalMemberTest, TemplateParametersAreRenamedForTheDefinition)
+{
+  QList<ArgumentList> src, dst, shortList, none;
+  src.setAutoDelete(TRUE);
+  dst.setAutoDelete(TRUE);
+  shortList.setAutoDelete(TRUE);
+  src.append(params({{"class", "T"}}));
+  dst.append(params({{"class U", ""}}));
+  shortList.append(params({}));
+  EXPECT_EQ("const U &", str(substituteTemplatesInString(src, dst, 0, "const T &")));
+  Argument *split = dst.getFirst()->getFirst();
+  EXPECT_EQ("class", str(split->type));
+  EXPECT_EQ("U", str(split->name));
+  EXPECT_EQ("Tx<U>", str(substituteTemplatesInString(src, dst, 0, "Tx<T>")));
+  // Without a destination name the function's own template argument serves.
+  std::unique_ptr<ArgumentList> funcArgs(params({{"int", ""}}));
+  QList<ArgumentList> unnamed;
+  unnamed.setAutoDelete(TRUE);
+  unnamed.append(params({}));
+  EXPECT_EQ("int *", str(substituteTemplatesInString(src, unnamed, funcArgs.get(), "T *")));
+
+  std::unique_ptr<ArgumentList> decl(params({{"T", "a"}, {"const T &", "b"}}));
+  decl->constSpecifier = TRUE;
+  decl->trailingReturnType = "T";
+  ArgumentList def;
+  substituteTemplatesInArgList(src, dst, decl.get(), &def);
+  EXPECT_EQ("U|a const U &|b ", [&] {
+    std::string s;
+    ArgumentListIterator it(def);
+    for (Argument *a; (a = it.current()); ++it) s += str(a->type) + "|" + str(a->name) + " ";
+    return s;
+  }());
+  EXPECT_TRUE(def.constSpecifier);
+  EXPECT_EQ("U", str(def.trailingReturnType));
+
+  EXPECT_TRUE(isSpecialization(src, shortList)); // one parameter against none
+  EXPECT_FALSE(isSpecialization(src, dst));
+  EXPECT_TRUE(isSpecialization(src, none));
+  EXPECT_FALSE(isSpecialization(none, src)); // extra destination lists do not count
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// Overriding relations between the members of base and derived classes,
+// and the documentation an undocumented override inherits.
+#include "driver/pass_fixture.h"
+
+#include "driver/classpasses.h"
+#include "driver/functionpasses.h"
+#include "driver/memberrelations.h"
+#include "driver/namespacepasses.h"
+#include "driver/relationpasses.h"
+#include "model/arguments.h"
+#include "model/memberdef.h"
+#include "model/memberlist.h"
+#include "model/membername.h"
+
+namespace
+{
+
+class MemberRelationTest : public PassFixture
+{
+protected:
+  // A documented class with one method f(int a) of the given virtualness.
+  static Entry *classWithF(Entry *file, const char *name, const char *base, Specifier virt, const char *brief,
+                           const char *argName = "a")
+  {
+    Entry *cls = entry(file, Entry::CLASS_SEC, name);
+    cls->brief = "A class.";
+    if (base) cls->extends->append(new BaseInfo(base, Public, Normal));
+    Entry *f = entry(cls, Entry::FUNCTION_SEC, "f");
+    f->type = "void";
+    f->args = QCString("(int ") + argName + ")";
+    if (f->argList == 0) f->argList = new ArgumentList;
+    stringToArgumentList(f->args, f->argList);
+    f->virt = virt;
+    f->proto = TRUE;
+    f->brief = brief;
+    return cls;
+  }
+
+  void runUpToMemberRelations()
+  {
+    EntryNav *rootNav = stored();
+    buildNamespaceList(rootNav);
+    buildClassList(rootNav);
+    resolveClassNestingRelations();
+    buildFunctionList(rootNav);
+    findClassEntries(rootNav);
+    findInheritedTemplateInstances();
+    computeClassRelations();
+    g_classEntries.clear();
+    computeMemberRelations();
+    buildCompleteMemberLists();
+  }
+
+  static MemberDef *fOf(const char *cls)
+  {
+    MemberNameIterator mni(*Lumenta::memberNameSDict->find("f"));
+    for (MemberDef *md; (md = mni.current()); ++mni)
+      if (md->getClassDef() && md->getClassDef()->name() == cls) return md;
+    return 0;
+  }
+
+  static std::string reimplementedBy(MemberDef *md)
+  {
+    std::string s;
+    if (md->reimplementedBy() == 0) return s;
+    MemberListIterator it(*md->reimplementedBy());
+    for (MemberDef *r; (r = it.current()); ++it) s += str(r->getClassDef()->name()) + " ";
+    return s;
+  }
+};
+
+TEST_F(MemberRelationTest, NearestBaseIsReimplementedAndDocsAreInherited)
+{
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  classWithF(f, "A", 0, Virtual, "From A.");
+  classWithF(f, "B", "A", Virtual, "From B.", "b");
+  classWithF(f, "C", "B", Normal, "", "c");
+  classWithF(f, "Q", 0, Normal, "Plain Q.");
+  classWithF(f, "R", "Q", Normal, ""); // Q::f is not virtual
+  parsed(fd, f);
+  runUpToMemberRelations();
+
+  EXPECT_EQ(fOf("B"), fOf("C")->reimplements());
+  EXPECT_EQ(fOf("A"), fOf("B")->reimplements());
+  std::string byA = reimplementedBy(fOf("A")); // in the list's own order
+  EXPECT_NE(std::string::npos, byA.find("B ")) << byA;
+  EXPECT_NE(std::string::npos, byA.find("C ")) << byA;
+  EXPECT_EQ("C ", reimplementedBy(fOf("B")));
+  EXPECT_TRUE(fOf("R")->reimplements() == 0);
+
+  inheritDocumentation();
+  MemberDef *c = fOf("C");
+  EXPECT_EQ(fOf("B"), c->inheritsDocsFrom());
+  EXPECT_EQ("From B.", str(c->briefDescription()));
+  EXPECT_EQ("b", str(c->argumentList()->getFirst()->name)); // the base's argument names
+  EXPECT_EQ("", str(fOf("R")->briefDescription()));
+}
+
+} // namespace

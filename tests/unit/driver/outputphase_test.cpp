@@ -1,0 +1,254 @@
+// The output sequence: its announced steps and their conditions, the tag
+// file it writes, the dot font kept until the dot jobs ran, the Qt help file
+// name, and which classes, namespaces and examples get pages.
+#include "driver/pass_fixture.h"
+
+#include <vector>
+
+#include "base/ftextstream.h"
+#include "driver/outputdrivers.h"
+#include "driver/outputphase.h"
+#include "model/namespacedef.h"
+#include "model/pagedef.h"
+#include "output/outputlist.h"
+#include "../output/recording_generator.h"
+
+namespace
+{
+
+class OutputPhaseTest : public PassFixture
+{
+protected:
+  void SetUp() override
+  {
+    PassFixture::SetUp();
+    for (const char *format : {"HTML", "LATEX", "RTF"})
+    {
+      std::string dir = m_dir.file(format);
+      mkdir(dir.c_str(), 0755);
+      Config_getString((std::string(format) + "_OUTPUT").c_str()) = dir.c_str();
+    }
+    setOptions({{"GENERATE_HTML", true}, {"GENERATE_LATEX", false}, {"GENERATE_MAN", false}, {"GENERATE_RTF", false},
+                {"SEARCHENGINE", false}, {"GENERATE_LEGEND", false}, {"HAVE_DOT", false}, {"USE_HTAGS", false}});
+  }
+  void TearDown() override
+  {
+    g_outputHooks = {0, 0, 0};
+    delete g_outputList;
+    g_outputList = 0;
+    g_s.clear();
+    PassFixture::TearDown();
+  }
+  static void setOptions(std::initializer_list<std::pair<const char *, bool>> options)
+  {
+    for (const auto &o : options) Config_getBool(o.first) = o.second;
+  }
+  //! The announced steps of one run of the sequence.
+  static std::vector<std::string> announcements()
+  {
+    std::string out = outputOf([] { runOutputSteps(); });
+    std::vector<std::string> lines;
+    std::string::size_type start = 0, end;
+    while ((end = out.find('\n', start)) != std::string::npos)
+    {
+      lines.push_back(out.substr(start, end - start));
+      start = end + 1;
+    }
+    return lines;
+  }
+};
+
+TEST_F(OutputPhaseTest, StepsAreAnnouncedInOrderWhenTheirConditionsHold)
+{
+  const std::vector<std::string> common = {
+      "Generating example documentation...", "Generating file sources...",  "Generating file documentation...",
+      "Generating page documentation...",    "Generating group documentation...", "Generating class documentation...",
+      "Generating namespace index..."};
+  auto with = [&](std::vector<std::string> before, std::vector<std::string> after) {
+    before.insert(before.end(), common.begin(), common.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  const struct
+  {
+    std::vector<std::pair<const char *, bool>> options;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {{},
+       with({"Generating style sheet..."}, {"Generating directory documentation...", "finalizing index lists..."})},
+      {{{"SEARCHENGINE", true}, {"SERVER_BASED_SEARCH", true}, {"GENERATE_LEGEND", true}, {"GENERATE_XML", true}},
+       with({"Generating style sheet...", "Generating search indices..."},
+            {"Generating graph info page...", "Generating directory documentation...", "finalizing index lists...",
+             "Generating XML output...", "Generating search index"})},
+      // Search needs HTML; htags replaces the source listings.
+      {{{"GENERATE_HTML", false}, {"SEARCHENGINE", true}, {"GENERATE_RTF", true}, {"HAVE_DOT", true},
+        {"GENERATE_PERLMOD", true}},
+       {"Generating style sheet...", "Generating example documentation...", "Generating file sources...",
+        "Generating file documentation...", "Generating page documentation...", "Generating group documentation...",
+        "Generating class documentation...", "Generating namespace index...", "Generating directory documentation...",
+        "finalizing index lists...", "Generating Perl module output...", "Combining RTF output...", "Running dot..."}},
+  };
+  for (const auto &c : cases)
+  {
+    TearDown();
+    SetUp();
+    for (const auto &o : c.options) Config_getBool(o.first) = o.second;
+    EXPECT_EQ(announcements(), c.expected);
+  }
+  TearDown();
+  SetUp();
+  Config_getBool("USE_HTAGS") = true;
+  std::vector<std::string> withHtags = announcements();
+  EXPECT_EQ(std::count(withHtags.begin(), withHtags.end(), "Generating file sources..."), 0);
+  EXPECT_EQ(std::count(withHtags.begin(), withHtags.end(), "Generating file documentation..."), 1);
+}
+
+std::vector<std::string> g_graphCalls;
+
+// The dot jobs render with the font: it must still be there when they run.
+TEST_F(OutputPhaseTest, DotFontIsRemovedOnlyAfterTheDotJobsRan)
+{
+  setOptions({{"GENERATE_LATEX", true}, {"GENERATE_RTF", true}, {"HAVE_DOT", true}, {"DOT_CLEANUP", true}});
+  g_graphCalls.clear();
+  g_outputHooks.writeDotFont = [](const char *dir) { g_graphCalls.push_back("write " + std::string(dir)); };
+  g_outputHooks.removeDotFont = [](const char *dir) { g_graphCalls.push_back("remove " + std::string(dir)); };
+  g_outputHooks.runDot = [] { g_graphCalls.push_back("dot"); };
+  outputOf([] { runOutputSteps(); });
+  std::string html = m_dir.file("HTML"), latex = m_dir.file("LATEX"), rtf = m_dir.file("RTF");
+  EXPECT_EQ(g_graphCalls, (std::vector<std::string>{"write " + html, "write " + latex, "write " + rtf, "dot",
+                                                     "remove " + html, "remove " + rtf, "remove " + latex}));
+
+  g_graphCalls.clear();
+  setOptions({{"DOT_CLEANUP", false}, {"GENERATE_LATEX", false}});
+  outputOf([] { runOutputSteps(); });
+  EXPECT_EQ(g_graphCalls, (std::vector<std::string>{"write " + html, "write " + rtf, "dot"}));
+}
+
+TEST_F(OutputPhaseTest, TagFileHasItsFrameAndTheMainPage)
+{
+  std::string tagFile = m_dir.file("out.tag");
+  Config_getString("GENERATE_TAGFILE") = tagFile.c_str();
+  Lumenta::mainPage = new PageDef("/p/main.md", 1, "index", "", "Tom & Jerry");
+  Lumenta::mainPage->setFileName("index");
+  outputOf([] { runOutputSteps(); });
+  EXPECT_EQ(TempDir::read(tagFile), "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n"
+                                    "<tagfile>\n"
+                                    "  <compound kind=\"page\">\n"
+                                    "    <name>index</name>\n"
+                                    "    <title>Tom &amp; Jerry</title>\n"
+                                    "    <filename>index</filename>\n"
+                                    "  </compound>\n"
+                                    "</tagfile>\n");
+}
+
+TEST_F(OutputPhaseTest, UnwritableTagFileEndsTheRun)
+{
+  Config_getString("GENERATE_TAGFILE") = m_dir.path().c_str(); // a directory
+  EXPECT_EXIT(runOutputSteps(), ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(OutputPhaseTest, QtHelpFileNameFromProjectNameAndNumber)
+{
+  const struct
+  {
+    const char *qchFile, *name, *number, *expected;
+  } cases[] = {
+      {"", "", "1.2", "../qch/index-1.2.qch"},
+      {"", "Proj", "1.2", "../qch/Proj-1.2.qch"},
+      {"", "Proj", "", "../qch/Proj.qch"},
+      {"my.qch", "Proj", "1.2", "my.qch"},
+  };
+  for (const auto &c : cases)
+  {
+    Config_getString("QCH_FILE") = c.qchFile;
+    Config_getString("PROJECT_NAME") = c.name;
+    Config_getString("PROJECT_NUMBER") = c.number;
+    EXPECT_EQ(str(getQchFileName()), c.expected);
+  }
+}
+
+TEST_F(OutputPhaseTest, SymbolDumpQuotesEveryValue)
+{
+  ClassDef *cd = new ClassDef("/p/it's.h", 12, 1, "Q", ClassDef::Class);
+  cd->setOuterScope(Lumenta::globalScope);
+  Lumenta::classSDict->append("Q", cd);
+  QGString text;
+  {
+    FTextStream t(&text);
+    dumpSymbol(t, cd);
+  }
+  EXPECT_EQ(std::string(text.data()), "REPLACE INTO symbols (symbol_id,scope_id,name,file,line) VALUES('classQ" +
+                                          str(Lumenta::htmlFileExtension) + "','','Q','/p/it''s.h','12');\n");
+}
+
+class ClassPagesTest : public OutputPhaseTest
+{
+protected:
+  ClassDef *addClass(const char *name, Definition *outer)
+  {
+    ClassDef *cd = new ClassDef("/p/a.h", 1, 1, name, ClassDef::Class);
+    cd->setOuterScope(outer);
+    if (outer != Lumenta::globalScope) outer->addInnerCompound(cd);
+    Lumenta::classSDict->append(name, cd);
+    return cd;
+  }
+};
+
+TEST_F(ClassPagesTest, GlobalClassesHereTheRestThroughTheirNamespace)
+{
+  ClassDef *g = addClass("G", Lumenta::globalScope);
+  addClass("G::Inner", g);
+  addClass("Hidden", Lumenta::globalScope)->setHidden(TRUE);
+  addClass("G<int>", Lumenta::globalScope)->setTemplateMaster(g);
+  NamespaceDef *nd = new NamespaceDef("/p/a.h", 1, 1, "N");
+  nd->setOuterScope(Lumenta::globalScope);
+  nd->setBriefDescription("Documented.", "/p/a.h", 1);
+  Lumenta::namespaceSDict->append("N", nd);
+  NamespaceDef *undocumented = new NamespaceDef("/p/a.h", 1, 1, "U");
+  undocumented->setOuterScope(Lumenta::globalScope);
+  Lumenta::namespaceSDict->append("U", undocumented);
+  addClass("U::D", undocumented);
+  addClass("N::C", nd);
+  addClass("N::C<int>", nd)->setTemplateMaster(g);
+
+  g_outputList = new OutputList(TRUE);
+  EXPECT_EQ(outputOf([] { generateClassDocs(); }), "Generating docs for compound G...\n");
+  EXPECT_EQ(outputOf([] { generateNamespaceDocs(); }),
+            "Generating docs for namespace N\nGenerating docs for compound N::C...\n"
+            "Generating docs for compound U::D...\n");
+}
+
+class ExamplePagesTest : public RecordingOutputTest
+{
+};
+
+TEST_F(ExamplePagesTest, ExamplesAreFramedPagesWithoutManPages)
+{
+  Config::deleteInstance();
+  Config::instance()->init();
+  Lumenta::exampleSDict = new PageSDict(17);
+  Lumenta::exampleSDict->setAutoDelete(TRUE);
+  PageDef *pd = new PageDef("/p/ex.txt", 3, "foo.cpp", "An example.", "");
+  pd->setFileName("foo_8cpp-example");
+  Lumenta::exampleSDict->append("foo.cpp", pd);
+  g_outputList = &ol;
+  testing::internal::CaptureStdout();
+  generateExampleDocs();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Generating docs for example foo.cpp...\n");
+  g_outputList = 0;
+  EXPECT_TRUE(man->log.empty());
+  EXPECT_TRUE(man->active()); // enabled again afterwards
+  std::vector<std::string> frame;
+  for (const std::string &call : html->log)
+    for (const char *op : {"startFile(", "startTitleHead(", "docify(", "endTitleHead(", "startContents(", "endFile("})
+      if (call.compare(0, strlen(op), op) == 0) frame.push_back(op);
+  EXPECT_EQ(frame, (std::vector<std::string>{"startFile(", "startTitleHead(", "docify(", "endTitleHead(",
+                                             "startContents(", "endFile("}));
+  EXPECT_EQ(html->calls("startFile(")[0], "startFile(\"foo_8cpp-example\", \"foo_8cpp-example\", \"foo.cpp\")");
+  EXPECT_EQ(html->calls("docify(\"foo.cpp\")").size(), 1u);
+  delete Lumenta::exampleSDict;
+  Lumenta::exampleSDict = 0;
+  Config::deleteInstance();
+}
+
+} // namespace
