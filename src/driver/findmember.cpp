@@ -6,7 +6,7 @@
 #include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
-#include "driver/declinfo_fwd.h"
+#include "frontend/declinfo.h"
 #include "driver/entrywalk.h"
 #include "driver/memberfiling.h"
 #include "driver/functionpasses.h"

@@ -20,6 +20,7 @@
 #include "driver/tagless.h"
 #include "index/indexintf.h"
 #include "model/definition.h"
+#include "graph/formula.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/namespacedef.h"
@@ -89,9 +90,7 @@ bool legendWanted()
 
 bool formulaBitmapsWanted()
 {
-  // The formula list is not made yet; once it is, "formulas exist" also asks
-  // it for at least one formula.
-  return Lumenta::formulaList != 0 && g_html && !Config_getBool("USE_MATHJAX");
+  return Lumenta::formulaList != 0 && !Lumenta::formulaList->isEmpty() && g_html && !Config_getBool("USE_MATHJAX");
 }
 
 bool anyGenerator()
