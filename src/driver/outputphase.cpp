@@ -19,6 +19,7 @@
 #include "driver/runstate.h"
 #include "driver/tagless.h"
 #include "index/indexintf.h"
+#include "output/htmlgen.h"
 #include "model/definition.h"
 #include "graph/formula.h"
 #include "model/lumenta.h"
@@ -158,8 +159,11 @@ void createOutputList()
 
 void setUpHtml()
 {
-  // The HTML generator (HtmlGenerator::init), the help-project writers of
-  // Lumenta::indexList and HtmlGenerator::writeTabData join here.
+  g_outputList->add(new HtmlGenerator);
+  HtmlGenerator::init();
+  // The help-project writers of Lumenta::indexList join here.
+  if (Lumenta::indexList) Lumenta::indexList->initialize();
+  HtmlGenerator::writeTabData();
   copyStyleSheet();
   copyLogo();
   copyExtraFiles("HTML_EXTRA_FILES", "HTML_OUTPUT");
@@ -256,8 +260,8 @@ void writeSearchIndices()
         QDir::currentDirPath().utf8().data());
     exit(1);
   }
-  // HtmlGenerator::writeSearchData and, unless SERVER_BASED_SEARCH is set,
-  // writeJavascriptSearchIndex join here.
+  HtmlGenerator::writeSearchData(searchDirName);
+  // Unless SERVER_BASED_SEARCH is set, writeJavascriptSearchIndex joins here.
 }
 
 void writeGraphInfoPage()
@@ -309,9 +313,17 @@ void generatePerlModOutput()
 
 void writeServerSearchIndex()
 {
-  // The search page and the index ("search/search.idx" below HTML_OUTPUT
-  // for the internal indexer, SEARCHDATA_FILE or "searchdata.xml" for the
-  // external one) join here.
+  if (Config_getBool("EXTERNAL_SEARCH"))
+  {
+    HtmlGenerator::writeExternalSearchPage();
+  }
+  else
+  {
+    HtmlGenerator::writeSearchPage();
+  }
+  // The index ("search/search.idx" below HTML_OUTPUT for the internal
+  // indexer, SEARCHDATA_FILE or "searchdata.xml" for the external one)
+  // joins here.
 }
 
 void combineRtfOutput()

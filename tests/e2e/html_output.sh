@@ -1,0 +1,34 @@
+# A run with HTML output writes the fixed support files of the HTML pages;
+# the search engine adds its style sheet and images, the server-side search
+# its own magnifier.
+
+echo '/** A documented variable. */ int v;' > a.h
+base() { printf 'INPUT = a.h\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\n%s\n' "$@" > Vezuzida; }
+
+base 'SEARCHENGINE = NO'
+run
+expect_eq "status" 0 "$rc"
+for f in tabs.css jquery.js dynsections.js lumenta.css nav_g.png \
+         tab_a.png tab_b.png tab_h.png tab_s.png nav_h.png nav_f.png bc_s.png bdwn.png \
+         open.png closed.png sync_on.png sync_off.png lumenta.png; do
+  [ -s "out/html/$f" ] || fail "html/$f missing"
+done
+expect_eq "style sheet head" "/* The standard CSS for lumenta 1.8.4 */" "$(head -n 1 out/html/lumenta.css)"
+[ -e out/html/search ] && fail "search directory without SEARCHENGINE"
+
+rm -rf out
+base 'SEARCHENGINE = YES' 'SERVER_BASED_SEARCH = NO'
+run
+expect_eq "status with search" 0 "$rc"
+for f in search.css close.png mag_sel.png search_l.png search_m.png search_r.png; do
+  [ -s "out/html/search/$f" ] || fail "html/search/$f missing"
+done
+
+rm -rf out
+base 'SEARCHENGINE = YES' 'SERVER_BASED_SEARCH = YES'
+run
+expect_eq "status with server search" 0 "$rc"
+[ -s out/html/search/mag.png ] || fail "mag.png missing"
+[ -e out/html/search/mag_sel.png ] && fail "mag_sel.png with server-side search"
+[ -s out/html/search.php ] || fail "search.php missing"
+true
