@@ -11,6 +11,7 @@
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "output/outputlist.h"
+#include "translator/language.h"
 #include "../output/recording_generator.h"
 
 namespace
@@ -22,6 +23,7 @@ protected:
   void SetUp() override
   {
     PassFixture::SetUp();
+    setTranslator("English"); // the HTML set-up writes translated texts; freed with the registries
     for (const char *format : {"HTML", "LATEX", "RTF"})
     {
       std::string dir = m_dir.file(format);
