@@ -13,30 +13,11 @@
 #include "qintdict.h"
 #include "qlist.h"
 #include "base/sortdict.h"
+#include "index/searchindexintf.h"
 
 class Definition;
 class FTextStream;
 class MemberDef;
-
-//! What every word collector offers the page writers.
-class SearchIndexIntf
-{
-public:
-    enum Kind
-    {
-        Internal,
-        External
-    };
-    SearchIndexIntf(Kind k) : m_kind(k) {}
-    virtual ~SearchIndexIntf() {}
-    virtual void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) = 0;
-    virtual void addWord(const char *word, bool hiPriority) = 0;
-    virtual void write(const char *file) = 0;
-    Kind kind() const { return m_kind; }
-
-private:
-    Kind m_kind;
-};
 
 struct URLInfo
 {

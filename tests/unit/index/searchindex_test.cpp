@@ -14,6 +14,7 @@
 #include "base/resources.h"
 #include "index/searchindex.h"
 #include "model/classdef.h"
+#include "model/filedef.h"
 #include "model/membername.h"
 #include "model/pagedef.h"
 #include "qgstring.h"
@@ -157,10 +158,19 @@ TEST_F(SearchIndexTest, DocumentsPerAnchorAndPerListing)
     si.addWord("one", FALSE);
     si.setCurrentDoc(m_foo, "a2", FALSE);
     si.addWord("two", FALSE);
+    FileDef *fd = own(new FileDef("/src/", "a.cpp"));
+    si.setCurrentDoc(fd, "l00001", TRUE);
+    si.addWord("line", FALSE);
+    si.setCurrentDoc(fd, "l00002", TRUE); // a listing is one document
+    si.addWord("line", FALSE);
     si.setCurrentDoc(m_bar, 0, FALSE);
     si.setCurrentDoc(m_foo, "a1", FALSE); // known again: current again
     si.addWord("again", FALSE);
     IdxReader r = written(si);
+    ASSERT_EQ(r.hits("line").size(), 1u);
+    EXPECT_EQ(r.hits("line")[0].freq, 4);
+    EXPECT_EQ(r.hits("line")[0].url, "a_8cpp_source.html#l00001");
+    EXPECT_EQ(r.hits("line")[0].title, "a.cpp");
     EXPECT_TRUE(r.hits("early").empty());
     ASSERT_EQ(r.hits("one").size(), 1u);
     EXPECT_EQ(r.hits("one")[0].url, "classFoo.html#a1");
@@ -567,6 +577,10 @@ window.lumentaChecks = async function() {
     });
   }
   await expectShown('Fo', 'all_66.html', 'Foo ../classFoo.html');
+  // Down in the field moves the focus to the first result.
+  searchBox.OnSearchFieldChange({ keyCode: 40, shiftKey: false });
+  const focused = frame.contentWindow.document.activeElement;
+  if (!focused || focused.id !== 'Item0') failures.push('Down: focus on ' + (focused ? focused.id : 'nothing'));
   const none = await type('zz', 'nomatches.html');
   if (none && none.getElementById('NoMatches').textContent !== 'No Matches') failures.push('zz: no "No Matches"');
   await expectShown('gr\u00f6', 'all_67.html', 'Gr\u00f6\u00dfe ../classGr_xC3_xB6_xC3_x9Fe.html');
