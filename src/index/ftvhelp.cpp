@@ -1,0 +1,764 @@
+#include "index/ftvhelp.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+
+#include "base/escape.h"
+#include "base/ftextstream.h"
+#include "base/replacefile.h"
+#include "base/resources.h"
+#include "base/substitute.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "model/definition.h"
+#include "model/filedef.h"
+#include "model/lumenta.h"
+#include "model/pagedef.h"
+#include "output/layout.h"
+#include "translator/language.h"
+#include "util/symutil.h"
+#include "util/util.h"
+
+namespace
+{
+
+//----------------------------------------------------------------------------
+// The tree images
+
+struct FTVImageInfo
+{
+    const char *alt;
+    const char *name;
+    const unsigned char *data;
+    unsigned short width;
+    unsigned short height;
+};
+
+const FTVImageInfo image_info[] = {
+    {"&#160;", "ftv2blank.png", 0, 16, 22},    {"*", "ftv2doc.png", 0, 24, 22},
+    {"+", "ftv2folderclosed.png", 0, 24, 22}, {"-", "ftv2folderopen.png", 0, 24, 22},
+    {"\\", "ftv2lastnode.png", 0, 16, 22},     {"-", "ftv2link.png", 0, 24, 22},
+    {"\\", "ftv2mlastnode.png", 0, 16, 22},    {"o", "ftv2mnode.png", 0, 16, 22},
+    {"o", "ftv2node.png", 0, 16, 22},          {"\\", "ftv2plastnode.png", 0, 16, 22},
+    {"o", "ftv2pnode.png", 0, 16, 22},         {"|", "ftv2vertline.png", 0, 16, 22},
+    {"N", "ftv2ns.png", 0, 24, 22},            {"C", "ftv2cl.png", 0, 24, 22},
+    {"M", "ftv2mo.png", 0, 24, 22},
+};
+
+enum FTVImage
+{
+    FTV_IMAGE_BLANK,
+    FTV_IMAGE_DOC,
+    FTV_IMAGE_FOLDERCLOSED,
+    FTV_IMAGE_FOLDEROPEN,
+    FTV_IMAGE_LASTNODE,
+    FTV_IMAGE_LINK,
+    FTV_IMAGE_MLASTNODE,
+    FTV_IMAGE_MNODE,
+    FTV_IMAGE_NODE,
+    FTV_IMAGE_PLASTNODE,
+    FTV_IMAGE_PNODE,
+    FTV_IMAGE_VERTLINE,
+    FTV_IMAGE_NS,
+    FTV_IMAGE_CL,
+    FTV_IMAGE_MO
+};
+
+// Pictures, drawn pixel by pixel: grey level g (0 black .. 255 white) and
+// opacity a.
+typedef void (*Draw)(int x, int y, unsigned char &g, unsigned char &a);
+
+void drawTransparent(int, int, unsigned char &g, unsigned char &a)
+{
+    g = 0;
+    a = 0;
+}
+
+// A page with a folded top-right corner and lines of text.
+void drawPage(int x, int y, unsigned char &g, unsigned char &a)
+{
+    g = 0;
+    a = 0;
+    const int l = 5, r = 18, top = 3, bottom = 18, fold = 4;
+    if (x < l || x > r || y < top || y > bottom || x - (r - fold) > y - top) return;
+    a = 255;
+    bool edge = x == l || x == r || y == top || y == bottom || x - (r - fold) == y - top || (x == r - fold && y - top <= fold) ||
+                (y == top + fold && x >= r - fold);
+    bool text = y >= top + 6 && y <= bottom - 3 && (y - top) % 2 == 0 && x >= l + 2 && x <= r - 2;
+    g = edge ? 80 : text ? 150 : 250;
+}
+
+// A folder; open shows the front flap tilted.
+void drawFolder(int x, int y, bool open, unsigned char &g, unsigned char &a)
+{
+    g = 0;
+    a = 0;
+    const int l = 2, r = 21, top = 5, bottom = 18;
+    bool tab = y >= top && y < top + 2 && x >= l && x <= l + 7;
+    bool body = y >= top + 2 && y <= bottom && x >= l && x <= r;
+    if (!tab && !body) return;
+    a = 255;
+    if (open && body && y >= top + 6)
+    {
+        int shift = (bottom - y) / 3; // the flap leans to the right
+        bool flap = x >= l + shift + 2 && x <= r;
+        g = (y == top + 6 || y == bottom || x == l + shift + 2 || x == r) ? 70 : flap ? 210 : 170;
+        return;
+    }
+    bool edge = x == l || x == r || y == top || y == bottom || (body && y == top + 2);
+    g = edge ? 70 : 190;
+}
+void drawFolderClosed(int x, int y, unsigned char &g, unsigned char &a) { drawFolder(x, y, false, g, a); }
+void drawFolderOpen(int x, int y, unsigned char &g, unsigned char &a) { drawFolder(x, y, true, g, a); }
+
+// 5 x 7 glyphs for the badges.
+const char *const g_glyphN[] = {"X...X", "XX..X", "X.X.X", "X.X.X", "X..XX", "X...X", "X...X"};
+const char *const g_glyphC[] = {".XXX.", "X...X", "X....", "X....", "X....", "X...X", ".XXX."};
+const char *const g_glyphM[] = {"X...X", "XX.XX", "X.X.X", "X.X.X", "X...X", "X...X", "X...X"};
+
+// A rounded square carrying a letter.
+void drawBadge(int x, int y, const char *const *glyph, unsigned char &g, unsigned char &a)
+{
+    g = 0;
+    a = 0;
+    const int l = 4, r = 19, top = 3, bottom = 18;
+    if (x < l || x > r || y < top || y > bottom) return;
+    bool corner = (x == l || x == r) && (y == top || y == bottom);
+    if (corner) return;
+    a = 255;
+    int gx = x - (l + 6), gy = y - (top + 5);
+    bool ink = gx >= 0 && gx < 5 && gy >= 0 && gy < 7 && glyph[gy][gx] == 'X';
+    g = ink ? 255 : 90;
+}
+void drawNs(int x, int y, unsigned char &g, unsigned char &a) { drawBadge(x, y, g_glyphN, g, a); }
+void drawCl(int x, int y, unsigned char &g, unsigned char &a) { drawBadge(x, y, g_glyphC, g, a); }
+void drawMo(int x, int y, unsigned char &g, unsigned char &a) { drawBadge(x, y, g_glyphM, g, a); }
+
+// The folder arrows, 16 x 22, centred.
+void drawTriangleDown(int x, int y, unsigned char &g, unsigned char &a)
+{
+    int row = y - 9, half = 4 - row;
+    bool in = row >= 0 && row <= 4 && x >= 8 - half && x <= 8 + half;
+    g = 100;
+    a = in ? 255 : 0;
+}
+void drawTriangleRight(int x, int y, unsigned char &g, unsigned char &a)
+{
+    int col = x - 6, half = 4 - col;
+    bool in = col >= 0 && col <= 4 && y >= 11 - half && y <= 11 + half;
+    g = 100;
+    a = in ? 255 : 0;
+}
+
+// The splitter's grip: a light bar with a darker line at each side.
+void drawSplitbar(int x, int, unsigned char &g, unsigned char &a)
+{
+    static const unsigned char column[6] = {170, 230, 245, 245, 230, 170};
+    g = column[x];
+    a = 255;
+}
+
+struct Picture
+{
+    const char *name;
+    unsigned short width;
+    unsigned short height;
+    Draw draw;
+    bool opaque;
+};
+
+// Files that share a drawing share its pixel table.
+const Picture g_pictures[] = {
+    {"ftv2blank.png", 16, 22, drawTransparent, false},    {"ftv2doc.png", 24, 22, drawPage, false},
+    {"ftv2folderclosed.png", 24, 22, drawFolderClosed, false},
+    {"ftv2folderopen.png", 24, 22, drawFolderOpen, false}, {"ftv2ns.png", 24, 22, drawNs, false},
+    {"ftv2mo.png", 24, 22, drawMo, false},                {"ftv2cl.png", 24, 22, drawCl, false},
+    {"ftv2lastnode.png", 16, 22, drawTransparent, false}, {"ftv2link.png", 24, 22, drawPage, false},
+    {"ftv2mlastnode.png", 16, 22, drawTriangleDown, false}, {"ftv2mnode.png", 16, 22, drawTriangleDown, false},
+    {"ftv2node.png", 16, 22, drawTransparent, false},     {"ftv2plastnode.png", 16, 22, drawTriangleRight, false},
+    {"ftv2pnode.png", 16, 22, drawTriangleRight, false},  {"ftv2vertline.png", 16, 22, drawTransparent, false},
+    {"ftv2splitbar.png", 6, 1024, drawSplitbar, true},
+};
+const int g_numPictures = (int)(sizeof(g_pictures) / sizeof(g_pictures[0]));
+
+struct PixelTable
+{
+    Draw draw;
+    int width, height;
+    std::vector<unsigned char> grey, alpha;
+};
+
+struct FTVImageData
+{
+    std::vector<PixelTable> tables;
+    ColoredImgDataItem items[g_numPictures + 1];
+
+    FTVImageData()
+    {
+        tables.reserve(g_numPictures); // items point into the tables
+        for (int i = 0; i < g_numPictures; i++)
+        {
+            const Picture &p = g_pictures[i];
+            const PixelTable &t = table(p);
+            items[i] = ColoredImgDataItem{p.name, p.width, p.height, t.grey.data(), p.opaque ? 0 : t.alpha.data()};
+        }
+        items[g_numPictures] = ColoredImgDataItem{0, 0, 0, 0, 0};
+    }
+    const PixelTable &table(const Picture &p)
+    {
+        for (const PixelTable &t : tables)
+            if (t.draw == p.draw && t.width == p.width && t.height == p.height) return t;
+        PixelTable t{p.draw, p.width, p.height, {}, {}};
+        t.grey.resize(p.width * p.height);
+        t.alpha.resize(p.width * p.height);
+        for (int y = 0; y < p.height; y++)
+            for (int x = 0; x < p.width; x++) p.draw(x, y, t.grey[y * p.width + x], t.alpha[y * p.width + x]);
+        tables.push_back(t);
+        return tables.back();
+    }
+};
+
+ColoredImgDataItem *ftv_image_data()
+{
+    static FTVImageData data;
+    return data.items;
+}
+
+void writeImage(FTextStream &t, FTVImage image)
+{
+    const FTVImageInfo &ii = image_info[image];
+    t << "<img src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width << "\" height=\""
+      << ii.height << "\" />";
+}
+
+// An image that opens and closes the row's folder; `kind` is "arr" or "img".
+void writeToggleImage(FTextStream &t, const char *kind, const QCString &label, FTVImage image)
+{
+    const FTVImageInfo &ii = image_info[image];
+    t << "<img id=\"" << kind << "_" << label << "\" src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\""
+      << ii.width << "\" height=\"" << ii.height << "\" onclick=\"toggleFolder('" << label << "')\"/>";
+}
+
+void generateIndent(FTextStream &t, const FTVNode *n, int level, bool opened)
+{
+    if (n->parent) generateIndent(t, n->parent, level + 1, opened);
+    if (level > 0)
+    {
+        writeImage(t, n->isLast ? FTV_IMAGE_BLANK : FTV_IMAGE_VERTLINE);
+    }
+    else if (n->isDir)
+    {
+        FTVImage arrow = n->isLast ? (opened ? FTV_IMAGE_MLASTNODE : FTV_IMAGE_PLASTNODE)
+                                   : (opened ? FTV_IMAGE_MNODE : FTV_IMAGE_PNODE);
+        writeToggleImage(t, "arr", generateIndentLabel(n, 0), arrow);
+    }
+    else
+    {
+        writeImage(t, n->isLast ? FTV_IMAGE_LASTNODE : FTV_IMAGE_NODE);
+    }
+}
+
+bool isType(const Definition *d, DefinitionIntf::DefType type)
+{
+    return d && d->definitionType() == type;
+}
+
+// The badge of a namespace or class row; TRUE when one was written.
+bool writeScopeIcon(FTextStream &t, const Definition *d)
+{
+    if (isType(d, DefinitionIntf::TypeNamespace))
+        writeImage(t, FTV_IMAGE_NS);
+    else if (isType(d, DefinitionIntf::TypeClass))
+        writeImage(t, FTV_IMAGE_CL);
+    else
+        return FALSE;
+    return TRUE;
+}
+
+bool isGroupOrPage(const Definition *d)
+{
+    return isType(d, DefinitionIntf::TypeGroup) || isType(d, DefinitionIntf::TypePage);
+}
+
+//----------------------------------------------------------------------------
+// Renders a brief description into the table. The HTML documentation
+// visitor installs the full renderer; until then the text is escaped as is.
+
+void escapedBrief(FTextStream &t, Definition *, const QCString &brief, const QCString &)
+{
+    t << convertToHtml(brief);
+}
+
+FTVBriefRenderer g_briefRenderer = escapedBrief;
+
+//----------------------------------------------------------------------------
+// Writing the side-panel files
+
+const char *const g_cannotOpenFile = "Could not open file %s for writing\n";
+
+// A data file of the side-panel tree, written through a temporary beside it.
+class TreeFile
+{
+public:
+    TreeFile() : m_file(err) {}
+    ~TreeFile() { close(); }
+    bool open(const QCString &name)
+    {
+        m_open = m_file.open(name, g_cannotOpenFile);
+        if (m_open) m_t.setDevice(&m_file.file());
+        return m_open;
+    }
+    FTextStream &stream() { return m_t; }
+    void close()
+    {
+        if (!m_open) return;
+        m_t.unsetDevice();
+        m_file.commit(); // a failed write is reported by commit
+        m_open = FALSE;
+    }
+
+private:
+    ReplaceFile m_file;
+    FTextStream m_t;
+    bool m_open = FALSE;
+};
+
+QCString htmlOutput()
+{
+    return Config_getString("HTML_OUTPUT");
+}
+
+QCString fileIdOf(const FTVNode *n)
+{
+    return dupOfParent(n) ? n->file + "_dup" : n->file;
+}
+
+// A text between single quotes in a script.
+QCString singleQuotedJS(const QCString &s)
+{
+    return substitute(substitute(s, "\\", "\\\\"), "'", "\\'");
+}
+
+void generateJSLink(FTextStream &t, const FTVNode *n)
+{
+    t << "\"" << convertToJSString(n->name) << "\", ";
+    if (n->file.isEmpty())
+        t << "null, ";
+    else
+        t << "\"" << externalRef("", n->ref, TRUE) << FTVHelp::node2URL(n) << "\", ";
+}
+
+void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
+{
+    QCString path = pathToNode(n, n);
+    if (isType(n->def, DefinitionIntf::TypeFile))
+    {
+        FileDef *fd = static_cast<FileDef *>(n->def);
+        bool src = FALSE;
+        bool doc = fileVisibleInIndex(fd, src);
+        if (doc) navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n, TRUE, FALSE), path});
+        if (src) navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n, TRUE, TRUE), path});
+    }
+    else
+    {
+        navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n), path});
+    }
+}
+
+bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first);
+
+// The children of a separately indexed node, in a file of their own.
+void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FTVNode *n)
+{
+    QCString fileId = fileIdOf(n);
+    TreeFile f;
+    if (f.open(htmlOutput() + "/" + fileId + ".js"))
+    {
+        FTextStream &ft = f.stream();
+        bool firstChild = TRUE;
+        ft << "var " << convertFileId2Var(fileId) << " =" << endl;
+        generateJSTree(navIndex, ft, n->children, 1, firstChild);
+        ft << endl << "];";
+    }
+    t << "\"" << fileId << "\" ]";
+}
+
+bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first)
+{
+    QCString indentStr;
+    indentStr.fill(' ', level * 2);
+    bool found = FALSE;
+    QListIterator<FTVNode> nli(nl);
+    for (const FTVNode *n; (n = nli.current()); ++nli)
+    {
+        if (!first) t << "," << endl;
+        first = FALSE;
+        if (!found) t << "[" << endl;
+        found = TRUE;
+        if (n->addToNavIndex) addNavIndexEntries(navIndex, n);
+        t << indentStr << "  [ ";
+        generateJSLink(t, n);
+        if (n->separateIndex)
+        {
+            if (n->children.isEmpty())
+                t << "null ]";
+            else
+                writeSeparateChildren(navIndex, t, n);
+            continue;
+        }
+        bool firstChild = TRUE;
+        if (generateJSTree(navIndex, t, n->children, level + 1, firstChild))
+            t << endl << indentStr << "  ] ]";
+        else
+            t << "null ]";
+    }
+    return found;
+}
+
+QCString rootEntryName()
+{
+    QCString name = Config_getString("PROJECT_NAME");
+    if (!name.isEmpty()) return name;
+    if (Lumenta::mainPage && !Lumenta::mainPage->title().isEmpty()) return Lumenta::mainPage->title();
+    LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+    LayoutNavEntry *lne = root ? root->find(LayoutNavEntry::MainPage) : 0;
+    return lne ? lne->title() : QCString();
+}
+
+bool navIndexLess(const NavIndexEntry &a, const NavIndexEntry &b)
+{
+    return qstrcmp(a.url, b.url) < 0; // byte-wise, like the browser's string order
+}
+
+void writeSubIndexHead(FTextStream &t, int subIndex)
+{
+    t << "var NAVTREEINDEX" << subIndex << " =" << endl << "{" << endl;
+}
+
+// The sorted navigation index, split into files of at most 250 entries;
+// navtree.js gets the first URL of each.
+void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
+{
+    const int maxElemCount = 250;
+    TreeFile sub;
+    if (!sub.open(htmlOutput() + "/navtreeindex0.js")) return;
+    t << "var NAVTREEINDEX =" << endl << "[" << endl;
+    writeSubIndexHead(sub.stream(), 0);
+    int elemCount = 0, subIndex = 0;
+    bool writing = TRUE;
+    for (size_t i = 0; i < navIndex.size() && writing; i++)
+    {
+        const NavIndexEntry &e = navIndex[i];
+        bool more = i + 1 < navIndex.size();
+        if (elemCount == 0)
+        {
+            if (i > 0) t << "," << endl;
+            t << "\"" << e.url << "\"";
+        }
+        FTextStream &st = sub.stream();
+        st << "\"" << e.url << "\":[" << e.path << "]";
+        if (more && elemCount < maxElemCount - 1) st << ",";
+        st << endl;
+        elemCount++;
+        if (more && elemCount == maxElemCount)
+        {
+            st << "};" << endl;
+            sub.close();
+            subIndex++;
+            writing = sub.open(htmlOutput() + "/navtreeindex" + QCString().setNum(subIndex) + ".js");
+            if (writing) writeSubIndexHead(sub.stream(), subIndex);
+            elemCount = 0;
+        }
+    }
+    if (writing) sub.stream() << "};" << endl;
+    t << endl << "];" << endl;
+}
+
+QCString resourceText(const char *name)
+{
+    const Resource *r = findResource(name);
+    return r ? QCString(reinterpret_cast<const char *>(r->data), r->size + 1) : QCString();
+}
+
+// A fixed support file of the tree; one that cannot be written is reported
+// and the run goes on.
+void writeTreeText(const QCString &name, const QCString &text)
+{
+    TreeFile f;
+    if (f.open(htmlOutput() + "/" + name)) f.stream() << text;
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+
+void setFTVBriefRenderer(FTVBriefRenderer renderer)
+{
+    g_briefRenderer = renderer ? renderer : escapedBrief;
+}
+
+int FTVNode::computeTreeDepth(int level) const
+{
+    int maxDepth = level;
+    QListIterator<FTVNode> li(children);
+    for (const FTVNode *n; (n = li.current()); ++li)
+        if (!n->children.isEmpty()) maxDepth = std::max(maxDepth, n->computeTreeDepth(level + 1));
+    return maxDepth;
+}
+
+int FTVNode::numNodesAtLevel(int level, int maxLevel) const
+{
+    if (level >= maxLevel) return 0;
+    int num = 1;
+    QListIterator<FTVNode> li(children);
+    for (const FTVNode *n; (n = li.current()); ++li) num += n->numNodesAtLevel(level + 1, maxLevel);
+    return num;
+}
+
+FTVHelp::FTVHelp(bool TLI) : m_indent(0), m_topLevelIndex(TLI)
+{
+    m_indentNodes = new QList<FTVNode>[MAX_INDENT];
+    m_indentNodes[0].setAutoDelete(TRUE);
+}
+
+FTVHelp::~FTVHelp()
+{
+    // Nodes still waiting in a deeper level (their parent never closed) are
+    // owned by no list.
+    for (int i = 1; i < MAX_INDENT; i++)
+    {
+        QListIterator<FTVNode> li(m_indentNodes[i]);
+        for (FTVNode *n; (n = li.current()); ++li) delete n;
+    }
+    delete[] m_indentNodes;
+}
+
+void FTVHelp::finalize()
+{
+    generateTreeView();
+}
+
+void FTVHelp::incContentsDepth()
+{
+    m_indent++;
+    // Deeper items stay at the last level; the depth is still counted so
+    // that the matching decrements pair up.
+    if (m_indent == MAX_INDENT) ASSERT(m_indent<MAX_INDENT);
+}
+
+void FTVHelp::decContentsDepth()
+{
+    ASSERT(m_indent>0);
+    if (m_indent <= 0) return;
+    bool moves = m_indent < MAX_INDENT;
+    m_indent--;
+    if (!moves) return;
+    QList<FTVNode> &nl = m_indentNodes[m_indent];
+    FTVNode *parent = nl.getLast();
+    if (!parent) return; // the nodes join the next parent that closes here
+    QList<FTVNode> *children = &m_indentNodes[m_indent + 1];
+    while (!children->isEmpty()) parent->children.append(children->take(0));
+}
+
+void FTVHelp::addContentsItem(bool isDir, const char *name, const char *ref, const char *file, const char *anchor,
+                              bool separateIndex, bool addToNavIndex, Definition *def)
+{
+    int level = storageLevel();
+    QList<FTVNode> &nl = m_indentNodes[level];
+    FTVNode *newNode = new FTVNode(isDir, ref, file, anchor, name, separateIndex, addToNavIndex, def);
+    if (!nl.isEmpty()) nl.getLast()->isLast = FALSE;
+    nl.append(newNode);
+    newNode->index = (int)nl.count() - 1;
+    if (level > 0) newNode->parent = m_indentNodes[level - 1].getLast();
+}
+
+QCString FTVHelp::node2URL(const FTVNode *n, bool overruleFile, bool srcLink)
+{
+    QCString url = n->file;
+    if (!url.isEmpty() && url.at(0) == '!') return url.mid(1);
+    if (!url.isEmpty() && url.at(0) == '^') return url;
+    if (overruleFile && isType(n->def, DefinitionIntf::TypeFile))
+    {
+        FileDef *fd = static_cast<FileDef *>(n->def);
+        url = srcLink ? fd->getSourceFileBase() : fd->getOutputFileBase();
+    }
+    url += Lumenta::htmlFileExtension;
+    if (!n->anchor.isEmpty()) url += "#" + n->anchor;
+    return url;
+}
+
+QCString generateIndentLabel(const FTVNode *n, int level)
+{
+    QCString result;
+    if (n->parent) result = generateIndentLabel(n->parent, level + 1);
+    result += QCString().sprintf("%d_", n->index);
+    return result;
+}
+
+void FTVHelp::generateLink(FTextStream &t, FTVNode *n)
+{
+    QCString name = convertToHtml(n->name, TRUE);
+    const char *target = m_topLevelIndex ? "basefrm" : "_self";
+    if (n->file.isEmpty())
+    {
+        t << "<b>" << name << "</b>";
+    }
+    else if (n->ref.isEmpty())
+    {
+        t << "<a class=\"el\" href=\"" << node2URL(n) << "\" target=\"" << target << "\">" << name << "</a>";
+    }
+    else
+    {
+        t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef("", n->ref, FALSE) << "href=\""
+          << externalRef("", n->ref, TRUE) << node2URL(n) << "\" target=\"" << target << "\">" << name
+          << "</a>&#160;[external]";
+    }
+}
+
+void FTVHelp::generateBriefDoc(FTextStream &t, Definition *def)
+{
+    QCString brief = def->briefDescription(TRUE);
+    if (brief.isEmpty()) return;
+    g_briefRenderer(t, def, brief, relativePathToRoot(def->getOutputFileBase()));
+}
+
+void FTVHelp::generateTree(FTextStream &t, const QList<FTVNode> &nl, int level, int maxLevel, int &index)
+{
+    QListIterator<FTVNode> nli(nl);
+    for (FTVNode *n; (n = nli.current()); ++nli)
+    {
+        QCString label = generateIndentLabel(n, 0);
+        bool visible = level < maxLevel;
+        t << "<tr id=\"row_" << label << "\"";
+        // Only shown rows take part in the striping, so that it continues
+        // unbroken past a hidden block.
+        if (visible && (index & 1) == 0) t << " class=\"even\"";
+        if (!visible)
+            t << " style=\"display:none;\"";
+        else
+            index++;
+        t << "><td class=\"entry\">";
+        bool nodeOpened = level + 1 < maxLevel;
+        generateIndent(t, n, 0, nodeOpened);
+        if (n->isDir)
+        {
+            if (!isGroupOrPage(n->def) && !writeScopeIcon(t, n->def))
+                writeToggleImage(t, "img", label, nodeOpened ? FTV_IMAGE_FOLDEROPEN : FTV_IMAGE_FOLDERCLOSED);
+        }
+        else if (!isGroupOrPage(n->def))
+        {
+            FileDef *srcFile = isType(n->def, DefinitionIntf::TypeFile) && static_cast<FileDef *>(n->def)->generateSourceFile()
+                                   ? static_cast<FileDef *>(n->def)
+                                   : 0;
+            if (srcFile) t << "<a href=\"" << srcFile->getSourceFileBase() << Lumenta::htmlFileExtension << "\">";
+            if (!writeScopeIcon(t, n->def)) writeImage(t, FTV_IMAGE_DOC);
+            if (srcFile) t << "</a>";
+        }
+        generateLink(t, n);
+        t << "</td><td class=\"desc\">";
+        if (n->def) generateBriefDoc(t, n->def);
+        t << "</td></tr>" << endl;
+        if (n->isDir) generateTree(t, n->children, level + 1, maxLevel, index);
+    }
+}
+
+void FTVHelp::generateTreeViewInline(FTextStream &t)
+{
+    int preferredNumEntries = Config_getInt("HTML_INDEX_NUM_ENTRIES");
+    t << "<div class=\"directory\">" << endl;
+    const QList<FTVNode> &roots = m_indentNodes[0];
+    int depth = 1;
+    QListIterator<FTVNode> li(roots);
+    for (const FTVNode *n; (n = li.current()); ++li)
+        if (!n->children.isEmpty()) depth = std::max(depth, n->computeTreeDepth(2));
+    int preferredDepth = depth;
+    if (depth > 1)
+    {
+        t << "<div class=\"levels\">[" << theTranslator->trDetailLevel() << " ";
+        for (int i = 1; i <= depth; i++) t << "<span onclick=\"javascript:toggleLevel(" << i << ");\">" << i << "</span>";
+        t << "]</div>";
+        if (preferredNumEntries > 0)
+        {
+            preferredDepth = 1;
+            for (int i = 1; i <= depth; i++)
+            {
+                int num = 0;
+                for (li.toFirst(); li.current(); ++li) num += li.current()->numNodesAtLevel(0, i);
+                if (num > preferredNumEntries) break;
+                preferredDepth = i;
+            }
+        }
+    }
+    t << "<table class=\"directory\">" << endl;
+    int index = 0;
+    generateTree(t, roots, 0, preferredDepth, index);
+    t << "</table>" << endl;
+    t << "</div><!-- directory -->" << endl;
+}
+
+void FTVHelp::generateTreeViewImages()
+{
+    writeColoredImgData(htmlOutput(), ftv_image_data());
+}
+
+void FTVHelp::generateTreeView()
+{
+    generateTreeViewImages();
+    generateTreeViewScripts();
+}
+
+void FTVHelp::generateTreeViewScripts()
+{
+    generateJSNavTree(m_indentNodes[0]);
+    writeTreeText("resize.js", resourceText("html/resize.js"));
+    QCString css = replaceColorMarkers(resourceText("html/navtree.css"));
+    writeTreeText("navtree.css", substitute(css, "$width", QCString().setNum(Config_getInt("TREEVIEW_WIDTH")) + "px"));
+}
+
+QCString pathToNode(const FTVNode *leaf, const FTVNode *n)
+{
+    QCString result;
+    if (n->parent) result += pathToNode(leaf, n->parent);
+    result += QCString().setNum(n->index);
+    if (leaf != n) result += ",";
+    return result;
+}
+
+bool dupOfParent(const FTVNode *n)
+{
+    return n->parent && n->file == n->parent->file;
+}
+
+QCString convertFileId2Var(const QCString &fileId)
+{
+    QCString varId = fileId;
+    int i = varId.findRev('/');
+    if (i >= 0) varId = varId.mid(i + 1);
+    return substitute(varId, "-", "_");
+}
+
+void generateJSNavTree(const QList<FTVNode> &nodeList)
+{
+    TreeFile f;
+    if (!f.open(htmlOutput() + "/navtree.js")) return;
+    FTextStream &t = f.stream();
+    NavIndexEntryList navIndex;
+    t << "var NAVTREE =" << endl << "[" << endl << "  [ ";
+    t << "\"" << convertToJSString(rootEntryName()) << "\", ";
+    t << "\"index" << Lumenta::htmlFileExtension << "\", ";
+    navIndex.push_back(NavIndexEntry{"index" + Lumenta::htmlFileExtension, ""});
+    navIndex.push_back(NavIndexEntry{"pages" + Lumenta::htmlFileExtension, ""});
+    bool first = TRUE;
+    generateJSTree(navIndex, t, nodeList, 1, first);
+    if (first)
+        t << "]" << endl;
+    else
+        t << endl << "  ] ]" << endl;
+    t << "];" << endl << endl;
+    std::stable_sort(navIndex.begin(), navIndex.end(), navIndexLess);
+    writeNavIndex(t, navIndex);
+    t << endl << "var SYNCONMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(FALSE)) << "';" << endl;
+    t << "var SYNCOFFMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(TRUE)) << "';" << endl;
+    t << resourceText("html/navtree.js");
+}

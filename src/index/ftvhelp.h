@@ -1,0 +1,115 @@
+// The navigation tree: collects the contents items into a tree of nodes and
+// writes it either as the directory table of an index page or as the data
+// files and scripts of the side-panel tree of the whole output.
+#ifndef INDEX_FTVHELP_H
+#define INDEX_FTVHELP_H
+
+#include <vector>
+
+#include "index/indexintf.h"
+#include "qcstring.h"
+#include "qlist.h"
+
+class FTextStream;
+
+//! One page of the side-panel tree's index: its URL (with anchor) and the
+//! path of child indices to its node.
+struct NavIndexEntry
+{
+    QCString url;
+    QCString path;
+};
+
+struct FTVNode
+{
+    FTVNode(bool dir, const char *r, const char *f, const char *a, const char *n, bool sepIndex, bool navIndex,
+            Definition *df)
+        : isLast(TRUE), isDir(dir), ref(r), file(f), anchor(a), name(n), index(0), parent(0),
+          separateIndex(sepIndex), addToNavIndex(navIndex), def(df)
+    {
+        children.setAutoDelete(TRUE);
+    }
+    int computeTreeDepth(int level) const;
+    int numNodesAtLevel(int level, int maxLevel) const;
+
+    bool isLast;
+    bool isDir;
+    QCString ref;
+    QCString file;
+    QCString anchor;
+    QCString name;
+    int index;
+    QList<FTVNode> children;
+    FTVNode *parent;
+    bool separateIndex;
+    bool addToNavIndex;
+    Definition *def;
+};
+
+typedef std::vector<NavIndexEntry> NavIndexEntryList;
+
+//! Levels 0 .. MAX_INDENT-1 have a node list; deeper items stay at the last.
+#define MAX_INDENT 1024
+
+class FTVHelp : public IndexIntf
+{
+public:
+    explicit FTVHelp(bool TLI);
+    ~FTVHelp() override;
+
+    void initialize() override {}
+    void finalize() override;
+    void incContentsDepth() override;
+    void decContentsDepth() override;
+    void addContentsItem(bool isDir, const char *name, const char *ref, const char *file, const char *anchor,
+                         bool separateIndex, bool addToNavIndex, Definition *def) override;
+    void addIndexItem(Definition *, MemberDef *, const char *, const char *) override {}
+    void addIndexFile(const char *) override {}
+    void addImageFile(const char *) override {}
+    void addStyleSheetFile(const char *) override {}
+
+    //! The directory table of all collected nodes, for an index page.
+    void generateTreeViewInline(FTextStream &t);
+    //! Writes the tree images into HTML_OUTPUT.
+    static void generateTreeViewImages();
+    //! The side-panel files: images, navtree.js with its index files, resize.js, navtree.css.
+    void generateTreeView();
+    void generateTreeViewScripts();
+
+    //! The root nodes collected so far.
+    const QList<FTVNode> &rootNodes() const { return m_indentNodes[0]; }
+
+    static QCString node2URL(const FTVNode *n, bool overruleFile = FALSE, bool srcLink = FALSE);
+
+private:
+    int storageLevel() const { return m_indent < MAX_INDENT ? m_indent : MAX_INDENT - 1; }
+    void generateTree(FTextStream &t, const QList<FTVNode> &nl, int level, int maxLevel, int &index);
+    void generateLink(FTextStream &t, FTVNode *n);
+    void generateBriefDoc(FTextStream &t, Definition *def);
+
+    QList<FTVNode> *m_indentNodes;
+    int m_indent;
+    bool m_topLevelIndex;
+
+    FTVHelp(const FTVHelp &);
+    FTVHelp &operator=(const FTVHelp &);
+};
+
+//! Renders a definition's brief description (parsed as a single line linked
+//! from an index) into a table cell; `relPath` leads from the definition's
+//! page to the output root. The HTML documentation visitor installs it;
+//! without one the text is written escaped as it stands. Null restores that.
+typedef void (*FTVBriefRenderer)(FTextStream &t, Definition *def, const QCString &brief, const QCString &relPath);
+void setFTVBriefRenderer(FTVBriefRenderer renderer);
+
+//----------------------------------------------------------------------------
+// The side-panel tree's data files (also used by the tests)
+
+QCString generateIndentLabel(const FTVNode *n, int level);
+QCString pathToNode(const FTVNode *leaf, const FTVNode *n);
+bool dupOfParent(const FTVNode *n);
+QCString convertFileId2Var(const QCString &fileId);
+//! Writes navtree.js and its index files for the given root nodes.
+void generateJSNavTree(const QList<FTVNode> &nodeList);
+
+#endif

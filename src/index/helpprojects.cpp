@@ -1,0 +1,71 @@
+#include "index/helpprojects.h"
+
+#include "base/portable.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "index/docsets.h"
+#include "index/eclipsehelp.h"
+#include "index/ftvhelp.h"
+#include "index/htmlhelp.h"
+#include "index/indexintf.h"
+#include "index/qhp.h"
+#include "qdir.h"
+
+
+namespace
+{
+
+// Runs the user's tool as configured; the arguments are ours and quoted.
+bool runToolInHtmlOutput(const QCString &tool, const QCString &args, const char *failure)
+{
+    QString oldDir = QDir::currentDirPath();
+    QCString htmlOutput = Config_getString("HTML_OUTPUT");
+    if (!QDir::setCurrent(htmlOutput))
+    {
+        err("failed to change to directory %s\n", htmlOutput.data());
+        return false;
+    }
+    portable_sysTimerStart();
+    int status = portable_system(tool, args, FALSE);
+    portable_sysTimerStop();
+    if (status != 0) err("%s", failure);
+    QDir::setCurrent(oldDir);
+    return status == 0;
+}
+
+} // namespace
+
+void registerHelpIndexSinks(IndexList *list)
+{
+    if (Config_getBool("GENERATE_ECLIPSEHELP")) list->addIndex(new EclipseHelp);
+    if (Config_getBool("GENERATE_HTMLHELP")) list->addIndex(new HtmlHelp);
+    if (Config_getBool("GENERATE_QHP")) list->addIndex(new Qhp);
+    if (Config_getBool("GENERATE_TREEVIEW")) list->addIndex(new FTVHelp(TRUE));
+    if (Config_getBool("GENERATE_DOCSET")) list->addIndex(new DocSets);
+}
+
+QCString getQchFileName()
+{
+    QCString qchFile = Config_getString("QCH_FILE");
+    if (!qchFile.isEmpty()) return qchFile;
+    QCString projectName = Config_getString("PROJECT_NAME");
+    QCString versionText = Config_getString("PROJECT_NUMBER");
+    if (projectName.isEmpty()) projectName = "index";
+    if (!versionText.isEmpty()) projectName += "-" + versionText;
+    return "../qch/" + projectName + ".qch";
+}
+
+bool runHtmlHelpCompiler()
+{
+    msg("Running html help compiler...\n");
+    return runToolInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
+                               "failed to run html help compiler on index.hhp\n");
+}
+
+bool runQHelpGenerator()
+{
+    msg("Running qhelpgenerator...\n");
+    // The project name is part of the output name: quoted for the shell.
+    QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " + portable_shellQuote(getQchFileName());
+    return runToolInHtmlOutput(Config_getString("QHG_LOCATION"), args, "failed to run qhelpgenerator on index.qhp\n");
+}

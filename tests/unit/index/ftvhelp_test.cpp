@@ -1,0 +1,500 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/ftextstream.h"
+#include "index/ftvhelp.h"
+#include "model/filedef.h"
+#include "qgstring.h"
+#include "testsupport/definition_support.h"
+#include "testsupport/tempdir.h"
+#include "translator/translator_en.h"
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+std::vector<std::string> g_qtMessages;
+void recordMessage(QtMsgType, const char *msg)
+{
+    g_qtMessages.push_back(msg);
+}
+
+std::string readFile(const std::string &name)
+{
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Lines splitLines(const std::string &s)
+{
+    Lines lines;
+    std::istringstream in(s);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+class FTVHelpTest : public ::testing::Test, protected DefinitionModel
+{
+protected:
+    void SetUp() override
+    {
+        Config_getString("HTML_OUTPUT") = dir.path().c_str();
+        Config_getString("PROJECT_NAME") = "Proj";
+        g_qtMessages.clear();
+        m_savedHandler = qInstallMsgHandler(recordMessage);
+    }
+    void TearDown() override { qInstallMsgHandler(m_savedHandler); }
+
+    // A leaf (or a folder with `dir`) at the current depth.
+    void item(FTVHelp &h, const char *name, const char *file, bool dir = false, const char *anchor = 0,
+              bool separate = false, Definition *d = 0)
+    {
+        h.addContentsItem(dir, name, 0, file, anchor, separate, true, d);
+    }
+
+    // Roots A (children A1, A2), B, C.
+    void fillABC(FTVHelp &h)
+    {
+        item(h, "A", "a", true);
+        h.incContentsDepth();
+        item(h, "A1", "a1");
+        item(h, "A2", "a2");
+        h.decContentsDepth();
+        item(h, "B", "b");
+        item(h, "C", "c");
+    }
+
+    static std::string inlineTable(FTVHelp &h)
+    {
+        QGString out;
+        {
+            FTextStream t(&out);
+            h.generateTreeViewInline(t);
+        }
+        return out.data() ? out.data() : "";
+    }
+
+    std::string file(const std::string &name) const { return readFile(dir.file(name)); }
+
+    TempDir dir;
+    msg_handler m_savedHandler = 0;
+};
+
+std::string names(const QList<FTVNode> &nl)
+{
+    std::string s;
+    QListIterator<FTVNode> it(nl);
+    for (FTVNode *n; (n = it.current()); ++it)
+    {
+        s += s.empty() ? "" : " ";
+        s += n->name.data();
+        s += "#" + std::to_string(n->index) + (n->isLast ? "L" : "");
+        if (!n->children.isEmpty()) s += "(" + names(n->children) + ")";
+    }
+    return s;
+}
+
+//----------------------------------------------------------------------------
+// Building the tree
+
+TEST_F(FTVHelpTest, LevelsMoveUnderTheirParentWhenItCloses)
+{
+    FTVHelp h(FALSE);
+    item(h, "A", "a", true);
+    h.incContentsDepth();
+    item(h, "A1", "a1", true);
+    h.incContentsDepth();
+    item(h, "A1x", "a1x");
+    h.decContentsDepth();
+    item(h, "A2", "a2");
+    h.decContentsDepth();
+    item(h, "B", "b");
+    EXPECT_EQ(names(h.rootNodes()), "A#0(A1#0(A1x#0L) A2#1L) B#1L");
+
+    const FTVNode *a1x = h.rootNodes().getFirst()->children.getFirst()->children.getFirst();
+    EXPECT_EQ(a1x->parent->name, QCString("A1"));
+    EXPECT_EQ(generateIndentLabel(a1x, 0), QCString("0_0_0_"));
+    EXPECT_EQ(pathToNode(a1x, a1x), QCString("0,0,0"));
+    EXPECT_TRUE(g_qtMessages.empty());
+}
+
+TEST_F(FTVHelpTest, ItemsWithoutParentJoinTheNextParentThatCloses)
+{
+    FTVHelp h(FALSE);
+    h.incContentsDepth();
+    item(h, "X", "x"); // no item above it yet
+    h.decContentsDepth();
+    item(h, "P", "p", true);
+    h.incContentsDepth();
+    item(h, "Y", "y");
+    h.decContentsDepth();
+    EXPECT_EQ(names(h.rootNodes()), "P#0L(X#0 Y#1L)");
+}
+
+TEST_F(FTVHelpTest, UnclosedLevelsAreFreedWithTheTree)
+{
+    // The sanitizer's leak check sees nodes that no list owns.
+    FTVHelp h(FALSE);
+    item(h, "A", "a", true);
+    h.incContentsDepth();
+    item(h, "A1", "a1");
+    h.incContentsDepth();
+    item(h, "A1x", "a1x");
+    EXPECT_EQ(names(h.rootNodes()), "A#0L");
+}
+
+TEST_F(FTVHelpTest, UnbalancedDecrementWarnsAndChangesNothing)
+{
+    FTVHelp h(FALSE);
+    item(h, "A", "a", true);
+    h.decContentsDepth();
+    ASSERT_EQ(g_qtMessages.size(), 1u);
+    EXPECT_NE(g_qtMessages[0].find("\"m_indent>0\""), std::string::npos) << g_qtMessages[0];
+    item(h, "B", "b");
+    EXPECT_EQ(names(h.rootNodes()), "A#0 B#1L");
+}
+
+TEST_F(FTVHelpTest, NestingPastTheLastLevelWarnsOnceAndStaysThere)
+{
+    const int depth = MAX_INDENT + 10;
+    FTVHelp h(FALSE);
+    for (int i = 0; i < depth; i++)
+    {
+        item(h, "n", "n", true);
+        h.incContentsDepth();
+    }
+    item(h, "deep", "deep");
+    ASSERT_EQ(g_qtMessages.size(), 1u);
+    EXPECT_NE(g_qtMessages[0].find("\"m_indent<MAX_INDENT\""), std::string::npos) << g_qtMessages[0];
+    for (int i = 0; i < depth; i++) h.decContentsDepth();
+    EXPECT_EQ(g_qtMessages.size(), 1u); // the decrements pair up with the increments
+    item(h, "B", "b");                   // back at the root level
+
+    // Levels 0..1022 hold one folder each; the last level holds the 11
+    // folders beyond it and the leaf as siblings.
+    const FTVNode *n = h.rootNodes().getFirst();
+    for (int level = 0; level < MAX_INDENT - 2; level++)
+    {
+        ASSERT_EQ(n->children.count(), 1u) << level;
+        n = n->children.getFirst();
+    }
+    EXPECT_EQ(n->children.count(), (uint)(depth - (MAX_INDENT - 1) + 1));
+    EXPECT_EQ(n->children.getLast()->name, QCString("deep"));
+    EXPECT_EQ(n->children.getLast()->parent, n);
+    EXPECT_EQ(h.rootNodes().count(), 2u);
+}
+
+TEST_F(FTVHelpTest, Node2URL)
+{
+    struct Case
+    {
+        const char *file;
+        const char *anchor;
+        const char *url;
+    };
+    const Case cases[] = {
+        {"classA", 0, "classA.html"},
+        {"classA", "a1b2", "classA.html#a1b2"},
+        {"!rel/page.html", "ignored", "rel/page.html"},
+        {"^http://example.org/x", "ignored", "^http://example.org/x"},
+    };
+    for (const Case &c : cases)
+    {
+        FTVNode n(false, 0, c.file, c.anchor, "n", false, true, 0);
+        EXPECT_EQ(toStd(FTVHelp::node2URL(&n)), c.url) << c.file;
+    }
+}
+
+//----------------------------------------------------------------------------
+// The inline table
+
+TEST_F(FTVHelpTest, InlineTableHidesLevelsThatDoNotFit)
+{
+    Config_getInt("HTML_INDEX_NUM_ENTRIES") = 2;
+    FTVHelp h(FALSE);
+    item(h, "A", "a", true);
+    h.incContentsDepth();
+    item(h, "A1", "a1");
+    item(h, "A2", "a2");
+    h.decContentsDepth();
+    item(h, "B<", "b");
+    EXPECT_EQ(inlineTable(h),
+              "<div class=\"directory\">\n"
+              "<div class=\"levels\">[detail level "
+              "<span onclick=\"javascript:toggleLevel(1);\">1</span>"
+              "<span onclick=\"javascript:toggleLevel(2);\">2</span>]</div>"
+              "<table class=\"directory\">\n"
+              "<tr id=\"row_0_\" class=\"even\"><td class=\"entry\">"
+              "<img id=\"arr_0_\" src=\"ftv2pnode.png\" alt=\"o\" width=\"16\" height=\"22\" onclick=\"toggleFolder('0_')\"/>"
+              "<img id=\"img_0_\" src=\"ftv2folderclosed.png\" alt=\"+\" width=\"24\" height=\"22\" onclick=\"toggleFolder('0_')\"/>"
+              "<a class=\"el\" href=\"a.html\" target=\"_self\">A</a></td><td class=\"desc\"></td></tr>\n"
+              "<tr id=\"row_0_0_\" style=\"display:none;\"><td class=\"entry\">"
+              "<img src=\"ftv2vertline.png\" alt=\"|\" width=\"16\" height=\"22\" />"
+              "<img src=\"ftv2node.png\" alt=\"o\" width=\"16\" height=\"22\" />"
+              "<img src=\"ftv2doc.png\" alt=\"*\" width=\"24\" height=\"22\" />"
+              "<a class=\"el\" href=\"a1.html\" target=\"_self\">A1</a></td><td class=\"desc\"></td></tr>\n"
+              "<tr id=\"row_0_1_\" style=\"display:none;\"><td class=\"entry\">"
+              "<img src=\"ftv2vertline.png\" alt=\"|\" width=\"16\" height=\"22\" />"
+              "<img src=\"ftv2lastnode.png\" alt=\"\\\" width=\"16\" height=\"22\" />"
+              "<img src=\"ftv2doc.png\" alt=\"*\" width=\"24\" height=\"22\" />"
+              "<a class=\"el\" href=\"a2.html\" target=\"_self\">A2</a></td><td class=\"desc\"></td></tr>\n"
+              "<tr id=\"row_1_\"><td class=\"entry\">"
+              "<img src=\"ftv2lastnode.png\" alt=\"\\\" width=\"16\" height=\"22\" />"
+              "<img src=\"ftv2doc.png\" alt=\"*\" width=\"24\" height=\"22\" />"
+              "<a class=\"el\" href=\"b.html\" target=\"_self\">B&lt;</a></td><td class=\"desc\"></td></tr>\n"
+              "</table>\n"
+              "</div><!-- directory -->\n");
+}
+
+// The opening of every row, in order.
+Lines rowHeads(const std::string &table)
+{
+    Lines heads;
+    for (size_t p = table.find("<tr "); p != std::string::npos; p = table.find("<tr ", p + 1))
+        heads.push_back(table.substr(p, table.find('>', p) - p + 1));
+    return heads;
+}
+
+TEST_F(FTVHelpTest, InlineTableStripesOnlyShownRows)
+{
+    const std::string hidden = " style=\"display:none;\">";
+    struct Case
+    {
+        int numEntries;
+        Lines heads;
+    };
+    const Lines allShown = {"<tr id=\"row_0_\" class=\"even\">", "<tr id=\"row_0_0_\">",
+                            "<tr id=\"row_0_1_\" class=\"even\">", "<tr id=\"row_1_\">",
+                            "<tr id=\"row_2_\" class=\"even\">"};
+    const Lines rootsOnly = {"<tr id=\"row_0_\" class=\"even\">", "<tr id=\"row_0_0_\"" + hidden,
+                             "<tr id=\"row_0_1_\"" + hidden, "<tr id=\"row_1_\">",
+                             "<tr id=\"row_2_\" class=\"even\">"};
+    const Case cases[] = {
+        {0, allShown},   // no preference: every level shown
+        {5, allShown},   // everything fits exactly
+        {4, rootsOnly},  // level 2 needs 5 rows
+        {1, rootsOnly},  // fewer than the roots: the roots are still shown
+    };
+    for (const Case &c : cases)
+    {
+        Config_getInt("HTML_INDEX_NUM_ENTRIES") = c.numEntries;
+        FTVHelp h(FALSE);
+        fillABC(h);
+        EXPECT_EQ(rowHeads(inlineTable(h)), c.heads) << c.numEntries;
+    }
+}
+
+TEST_F(FTVHelpTest, InlineTableOfOneLeafHasNoLevelSelector)
+{
+    FTVHelp h(FALSE);
+    item(h, "Only", "only");
+    std::string t = inlineTable(h);
+    EXPECT_EQ(t.find("levels"), std::string::npos) << t;
+    EXPECT_EQ(rowHeads(t), Lines({"<tr id=\"row_0_\" class=\"even\">"}));
+    EXPECT_NE(t.find("ftv2lastnode.png"), std::string::npos) << t;
+}
+
+TEST_F(FTVHelpTest, InlineTableIconsAndDescriptions)
+{
+    Config_getInt("HTML_INDEX_NUM_ENTRIES") = 0;
+    Definition *ns = own(new TestDefinition("ns", DefinitionIntf::TypeNamespace, TRUE, "a.cpp", 1, "Space & time."));
+    Definition *cls = own(new TestDefinition("ns::K", DefinitionIntf::TypeClass, TRUE, "a.cpp", 2, "Holds a<b."));
+    FTVHelp h(TRUE);
+    item(h, "ns", "namespacens", true, 0, false, ns);
+    h.incContentsDepth();
+    item(h, "K", "classK", false, 0, false, cls);
+    h.decContentsDepth();
+    std::string t = inlineTable(h);
+    // An open arrow, then the namespace badge in place of the folder image.
+    EXPECT_NE(t.find("onclick=\"toggleFolder('0_')\"/><img src=\"ftv2ns.png\" alt=\"N\" width=\"24\" height=\"22\" />"
+                     "<a class=\"el\" href=\"namespacens.html\" target=\"basefrm\">ns</a>"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("<img id=\"arr_0_\" src=\"ftv2mlastnode.png\""), std::string::npos) << t;
+    EXPECT_EQ(t.find("img_0_"), std::string::npos) << t;
+    EXPECT_NE(t.find("<img src=\"ftv2cl.png\" alt=\"C\" width=\"24\" height=\"22\" />"), std::string::npos) << t;
+    EXPECT_NE(t.find("<td class=\"desc\">Space &amp; time</td>"), std::string::npos) << t;
+    EXPECT_NE(t.find("<td class=\"desc\">Holds a&lt;b</td>"), std::string::npos) << t;
+}
+
+//----------------------------------------------------------------------------
+// The side-panel files
+
+TEST_F(FTVHelpTest, NavTreeAndIndexFiles)
+{
+    FTVHelp h(TRUE);
+    item(h, "A", "a", true);
+    h.incContentsDepth();
+    item(h, "A1 \"q\"", "a1", false, "x");
+    h.decContentsDepth();
+    h.addContentsItem(false, "C", 0, 0, 0, false, false, 0); // no link
+    item(h, "D", "Zed");                                      // sorts before lower case
+    h.finalize();
+
+    std::string nav = file("navtree.js");
+    EXPECT_EQ(nav.substr(0, nav.find("var SYNCONMSG")),
+              "var NAVTREE =\n"
+              "[\n"
+              "  [ \"Proj\", \"index.html\", [\n"
+              "    [ \"A\", \"a.html\", [\n"
+              "      [ \"A1 \\\"q\\\"\", \"a1.html#x\", null ]\n"
+              "    ] ],\n"
+              "    [ \"C\", null, null ],\n"
+              "    [ \"D\", \"Zed.html\", null ]\n"
+              "  ] ]\n"
+              "];\n"
+              "\n"
+              "var NAVTREEINDEX =\n"
+              "[\n"
+              "\"Zed.html\"\n"
+              "];\n"
+              "\n");
+    EXPECT_NE(nav.find("var SYNCONMSG = 'click to disable panel synchronisation';\n"
+                       "var SYNCOFFMSG = 'click to enable panel synchronisation';\n"),
+              std::string::npos);
+    EXPECT_NE(nav.find("function initNavTree(toroot, relpath)"), std::string::npos);
+    EXPECT_EQ(file("navtreeindex0.js"), "var NAVTREEINDEX0 =\n"
+                                        "{\n"
+                                        "\"Zed.html\":[2],\n"
+                                        "\"a.html\":[0],\n"
+                                        "\"a1.html#x\":[0,0],\n"
+                                        "\"index.html\":[],\n"
+                                        "\"pages.html\":[]\n"
+                                        "};\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("navtreeindex1.js")));
+    EXPECT_NE(file("navtree.css").find("width: 250px;"), std::string::npos);
+    EXPECT_NE(file("resize.js").find("function initResizable()"), std::string::npos);
+    for (const char *img : {"ftv2doc.png", "ftv2pnode.png", "ftv2splitbar.png", "ftv2blank.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir.file(img))) << img;
+}
+
+TEST_F(FTVHelpTest, EmptyTreeHasOnlyTheRootEntry)
+{
+    FTVHelp h(TRUE);
+    h.finalize();
+    std::string nav = file("navtree.js");
+    EXPECT_EQ(nav.substr(0, nav.find("];")), "var NAVTREE =\n[\n  [ \"Proj\", \"index.html\", ]\n");
+    EXPECT_EQ(file("navtreeindex0.js"), "var NAVTREEINDEX0 =\n{\n\"index.html\":[],\n\"pages.html\":[]\n};\n");
+}
+
+TEST_F(FTVHelpTest, NavIndexSplitsAfter250Entries)
+{
+    FTVHelp h(TRUE);
+    for (int i = 0; i < 249; i++) item(h, "p", QCString().sprintf("p%03d", i));
+    h.finalize(); // with index and pages: 251 URLs
+
+    Lines first = splitLines(file("navtreeindex0.js"));
+    ASSERT_EQ(first.size(), 2u + 250u + 1u);
+    EXPECT_EQ(first[2], "\"index.html\":[],");
+    EXPECT_EQ(first[3], "\"p000.html\":[0],");
+    EXPECT_EQ(first[251], "\"p248.html\":[248]"); // the last of a file has no comma
+    EXPECT_EQ(first[252], "};");
+    EXPECT_EQ(file("navtreeindex1.js"), "var NAVTREEINDEX1 =\n{\n\"pages.html\":[]\n};\n");
+    std::string nav = file("navtree.js");
+    EXPECT_NE(nav.find("var NAVTREEINDEX =\n[\n\"index.html\",\n\"pages.html\"\n];\n"), std::string::npos);
+}
+
+TEST_F(FTVHelpTest, SeparateChildrenGoToFilesOfTheirOwn)
+{
+    std::filesystem::create_directory(dir.file("grp"));
+    FTVHelp h(TRUE);
+    item(h, "G", "grp/a-b", true, 0, true);
+    h.incContentsDepth();
+    item(h, "G2", "grp/a-b", true, 0, true); // same file as its parent
+    h.incContentsDepth();
+    item(h, "leaf", "leaf");
+    h.decContentsDepth();
+    h.decContentsDepth();
+    item(h, "E", "e", true, 0, true); // separate, but no children
+    h.finalize();
+
+    std::string nav = file("navtree.js");
+    EXPECT_NE(nav.find("    [ \"G\", \"grp/a-b.html\", \"grp/a-b\" ],\n    [ \"E\", \"e.html\", null ]\n"),
+              std::string::npos)
+        << nav;
+    EXPECT_EQ(file("grp/a-b.js"), "var a_b =\n[\n    [ \"G2\", \"grp/a-b.html\", \"grp/a-b_dup\" ]\n];");
+    EXPECT_EQ(file("grp/a-b_dup.js"), "var a_b_dup =\n[\n    [ \"leaf\", \"leaf.html\", null ]\n];");
+    // The separately stored nodes are in the index too.
+    EXPECT_NE(file("navtreeindex0.js").find("\"leaf.html\":[0,0,0],\n"), std::string::npos);
+    EXPECT_EQ(convertFileId2Var("d1/d23/x-y-z"), QCString("x_y_z"));
+}
+
+TEST_F(FTVHelpTest, FileWithSourcePageHasTwoIndexEntries)
+{
+    Config_getBool("SOURCE_BROWSER") = true;
+    FileDef *fd = own(new FileDef("/src/", "a.cpp"));
+    fd->setBriefDescription("A file.", "a.cpp", 1);
+    FTVHelp h(TRUE);
+    item(h, "a.cpp", toStd(fd->getOutputFileBase()).c_str(), false, 0, false, fd);
+    h.finalize();
+    std::string index = file("navtreeindex0.js");
+    EXPECT_NE(index.find("\"" + toStd(fd->getOutputFileBase()) + ".html\":[0],\n"), std::string::npos) << index;
+    EXPECT_NE(index.find("\"" + toStd(fd->getSourceFileBase()) + ".html\":[0],\n"), std::string::npos) << index;
+}
+
+TEST_F(FTVHelpTest, ScriptsParseWithQuotesInTheTooltips)
+{
+    struct Quoting : public TranslatorEnglish
+    {
+        QCString trPanelSynchronisationTooltip(bool enable) override
+        {
+            return enable ? "don't \\ sync" : "it's on";
+        }
+    } quoting;
+    Translator *saved = theTranslator;
+    theTranslator = &quoting;
+    FTVHelp h(TRUE);
+    item(h, "it's", "p'q");
+    h.finalize();
+    theTranslator = saved;
+
+    std::string nav = file("navtree.js");
+    EXPECT_NE(nav.find("var SYNCONMSG = 'it\\'s on';\nvar SYNCOFFMSG = 'don\\'t \\\\ sync';\n"), std::string::npos);
+    if (system("node --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "node is not installed";
+    for (const char *js : {"navtree.js", "navtreeindex0.js", "resize.js"})
+        EXPECT_EQ(system(("node --check " + dir.file(js)).c_str()), 0) << js;
+}
+
+TEST_F(FTVHelpTest, UnwritableFilesAreReportedAndTheRestWritten)
+{
+    std::filesystem::create_directory(dir.file("navtree.js"));
+    std::filesystem::create_directory(dir.file("navtree.css"));
+    FTVHelp h(TRUE);
+    item(h, "A", "a");
+    testing::internal::CaptureStderr();
+    h.finalize();
+    std::string errText = testing::internal::GetCapturedStderr();
+    for (const char *name : {"navtree.js", "navtree.css"})
+        EXPECT_NE(errText.find("Error: Cannot write " + dir.file(name)), std::string::npos) << errText;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("navtreeindex0.js")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("resize.js")));
+}
+
+TEST_F(FTVHelpTest, ChildFileThatCannotBeCreatedIsReported)
+{
+    FTVHelp h(TRUE);
+    item(h, "G", "nosuch/g", true, 0, true);
+    h.incContentsDepth();
+    item(h, "leaf", "leaf");
+    h.decContentsDepth();
+    testing::internal::CaptureStderr();
+    h.finalize();
+    std::string errText = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errText.find("Could not open file " + dir.file("nosuch/g.js") + " for writing"), std::string::npos)
+        << errText;
+    // The entry still names the file; the children are missing from the index.
+    EXPECT_NE(file("navtree.js").find("    [ \"G\", \"nosuch/g.html\", \"nosuch/g\" ]\n  ] ]\n];"), std::string::npos);
+    EXPECT_EQ(file("navtreeindex0.js").find("leaf.html"), std::string::npos);
+}
+
+} // namespace
