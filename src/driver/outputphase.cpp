@@ -18,7 +18,10 @@
 #include "driver/outputdrivers.h"
 #include "driver/runstate.h"
 #include "driver/tagless.h"
+#include "index/helpprojects.h"
 #include "index/indexintf.h"
+#include "index/searchindex.h"
+#include "index/ftvhelp.h"
 #include "output/htmlgen.h"
 #include "model/definition.h"
 #include "graph/formula.h"
@@ -144,7 +147,7 @@ bool qhelpWanted()
 
 void setUpSearchIndexer()
 {
-  // initSearchIndexer joins here.
+  initSearchIndexer();
 }
 
 void createOutputList()
@@ -161,13 +164,16 @@ void setUpHtml()
 {
   g_outputList->add(new HtmlGenerator);
   HtmlGenerator::init();
-  // The help-project writers of Lumenta::indexList join here.
-  if (Lumenta::indexList) Lumenta::indexList->initialize();
+  if (Lumenta::indexList)
+  {
+    registerHelpIndexSinks(Lumenta::indexList);
+    Lumenta::indexList->initialize();
+  }
   HtmlGenerator::writeTabData();
   copyStyleSheet();
   copyLogo();
   copyExtraFiles("HTML_EXTRA_FILES", "HTML_OUTPUT");
-  // FTVHelp::generateTreeViewImages joins here.
+  FTVHelp::generateTreeViewImages();
 }
 
 void setUpLatex()
@@ -261,7 +267,7 @@ void writeSearchIndices()
     exit(1);
   }
   HtmlGenerator::writeSearchData(searchDirName);
-  // Unless SERVER_BASED_SEARCH is set, writeJavascriptSearchIndex joins here.
+  if (!Config_getBool("SERVER_BASED_SEARCH")) writeJavascriptSearchIndex();
 }
 
 void writeGraphInfoPage()
@@ -313,17 +319,18 @@ void generatePerlModOutput()
 
 void writeServerSearchIndex()
 {
-  if (Config_getBool("EXTERNAL_SEARCH"))
-  {
-    HtmlGenerator::writeExternalSearchPage();
-  }
-  else
+  if (Lumenta::searchIndex == 0) return;
+  if (Lumenta::searchIndex->kind() == SearchIndexIntf::Internal)
   {
     HtmlGenerator::writeSearchPage();
+    Lumenta::searchIndex->write(Config_getString("HTML_OUTPUT") + "/search/search.idx");
+    return;
   }
-  // The index ("search/search.idx" below HTML_OUTPUT for the internal
-  // indexer, SEARCHDATA_FILE or "searchdata.xml" for the external one)
-  // joins here.
+  HtmlGenerator::writeExternalSearchPage();
+  QCString dataFile = Config_getString("SEARCHDATA_FILE");
+  if (dataFile.isEmpty()) dataFile = "searchdata.xml";
+  if (!portable_isAbsolutePath(dataFile)) dataFile = Config_getString("OUTPUT_DIRECTORY") + "/" + dataFile;
+  Lumenta::searchIndex->write(dataFile);
 }
 
 void combineRtfOutput()
@@ -337,29 +344,15 @@ void runDot()
   if (g_outputHooks.runDot) g_outputHooks.runDot();
 }
 
-//! Runs a help tool inside HTML_OUTPUT; false when it fails.
-bool runHelpTool(const QCString &tool, const QCString &args)
+// The help compilers report their own failures; the run goes on.
+void runHtmlHelpCompilerStep()
 {
-  QString oldDir = QDir::currentDirPath();
-  QDir::setCurrent(QString::fromUtf8(Config_getString("HTML_OUTPUT")));
-  portable_sysTimerStart();
-  bool ok = portable_system(tool, args) == 0;
-  portable_sysTimerStop();
-  QDir::setCurrent(oldDir);
-  return ok;
+  runHtmlHelpCompiler();
 }
 
-void runHtmlHelpCompiler()
+void runQHelpGeneratorStep()
 {
-  if (!runHelpTool(Config_getString("HHC_LOCATION"), "index.hhp"))
-    err("failed to run html help compiler on index.hhp\n");
-}
-
-void runQHelpGenerator()
-{
-  // The Qt help writer's project file.
-  QCString args = QCString("index.qhp") + " -o \"" + getQchFileName() + "\"";
-  if (!runHelpTool(Config_getString("QHG_LOCATION"), args)) err("failed to run qhelpgenerator on index.qhp\n");
+  runQHelpGenerator();
 }
 
 //---------------------------------------------------------------------------
@@ -447,8 +440,8 @@ const OutputStep g_outputSteps[] = {
     {"Combining RTF output...\n", combineRtfOutput, rtfOn},
     {"Running dot...\n", runDot, dotWanted},
     {nullptr, removeDotFonts, dotCleanup},
-    {"Running html help compiler...\n", runHtmlHelpCompiler, helpCompilerWanted},
-    {"Running qhelpgenerator...\n", runQHelpGenerator, qhelpWanted},
+    {"Running html help compiler...\n", runHtmlHelpCompilerStep, helpCompilerWanted},
+    {"Running qhelpgenerator...\n", runQHelpGeneratorStep, qhelpWanted},
     {nullptr, nullptr, nullptr},
 };
 
@@ -477,7 +470,7 @@ void generateOutput()
 
   cleanUpLumenta();
   freeTagLessMembers();
-  // finializeSearchIndexer joins here.
+  finializeSearchIndexer();
   removeSymbolStore();
   delete g_outputList;
   g_outputList = 0;
@@ -514,17 +507,6 @@ void copyExtraFiles(const char *filesOption, const char *outputOption)
     if (fileName.isEmpty() || copyIntoOutput(fileName, outputOption, true)) continue;
     err("Extra file '%s' specified in %s does not exist!\n", fileName.data(), filesOption);
   }
-}
-
-QCString getQchFileName()
-{
-  QCString const &qchFile = Config_getString("QCH_FILE");
-  if (!qchFile.isEmpty()) return qchFile;
-  QCString projectName = Config_getString("PROJECT_NAME");
-  QCString versionText = Config_getString("PROJECT_NUMBER");
-  if (projectName.isEmpty()) projectName = "index";
-  if (!versionText.isEmpty()) versionText = "-" + versionText;
-  return "../qch/" + projectName + versionText + ".qch";
 }
 
 void dumpSymbol(FTextStream &t, Definition *d)

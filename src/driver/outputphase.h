@@ -36,8 +36,7 @@ extern const OutputStep g_outputSteps[];
 void copyStyleSheet();
 void copyLogo();
 void copyExtraFiles(const char *filesOption, const char *outputOption);
-//! The compressed Qt help file, relative to the HTML output directory.
-QCString getQchFileName();
+
 //! Writes "symbols.sql" in the working directory; false (reported) when it
 //! cannot be written.
 bool dumpSymbolMap();

@@ -57,14 +57,12 @@ QCString getQchFileName()
 
 bool runHtmlHelpCompiler()
 {
-    msg("Running html help compiler...\n");
     return runToolInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
                                "failed to run html help compiler on index.hhp\n");
 }
 
 bool runQHelpGenerator()
 {
-    msg("Running qhelpgenerator...\n");
     // The project name is part of the output name: quoted for the shell.
     QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " + portable_shellQuote(getQchFileName());
     return runToolInHtmlOutput(Config_getString("QHG_LOCATION"), args, "failed to run qhelpgenerator on index.qhp\n");

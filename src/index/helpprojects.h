@@ -11,9 +11,8 @@ class IndexList;
 //! Help, Qt help, navigation tree, docsets. Call only with HTML output.
 void registerHelpIndexSinks(IndexList *list);
 
-//! Runs HHC_LOCATION on index.hhp inside HTML_OUTPUT (reporting "Running html
-//! help compiler..."); a failure is reported and the run goes on. False on
-//! a non-zero status.
+//! Runs HHC_LOCATION on index.hhp inside HTML_OUTPUT; a failure is reported
+//! and the run goes on. False on a non-zero status.
 bool runHtmlHelpCompiler();
 
 //! Runs QHG_LOCATION on index.qhp inside HTML_OUTPUT, writing getQchFileName().

@@ -2,7 +2,7 @@
 # the search engine adds its style sheet and images, the server-side search
 # its own magnifier.
 
-echo '/** A documented variable. */ int v;' > a.h
+printf '/** \\file */\n/** A documented variable. */\nint v;\n' > a.h
 base() { printf 'INPUT = a.h\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\n%s\n' "$@" > Vezuzida; }
 
 base 'SEARCHENGINE = NO'
@@ -17,11 +17,20 @@ expect_eq "style sheet head" "/* The standard CSS for lumenta 1.8.4 */" "$(head 
 [ -e out/html/search ] && fail "search directory without SEARCHENGINE"
 
 rm -rf out
-base 'SEARCHENGINE = YES' 'SERVER_BASED_SEARCH = NO'
+base 'SEARCHENGINE = YES' 'SERVER_BASED_SEARCH = NO' 'GENERATE_TREEVIEW = YES'
 run
 expect_eq "status with search" 0 "$rc"
 for f in search.css close.png mag_sel.png search_l.png search_m.png search_r.png; do
   [ -s "out/html/search/$f" ] || fail "html/search/$f missing"
+done
+# the client-side index: the script and a letter file for the variable v
+for f in search.js nomatches.html all_76.js all_76.html variables_76.js; do
+  [ -s "out/html/search/$f" ] || fail "html/search/$f missing: $(ls out/html/search)"
+done
+grep -q "'v'" out/html/search/variables_76.js || fail "v not in its letter file"
+# the navigation tree
+for f in navtree.js navtreeindex0.js navtree.css resize.js; do
+  [ -s "out/html/$f" ] || fail "html/$f missing"
 done
 
 rm -rf out
@@ -31,4 +40,5 @@ expect_eq "status with server search" 0 "$rc"
 [ -s out/html/search/mag.png ] || fail "mag.png missing"
 [ -e out/html/search/mag_sel.png ] && fail "mag_sel.png with server-side search"
 [ -s out/html/search.php ] || fail "search.php missing"
+expect_eq "word index magic" "LUMS" "$(head -c 4 out/html/search/search.idx)"
 true

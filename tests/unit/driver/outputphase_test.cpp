@@ -149,26 +149,6 @@ TEST_F(OutputPhaseTest, UnwritableTagFileEndsTheRun)
   EXPECT_EXIT(runOutputSteps(), ::testing::ExitedWithCode(1), "");
 }
 
-TEST_F(OutputPhaseTest, QtHelpFileNameFromProjectNameAndNumber)
-{
-  const struct
-  {
-    const char *qchFile, *name, *number, *expected;
-  } cases[] = {
-      {"", "", "1.2", "../qch/index-1.2.qch"},
-      {"", "Proj", "1.2", "../qch/Proj-1.2.qch"},
-      {"", "Proj", "", "../qch/Proj.qch"},
-      {"my.qch", "Proj", "1.2", "my.qch"},
-  };
-  for (const auto &c : cases)
-  {
-    Config_getString("QCH_FILE") = c.qchFile;
-    Config_getString("PROJECT_NAME") = c.name;
-    Config_getString("PROJECT_NUMBER") = c.number;
-    EXPECT_EQ(str(getQchFileName()), c.expected);
-  }
-}
-
 TEST_F(OutputPhaseTest, SymbolDumpQuotesEveryValue)
 {
   ClassDef *cd = new ClassDef("/p/it's.h", 12, 1, "Q", ClassDef::Class);

@@ -388,7 +388,10 @@ TEST_F(ClientSearchTest, ManyNamesInOneLetterKeepTheirGroups)
     for (int i = 0; i < sl.count(); i++)
     {
         ASSERT_EQ(sl.at(i)->count(), 2u) << i;
-        if (i > 0) EXPECT_LE(qstricmp(sl.at(i - 1)->getFirst()->localName(), sl.at(i)->getFirst()->localName()), 0);
+        if (i > 0)
+        {
+            EXPECT_LE(qstricmp(sl.at(i - 1)->getFirst()->localName(), sl.at(i)->getFirst()->localName()), 0);
+        }
     }
     EXPECT_EQ(sl.find("n17")->getFirst()->name(), QCString("N17"));
 }
