@@ -3843,6 +3843,9 @@ void DocCopy::parse(QList<DocNode> &children)
                    "recursive call chain of \\copydoc commands detected at %d\n", doctokenizerYYlineno);
     return;
   }
+  // The copied text is parsed after the paragraph that asked for it has
+  // ended, so the copy itself counts as a level.
+  if (nestingTooDeep()) return;
   ParamInfo saved;
   saved.takeCurrent();
 
@@ -3854,8 +3857,10 @@ void DocCopy::parse(QList<DocNode> &children)
   g_nodeStack.clear();
   g_paramsFound.clear();
   g_copyStack.append(def);
+  g_nesting++;
   if (m_copyBrief) parseCopiedText(m_parent, children, brief, saved);
   if (m_copyDetails) parseCopiedText(m_parent, children, doc, saved);
+  g_nesting--;
   g_copyStack.removeRef(def);
   ASSERT(g_styleStack.isEmpty());
   ASSERT(g_nodeStack.isEmpty());
@@ -3900,7 +3905,8 @@ static const ImageOutput g_imageOutputs[] = {
 static bool copyImageFile(QFile &in, const QCString &outPath)
 {
   QFile out(outPath);
-  if (!out.open(IO_WriteOnly))
+  // Unbuffered, so that a full disk shows in the write itself.
+  if (!out.open(IO_WriteOnly | IO_Raw))
   {
     warnDoc("could not write output image %s", outPath.data());
     return FALSE;
@@ -3908,7 +3914,6 @@ static bool copyImageFile(QFile &in, const QCString &outPath)
   uint size = in.size();
   QByteArray buffer(size);
   bool ok = in.readBlock(buffer.data(), size) == (int)size && out.writeBlock(buffer.data(), size) == (int)size;
-  out.flush();
   if (!ok) warnDoc("could not write output image %s", outPath.data());
   return ok;
 }

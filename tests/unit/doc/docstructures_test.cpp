@@ -783,6 +783,23 @@ TEST_F(DocFilesTest, AnImageAlreadyInTheOutputDirectoryStaysWhole)
   EXPECT_EQ("", w);
 }
 
+// A copy that cannot be written whole is reported, and the image is not
+// registered as written.
+TEST_F(DocFilesTest, AShortImageWriteIsReported)
+{
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
+  std::string src = m_dir.file("img");
+  write(src + "/pic.png", "PNGDATA");
+  registerFile(Lumenta::imageNameDict, src, "pic.png");
+  std::filesystem::create_directories(m_dir.file("html"));
+  std::filesystem::create_symlink("/dev/full", m_dir.file("html/pic.png"));
+  Config_getString("HTML_OUTPUT") = m_dir.file("html").c_str();
+  Config_getBool("GENERATE_HTML") = TRUE;
+  std::string w;
+  EXPECT_EQ("pic.png", imageName("\\image html pic.png\n", &w));
+  EXPECT_NE(std::string::npos, w.find("could not write output image " + m_dir.file("html/pic.png"))) << w;
+}
+
 // The image name reaches the converter's command line quoted: nothing in
 // it runs as a command.
 TEST_F(DocFilesTest, EpsImageNamesCannotRunCommands)
