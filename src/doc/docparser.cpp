@@ -4,24 +4,43 @@
 // text is parsed inside another.
 #include "doc/docparser.h"
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include <sys/stat.h>
+
 #include "qdict.h"
+#include "qfile.h"
+#include "qfileinfo.h"
+#include "qgstring.h"
 #include "qstack.h"
 
 #include "base/debug.h"
+#include "base/portable.h"
+#include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/cmdmapper.h"
 #include "doc/doctokenizer.h"
+#include "doc/formula.h"
+#include "index/indexintf.h"
 #include "doc/printdocvisitor.h"
+#include "doc/textdocvisitor.h"
+#include "model/classdef.h"
 #include "model/definition.h"
+#include "model/filedef.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/membergroup.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
+#include "model/reflist.h"
 #include "model/section.h"
 #include "output/outputlist.h"
+#include "util/linkify.h"
+#include "util/resolve.h"
 #include "util/util.h"
 
 //---------------------------------------------------------------------------
@@ -198,17 +217,46 @@ static int minLevel(int level, int cap = 5)
   return level < cap ? level : cap;
 }
 
+static void warnDoc(const char *fmt, const char *a = 0, const char *b = 0)
+{
+  warn_doc_error(g_fileName.data(), doctokenizerYYlineno, fmt, a ? a : "", b ? b : "");
+}
+
+//---------------------------------------------------------------------------
+// Nesting
+
+// Nested containers, style arguments and copied texts each add stack frames;
+// past this depth nothing deeper is opened. The count is not part of the
+// saved parser state, so texts parsed inside texts add to it.
+static const int g_maxNesting = 200;
+static int g_nesting = 0;
+static bool g_nestingWarned = FALSE;
+
+static bool nestingTooDeep()
+{
+  if (g_nesting < g_maxNesting) return FALSE;
+  if (!g_nestingWarned)
+  {
+    g_nestingWarned = TRUE;
+    warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
+                   "documentation nested more than %d levels deep; the deeper structure is ignored", g_maxNesting);
+  }
+  return TRUE;
+}
+
+static void pushNode(DocNode *n)
+{
+  g_nodeStack.push(n);
+  g_nesting++;
+}
+
 // Every container parse pushes itself and pops itself again; a mismatch
 // means a parse left the stack unbalanced.
 static void popNode(DocNode *expected)
 {
   DocNode *n = g_nodeStack.pop();
+  g_nesting--;
   ASSERT(n == expected);
-}
-
-static void warnDoc(const char *fmt, const char *a = 0, const char *b = 0)
-{
-  warn_doc_error(g_fileName.data(), doctokenizerYYlineno, fmt, a ? a : "", b ? b : "");
 }
 
 static DocNode *nearestAncestor(DocNode *n, bool (*match)(DocNode *))
@@ -286,81 +334,27 @@ static bool isGlobalScope(Definition *d)
 }
 
 //---------------------------------------------------------------------------
-// Minimal bodies of the handlers that the style, link, include, image,
-// table, list and section parsers provide. They keep the dispatch complete:
-// a linked word becomes a plain word, the rest add nothing.
+// Handlers shared by the inline contexts (defined with the tag handlers)
 
-static void handleLinkedWord(DocNode *parent, QList<DocNode> &children)
-{
-  children.append(new DocWord(parent, g_token->name));
-}
+static bool defaultHandleToken(DocNode *parent, int tok, QList<DocNode> &children, bool handleWord = TRUE);
+static void handleLinkedWord(DocNode *parent, QList<DocNode> &children);
+static void handleStyleEnter(DocNode *parent, QList<DocNode> &children, DocStyleChange::Style s,
+                             const HtmlAttribList *attribs = 0);
+static void handleStyleLeave(DocNode *parent, QList<DocNode> &children, DocStyleChange::Style s, const char *tagName);
+static void handlePendingStyleCommands(DocNode *parent, QList<DocNode> &children);
+static void handleInitialStyleCommands(DocPara *parent, QList<DocNode> &children);
+static void handleUnclosedStyleCommands();
+static int handleAHref(DocNode *parent, QList<DocNode> &children, const HtmlAttribList &attribs);
+static void handleImg(DocNode *parent, QList<DocNode> &children, const HtmlAttribList &attribs);
+static DocAnchor *handleAnchor(DocNode *parent);
+static DocInternalRef *handleInternalRef(DocNode *parent);
+static void checkUndocumentedParams();
+static void detectNoDocumentedParams();
+static int appendStyledArgument(DocNode *parent, QList<DocNode> &children, DocStyleChange::Style s,
+                                const QCString &cmdName);
 
-static bool defaultHandleToken(DocNode *, int, QList<DocNode> &, bool = TRUE)
-{
-  return FALSE;
-}
-
-static int handleStyleArgument(DocNode *, QList<DocNode> &, const QCString &)
-{
-  return Ret_OK;
-}
-
-static void handleStyleEnter(DocNode *, QList<DocNode> &, DocStyleChange::Style, const HtmlAttribList * = 0)
-{
-}
-
-static void handleStyleLeave(DocNode *, QList<DocNode> &, DocStyleChange::Style, const char *)
-{
-}
-
-static void handlePendingStyleCommands(DocNode *, QList<DocNode> &)
-{
-}
-
-static void handleInitialStyleCommands(DocPara *, QList<DocNode> &)
-{
-}
-
-static void handleUnclosedStyleCommands()
-{
-}
-
-static int handleAHref(DocNode *, QList<DocNode> &, const HtmlAttribList &)
-{
-  return Ret_OK;
-}
-
-static void handleImg(DocNode *, QList<DocNode> &, const HtmlAttribList &)
-{
-}
-
-static DocAnchor *handleAnchor(DocNode *)
-{
-  return 0;
-}
-
-static DocInternalRef *handleInternalRef(DocNode *)
-{
-  return 0;
-}
-
-static int handleDocCopy(DocNode *, QList<DocNode> &)
-{
-  return Ret_OK;
-}
-
-static QCString findAndCopyImage(const char *fileName, DocImage::Type)
-{
-  return fileName;
-}
-
-static void checkUndocumentedParams()
-{
-}
-
-static void detectNoDocumentedParams()
-{
-}
+static int handleDocCopy(DocNode *parent, QList<DocNode> &children);
+static QCString findAndCopyImage(const char *fileName, DocImage::Type type);
 
 DocWord::DocWord(DocNode *parent, const QCString &word) : m_word(word)
 {
@@ -374,25 +368,10 @@ DocLinkedWord::DocLinkedWord(DocNode *parent, const QCString &word, const QCStri
   m_parent = parent;
 }
 
-DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool) : m_anchor(id)
-{
-  m_parent = parent;
-}
-
-DocCite::DocCite(DocNode *parent, const QCString &, const QCString &)
-{
-  m_parent = parent;
-}
-
 DocVerbatim::DocVerbatim(DocNode *parent, const QCString &context, const QCString &text, Type t, bool isExample,
                          const QCString &exampleFile, const QCString &lang)
     : m_context(context), m_text(text), m_type(t), m_isExample(isExample), m_exampleFile(exampleFile),
       m_relPath(g_relPath), m_lang(lang)
-{
-  m_parent = parent;
-}
-
-DocFormula::DocFormula(DocNode *parent, int id) : m_relPath(g_relPath), m_id(id)
 {
   m_parent = parent;
 }
@@ -422,22 +401,6 @@ DocMscFile::DocMscFile(DocNode *parent, const QCString &name, const QCString &co
   m_relPath = g_relPath;
 }
 
-DocLink::DocLink(DocNode *parent, const QCString &target) : m_refText(target)
-{
-  m_parent = parent;
-}
-
-DocRef::DocRef(DocNode *parent, const QCString &, const QCString &)
-    : m_refToSection(FALSE), m_refToAnchor(FALSE), m_isSubPage(FALSE)
-{
-  m_parent = parent;
-}
-
-DocInternalRef::DocInternalRef(DocNode *parent, const QCString &)
-{
-  m_parent = parent;
-}
-
 const char *DocStyleChange::styleString() const
 {
   switch (m_style)
@@ -456,59 +419,10 @@ const char *DocStyleChange::styleString() const
   return "<invalid>";
 }
 
-void DocInclude::parse() {}
-void DocIncOperator::parse() {}
-int DocIndexEntry::parse() { return Ret_OK; }
-void DocCopy::parse(QList<DocNode> &) {}
-int DocAutoList::parse() { return Ret_OK; }
-int DocAutoListItem::parse() { return Ret_OK; }
-void DocTitle::parse() {}
 void DocTitle::parseFromString(const QCString &text)
 {
   m_children.append(new DocWord(this, text));
 }
-int DocSimpleSect::parse(bool, bool) { return Ret_OK; }
-int DocSimpleSect::parseRcs() { return Ret_OK; }
-int DocSimpleSect::parseXml() { return Ret_OK; }
-void DocSimpleSect::appendLinkWord(const QCString &) {}
-QCString DocSimpleSect::typeString() const { return QCString(); }
-int DocSimpleList::parse() { return Ret_OK; }
-int DocSimpleListItem::parse() { return Ret_OK; }
-bool DocXRefItem::parse() { return FALSE; }
-int DocHtmlList::parse() { return Ret_OK; }
-int DocHtmlList::parseXml() { return Ret_OK; }
-int DocHtmlListItem::parse() { return Ret_OK; }
-int DocHtmlListItem::parseXml() { return Ret_OK; }
-int DocHtmlDescList::parse() { return Ret_OK; }
-int DocHtmlDescTitle::parse() { return Ret_OK; }
-int DocHtmlDescData::parse() { return Ret_OK; }
-int DocHtmlCaption::parse() { return Ret_OK; }
-int DocHtmlCell::parse() { return Ret_OK; }
-int DocHtmlCell::parseXml() { return Ret_OK; }
-int DocHtmlCell::rowSpan() const { return 1; }
-int DocHtmlCell::colSpan() const { return 1; }
-DocHtmlCell::Alignment DocHtmlCell::alignment() const { return Left; }
-int DocHtmlRow::parse() { return Ret_OK; }
-int DocHtmlRow::parseXml(bool) { return Ret_OK; }
-int DocHtmlTable::parse() { return Ret_OK; }
-int DocHtmlTable::parseXml() { return Ret_OK; }
-void DocHtmlTable::computeTableGrid() {}
-int DocHtmlBlockQuote::parse() { return Ret_OK; }
-int DocInternal::parse(int) { return Ret_OK; }
-int DocHRef::parse() { return Ret_OK; }
-int DocHtmlHeader::parse() { return Ret_OK; }
-void DocImage::parse() {}
-void DocDotFile::parse() {}
-void DocMscFile::parse() {}
-void DocVhdlFlow::parse() {}
-QCString DocLink::parse(bool, bool) { return QCString(); }
-void DocRef::parse() {}
-void DocInternalRef::parse() {}
-void DocSecRefItem::parse() {}
-void DocSecRefList::parse() {}
-int DocParamSect::parse(const QCString &, bool, Direction) { return Ret_OK; }
-int DocParamList::parse(const QCString &) { return Ret_OK; }
-int DocParamList::parseXml(const QCString &) { return Ret_OK; }
 
 //---------------------------------------------------------------------------
 // Node walks and ownership beyond the shared ones
@@ -753,9 +667,29 @@ int DocPara::handleToken(int tok, bool &done)
   }
 }
 
+// A paragraph past the nesting bound keeps its words and opens nothing.
+static int parseFlatParagraph(DocPara *par, QList<DocNode> &children)
+{
+  int tok;
+  while ((tok = doctokenizerYYlex()) && tok != TK_NEWPARA)
+  {
+    if (tok == TK_WORD || tok == TK_LNKWORD)
+      children.append(new DocWord(par, g_token->name));
+    else if (tok == TK_WHITESPACE && !children.isEmpty())
+      children.append(new DocWhiteSpace(par, g_token->chars));
+  }
+  return tok;
+}
+
 int DocPara::parse()
 {
-  g_nodeStack.push(this);
+  pushNode(this);
+  if (nestingTooDeep())
+  {
+    int rv = parseFlatParagraph(this, m_children);
+    popNode(this);
+    return rv;
+  }
   handleInitialStyleCommands(this, m_children);
   int retval = 0;
   bool done = FALSE;
@@ -810,11 +744,7 @@ static void warnEndOfComment(const QCString &cmdName, bool newline = FALSE)
 
 int DocPara::handleStyleCommand(DocStyleChange::Style s, const QCString &cmdName)
 {
-  m_children.append(new DocStyleChange(this, g_nodeStack.count(), s, TRUE));
-  int retval = handleStyleArgument(this, m_children, cmdName);
-  m_children.append(new DocStyleChange(this, g_nodeStack.count(), s, FALSE));
-  if (retval != TK_WORD) m_children.append(new DocWhiteSpace(this, " "));
-  return retval;
+  return appendStyledArgument(this, m_children, s, cmdName);
 }
 
 // The raw blocks: their state, node type and the warning when the text ends
@@ -1399,20 +1329,19 @@ int DocPara::handleHtmlHeader(const HtmlAttribList &tagHtmlAttribs, int level)
 //---------------------------------------------------------------------------
 // HTML and XML tags
 
-// The plain style tags, with the name that closing them uses in warnings.
+// The plain style tags and the style each opens.
 struct StyleTag
 {
   int tagId;
   DocStyleChange::Style style;
-  const char *name;
 };
 
 static const StyleTag g_styleTags[] = {
-    {HTML_BOLD, DocStyleChange::Bold, "b"},          {HTML_EMPHASIS, DocStyleChange::Italic, "em"},
-    {HTML_CODE, DocStyleChange::Code, "code"},       {XML_C, DocStyleChange::Code, "c"},
-    {HTML_CENTER, DocStyleChange::Center, "center"}, {HTML_SMALL, DocStyleChange::Small, "small"},
-    {HTML_SUB, DocStyleChange::Subscript, "sub"},    {HTML_SUP, DocStyleChange::Superscript, "sup"},
-    {HTML_SPAN, DocStyleChange::Span, "span"},       {HTML_DIV, DocStyleChange::Div, "div"},
+    {HTML_BOLD, DocStyleChange::Bold},          {HTML_EMPHASIS, DocStyleChange::Italic},
+    {HTML_CODE, DocStyleChange::Code},       {XML_C, DocStyleChange::Code},
+    {HTML_CENTER, DocStyleChange::Center}, {HTML_SMALL, DocStyleChange::Small},
+    {HTML_SUB, DocStyleChange::Subscript},    {HTML_SUP, DocStyleChange::Superscript},
+    {HTML_SPAN, DocStyleChange::Span},       {HTML_DIV, DocStyleChange::Div},
 };
 
 static const StyleTag *findStyleTag(int tagId)
@@ -1427,6 +1356,2745 @@ static const StyleTag *findStyleTag(int tagId)
 static bool isHtmlTagId(int tagId)
 {
   return tagId >= HTML_CENTER && tagId <= HTML_BLOCKQUOTE;
+}
+
+//---------------------------------------------------------------------------
+// Style changes
+
+
+static bool isArgumentPunctuation(const QCString &word)
+{
+  return word.length() == 1 && strchr(".,|()[]:;?", word.at(0)) != 0;
+}
+
+static int handleStyleArgument(DocNode *parent, QList<DocNode> &children, const QCString &cmdName)
+{
+  int tok = doctokenizerYYlex();
+  if (tok != TK_WHITESPACE)
+  {
+    warnDoc("expected whitespace after %s command", cmdName.data());
+    return tok;
+  }
+  while ((tok = doctokenizerYYlex()) && tok != TK_WHITESPACE && tok != TK_NEWPARA && tok != TK_LISTITEM &&
+         tok != TK_ENDLIST)
+  {
+    if (tok == TK_WORD && isArgumentPunctuation(g_token->name)) return TK_WORD;
+    if (defaultHandleToken(parent, tok, children)) continue;
+    if (tok == TK_COMMAND)
+    {
+      warnDoc("Illegal command \\%s as the argument of a \\%s command", g_token->name.data(), cmdName.data());
+      break;
+    }
+    if (tok == TK_SYMBOL)
+    {
+      warnDoc("Unsupported symbol %s found while handling command %s", g_token->name.data(), cmdName.data());
+      break;
+    }
+    if (tok == TK_HTMLTAG)
+    {
+      if (insideLI(parent) && Mappers::htmlTagMapper->map(g_token->name) && g_token->endTag) continue;
+      return tok;
+    }
+    warnDoc("Unexpected token %s while handling command %s", tokToString(tok), cmdName.data());
+    break;
+  }
+  return (tok == TK_NEWPARA || tok == TK_LISTITEM || tok == TK_ENDLIST) ? tok : (int)Ret_OK;
+}
+
+static void handleStyleEnter(DocNode *parent, QList<DocNode> &children, DocStyleChange::Style s,
+                             const HtmlAttribList *attribs)
+{
+  DocStyleChange *sc = new DocStyleChange(parent, g_nodeStack.count(), s, TRUE, attribs);
+  children.append(sc);
+  g_styleStack.push(sc);
+}
+
+static void handleStyleLeave(DocNode *parent, QList<DocNode> &children, DocStyleChange::Style s, const char *tagName)
+{
+  DocStyleChange *top = g_styleStack.top();
+  if (top == 0)
+  {
+    warnDoc("found </%s> tag without matching <%s>", tagName, tagName);
+  }
+  else if (top->style() != s)
+  {
+    warnDoc("found </%s> tag while expecting </%s>", tagName, top->styleString());
+  }
+  else if (top->position() != g_nodeStack.count())
+  {
+    warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
+                   "found </%s> at different nesting level (%d) than expected (%d)", tagName,
+                   (int)g_nodeStack.count(), (int)top->position());
+  }
+  else
+  {
+    children.append(new DocStyleChange(parent, g_nodeStack.count(), s, FALSE));
+    g_styleStack.pop();
+  }
+}
+
+static void handlePendingStyleCommands(DocNode *parent, QList<DocNode> &children)
+{
+  DocStyleChange *top;
+  while ((top = g_styleStack.top()) && top->position() >= g_nodeStack.count())
+  {
+    children.append(new DocStyleChange(parent, g_nodeStack.count(), top->style(), FALSE));
+    g_initialStyleStack.push(top);
+    g_styleStack.pop();
+  }
+}
+
+static void handleInitialStyleCommands(DocPara *parent, QList<DocNode> &children)
+{
+  DocStyleChange *sc;
+  while ((sc = g_initialStyleStack.pop()))
+  {
+    handleStyleEnter(parent, children, sc->style(), &sc->attribs());
+  }
+}
+
+// Reported innermost first: the outermost style sits on top of the stack.
+static void handleUnclosedStyleCommands()
+{
+  DocStyleChange *sc = g_initialStyleStack.pop();
+  if (sc == 0) return;
+  handleUnclosedStyleCommands();
+  warnDoc("end of comment block while expecting command </%s>", sc->styleString());
+}
+
+//---------------------------------------------------------------------------
+// The handlers that every inline context shares
+
+static HtmlAttribList attribsWithout(const HtmlAttribList &attribs, uint index)
+{
+  HtmlAttribList copy = attribs;
+  copy.remove(index);
+  return copy;
+}
+
+static int handleAHref(DocNode *parent, QList<DocNode> &children, const HtmlAttribList &attribs)
+{
+  int retval = Ret_OK;
+  uint index = 0;
+  HtmlAttribListIterator li(attribs);
+  for (HtmlAttrib *opt; (opt = li.current()); ++li, ++index)
+  {
+    if (opt->name == "name")
+    {
+      if (!opt->value.isEmpty())
+      {
+        children.append(new DocAnchor(parent, opt->value, TRUE));
+        break;
+      }
+      warnDoc("found <a> tag with name option but without value!");
+    }
+    else if (opt->name == "href")
+    {
+      DocHRef *href = new DocHRef(parent, attribsWithout(attribs, index), opt->value, g_relPath);
+      children.append(href);
+      g_insideHtmlLink = TRUE;
+      retval = href->parse();
+      g_insideHtmlLink = FALSE;
+      break;
+    }
+  }
+  return retval;
+}
+
+static void handleImg(DocNode *parent, QList<DocNode> &children, const HtmlAttribList &attribs)
+{
+  bool found = FALSE;
+  uint index = 0;
+  HtmlAttribListIterator li(attribs);
+  for (HtmlAttrib *opt; (opt = li.current()); ++li, ++index)
+  {
+    if (opt->name != "src" || opt->value.isEmpty()) continue;
+    children.append(new DocImage(parent, attribsWithout(attribs, index), opt->value, DocImage::Html, opt->value));
+    found = TRUE;
+  }
+  if (!found) warnDoc("IMG tag does not have a SRC attribute!\n");
+}
+
+static DocAnchor *handleAnchor(DocNode *parent)
+{
+  const char *cmdName = "anchor";
+  if (!readArgumentSeparator(cmdName)) return 0;
+  doctokenizerYYsetStateAnchor();
+  int tok = doctokenizerYYlex();
+  if (tok == 0)
+  {
+    warnEndOfComment(cmdName);
+    return 0;
+  }
+  if (tok != TK_WORD && tok != TK_LNKWORD)
+  {
+    warnUnexpectedArgument(tok, cmdName);
+    return 0;
+  }
+  doctokenizerYYsetStatePara();
+  return new DocAnchor(parent, g_token->name, FALSE);
+}
+
+static DocInternalRef *handleInternalRef(DocNode *parent)
+{
+  const char *cmdName = "_internalref";
+  if (!readArgumentSeparator(cmdName)) return 0;
+  doctokenizerYYsetStateInternalRef();
+  int tok = doctokenizerYYlex();
+  if (tok != TK_WORD && tok != TK_LNKWORD)
+  {
+    warnUnexpectedArgument(tok, cmdName);
+    return 0;
+  }
+  return new DocInternalRef(parent, g_token->name);
+}
+
+static bool isInlineRawBlock(int cmdId)
+{
+  return cmdId == CMD_HTMLONLY || cmdId == CMD_MANONLY || cmdId == CMD_RTFONLY || cmdId == CMD_LATEXONLY ||
+         cmdId == CMD_XMLONLY || cmdId == CMD_DOCBOOKONLY;
+}
+
+static void appendRawBlock(DocNode *parent, QList<DocNode> &children, int cmdId)
+{
+  const RawBlock *b = findRawBlock(cmdId);
+  b->setState();
+  int tok = doctokenizerYYlex();
+  children.append(new DocVerbatim(parent, g_context, g_token->verb, b->type, g_isExample, g_exampleName));
+  if (tok == 0 && b->missingEnd) warnDoc(b->missingEnd);
+  doctokenizerYYsetStatePara();
+}
+
+// One word styled by \b, \e or \c; returns the token that ended it.
+static int appendStyledArgument(DocNode *parent, QList<DocNode> &children, DocStyleChange::Style s,
+                                const QCString &cmdName)
+{
+  if (nestingTooDeep()) return Ret_OK;
+  children.append(new DocStyleChange(parent, g_nodeStack.count(), s, TRUE));
+  g_nesting++;
+  int tok = handleStyleArgument(parent, children, cmdName);
+  g_nesting--;
+  children.append(new DocStyleChange(parent, g_nodeStack.count(), s, FALSE));
+  if (tok != TK_WORD) children.append(new DocWhiteSpace(parent, " "));
+  return tok;
+}
+
+static bool wordStyle(int cmdId, DocStyleChange::Style *s)
+{
+  switch (cmdId)
+  {
+    case CMD_BOLD: *s = DocStyleChange::Bold; return TRUE;
+    case CMD_EMPHASIS: *s = DocStyleChange::Italic; return TRUE;
+    case CMD_CODE: *s = DocStyleChange::Code; return TRUE;
+    default: return FALSE;
+  }
+}
+
+static bool isInlineStyleTag(int tagId)
+{
+  switch (tagId)
+  {
+    case HTML_BOLD: case HTML_EMPHASIS: case HTML_CODE: case XML_C: case HTML_SUB: case HTML_SUP:
+    case HTML_CENTER: case HTML_SMALL:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+enum DefaultResult
+{
+  Default_Declined,
+  Default_Done,
+  Default_Again,   // handle the current token once more from the top
+  Default_NewPara  // the token ending a style argument: white space
+};
+
+static DefaultResult defaultHandleCommand(DocNode *parent, QList<DocNode> &children, int *tok)
+{
+  QCString tokenName = g_token->name;
+  int cmdId = Mappers::cmdMapper->map(tokenName);
+  DocSymbol::SymType sym = escapedSymbol(cmdId);
+  DocStyleChange::Style style;
+  if (sym != DocSymbol::Unknown)
+  {
+    children.append(new DocSymbol(parent, sym));
+  }
+  else if (wordStyle(cmdId, &style))
+  {
+    *tok = appendStyledArgument(parent, children, style, tokenName);
+    if (*tok == TK_NEWPARA) return Default_NewPara;
+    if (*tok == TK_WORD || *tok == TK_HTMLTAG) return Default_Again;
+  }
+  else if (isInlineRawBlock(cmdId))
+  {
+    appendRawBlock(parent, children, cmdId);
+  }
+  else if (cmdId == CMD_FORMULA)
+  {
+    children.append(new DocFormula(parent, g_token->id));
+  }
+  else if (cmdId == CMD_ANCHOR)
+  {
+    DocAnchor *anchor = handleAnchor(parent);
+    if (anchor) children.append(anchor);
+  }
+  else if (cmdId == CMD_INTERNALREF)
+  {
+    DocInternalRef *ref = handleInternalRef(parent);
+    if (ref)
+    {
+      children.append(ref);
+      ref->parse();
+    }
+    doctokenizerYYsetStatePara();
+  }
+  else
+  {
+    return Default_Declined;
+  }
+  return Default_Done;
+}
+
+static bool defaultHandleHtmlTag(DocNode *parent, QList<DocNode> &children)
+{
+  QCString tagName = g_token->name;
+  int tagId = Mappers::htmlTagMapper->map(tagName);
+  if (isInlineStyleTag(tagId))
+  {
+    const StyleTag *st = findStyleTag(tagId);
+    if (g_token->endTag)
+      handleStyleLeave(parent, children, st->style, tagName.data());
+    else
+      handleStyleEnter(parent, children, st->style, &g_token->attribs);
+    return TRUE;
+  }
+  if (tagId == HTML_DIV || tagId == HTML_PRE)
+  {
+    warnDoc("found <%s> tag in heading\n", tagId == HTML_DIV ? "div" : "pre");
+    return TRUE;
+  }
+  return FALSE;
+}
+
+static bool defaultHandleToken(DocNode *parent, int tok, QList<DocNode> &children, bool handleWord)
+{
+  for (;;)
+  {
+    switch (tok)
+    {
+      case TK_COMMAND:
+        switch (defaultHandleCommand(parent, children, &tok))
+        {
+          case Default_Declined: return FALSE;
+          case Default_Done: return TRUE;
+          case Default_Again: continue;
+          case Default_NewPara: break; // as white space, below
+        }
+        // fall through
+      case TK_WHITESPACE:
+      case TK_NEWPARA:
+        if (insidePRE(parent) || !children.isEmpty()) children.append(new DocWhiteSpace(parent, g_token->chars));
+        return TRUE;
+      case TK_HTMLTAG:
+        return defaultHandleHtmlTag(parent, children);
+      case TK_SYMBOL:
+      {
+        char letter = '\0';
+        DocSymbol::SymType s = DocSymbol::decodeSymbol(g_token->name, &letter);
+        if (s == DocSymbol::Unknown) return FALSE;
+        children.append(new DocSymbol(parent, s, letter));
+        return TRUE;
+      }
+      case TK_WORD:
+        if (!handleWord) return FALSE;
+        children.append(new DocWord(parent, g_token->name));
+        return TRUE;
+      case TK_LNKWORD:
+        if (!handleWord) return FALSE;
+        handleLinkedWord(parent, children);
+        return TRUE;
+      case TK_URL:
+        if (g_insideHtmlLink)
+          children.append(new DocWord(parent, g_token->name));
+        else
+          children.append(new DocURL(parent, g_token->name, g_token->isEMailAddr));
+        return TRUE;
+      default:
+        return FALSE;
+    }
+  }
+}
+
+//---------------------------------------------------------------------------
+// Linked words and references
+
+// Read once per top-level parse: the option and the file being documented
+// do not change within one text, and every linked word needs both.
+static int g_autolinkSupport = -1;
+static bool g_fileDefKnown = FALSE;
+static QCString g_fileDefName;
+static FileDef *g_fileDef = 0;
+
+static void resetLinkCaches()
+{
+  g_autolinkSupport = -1;
+  g_fileDefKnown = FALSE;
+  g_fileDef = 0;
+}
+
+static bool autolinkSupport()
+{
+  if (g_autolinkSupport == -1) g_autolinkSupport = Config_getBool("AUTOLINK_SUPPORT") ? 1 : 0;
+  return g_autolinkSupport == 1;
+}
+
+static FileDef *currentFileDef()
+{
+  if (!g_fileDefKnown || g_fileDefName != g_fileName)
+  {
+    bool ambig = FALSE;
+    g_fileDef = Lumenta::inputNameDict ? findFileDef(Lumenta::inputNameDict, g_fileName, ambig) : 0;
+    g_fileDefName = g_fileName;
+    g_fileDefKnown = TRUE;
+  }
+  return g_fileDef;
+}
+
+static bool isLocalMember(MemberDef *md)
+{
+  return g_memberDef && md->getClassDef() == g_memberDef->getClassDef();
+}
+
+static void appendLinkTo(DocNode *parent, QList<DocNode> &children, const QCString &text, Definition *d)
+{
+  children.append(new DocLinkedWord(parent, text, d->getReference(), d->getOutputFileBase(), d->anchor(),
+                                    d->briefDescriptionAsTooltip()));
+}
+
+// Appends the link for `name` when it resolves; false otherwise.
+static bool appendResolvedWord(DocNode *parent, QList<DocNode> &children, const QCString &name)
+{
+  QCString linkText = linkToText(SrcLangExt_Unknown, name, TRUE);
+  Definition *compound = 0;
+  MemberDef *member = 0;
+  bool found = resolveRef(g_context, name, g_inSeeBlock, &compound, &member, TRUE, currentFileDef(), TRUE) ||
+               (!g_context.isEmpty() &&
+                resolveRef("", name, g_inSeeBlock, &compound, &member, FALSE, 0, TRUE));
+  if (!found) return FALSE;
+  if (member && member->isLinkable())
+  {
+    if (member->isObjCMethod()) linkText = member->objCMethodName(isLocalMember(member), g_inSeeBlock);
+    appendLinkTo(parent, children, linkText, member);
+  }
+  else if (compound && compound->isLinkable())
+  {
+    if (compound->definitionType() == Definition::TypeFile)
+      linkText = name;
+    else if (compound->definitionType() == Definition::TypeGroup)
+      linkText = static_cast<GroupDef *>(compound)->groupTitle();
+    appendLinkTo(parent, children, linkText, compound);
+  }
+  else if (compound && compound->definitionType() == Definition::TypeFile &&
+           static_cast<FileDef *>(compound)->generateSourceFile())
+  {
+    children.append(new DocLinkedWord(parent, name, compound->getReference(), compound->getSourceFileBase(), "",
+                                      compound->briefDescriptionAsTooltip()));
+  }
+  else
+  {
+    children.append(new DocWord(parent, linkText));
+  }
+  return TRUE;
+}
+
+static void appendUnresolvedWord(DocNode *parent, QList<DocNode> &children, const QCString &name)
+{
+  QCString linkText = linkToText(SrcLangExt_Unknown, name, TRUE);
+  ClassDef *protocol = g_insideHtmlLink ? 0 : getClass(name + "-p");
+  if (protocol)
+  {
+    appendLinkTo(parent, children, linkText, protocol);
+  }
+  else if (name.at(0) == '#' || name.left(2) == "::")
+  {
+    warnDoc("explicit link request to '%s' could not be resolved", linkText.data());
+    children.append(new DocWord(parent, name));
+  }
+  else
+  {
+    children.append(new DocWord(parent, linkText));
+  }
+}
+
+static void handleLinkedWord(DocNode *parent, QList<DocNode> &children)
+{
+  QCString name = g_token->name;
+  if (!autolinkSupport())
+  {
+    children.append(new DocWord(parent, linkToText(SrcLangExt_Unknown, name, TRUE)));
+    return;
+  }
+  // "Foo:" (a message part) that names nothing is tried again as "Foo",
+  // followed by the colons as words of their own.
+  int colons = 0;
+  for (;;)
+  {
+    if (!g_insideHtmlLink && appendResolvedWord(parent, children, name)) break;
+    if (!g_insideHtmlLink && name.length() > 1 && name.at(name.length() - 1) == ':')
+    {
+      name = name.left(name.length() - 1);
+      colons++;
+      continue;
+    }
+    appendUnresolvedWord(parent, children, name);
+    break;
+  }
+  for (int i = 0; i < colons; i++) children.append(new DocWord(parent, ":"));
+}
+
+static void handleParameterType(DocNode *parent, QList<DocNode> &children, const QCString &types)
+{
+  QCString saved = g_token->name;
+  int start = 0, sep;
+  while ((sep = types.find('|', start)) != -1)
+  {
+    g_token->name = types.mid(start, sep - start);
+    handleLinkedWord(parent, children);
+    start = sep + 1;
+  }
+  g_token->name = types.mid(start);
+  handleLinkedWord(parent, children);
+  g_token->name = saved;
+}
+
+static void rememberSection(SectionInfo *sec)
+{
+  if (g_sectionDict && g_sectionDict->find(sec->label) == 0) g_sectionDict->append(sec->label, sec);
+}
+
+static SectionInfo *findSectionLabel(const QCString &label)
+{
+  return Lumenta::sectionDict ? Lumenta::sectionDict->find(label) : 0;
+}
+
+static QCString stripKnownExtensions(const char *text)
+{
+  QCString result = text;
+  const QCString &ext = Lumenta::htmlFileExtension;
+  if (result.right(4) == ".tex")
+    result = result.left(result.length() - 4);
+  else if (!ext.isEmpty() && result.right(ext.length()) == ext)
+    result = result.left(result.length() - ext.length());
+  return result;
+}
+
+// Moves the content of the paragraphs of a parsed link text up into
+// `root`; everything else in the list goes.
+static void flattenParagraphs(DocNode *root, QList<DocNode> &children)
+{
+  QList<DocNode> newChildren;
+  QListIterator<DocNode> li(children);
+  for (DocNode *dn; (dn = li.current()); ++li)
+  {
+    if (dn->kind() != DocNode::Kind_Para) continue;
+    QList<DocNode> &paraChildren = static_cast<DocPara *>(dn)->children();
+    paraChildren.setAutoDelete(FALSE);
+    QListIterator<DocNode> pli(paraChildren);
+    for (DocNode *pn; (pn = pli.current()); ++pli) newChildren.append(pn);
+    paraChildren.clear();
+    paraChildren.setAutoDelete(TRUE);
+  }
+  children.clear();
+  QListIterator<DocNode> nli(newChildren);
+  for (DocNode *dn; (dn = nli.current()); ++nli)
+  {
+    children.append(dn);
+    dn->setParent(root);
+  }
+}
+
+DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
+{
+  m_parent = parent;
+  if (id.isEmpty()) warnDoc("Empty anchor label");
+  if (newAnchor)
+  {
+    m_anchor = id;
+    return;
+  }
+  if (id.left(8) == "CITEREF_")
+  {
+    // No bibliography is registered: every cite anchor is unknown.
+    warnDoc("Invalid cite anchor id `%s'", id.data());
+    m_anchor = m_file = "invalid";
+    return;
+  }
+  SectionInfo *sec = findSectionLabel(id);
+  if (sec)
+  {
+    m_file = sec->fileName;
+    m_anchor = sec->label;
+    rememberSection(sec);
+  }
+  else
+  {
+    warnDoc("Invalid anchor id `%s'", id.data());
+    m_anchor = m_file = "invalid";
+  }
+}
+
+// Citations need a bibliography; without registered entries the target
+// is shown as written.
+DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
+{
+  m_parent = parent;
+  ASSERT(!target.isEmpty());
+  m_relPath = g_relPath;
+  m_text = linkToText(SrcLangExt_Unknown, target, FALSE);
+  warnDoc("unable to resolve reference to `%s' for \\cite command", target.data());
+}
+
+static bool resolveSectionRef(const QCString &target, QCString &text, QCString &ref, QCString &file,
+                              QCString &anchor, bool &toAnchor, bool &toSection, bool &isSubPage)
+{
+  SectionInfo *sec = findSectionLabel(target);
+  if (sec == 0) return FALSE;
+  bool isPage = sec->type == SectionInfo::Page;
+  PageDef *pd = isPage && Lumenta::pageSDict ? Lumenta::pageSDict->find(target) : 0;
+  isSubPage = pd && pd->hasParentPage();
+  text = sec->title.isEmpty() ? sec->label : sec->title;
+  ref = sec->ref;
+  file = stripKnownExtensions(sec->fileName);
+  toAnchor = sec->type == SectionInfo::Anchor;
+  toSection = !toAnchor;
+  if (!isPage || isSubPage) anchor = sec->label;
+  rememberSection(sec);
+  return TRUE;
+}
+
+DocRef::DocRef(DocNode *parent, const QCString &target, const QCString &context)
+    : m_refToSection(FALSE), m_refToAnchor(FALSE), m_isSubPage(FALSE)
+{
+  m_parent = parent;
+  ASSERT(!target.isEmpty());
+  m_relPath = g_relPath;
+  if (resolveSectionRef(target, m_text, m_ref, m_file, m_anchor, m_refToAnchor, m_refToSection, m_isSubPage))
+  {
+    return;
+  }
+  Definition *compound = 0;
+  QCString anchor;
+  if (resolveLink(context, target, TRUE, &compound, anchor))
+  {
+    bool isFile = compound && (compound->definitionType() == Definition::TypeFile ||
+                               compound->definitionType() == Definition::TypePage);
+    m_text = linkToText(compound ? compound->getLanguage() : SrcLangExt_Unknown, target, isFile);
+    m_anchor = anchor;
+    if (compound && compound->isLinkable())
+    {
+      if (anchor.isEmpty() && compound->definitionType() == Definition::TypeGroup &&
+          static_cast<GroupDef *>(compound)->hasGroupTitle())
+      {
+        m_text = static_cast<GroupDef *>(compound)->groupTitle();
+      }
+      else if (compound->definitionType() == Definition::TypeMember &&
+               static_cast<MemberDef *>(compound)->isObjCMethod())
+      {
+        MemberDef *md = static_cast<MemberDef *>(compound);
+        m_text = md->objCMethodName(isLocalMember(md), g_inSeeBlock);
+      }
+      m_file = compound->getOutputFileBase();
+      m_ref = compound->getReference();
+      return;
+    }
+    if (compound && compound->definitionType() == Definition::TypeFile &&
+        static_cast<FileDef *>(compound)->generateSourceFile())
+    {
+      m_file = compound->getSourceFileBase();
+      m_ref = compound->getReference();
+      return;
+    }
+  }
+  m_text = target;
+  warnDoc("unable to resolve reference to `%s' for \\ref command", target.data());
+}
+
+// Link texts: what the container's own loop does with the tokens that the
+// shared handler declines.
+static void warnDeclinedRefToken(int tok, const char *illegalCommandFormat, bool ignoreTags)
+{
+  switch (tok)
+  {
+    case TK_COMMAND: warnDoc(illegalCommandFormat, g_token->name.data()); break;
+    case TK_SYMBOL: warnDoc("Unsupported symbol %s found", g_token->name.data()); break;
+    case TK_HTMLTAG:
+      if (ignoreTags) break;
+      // fall through
+    default: warnDoc("Unexpected token %s", tokToString(tok)); break;
+  }
+}
+
+static void parseInlineText(DocNode *parent, QList<DocNode> &children, const char *illegalCommandFormat,
+                          bool ignoreTags)
+{
+  int tok;
+  while ((tok = doctokenizerYYlex()))
+  {
+    if (!defaultHandleToken(parent, tok, children)) warnDeclinedRefToken(tok, illegalCommandFormat, ignoreTags);
+  }
+}
+
+void DocRef::parse()
+{
+  pushNode(this);
+  parseInlineText(this, m_children, "Illegal command %s as part of a \\ref", TRUE);
+  if (m_children.isEmpty() && !m_text.isEmpty())
+  {
+    g_insideHtmlLink = TRUE;
+    docParserPushContext();
+    internalValidatingParseDoc(this, m_children, m_text);
+    docParserPopContext();
+    g_insideHtmlLink = FALSE;
+    flattenParagraphs(this, m_children);
+  }
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+}
+
+DocInternalRef::DocInternalRef(DocNode *parent, const QCString &ref) : m_relPath(g_relPath)
+{
+  m_parent = parent;
+  int i = ref.find('#');
+  if (i != -1)
+  {
+    m_file = ref.left(i);
+    m_anchor = ref.mid(i + 1);
+  }
+  else
+  {
+    m_file = ref;
+  }
+}
+
+void DocInternalRef::parse()
+{
+  pushNode(this);
+  parseInlineText(this, m_children, "Illegal command %s as part of a \\ref", FALSE);
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+}
+
+DocLink::DocLink(DocNode *parent, const QCString &target)
+{
+  m_parent = parent;
+  m_refText = target.at(0) == '#' ? target.mid(1) : target;
+  m_relPath = g_relPath;
+  Definition *compound = 0;
+  QCString anchor;
+  if (!resolveLink(g_context, stripKnownExtensions(target), g_inSeeBlock, &compound, anchor))
+  {
+    warnDoc("unable to resolve link to `%s' for \\link command", target.data());
+    return;
+  }
+  m_anchor = anchor;
+  if (compound && compound->isLinkable())
+  {
+    m_file = compound->getOutputFileBase();
+    m_ref = compound->getReference();
+  }
+  else if (compound && compound->definitionType() == Definition::TypeFile &&
+           static_cast<FileDef *>(compound)->generateSourceFile())
+  {
+    m_file = compound->getSourceFileBase();
+    m_ref = compound->getReference();
+  }
+}
+
+// Handles one word of a link text; true when it ended the link.
+static bool appendLinkTextWord(DocLink *link, QList<DocNode> &children, bool isJavaLink, QCString &result)
+{
+  const QCString &w = g_token->name;
+  int brace = isJavaLink ? w.find('}') : -1;
+  if (brace == -1)
+  {
+    children.append(new DocWord(link, w));
+    return FALSE;
+  }
+  if (brace > 0) children.append(new DocWord(link, w.left(brace)));
+  result = w.mid(brace + 1);
+  return TRUE;
+}
+
+QCString DocLink::parse(bool isJavaLink, bool isXmlLink)
+{
+  QCString result;
+  pushNode(this);
+  int tok;
+  bool done = FALSE;
+  while (!done && (tok = doctokenizerYYlex()))
+  {
+    if (defaultHandleToken(this, tok, m_children, FALSE)) continue;
+    switch (tok)
+    {
+      case TK_COMMAND:
+        if (Mappers::cmdMapper->map(g_token->name) == CMD_ENDLINK)
+        {
+          if (isJavaLink) warnDoc("{@link.. ended with @endlink command");
+          done = TRUE;
+        }
+        else
+        {
+          warnDoc("Illegal command %s as part of a \\link", g_token->name.data());
+        }
+        break;
+      case TK_SYMBOL: warnDoc("Unsupported symbol %s found", g_token->name.data()); break;
+      case TK_HTMLTAG:
+        if (!isXmlLink || Mappers::htmlTagMapper->map(g_token->name) != XML_SEE)
+          warnDoc("Unexpected xml/html command %s found", g_token->name.data());
+        done = TRUE;
+        break;
+      case TK_WORD:
+      case TK_LNKWORD: done = appendLinkTextWord(this, m_children, isJavaLink, result); break;
+      default: warnDoc("Unexpected token %s", tokToString(tok)); break;
+    }
+  }
+  if (!done) warnDoc("Unexpected end of comment while inside link command\n");
+  if (m_children.isEmpty()) m_children.append(new DocWord(this, m_refText));
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+  return result;
+}
+
+void DocSecRefItem::parse()
+{
+  pushNode(this);
+  doctokenizerYYsetStateTitle();
+  parseInlineText(this, m_children, "Illegal command %s as part of a \\refitem", FALSE);
+  doctokenizerYYsetStatePara();
+  handlePendingStyleCommands(this, m_children);
+  if (m_target.isEmpty())
+  {
+    warnDoc("reference to empty target");
+  }
+  else if (SectionInfo *sec = findSectionLabel(m_target))
+  {
+    m_file = sec->fileName;
+    m_anchor = sec->label;
+    rememberSection(sec);
+  }
+  else
+  {
+    warnDoc("reference to unknown section %s", m_target.data());
+  }
+  popNode(this);
+}
+
+static void handleRefItem(DocSecRefList *list)
+{
+  int tok = doctokenizerYYlex();
+  if (tok != TK_WHITESPACE)
+  {
+    warnDoc("expected whitespace after \\refitem command");
+    return;
+  }
+  tok = doctokenizerYYlex();
+  if (tok != TK_WORD && tok != TK_LNKWORD)
+  {
+    warnDoc("unexpected token %s as the argument of \\refitem", tokToString(tok));
+    return;
+  }
+  DocSecRefItem *item = new DocSecRefItem(list, g_token->name);
+  list->children().append(item);
+  item->parse();
+}
+
+void DocSecRefList::parse()
+{
+  pushNode(this);
+  int tok = doctokenizerYYlex();
+  while (tok == TK_WHITESPACE || tok == TK_NEWPARA) tok = doctokenizerYYlex();
+  for (; tok; tok = doctokenizerYYlex())
+  {
+    if (tok == TK_WHITESPACE) continue;
+    if (tok != TK_COMMAND)
+    {
+      warnDoc("Unexpected token %s inside section reference list", tokToString(tok));
+      break;
+    }
+    int cmdId = Mappers::cmdMapper->map(g_token->name);
+    if (cmdId == CMD_REFITEM)
+    {
+      handleRefItem(this);
+      continue;
+    }
+    if (cmdId != CMD_ENDSECREFLIST) warnDoc("Illegal command %s as part of a \\secreflist", g_token->name.data());
+    break;
+  }
+  popNode(this);
+}
+
+//---------------------------------------------------------------------------
+// Parameter documentation checks
+
+static ArgumentList *checkedArgumentList()
+{
+  return g_memberDef->isDocsForDefinition() ? g_memberDef->argumentList() : g_memberDef->declArgumentList();
+}
+
+static bool isFortranMember()
+{
+  return g_memberDef->getLanguage() == SrcLangExt_Fortran;
+}
+
+// The name an argument is documented by.
+static QCString argumentCheckName(const Argument *a)
+{
+  QCString n = g_memberDef->isDefine() ? a->type : a->name;
+  if (isFortranMember()) n = n.lower();
+  n = n.stripWhiteSpace();
+  if (n.right(3) == "...") n = n.left(n.length() - 3);
+  return n;
+}
+
+static bool isPythonSelf(const QCString &name)
+{
+  return g_memberDef->getLanguage() == SrcLangExt_Python && name == "self";
+}
+
+static bool isArgumentNameChar(char c)
+{
+  return isalnum((uchar)c) || c == '_' || (uchar)c >= 0x80;
+}
+
+// Finds the next argument name of an entry's text from `pos` on: "x,y"
+// names two, "$x" keeps its dollar and "args..." its dots.
+static bool nextArgumentName(const QCString &text, uint &pos, QCString &name)
+{
+  uint len = text.length();
+  for (; pos < len; pos++)
+  {
+    uint start = pos;
+    if (text.at(pos) == '$' && pos + 1 < len && isArgumentNameChar(text.at(pos + 1))) pos++;
+    if (!isArgumentNameChar(text.at(pos)))
+    {
+      pos = start;
+      continue;
+    }
+    while (pos < len && isArgumentNameChar(text.at(pos))) pos++;
+    while (pos < len && text.at(pos) == '.') pos++;
+    name = text.mid(start, pos - start);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+static void warnAtMember(const QCString &text)
+{
+  MemberDef *inherited = g_memberDef->inheritsDocsFrom();
+  if (inherited)
+    warn_doc_error(g_memberDef->getDefFileName(), g_memberDef->getDefLine(), "%s", text.data());
+  else
+    warn_doc_error(g_memberDef->docFile(), g_memberDef->docLine(), "%s", text.data());
+}
+
+static bool docErrorsWanted()
+{
+  return Config_getBool("WARN_IF_DOC_ERROR");
+}
+
+static void checkArgumentName(const QCString &name, bool isParam)
+{
+  if (!docErrorsWanted() || g_memberDef == 0) return;
+  ArgumentList *al = checkedArgumentList();
+  if (al == 0) return;
+  uint pos = 0;
+  QCString aName;
+  while (nextArgumentName(name, pos, aName))
+  {
+    if (isFortranMember()) aName = aName.lower();
+    bool found = FALSE;
+    QListIterator<Argument> ali(*al);
+    for (Argument *a; (a = ali.current()) && !found; ++ali)
+    {
+      if (argumentCheckName(a) == aName)
+      {
+        g_paramsFound.insert(aName, &g_paramsFound); // any non-null marker
+        found = TRUE;
+      }
+    }
+    if (found || !isParam) continue;
+    QCString scope = g_memberDef->getScopeString();
+    if (!scope.isEmpty()) scope += "::";
+    QCString inheritedFrom;
+    MemberDef *inherited = g_memberDef->inheritsDocsFrom();
+    if (inherited)
+    {
+      inheritedFrom.sprintf(" inherited from member %s at line %d in file %s", inherited->name().data(),
+                            inherited->docLine(), inherited->docFile().data());
+    }
+    warnAtMember("argument '" + aName + "' of command @param is not found in the argument list of " + scope +
+                 g_memberDef->name() + argListToString(al, FALSE, TRUE) + inheritedFrom);
+  }
+}
+
+static void checkUndocumentedParams()
+{
+  if (g_memberDef == 0 || !g_hasParamCommand || !docErrorsWanted()) return;
+  ArgumentList *al = checkedArgumentList();
+  if (al == 0) return;
+  QCString missing;
+  QListIterator<Argument> ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali)
+  {
+    QCString n = argumentCheckName(a);
+    if (n.isEmpty() || g_paramsFound.find(n) || isPythonSelf(n) || !a->docs.isEmpty()) continue;
+    if (!missing.isEmpty()) missing += "\n";
+    missing += "  parameter '" + n + "'";
+  }
+  if (missing.isEmpty()) return;
+  warnAtMember("The following parameters of " + g_memberDef->qualifiedName() + argListToString(al, FALSE, TRUE) +
+               " are not documented:\n" + missing);
+}
+
+// Whether every named, non-void argument of `al` has documentation of
+// its own.
+static bool allArgumentsDocumented(ArgumentList *al)
+{
+  QListIterator<Argument> ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali)
+  {
+    if (!a->name.isEmpty() && a->type != "void" && !isPythonSelf(a->name) && a->docs.isEmpty()) return FALSE;
+  }
+  return TRUE;
+}
+
+static void detectNoDocumentedParams()
+{
+  if (g_memberDef == 0 || !Config_getBool("WARN_NO_PARAMDOC")) return;
+  if (!g_memberDef->hasDocumentedParams())
+  {
+    ArgumentList *al = g_memberDef->argumentList();
+    ArgumentList *declAl = g_memberDef->declArgumentList();
+    bool documented = g_hasParamCommand || al == 0 || al->isEmpty() || allArgumentsDocumented(al) ||
+                      (declAl && allArgumentsDocumented(declAl));
+    if (documented) g_memberDef->setHasDocumentedParams(TRUE);
+  }
+  if (!g_memberDef->hasDocumentedReturnType())
+  {
+    QCString type = g_memberDef->typeString();
+    if (g_hasReturnCommand || type.isEmpty() || type.find("void") != -1 || type.find("subroutine") != -1 ||
+        g_memberDef->isConstructor() || g_memberDef->isDestructor())
+    {
+      g_memberDef->setHasDocumentedReturnType(TRUE);
+    }
+  }
+}
+
+//---------------------------------------------------------------------------
+// Simple sections and parameter sections
+
+static const char *g_simpleSectTypeNames[] = {"unknown", "see", "return", "author", "author", "version",
+                                              "since", "date", "note", "warning", "copyright", "pre",
+                                              "post", "invariant", "remark", "attention", "user", "rcs"};
+
+QCString DocSimpleSect::typeString() const
+{
+  const int count = (int)(sizeof(g_simpleSectTypeNames) / sizeof(g_simpleSectTypeNames[0]));
+  return (m_type >= 0 && (int)m_type < count) ? g_simpleSectTypeNames[m_type] : "unknown";
+}
+
+// Appends a paragraph to `paras`, moving the last mark to it.
+template <class L>
+static DocPara *appendMarkedPara(DocNode *parent, L &paras)
+{
+  DocPara *par = new DocPara(parent);
+  DocNode *last = paras.getLast();
+  if (last == 0)
+  {
+    par->markFirst();
+  }
+  else
+  {
+    ASSERT(last->kind() == DocNode::Kind_Para);
+    if (last->kind() == DocNode::Kind_Para) static_cast<DocPara *>(last)->markLast(FALSE);
+  }
+  par->markLast();
+  return par;
+}
+
+int DocSimpleSect::parse(bool userTitle, bool needsSeparator)
+{
+  pushNode(this);
+  if (userTitle)
+  {
+    m_title = new DocTitle(this);
+    m_title->parse();
+  }
+  DocPara *par = appendMarkedPara(this, m_children);
+  if (needsSeparator) m_children.append(new DocSimpleSectSep(this));
+  m_children.append(par);
+  int retval = par->parse();
+  popNode(this);
+  return retval;
+}
+
+int DocSimpleSect::parseXml()
+{
+  pushNode(this);
+  int retval;
+  for (;;)
+  {
+    DocPara *par = appendMarkedPara(this, m_children);
+    m_children.append(par);
+    retval = par->parse();
+    if (retval == 0) break;
+    if (retval == Ret_CloseXml)
+    {
+      retval = Ret_OK;
+      break;
+    }
+  }
+  popNode(this);
+  return retval;
+}
+
+int DocSimpleSect::parseRcs()
+{
+  pushNode(this);
+  m_title = new DocTitle(this);
+  m_title->parseFromString(g_token->name);
+  QCString text = g_token->text;
+  docParserPushContext(TRUE);
+  internalValidatingParseDoc(this, m_children, text);
+  docParserPopContext(FALSE);
+  popNode(this);
+  return Ret_OK;
+}
+
+void DocSimpleSect::appendLinkWord(const QCString &word)
+{
+  DocPara *par;
+  DocNode *last = m_children.getLast();
+  if (last == 0 || last->kind() != Kind_Para)
+  {
+    par = new DocPara(this);
+    m_children.append(par);
+  }
+  else
+  {
+    par = static_cast<DocPara *>(last);
+    par->injectToken(TK_WORD, ",");
+    g_token->chars = " ";
+    par->injectToken(TK_WHITESPACE, " ");
+  }
+  g_inSeeBlock = TRUE;
+  par->injectToken(TK_LNKWORD, word);
+  g_inSeeBlock = FALSE;
+}
+
+int DocParamSect::parse(const QCString &cmdName, bool xmlContext, Direction d)
+{
+  pushNode(this);
+  if (d != Unspecified) m_hasInOutSpecifier = TRUE;
+  DocParamList *pl = new DocParamList(this, m_type, d);
+  DocNode *last = m_children.getLast();
+  if (last)
+  {
+    ASSERT(last->kind() == DocNode::Kind_ParamList);
+    if (last->kind() == DocNode::Kind_ParamList) static_cast<DocParamList *>(last)->markLast(FALSE);
+  }
+  pl->markLast();
+  m_children.append(pl);
+  int retval = xmlContext ? pl->parseXml(cmdName) : pl->parse(cmdName);
+  popNode(this);
+  return retval;
+}
+
+// Records and checks one documented name (in g_token->name) of an entry.
+static void checkParamName(DocParamSect::Type t)
+{
+  if (t == DocParamSect::Param)
+  {
+    g_hasParamCommand = TRUE;
+    checkArgumentName(g_token->name, TRUE);
+  }
+  else if (t == DocParamSect::RetVal)
+  {
+    g_hasReturnCommand = TRUE;
+    checkArgumentName(g_token->name, FALSE);
+  }
+}
+
+int DocParamList::parse(const QCString &cmdName)
+{
+  pushNode(this);
+  int retval = Ret_OK;
+  if (doctokenizerYYlex() != TK_WHITESPACE) warnDoc("expected whitespace after %s command", cmdName.data());
+  doctokenizerYYsetStateParam();
+  int tok;
+  while ((tok = doctokenizerYYlex()) == TK_WORD)
+  {
+    int sep = g_token->name.find('#');
+    if (m_type == DocParamSect::Param && sep != -1)
+    {
+      handleParameterType(this, m_paramTypes, g_token->name.left(sep));
+      g_token->name = g_token->name.mid(sep + 1);
+      static_cast<DocParamSect *>(parent())->markTypeSpecifier();
+    }
+    checkParamName(m_type);
+    handleLinkedWord(this, m_params);
+  }
+  doctokenizerYYsetStatePara();
+  if (tok == 0)
+  {
+    warnEndOfComment(cmdName);
+    retval = 0;
+  }
+  else
+  {
+    ASSERT(tok == TK_WHITESPACE);
+    DocPara *par = new DocPara(this);
+    m_paragraphs.append(par);
+    retval = par->parse();
+    par->markFirst();
+    par->markLast();
+  }
+  popNode(this);
+  return retval;
+}
+
+static bool isXmlParamEndTag(const QCString &name)
+{
+  int tagId = Mappers::htmlTagMapper->map(name);
+  return tagId == XML_PARAM || tagId == XML_TYPEPARAM || tagId == XML_EXCEPTION;
+}
+
+int DocParamList::parseXml(const QCString &paramName)
+{
+  pushNode(this);
+  g_token->name = paramName;
+  checkParamName(m_type);
+  handleLinkedWord(this, m_params);
+  int retval;
+  do
+  {
+    DocPara *par = new DocPara(this);
+    retval = par->parse();
+    if (par->isEmpty())
+    {
+      delete par;
+      break;
+    }
+    DocPara *last = m_paragraphs.getLast();
+    if (last)
+      last->markLast(FALSE);
+    else
+      par->markFirst();
+    par->markLast();
+    m_paragraphs.append(par);
+  } while (retval == Ret_CloseXml && !isXmlParamEndTag(g_token->name));
+  if (retval == 0)
+    warnDoc("unterminated param or exception tag");
+  else
+    retval = Ret_OK;
+  popNode(this);
+  return retval;
+}
+
+//---------------------------------------------------------------------------
+// Simple lists, auto lists and titles
+
+int DocSimpleList::parse()
+{
+  pushNode(this);
+  int rv;
+  do
+  {
+    DocSimpleListItem *li = new DocSimpleListItem(this);
+    m_children.append(li);
+    rv = li->parse();
+  } while (rv == Ret_ListItem);
+  popNode(this);
+  return rv == TK_NEWPARA ? (int)Ret_OK : rv;
+}
+
+int DocSimpleListItem::parse()
+{
+  pushNode(this);
+  int rv = m_paragraph->parse();
+  m_paragraph->markFirst();
+  m_paragraph->markLast();
+  popNode(this);
+  return rv;
+}
+
+int DocAutoList::parse()
+{
+  pushNode(this);
+  int num = 1;
+  int retval;
+  do
+  {
+    if (g_token->id != -1) num = g_token->id;
+    DocAutoListItem *li = new DocAutoListItem(this, m_indent, num++);
+    m_children.append(li);
+    retval = li->parse();
+  } while (retval == TK_LISTITEM && m_indent == g_token->indent && m_isEnumList == g_token->isEnumList &&
+           (g_token->id == -1 || g_token->id >= num));
+  popNode(this);
+  return retval;
+}
+
+int DocAutoListItem::parse()
+{
+  pushNode(this);
+  int retval;
+  DocPara *lastPar = 0;
+  bool first = TRUE;
+  do
+  {
+    DocPara *par = new DocPara(this);
+    if (first) par->markFirst();
+    first = FALSE;
+    retval = par->parse();
+    if (par->isEmpty())
+    {
+      delete par;
+    }
+    else
+    {
+      m_children.append(par);
+      if (lastPar) lastPar->markLast(FALSE);
+      lastPar = par;
+    }
+  } while (retval == TK_NEWPARA && g_token->indent > m_indent);
+  if (lastPar) lastPar->markLast();
+  popNode(this);
+  return retval;
+}
+
+void DocTitle::parse()
+{
+  pushNode(this);
+  doctokenizerYYsetStateTitle();
+  parseInlineText(this, m_children, "Illegal command %s as part of a title section", FALSE);
+  doctokenizerYYsetStatePara();
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+}
+
+//---------------------------------------------------------------------------
+// HTML lists, description lists and block quotes
+
+// The first token that is not white space or a paragraph break.
+static int skipBlankTokens()
+{
+  int tok;
+  while ((tok = doctokenizerYYlex()) == TK_WHITESPACE || tok == TK_NEWPARA)
+  {
+  }
+  return tok;
+}
+
+static QCString endTagMark()
+{
+  return g_token->endTag ? "/" : "";
+}
+
+// Paragraphs of an item, data element or quote, up to a code other than a
+// paragraph break.
+static int parseParagraphLoop(DocNode *parent, QList<DocNode> &children)
+{
+  int retval;
+  DocPara *par = 0;
+  do
+  {
+    par = appendMarkedPara(parent, children);
+    children.append(par);
+    retval = par->parse();
+  } while (retval == TK_NEWPARA);
+  return retval;
+}
+
+int DocHtmlListItem::parse()
+{
+  pushNode(this);
+  int retval = parseParagraphLoop(this, m_children);
+  popNode(this);
+  return retval;
+}
+
+int DocHtmlListItem::parseXml()
+{
+  pushNode(this);
+  int retval;
+  do
+  {
+    DocPara *par = appendMarkedPara(this, m_children);
+    m_children.append(par);
+    retval = par->parse();
+  } while (retval != 0 && retval != Ret_ListItem && retval != Ret_CloseXml);
+  popNode(this);
+  return retval;
+}
+
+void DocHtmlList::appendPlaceholderItem()
+{
+  m_children.append(new DocHtmlListItem(this, HtmlAttribList(), 1));
+}
+
+// Reads up to the first item; false (after a warning and a placeholder
+// item) when the list holds none.
+static bool findFirstHtmlListItem(DocHtmlList *list)
+{
+  int tok = skipBlankTokens();
+  if (tok == TK_HTMLTAG)
+  {
+    int tagId = Mappers::htmlTagMapper->map(g_token->name);
+    if (tagId == HTML_LI && !g_token->endTag) return TRUE;
+    list->appendPlaceholderItem();
+    bool ownEnd = g_token->endTag && ((tagId == HTML_UL && list->type() == DocHtmlList::Unordered) ||
+                                      (tagId == HTML_OL && list->type() == DocHtmlList::Ordered));
+    if (ownEnd)
+    {
+      warnDoc("empty list!");
+    }
+    else
+    {
+      warnDoc("expected <li> tag but found <%s%s> instead!", endTagMark().data(), g_token->name.data());
+      doctokenizerYYpushBackHtmlTag(g_token->name);
+    }
+    return FALSE;
+  }
+  list->appendPlaceholderItem();
+  if (tok == 0)
+    warnDoc("unexpected end of comment while looking for a html list item");
+  else
+    warnDoc("expected <li> tag but found %s token instead!", tokToString(tok));
+  return FALSE;
+}
+
+int DocHtmlList::parse()
+{
+  pushNode(this);
+  int retval = Ret_OK;
+  if (findFirstHtmlListItem(this))
+  {
+    int num = 1;
+    do
+    {
+      DocHtmlListItem *li = new DocHtmlListItem(this, g_token->attribs, num++);
+      m_children.append(li);
+      retval = li->parse();
+    } while (retval == Ret_ListItem);
+    if (retval == 0)
+    {
+      warnDoc(m_type == Unordered ? "unexpected end of comment while inside <ul> block"
+                                  : "unexpected end of comment while inside <ol> block");
+    }
+  }
+  popNode(this);
+  return retval == Ret_EndList ? (int)Ret_OK : retval;
+}
+
+static bool findFirstXmlListItem()
+{
+  int tok = skipBlankTokens();
+  if (tok == TK_HTMLTAG)
+  {
+    if (Mappers::htmlTagMapper->map(g_token->name) == XML_ITEM && !g_token->endTag) return TRUE;
+    warnDoc("expected <item> tag but found <%s> instead!", g_token->name.data());
+    doctokenizerYYpushBackHtmlTag(g_token->name);
+  }
+  else if (tok == 0)
+  {
+    warnDoc("unexpected end of comment while looking for a html list item");
+  }
+  else
+  {
+    warnDoc("expected <item> tag but found %s token instead!", tokToString(tok));
+  }
+  return FALSE;
+}
+
+int DocHtmlList::parseXml()
+{
+  pushNode(this);
+  int retval = Ret_OK;
+  if (findFirstXmlListItem())
+  {
+    int num = 1;
+    do
+    {
+      DocHtmlListItem *li = new DocHtmlListItem(this, g_token->attribs, num++);
+      m_children.append(li);
+      retval = li->parseXml();
+    } while (retval == Ret_ListItem);
+    if (retval == 0)
+    {
+      warnDoc(m_type == Unordered ? "unexpected end of comment while inside <list type=\"bullet\"> block"
+                                  : "unexpected end of comment while inside <list type=\"number\"> block");
+    }
+  }
+  popNode(this);
+  if (retval == Ret_EndList || retval == Ret_CloseXml || g_token->name == "list") return Ret_OK;
+  return retval;
+}
+
+int DocHtmlBlockQuote::parse()
+{
+  pushNode(this);
+  int retval = parseParagraphLoop(this, m_children);
+  popNode(this);
+  return retval == Ret_EndBlockQuote ? (int)Ret_OK : retval;
+}
+
+int DocHtmlDescData::parse()
+{
+  m_attribs = g_token->attribs;
+  pushNode(this);
+  int retval = parseParagraphLoop(this, m_children);
+  popNode(this);
+  return retval;
+}
+
+static bool findFirstDescTitle()
+{
+  int tok = skipBlankTokens();
+  if (tok == TK_HTMLTAG)
+  {
+    if (Mappers::htmlTagMapper->map(g_token->name) == HTML_DT && !g_token->endTag) return TRUE;
+    warnDoc("expected <dt> tag but found <%s> instead!", g_token->name.data());
+    doctokenizerYYpushBackHtmlTag(g_token->name);
+  }
+  else if (tok == 0)
+  {
+    warnDoc("unexpected end of comment while looking for a html description title");
+  }
+  else
+  {
+    warnDoc("expected <dt> tag but found %s token instead!", tokToString(tok));
+  }
+  return FALSE;
+}
+
+int DocHtmlDescList::parse()
+{
+  pushNode(this);
+  int retval = Ret_OK;
+  if (findFirstDescTitle())
+  {
+    do
+    {
+      DocHtmlDescTitle *dt = new DocHtmlDescTitle(this, g_token->attribs);
+      m_children.append(dt);
+      DocHtmlDescData *dd = new DocHtmlDescData(this);
+      m_children.append(dd);
+      retval = dt->parse();
+      if (retval == Ret_DescData)
+        retval = dd->parse();
+      else if (retval != Ret_DescTitle)
+        break;
+    } while (retval == Ret_DescTitle);
+    if (retval == 0) warnDoc("unexpected end of comment while inside <dl> block");
+  }
+  popNode(this);
+  return retval == Ret_EndDesc ? (int)Ret_OK : retval;
+}
+
+// \ref, \link and \javalink inside a description title.
+static void handleDescTitleReference(DocNode *parent, QList<DocNode> &children, int cmdId, const QCString &cmdName)
+{
+  if (!readArgumentSeparator(cmdName)) return;
+  bool isRef = cmdId == CMD_REF;
+  if (isRef)
+    doctokenizerYYsetStateRef();
+  else
+    doctokenizerYYsetStateLink();
+  int tok = doctokenizerYYlex();
+  if (tok != TK_WORD)
+  {
+    warnUnexpectedArgument(tok, cmdName);
+    if (isRef) doctokenizerYYsetStatePara();
+    return;
+  }
+  if (isRef)
+  {
+    DocRef *ref = new DocRef(parent, g_token->name, g_context);
+    children.append(ref);
+    ref->parse();
+    doctokenizerYYsetStatePara();
+    return;
+  }
+  doctokenizerYYsetStatePara();
+  DocLink *lnk = new DocLink(parent, g_token->name);
+  children.append(lnk);
+  QCString leftOver = lnk->parse(cmdId == CMD_JAVALINK);
+  if (!leftOver.isEmpty()) children.append(new DocWord(parent, leftOver));
+}
+
+// Handles a tag inside a description title; a boundary gives its code.
+static int handleDescTitleTag(DocNode *parent, QList<DocNode> &children)
+{
+  int tagId = Mappers::htmlTagMapper->map(g_token->name);
+  bool end = g_token->endTag;
+  if (tagId == HTML_DD && !end) return Ret_DescData;
+  if (tagId == HTML_DT && !end) return Ret_DescTitle;
+  if (tagId == HTML_DL && end) return Ret_EndDesc;
+  if ((tagId == HTML_DT || tagId == HTML_A) && end) return 0;
+  if (tagId == HTML_A)
+  {
+    HtmlAttribList attribs = g_token->attribs;
+    handleAHref(parent, children, attribs);
+    return 0;
+  }
+  warnDoc("Unexpected html tag <%s%s> found within <dt> context", endTagMark().data(), g_token->name.data());
+  return 0;
+}
+
+int DocHtmlDescTitle::parse()
+{
+  pushNode(this);
+  int retval = 0;
+  int tok;
+  while (retval == 0 && (tok = doctokenizerYYlex()))
+  {
+    if (defaultHandleToken(this, tok, m_children)) continue;
+    switch (tok)
+    {
+      case TK_COMMAND:
+      {
+        QCString cmdName = g_token->name;
+        int cmdId = Mappers::cmdMapper->map(cmdName);
+        if (cmdId == CMD_REF || cmdId == CMD_LINK || cmdId == CMD_JAVALINK)
+          handleDescTitleReference(this, m_children, cmdId, cmdName);
+        else
+          warnDoc("Illegal command %s as part of a <dt> tag", cmdName.data());
+        break;
+      }
+      case TK_SYMBOL: warnDoc("Unsupported symbol %s found", g_token->name.data()); break;
+      case TK_HTMLTAG: retval = handleDescTitleTag(this, m_children); break;
+      default: warnDoc("Unexpected token %s", tokToString(tok)); break;
+    }
+  }
+  if (retval == 0) warnDoc("Unexpected end of comment while inside <dt> tag");
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+  return retval;
+}
+
+//---------------------------------------------------------------------------
+// HTML tables
+
+static bool isTag(int tagId, bool endTag)
+{
+  return Mappers::htmlTagMapper->map(g_token->name) == tagId && g_token->endTag == endTag;
+}
+
+// The value of the first attribute named `name` in any case; false when
+// there is none.
+static bool findAttributeNoCase(const HtmlAttribList &attribs, const char *name, QCString &value)
+{
+  HtmlAttribListIterator li(attribs);
+  for (HtmlAttrib *opt; (opt = li.current()); ++li)
+  {
+    if (opt->name.lower() == name)
+    {
+      value = opt->value;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+int DocHtmlCell::rowSpan() const
+{
+  QCString value;
+  return findAttributeNoCase(m_attribs, "rowspan", value) ? value.toInt() : 0;
+}
+
+int DocHtmlCell::colSpan() const
+{
+  QCString value;
+  int span = findAttributeNoCase(m_attribs, "colspan", value) ? value.toInt() : 1;
+  return span >= 1 ? span : 1;
+}
+
+DocHtmlCell::Alignment DocHtmlCell::alignment() const
+{
+  QCString value;
+  if (!findAttributeNoCase(m_attribs, "align", value)) return Left;
+  value = value.lower();
+  if (value == "center") return Center;
+  if (value == "right") return Right;
+  return Left;
+}
+
+// Paragraphs of a cell; the cell's own end tags end a paragraph only.
+static int parseCellParagraphs(DocHtmlCell *cell, QList<DocNode> &children, int endTag1, int endTag2)
+{
+  int retval;
+  do
+  {
+    DocPara *par = appendMarkedPara(cell, children);
+    children.append(par);
+    retval = par->parse();
+    if (retval == TK_HTMLTAG && (isTag(endTag1, TRUE) || isTag(endTag2, TRUE))) retval = TK_NEWPARA;
+  } while (retval == TK_NEWPARA);
+  return retval;
+}
+
+int DocHtmlCell::parse()
+{
+  pushNode(this);
+  int retval = parseCellParagraphs(this, m_children, HTML_TD, HTML_TH);
+  popNode(this);
+  return retval;
+}
+
+int DocHtmlCell::parseXml()
+{
+  pushNode(this);
+  int retval = parseCellParagraphs(this, m_children, XML_ITEM, XML_DESCRIPTION);
+  popNode(this);
+  return retval;
+}
+
+int DocHtmlCaption::parse()
+{
+  pushNode(this);
+  int retval = 0;
+  int tok;
+  while (retval == 0 && (tok = doctokenizerYYlex()))
+  {
+    if (defaultHandleToken(this, tok, m_children)) continue;
+    switch (tok)
+    {
+      case TK_COMMAND: warnDoc("Illegal command %s as part of a <caption> tag", g_token->name.data()); break;
+      case TK_SYMBOL: warnDoc("Unsupported symbol %s found", g_token->name.data()); break;
+      case TK_HTMLTAG:
+        if (isTag(HTML_CAPTION, TRUE))
+          retval = Ret_OK;
+        else
+          warnDoc("Unexpected html tag <%s%s> found within <caption> context", endTagMark().data(),
+                  g_token->name.data());
+        break;
+      default: warnDoc("Unexpected token %s", tokToString(tok)); break;
+    }
+  }
+  if (retval == 0) warnDoc("Unexpected end of comment while inside <caption> tag");
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+  return retval;
+}
+
+// Reads the cells of a row; `xml` selects the XML cell tags, where every
+// cell takes the row's heading flag.
+static int parseRowCells(DocHtmlRow *row, QList<DocNode> &children, bool xml, bool isHeading)
+{
+  DocHtmlCell *cell = 0;
+  int retval;
+  do
+  {
+    cell = new DocHtmlCell(row, g_token->attribs, isHeading);
+    if (children.isEmpty()) cell->markFirst();
+    children.append(cell);
+    retval = xml ? cell->parseXml() : cell->parse();
+    if (!xml) isHeading = retval == Ret_TableHCell;
+  } while (retval == Ret_TableCell || retval == Ret_TableHCell);
+  cell->markLast();
+  return retval;
+}
+
+int DocHtmlRow::parse()
+{
+  pushNode(this);
+  int retval = Ret_OK;
+  int tok = skipBlankTokens();
+  if (tok == TK_HTMLTAG && (isTag(HTML_TD, FALSE) || isTag(HTML_TH, FALSE)))
+  {
+    retval = parseRowCells(this, m_children, FALSE, isTag(HTML_TH, FALSE));
+  }
+  else if (tok == TK_HTMLTAG)
+  {
+    warnDoc("expected <td> or <th> tag but found <%s> instead!", g_token->name.data());
+    doctokenizerYYpushBackHtmlTag(g_token->name);
+  }
+  else if (tok != 0)
+  {
+    warnDoc("expected <td> or <th> tag but found %s token instead!", tokToString(tok));
+  }
+  popNode(this);
+  return retval;
+}
+
+int DocHtmlRow::parseXml(bool isHeading)
+{
+  pushNode(this);
+  int retval = Ret_OK;
+  int tok = skipBlankTokens();
+  if (tok == TK_HTMLTAG && (isTag(XML_TERM, FALSE) || isTag(XML_DESCRIPTION, FALSE)))
+  {
+    retval = parseRowCells(this, m_children, TRUE, isHeading);
+  }
+  else if (tok == TK_HTMLTAG)
+  {
+    warnDoc("expected <term> or <description> tag but found <%s> instead!", g_token->name.data());
+    doctokenizerYYpushBackHtmlTag(g_token->name);
+  }
+  popNode(this);
+  return retval;
+}
+
+// Reads up to the first row, the caption included; the code to go on with.
+static int findFirstTableRow(DocHtmlTable *table, DocHtmlCaption *&caption)
+{
+  for (;;)
+  {
+    int tok = skipBlankTokens();
+    if (tok == 0)
+    {
+      warnDoc("unexpected end of comment while looking for a <tr> or <caption> tag");
+      return Ret_OK;
+    }
+    if (tok != TK_HTMLTAG)
+    {
+      warnDoc("expected <tr> tag but found %s token instead!", tokToString(tok));
+      return Ret_OK;
+    }
+    if (isTag(HTML_TR, FALSE)) return Ret_TableRow;
+    if (!isTag(HTML_CAPTION, FALSE))
+    {
+      warnDoc("expected <tr> or <caption> tag but found <%s%s> instead!", endTagMark().data(), g_token->name.data());
+      return Ret_OK;
+    }
+    if (caption)
+    {
+      warnDoc("table already has a caption, found another one");
+      return Ret_OK;
+    }
+    caption = new DocHtmlCaption(table, g_token->attribs);
+    int retval = caption->parse();
+    if (retval != Ret_OK) return retval;
+  }
+}
+
+int DocHtmlTable::parse()
+{
+  pushNode(this);
+  int retval = findFirstTableRow(this, m_caption);
+  while (retval == Ret_TableRow)
+  {
+    DocHtmlRow *tr = new DocHtmlRow(this, g_token->attribs);
+    m_children.append(tr);
+    retval = tr->parse();
+  }
+  computeTableGrid();
+  popNode(this);
+  return retval == Ret_EndTable ? (int)Ret_OK : retval;
+}
+
+int DocHtmlTable::parseXml()
+{
+  pushNode(this);
+  int retval = Ret_OK;
+  int tok = skipBlankTokens();
+  bool isHeader = tok == TK_HTMLTAG && isTag(XML_LISTHEADER, FALSE);
+  if (tok == TK_HTMLTAG && (isHeader || isTag(XML_ITEM, FALSE))) retval = Ret_TableRow;
+  while (retval == Ret_TableRow)
+  {
+    DocHtmlRow *tr = new DocHtmlRow(this, g_token->attribs);
+    m_children.append(tr);
+    retval = tr->parseXml(isHeader);
+    isHeader = FALSE;
+  }
+  computeTableGrid();
+  popNode(this);
+  return retval == Ret_EndTable ? (int)Ret_OK : retval;
+}
+
+// Column arithmetic saturates: a span attribute may hold any number.
+static int addColumns(int col, int n)
+{
+  return n > INT_MAX - col ? INT_MAX : col + n;
+}
+
+struct ActiveRowSpan
+{
+  int rowsLeft;
+  int column;
+};
+
+void DocHtmlTable::computeTableGrid()
+{
+  // Spans are walked in the order they were recorded. A spent one never
+  // matches again, so dropping it keeps the result and the walk short.
+  std::vector<ActiveRowSpan> spans;
+  int max = 0;
+  int row = 1;
+  QListIterator<DocNode> rli(m_children);
+  for (DocNode *rowNode; (rowNode = rli.current()); ++rli)
+  {
+    int col = 1, cells = 0;
+    if (rowNode->kind() == Kind_HtmlRow)
+    {
+      DocHtmlRow *tr = static_cast<DocHtmlRow *>(rowNode);
+      QListIterator<DocNode> cli(tr->children());
+      for (DocNode *cellNode; (cellNode = cli.current()); ++cli)
+      {
+        if (cellNode->kind() != Kind_HtmlCell) continue;
+        DocHtmlCell *cell = static_cast<DocHtmlCell *>(cellNode);
+        int rs = cell->rowSpan(), cs = cell->colSpan();
+        for (const ActiveRowSpan &span : spans)
+        {
+          if (span.rowsLeft > 0 && span.column == col)
+          {
+            col = addColumns(span.column, 1);
+            cells++;
+          }
+        }
+        if (rs > 0) spans.push_back(ActiveRowSpan{rs, col});
+        cell->setRowIndex(row);
+        cell->setColumnIndex(col);
+        col = addColumns(col, cs);
+        cells++;
+      }
+      for (ActiveRowSpan &span : spans)
+      {
+        if (span.rowsLeft > 0) span.rowsLeft--;
+      }
+      spans.erase(std::remove_if(spans.begin(), spans.end(), [](const ActiveRowSpan &s) { return s.rowsLeft <= 0; }),
+                  spans.end());
+      tr->setVisibleCells(cells);
+      tr->setRowIndex(row++);
+    }
+    max = std::max(max, col - 1);
+  }
+  m_numCols = max;
+}
+
+//---------------------------------------------------------------------------
+// Formulas, cross-reference items, index entries, headers, hyperlinks and
+// internal sections
+
+DocFormula::DocFormula(DocNode *parent, int id) : m_relPath(g_relPath), m_id(id)
+{
+  m_parent = parent;
+  QCString key;
+  key.sprintf("\\form#%d", id);
+  Formula *f = Lumenta::formulaNameDict ? Lumenta::formulaNameDict->find(key) : 0;
+  if (f)
+  {
+    m_id = f->getId();
+    m_name.sprintf("form_%d", m_id);
+    m_text = f->form;
+  }
+}
+
+static bool xrefListShown(const QCString &key)
+{
+  if (key == "todo") return Config_getBool("GENERATE_TODOLIST");
+  if (key == "test") return Config_getBool("GENERATE_TESTLIST");
+  if (key == "bug") return Config_getBool("GENERATE_BUGLIST");
+  if (key == "deprecated") return Config_getBool("GENERATE_DEPRECATEDLIST");
+  return TRUE;
+}
+
+bool DocXRefItem::parse()
+{
+  RefList *refList = Lumenta::xrefLists ? Lumenta::xrefLists->find(m_key) : 0;
+  if (refList == 0 || !xrefListShown(m_key)) return FALSE;
+  RefItem *item = refList->getRefItem(m_id);
+  ASSERT(item != 0);
+  if (item == 0) return TRUE;
+  if (g_memberDef && g_memberDef->name().at(0) == '@')
+  {
+    m_file = m_anchor = "@";
+  }
+  else
+  {
+    m_file = convertNameToFile(refList->listName(), FALSE, TRUE);
+    m_anchor = item->listAnchor;
+  }
+  m_title = refList->sectionTitle();
+  if (!item->text.isEmpty())
+  {
+    docParserPushContext();
+    internalValidatingParseDoc(this, m_children, item->text);
+    docParserPopContext();
+  }
+  return TRUE;
+}
+
+// What an escaped symbol stands for in an index entry; null for symbols
+// an entry cannot hold.
+static const char *indexEntrySymbolText(DocSymbol::SymType s)
+{
+  switch (s)
+  {
+    case DocSymbol::BSlash: return "\\";
+    case DocSymbol::At: return "@";
+    case DocSymbol::Less: return "<";
+    case DocSymbol::Greater: return ">";
+    case DocSymbol::Amp: return "&";
+    case DocSymbol::Dollar: return "$";
+    case DocSymbol::Hash: return "#";
+    case DocSymbol::Percent: return "%";
+    case DocSymbol::Apos:
+    case DocSymbol::Rsquo: return "'";
+    case DocSymbol::Quot: return "\"";
+    case DocSymbol::Lsquo: return "`";
+    case DocSymbol::Ldquo: return "``";
+    case DocSymbol::Rdquo: return "''";
+    case DocSymbol::Ndash: return "--";
+    case DocSymbol::Mdash: return "---";
+    case DocSymbol::DoubleColon: return "::";
+    default: return 0;
+  }
+}
+
+int DocIndexEntry::parse()
+{
+  pushNode(this);
+  int tok = doctokenizerYYlex();
+  if (tok != TK_WHITESPACE)
+  {
+    warnDoc("expected whitespace after \\addindex command");
+    popNode(this);
+    return Ret_OK;
+  }
+  doctokenizerYYsetStateTitle();
+  m_entry = "";
+  while ((tok = doctokenizerYYlex()))
+  {
+    switch (tok)
+    {
+      case TK_WHITESPACE: m_entry += " "; break;
+      case TK_WORD:
+      case TK_LNKWORD: m_entry += g_token->name; break;
+      case TK_SYMBOL:
+      {
+        char letter = '\0';
+        DocSymbol::SymType s = DocSymbol::decodeSymbol(g_token->name, &letter);
+        const char *text = s != DocSymbol::DoubleColon ? indexEntrySymbolText(s) : 0;
+        if (text)
+          m_entry += text;
+        else
+          warnDoc("Unexpected symbol found as argument of \\addindex");
+        break;
+      }
+      case TK_COMMAND:
+      {
+        const char *text = indexEntrySymbolText(escapedSymbol(Mappers::cmdMapper->map(g_token->name)));
+        if (text)
+          m_entry += text;
+        else
+          warnDoc("Unexpected command %s found as argument of \\addindex", g_token->name.data());
+        break;
+      }
+      default: warnDoc("Unexpected token %s", tokToString(tok)); break;
+    }
+  }
+  doctokenizerYYsetStatePara();
+  m_entry = m_entry.stripWhiteSpace();
+  popNode(this);
+  return Ret_OK;
+}
+
+static int headerEndLevel(int tagId)
+{
+  switch (tagId)
+  {
+    case HTML_H1: return 1;
+    case HTML_H2: return 2;
+    case HTML_H3: return 3;
+    case HTML_H4: return 4;
+    case HTML_H5: return 5;
+    case HTML_H6: return 6;
+    default: return 0;
+  }
+}
+
+// Handles a tag inside a header; true when it ended the header.
+static bool handleHeaderTag(DocHtmlHeader *h, QList<DocNode> &children)
+{
+  int tagId = Mappers::htmlTagMapper->map(g_token->name);
+  int endLevel = g_token->endTag ? headerEndLevel(tagId) : 0;
+  if (endLevel)
+  {
+    if (endLevel != h->level())
+    {
+      QCString fmt;
+      fmt.sprintf("<h%%d> ended with </h%d>", endLevel);
+      warn_doc_error(g_fileName.data(), doctokenizerYYlineno, fmt.data(), h->level());
+    }
+    return TRUE;
+  }
+  if (tagId == HTML_A)
+  {
+    if (!g_token->endTag)
+    {
+      HtmlAttribList attribs = g_token->attribs;
+      handleAHref(h, children, attribs);
+    }
+  }
+  else if (tagId == HTML_BR)
+  {
+    children.append(new DocLineBreak(h));
+  }
+  else
+  {
+    warn_doc_error(g_fileName.data(), doctokenizerYYlineno, "Unexpected html tag <%s%s> found within <h%d> context",
+                   endTagMark().data(), g_token->name.data(), h->level());
+  }
+  return FALSE;
+}
+
+int DocHtmlHeader::parse()
+{
+  pushNode(this);
+  int tok;
+  bool done = FALSE;
+  while (!done)
+  {
+    tok = doctokenizerYYlex();
+    if (tok == 0)
+    {
+      warn_doc_error(g_fileName.data(), doctokenizerYYlineno, "Unexpected end of comment while inside <h%d> tag\n",
+                     m_level);
+      break;
+    }
+    if (defaultHandleToken(this, tok, m_children)) continue;
+    switch (tok)
+    {
+      case TK_COMMAND:
+        warn_doc_error(g_fileName.data(), doctokenizerYYlineno, "Illegal command %s as part of a <h%d> tag",
+                       g_token->name.data(), m_level);
+        break;
+      case TK_HTMLTAG: done = handleHeaderTag(this, m_children); break;
+      case TK_SYMBOL: warnDoc("Unsupported symbol %s found", g_token->name.data()); break;
+      default: warnDoc("Unexpected token %s", tokToString(tok)); break;
+    }
+  }
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+  return Ret_OK;
+}
+
+int DocHRef::parse()
+{
+  pushNode(this);
+  int tok;
+  bool done = FALSE;
+  while (!done)
+  {
+    tok = doctokenizerYYlex();
+    if (tok == 0)
+    {
+      warnDoc("Unexpected end of comment while inside <a href=...> tag");
+      break;
+    }
+    if (defaultHandleToken(this, tok, m_children)) continue;
+    switch (tok)
+    {
+      case TK_COMMAND: warnDoc("Illegal command %s as part of a <a>..</a> block", g_token->name.data()); break;
+      case TK_HTMLTAG:
+        if (isTag(HTML_A, TRUE))
+          done = TRUE;
+        else
+          warnDoc("Unexpected html tag <%s%s> found within <a href=...> context", endTagMark().data(),
+                  g_token->name.data());
+        break;
+      case TK_SYMBOL: warnDoc("Unsupported symbol %s found", g_token->name.data()); break;
+      default: warnDoc("Unexpected token %s", tokToString(tok)); break;
+    }
+  }
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+  return Ret_OK;
+}
+
+static int sectionResultForLevel(int level)
+{
+  switch (level)
+  {
+    case 1: return Ret_Section;
+    case 2: return Ret_Subsection;
+    case 3: return Ret_Subsubsection;
+    case 4: return Ret_Paragraph;
+    default: return -1;
+  }
+}
+
+int DocInternal::parse(int level)
+{
+  pushNode(this);
+  int retval;
+  DocPara *lastPar = 0;
+  bool first = TRUE;
+  do
+  {
+    DocPara *par = new DocPara(this);
+    if (first) par->markFirst();
+    first = FALSE;
+    retval = par->parse();
+    if (par->isEmpty())
+    {
+      delete par;
+    }
+    else
+    {
+      m_children.append(par);
+      lastPar = par;
+    }
+    if (retval == TK_LISTITEM) warnDoc("Invalid list item found");
+    if (retval == Ret_CopyDoc) retval = handleDocCopy(this, m_children);
+  } while (retval != 0 && retval != Ret_Section && retval != Ret_Subsection && retval != Ret_Subsubsection &&
+           retval != Ret_Paragraph);
+  if (lastPar) lastPar->markLast();
+  while (retval == sectionResultForLevel(level))
+  {
+    DocSection *s = new DocSection(this, minLevel(level + Lumenta::subpageNestingLevel), g_token->sectionId);
+    m_children.append(s);
+    retval = s->parse();
+  }
+  if (retval == Ret_Internal) warnDoc("\\internal command found inside internal section");
+  popNode(this);
+  return retval;
+}
+
+//---------------------------------------------------------------------------
+// Includes, snippets and copied documentation
+
+static void readTextFileByName(const QCString &file, QCString &text)
+{
+  bool filter = Config_getBool("FILTER_SOURCE_FILES");
+  QStrList &examplePath = Config_getList("EXAMPLE_PATH");
+  for (const char *dir = examplePath.first(); dir; dir = examplePath.next())
+  {
+    QCString path = QCString(dir) + portable_pathSeparator() + file;
+    QFileInfo fi(path);
+    if (fi.exists())
+    {
+      text = fileToString(path, filter, TRUE);
+      return;
+    }
+  }
+  bool ambig = FALSE;
+  FileDef *fd = Lumenta::exampleNameDict ? findFileDef(Lumenta::exampleNameDict, file, ambig) : 0;
+  if (fd)
+    text = fileToString(fd->absFilePath(), filter, TRUE);
+  else if (ambig)
+    warnDoc("included file name %s is ambiguousPossible candidates:\n%s", file.data(),
+            showFileDefMatches(Lumenta::exampleNameDict, file).data());
+  else
+    warnDoc("included file %s is not found. Check your EXAMPLE_PATH", file.data());
+}
+
+static int countOccurrences(const QCString &text, const QCString &pattern)
+{
+  int count = 0;
+  for (int i = text.find(pattern); i != -1; i = text.find(pattern, i + (int)pattern.length())) count++;
+  return count;
+}
+
+void DocInclude::parse()
+{
+  readTextFileByName(m_file, m_text);
+  switch (m_type)
+  {
+    case Include:
+    case DontInclude:
+    case IncWithLines:
+      g_includeFileText = m_text;
+      g_includeFileOffset = 0;
+      g_includeFileLength = m_text.length();
+      break;
+    case Snippet:
+      if (!m_blockId.isEmpty())
+      {
+        int count = countOccurrences(m_text, m_blockId);
+        if (count != 2)
+        {
+          warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
+                         "block marked with %s for \\snippet should appear twice in file %s, found it %d times\n",
+                         m_blockId.data(), m_file.data(), count);
+        }
+      }
+      break;
+    default: break;
+  }
+}
+
+// Scans one line of the include text from `o`: blank lines are skipped
+// until a non-blank one was seen (`nonEmpty` carries that across calls).
+// Sets the line's start and returns the position of its end.
+static uint scanIncludeLine(uint o, bool &nonEmpty, uint &start)
+{
+  const char *p = g_includeFileText.data();
+  start = o;
+  for (; o < g_includeFileLength; o++)
+  {
+    char c = p[o];
+    if (c == '\n')
+    {
+      if (nonEmpty) break;
+      start = o + 1;
+    }
+    else if (!isspace((uchar)c))
+    {
+      nonEmpty = TRUE;
+    }
+  }
+  return o;
+}
+
+static QCString includeText(uint from, uint to)
+{
+  return g_includeFileText.mid(from, to - from);
+}
+
+static bool lineMatches(uint start, uint end, const QCString &pattern)
+{
+  return includeText(start, end).find(pattern) != -1;
+}
+
+static uint afterLine(uint end)
+{
+  return end < g_includeFileLength ? end + 1 : g_includeFileLength;
+}
+
+void DocIncOperator::parse()
+{
+  bool nonEmpty = FALSE;
+  uint o = g_includeFileOffset, start = o, end;
+  switch (m_type)
+  {
+    case Line:
+      end = scanIncludeLine(o, nonEmpty, start);
+      if (lineMatches(start, end, m_pattern)) m_text = includeText(start, end);
+      g_includeFileOffset = afterLine(end);
+      break;
+    case SkipLine:
+    case Skip:
+    case Until:
+    {
+      bool found = FALSE;
+      for (;;)
+      {
+        end = scanIncludeLine(o, nonEmpty, start);
+        if (lineMatches(start, end, m_pattern))
+        {
+          found = TRUE;
+          break;
+        }
+        if (end >= g_includeFileLength) break;
+        o = end + 1;
+      }
+      if (m_type == Skip)
+      {
+        g_includeFileOffset = start;
+        break;
+      }
+      if (found) m_text = m_type == SkipLine ? includeText(start, end) : includeText(g_includeFileOffset, end);
+      g_includeFileOffset = afterLine(end);
+      break;
+    }
+  }
+}
+
+static QCString argumentsStart(const QCString &target, int &pos)
+{
+  pos = target.find('(');
+  if (pos == -1) return QCString();
+  int second = target.find('(', pos + 1);
+  int close = target.find(')', pos + 1);
+  if (second != -1 && close != -1 && close < second) pos = second; // operator()(int)
+  return target.mid(pos);
+}
+
+static void takeDocs(Definition *d, QCString &doc, QCString &brief, Definition *&def)
+{
+  doc = d->documentation();
+  brief = d->briefDescription();
+  def = d;
+}
+
+// A compound named `fullName` (or, for groups, pages and files, `target`).
+static Definition *findCompound(const QCString &fullName, const QCString &target)
+{
+  Definition *d = 0;
+  if (Lumenta::classSDict && (d = Lumenta::classSDict->find(fullName))) return d;
+  if (Lumenta::namespaceSDict && (d = Lumenta::namespaceSDict->find(fullName))) return d;
+  if (Lumenta::groupSDict && (d = Lumenta::groupSDict->find(target))) return d;
+  if (Lumenta::pageSDict && (d = Lumenta::pageSDict->find(target))) return d;
+  bool ambig = FALSE;
+  FileDef *fd = Lumenta::inputNameDict ? findFileDef(Lumenta::inputNameDict, target, ambig) : 0;
+  return (fd && !ambig) ? fd : 0;
+}
+
+static bool findDocsForMemberOrCompound(const char *commandName, QCString &doc, QCString &brief, Definition *&def)
+{
+  doc = brief = "";
+  def = 0;
+  QCString target = substitute(commandName, "#", "::");
+  if (target.isEmpty()) return FALSE;
+  int argPos;
+  QCString args = argumentsStart(target, argPos);
+  QCString name = removeRedundantWhiteSpace(argPos == -1 ? target : target.left(argPos));
+
+  MemberDef *md = 0;
+  ClassDef *cd = 0;
+  FileDef *fd = 0;
+  NamespaceDef *nd = 0;
+  GroupDef *gd = 0;
+  QCString memberScope = g_context.find('.') != -1 ? QCString() : g_context;
+  if (getDefs(memberScope, name, args.isEmpty() ? 0 : args.data(), md, cd, fd, nd, gd, FALSE, 0, TRUE) && md)
+  {
+    takeDocs(md, doc, brief, def);
+    return TRUE;
+  }
+  QCString scope = g_context;
+  for (;;)
+  {
+    QCString fullName = scope.isEmpty() ? target : scope + "::" + target;
+    Definition *d = findCompound(fullName, target);
+    if (d)
+    {
+      takeDocs(d, doc, brief, def);
+      return TRUE;
+    }
+    if (scope.isEmpty()) return FALSE;
+    int sep = scope.findRev("::");
+    scope = sep == -1 ? QCString() : scope.left(sep);
+  }
+}
+
+static int handleDocCopy(DocNode *parent, QList<DocNode> &children)
+{
+  QCString cmdName = g_token->name;
+  int cmdId = Mappers::cmdMapper->map(cmdName);
+  if (!readArgumentSeparator(cmdName)) return 0;
+  int tok = doctokenizerYYlex();
+  if (tok == 0)
+  {
+    warnEndOfComment(cmdName, TRUE);
+    return 0;
+  }
+  if (tok != TK_WORD && tok != TK_LNKWORD)
+  {
+    warnUnexpectedArgument(tok, cmdName);
+    return 0;
+  }
+  DocCopy *cpy = new DocCopy(parent, g_token->name, cmdId == CMD_COPYDOC || cmdId == CMD_COPYBRIEF,
+                             cmdId == CMD_COPYDOC || cmdId == CMD_COPYDETAILS);
+  cpy->parse(children);
+  delete cpy;
+  return TK_NEWPARA;
+}
+
+// The parameter bookkeeping of a text, merged with what copied texts add.
+struct ParamInfo
+{
+  ParamInfo() : paramsFound(17) {}
+  bool hasParamCommand = FALSE;
+  bool hasReturnCommand = FALSE;
+  QDict<void> paramsFound;
+
+  void takeCurrent()
+  {
+    hasParamCommand = hasParamCommand || g_hasParamCommand;
+    hasReturnCommand = hasReturnCommand || g_hasReturnCommand;
+    QDictIterator<void> it(g_paramsFound);
+    for (; it.current(); ++it)
+    {
+      if (paramsFound.find(it.currentKey()) == 0) paramsFound.insert(it.currentKey(), it.current());
+    }
+  }
+  void restore() const
+  {
+    g_hasParamCommand = hasParamCommand;
+    g_hasReturnCommand = hasReturnCommand;
+    g_paramsFound.clear();
+    QDictIterator<void> it(paramsFound);
+    for (; it.current(); ++it) g_paramsFound.insert(it.currentKey(), it.current());
+  }
+};
+
+static void parseCopiedText(DocNode *parent, QList<DocNode> &children, const QCString &text, ParamInfo &saved)
+{
+  internalValidatingParseDoc(parent, children, text + "\n");
+  saved.takeCurrent();
+}
+
+void DocCopy::parse(QList<DocNode> &children)
+{
+  QCString doc, brief;
+  Definition *def = 0;
+  if (!findDocsForMemberOrCompound(m_link, doc, brief, def))
+  {
+    warnDoc("target %s of \\copydoc command not found", m_link.data());
+    return;
+  }
+  if (g_copyStack.findRef(def) != -1)
+  {
+    warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
+                   "recursive call chain of \\copydoc commands detected at %d\n", doctokenizerYYlineno);
+    return;
+  }
+  // The copied text is parsed after the paragraph that asked for it has
+  // ended, so the copy itself counts as a level.
+  if (nestingTooDeep()) return;
+  ParamInfo saved;
+  saved.takeCurrent();
+
+  docParserPushContext(FALSE);
+  g_scope = def;
+  Definition *outer = def->definitionType() == Definition::TypeMember ? def->getOuterScope() : def;
+  if (outer && !isGlobalScope(outer)) g_context = outer->name();
+  g_styleStack.clear();
+  g_nodeStack.clear();
+  g_paramsFound.clear();
+  g_copyStack.append(def);
+  g_nesting++;
+  if (m_copyBrief) parseCopiedText(m_parent, children, brief, saved);
+  if (m_copyDetails) parseCopiedText(m_parent, children, doc, saved);
+  g_nesting--;
+  g_copyStack.removeRef(def);
+  ASSERT(g_styleStack.isEmpty());
+  ASSERT(g_nodeStack.isEmpty());
+  docParserPopContext(TRUE);
+  saved.restore();
+}
+
+//---------------------------------------------------------------------------
+// Images, dot and msc files and VHDL flow charts
+
+// Whether two paths name one file (a link or another spelling included).
+static bool isSameFile(const char *a, const char *b)
+{
+  struct stat sa, sb;
+  if (stat(a, &sa) != 0 || stat(b, &sb) != 0) return FALSE;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+static QCString stripDirectory(const char *fileName)
+{
+  QCString name = fileName;
+  int i = name.findRev('/');
+  if (i == -1) i = name.findRev('\\');
+  return i == -1 ? name : name.mid(i + 1);
+}
+
+struct ImageOutput
+{
+  DocImage::Type type;
+  const char *dirOption;
+  const char *generateOption;
+};
+
+static const ImageOutput g_imageOutputs[] = {
+    {DocImage::Html, "HTML_OUTPUT", "GENERATE_HTML"},
+    {DocImage::Latex, "LATEX_OUTPUT", "GENERATE_LATEX"},
+    {DocImage::Rtf, "RTF_OUTPUT", "GENERATE_RTF"},
+};
+
+// Copies `in` to `outPath` whole; false (after a warning) when the copy
+// could not be written completely.
+static bool copyImageFile(QFile &in, const QCString &outPath)
+{
+  QFile out(outPath);
+  // Unbuffered, so that a full disk shows in the write itself.
+  if (!out.open(IO_WriteOnly | IO_Raw))
+  {
+    warnDoc("could not write output image %s", outPath.data());
+    return FALSE;
+  }
+  uint size = in.size();
+  QByteArray buffer(size);
+  bool ok = in.readBlock(buffer.data(), size) == (int)size && out.writeBlock(buffer.data(), size) == (int)size;
+  if (!ok) warnDoc("could not write output image %s", outPath.data());
+  return ok;
+}
+
+static void convertEpsToPdf(const QCString &baseName)
+{
+  // The name comes from the documentation: every path is quoted for the
+  // shell so that it can only ever name a file.
+  QCString dir = Config_getString("LATEX_OUTPUT");
+  QCString args = portable_shellQuote(dir + "/" + baseName + ".eps") + " --outfile=" +
+                  portable_shellQuote(dir + "/" + baseName + ".pdf");
+  portable_sysTimerStart();
+  if (portable_system("epstopdf", args, FALSE) != 0)
+  {
+    err("Problems running epstopdf. Check your TeX installation!\n");
+  }
+  portable_sysTimerStop();
+}
+
+static QCString copyFoundImage(FileDef *fd, const char *fileName, DocImage::Type type)
+{
+  QCString result;
+  QFile in(fd->absFilePath());
+  if (!in.open(IO_ReadOnly))
+  {
+    warnDoc("could not open image %s", fileName);
+    return result;
+  }
+  result = stripDirectory(fileName);
+  const ImageOutput &o = g_imageOutputs[type];
+  if (!Config_getBool(o.generateOption)) return result;
+  QCString outPath = Config_getString(o.dirOption) + "/" + result;
+  // Opening the input itself for writing would truncate it before it is read.
+  if (!isSameFile(fd->absFilePath(), outPath))
+  {
+    if (copyImageFile(in, outPath) && type == DocImage::Html && Lumenta::indexList)
+      Lumenta::indexList->addImageFile(result);
+  }
+  QCString name = fd->name();
+  if (type == DocImage::Latex && Config_getBool("USE_PDFLATEX") && name.right(4) == ".eps")
+  {
+    QCString baseName = name.left(name.length() - 4);
+    convertEpsToPdf(baseName);
+    return baseName;
+  }
+  return result;
+}
+
+static QCString findAndCopyImage(const char *fileName, DocImage::Type type)
+{
+  bool ambig = FALSE;
+  FileDef *fd = Lumenta::imageNameDict ? findFileDef(Lumenta::imageNameDict, fileName, ambig) : 0;
+  if (fd) return copyFoundImage(fd, fileName, type);
+  if (ambig)
+  {
+    QCString text;
+    text.sprintf("image file name %s is ambiguous.\n", fileName);
+    text += "Possible candidates:\n";
+    text += showFileDefMatches(Lumenta::imageNameDict, fileName);
+    warnDoc("%s", text.data());
+    return QCString();
+  }
+  QCString result = fileName;
+  if (result.left(5) != "http:" && result.left(6) != "https:")
+  {
+    warnDoc("image file %s is not found in IMAGE_PATH: assuming external image.", fileName);
+  }
+  return result;
+}
+
+// Reads a caption; true when it ended at a size option. Without a format
+// for them, declined commands pass silently.
+static bool parseCaption(DocNode *parent, QList<DocNode> &children, const char *illegalCommandFormat,
+                         bool sizeOptionEnds)
+{
+  int tok;
+  while ((tok = doctokenizerYYlex()))
+  {
+    if (sizeOptionEnds && tok == TK_WORD && (g_token->name == "width=" || g_token->name == "height="))
+    {
+      doctokenizerYYsetStateTitleAttrValue();
+      g_token->name = g_token->name.left(g_token->name.length() - 1);
+      return TRUE;
+    }
+    if (defaultHandleToken(parent, tok, children)) continue;
+    if (tok == TK_COMMAND && illegalCommandFormat == 0) continue;
+    switch (tok)
+    {
+      case TK_COMMAND: warnDoc(illegalCommandFormat, g_token->name.data()); break;
+      case TK_SYMBOL: warnDoc("Unsupported symbol %s found", g_token->name.data()); break;
+      default: warnDoc("Unexpected token %s", tokToString(tok)); break;
+    }
+  }
+  return FALSE;
+}
+
+// Reads "width=..." and "height=..." after a caption; returns the token
+// that ended them.
+static int readSizeOptions(QCString &width, QCString &height, int tok)
+{
+  while (tok == TK_WORD)
+  {
+    if (g_token->name == "width")
+      width = g_token->chars;
+    else if (g_token->name == "height")
+      height = g_token->chars;
+    else
+      warnDoc("Unknown option %s after image title", g_token->name.data());
+    tok = doctokenizerYYlex();
+  }
+  return tok;
+}
+
+void DocImage::parse()
+{
+  pushNode(this);
+  doctokenizerYYsetStateTitle();
+  // A size option right away ends the caption; its value comes next.
+  parseCaption(this, m_children, "Illegal command %s as part of a \\image", TRUE);
+  readSizeOptions(m_width, m_height, doctokenizerYYlex());
+  doctokenizerYYsetStatePara();
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+}
+
+// Finds a dot or msc file, with its extension added when needed.
+static QCString findDiagramFile(FileNameDict *dict, const QCString &name, const char *ext, const char *kind,
+                                const char *dirsOption)
+{
+  bool ambig = FALSE;
+  FileDef *fd = dict ? findFileDef(dict, name, ambig) : 0;
+  if (fd == 0 && !ambig && name.right(4) != ext) fd = dict ? findFileDef(dict, name + ext, ambig) : 0;
+  if (fd) return fd->absFilePath();
+  QCString text;
+  if (ambig)
+    text.sprintf("included %s file name %s is ambiguous.\nPossible candidates:\n", kind, name.data());
+  else
+    text.sprintf("included %s file %s is not found in any of the paths specified via %s!", kind, name.data(),
+                 dirsOption);
+  if (ambig) text += showFileDefMatches(dict, name);
+  warnDoc("%s", text.data());
+  return QCString();
+}
+
+template <class T>
+static void parseDiagramFile(T *node, QList<DocNode> &children, QCString &width, QCString &height,
+                             const char *illegalCommandFormat)
+{
+  pushNode(node);
+  doctokenizerYYsetStateTitle();
+  parseCaption(node, children, illegalCommandFormat, FALSE);
+  int tok = readSizeOptions(width, height, doctokenizerYYlex());
+  ASSERT(tok == 0);
+  doctokenizerYYsetStatePara();
+  handlePendingStyleCommands(node, children);
+  popNode(node);
+}
+
+void DocDotFile::parse()
+{
+  parseDiagramFile(this, m_children, m_width, m_height, "Illegal command %s as part of a \\dotfile");
+  m_file = findDiagramFile(Lumenta::dotFileNameDict, m_name, ".dot", "dot", "DOTFILE_DIRS");
+}
+
+void DocMscFile::parse()
+{
+  parseDiagramFile(this, m_children, m_width, m_height, "Illegal command %s as part of a \\mscfile");
+  m_file = findDiagramFile(Lumenta::mscFileNameDict, m_name, ".msc", "msc", "MSCFILE_DIRS");
+}
+
+void DocVhdlFlow::parse()
+{
+  pushNode(this);
+  doctokenizerYYsetStateTitle();
+  parseCaption(this, m_children, 0, FALSE);
+  doctokenizerYYlex();
+  doctokenizerYYsetStatePara();
+  handlePendingStyleCommands(this, m_children);
+  popNode(this);
+  // The flow chart itself is built by the VHDL support, which is not part
+  // of this program yet.
 }
 
 int DocPara::handleXmlListStartTag(const HtmlAttribList &attribs)
@@ -1701,7 +4369,7 @@ int DocPara::handleHtmlEndTag(const QCString &tagName)
   const StyleTag *st = findStyleTag(tagId);
   if (st)
   {
-    handleStyleLeave(this, m_children, st->style, st->name);
+    handleStyleLeave(this, m_children, st->style, tagName.data());
     return Ret_OK;
   }
   int retval = Ret_OK;
@@ -1866,7 +4534,7 @@ static int parseSubSections(DocNode *parent, QList<DocNode> &children, int comma
 
 int DocSection::parse()
 {
-  g_nodeStack.push(this);
+  pushNode(this);
   SectionInfo *sec = findSection(m_id);
   if (sec)
   {
@@ -1909,7 +4577,7 @@ int DocSection::parse()
 
 void DocRoot::parse()
 {
-  g_nodeStack.push(this);
+  pushNode(this);
   doctokenizerYYsetStatePara();
   int retval = parseParagraphs(this, m_children, endsRootLoop);
 
@@ -1972,7 +4640,7 @@ static DocSymbol::SymType textEscapedSymbol(int cmdId)
 
 void DocText::parse()
 {
-  g_nodeStack.push(this);
+  pushNode(this);
   doctokenizerYYsetStateText();
   int tok;
   while ((tok = doctokenizerYYlex()))
@@ -2050,6 +4718,8 @@ static void resetParserState()
   g_hasReturnCommand = FALSE;
   g_paramsFound.setAutoDelete(FALSE);
   g_paramsFound.clear();
+  resetLinkCaches();
+  if (g_nesting == 0) g_nestingWarned = FALSE; // once per outermost text
 }
 
 static void printTree(DocNode *root)
@@ -2177,14 +4847,31 @@ const DocParserHooks g_hooks = {parseDocHook,  parseTextHook,     isEmptyHook,
                                 deleteDocHook, setFlowMemberHook, rootAsNodeHook};
 } // namespace
 
+// The plain text of a documentation text (tooltips).
+QCString commentAsTextHook(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName,
+                           int lineNr)
+{
+  QGString s;
+  DocRoot *root = validatingParseDoc(fileName, lineNr, scope, md, doc, FALSE, FALSE);
+  {
+    FTextStream t(&s);
+    TextDocVisitor visitor(t);
+    root->accept(&visitor);
+  }
+  delete root;
+  return s.data();
+}
+
 void installDocParser()
 {
   setDocParserHooks(&g_hooks);
   setDocFindSectionsHook(findSectionsHook);
+  setCommentAsTextHook(commentAsTextHook);
 }
 
 void cleanUpDocParser()
 {
+  setCommentAsTextHook(0);
   setDocParserHooks(0);
   setDocFindSectionsHook(0);
   doctokenizerYYcleanup();

@@ -716,6 +716,8 @@ class DocHtmlList : public CompAccept<DocHtmlList>, public DocNode
     const HtmlAttribList &attribs() const { return m_attribs; }
     int parse();
     int parseXml();
+    //! The item a list without items is given, so that it is never empty.
+    void appendPlaceholderItem();
 
   private:
     Type m_type;
@@ -1152,6 +1154,7 @@ class DocParamSect : public CompAccept<DocParamSect>, public DocNode
     void accept(DocVisitor *v) override { CompAccept<DocParamSect>::accept(this, v); }
     bool hasInOutSpecifier() const { return m_hasInOutSpecifier; }
     bool hasTypeSpecifier() const { return m_hasTypeSpecifier; }
+    void markTypeSpecifier() { m_hasTypeSpecifier = TRUE; }
 
   private:
     Type m_type;

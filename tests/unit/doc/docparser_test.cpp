@@ -10,6 +10,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/docparser.h"
+#include "doctree_support.h"
 #include "doc/doctokenizer.h"
 #include "model/classdef.h"
 #include "model/lumenta.h"
@@ -21,174 +22,6 @@
 
 namespace
 {
-
-// Writes a tree as one line: composites as "(name children)", words as
-// themselves, white space as "_", other leaves as "[...]". It also checks
-// on the way that every node names the container it sits in as its parent.
-class TreeWriter : public DocVisitor
-{
-  public:
-    explicit TreeWriter(int id = DocVisitor_Other) : DocVisitor(id) {}
-    std::string out;
-    int badParents = 0;
-
-    void visit(DocWord *n) override { leaf(n, n->word().data()); }
-    void visit(DocWhiteSpace *n) override { leaf(n, "_"); }
-    void visit(DocSymbol *n) override { leaf(n, "[sym " + std::to_string(n->symbol()) + "]"); }
-    void visit(DocURL *n) override { leaf(n, std::string("[url ") + n->url().data() + "]"); }
-    void visit(DocStyleChange *n) override
-    {
-      leaf(n, std::string(n->enable() ? "<" : "</") + n->styleString() + ">");
-    }
-    void visit(DocVerbatim *n) override
-    {
-      leaf(n, "[verb " + std::to_string(n->type()) + " " + str(n->language()) + "|" + str(n->text()) + "]");
-    }
-    void visit(DocLineBreak *n) override { leaf(n, "[br]"); }
-    void visit(DocHorRuler *n) override { leaf(n, "[hr]"); }
-    void visit(DocAnchor *n) override { leaf(n, "[anchor]"); }
-    void visit(DocInclude *n) override { leaf(n, "[include " + str(n->file()) + "]"); }
-    void visit(DocIncOperator *n) override
-    {
-      leaf(n, "[op " + std::to_string(n->type()) + (n->isFirst() ? " first" : "") + (n->isLast() ? " last" : "") +
-                  "]");
-    }
-    void visit(DocFormula *n) override { leaf(n, "[formula]"); }
-    void visit(DocLinkedWord *n) override { leaf(n, str(n->word())); }
-    void visit(DocIndexEntry *n) override { leaf(n, "[index]"); }
-    void visit(DocSimpleSectSep *n) override { leaf(n, "[sep]"); }
-    void visit(DocCite *n) override { leaf(n, "[cite]"); }
-
-#define TREE_PAIR(T, label)                          \
-  void visitPre(T *n) override { open(n, label); } \
-  void visitPost(T *) override { close(); }
-    TREE_PAIR(DocAutoList, "autolist")
-    TREE_PAIR(DocAutoListItem, "autoitem")
-    TREE_PAIR(DocRoot, "root")
-    TREE_PAIR(DocTitle, "title")
-    TREE_PAIR(DocSimpleList, "simplelist")
-    TREE_PAIR(DocSimpleListItem, "simpleitem")
-    TREE_PAIR(DocHtmlListItem, "li")
-    TREE_PAIR(DocHtmlDescList, "dl")
-    TREE_PAIR(DocHtmlDescTitle, "dt")
-    TREE_PAIR(DocHtmlDescData, "dd")
-    TREE_PAIR(DocHtmlTable, "table")
-    TREE_PAIR(DocHtmlRow, "tr")
-    TREE_PAIR(DocHtmlCell, "td")
-    TREE_PAIR(DocHtmlCaption, "caption")
-    TREE_PAIR(DocInternal, "internal")
-    TREE_PAIR(DocHRef, "a")
-    TREE_PAIR(DocHtmlHeader, "h")
-    TREE_PAIR(DocImage, "image")
-    TREE_PAIR(DocDotFile, "dotfile")
-    TREE_PAIR(DocMscFile, "mscfile")
-    TREE_PAIR(DocLink, "link")
-    TREE_PAIR(DocRef, "ref")
-    TREE_PAIR(DocSecRefItem, "secrefitem")
-    TREE_PAIR(DocSecRefList, "secreflist")
-    TREE_PAIR(DocParamList, "paramlist")
-    TREE_PAIR(DocXRefItem, "xrefitem")
-    TREE_PAIR(DocInternalRef, "internalref")
-    TREE_PAIR(DocCopy, "copy")
-    TREE_PAIR(DocText, "text")
-    TREE_PAIR(DocHtmlBlockQuote, "blockquote")
-    TREE_PAIR(DocVhdlFlow, "vhdlflow")
-#undef TREE_PAIR
-    void visitPre(DocPara *n) override
-    {
-      open(n, std::string("para") + (n->isFirst() ? " first" : "") + (n->isLast() ? " last" : ""));
-    }
-    void visitPost(DocPara *) override { close(); }
-    void visitPre(DocSection *n) override { open(n, "sect" + std::to_string(n->level()) + " " + str(n->id())); }
-    void visitPost(DocSection *) override { close(); }
-    void visitPre(DocSimpleSect *n) override { open(n, "simplesect " + std::to_string(n->type())); }
-    void visitPost(DocSimpleSect *) override { close(); }
-    void visitPre(DocParamSect *n) override { open(n, "paramsect " + std::to_string(n->type())); }
-    void visitPost(DocParamSect *) override { close(); }
-    void visitPre(DocHtmlList *n) override { open(n, n->type() == DocHtmlList::Ordered ? "ol" : "ul"); }
-    void visitPost(DocHtmlList *) override { close(); }
-
-  private:
-    static std::string str(const QCString &s) { return s.data() ? s.data() : ""; }
-    void checkParent(DocNode *n)
-    {
-      DocNode *expected = m_stack.empty() ? nullptr : m_stack.back();
-      if (n->parent() != expected) badParents++;
-    }
-    void leaf(DocNode *n, const std::string &text)
-    {
-      checkParent(n);
-      separate();
-      out += text;
-    }
-    void open(DocNode *n, const std::string &label)
-    {
-      checkParent(n);
-      separate();
-      out += "(" + label;
-      m_stack.push_back(n);
-    }
-    void close()
-    {
-      out += ")";
-      m_stack.pop_back();
-    }
-    void separate()
-    {
-      if (!out.empty() && out.back() != '(') out += " ";
-    }
-    std::vector<DocNode *> m_stack;
-};
-
-std::string tree(DocNode *root, int visitorId = DocVisitor_Other)
-{
-  TreeWriter w(visitorId);
-  root->accept(&w);
-  EXPECT_EQ(0, w.badParents) << w.out;
-  return w.out;
-}
-
-class DocParserTest : public ::testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-      Config::deleteInstance();
-      Config::instance()->init();
-      initWarningFormat();
-      Lumenta::subpageNestingLevel = 0;
-    }
-    void TearDown() override
-    {
-      delete Lumenta::sectionDict;
-      Lumenta::sectionDict = 0;
-      Lumenta::subpageNestingLevel = 0;
-      resetWarningState();
-      Config::deleteInstance();
-    }
-
-    // The tree of `text` parsed as documentation, and the warnings given.
-    std::string parse(const char *text, std::string *warnings = 0)
-    {
-      testing::internal::CaptureStderr();
-      DocRoot *root = validatingParseDoc("f.h", 1, 0, 0, text, FALSE, FALSE);
-      std::string err = testing::internal::GetCapturedStderr();
-      if (warnings) *warnings = err;
-      std::string result = tree(root);
-      delete root;
-      return result;
-    }
-
-    void addSection(const char *label, SectionInfo::SectionType type, const char *title = "Title")
-    {
-      if (Lumenta::sectionDict == 0)
-      {
-        Lumenta::sectionDict = new SectionDict(257);
-        Lumenta::sectionDict->setAutoDelete(TRUE);
-      }
-      Lumenta::sectionDict->append(label, new SectionInfo("f.h", label, title, type, 1));
-    }
-};
 
 //---------------------------------------------------------------------------
 // The tree and the walk
@@ -286,7 +119,7 @@ TEST_F(DocParserTest, TextBecomesParagraphs)
       {"\\code{.py}\nx\n\\endcode\n", "(root (para first last [verb 0 .py|x\n] _))"},
       {"\\code{cpp}\nx\n\\endcode\n", "(root (para first last [verb 0 .cpp|x\n] _))"},
       {"\\skip a\n\\until b\n", "(root (para first last [op 2 first] _ [op 3 last] _))"},
-      {"<code>x</code>\n", "(root (para first last x _))"}, // a code style
+      {"<code>x</code>\n", "(root (para first last <code> x </code> _))"}, // a code style
       {"<summary><code>x</code></summary>\n", "(root (para first last [verb 0 |x]))"},
   };
   for (const Case &c : cases)
@@ -306,30 +139,30 @@ TEST_F(DocParserTest, StructuresAreDispatched)
     const char *tree;
   };
   const Case cases[] = {
-      {"\\note\\note x\n", "(root (para first last (simplesect 8) x _))"},
-      {"\\note\\warning x\n", "(root (para first last (simplesect 8) (simplesect 9) x _))"},
-      {"\\par\\par x\n", "(root (para first last (simplesect 16) (simplesect 16) x _))"},
-      {"\\sa\\return\\since\n", "(root (para first last (simplesect 1) (simplesect 2) (simplesect 6)))"},
+      {"\\note\\note x\n", "(root (para first last (simplesect 8 (para first) [sep] (para last x _))))"},
+      {"\\note\\warning x\n", "(root (para first last (simplesect 8 (para first last)) (simplesect 9 (para first last x _))))"},
+      {"\\par\\par x\n", "(root (para first last (simplesect 16 (title x) (para first last))))"},
+      {"\\sa\\return\\since\n", "(root (para first last (simplesect 1 (para first last)) (simplesect 2 (para first last)) (simplesect 6 (para first last))))"},
       {"\\param\\param\\tparam\\retval\\throws\n",
-       "(root (para first last (paramsect 1) (paramsect 4) (paramsect 2) (paramsect 3)))"},
-      {"$Id: x.c 1 $\n", "(root (para first last (simplesect 17)))"},
-      {"\\li x\n", "(root (para first last (simplelist) x _))"},
-      {"\\addindex x\n", "(root (para first last [index] _ x _))"},
-      {"\\secreflist\n", "(root (para first last (secreflist) _))"},
-      {"a \\internal b\n", "(root (para first last a _) (internal))"},
-      {"a \\copydoc B\n", "(root (para first a _) (para last B _))"},
-      {"<ul><ol>\n", "(root (para first last (ul) (ol)))"},
-      {"<dl><table><blockquote>\n", "(root (para first last (dl) (table) (blockquote)))"},
-      {"a <h2>t</h2>b\n", "(root (para first a _ (h)) (para last t b _))"},
-      {"<pre> x</pre> y\n", "(root (para first last _ x _ y _))"},
-      {"<list type=\"number\"><list type=\"table\"><list>\n", "(root (para first last (ol) (table) (ul)))"},
+       "(root (para first last (paramsect 1 (paramlist (para first last)))))"},
+      {"$Id: x.c 1 $\n", "(root (para first last (simplesect 17 (title Id:) (para first last x.c _ 1 _))))"},
+      {"\\li x\n", "(root (para first last (simplelist (simpleitem (para first last x _)))))"},
+      {"\\addindex x\n", "(root (para first last [index] _))"},
+      {"\\secreflist\n", "(root (para first last (secreflist)))"},
+      {"a \\internal b\n", "(root (para first last a _) (internal (para first last b _)))"},
+      {"a \\copydoc B\n", "(root (para first last a _))"},
+      {"<ul><ol>\n", "(root (para first last (ul (li)) (ol (li))))"},
+      {"<dl><table><blockquote>\n", "(root (para first last (dl) (table)))"},
+      {"a <h2>t</h2>b\n", "(root (para first a _ (h t)) (para last b _))"},
+      {"<pre> x</pre> y\n", "(root (para first last <pre> _ x </pre> _ y _))"},
+      {"<list type=\"number\"><list type=\"table\"><list>\n", "(root (para first last (ol) (ul) (ul)))"},
       {"<param name=\"p\"><exception cref=\"E\"><returns>\n",
-       "(root (para first last (paramsect 1) (paramsect 3) (simplesect 2)))"},
-      {"<seealso cref=\"A\"/> x <seealso cref=\"B\"/>\n", "(root (para first last (simplesect 1) x _ _))"},
-      {"\\dotfile d.dot \\mscfile m.msc \\vhdlflow\n", "(root (para first last (dotfile) _ (mscfile) _ (vhdlflow) _))"},
+       "(root (para first last (paramsect 1 (paramlist (para first last (paramsect 3 (paramlist (para first last (simplesect 2 (para first last))))))))))"},
+      {"<seealso cref=\"A\"/> x <seealso cref=\"B\"/>\n", "(root (para first last (simplesect 1 (para A , _ B)) x _ _))"},
+      {"\\dotfile d.dot \\mscfile m.msc \\vhdlflow\n", "(root (para first last (dotfile m . msc _) _))"},
       {"\\image html a.png\n", "(root (para first last (image) _))"},
       {"\\include a.cpp \\snippet b.cpp tag\n", "(root (para first last [include a.cpp] _ [include b.cpp]))"},
-      {"\\cite key \\ref Foo\n", "(root (para first last [cite] _ (ref) _))"},
+      {"\\cite key \\ref Foo\n", "(root (para first last [cite] _ (ref Foo) _))"},
   };
   for (const Case &c : cases)
   {
