@@ -23,7 +23,8 @@
 #include "config/message.h"
 #include "doc/cmdmapper.h"
 #include "doc/doctokenizer.h"
-#include "doc/formula.h"
+#include "base/replacefile.h"
+#include "graph/formula.h"
 #include "index/indexintf.h"
 #include "doc/printdocvisitor.h"
 #include "doc/textdocvisitor.h"
@@ -3288,7 +3289,7 @@ DocFormula::DocFormula(DocNode *parent, int id) : m_relPath(g_relPath), m_id(id)
   {
     m_id = f->getId();
     m_name.sprintf("form_%d", m_id);
-    m_text = f->form;
+    m_text = f->getFormulaText();
   }
 }
 
@@ -3900,20 +3901,20 @@ static const ImageOutput g_imageOutputs[] = {
     {DocImage::Rtf, "RTF_OUTPUT", "GENERATE_RTF"},
 };
 
-// Copies `in` to `outPath` whole; false (after a warning) when the copy
-// could not be written completely.
+// Copies `in` to `outPath` whole, through a temporary beside it; false
+// (after a warning) when the copy could not be written completely.
 static bool copyImageFile(QFile &in, const QCString &outPath)
 {
-  QFile out(outPath);
-  // Unbuffered, so that a full disk shows in the write itself.
-  if (!out.open(IO_WriteOnly | IO_Raw))
-  {
-    warnDoc("could not write output image %s", outPath.data());
-    return FALSE;
-  }
   uint size = in.size();
   QByteArray buffer(size);
-  bool ok = in.readBlock(buffer.data(), size) == (int)size && out.writeBlock(buffer.data(), size) == (int)size;
+  bool ok = in.readBlock(buffer.data(), size) == (int)size;
+  ReplaceFile out(ReplaceFile::silent);
+  ok = ok && out.open(outPath.data(), "");
+  if (ok)
+  {
+    out.file().writeBlock(buffer.data(), size);
+    ok = out.commit();
+  }
   if (!ok) warnDoc("could not write output image %s", outPath.data());
   return ok;
 }

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "base/ftextstream.h"
 #include "doc/docparser.h"
@@ -783,21 +786,28 @@ TEST_F(DocFilesTest, AnImageAlreadyInTheOutputDirectoryStaysWhole)
   EXPECT_EQ("", w);
 }
 
-// A copy that cannot be written whole is reported, and the image is not
-// registered as written.
+// A copy that cannot be written whole (a full disk: a file-size limit in
+// the child) is reported.
+void copyImageUnderSizeLimit(const std::string &html)
+{
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit;
+  limit.rlim_cur = limit.rlim_max = 16384; // the image does not fit
+  setrlimit(RLIMIT_FSIZE, &limit);
+  delete validatingParseDoc("f.h", 1, 0, 0, "\\image html pic.png\n", FALSE, FALSE);
+  exit(std::filesystem::exists(html + "/pic.png") ? 2 : 0);
+}
+
 TEST_F(DocFilesTest, AShortImageWriteIsReported)
 {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
   std::string src = m_dir.file("img");
-  write(src + "/pic.png", "PNGDATA");
+  write(src + "/pic.png", std::string(65536, 'P'));
   registerFile(Lumenta::imageNameDict, src, "pic.png");
   std::filesystem::create_directories(m_dir.file("html"));
-  std::filesystem::create_symlink("/dev/full", m_dir.file("html/pic.png"));
   Config_getString("HTML_OUTPUT") = m_dir.file("html").c_str();
   Config_getBool("GENERATE_HTML") = TRUE;
-  std::string w;
-  EXPECT_EQ("pic.png", imageName("\\image html pic.png\n", &w));
-  EXPECT_NE(std::string::npos, w.find("could not write output image " + m_dir.file("html/pic.png"))) << w;
+  EXPECT_EXIT(copyImageUnderSizeLimit(m_dir.file("html")), ::testing::ExitedWithCode(0),
+              "could not write output image [^\n]*/html/pic.png");
 }
 
 // The image name reaches the converter's command line quoted: nothing in
