@@ -1,11 +1,6 @@
 // Fan-out of every output operation to the active format generators.
 #include "output/outputlist.h"
 
-#if __has_include("doc/docparser.h")
-#include "doc/docparser.h"
-#define OUTPUT_HAVE_DOC_TREE 1
-#endif
-
 namespace
 {
 const DocParserHooks *g_docParser = 0;
@@ -98,17 +93,12 @@ void OutputList::renderDoc(DocNode *root, Definition *ctx, MemberDef *md)
   if (g_docParser && g_docParser->setFlowMember) g_docParser->setFlowMember(0);
 }
 
-#ifdef OUTPUT_HAVE_DOC_TREE
 void OutputList::writeDoc(DocRoot *root, Definition *ctx, MemberDef *md)
 {
-  renderDoc(root, ctx, md);
+  // Only the installed parser can make a root, and it tells what node it is.
+  if (root == 0 || g_docParser == 0 || g_docParser->rootAsNode == 0) return;
+  renderDoc(g_docParser->rootAsNode(root), ctx, md);
 }
-#else
-// Until the documentation tree exists no DocRoot can be made.
-void OutputList::writeDoc(DocRoot *, Definition *, MemberDef *)
-{
-}
-#endif
 
 bool OutputList::generateDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md,
                              const QCString &docStr, bool indexWords, bool isExample, const char *exampleName,

@@ -24,6 +24,9 @@ struct DocParserHooks
   void (*deleteDoc)(DocNode *root);
   //! Resets the member whose flow chart is built (null after every text).
   void (*setFlowMember)(MemberDef *md);
+  //! The node a parsed root is, so that the list can render a tree it did
+  //! not parse itself without knowing the node classes.
+  DocNode *(*rootAsNode)(DocRoot *root);
 };
 
 //! Installs the parser (all members set) or, with null, removes it.

@@ -48,7 +48,7 @@ void deleteDoc(DocNode *)
 void setFlowMember(MemberDef *)
 {
 }
-const DocParserHooks g_textHooks = {noDoc, logText, isEmptyDoc, deleteDoc, setFlowMember};
+const DocParserHooks g_textHooks = {noDoc, logText, isEmptyDoc, deleteDoc, setFlowMember, 0};
 
 // Remembers the fragment a front end was asked to highlight.
 class RecordingParser : public FakeParser

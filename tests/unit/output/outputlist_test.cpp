@@ -209,7 +209,7 @@ class GenerateDocTest : public OutputListTest
       FakeParser::parses = FakeParser::flowResets = FakeParser::deletes = 0;
       FakeParser::empty = false;
       static const DocParserHooks hooks = {FakeParser::parseDoc, FakeParser::parseText, FakeParser::isEmpty,
-                                           FakeParser::deleteDoc, FakeParser::setFlowMember};
+                                           FakeParser::deleteDoc, FakeParser::setFlowMember, 0};
       setDocParserHooks(&hooks);
     }
     void TearDown() override
