@@ -1418,13 +1418,14 @@ void HtmlCodeGenerator::codify(const char *str)
     }
     else
     {
-      // A run of characters written as they stand, in one block.
+      // A run of characters written as they stand, in one block; a
+      // backslash before anything but a bracket is one of them.
       const char *start = p;
-      while (*p && !isCodifySpecial(*p))
+      do
       {
         p += utf8CharLength(p);
         m_col++;
-      }
+      } while (*p && !isCodifySpecial(*p));
       t.device()->writeBlock(start, (uint)(p - start));
     }
   }

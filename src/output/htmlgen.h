@@ -13,7 +13,6 @@
 
 class QFile;
 
-
 //! Writes `s` escaped for HTML text: "<", ">", "&" and the double quote as
 //! entities, a backslash before "<" or ">" dropped; the apostrophe and
 //! multi-byte characters unchanged. Shared by the page and code writers.
