@@ -20,9 +20,12 @@
 #include "config/message.h"
 #include "index/indexintf.h"
 #include "model/lumenta.h"
+#include "doc/docparser.h"
+#include "output/htmldocvisitor.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/image.h"
+#include "util/symutil.h"
 #include "util/util.h"
 
 namespace
@@ -871,7 +874,7 @@ void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, c
 //----------------------------------------------------------------------------
 // HtmlGenerator: set-up
 
-HtmlGenerator::HtmlGenerator() : m_sectionCount(0), m_emptySection(false)
+HtmlGenerator::HtmlGenerator() : TypedOutputGenerator(Html), m_sectionCount(0), m_emptySection(false)
 {
   dir = Config_getString("HTML_OUTPUT");
 }
@@ -1281,3 +1284,919 @@ void HtmlGenerator::writeExternalSearchPage()
   });
   writeSearchScript(dname + "/search/search.js", externalSearchScript());
 }
+
+//----------------------------------------------------------------------------
+// Escaping shared by the page and code writers
+
+namespace
+{
+
+//! The entity of a character that HTML text escapes, or null.
+const char *htmlTextEntity(char c)
+{
+  switch (c)
+  {
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '&': return "&amp;";
+    case '"': return "&quot;";
+    default: return 0;
+  }
+}
+
+//! A backslash before "<" or ">" only protects the bracket: writes the
+//! bracket's entity and returns the position after it, or null otherwise.
+const char *escapedBracket(FTextStream &t, const char *p)
+{
+  if (p[0] != '\\' || (p[1] != '<' && p[1] != '>')) return 0;
+  t << (p[1] == '<' ? "&lt;" : "&gt;");
+  return p + 2;
+}
+
+//! The characters codify does not copy as they stand.
+bool isCodifySpecial(char c)
+{
+  return c == '\t' || c == '\n' || c == '\r' || c == '\\' || c == '\'' || htmlTextEntity(c) != 0;
+}
+
+int tabSize()
+{
+  static HtmlCache<int> cache;
+  return cache.get([] {
+    int ts = Config_getInt("TAB_SIZE");
+    return ts < 1 ? 1 : ts > 16 ? 16 : ts;
+  });
+}
+
+bool dynamicSections()
+{
+  static HtmlCache<bool> cache;
+  return cache.get([] { return (bool)Config_getBool("HTML_DYNAMIC_SECTIONS"); });
+}
+
+} // namespace
+
+int utf8CharLength(const char *s)
+{
+  unsigned char c = (unsigned char)*s;
+  int want = c < 0x80 ? 0 : c <= 0xDF ? 1 : c < 0xF0 ? 2 : 3;
+  int len = 1;
+  while (len <= want && ((unsigned char)s[len] & 0xC0) == 0x80) len++;
+  return len;
+}
+
+void writeHtmlDocified(FTextStream &t, const char *s)
+{
+  if (s == 0) return;
+  const char *p = s;
+  while (*p)
+  {
+    if (const char *next = escapedBracket(t, p))
+    {
+      p = next;
+      continue;
+    }
+    const char *e = htmlTextEntity(*p);
+    if (e)
+      t << e;
+    else
+      t << *p;
+    ++p;
+  }
+}
+
+//----------------------------------------------------------------------------
+// HtmlCodeGenerator
+
+void HtmlCodeGenerator::codify(const char *str)
+{
+  if (str == 0 || *str == 0) return;
+  FTextStream &t = *m_t;
+  const int ts = tabSize();
+  const char *p = str;
+  while (*p)
+  {
+    char c = *p;
+    if (c == '\t')
+    {
+      int n = ts - (m_col % ts);
+      // A slice of the run-wide blank string: no text is built per tab.
+      const char *blanks = Lumenta::spaces.data();
+      if (blanks && (int)Lumenta::spaces.length() >= n)
+        t.device()->writeBlock(blanks, n);
+      else
+        for (int i = 0; i < n; i++) t << ' ';
+      m_col += n;
+      ++p;
+    }
+    else if (c == '\n')
+    {
+      t << '\n';
+      m_col = 0;
+      ++p;
+    }
+    else if (c == '\r')
+    {
+      ++p;
+    }
+    else if (const char *next = escapedBracket(t, p))
+    {
+      m_col++;
+      p = next;
+    }
+    else if (c == '\'')
+    {
+      t << "&#39;";
+      m_col++;
+      ++p;
+    }
+    else if (const char *e = htmlTextEntity(c))
+    {
+      t << e;
+      m_col++;
+      ++p;
+    }
+    else
+    {
+      // A run of characters written as they stand, in one block; a
+      // backslash before anything but a bracket is one of them.
+      const char *start = p;
+      do
+      {
+        p += utf8CharLength(p);
+        m_col++;
+      } while (*p && !isCodifySpecial(*p));
+      t.device()->writeBlock(start, (uint)(p - start));
+    }
+  }
+}
+
+void HtmlCodeGenerator::docify(const char *str)
+{
+  writeHtmlDocified(*m_t, str);
+}
+
+void HtmlCodeGenerator::writeLineNumber(const char *ref, const char *filename, const char *anchor, int l)
+{
+  QCString lineNumber, lineAnchor;
+  lineNumber.sprintf("%5d", l);
+  lineAnchor.sprintf("l%05d", l);
+  startCodeAnchor(lineAnchor);
+  if (filename)
+    writeCodeLink(ref, filename, anchor, lineNumber, 0);
+  else
+    codify(lineNumber);
+  endCodeAnchor();
+  *m_t << "&#160;";
+}
+
+void HtmlCodeGenerator::writeCodeLink(const char *ref, const char *f, const char *anchor, const char *name,
+                                      const char *tooltip)
+{
+  if (!m_streamSet) return;
+  FTextStream &t = *m_t;
+  if (ref)
+    t << "<a class=\"codeRef\" " << externalLinkTarget() << externalRef(m_relPath, ref, false);
+  else
+    t << "<a class=\"code\" ";
+  t << "href=\"" << externalRef(m_relPath, ref, true);
+  if (f) t << f << Lumenta::htmlFileExtension;
+  if (anchor) t << "#" << anchor;
+  t << "\"";
+  // Tooltips come from brief descriptions, whose entities arrive decoded:
+  // a raw double quote would end the attribute.
+  if (tooltip) t << " title=\"" << substitute(tooltip, "\"", "&quot;") << "\"";
+  t << ">";
+  docify(name);
+  t << "</a>";
+  m_col += name ? (int)qstrlen(name) : 0;
+}
+
+void HtmlCodeGenerator::startCodeLine(bool hasLineNumbers)
+{
+  if (!hasLineNumbers) *m_t << "<div class=\"line\">";
+  m_col = 0;
+}
+
+void HtmlCodeGenerator::endCodeLine()
+{
+  *m_t << "</div>\n";
+}
+
+void HtmlCodeGenerator::startCodeAnchor(const char *label)
+{
+  *m_t << "<div class=\"line\"><a name=\"" << label << "\"></a><span class=\"lineno\">";
+}
+
+void HtmlCodeGenerator::endCodeAnchor()
+{
+  *m_t << "</span>";
+}
+
+void HtmlCodeGenerator::startFontClass(const char *s)
+{
+  if (m_streamSet) *m_t << "<span class=\"" << s << "\">";
+}
+
+void HtmlCodeGenerator::endFontClass()
+{
+  if (m_streamSet) *m_t << "</span>";
+}
+
+void HtmlCodeGenerator::writeCodeAnchor(const char *anchor)
+{
+  if (m_streamSet) *m_t << "<a name=\"" << anchor << "\"></a>";
+}
+
+//----------------------------------------------------------------------------
+// HtmlGenerator: code operations go to the page's code writer
+
+void HtmlGenerator::codify(const char *text) { m_codeGen.codify(text); }
+void HtmlGenerator::writeCodeLink(const char *ref, const char *f, const char *anchor, const char *name,
+                                  const char *tooltip)
+{
+  m_codeGen.writeCodeLink(ref, f, anchor, name, tooltip);
+}
+void HtmlGenerator::writeLineNumber(const char *ref, const char *f, const char *anchor, int l)
+{
+  m_codeGen.writeLineNumber(ref, f, anchor, l);
+}
+void HtmlGenerator::startCodeLine(bool hasLineNumbers) { m_codeGen.startCodeLine(hasLineNumbers); }
+void HtmlGenerator::endCodeLine() { m_codeGen.endCodeLine(); }
+void HtmlGenerator::startCodeAnchor(const char *label) { m_codeGen.startCodeAnchor(label); }
+void HtmlGenerator::endCodeAnchor() { m_codeGen.endCodeAnchor(); }
+void HtmlGenerator::startFontClass(const char *s) { m_codeGen.startFontClass(s); }
+void HtmlGenerator::endFontClass() { m_codeGen.endFontClass(); }
+void HtmlGenerator::writeCodeAnchor(const char *anchor) { m_codeGen.writeCodeAnchor(anchor); }
+
+// The words of a page go to the search indexer; until its interface is
+// defined there is nothing to pass them to.
+void HtmlGenerator::setCurrentDoc(Definition *, const char *, bool) {}
+void HtmlGenerator::addWord(const char *, bool) {}
+
+//----------------------------------------------------------------------------
+// HtmlGenerator: text, links and sections
+
+void HtmlGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *md)
+{
+  HtmlDocVisitor visitor(t, m_codeGen, ctx, md);
+  n->accept(&visitor);
+}
+
+void HtmlGenerator::startItemList() { t << "<ul>\n"; }
+void HtmlGenerator::endItemList() { t << "</ul>\n"; }
+void HtmlGenerator::startItemListItem() { t << "<li>"; }
+void HtmlGenerator::endItemListItem() { t << "</li>\n"; }
+void HtmlGenerator::docify(const char *str) { writeHtmlDocified(t, str); }
+
+void HtmlGenerator::writeChar(char c)
+{
+  char cs[2] = {c, 0};
+  docify(cs);
+}
+
+void HtmlGenerator::writeString(const char *text) { t << text; }
+void HtmlGenerator::startParagraph() { t << "\n<p>"; }
+void HtmlGenerator::endParagraph() { t << "</p>\n"; }
+
+void HtmlGenerator::startHtmlLink(const char *url)
+{
+  t << "<a ";
+  if (options().treeView) t << "target=\"top\" ";
+  t << "href=\"";
+  if (url) t << url;
+  t << "\">";
+}
+
+void HtmlGenerator::endHtmlLink() { t << "</a>"; }
+void HtmlGenerator::startBold() { t << "<b>"; }
+void HtmlGenerator::endBold() { t << "</b>"; }
+void HtmlGenerator::startTypewriter() { t << "<code>"; }
+void HtmlGenerator::endTypewriter() { t << "</code>"; }
+void HtmlGenerator::startEmphasis() { t << "<em>"; }
+void HtmlGenerator::endEmphasis() { t << "</em>"; }
+void HtmlGenerator::startCodeFragment() { t << "<div class=\"fragment\">"; }
+void HtmlGenerator::endCodeFragment() { t << "</div><!-- fragment -->"; }
+void HtmlGenerator::writeRuler() { t << "<hr/>"; }
+void HtmlGenerator::startDescription() { t << "\n<dl>\n"; }
+void HtmlGenerator::endDescription() { t << "\n</dl>\n\n"; }
+void HtmlGenerator::startDescItem() { t << "<dt>"; }
+void HtmlGenerator::endDescItem() { t << "</dt>"; }
+void HtmlGenerator::startDescForItem() { t << "<dd>"; }
+void HtmlGenerator::endDescForItem() { t << "</dd>\n"; }
+void HtmlGenerator::startCenter() { t << "<center>\n"; }
+void HtmlGenerator::endCenter() { t << "</center>\n"; }
+void HtmlGenerator::startSmall() { t << "<small>\n"; }
+void HtmlGenerator::endSmall() { t << "</small>\n"; }
+
+void HtmlGenerator::startSimpleSect(SectionTypes, const char *filename, const char *anchor, const char *title)
+{
+  t << "<dl><dt><b>";
+  if (filename)
+    writeObjectLink(0, filename, anchor, title);
+  else
+    docify(title);
+  t << "</b></dt>";
+}
+
+void HtmlGenerator::endSimpleSect() { t << "</dl>"; }
+
+void HtmlGenerator::startParamList(ParamListTypes, const char *title)
+{
+  t << "<dl><dt><b>";
+  docify(title);
+  t << "</b></dt>";
+}
+
+void HtmlGenerator::endParamList() { t << "</dl>"; }
+void HtmlGenerator::startTitle() { t << "<div class=\"title\">"; }
+void HtmlGenerator::endTitle() { t << "</div>"; }
+
+void HtmlGenerator::writeAnchor(const char *, const char *name)
+{
+  t << "<a name=\"" << name << "\" id=\"" << name << "\"></a>";
+}
+
+namespace
+{
+//! The heading level of a section type, or 0 for a type that has none.
+int sectionHeadingLevel(SectionInfo::SectionType type)
+{
+  switch (type)
+  {
+    case SectionInfo::Page: return 1;
+    case SectionInfo::Section: return 2;
+    case SectionInfo::Subsection: return 3;
+    case SectionInfo::Subsubsection: return 4;
+    case SectionInfo::Paragraph: return 5;
+    default: return 0;
+  }
+}
+} // namespace
+
+void HtmlGenerator::startSection(const char *lab, const char *, SectionInfo::SectionType type)
+{
+  int level = sectionHeadingLevel(type);
+  if (level > 0)
+    t << "\n\n<h" << level << ">";
+  else
+    ASSERT(0);
+  t << "<a class=\"anchor\" id=\"" << lab << "\"></a>";
+}
+
+void HtmlGenerator::endSection(const char *, SectionInfo::SectionType type)
+{
+  int level = sectionHeadingLevel(type);
+  if (level > 0)
+    t << "</h" << level << ">";
+  else
+    ASSERT(0);
+}
+
+void HtmlGenerator::lineBreak(const char *style)
+{
+  if (style)
+    t << "<br class=\"" << style << "\"/>\n";
+  else
+    t << "<br/>\n";
+}
+
+void HtmlGenerator::addIndexItem(const char *, const char *) {}
+
+void HtmlGenerator::writeNonBreakableSpace(int n)
+{
+  for (int i = 0; i < n; i++) t << "&#160;";
+}
+
+void HtmlGenerator::startDescTable(const char *title)
+{
+  t << "<table class=\"fieldtable\">\n<tr><th colspan=\"2\">" << title << "</th></tr>";
+}
+
+void HtmlGenerator::endDescTable() { t << "</table>\n"; }
+void HtmlGenerator::startDescTableTitle() { t << "<tr><td class=\"fieldname\"><em>"; }
+void HtmlGenerator::endDescTableTitle() { t << "</em>&nbsp;</td>"; }
+void HtmlGenerator::startDescTableData() { t << "<td class=\"fielddoc\">\n"; }
+void HtmlGenerator::endDescTableData() { t << "</td></tr>\n"; }
+
+void HtmlGenerator::startTextLink(const char *f, const char *anchor)
+{
+  t << "<a href=\"";
+  if (f) t << relPath << f << Lumenta::htmlFileExtension;
+  if (anchor) t << "#" << anchor;
+  t << "\">";
+}
+
+void HtmlGenerator::endTextLink() { t << "</a>"; }
+void HtmlGenerator::startPageRef() {}
+void HtmlGenerator::endPageRef(const char *, const char *) {}
+void HtmlGenerator::startSubsection() { t << "<h2>"; }
+void HtmlGenerator::endSubsection() { t << "</h2>\n"; }
+void HtmlGenerator::startSubsubsection() { t << "<h3>"; }
+void HtmlGenerator::endSubsubsection() { t << "</h3>\n"; }
+
+//----------------------------------------------------------------------------
+// HtmlGenerator: page-level markup
+
+void HtmlGenerator::startQuickIndices() {}
+void HtmlGenerator::startIndexSection(IndexSections) {}
+void HtmlGenerator::endIndexSection(IndexSections) {}
+void HtmlGenerator::writePageLink(const char *, bool) {}
+
+void HtmlGenerator::startTitleHead(const char *)
+{
+  t << "  <div class=\"headertitle\">\n";
+  startTitle();
+}
+
+void HtmlGenerator::endTitleHead(const char *, const char *)
+{
+  endTitle();
+  t << "  </div>\n";
+}
+
+void HtmlGenerator::startIndexListItem() { t << "<li>"; }
+void HtmlGenerator::endIndexListItem() { t << "</li>\n"; }
+void HtmlGenerator::startIndexList() { t << "<table>\n"; }
+void HtmlGenerator::endIndexList() { t << "</table>\n"; }
+void HtmlGenerator::startIndexKey() { t << "  <tr><td class=\"indexkey\">"; }
+void HtmlGenerator::endIndexKey() { t << "</td>"; }
+void HtmlGenerator::startIndexValue(bool) { t << "<td class=\"indexvalue\">"; }
+void HtmlGenerator::endIndexValue(const char *, bool) { t << "</td></tr>\n"; }
+
+namespace
+{
+//! The start of a link to a documented object up to its href's path: the
+//! class, for another project's target the tag-file attribute, and the
+//! path to the root or the tag's destination.
+void writeObjectLinkStart(FTextStream &t, const QCString &relPath, const char *ref)
+{
+  if (ref)
+    t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, false);
+  else
+    t << "<a class=\"el\" ";
+  t << "href=\"" << externalRef(relPath, ref, true);
+}
+} // namespace
+
+void HtmlGenerator::writeObjectLink(const char *ref, const char *f, const char *anchor, const char *name)
+{
+  writeObjectLinkStart(t, relPath, ref);
+  if (f) t << f << Lumenta::htmlFileExtension;
+  if (anchor) t << "#" << anchor;
+  t << "\">";
+  docify(name);
+  t << "</a>";
+}
+
+void HtmlGenerator::startIndexItem(const char *ref, const char *f)
+{
+  if (!ref && !f)
+  {
+    t << "<b>";
+    return;
+  }
+  writeObjectLinkStart(t, relPath, ref);
+  if (f) t << f << Lumenta::htmlFileExtension;
+  t << "\">";
+}
+
+void HtmlGenerator::endIndexItem(const char *ref, const char *f)
+{
+  t << ((ref || f) ? "</a>" : "</b>");
+}
+
+void HtmlGenerator::startGroupHeader(int extraIndentLevel)
+{
+  if (extraIndentLevel == 2)
+    t << "<h4 class=\"groupheader\">";
+  else if (extraIndentLevel == 1)
+    t << "<h3 class=\"groupheader\">";
+  else
+    t << "<h2 class=\"groupheader\">";
+}
+
+void HtmlGenerator::endGroupHeader(int extraIndentLevel)
+{
+  if (extraIndentLevel == 2)
+    t << "</h4>\n";
+  else if (extraIndentLevel == 1)
+    t << "</h3>\n";
+  else
+    t << "</h2>\n";
+}
+
+void HtmlGenerator::startHeaderSection() { t << "<div class=\"header\">\n"; }
+void HtmlGenerator::endHeaderSection() { t << "</div><!--header-->\n"; }
+void HtmlGenerator::startLumeAnchor(const char *, const char *, const char *anchor, const char *, const char *)
+{
+  t << "<a class=\"anchor\" id=\"" << anchor << "\"></a>";
+}
+void HtmlGenerator::endLumeAnchor(const char *, const char *) {}
+void HtmlGenerator::writeLatexSpacing() {}
+
+void HtmlGenerator::writeStartAnnoItem(const char *, const char *f, const char *path, const char *name)
+{
+  t << "<li>";
+  if (path) docify(path);
+  t << "<a class=\"el\" href=\"" << f << Lumenta::htmlFileExtension << "\">";
+  docify(name);
+  t << "</a> ";
+}
+
+void HtmlGenerator::writeEndAnnoItem(const char *) { t << "\n"; }
+void HtmlGenerator::writeSynopsis() {}
+void HtmlGenerator::startTextBlock(bool) { t << "<div class=\"textblock\">"; }
+void HtmlGenerator::endTextBlock(bool) { t << "</div>"; }
+void HtmlGenerator::lastIndexPage() {}
+void HtmlGenerator::startAnonTypeScope(int) {}
+void HtmlGenerator::endAnonTypeScope(int) {}
+
+//----------------------------------------------------------------------------
+// HtmlGenerator: member declarations
+
+namespace
+{
+//! The row classes of a declaration row: the kind, the member's anchor and,
+//! for an inherited member, the section it is shown in.
+void writeRowClass(FTextStream &t, const char *kind, const char *anchor, const char *inheritId)
+{
+  t << "<tr class=\"" << kind << anchor;
+  if (inheritId) t << " inherit " << inheritId;
+  t << "\">";
+}
+} // namespace
+
+void HtmlGenerator::openMemberTable()
+{
+  if (!m_emptySection) return;
+  t << "<table class=\"memberdecls\">\n";
+  m_emptySection = false;
+}
+
+void HtmlGenerator::startMemberSections() { m_emptySection = true; }
+
+void HtmlGenerator::endMemberSections()
+{
+  if (!m_emptySection) t << "</table>\n";
+}
+
+void HtmlGenerator::startMemberHeader(const char *anchor)
+{
+  // Every heading starts a table of its own.
+  if (!m_emptySection)
+  {
+    t << "</table>";
+    m_emptySection = true;
+  }
+  openMemberTable();
+  t << "<tr class=\"heading\"><td colspan=\"2\"><h2 class=\"groupheader\">";
+  if (anchor) t << "<a name=\"" << anchor << "\"></a>\n";
+}
+
+void HtmlGenerator::endMemberHeader() { t << "</h2></td></tr>\n"; }
+void HtmlGenerator::startMemberSubtitle() { t << "<tr><td class=\"ititle\" colspan=\"2\">"; }
+void HtmlGenerator::endMemberSubtitle() { t << "</td></tr>\n"; }
+void HtmlGenerator::startMemberList() {}
+void HtmlGenerator::endMemberList() {}
+
+void HtmlGenerator::startMemberItem(const char *anchor, int annoType, const char *inheritId)
+{
+  openMemberTable();
+  writeRowClass(t, "memitem:", anchor, inheritId);
+  switch (annoType)
+  {
+    case 0: t << "<td class=\"memItemLeft\" align=\"right\" valign=\"top\">"; break;
+    case 1: t << "<td class=\"memItemLeft\" >"; break;
+    case 2: t << "<td class=\"memItemLeft\" valign=\"top\">"; break;
+    default: t << "<td class=\"memTemplParams\" colspan=\"2\">"; break;
+  }
+}
+
+void HtmlGenerator::startMemberTemplateParams() {}
+
+void HtmlGenerator::endMemberTemplateParams(const char *anchor, const char *inheritId)
+{
+  t << "</td></tr>\n";
+  writeRowClass(t, "memitem:", anchor, inheritId);
+  t << "<td class=\"memTemplItemLeft\" align=\"right\" valign=\"top\">";
+}
+
+void HtmlGenerator::insertMemberAlign(bool templ)
+{
+  t << "&#160;</td><td class=\"" << (templ ? "memTemplItemRight" : "memItemRight") << "\" valign=\"bottom\">";
+}
+
+void HtmlGenerator::endMemberItem() { t << "</td></tr>\n"; }
+
+void HtmlGenerator::startMemberDescription(const char *anchor, const char *inheritId)
+{
+  openMemberTable();
+  writeRowClass(t, "memdesc:", anchor, inheritId);
+  t << "<td class=\"mdescLeft\">&#160;</td><td class=\"mdescRight\">";
+}
+
+void HtmlGenerator::endMemberDescription() { t << "<br/></td></tr>\n"; }
+void HtmlGenerator::startMemberDeclaration() {}
+
+void HtmlGenerator::endMemberDeclaration(const char *anchor, const char *inheritId)
+{
+  writeRowClass(t, "separator:", anchor, inheritId);
+  t << "<td class=\"memSeparator\" colspan=\"2\">&#160;</td></tr>\n";
+}
+
+void HtmlGenerator::startInlineHeader()
+{
+  openMemberTable();
+  t << "<tr><td colspan=\"2\"><h3>";
+}
+
+void HtmlGenerator::endInlineHeader() { t << "</h3></td></tr>\n"; }
+void HtmlGenerator::startMemberGroupHeader(bool) { t << "<tr><td colspan=\"2\"><div class=\"groupHeader\">"; }
+void HtmlGenerator::endMemberGroupHeader() { t << "</div></td></tr>\n"; }
+void HtmlGenerator::startMemberGroupDocs() { t << "<tr><td colspan=\"2\"><div class=\"groupText\">"; }
+void HtmlGenerator::endMemberGroupDocs() { t << "</div></td></tr>\n"; }
+void HtmlGenerator::startMemberGroup() {}
+void HtmlGenerator::endMemberGroup(bool) {}
+
+void HtmlGenerator::writeInheritedSectionTitle(const char *id, const char *ref, const char *file, const char *anchor,
+                                               const char *title, const char *name)
+{
+  QCString a = anchor;
+  if (!a.isEmpty()) a.prepend("#");
+  QCString classLink = "<a class=\"el\" ";
+  if (ref)
+    classLink += externalLinkTarget() + "href=\"" + externalRef(relPath, ref, true);
+  else
+    classLink += "href=\"" + relPath;
+  classLink += QCString(file) + Lumenta::htmlFileExtension + a;
+  classLink += "\">" + convertToHtml(name, FALSE) + "</a>";
+  t << "<tr class=\"inherit_header " << id << "\">"
+    << "<td colspan=\"2\" onclick=\"javascript:toggleInherit('" << id << "')\">"
+    << "<img src=\"" << relPath << "closed.png\" alt=\"-\"/>&#160;"
+    << theTranslator->trInheritedFrom(convertToHtml(title, FALSE), classLink) << "</td></tr>\n";
+}
+
+void HtmlGenerator::writeSummaryLink(const char *file, const char *anchor, const char *title, bool first)
+{
+  t << (first ? "  <div class=\"summary\">\n" : " &#124;\n");
+  t << "<a href=\"";
+  if (file)
+    t << relPath << file << Lumenta::htmlFileExtension;
+  else
+    t << "#" << anchor;
+  t << "\">" << title << "</a>";
+}
+
+//----------------------------------------------------------------------------
+// HtmlGenerator: member documentation
+
+void HtmlGenerator::startMemberDocList() {}
+void HtmlGenerator::endMemberDocList() {}
+
+void HtmlGenerator::startMemberDoc(const char *, const char *, const char *, const char *, bool)
+{
+  t << "\n<div class=\"memitem\">\n<div class=\"memproto\">\n";
+}
+
+void HtmlGenerator::endMemberDoc(bool hasArgs)
+{
+  if (!hasArgs) t << "        </tr>\n";
+  t << "      </table>\n";
+}
+
+void HtmlGenerator::startMemberDocPrefixItem() { t << "<div class=\"memtemplate\">\n"; }
+void HtmlGenerator::endMemberDocPrefixItem() { t << "</div>\n"; }
+
+void HtmlGenerator::startMemberDocName(bool)
+{
+  t << "      <table class=\"memname\">\n        <tr>\n          <td class=\"memname\">";
+}
+
+void HtmlGenerator::endMemberDocName() { t << "</td>\n"; }
+
+void HtmlGenerator::startParameterList(bool openBracket)
+{
+  t << "          <td>";
+  if (openBracket) t << "(";
+  t << "</td>\n";
+}
+
+void HtmlGenerator::startParameterType(bool first, const char *key)
+{
+  if (first)
+  {
+    t << "          <td class=\"paramtype\">";
+    return;
+  }
+  t << "        <tr>\n          <td class=\"paramkey\">" << key << "</td>\n          <td></td>\n"
+    << "          <td class=\"paramtype\">";
+}
+
+void HtmlGenerator::endParameterType() { t << "&#160;</td>\n"; }
+void HtmlGenerator::startParameterName(bool) { t << "          <td class=\"paramname\">"; }
+
+void HtmlGenerator::endParameterName(bool last, bool emptyList, bool closeBracket)
+{
+  if (!last)
+  {
+    t << "</td>\n        </tr>\n";
+  }
+  else if (emptyList)
+  {
+    if (closeBracket) t << ")</td><td>";
+    t << "</td>\n          <td>";
+  }
+  else
+  {
+    t << "&#160;</td>\n        </tr>\n        <tr>\n          <td></td>\n          <td>";
+    if (closeBracket) t << ")";
+    t << "</td>\n          <td></td><td>";
+  }
+}
+
+void HtmlGenerator::endParameterList() { t << "</td>\n        </tr>\n"; }
+
+void HtmlGenerator::exceptionEntry(const char *prefix, bool closeBracket)
+{
+  t << "</td>\n        </tr>\n        <tr>\n          <td align=\"right\">";
+  if (prefix)
+    t << prefix << "</td><td>(</td><td colspan=\"2\">";
+  else if (closeBracket)
+    t << "</td><td>)</td><td></td><td>";
+  else
+    t << "</td><td></td><td colspan=\"2\">";
+}
+
+void HtmlGenerator::startLabels() { t << "<span class=\"mlabels\">"; }
+void HtmlGenerator::writeLabel(const char *l, bool) { t << "<span class=\"mlabel\">" << l << "</span>"; }
+void HtmlGenerator::endLabels() { t << "</span>"; }
+void HtmlGenerator::startIndent() { t << "<div class=\"memdoc\">\n"; }
+void HtmlGenerator::endIndent() { t << "\n</div>\n</div>\n"; }
+
+// The header's term is closed before the description opens, and the
+// description is closed with the list.
+void HtmlGenerator::startConstraintList(const char *header)
+{
+  t << "<div class=\"typeconstraint\">\n<dl><dt><b>" << header << "</b></dt><dd>\n"
+    << "<table border=\"0\" cellspacing=\"2\" cellpadding=\"0\">\n";
+}
+
+void HtmlGenerator::startConstraintParam() { t << "<tr><td valign=\"top\"><em>"; }
+void HtmlGenerator::endConstraintParam() { t << "</em></td>"; }
+void HtmlGenerator::startConstraintType() { t << "<td>&#160;:</td><td valign=\"top\"><em>"; }
+void HtmlGenerator::endConstraintType() { t << "</em></td>"; }
+void HtmlGenerator::startConstraintDocs() { t << "<td>&#160;"; }
+void HtmlGenerator::endConstraintDocs() { t << "</td></tr>\n"; }
+void HtmlGenerator::endConstraintList() { t << "</table>\n</dd>\n</dl>\n</div>\n"; }
+
+void HtmlGenerator::startMemberDocSimple()
+{
+  t << "<table class=\"fieldtable\">\n<tr><th colspan=\"3\">" << theTranslator->trCompoundMembers()
+    << "</th></tr>\n";
+}
+
+void HtmlGenerator::endMemberDocSimple() { t << "</table>\n"; }
+void HtmlGenerator::startInlineMemberType() { t << "<tr><td class=\"fieldtype\">\n"; }
+void HtmlGenerator::endInlineMemberType() { t << "</td>\n"; }
+void HtmlGenerator::startInlineMemberName() { t << "<td class=\"fieldname\">\n"; }
+void HtmlGenerator::endInlineMemberName() { t << "</td>\n"; }
+void HtmlGenerator::startInlineMemberDoc() { t << "<td class=\"fielddoc\">\n"; }
+void HtmlGenerator::endInlineMemberDoc() { t << "</td></tr>\n"; }
+
+//----------------------------------------------------------------------------
+// HtmlGenerator: collapsible sections, diagrams and graphs
+
+namespace
+{
+
+void startSectionHeader(FTextStream &t, const QCString &relPath, int sectionCount)
+{
+  if (dynamicSections())
+  {
+    t << "<div id=\"dynsection-" << sectionCount
+      << "\" onclick=\"return toggleVisibility(this)\" class=\"dynheader closed\" style=\"cursor:pointer;\">\n";
+    t << "  <img id=\"dynsection-" << sectionCount << "-trigger\" src=\"" << relPath << "closed.png\" alt=\"+\"/> ";
+  }
+  else
+  {
+    t << "<div class=\"dynheader\">\n";
+  }
+}
+
+void endSectionHeader(FTextStream &t) { t << "</div>\n"; }
+
+void startSectionSummary(FTextStream &t, int sectionCount)
+{
+  if (dynamicSections())
+    t << "<div id=\"dynsection-" << sectionCount << "-summary\" class=\"dynsummary\" style=\"display:block;\">\n";
+}
+
+void endSectionSummary(FTextStream &t)
+{
+  if (dynamicSections()) t << "</div>\n";
+}
+
+void startSectionContent(FTextStream &t, int sectionCount)
+{
+  if (dynamicSections())
+    t << "<div id=\"dynsection-" << sectionCount << "-content\" class=\"dyncontent\" style=\"display:none;\">\n";
+  else
+    t << "<div class=\"dyncontent\">\n";
+}
+
+void endSectionContent(FTextStream &t) { t << "</div>\n"; }
+
+// Stand-ins for the graph writers until the graph subsystem exists: the
+// graphs write nothing; the class diagram only closes the map its caller
+// opened, as the diagram writer does after the map's areas.
+void writeGraphStandIn(FTextStream &) {}
+void writeClassDiagramStandIn(FTextStream &t) { t << "</map>\n"; }
+
+//! The end of a section's header, its empty summary and the start of its
+//! content, where the diagram goes.
+void openGraphContent(FTextStream &t, int sectionCount)
+{
+  endSectionHeader(t);
+  startSectionSummary(t, sectionCount);
+  endSectionSummary(t);
+  startSectionContent(t, sectionCount);
+}
+
+} // namespace
+
+void HtmlGenerator::endGraphSection()
+{
+  endSectionContent(t);
+  m_sectionCount++;
+}
+
+void HtmlGenerator::startClassDiagram() { startSectionHeader(t, relPath, m_sectionCount); }
+
+void HtmlGenerator::endClassDiagram(const ClassDiagram &, const char *fileName, const char *name)
+{
+  openGraphContent(t, m_sectionCount);
+  t << " <div class=\"center\">\n";
+  t << "  <img src=\"" << relPath << fileName << ".png\" usemap=\"#";
+  docify(name);
+  t << "_map\" alt=\"\"/>\n";
+  t << "  <map id=\"";
+  docify(name);
+  t << "_map\" name=\"";
+  docify(name);
+  t << "_map\">\n";
+  writeClassDiagramStandIn(t);
+  t << " </div>";
+  endGraphSection();
+}
+
+void HtmlGenerator::startDotGraph() { startSectionHeader(t, relPath, m_sectionCount); }
+
+void HtmlGenerator::endDotGraph(const DotClassGraph &)
+{
+  openGraphContent(t, m_sectionCount);
+  writeGraphStandIn(t);
+  if (Config_getBool("GENERATE_LEGEND") && !Config_getBool("UML_LOOK"))
+  {
+    t << "<center><span class=\"legend\">[";
+    startHtmlLink(relPath + "graph_legend" + Lumenta::htmlFileExtension);
+    t << theTranslator->trLegend();
+    endHtmlLink();
+    t << "]</span></center>";
+  }
+  endGraphSection();
+}
+
+void HtmlGenerator::startInclDepGraph() { startSectionHeader(t, relPath, m_sectionCount); }
+void HtmlGenerator::endInclDepGraph(const DotInclDepGraph &)
+{
+  openGraphContent(t, m_sectionCount);
+  writeGraphStandIn(t);
+  endGraphSection();
+}
+
+void HtmlGenerator::startGroupCollaboration() { startSectionHeader(t, relPath, m_sectionCount); }
+void HtmlGenerator::endGroupCollaboration(const DotGroupCollaboration &)
+{
+  openGraphContent(t, m_sectionCount);
+  writeGraphStandIn(t);
+  endGraphSection();
+}
+
+void HtmlGenerator::startCallGraph() { startSectionHeader(t, relPath, m_sectionCount); }
+void HtmlGenerator::endCallGraph(const DotCallGraph &)
+{
+  openGraphContent(t, m_sectionCount);
+  writeGraphStandIn(t);
+  endGraphSection();
+}
+
+void HtmlGenerator::startDirDepGraph() { startSectionHeader(t, relPath, m_sectionCount); }
+void HtmlGenerator::endDirDepGraph(const DotDirDeps &)
+{
+  openGraphContent(t, m_sectionCount);
+  writeGraphStandIn(t);
+  endGraphSection();
+}
+
+void HtmlGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &) { writeGraphStandIn(t); }

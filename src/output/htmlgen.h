@@ -13,41 +13,55 @@
 
 class QFile;
 
-//! Marks the parameters of an operation that writes nothing as used.
-template <class... T>
-inline void htmlUnused(const T &...) {}
+//! Writes `s` escaped for HTML text: "<", ">", "&" and the double quote as
+//! entities, a backslash before "<" or ">" dropped; the apostrophe and
+//! multi-byte characters unchanged. Shared by the page and code writers.
+void writeHtmlDocified(FTextStream &t, const char *s);
+//! The byte length of the character that starts at `s`: a lead byte with
+//! the continuation bytes that follow it (at most three), so a broken
+//! sequence never swallows the next character.
+int utf8CharLength(const char *s);
 
 //! The code writer of an HTML page, bound to the page stream and its path
 //! to the output root by HtmlGenerator::startFile.
 class HtmlCodeGenerator : public CodeOutputInterface
 {
   public:
-    HtmlCodeGenerator() : m_t(0) {}
-    void setTextStream(FTextStream &t) { m_t = &t; }
+    HtmlCodeGenerator() : m_streamSet(false), m_t(0), m_col(0) {}
+    HtmlCodeGenerator(FTextStream &t, const QCString &relPath) : m_streamSet(false), m_t(0), m_col(0), m_relPath(relPath)
+    {
+      setTextStream(t);
+    }
+    void setTextStream(FTextStream &t)
+    {
+      m_t = &t;
+      m_streamSet = t.device() != 0;
+    }
     void setRelativePath(const QCString &path) { m_relPath = path; }
     FTextStream *textStream() const { return m_t; }
     const QCString &relativePath() const { return m_relPath; }
+    int column() const { return m_col; }
 
-#define HTML_EMPTY_OP(name, params, args) \
-  void name params override { htmlUnused args; }
-    OUTPUT_CODE_OPS(HTML_EMPTY_OP)
+    void codify(const char *text) override;
+    void docify(const char *text);
+    void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
+                       const char *tooltip) override;
+    void writeLineNumber(const char *ref, const char *file, const char *anchor, int lineNumber) override;
+    void startCodeLine(bool hasLineNumbers) override;
+    void endCodeLine() override;
+    void startCodeAnchor(const char *label) override;
+    void endCodeAnchor() override;
+    void startFontClass(const char *s) override;
+    void endFontClass() override;
+    void writeCodeAnchor(const char *anchor) override;
+    void setCurrentDoc(Definition *, const char *, bool) override {}
+    void addWord(const char *, bool) override {}
 
   private:
-    FTextStream *m_t;
+    bool m_streamSet;
+    FTextStream *m_t; // the page stream; not owned
+    int m_col;
     QCString m_relPath;
-};
-
-//! The formatting operations of the HTML output that its page frame does
-//! not need; each writes nothing until it gets its markup.
-class HtmlFormattingOps : public TypedOutputGenerator
-{
-  public:
-    HtmlFormattingOps() : TypedOutputGenerator(Html) {}
-    void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override { htmlUnused(n, ctx, md); }
-    OUTPUT_CODE_OPS(HTML_EMPTY_OP)
-    OUTPUT_DOC_OPS(HTML_EMPTY_OP)
-    OUTPUT_PAGE_OPS(HTML_EMPTY_OP)
-#undef HTML_EMPTY_OP
 };
 
 //! One stored file of the search box (a complete PNG file), written byte
@@ -59,7 +73,7 @@ struct img_data_item
   unsigned int len;
 };
 
-class HtmlGenerator : public HtmlFormattingOps
+class HtmlGenerator : public TypedOutputGenerator
 {
   public:
     HtmlGenerator();
@@ -83,22 +97,12 @@ class HtmlGenerator : public HtmlFormattingOps
     static void writeSearchPage();
     static void writeExternalSearchPage();
 
-    // The page frame.
-    void startFile(const char *name, const char *manName, const char *title) override;
-    void writeSearchInfo() override;
-    void writeFooter(const char *navPath) override;
-    void endFile() override;
-    void startProjectNumber() override;
-    void endProjectNumber() override;
-    void writeStyleInfo(int part) override;
-    void startQuickIndices() override {}
-    void endQuickIndices() override;
-    void writeSplitBar(const char *name) override;
-    void writeNavigationPath(const char *s) override;
-    void writeLogo() override;
-    void writeQuickLinks(bool compact, HighlightedItem hli, const char *file) override;
-    void startContents() override;
-    void endContents() override;
+    void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
+#define HTML_DECLARE_OP(name, params, args) void name params override;
+    OUTPUT_CODE_OPS(HTML_DECLARE_OP)
+    OUTPUT_DOC_OPS(HTML_DECLARE_OP)
+    OUTPUT_PAGE_OPS(HTML_DECLARE_OP)
+#undef HTML_DECLARE_OP
 
     // What the page frame set for the page being written.
     const QCString &pageTitle() const { return lastTitle; }
@@ -108,6 +112,9 @@ class HtmlGenerator : public HtmlFormattingOps
     int sectionCount() const { return m_sectionCount; }
 
   private:
+    void openMemberTable();
+    void endGraphSection();
+
     QCString lastTitle;
     QCString lastFile;
     QCString relPath;
