@@ -160,7 +160,7 @@ TEST_F(HtmlDocVisitorTest, EscapingMatrix)
       [](HtmlDocVisitor &, HtmlCodeGenerator &cg, const char *in) { cg.writeCodeLink(0, "f", 0, "n", in); });
   Escaper indexAnchor = [](const char *in) { return str(convertIndexWordToAnchor(QString::fromUtf8(in))); };
   Escaper anchorId = [](const char *in) {
-    DocAnchor a(0, in, false);
+    DocAnchor a(0, in, true); // as <a name="..."> makes it
     return render(&a);
   };
   Escaper imgSrc = [](const char *in) {
