@@ -2799,22 +2799,25 @@ int DocHtmlList::parse()
   return retval == Ret_EndList ? (int)Ret_OK : retval;
 }
 
-static bool findFirstXmlListItem()
+// Reads up to the first <tag> of a list; false (after a warning) when
+// something else comes first. `what` names the item in the end-of-text
+// warning.
+static bool findFirstTag(int tagId, const char *tag, const char *what)
 {
   int tok = skipBlankTokens();
   if (tok == TK_HTMLTAG)
   {
-    if (Mappers::htmlTagMapper->map(g_token->name) == XML_ITEM && !g_token->endTag) return TRUE;
-    warnDoc("expected <item> tag but found <%s> instead!", g_token->name.data());
+    if (Mappers::htmlTagMapper->map(g_token->name) == tagId && !g_token->endTag) return TRUE;
+    warnDoc("expected <%s> tag but found <%s> instead!", tag, g_token->name.data());
     doctokenizerYYpushBackHtmlTag(g_token->name);
   }
   else if (tok == 0)
   {
-    warnDoc("unexpected end of comment while looking for a html list item");
+    warnDoc("unexpected end of comment while looking for a html %s", what);
   }
   else
   {
-    warnDoc("expected <item> tag but found %s token instead!", tokToString(tok));
+    warnDoc("expected <%s> tag but found %s token instead!", tag, tokToString(tok));
   }
   return FALSE;
 }
@@ -2823,7 +2826,7 @@ int DocHtmlList::parseXml()
 {
   pushNode(this);
   int retval = Ret_OK;
-  if (findFirstXmlListItem())
+  if (findFirstTag(XML_ITEM, "item", "list item"))
   {
     int num = 1;
     do
@@ -2860,31 +2863,12 @@ int DocHtmlDescData::parse()
   return retval;
 }
 
-static bool findFirstDescTitle()
-{
-  int tok = skipBlankTokens();
-  if (tok == TK_HTMLTAG)
-  {
-    if (Mappers::htmlTagMapper->map(g_token->name) == HTML_DT && !g_token->endTag) return TRUE;
-    warnDoc("expected <dt> tag but found <%s> instead!", g_token->name.data());
-    doctokenizerYYpushBackHtmlTag(g_token->name);
-  }
-  else if (tok == 0)
-  {
-    warnDoc("unexpected end of comment while looking for a html description title");
-  }
-  else
-  {
-    warnDoc("expected <dt> tag but found %s token instead!", tokToString(tok));
-  }
-  return FALSE;
-}
 
 int DocHtmlDescList::parse()
 {
   pushNode(this);
   int retval = Ret_OK;
-  if (findFirstDescTitle())
+  if (findFirstTag(HTML_DT, "dt", "description title"))
   {
     do
     {

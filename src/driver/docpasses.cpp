@@ -1,4 +1,5 @@
 #include "driver/docpasses.h"
+#include "driver/entrywalk.h"
 
 #include "qcache.h"
 #include "base/substitute.h"
@@ -47,19 +48,6 @@ void forEachNamedMember(Fn fn)
       MemberNameIterator mni(*mn);
       for (MemberDef *md; (md = mni.current()); ++mni) fn(md);
     }
-  }
-}
-
-// Walks the navigation tree, parents before children.
-template <class Fn>
-void walkEntries(EntryNav *nav, Fn fn)
-{
-  if (nav == 0) return;
-  fn(nav);
-  if (nav->children())
-  {
-    EntryNavListIterator eli(*nav->children());
-    for (EntryNav *child; (child = eli.current()); ++eli) walkEntries(child, fn);
   }
 }
 
