@@ -370,7 +370,7 @@ namespace
 {
 using DirAction = LayoutAction<DirDef>;
 
-ScopeOptionCache<bool> g_dirTreeView, g_dirBriefMemberDesc;
+ScopeOptionCache<bool> g_dirTreeView;
 
 bool dirOption(ScopeOptionCache<bool> &cache, const char *name)
 {
@@ -381,7 +381,7 @@ bool dirOption(ScopeOptionCache<bool> &cache, const char *name)
 // the item's own brief.
 void writeItemBrief(OutputList &ol, Definition *d)
 {
-    if (d->briefDescription().isEmpty() || !dirOption(g_dirBriefMemberDesc, "BRIEF_MEMBER_DESC")) return;
+    if (d->briefDescription().isEmpty() || !briefMemberDescOption()) return;
     ol.startMemberDescription(d->getOutputFileBase(), 0);
     ol.generateDoc(d->briefFile(), d->briefLine(), d, 0, d->briefDescription(), FALSE, FALSE, 0, TRUE, TRUE);
     ol.endMemberDescription();
@@ -391,7 +391,7 @@ void writeItemBrief(OutputList &ol, Definition *d)
 const DirAction g_dirActions[] = {
     {LayoutDocEntry::BriefDesc,
      [](DirDef &dd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeScopeBriefDescription(ol, &dd); }},
-    {LayoutDocEntry::DirGraph, [](DirDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
+    {LayoutDocEntry::DirGraph, writesNothing<DirDef>},
     {LayoutDocEntry::MemberDeclStart,
      [](DirDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.startMemberSections(); }},
     {LayoutDocEntry::DirSubDirs,
@@ -449,7 +449,7 @@ void DirDef::writeDocumentation(OutputList &ol)
 
 void DirDef::writeDetailedDescription(OutputList &ol, const QCString &title)
 {
-    if (!((!briefDescription().isEmpty() && Config_getBool("REPEAT_BRIEF")) || !documentation().isEmpty())) return;
+    if (!((!briefDescription().isEmpty() && repeatBriefOption()) || !documentation().isEmpty())) return;
     writeDetailsHeading(ol, title);
     writeScopeDetailedText(ol, this);
 }

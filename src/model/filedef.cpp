@@ -625,6 +625,16 @@ void writeIncludeTag(const IncludeInfo &ii)
                      << convertToXML(ii.includeName) << "</includes>" << endl;
 }
 
+// Hands the whole text of `fd` to the front end of its extension, with
+// line numbers, after resetting what the last listing left behind.
+void listWholeFile(FileDef &fd, CodeOutputInterface &out, bool filter)
+{
+    ParserInterface *pIntf = Lumenta::parserManager ? Lumenta::parserManager->getParser(fd.getDefFileExtension()) : 0;
+    if (pIntf == 0) return;
+    pIntf->resetCodeParserState();
+    pIntf->parseCode(out, 0, fileToString(fd.absFilePath(), filter, TRUE), FALSE, 0, &fd, -1, -1, FALSE, 0, TRUE, 0);
+}
+
 bool memberOfFile(const MemberDef *md, const Definition *scope)
 {
     return md->getFileDef() == scope && md->getNamespaceDef() == 0;
@@ -645,7 +655,7 @@ void memberDef(FileDef &fd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt 
 // The sections of a file page by layout entry. Classes, namespaces and
 // member groups wait for their dictionaries' declaration writers.
 const FileAction g_fileActions[] = {
-    {LayoutDocEntry::MemberGroups, [](FileDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
+    {LayoutDocEntry::MemberGroups, writesNothing<FileDef>},
     {LayoutDocEntry::MemberDeclStart,
      [](FileDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.startMemberSections(); }},
     {LayoutDocEntry::MemberDeclEnd,
@@ -664,7 +674,7 @@ const FileAction g_fileActions[] = {
      }},
     {LayoutDocEntry::AuthorSection,
      [](FileDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeScopeAuthorSection(ol); }},
-    {LayoutDocEntry::FileClasses, [](FileDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
+    {LayoutDocEntry::FileClasses, writesNothing<FileDef>},
     {LayoutDocEntry::FileNamespaces,
      [](FileDef &fd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
          if (fd.getNamespaceSDict()) fd.getNamespaceSDict()->writeDeclaration(ol, sectionTitle(e, lang), FALSE);
@@ -681,7 +691,7 @@ const FileAction g_fileActions[] = {
      [](FileDef &fd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { fd.writeIncludedByGraph(ol); }},
     {LayoutDocEntry::FileSourceLink,
      [](FileDef &fd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { fd.writeSourceLink(ol); }},
-    {LayoutDocEntry::FileInlineClasses, [](FileDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
+    {LayoutDocEntry::FileInlineClasses, writesNothing<FileDef>},
 };
 
 } // namespace
@@ -762,7 +772,7 @@ void FileDef::writeBriefDescription(OutputList &ol)
 void FileDef::writeDetailedDescription(OutputList &ol, const QCString &title)
 {
     bool sourceBrowser = fileOption(g_fileSourceBrowser, "SOURCE_BROWSER");
-    bool repeatBrief = Config_getBool("REPEAT_BRIEF");
+    bool repeatBrief = repeatBriefOption();
     bool hasSource = sourceBrowser && getStartBodyLine() != -1 && getBodyDef() != 0;
     if (!((!briefDescription().isEmpty() && repeatBrief) || !documentation().stripWhiteSpace().isEmpty() ||
           hasSource))
@@ -963,14 +973,9 @@ void FileDef::writeSource(OutputList &ol, bool, QStrList &)
         if (latexSource) ol.enable(OutputGenerator::Latex);
     }
 
-    if (ParserInterface *pIntf = Lumenta::parserManager ? Lumenta::parserManager->getParser(getDefFileExtension()) : 0)
-    {
-        pIntf->resetCodeParserState();
-        ol.startCodeFragment();
-        pIntf->parseCode(ol, 0, fileToString(absFilePath(), fileOption(g_fileFilterSource, "FILTER_SOURCE_FILES"), TRUE),
-                         FALSE, 0, this, -1, -1, FALSE, 0, TRUE, 0);
-        ol.endCodeFragment();
-    }
+    ol.startCodeFragment();
+    listWholeFile(*this, ol, fileOption(g_fileFilterSource, "FILTER_SOURCE_FILES"));
+    ol.endCodeFragment();
     ol.endContents();
     frameEndFileWithNavPath(this, ol);
     ol.enableAll();
@@ -978,10 +983,6 @@ void FileDef::writeSource(OutputList &ol, bool, QStrList &)
 
 void FileDef::parseSource(bool, QStrList &)
 {
-    ParserInterface *pIntf = Lumenta::parserManager ? Lumenta::parserManager->getParser(getDefFileExtension()) : 0;
-    if (pIntf == 0) return;
     DevNullCodeDocInterface devNullIntf;
-    pIntf->resetCodeParserState();
-    pIntf->parseCode(devNullIntf, 0, fileToString(absFilePath(), fileOption(g_fileFilterParse, "FILTER_SOURCE_FILES"), TRUE),
-                     FALSE, 0, this, -1, -1, FALSE, 0, TRUE, 0);
+    listWholeFile(*this, devNullIntf, fileOption(g_fileFilterParse, "FILTER_SOURCE_FILES"));
 }

@@ -625,9 +625,10 @@ namespace
 {
 using GroupAction = LayoutAction<GroupDef>;
 
-bool groupOption(const char *name)
+bool sortGroupNames()
 {
-    return Config::instance()->getBool(__FILE__, __LINE__, name);
+    static GenerationCached<bool, &g_groupStateGeneration> value;
+    return value.get([] { return Config_getBool("SORT_GROUP_NAMES"); });
 }
 
 bool separateMemberPages()
@@ -665,7 +666,7 @@ void writeCompoundItem(OutputList &ol, GroupDef &gd, Definition *item, const QCS
     ol.writeObjectLink(item->getReference(), item->getOutputFileBase(), 0, linkText);
     if (tagFileWanted()) writeTagElement(tagName, tagValue);
     ol.endMemberItem();
-    if (!item->briefDescription().isEmpty() && groupOption("BRIEF_MEMBER_DESC"))
+    if (!item->briefDescription().isEmpty() && briefMemberDescOption())
     {
         ol.startMemberDescription(item->getOutputFileBase(), 0);
         ol.generateDoc(gd.briefFile(), gd.briefLine(), item, 0, item->briefDescription(), FALSE, FALSE, 0, TRUE);
@@ -686,7 +687,7 @@ void startCompoundList(OutputList &ol, const char *anchor, const QCString &title
 // inline classes and member groups wait for their dictionaries' writers;
 // the group graph for the graph builder.
 const GroupAction g_groupActions[] = {
-    {LayoutDocEntry::MemberGroups, [](GroupDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
+    {LayoutDocEntry::MemberGroups, writesNothing<GroupDef>},
     {LayoutDocEntry::MemberDeclStart,
      [](GroupDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.startMemberSections(); }},
     {LayoutDocEntry::MemberDeclEnd,
@@ -705,8 +706,8 @@ const GroupAction g_groupActions[] = {
      }},
     {LayoutDocEntry::AuthorSection,
      [](GroupDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeScopeAuthorSection(ol); }},
-    {LayoutDocEntry::GroupClasses, [](GroupDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
-    {LayoutDocEntry::GroupInlineClasses, [](GroupDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
+    {LayoutDocEntry::GroupClasses, writesNothing<GroupDef>},
+    {LayoutDocEntry::GroupInlineClasses, writesNothing<GroupDef>},
     {LayoutDocEntry::GroupNamespaces,
      [](GroupDef &gd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
          if (gd.getNamespaces()) gd.getNamespaces()->writeDeclaration(ol, sectionTitle(e, lang), FALSE, FALSE);
@@ -723,7 +724,7 @@ const GroupAction g_groupActions[] = {
      [](GroupDef &gd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
          gd.writeFiles(ol, sectionTitle(e, lang));
      }},
-    {LayoutDocEntry::GroupGraph, [](GroupDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
+    {LayoutDocEntry::GroupGraph, writesNothing<GroupDef>},
     {LayoutDocEntry::GroupPageDocs,
      [](GroupDef &gd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { gd.writePageDocumentation(ol); }},
 };
@@ -771,7 +772,7 @@ void GroupDef::writeDocumentation(OutputList &ol)
 
 void GroupDef::writeDetailedDescription(OutputList &ol, const QCString &sectionTitleText)
 {
-    bool repeatBrief = groupOption("REPEAT_BRIEF");
+    bool repeatBrief = repeatBriefOption();
     if (!((!briefDescription().isEmpty() && repeatBrief) || !documentation().isEmpty() ||
           !inbodyDocumentation().isEmpty()))
         return;
@@ -790,8 +791,9 @@ void GroupDef::writeFiles(OutputList &ol, const QCString &sectionTitleText)
     QListIterator<FileDef> it(*fileList);
     for (FileDef *fd; (fd = it.current()); ++it)
     {
-        writeCompoundItem(ol, *this, fd, fd->name(),
-                          [](OutputList &o) { o.docify(theTranslator->trFile(FALSE, TRUE) + " "); }, "file", fd->name());
+        writeCompoundItem(
+            ol, *this, fd, fd->name(), [](OutputList &o) { o.docify(theTranslator->trFile(FALSE, TRUE) + " "); },
+            "file", fd->name());
     }
     ol.endMemberList();
 }
@@ -808,7 +810,7 @@ bool GroupDef::hasVisibleSubGroups() const
 void GroupDef::writeNestedGroups(OutputList &ol, const QCString &sectionTitleText)
 {
     if (!hasVisibleSubGroups()) return;
-    if (groupOption("SORT_GROUP_NAMES")) groupList->sort();
+    if (sortGroupNames()) groupList->sort();
     startCompoundList(ol, "groups", sectionTitleText);
     GroupListIterator it(*groupList);
     for (GroupDef *gd; (gd = it.current()); ++it)

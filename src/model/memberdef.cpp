@@ -1754,7 +1754,7 @@ void MemberDef::_writeTagData(DefinitionIntf::DefType compoundType)
     m_impl->tagDataWritten |= typeMask;
 }
 
-void MemberDef::writeLink(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd, bool onlyText)
+void MemberDef::writeLink(OutputList &ol, ClassDef *, NamespaceDef *, FileDef *fd, GroupDef *gd, bool onlyText)
 {
     SrcLangExt lang = getLanguage();
     QCString sep = getLanguageSpecificSeparator(lang, TRUE);
@@ -1768,8 +1768,6 @@ void MemberDef::writeLink(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDe
         else if (m_impl->nspace && (gd || fd))
             n.prepend(m_impl->nspace->displayName() + sep);
     }
-    (void)cd;
-    (void)nd;
     if (isObjCMethod())
         ol.docify(isStatic() ? "+ " : "- ");
     if (!onlyText && isLinkable())
@@ -2368,9 +2366,7 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &, Member
     if (md->getLanguage() == SrcLangExt_Tcl)
         return writeTclArgumentList(ol, defArgList);
 
-    bool htmlOn = ol.isEnabled(OutputGenerator::Html);
     bool latexOn = ol.isEnabled(OutputGenerator::Latex);
-    (void)htmlOn;
     ol.pushGeneratorState();
     ol.endMemberDocName();
     ol.startParameterList(!isObjC);
@@ -2801,7 +2797,6 @@ void MemberDef::_writeDocBody(OutputList &ol, Definition *container, const QCStr
                               const QCString &cfname, const QCString &ciname, const QCString &cname)
 {
     const WriterOptions &opt = writerOptions();
-    FileDef *bodyFile = getBodyDef();
     Definition *ctx = getOuterScope() ? getOuterScope() : container;
     if (hasMultiLineInitializer())
     {
@@ -2819,7 +2814,6 @@ void MemberDef::_writeDocBody(OutputList &ol, Definition *container, const QCStr
             ol.endCodeFragment();
         }
     }
-    (void)bodyFile;
     const MemberDef *src = m_impl->templateMaster ? m_impl->templateMaster : this;
     QCString brief = src->briefDescription();
     QCString detailed = src->documentation();

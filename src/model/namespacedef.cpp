@@ -353,7 +353,7 @@ int NamespaceList::compareItems(QCollection::Item item1, QCollection::Item item2
 
 namespace
 {
-ScopeOptionCache<bool> g_nsVhdl, g_nsBriefMemberDesc;
+ScopeOptionCache<bool> g_nsVhdl;
 
 bool nsOption(ScopeOptionCache<bool> &cache, const char *name)
 {
@@ -411,7 +411,7 @@ void NamespaceSDict::writeDeclaration(OutputList &ol, const char *title, bool is
     if (!found) return;
 
     bool tag = !Config_getString("GENERATE_TAGFILE").isEmpty();
-    bool briefMemberDesc = nsOption(g_nsBriefMemberDesc, "BRIEF_MEMBER_DESC");
+    bool briefMemberDesc = briefMemberDescOption();
     ol.startMemberHeader("namespaces");
     ol.parseText(title);
     ol.endMemberHeader();
@@ -479,12 +479,16 @@ const NamespaceAction g_nsActions[] = {
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeScopeBriefDescription(ol, &nd); }},
     {LayoutDocEntry::MemberDeclStart,
      [](NamespaceDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.startMemberSections(); }},
-    {LayoutDocEntry::NamespaceClasses, [](NamespaceDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
+    {LayoutDocEntry::NamespaceClasses, writesNothing<NamespaceDef>},
     {LayoutDocEntry::NamespaceNestedNamespaces,
-     [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) { nsNested(nd, ol, e, lang, FALSE); }},
+     [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
+         nsNested(nd, ol, e, lang, FALSE);
+     }},
     {LayoutDocEntry::NamespaceNestedConstantGroups,
-     [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) { nsNested(nd, ol, e, lang, TRUE); }},
-    {LayoutDocEntry::MemberGroups, [](NamespaceDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
+     [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
+         nsNested(nd, ol, e, lang, TRUE);
+     }},
+    {LayoutDocEntry::MemberGroups, writesNothing<NamespaceDef>},
     {LayoutDocEntry::MemberDecl, nsMemberDecl},
     {LayoutDocEntry::MemberDeclEnd,
      [](NamespaceDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.endMemberSections(); }},
@@ -494,7 +498,7 @@ const NamespaceAction g_nsActions[] = {
      }},
     {LayoutDocEntry::MemberDefStart,
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { nd.startMemberDocumentation(ol); }},
-    {LayoutDocEntry::NamespaceInlineClasses, [](NamespaceDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}},
+    {LayoutDocEntry::NamespaceInlineClasses, writesNothing<NamespaceDef>},
     {LayoutDocEntry::MemberDef, nsMemberDef},
     {LayoutDocEntry::MemberDefEnd,
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { nd.endMemberDocumentation(ol); }},
@@ -563,7 +567,7 @@ void NamespaceDef::writeDocumentation(OutputList &ol)
 
 void NamespaceDef::writeDetailedDescription(OutputList &ol, const QCString &title)
 {
-    if (!((!briefDescription().isEmpty() && Config_getBool("REPEAT_BRIEF")) || !documentation().isEmpty())) return;
+    if (!((!briefDescription().isEmpty() && repeatBriefOption()) || !documentation().isEmpty())) return;
     writeDetailsHeading(ol, title);
     ol.startTextBlock(FALSE);
     writeScopeDetailedText(ol, this);

@@ -21,6 +21,16 @@ bool option(ScopeOptionCache<bool> &cache, const char *name)
 ScopeOptionCache<bool> g_briefMemberDesc, g_repeatBrief, g_createSubdirs;
 } // namespace
 
+bool repeatBriefOption()
+{
+    return option(g_repeatBrief, "REPEAT_BRIEF");
+}
+
+bool briefMemberDescOption()
+{
+    return option(g_briefMemberDesc, "BRIEF_MEMBER_DESC");
+}
+
 void reportForeignLayoutEntry(const LayoutDocEntry &e, const char *part)
 {
     err("Internal inconsistency: member %d should not be part of LayoutDocManager::%s entry list\n", (int)e.kind(),

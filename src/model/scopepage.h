@@ -25,6 +25,12 @@ struct LayoutAction
     void (*act)(T &def, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang);
 };
 
+//! The action of an entry whose section this system does not write yet.
+template <class T>
+void writesNothing(T &, OutputList &, const LayoutDocEntry &, SrcLangExt)
+{
+}
+
 //! Reports an entry that belongs to another kind of page; `part` names the
 //! page kind ("File", "Namespace", ...).
 void reportForeignLayoutEntry(const LayoutDocEntry &e, const char *part);
@@ -95,6 +101,10 @@ void writeManOnly(OutputList &ol, const char *text);
 void writeScopeQuickMemberLinks(OutputList &ol, const MemberList *all, const MemberDef *currentMd,
                                 bool (*belongs)(const MemberDef *md, const Definition *scope),
                                 const Definition *scope);
+
+//! REPEAT_BRIEF and BRIEF_MEMBER_DESC, read once for the run.
+bool repeatBriefOption();
+bool briefMemberDescOption();
 
 //! Whether a tag file is being written (GENERATE_TAGFILE not empty).
 bool tagFileWanted();

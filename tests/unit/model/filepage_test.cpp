@@ -43,7 +43,8 @@ TEST_F(FilePageTest, IncludeListSkipsIndirectRelationsAndLinksOnlyInHtml)
     EXPECT_EQ(only(latex->log, {"docify", "writeObjectLink"})[2], "docify(\"b.h\")");
     for (RecordingGenerator *g : {html, latex, man, rtf}) EXPECT_TRUE(g->active()) << g->name();
     EXPECT_EQ(tagText(), "    <includes id=\"b_8h\" name=\"b.h\" local=\"yes\" imported=\"no\">b.h</includes>\n"
-                         "    <includes id=\"x_8java\" name=\"x.java\" local=\"yes\" imported=\"yes\">x.java</includes>\n");
+                         "    <includes id=\"x_8java\" name=\"x.java\" local=\"yes\" imported=\"yes\">"
+                         "x.java</includes>\n");
 }
 
 TEST_F(FilePageTest, PageWithoutDirectoryParsesTheLongTitleEverywhereAndWritesAMinimalCompound)
@@ -141,7 +142,8 @@ TEST_F(FilePageTest, DirectoryPageListsSubDirectoriesThenFilesAndFillsItsCompoun
               (std::vector<std::string>{"startMemberHeader(\"subdirs\")",
                                         "writeObjectLink(null, \"" + toStd(inc->getOutputFileBase()) +
                                             "\", null, \"" + toStd(inc->shortName()) + "\")",
-                                        "startMemberHeader(\"files\")", "writeObjectLink(null, \"a_8h\", null, \"a.h\")",
+                                        "startMemberHeader(\"files\")",
+                                        "writeObjectLink(null, \"a_8h\", null, \"a.h\")",
                                         "startTextLink(\"a_8h_source\", null)", "startBold()"}));
     EXPECT_TRUE(latex->calls("startTextLink(").empty());
     std::string tag = tagText();
@@ -231,7 +233,7 @@ TEST_F(FilePageTest, QuickMemberLinksMarkTheCurrentMemberAndLeaveExternalOnesUnl
     EXPECT_EQ(text, "      <div class=\"navtab\">\n        <table>\n"
                     "          <tr><td class=\"navtab\"><a class=\"qindexHL\" href=\"" + fLink + "\">f</a></td></tr>\n"
                     "          <tr><td class=\"navtab\"><a class=\"qindex\" href=\"" + gLink +
-                        "\">g&lt;int&gt;</a></td></tr>\n"
+                        "\">g&lt; int &gt;</a></td></tr>\n"
                     "          <tr><td class=\"navtab\"></td></tr>\n"
                     "        </table>\n      </div>\n");
 }

@@ -72,6 +72,32 @@ TEST_F(GroupPageTest, CompoundWithoutSectionsHasNameTitleAndFile)
                          "  </compound>\n");
 }
 
+// The hidden sub-group gets no line; a page inside a group is written on
+// the group's own page, so it names that file.
+TEST_F(GroupPageTest, CompoundListsSectionsInLayoutOrder)
+{
+    openTagFile();
+    GroupDef *gd = own(new GroupDef("a.h", 1, "grp", "My Group"));
+    GroupDef *sub = own(new GroupDef("a.h", 2, "sub", "Sub"));
+    GroupDef *hidden = own(new GroupDef("a.h", 3, "hid", "Hidden"));
+    sub->setDocumentation("Sub text.", "a.h", 2);
+    gd->addGroup(sub);
+    gd->addGroup(hidden);
+    FileDef *fd = own(new FileDef("/p/", "a&b.h"));
+    gd->addFile(fd);
+    gd->addPage(own(new PageDef("a.h", 4, "pg", "Page text.", "Page Title")));
+    gd->writeDocumentation(ol);
+    std::string tag = tagText();
+    EXPECT_EQ(tag, "  <compound kind=\"group\">\n"
+                   "    <name>grp</name>\n"
+                   "    <title>My Group</title>\n"
+                   "    <filename>group__grp.html</filename>\n"
+                   "    <subgroup>sub</subgroup>\n"
+                   "    <file>a&amp;b.h</file>\n"
+                   "    <page>group__grp</page>\n"
+                   "  </compound>\n");
+}
+
 TEST_F(GroupPageTest, ForeignLayoutEntryIsReported)
 {
     LayoutDocManager::instance().clear(LayoutDocManager::Group);

@@ -15,6 +15,8 @@
 #include "output/layout.h"
 #include "output/recording_generator.h"
 #include "qbuffer.h"
+#include "qregexp.h"
+#include "translator/translator.h"
 #include "testsupport/classdef_support.h"
 
 namespace
@@ -712,7 +714,9 @@ TEST_F(MemberWriterTest, InlineFieldOfAnonymousStructType)
     int s = indexOf(h, "writeString(\"struct \")");
     ASSERT_NE(-1, s);
     EXPECT_EQ(0u, h[s + 1].find("writeObjectLink(")) << h[s + 1];
-    EXPECT_NE(std::string::npos, h[s + 1].find("\" *\")")) << h[s + 1];
+    EXPECT_NE(std::string::npos, h[s + 1].find(str(anon->getOutputFileBase()))) << h[s + 1];
+    std::string text = h[s + 1].substr(h[s + 1].rfind(", \""));
+    EXPECT_EQ(std::string::npos, text.find("struct")) << "the prefix is not part of the link text: " << text;
     EXPECT_EQ("docify(\"p\")", h[indexOf(h, "startInlineMemberName()") + 1]);
 }
 
@@ -728,6 +732,148 @@ TEST_F(ClassTagFileTest, InlineClassElementIsQueued)
     endTagFileCompound(outer);
     std::string s = out();
     EXPECT_GT(s.find("  <compound kind=\"struct\">"), s.find("  </compound>"));
+}
+
+} // namespace
+
+namespace
+{
+
+// The type and tail of a declaration row by member kind.
+TEST_F(MemberWriterTest, DeclarationRowTypeAndTail)
+{
+    ClassDef *cd = klass("Foo");
+    struct Case
+    {
+        MemberType type;
+        const char *typeText, *name, *args, *init, *bitfield;
+        uint64 spec;
+        std::vector<std::string> expected; // in order, among the html calls
+    } cases[] = {
+        {MemberType_Typedef, "int", "Int", "", 0, 0, 0, {"docify(\"typedef\")", "docify(\"int\")", "insertMemberAlign(false)"}},
+        {MemberType_Typedef, "std::string", "Str", "", 0, 0, Entry::Alias,
+         {"docify(\"using\")", "writeString(\" = \")", "docify(\"std::string\")"}},
+        {MemberType_Variable, "unsigned", "flags", "", 0, ":3", 0, {"docify(\"unsigned\")", "docify(\":3\")"}},
+        {MemberType_Variable, "int", "limit", "", "=  10", 0, 0, {"writeString(\" \")", "docify(\"= 10\")"}},
+    };
+    for (const Case &c : cases)
+    {
+        html()->clearLog();
+        MemberDef *md = add(cd, c.name, c.args, c.type, Public, FALSE, Normal, c.typeText);
+        if (c.init)
+            md->setInitializer(c.init);
+        if (c.bitfield)
+            md->setBitfields(c.bitfield);
+        md->setMemberSpecifiers(c.spec);
+        md->setAnchor();
+        md->writeDeclaration(ol, cd, 0, 0, 0, FALSE, DefinitionIntf::TypeClass);
+        size_t at = 0;
+        for (const std::string &want : c.expected)
+        {
+            auto it = std::find(html()->log.begin() + (long)at, html()->log.end(), want);
+            std::string got;
+            for (const std::string &l : html()->log) got += l + "\n";
+            ASSERT_NE(html()->log.end(), it) << c.name << ": " << want << "\n" << got;
+            at = (size_t)(it - html()->log.begin()) + 1;
+        }
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// The include statement by language and kind of include.
+TEST_F(MemberWriterTest, IncludeStatementForms)
+{
+    struct Case
+    {
+        SrcLangExt lang;
+        const char *name;
+        bool local;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {SrcLangExt_Java, "x.java", FALSE, {"docify(\"import \")", "docify(\"\"\")", "docify(\"\"\")", "docify(\";\")"}},
+        {SrcLangExt_ObjC, "y.h", TRUE, {"docify(\"#import \")", "docify(\"\"\")", "docify(\"\"\")"}},
+        {SrcLangExt_Cpp, "foo.h", FALSE, {"docify(\"#include \")", "docify(\"<\")", "docify(\">\")"}},
+    };
+    for (const Case &c : cases)
+    {
+        html()->clearLog();
+        ClassDef *cd = klass("K");
+        cd->setLanguage(c.lang);
+        cd->setIncludeFile(0, c.name, c.local, TRUE);
+        cd->writeIncludeFiles(ol);
+        std::vector<std::string> got = html()->calls("docify(");
+        got.erase(std::remove(got.begin(), got.end(), "docify(\"" + std::string(c.name) + "\")"), got.end());
+        EXPECT_EQ(c.expected, got) << c.name;
+    }
+}
+
+// template<typename T> above "class Foo< T >" in the detailed section.
+TEST_F(MemberWriterTest, TemplateHeading)
+{
+    ClassDef *foo = klass("Foo");
+    ArgumentList *tal = new ArgumentList;
+    Argument *a = new Argument;
+    a->type = "typename";
+    a->name = "T";
+    tal->append(a);
+    foo->setTemplateArguments(tal);
+    delete tal;
+    writeTemplateSpec(ol, foo, foo->compoundTypeString());
+    EXPECT_EQ(std::vector<std::string>({"docify(\"template<\")", "docify(\"typename\")", "docify(\" \")",
+                                        "docify(\"T\")", "docify(\">\")", "docify(\"class Foo< T >\")"}),
+              html()->calls("docify("));
+    EXPECT_EQ(1u, html()->calls("lineBreak(").size());
+    EXPECT_TRUE(latex()->calls("lineBreak(").empty());
+}
+
+} // namespace
+
+namespace
+{
+
+// "Reimplemented in": marker k names the k-th linkable entry from the end.
+TEST_F(MemberWriterTest, ReimplementedInResolvesMarkersFromTheEnd)
+{
+    ClassDef *base = klass("Base");
+    MemberDef *f = add(base, "f", "()", MemberType_Function, Public, FALSE, Virtual);
+    f->setDocumentation("F.", "a.h", 2);
+    f->setDefinition("virtual int Base::f");
+    f->setAnchor();
+    std::vector<std::string> names = {"A", "B", "C"};
+    for (const std::string &n : names)
+    {
+        ClassDef *cd = klass(n.c_str());
+        MemberDef *r = add(cd, "f", "()", MemberType_Function, Public, FALSE, Virtual);
+        r->setDocumentation("R.", "a.h", 3);
+        r->setAnchor();
+        f->insertReimplementedBy(r);
+    }
+    std::vector<std::string> listed; // the class names in list order
+    MemberListIterator rit(*f->reimplementedBy());
+    for (MemberDef *r; (r = rit.current()); ++rit)
+        listed.push_back(str(r->getClassDef()->displayName()));
+    QCString text = theTranslator->trReimplementedInList(3);
+    std::vector<std::string> expected;
+    static const QRegExp marker("@[0-9]+");
+    int l, p = 0, i;
+    while ((i = marker.match(text, p, &l)) != -1)
+    {
+        int k = text.mid(i + 1, l - 1).toInt();
+        expected.push_back(listed[(size_t)(2 - k)]);
+        p = i + l;
+    }
+    ASSERT_EQ(3u, expected.size());
+    f->writeDocumentation(base->getMemberList(MemberListType_pubMethods), ol, "Base", base, FALSE);
+    std::vector<std::string> got;
+    for (const std::string &c : html()->calls("writeObjectLink("))
+        for (const std::string &n : names)
+            if (c.find(", \"" + n + "\")") != std::string::npos)
+                got.push_back(n);
+    EXPECT_EQ(expected, got);
 }
 
 } // namespace

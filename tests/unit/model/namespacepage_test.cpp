@@ -38,6 +38,24 @@ TEST_F(NamespacePageTest, TitleFollowsTheLanguage)
     }
 }
 
+TEST_F(NamespacePageTest, OnlyANestedNamespaceGetsANavigationPath)
+{
+    NamespaceDef *global = own(new NamespaceDef("[generated]", 1, 1, "<globalScope>"));
+    Lumenta::globalScope = global;
+    NamespaceDef *outer = own(new NamespaceDef("a.h", 1, 1, "outer"));
+    NamespaceDef *inner = own(new NamespaceDef("a.h", 2, 1, "outer::inner"));
+    outer->setOuterScope(global);
+    inner->setOuterScope(outer);
+    auto navPaths = [&](NamespaceDef *nd) {
+        html->clearLog();
+        nd->writeDocumentation(ol);
+        return html->calls("writeNavigationPath(").size();
+    };
+    EXPECT_EQ(navPaths(outer), 0u);
+    EXPECT_EQ(navPaths(inner), 1u);
+    Lumenta::globalScope = 0;
+}
+
 TEST_F(NamespacePageTest, PublishedConstantGroupIsLabelledInHtmlOnly)
 {
     NamespaceDef *cg = own(new NamespaceDef("a.idl", 1, 1, "cg", 0, 0, "constants", TRUE));
