@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/escape.h"
 #include "base/substitute.h"
 #include "config/config.h"
 #include "base/debug.h"
@@ -19,6 +20,14 @@
 #include "model/memberlist.h"
 #include "model/membername.h"
 #include "model/namespacedef.h"
+#include "output/layout.h"
+#include "index/indexintf.h"
+#include "qregexp.h"
+#include "model/pageframe.h"
+#include "model/scopepage.h"
+#include "util/linkify.h"
+#include "util/symutil.h"
+#include "output/outputlist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/resolve.h"
@@ -47,6 +56,20 @@ struct ClassOptions
     bool hideUndocClasses = false;
     bool allExternals = false;
     bool sortByScopeName = false;
+    bool inlineInheritedMemb = false;
+    bool separateMemberPages = false;
+    bool generateTagFile = false;
+    bool treeView = false;
+    bool repeatBrief = false;
+    bool briefMemberDesc = false;
+    bool pdfHyperlinks = false;
+    bool rtfHyperlinks = false;
+    bool usePdfLatex = false;
+    bool sourceBrowser = false;
+    bool optimizeForC = false;
+    bool hideUndocMembers = false;
+    bool inlineInfo = false;
+    bool createSubdirs = false;
 };
 
 ClassOptions g_options;
@@ -69,6 +92,20 @@ const ClassOptions &options()
         g_options.hideUndocClasses = Config_getBool("HIDE_UNDOC_CLASSES");
         g_options.allExternals = Config_getBool("ALLEXTERNALS");
         g_options.sortByScopeName = Config_getBool("SORT_BY_SCOPE_NAME");
+        g_options.inlineInheritedMemb = Config_getBool("INLINE_INHERITED_MEMB");
+        g_options.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+        g_options.generateTagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
+        g_options.treeView = Config_getBool("GENERATE_TREEVIEW");
+        g_options.repeatBrief = Config_getBool("REPEAT_BRIEF");
+        g_options.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+        g_options.pdfHyperlinks = Config_getBool("PDF_HYPERLINKS");
+        g_options.rtfHyperlinks = Config_getBool("RTF_HYPERLINKS");
+        g_options.usePdfLatex = Config_getBool("USE_PDFLATEX");
+        g_options.sourceBrowser = Config_getBool("SOURCE_BROWSER");
+        g_options.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
+        g_options.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
+        g_options.inlineInfo = Config_getBool("INLINE_INFO");
+        g_options.createSubdirs = Config_getBool("CREATE_SUBDIRS");
         g_options.loaded = true;
     }
     return g_options;
@@ -1590,4 +1627,1387 @@ ClassDef *GenericsSDict::find(const QCString &key)
     ArgumentList al;
     stringToArgumentList(key.mid(i), &al);
     return collection->find((long)al.count());
+}
+
+namespace
+{
+// One member declaration section of the class layout, with its texts.
+struct ClassLayoutEntry
+{
+    MemberListType type;
+    QCString title;
+};
+
+// The declaration sections of the class layout, in order.
+std::vector<ClassLayoutEntry> layoutDecls(SrcLangExt lang)
+{
+    std::vector<ClassLayoutEntry> decls;
+    QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(LayoutDocManager::Class));
+    for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+    {
+        if (lde->kind() != LayoutDocEntry::MemberDecl)
+            continue;
+        const LayoutDocEntryMemberDecl *md = static_cast<const LayoutDocEntryMemberDecl *>(lde);
+        decls.push_back({md->type, md->title(lang)});
+    }
+    return decls;
+}
+} // namespace
+
+//----------------------------------------------------------------------------
+// Inherited members and inline declarations
+
+namespace
+{
+// One row per kind of list that protected and private inheritance remap:
+// the public, protected and private list of that kind.
+struct ProtectionTriple
+{
+    MemberListType pub, pro, pri;
+};
+const ProtectionTriple g_protectionTriples[] = {
+    {MemberListType_pubMethods, MemberListType_proMethods, MemberListType_priMethods},
+    {MemberListType_pubStaticMethods, MemberListType_proStaticMethods, MemberListType_priStaticMethods},
+    {MemberListType_pubSlots, MemberListType_proSlots, MemberListType_priSlots},
+    {MemberListType_pubAttribs, MemberListType_proAttribs, MemberListType_priAttribs},
+    {MemberListType_pubStaticAttribs, MemberListType_proStaticAttribs, MemberListType_priStaticAttribs},
+    {MemberListType_pubTypes, MemberListType_proTypes, MemberListType_priTypes},
+};
+} // namespace
+
+void convertProtectionLevel(MemberListType inListType, Protection inProt, int *outListType1, int *outListType2)
+{
+    *outListType1 = inListType;
+    *outListType2 = -1;
+    for (const ProtectionTriple &t : g_protectionTriples)
+    {
+        bool isPub = inListType == t.pub, isPro = inListType == t.pro, isPri = inListType == t.pri;
+        if (!isPub && !isPro && !isPri)
+            continue;
+        switch (inProt)
+        {
+        case Public:
+            if (isPri)
+                *outListType1 = -1;
+            break;
+        case Protected:
+            if (isPub || isPri)
+                *outListType1 = -1;
+            else
+                *outListType1 = t.pub, *outListType2 = t.pro;
+            break;
+        case Private:
+            if (isPub || isPro)
+                *outListType1 = -1;
+            else
+                *outListType1 = t.pub, *outListType2 = t.pro;
+            break;
+        case Package:
+            break;
+        }
+        return;
+    }
+}
+
+namespace
+{
+// A member group has a section of its own unless all its members lie in
+// one section and the class groups them there.
+bool hasOwnSection(const ClassDef *cd, const MemberGroup *mg)
+{
+    return !mg->allMembersInSameSection() || !cd->subGrouping();
+}
+
+typedef std::unordered_map<const ClassDef *, std::vector<int>> VisitedLists;
+
+int countInheritedRecursive(ClassDef *cd, MemberListType lt, VisitedLists &visited);
+
+// What base `icd` gives to list `lt` of `cd`, counted once per (base, list
+// type) in one count.
+int baseShare(ClassDef *icd, MemberListType lt, ClassDef *cd, VisitedLists &visited)
+{
+    std::vector<int> &seen = visited[icd];
+    if (std::find(seen.begin(), seen.end(), (int)lt) != seen.end())
+        return 0;
+    seen.push_back((int)lt);
+    int count = icd->getMemberList(lt) ? icd->countMembersIncludingGrouped(lt, cd, TRUE) : 0;
+    return count + countInheritedRecursive(icd, lt, visited);
+}
+
+int countInheritedRecursive(ClassDef *cd, MemberListType lt, VisitedLists &visited)
+{
+    MemberList *ml = cd->getMemberList(lt);
+    if ((ml && ml->countInheritableMembers(cd) > 0) || cd->baseClasses() == 0)
+        return 0;
+    int count = 0;
+    BaseClassListIterator it(*cd->baseClasses());
+    for (BaseClassDef *ibcd; (ibcd = it.current()); ++it)
+    {
+        if (ibcd->classDef == 0)
+            continue;
+        int out[2];
+        convertProtectionLevel(lt, ibcd->prot, &out[0], &out[1]);
+        for (int o : out)
+            if (o != -1)
+                count += baseShare(ibcd->classDef, (MemberListType)o, cd, visited);
+    }
+    return count;
+}
+} // namespace
+
+int ClassDef::countMembersIncludingGrouped(MemberListType lt, ClassDef *inheritedFrom, bool additional)
+{
+    int count = 0;
+    MemberList *ml = getMemberList(lt);
+    if (ml)
+        count = ml->countInheritableMembers(inheritedFrom);
+    if (m_impl->memberGroupSDict)
+    {
+        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+            if (hasOwnSection(this, mg) == additional)
+                count += mg->countGroupedInheritedMembers(lt);
+    }
+    return count;
+}
+
+int ClassDef::countInheritedDecMembers(MemberListType lt)
+{
+    VisitedLists visited;
+    return countInheritedRecursive(this, lt, visited);
+}
+
+void ClassDef::addGroupedInheritedMembers(OutputList &ol, MemberListType lt, ClassDef *inheritedFrom,
+                                          const QCString &inheritId)
+{
+    if (m_impl->memberGroupSDict == 0)
+        return;
+    MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+        if (hasOwnSection(this, mg))
+            mg->addGroupedInheritedMembers(ol, this, lt, inheritedFrom, inheritId);
+}
+
+void ClassDef::writeDeclaration(OutputList &ol, MemberDef *md, bool inGroup, ClassDef *inheritedFrom,
+                                const char *inheritId)
+{
+    ol.docify(compoundTypeString());
+    QCString cn = name();
+    int ri = cn.findRev("::");
+    if (ri != -1)
+        cn = cn.right(cn.length() - ri - 2);
+    if (!cn.isEmpty() && cn.at(0) != '@' && md)
+    {
+        if (cn.right(2) == "-p")
+            cn = cn.left(cn.length() - 2);
+        ol.docify(" ");
+        if (isLinkable())
+            ol.writeObjectLink(0, 0, md->anchor(), cn);
+        else
+        {
+            ol.startBold();
+            ol.docify(cn);
+            ol.endBold();
+        }
+    }
+    ol.docify(" {");
+    ol.endMemberItem();
+    if (m_impl->memberGroupSDict)
+    {
+        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+        {
+            mg->setInGroup(inGroup);
+            mg->writePlainDeclarations(ol, this, 0, 0, 0, inheritedFrom, inheritId);
+        }
+    }
+    for (const ClassLayoutEntry &d : layoutDecls(getLanguage()))
+        writePlainMemberDeclaration(ol, d.type, inGroup, inheritedFrom, inheritId);
+}
+
+//----------------------------------------------------------------------------
+// Member sections of the class page
+
+void ClassDef::startMemberDeclarations(OutputList &ol)
+{
+    ol.startMemberSections();
+}
+
+void ClassDef::endMemberDeclarations(OutputList &ol)
+{
+    if (!options().inlineInheritedMemb && countAdditionalInheritedMembers() > 0)
+    {
+        ol.startMemberHeader("inherited");
+        ol.parseText(theTranslator->trAdditionalInheritedMembers());
+        ol.endMemberHeader();
+        writeAdditionalInheritedMembers(ol);
+    }
+    ol.endMemberSections();
+}
+
+void ClassDef::startMemberDocumentation(OutputList &ol)
+{
+    if (options().separateMemberPages)
+    {
+        ol.disable(OutputGenerator::Html);
+        Lumenta::suppressDocWarnings = TRUE;
+    }
+}
+
+void ClassDef::endMemberDocumentation(OutputList &ol)
+{
+    if (options().separateMemberPages)
+    {
+        ol.enable(OutputGenerator::Html);
+        Lumenta::suppressDocWarnings = FALSE;
+    }
+}
+
+void ClassDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title,
+                                       const char *subTitle, bool showInline, ClassDef *inheritedFrom, int lt2,
+                                       bool invert, ClassVisitSet *visitedClasses)
+{
+    MemberList *ml = getMemberList(lt);
+    if (ml)
+    {
+        // VHDL declarations belong to the VHDL support, which this build
+        // does not have; its lists are written like any other.
+        ml->writeDeclarations(ol, this, 0, 0, 0, title, subTitle, TypeClass, FALSE, showInline, inheritedFrom);
+        MemberList *ml2 = lt2 != -1 ? getMemberList((MemberListType)lt2) : 0;
+        if (ml2)
+            ml2->writeDeclarations(ol, this, 0, 0, 0, 0, 0, TypeClass, FALSE, showInline, inheritedFrom);
+    }
+    if (!options().inlineInheritedMemb)
+    {
+        ClassVisitSet fresh;
+        writeInheritedMemberDeclarations(ol, lt, title, inheritedFrom ? inheritedFrom : this, invert,
+                                         visitedClasses ? visitedClasses : &fresh);
+    }
+}
+
+void ClassDef::writeInheritedMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title,
+                                                ClassDef *inheritedFrom, bool invert,
+                                                ClassVisitSet *visitedClasses)
+{
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    int count = countMembersIncludingGrouped(lt, inheritedFrom, FALSE);
+    if ((count > 0) != invert && m_impl->inherits)
+    {
+        BaseClassListIterator it(*m_impl->inherits);
+        for (BaseClassDef *ibcd; (ibcd = it.current()); ++it)
+        {
+            ClassDef *icd = ibcd->classDef;
+            if (icd == 0)
+                continue;
+            int lt1, lt2;
+            convertProtectionLevel(lt, ibcd->prot, &lt1, &lt2);
+            // A class met twice through multiple or virtual inheritance is
+            // shown once.
+            if (!visitedClasses->insert(icd).second)
+                continue;
+            if (lt1 != -1)
+                icd->writeMemberDeclarations(ol, (MemberListType)lt1, title, 0, invert, inheritedFrom, lt2, invert,
+                                             visitedClasses);
+        }
+    }
+    ol.popGeneratorState();
+}
+
+void ClassDef::writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title, bool showInline)
+{
+    MemberList *ml = getMemberList(lt);
+    if (ml)
+        ml->writeDocumentation(ol, displayName(), this, title, FALSE, showInline);
+}
+
+void ClassDef::writePlainMemberDeclaration(OutputList &ol, MemberListType lt, bool inGroup,
+                                           ClassDef *inheritedFrom, const char *inheritId)
+{
+    MemberList *ml = getMemberList(lt);
+    if (ml == 0)
+        return;
+    ml->setInGroup(inGroup);
+    ml->writePlainDeclarations(ol, this, 0, 0, 0, TypeClass, inheritedFrom, inheritId);
+}
+
+int ClassDef::countAdditionalInheritedMembers()
+{
+    int total = 0;
+    for (const ClassLayoutEntry &d : layoutDecls(getLanguage()))
+        if (d.type != MemberListType_friends)
+            total += countInheritedDecMembers(d.type);
+    return total;
+}
+
+void ClassDef::writeAdditionalInheritedMembers(OutputList &ol)
+{
+    for (const ClassLayoutEntry &d : layoutDecls(getLanguage()))
+    {
+        MemberList *ml = getMemberList(d.type);
+        if (ml)
+            ml->countDecMembers();
+        if (ml == 0 || ml->numDecMembers() == 0)
+        {
+            ClassVisitSet visited;
+            writeInheritedMemberDeclarations(ol, d.type, d.title, this, TRUE, &visited);
+        }
+    }
+}
+
+void ClassDef::writeMemberPages(OutputList &ol)
+{
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    QListIterator<MemberList> mli(m_impl->memberLists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+        if (ml->listType() & MemberListType_detailedLists)
+            ml->writeDocumentationPage(ol, displayName(), this);
+    ol.popGeneratorState();
+}
+
+//----------------------------------------------------------------------------
+// Tag file
+
+namespace
+{
+// Classes shown inside another page, waiting for the open element to close.
+std::vector<ClassDef *> g_queuedTagElements;
+
+bool tagFileOn()
+{
+    return options().generateTagFile;
+}
+} // namespace
+
+void ClassDef::writeTagFileMarker()
+{
+    if (!tagFileOn())
+        return;
+    FTextStream &t = Lumenta::tagFile;
+    t << "  <compound kind=\"" << compoundTypeString() << "\"";
+    if (isObjectiveC())
+        t << " objc=\"yes\"";
+    t << ">" << endl;
+    t << "    <name>" << convertToXML(name()) << "</name>" << endl;
+    t << "    <filename>" << convertToXML(getOutputFileBase()) << Lumenta::htmlFileExtension << "</filename>"
+      << endl;
+    if (!anchor().isEmpty())
+        t << "    <anchor>" << convertToXML(anchor()) << "</anchor>" << endl;
+    if (!id().isEmpty())
+        t << "    <clangid>" << convertToXML(id()) << "</clangid>" << endl;
+    if (m_impl->tempArgs)
+    {
+        ArgumentListIterator ali(*m_impl->tempArgs);
+        for (Argument *a; (a = ali.current()); ++ali)
+            t << "    <templarg>" << convertToXML(a->name) << "</templarg>" << endl;
+    }
+}
+
+void ClassDef::writeTagFileBaseLines()
+{
+    if (!tagFileOn() || m_impl->inherits == 0)
+        return;
+    FTextStream &t = Lumenta::tagFile;
+    BaseClassListIterator it(*m_impl->inherits);
+    for (BaseClassDef *ibcd; (ibcd = it.current()); ++it)
+    {
+        ClassDef *cd = ibcd->classDef;
+        if (cd == 0 || !cd->isLinkable())
+            continue;
+        t << "    <base";
+        if (ibcd->prot == Protected)
+            t << " protection=\"protected\"";
+        else if (ibcd->prot == Private)
+            t << " protection=\"private\"";
+        if (ibcd->virt == Virtual)
+            t << " virtualness=\"virtual\"";
+        t << ">" << convertToXML(cd->name()) << "</base>" << endl;
+    }
+}
+
+void ClassDef::writeTagFileClassLine()
+{
+    if (!tagFileOn() || isReference())
+        return;
+    Lumenta::tagFile << "    <class kind=\"" << compoundTypeString() << "\">" << convertToXML(name()) << "</class>"
+                     << endl;
+}
+
+void ClassDef::queueTagFileElement()
+{
+    if (tagFileOn() && std::find(g_queuedTagElements.begin(), g_queuedTagElements.end(), this) ==
+                           g_queuedTagElements.end())
+        g_queuedTagElements.push_back(this);
+}
+
+void endTagFileCompound(Definition *d)
+{
+    if (!tagFileOn())
+        return;
+    d->writeDocAnchorsToTagFile();
+    Lumenta::tagFile << "  </compound>" << endl;
+    // Written after the one that was open, never inside it.
+    std::vector<ClassDef *> queued;
+    queued.swap(g_queuedTagElements);
+    for (ClassDef *cd : queued)
+    {
+        cd->writeTagFileMarker();
+        cd->writeDocAnchorsToTagFile();
+        Lumenta::tagFile << "  </compound>" << endl;
+    }
+}
+
+//----------------------------------------------------------------------------
+// The class page
+
+namespace
+{
+using ClassAction = LayoutAction<ClassDef>;
+
+// What the walk passes on besides the entry: whether the class has examples.
+thread_local bool g_pageHasExamples = false;
+
+void actMemberGroups(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    cd.writeMemberGroups(ol, FALSE);
+}
+void actDeclStart(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    cd.startMemberDeclarations(ol);
+}
+void actDeclEnd(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    cd.endMemberDeclarations(ol);
+}
+void actMemberDecl(ClassDef &cd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
+{
+    const LayoutDocEntryMemberDecl &lmd = static_cast<const LayoutDocEntryMemberDecl &>(e);
+    cd.writeMemberDeclarations(ol, lmd.type, lmd.title(lang), lmd.subtitle(lang));
+}
+void actDefStart(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    cd.startMemberDocumentation(ol);
+}
+void actDefEnd(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    cd.endMemberDocumentation(ol);
+}
+void actMemberDef(ClassDef &cd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
+{
+    const LayoutDocEntryMemberDef &lmd = static_cast<const LayoutDocEntryMemberDef &>(e);
+    cd.writeMemberDocumentation(ol, lmd.type, lmd.title(lang));
+}
+void actBrief(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    cd.writeBriefDescription(ol, g_pageHasExamples);
+}
+void actDetailed(ClassDef &cd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
+{
+    cd.writeDetailedDescription(ol, " " + cd.compoundTypeString(), g_pageHasExamples, sectionTitle(e, lang),
+                                QCString());
+}
+void actAuthor(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    cd.writeAuthorSection(ol);
+}
+void actIncludes(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    cd.writeIncludeFiles(ol);
+}
+void actInheritance(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    cd.writeInheritanceGraph(ol);
+}
+void actNested(ClassDef &cd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
+{
+    cd.writeNestedClasses(ol, sectionTitle(e, lang));
+}
+void actNothing(ClassDef &, OutputList &, const LayoutDocEntry &, SrcLangExt)
+{
+}
+
+// The sections of a class page by layout entry. Inline classes, the
+// collaboration graph and the used files wait for their writers; the
+// all-members link is one of the summary links.
+const ClassAction g_classActions[] = {
+    {LayoutDocEntry::MemberGroups, actMemberGroups},
+    {LayoutDocEntry::MemberDeclStart, actDeclStart},
+    {LayoutDocEntry::MemberDeclEnd, actDeclEnd},
+    {LayoutDocEntry::MemberDecl, actMemberDecl},
+    {LayoutDocEntry::MemberDefStart, actDefStart},
+    {LayoutDocEntry::MemberDefEnd, actDefEnd},
+    {LayoutDocEntry::MemberDef, actMemberDef},
+    {LayoutDocEntry::BriefDesc, actBrief},
+    {LayoutDocEntry::DetailedDesc, actDetailed},
+    {LayoutDocEntry::AuthorSection, actAuthor},
+    {LayoutDocEntry::ClassIncludes, actIncludes},
+    {LayoutDocEntry::ClassInlineClasses, actNothing},
+    {LayoutDocEntry::ClassInheritanceGraph, actInheritance},
+    {LayoutDocEntry::ClassNestedClasses, actNested},
+    {LayoutDocEntry::ClassCollaborationGraph, actNothing},
+    {LayoutDocEntry::ClassAllMembersLink, actNothing},
+    {LayoutDocEntry::ClassUsedFiles, actNothing},
+};
+
+QCString classPageTitle(const ClassDef *cd)
+{
+    QCString name = cd->displayName();
+    bool isTemplate = cd->templateArguments() != 0;
+    if (cd->getLanguage() == SrcLangExt_Fortran)
+        return theTranslator->trCompoundReferenceFortran(name, cd->compoundType(), isTemplate);
+    if (cd->isJavaEnum())
+        return theTranslator->trEnumReference(name);
+    if (cd->compoundType() == ClassDef::Service)
+        return theTranslator->trServiceReference(name);
+    if (cd->compoundType() == ClassDef::Singleton)
+        return theTranslator->trSingletonReference(name);
+    ClassDef::CompoundType ct = cd->compoundType();
+    if (ct == ClassDef::Interface && cd->isObjectiveC())
+        ct = ClassDef::Class;
+    return theTranslator->trCompoundReference(name, ct, isTemplate);
+}
+
+// Walks the markers "@0", "@1", ... of an inherits text: the text between
+// through parseText, each marker through `entry`.
+template <class F>
+void writeMarkerList(OutputList &ol, const QCString &text, F entry)
+{
+    static const QRegExp marker("@[0-9]+");
+    int index = 0, newIndex, matchLen;
+    while ((newIndex = marker.match(text, index, &matchLen)) != -1)
+    {
+        ol.parseText(text.mid(index, newIndex - index));
+        bool ok;
+        int entryIndex = text.mid(newIndex + 1, matchLen - 1).toInt(&ok);
+        entry(ok ? entryIndex : -1);
+        index = newIndex + matchLen;
+    }
+    ol.parseText(text.right(text.length() - index));
+}
+
+void collectTemplateSpec(Definition *d, QList<ArgumentList> &specs, QCString &name)
+{
+    if (d->definitionType() != DefinitionIntf::TypeClass)
+    {
+        name += d->qualifiedName();
+        return;
+    }
+    if (d->getOuterScope())
+        collectTemplateSpec(d->getOuterScope(), specs, name);
+    ClassDef *cd = (ClassDef *)d;
+    if (!name.isEmpty())
+        name += "::";
+    QCString clName = d->localName();
+    if (clName.right(2) == "-p")
+        clName = clName.left(clName.length() - 2);
+    name += clName;
+    if (cd->templateArguments())
+    {
+        specs.append(cd->templateArguments());
+        if (clName.find('<') == -1)
+            name += tempArgListToString(cd->templateArguments());
+    }
+}
+} // namespace
+
+void ClassDef::writeDocumentation(OutputList &ol)
+{
+    QCString pageTitle = classPageTitle(this);
+    QCString base = getOutputFileBase();
+    bool treeView = options().treeView;
+    frameStartFile(ol, base, name(), pageTitle, HLI_ClassVisible, !treeView);
+    if (!treeView)
+    {
+        if (getOuterScope() != Lumenta::globalScope)
+            writeNavigationPath(ol);
+        ol.endQuickIndices();
+    }
+    frameStartTitle(ol, base, this);
+    ol.parseText(pageTitle);
+    addClassAttributes(ol);
+    addGroupListToTitle(ol, this);
+    frameEndTitle(ol, base, displayName());
+    writeDocumentationContents(ol, pageTitle);
+    frameEndFileWithNavPath(this, ol);
+    if (options().separateMemberPages)
+        writeMemberPages(ol);
+}
+
+void ClassDef::writeDocumentationContents(OutputList &ol, const QCString &)
+{
+    ol.startContents();
+    writeTagFileMarker();
+    if (Lumenta::indexList)
+        Lumenta::indexList->addIndexItem(this, 0, 0, 0);
+    // The server-side search index is not part of this build.
+    bool previous = g_pageHasExamples;
+    g_pageHasExamples = hasExamples();
+    walkPageLayout(*this, ol, LayoutDocManager::Class, g_classActions, "Class");
+    g_pageHasExamples = previous;
+    if (tagFileOn())
+        endTagFileCompound(this);
+    ol.endContents();
+}
+
+void ClassDef::addClassAttributes(OutputList &ol)
+{
+    QStrList sl;
+    if (isFinal())
+        sl.append("final");
+    if (isSealed())
+        sl.append("sealed");
+    if (isAbstract())
+        sl.append("abstract");
+    if (getLanguage() == SrcLangExt_IDL && isPublished())
+        sl.append("published");
+    if (sl.count() == 0)
+        return;
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    ol.startLabels();
+    QListIterator<char> it(sl);
+    for (const char *s; (s = it.current());)
+    {
+        ++it;
+        ol.writeLabel(s, it.current() == 0);
+    }
+    ol.endLabels();
+    ol.popGeneratorState();
+}
+
+void ClassDef::writeBriefDescription(OutputList &ol, bool exampleFlag)
+{
+    const ClassOptions &o = options();
+    if (!briefDescription().isEmpty() && o.briefMemberDesc)
+    {
+        ol.startParagraph();
+        ol.generateDoc(briefFile(), briefLine(), this, 0, briefDescription(), TRUE, FALSE, 0, TRUE, FALSE);
+        ol.pushGeneratorState();
+        ol.disable(OutputGenerator::RTF);
+        ol.writeString(" \n");
+        ol.enable(OutputGenerator::RTF);
+        ol.popGeneratorState();
+        if (o.repeatBrief || !documentation().isEmpty() || exampleFlag)
+            writeMoreLink(ol, anchor());
+        ol.endParagraph();
+    }
+    ol.writeSynopsis();
+}
+
+void ClassDef::writeMoreLink(OutputList &ol, const QCString &anchor)
+{
+    const ClassOptions &o = options();
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    ol.docify(" ");
+    ol.startTextLink(getOutputFileBase(), anchor.isEmpty() ? QCString("details") : anchor);
+    ol.parseText(theTranslator->trMore());
+    ol.endTextLink();
+    ol.popGeneratorState();
+    if (anchor.isEmpty())
+        return;
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Html);
+    ol.disable(OutputGenerator::Man);
+    if (!(o.usePdfLatex && o.pdfHyperlinks))
+        ol.disable(OutputGenerator::Latex);
+    if (!o.rtfHyperlinks)
+        ol.disable(OutputGenerator::RTF);
+    ol.docify(" ");
+    ol.startTextLink(getOutputFileBase(), anchor);
+    ol.parseText(theTranslator->trMore());
+    ol.endTextLink();
+    ol.disable(OutputGenerator::Latex);
+    ol.writeString("\\par");
+    ol.popGeneratorState();
+}
+
+void ClassDef::writeDetailedDescription(OutputList &ol, const QCString &, bool exampleFlag, const QCString &title,
+                                        const QCString &anchor)
+{
+    const ClassOptions &o = options();
+    bool bodyShown = o.sourceBrowser && getStartBodyLine() != -1 && getBodyDef();
+    if (!((!briefDescription().isEmpty() && o.repeatBrief) || !documentation().isEmpty() || bodyShown ||
+          exampleFlag))
+        return;
+    if (anchor.isEmpty())
+    {
+        writeDetailsHeading(ol, title);
+    }
+    else
+    {
+        ol.pushGeneratorState();
+        ol.disable(OutputGenerator::Html);
+        ol.writeRuler();
+        ol.popGeneratorState();
+        ol.pushGeneratorState();
+        ol.disableAllBut(OutputGenerator::Html);
+        ol.writeAnchor(0, anchor);
+        ol.popGeneratorState();
+        ol.pushGeneratorState();
+        ol.disable(OutputGenerator::Html);
+        ol.disable(OutputGenerator::Man);
+        ol.writeAnchor(getOutputFileBase(), anchor);
+        ol.popGeneratorState();
+        ol.startGroupHeader(0);
+        ol.parseText(title);
+        ol.endGroupHeader(0);
+    }
+    writeDetailedDocumentationBody(ol);
+}
+
+void ClassDef::writeDetailedDocumentationBody(OutputList &ol)
+{
+    ol.startTextBlock(FALSE);
+    if (getLanguage() == SrcLangExt_Cpp)
+        writeTemplateSpec(ol, this, compoundTypeString());
+    writeScopeDetailedText(ol, this);
+    writeTypeConstraints(ol, this, m_impl->typeConstraints);
+    if (hasExamples())
+    {
+        ol.startSimpleSect(OutputGenerator::Examples, 0, 0, theTranslator->trExamples() + ": ");
+        ol.startDescForItem();
+        writeExample(ol, m_impl->exampleSDict);
+        ol.endDescForItem();
+        ol.endSimpleSect();
+    }
+    writeSourceDef(ol, name());
+    ol.endTextBlock(FALSE);
+}
+
+void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type)
+{
+    QList<ArgumentList> specs;
+    QCString name;
+    collectTemplateSpec(d, specs, name);
+    if (specs.count() == 0)
+        return;
+    ol.startSubsubsection();
+    QListIterator<ArgumentList> spi(specs);
+    for (ArgumentList *al; (al = spi.current()); ++spi)
+    {
+        ol.docify("template<");
+        ArgumentListIterator ali(*al);
+        for (Argument *a; (a = ali.current());)
+        {
+            ol.docify(a->type);
+            if (!a->name.isEmpty())
+            {
+                ol.docify(" ");
+                ol.docify(a->name);
+            }
+            if (a->defval.length() != 0)
+            {
+                ol.docify(" = ");
+                ol.docify(a->defval);
+            }
+            ++ali;
+            if (ali.current())
+                ol.docify(", ");
+        }
+        ol.docify(">");
+        ol.pushGeneratorState();
+        ol.disableAllBut(OutputGenerator::Html);
+        ol.lineBreak(0);
+        ol.popGeneratorState();
+    }
+    ol.docify(type.lower() + " " + name);
+    ol.endSubsubsection();
+    ol.writeString("\n");
+}
+
+void ClassDef::writeIncludeFiles(OutputList &ol)
+{
+    IncludeInfo *ii = m_impl->incInfo;
+    if (ii == 0)
+        return;
+    QCString nm = ii->includeName;
+    if (nm.isEmpty() && ii->fileDef)
+        nm = ii->fileDef->docName();
+    if (nm.isEmpty())
+        return;
+    SrcLangExt lang = getLanguage();
+    bool idlOrJava = lang == SrcLangExt_IDL || lang == SrcLangExt_Java;
+    ol.startParagraph();
+    ol.startTypewriter();
+    ol.docify(idlOrJava ? "import " : isObjectiveC() ? "#import " : "#include ");
+    bool quoted = ii->local || idlOrJava;
+    ol.docify(quoted ? "\"" : "<");
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Html);
+    ol.docify(nm);
+    ol.disableAllBut(OutputGenerator::Html);
+    ol.enable(OutputGenerator::Html);
+    if (ii->fileDef)
+        ol.writeObjectLink(0, ii->fileDef->includeName(), 0, nm);
+    else
+        ol.docify(nm);
+    ol.popGeneratorState();
+    ol.docify(quoted ? "\"" : ">");
+    if (idlOrJava)
+        ol.docify(";");
+    ol.endTypewriter();
+    ol.endParagraph();
+}
+
+void writeInheritanceSpecifier(OutputList &ol, BaseClassDef *bcd)
+{
+    if (bcd->prot == Public && bcd->virt == Normal)
+        return;
+    ol.startTypewriter();
+    ol.docify(" [");
+    QCString words;
+    if (bcd->prot == Protected)
+        words = "protected";
+    else if (bcd->prot == Private)
+        words = "private";
+    if (bcd->virt == Virtual)
+        words += words.isEmpty() ? "virtual" : ", virtual";
+    ol.docify(words);
+    ol.docify("]");
+    ol.endTypewriter();
+}
+
+void ClassDef::writeInheritanceGraph(OutputList &ol)
+{
+    // No diagram or graph in this build: the lists go to every format.
+    BaseClassList *bases = m_impl->inherits;
+    if (bases && bases->count() > 0)
+    {
+        ol.startParagraph();
+        writeMarkerList(ol, theTranslator->trInheritsList((int)bases->count()), [&](int entryIndex) {
+            BaseClassDef *bcd = entryIndex >= 0 ? bases->at((uint)entryIndex) : 0;
+            if (bcd == 0)
+            {
+                err("invalid marker %d in inherits list!\n", entryIndex);
+                return;
+            }
+            ClassDef *cd = bcd->classDef;
+            QCString shown = insertTemplateSpecifierInScope(cd->displayName(), bcd->templSpecifiers);
+            if (cd->isLinkable())
+            {
+                ol.writeObjectLink(cd->getReference(), cd->getOutputFileBase(), cd->anchor(), shown);
+            }
+            else
+            {
+                ol.docify(shown);
+            }
+        });
+        ol.endParagraph();
+        writeTagFileBaseLines();
+    }
+    BaseClassList *derived = m_impl->inheritedBy;
+    if (derived && derived->count() > 0)
+    {
+        ol.startParagraph();
+        writeMarkerList(ol, theTranslator->trInheritedByList((int)derived->count()), [&](int entryIndex) {
+            BaseClassDef *bcd = entryIndex >= 0 ? derived->at((uint)entryIndex) : 0;
+            if (bcd == 0)
+                return;
+            ClassDef *cd = bcd->classDef;
+            if (cd->isLinkable())
+                ol.writeObjectLink(cd->getReference(), cd->getOutputFileBase(), cd->anchor(), cd->displayName());
+            else
+                ol.docify(cd->displayName());
+            writeInheritanceSpecifier(ol, bcd);
+        });
+        ol.endParagraph();
+    }
+}
+
+void ClassDef::writeAuthorSection(OutputList &ol)
+{
+    writeManOnly(ol, "\n");
+    writeScopeAuthorSection(ol);
+}
+
+void ClassDef::writeNestedClasses(OutputList &ol, const QCString &title)
+{
+    if (m_impl->innerClasses == 0)
+        return;
+    bool found = false;
+    ClassSDict::Iterator cli(*m_impl->innerClasses);
+    for (ClassDef *cd; (cd = cli.current()); ++cli)
+        cd->writeDeclarationLink(ol, found, title, TRUE);
+    if (found)
+        ol.endMemberList();
+}
+
+void ClassDef::writeMemberGroups(OutputList &ol, bool showInline)
+{
+    if (m_impl->memberGroupSDict == 0)
+        return;
+    m_impl->memberGroupSDict->sort();
+    MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+        if (hasOwnSection(this, mg))
+            mg->members()->writeDeclarations(ol, this, 0, 0, 0, mg->header(), mg->documentation(), TypeGroup,
+                                             FALSE, showInline);
+}
+
+void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *header, bool localNames)
+{
+    const ClassOptions &o = options();
+    if (!(isLinkable() || (!o.hideUndocClasses && (!m_impl->isLocal || o.extractLocalClasses))))
+        return;
+    if (!found)
+    {
+        ol.startMemberHeader("nested-classes");
+        if (header)
+            ol.parseText(header);
+        else
+            ol.parseText(getLanguage() == SrcLangExt_Fortran ? theTranslator->trDataTypes()
+                                                             : theTranslator->trCompounds());
+        ol.endMemberHeader();
+        ol.startMemberList();
+        found = true;
+    }
+    writeTagFileClassLine();
+    ol.startMemberDeclaration();
+    ol.startMemberItem(anchor(), 0, 0);
+    QCString nm = displayName(!localNames);
+    ol.writeString(compoundTypeString());
+    ol.writeString(" ");
+    ol.insertMemberAlign(FALSE);
+    if (isLinkable())
+    {
+        ol.writeObjectLink(getReference(), getOutputFileBase(), anchor(), nm);
+    }
+    else
+    {
+        ol.startBold();
+        ol.docify(nm);
+        ol.endBold();
+    }
+    ol.endMemberItem();
+    if (!briefDescription().isEmpty() && options().briefMemberDesc)
+    {
+        ol.startMemberDescription(anchor(), 0);
+        ol.generateDoc(briefFile(), briefLine(), this, 0, briefDescription(), FALSE, FALSE, 0, TRUE, FALSE);
+        if (isLinkableInProject())
+            writeMoreLink(ol, anchor());
+        ol.endMemberDescription();
+    }
+    ol.endMemberDeclaration(anchor(), 0);
+}
+
+//----------------------------------------------------------------------------
+// The all-members page
+
+namespace
+{
+typedef bool (MemberDef::*MemberTest)() const;
+struct ListLabel
+{
+    MemberTest test;
+    const char *word;
+};
+// The words after the protection and virtualness, in order.
+const ListLabel g_listLabelsTail[] = {
+    {&MemberDef::isStatic, "static"},           {&MemberDef::isSignal, "signal"},
+    {&MemberDef::isSlot, "slot"},               {&MemberDef::isOptional, "optional"},
+    {&MemberDef::isAttribute, "attribute"},     {&MemberDef::isUNOProperty, "property"},
+    {&MemberDef::isReadonly, "readonly"},       {&MemberDef::isBound, "bound"},
+    {&MemberDef::isRemovable, "removable"},     {&MemberDef::isConstrained, "constrained"},
+    {&MemberDef::isTransient, "transient"},     {&MemberDef::isMaybeVoid, "maybevoid"},
+    {&MemberDef::isMaybeDefault, "maybedefault"}, {&MemberDef::isMaybeAmbiguous, "maybeambiguous"},
+};
+
+// The kind words after a member's name in a row.
+void writeMemberKindSuffix(OutputList &ol, MemberDef *md, bool withFriendParts)
+{
+    if (md->isFunction() || md->isSignal() || md->isSlot() || (withFriendParts && md->isFriend() && md->argsString()))
+        ol.docify(md->argsString());
+    else if (md->isEnumerate())
+        ol.parseText(" " + theTranslator->trEnumName());
+    else if (md->isEnumValue())
+        ol.parseText(" " + theTranslator->trEnumValue());
+    else if (md->isTypedef())
+        ol.docify(" typedef");
+    else if (withFriendParts && md->isFriend() && qstrcmp(md->typeString(), "friend class") == 0)
+        ol.docify(" class");
+}
+
+std::vector<const char *> allMembersLabels(const ClassDef *cd, const MemberInfo *mi, bool inlineInfo)
+{
+    MemberDef *md = mi->memberDef;
+    Protection prot = mi->prot;
+    Specifier virt = md->virtualness();
+    bool objc = cd->isObjectiveC();
+    bool idl = cd->getLanguage() == SrcLangExt_IDL;
+    std::vector<const char *> sl;
+    bool any = prot != Public || (virt != Normal && !objc) || md->isFriend() || md->isRelated() ||
+               md->isExplicit() || md->isMutable() || (md->isInline() && inlineInfo) || md->isSignal() ||
+               md->isSlot() || (idl && (md->isOptional() || md->isAttribute() || md->isUNOProperty())) ||
+               md->isStatic() || md->getLanguage() == SrcLangExt_VHDL;
+    if (!any || md->getLanguage() == SrcLangExt_VHDL)
+        return sl; // VHDL kind names belong to the VHDL support
+    if (md->isFriend())
+        return {"friend"};
+    if (md->isRelated())
+        return {"related"};
+    if (inlineInfo && md->isInline())
+        sl.push_back("inline");
+    if (md->isExplicit())
+        sl.push_back("explicit");
+    if (md->isMutable())
+        sl.push_back("mutable");
+    static const char *const protWords[] = {0, "protected", "private", "package"};
+    if (protWords[prot])
+        sl.push_back(protWords[prot]);
+    if (virt == Virtual && !objc)
+        sl.push_back("virtual");
+    else if (virt == Pure)
+        sl.push_back("pure virtual");
+    for (const ListLabel &l : g_listLabelsTail)
+        if ((md->*l.test)())
+            sl.push_back(l.word);
+    return sl;
+}
+
+void writeClassLink(OutputList &ol, ClassDef *cd, const QCString &name)
+{
+    ol.writeObjectLink(cd->getReference(), cd->getOutputFileBase(), cd->anchor(), name);
+}
+} // namespace
+
+void ClassDef::writeMemberList(OutputList &ol)
+{
+    const ClassOptions &o = options();
+    if (m_impl->allMemberNameInfoSDict == 0 || o.optimizeForC)
+        return;
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    QCString memListFile = getMemberListFileName();
+    frameStartFile(ol, memListFile, memListFile, theTranslator->trMemberList(), HLI_ClassVisible, !o.treeView,
+                   getOutputFileBase());
+    if (!o.treeView)
+    {
+        if (getOuterScope() != Lumenta::globalScope)
+            writeNavigationPath(ol);
+        ol.endQuickIndices();
+    }
+    frameStartTitle(ol, 0);
+    ol.parseText(displayName() + " " + theTranslator->trMemberList());
+    frameEndTitle(ol, 0, 0);
+    ol.startContents();
+    ol.startParagraph();
+    ol.parseText(theTranslator->trThisIsTheListOfAllMembers());
+    writeClassLink(ol, this, displayName());
+    ol.parseText(theTranslator->trIncludingInheritedMembers());
+    ol.endParagraph();
+    ol.writeString("<table class=\"directory\">\n");
+
+    bool objc = isObjectiveC();
+    int row = 0;
+    MemberNameInfoSDict::Iterator mnii(*m_impl->allMemberNameInfoSDict);
+    for (MemberNameInfo *mni; (mni = mnii.current()); ++mnii)
+    {
+        MemberNameInfoIterator mii(*mni);
+        for (MemberInfo *mi; (mi = mii.current()); ++mii)
+        {
+            MemberDef *md = mi->memberDef;
+            ClassDef *cd = md->getClassDef();
+            if (cd == 0 || md->name().isEmpty() || md->name().at(0) == '@')
+                continue;
+            bool objcMethod = md->isObjCMethod();
+            const char *objcCell = objcMethod ? (md->isStatic() ? "+&#160;</td><td" : "-&#160;</td><td") : "</td><td";
+            if (cd->isLinkable() && md->isLinkable())
+            {
+                ol.writeString("  <tr");
+                if (row++ % 2 == 0)
+                    ol.writeString(" class=\"even\"");
+                ol.writeString("><td class=\"entry\">");
+                if (objc)
+                    ol.writeString(objcMethod ? QCString(objcCell) + ">" : QCString("</td><td class=\"entry\">"));
+                if (objcMethod)
+                {
+                    ol.writeObjectLink(md->getReference(), md->getOutputFileBase(), md->anchor(), md->name());
+                }
+                else
+                {
+                    ol.writeObjectLink(md->getReference(), md->getOutputFileBase(), md->anchor(),
+                                       mi->ambiguityResolutionScope + md->name());
+                    writeMemberKindSuffix(ol, md, TRUE);
+                }
+                ol.writeString("</td>");
+            }
+            else if (!o.hideUndocMembers && (protectionLevelVisible(md->protection()) || md->isFriend()))
+            {
+                ol.writeString("  <tr bgcolor=\"#f0f0f0\"");
+                if (row++ % 2 == 0)
+                    ol.writeString(" class=\"even\"");
+                ol.writeString("><td class=\"entry\">");
+                if (objc)
+                    ol.writeString(QCString(objcCell) + " class=\"entry\">");
+                ol.startBold();
+                ol.docify(md->name());
+                ol.endBold();
+                if (!objcMethod)
+                    writeMemberKindSuffix(ol, md, FALSE);
+                ol.writeString(" (");
+                ol.parseText(theTranslator->trDefinedIn() + " ");
+                if (cd->isLinkable())
+                {
+                    writeClassLink(ol, cd, cd->displayName());
+                }
+                else
+                {
+                    ol.startBold();
+                    ol.docify(cd->displayName());
+                    ol.endBold();
+                }
+                ol.writeString(")");
+                ol.writeString("</td>");
+            }
+            else
+            {
+                continue;
+            }
+            ol.writeString("<td class=\"entry\">");
+            writeClassLink(ol, cd, md->category() ? md->category()->displayName() : cd->displayName());
+            ol.writeString("</td>");
+            ol.writeString("<td class=\"entry\">");
+            std::vector<const char *> labels = allMembersLabels(this, mi, o.inlineInfo);
+            if (!labels.empty())
+            {
+                ol.writeString("<span class=\"mlabel\">");
+                for (size_t i = 0; i < labels.size(); i++)
+                {
+                    if (i > 0)
+                        ol.writeString("</span><span class=\"mlabel\">");
+                    ol.docify(labels[i]);
+                }
+                ol.writeString("</span>");
+            }
+            ol.writeString("</td>");
+            ol.writeString("</tr>\n");
+        }
+    }
+    ol.writeString("</table>");
+    frameEndFile(ol, FALSE, FALSE, QCString());
+    ol.popGeneratorState();
+}
+
+//----------------------------------------------------------------------------
+// Navigation aids
+
+void ClassDef::writeSummaryLinks(OutputList &ol)
+{
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    bool first = TRUE;
+    SrcLangExt lang = getLanguage();
+    auto link = [&](const char *file, const QCString &anchor, const QCString &title) {
+        ol.writeSummaryLink(file, anchor, title, first);
+        first = FALSE;
+    };
+    if (lang == SrcLangExt_VHDL)
+    {
+        SDict<QCString>::Iterator li(m_impl->vhdlSummaryTitles);
+        for (QCString *s; (s = li.current()); ++li)
+            link(0, *s, *s);
+    }
+    else
+    {
+        QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(LayoutDocManager::Class));
+        for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+        {
+            LayoutDocEntry::Kind k = lde->kind();
+            if (k == LayoutDocEntry::ClassNestedClasses && m_impl->innerClasses && m_impl->innerClasses->declVisible())
+            {
+                link(0, "nested-classes", sectionTitle(*lde, lang));
+            }
+            else if (k == LayoutDocEntry::ClassAllMembersLink && m_impl->allMemberNameInfoSDict &&
+                     !options().optimizeForC)
+            {
+                link(getMemberListFileName(), "all-members-list", theTranslator->trListOfAllMembers());
+            }
+            else if (k == LayoutDocEntry::MemberDecl)
+            {
+                const LayoutDocEntryMemberDecl *lmd = static_cast<const LayoutDocEntryMemberDecl *>(lde);
+                MemberList *ml = getMemberList(lmd->type);
+                if (ml && ml->declVisible())
+                    link(0, ml->listTypeAsString(), lmd->title(lang));
+            }
+        }
+    }
+    if (!first)
+        ol.writeString("  </div>\n");
+    ol.popGeneratorState();
+}
+
+void ClassDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
+{
+    bool createSubdirs = options().createSubdirs;
+    ol.writeString("      <div class=\"navtab\">\n");
+    ol.writeString("        <table>\n");
+    if (m_impl->allMemberNameInfoSDict)
+    {
+        MemberNameInfoSDict::Iterator mnii(*m_impl->allMemberNameInfoSDict);
+        for (MemberNameInfo *mni; (mni = mnii.current()); ++mnii)
+        {
+            MemberNameInfoIterator mii(*mni);
+            for (MemberInfo *mi; (mi = mii.current()); ++mii)
+            {
+                MemberDef *md = mi->memberDef;
+                if (md->getClassDef() != this || !md->isLinkable())
+                    continue;
+                ol.writeString("          <tr><td class=\"navtab\">");
+                if (md->isLinkableInProject())
+                {
+                    ol.writeString(md == currentMd ? "<a class=\"qindexHL\" " : "<a class=\"qindex\" ");
+                    ol.writeString("href=\"");
+                    if (createSubdirs)
+                        ol.writeString("../../");
+                    ol.writeString(md->getOutputFileBase() + Lumenta::htmlFileExtension + "#" + md->anchor());
+                    ol.writeString("\">");
+                    ol.writeString(convertToHtml(md->name()));
+                    ol.writeString("</a>");
+                }
+                ol.writeString("</td></tr>\n");
+            }
+        }
+    }
+    ol.writeString("        </table>\n");
+    ol.writeString("      </div>\n");
+}
+
+void ClassDef::writeDocumentationForInnerClasses(OutputList &ol)
+{
+    if (m_impl->innerClasses == 0)
+        return;
+    ClassSDict::Iterator cli(*m_impl->innerClasses);
+    for (ClassDef *innerCd; (innerCd = cli.current()); ++cli)
+    {
+        if (innerCd->isLinkableInProject() && innerCd->templateMaster() == 0 &&
+            protectionLevelVisible(innerCd->protection()) && !innerCd->isEmbeddedInOuterScope())
+        {
+            msg("Generating docs for nested compound %s...\n", innerCd->name().data());
+            innerCd->writeDocumentation(ol);
+            innerCd->writeMemberList(ol);
+        }
+        innerCd->writeDocumentationForInnerClasses(ol);
+    }
+}
+
+//----------------------------------------------------------------------------
+// The class inside another page
+
+namespace
+{
+void inlMemberGroups(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    cd.writeMemberGroups(ol, TRUE);
+}
+void inlMemberDecl(ClassDef &cd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
+{
+    const LayoutDocEntryMemberDecl &lmd = static_cast<const LayoutDocEntryMemberDecl &>(e);
+    cd.writeMemberDeclarations(ol, lmd.type, lmd.title(lang), lmd.subtitle(lang), TRUE);
+}
+void inlMemberDef(ClassDef &cd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
+{
+    const LayoutDocEntryMemberDef &lmd = static_cast<const LayoutDocEntryMemberDef &>(e);
+    cd.writeMemberDocumentation(ol, lmd.type, lmd.title(lang), TRUE);
+}
+void inlSimpleMemberDef(ClassDef &cd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt)
+{
+    cd.writeSimpleMemberDocumentation(ol, static_cast<const LayoutDocEntryMemberDef &>(e).type);
+}
+void inlBody(ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt)
+{
+    // the full text takes the place of the brief
+    cd.writeDetailedDocumentationBody(ol);
+}
+
+// The inline form of a class, by layout entry; a simple struct shows only
+// its field documentation. Graphs are not part of this build.
+const ClassAction g_inlineActions[] = {
+    {LayoutDocEntry::MemberGroups, inlMemberGroups},
+    {LayoutDocEntry::MemberDeclStart, actDeclStart},
+    {LayoutDocEntry::MemberDeclEnd, actDeclEnd},
+    {LayoutDocEntry::MemberDecl, inlMemberDecl},
+    {LayoutDocEntry::MemberDefStart, actDefStart},
+    {LayoutDocEntry::MemberDefEnd, actDefEnd},
+    {LayoutDocEntry::MemberDef, inlMemberDef},
+    {LayoutDocEntry::BriefDesc, inlBody},
+    {LayoutDocEntry::DetailedDesc, actNothing},
+    {LayoutDocEntry::AuthorSection, actNothing},
+    {LayoutDocEntry::ClassIncludes, actNothing},
+    {LayoutDocEntry::ClassInlineClasses, actNothing},
+    {LayoutDocEntry::ClassInheritanceGraph, actNothing},
+    {LayoutDocEntry::ClassNestedClasses, actNothing},
+    {LayoutDocEntry::ClassCollaborationGraph, actNothing},
+    {LayoutDocEntry::ClassAllMembersLink, actNothing},
+    {LayoutDocEntry::ClassUsedFiles, actNothing},
+};
+const ClassAction g_inlineSimpleActions[] = {
+    {LayoutDocEntry::MemberGroups, actNothing},
+    {LayoutDocEntry::MemberDeclStart, actNothing},
+    {LayoutDocEntry::MemberDeclEnd, actNothing},
+    {LayoutDocEntry::MemberDecl, actNothing},
+    {LayoutDocEntry::MemberDefStart, actNothing},
+    {LayoutDocEntry::MemberDefEnd, actNothing},
+    {LayoutDocEntry::MemberDef, inlSimpleMemberDef},
+    {LayoutDocEntry::BriefDesc, inlBody},
+    {LayoutDocEntry::DetailedDesc, actNothing},
+    {LayoutDocEntry::AuthorSection, actNothing},
+    {LayoutDocEntry::ClassIncludes, actNothing},
+    {LayoutDocEntry::ClassInlineClasses, actNothing},
+    {LayoutDocEntry::ClassInheritanceGraph, actNothing},
+    {LayoutDocEntry::ClassNestedClasses, actNothing},
+    {LayoutDocEntry::ClassCollaborationGraph, actNothing},
+    {LayoutDocEntry::ClassAllMembersLink, actNothing},
+    {LayoutDocEntry::ClassUsedFiles, actNothing},
+};
+} // namespace
+
+void ClassDef::writeSimpleMemberDocumentation(OutputList &ol, MemberListType lt)
+{
+    MemberList *ml = getMemberList(lt);
+    if (ml)
+        ml->writeSimpleDocumentation(ol, this);
+}
+
+void ClassDef::writeInlineDocumentation(OutputList &ol)
+{
+    ol.addIndexItem(name(), 0);
+    QCString title = compoundTypeString() + " " + name();
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    ol.writeAnchor(0, anchor());
+    ol.startMemberDoc(0, 0, 0, 0, FALSE);
+    ol.startMemberDocName(FALSE);
+    ol.parseText(title);
+    ol.endMemberDocName();
+    ol.endMemberDoc(FALSE);
+    ol.writeString("</div>");
+    ol.startIndent();
+    ol.popGeneratorState();
+
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Html);
+    ol.disable(OutputGenerator::Man);
+    ol.writeAnchor(getOutputFileBase(), anchor());
+    ol.popGeneratorState();
+
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Html);
+    ol.startGroupHeader(1);
+    ol.parseText(title);
+    ol.endGroupHeader(1);
+    ol.popGeneratorState();
+
+    if (isSimple())
+        walkPageLayout(*this, ol, LayoutDocManager::Class, g_inlineSimpleActions, "Class");
+    else
+        walkPageLayout(*this, ol, LayoutDocManager::Class, g_inlineActions, "Class");
+
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    ol.endIndent();
+    ol.popGeneratorState();
+    // Not opened inside the container's element: written whole after it.
+    queueTagFileElement();
 }

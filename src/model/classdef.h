@@ -5,6 +5,9 @@
 #ifndef MODEL_CLASSDEF_H
 #define MODEL_CLASSDEF_H
 
+#include <unordered_set>
+#include <vector>
+
 #include "qcstring.h"
 #include "qdict.h"
 #include "qintdict.h"
@@ -18,6 +21,9 @@
 
 class ArgumentList;
 class BaseClassList;
+class OutputList;
+class ClassDef;
+typedef std::unordered_set<const ClassDef *> ClassVisitSet;
 class ClassDefImpl;
 class ClassList;
 class ClassSDict;
@@ -176,6 +182,86 @@ public:
     void addMembersToTemplateInstance(ClassDef *cd, const char *templSpec);
     //! Appends the parameter lists of the enclosing classes, outermost first,
     //! then this class's own.
+    // ---- the class page ----------------------------------------------------
+    void writeDocumentation(OutputList &ol);
+    void writeDocumentationContents(OutputList &ol, const QCString &pageTitle);
+    void addClassAttributes(OutputList &ol);
+    void writeBriefDescription(OutputList &ol, bool exampleFlag);
+    void writeMoreLink(OutputList &ol, const QCString &anchor);
+    void writeDetailedDescription(OutputList &ol, const QCString &pageType, bool exampleFlag,
+                                  const QCString &title, const QCString &anchor);
+    void writeDetailedDocumentationBody(OutputList &ol);
+    void writeIncludeFiles(OutputList &ol);
+    //! The textual base and derived class lists (no diagram in this build).
+    void writeInheritanceGraph(OutputList &ol);
+    void writeAuthorSection(OutputList &ol);
+    void writeNestedClasses(OutputList &ol, const QCString &title);
+    void writeMemberGroups(OutputList &ol, bool showInline);
+    //! The class's line in a class list; `found` tells whether the list is
+    //! open already.
+    void writeDeclarationLink(OutputList &ol, bool &found, const char *header, bool localNames);
+
+    //! The links to the page's sections in the HTML title area.
+    void writeSummaryLinks(OutputList &ol) override;
+    //! The navigation table of the class's own members on a member page.
+    void writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const override;
+    //! The pages of the nested classes (and their all-members pages),
+    //! recursively.
+    void writeDocumentationForInnerClasses(OutputList &ol);
+    //! The class's documentation block inside another page; its tag-file
+    //! element follows the element of that page.
+    void writeInlineDocumentation(OutputList &ol);
+    void writeSimpleMemberDocumentation(OutputList &ol, MemberListType lt);
+    //! The HTML page listing all members, inherited ones included.
+    void writeMemberList(OutputList &ol);
+
+    // ---- tag file ----------------------------------------------------------
+    //! The opening lines of the class's compound element.
+    void writeTagFileMarker();
+    //! The lines of the linkable base classes, inside the open element.
+    void writeTagFileBaseLines();
+    //! The line that lists this class inside its container's element.
+    void writeTagFileClassLine();
+    //! A class shown inside another page: its element is written complete
+    //! once the element that is open now has been closed.
+    void queueTagFileElement();
+
+    // ---- member sections of the page -------------------------------------
+    void startMemberDeclarations(OutputList &ol);
+    //! The additional inherited members, then the end of the sections.
+    void endMemberDeclarations(OutputList &ol);
+    //! With SEPARATE_MEMBER_PAGES the documentation goes to the other
+    //! formats only, without documentation warnings, until its end.
+    void startMemberDocumentation(OutputList &ol);
+    void endMemberDocumentation(OutputList &ol);
+    void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title,
+                                 const char *subTitle = 0, bool showInline = FALSE, ClassDef *inheritedFrom = 0,
+                                 int lt2 = -1, bool invert = FALSE, ClassVisitSet *visitedClasses = 0);
+    void writeInheritedMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title,
+                                          ClassDef *inheritedFrom, bool invert, ClassVisitSet *visitedClasses);
+    void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title,
+                                  bool showInline = FALSE);
+    void writePlainMemberDeclaration(OutputList &ol, MemberListType lt, bool inGroup, ClassDef *inheritedFrom,
+                                     const char *inheritId);
+    int countAdditionalInheritedMembers();
+    void writeAdditionalInheritedMembers(OutputList &ol);
+    //! With SEPARATE_MEMBER_PAGES: the pages of the documented members.
+    void writeMemberPages(OutputList &ol);
+
+    // ---- inherited members and inline declarations ------------------------
+    //! Writes an anonymous compound inside the declaration row of `md`: its
+    //! keyword, its name and its members; the caller closes the brace.
+    void writeDeclaration(OutputList &ol, MemberDef *md, bool inGroup, ClassDef *inheritedFrom,
+                          const char *inheritId);
+    //! Inheritable members of list `lt` from `inheritedFrom`, with those of
+    //! member groups that have (`additional`) or lack a section of their own.
+    int countMembersIncludingGrouped(MemberListType lt, ClassDef *inheritedFrom, bool additional);
+    //! What the bases add to list `lt` when this class has none of it; each
+    //! (class, list type) pair counts once, so cycles and diamonds are safe.
+    int countInheritedDecMembers(MemberListType lt);
+    void addGroupedInheritedMembers(OutputList &ol, MemberListType lt, ClassDef *inheritedFrom,
+                                    const QCString &inheritId);
+
     void getTemplateParameterLists(QList<ArgumentList> &lists) const;
     //! The actual lists are consumed from `actualParams`'s current item on,
     //! outermost class first.
@@ -240,6 +326,23 @@ class BaseClassListIterator : public QListIterator<BaseClassDef>
 public:
     BaseClassListIterator(const BaseClassList &bcl) : QListIterator<BaseClassDef>(bcl) {}
 };
+
+//! The lists of a base class whose members belong in list `inListType` of a
+//! class derived with protection `inProt`; -1 for none.
+//! The template heading of a class's detailed description ("template<...>"
+//! lines, then the kind and the name).
+void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type);
+//! " [protected, virtual]" after a derived class reached that way.
+void writeInheritanceSpecifier(OutputList &ol, BaseClassDef *bcd);
+
+//! Closes the open compound element of `d` in the tag file (its anchors and
+//! the closing line), then writes the complete elements of the classes
+//! queued meanwhile. Every compound writer ends its element here.
+void endTagFileCompound(Definition *d);
+
+
+void convertProtectionLevel(MemberListType inListType, Protection inProt, int *outListType1, int *outListType2);
+
 
 //! One usage relation with the names of the members through which it runs.
 struct UsesClassDef

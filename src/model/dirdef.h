@@ -16,6 +16,7 @@ class DirDef;
 class FileDef;
 class FileList;
 class FTextStream;
+class OutputList;
 class UsedDir;
 
 //! Directories ordered by shortName() ignoring case; it does not own them.
@@ -63,6 +64,11 @@ public:
     bool isParentOf(DirDef *dir) const;
     bool depGraphIsTrivial() const;
     //! The dependency graph in dot syntax.
+    //! The directory page, with the directory's tag-file compound.
+    void writeDocumentation(OutputList &ol);
+    void writeSubDirList(OutputList &ol);
+    void writeFileList(OutputList &ol);
+    void writeDetailedDescription(OutputList &ol, const QCString &title);
     void writeDepGraph(FTextStream &t);
     //! Creates the directories on the path of a file; the deepest one, or null.
     static DirDef *mergeDirectoryInTree(const QCString &path);
@@ -174,6 +180,9 @@ void buildDirectories();
 void computeCommonDirPrefix();
 //! Levels, then the dependencies of every directory.
 void computeDirDependencies();
+//! The page of every directory, in registry order. The relation pages
+//! come with the relations' own page writer.
+void generateDirDocs(OutputList &ol);
 
 //! Forwards to the graph subsystem while it does not exist: writes the
 //! dependency graph of `dir` in dot syntax.

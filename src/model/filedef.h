@@ -16,6 +16,7 @@
 #include "base/sortdict.h"
 #include "model/definition.h"
 #include "model/types.h"
+#include "output/outputgen.h"
 
 class ClassDef;
 class ClassSDict;
@@ -25,6 +26,7 @@ class MemberGroupSDict;
 class MemberList;
 class NamespaceDef;
 class NamespaceSDict;
+class OutputList;
 class PackageDef;
 
 //! One include relation of a file: the file it includes, or the file that
@@ -122,6 +124,34 @@ public:
     void addIncludedUsingDirectives();
     void combineUsingRelations();
 
+    // ---- pages -----------------------------------------------------------------
+    //! The documentation page, with the file's tag-file compound.
+    void writeDocumentation(OutputList &ol);
+    //! One page per documentation list (SEPARATE_MEMBER_PAGES).
+    void writeMemberPages(OutputList &ol);
+    void writeSummaryLinks(OutputList &ol) override;
+    void writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const override;
+    //! The source listing page; the arguments follow the driver's calling
+    //! convention and change nothing.
+    void writeSource(OutputList &ol, bool sameTu, QStrList &filesInSameTu);
+    //! Runs the listing into a sink that keeps nothing, for the references
+    //! the highlighter records.
+    void parseSource(bool sameTu, QStrList &filesInSameTu);
+    void startParsing() {}
+    void finishParsing() {}
+
+    // Sections of the page, one per layout entry.
+    void writeBriefDescription(OutputList &ol);
+    void writeDetailedDescription(OutputList &ol, const QCString &title);
+    void writeIncludeFiles(OutputList &ol);
+    void writeIncludeGraph(OutputList &ol);
+    void writeIncludedByGraph(OutputList &ol);
+    void writeSourceLink(OutputList &ol);
+    void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title);
+    void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title);
+    void startMemberDocumentation(OutputList &ol);
+    void endMemberDocumentation(OutputList &ol);
+
     //! Walk mark of the building passes.
     bool visited;
 
@@ -154,6 +184,19 @@ private:
     // The members of the all-members list, so a member inserted again is
     // found without walking the list.
     std::unordered_set<const MemberDef *> m_allMembersSet;
+};
+
+//! The code output of a listing that is parsed only for its references:
+//! every operation does nothing.
+class DevNullCodeDocInterface : public CodeOutputInterface
+{
+public:
+    template <class... T>
+    static void ignore(const T &...) {}
+#define DEVNULL_OP(name, params, args) \
+    void name params override { ignore args; }
+    OUTPUT_CODE_OPS(DEVNULL_OP)
+#undef DEVNULL_OP
 };
 
 //! A list of files, ordered by name() ignoring case; it does not own them.

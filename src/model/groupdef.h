@@ -24,6 +24,7 @@ class MemberList;
 class MemberNameInfoSDict;
 class NamespaceDef;
 class NamespaceSDict;
+class OutputList;
 class PageDef;
 class PageSDict;
 
@@ -98,6 +99,28 @@ public:
 
     //! Takes the language of `d` while the group's own is unknown.
     void updateLanguage(const Definition *d);
+
+    // ---- pages -----------------------------------------------------------------
+    //! The group page, with the group's tag-file compound.
+    void writeDocumentation(OutputList &ol);
+    //! One page per documentation list (SEPARATE_MEMBER_PAGES).
+    void writeMemberPages(OutputList &ol);
+    void writeSummaryLinks(OutputList &ol) override;
+    void writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const override;
+    //! Whether some sub-group is visible: the nested-groups section and
+    //! its summary link both follow it.
+    bool hasVisibleSubGroups() const;
+
+    // Sections of the page, one per layout entry.
+    void writeDetailedDescription(OutputList &ol, const QCString &title);
+    void writeFiles(OutputList &ol, const QCString &title);
+    void writeNestedGroups(OutputList &ol, const QCString &title);
+    void writeDirs(OutputList &ol, const QCString &title);
+    void writePageDocumentation(OutputList &ol);
+    void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title);
+    void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title);
+    void startMemberDocumentation(OutputList &ol);
+    void endMemberDocumentation(OutputList &ol);
 
     //! Traversal mark of the index pages.
     bool visited;

@@ -20,6 +20,8 @@ class MemberDefImpl;
 class MemberGroup;
 class MemberList;
 class NamespaceDef;
+class OutputList;
+class QStrList;
 
 enum MemberType
 {
@@ -317,6 +319,29 @@ public:
     void findSectionsInDocumentation();
     void warnIfUndocumented() const;
 
+    // ---- output ------------------------------------------------------------
+    //! The member's row in a declaration list of the page of `cd`, `nd`,
+    //! `fd` or `gd` (the first given is the page's container).
+    void writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd, bool inGroup,
+                          DefinitionIntf::DefType compoundType, ClassDef *inheritedFrom = 0,
+                          const char *inheritId = 0);
+    //! The member's name, as a link when it can be one.
+    void writeLink(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                   bool onlyText = FALSE);
+    //! An enumeration as its name followed by its values in braces.
+    void writeEnumDeclaration(OutputList &typeDecl, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                              DefinitionIntf::DefType compoundType);
+    //! The member's documentation block on the page of `container`.
+    void writeDocumentation(MemberList *ml, OutputList &ol, const char *scName, Definition *container,
+                            bool inGroup, bool showEnumValues = FALSE, bool showInline = FALSE);
+    //! The member as one row of the inline field table of a simple struct.
+    void writeMemberDocSimple(OutputList &ol, Definition *container);
+    //! Appends the label words of the member's block header to `sl`.
+    void _getLabels(QStrList &sl, Definition *container) const;
+    //! The member's tag-file element for a container of kind
+    //! `compoundType`; written once per kind.
+    void _writeTagData(DefinitionIntf::DefType compoundType);
+
     // Set by the building passes on the members they have handled.
     bool visited;
 
@@ -327,6 +352,21 @@ private:
     // Copies the Definition part only; deepCopy fills the rest.
     MemberDef(const MemberDef &md);
     MemberDef &operator=(const MemberDef &) = delete;
+
+    void _writeEnumValues(OutputList &ol, Definition *container, const QCString &cfname, const QCString &ciname,
+                          const QCString &cname);
+    void _writeReimplements(OutputList &ol);
+    void _writeReimplementedBy(OutputList &ol);
+    void _writeCategoryRelation(OutputList &ol);
+    void _writeExamples(OutputList &ol);
+    void _writeTypeConstraints(OutputList &ol);
+    void _writeTagElement(const QCString &anchorFile, bool asEnumValue);
+    void _writeDocHeader(MemberList *ml, OutputList &ol, Definition *container, const QCString &ldef,
+                         const QCString &cfname, const QCString &cname, const QCString &ciname,
+                         const QCString &title, const QCString &memAnchor, const QCString &sep,
+                         const QCString &scopeName, bool showInline, const QStrList &sl);
+    void _writeDocBody(OutputList &ol, Definition *container, const QCString &scopeName, const QCString &cfname,
+                       const QCString &ciname, const QCString &cname);
 
     MemberDefImpl *m_impl;
     // 0 unknown, 1 no, 2 yes.
@@ -340,6 +380,20 @@ private:
 void combineDeclarationAndDefinition(MemberDef *mdec, MemberDef *mdef);
 // Fills missing parameter documentation on either side, up to the shorter list.
 void transferArgumentDocumentation(ArgumentList *decAl, ArgumentList *defAl);
+
+//! A field type as the inline field table shows it: no scopes, no
+//! anonymous parts.
+QCString simplifyTypeForTable(const QCString &s);
+// The parameter direction ("[in]", "[out]", "[in,out]") that begins a
+// parameter's documentation; it is removed from `docs`. Empty when none.
+QCString extractDirection(QCString &docs);
+//! The parameter list after a member's name in its documentation header;
+//! TRUE when one was written.
+bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &scopeName, MemberDef *md);
+void writeExceptionList(OutputList &ol, ClassDef *cd, MemberDef *md);
+void writeTemplatePrefix(OutputList &ol, ArgumentList *al);
+//! `s` with the template arguments `t` after each bare use of class `n`.
+QCString addTemplateNames(const QCString &s, const QCString &n, const QCString &t);
 
 // Test only: forgets the options the member rules read once and keep for
 // the run, so one test binary can run cases with different settings.

@@ -245,3 +245,35 @@ void addListReferencesOfGroupsAndLists(MemberGroupSDict *groups, const QList<Mem
         if (pick(ml->listType())) ml->addListReferences(scope);
     }
 }
+
+void MemberGroup::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
+                                         GroupDef *gd, ClassDef *inheritedFrom, const char *inheritId)
+{
+    memberList->writePlainDeclarations(ol, cd, nd, fd, gd, DefinitionIntf::TypeGroup, inheritedFrom, inheritId);
+}
+
+void MemberGroup::writeDocumentation(OutputList &ol, const char *scopeName, Definition *container,
+                                     bool showEnumValues, bool showInline)
+{
+    memberList->writeDocumentation(ol, scopeName, container, 0, showEnumValues, showInline);
+}
+
+void MemberGroup::writeDocumentationPage(OutputList &ol, const char *scopeName, Definition *container)
+{
+    memberList->writeDocumentationPage(ol, scopeName, container);
+}
+
+void MemberGroup::addGroupedInheritedMembers(OutputList &ol, ClassDef *cd, MemberListType lt,
+                                             ClassDef *inheritedFrom, const QCString &inheritId)
+{
+    MemberListIterator it(*memberList);
+    for (MemberDef *md; (md = it.current()); ++it)
+    {
+        MemberList *ml = md->getSectionList(m_parent);
+        if (ml == 0 || ml->listType() != lt)
+            continue;
+        MemberList single(lt);
+        single.append(md);
+        single.writePlainDeclarations(ol, cd, 0, 0, 0, DefinitionIntf::TypeGroup, inheritedFrom, inheritId);
+    }
+}

@@ -17,6 +17,7 @@ class GroupDef;
 class MemberDef;
 class MemberList;
 class NamespaceDef;
+class OutputList;
 struct ListItemInfo;
 
 class MemberGroup
@@ -54,6 +55,16 @@ public:
     int friendCount() const;
     int numDecMembers() const;
     int numDocMembers() const;
+
+    // ---- output: forwarded to the group's member list, as a group page
+    void writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                                ClassDef *inheritedFrom, const char *inheritId);
+    void writeDocumentation(OutputList &ol, const char *scopeName, Definition *container, bool showEnumValues,
+                            bool showInline);
+    void writeDocumentationPage(OutputList &ol, const char *scopeName, Definition *container);
+    //! The rows of the members whose section in the parent has type `lt`.
+    void addGroupedInheritedMembers(OutputList &ol, ClassDef *cd, MemberListType lt, ClassDef *inheritedFrom,
+                                    const QCString &inheritId);
 
     void distributeMemberGroupDocumentation();
     //! "amgrp" and the MD5 digest of the header ("[NOHEADER]" when empty).

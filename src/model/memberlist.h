@@ -10,10 +10,14 @@
 #include "qcstring.h"
 #include "qlist.h"
 #include "base/sortdict.h"
+#include "model/definitionintf.h"
 #include "model/types.h"
 
 class ClassDef;
 class Definition;
+class FileDef;
+class NamespaceDef;
+class OutputList;
 class GroupDef;
 class MemberDef;
 class MemberGroup;
@@ -68,6 +72,24 @@ public:
 
     void addListReferences(Definition *def);
     void findSectionsInDocumentation();
+
+    // ---- output ----------------------------------------------------------
+    //! The rows of the declaration block, without heading; nothing when no
+    //! member is shown.
+    void writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                                DefinitionIntf::DefType compoundType, ClassDef *inheritedFrom,
+                                const char *inheritId);
+    //! The whole declaration block: heading, rows and member groups.
+    void writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                           const char *title, const char *subtitle, DefinitionIntf::DefType compoundType,
+                           bool showEnumValues = FALSE, bool showInline = FALSE, ClassDef *inheritedFrom = 0);
+    void writeDocumentation(OutputList &ol, const char *scopeName, Definition *container, const char *title,
+                            bool showEnumValues = FALSE, bool showInline = FALSE);
+    //! The compact documentation table of a simple struct's fields.
+    void writeSimpleDocumentation(OutputList &ol, Definition *container);
+    //! One page per member whose documentation block is written; values
+    //! share their enumeration's page and get none.
+    void writeDocumentationPage(OutputList &ol, const char *scopeName, Definition *container);
 
 private:
     MemberList(const MemberList &) = delete;

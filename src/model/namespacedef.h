@@ -23,6 +23,7 @@ class MemberGroupSDict;
 class MemberList;
 class MemberSDict;
 class NamespaceSDict;
+class OutputList;
 
 class NamespaceDef : public Definition
 {
@@ -101,6 +102,25 @@ public:
     //! The name after its last "::".
     QCString localName() const;
 
+    // ---- pages -----------------------------------------------------------------
+    //! The documentation page, with the namespace's tag-file compound.
+    void writeDocumentation(OutputList &ol);
+    //! One page per documentation list (SEPARATE_MEMBER_PAGES).
+    void writeMemberPages(OutputList &ol);
+    void writeSummaryLinks(OutputList &ol) override;
+    void writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const override;
+    //! The title of the page, by language.
+    QCString title() const;
+
+    // Sections of the page, one per layout entry.
+    void writeDetailedDescription(OutputList &ol, const QCString &title);
+    void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title);
+    void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title);
+    void startMemberDocumentation(OutputList &ol);
+    void endMemberDocumentation(OutputList &ol);
+    //! The "published" label of a published IDL constant group (HTML).
+    void addNamespaceAttributes(OutputList &ol);
+
     //! Marks the namespace as done while using relations are combined.
     bool visited;
 
@@ -140,6 +160,12 @@ public:
     NamespaceSDict(int size = 17) : SDict<NamespaceDef>(size) {}
     ~NamespaceSDict() override {}
     int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+    //! The "namespaces" declaration block of the linkable namespaces: IDL
+    //! ones only when their being a constant group matches
+    //! `isConstantGroup`, others only outside constant-group blocks.
+    void writeDeclaration(OutputList &ol, const char *title, bool isConstantGroup = FALSE, bool localName = FALSE);
+    //! Whether some namespace is linkable.
+    bool declVisible() const;
 };
 
 //! A plain list of namespaces, ordered by name ignoring case.

@@ -1,0 +1,155 @@
+// The sections the pages of files, namespaces, groups and directories share.
+#include "model/scopepage.h"
+
+#include "config/config.h"
+#include "base/escape.h"
+#include "model/definition.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/memberlist.h"
+#include "model/scopestate_p.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+
+namespace
+{
+bool option(ScopeOptionCache<bool> &cache, const char *name)
+{
+    return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
+}
+
+ScopeOptionCache<bool> g_briefMemberDesc, g_repeatBrief, g_createSubdirs;
+} // namespace
+
+bool repeatBriefOption()
+{
+    return option(g_repeatBrief, "REPEAT_BRIEF");
+}
+
+bool briefMemberDescOption()
+{
+    return option(g_briefMemberDesc, "BRIEF_MEMBER_DESC");
+}
+
+void reportForeignLayoutEntry(const LayoutDocEntry &e, const char *part)
+{
+    err("Internal inconsistency: member %d should not be part of LayoutDocManager::%s entry list\n", (int)e.kind(),
+        part);
+}
+
+QCString sectionTitle(const LayoutDocEntry &e, SrcLangExt lang)
+{
+    return static_cast<const LayoutDocEntrySection &>(e).title(lang);
+}
+
+void writeScopeBriefDescription(OutputList &ol, Definition *d)
+{
+    QCString brief = d->briefDescription();
+    if (!brief.isEmpty() && option(g_briefMemberDesc, "BRIEF_MEMBER_DESC"))
+    {
+        ol.startParagraph();
+        ol.generateDoc(d->briefFile(), d->briefLine(), d, 0, brief, TRUE, FALSE, 0, TRUE, FALSE);
+        ol.pushGeneratorState();
+        ol.disable(OutputGenerator::RTF);
+        ol.writeString(" \n");
+        ol.enable(OutputGenerator::RTF);
+        if (option(g_repeatBrief, "REPEAT_BRIEF") || !d->documentation().isEmpty())
+        {
+            ol.disableAllBut(OutputGenerator::Html);
+            ol.startTextLink(0, "details");
+            ol.parseText(theTranslator->trMore());
+            ol.endTextLink();
+        }
+        ol.popGeneratorState();
+        ol.endParagraph();
+    }
+    ol.writeSynopsis();
+}
+
+void writeDetailsHeading(OutputList &ol, const QCString &title)
+{
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Html);
+    ol.writeRuler();
+    ol.popGeneratorState();
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    ol.writeAnchor(0, "details");
+    ol.popGeneratorState();
+    ol.startGroupHeader(0);
+    ol.parseText(title);
+    ol.endGroupHeader(0);
+}
+
+void writeManOnly(OutputList &ol, const char *text)
+{
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Man);
+    ol.writeString(text);
+    ol.popGeneratorState();
+}
+
+void writeScopeDetailedText(OutputList &ol, Definition *d)
+{
+    QCString brief = d->briefDescription();
+    QCString doc = d->documentation();
+    bool repeatBrief = option(g_repeatBrief, "REPEAT_BRIEF");
+    if (!brief.isEmpty() && repeatBrief)
+    {
+        ol.generateDoc(d->briefFile(), d->briefLine(), d, 0, brief, FALSE, FALSE);
+        if (!doc.isEmpty()) writeManOnly(ol, "\n\n");
+    }
+    if (!doc.isEmpty()) ol.generateDoc(d->docFile(), d->docLine(), d, 0, doc + "\n", TRUE, FALSE);
+}
+
+void writeScopeAuthorSection(OutputList &ol)
+{
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Man);
+    ol.startGroupHeader(0);
+    ol.parseText(theTranslator->trAuthor(TRUE, TRUE));
+    ol.endGroupHeader(0);
+    ol.parseText(theTranslator->trGeneratedAutomatically(Config_getString("PROJECT_NAME")));
+    ol.popGeneratorState();
+}
+
+void writeScopeQuickMemberLinks(OutputList &ol, const MemberList *all, const MemberDef *currentMd,
+                                bool (*belongs)(const MemberDef *md, const Definition *scope),
+                                const Definition *scope)
+{
+    bool createSubdirs = option(g_createSubdirs, "CREATE_SUBDIRS");
+    ol.writeString("      <div class=\"navtab\">\n");
+    ol.writeString("        <table>\n");
+    if (all)
+    {
+        MemberListIterator mli(*all);
+        for (MemberDef *md; (md = mli.current()); ++mli)
+        {
+            if (!belongs(md, scope) || !md->isLinkable()) continue;
+            ol.writeString("          <tr><td class=\"navtab\">");
+            if (md->isLinkableInProject())
+            {
+                ol.writeString(md == currentMd ? "<a class=\"qindexHL\" " : "<a class=\"qindex\" ");
+                ol.writeString("href=\"");
+                if (createSubdirs) ol.writeString("../../");
+                ol.writeString(md->getOutputFileBase() + Lumenta::htmlFileExtension + "#" + md->anchor());
+                ol.writeString("\">");
+                ol.writeString(convertToHtml(md->localName()));
+                ol.writeString("</a>");
+            }
+            ol.writeString("</td></tr>\n");
+        }
+    }
+    ol.writeString("        </table>\n");
+    ol.writeString("      </div>\n");
+}
+
+bool tagFileWanted()
+{
+    return !Config_getString("GENERATE_TAGFILE").isEmpty();
+}
+
+void writeTagElement(const char *tag, const QCString &value, const QCString &suffix)
+{
+    Lumenta::tagFile << "    <" << tag << ">" << convertToXML(value) << suffix << "</" << tag << ">" << endl;
+}

@@ -1,0 +1,115 @@
+// What the pages of files, namespaces, groups and directories share: the
+// walk over their layout entries, the brief paragraph, the repeated brief
+// and the detailed text, the author section, the quick member links of the
+// separate member pages and the lines of their tag-file compounds.
+#ifndef MODEL_SCOPEPAGE_H
+#define MODEL_SCOPEPAGE_H
+
+#include <cstddef>
+
+#include "qcstring.h"
+#include "qlist.h"
+#include "config/message.h"
+#include "output/layout.h"
+#include "output/outputlist.h"
+
+class Definition;
+class MemberDef;
+class MemberList;
+
+//! One row of a page's dispatch table: what a layout entry of `kind` writes.
+template <class T>
+struct LayoutAction
+{
+    LayoutDocEntry::Kind kind;
+    void (*act)(T &def, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang);
+};
+
+//! The action of an entry whose section this system does not write yet.
+template <class T>
+void writesNothing(T &, OutputList &, const LayoutDocEntry &, SrcLangExt)
+{
+}
+
+//! Reports an entry that belongs to another kind of page; `part` names the
+//! page kind ("File", "Namespace", ...).
+void reportForeignLayoutEntry(const LayoutDocEntry &e, const char *part);
+
+//! Walks the entries of `part` in order through `table`. A member
+//! documentation bracket that the layout opens but never closes (or closes
+//! twice) is balanced here, so the page leaves the output state and the
+//! warning switch as it found them.
+template <class T, size_t N>
+void walkPageLayout(T &def, OutputList &ol, LayoutDocManager::LayoutPart part, const LayoutAction<T> (&table)[N],
+                    const char *partName)
+{
+    const LayoutAction<T> *defEnd = 0;
+    for (const LayoutAction<T> &a : table)
+        if (a.kind == LayoutDocEntry::MemberDefEnd) defEnd = &a;
+    static const LayoutDocEntrySimple closing(LayoutDocEntry::MemberDefEnd);
+    SrcLangExt lang = def.getLanguage();
+    bool docBracketOpen = false;
+    QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(part));
+    for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+    {
+        const LayoutAction<T> *action = 0;
+        for (const LayoutAction<T> &a : table)
+            if (a.kind == lde->kind()) action = &a;
+        if (action == 0)
+        {
+            reportForeignLayoutEntry(*lde, partName);
+            continue;
+        }
+        if (lde->kind() == LayoutDocEntry::MemberDefStart)
+        {
+            if (docBracketOpen) continue;
+            docBracketOpen = true;
+        }
+        else if (lde->kind() == LayoutDocEntry::MemberDefEnd)
+        {
+            if (!docBracketOpen) continue;
+            docBracketOpen = false;
+        }
+        action->act(def, ol, *lde, lang);
+    }
+    if (docBracketOpen && defEnd) defEnd->act(def, ol, closing, lang);
+}
+
+//! The title of a section entry in `lang`.
+QCString sectionTitle(const LayoutDocEntry &e, SrcLangExt lang);
+
+//! The brief paragraph (with the "More..." link to the details) and the
+//! synopsis call that follows it in every case.
+void writeScopeBriefDescription(OutputList &ol, Definition *d);
+
+//! The ruler (not HTML), the "details" anchor (HTML only) and the section
+//! heading of a detailed description.
+void writeDetailsHeading(OutputList &ol, const QCString &title);
+
+//! The repeated brief (REPEAT_BRIEF), the man-page separator and the
+//! detailed text of a detailed description.
+void writeScopeDetailedText(OutputList &ol, Definition *d);
+
+//! The man page's author section.
+void writeScopeAuthorSection(OutputList &ol);
+
+//! Writes `text` to the man page alone.
+void writeManOnly(OutputList &ol, const char *text);
+
+//! The navigation table of the members of `all` that `belongs` accepts
+//! and that are linkable; `currentMd` is marked.
+void writeScopeQuickMemberLinks(OutputList &ol, const MemberList *all, const MemberDef *currentMd,
+                                bool (*belongs)(const MemberDef *md, const Definition *scope),
+                                const Definition *scope);
+
+//! REPEAT_BRIEF and BRIEF_MEMBER_DESC, read once for the run.
+bool repeatBriefOption();
+bool briefMemberDescOption();
+
+//! Whether a tag file is being written (GENERATE_TAGFILE not empty).
+bool tagFileWanted();
+//! One element line of a compound: "    <tag>value</tag>", the value
+//! escaped for XML and followed by `suffix` as given.
+void writeTagElement(const char *tag, const QCString &value, const QCString &suffix = QCString());
+
+#endif

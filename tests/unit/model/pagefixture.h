@@ -1,0 +1,139 @@
+// The set-up the page tests of files, namespaces, groups and directories
+// share: one recorder per format, the real page frame and layout, a
+// documentation parser that only logs the short texts it is handed, the
+// plain listing writer behind the C front end and a tag file to read back.
+#ifndef TESTS_MODEL_PAGEFIXTURE_H
+#define TESTS_MODEL_PAGEFIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "code/code.h"
+#include "index/index.h"
+#include "model/dirdef.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/memberdef.h"
+#include "model/namespacedef.h"
+#include "model/pagedef.h"
+#include "model/memberlist.h"
+#include "model/pageframe.h"
+#include "model/parserintf.h"
+#include "output/layout.h"
+#include "output/recording_generator.h"
+#include "qfile.h"
+#include "testsupport/definition_support.h"
+#include "testsupport/fakeparser.h"
+#include "testsupport/tempdir.h"
+#include "util/util.h"
+
+
+inline std::vector<std::string> *g_textLog = 0;
+
+inline DocNode *noDoc(const char *, int, Definition *, MemberDef *, const char *, bool, bool, const char *, bool, bool)
+{
+    return 0;
+}
+inline DocNode *logText(const char *input)
+{
+    if (g_textLog) g_textLog->push_back(std::string("text: ") + (input ? input : ""));
+    return 0;
+}
+inline bool isEmptyDoc(DocNode *) { return true; }
+inline void deleteDoc(DocNode *) {}
+inline void setFlowMember(MemberDef *) {}
+inline const DocParserHooks g_textHooks = {noDoc, logText, isEmptyDoc, deleteDoc, setFlowMember, 0};
+
+inline const PageFrameHooks g_frame = {startFile, endFile, endFileWithNavPath, startTitle, endTitle};
+
+// The C front end as far as listings go: the plain writer.
+class ListingParser : public FakeParser
+{
+public:
+    void parseCode(CodeOutputInterface &od, const char *scope, const QCString &input, bool ex, const char *exName,
+                   FileDef *fd, int start, int end, bool inl, MemberDef *md, bool numbers, Definition *ctx) override
+    {
+        parseCCode(od, scope, input, ex, exName, fd, start, end, inl, md, numbers, ctx);
+    }
+};
+
+class ScopePageTest : public RecordingOutputTest, protected DefinitionModel
+{
+protected:
+    ScopePageTest()
+    {
+        resetFileDefState();
+        resetPageFrameOptionCache();
+        g_textLog = &all;
+        setDocParserHooks(&g_textHooks);
+        setPageFrameHooks(&g_frame);
+        Lumenta::parserManager = new ParserManager;
+        Lumenta::parserManager->registerParser("c", new ListingParser, TRUE);
+        for (const char *name : {"python", "fortran", "vhdl", "tcl", "md"})
+            Lumenta::parserManager->registerParser(name, new FakeParser);
+        LayoutDocManager::instance().init();
+        initDefaultExtensionMapping();
+        Lumenta::suppressDocWarnings = FALSE;
+    }
+    ~ScopePageTest() override
+    {
+        closeTagFile();
+        setPageFrameHooks(0);
+        setDocParserHooks(0);
+        g_textLog = 0;
+        delete Lumenta::parserManager;
+        Lumenta::parserManager = 0;
+        LayoutDocManager::instance().init();
+        resetFileDefState();
+    }
+
+    static void setBool(const char *name, bool value) { Config_getBool(name) = value; }
+
+    FileDef *documentedFile(const char *dir, const char *name)
+    {
+        FileDef *fd = own(new FileDef(dir, name));
+        fd->setDocumentation("Some text.", name, 1);
+        return fd;
+    }
+
+    void openTagFile()
+    {
+        Config_getString("GENERATE_TAGFILE") = (m_dir.path() + "/t.tag").c_str();
+        m_tag.setName((m_dir.path() + "/t.tag").c_str());
+        ASSERT_TRUE(m_tag.open(IO_WriteOnly));
+        Lumenta::tagFile.setDevice(&m_tag);
+    }
+    void closeTagFile()
+    {
+        if (!m_tag.isOpen()) return;
+        Lumenta::tagFile.unsetDevice();
+        m_tag.close();
+    }
+    std::string tagText()
+    {
+        closeTagFile();
+        std::ifstream in(m_dir.path() + "/t.tag");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // The calls of `log` among `ops` (operation names), in order.
+    static std::vector<std::string> only(const std::vector<std::string> &log, std::vector<std::string> ops)
+    {
+        std::vector<std::string> out;
+        for (const std::string &l : log)
+            for (const std::string &op : ops)
+                if (l.compare(0, op.size() + 1, op + "(") == 0) out.push_back(l);
+        return out;
+    }
+
+    TempDir m_dir;
+    QFile m_tag;
+};
+
+#endif
