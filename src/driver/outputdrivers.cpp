@@ -41,13 +41,14 @@ bool startsPageWalk(const ClassDef *cd)
 void writeClassPage(ClassDef *cd)
 {
   msg("Generating docs for compound %s...\n", qTextOrEmpty(cd->name()));
-  // ClassDef::writeDocumentation and writeMemberList join here.
+  cd->writeDocumentation(*g_outputList);
+  cd->writeMemberList(*g_outputList);
 }
 
-void writeInnerClassPages(ClassDef *)
+// Inner classes get their pages even when the outer class has none.
+void writeInnerClassPages(ClassDef *cd)
 {
-  // ClassDef::writeDocumentationForInnerClasses joins here: inner classes
-  // get their pages even when the outer class has none.
+  cd->writeDocumentationForInnerClasses(*g_outputList);
 }
 
 //! The count of documented related pages, as the index counts them.
@@ -96,18 +97,19 @@ void generateExampleDocs()
 void generateFileSources()
 {
   forEachInputFile([](FileDef *fd) {
-    // FileDef::startParsing joins here.
+    QStrList filesInSameTu;
+    fd->startParsing();
     if (fd->generateSourceFile())
     {
       msg("Generating code for file %s...\n", qTextOrEmpty(fd->docName()));
-      // FileDef::writeSource(*g_outputList, FALSE, filesInSameTu) joins here.
+      fd->writeSource(*g_outputList, FALSE, filesInSameTu);
     }
     else if (!fd->isReference() && Lumenta::parseSourcesNeeded)
     {
       msg("Parsing code for file %s...\n", qTextOrEmpty(fd->docName()));
-      // FileDef::parseSource(FALSE, filesInSameTu) joins here.
+      fd->parseSource(FALSE, filesInSameTu);
     }
-    // FileDef::finishParsing joins here.
+    fd->finishParsing();
   });
 }
 
@@ -118,7 +120,7 @@ void generateFileDocs()
   forEachInputFile([](FileDef *fd) {
     if (!fd->isLinkableInProject()) return;
     msg("Generating docs for file %s...\n", qTextOrEmpty(fd->docName()));
-    // FileDef::writeDocumentation(*g_outputList) joins here.
+    fd->writeDocumentation(*g_outputList);
   });
 }
 
@@ -143,7 +145,7 @@ void generateGroupDocs()
   for (GroupDef *gd; (gd = gli.current()); ++gli)
   {
     if (gd->isReference()) continue;
-    // GroupDef::writeDocumentation(*g_outputList) joins here.
+    gd->writeDocumentation(*g_outputList);
   }
 }
 
@@ -173,7 +175,7 @@ void generateNamespaceDocs()
     if (nd->isLinkableInProject())
     {
       msg("Generating docs for namespace %s\n", qTextOrEmpty(nd->name()));
-      // NamespaceDef::writeDocumentation(*g_outputList) joins here.
+      nd->writeDocumentation(*g_outputList);
     }
     ClassSDict *classes = nd->getClassSDict();
     if (classes == 0) continue;

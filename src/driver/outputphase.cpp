@@ -25,6 +25,7 @@
 #include "output/htmlgen.h"
 #include "model/definition.h"
 #include "graph/formula.h"
+#include "model/dirdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/namespacedef.h"
@@ -277,7 +278,7 @@ void writeGraphInfoPage()
 
 void generateDirDocs()
 {
-  // generateDirDocs(*g_outputList) joins here.
+  ::generateDirDocs(*g_outputList);
 }
 
 void generateFormulaBitmaps()

@@ -13,6 +13,7 @@
 #include "frontend/scanner.h"
 #include "graph/cite.h"
 #include "graph/formula.h"
+#include "index/index.h"
 #include "index/indexintf.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
@@ -24,6 +25,7 @@
 #include "model/membername.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
+#include "model/pageframe.h"
 #include "model/parserintf.h"
 #include "model/reflist.h"
 #include "model/section.h"
@@ -54,6 +56,9 @@ void addImageFileToIndex(const char *name)
 {
   if (Lumenta::indexList) Lumenta::indexList->addImageFile(name);
 }
+
+// The page frame of the index layer, as the model's page writers reach it.
+const PageFrameHooks k_pageFrame = {startFile, endFile, endFileWithNavPath, startTitle, endTitle};
 
 void registerFrontEnds()
 {
@@ -143,6 +148,7 @@ void initLumenta()
   Lumenta::parserManager = new ParserManager;
   registerFrontEnds();
   installDocParser();
+  setPageFrameHooks(&k_pageFrame);
   initDefaultExtensionMapping();
   // The member index tables are reset here once the index pages exist.
 

@@ -194,7 +194,9 @@ TEST_F(ClassPagesTest, GlobalClassesHereTheRestThroughTheirNamespace)
   addClass("N::C<int>", nd)->setTemplateMaster(g);
 
   g_outputList = new OutputList(TRUE);
-  EXPECT_EQ(outputOf([] { generateClassDocs(); }), "Generating docs for compound G...\n");
+  // inner classes get their pages through their outer class
+  EXPECT_EQ(outputOf([] { generateClassDocs(); }),
+            "Generating docs for compound G...\nGenerating docs for nested compound G::Inner...\n");
   EXPECT_EQ(outputOf([] { generateNamespaceDocs(); }),
             "Generating docs for namespace N\nGenerating docs for compound N::C...\n"
             "Generating docs for compound U::D...\n");

@@ -1,0 +1,76 @@
+# Class, member and file pages of a small documented header through the
+# whole run: the class page in the default layout's order, the all-members
+# page, the source listing, a tag file the reader takes back without a
+# warning, and every page closing what it opens.
+
+cat > foo.h <<'H'
+/** The base. */
+class Base
+{
+  public:
+    /** Base's method. */
+    void b();
+    /** A type of the base. */
+    typedef int T;
+};
+/** \brief The class.
+ *  More about it, with a fragment:
+ *  \code
+ *  if (a < b) return;
+ *  \endcode
+ */
+class Foo : public Base
+{
+  public:
+    /** A method. */
+    void f();
+  protected:
+    /** A protected virtual method. */
+    virtual void g();
+};
+H
+printf 'INPUT = foo.h\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\nCLASS_DIAGRAMS = NO\nGENERATE_TAGFILE = foo.tag\n' > Vezuzida
+run
+expect_eq "status" 0 "$rc"
+[ -s err.txt ] && fail "unexpected messages: $(head -n 5 err.txt)"
+grep -qxF 'Generating docs for compound Foo...' out.txt || fail "no progress line for Foo"
+
+page=out/html/classFoo.html
+[ -s "$page" ] || fail "no class page: $(ls out/html)"
+grep -q '<title>[^<]*Foo Class Reference</title>' "$page" || fail "title"
+# the sections come in the layout's order
+order=$(grep -o -e 'The class\.' -e '#include &lt;' -e 'Inherits' -e 'name="pub-methods"' -e 'Detailed Description' \
+                              -e 'Member Function Documentation' "$page" | uniq | tr '\n' '|')
+# (the brief stands again at the head of the detailed text)
+expect_eq "section order" "The class.|#include &lt;|Inherits|name=\"pub-methods\"|Detailed Description|The class.|Member Function Documentation|" "$order"
+grep -q 'List of all members' "$page" || fail "summary link to the member list"
+grep -q '<a class="anchor" id="a[0-9a-f]\{32\}"></a>' "$page" || fail "member anchors"
+grep -q 'inherit_header pub_methods_classBase' "$page" || fail "inherited methods block"
+grep -q 'Additional Inherited Members' "$page" || fail "inherited types"
+grep -q 'if (a &lt; b) return;' "$page" || fail "code fragment"
+grep -q 'This is the complete list of members for <a class="el" href="classFoo.html">Foo</a>, including all inherited members.' \
+  out/html/classFoo-members.html || fail "all-members sentence"
+[ -s out/html/foo_8h_source.html ] || fail "source listing"
+grep -q '<a name="l00001"></a><span class="lineno">    1</span>' out/html/foo_8h_source.html || fail "numbered lines"
+
+# the tag file
+grep -qxF '  <compound kind="class">' foo.tag || fail "class compound"
+grep -qxF '    <filename>classFoo.html</filename>' foo.tag || fail "file name"
+grep -qxF '    <base>Base</base>' foo.tag || fail "base"
+grep -qF '<member kind="function" protection="protected" virtualness="virtual">' foo.tag || fail "protected virtual member"
+if command -v xmllint >/dev/null; then xmllint --noout foo.tag || fail "tag file is not well-formed"; fi
+
+# every page closes what it opens
+for f in out/html/*.html; do
+  python3 "$FIXTURES/../unit/output/html_balance.py" "$f" || fail "unbalanced $f"
+done
+
+# the tag file reads back without a warning
+mkdir other && cd other
+echo '/** Uses \ref Foo. */ int x;' > x.h
+printf 'INPUT = x.h\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nTAGFILES = ../foo.tag=../out/html\n' > Vezuzida
+run
+expect_eq "status with the tag file" 0 "$rc"
+grep -qxF "Reading tag file \`../foo.tag', location \`../out/html'..." out.txt || fail "tag file not read: $(grep -i tag out.txt)"
+grep -i 'warning' err.txt && fail "warnings reading the tag file"
+true
