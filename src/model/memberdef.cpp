@@ -2,6 +2,7 @@
 // relations a member keeps, its identity (name, anchor, output file), the
 // linkability and visibility rules, and the documentation passes that
 // reconcile declaration and definition twins.
+#include "index/searchindexintf.h"
 #include "model/memberdef.h"
 
 #include <stdio.h>
@@ -1732,6 +1733,24 @@ void MemberDef::_writeTagElement(const QCString &anchorFile, bool asEnumValue)
     t << "    </member>" << endl;
 }
 
+// The member's names as search words, under its own anchor.
+void MemberDef::_addToSearchIndex()
+{
+    SearchIndexIntf *si = Lumenta::searchIndex;
+    if (si == 0 || !isLinkableInProject())
+        return;
+    si->setCurrentDoc(this, anchor(), FALSE);
+    QCString ln = localName(), qn = qualifiedName();
+    si->addWord(ln, TRUE);
+    if (ln == qn)
+        return;
+    si->addWord(qn, TRUE);
+    if (getClassDef())
+        si->addWord(getClassDef()->displayName(), TRUE);
+    else if (getNamespaceDef())
+        si->addWord(getNamespaceDef()->displayName(), TRUE);
+}
+
 void MemberDef::_writeTagData(DefinitionIntf::DefType compoundType)
 {
     uint typeMask = 1u << (uint)compoundType;
@@ -1739,7 +1758,10 @@ void MemberDef::_writeTagData(DefinitionIntf::DefType compoundType)
         return;
     bool tagOn = writerOptions().generateTagFile;
     if (tagOn && isLinkableInProject())
+    {
         _writeTagElement(getOutputFileBase(), FALSE);
+        _addToSearchIndex();
+    }
     if (isEnumerate() && m_impl->enumFields)
     {
         MemberListIterator it(*m_impl->enumFields);
@@ -1749,6 +1771,7 @@ void MemberDef::_writeTagData(DefinitionIntf::DefType compoundType)
                 continue;
             fmd->_writeTagElement(getOutputFileBase(), TRUE);
             fmd->m_impl->tagDataWritten |= typeMask;
+            fmd->_addToSearchIndex();
         }
     }
     m_impl->tagDataWritten |= typeMask;

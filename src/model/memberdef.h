@@ -341,6 +341,7 @@ public:
     //! The member's tag-file element for a container of kind
     //! `compoundType`; written once per kind.
     void _writeTagData(DefinitionIntf::DefType compoundType);
+    void _addToSearchIndex();
 
     // Set by the building passes on the members they have handled.
     bool visited;

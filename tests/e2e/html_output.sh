@@ -2,7 +2,7 @@
 # the search engine adds its style sheet and images, the server-side search
 # its own magnifier.
 
-printf '/** \\file */\n/** A documented variable. */\nint v;\n' > a.h
+printf '/** \\file */\n/** A documented variable. */\nint velocity;\n' > a.h
 base() { printf 'INPUT = a.h\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\n%s\n' "$@" > Vezuzida; }
 
 base 'SEARCHENGINE = NO'
@@ -27,18 +27,19 @@ done
 for f in search.js nomatches.html all_76.js all_76.html variables_76.js; do
   [ -s "out/html/search/$f" ] || fail "html/search/$f missing: $(ls out/html/search)"
 done
-grep -q "'v'" out/html/search/variables_76.js || fail "v not in its letter file"
+grep -q "'velocity'" out/html/search/variables_76.js || fail "velocity not in its letter file"
 # the navigation tree
 for f in navtree.js navtreeindex0.js navtree.css resize.js; do
   [ -s "out/html/$f" ] || fail "html/$f missing"
 done
 
 rm -rf out
-base 'SEARCHENGINE = YES' 'SERVER_BASED_SEARCH = YES'
+base 'SEARCHENGINE = YES' 'SERVER_BASED_SEARCH = YES' 'GENERATE_TAGFILE = out/a.tag'
 run
 expect_eq "status with server search" 0 "$rc"
 [ -s out/html/search/mag.png ] || fail "mag.png missing"
 [ -e out/html/search/mag_sel.png ] && fail "mag_sel.png with server-side search"
 [ -s out/html/search.php ] || fail "search.php missing"
 expect_eq "word index magic" "LUMS" "$(head -c 4 out/html/search/search.idx)"
+grep -qa velocity out/html/search/search.idx || fail "the variable's name is not a search word"
 true
