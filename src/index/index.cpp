@@ -1,10 +1,13 @@
 // The page frame shared by every page of every kind.
 #include "index/index.h"
 
+#include <algorithm>
+#include <ctype.h>
 #include <vector>
 
 #include "config/config.h"
 #include "config/message.h"
+#include "index/ftvhelp.h"
 #include "index/indexintf.h"
 #include "model/classdef.h"
 #include "model/definition.h"
@@ -12,11 +15,19 @@
 #include "model/filedef.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/memberlist.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
+#include "base/escape.h"
+#include "base/substitute.h"
+#include "model/section.h"
 #include "output/htmlgen.h"
+#include "translator/language.h"
+#include "translator/translator.h"
 #include "output/outputlist.h"
 #include "util/util.h"
+#include "util/resolve.h"
 #include "util/symutil.h"
 
 namespace
@@ -43,6 +54,11 @@ struct CachedBool
 CachedBool g_startFileDisableIndex = {"DISABLE_INDEX", false, false};
 CachedBool g_endFileTreeView = {"GENERATE_TREEVIEW", false, false};
 CachedBool g_endFileNavPathTreeView = {"GENERATE_TREEVIEW", false, false};
+// The folder tab and the list tab of a kind each keep their own reading.
+CachedBool g_showNamespacesFolder = {"SHOW_NAMESPACES", false, false};
+CachedBool g_showNamespacesList = {"SHOW_NAMESPACES", false, false};
+CachedBool g_showFilesFolder = {"SHOW_FILES", false, false};
+CachedBool g_showFilesList = {"SHOW_FILES", false, false};
 
 const char *const docContentEnd = "</div><!-- doc-content -->\n";
 
@@ -54,6 +70,19 @@ void resetPageFrameOptionCache()
   g_endFileTreeView.read = false;
   g_endFileNavPathTreeView.read = false;
 }
+
+namespace
+{
+
+void resetIndexOptionCache()
+{
+  g_showNamespacesFolder.read = false;
+  g_showNamespacesList.read = false;
+  g_showFilesFolder.read = false;
+  g_showFilesList.read = false;
+}
+
+} // namespace
 
 void startFile(OutputList &ol, const char *name, const char *manName, const char *title, HighlightedItem hli,
                bool additionalIndices, const char *altSidebarName)
@@ -208,6 +237,8 @@ void resetIndexState()
   documentedHtmlFiles = documentedFiles = documentedPages = indexedPages = 0;
   documentedGroups = documentedNamespaces = documentedDirs = 0;
   g_indexWritten.clear();
+  resetIndexOptionCache();
+  resetMemberIndexOptionCache();
 }
 
 void countDataStructures()
@@ -402,30 +433,6 @@ bool otherTabOfKind(LayoutNavEntry *lne)
   return found && found != lne;
 }
 
-bool showNamespaces()
-{
-  static bool value = Config_getBool("SHOW_NAMESPACES");
-  return value;
-}
-
-bool showNamespaceList()
-{
-  static bool value = Config_getBool("SHOW_NAMESPACES");
-  return value;
-}
-
-bool showFiles()
-{
-  static bool value = Config_getBool("SHOW_FILES");
-  return value;
-}
-
-bool showFileList()
-{
-  static bool value = Config_getBool("SHOW_FILES");
-  return value;
-}
-
 // A tab that stands for a folder and possibly its list page.
 bool writeFolderTab(OutputList &ol, LayoutNavEntry *lne, int count, const char *message,
                     void (*writer)(OutputList &))
@@ -459,11 +466,11 @@ bool writeIndexOfKind(OutputList &ol, LayoutNavEntry *lne)
       writeGroupIndex(ol);
       break;
     case LayoutNavEntry::Namespaces:
-      if (showNamespaces())
+      if (g_showNamespacesFolder.get())
         return writeFolderTab(ol, lne, documentedNamespaces, "Generating namespace index...\n", writeNamespaceIndex);
       break;
     case LayoutNavEntry::NamespaceList:
-      if (showNamespaceList())
+      if (g_showNamespacesList.get())
       {
         msg("Generating namespace index...\n");
         writeNamespaceIndex(ol);
@@ -497,11 +504,11 @@ bool writeIndexOfKind(OutputList &ol, LayoutNavEntry *lne)
       writeClassMemberIndex(ol);
       break;
     case LayoutNavEntry::Files:
-      if (showFiles())
+      if (g_showFilesFolder.get())
         return writeFolderTab(ol, lne, documentedHtmlFiles, "Generating file index...\n", writeFileIndex);
       break;
     case LayoutNavEntry::FileList:
-      if (showFileList())
+      if (g_showFilesList.get())
       {
         msg("Generating file index...\n");
         writeFileIndex(ol);
@@ -584,17 +591,1216 @@ void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &ent
 // dispatched and its help-index folders balanced, but no page is written yet.
 
 void writeIndex(OutputList &) {}
-void writePageIndex(OutputList &) {}
-void writeGroupIndex(OutputList &) {}
-void writeNamespaceIndex(OutputList &) {}
 void writeNamespaceMemberIndex(OutputList &) {}
-void writeAnnotatedIndex(OutputList &) {}
-void writeAlphabeticalIndex(OutputList &) {}
-void writeHierarchicalIndex(OutputList &) {}
 void writeGraphicalClassHierarchy(OutputList &) {}
 void writeClassMemberIndex(OutputList &) {}
 void writeFileIndex(OutputList &) {}
 void writeFileMemberIndex(OutputList &) {}
-void writeExampleIndex(OutputList &) {}
 void writeUserGroupStubPage(OutputList &, LayoutNavEntry *) {}
-void writeGraphInfo(OutputList &) {}
+
+//----------------------------------------------------------------------------
+// Related pages and examples
+
+namespace
+{
+
+LayoutNavEntry *navEntry(LayoutNavEntry::Kind kind)
+{
+  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+  return root ? root->find(kind) : 0;
+}
+
+// An index page without a tab of its kind is still listed in the help index.
+bool entryVisible(LayoutNavEntry *lne)
+{
+  return lne == 0 || lne->visible();
+}
+
+QCString entryTitle(LayoutNavEntry *lne, const QCString &fallback)
+{
+  return lne ? lne->title() : fallback;
+}
+
+QCString entryIntro(LayoutNavEntry *lne, const QCString &fallback)
+{
+  return lne ? lne->intro() : fallback;
+}
+
+// The index page frame up to the start of the contents.
+void startIndexPage(OutputList &ol, const char *file, const QCString &title, HighlightedItem hli)
+{
+  startFile(ol, file, 0, title, hli);
+  startTitle(ol, 0);
+  ol.parseText(title);
+  endTitle(ol, 0, 0);
+  ol.startContents();
+}
+
+void writeIntroText(OutputList &ol, const QCString &intro)
+{
+  ol.startTextBlock(FALSE);
+  ol.parseText(intro);
+  ol.endTextBlock(FALSE);
+}
+
+} // namespace
+
+bool mainPageHasTitle()
+{
+  PageDef *mp = Lumenta::mainPage;
+  return mp && !mp->title().isEmpty() && mp->title().lower() != "notitle";
+}
+
+bool mainPageHasIndexItem()
+{
+  QCString projectName = Config_getString("PROJECT_NAME");
+  return Lumenta::mainPage && !projectName.isEmpty() && mainPageHasTitle() &&
+         qstricmp(Lumenta::mainPage->title(), projectName) != 0;
+}
+
+void writePages(PageDef *pd, FTVHelp *ftv)
+{
+  LayoutNavEntry *lne = navEntry(LayoutNavEntry::Pages);
+  if (lne && !lne->visible()) return;
+  bool hasSubPages = pd->hasSubPages();
+  bool hasSections = pd->hasSections();
+  bool isMainPage = pd == Lumenta::mainPage;
+  if (pd->visibleInIndex())
+  {
+    QCString text = pd->title().isEmpty() ? QCString(pd->name()) : pd->title();
+    if (ftv)
+      ftv->addContentsItem(hasSubPages, text, pd->getReference(), pd->getOutputFileBase(), 0, hasSubPages, TRUE, pd);
+    if (!isMainPage)
+      Lumenta::indexList->addContentsItem(hasSubPages, text, pd->getReference(), pd->getOutputFileBase(), 0,
+                                          hasSubPages, TRUE, 0);
+  }
+  bool treeLevel = ftv && hasSubPages;
+  // The main page's sub-pages hang under its item only when it has one;
+  // otherwise they enter at the top level.
+  bool indexLevel = (hasSections || hasSubPages) && (!isMainPage || mainPageHasIndexItem());
+  if (treeLevel) ftv->incContentsDepth();
+  if (indexLevel) Lumenta::indexList->incContentsDepth();
+  if (hasSections) pd->addSectionsToIndex();
+  if (PageSDict *subPages = pd->getSubPages())
+  {
+    PageSDict::Iterator spi(*subPages);
+    for (PageDef *sp; (sp = spi.current()); ++spi)
+      writePages(sp, ftv);
+  }
+  if (treeLevel) ftv->decContentsDepth();
+  if (indexLevel) Lumenta::indexList->decContentsDepth();
+}
+
+void writePageIndex(OutputList &ol)
+{
+  if (indexedPages == 0) return;
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  LayoutNavEntry *lne = navEntry(LayoutNavEntry::Pages);
+  QCString title = entryTitle(lne, theTranslator->trRelatedPages());
+  startIndexPage(ol, "pages", title, HLI_Pages);
+  writeIntroText(ol, entryIntro(lne, theTranslator->trRelatedPagesDescription()));
+  FTVHelp *ftv = new FTVHelp(FALSE);
+  if (Lumenta::pageSDict)
+  {
+    PageSDict::Iterator pdi(*Lumenta::pageSDict);
+    for (PageDef *pd; (pd = pdi.current()); ++pdi)
+    {
+      Definition *outer = pd->getOuterScope();
+      if (outer == 0 || outer->definitionType() != Definition::TypePage) writePages(pd, ftv);
+    }
+  }
+  QGString outStr;
+  FTextStream t(&outStr);
+  ftv->generateTreeViewInline(t);
+  ol.writeString(outStr.data());
+  delete ftv;
+  endFile(ol);
+  ol.popGeneratorState();
+}
+
+void writeExampleIndex(OutputList &ol)
+{
+  if (!Lumenta::exampleSDict || Lumenta::exampleSDict->count() == 0) return;
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Man);
+  LayoutNavEntry *lne = navEntry(LayoutNavEntry::Examples);
+  QCString title = entryTitle(lne, theTranslator->trExamples());
+  bool addToIndex = entryVisible(lne);
+  startIndexPage(ol, "examples", title, HLI_Examples);
+  if (addToIndex)
+  {
+    Lumenta::indexList->addContentsItem(TRUE, title, 0, "examples", 0, TRUE, TRUE, 0);
+    Lumenta::indexList->incContentsDepth();
+  }
+  writeIntroText(ol, entryIntro(lne, theTranslator->trExamplesDescription()));
+  ol.startItemList();
+  PageSDict::Iterator pdi(*Lumenta::exampleSDict);
+  for (PageDef *pd; (pd = pdi.current()); ++pdi)
+  {
+    ol.startItemListItem();
+    QCString n = pd->getOutputFileBase();
+    // An untitled example is shown and indexed under its name as it is.
+    bool titled = !pd->title().isEmpty();
+    QCString shown = titled ? pd->title() : QCString(pd->name());
+    ol.writeObjectLink(0, n, 0, shown);
+    if (addToIndex)
+      Lumenta::indexList->addContentsItem(FALSE, titled ? filterTitle(shown) : shown, pd->getReference(), n, 0, FALSE,
+                                          TRUE, 0);
+    ol.endItemListItem();
+    ol.writeString("\n");
+  }
+  ol.endItemList();
+  if (addToIndex) Lumenta::indexList->decContentsDepth();
+  endFile(ol);
+  ol.popGeneratorState();
+}
+
+//----------------------------------------------------------------------------
+// The graph legend
+
+QCString legendText()
+{
+  QCString legendDocs = theTranslator->trLegendDocs();
+  if (Config_getEnum("DOT_IMAGE_FORMAT") != "svg") return legendDocs;
+  int s = legendDocs.find("<center>");
+  int e = legendDocs.find("</center>");
+  if (s == -1 || e == -1) return legendDocs;
+  // The dot output patcher later puts the SVG image where the marker is.
+  return legendDocs.left(s + 8) + "[!-- SVG 0 --]\n" + legendDocs.mid(e);
+}
+
+void writeGraphInfo(OutputList &ol)
+{
+  if (!Config_getBool("HAVE_DOT") || !Config_getBool("GENERATE_HTML")) return;
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  QCString title = theTranslator->trLegendTitle();
+  startIndexPage(ol, "graph_legend", title, HLI_None);
+  // The legend's code fragment explains itself through its comments.
+  bool &stripCommentsOption = Config_getBool("STRIP_CODE_COMMENTS");
+  bool oldStripCommentsState = stripCommentsOption;
+  stripCommentsOption = FALSE;
+  FileDef *fd = new FileDef("", "graph_legend");
+  ol.generateDoc("graph_legend", 1, fd, 0, legendText(), FALSE, FALSE);
+  delete fd;
+  stripCommentsOption = oldStripCommentsState;
+  endFile(ol);
+  ol.popGeneratorState();
+}
+
+//----------------------------------------------------------------------------
+// Members of a class or file in the help index
+
+namespace
+{
+
+CachedBool g_hideUndocMembers = {"HIDE_UNDOC_MEMBERS", false, false};
+CachedBool g_extractStatic = {"EXTRACT_STATIC", false, false};
+CachedBool g_allExternals = {"ALLEXTERNALS", false, false};
+
+// An entry for `md` as shown on the page of `scope`: an inherited member
+// points into the scope's page.
+template <class T>
+void addMemberItem(T *scope, MemberDef *md, bool isDir, bool addToIndex)
+{
+  bool own = md->getOuterScope() == scope;
+  QCString ref = own ? md->getReference() : scope->getReference();
+  QCString file = own ? md->getOutputFileBase() : scope->getOutputFileBase();
+  Lumenta::indexList->addContentsItem(isDir, md->name(), ref, file, md->anchor(), FALSE, addToIndex, 0);
+}
+
+template <class T>
+void addMemberListToIndex(T *def, MemberList *ml, bool addToIndex)
+{
+  if (!ml) return;
+  MemberListIterator mli(*ml);
+  for (MemberDef *md; (md = mli.current()); ++mli)
+  {
+    MemberList *enumList = md->enumFieldList();
+    bool isDir = enumList != 0 && md->isEnumerate();
+    bool isAnonymous = md->name().find('@') != -1;
+    if (!isAnonymous && (!g_hideUndocMembers.get() || md->hasDocumentation()) &&
+        (!md->isStatic() || g_extractStatic.get()))
+      addMemberItem(def, md, isDir, addToIndex);
+    if (!isDir) continue;
+    // The values of an anonymous enumeration sit among the members.
+    if (!isAnonymous) Lumenta::indexList->incContentsDepth();
+    MemberListIterator emli(*enumList);
+    for (MemberDef *emd; (emd = emli.current()); ++emli)
+      addMemberItem(def, emd, FALSE, addToIndex);
+    if (!isAnonymous) Lumenta::indexList->decContentsDepth();
+  }
+}
+
+int countLinkableClasses(ClassSDict *cl)
+{
+  int count = 0;
+  if (!cl) return count;
+  ClassSDict::Iterator cli(*cl);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+    if (cd->isLinkable()) count++;
+  return count;
+}
+
+} // namespace
+
+void resetMemberIndexOptionCache()
+{
+  g_hideUndocMembers.read = false;
+  g_extractStatic.read = false;
+  g_allExternals.read = false;
+}
+
+template <class T>
+void addMembersToIndex(T *def, LayoutDocManager::LayoutPart part, const QCString &name, const QCString &anchor,
+                       bool addToIndex, bool preventSeparateIndex)
+{
+  ClassSDict *classes = def->getClassSDict();
+  int numClasses = countLinkableClasses(classes);
+  bool hasMembers = !def->getMemberLists().isEmpty() || def->getMemberGroupSDict() != 0;
+  Lumenta::indexList->addContentsItem(hasMembers, name, def->getReference(), def->getOutputFileBase(), anchor,
+                                      hasMembers && !preventSeparateIndex, addToIndex, def);
+  if (!hasMembers && numClasses == 0) return;
+  Lumenta::indexList->incContentsDepth();
+  bool isNestedClass = def->definitionType() == Definition::TypeClass;
+  QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(part));
+  for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+  {
+    LayoutDocEntry::Kind kind = lde->kind();
+    if (kind == LayoutDocEntry::MemberDef)
+    {
+      LayoutDocEntryMemberDef *lmd = static_cast<LayoutDocEntryMemberDef *>(lde);
+      addMemberListToIndex(def, def->getMemberList(lmd->type), addToIndex);
+    }
+    else if ((kind == LayoutDocEntry::NamespaceClasses || kind == LayoutDocEntry::FileClasses ||
+              kind == LayoutDocEntry::ClassNestedClasses) &&
+             classes)
+    {
+      ClassSDict::Iterator cli(*classes);
+      for (ClassDef *cd; (cd = cli.current()); ++cli)
+      {
+        if (cd->isLinkable() && cd->partOfGroups() == 0)
+          addMembersToIndex(cd, LayoutDocManager::Class, cd->displayName(FALSE), cd->anchor(),
+                            addToIndex && isNestedClass, preventSeparateIndex || cd->isEmbeddedInOuterScope());
+      }
+    }
+  }
+  Lumenta::indexList->decContentsDepth();
+}
+
+template void addMembersToIndex<ClassDef>(ClassDef *, LayoutDocManager::LayoutPart, const QCString &,
+                                          const QCString &, bool, bool);
+template void addMembersToIndex<FileDef>(FileDef *, LayoutDocManager::LayoutPart, const QCString &,
+                                         const QCString &, bool, bool);
+
+//----------------------------------------------------------------------------
+// The module index
+
+namespace
+{
+
+const int maxGroupNestingLevel = 20;
+
+int countGroupSubItems(GroupDef *gd)
+{
+  int count = 0;
+  QListIterator<MemberList> mli(gd->getMemberLists());
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+    if (ml->listType() & MemberListType_documentationLists) count += ml->count();
+  count += gd->getNamespaces() ? gd->getNamespaces()->count() : 0;
+  count += gd->getClasses() ? gd->getClasses()->count() : 0;
+  count += gd->getFiles() ? gd->getFiles()->count() : 0;
+  count += gd->getDirs() ? gd->getDirs()->count() : 0;
+  count += gd->getPages() ? gd->getPages()->count() : 0;
+  return count;
+}
+
+void addIndexLeaf(const QCString &name, Definition *d, bool addToNavIndex)
+{
+  Lumenta::indexList->addContentsItem(FALSE, name, d->getReference(), d->getOutputFileBase(), 0, FALSE,
+                                      addToNavIndex, 0);
+}
+
+void addGroupMembersToIndex(GroupDef *gd, MemberListType type)
+{
+  MemberList *ml = gd->getMemberList(type);
+  if (!ml) return;
+  MemberListIterator mi(*ml);
+  for (MemberDef *md; (md = mi.current()); ++mi)
+  {
+    MemberList *enumList = md->enumFieldList();
+    bool isEnumWithValues = md->isEnumerate() && enumList != 0;
+    if (md->isVisible() && md->name().find('@') == -1)
+      Lumenta::indexList->addContentsItem(isEnumWithValues, md->name(), md->getReference(), md->getOutputFileBase(),
+                                          md->anchor(), FALSE, TRUE, 0);
+    if (!isEnumWithValues) continue;
+    Lumenta::indexList->incContentsDepth();
+    MemberListIterator emli(*enumList);
+    for (MemberDef *emd; (emd = emli.current()); ++emli)
+    {
+      if (emd->isVisible())
+        Lumenta::indexList->addContentsItem(FALSE, emd->name(), emd->getReference(), emd->getOutputFileBase(),
+                                            emd->anchor(), FALSE, TRUE, 0);
+    }
+    Lumenta::indexList->decContentsDepth();
+  }
+}
+
+// A page of a group points into the group's page, at the page's label.
+void addGroupPagesToIndex(GroupDef *gd)
+{
+  if (!gd->getPages()) return;
+  PageSDict::Iterator pli(*gd->getPages());
+  for (PageDef *pd; (pd = pli.current()); ++pli)
+  {
+    SectionInfo *si = 0;
+    if (!pd->name().isEmpty() && Lumenta::sectionDict) si = Lumenta::sectionDict->find(pd->name());
+    bool hasSubPages = pd->hasSubPages();
+    bool hasSections = pd->hasSections();
+    bool nested = hasSubPages || hasSections;
+    Lumenta::indexList->addContentsItem(nested, convertToHtml(pd->title(), TRUE), gd->getReference(),
+                                        gd->getOutputFileBase(), si ? si->label.data() : 0, nested, TRUE, 0);
+    if (!nested) continue;
+    Lumenta::indexList->incContentsDepth();
+    if (hasSections) pd->addSectionsToIndex();
+    writePages(pd, 0);
+    Lumenta::indexList->decContentsDepth();
+  }
+}
+
+template <class Dict, class Fn>
+void forEachVisible(Dict *dict, Fn fn)
+{
+  if (!dict) return;
+  typename Dict::Iterator it(*dict);
+  for (auto *d = it.current(); d; ++it, d = it.current())
+    if (d->isVisible()) fn(d);
+}
+
+template <class List, class Fn>
+void forEachVisibleInList(List *list, Fn fn)
+{
+  if (!list) return;
+  QListIterator<typename std::remove_pointer<decltype(list->getFirst())>::type> it(*list);
+  for (auto *d = it.current(); d; ++it, d = it.current())
+    if (d->isVisible()) fn(d);
+}
+
+void writeGroupSubGroups(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, bool addToIndex)
+{
+  if (!gd->getSubGroups() || gd->getSubGroups()->count() == 0) return;
+  startIndexHierarchy(ol, level + 1);
+  if (Config_getBool("SORT_GROUP_NAMES")) gd->sortSubGroups();
+  GroupListIterator gli(*gd->getSubGroups());
+  for (GroupDef *sub; (sub = gli.current()); ++gli)
+    writeGroupTreeNode(ol, sub, level + 1, ftv, addToIndex);
+  endIndexHierarchy(ol, level + 1);
+}
+
+void writeGroupSections(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, bool addToIndex)
+{
+  QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(LayoutDocManager::Group));
+  for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+  {
+    LayoutDocEntry::Kind kind = lde->kind();
+    if (kind == LayoutDocEntry::GroupNestedGroups)
+    {
+      writeGroupSubGroups(ol, gd, level, ftv, addToIndex);
+      continue;
+    }
+    if (!addToIndex) continue;
+    switch (kind)
+    {
+      case LayoutDocEntry::MemberDef:
+        addGroupMembersToIndex(gd, static_cast<LayoutDocEntryMemberDef *>(lde)->type);
+        break;
+      case LayoutDocEntry::GroupClasses:
+        forEachVisible(gd->getClasses(), [](ClassDef *cd) {
+          addMembersToIndex(cd, LayoutDocManager::Class, cd->displayName(FALSE), cd->anchor(), TRUE, TRUE);
+        });
+        break;
+      case LayoutDocEntry::GroupNamespaces:
+        forEachVisible(gd->getNamespaces(), [](NamespaceDef *nd) { addIndexLeaf(nd->localName(), nd, FALSE); });
+        break;
+      case LayoutDocEntry::GroupFiles:
+        forEachVisibleInList(gd->getFiles(), [](FileDef *fd) { addIndexLeaf(fd->displayName(TRUE), fd, FALSE); });
+        break;
+      case LayoutDocEntry::GroupDirs:
+        forEachVisibleInList(gd->getDirs(), [](DirDef *dd) { addIndexLeaf(dd->shortName(), dd, FALSE); });
+        break;
+      case LayoutDocEntry::GroupPageDocs:
+        addGroupPagesToIndex(gd);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+} // namespace
+
+void writeGroupTreeNode(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, bool addToIndex)
+{
+  if (level > maxGroupNestingLevel)
+  {
+    warn(gd->getDefFileName(), gd->getDefLine(),
+         "maximum nesting level exceeded for group %s: check for possible recursive group relation!\n",
+         gd->name().data());
+    return;
+  }
+  if ((gd->isASubGroup() && level == 0) || !gd->isVisible() || (gd->isReference() && !Config_getBool("EXTERNAL_GROUPS")))
+    return;
+  bool hasSubGroups = gd->getSubGroups() && gd->getSubGroups()->count() > 0;
+  bool hasSubPages = gd->getPages() && gd->getPages()->count() > 0;
+  bool isDir = hasSubGroups || hasSubPages || countGroupSubItems(gd) > 0;
+  QCString ref = gd->getReference();
+  QCString file = gd->getOutputFileBase();
+  if (addToIndex)
+  {
+    Lumenta::indexList->addContentsItem(isDir, gd->groupTitle(), ref, file, 0, isDir, TRUE, 0);
+    Lumenta::indexList->incContentsDepth();
+  }
+  if (ftv)
+  {
+    ftv->addContentsItem(hasSubGroups, gd->groupTitle(), ref, file, 0, FALSE, FALSE, gd);
+    ftv->incContentsDepth();
+  }
+  ol.startIndexListItem();
+  ol.startIndexItem(ref, file);
+  ol.parseText(gd->groupTitle());
+  ol.endIndexItem(ref, file);
+  if (gd->isReference())
+  {
+    ol.startTypewriter();
+    ol.docify(" [external]");
+    ol.endTypewriter();
+  }
+  writeGroupSections(ol, gd, level, ftv, addToIndex);
+  ol.endIndexListItem();
+  if (addToIndex) Lumenta::indexList->decContentsDepth();
+  if (ftv) ftv->decContentsDepth();
+}
+
+void writeGroupHierarchy(OutputList &ol, FTVHelp *ftv, bool addToIndex)
+{
+  // The HTML page shows the inline tree instead of the lists.
+  if (ftv)
+  {
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Html);
+  }
+  startIndexHierarchy(ol, 0);
+  if (Lumenta::groupSDict)
+  {
+    if (Config_getBool("SORT_GROUP_NAMES")) Lumenta::groupSDict->sort();
+    GroupSDict::Iterator gli(*Lumenta::groupSDict);
+    for (GroupDef *gd; (gd = gli.current()); ++gli)
+      writeGroupTreeNode(ol, gd, 0, ftv, addToIndex);
+  }
+  endIndexHierarchy(ol, 0);
+  if (ftv) ol.popGeneratorState();
+}
+
+void writeGroupIndex(OutputList &ol)
+{
+  if (documentedGroups == 0) return;
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Man);
+  LayoutNavEntry *lne = navEntry(LayoutNavEntry::Modules);
+  QCString title = entryTitle(lne, theTranslator->trModules());
+  bool addToIndex = entryVisible(lne);
+  startIndexPage(ol, "modules", title, HLI_Modules);
+  writeIntroText(ol, entryIntro(lne, theTranslator->trModulesDescription()));
+
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Html);
+  Lumenta::indexList->disable();
+  writeGroupHierarchy(ol, 0, FALSE);
+  Lumenta::indexList->enable();
+  ol.popGeneratorState();
+
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  if (addToIndex)
+  {
+    Lumenta::indexList->addContentsItem(TRUE, title, 0, "modules", 0, TRUE, TRUE, 0);
+    Lumenta::indexList->incContentsDepth();
+  }
+  FTVHelp *ftv = new FTVHelp(FALSE);
+  writeGroupHierarchy(ol, ftv, addToIndex);
+  QGString outStr;
+  FTextStream t(&outStr);
+  ftv->generateTreeViewInline(t);
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.writeString(outStr.data());
+  delete ftv;
+  if (addToIndex) Lumenta::indexList->decContentsDepth();
+  ol.popGeneratorState();
+
+  endFile(ol);
+  ol.popGeneratorState();
+}
+
+//----------------------------------------------------------------------------
+// The namespace list and the class list
+
+namespace
+{
+
+// VHDL design units keep their kind in the protection field.
+enum VhdlUnit
+{
+  VhdlEntity = 0,
+  VhdlPackageBody = 1,
+  VhdlArchitecture = 2,
+  VhdlPackage = 3
+};
+
+bool isVhdl(const Definition *d)
+{
+  return d->getLanguage() == SrcLangExt_VHDL;
+}
+
+bool isVhdlPackageOrBody(ClassDef *cd)
+{
+  return isVhdl(cd) && (cd->protection() == (Protection)VhdlPackage || cd->protection() == (Protection)VhdlPackageBody);
+}
+
+bool listedClass(ClassDef *cd)
+{
+  return cd->isLinkableInProject() && cd->templateMaster() == 0;
+}
+
+int countListedClasses(ClassSDict *cl)
+{
+  int count = 0;
+  if (!cl) return count;
+  ClassSDict::Iterator cli(*cl);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+    if (listedClass(cd)) count++;
+  return count;
+}
+
+// A VHDL namespace's page is named like a class page.
+QCString namespaceFile(NamespaceDef *nd)
+{
+  QCString file = nd->getOutputFileBase();
+  if (isVhdl(nd)) file = "class" + file.mid(qstrlen("namespace"));
+  return file;
+}
+
+// The brief of an index row, on one line and linked from the index.
+void writeIndexBrief(OutputList &ol, Definition *d)
+{
+  bool hasBrief = !d->briefDescription().isEmpty();
+  ol.startIndexValue(hasBrief);
+  if (hasBrief)
+    ol.generateDoc(d->briefFile(), d->briefLine(), d, 0, d->briefDescription(TRUE), FALSE, FALSE, 0, TRUE, TRUE);
+  ol.endIndexValue(d->getOutputFileBase(), hasBrief);
+}
+
+LayoutNavEntry *listEntry(LayoutNavEntry::Kind listKind, LayoutNavEntry::Kind folderKind)
+{
+  LayoutNavEntry *lne = navEntry(listKind);
+  return lne ? lne : navEntry(folderKind);
+}
+
+// The HTML half of a list page: a help-index folder and the inline tree.
+template <class Fill>
+void writeListTree(OutputList &ol, const QCString &title, const char *file, bool addToIndex, Fill fill)
+{
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  if (addToIndex)
+  {
+    Lumenta::indexList->addContentsItem(TRUE, title, 0, file, 0, TRUE, TRUE, 0);
+    Lumenta::indexList->incContentsDepth();
+  }
+  FTVHelp *ftv = new FTVHelp(FALSE);
+  fill(ftv);
+  QGString outStr;
+  FTextStream t(&outStr);
+  ftv->generateTreeViewInline(t);
+  ol.writeString(outStr.data());
+  delete ftv;
+  if (addToIndex) Lumenta::indexList->decContentsDepth();
+  ol.popGeneratorState();
+}
+
+} // namespace
+
+bool classVisibleInIndex(ClassDef *cd)
+{
+  return (g_allExternals.get() && cd->isLinkable()) || cd->isLinkableInProject();
+}
+
+bool containsVisibleChild(NamespaceDef *nd, bool includeClasses)
+{
+  if (NamespaceSDict *nested = nd->getNamespaceSDict())
+  {
+    NamespaceSDict::Iterator nli(*nested);
+    for (NamespaceDef *cnd; (cnd = nli.current()); ++nli)
+    {
+      if (cnd->isLinkable() && cnd->localName().find('@') == -1) return TRUE;
+      if (containsVisibleChild(cnd, includeClasses)) return TRUE;
+    }
+  }
+  return includeClasses && countListedClasses(nd->getClassSDict()) > 0;
+}
+
+void writeClassTree(ClassSDict *clDict, FTVHelp *ftv, bool addToIndex, bool globalOnly)
+{
+  if (!clDict) return;
+  ClassSDict::Iterator cli(*clDict);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+  {
+    if (isVhdl(cd))
+    {
+      if (isVhdlPackageOrBody(cd)) continue;
+      if (cd->protection() == (Protection)VhdlArchitecture) cd->setClassName(cd->name());
+    }
+    Definition *outer = cd->getOuterScope();
+    // Scoped classes are reached through their scope.
+    if (globalOnly && outer && outer != Lumenta::globalScope) continue;
+    int count = countListedClasses(cd->getClassSDict());
+    if (!classVisibleInIndex(cd) || cd->templateMaster() != 0) continue;
+    ftv->addContentsItem(count > 0, cd->displayName(FALSE), cd->getReference(), cd->getOutputFileBase(), cd->anchor(),
+                         FALSE, TRUE, cd);
+    // A nested class enters the help index with its outer class's members.
+    if (addToIndex && (!outer || outer->definitionType() != Definition::TypeClass))
+      addMembersToIndex(cd, LayoutDocManager::Class, cd->displayName(FALSE), cd->anchor(), cd->partOfGroups() == 0);
+    if (count > 0)
+    {
+      ftv->incContentsDepth();
+      writeClassTree(cd->getClassSDict(), ftv, addToIndex, FALSE);
+      ftv->decContentsDepth();
+    }
+  }
+}
+
+void writeNamespaceTree(NamespaceSDict *nsDict, FTVHelp *ftv, bool rootOnly, bool showClasses, bool addToIndex)
+{
+  if (!nsDict) return;
+  NamespaceSDict::Iterator nli(*nsDict);
+  for (NamespaceDef *nd; (nd = nli.current()); ++nli)
+  {
+    if (nd->localName().find('@') != -1) continue;
+    if (rootOnly && nd->getOuterScope() != Lumenta::globalScope) continue;
+    bool hasChildren = containsVisibleChild(nd, showClasses);
+    bool isLinkable = nd->isLinkableInProject();
+    QCString ref, file;
+    if (isLinkable)
+    {
+      ref = nd->getReference();
+      file = namespaceFile(nd);
+    }
+    if (!isLinkable && !hasChildren) continue;
+    ftv->addContentsItem(hasChildren, nd->localName(), ref, file, 0, FALSE, TRUE, nd);
+    if (addToIndex)
+      Lumenta::indexList->addContentsItem(hasChildren, nd->localName(), ref, file, 0, hasChildren && !file.isEmpty(),
+                                          addToIndex, 0);
+    if (!hasChildren) continue;
+    if (addToIndex) Lumenta::indexList->incContentsDepth();
+    ftv->incContentsDepth();
+    writeNamespaceTree(nd->getNamespaceSDict(), ftv, FALSE, showClasses, addToIndex);
+    if (showClasses) writeClassTree(nd->getClassSDict(), ftv, addToIndex, FALSE);
+    ftv->decContentsDepth();
+    if (addToIndex) Lumenta::indexList->decContentsDepth();
+  }
+}
+
+void writeNamespaceIndex(OutputList &ol)
+{
+  if (documentedNamespaces == 0) return;
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Man);
+  LayoutNavEntry *lne = listEntry(LayoutNavEntry::NamespaceList, LayoutNavEntry::Namespaces);
+  QCString title = entryTitle(lne, theTranslator->trNamespaceList());
+  bool addToIndex = entryVisible(lne);
+  startIndexPage(ol, "namespaces", title, HLI_Namespaces);
+  writeIntroText(ol, entryIntro(lne, theTranslator->trNamespaceListDescription(Config_getBool("EXTRACT_ALL"))));
+
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Html);
+  bool first = true;
+  if (Lumenta::namespaceSDict)
+  {
+    NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
+    for (NamespaceDef *nd; (nd = nli.current()); ++nli)
+    {
+      if (!nd->isLinkableInProject()) continue;
+      if (first) ol.startIndexList();
+      first = false;
+      ol.startIndexKey();
+      ol.writeObjectLink(0, namespaceFile(nd), 0, nd->displayName());
+      ol.endIndexKey();
+      writeIndexBrief(ol, nd);
+    }
+  }
+  if (!first) ol.endIndexList();
+  ol.popGeneratorState();
+
+  writeListTree(ol, title, "namespaces", addToIndex, [addToIndex](FTVHelp *ftv) {
+    writeNamespaceTree(Lumenta::namespaceSDict, ftv, TRUE, FALSE, addToIndex);
+  });
+  endFile(ol);
+  ol.popGeneratorState();
+}
+
+void writeAnnotatedClassList(OutputList &ol)
+{
+  ol.startIndexList();
+  if (Lumenta::classSDict)
+  {
+    ClassSDict::Iterator cli(*Lumenta::classSDict);
+    for (ClassDef *cd; (cd = cli.current()); ++cli)
+    {
+      if (isVhdlPackageOrBody(cd)) continue;
+      ol.pushGeneratorState();
+      // Documented inside its outer scope's chapter in printed output.
+      if (cd->isEmbeddedInOuterScope())
+      {
+        ol.disable(OutputGenerator::Latex);
+        ol.disable(OutputGenerator::RTF);
+      }
+      if (listedClass(cd))
+      {
+        ol.startIndexKey();
+        ol.writeObjectLink(0, cd->getOutputFileBase(), cd->anchor(), cd->displayName());
+        ol.endIndexKey();
+        writeIndexBrief(ol, cd);
+      }
+      ol.popGeneratorState();
+    }
+  }
+  ol.endIndexList();
+}
+
+void writeAnnotatedIndex(OutputList &ol)
+{
+  if (annotatedClasses == 0) return;
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Man);
+  if (annotatedClassesPrinted == 0)
+  {
+    ol.disable(OutputGenerator::Latex);
+    ol.disable(OutputGenerator::RTF);
+  }
+  LayoutNavEntry *lne = listEntry(LayoutNavEntry::ClassList, LayoutNavEntry::Classes);
+  QCString title = entryTitle(lne, theTranslator->trCompoundList());
+  bool addToIndex = entryVisible(lne);
+  startIndexPage(ol, "annotated", title, HLI_Annotated);
+  writeIntroText(ol, entryIntro(lne, theTranslator->trCompoundListDescription()));
+
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Html);
+  Lumenta::indexList->disable();
+  writeAnnotatedClassList(ol);
+  Lumenta::indexList->enable();
+  ol.popGeneratorState();
+
+  writeListTree(ol, title, "annotated", addToIndex, [addToIndex](FTVHelp *ftv) {
+    writeNamespaceTree(Lumenta::namespaceSDict, ftv, TRUE, TRUE, addToIndex);
+    writeClassTree(Lumenta::classSDict, ftv, addToIndex, TRUE);
+  });
+  endFile(ol);
+  ol.popGeneratorState();
+}
+
+//----------------------------------------------------------------------------
+// The class hierarchy
+
+namespace
+{
+
+bool isVhdlEntity(ClassDef *cd)
+{
+  return cd->protection() == (Protection)VhdlEntity;
+}
+
+// A VHDL entity's tree follows its base-class list.
+BaseClassList *hierarchyChildren(ClassDef *cd)
+{
+  return isVhdl(cd) ? cd->baseClasses() : cd->subClasses();
+}
+
+BaseClassList *hierarchyParents(ClassDef *cd)
+{
+  return isVhdl(cd) ? cd->subClasses() : cd->baseClasses();
+}
+
+// One entry of the hierarchy, without its subtree. `plainText` is what an
+// unlinkable class shows, `treeLabel` the label of a linkable one in `ftv`.
+void writeHierarchyEntry(OutputList &ol, ClassDef *cd, bool hasChildren, const QCString &plainText,
+                         const QCString &treeLabel, bool indexLinkable, FTVHelp *ftv, bool addToIndex)
+{
+  ol.startIndexListItem();
+  if (cd->isLinkable())
+  {
+    ol.startIndexItem(cd->getReference(), cd->getOutputFileBase());
+    ol.parseText(cd->displayName());
+    ol.endIndexItem(cd->getReference(), cd->getOutputFileBase());
+    if (cd->isReference())
+    {
+      ol.startTypewriter();
+      ol.docify(" [external]");
+      ol.endTypewriter();
+    }
+    if (addToIndex && indexLinkable)
+      Lumenta::indexList->addContentsItem(hasChildren, cd->displayName(), cd->getReference(), cd->getOutputFileBase(),
+                                          cd->anchor(), FALSE, FALSE, 0);
+    if (ftv)
+      ftv->addContentsItem(hasChildren, treeLabel, cd->getReference(), cd->getOutputFileBase(), cd->anchor(), FALSE,
+                           FALSE, cd);
+  }
+  else
+  {
+    ol.startIndexItem(0, 0);
+    ol.parseText(plainText);
+    ol.endIndexItem(0, 0);
+    if (addToIndex) Lumenta::indexList->addContentsItem(hasChildren, cd->displayName(), 0, 0, 0, FALSE, FALSE, 0);
+    if (ftv) ftv->addContentsItem(hasChildren, cd->displayName(), 0, 0, 0, FALSE, FALSE, cd);
+  }
+}
+
+void writeDerivedClassTree(OutputList &ol, BaseClassList *bcl, bool hideSuper, int level, FTVHelp *ftv,
+                           bool addToIndex)
+{
+  if (!bcl) return;
+  bool started = false;
+  BaseClassListIterator bcli(*bcl);
+  for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+  {
+    ClassDef *cd = bcd->classDef;
+    if (isVhdl(cd) && !isVhdlEntity(cd)) continue;
+    if (!cd->isVisibleInHierarchy() || !hasVisibleRoot(hierarchyParents(cd))) continue;
+    if (!started)
+    {
+      startIndexHierarchy(ol, level);
+      if (addToIndex) Lumenta::indexList->incContentsDepth();
+      if (ftv) ftv->incContentsDepth();
+      started = true;
+    }
+    // A class met again through another parent is a leaf there.
+    bool hasChildren = !cd->visited && !hideSuper && classHasVisibleChildren(cd);
+    QCString label = isVhdl(cd) ? bcd->usedName : cd->displayName();
+    writeHierarchyEntry(ol, cd, hasChildren, cd->name(), label, TRUE, ftv, addToIndex);
+    if (hasChildren)
+    {
+      bool wasVisited = cd->visited;
+      cd->visited = TRUE;
+      writeDerivedClassTree(ol, hierarchyChildren(cd), wasVisited, level + 1, ftv, addToIndex);
+    }
+    ol.endIndexListItem();
+  }
+  if (started)
+  {
+    endIndexHierarchy(ol, level);
+    if (addToIndex) Lumenta::indexList->decContentsDepth();
+    if (ftv) ftv->decContentsDepth();
+  }
+}
+
+void writeClassTreeForList(OutputList &ol, ClassSDict *cl, bool &started, FTVHelp *ftv, bool addToIndex)
+{
+  if (!cl) return;
+  ClassSDict::Iterator cli(*cl);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+  {
+    if (isVhdl(cd) && !isVhdlEntity(cd)) continue;
+    if (hasVisibleRoot(hierarchyParents(cd)) || !cd->isVisibleInHierarchy()) continue;
+    if (!started)
+    {
+      startIndexHierarchy(ol, 0);
+      if (addToIndex) Lumenta::indexList->incContentsDepth();
+      started = true;
+    }
+    bool hasChildren = !cd->visited && classHasVisibleChildren(cd);
+    writeHierarchyEntry(ol, cd, hasChildren, cd->displayName(), cd->displayName(), !isVhdl(cd), ftv, addToIndex);
+    if (hasChildren)
+    {
+      writeDerivedClassTree(ol, hierarchyChildren(cd), cd->visited, 1, ftv, addToIndex);
+      cd->visited = TRUE;
+    }
+    ol.endIndexListItem();
+  }
+}
+
+} // namespace
+
+bool classHasVisibleChildren(ClassDef *cd)
+{
+  BaseClassList *bcl = hierarchyChildren(cd);
+  if (!bcl) return FALSE;
+  BaseClassListIterator bcli(*bcl);
+  for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+    if (bcd->classDef->isVisibleInHierarchy()) return TRUE;
+  return FALSE;
+}
+
+void writeClassHierarchy(OutputList &ol, FTVHelp *ftv, bool addToIndex)
+{
+  if (Lumenta::classSDict) initClassHierarchy(Lumenta::classSDict);
+  if (Lumenta::hiddenClasses) initClassHierarchy(Lumenta::hiddenClasses);
+  if (ftv)
+  {
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Html);
+  }
+  bool started = false;
+  writeClassTreeForList(ol, Lumenta::classSDict, started, ftv, addToIndex);
+  writeClassTreeForList(ol, Lumenta::hiddenClasses, started, ftv, addToIndex);
+  if (started)
+  {
+    endIndexHierarchy(ol, 0);
+    if (addToIndex) Lumenta::indexList->decContentsDepth();
+  }
+  if (ftv) ol.popGeneratorState();
+}
+
+void writeHierarchicalIndex(OutputList &ol)
+{
+  if (hierarchyClasses == 0) return;
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Man);
+  LayoutNavEntry *lne = navEntry(LayoutNavEntry::ClassHierarchy);
+  QCString title = entryTitle(lne, theTranslator->trClassHierarchy());
+  bool addToIndex = entryVisible(lne);
+  startIndexPage(ol, "hierarchy", title, HLI_Hierarchy);
+  ol.startTextBlock(FALSE);
+  if (Config_getBool("HAVE_DOT") && Config_getBool("GRAPHICAL_HIERARCHY"))
+  {
+    ol.disable(OutputGenerator::Latex);
+    ol.disable(OutputGenerator::RTF);
+    ol.startParagraph();
+    ol.startTextLink("inherits", 0);
+    ol.parseText(theTranslator->trGotoGraphicalHierarchy());
+    ol.endTextLink();
+    ol.endParagraph();
+    ol.enable(OutputGenerator::Latex);
+    ol.enable(OutputGenerator::RTF);
+  }
+  ol.parseText(entryIntro(lne, theTranslator->trClassHierarchyDescription()));
+  ol.endTextBlock(FALSE);
+
+  ol.pushGeneratorState();
+  ol.disable(OutputGenerator::Html);
+  Lumenta::indexList->disable();
+  writeClassHierarchy(ol, 0, addToIndex);
+  Lumenta::indexList->enable();
+  ol.popGeneratorState();
+
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  if (addToIndex) Lumenta::indexList->addContentsItem(TRUE, title, 0, "hierarchy", 0, TRUE, TRUE, 0);
+  FTVHelp *ftv = new FTVHelp(FALSE);
+  writeClassHierarchy(ol, ftv, addToIndex);
+  QGString outStr;
+  FTextStream t(&outStr);
+  ftv->generateTreeViewInline(t);
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.writeString(outStr.data());
+  ol.popGeneratorState();
+  delete ftv;
+  ol.popGeneratorState();
+
+  endFile(ol);
+  ol.popGeneratorState();
+}
+
+//----------------------------------------------------------------------------
+// The alphabetical class index
+
+QCString letterToLabel(char startLetter)
+{
+  unsigned char c = (unsigned char)startLetter;
+  if (c == '_' || c >= 128 || isalnum(c)) return QCString().sprintf("%c", c);
+  return QCString().sprintf("0x%02x", c);
+}
+
+namespace
+{
+
+// The position where sorting and filing start: past an ignored prefix.
+const char *sortKey(ClassDef *cd, QCString &name)
+{
+  name = cd->className();
+  return name.data() + getPrefixIndex(name);
+}
+
+unsigned char firstLetter(ClassDef *cd)
+{
+  QCString name;
+  return (unsigned char)toupper((unsigned char)*sortKey(cd, name));
+}
+
+bool inAlphabeticalIndex(ClassDef *cd)
+{
+  return cd->isLinkableInProject() && cd->templateMaster() == 0 && (!isVhdl(cd) || isVhdlEntity(cd));
+}
+
+int compareIgnoringPrefix(ClassDef *a, ClassDef *b)
+{
+  QCString na, nb;
+  return qstricmp(sortKey(a, na), sortKey(b, nb));
+}
+
+// The order a sorted insertion gives (each new class before the first that
+// does not compare lower, so equal names end in reverse order), reached by
+// a stable sort of the reversed sequence.
+void sortLikeInsertion(std::vector<ClassDef *> &classes)
+{
+  std::reverse(classes.begin(), classes.end());
+  std::stable_sort(classes.begin(), classes.end(),
+                   [](ClassDef *a, ClassDef *b) { return compareIgnoringPrefix(a, b) < 0; });
+}
+
+struct AlphaCell
+{
+  unsigned char letter;  // a header's letter; 0 otherwise
+  ClassDef *cd;          // null for a header and its continuation
+  bool header;
+};
+
+void writeAlphaClassCell(OutputList &ol, ClassDef *cd)
+{
+  ol.writeString("<td valign=\"top\">");
+  QCString cname, namesp;
+  extractNamespaceName(cd->name(), cname, namesp);
+  QCString nsDispName = namesp;
+  QCString sep = getLanguageSpecificSeparator(cd->getLanguage());
+  if (sep != "::")
+  {
+    nsDispName = substitute(namesp, "::", sep);
+    cname = substitute(cname, "::", sep);
+  }
+  ol.writeObjectLink(cd->getReference(), cd->getOutputFileBase(), cd->anchor(), cname);
+  if (!namesp.isEmpty())
+  {
+    ol.docify(" (");
+    NamespaceDef *nd = getResolvedNamespace(namesp);
+    if (nd && nd->isLinkable())
+      ol.writeObjectLink(nd->getReference(), nd->getOutputFileBase(), 0, nsDispName);
+    else
+      ol.docify(nsDispName);
+    ol.docify(")");
+  }
+  ol.writeNonBreakableSpace(3);
+  ol.writeString("</td>");
+}
+
+void writeAlphaHeaderCell(OutputList &ol, unsigned char letter)
+{
+  QCString s = letterToLabel((char)letter);
+  ol.writeString("<td rowspan=\"2\" valign=\"bottom\">");
+  ol.writeString("<a name=\"letter_" + s + "\"></a>");
+  ol.writeString("<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td><div class=\"ah\">&#160;&#160;" + s +
+                 "&#160;&#160;</div></td></tr></table>\n");
+  ol.writeString("</td>");
+}
+
+} // namespace
+
+void writeAlphabeticalClassList(OutputList &ol)
+{
+  std::vector<std::vector<ClassDef *>> byLetter(256);
+  if (Lumenta::classSDict)
+  {
+    ClassSDict::Iterator cli(*Lumenta::classSDict);
+    for (ClassDef *cd; (cd = cli.current()); ++cli)
+      if (inAlphabeticalIndex(cd)) byLetter[firstLetter(cd)].push_back(cd);
+  }
+  QCString alphaLinks = "<div class=\"qindex\">";
+  int headerItems = 0;
+  for (int l = 0; l < 256; l++)
+  {
+    if (byLetter[l].empty()) continue;
+    if (headerItems) alphaLinks += "&#160;|&#160;";
+    headerItems++;
+    alphaLinks += "<a class=\"qindex\" href=\"#letter_" + letterToLabel((char)l) + "\">";
+    alphaLinks += (char)l;
+    alphaLinks += "</a>";
+  }
+  alphaLinks += "</div>\n";
+  ol.writeString(alphaLinks);
+
+  int columns = std::max(1, Config_getInt("COLS_IN_ALPHA_INDEX"));
+  int totalItems = headerItems * 2 + annotatedClasses;
+  int rows = (totalItems + columns - 1) / columns;
+
+  // Fill the columns; a header and its first class are never split.
+  std::vector<std::vector<AlphaCell>> table(1);
+  int row = 0, col = 0, maxRows = 0;
+  auto nextPlace = [&]() {
+    maxRows = std::max(maxRows, row);
+    if (row >= rows && col < columns)
+    {
+      col++;
+      table.emplace_back();
+      row = 0;
+    }
+  };
+  for (int l = 0; l < 256; l++)
+  {
+    std::vector<ClassDef *> &list = byLetter[l];
+    if (list.empty()) continue;
+    sortLikeInsertion(list);
+    table.back().push_back({(unsigned char)l, 0, true});
+    table.back().push_back({0, 0, true});
+    table.back().push_back({0, list[0], false});
+    row += 3;
+    nextPlace();
+    for (size_t i = 1; i < list.size(); i++)
+    {
+      table.back().push_back({0, list[i], false});
+      row++;
+      nextPlace();
+    }
+  }
+
+  ol.writeString("<table style=\"margin: 10px; white-space: nowrap;\" align=\"center\" width=\"95%\" border=\"0\" "
+                 "cellspacing=\"0\" cellpadding=\"0\">\n");
+  std::vector<size_t> cursor(table.size(), 0);
+  int usedColumns = std::min((int)table.size(), columns);
+  for (int i = 0; i <= maxRows; i++)
+  {
+    ol.writeString("<tr>");
+    for (int j = 0; j < usedColumns; j++)
+    {
+      if (cursor[j] >= table[j].size())
+      {
+        ol.writeString("<td></td>");
+        continue;
+      }
+      const AlphaCell &cell = table[j][cursor[j]++];
+      if (cell.header && cell.letter)
+        writeAlphaHeaderCell(ol, cell.letter);
+      else if (cell.cd)
+        writeAlphaClassCell(ol, cell.cd);
+    }
+    ol.writeString("</tr>\n");
+  }
+  ol.writeString("</table>\n");
+  ol.writeString(alphaLinks);
+}
+
+void writeAlphabeticalIndex(OutputList &ol)
+{
+  if (annotatedClasses == 0) return;
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  LayoutNavEntry *lne = navEntry(LayoutNavEntry::ClassIndex);
+  QCString title = entryTitle(lne, theTranslator->trCompoundIndex());
+  bool addToIndex = entryVisible(lne);
+  startFile(ol, "classes", 0, title, HLI_Classes);
+  startTitle(ol, 0);
+  ol.parseText(title);
+  endTitle(ol, 0, 0);
+  if (addToIndex) Lumenta::indexList->addContentsItem(FALSE, title, 0, "classes", 0, FALSE, TRUE, 0);
+  ol.startContents();
+  writeAlphabeticalClassList(ol);
+  endFile(ol);
+  ol.popGeneratorState();
+}

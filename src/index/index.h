@@ -9,6 +9,12 @@
 class OutputList;
 class Definition;
 class ClassSDict;
+class FTVHelp;
+class PageDef;
+class GroupDef;
+class ClassDef;
+class NamespaceDef;
+class NamespaceSDict;
 
 // The page frame, in the order a page writer calls it: startFile, its own
 // quick-index rows (then endQuickIndices when it passed additionalIndices),
@@ -65,8 +71,8 @@ int countClassHierarchy();
 int countClassesInTreeList(const ClassSDict &cl);
 void countFiles(int &htmlFiles, int &files);
 
-//! Test seam: all counters back to 0 and the record of written index kinds
-//! emptied.
+//! Test seam: all counters back to 0, the record of written index kinds
+//! emptied and the tab options read again.
 void resetIndexState();
 
 //----------------------------------------------------------------------------
@@ -98,7 +104,49 @@ void writeClassMemberIndex(OutputList &ol);
 void writeFileIndex(OutputList &ol);
 void writeFileMemberIndex(OutputList &ol);
 void writeExampleIndex(OutputList &ol);
+//! Enters `def` (a ClassDef or FileDef) into the help index and, below it,
+//! its members and nested classes in the order its page shows them.
+template <class T>
+void addMembersToIndex(T *def, LayoutDocManager::LayoutPart part, const QCString &name, const QCString &anchor,
+                       bool addToIndex = TRUE, bool preventSeparateIndex = FALSE);
+//! Test seam: the member filter options are read again.
+void resetMemberIndexOptionCache();
+
+//! FALSE without a main page, with an empty title or the title "notitle"
+//! (any case).
+bool mainPageHasTitle();
+//! Whether the main page gets an item of its own in the help index: it has
+//! a title, and that title is not just the project's name.
+bool mainPageHasIndexItem();
+//! One page and its sub-pages into the help index and, when given, `ftv`.
+void writePages(PageDef *pd, FTVHelp *ftv);
+//! The module tree: printed lists, the help index when `addToIndex`, and
+//! `ftv` when given (then the HTML lists are left out).
+void writeGroupHierarchy(OutputList &ol, FTVHelp *ftv, bool addToIndex);
+void writeGroupTreeNode(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, bool addToIndex);
+bool classVisibleInIndex(ClassDef *cd);
+//! Whether `nd` holds a listed namespace (or, with `includeClasses`, a
+//! listed class) at any depth.
+bool containsVisibleChild(NamespaceDef *nd, bool includeClasses);
+//! Tree entries (and help-index entries when `addToIndex`) for classes;
+//! `globalOnly` leaves out classes reached through their scope.
+void writeClassTree(ClassSDict *clDict, FTVHelp *ftv, bool addToIndex, bool globalOnly);
+void writeNamespaceTree(NamespaceSDict *nsDict, FTVHelp *ftv, bool rootOnly, bool showClasses, bool addToIndex);
+//! The printed class list.
+void writeAnnotatedClassList(OutputList &ol);
+bool classHasVisibleChildren(ClassDef *cd);
+//! The whole class hierarchy: printed lists, and `ftv` when given (then the
+//! HTML lists are left out).
+void writeClassHierarchy(OutputList &ol, FTVHelp *ftv, bool addToIndex);
+//! The anchor label of a first letter: the letter itself for letters,
+//! digits, "_" and bytes from 128 on, else "0x" and two hex digits.
+QCString letterToLabel(char startLetter);
+//! The letter table of the alphabetical class index.
+void writeAlphabeticalClassList(OutputList &ol);
 void writeUserGroupStubPage(OutputList &ol, LayoutNavEntry *lne);
+//! The page explaining the graphs; HTML only, and only with HAVE_DOT.
 void writeGraphInfo(OutputList &ol);
+//! The legend text, with the marker for the SVG image when graphs are SVG.
+QCString legendText();
 
 #endif

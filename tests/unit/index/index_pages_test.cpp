@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "index/index.h"
+#include "index/indexintf.h"
+#include "model/lumenta.h"
+#include "model/pagedef.h"
+#include "output/layout.h"
+#include "output/outputlist.h"
+#include "output/recording_generator.h"
+#include "testsupport/classdef_support.h"
+#include "testsupport/recording_index.h"
+#include "translator/translator.h"
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+class IndexPagesTest : public ClassModelTest
+{
+  protected:
+    IndexPagesTest() : ol(FALSE)
+    {
+      html = new RecordingGenerator(OutputGenerator::Html, "html");
+      latex = new RecordingGenerator(OutputGenerator::Latex, "latex");
+      ol.add(html);
+      ol.add(latex);
+    }
+    void SetUp() override
+    {
+      ClassModelTest::SetUp();
+      resetIndexState();
+      resetPageFrameOptionCache();
+      m_savedIndexList = Lumenta::indexList;
+      Lumenta::indexList = new IndexList;
+      Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
+      Lumenta::pageSDict = new PageSDict(17);
+      Lumenta::exampleSDict = new PageSDict(17);
+      LayoutDocManager::instance().init();
+    }
+    void TearDown() override
+    {
+      EXPECT_EQ(0, html->stackDepth());
+      EXPECT_EQ(0, latex->stackDepth());
+      Lumenta::mainPage = 0;
+      drop(Lumenta::pageSDict);
+      drop(Lumenta::exampleSDict);
+      delete Lumenta::indexList;
+      Lumenta::indexList = m_savedIndexList;
+      resetIndexState();
+      resetPageFrameOptionCache();
+      ClassModelTest::TearDown();
+    }
+    PageDef *page(const char *name, const char *title, PageDef *parent = 0)
+    {
+      PageDef *pd = own(new PageDef("p.md", 1, name, "text", title));
+      pd->setFileName(name);
+      if (parent) parent->addInnerCompound(pd);
+      return pd;
+    }
+    static LayoutNavEntry *navTab(LayoutNavEntry::Kind k)
+    {
+      return LayoutDocManager::instance().rootNavEntry()->find(k);
+    }
+    std::string htmlText() const
+    {
+      std::string s;
+      for (const std::string &l : html->calls("writeString("))
+        s += l;
+      return s;
+    }
+
+    OutputList ol;
+    RecordingGenerator *html;
+    RecordingGenerator *latex;
+    Lines m_index;
+    IndexList *m_savedIndexList = 0;
+};
+
+TEST_F(IndexPagesTest, MainPageSubPagesNestOnlyUnderAnAddedItem)
+{
+  struct Case
+  {
+    const char *title;
+    const char *projectName;
+    bool nested;
+  };
+  const Case cases[] = {
+    {"Welcome", "Proj", true},
+    {"proj", "Proj", false},     // no item of its own: the title is the project name
+    {"notitle", "Proj", false},  // no title
+    {"Welcome", "", false},      // no project name: no item either
+  };
+  for (const Case &c : cases)
+  {
+    m_index.clear();
+    Config_getString("PROJECT_NAME") = c.projectName;
+    PageDef *mp = page(c.title, c.title);
+    page("sub", "Sub", mp);
+    Lumenta::mainPage = mp;
+    writePages(mp, 0);
+    std::string item = "idx: addContentsItem(0,\"Sub\",null,\"sub\",null,0,1,null)";
+    Lines expected = c.nested ? Lines{"idx: incContentsDepth()", item, "idx: decContentsDepth()"} : Lines{item};
+    EXPECT_EQ(expected, m_index) << c.title << " / " << c.projectName;
+  }
+}
+
+TEST_F(IndexPagesTest, PageIndexFeedsHelpIndexAndInlineTree)
+{
+  PageDef *top = page("top", "Top");
+  PageDef *child = page("child", "");
+  top->addInnerCompound(child);
+  Lumenta::pageSDict->append("top", top);
+  Lumenta::pageSDict->append("child", child);  // listed under its parent only
+  indexedPages = 2;
+  writePageIndex(ol);
+  EXPECT_EQ((Lines{"idx: addContentsItem(1,\"Top\",null,\"top\",null,1,1,null)", "idx: incContentsDepth()",
+                   "idx: addContentsItem(0,\"child\",null,\"child\",null,0,1,null)", "idx: decContentsDepth()"}),
+            m_index);
+  EXPECT_EQ(1u, html->calls("startFile(\"pages\"").size());
+  EXPECT_NE(std::string::npos, htmlText().find("<table class=\"directory\">")) << htmlText();
+  EXPECT_TRUE(latex->log.empty());
+}
+
+TEST_F(IndexPagesTest, NoIndexedPageNoPageIndex)
+{
+  Lumenta::pageSDict->append("top", page("top", "Top"));
+  writePageIndex(ol);
+  EXPECT_TRUE(html->log.empty());
+  EXPECT_TRUE(m_index.empty());
+}
+
+TEST_F(IndexPagesTest, HiddenPagesTabAddsNothing)
+{
+  Lumenta::pageSDict->append("top", page("top", "Top"));
+  indexedPages = 1;
+  LayoutNavEntry *pagesTab = navTab(LayoutNavEntry::Pages);
+  ASSERT_TRUE(pagesTab);
+  LayoutNavEntry *hidden = new LayoutNavEntry(0, LayoutNavEntry::Pages, false, "pages", "Hidden", "");
+  LayoutDocManager::instance().rootNavEntry()->prependChild(hidden);
+  writePageIndex(ol);
+  EXPECT_TRUE(m_index.empty());
+  EXPECT_EQ(1u, html->calls("startFile(\"pages\"").size());
+}
+
+TEST_F(IndexPagesTest, ExamplesLinkRawTitlesAndIndexFilteredOnes)
+{
+  Lumenta::exampleSDict->append("a", page("a_8cpp-example", "A %Bold one"));
+  Lumenta::exampleSDict->append("b", page("b_8cpp-example", ""));
+  writeExampleIndex(ol);
+  EXPECT_EQ((Lines{"writeObjectLink(null, \"a_8cpp-example\", null, \"A %Bold one\")",
+                   "writeObjectLink(null, \"b_8cpp-example\", null, \"b_8cpp-example\")"}),
+            html->calls("writeObjectLink("));
+  ASSERT_EQ(5u, m_index.size());
+  EXPECT_EQ("idx: addContentsItem(1,\"Examples\",null,\"examples\",null,1,1,null)", m_index[0]);
+  EXPECT_EQ("idx: addContentsItem(0,\"A Bold one\",null,\"a_8cpp-example\",null,0,1,null)", m_index[2]);
+  EXPECT_EQ("idx: addContentsItem(0,\"b_8cpp-example\",null,\"b_8cpp-example\",null,0,1,null)", m_index[3]);
+  EXPECT_EQ("idx: decContentsDepth()", m_index[4]);
+}
+
+TEST_F(IndexPagesTest, GraphLegendNeedsDotAndHtml)
+{
+  struct Case
+  {
+    bool haveDot;
+    bool generateHtml;
+    size_t pages;
+  };
+  for (const Case &c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}})
+  {
+    html->clearLog();
+    Config_getBool("HAVE_DOT") = c.haveDot;
+    Config_getBool("GENERATE_HTML") = c.generateHtml;
+    Config_getBool("STRIP_CODE_COMMENTS") = true;
+    writeGraphInfo(ol);
+    EXPECT_EQ(c.pages, html->calls("startFile(\"graph_legend\"").size()) << c.haveDot << c.generateHtml;
+    EXPECT_TRUE(latex->log.empty());
+    EXPECT_TRUE(Config_getBool("STRIP_CODE_COMMENTS"));
+  }
+}
+
+TEST_F(IndexPagesTest, SvgLegendGetsTheImageMarkerBetweenCenterTags)
+{
+  Config_getEnum("DOT_IMAGE_FORMAT") = "png";
+  QCString plain = legendText();
+  EXPECT_EQ(plain, theTranslator->trLegendDocs());
+  Config_getEnum("DOT_IMAGE_FORMAT") = "svg";
+  std::string svg = str(legendText());
+  size_t open = svg.find("<center>");
+  ASSERT_NE(std::string::npos, open);
+  EXPECT_EQ(open + 8, svg.find("[!-- SVG 0 --]\n</center>"));
+  EXPECT_EQ(std::string::npos, svg.find("<img"));
+}
+
+} // namespace
