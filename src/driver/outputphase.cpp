@@ -19,6 +19,7 @@
 #include "driver/runstate.h"
 #include "driver/tagless.h"
 #include "index/helpprojects.h"
+#include "index/index.h"
 #include "index/indexintf.h"
 #include "index/searchindex.h"
 #include "index/ftvhelp.h"
@@ -273,7 +274,7 @@ void writeSearchIndices()
 
 void writeGraphInfoPage()
 {
-  // writeGraphInfo(*g_outputList) joins here.
+  writeGraphInfo(*g_outputList);
 }
 
 void generateDirDocs()
@@ -288,7 +289,7 @@ void generateFormulaBitmaps()
 
 void writeIndexHierarchy()
 {
-  // writeIndexHierarchy(*g_outputList) joins here.
+  ::writeIndexHierarchy(*g_outputList);
 }
 
 void finalizeIndexLists()

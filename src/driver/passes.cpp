@@ -16,6 +16,7 @@
 #include "driver/relationpasses.h"
 #include "driver/runstate.h"
 #include "driver/variablepasses.h"
+#include "index/index.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
 #include "model/entry.h"
@@ -276,7 +277,7 @@ const BuildStep g_buildSteps[] = {
     {"Sorting member lists...\n", modelStep<sortMemberLists>, nullptr, true},
     {"Computing dependencies between directories...\n", dirDependencies, "DIRECTORY_GRAPH", true},
     {"Generating citations page...\n", nullptr, nullptr, true},
-    {"Counting data structures...\n", nullptr, nullptr, true},
+    {"Counting data structures...\n", modelStep<countDataStructures>, nullptr, true},
     {"Resolving user defined references...\n", userReferencesStep, nullptr, true},
     {"Finding anchors and sections in the documentation...\n", sectionsInDocumentation, nullptr, true},
     {"Transferring function references...\n", functionReferencesStep, nullptr, true},

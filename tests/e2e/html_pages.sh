@@ -53,6 +53,13 @@ grep -q 'This is the complete list of members for <a class="el" href="classFoo.h
 [ -s out/html/foo_8h_source.html ] || fail "source listing"
 grep -q '<a name="l00001"></a><span class="lineno">    1</span>' out/html/foo_8h_source.html || fail "numbered lines"
 
+# the index pages built so far
+for f in annotated classes hierarchy; do
+  [ -s "out/html/$f.html" ] || fail "no $f.html"
+done
+grep -q '<title>[^<]*Class List</title>' out/html/annotated.html || fail "class list title"
+grep -q 'href="classFoo.html"' out/html/annotated.html || fail "class list links Foo"
+
 # the tag file
 grep -qxF '  <compound kind="class">' foo.tag || fail "class compound"
 grep -qxF '    <filename>classFoo.html</filename>' foo.tag || fail "file name"
