@@ -24,6 +24,7 @@
 #include "doc/cmdmapper.h"
 #include "doc/doctokenizer.h"
 #include "base/replacefile.h"
+#include "graph/cite.h"
 #include "graph/formula.h"
 #include "index/indexintf.h"
 #include "doc/printdocvisitor.h"
@@ -1926,9 +1927,16 @@ DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
   }
   if (id.left(8) == "CITEREF_")
   {
-    // No bibliography is registered: every cite anchor is unknown.
-    warnDoc("Invalid cite anchor id `%s'", id.data());
-    m_anchor = m_file = "invalid";
+    if (Lumenta::citeDict && Lumenta::citeDict->find(id.mid(8)))
+    {
+      m_file = convertNameToFile("citelist", FALSE, TRUE);
+      m_anchor = id;
+    }
+    else
+    {
+      warnDoc("Invalid cite anchor id `%s'", id.data());
+      m_anchor = m_file = "invalid";
+    }
     return;
   }
   SectionInfo *sec = findSectionLabel(id);
@@ -1945,13 +1953,24 @@ DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
   }
 }
 
-// Citations need a bibliography; without registered entries the target
-// is shown as written.
+// Citations need a bibliography; without one, or for an unknown label,
+// the target is shown as written.
 DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
 {
+  static int numBibFiles = -1;
+  if (numBibFiles == -1) numBibFiles = (int)Config_getList("CITE_BIB_FILES").count();
   m_parent = parent;
   ASSERT(!target.isEmpty());
   m_relPath = g_relPath;
+  CiteInfo *cite = Lumenta::citeDict ? Lumenta::citeDict->find(target) : 0;
+  if (numBibFiles > 0 && cite)
+  {
+    m_text = cite->text.isEmpty() ? cite->label : cite->text;
+    m_ref = cite->ref;
+    m_anchor = "CITEREF_" + cite->label;
+    m_file = convertNameToFile("citelist", FALSE, TRUE);
+    return;
+  }
   m_text = linkToText(SrcLangExt_Unknown, target, FALSE);
   warnDoc("unable to resolve reference to `%s' for \\cite command", target.data());
 }
