@@ -9,6 +9,10 @@
 #include "qintdict.h"
 #include "qlist.h"
 
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 // Bucket counts of the index, each roughly 1.6 times its predecessor.
 inline constexpr uint SDict_primes[] = {
     17,        29,        47,        71,        113,       179,       293,       457,
@@ -51,17 +55,24 @@ public:
     {
         m_list->append(d);
         m_dict->insert(key, d);
+        keepIndexShort();
     }
     void prepend(Key key, const T *d)
     {
         m_list->prepend(d);
         m_dict->insert(key, d);
+        keepIndexShort();
     }
     void inSort(Key key, const T *d)
     {
         m_list->inSort(d);
         m_dict->insert(key, d);
+        keepIndexShort();
     }
+    // For a dictionary that can hold many more items than it was made for
+    // and whose index order is never walked (IteratorDict): the index then
+    // grows with the items, so a look-up stays a short chain.
+    void setIndexGrows(bool on) { m_indexGrows = on; }
     // The list entry goes by identity: an equally ordered item elsewhere in
     // the list must not be deleted while the index still refers to it.
     bool remove(Key key)
@@ -135,6 +146,28 @@ public:
     };
 
 protected:
+    void keepIndexShort()
+    {
+        if (m_indexGrows && (uint)count() > m_dict->size()) growIndex();
+    }
+    // The next prime bucket count. Items under one key stay in one chain in
+    // the same order, so a find still yields the newest of them: the
+    // chains are walked front to back and put back from the end.
+    void growIndex()
+    {
+        typedef typename std::conditional<std::is_same<Key, const char *>::value, QCString, Key>::type KeyCopy;
+        std::vector<std::pair<KeyCopy, T *>> entries;
+        entries.reserve(m_dict->count());
+        DictIterator it(*m_dict);
+        for (T *item; (item = it.current()); ++it)
+            entries.emplace_back(KeyCopy(it.currentKey()), item);
+        m_sizeIndex = SDict_sizeIndex((int)m_dict->size() + 1);
+        m_dict->clear();
+        m_dict->resize(SDict_primes[m_sizeIndex]);
+        for (auto e = entries.rbegin(); e != entries.rend(); ++e)
+            m_dict->insert(e->first, e->second);
+    }
+
     // The index gets the first prime bucket count not below `size`; the
     // remaining arguments are the index's own.
     template <class... DictArgs>
@@ -147,6 +180,7 @@ protected:
     List *m_list;
     Dict *m_dict;
     int m_sizeIndex;
+    bool m_indexGrows = false;
 };
 
 template <class T>
@@ -164,6 +198,7 @@ public:
         if (!this->m_list->insert(i, d))
             return FALSE;
         this->m_dict->insert(key, d);
+        this->keepIndexShort();
         return TRUE;
     }
     using Base::find;

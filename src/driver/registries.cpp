@@ -80,8 +80,10 @@ void createRegistries()
   Lumenta::inputNameList->setAutoDelete(TRUE);
   Lumenta::memberNameSDict = new MemberNameSDict(10000);
   Lumenta::memberNameSDict->setAutoDelete(TRUE);
+  Lumenta::memberNameSDict->setIndexGrows(TRUE);
   Lumenta::functionNameSDict = new MemberNameSDict(10000);
   Lumenta::functionNameSDict->setAutoDelete(TRUE);
+  Lumenta::functionNameSDict->setIndexGrows(TRUE);
   Lumenta::groupSDict = new GroupSDict(17);
   Lumenta::groupSDict->setAutoDelete(TRUE);
   Lumenta::globalScope = new NamespaceDef("<globalScope>", 1, 1, "<globalScope>");
@@ -89,8 +91,10 @@ void createRegistries()
   Lumenta::namespaceSDict->setAutoDelete(TRUE);
   Lumenta::classSDict = new ClassSDict(1009);
   Lumenta::classSDict->setAutoDelete(TRUE);
+  Lumenta::classSDict->setIndexGrows(TRUE); // found by name for every class and base
   Lumenta::hiddenClasses = new ClassSDict(257);
   Lumenta::hiddenClasses->setAutoDelete(TRUE);
+  Lumenta::hiddenClasses->setIndexGrows(TRUE);
   Lumenta::directories = new DirSDict(17);
   Lumenta::directories->setAutoDelete(TRUE);
   Lumenta::pageSDict = new PageSDict(1009);

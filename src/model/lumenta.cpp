@@ -132,7 +132,11 @@ QCache<LookupInfo> *Lumenta::createLookupCache(int lookupCacheSize)
     if (lookupCacheSize > 9)
         lookupCacheSize = 9;
     int cacheSize = 65536 << lookupCacheSize;
-    int buckets = cacheSize < LOOKUP_CACHE_MAX_BUCKETS ? cacheSize : LOOKUP_CACHE_MAX_BUCKETS;
+    // A prime bucket count: the key hash keeps little more than the last
+    // characters in its low bits, and the keys of one name share their end,
+    // so a power-of-two index would put them all in a few chains. The
+    // cache's iteration follows its recency list, never the buckets.
+    int buckets = (int)SDict_primes[SDict_sizeIndex(cacheSize < LOOKUP_CACHE_MAX_BUCKETS ? cacheSize : LOOKUP_CACHE_MAX_BUCKETS)];
     QCache<LookupInfo> *cache = new QCache<LookupInfo>(cacheSize, buckets);
     cache->setAutoDelete(TRUE);
     return cache;

@@ -127,9 +127,10 @@ public:
     static void statistics();
 
     // A new cache of type look-ups for the option LOOKUP_CACHE_SIZE
-    // (clamped to 0..9): room for 65536 << n entries. The bucket count
-    // grows only up to LOOKUP_CACHE_MAX_BUCKETS, so a large limit does not
-    // allocate its whole index up front.
+    // (clamped to 0..9): room for 65536 << n entries. The bucket count is
+    // the first prime not below that room, taken only up to
+    // LOOKUP_CACHE_MAX_BUCKETS, so a large limit does not allocate its
+    // whole index up front.
     static QCache<LookupInfo> *createLookupCache(int lookupCacheSize);
 };
 

@@ -30,6 +30,13 @@ MemberName::~MemberName()
 {
 }
 
+// A name as the index sorts it: past an ignored prefix; an empty name
+// sorts as no name at all.
+static const char *sortKey(const char *name)
+{
+    return name && *name ? name + getPrefixIndex(name) : 0;
+}
+
 int MemberName::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
     return compareMembersByScope((const MemberDef *)item1, (const MemberDef *)item2);
@@ -47,15 +54,8 @@ int MemberNameInfo::compareItems(QCollection::Item item1, QCollection::Item item
 
 int MemberNameSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    QCString n1 = ((const MemberName *)item1)->memberName();
-    QCString n2 = ((const MemberName *)item2)->memberName();
-    const char *s1 = n1.data();
-    const char *s2 = n2.data();
-    if (s1)
-        s1 += getPrefixIndex(n1);
-    if (s2)
-        s2 += getPrefixIndex(n2);
-    return qstricmp(s1, s2);
+    return qstricmp(sortKey(((const MemberName *)item1)->memberName()),
+                    sortKey(((const MemberName *)item2)->memberName()));
 }
 
 int MemberNameInfoSDict::compareItems(QCollection::Item item1, QCollection::Item item2)

@@ -45,9 +45,12 @@ NamespaceDef::NamespaceDef(const char *df, int dl, int dc, const char *name, con
         fileName = stripExtension(fName);
     else
         fileName = QCString("namespace") + name;
+    // A namespace may hold any number of classes, each looked up by name.
     classSDict = new ClassSDict(17);
+    classSDict->setIndexGrows(TRUE);
     namespaceSDict = new NamespaceSDict(17);
     m_innerCompounds = new SDict<Definition>(17);
+    m_innerCompounds->setIndexGrows(TRUE);
     memberGroupSDict = new MemberGroupSDict(17);
     memberGroupSDict->setAutoDelete(TRUE);
     m_memberLists.setAutoDelete(TRUE);

@@ -183,16 +183,18 @@ QCString stripPath(const char *s)
   return result;
 }
 
-int getPrefixIndex(const QCString &name)
+// Takes a plain string: sorting compares names through it, and a copy per
+// comparison would cost more than the comparison.
+int getPrefixIndex(const char *name)
 {
-  if (name.isEmpty()) return 0;
+  if (name == 0 || *name == '\0') return 0;
   static RunCached<QStrList> ignorePrefixOpt;
   QStrList &sl = ignorePrefixOpt.get([] { return Config_getList("IGNORE_PREFIX"); });
   QListIterator<char> it(sl);
   for (const char *s; (s = it.current()) != 0; ++it)
   {
     uint l = (uint)qstrlen(s);
-    if (name.length() > l && qstrncmp(name.data(), s, l) == 0) return (int)l;
+    if (qstrncmp(name, s, l) == 0 && name[l] != '\0') return (int)l; // longer than the prefix
   }
   return 0;
 }

@@ -187,7 +187,7 @@ QCString convertNameToFile(const char *name, bool allowDots = FALSE, bool allowU
 QCString relativePathToRoot(const char *name);
 void createSubDirs(QDir &d);
 QCString stripPath(const char *s);
-int getPrefixIndex(const QCString &name);
+int getPrefixIndex(const char *name);
 QCString substituteKeywords(const QCString &s, const char *title, const char *projName, const char *projNum,
                             const char *projBrief);
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/sortdict.h"
 #include "qtools/warncapture.h"
@@ -119,6 +121,46 @@ TEST(SDict, DuplicateKeys)
   EXPECT_EQ(d.at(0), &first);
   EXPECT_EQ(d.count(), 1);
   EXPECT_FALSE(d.remove("absent"));
+}
+
+// A growing index keeps every look-up: each key finds its item, a repeated
+// key still finds its newest item and, once removed, the older one, and the
+// list order is untouched. The count of buckets is seen through the chain
+// the probe key lands in, as in IndexBucketCount.
+TEST(SDict, GrowingIndexKeepsLookups)
+{
+  const int n = 2000;
+  std::vector<std::string> keys;
+  std::vector<std::unique_ptr<Named>> items;
+  for (int i = 0; i < n; i++) keys.push_back("k" + std::to_string(i));
+  for (int i = 0; i < n; i++) items.emplace_back(new Named(keys[i].c_str()));
+  Named older("older"), newer("newer");
+  for (bool grows : {false, true})
+  {
+    NameDict d(17);
+    d.setIndexGrows(grows);
+    d.append("dup", &older);
+    for (int i = 0; i < n; i++)
+    {
+      d.append(keys[i].c_str(), items[i].get());
+      if (i == 1500) d.append("dup", &newer); // one growth (at 1872 items) follows
+    }
+    for (int i = 0; i < n; i++) ASSERT_EQ(d.find(keys[i].c_str()), items[i].get()) << keys[i] << grows;
+    EXPECT_EQ(d.find("dup"), &newer) << grows;
+    EXPECT_EQ(d.at(0), &older);
+    EXPECT_EQ(d.at(1502), &newer);
+    EXPECT_EQ(d.count(), n + 2);
+    EXPECT_TRUE(d.remove("dup"));
+    EXPECT_EQ(d.find("dup"), &older) << grows;
+    // Grown past 2000 items the index has 2999 buckets: key 2999 alone in
+    // chain 0 comes first. With 17, chain 0 starts with 1989 (newest first).
+    SIntDict<Named> probe(17);
+    probe.setIndexGrows(grows);
+    for (int i = 0; i < n; i++) probe.append(i + 1, items[i].get());
+    probe.append(2999, &older);
+    SIntDict<Named>::IteratorDict it(probe);
+    EXPECT_EQ(it.currentKey(), grows ? 2999 : 1989) << grows;
+  }
 }
 
 // An equally named item earlier in the list must survive the removal of

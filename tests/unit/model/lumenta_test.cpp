@@ -14,7 +14,9 @@ namespace
 {
 
 // The cost limit follows the option; the index is sized apart from it, so
-// the largest setting does not allocate 33.5 million buckets up front.
+// the largest setting does not allocate 33.5 million buckets up front, and
+// its bucket count is a prime: the keys of one name share their last
+// characters, which is all a power-of-two mask of the hash would keep.
 TEST(Lumenta, LookupCacheSizes)
 {
     struct Case
@@ -24,11 +26,12 @@ TEST(Lumenta, LookupCacheSizes)
         uint buckets;
     };
     const Case cases[] = {
-        {-3, 65536, 65536},
-        {0, 65536, 65536},
-        {4, 1048576, 1048576},
-        {9, 33554432, (uint)LOOKUP_CACHE_MAX_BUCKETS},
-        {12, 33554432, (uint)LOOKUP_CACHE_MAX_BUCKETS},
+        {-3, 65536, 80287},
+        {0, 65536, 80287},
+        {1, 131072, 205519},
+        {4, 1048576, 1346881},
+        {9, 33554432, 1346881},
+        {12, 33554432, 1346881},
     };
     for (const Case &c : cases)
     {
