@@ -884,34 +884,11 @@ void FileDef::endMemberDocumentation(OutputList &ol)
 
 void FileDef::writeSummaryLinks(OutputList &ol)
 {
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    bool first = TRUE;
-    SrcLangExt lang = getLanguage();
-    QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(LayoutDocManager::File));
-    for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
-    {
-        LayoutDocEntry::Kind k = lde->kind();
-        if ((k == LayoutDocEntry::FileClasses && m_classSDict && m_classSDict->declVisible()) ||
-            (k == LayoutDocEntry::FileNamespaces && m_namespaceSDict && m_namespaceSDict->declVisible()))
-        {
-            ol.writeSummaryLink(0, k == LayoutDocEntry::FileClasses ? "nested-classes" : "namespaces",
-                                sectionTitle(*lde, lang), first);
-            first = FALSE;
-        }
-        else if (k == LayoutDocEntry::MemberDecl)
-        {
-            const LayoutDocEntryMemberDecl *lmd = static_cast<const LayoutDocEntryMemberDecl *>(lde);
-            MemberList *ml = getMemberList(lmd->type);
-            if (ml && ml->declVisible())
-            {
-                ol.writeSummaryLink(0, ml->listTypeAsString(), lmd->title(lang), first);
-                first = FALSE;
-            }
-        }
-    }
-    if (!first) ol.writeString("  </div>\n");
-    ol.popGeneratorState();
+    writeScopeSummaryLinks(ol, LayoutDocManager::File, getLanguage(),
+                           {{LayoutDocEntry::FileClasses, "nested-classes", m_classSDict && m_classSDict->declVisible()},
+                            {LayoutDocEntry::FileNamespaces, "namespaces",
+                             m_namespaceSDict && m_namespaceSDict->declVisible()}},
+                           [this](MemberListType lt) { return getMemberList(lt); });
 }
 
 void FileDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
@@ -921,14 +898,7 @@ void FileDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
 
 void FileDef::writeMemberPages(OutputList &ol)
 {
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDocumentationList(ml->listType())) ml->writeDocumentationPage(ol, name(), this);
-    }
-    ol.popGeneratorState();
+    writeScopeMemberPages(ol, m_memberLists, name(), this);
 }
 
 void FileDef::writeSource(OutputList &ol, bool, QStrList &)

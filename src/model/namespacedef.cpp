@@ -614,34 +614,11 @@ void NamespaceDef::addNamespaceAttributes(OutputList &ol)
 
 void NamespaceDef::writeSummaryLinks(OutputList &ol)
 {
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    bool first = TRUE;
-    SrcLangExt lang = getLanguage();
-    QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(LayoutDocManager::Namespace));
-    for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
-    {
-        LayoutDocEntry::Kind k = lde->kind();
-        if ((k == LayoutDocEntry::NamespaceClasses && classSDict && classSDict->declVisible()) ||
-            (k == LayoutDocEntry::NamespaceNestedNamespaces && namespaceSDict && namespaceSDict->declVisible()))
-        {
-            ol.writeSummaryLink(0, k == LayoutDocEntry::NamespaceClasses ? "nested-classes" : "namespaces",
-                                sectionTitle(*lde, lang), first);
-            first = FALSE;
-        }
-        else if (k == LayoutDocEntry::MemberDecl)
-        {
-            const LayoutDocEntryMemberDecl *lmd = static_cast<const LayoutDocEntryMemberDecl *>(lde);
-            MemberList *ml = getMemberList(lmd->type);
-            if (ml && ml->declVisible())
-            {
-                ol.writeSummaryLink(0, ml->listTypeAsString(), lmd->title(lang), first);
-                first = FALSE;
-            }
-        }
-    }
-    if (!first) ol.writeString("  </div>\n");
-    ol.popGeneratorState();
+    writeScopeSummaryLinks(
+        ol, LayoutDocManager::Namespace, getLanguage(),
+        {{LayoutDocEntry::NamespaceClasses, "nested-classes", classSDict && classSDict->declVisible()},
+         {LayoutDocEntry::NamespaceNestedNamespaces, "namespaces", namespaceSDict && namespaceSDict->declVisible()}},
+        [this](MemberListType lt) { return getMemberList(lt); });
 }
 
 void NamespaceDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
@@ -651,12 +628,5 @@ void NamespaceDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) c
 
 void NamespaceDef::writeMemberPages(OutputList &ol)
 {
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDocumentationList(ml->listType())) ml->writeDocumentationPage(ol, displayName(), this);
-    }
-    ol.popGeneratorState();
+    writeScopeMemberPages(ol, m_memberLists, displayName(), this);
 }

@@ -153,3 +153,48 @@ void writeTagElement(const char *tag, const QCString &value, const QCString &suf
 {
     Lumenta::tagFile << "    <" << tag << ">" << convertToXML(value) << suffix << "</" << tag << ">" << endl;
 }
+
+void writeScopeSummaryLinks(OutputList &ol, LayoutDocManager::LayoutPart part, SrcLangExt lang,
+                            std::initializer_list<SummaryCompoundLink> compounds,
+                            const std::function<MemberList *(MemberListType)> &memberList)
+{
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    bool first = TRUE;
+    QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(part));
+    for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+    {
+        LayoutDocEntry::Kind k = lde->kind();
+        if (k == LayoutDocEntry::MemberDecl)
+        {
+            const LayoutDocEntryMemberDecl *lmd = static_cast<const LayoutDocEntryMemberDecl *>(lde);
+            MemberList *ml = memberList(lmd->type);
+            if (ml && ml->declVisible())
+            {
+                ol.writeSummaryLink(0, ml->listTypeAsString(), lmd->title(lang), first);
+                first = FALSE;
+            }
+            continue;
+        }
+        for (const SummaryCompoundLink &c : compounds)
+        {
+            if (c.kind != k || !c.visible) continue;
+            ol.writeSummaryLink(0, c.anchor, sectionTitle(*lde, lang), first);
+            first = FALSE;
+        }
+    }
+    if (!first) ol.writeString("  </div>\n");
+    ol.popGeneratorState();
+}
+
+void writeScopeMemberPages(OutputList &ol, QList<MemberList> &lists, const char *scopeName, Definition *container)
+{
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    QListIterator<MemberList> mli(lists);
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+        if (isDocumentationList(ml->listType())) ml->writeDocumentationPage(ol, scopeName, container);
+    }
+    ol.popGeneratorState();
+}

@@ -6,6 +6,8 @@
 #define MODEL_SCOPEPAGE_H
 
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
 
 #include "qcstring.h"
 #include "qlist.h"
@@ -103,6 +105,25 @@ void writeScopeQuickMemberLinks(OutputList &ol, const MemberList *all, const Mem
                                 const Definition *scope);
 
 //! REPEAT_BRIEF and BRIEF_MEMBER_DESC, read once for the run.
+//! A compound list of a page that gets a summary link when it is visible.
+struct SummaryCompoundLink
+{
+    LayoutDocEntry::Kind kind;
+    const char *anchor;
+    bool visible;
+};
+
+//! The summary links of a file or namespace page (HTML only), in layout
+//! order: the visible compound lists of `compounds`, and the member
+//! declaration lists `memberList` gives that are visible.
+void writeScopeSummaryLinks(OutputList &ol, LayoutDocManager::LayoutPart part, SrcLangExt lang,
+                            std::initializer_list<SummaryCompoundLink> compounds,
+                            const std::function<MemberList *(MemberListType)> &memberList);
+
+//! The separate member pages of the documentation lists of a scope (HTML
+//! only).
+void writeScopeMemberPages(OutputList &ol, QList<MemberList> &lists, const char *scopeName, Definition *container);
+
 bool repeatBriefOption();
 bool briefMemberDescOption();
 
