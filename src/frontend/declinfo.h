@@ -6,7 +6,7 @@
 //! Splits a member declaration such as `virtual int A::f(int a) const throw(E)`
 //! into its scope `cl`, type `t`, name `n`, argument text with trailer `a`,
 //! the template argument list written after the name `ftl`, and the exception
-//! specification `exc`. `ftl` is assigned only when the name carries "<...>";
+//! list `exc`. `ftl` is assigned only when the name carries "<...>";
 //! a null `decl` leaves every output untouched. `objC` keeps `A(Cat)` together.
 void parseFuncDecl(const QCString &decl, bool objC, QCString &cl, QCString &t, QCString &n,
                    QCString &a, QCString &ftl, QCString &exc);

@@ -1,5 +1,5 @@
 // Splitting member declarations into scope, type, name, arguments, template
-// arguments and exception specification.
+// arguments and exception list.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -118,7 +118,7 @@ TEST_F(ScannerFormsTest, LinkageAndAccessorBlocks)
 
 TEST_F(ScannerFormsTest, LinkageStateEndsWithTheFile)
 {
-    // a linkage specification without a brace leaves its brace pending; the
+    // an extern "C" declaration without a brace leaves its brace pending; the
     // next file must not lose its first brace to it
     scan("a.cpp", "extern \"C\" int f();\n");
     EXPECT_EQ(scan("b.cs", "class C { int P { get; set; } }\n", {"mtype", "spec"}),
