@@ -1587,6 +1587,54 @@ bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
     return FALSE;
 }
 
+void ClassSDict::writeDeclaration(OutputList &ol, const ClassDef::CompoundType *filter, const char *header,
+                                  bool localNames)
+{
+    const ClassOptions &o = options();
+    bool found = false;
+    Iterator cli(*this);
+    for (ClassDef *cd; (cd = cli.current()); ++cli)
+    {
+        if (cd->name().find('@') != -1 || cd->isExtension())
+            continue;
+        if (cd->protection() == Private && !o.extractPrivate)
+            continue;
+        if (filter && cd->compoundType() != *filter)
+            continue;
+        cd->writeDeclarationLink(ol, found, header, localNames);
+    }
+    if (found)
+        ol.endMemberList();
+}
+
+void ClassSDict::writeDocumentation(OutputList &ol, Definition *container)
+{
+    const ClassOptions &o = options();
+    static int fortran = -1;
+    if (fortran == -1)
+        fortran = Config_getBool("OPTIMIZE_FOR_FORTRAN") ? 1 : 0;
+    if ((!o.inlineGroupedClasses && !o.inlineSimpleStructs) || count() == 0)
+        return;
+    bool found = false;
+    Iterator cli(*this);
+    for (ClassDef *cd; (cd = cli.current()); ++cli)
+    {
+        if (cd->name().find('@') != -1 || !cd->isLinkableInProject() || !cd->isEmbeddedInOuterScope())
+            continue;
+        if (container && cd->partOfGroups() && !cd->partOfGroups()->isEmpty())
+            continue;
+        if (!found)
+        {
+            ol.writeRuler();
+            ol.startGroupHeader(0);
+            ol.parseText(fortran ? theTranslator->trTypeDocumentation() : theTranslator->trClassDocumentation());
+            ol.endGroupHeader(0);
+            found = true;
+        }
+        cd->writeInlineDocumentation(ol);
+    }
+}
+
 void GenericsSDict::insert(const QCString &key, ClassDef *cd)
 {
     int i = key.find('<');
@@ -2524,14 +2572,14 @@ void ClassDef::writeAuthorSection(OutputList &ol)
 
 void ClassDef::writeNestedClasses(OutputList &ol, const QCString &title)
 {
-    if (m_impl->innerClasses == 0)
-        return;
-    bool found = false;
-    ClassSDict::Iterator cli(*m_impl->innerClasses);
-    for (ClassDef *cd; (cd = cli.current()); ++cli)
-        cd->writeDeclarationLink(ol, found, title, TRUE);
-    if (found)
-        ol.endMemberList();
+    if (m_impl->innerClasses)
+        m_impl->innerClasses->writeDeclaration(ol, 0, title, TRUE);
+}
+
+void ClassDef::writeInlineClasses(OutputList &ol)
+{
+    if (m_impl->innerClasses)
+        m_impl->innerClasses->writeDocumentation(ol, this);
 }
 
 void ClassDef::writeMemberGroups(OutputList &ol, bool showInline)

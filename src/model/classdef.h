@@ -196,6 +196,7 @@ public:
     void writeInheritanceGraph(OutputList &ol);
     void writeAuthorSection(OutputList &ol);
     void writeNestedClasses(OutputList &ol, const QCString &title);
+    void writeInlineClasses(OutputList &ol);
     void writeMemberGroups(OutputList &ol, bool showInline);
     //! The class's line in a class list; `found` tells whether the list is
     //! open already.
@@ -400,6 +401,12 @@ public:
     //! Whether at least one class would be listed; `filter` restricts the
     //! compound kind when given.
     bool declVisible(const ClassDef::CompoundType *filter = 0) const;
+    //! The class list section of a page: one declaration row per listed
+    //! class, under `header` (opened with the first row).
+    void writeDeclaration(OutputList &ol, const ClassDef::CompoundType *filter, const char *header, bool localNames);
+    //! The inline documentation of the classes embedded in the page of
+    //! `container` (null when the caller is not a group page).
+    void writeDocumentation(OutputList &ol, Definition *container = 0);
 };
 
 //! The variants of one generic class by their number of type parameters.

@@ -674,7 +674,10 @@ const FileAction g_fileActions[] = {
      }},
     {LayoutDocEntry::AuthorSection,
      [](FileDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeScopeAuthorSection(ol); }},
-    {LayoutDocEntry::FileClasses, writesNothing<FileDef>},
+    {LayoutDocEntry::FileClasses,
+     [](FileDef &d, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
+         if (d.getClassSDict()) d.getClassSDict()->writeDeclaration(ol, 0, sectionTitle(e, lang), FALSE);
+     }},
     {LayoutDocEntry::FileNamespaces,
      [](FileDef &fd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
          if (fd.getNamespaceSDict()) fd.getNamespaceSDict()->writeDeclaration(ol, sectionTitle(e, lang), FALSE);
@@ -691,7 +694,10 @@ const FileAction g_fileActions[] = {
      [](FileDef &fd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { fd.writeIncludedByGraph(ol); }},
     {LayoutDocEntry::FileSourceLink,
      [](FileDef &fd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { fd.writeSourceLink(ol); }},
-    {LayoutDocEntry::FileInlineClasses, writesNothing<FileDef>},
+    {LayoutDocEntry::FileInlineClasses,
+     [](FileDef &d, OutputList &ol, const LayoutDocEntry &, SrcLangExt) {
+         if (d.getClassSDict()) d.getClassSDict()->writeDocumentation(ol, &d);
+     }},
 };
 
 } // namespace

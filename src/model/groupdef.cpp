@@ -706,8 +706,14 @@ const GroupAction g_groupActions[] = {
      }},
     {LayoutDocEntry::AuthorSection,
      [](GroupDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeScopeAuthorSection(ol); }},
-    {LayoutDocEntry::GroupClasses, writesNothing<GroupDef>},
-    {LayoutDocEntry::GroupInlineClasses, writesNothing<GroupDef>},
+    {LayoutDocEntry::GroupClasses,
+     [](GroupDef &gd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
+         if (gd.getClasses()) gd.getClasses()->writeDeclaration(ol, 0, sectionTitle(e, lang), FALSE);
+     }},
+    {LayoutDocEntry::GroupInlineClasses,
+     [](GroupDef &gd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) {
+         if (gd.getClasses()) gd.getClasses()->writeDocumentation(ol);
+     }},
     {LayoutDocEntry::GroupNamespaces,
      [](GroupDef &gd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
          if (gd.getNamespaces()) gd.getNamespaces()->writeDeclaration(ol, sectionTitle(e, lang), FALSE, FALSE);

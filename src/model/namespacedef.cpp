@@ -482,7 +482,10 @@ const NamespaceAction g_nsActions[] = {
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeScopeBriefDescription(ol, &nd); }},
     {LayoutDocEntry::MemberDeclStart,
      [](NamespaceDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.startMemberSections(); }},
-    {LayoutDocEntry::NamespaceClasses, writesNothing<NamespaceDef>},
+    {LayoutDocEntry::NamespaceClasses,
+     [](NamespaceDef &d, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
+         if (d.getClassSDict()) d.getClassSDict()->writeDeclaration(ol, 0, sectionTitle(e, lang), TRUE);
+     }},
     {LayoutDocEntry::NamespaceNestedNamespaces,
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
          nsNested(nd, ol, e, lang, FALSE);
@@ -501,7 +504,10 @@ const NamespaceAction g_nsActions[] = {
      }},
     {LayoutDocEntry::MemberDefStart,
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { nd.startMemberDocumentation(ol); }},
-    {LayoutDocEntry::NamespaceInlineClasses, writesNothing<NamespaceDef>},
+    {LayoutDocEntry::NamespaceInlineClasses,
+     [](NamespaceDef &d, OutputList &ol, const LayoutDocEntry &, SrcLangExt) {
+         if (d.getClassSDict()) d.getClassSDict()->writeDocumentation(ol, &d);
+     }},
     {LayoutDocEntry::MemberDef, nsMemberDef},
     {LayoutDocEntry::MemberDefEnd,
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { nd.endMemberDocumentation(ol); }},

@@ -4,6 +4,9 @@
 # warning, and every page closing what it opens.
 
 cat > foo.h <<'H'
+/** \file
+ *  The header.
+ */
 /** The base. */
 class Base
 {
@@ -52,6 +55,10 @@ grep -q 'This is the complete list of members for <a class="el" href="classFoo.h
   out/html/classFoo-members.html || fail "all-members sentence"
 [ -s out/html/foo_8h_source.html ] || fail "source listing"
 grep -q '<a name="l00001"></a><span class="lineno">    1</span>' out/html/foo_8h_source.html || fail "numbered lines"
+
+# the file page lists its classes
+grep -q 'name="nested-classes"' out/html/foo_8h.html || fail "no class section on the file page"
+grep -q 'class="el" href="classFoo.html">Foo</a>' out/html/foo_8h.html || fail "file page does not link Foo"
 
 # the index pages built so far
 for f in annotated classes hierarchy; do
