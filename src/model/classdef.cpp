@@ -2195,7 +2195,8 @@ const ClassAction g_classActions[] = {
     {LayoutDocEntry::ClassNestedClasses, actNested},
     {LayoutDocEntry::ClassCollaborationGraph, actNothing},
     {LayoutDocEntry::ClassAllMembersLink, actNothing},
-    {LayoutDocEntry::ClassUsedFiles, actNothing},
+    {LayoutDocEntry::ClassUsedFiles,
+     [](ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { cd.showUsedFiles(ol); }},
 };
 
 QCString classPageTitle(const ClassDef *cd)
@@ -2574,6 +2575,71 @@ void ClassDef::writeNestedClasses(OutputList &ol, const QCString &title)
 {
     if (m_impl->innerClasses)
         m_impl->innerClasses->writeDeclaration(ol, 0, title, TRUE);
+}
+
+// The heading of the list of files the class was documented from.
+static QCString usedFilesHeading(const ClassDef *cd, bool single)
+{
+    ClassDef::CompoundType ct = cd->compoundType();
+    if (cd->getLanguage() == SrcLangExt_Fortran)
+        return theTranslator->trGeneratedFromFilesFortran(ct, single);
+    if (cd->isJavaEnum())
+        return theTranslator->trEnumGeneratedFromFiles(single);
+    if (ct == ClassDef::Service)
+        return theTranslator->trServiceGeneratedFromFiles(single);
+    if (ct == ClassDef::Singleton)
+        return theTranslator->trSingletonGeneratedFromFiles(single);
+    if (ct == ClassDef::Interface && cd->getLanguage() == SrcLangExt_ObjC)
+        ct = ClassDef::Class;
+    return theTranslator->trGeneratedFromFiles(ct, single);
+}
+
+void ClassDef::showUsedFiles(OutputList &ol)
+{
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Man);
+    ol.writeRuler();
+    ol.parseText(usedFilesHeading(this, m_impl->files.count() == 1));
+    bool first = true;
+    QListIterator<char> it(m_impl->files);
+    for (const char *file; (file = it.current()); ++it)
+    {
+        bool ambig = false;
+        FileDef *fd = Lumenta::inputNameDict ? findFileDef(Lumenta::inputNameDict, file, ambig) : 0;
+        if (fd == 0)
+            continue;
+        if (first)
+        {
+            ol.startItemList();
+            first = false;
+        }
+        ol.startItemListItem();
+        if (Config_getBool("FULL_PATH_NAMES"))
+            ol.docify(stripFromPath(fd->getPath()));
+        QCString fname = fd->name();
+        if (!fd->getVersion().isEmpty())
+            fname += " (" + fd->getVersion() + ")";
+        ol.pushGeneratorState();
+        ol.disableAllBut(OutputGenerator::Html);
+        if (fd->generateSourceFile())
+            ol.writeObjectLink(0, fd->getSourceFileBase(), 0, fname);
+        else if (fd->isLinkable())
+            ol.writeObjectLink(fd->getReference(), fd->getOutputFileBase(), 0, fname);
+        else
+            ol.docify(fname);
+        ol.popGeneratorState();
+        ol.pushGeneratorState();
+        ol.disable(OutputGenerator::Html);
+        if (fd->isLinkable())
+            ol.writeObjectLink(fd->getReference(), fd->getOutputFileBase(), 0, fname);
+        else
+            ol.docify(fname);
+        ol.popGeneratorState();
+        ol.endItemListItem();
+    }
+    if (!first)
+        ol.endItemList();
+    ol.popGeneratorState();
 }
 
 void ClassDef::writeInlineClasses(OutputList &ol)

@@ -197,6 +197,7 @@ public:
     void writeAuthorSection(OutputList &ol);
     void writeNestedClasses(OutputList &ol, const QCString &title);
     void writeInlineClasses(OutputList &ol);
+    void showUsedFiles(OutputList &ol);
     void writeMemberGroups(OutputList &ol, bool showInline);
     //! The class's line in a class list; `found` tells whether the list is
     //! open already.
