@@ -2666,6 +2666,28 @@ int DocAutoList::parse()
   return retval;
 }
 
+// Parses one paragraph into `children` and keeps it only when it holds
+// anything. The first paragraph made is marked first; `lastPar` follows the
+// last one kept, and with `unmarkPrevious` the one before it loses its
+// last mark.
+static int parseKeptPara(DocNode *parent, QList<DocNode> &children, bool &first, DocPara *&lastPar,
+                         bool unmarkPrevious)
+{
+  DocPara *par = new DocPara(parent);
+  if (first) par->markFirst();
+  first = FALSE;
+  int retval = par->parse();
+  if (par->isEmpty())
+  {
+    delete par;
+    return retval;
+  }
+  children.append(par);
+  if (unmarkPrevious && lastPar) lastPar->markLast(FALSE);
+  lastPar = par;
+  return retval;
+}
+
 int DocAutoListItem::parse()
 {
   pushNode(this);
@@ -2674,20 +2696,7 @@ int DocAutoListItem::parse()
   bool first = TRUE;
   do
   {
-    DocPara *par = new DocPara(this);
-    if (first) par->markFirst();
-    first = FALSE;
-    retval = par->parse();
-    if (par->isEmpty())
-    {
-      delete par;
-    }
-    else
-    {
-      m_children.append(par);
-      if (lastPar) lastPar->markLast(FALSE);
-      lastPar = par;
-    }
+    retval = parseKeptPara(this, m_children, first, lastPar, TRUE);
   } while (retval == TK_NEWPARA && g_token->indent > m_indent);
   if (lastPar) lastPar->markLast();
   popNode(this);
@@ -3539,19 +3548,7 @@ int DocInternal::parse(int level)
   bool first = TRUE;
   do
   {
-    DocPara *par = new DocPara(this);
-    if (first) par->markFirst();
-    first = FALSE;
-    retval = par->parse();
-    if (par->isEmpty())
-    {
-      delete par;
-    }
-    else
-    {
-      m_children.append(par);
-      lastPar = par;
-    }
+    retval = parseKeptPara(this, m_children, first, lastPar, FALSE);
     if (retval == TK_LISTITEM) warnDoc("Invalid list item found");
     if (retval == Ret_CopyDoc) retval = handleDocCopy(this, m_children);
   } while (retval != 0 && retval != Ret_Section && retval != Ret_Subsection && retval != Ret_Subsubsection &&
