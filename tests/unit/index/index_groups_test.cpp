@@ -9,6 +9,7 @@
 #include "model/lumenta.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
+#include "index_fixture.h"
 #include "output/recording_generator.h"
 #include "testsupport/groupdef_support.h"
 #include "testsupport/recording_index.h"
@@ -18,36 +19,18 @@ namespace
 
 using Lines = std::vector<std::string>;
 
-class ModuleIndexTest : public GroupModelTest
+class ModuleIndexTest : public IndexOutputTest<GroupModelTest>
 {
   protected:
-    ModuleIndexTest() : ol(FALSE)
-    {
-      html = new RecordingGenerator(OutputGenerator::Html, "html");
-      latex = new RecordingGenerator(OutputGenerator::Latex, "latex");
-      ol.add(html);
-      ol.add(latex);
-    }
     void SetUp() override
     {
-      GroupModelTest::SetUp();
-      resetIndexState();
-      resetPageFrameOptionCache();
-      m_savedIndexList = Lumenta::indexList;
-      Lumenta::indexList = new IndexList;
-      Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
+      IndexOutputTest::SetUp();
       LayoutDocManager::instance().init();
     }
     void TearDown() override
     {
-      EXPECT_EQ(0, html->stackDepth());
-      EXPECT_EQ(0, latex->stackDepth());
       EXPECT_TRUE(Lumenta::indexList->isEnabled());
-      delete Lumenta::indexList;
-      Lumenta::indexList = m_savedIndexList;
-      resetIndexState();
-      resetPageFrameOptionCache();
-      GroupModelTest::TearDown();
+      IndexOutputTest::TearDown();
     }
     static void nest(GroupDef *parent, GroupDef *child)
     {
@@ -73,11 +56,6 @@ class ModuleIndexTest : public GroupModelTest
       return result;
     }
 
-    OutputList ol;
-    RecordingGenerator *html;
-    RecordingGenerator *latex;
-    Lines m_index;
-    IndexList *m_savedIndexList = 0;
 };
 
 TEST_F(ModuleIndexTest, SubGroupsAppearOnlyUnderTheirParent)

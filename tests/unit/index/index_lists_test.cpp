@@ -8,6 +8,7 @@
 #include "model/lumenta.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
+#include "index_fixture.h"
 #include "output/recording_generator.h"
 #include "testsupport/classdef_support.h"
 #include "testsupport/recording_index.h"
@@ -17,40 +18,22 @@ namespace
 
 using Lines = std::vector<std::string>;
 
-class ListIndexTest : public ClassModelTest
+class ListIndexTest : public IndexOutputTest<ClassModelTest>
 {
   protected:
-    ListIndexTest() : ol(FALSE)
-    {
-      html = new RecordingGenerator(OutputGenerator::Html, "html");
-      latex = new RecordingGenerator(OutputGenerator::Latex, "latex");
-      ol.add(html);
-      ol.add(latex);
-    }
     void SetUp() override
     {
-      ClassModelTest::SetUp();
-      resetIndexState();
-      resetPageFrameOptionCache();
-      m_savedIndexList = Lumenta::indexList;
-      Lumenta::indexList = new IndexList;
-      Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
+      IndexOutputTest::SetUp();
       Lumenta::classSDict = new ClassSDict(17);
       Lumenta::namespaceSDict = new NamespaceSDict(17);
       LayoutDocManager::instance().init();
     }
     void TearDown() override
     {
-      EXPECT_EQ(0, html->stackDepth());
-      EXPECT_EQ(0, latex->stackDepth());
       EXPECT_TRUE(Lumenta::indexList->isEnabled());
       drop(Lumenta::classSDict);
       drop(Lumenta::namespaceSDict);
-      delete Lumenta::indexList;
-      Lumenta::indexList = m_savedIndexList;
-      resetIndexState();
-      resetPageFrameOptionCache();
-      ClassModelTest::TearDown();
+      IndexOutputTest::TearDown();
     }
     NamespaceDef *ns(const char *name, bool documented)
     {
@@ -99,11 +82,6 @@ class ListIndexTest : public ClassModelTest
       return s;
     }
 
-    OutputList ol;
-    RecordingGenerator *html;
-    RecordingGenerator *latex;
-    Lines m_index;
-    IndexList *m_savedIndexList = 0;
 };
 
 TEST_F(ListIndexTest, ClassListNestsClassesUnderScopesAndSkipsAnonymousOnes)

@@ -9,6 +9,7 @@
 #include "model/pagedef.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
+#include "index_fixture.h"
 #include "output/recording_generator.h"
 #include "testsupport/classdef_support.h"
 #include "testsupport/recording_index.h"
@@ -19,40 +20,22 @@ namespace
 
 using Lines = std::vector<std::string>;
 
-class IndexPagesTest : public ClassModelTest
+class IndexPagesTest : public IndexOutputTest<ClassModelTest>
 {
   protected:
-    IndexPagesTest() : ol(FALSE)
-    {
-      html = new RecordingGenerator(OutputGenerator::Html, "html");
-      latex = new RecordingGenerator(OutputGenerator::Latex, "latex");
-      ol.add(html);
-      ol.add(latex);
-    }
     void SetUp() override
     {
-      ClassModelTest::SetUp();
-      resetIndexState();
-      resetPageFrameOptionCache();
-      m_savedIndexList = Lumenta::indexList;
-      Lumenta::indexList = new IndexList;
-      Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
+      IndexOutputTest::SetUp();
       Lumenta::pageSDict = new PageSDict(17);
       Lumenta::exampleSDict = new PageSDict(17);
       LayoutDocManager::instance().init();
     }
     void TearDown() override
     {
-      EXPECT_EQ(0, html->stackDepth());
-      EXPECT_EQ(0, latex->stackDepth());
       Lumenta::mainPage = 0;
       drop(Lumenta::pageSDict);
       drop(Lumenta::exampleSDict);
-      delete Lumenta::indexList;
-      Lumenta::indexList = m_savedIndexList;
-      resetIndexState();
-      resetPageFrameOptionCache();
-      ClassModelTest::TearDown();
+      IndexOutputTest::TearDown();
     }
     PageDef *page(const char *name, const char *title, PageDef *parent = 0)
     {
@@ -73,11 +56,6 @@ class IndexPagesTest : public ClassModelTest
       return s;
     }
 
-    OutputList ol;
-    RecordingGenerator *html;
-    RecordingGenerator *latex;
-    Lines m_index;
-    IndexList *m_savedIndexList = 0;
 };
 
 TEST_F(IndexPagesTest, MainPageSubPagesNestOnlyUnderAnAddedItem)
