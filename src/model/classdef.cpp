@@ -1763,7 +1763,7 @@ namespace
 // one section and the class groups them there.
 bool hasOwnSection(const ClassDef *cd, const MemberGroup *mg)
 {
-    return !mg->allMembersInSameSection() || !cd->subGrouping();
+    return mg->hasOwnSection(cd->subGrouping());
 }
 
 typedef std::unordered_map<const ClassDef *, std::vector<int>> VisitedLists;
@@ -2650,14 +2650,7 @@ void ClassDef::writeInlineClasses(OutputList &ol)
 
 void ClassDef::writeMemberGroups(OutputList &ol, bool showInline)
 {
-    if (m_impl->memberGroupSDict == 0)
-        return;
-    m_impl->memberGroupSDict->sort();
-    MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-        if (hasOwnSection(this, mg))
-            mg->members()->writeDeclarations(ol, this, 0, 0, 0, mg->header(), mg->documentation(), TypeGroup,
-                                             FALSE, showInline);
+    writeMemberGroupBlocks(ol, m_impl->memberGroupSDict, subGrouping(), FALSE, this, 0, 0, 0, showInline);
 }
 
 void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *header, bool localNames)

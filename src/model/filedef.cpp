@@ -652,10 +652,10 @@ void memberDef(FileDef &fd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt 
     fd.writeMemberDocumentation(ol, lmd.type, lmd.title(lang));
 }
 
-// The sections of a file page by layout entry. Classes, namespaces and
-// member groups wait for their dictionaries' declaration writers.
+// The sections of a file page by layout entry.
 const FileAction g_fileActions[] = {
-    {LayoutDocEntry::MemberGroups, writesNothing<FileDef>},
+    {LayoutDocEntry::MemberGroups,
+     [](FileDef &fd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { fd.writeMemberGroups(ol); }},
     {LayoutDocEntry::MemberDeclStart,
      [](FileDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.startMemberSections(); }},
     {LayoutDocEntry::MemberDeclEnd,
@@ -745,6 +745,7 @@ void FileDef::writeDocumentation(OutputList &ol)
         ol.endProjectNumber();
         ol.enableAll();
     }
+    addPageToSearchIndex(this);
 
     bool tag = tagFileWanted();
     if (tag)
@@ -863,6 +864,11 @@ void FileDef::writeSourceLink(OutputList &ol)
     ol.enableAll();
 }
 
+void FileDef::writeMemberGroups(OutputList &ol)
+{
+    writeMemberGroupBlocks(ol, m_memberGroupSDict, m_subGrouping, TRUE, 0, 0, this, 0);
+}
+
 void FileDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title)
 {
     if (MemberList *ml = getMemberList(lt))
@@ -876,16 +882,12 @@ void FileDef::writeMemberDocumentation(OutputList &ol, MemberListType lt, const 
 
 void FileDef::startMemberDocumentation(OutputList &ol)
 {
-    if (!fileOption(g_fileSeparatePages, "SEPARATE_MEMBER_PAGES")) return;
-    ol.disable(OutputGenerator::Html);
-    Lumenta::suppressDocWarnings = TRUE;
+    startScopeMemberDocumentation(ol, fileOption(g_fileSeparatePages, "SEPARATE_MEMBER_PAGES"));
 }
 
 void FileDef::endMemberDocumentation(OutputList &ol)
 {
-    if (!fileOption(g_fileSeparatePages, "SEPARATE_MEMBER_PAGES")) return;
-    ol.enable(OutputGenerator::Html);
-    Lumenta::suppressDocWarnings = FALSE;
+    endScopeMemberDocumentation(ol, fileOption(g_fileSeparatePages, "SEPARATE_MEMBER_PAGES"));
 }
 
 void FileDef::writeSummaryLinks(OutputList &ol)

@@ -147,6 +147,8 @@ public:
     void writeIncludeGraph(OutputList &ol);
     void writeIncludedByGraph(OutputList &ol);
     void writeSourceLink(OutputList &ol);
+    //! The member groups that are not shown inside a declaration list.
+    void writeMemberGroups(OutputList &ol);
     void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title);
     void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title);
     void startMemberDocumentation(OutputList &ol);

@@ -683,11 +683,11 @@ void startCompoundList(OutputList &ol, const char *anchor, const QCString &title
     ol.startMemberList();
 }
 
-// The sections of a group page by layout entry. Classes, namespaces,
-// inline classes and member groups wait for their dictionaries' writers;
-// the group graph for the graph builder.
+// The sections of a group page by layout entry. The group graph waits for
+// the graph builder.
 const GroupAction g_groupActions[] = {
-    {LayoutDocEntry::MemberGroups, writesNothing<GroupDef>},
+    {LayoutDocEntry::MemberGroups,
+     [](GroupDef &gd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { gd.writeMemberGroups(ol); }},
     {LayoutDocEntry::MemberDeclStart,
      [](GroupDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.startMemberSections(); }},
     {LayoutDocEntry::MemberDeclEnd,
@@ -753,6 +753,7 @@ void GroupDef::writeDocumentation(OutputList &ol)
     ol.endHeaderSection();
     ol.startContents();
 
+    addTitleWordsToSearchIndex(this, title);
     if (Lumenta::indexList) Lumenta::indexList->addIndexItem(this, 0, 0, title);
     bool tag = tagFileWanted();
     if (tag)
@@ -866,6 +867,12 @@ void GroupDef::writePageDocumentation(OutputList &ol)
     }
 }
 
+void GroupDef::writeMemberGroups(OutputList &ol)
+{
+    // a group never places its member groups inside its declaration lists
+    writeMemberGroupBlocks(ol, memberGroupSDict, FALSE, FALSE, 0, 0, 0, this);
+}
+
 void GroupDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &sectionTitleText)
 {
     if (MemberList *ml = getMemberList(lt))
@@ -894,53 +901,16 @@ void GroupDef::endMemberDocumentation(OutputList &ol)
 
 void GroupDef::writeSummaryLinks(OutputList &ol)
 {
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    bool first = TRUE;
-    SrcLangExt lang = getLanguage();
-    QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(LayoutDocManager::Group));
-    for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
-    {
-        const char *label = 0;
-        switch (lde->kind())
-        {
-        case LayoutDocEntry::GroupClasses:
-            if (classSDict && classSDict->declVisible()) label = "nested-classes";
-            break;
-        case LayoutDocEntry::GroupNamespaces:
-            if (namespaceSDict && namespaceSDict->declVisible()) label = "namespaces";
-            break;
-        case LayoutDocEntry::GroupFiles:
-            if (fileList && !fileList->isEmpty()) label = "files";
-            break;
-        case LayoutDocEntry::GroupNestedGroups:
-            if (hasVisibleSubGroups()) label = "groups";
-            break;
-        case LayoutDocEntry::GroupDirs:
-            if (dirList && !dirList->isEmpty()) label = "dirs";
-            break;
-        case LayoutDocEntry::MemberDecl:
-        {
-            const LayoutDocEntryMemberDecl *lmd = static_cast<const LayoutDocEntryMemberDecl *>(lde);
-            MemberList *ml = getMemberList(lmd->type);
-            if (ml && ml->declVisible())
-            {
-                ol.writeSummaryLink(0, ml->listTypeAsString(), lmd->title(lang), first);
-                first = FALSE;
-            }
-            break;
-        }
-        default:
-            break;
-        }
-        if (label)
-        {
-            ol.writeSummaryLink(0, label, sectionTitle(*lde, lang), first);
-            first = FALSE;
-        }
-    }
-    if (!first) ol.writeString("  </div>\n");
-    ol.popGeneratorState();
+    // the sub-group link follows the section, which lists visible
+    // sub-groups only, so the link never points at a missing anchor
+    writeScopeSummaryLinks(ol, LayoutDocManager::Group, getLanguage(),
+                           {{LayoutDocEntry::GroupClasses, "nested-classes", classSDict && classSDict->declVisible()},
+                            {LayoutDocEntry::GroupNamespaces, "namespaces",
+                             namespaceSDict && namespaceSDict->declVisible()},
+                            {LayoutDocEntry::GroupFiles, "files", fileList && !fileList->isEmpty()},
+                            {LayoutDocEntry::GroupNestedGroups, "groups", hasVisibleSubGroups()},
+                            {LayoutDocEntry::GroupDirs, "dirs", dirList && !dirList->isEmpty()}},
+                           [this](MemberListType lt) { return getMemberList(lt); });
 }
 
 void GroupDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
@@ -950,12 +920,5 @@ void GroupDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
 
 void GroupDef::writeMemberPages(OutputList &ol)
 {
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    QListIterator<MemberList> mli(m_memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isDocumentationList(ml->listType())) ml->writeDocumentationPage(ol, name(), this);
-    }
-    ol.popGeneratorState();
+    writeScopeMemberPages(ol, m_memberLists, name(), this);
 }

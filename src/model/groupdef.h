@@ -117,6 +117,8 @@ public:
     void writeNestedGroups(OutputList &ol, const QCString &title);
     void writeDirs(OutputList &ol, const QCString &title);
     void writePageDocumentation(OutputList &ol);
+    //! Every member group of the group as a block of its own.
+    void writeMemberGroups(OutputList &ol);
     void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title);
     void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title);
     void startMemberDocumentation(OutputList &ol);

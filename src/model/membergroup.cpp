@@ -246,6 +246,33 @@ void addListReferencesOfGroupsAndLists(MemberGroupSDict *groups, const QList<Mem
     }
 }
 
+void MemberGroup::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                                    bool showInline)
+{
+    QCString subtitle = doc;
+    if (!subtitle.isEmpty())
+    {
+        QCString a = anchor();
+        subtitle.prepend("<a name=\"" + a + "\" id=\"" + a + "\"></a>");
+    }
+    memberList->writeDeclarations(ol, cd, nd, fd, gd, grpHeader, subtitle, DefinitionIntf::TypeGroup, FALSE,
+                                  showInline);
+}
+
+void writeMemberGroupBlocks(OutputList &ol, MemberGroupSDict *groups, bool subGrouping, bool skipNoHeader,
+                            ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd, bool showInline)
+{
+    if (groups == 0) return;
+    groups->sort();
+    MemberGroupSDict::Iterator mgli(*groups);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+    {
+        if (!mg->hasOwnSection(subGrouping)) continue;
+        if (skipNoHeader && mg->header() == "[NOHEADER]") continue;
+        mg->writeDeclarations(ol, cd, nd, fd, gd, showInline);
+    }
+}
+
 void MemberGroup::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
                                          GroupDef *gd, ClassDef *inheritedFrom, const char *inheritId)
 {

@@ -40,6 +40,9 @@ public:
     void setInGroup(bool b);
     //! Puts the group inside the declaration list of its first member.
     void addToDeclarationSection();
+    //! Whether the page writes the group as a block of its own rather than
+    //! inside the declaration list its members share.
+    bool hasOwnSection(bool subGrouping) const { return !inSameSection || !subGrouping; }
 
     void countDecMembers(GroupDef *gd = 0);
     void countDocMembers();
@@ -57,6 +60,10 @@ public:
     int numDocMembers() const;
 
     // ---- output: forwarded to the group's member list, as a group page
+    //! The group's block: its header as title, its documentation (behind
+    //! the group anchor) as subtitle.
+    void writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                           bool showInline = false);
     void writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
                                 ClassDef *inheritedFrom, const char *inheritId);
     void writeDocumentation(OutputList &ol, const char *scopeName, Definition *container, bool showEnumValues,
@@ -116,6 +123,13 @@ public:
     ~MemberGroupSDict() override {}
     int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
+
+//! Writes, in group-id order, the block of every group of `groups` (null
+//! for none) that `hasOwnSection(subGrouping)`; with `skipNoHeader`, a
+//! group headed "[NOHEADER]" is left out. The scope is the one of `cd`,
+//! `nd`, `fd` or `gd` that is given.
+void writeMemberGroupBlocks(OutputList &ol, MemberGroupSDict *groups, bool subGrouping, bool skipNoHeader,
+                            ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd, bool showInline = false);
 
 //! Picks the member lists of a scope that a pass visits, by list type.
 typedef bool (*MemberListFilter)(MemberListType lt);

@@ -475,8 +475,7 @@ bool memberOfNamespace(const MemberDef *md, const Definition *scope)
     return md->getNamespaceDef() == scope;
 }
 
-// The sections of a namespace page by layout entry. Classes and member
-// groups wait for their dictionaries' declaration writers.
+// The sections of a namespace page by layout entry.
 const NamespaceAction g_nsActions[] = {
     {LayoutDocEntry::BriefDesc,
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeScopeBriefDescription(ol, &nd); }},
@@ -494,7 +493,8 @@ const NamespaceAction g_nsActions[] = {
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
          nsNested(nd, ol, e, lang, TRUE);
      }},
-    {LayoutDocEntry::MemberGroups, writesNothing<NamespaceDef>},
+    {LayoutDocEntry::MemberGroups,
+     [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { nd.writeMemberGroups(ol); }},
     {LayoutDocEntry::MemberDecl, nsMemberDecl},
     {LayoutDocEntry::MemberDeclEnd,
      [](NamespaceDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.endMemberSections(); }},
@@ -550,6 +550,7 @@ void NamespaceDef::writeDocumentation(OutputList &ol)
     addNamespaceAttributes(ol);
     frameEndTitle(ol, base, displayName());
     ol.startContents();
+    addPageToSearchIndex(this);
 
     bool tag = tagFileWanted();
     if (tag)
@@ -583,6 +584,11 @@ void NamespaceDef::writeDetailedDescription(OutputList &ol, const QCString &titl
     ol.endTextBlock(FALSE);
 }
 
+void NamespaceDef::writeMemberGroups(OutputList &ol)
+{
+    writeMemberGroupBlocks(ol, memberGroupSDict, m_subGrouping, TRUE, 0, this, 0, 0);
+}
+
 void NamespaceDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title)
 {
     if (MemberList *ml = getMemberList(lt)) ml->writeDeclarations(ol, 0, this, 0, 0, title, 0, definitionType());
@@ -595,16 +601,12 @@ void NamespaceDef::writeMemberDocumentation(OutputList &ol, MemberListType lt, c
 
 void NamespaceDef::startMemberDocumentation(OutputList &ol)
 {
-    if (!nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES")) return;
-    ol.disable(OutputGenerator::Html);
-    Lumenta::suppressDocWarnings = TRUE;
+    startScopeMemberDocumentation(ol, nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"));
 }
 
 void NamespaceDef::endMemberDocumentation(OutputList &ol)
 {
-    if (!nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES")) return;
-    ol.enable(OutputGenerator::Html);
-    Lumenta::suppressDocWarnings = FALSE;
+    endScopeMemberDocumentation(ol, nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"));
 }
 
 void NamespaceDef::addNamespaceAttributes(OutputList &ol)

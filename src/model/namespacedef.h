@@ -114,6 +114,8 @@ public:
 
     // Sections of the page, one per layout entry.
     void writeDetailedDescription(OutputList &ol, const QCString &title);
+    //! The member groups that are not shown inside a declaration list.
+    void writeMemberGroups(OutputList &ol);
     void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title);
     void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title);
     void startMemberDocumentation(OutputList &ol);

@@ -1,8 +1,10 @@
 // The sections the pages of files, namespaces, groups and directories share.
 #include "model/scopepage.h"
 
+#include "qregexp.h"
 #include "config/config.h"
 #include "base/escape.h"
+#include "index/searchindexintf.h"
 #include "model/definition.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
@@ -102,6 +104,20 @@ void writeScopeDetailedText(OutputList &ol, Definition *d)
     if (!doc.isEmpty()) ol.generateDoc(d->docFile(), d->docLine(), d, 0, doc + "\n", TRUE, FALSE);
 }
 
+void startScopeMemberDocumentation(OutputList &ol, bool separatePages)
+{
+    if (!separatePages) return;
+    ol.disable(OutputGenerator::Html);
+    Lumenta::suppressDocWarnings = TRUE;
+}
+
+void endScopeMemberDocumentation(OutputList &ol, bool separatePages)
+{
+    if (!separatePages) return;
+    ol.enable(OutputGenerator::Html);
+    Lumenta::suppressDocWarnings = FALSE;
+}
+
 void writeScopeAuthorSection(OutputList &ol)
 {
     ol.pushGeneratorState();
@@ -142,6 +158,25 @@ void writeScopeQuickMemberLinks(OutputList &ol, const MemberList *all, const Mem
     }
     ol.writeString("        </table>\n");
     ol.writeString("      </div>\n");
+}
+
+void addPageToSearchIndex(Definition *d)
+{
+    SearchIndexIntf *si = Lumenta::searchIndex;
+    if (si == 0) return;
+    si->setCurrentDoc(d, d->anchor(), FALSE);
+    si->addWord(d->localName(), TRUE);
+}
+
+void addTitleWordsToSearchIndex(Definition *d, const QCString &title)
+{
+    SearchIndexIntf *si = Lumenta::searchIndex;
+    if (si == 0) return;
+    si->setCurrentDoc(d, d->anchor(), FALSE);
+    static const QRegExp wordPattern("[a-zA-Z_][-a-zA-Z_0-9]*");
+    int len = 0;
+    for (int p = 0; (p = wordPattern.match(title, p, &len)) != -1; p += len)
+        si->addWord(title.mid(p, len), TRUE);
 }
 
 bool tagFileWanted()

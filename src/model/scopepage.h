@@ -92,6 +92,12 @@ void writeDetailsHeading(OutputList &ol, const QCString &title);
 //! detailed text of a detailed description.
 void writeScopeDetailedText(OutputList &ol, Definition *d);
 
+//! The member documentation bracket of file and namespace pages: with
+//! separate member pages, HTML shows the documentation only there, and
+//! the page itself raises no documentation warnings.
+void startScopeMemberDocumentation(OutputList &ol, bool separatePages);
+void endScopeMemberDocumentation(OutputList &ol, bool separatePages);
+
 //! The man page's author section.
 void writeScopeAuthorSection(OutputList &ol);
 
@@ -104,7 +110,6 @@ void writeScopeQuickMemberLinks(OutputList &ol, const MemberList *all, const Mem
                                 bool (*belongs)(const MemberDef *md, const Definition *scope),
                                 const Definition *scope);
 
-//! REPEAT_BRIEF and BRIEF_MEMBER_DESC, read once for the run.
 //! A compound list of a page that gets a summary link when it is visible.
 struct SummaryCompoundLink
 {
@@ -113,7 +118,7 @@ struct SummaryCompoundLink
     bool visible;
 };
 
-//! The summary links of a file or namespace page (HTML only), in layout
+//! The summary links of a file, namespace or group page (HTML only), in layout
 //! order: the visible compound lists of `compounds`, and the member
 //! declaration lists `memberList` gives that are visible.
 void writeScopeSummaryLinks(OutputList &ol, LayoutDocManager::LayoutPart part, SrcLangExt lang,
@@ -124,8 +129,18 @@ void writeScopeSummaryLinks(OutputList &ol, LayoutDocManager::LayoutPart part, S
 //! only).
 void writeScopeMemberPages(OutputList &ol, QList<MemberList> &lists, const char *scopeName, Definition *container);
 
+//! REPEAT_BRIEF and BRIEF_MEMBER_DESC, read once for the run.
 bool repeatBriefOption();
 bool briefMemberDescOption();
+
+//! Makes `d`'s page the current document of the search index, with its
+//! local name as a title word, when an index is collected.
+void addPageToSearchIndex(Definition *d);
+
+//! Feeds every identifier-like word of `title` (a letter or underscore,
+//! then letters, digits, underscores and hyphens) to the search index as
+//! a title word of `d`'s page, when an index is collected.
+void addTitleWordsToSearchIndex(Definition *d, const QCString &title);
 
 //! Whether a tag file is being written (GENERATE_TAGFILE not empty).
 bool tagFileWanted();

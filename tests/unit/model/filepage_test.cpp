@@ -125,6 +125,80 @@ TEST_F(FilePageTest, SourcePageListsEveryLineAndParseSourceWritesNothing)
     EXPECT_TRUE(all.empty());
 }
 
+// LaTeX gets the listing only with LATEX_SOURCE_CODE, and never the link
+// back to the documentation; a file without documentation gets no such
+// link anywhere.
+TEST_F(FilePageTest, ListingFormatsAndTheLinkToTheDocumentation)
+{
+    std::string path = m_dir.path() + "/";
+    {
+        std::ofstream(path + "a.h") << "int x;\n";
+    }
+    struct Case
+    {
+        bool latexSource;
+        bool documented;
+        size_t latexLines;
+        size_t htmlLinks;
+    } cases[] = {{false, true, 0, 1}, {true, true, 1, 1}, {true, false, 1, 0}};
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.latexSource) + " " + std::to_string(c.documented));
+        setBool("LATEX_SOURCE_CODE", c.latexSource);
+        resetFileDefState();
+        FileDef *fd = c.documented ? documentedFile(path.c_str(), "a.h") : own(new FileDef(path.c_str(), "a.h"));
+        for (RecordingGenerator *g : {html, latex, man, rtf}) g->clearLog();
+        QStrList same;
+        fd->writeSource(ol, FALSE, same);
+        EXPECT_EQ(latex->calls("codify(").size(), c.latexLines);
+        EXPECT_TRUE(latex->calls("startTextLink(").empty());
+        EXPECT_EQ(html->calls("startTextLink(").size(), c.htmlLinks);
+        EXPECT_TRUE(man->calls("codify(").empty());
+        for (RecordingGenerator *g : {html, latex, man, rtf}) EXPECT_TRUE(g->active()) << g->name();
+    }
+}
+
+// Include elements are written by the include list section: a layout
+// without it leaves the compound without them.
+TEST_F(FilePageTest, LayoutWithoutIncludeListWritesNoIncludeElements)
+{
+    openTagFile();
+    LayoutDocManager::instance().clear(LayoutDocManager::File);
+    LayoutDocManager::instance().addEntry(LayoutDocManager::File, new LayoutDocEntrySimple(LayoutDocEntry::BriefDesc));
+    FileDef *a = documentedFile("/p/", "a.h");
+    FileDef *b = documentedFile("/p/", "b.h");
+    a->addIncludeDependency(b, "b.h", TRUE, FALSE, FALSE);
+    a->writeDocumentation(ol);
+    EXPECT_EQ(tagText().find("<includes"), std::string::npos);
+}
+
+// The summary block opens with its first link and is closed only when a
+// link was written.
+TEST_F(FilePageTest, SummaryBlockOnlyForVisibleSections)
+{
+    setBool("EXTRACT_ALL", TRUE);
+    for (bool withMember : {false, true})
+    {
+        SCOPED_TRACE(withMember);
+        FileDef *fd = documentedFile("/p/", withMember ? "with.h" : "without.h");
+        if (withMember)
+        {
+            MemberDef *md = own(new MemberDef("a.h", 10, 1, "void", "f", "()", 0, Public, Normal, FALSE, Member,
+                                              MemberType_Function, 0, 0));
+            md->setFileDef(fd);
+            fd->insertMember(md);
+        }
+        html->clearLog();
+        fd->writeSummaryLinks(ol);
+        std::vector<std::string> links = html->calls("writeSummaryLink(");
+        EXPECT_EQ(links, withMember ? std::vector<std::string>{"writeSummaryLink(null, \"func-members\", "
+                                                               "\"Functions\", true)"}
+                                    : std::vector<std::string>{});
+        EXPECT_EQ(html->calls("writeString(\"  </div>\n\")").size(), withMember ? 1u : 0u);
+        EXPECT_TRUE(latex->log.empty());
+    }
+}
+
 TEST_F(FilePageTest, DirectoryPageListsSubDirectoriesThenFilesAndFillsItsCompound)
 {
     setBool("SOURCE_BROWSER", TRUE);

@@ -111,4 +111,18 @@ TEST_F(GroupPageTest, ForeignLayoutEntryIsReported)
         << err;
 }
 
+// Title words begin at a letter or underscore and run over letters,
+// digits, underscores and hyphens; the rest of the title separates them.
+TEST_F(GroupPageTest, TitleWordsGoToTheSearchIndexAsTitleWords)
+{
+    WordLog log;
+    Lumenta::searchIndex = &log;
+    GroupDef *gd = own(new GroupDef("a.h", 1, "grp", "2nd half-way, my_group (v1.5_x)"));
+    gd->writeDocumentation(ol);
+    ASSERT_FALSE(log.words.empty());
+    EXPECT_EQ(std::vector<std::string>(log.words.begin(), log.words.begin() + 6),
+              (std::vector<std::string>{"doc grp", "nd (title)", "half-way (title)", "my_group (title)", "v1 (title)",
+                                        "_x (title)"}));
+}
+
 } // namespace

@@ -121,4 +121,19 @@ TEST_F(NamespacePageTest, CompoundHasNameFileAndClosingLine)
                          "  </compound>\n");
 }
 
+// File and namespace pages are search documents of their own, found by
+// their local names.
+TEST_F(NamespacePageTest, FileAndNamespacePagesAreSearchDocuments)
+{
+    WordLog log;
+    Lumenta::searchIndex = &log;
+    FileDef *fd = documentedFile("/p/inc/", "a.h");
+    fd->writeDocumentation(ol);
+    NamespaceDef *outer = own(new NamespaceDef("a.h", 1, 1, "outer"));
+    NamespaceDef *nd = own(new NamespaceDef("a.h", 2, 1, "outer::ns"));
+    nd->setOuterScope(outer);
+    nd->writeDocumentation(ol);
+    EXPECT_EQ(log.words, (std::vector<std::string>{"doc a.h", "a.h (title)", "doc outer::ns", "ns (title)"}));
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "code/code.h"
 #include "index/index.h"
+#include "index/searchindexintf.h"
 #include "model/dirdef.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
@@ -61,6 +62,23 @@ public:
     }
 };
 
+// Collects what the page writers feed to the search index.
+class WordLog : public SearchIndexIntf
+{
+public:
+    WordLog() : SearchIndexIntf(Internal) {}
+    void setCurrentDoc(Definition *ctx, const char *, bool isSourceFile) override
+    {
+        words.push_back(std::string("doc ") + ctx->name().data() + (isSourceFile ? " source" : ""));
+    }
+    void addWord(const char *word, bool hiPriority) override
+    {
+        words.push_back(std::string(word) + (hiPriority ? " (title)" : ""));
+    }
+    void write(const char *) override {}
+    std::vector<std::string> words;
+};
+
 class ScopePageTest : public RecordingOutputTest, protected DefinitionModel
 {
 protected:
@@ -81,6 +99,7 @@ protected:
     }
     ~ScopePageTest() override
     {
+        Lumenta::searchIndex = 0;
         closeTagFile();
         setPageFrameHooks(0);
         setDocParserHooks(0);
