@@ -282,7 +282,7 @@ const BuildStep g_buildSteps[] = {
     {"Finding anchors and sections in the documentation...\n", sectionsInDocumentation, nullptr, true},
     {"Transferring function references...\n", functionReferencesStep, nullptr, true},
     {"Combining using relations...\n", modelStep<combineUsingRelations>, nullptr, true},
-    {"Adding members to index pages...\n", nullptr, nullptr, true},
+    {"Adding members to index pages...\n", modelStep<addMembersToIndex>, nullptr, true},
     {nullptr, nullptr, nullptr, false},
 };
 

@@ -221,10 +221,9 @@ int navCounter(NavCounter c)
     case NavHierarchyClasses: return hierarchyClasses;
     case NavDocumentedHtmlFiles: return documentedHtmlFiles;
     case NavExamples: return Lumenta::exampleSDict ? (int)Lumenta::exampleSDict->count() : 0;
-    // The member counters are filled by the member index pass.
-    case NavDocumentedNamespaceMembers:
-    case NavDocumentedClassMembers:
-    case NavDocumentedFileMembers: return 0;
+    case NavDocumentedNamespaceMembers: return documentedNamespaceMembers[NMHL_All];
+    case NavDocumentedClassMembers: return documentedClassMembers[CMHL_All];
+    case NavDocumentedFileMembers: return documentedFileMembers[FMHL_All];
   }
   return 0;
 }
@@ -239,6 +238,7 @@ void resetIndexState()
   g_indexWritten.clear();
   resetIndexOptionCache();
   resetMemberIndexOptionCache();
+  resetMemberIndexState();
 }
 
 void countDataStructures()
@@ -591,11 +591,8 @@ void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &ent
 // dispatched and its help-index folders balanced, but no page is written yet.
 
 void writeIndex(OutputList &) {}
-void writeNamespaceMemberIndex(OutputList &) {}
 void writeGraphicalClassHierarchy(OutputList &) {}
-void writeClassMemberIndex(OutputList &) {}
 void writeFileIndex(OutputList &) {}
-void writeFileMemberIndex(OutputList &) {}
 void writeUserGroupStubPage(OutputList &, LayoutNavEntry *) {}
 
 //----------------------------------------------------------------------------

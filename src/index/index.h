@@ -5,6 +5,7 @@
 #include "qcstring.h"
 #include "output/layout.h"
 #include "output/outputgen.h"
+#include "index/memberindex.h"
 
 class OutputList;
 class Definition;

@@ -1,0 +1,670 @@
+// The member indexes: one HTML page per filter (all members, functions,
+// variables, ...), split into a page per first letter when a filter is
+// large, with the pages entered into the help index.
+#include "index/memberindex.h"
+
+#include <ctype.h>
+#include <vector>
+
+#include "base/escape.h"
+#include "base/runcache.h"
+#include "config/config.h"
+#include "index/index.h"
+#include "index/indexintf.h"
+#include "model/classdef.h"
+#include "model/filedef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membername.h"
+#include "model/namespacedef.h"
+#include "model/section.h"
+#include "output/layout.h"
+#include "output/outputlist.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+#include "util/util.h"
+
+#if __has_include("vhdl/vhdldocgen.h")
+#include "vhdl/vhdldocgen.h"
+#else
+// The VHDL support's title of the functions, until it exists.
+struct VhdlDocGen
+{
+  static QCString trFunctionAndProc() { return "Functions/Procedures/Processes"; }
+};
+#endif
+
+int documentedClassMembers[CMHL_Total];
+int documentedFileMembers[FMHL_Total];
+int documentedNamespaceMembers[NMHL_Total];
+
+namespace
+{
+
+const int maxItemsBeforeQuickIndex = 30;
+const int maxItemsBeforeMultiPageIndex = 200;
+const int numLetters = 256;
+// Letters outside this range get no tab.
+const int firstTabLetter = 33;
+const int lastTabLetter = 126;
+
+MemberIndexList g_memberIndexLetterUsed[CMHL_Total][numLetters];
+MemberIndexList g_fileIndexLetterUsed[FMHL_Total][numLetters];
+MemberIndexList g_namespaceIndexLetterUsed[NMHL_Total][numLetters];
+
+// Bumped by resetMemberIndexState: the options and filter texts below are
+// read again on their next use.
+int g_memberIndexGeneration = 0;
+template <class T>
+using Cached = GenerationCached<T, &g_memberIndexGeneration>;
+
+Cached<bool> g_hideFriendCompounds;
+Cached<bool> g_disableIndex;
+
+bool cachedOption(Cached<bool> &cache, const char *name)
+{
+  return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
+}
+
+//----------------------------------------------------------------------------
+// The filters: each one's page name and tab text. A null text stands for
+// the functions, whose title depends on the language options.
+
+struct FilterSpec
+{
+  const char *fname;
+  QCString (Translator::*title)();
+};
+
+const FilterSpec g_classFilters[CMHL_Total] = {
+  {"functions", &Translator::trAll},
+  {"functions_func", 0},
+  {"functions_vars", &Translator::trVariables},
+  {"functions_type", &Translator::trTypedefs},
+  {"functions_enum", &Translator::trEnumerations},
+  {"functions_eval", &Translator::trEnumerationValues},
+  {"functions_prop", &Translator::trProperties},
+  {"functions_evnt", &Translator::trEvents},
+  {"functions_rela", &Translator::trRelatedFunctions},
+};
+
+const FilterSpec g_fileFilters[FMHL_Total] = {
+  {"globals", &Translator::trAll},
+  {"globals_func", 0},
+  {"globals_vars", &Translator::trVariables},
+  {"globals_type", &Translator::trTypedefs},
+  {"globals_enum", &Translator::trEnumerations},
+  {"globals_eval", &Translator::trEnumerationValues},
+  {"globals_defs", &Translator::trDefines},
+};
+
+const FilterSpec g_namespaceFilters[NMHL_Total] = {
+  {"namespacemembers", &Translator::trAll},
+  {"namespacemembers_func", 0},
+  {"namespacemembers_vars", &Translator::trVariables},
+  {"namespacemembers_type", &Translator::trTypedefs},
+  {"namespacemembers_enum", &Translator::trEnumerations},
+  {"namespacemembers_eval", &Translator::trEnumerationValues},
+};
+
+QCString functionsTitle()
+{
+  if (Config_getBool("OPTIMIZE_FOR_FORTRAN")) return theTranslator->trSubprograms();
+  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL")) return VhdlDocGen::trFunctionAndProc();
+  return theTranslator->trFunctions();
+}
+
+template <size_t N>
+std::vector<CmhlInfo> buildFilterInfo(const FilterSpec (&specs)[N])
+{
+  std::vector<CmhlInfo> infos;
+  QCString functions = functionsTitle();
+  for (const FilterSpec &s : specs)
+    infos.push_back({s.fname, s.title ? (theTranslator->*s.title)() : functions});
+  return infos;
+}
+
+Cached<std::vector<CmhlInfo>> g_cmhlInfo;
+Cached<std::vector<CmhlInfo>> g_fmhlInfo;
+Cached<std::vector<CmhlInfo>> g_nmhlInfo;
+
+template <size_t N>
+const CmhlInfo *filterInfo(Cached<std::vector<CmhlInfo>> &cache, const FilterSpec (&specs)[N], int hl)
+{
+  if (hl < 0 || hl >= (int)N) return 0;
+  return &cache.get([&specs] { return buildFilterInfo(specs); })[hl];
+}
+
+//----------------------------------------------------------------------------
+// What sets the three indexes apart.
+
+struct MemberIndex
+{
+  LayoutNavEntry::Kind navKind;
+  QCString (Translator::*defaultTitle)();
+  QCString (Translator::*description)(bool extractAll);
+  HighlightedItem hli;
+  int numFilters;
+  MemberIndexList (*lists)[numLetters];
+  int *counters;
+  const CmhlInfo *(*info)(int hl);
+  DefinitionIntf::DefType linkType;
+  bool topIsFolder;
+};
+
+const MemberIndex g_classIndex = {
+  LayoutNavEntry::ClassMembers, &Translator::trCompoundMembers, &Translator::trCompoundMembersDescription,
+  HLI_Functions, CMHL_Total, g_memberIndexLetterUsed, documentedClassMembers, getCmhlInfo,
+  Definition::TypeClass, true};
+const MemberIndex g_fileIndex = {
+  LayoutNavEntry::FileGlobals, &Translator::trFileMembers, &Translator::trFileMembersDescription,
+  HLI_Globals, FMHL_Total, g_fileIndexLetterUsed, documentedFileMembers, getFmhlInfo,
+  Definition::TypeFile, false};
+const MemberIndex g_namespaceIndex = {
+  LayoutNavEntry::NamespaceMembers, &Translator::trNamespaceMembers, &Translator::trNamespaceMemberDescription,
+  HLI_NamespaceMembers, NMHL_Total, g_namespaceIndexLetterUsed, documentedNamespaceMembers, getNmhlInfo,
+  Definition::TypeNamespace, false};
+
+void clearIndex(const MemberIndex &ix)
+{
+  for (int f = 0; f < ix.numFilters; f++)
+  {
+    ix.counters[f] = 0;
+    for (int l = 0; l < numLetters; l++) ix.lists[f][l].clear();
+  }
+}
+
+void fileUnder(const MemberIndex &ix, int filter, int letter, MemberDef *md)
+{
+  ix.lists[filter][letter].append(md);
+  ix.counters[filter]++;
+}
+
+// The filter of functions, variables, typedefs, enumerations or their
+// values (the same numbers in every index); 0 for any other member.
+int commonFilter(const MemberDef *md)
+{
+  if (md->isFunction() || md->isSlot() || md->isSignal()) return CMHL_Functions;
+  if (md->isVariable()) return CMHL_Variables;
+  if (md->isTypedef()) return CMHL_Typedefs;
+  if (md->isEnumerate()) return CMHL_Enums;
+  if (md->isEnumValue()) return CMHL_EnumValues;
+  return 0;
+}
+
+int classMemberFilter(const MemberDef *md, bool isFriendToHide)
+{
+  int filter = commonFilter(md);
+  if (filter) return filter;
+  if (md->isProperty()) return CMHL_Properties;
+  if (md->isEvent()) return CMHL_Events;
+  if (md->isRelated() || md->isForeign() || (md->isFriend() && !isFriendToHide)) return CMHL_Related;
+  return 0;
+}
+
+bool isFriendCompound(const char *type)
+{
+  return qstrcmp(type, "friend class") == 0 || qstrcmp(type, "friend struct") == 0 ||
+         qstrcmp(type, "friend union") == 0;
+}
+
+// A member outside classes, filed when its scope is linkable.
+void addScopeMemberToIndex(const MemberIndex &ix, MemberDef *md, Definition *scope, bool withDefines)
+{
+  if (!scope || !scope->isLinkableInProject() || !md->isLinkableInProject()) return;
+  int letter = memberIndexLetter(md);
+  if (letter < 0) return;
+  fileUnder(ix, 0, letter, md);
+  int filter = commonFilter(md);
+  if (!filter && withDefines && md->isDefine()) filter = FMHL_Defines;
+  if (filter) fileUnder(ix, filter, letter, md);
+}
+
+//----------------------------------------------------------------------------
+// Page names and the letters that have pages
+
+// The first letter with members: its page is named like the filter.
+int firstUsedLetter(const MemberIndexList *lists)
+{
+  for (int l = 0; l < numLetters; l++)
+    if (!lists[l].isEmpty()) return l;
+  return -1;
+}
+
+// The page of `letter` among the pages of a filter (-1: the one page).
+QCString memberIndexPageName(const QCString &fname, int letter, int firstLetter)
+{
+  if (letter < 0 || letter == firstLetter) return fname;
+  return fname + QCString().sprintf("_0x%02x", letter);
+}
+
+QCString letterAsString(int letter)
+{
+  char s[2] = {(char)letter, '\0'};
+  return s;
+}
+
+LayoutNavEntry *navEntry(LayoutNavEntry::Kind kind)
+{
+  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+  return root ? root->find(kind) : 0;
+}
+
+QCString indexTitle(const MemberIndex &ix, LayoutNavEntry *lne)
+{
+  return lne ? lne->title() : (theTranslator->*ix.defaultTitle)();
+}
+
+//----------------------------------------------------------------------------
+// One page of one filter
+
+// The row of filter tabs: "all" always, the others when they have members.
+void writeFilterTabs(OutputList &ol, const MemberIndex &ix, int hl, bool &first)
+{
+  startQuickIndexList(ol);
+  for (int f = 0; f < ix.numFilters; f++)
+  {
+    if (f != 0 && ix.counters[f] == 0) continue;
+    const CmhlInfo *info = ix.info(f);
+    startQuickIndexItem(ol, QCString(info->fname) + Lumenta::htmlFileExtension, f == hl, TRUE, first);
+    ol.writeString(fixSpaces(info->title));
+    endQuickIndexItem(ol);
+  }
+  endQuickIndexList(ol);
+}
+
+struct FilterPage
+{
+  int hl;
+  int page;  // the letter, or -1 for a filter on one page
+  QCString fileName;
+  QCString title;
+  bool quickIndex;
+  LayoutNavEntry *lne;
+};
+
+void writeFilterPage(OutputList &ol, const MemberIndex &ix, const FilterPage &p)
+{
+  const CmhlInfo *info = ix.info(p.hl);
+  MemberIndexList *letters = ix.lists[p.hl];
+  bool first = TRUE;
+  ol.startFile(p.fileName + Lumenta::htmlFileExtension, 0, p.title);
+  ol.startQuickIndices();
+  if (!cachedOption(g_disableIndex, "DISABLE_INDEX"))
+  {
+    ol.writeQuickLinks(TRUE, ix.hli, 0);
+    writeFilterTabs(ol, ix, p.hl, first);
+    if (p.quickIndex) writeQuickMemberIndex(ol, letters, p.page, info->fname, p.page >= 0);
+  }
+  ol.endQuickIndices();
+  ol.writeSplitBar(p.fileName);
+  ol.writeSearchInfo();
+  ol.startContents();
+  if (p.hl == 0)
+  {
+    ol.startTextBlock(FALSE);
+    ol.parseText(p.lne ? p.lne->intro() : (theTranslator->*ix.description)(Config_getBool("EXTRACT_ALL")));
+    ol.endTextBlock(FALSE);
+  }
+  else
+  {
+    ol.writeString("&#160;");
+  }
+  writeMemberList(ol, p.quickIndex, p.page, letters, ix.linkType);
+  endFile(ol);
+}
+
+void writeMemberIndexFiltered(OutputList &ol, const MemberIndex &ix, int hl)
+{
+  int count = ix.counters[hl];
+  if (count == 0) return;
+  bool multiPageIndex = count > maxItemsBeforeMultiPageIndex;
+  const CmhlInfo *info = ix.info(hl);
+  MemberIndexList *letters = ix.lists[hl];
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+
+  FilterPage p;
+  p.hl = hl;
+  p.lne = navEntry(ix.navKind);
+  p.title = indexTitle(ix, p.lne);
+  if (hl != 0) p.title += " - " + info->title;
+  p.quickIndex = count > maxItemsBeforeQuickIndex;
+  bool addToIndex = p.lne == 0 || p.lne->visible();
+  if (addToIndex)
+  {
+    Lumenta::indexList->addContentsItem(multiPageIndex, info->title, 0, info->fname, 0, multiPageIndex, TRUE, 0);
+    if (multiPageIndex) Lumenta::indexList->incContentsDepth();
+  }
+
+  // Every letter code with members gets its page, bytes from 128 on too.
+  std::vector<int> pages;
+  for (int l = 0; multiPageIndex && l < numLetters; l++)
+    if (!letters[l].isEmpty()) pages.push_back(l);
+  if (!multiPageIndex) pages.push_back(-1);
+  int firstLetter = firstUsedLetter(letters);
+  for (int page : pages)
+  {
+    p.page = page;
+    p.fileName = memberIndexPageName(info->fname, page, firstLetter);
+    if (multiPageIndex && addToIndex)
+      Lumenta::indexList->addContentsItem(FALSE, letterAsString(page), 0, p.fileName, 0, FALSE, TRUE, 0);
+    writeFilterPage(ol, ix, p);
+  }
+
+  if (multiPageIndex && addToIndex) Lumenta::indexList->decContentsDepth();
+  ol.popGeneratorState();
+}
+
+void writeMemberIndex(OutputList &ol, const MemberIndex &ix)
+{
+  LayoutNavEntry *lne = navEntry(ix.navKind);
+  bool folder = ix.counters[0] > 0 && (lne == 0 || lne->visible());
+  if (folder)
+  {
+    Lumenta::indexList->addContentsItem(ix.topIsFolder, indexTitle(ix, lne), 0, ix.info(0)->fname, 0, FALSE, FALSE,
+                                        0);
+    Lumenta::indexList->incContentsDepth();
+  }
+  for (int hl = 0; hl < ix.numFilters; hl++) writeMemberIndexFiltered(ol, ix, hl);
+  if (folder) Lumenta::indexList->decContentsDepth();
+}
+
+//----------------------------------------------------------------------------
+// The entries of a page
+
+// A link to the scope of `md` unless the previous link went there already.
+void writeScopeLink(OutputList &ol, MemberDef *md, const char *separator, QCString &prevName,
+                    const QCString &scopeName)
+{
+  if (scopeName == prevName) return;
+  ol.docify(separator);
+  ol.writeObjectLink(md->getReference(), md->getOutputFileBase(), md->anchor(), scopeName);
+  ol.writeString("\n");
+  prevName = scopeName;
+}
+
+typedef void (*LinkForMember)(OutputList &, MemberDef *, const char *, QCString &);
+const LinkForMember writeLinkForMemberMap[] = {writeClassLinkForMember, writeFileLinkForMember,
+                                               writeNamespaceLinkForMember};
+
+int lowerLetter(unsigned char c)
+{
+  return c < 128 ? tolower(c) : c;
+}
+
+// The state of one list while its entries are written.
+struct MemberListState
+{
+  QCString prevName;
+  QCString prevDefName;
+  bool first = TRUE;
+  bool firstSection = TRUE;
+  bool firstItem = TRUE;
+};
+
+void startLetterSection(OutputList &ol, MemberListState &s, int letter)
+{
+  if (!s.firstItem) ol.endItemListItem();
+  if (!s.firstSection) ol.endItemList();
+  QCString cs = letterAsString(letter);
+  QCString anchor = "index_" + letterToLabel((char)letter);
+  QCString title = "- " + cs + " -";
+  ol.startSection(anchor, title, SectionInfo::Subsection);
+  ol.docify(title);
+  ol.endSection(anchor, SectionInfo::Subsection);
+  ol.startItemList();
+  s.firstSection = FALSE;
+  s.firstItem = TRUE;
+}
+
+void writeMemberListEntry(OutputList &ol, bool useSections, MemberListState &s, MemberDef *md,
+                          DefinitionIntf::DefType type)
+{
+  bool isFunc = !md->isObjCMethod() && (md->isFunction() || md->isSlot() || md->isSignal());
+  const QCString &name = md->name();
+  QCString sortName = name.data() + getPrefixIndex(name);
+  const char *sep = ", ";
+  if (sortName != s.prevName)
+  {
+    int letter = lowerLetter((unsigned char)sortName.at(0));
+    if (useSections && (s.prevName.isEmpty() || lowerLetter((unsigned char)s.prevName.at(0)) != letter))
+    {
+      startLetterSection(ol, s, letter);
+    }
+    else if (!useSections && s.first)
+    {
+      ol.startItemList();
+      s.first = FALSE;
+    }
+    if (!s.firstItem) ol.endItemListItem();
+    ol.startItemListItem();
+    s.firstItem = FALSE;
+    ol.docify(name);
+    if (isFunc) ol.docify("()");
+    ol.writeString("\n");
+    s.prevDefName = "";
+    sep = ": ";
+    s.prevName = sortName;
+  }
+  if ((size_t)type < sizeof(writeLinkForMemberMap) / sizeof(writeLinkForMemberMap[0]))
+    writeLinkForMemberMap[type](ol, md, sep, s.prevDefName);
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+
+namespace
+{
+
+template <class Scope>
+int compareScopeNames(const Scope *s1, const Scope *s2)
+{
+  if (s1 == s2) return 0;
+  if (!s1 || !s2) return s1 ? 1 : -1;
+  return qstrcmp(s1->name(), s2->name());
+}
+
+} // namespace
+
+// Names compare ignoring case. The sort is not stable, so equal names are
+// ordered further by exact spelling and then by scope: an entry's members
+// stay together, and so do the overloads of one scope, which share a link.
+int MemberIndexList::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+  const MemberDef *md1 = static_cast<MemberDef *>(item1);
+  const MemberDef *md2 = static_cast<MemberDef *>(item2);
+  int cmp = qstricmp(md1->name(), md2->name());
+  if (cmp == 0) cmp = qstrcmp(md1->name(), md2->name());
+  if (cmp == 0) cmp = compareScopeNames(md1->getClassDef(), md2->getClassDef());
+  if (cmp == 0) cmp = compareScopeNames(md1->getNamespaceDef(), md2->getNamespaceDef());
+  if (cmp == 0) cmp = compareScopeNames(md1->getFileDef(), md2->getFileDef());
+  return cmp;
+}
+
+const CmhlInfo *getCmhlInfo(int hl)
+{
+  return filterInfo(g_cmhlInfo, g_classFilters, hl);
+}
+
+const FmhlInfo *getFmhlInfo(int hl)
+{
+  return filterInfo(g_fmhlInfo, g_fileFilters, hl);
+}
+
+const NmhlInfo *getNmhlInfo(int hl)
+{
+  return filterInfo(g_nmhlInfo, g_namespaceFilters, hl);
+}
+
+void initClassMemberIndices()
+{
+  clearIndex(g_classIndex);
+}
+
+void initFileMemberIndices()
+{
+  clearIndex(g_fileIndex);
+}
+
+void initNamespaceMemberIndices()
+{
+  clearIndex(g_namespaceIndex);
+}
+
+int memberIndexLetter(const MemberDef *md)
+{
+  const QCString &n = md->name();
+  if (n.isEmpty()) return -1;
+  return lowerLetter((unsigned char)n.at(getPrefixIndex(n)));
+}
+
+void addClassMemberNameToIndex(MemberDef *md)
+{
+  ClassDef *cd = md->getClassDef();
+  if (!cd || !cd->isLinkableInProject() || cd->templateMaster() != 0 || !md->isLinkableInProject()) return;
+  int letter = memberIndexLetter(md);
+  if (letter < 0) return;
+  bool isFriendToHide = cachedOption(g_hideFriendCompounds, "HIDE_FRIEND_COMPOUNDS") &&
+                        isFriendCompound(md->typeString());
+  if (!(md->isFriend() && isFriendToHide)) fileUnder(g_classIndex, CMHL_All, letter, md);
+  int filter = classMemberFilter(md, isFriendToHide);
+  if (filter) fileUnder(g_classIndex, filter, letter, md);
+}
+
+void addFileMemberNameToIndex(MemberDef *md)
+{
+  addScopeMemberToIndex(g_fileIndex, md, md->getFileDef(), true);
+}
+
+void addNamespaceMemberNameToIndex(MemberDef *md)
+{
+  addScopeMemberToIndex(g_namespaceIndex, md, md->getNamespaceDef(), false);
+}
+
+void addMembersToIndex()
+{
+  initClassMemberIndices();
+  initFileMemberIndices();
+  initNamespaceMemberIndices();
+  if (Lumenta::memberNameSDict)
+  {
+    MemberNameSDict::Iterator mnli(*Lumenta::memberNameSDict);
+    for (MemberName *mn; (mn = mnli.current()); ++mnli)
+    {
+      MemberNameIterator mni(*mn);
+      for (MemberDef *md; (md = mni.current()); ++mni) addClassMemberNameToIndex(md);
+    }
+  }
+  if (Lumenta::functionNameSDict)
+  {
+    MemberNameSDict::Iterator fnli(*Lumenta::functionNameSDict);
+    for (MemberName *mn; (mn = fnli.current()); ++fnli)
+    {
+      MemberNameIterator mni(*mn);
+      for (MemberDef *md; (md = mni.current()); ++mni)
+      {
+        if (md->getNamespaceDef())
+          addNamespaceMemberNameToIndex(md);
+        else
+          addFileMemberNameToIndex(md);
+      }
+    }
+  }
+}
+
+void writeQuickMemberIndex(OutputList &ol, MemberIndexList *charUsed, int page, QCString fullName, bool multiPage)
+{
+  bool first = TRUE;
+  int firstLetter = firstUsedLetter(charUsed);
+  startQuickIndexList(ol, TRUE);
+  for (int i = firstTabLetter; i <= lastTabLetter; i++)
+  {
+    if (charUsed[i].isEmpty()) continue;
+    QCString anchor = "#index_" + letterToLabel((char)i);
+    QCString link = anchor;
+    if (multiPage) link = memberIndexPageName(fullName, i, firstLetter) + Lumenta::htmlFileExtension + anchor;
+    startQuickIndexItem(ol, link, i == page, TRUE, first);
+    ol.writeString(convertToHtml(letterAsString(i)));
+    endQuickIndexItem(ol);
+  }
+  endQuickIndexList(ol);
+}
+
+void writeMemberList(OutputList &ol, bool useSections, int page, MemberIndexList *memberLists,
+                     DefinitionIntf::DefType type)
+{
+  int from = page < 0 ? 0 : page;
+  int to = page < 0 ? numLetters - 1 : page;
+  MemberListState state;
+  for (int l = from; l <= to && l < numLetters; l++)
+  {
+    MemberIndexList &list = memberLists[l];
+    if (list.isEmpty()) continue;
+    list.sort();
+    QListIterator<MemberDef> mli(list);
+    for (MemberDef *md; (md = mli.current()); ++mli) writeMemberListEntry(ol, useSections, state, md, type);
+  }
+  // Nothing was opened when no letter had members.
+  if (state.firstItem) return;
+  ol.endItemListItem();
+  ol.endItemList();
+}
+
+void writeClassLinkForMember(OutputList &ol, MemberDef *md, const char *separator, QCString &prevClassName)
+{
+  ClassDef *cd = md->getClassDef();
+  if (cd) writeScopeLink(ol, md, separator, prevClassName, cd->displayName());
+}
+
+void writeFileLinkForMember(OutputList &ol, MemberDef *md, const char *separator, QCString &prevFileName)
+{
+  FileDef *fd = md->getFileDef();
+  if (fd) writeScopeLink(ol, md, separator, prevFileName, fd->name());
+}
+
+void writeNamespaceLinkForMember(OutputList &ol, MemberDef *md, const char *separator,
+                                 QCString &prevNamespaceName)
+{
+  NamespaceDef *nd = md->getNamespaceDef();
+  if (nd) writeScopeLink(ol, md, separator, prevNamespaceName, nd->name());
+}
+
+void writeClassMemberIndexFiltered(OutputList &ol, ClassMemberHighlight hl)
+{
+  writeMemberIndexFiltered(ol, g_classIndex, hl);
+}
+
+void writeFileMemberIndexFiltered(OutputList &ol, FileMemberHighlight hl)
+{
+  writeMemberIndexFiltered(ol, g_fileIndex, hl);
+}
+
+void writeNamespaceMemberIndexFiltered(OutputList &ol, NamespaceMemberHighlight hl)
+{
+  writeMemberIndexFiltered(ol, g_namespaceIndex, hl);
+}
+
+void writeClassMemberIndex(OutputList &ol)
+{
+  writeMemberIndex(ol, g_classIndex);
+}
+
+void writeFileMemberIndex(OutputList &ol)
+{
+  writeMemberIndex(ol, g_fileIndex);
+}
+
+void writeNamespaceMemberIndex(OutputList &ol)
+{
+  writeMemberIndex(ol, g_namespaceIndex);
+}
+
+void resetMemberIndexState()
+{
+  initClassMemberIndices();
+  initFileMemberIndices();
+  initNamespaceMemberIndices();
+  g_memberIndexGeneration++;
+}
