@@ -9,6 +9,7 @@
 #include "config/message.h"
 #include "index/ftvhelp.h"
 #include "index/indexintf.h"
+#include "index/indexpage.h"
 #include "model/classdef.h"
 #include "model/definition.h"
 #include "model/dirdef.h"
@@ -594,15 +595,11 @@ void writeIndex(OutputList &) {}
 void writeNamespaceMemberIndex(OutputList &) {}
 void writeGraphicalClassHierarchy(OutputList &) {}
 void writeClassMemberIndex(OutputList &) {}
-void writeFileIndex(OutputList &) {}
 void writeFileMemberIndex(OutputList &) {}
 void writeUserGroupStubPage(OutputList &, LayoutNavEntry *) {}
 
 //----------------------------------------------------------------------------
 // Related pages and examples
-
-namespace
-{
 
 LayoutNavEntry *navEntry(LayoutNavEntry::Kind kind)
 {
@@ -610,7 +607,6 @@ LayoutNavEntry *navEntry(LayoutNavEntry::Kind kind)
   return root ? root->find(kind) : 0;
 }
 
-// An index page without a tab of its kind is still listed in the help index.
 bool entryVisible(LayoutNavEntry *lne)
 {
   return lne == 0 || lne->visible();
@@ -626,7 +622,6 @@ QCString entryIntro(LayoutNavEntry *lne, const QCString &fallback)
   return lne ? lne->intro() : fallback;
 }
 
-// The index page frame up to the start of the contents.
 void startIndexPage(OutputList &ol, const char *file, const QCString &title, HighlightedItem hli)
 {
   startFile(ol, file, 0, title, hli);
@@ -642,8 +637,6 @@ void writeIntroText(OutputList &ol, const QCString &intro)
   ol.parseText(intro);
   ol.endTextBlock(FALSE);
 }
-
-} // namespace
 
 bool mainPageHasTitle()
 {
@@ -1190,7 +1183,8 @@ QCString namespaceFile(NamespaceDef *nd)
   return file;
 }
 
-// The brief of an index row, on one line and linked from the index.
+} // namespace
+
 void writeIndexBrief(OutputList &ol, Definition *d)
 {
   bool hasBrief = !d->briefDescription().isEmpty();
@@ -1205,30 +1199,6 @@ LayoutNavEntry *listEntry(LayoutNavEntry::Kind listKind, LayoutNavEntry::Kind fo
   LayoutNavEntry *lne = navEntry(listKind);
   return lne ? lne : navEntry(folderKind);
 }
-
-// The HTML half of a list page: a help-index folder and the inline tree.
-template <class Fill>
-void writeListTree(OutputList &ol, const QCString &title, const char *file, bool addToIndex, Fill fill)
-{
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Html);
-  if (addToIndex)
-  {
-    Lumenta::indexList->addContentsItem(TRUE, title, 0, file, 0, TRUE, TRUE, 0);
-    Lumenta::indexList->incContentsDepth();
-  }
-  FTVHelp *ftv = new FTVHelp(FALSE);
-  fill(ftv);
-  QGString outStr;
-  FTextStream t(&outStr);
-  ftv->generateTreeViewInline(t);
-  ol.writeString(outStr.data());
-  delete ftv;
-  if (addToIndex) Lumenta::indexList->decContentsDepth();
-  ol.popGeneratorState();
-}
-
-} // namespace
 
 bool classVisibleInIndex(ClassDef *cd)
 {
@@ -1641,22 +1611,6 @@ bool inAlphabeticalIndex(ClassDef *cd)
   return cd->isLinkableInProject() && cd->templateMaster() == 0 && (!isVhdl(cd) || isVhdlEntity(cd));
 }
 
-int compareIgnoringPrefix(ClassDef *a, ClassDef *b)
-{
-  QCString na, nb;
-  return qstricmp(sortKey(a, na), sortKey(b, nb));
-}
-
-// The order a sorted insertion gives (each new class before the first that
-// does not compare lower, so equal names end in reverse order), reached by
-// a stable sort of the reversed sequence.
-void sortLikeInsertion(std::vector<ClassDef *> &classes)
-{
-  std::reverse(classes.begin(), classes.end());
-  std::stable_sort(classes.begin(), classes.end(),
-                   [](ClassDef *a, ClassDef *b) { return compareIgnoringPrefix(a, b) < 0; });
-}
-
 struct AlphaCell
 {
   unsigned char letter;  // a header's letter; 0 otherwise
@@ -1703,7 +1657,7 @@ void writeAlphaHeaderCell(OutputList &ol, unsigned char letter)
 
 } // namespace
 
-void writeAlphabeticalClassList(OutputList &ol)
+std::vector<std::vector<ClassDef *>> alphabeticalClassLists()
 {
   std::vector<std::vector<ClassDef *>> byLetter(256);
   if (Lumenta::classSDict)
@@ -1712,6 +1666,17 @@ void writeAlphabeticalClassList(OutputList &ol)
     for (ClassDef *cd; (cd = cli.current()); ++cli)
       if (inAlphabeticalIndex(cd)) byLetter[firstLetter(cd)].push_back(cd);
   }
+  for (std::vector<ClassDef *> &list : byLetter)
+    sortAsInserted(list, [](ClassDef *cd) {
+      QCString name;
+      return QCString(sortKey(cd, name));
+    });
+  return byLetter;
+}
+
+void writeAlphabeticalClassList(OutputList &ol)
+{
+  std::vector<std::vector<ClassDef *>> byLetter = alphabeticalClassLists();
   QCString alphaLinks = "<div class=\"qindex\">";
   int headerItems = 0;
   for (int l = 0; l < 256; l++)
@@ -1746,7 +1711,6 @@ void writeAlphabeticalClassList(OutputList &ol)
   {
     std::vector<ClassDef *> &list = byLetter[l];
     if (list.empty()) continue;
-    sortLikeInsertion(list);
     table.back().push_back({(unsigned char)l, 0, true});
     table.back().push_back({0, 0, true});
     table.back().push_back({0, list[0], false});
