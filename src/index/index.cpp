@@ -9,6 +9,7 @@
 #include "config/message.h"
 #include "index/ftvhelp.h"
 #include "index/indexintf.h"
+#include "index/indexpage.h"
 #include "model/classdef.h"
 #include "model/definition.h"
 #include "model/dirdef.h"
@@ -592,14 +593,10 @@ void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &ent
 
 void writeIndex(OutputList &) {}
 void writeGraphicalClassHierarchy(OutputList &) {}
-void writeFileIndex(OutputList &) {}
 void writeUserGroupStubPage(OutputList &, LayoutNavEntry *) {}
 
 //----------------------------------------------------------------------------
 // Related pages and examples
-
-namespace
-{
 
 LayoutNavEntry *navEntry(LayoutNavEntry::Kind kind)
 {
@@ -607,7 +604,6 @@ LayoutNavEntry *navEntry(LayoutNavEntry::Kind kind)
   return root ? root->find(kind) : 0;
 }
 
-// An index page without a tab of its kind is still listed in the help index.
 bool entryVisible(LayoutNavEntry *lne)
 {
   return lne == 0 || lne->visible();
@@ -623,7 +619,6 @@ QCString entryIntro(LayoutNavEntry *lne, const QCString &fallback)
   return lne ? lne->intro() : fallback;
 }
 
-// The index page frame up to the start of the contents.
 void startIndexPage(OutputList &ol, const char *file, const QCString &title, HighlightedItem hli)
 {
   startFile(ol, file, 0, title, hli);
@@ -639,8 +634,6 @@ void writeIntroText(OutputList &ol, const QCString &intro)
   ol.parseText(intro);
   ol.endTextBlock(FALSE);
 }
-
-} // namespace
 
 bool mainPageHasTitle()
 {
@@ -1187,7 +1180,8 @@ QCString namespaceFile(NamespaceDef *nd)
   return file;
 }
 
-// The brief of an index row, on one line and linked from the index.
+} // namespace
+
 void writeIndexBrief(OutputList &ol, Definition *d)
 {
   bool hasBrief = !d->briefDescription().isEmpty();
@@ -1202,30 +1196,6 @@ LayoutNavEntry *listEntry(LayoutNavEntry::Kind listKind, LayoutNavEntry::Kind fo
   LayoutNavEntry *lne = navEntry(listKind);
   return lne ? lne : navEntry(folderKind);
 }
-
-// The HTML half of a list page: a help-index folder and the inline tree.
-template <class Fill>
-void writeListTree(OutputList &ol, const QCString &title, const char *file, bool addToIndex, Fill fill)
-{
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Html);
-  if (addToIndex)
-  {
-    Lumenta::indexList->addContentsItem(TRUE, title, 0, file, 0, TRUE, TRUE, 0);
-    Lumenta::indexList->incContentsDepth();
-  }
-  FTVHelp *ftv = new FTVHelp(FALSE);
-  fill(ftv);
-  QGString outStr;
-  FTextStream t(&outStr);
-  ftv->generateTreeViewInline(t);
-  ol.writeString(outStr.data());
-  delete ftv;
-  if (addToIndex) Lumenta::indexList->decContentsDepth();
-  ol.popGeneratorState();
-}
-
-} // namespace
 
 bool classVisibleInIndex(ClassDef *cd)
 {
@@ -1638,22 +1608,6 @@ bool inAlphabeticalIndex(ClassDef *cd)
   return cd->isLinkableInProject() && cd->templateMaster() == 0 && (!isVhdl(cd) || isVhdlEntity(cd));
 }
 
-int compareIgnoringPrefix(ClassDef *a, ClassDef *b)
-{
-  QCString na, nb;
-  return qstricmp(sortKey(a, na), sortKey(b, nb));
-}
-
-// The order a sorted insertion gives (each new class before the first that
-// does not compare lower, so equal names end in reverse order), reached by
-// a stable sort of the reversed sequence.
-void sortLikeInsertion(std::vector<ClassDef *> &classes)
-{
-  std::reverse(classes.begin(), classes.end());
-  std::stable_sort(classes.begin(), classes.end(),
-                   [](ClassDef *a, ClassDef *b) { return compareIgnoringPrefix(a, b) < 0; });
-}
-
 struct AlphaCell
 {
   unsigned char letter;  // a header's letter; 0 otherwise
@@ -1700,7 +1654,7 @@ void writeAlphaHeaderCell(OutputList &ol, unsigned char letter)
 
 } // namespace
 
-void writeAlphabeticalClassList(OutputList &ol)
+std::vector<std::vector<ClassDef *>> alphabeticalClassLists()
 {
   std::vector<std::vector<ClassDef *>> byLetter(256);
   if (Lumenta::classSDict)
@@ -1709,6 +1663,17 @@ void writeAlphabeticalClassList(OutputList &ol)
     for (ClassDef *cd; (cd = cli.current()); ++cli)
       if (inAlphabeticalIndex(cd)) byLetter[firstLetter(cd)].push_back(cd);
   }
+  for (std::vector<ClassDef *> &list : byLetter)
+    sortAsInserted(list, [](ClassDef *cd) {
+      QCString name;
+      return QCString(sortKey(cd, name));
+    });
+  return byLetter;
+}
+
+void writeAlphabeticalClassList(OutputList &ol)
+{
+  std::vector<std::vector<ClassDef *>> byLetter = alphabeticalClassLists();
   QCString alphaLinks = "<div class=\"qindex\">";
   int headerItems = 0;
   for (int l = 0; l < 256; l++)
@@ -1743,7 +1708,6 @@ void writeAlphabeticalClassList(OutputList &ol)
   {
     std::vector<ClassDef *> &list = byLetter[l];
     if (list.empty()) continue;
-    sortLikeInsertion(list);
     table.back().push_back({(unsigned char)l, 0, true});
     table.back().push_back({0, 0, true});
     table.back().push_back({0, list[0], false});

@@ -2,6 +2,8 @@
 #ifndef INDEX_INDEX_H
 #define INDEX_INDEX_H
 
+#include <vector>
+
 #include "qcstring.h"
 #include "output/layout.h"
 #include "output/outputgen.h"
@@ -142,6 +144,9 @@ void writeClassHierarchy(OutputList &ol, FTVHelp *ftv, bool addToIndex);
 //! The anchor label of a first letter: the letter itself for letters,
 //! digits, "_" and bytes from 128 on, else "0x" and two hex digits.
 QCString letterToLabel(char startLetter);
+//! The classes of the alphabetical index by upper-cased first letter (past
+//! an ignored prefix), each list in the order of a sorted insertion.
+std::vector<std::vector<ClassDef *>> alphabeticalClassLists();
 //! The letter table of the alphabetical class index.
 void writeAlphabeticalClassList(OutputList &ol);
 void writeUserGroupStubPage(OutputList &ol, LayoutNavEntry *lne);

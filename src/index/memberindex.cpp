@@ -11,6 +11,7 @@
 #include "config/config.h"
 #include "index/index.h"
 #include "index/indexintf.h"
+#include "index/indexpage.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
@@ -244,15 +245,9 @@ QCString letterAsString(int letter)
   return s;
 }
 
-LayoutNavEntry *navEntry(LayoutNavEntry::Kind kind)
-{
-  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
-  return root ? root->find(kind) : 0;
-}
-
 QCString indexTitle(const MemberIndex &ix, LayoutNavEntry *lne)
 {
-  return lne ? lne->title() : (theTranslator->*ix.defaultTitle)();
+  return entryTitle(lne, (theTranslator->*ix.defaultTitle)());
 }
 
 //----------------------------------------------------------------------------
