@@ -142,6 +142,43 @@ QCString streamText(std::string &buf)
   return QCString(buf.data(), (uint)buf.size());
 }
 
+// Length of the well-formed UTF-8 sequence at p (at most n bytes), or 0 when
+// the bytes there are not one: stray continuation bytes, overlong forms,
+// surrogates and code points above U+10FFFF are all rejected.
+int utf8SequenceLength(const unsigned char *p, int n)
+{
+  unsigned char c = p[0];
+  if (c < 0x80) return 1;
+  int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+  if (len == 0 || c > 0xF4 || len > n) return 0;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (c == 0xE0) lo = 0xA0;
+  else if (c == 0xED) hi = 0x9F;
+  else if (c == 0xF0) lo = 0x90;
+  else if (c == 0xF4) hi = 0x8F;
+  if (p[1] < lo || p[1] > hi) return 0;
+  for (int i = 2; i < len; i++)
+  {
+    if ((p[i] & 0xC0) != 0x80) return 0;
+  }
+  return len;
+}
+
+// The line of the first byte that is not part of well-formed UTF-8, or 0.
+int firstInvalidUtf8Line(const char *text, int size)
+{
+  const unsigned char *p = (const unsigned char *)text;
+  int line = 1;
+  for (int i = 0; i < size;)
+  {
+    if (p[i] == '\n') line++;
+    int len = utf8SequenceLength(p + i, size - i);
+    if (len == 0) return line;
+    i += len;
+  }
+  return 0;
+}
+
 void terminateText(BufStr &buf)
 {
   if (buf.curPos() + 1 >= (uint)buf.size()) buf.resize(buf.curPos() + 1);
@@ -310,6 +347,14 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   {
     QCString enc = Config_getString("INPUT_ENCODING");
     transcodeCharacterBuffer(fileName, inBuf, (int)inBuf.curPos(), enc, "UTF-8");
+  }
+  // Text taken as UTF-8 as it is (no recoding) goes into pages that say they
+  // are UTF-8: tell the user where it is not, once per file.
+  int badLine = firstInvalidUtf8Line(inBuf.data() + start, (int)(inBuf.curPos() - start));
+  if (badLine > 0)
+  {
+    warn(fileName, badLine, "input is not valid UTF-8 (first bad byte on this line); set INPUT_ENCODING "
+                            "to the file's character set");
   }
 
   inBuf.addChar('\n');

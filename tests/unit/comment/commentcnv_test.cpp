@@ -150,10 +150,16 @@ TEST_F(CommentCnvTest, UnbalancedSectionsWarn)
        "a.cpp:1: Warning: problem evaluating expression 'A.B': Syntax error in part '.B'\n"},
       {"/** \\cond (A",
        "a.cpp:1: Warning: problem evaluating expression '(A': Parenthesis ) missing\n"
+       "a.cpp:1: Warning: comment started here is not closed before the end of the file\n"
        "a.cpp:1: Warning: Conditional section with label (A does not have a corresponding \\endcond command "
        "within this file.\n"},
       {"/// a\n/// \\cond X: b\n", "a.cpp:2: Warning: Conditional section with label X does not have a "
                                     "corresponding \\endcond command within this file.\n"},
+      // a comment the file ends in is named at its opening line; closed ones are not
+      {"int a;\n/** doc\nint b;\n", "a.cpp:2: Warning: comment started here is not closed before the end of the file\n"},
+      {"/* one */\n/* two\n */ /* three", "a.cpp:3: Warning: comment started here is not closed before the end of the "
+                                         "file\n"},
+      {"/* a */ int x; // b /* c\n", ""},
   };
   for (const auto &c : cases)
   {

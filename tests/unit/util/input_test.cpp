@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "base/bufstr.h"
 #include "base/debug.h"
+#include "config/message.h"
 #include "testsupport/mutate.h"
 
 using ::testing::HasSubstr;
@@ -82,6 +84,42 @@ TEST_F(InputTest, ReadInputFileByteOrderMarks)
   EXPECT_EQ(read(file("be.c", std::string("\xfe\xff\0A\0\xe9\xd8=\xde\x00", 10))), "A\xc3\xa9\xf0\x9f\x98\x80\n");
   // no mark: the configured encoding
   EXPECT_EQ(read(file("l1.c", "caf\xe9")), "caf\xc3\xa9\n");
+}
+
+TEST_F(InputTest, InvalidUtf8IsReportedAtItsLineAndKept)
+{
+  const struct
+  {
+    const char *bytes;
+    const char *warning; // empty: no warning
+  } cases[] = {
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n", ""},
+      {"a\nb\nc\xe9 d\n", "bad.c:3: Warning: input is not valid UTF-8"},       // Latin-1 byte
+      {"\x80\n", "bad.c:1: Warning: input is not valid UTF-8"},                   // stray continuation
+      {"\xc0\xaf\n", "bad.c:1: Warning: input is not valid UTF-8"},              // overlong "/"
+      {"x\n\xed\xa0\x80\n", "bad.c:2: Warning: input is not valid UTF-8"},       // surrogate
+      {"\xf4\x90\x80\x80\n", "bad.c:1: Warning: input is not valid UTF-8"},      // above U+10FFFF
+      {"ok\n\xe2\x82", "bad.c:2: Warning: input is not valid UTF-8"},             // cut at the end
+  };
+  Config_getString("INPUT_ENCODING") = "UTF-8";
+  initWarningFormat();
+  for (const auto &c : cases)
+  {
+    testing::internal::CaptureStderr();
+    std::string path = file("bad.c", c.bytes);
+    std::string text = read(path);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(text, std::string(c.bytes) + "\n") << "the bytes stay as they are";
+    if (*c.warning)
+    {
+      EXPECT_THAT(err, HasSubstr(std::string(m_dir.path() + "/") + c.warning)) << c.bytes;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one warning per file";
+    }
+    else
+    {
+      EXPECT_EQ(err, "");
+    }
+  }
 }
 
 TEST_F(InputTest, ReadInputFileEncodingFailuresEndTheRun)
