@@ -590,13 +590,11 @@ void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &ent
 // Stand-ins for the index pages still to be built: each tab kind is
 // dispatched and its help-index folders balanced, but no page is written yet.
 
-void writeIndex(OutputList &) {}
 void writeNamespaceMemberIndex(OutputList &) {}
 void writeGraphicalClassHierarchy(OutputList &) {}
 void writeClassMemberIndex(OutputList &) {}
 void writeFileIndex(OutputList &) {}
 void writeFileMemberIndex(OutputList &) {}
-void writeUserGroupStubPage(OutputList &, LayoutNavEntry *) {}
 
 //----------------------------------------------------------------------------
 // Related pages and examples
