@@ -133,7 +133,7 @@ void generatePageDocs()
     if (pd->getGroupDef() || pd->isReference()) continue;
     msg("Generating docs for page %s...\n", qTextOrEmpty(pd->name()));
     Lumenta::insideMainPage = TRUE;
-    // PageDef::writeDocumentation(*g_outputList) joins here.
+    pd->writeDocumentation(*g_outputList);
     Lumenta::insideMainPage = FALSE;
   }
 }

@@ -588,12 +588,10 @@ void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &ent
 }
 
 //----------------------------------------------------------------------------
-// Stand-ins for the index pages still to be built: each tab kind is
-// dispatched and its help-index folders balanced, but no page is written yet.
+// The graphical class hierarchy needs the graph layer: its tab is
+// dispatched and its help-index folder balanced, but no page is written yet.
 
-void writeIndex(OutputList &) {}
 void writeGraphicalClassHierarchy(OutputList &) {}
-void writeUserGroupStubPage(OutputList &, LayoutNavEntry *) {}
 
 //----------------------------------------------------------------------------
 // Related pages and examples

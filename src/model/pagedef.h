@@ -8,6 +8,7 @@
 #include "model/definition.h"
 
 class GroupDef;
+class OutputList;
 class PageSDict;
 
 class PageDef : public Definition
@@ -49,8 +50,17 @@ public:
     //! Counted as a documented page.
     bool documentedPage() const;
     void findSectionsInDocumentation();
+    //! The page's own file (HTML and man; LaTeX and RTF only for a page at
+    //! the top of the page tree), its tag-file compound and index entry.
+    void writeDocumentation(OutputList &ol);
+    //! The page's text and, for LaTeX and RTF, its sub-pages as sections.
+    void writePageDocumentation(OutputList &ol);
 
 private:
+    void writeTitles(OutputList &ol, const QCString &manPageName);
+    void writeSubPageSections(OutputList &ol);
+    void writeTagFileCompound();
+
     PageDef(const PageDef &) = delete;
     PageDef &operator=(const PageDef &) = delete;
 
@@ -72,8 +82,8 @@ public:
     int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
-//! Test only: forgets EXTERNAL_PAGES, which the pages read once and keep
-//! for the run.
+//! Test only: forgets EXTERNAL_PAGES and GENERATE_TREEVIEW, which the
+//! pages read once and keep for the run.
 void resetPageDefState();
 
 #endif

@@ -78,9 +78,11 @@ rm symbols.sql
 config 'GENERATE_TAGFILE = out/own.tag'
 run
 expect_eq "tag file status" 0 "$rc"
-expect_eq "tag file" "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>
-<tagfile>
-</tagfile>" "$(cat out/own.tag)"
+expect_eq "tag file head" "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>
+<tagfile>" "$(head -n 2 out/own.tag)"
+expect_eq "tag file end" "</tagfile>" "$(tail -n 1 out/own.tag)"
+# the Markdown page is the only compound
+expect_eq "tag compounds" '  <compound kind="page">' "$(grep '<compound' out/own.tag)"
 grep -qxF "Generating style sheet..." out.txt || fail "style sheet step"
 grep -qxF "finished..." out.txt || fail "not finished"
 

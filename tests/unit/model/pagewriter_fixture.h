@@ -1,0 +1,143 @@
+// What the tests of the related-page writer and of the main page share:
+// one recorder per page format that also logs the texts it is asked to
+// render, the real page frame, a recording help index, the page
+// registries and the built-in layout.
+#ifndef TESTS_MODEL_PAGEWRITER_FIXTURE_H
+#define TESTS_MODEL_PAGEWRITER_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "index/index.h"
+#include "index/indexintf.h"
+#include "model/lumenta.h"
+#include "model/pagedef.h"
+#include "model/pageframe.h"
+#include "output/layout.h"
+#include "output/outputlist.h"
+#include "output/recording_generator.h"
+#include "testsupport/definition_support.h"
+#include "testsupport/recording_index.h"
+
+// A parsed text is the text itself, so each recorder can log what it got.
+inline std::vector<bool> *g_markdownAtParse = 0;
+
+inline DocNode *asNode(const std::string &s)
+{
+    return reinterpret_cast<DocNode *>(new std::string(s));
+}
+inline DocNode *parseDocText(const char *, int, Definition *, MemberDef *, const char *input, bool, bool,
+                             const char *, bool, bool)
+{
+    if (g_markdownAtParse) g_markdownAtParse->push_back(Lumenta::markdownSupport);
+    return asNode(std::string("doc ") + (input ? input : ""));
+}
+inline DocNode *parseShortText(const char *input)
+{
+    return asNode(std::string("text ") + (input ? input : ""));
+}
+inline bool neverEmpty(DocNode *) { return false; }
+inline void deleteText(DocNode *n) { delete reinterpret_cast<std::string *>(n); }
+inline void noFlowMember(MemberDef *) {}
+inline const DocParserHooks g_textRenderHooks = {parseDocText, parseShortText, neverEmpty, deleteText, noFlowMember,
+                                                 0};
+inline const PageFrameHooks g_indexFrame = {startFile, endFile, endFileWithNavPath, startTitle, endTitle};
+
+class TextRecorder : public RecordingGenerator
+{
+  public:
+    TextRecorder(OutputType type, const char *name) : RecordingGenerator(type, name) {}
+    void writeDoc(DocNode *n, Definition *, MemberDef *) override
+    {
+        log.push_back("[" + *reinterpret_cast<std::string *>(n) + "]");
+    }
+};
+
+class PageWriterTest : public ::testing::Test, protected DefinitionModel
+{
+  protected:
+    using Lines = std::vector<std::string>;
+
+    PageWriterTest() : ol(FALSE)
+    {
+        for (OutputGenerator::OutputType t :
+             {OutputGenerator::Html, OutputGenerator::Latex, OutputGenerator::Man, OutputGenerator::RTF})
+        {
+            static const char *const names[] = {"html", "latex", "man", "rtf"};
+            TextRecorder *g = new TextRecorder(t, names[t]);
+            ol.add(g);
+            gens.push_back(g);
+        }
+        html = gens[0];
+        latex = gens[1];
+        man = gens[2];
+        rtf = gens[3];
+        resetPageDefState();
+        resetPageFrameOptionCache();
+        resetIndexState();
+        setDocParserHooks(&g_textRenderHooks);
+        setPageFrameHooks(&g_indexFrame);
+        LayoutDocManager::instance().init();
+        m_savedIndexList = Lumenta::indexList;
+        Lumenta::indexList = new IndexList;
+        Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
+        Lumenta::pageSDict = new PageSDict(17);
+        Lumenta::exampleSDict = new PageSDict(17);
+        Lumenta::mainPage = 0;
+        Config_getString("PROJECT_NAME") = "Proj";
+    }
+    ~PageWriterTest() override
+    {
+        for (TextRecorder *g : gens) EXPECT_EQ(0, g->stackDepth()) << g->name() << ": enable state not restored";
+        EXPECT_FALSE(Lumenta::insideMainPage);
+        Lumenta::mainPage = 0;
+        delete Lumenta::pageSDict;
+        Lumenta::pageSDict = 0;
+        delete Lumenta::exampleSDict;
+        Lumenta::exampleSDict = 0;
+        delete Lumenta::indexList;
+        Lumenta::indexList = m_savedIndexList;
+        setPageFrameHooks(0);
+        setDocParserHooks(0);
+        resetIndexState();
+        resetPageFrameOptionCache();
+        resetPageDefState();
+    }
+
+    //! A registered related page (the main page when `name` is "index").
+    PageDef *page(const char *name, const char *title, PageDef *parent = 0)
+    {
+        PageDef *pd = own(new PageDef("p.dox", 3, name, (std::string("Text of ") + name + ".").c_str(), title));
+        pd->setFileName(name);
+        if (std::string(name) == "index")
+            Lumenta::mainPage = pd;
+        else
+            Lumenta::pageSDict->append(name, pd);
+        if (parent) parent->addInnerCompound(pd);
+        return pd;
+    }
+
+    // The calls of `g` among `ops` (operation names, or the start of a
+    // rendered text such as "[doc "), in order.
+    static Lines only(const RecordingGenerator *g, std::vector<std::string> ops)
+    {
+        Lines out;
+        for (const std::string &l : g->log)
+            for (const std::string &op : ops)
+                if (l.compare(0, op.size(), op) == 0 && (op[0] == '[' || l[op.size()] == '(')) out.push_back(l);
+        return out;
+    }
+
+    OutputList ol;
+    std::vector<TextRecorder *> gens;
+    TextRecorder *html;
+    TextRecorder *latex;
+    TextRecorder *man;
+    TextRecorder *rtf;
+    Lines m_index;
+    IndexList *m_savedIndexList = 0;
+};
+
+#endif
