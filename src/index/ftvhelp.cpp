@@ -11,10 +11,13 @@
 #include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
+#include "doc/docparser.h"
 #include "model/definition.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/pagedef.h"
+#include "output/htmldocvisitor.h"
+#include "output/htmlgen.h"
 #include "output/layout.h"
 #include "translator/language.h"
 #include "util/symutil.h"
@@ -282,15 +285,20 @@ bool isGroupOrPage(const Definition *d)
 }
 
 //----------------------------------------------------------------------------
-// Renders a brief description into the table. The HTML documentation
-// visitor installs the full renderer; until then the text is escaped as is.
+// Renders a brief description into the table: parsed as one line linked
+// from an index, so its markup and links come out as on the page itself
+// rather than as the raw commands.
 
-void escapedBrief(FTextStream &t, Definition *, const QCString &brief, const QCString &)
+void renderedBrief(FTextStream &t, Definition *def, const QCString &brief, const QCString &relPath)
 {
-    t << convertToHtml(brief);
+    DocRoot *root = validatingParseDoc(def->briefFile(), def->briefLine(), def, 0, brief, FALSE, FALSE, 0, TRUE, TRUE);
+    HtmlCodeGenerator codeGen(t, relPath);
+    HtmlDocVisitor visitor(t, codeGen, def, 0);
+    root->accept(&visitor);
+    delete root;
 }
 
-FTVBriefRenderer g_briefRenderer = escapedBrief;
+FTVBriefRenderer g_briefRenderer = renderedBrief;
 
 //----------------------------------------------------------------------------
 // Writing the side-panel files
@@ -495,7 +503,7 @@ void writeTreeText(const QCString &name, const QCString &text)
 
 void setFTVBriefRenderer(FTVBriefRenderer renderer)
 {
-    g_briefRenderer = renderer ? renderer : escapedBrief;
+    g_briefRenderer = renderer ? renderer : renderedBrief;
 }
 
 int FTVNode::computeTreeDepth(int level) const

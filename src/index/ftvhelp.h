@@ -97,8 +97,8 @@ private:
 
 //! Renders a definition's brief description (parsed as a single line linked
 //! from an index) into a table cell; `relPath` leads from the definition's
-//! page to the output root. The HTML documentation visitor installs it;
-//! without one the text is written escaped as it stands. Null restores that.
+//! page to the output root. A test seam: the default parses the brief and
+//! writes it through the HTML documentation visitor. Null restores that.
 typedef void (*FTVBriefRenderer)(FTextStream &t, Definition *def, const QCString &brief, const QCString &relPath);
 void setFTVBriefRenderer(FTVBriefRenderer renderer);
 

@@ -309,10 +309,13 @@ TEST_F(FTVHelpTest, InlineTableIconsAndDescriptions)
     Config_getInt("HTML_INDEX_NUM_ENTRIES") = 0;
     Definition *ns = own(new TestDefinition("ns", DefinitionIntf::TypeNamespace, TRUE, "a.cpp", 1, "Space & time."));
     Definition *cls = own(new TestDefinition("ns::K", DefinitionIntf::TypeClass, TRUE, "a.cpp", 2, "Holds a<b."));
+    Definition *marked =
+        own(new TestDefinition("ns::M", DefinitionIntf::TypeClass, TRUE, "a.cpp", 3, "Keeps \\a n in <b>bold</b>."));
     FTVHelp h(TRUE);
     item(h, "ns", "namespacens", true, 0, false, ns);
     h.incContentsDepth();
     item(h, "K", "classK", false, 0, false, cls);
+    item(h, "M", "classM", false, 0, false, marked);
     h.decContentsDepth();
     std::string t = inlineTable(h);
     // An open arrow, then the namespace badge in place of the folder image.
@@ -323,8 +326,10 @@ TEST_F(FTVHelpTest, InlineTableIconsAndDescriptions)
     EXPECT_NE(t.find("<img id=\"arr_0_\" src=\"ftv2mlastnode.png\""), std::string::npos) << t;
     EXPECT_EQ(t.find("img_0_"), std::string::npos) << t;
     EXPECT_NE(t.find("<img src=\"ftv2cl.png\" alt=\"C\" width=\"24\" height=\"22\" />"), std::string::npos) << t;
-    EXPECT_NE(t.find("<td class=\"desc\">Space &amp; time</td>"), std::string::npos) << t;
-    EXPECT_NE(t.find("<td class=\"desc\">Holds a&lt;b</td>"), std::string::npos) << t;
+    EXPECT_NE(t.find("<td class=\"desc\">Space &amp; time </td>"), std::string::npos) << t;
+    EXPECT_NE(t.find("<td class=\"desc\">Holds a&lt;b </td>"), std::string::npos) << t;
+    // The brief is documentation: its commands are rendered, not shown.
+    EXPECT_NE(t.find("<td class=\"desc\">Keeps <em>n</em> in <b>bold</b> </td>"), std::string::npos) << t;
 }
 
 //----------------------------------------------------------------------------

@@ -58,16 +58,21 @@ class Balance(HTMLParser):
                                    (open_tag, pos[0], tag, self.getpos()[0]))
         self.stack.pop()
 
+    def check(self, text):
+        """Feeds the whole page; returns the errors, those left open last."""
+        self.feed(text)
+        self.close()
+        for tag, pos in self.stack:
+            if tag not in OPTIONAL_END:
+                self.errors.append("<%s> of line %d left open" % (tag, pos[0]))
+        return self.errors
+
 
 def main():
     with open(sys.argv[1], encoding="utf-8") as f:
         text = f.read()
     checker = Balance()
-    checker.feed(text)
-    checker.close()
-    for tag, pos in checker.stack:
-        if tag not in OPTIONAL_END:
-            checker.errors.append("<%s> of line %d left open" % (tag, pos[0]))
+    checker.check(text)
     lines = text.split("\n")
     for e in checker.errors:
         print(e)

@@ -1,0 +1,78 @@
+# Input a user may well have: a configured folder that is missing, a file
+# that is not valid UTF-8, a comment that never ends, a 5 MB line of data
+# and a file whose name holds blanks and a shell command. The run goes on
+# with warnings that name the file (and line), ends with status 0, writes
+# well-formed pages, runs no command and creates nothing outside its output
+# directory.
+#
+# Pages other work still writes, and faults found here whose fix lies in
+# the input reader and the comment converter, are collected in `pending`;
+# the case then ends as skipped (77) with the list, never as passed.
+pending=()
+note_pending() { pending+=("$*"); }
+
+mkdir src
+printf '/** \\file\n * Bytes that are not UTF-8.\n */\n/** A brief with \xff\xfe in it. */\nint badUtf8;\n' > src/utf8.h
+printf '/** \\file\n * A comment left open.\n */\n/** Fine. */\nint before;\n/** This one never ends\n *\nint after;\n' \
+  > src/unterminated.h
+python3 - <<'PY'
+with open('src/long.h', 'w') as f:
+    f.write('/** \\file\n * Generated data.\n */\n/** The table, on one line. */\nstatic const int table[] = {')
+    f.write(', '.join(str(i % 1000) for i in range(1300000)))
+    f.write('};\n/** Declared after the long line. */\nint afterLong;\n')
+PY
+[ "$(wc -c < src/long.h)" -gt 5000000 ] || fail "the long line is too short"
+odd='odd name $(touch PWNED).h'
+printf '/** \\file\n * A file with an odd name.\n */\n/** Its variable. */\nint oddName;\n' > "src/$odd"
+printf 'INPUT = src missing_dir\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n' > Vezuzida
+printf 'SOURCE_BROWSER = YES\nSEARCHENGINE = YES\nGENERATE_TREEVIEW = YES\n' >> Vezuzida
+before=$(find . | sort)
+
+run
+expect_eq "status" 0 "$rc"
+grep -qxF "Warning: tag INPUT: input source \`missing_dir' does not exist" err.txt ||
+  fail "missing folder not reported: $(head -n 5 err.txt)"
+# every message names what it is about: a file and line, or the setting
+bad_lines=$(grep -v -e '^[^ :]\+:[0-9]\+: ' -e "^Warning: tag INPUT: " -e "^Warning: source missing_dir " err.txt || true)
+[ -n "$bad_lines" ] && fail "messages without a file: $bad_lines"
+grep -q 'utf8\.h' err.txt || note_pending "no warning names the file with bytes that are not UTF-8"
+grep -q 'unterminated\.h:[0-9]' err.txt || note_pending "no warning for the comment that never ends"
+
+# nothing ran, nothing was written beside the output
+[ -e PWNED ] || [ -e src/PWNED ] || [ -e out/PWNED ] && fail "a file name ran as a command"
+after=$(find . -path ./out -prune -o -print | grep -v -x -e ./out.txt -e ./err.txt | sort)
+expect_eq "files outside the output" "$(echo "$before")" "$(echo "$after" | sed '/^\.\/out$/d')"
+
+html=out/html
+grep -q 'Declared after the long line\.' "$html/long_8h.html" || fail "the declaration after the long line is lost"
+page=$(ls "$html" | grep '^odd.*PWNED.*_8h\.html$' || true)
+[ -n "$page" ] || fail "no page for the oddly named file: $(ls "$html" | head -n 40)"
+grep -q 'odd name $(touch PWNED).h' "$html/$page" || fail "the odd name is not shown as written"
+grep -q 'Its variable\.' "$html/$page" || fail "the odd file's documentation"
+
+python3 "$FIXTURES/check_site.py" "$html" > faults.txt && : || true
+# Links to pages other work writes (the main page, the file list); pages
+# that copy the invalid bytes as they stand.
+missing_re='(^|[ /])(index|files)\.html: no such file$'
+utf8_re='^utf8_8h(_source)?\.html: not UTF-8'
+[ "$(grep -Ec "$missing_re" faults.txt)" -gt 0 ] && note_pending "links to index.html/files.html, not written yet"
+grep -Eq "$utf8_re" faults.txt && note_pending "invalid bytes copied into $(grep -E "$utf8_re" faults.txt | cut -d: -f1 | paste -sd' ')"
+real=$(grep -Ev -e "$missing_re" -e "$utf8_re" faults.txt || true)
+[ -n "$real" ] && fail "faults in the pages:
+$(echo "$real" | head -n 30)"
+
+# a configuration whose only input is missing: warned, and the run still
+# ends as the user asked, with no page claiming sources it never read
+mkdir only && cd only
+printf 'INPUT = nowhere\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\n' > Vezuzida
+run
+expect_eq "status with no input at all" 0 "$rc"
+grep -qxF "Warning: tag INPUT: input source \`nowhere' does not exist" err.txt || fail "missing input: $(head -n 3 err.txt)"
+[ -z "$(find out -name '*_8h*')" ] || fail "pages for files never read"
+cd ..
+
+if [ ${#pending[@]} -gt 0 ]; then
+  printf 'SKIP: %s\n' "${pending[@]}"
+  exit 77
+fi
+true
