@@ -792,7 +792,10 @@ CachedBool g_allExternals = {"ALLEXTERNALS", false, false};
 template <class T>
 void addMemberItem(T *scope, MemberDef *md, bool isDir, bool addToIndex)
 {
-  bool own = md->getOuterScope() == scope;
+  // An inherited member points into the derived class's page, which repeats
+  // it; a file's page repeats nothing, so its members (namespace and group
+  // members among them) point to where they are documented.
+  bool own = md->getOuterScope() == scope || scope->definitionType() == Definition::TypeFile;
   QCString ref = own ? md->getReference() : scope->getReference();
   QCString file = own ? md->getOutputFileBase() : scope->getOutputFileBase();
   Lumenta::indexList->addContentsItem(isDir, md->name(), ref, file, md->anchor(), FALSE, addToIndex, 0);
@@ -808,7 +811,11 @@ void addMemberListToIndex(T *def, MemberList *ml, bool addToIndex)
     MemberList *enumList = md->enumFieldList();
     bool isDir = enumList != 0 && md->isEnumerate();
     bool isAnonymous = md->name().find('@') != -1;
-    if (!isAnonymous && (!g_hideUndocMembers.get() || md->hasDocumentation()) &&
+    // A member the page neither lists nor documents (an undocumented
+    // trivial destructor, say) has no anchor there to link to.
+    bool onPage = md->isBriefSectionVisible() ||
+                  md->isDetailedSectionVisible(FALSE, def->definitionType() == Definition::TypeFile);
+    if (!isAnonymous && onPage && (!g_hideUndocMembers.get() || md->hasDocumentation()) &&
         (!md->isStatic() || g_extractStatic.get()))
       addMemberItem(def, md, isDir, addToIndex);
     if (!isDir) continue;

@@ -164,19 +164,62 @@ int utf8SequenceLength(const unsigned char *p, int n)
   return len;
 }
 
-// The line of the first byte that is not part of well-formed UTF-8, or 0.
+// The line of the first byte of text[0..size) that is not part of
+// well-formed UTF-8, or 0 when there is none.
 int firstInvalidUtf8Line(const char *text, int size)
 {
   const unsigned char *p = (const unsigned char *)text;
   int line = 1;
-  for (int i = 0; i < size;)
+  for (int i = 0, len = 0; i < size; i += len)
   {
     if (p[i] == '\n') line++;
-    int len = utf8SequenceLength(p + i, size - i);
-    if (len == 0) return line;
-    i += len;
+    if ((len = utf8SequenceLength(p + i, size - i)) == 0) return line;
   }
   return 0;
+}
+
+// The text with each byte that is not part of a valid sequence as U+FFFD.
+std::string replaceInvalidUtf8(const char *text, int size)
+{
+  const unsigned char *p = (const unsigned char *)text;
+  std::string fixed;
+  fixed.reserve((size_t)size + 16);
+  for (int i = 0, len = 0; i < size; i += len)
+  {
+    if ((len = utf8SequenceLength(p + i, size - i)) > 0)
+    {
+      fixed.append(text + i, (size_t)len);
+    }
+    else
+    {
+      fixed += "\xEF\xBF\xBD";
+      len = 1;
+    }
+  }
+  return fixed;
+}
+
+// Text taken as UTF-8 goes into pages that say they are UTF-8: makes the
+// text from `start` on well-formed, giving the line of the first bad byte
+// (0 when the text was valid and is left untouched).
+int repairUtf8(BufStr &buf, uint start)
+{
+  int line = firstInvalidUtf8Line(buf.data() + start, (int)(buf.curPos() - start));
+  if (line == 0) return 0;
+  std::string fixed = replaceInvalidUtf8(buf.data() + start, (int)(buf.curPos() - start));
+  buf.shrink(start);
+  buf.addArray(fixed.data(), (int)fixed.size());
+  return line;
+}
+
+// For text read as UTF-8 as it stands; text whose recoding failed is kept
+// exactly as read.
+QCString repairUtf8(const QCString &text)
+{
+  QCString enc = Config_getString("INPUT_ENCODING");
+  if (qstricmp(enc, "UTF-8") != 0 && qstricmp(enc, "UTF8") != 0) return text;
+  if (firstInvalidUtf8Line(text.data(), (int)text.length()) == 0) return text;
+  return QCString(replaceInvalidUtf8(text.data(), (int)text.length()).c_str());
 }
 
 void terminateText(BufStr &buf)
@@ -348,13 +391,13 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
     QCString enc = Config_getString("INPUT_ENCODING");
     transcodeCharacterBuffer(fileName, inBuf, (int)inBuf.curPos(), enc, "UTF-8");
   }
-  // Text taken as UTF-8 as it is (no recoding) goes into pages that say they
-  // are UTF-8: tell the user where it is not, once per file.
-  int badLine = firstInvalidUtf8Line(inBuf.data() + start, (int)(inBuf.curPos() - start));
+  // Text taken as UTF-8 goes into pages that say they are UTF-8: bytes that
+  // are not become U+FFFD, and the user is told where, once per file.
+  int badLine = repairUtf8(inBuf, start);
   if (badLine > 0)
   {
-    warn(fileName, badLine, "input is not valid UTF-8 (first bad byte on this line); set INPUT_ENCODING "
-                            "to the file's character set");
+    warn(fileName, badLine, "input is not valid UTF-8 (first bad byte on this line); such bytes are shown as "
+                            "U+FFFD. Set INPUT_ENCODING to the file's character set");
   }
 
   inBuf.addChar('\n');
@@ -399,7 +442,7 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
     bool ok = closeFilter(f, cmdLine, name);
     printFilterOutput(contents.data(), (uint)contents.size());
     if (!ok) return QCString();
-    return transcodeCharacterStringToUTF8(streamText(contents));
+    return repairUtf8(transcodeCharacterStringToUTF8(streamText(contents)));
   }
   QFile f(name);
   if (!f.open(IO_ReadOnly))
@@ -416,7 +459,8 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
   contents[size] = (size > 0 && contents[size - 1] != '\n') ? '\n' : '\0';
   contents[size + 1] = '\0';
   int len = filterCRLF(&contents[0], (int)contents.size());
-  return transcodeCharacterStringToUTF8(QCString(contents.data(), (uint)len));
+  // bytes that are not UTF-8 are shown as in the parsed text, which warned
+  return repairUtf8(transcodeCharacterStringToUTF8(QCString(contents.data(), (uint)len)));
 }
 
 //----------------------------------------------------------------------------

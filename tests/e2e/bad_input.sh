@@ -4,12 +4,7 @@
 # with warnings that name the file (and line), ends with status 0, writes
 # well-formed pages, runs no command and creates nothing outside its output
 # directory.
-#
-# Pages other work still writes, and faults found here whose fix lies in
-# the input reader and the comment converter, are collected in `pending`;
-# the case then ends as skipped (77) with the list, never as passed.
-pending=()
-note_pending() { pending+=("$*"); }
+
 
 mkdir src
 printf '/** \\file\n * Bytes that are not UTF-8.\n */\n/** A brief with \xff\xfe in it. */\nint badUtf8;\n' > src/utf8.h
@@ -35,8 +30,9 @@ grep -qxF "Warning: tag INPUT: input source \`missing_dir' does not exist" err.t
 # every message names what it is about: a file and line, or the setting
 bad_lines=$(grep -v -e '^[^ :]\+:[0-9]\+: ' -e "^Warning: tag INPUT: " -e "^Warning: source missing_dir " err.txt || true)
 [ -n "$bad_lines" ] && fail "messages without a file: $bad_lines"
-grep -q 'utf8\.h' err.txt || note_pending "no warning names the file with bytes that are not UTF-8"
-grep -q 'unterminated\.h:[0-9]' err.txt || note_pending "no warning for the comment that never ends"
+grep -q 'utf8\.h:4: Warning: input is not valid UTF-8' err.txt || fail "bytes that are not UTF-8: $(cat err.txt)"
+grep -q 'unterminated\.h:6: Warning: comment started here is not closed' err.txt ||
+  fail "the comment that never ends: $(cat err.txt)"
 
 # nothing ran, nothing was written beside the output
 [ -e PWNED ] || [ -e src/PWNED ] || [ -e out/PWNED ] && fail "a file name ran as a command"
@@ -50,16 +46,9 @@ page=$(ls "$html" | grep '^odd.*PWNED.*_8h\.html$' || true)
 grep -q 'odd name $(touch PWNED).h' "$html/$page" || fail "the odd name is not shown as written"
 grep -q 'Its variable\.' "$html/$page" || fail "the odd file's documentation"
 
-python3 "$FIXTURES/check_site.py" "$html" > faults.txt && : || true
-# Links to pages other work writes (the main page, the file list); pages
-# that copy the invalid bytes as they stand.
-missing_re='(^|[ /])(index|files)\.html: no such file$'
-utf8_re='^utf8_8h(_source)?\.html: not UTF-8'
-[ "$(grep -Ec "$missing_re" faults.txt)" -gt 0 ] && note_pending "links to index.html/files.html, not written yet"
-grep -Eq "$utf8_re" faults.txt && note_pending "invalid bytes copied into $(grep -E "$utf8_re" faults.txt | cut -d: -f1 | paste -sd' ')"
-real=$(grep -Ev -e "$missing_re" -e "$utf8_re" faults.txt || true)
-[ -n "$real" ] && fail "faults in the pages:
-$(echo "$real" | head -n 30)"
+python3 "$FIXTURES/check_site.py" "$html" > faults.txt || fail "faults in the pages:
+$(head -n 30 faults.txt)"
+grep -q $'A brief with \xef\xbf\xbd\xef\xbf\xbd in it' "$html/utf8_8h.html" || fail "bad bytes not replaced"
 
 # a configuration whose only input is missing: warned, and the run still
 # ends as the user asked, with no page claiming sources it never read
@@ -70,9 +59,4 @@ expect_eq "status with no input at all" 0 "$rc"
 grep -qxF "Warning: tag INPUT: input source \`nowhere' does not exist" err.txt || fail "missing input: $(head -n 3 err.txt)"
 [ -z "$(find out -name '*_8h*')" ] || fail "pages for files never read"
 cd ..
-
-if [ ${#pending[@]} -gt 0 ]; then
-  printf 'SKIP: %s\n' "${pending[@]}"
-  exit 77
-fi
 true

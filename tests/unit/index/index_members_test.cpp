@@ -111,6 +111,7 @@ TEST_F(MemberHelpIndexTest, UndocumentedAndStaticMembersFollowTheirOptions)
     ClassDef *cd = klass("Holder");
     documented(cd, "documented");
     add(cd, "undocumented", "()");
+    add(cd, "~Holder", "()"); // on no page: neither listed nor documented there
     MemberDef *s = add(cd, "shared", "()", MemberType_Function, Public, TRUE);
     s->setDocumentation("Shared.", "a.h", 10);
     m_index.clear();

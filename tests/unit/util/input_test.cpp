@@ -86,20 +86,22 @@ TEST_F(InputTest, ReadInputFileByteOrderMarks)
   EXPECT_EQ(read(file("l1.c", "caf\xe9")), "caf\xc3\xa9\n");
 }
 
-TEST_F(InputTest, InvalidUtf8IsReportedAtItsLineAndKept)
+TEST_F(InputTest, InvalidUtf8IsReportedAtItsLineAndReplaced)
 {
+#define R "\xef\xbf\xbd"
   const struct
   {
     const char *bytes;
+    const char *text;    // what is read
     const char *warning; // empty: no warning
   } cases[] = {
-      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n", ""},
-      {"a\nb\nc\xe9 d\n", "bad.c:3: Warning: input is not valid UTF-8"},       // Latin-1 byte
-      {"\x80\n", "bad.c:1: Warning: input is not valid UTF-8"},                   // stray continuation
-      {"\xc0\xaf\n", "bad.c:1: Warning: input is not valid UTF-8"},              // overlong "/"
-      {"x\n\xed\xa0\x80\n", "bad.c:2: Warning: input is not valid UTF-8"},       // surrogate
-      {"\xf4\x90\x80\x80\n", "bad.c:1: Warning: input is not valid UTF-8"},      // above U+10FFFF
-      {"ok\n\xe2\x82", "bad.c:2: Warning: input is not valid UTF-8"},             // cut at the end
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n\n", ""},
+      {"a\nb\nc\xe9 d\n", "a\nb\nc" R " d\n\n", "bad.c:3: Warning: input is not valid UTF-8"}, // Latin-1 byte
+      {"\x80\xc3\xa9\n", R "\xc3\xa9\n\n", "bad.c:1: Warning: input is not valid UTF-8"},   // stray continuation
+      {"\xc0\xaf\n", R R "\n\n", "bad.c:1: Warning: input is not valid UTF-8"},              // overlong "/"
+      {"x\n\xed\xa0\x80\n", "x\n" R R R "\n\n", "bad.c:2: Warning: input is not valid UTF-8"}, // surrogate
+      {"\xf4\x90\x80\x80\n", R R R R "\n\n", "bad.c:1: Warning: input is not valid UTF-8"}, // above U+10FFFF
+      {"ok\n\xe2\x82", "ok\n" R R "\n", "bad.c:2: Warning: input is not valid UTF-8"},      // cut at the end
   };
   Config_getString("INPUT_ENCODING") = "UTF-8";
   initWarningFormat();
@@ -109,7 +111,7 @@ TEST_F(InputTest, InvalidUtf8IsReportedAtItsLineAndKept)
     std::string path = file("bad.c", c.bytes);
     std::string text = read(path);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(text, std::string(c.bytes) + "\n") << "the bytes stay as they are";
+    EXPECT_EQ(text, c.text) << c.bytes;
     if (*c.warning)
     {
       EXPECT_THAT(err, HasSubstr(std::string(m_dir.path() + "/") + c.warning)) << c.bytes;
@@ -120,6 +122,7 @@ TEST_F(InputTest, InvalidUtf8IsReportedAtItsLineAndKept)
       EXPECT_EQ(err, "");
     }
   }
+#undef R
 }
 
 TEST_F(InputTest, ReadInputFileEncodingFailuresEndTheRun)
@@ -190,6 +193,9 @@ TEST_F(InputTest, FileToString)
 TEST_F(InputTest, FileToStringRecodingNeverEndsTheRun)
 {
   std::string l1 = file("l1.txt", "caf\xe9");
+  Config_getString("INPUT_ENCODING") = "UTF-8";
+  EXPECT_EQ(str(fileToString(l1.c_str())), "caf\xef\xbf\xbd\n") << "shown as the parsed text shows it";
+  resetUtilState();
   Config_getString("INPUT_ENCODING") = "ISO-8859-1";
   EXPECT_EQ(str(fileToString(l1.c_str())), "caf\xc3\xa9\n");
 
