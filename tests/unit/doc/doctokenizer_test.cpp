@@ -577,9 +577,11 @@ TEST_F(TokenizerTest, NestedTextsThroughTheContextStack)
 {
   EXPECT_FALSE(doctokenizerYYpopContext());
   doctokenizerYYinit("outer one two", "outer.txt");
+  doctokenizerYYlineno = 40;
   EXPECT_EQ(doctokenizerYYlex(), TK_LNKWORD);
   doctokenizerYYpushContext();
   doctokenizerYYinit("inner \\code x", "inner.txt");
+  doctokenizerYYlineno = 3;
   EXPECT_EQ(doctokenizerYYlex(), TK_LNKWORD);
   EXPECT_EQ(toStd(m_token.name), "inner");
   doctokenizerYYpushContext();
@@ -589,6 +591,7 @@ TEST_F(TokenizerTest, NestedTextsThroughTheContextStack)
   EXPECT_EQ(lexRest(), "S|C:code|S|L:x");
   doctokenizerYYsetStateCode(); // the saved state must come back on pop
   EXPECT_TRUE(doctokenizerYYpopContext());
+  EXPECT_EQ(doctokenizerYYlineno, 40) << "the outer text goes on from its own line";
   EXPECT_EQ(lexRest(), "S|L:one|S|L:two");
   EXPECT_FALSE(doctokenizerYYpopContext());
 }
