@@ -1928,6 +1928,20 @@ QCString markdownBaseName(const char *fileName)
   return path;
 }
 
+// The path as a page name: blanks, "/" and every other character that a
+// page name cannot hold ("it's.md") become "_", so that the name is read
+// back whole and nothing of it spills into the title.
+QCString markdownPageId(const QCString &path)
+{
+  QCString id = path;
+  for (uint i = 0; i < id.length(); i++)
+  {
+    unsigned char c = (unsigned char)id.at(i);
+    if (!(isalnum(c) || c >= 0x80 || strchr("_-+@&#.", c))) id.at(i) = '_';
+  }
+  return id;
+}
+
 ParserInterface *cppParser(ParserInterface *self)
 {
   if (Lumenta::parserManager == 0) return 0;
@@ -1962,8 +1976,7 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   if (firstDot != -1) titleFn = titleFn.left((uint)firstDot);
   if (id.isEmpty())
   {
-    QCString baseName = substitute(substitute(markdownBaseName(fileName), " ", "_"), "/", "_");
-    id = "md_" + baseName;
+    id = "md_" + markdownPageId(markdownBaseName(fileName));
   }
   if (title.isEmpty()) title = titleFn;
 

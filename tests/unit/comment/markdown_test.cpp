@@ -463,6 +463,8 @@ TEST_F(MarkdownFileTest, PageLineInFrontOfTheText)
   // no header: the file name up to its first "." is the title
   EXPECT_EQ(page("/proj/notes.old.md", "just text\n"), "page md_notes.old| notes\n|just text");
   EXPECT_EQ(page("/proj/v1.2/README", "x\n"), "page md_v1.2_README| README\n|x");
+  // characters a page name cannot hold stay out of the title
+  EXPECT_EQ(page("/proj/it's (draft).md", "# Intro\nx\n"), "page md_it_s__draft_| Intro\n|x");
   // an underline on the last line, without a line end, makes no title (the
   // page text keeps it, as Markdown)
   EXPECT_EQ(page("/proj/t.md", "Title\n===="), "page md_t| t\n|<h1>Title\n</h1>\n");
