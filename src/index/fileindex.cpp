@@ -142,18 +142,7 @@ void writeFileListRow(OutputList &ol, FileDef *fd, bool fullPathNames)
     ol.docify(fd->name());
     ol.endBold();
   }
-  if (src)
-  {
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    ol.docify(" ");
-    ol.startTextLink(fd->includeName(), 0);
-    ol.docify("[");
-    ol.parseText(theTranslator->trCode());
-    ol.docify("]");
-    ol.endTextLink();
-    ol.popGeneratorState();
-  }
+  if (src) fd->writeCodeLinkMark(ol);
   ol.endIndexKey();
   writeIndexBrief(ol, fd);
 }

@@ -503,18 +503,7 @@ void DirDef::writeFileList(OutputList &ol)
             ol.docify(fd->name());
             ol.endBold();
         }
-        if (fd->generateSourceFile())
-        {
-            ol.pushGeneratorState();
-            ol.disableAllBut(OutputGenerator::Html);
-            ol.docify(" ");
-            ol.startTextLink(fd->includeName(), 0);
-            ol.docify("[");
-            ol.parseText(theTranslator->trCode());
-            ol.docify("]");
-            ol.endTextLink();
-            ol.popGeneratorState();
-        }
+        if (fd->generateSourceFile()) fd->writeCodeLinkMark(ol);
         if (tag) writeTagElement("file", fd->name());
         ol.endMemberItem();
         writeItemBrief(ol, fd);

@@ -964,3 +964,16 @@ void FileDef::parseSource(bool, QStrList &)
     DevNullCodeDocInterface devNullIntf;
     listWholeFile(*this, devNullIntf, fileOption(g_fileFilterParse, "FILTER_SOURCE_FILES"));
 }
+
+void FileDef::writeCodeLinkMark(OutputList &ol) const
+{
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.docify(" ");
+  ol.startTextLink(includeName(), 0);
+  ol.docify("[");
+  ol.parseText(theTranslator->trCode());
+  ol.docify("]");
+  ol.endTextLink();
+  ol.popGeneratorState();
+}

@@ -134,6 +134,9 @@ public:
     //! The source listing page; the arguments follow the driver's calling
     //! convention and change nothing.
     void writeSource(OutputList &ol, bool sameTu, QStrList &filesInSameTu);
+    //! The " [code]" link to the source listing that file lists put after a
+    //! file's name (HTML only).
+    void writeCodeLinkMark(OutputList &ol) const;
     //! Runs the listing into a sink that keeps nothing, for the references
     //! the highlighter records.
     void parseSource(bool sameTu, QStrList &filesInSameTu);
