@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, and only those
-# that are missing. Safe to run on every build.
+# Installs the Debian packages the build, the tests and bench/real.sh need,
+# and only those that are missing. Safe to run on every build.
 set -u
 
 packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
-          libmd-dev liblodepng-dev ccache php-cli chromium libeigen3-dev)
+          libmd-dev liblodepng-dev ccache php-cli chromium libeigen3-dev
+          libfmt-dev universal-ctags time)
 
 missing=()
 for p in "${packages[@]}"; do

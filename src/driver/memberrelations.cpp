@@ -157,10 +157,15 @@ void computeMemberRelations()
 
 void buildCompleteMemberLists()
 {
+  // Merging changes only the classes' member name tables, nothing that name
+  // resolution reads, so the argument matching on the way may remember its
+  // typedef substitutions.
+  setModelFrozen(true);
   // Leaf classes merge recursively from their bases down.
   forEachClass([](ClassDef *cd) {
     if (cd->subClasses() == 0 && cd->baseClasses()) cd->mergeMembers();
   });
+  setModelFrozen(false);
   forEachClass([](ClassDef *cd) {
     if (cd->memberNameInfoSDict()) cd->memberNameInfoSDict()->sort();
   });

@@ -33,6 +33,7 @@
 #include "model/store.h"
 #include "model/symbolmap.h"
 #include "output/outputlist.h"
+#include "util/resolve.h"
 #include "util/util.h"
 
 OutputHooks g_outputHooks = {0, 0, 0};
@@ -465,7 +466,10 @@ void generateOutput()
     // The exit handler prints "Exiting..." and removes the stores.
     exit(dumpSymbolMap() ? 0 : 1);
   }
+  // The building passes are over: name resolution may remember answers.
+  setModelFrozen(true);
   runOutputSteps();
+  setModelFrozen(false);
 
   printLookupCacheReport();
   printRunReport();

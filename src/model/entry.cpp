@@ -54,6 +54,24 @@ static QList<T> *copyList(const QList<T> *src)
     return l;
 }
 
+// A scanned entry's section records belong to the section dictionary, and
+// the scanners keep appending dictionary records to a copy of it, so such a
+// copy must share them, never own them. Only a list read back from the store
+// owns its records; its copy owns copies.
+static QList<SectionInfo> *copyAnchors(const QList<SectionInfo> *src)
+{
+    if (src && src->autoDelete())
+        return copyList(src);
+    QList<SectionInfo> *l = newList<SectionInfo>(FALSE);
+    if (src)
+    {
+        QListIterator<SectionInfo> it(*src);
+        for (SectionInfo *si; (si = it.current()); ++it)
+            l->append(si);
+    }
+    return l;
+}
+
 template <class T>
 static void clearList(QList<T> *l)
 {
@@ -82,9 +100,7 @@ Entry::Entry(const Entry &e)
       read(e.read), write(e.write), inside(e.inside), exception(e.exception),
       typeConstr(e.typeConstr ? e.typeConstr->deepCopy() : 0), bodyLine(e.bodyLine), endBodyLine(e.endBodyLine),
       mGrpId(e.mGrpId), extends(copyList(e.extends)), groups(copyList(e.groups)),
-      // The copies of the section records belong to this list; the global
-      // section dictionary keeps records of its own.
-      anchors(copyList(e.anchors)), fileName(e.fileName), startLine(e.startLine), startColumn(e.startColumn),
+      anchors(copyAnchors(e.anchors)), fileName(e.fileName), startLine(e.startLine), startColumn(e.startColumn),
       sli(e.sli ? copyList(e.sli) : 0), lang(e.lang), hidden(e.hidden), artificial(e.artificial),
       groupDocType(e.groupDocType), id(e.id), m_parent(e.m_parent), m_sublist(newList<Entry>(TRUE))
 {

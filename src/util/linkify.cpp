@@ -69,23 +69,28 @@ bool isLinkableFor(const Definition *d, bool external)
     return external ? d->isLinkable() : d->isLinkableInProject();
 }
 
-// The symbol a word links to, or null: a typedef, a class, a protocol, then
-// a member.
-Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, bool external, QCString matchWord)
+// What a word may link to as seen from a scope, before the linkability and
+// the text's own symbol decide: the typedef and the class it names (or the
+// Objective-C protocol), and the member it names once that is asked for.
+struct WordTargets
 {
     MemberDef *typeDef = 0;
-    ClassDef *cd = getResolvedClass(scope, fileScope, matchWord, &typeDef);
-    // the typedef first: a typedef and a class of one name link to the typedef
-    if (typeDef && isLinkableFor(typeDef, external) && typeDef->getOuterScope() != self) return typeDef;
-    if (cd || (cd = getClass(matchWord)))
-    {
-        if (isLinkableFor(cd, external) && cd != self) return cd;
-    }
-    else if ((cd = getClass(matchWord + "-p"))) // an Objective-C protocol
-    {
-        if (isLinkableFor(cd, external) && cd != self) return cd;
-    }
+    ClassDef *cd = 0;
+    bool membersLooked = false;
+    MemberDef *md = 0; // when found
+};
 
+WordTargets classTargets(Definition *scope, FileDef *fileScope, const QCString &matchWord)
+{
+    WordTargets t;
+    t.cd = getResolvedClass(scope, fileScope, matchWord, &t.typeDef);
+    if (t.cd == 0) t.cd = getClass(matchWord);
+    if (t.cd == 0) t.cd = getClass(matchWord + "-p"); // an Objective-C protocol
+    return t;
+}
+
+MemberDef *memberTarget(Definition *scope, QCString matchWord)
+{
     QCString scopeName;
     int m = matchWord.findRev("::");
     if (scope && (scope->definitionType() == DefinitionIntf::TypeClass ||
@@ -99,17 +104,80 @@ Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, 
         matchWord = matchWord.mid((uint)m + 2);
     }
     MemberDef *md = 0;
+    ClassDef *cd = 0;
     FileDef *fd = 0;
     NamespaceDef *nd = 0;
     GroupDef *gd = 0;
-    cd = 0;
     // the other results only place the member: a word never links to a
     // namespace, file, group or page
-    if (getDefs(scopeName, matchWord, 0, md, cd, fd, nd, gd) && isLinkableFor(md, external))
+    return getDefs(scopeName, matchWord, 0, md, cd, fd, nd, gd) ? md : 0;
+}
+
+// With the model frozen the same words come back in text after text of the
+// same scope; their targets are remembered per scope, file (when it imports
+// anything) and word.
+struct WordKey
+{
+    const Definition *scope;
+    const FileDef *fileScope;
+    std::string word;
+    bool operator==(const WordKey &o) const
     {
-        // overloads of `self` share its name and are not linked either
-        if (md != self && (self == 0 || md->name() != self->name())) return md;
+        return scope == o.scope && fileScope == o.fileScope && word == o.word;
     }
+};
+
+struct WordKeyHash
+{
+    size_t operator()(const WordKey &k) const
+    {
+        size_t h = std::hash<std::string>()(k.word);
+        h ^= std::hash<const void *>()(k.scope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h ^= std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
+int g_wordMemoGeneration = 0;
+std::unordered_map<WordKey, WordTargets, WordKeyHash> g_wordMemo;
+
+// The targets of `matchWord`, from memory while the model is frozen.
+WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &matchWord, WordTargets &local)
+{
+    int generation = frozenModelGeneration();
+    if (generation == 0)
+    {
+        local = classTargets(scope, fileScope, matchWord);
+        return local;
+    }
+    if (generation != g_wordMemoGeneration)
+    {
+        g_wordMemo.clear();
+        g_wordMemoGeneration = generation;
+    }
+    WordKey key{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(matchWord.data())};
+    auto it = g_wordMemo.find(key);
+    if (it == g_wordMemo.end()) it = g_wordMemo.emplace(std::move(key), classTargets(scope, fileScope, matchWord)).first;
+    return it->second;
+}
+
+// The symbol a word links to, or null: a typedef, a class, a protocol, then
+// a member.
+Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, bool external, QCString matchWord)
+{
+    WordTargets local;
+    WordTargets &t = targetsOf(scope, fileScope, matchWord, local);
+    // the typedef first: a typedef and a class of one name link to the typedef
+    if (t.typeDef && isLinkableFor(t.typeDef, external) && t.typeDef->getOuterScope() != self) return t.typeDef;
+    if (t.cd && isLinkableFor(t.cd, external) && t.cd != self) return t.cd;
+    if (!t.membersLooked)
+    {
+        t.md = memberTarget(scope, matchWord);
+        t.membersLooked = true;
+    }
+    MemberDef *md = t.md;
+    // overloads of `self` share its name and are not linked either
+    if (md && isLinkableFor(md, external) && md != self && (self == 0 || md->name() != self->name())) return md;
     return 0;
 }
 

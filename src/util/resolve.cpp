@@ -2,6 +2,8 @@
 // access distances, the lookup cache and the typedef resolvers.
 #include "util/resolve.h"
 
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "qcache.h"
@@ -148,11 +150,43 @@ bool accessibleViaUsingNamespaceRec(const NamespaceSDict *nl, FileDef *fileScope
 QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, const QCString &explicitScopePart)
 {
     QCString key = scope->name() + "+" + name + "+" + explicitScopePart;
-    bool hasUsing = fileScope && ((fileScope->getUsedNamespaces() && fileScope->getUsedNamespaces()->count() > 0) ||
-                                  (fileScope->getUsedClasses() && fileScope->getUsedClasses()->count() > 0));
-    if (hasUsing) key += "+" + fileScope->absFilePath();
+    if (fileHasUsing(fileScope)) key += "+" + fileScope->absFilePath();
     return key;
 }
+
+//----------------------------------------------------------------------------
+// Typedef substitutions along scope paths: every qualified name resolved
+// walks its path fragments, and a common fragment name (a typedef repeated
+// in hundreds of classes) is weighed against every typedef of that name, so
+// with the model frozen the nearest typedef is remembered per scope, file
+// and name. The answer is a function of the model alone: the distances it
+// compares never reach back into this routine.
+
+struct SubstKey
+{
+    const Definition *scope;
+    const FileDef *fileScope; // null when the file imports nothing
+    std::string name;
+    bool operator==(const SubstKey &o) const
+    {
+        return scope == o.scope && fileScope == o.fileScope && name == o.name;
+    }
+};
+
+struct SubstKeyHash
+{
+    size_t operator()(const SubstKey &k) const
+    {
+        size_t h = std::hash<std::string>()(k.name);
+        h ^= std::hash<const void *>()(k.scope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h ^= std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
+bool g_modelFrozen = false;
+int g_frozenGeneration = 0;
+std::unordered_map<SubstKey, MemberDef *, SubstKeyHash> g_substCache;
 
 // Stores `info` under `key`, replacing the fields of an entry that is still
 // there; a cache that refuses the entry simply does not keep it.
@@ -665,11 +699,32 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
     return result;
 }
 
-QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name, MemberDef **pTypeDef)
+bool fileHasUsing(FileDef *fileScope)
 {
-    if (name.isEmpty() || Lumenta::symbolMap == 0) return name;
+    return fileScope && ((fileScope->getUsedNamespaces() && fileScope->getUsedNamespaces()->count() > 0) ||
+                         (fileScope->getUsedClasses() && fileScope->getUsedClasses()->count() > 0));
+}
+
+void setModelFrozen(bool frozen)
+{
+    g_modelFrozen = frozen;
+    g_frozenGeneration++;
+    g_substCache.clear();
+}
+
+int frozenModelGeneration()
+{
+    return g_modelFrozen ? g_frozenGeneration : 0;
+}
+
+namespace
+{
+
+// The typedef `name` denotes nearest to `scope`, or null.
+MemberDef *findNearestTypedef(Definition *scope, FileDef *fileScope, const QCString &name)
+{
     DefinitionIntf *di = Lumenta::symbolMap->find(name);
-    if (di == 0) return name;
+    if (di == 0) return 0;
 
     MemberDef *bestMatch = 0;
     auto consider = [&](Definition *d, int &minDist) {
@@ -690,6 +745,27 @@ QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &nam
     else
     {
         consider(static_cast<Definition *>(di), minDist);
+    }
+    return bestMatch;
+}
+
+} // namespace
+
+QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name, MemberDef **pTypeDef)
+{
+    if (name.isEmpty() || Lumenta::symbolMap == 0) return name;
+    MemberDef *bestMatch = 0;
+    if (g_modelFrozen)
+    {
+        SubstKey key{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(name.data())};
+        auto it = g_substCache.find(key);
+        if (it == g_substCache.end())
+            it = g_substCache.emplace(std::move(key), findNearestTypedef(scope, fileScope, name)).first;
+        bestMatch = it->second;
+    }
+    else
+    {
+        bestMatch = findNearestTypedef(scope, fileScope, name);
     }
     if (bestMatch == 0) return name;
     if (pTypeDef) *pTypeDef = bestMatch;

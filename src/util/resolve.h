@@ -75,6 +75,16 @@ bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, D
 //! The class typedef `md` stands for (cached in the member), or null.
 ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemType = 0, QCString *pTemplSpec = 0,
                             QCString *pResolvedType = 0, ArgumentList *actTemplParams = 0);
+//! Whether `fileScope` has using directives or declarations, the only way
+//! a file changes what a name denotes.
+bool fileHasUsing(FileDef *fileScope);
+//! While `frozen`, the symbol model no longer changes (the output phase),
+//! so typedef substitution and automatic linking may remember their
+//! answers; each call forgets them.
+void setModelFrozen(bool frozen);
+//! 0 while the model may change; else a number of its own for every span
+//! in which it is frozen, so memories of answers can tell they are stale.
+int frozenModelGeneration();
 //! The value of the nearest typedef `name` seen from `scope`, or `name`.
 QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name, MemberDef **pTypeDef = 0);
 //! The value of typedef `qualifiedName` seen from `context` outward, or "".

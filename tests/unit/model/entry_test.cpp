@@ -101,14 +101,37 @@ TEST(Entry, DeepCopyIsIndependent)
     EXPECT_EQ(copy->startColumn, 5);
     EXPECT_EQ(copy->parent(), &parent);
     EXPECT_EQ(str(copy->tagInfo->tagName), "t.tag");
-    EXPECT_EQ(str(copy->anchors->at(0)->label), "lbl");
-    EXPECT_NE(copy->anchors->at(0), &anchor);
+    EXPECT_EQ(copy->anchors->at(0), &anchor); // the dictionary's record, shared
     ASSERT_EQ(copy->children()->count(), 2u);
     QList<Entry> *kids = const_cast<QList<Entry> *>(copy->children());
     EXPECT_EQ(str(kids->at(0)->name), "func2");
     EXPECT_EQ(str(kids->at(1)->name), "func3");
     EXPECT_EQ(kids->at(0)->parent(), copy.get());
     EXPECT_EQ(copy->argList->at(0)->canType.isEmpty(), true); // a cache, not copied
+}
+
+// The scanners append dictionary records to copies of scanned entries, and
+// entries read back from the store own copies of theirs: deleting either kind
+// of copy must free exactly what it owns (ASan and LeakSanitizer check).
+TEST(Entry, CopiedAnchorsKeepTheirOwner)
+{
+    SectionInfo shared("f.cpp", "lbl", "Title", SectionInfo::Section, 1);
+    Entry scanned;
+    scanned.anchors->append(&shared);
+    Entry *copy = new Entry(scanned);
+    SectionInfo later("f.cpp", "later", "", SectionInfo::Anchor, 0);
+    copy->anchors->append(&later);
+    delete copy;
+    EXPECT_EQ(str(shared.label), "lbl");
+    EXPECT_EQ(str(later.label), "later");
+
+    Entry readBack;
+    readBack.anchors->setAutoDelete(TRUE);
+    readBack.anchors->append(new SectionInfo("f.cpp", "own", "", SectionInfo::Anchor, 0));
+    std::unique_ptr<Entry> ownCopy(new Entry(readBack));
+    ASSERT_EQ(ownCopy->anchors->count(), 1u);
+    EXPECT_NE(ownCopy->anchors->at(0), readBack.anchors->at(0));
+    EXPECT_EQ(str(ownCopy->anchors->at(0)->label), "own");
 }
 
 TEST(Entry, ResetKeepsPropertyAccessors)

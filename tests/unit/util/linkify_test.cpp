@@ -89,6 +89,63 @@ TEST_F(LinkifyTest, DigitsStringsAndSelf)
     EXPECT_EQ(rec.out, "");
 }
 
+// While the model is frozen the targets of a word are remembered per scope
+// and file, but what the text's own symbol rules out is decided every time.
+TEST_F(LinkifyTest, FrozenModelLinksAsBefore)
+{
+    struct Thaw
+    {
+        ~Thaw() { setModelFrozen(false); }
+    } thaw;
+    ClassDef *c = cls("Cls");
+    MemberDef *f = mem(c, "f", "(int)");
+    MemberDef *fOverload = mem(c, "f", "(double)");
+    MemberDef *g = mem(c, "g", "()");
+    ClassDef *holder = cls("Holder");
+    MemberDef *td = typedefIn(holder, "T", "int");
+    td->setFileDef(file("t.h"));
+    ClassDef *globalT = cls("T");
+    NamespaceDef *n = ns("N");
+    ClassDef *k = cls("K", n);
+    FileDef *usingFile = file("u.cpp");
+    usingFile->addUsingDirective(n);
+    FileDef *plain = file("p.cpp");
+
+    struct Case
+    {
+        const char *text;
+        Definition *scope;
+        Definition *self;
+        FileDef *fd;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Cls", 0, 0, 0, linkTo("Cls", c)},
+        {"Cls", 0, c, 0, "Cls"},
+        {"f", c, 0, 0, linkTo("f", f)},
+        {"f", c, fOverload, 0, "f"},
+        {"f", c, g, 0, linkTo("f", f)},
+        {"T", holder, 0, 0, linkTo("T", td)},
+        {"T", holder, holder, 0, linkTo("T", globalT)}, // the typedef is self's own
+        {"K", 0, 0, usingFile, linkTo("K", k)},
+        {"K", 0, 0, plain, "K"},
+    };
+    for (bool frozen : {false, true})
+    {
+        setModelFrozen(frozen);
+        for (int round = 0; round < 2; round++)
+        {
+            for (const Case &cs : cases)
+            {
+                SCOPED_TRACE(std::string(frozen ? "frozen: " : "") + cs.text + (cs.self ? " in its own text" : ""));
+                TextRecorder rec;
+                linkifyText(rec, cs.scope, cs.fd, cs.self, cs.text, false, true, false, 0);
+                EXPECT_EQ(rec.out, cs.expected);
+            }
+        }
+    }
+}
+
 TEST_F(LinkifyTest, LongTextsBreakAfterThirtyColumns)
 {
     const char *shortText = "aaaa, bbbb, cccc, dddd, eeee, ffff"; // 34 bytes

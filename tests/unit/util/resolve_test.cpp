@@ -113,6 +113,58 @@ TEST_F(ResolveTest, TypedefsResolveToTheirClassAndKeepPointerAndScope)
     EXPECT_EQ(getResolvedClass(0, 0, "Loop", &td), nullptr);
 }
 
+// With the model frozen the answers come from memory after the first round;
+// they must be the same, and must tell files with using directives apart.
+TEST_F(ResolveTest, FrozenModelRemembersTypedefSubstitutionsPerScopeAndFile)
+{
+    struct Thaw
+    {
+        ~Thaw() { setModelFrozen(false); }
+    } thaw;
+    NamespaceDef *n = ns("N");
+    cls("A", n);
+    typedefIn(n, "T", "N::A");
+    ClassDef *c = cls("C", n);
+    typedefIn(c, "T", "C::Own");
+    FileDef *usingFile = file("u.cpp");
+    usingFile->addUsingDirective(n);
+    FileDef *plain = file("p.cpp");
+
+    struct Case
+    {
+        Definition *scope;
+        FileDef *fd;
+        const char *value; // "T": no typedef visible
+    };
+    const Case cases[] = {
+        {Lumenta::globalScope, usingFile, "N::A"},
+        {Lumenta::globalScope, plain, "T"},
+        {Lumenta::globalScope, 0, "T"},
+        {n, plain, "N::A"},
+        {c, usingFile, "C::Own"},
+    };
+    for (bool frozen : {false, true})
+    {
+        setModelFrozen(frozen);
+        for (int round = 0; round < 2; round++)
+        {
+            for (const Case &k : cases)
+            {
+                SCOPED_TRACE(std::string(frozen ? "frozen " : "") + str(k.scope->name()) + " in " +
+                             (k.fd ? str(k.fd->name()) : "no file"));
+                MemberDef *td = 0;
+                EXPECT_EQ(str(substTypedef(k.scope, k.fd, "T", &td)), k.value);
+                EXPECT_EQ(td != 0, std::string(k.value) != "T");
+            }
+        }
+    }
+    // thawing forgets: a typedef added meanwhile is seen when frozen again
+    setModelFrozen(false);
+    typedefIn(Lumenta::globalScope, "T", "Global");
+    setModelFrozen(true);
+    EXPECT_EQ(str(substTypedef(Lumenta::globalScope, plain, "T")), "Global");
+}
+
 TEST_F(ResolveTest, ParentTemplateSpecifierIsStrippedAndSubstitutedIntoTypedefs)
 {
     ClassDef *wrapper = cls("Wrapper");
