@@ -42,7 +42,9 @@ void format_warn(const char *file, int line, const char *text)
   QCString msgText = substitute(
       substitute(substitute(substitute(g_warnFormat, "$file", fileSubst), "$text", text), "$line", lineSubst),
       "$version", versionSubst);
-  msgText += '\n';
+  // Some message texts carry their own line end: one is enough, or every
+  // such warning is followed by an empty line.
+  if (msgText.isEmpty() || msgText.at(msgText.length() - 1) != '\n') msgText += '\n';
   fwrite(msgText.data(), 1, msgText.length(), g_warnFile);
 }
 

@@ -363,7 +363,7 @@ TEST_F(CommentScanTest, CommandWarnings)
       {"\\code\nx\n", "test.cpp:3: Warning: reached end of comment while inside a @code block; check for missing "
                       "@endcode tag!\n"},
       {"\\code\n*/\n\\endcode\n", "test.cpp:2: Warning: found */ without matching /* while inside a \\code block! "
-                                  "Perhaps a missing \\endcode?\n\n"},
+                                  "Perhaps a missing \\endcode?\n"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(warningsOf(c.input), c.warning) << c.input;
@@ -407,7 +407,7 @@ TEST_F(CommentScanTest, NestedGroupsStampTheInnermost)
   EXPECT_EQ(groupsOf(e), "outer:2 ");
   testing::internal::CaptureStderr();
   groupLeaveFile("test.cpp", 9);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "test.cpp:9: Warning: end of file while inside a group\n\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "test.cpp:9: Warning: end of file while inside a group\n");
   groupEnterFile("next.cpp", 1);
   testing::internal::CaptureStderr();
   groupLeaveFile("next.cpp", 3);
@@ -473,7 +473,7 @@ TEST_F(CommentScanTest, NameClosesAnOpenMemberGroup)
   testing::internal::CaptureStderr();
   groupEnterCompound("test.cpp", 7, "Inner");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "test.cpp:7: Warning: try to put compound Inner inside a member group\n\n");
+            "test.cpp:7: Warning: try to put compound Inner inside a member group\n");
   EXPECT_EQ(newEntry()->mGrpId, -1);
 }
 

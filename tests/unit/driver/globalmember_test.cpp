@@ -116,7 +116,7 @@ TEST_F(GlobalMemberTest, UnplaceableBlocksWarnAsPlainText)
   } cases[] = {
       {Entry::FUNCTION_SEC, "void", "operator%", "void operator%", TRUE,
        "/p/100%done.cpp:12: Warning: no matching file member found for \nvoid operator%(char)\n"
-       "Possible candidates:\n 'void operator%(int)' at line 5 of file /p/100%done.cpp\n\n"},
+       "Possible candidates:\n 'void operator%(int)' at line 5 of file /p/100%done.cpp\n"},
       {Entry::MEMBERDOC_SEC, "void", "operator%", "void operator%", TRUE, ""}, // only definitions warn
       {Entry::FUNCTION_SEC, "void", "gone", "void gone", TRUE,
        "/p/100%done.cpp:12: Warning: documented symbol `void gone' was not declared or defined.\n"},
