@@ -34,6 +34,9 @@ public:
     bool allMembersInSameSection() const { return inSameSection; }
     Definition *parent() const { return m_parent; }
     QCString docFile() const { return m_docFile; }
+    //! The line of the group's documentation in docFile(), for messages.
+    int docLine() const { return m_docLine; }
+    void setDocLine(int line) { m_docLine = line; }
 
     void insertMember(MemberDef *md);
     void setAnchors();
@@ -96,6 +99,7 @@ private:
     int m_numDocMembers; // -1: not counted yet
     Definition *m_parent; // not owned
     QCString m_docFile;
+    int m_docLine = -1;
     QList<ListItemInfo> *m_xrefListItems; // owned, with its records
 };
 
@@ -156,6 +160,7 @@ public:
     QCString header;
     QCString doc;
     QCString docFile;
+    int docLine = -1; // where the documentation starts in docFile
     QCString compoundName;
     QList<ListItemInfo> *m_sli; // owned, with its records
 };

@@ -721,7 +721,10 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
                     if (!mg->documentation().isEmpty())
                     {
                         ol.startMemberGroupDocs();
-                        ol.generateDoc("[generated]", -1, ctx, 0, mg->documentation() + "\n", FALSE, FALSE);
+                        // messages about the text name the file and line it came from
+                        bool located = !mg->docFile().isEmpty();
+                        ol.generateDoc(located ? mg->docFile().data() : "[generated]", located ? mg->docLine() : -1,
+                                       ctx, 0, mg->documentation() + "\n", FALSE, FALSE);
                         ol.endMemberGroupDocs();
                     }
                     ol.startMemberGroup();

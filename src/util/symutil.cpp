@@ -230,6 +230,7 @@ MemberGroup *findOrCreateMemberGroup(MemberGroupSDict **ppMemberGroupSDict, Defi
     if (mg == 0)
     {
         mg = new MemberGroup(context, groupId, info->header, info->doc, info->docFile);
+        mg->setDocLine(info->docLine);
         (*ppMemberGroupSDict)->append(groupId, mg);
     }
     return mg;

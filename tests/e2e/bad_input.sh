@@ -10,6 +10,8 @@ mkdir src
 printf '/** \\file\n * Bytes that are not UTF-8.\n */\n/** A brief with \xff\xfe in it. */\nint badUtf8;\n' > src/utf8.h
 printf '/** \\file\n * A comment left open.\n */\n/** Fine. */\nint before;\n/** This one never ends\n *\nint after;\n' \
   > src/unterminated.h
+# a member group's text with a file it cannot find: named at the group's line
+printf '/** A class. */\nclass C {\n  public:\n    /** \\name Access\n     *  Reading.\n     *  \\include no_such_example.cpp\n     */\n    //@{\n    /** Gets. */ int get();\n    //@}\n};\n' > src/group.h
 python3 - <<'PY'
 with open('src/long.h', 'w') as f:
     f.write('/** \\file\n * Generated data.\n */\n/** The table, on one line. */\nstatic const int table[] = {')
@@ -31,6 +33,8 @@ grep -qxF "Warning: tag INPUT: input source \`missing_dir' does not exist" err.t
 bad_lines=$(grep -v -e '^[^ :]\+:[0-9]\+: ' -e "^Warning: tag INPUT: " -e "^Warning: source missing_dir " err.txt || true)
 [ -n "$bad_lines" ] && fail "messages without a file: $bad_lines"
 grep -q 'utf8\.h:4: Warning: input is not valid UTF-8' err.txt || fail "bytes that are not UTF-8: $(cat err.txt)"
+grep -q 'src/group\.h:6: Warning: included file no_such_example.cpp is not found' err.txt ||
+  fail "member group text: $(grep -i 'no_such_example' err.txt)"
 grep -q 'unterminated\.h:6: Warning: comment started here is not closed' err.txt ||
   fail "the comment that never ends: $(cat err.txt)"
 
