@@ -116,30 +116,8 @@ MemberDef *memberTarget(Definition *scope, QCString matchWord)
 // With the model frozen the same words come back in text after text of the
 // same scope; their targets are remembered per scope, file (when it imports
 // anything) and word.
-struct WordKey
-{
-    const Definition *scope;
-    const FileDef *fileScope;
-    std::string word;
-    bool operator==(const WordKey &o) const
-    {
-        return scope == o.scope && fileScope == o.fileScope && word == o.word;
-    }
-};
-
-struct WordKeyHash
-{
-    size_t operator()(const WordKey &k) const
-    {
-        size_t h = std::hash<std::string>()(k.word);
-        h ^= std::hash<const void *>()(k.scope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        h ^= std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        return h;
-    }
-};
-
 int g_wordMemoGeneration = 0;
-std::unordered_map<WordKey, WordTargets, WordKeyHash> g_wordMemo;
+std::unordered_map<ScopedNameKey, WordTargets, ScopedNameKeyHash> g_wordMemo;
 
 // The targets of `matchWord`, from memory while the model is frozen.
 WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &matchWord, WordTargets &local)
@@ -155,7 +133,7 @@ WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &ma
         g_wordMemo.clear();
         g_wordMemoGeneration = generation;
     }
-    WordKey key{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(matchWord.data())};
+    ScopedNameKey key{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(matchWord.data())};
     auto it = g_wordMemo.find(key);
     if (it == g_wordMemo.end()) it = g_wordMemo.emplace(std::move(key), classTargets(scope, fileScope, matchWord)).first;
     return it->second;

@@ -161,32 +161,9 @@ QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, 
 // with the model frozen the nearest typedef is remembered per scope, file
 // and name. The answer is a function of the model alone: the distances it
 // compares never reach back into this routine.
-
-struct SubstKey
-{
-    const Definition *scope;
-    const FileDef *fileScope; // null when the file imports nothing
-    std::string name;
-    bool operator==(const SubstKey &o) const
-    {
-        return scope == o.scope && fileScope == o.fileScope && name == o.name;
-    }
-};
-
-struct SubstKeyHash
-{
-    size_t operator()(const SubstKey &k) const
-    {
-        size_t h = std::hash<std::string>()(k.name);
-        h ^= std::hash<const void *>()(k.scope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        h ^= std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        return h;
-    }
-};
-
 bool g_modelFrozen = false;
 int g_frozenGeneration = 0;
-std::unordered_map<SubstKey, MemberDef *, SubstKeyHash> g_substCache;
+std::unordered_map<ScopedNameKey, MemberDef *, ScopedNameKeyHash> g_substCache;
 
 // Stores `info` under `key`, replacing the fields of an entry that is still
 // there; a cache that refuses the entry simply does not keep it.
@@ -757,7 +734,7 @@ QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &nam
     MemberDef *bestMatch = 0;
     if (g_modelFrozen)
     {
-        SubstKey key{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(name.data())};
+        ScopedNameKey key{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(name.data())};
         auto it = g_substCache.find(key);
         if (it == g_substCache.end())
             it = g_substCache.emplace(std::move(key), findNearestTypedef(scope, fileScope, name)).first;

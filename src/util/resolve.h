@@ -9,6 +9,9 @@
 #ifndef LUMENTA_UTIL_RESOLVE_H
 #define LUMENTA_UTIL_RESOLVE_H
 
+#include <functional>
+#include <string>
+
 #include "qcstring.h"
 #include "qlist.h"
 #include "base/sortdict.h"
@@ -85,6 +88,28 @@ void setModelFrozen(bool frozen);
 //! 0 while the model may change; else a number of its own for every span
 //! in which it is frozen, so memories of answers can tell they are stale.
 int frozenModelGeneration();
+//! The key under which a frozen-model memory keeps an answer about a name
+//! seen from a scope: the file counts only when it imports anything.
+struct ScopedNameKey
+{
+    const Definition *scope;
+    const FileDef *fileScope;
+    std::string name;
+    bool operator==(const ScopedNameKey &o) const
+    {
+        return scope == o.scope && fileScope == o.fileScope && name == o.name;
+    }
+};
+struct ScopedNameKeyHash
+{
+    size_t operator()(const ScopedNameKey &k) const
+    {
+        size_t h = std::hash<std::string>()(k.name);
+        h ^= std::hash<const void *>()(k.scope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h ^= std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h;
+    }
+};
 //! The value of the nearest typedef `name` seen from `scope`, or `name`.
 QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name, MemberDef **pTypeDef = 0);
 //! The value of typedef `qualifiedName` seen from `context` outward, or "".
