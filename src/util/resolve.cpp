@@ -2,9 +2,11 @@
 // access distances, the lookup cache and the typedef resolvers.
 #include "util/resolve.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "qcache.h"
 #include "qdict.h"
@@ -118,6 +120,105 @@ bool isBaseOf(Definition *base, Definition *derived)
 
 // The distance one scope further out: -1 stays -1, anything else costs 2.
 int outerDistance(int d) { return d == -1 ? -1 : d + 2; }
+
+//----------------------------------------------------------------------------
+// Candidates out of reach. An unqualified name is found from a scope only in
+// that scope or an outer one, in a base class of one of those, in a namespace
+// that a using directive brings in, or as the item a using declaration
+// names. A common name has hundreds of same-named candidates, so their walk
+// collects these places once and weighs only the candidates inside. The
+// distance computation reports a cyclic or too deep base hierarchy, so where
+// one is met every candidate is weighed as before and the reports stay.
+
+// Long lists only: for a few candidates the collection costs more than it saves.
+const uint MIN_FILTERED_CANDIDATES = 8;
+// Below the depth at which the base class walk reports a recursion.
+const int MAX_FILTERED_BASE_DEPTH = 200;
+
+class ReachFilter
+{
+public:
+    //! Filters nothing until `collect` is called.
+    ReachFilter() = default;
+
+    void collect(Definition *scope, FileDef *fileScope)
+    {
+        m_active = true;
+        for (Definition *s = scope; s && m_active; s = s->getOuterScope())
+        {
+            if (std::find(m_scopes.begin(), m_scopes.end(), s) != m_scopes.end()) break; // a cyclic scope chain
+            m_scopes.push_back(s);
+            if (isClass(s) && baseDepth(toClass(s)) > MAX_FILTERED_BASE_DEPTH) m_active = false;
+            if (s == Lumenta::globalScope)
+            {
+                if (fileScope) addUsings(fileScope->getUsedNamespaces(), fileScope->getUsedClasses());
+                break;
+            }
+            if (isNamespace(s)) addUsings(toNamespace(s)->getUsedNamespaces(), toNamespace(s)->getUsedClasses());
+        }
+        for (const auto &bd : m_bases) m_scopes.push_back(bd.first);
+        std::sort(m_scopes.begin(), m_scopes.end());
+        std::sort(m_items.begin(), m_items.end());
+    }
+
+    //! False only when `item` is surely at no distance.
+    bool mayReach(Definition *item) const
+    {
+        return !m_active || contains(m_scopes, item->getOuterScope()) || contains(m_items, item);
+    }
+
+private:
+    using Set = std::vector<const Definition *>;
+    static bool contains(const Set &s, const Definition *d) { return std::binary_search(s.begin(), s.end(), d); }
+
+    // The longest chain of base classes above `cd`, each base recorded;
+    // a cycle turns the filter off.
+    int baseDepth(ClassDef *cd)
+    {
+        auto it = m_bases.find(cd);
+        if (it != m_bases.end())
+        {
+            if (it->second < 0) m_active = false; // on the current path: a cycle
+            return it->second < 0 ? 0 : it->second;
+        }
+        m_bases.emplace(cd, -1);
+        int depth = 0;
+        if (BaseClassList *bcl = cd->baseClasses())
+        {
+            BaseClassListIterator bcli(*bcl);
+            for (BaseClassDef *bcd; m_active && (bcd = bcli.current()); ++bcli)
+            {
+                if (bcd->classDef) depth = std::max(depth, 1 + baseDepth(bcd->classDef));
+            }
+        }
+        m_bases[cd] = depth;
+        return depth;
+    }
+
+    void addUsings(const NamespaceSDict *nl, const SDict<Definition> *cl)
+    {
+        if (cl)
+        {
+            SDict<Definition>::Iterator it(*cl);
+            for (Definition *d; (d = it.current()); ++it) m_items.push_back(d);
+        }
+        if (nl == 0) return;
+        SDict<NamespaceDef>::Iterator it(*nl);
+        for (NamespaceDef *nd; (nd = it.current()); ++it)
+        {
+            if (std::find(m_using.begin(), m_using.end(), nd) != m_using.end()) continue;
+            m_using.push_back(nd);
+            m_scopes.push_back(nd);
+            addUsings(nd->getUsedNamespaces(), 0);
+        }
+    }
+
+    bool m_active = false;
+    Set m_scopes;
+    Set m_items;
+    Set m_using;
+    std::unordered_map<const ClassDef *, int> m_bases;
+};
 
 //----------------------------------------------------------------------------
 // Using directives: a namespace reachable along several paths (a diamond of
@@ -244,6 +345,14 @@ bool checkIfTypedef(Definition *scope, FileDef *fileScope, const char *n)
 //----------------------------------------------------------------------------
 // Class resolution
 
+namespace
+{
+// getResolvedSymbol with candidates out of `reach` left unweighed.
+void weighCandidate(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
+                    ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch, MemberDef *&bestTypedef,
+                    QCString &bestTemplSpec, QCString &bestResolvedType, const ReachFilter &reach);
+} // namespace
+
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                            QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
 {
@@ -310,11 +419,15 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     int minDistance = 10000;
     if (di->definitionType() == DefinitionIntf::TypeSymbolList)
     {
-        DefinitionListIterator dli(*static_cast<DefinitionList *>(di));
+        const DefinitionList &candidates = *static_cast<DefinitionList *>(di);
+        ReachFilter reach;
+        if (explicitScopePart.isEmpty() && candidates.count() >= MIN_FILTERED_CANDIDATES)
+            reach.collect(scope, fileScope);
+        DefinitionListIterator dli(candidates);
         for (Definition *d; (d = dli.current()); ++dli)
         {
-            getResolvedSymbol(scope, fileScope, d, explicitScopePart, actTemplParams, minDistance, bestMatch,
-                              bestTypedef, bestTemplSpec, bestResolvedType);
+            weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, minDistance, bestMatch,
+                           bestTypedef, bestTemplSpec, bestResolvedType, reach);
         }
     }
     else
@@ -337,6 +450,17 @@ void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, con
                        ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,
                        MemberDef *&bestTypedef, QCString &bestTemplSpec, QCString &bestResolvedType)
 {
+    weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, minDistance, bestMatch, bestTypedef,
+                   bestTemplSpec, bestResolvedType, ReachFilter());
+}
+
+namespace
+{
+
+void weighCandidate(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
+                    ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch, MemberDef *&bestTypedef,
+                    QCString &bestTemplSpec, QCString &bestResolvedType, const ReachFilter &reach)
+{
     bool isTypedefOrEnum = false;
     if (isMember(d))
     {
@@ -345,7 +469,10 @@ void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, con
     }
     if (!isClass(d) && !isTypedefOrEnum) return;
 
+    // Cleared even for a candidate out of reach: a distance computation
+    // further up the stack sees this set.
     g_visitedNamespaces.clear();
+    if (!reach.mayReach(d)) return;
     int distance = isAccessibleFromWithExpScope(scope, fileScope, d, explicitScopePart);
     if (distance == -1) return;
 
@@ -422,6 +549,8 @@ void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, con
     bestTemplSpec.resize(0);
     bestResolvedType = md->qualifiedName();
 }
+
+} // namespace
 
 //----------------------------------------------------------------------------
 // Access distances
@@ -704,8 +833,9 @@ MemberDef *findNearestTypedef(Definition *scope, FileDef *fileScope, const QCStr
     if (di == 0) return 0;
 
     MemberDef *bestMatch = 0;
+    ReachFilter reach;
     auto consider = [&](Definition *d, int &minDist) {
-        if (!isMember(d) || !static_cast<MemberDef *>(d)->isTypedef()) return;
+        if (!isMember(d) || !static_cast<MemberDef *>(d)->isTypedef() || !reach.mayReach(d)) return;
         int distance = isAccessibleFromWithExpScope(scope, fileScope, d, QCString());
         if (distance != -1 && distance < minDist)
         {
@@ -716,7 +846,9 @@ MemberDef *findNearestTypedef(Definition *scope, FileDef *fileScope, const QCStr
     int minDist = 10000;
     if (di->definitionType() == DefinitionIntf::TypeSymbolList)
     {
-        DefinitionListIterator dli(*static_cast<DefinitionList *>(di));
+        const DefinitionList &candidates = *static_cast<DefinitionList *>(di);
+        if (candidates.count() >= MIN_FILTERED_CANDIDATES) reach.collect(scope, fileScope);
+        DefinitionListIterator dli(candidates);
         for (Definition *d; (d = dli.current()); ++dli) consider(d, minDist);
     }
     else

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "testsupport/resolve_support.h"
 
@@ -365,3 +366,76 @@ TEST_F(ResolveTest, VhdlLooksUpExactNames)
 }
 
 } // namespace
+
+// A common name has many same-named candidates; the walk over them skips
+// the ones out of reach, and must still find each one reached by any route.
+TEST_F(ResolveTest, LongCandidateListsFindEveryRouteOfReach)
+{
+    NamespaceDef *far = ns("Far");
+    std::vector<ClassDef *> decoys;
+    for (int i = 0; i < 6; i++)
+    {
+        ClassDef *d = cls(("D" + std::to_string(i)).c_str(), far);
+        typedefIn(d, "Scalar", "DecoyS");
+        cls("Item", d);
+        decoys.push_back(d);
+    }
+    NamespaceDef *n = ns("N");
+    NamespaceDef *w = ns("W");
+    n->addUsingDirective(w);
+    typedefIn(w, "Scalar", "WS");
+    NamespaceDef *u = ns("U");
+    NamespaceDef *v = ns("V");
+    u->addUsingDirective(v);
+    typedefIn(v, "Scalar", "VS");
+    ClassDef *base = cls("Base", n);
+    typedefIn(base, "Scalar", "BaseS");
+    ClassDef *baseItem = cls("Item", base);
+    ClassDef *mid = cls("Mid", n);
+    mid->insertBaseClass(base, "Base", Public, Normal);
+    ClassDef *derived = cls("Derived", n);
+    derived->insertBaseClass(mid, "Mid", Public, Normal);
+    ClassDef *nested = cls("Nested", derived);
+    ClassDef *other = cls("Other", n);
+    FileDef *plain = file("p.cpp");
+    FileDef *usingFile = file("u.cpp");
+    usingFile->addUsingDirective(u);
+    FileDef *declFile = file("d.cpp");
+    declFile->addUsingDeclaration(cls("Item", decoys[3]));
+
+    struct Case
+    {
+        Definition *scope;
+        FileDef *fd;
+        const char *typedefValue; // of "Scalar"; "Scalar" for none
+        const char *item;         // the class "Item" names; "" for none
+    };
+    const Case cases[] = {
+        {nested, plain, "BaseS", "N::Base::Item"}, // a base of an outer class
+        {derived, plain, "BaseS", "N::Base::Item"}, // a base two levels up
+        {other, plain, "WS", ""},                   // a using directive of the namespace
+        {n, 0, "WS", ""},
+        {Lumenta::globalScope, usingFile, "VS", ""}, // a using directive of a used namespace
+        {Lumenta::globalScope, plain, "Scalar", ""},
+        {Lumenta::globalScope, declFile, "Scalar", "Far::D3::Item"}, // a using declaration
+    };
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(str(c.scope->name()) + " in " + (c.fd ? str(c.fd->name()) : "no file"));
+        EXPECT_EQ(str(substTypedef(c.scope, c.fd, "Scalar")), c.typedefValue);
+        EXPECT_EQ(resolved(c.scope, "Item", c.fd), c.item);
+    }
+    EXPECT_EQ(getResolvedClass(derived, plain, "Item"), baseItem);
+
+    // A cycle of base classes is reported while the distances are weighed,
+    // as it is for a short list.
+    ClassDef *cyc1 = cls("Cyc1", far);
+    ClassDef *cyc2 = cls("Cyc2", far);
+    cyc1->insertBaseClass(cyc2, "Cyc2", Public, Normal);
+    cyc2->insertBaseClass(cyc1, "Cyc1", Public, Normal);
+    typedefIn(cyc2, "Scalar", "CycS");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(str(substTypedef(cyc1, plain, "Scalar")), "CycS");
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("Possible recursive class relation while inside Far::Cyc"), std::string::npos) << errors;
+}
