@@ -12,6 +12,7 @@
 #include "comment/commentcnv.h"
 #include "config/config.h"
 #include "model/lumenta.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -46,11 +47,6 @@ std::string largeFile(size_t bytes)
   text.reserve(bytes + unit.size());
   while (text.size() < bytes) text += unit;
   return text;
-}
-
-double secondsOf(std::chrono::steady_clock::duration d)
-{
-  return std::chrono::duration<double>(d).count();
 }
 
 // The baseline: the text copied byte by byte, counting its lines.

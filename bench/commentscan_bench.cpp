@@ -18,6 +18,7 @@
 #include "model/membergroup.h"
 #include "model/section.h"
 #include "translator/language.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -28,20 +29,6 @@ std::string repeatTo(size_t bytes, const std::string &unit)
   s.reserve(bytes + unit.size());
   while (s.size() < bytes) s += unit;
   return s;
-}
-
-double secondsOf(std::chrono::steady_clock::duration d)
-{
-  return std::chrono::duration<double>(d).count();
-}
-
-size_t copyBytes(const std::string &text)
-{
-  std::string copy;
-  copy.reserve(text.size());
-  for (char c : text) copy.push_back(c);
-  benchmark::DoNotOptimize(copy.data());
-  return copy.size();
 }
 
 struct Setup

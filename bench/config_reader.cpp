@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/config.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -36,11 +37,6 @@ size_t scanValue(const std::string &cfg)
   }
   benchmark::DoNotOptimize(value.data());
   return value.size();
-}
-
-double secondsOf(std::chrono::steady_clock::duration d)
-{
-  return std::chrono::duration<double>(d).count();
 }
 
 void readLongValue(benchmark::State &state, bool quoted)

@@ -9,6 +9,7 @@
 
 #include "config/config.h"
 #include "doc/docparser.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -52,11 +53,6 @@ size_t parseText(const std::string &text)
   size_t n = t->children().count();
   delete t;
   return n;
-}
-
-double secondsOf(std::chrono::steady_clock::duration d)
-{
-  return std::chrono::duration<double>(d).count();
 }
 
 void run(benchmark::State &state, size_t (*parse)(const std::string &))

@@ -17,6 +17,7 @@
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/symbolmap.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -37,11 +38,6 @@ size_t scanBytes(const std::string &text)
   for (char c : text) lines += c == '\n';
   benchmark::DoNotOptimize(lines);
   return lines;
-}
-
-double secondsOf(std::chrono::steady_clock::duration d)
-{
-  return std::chrono::duration<double>(d).count();
 }
 
 std::string linkedWords(int words)

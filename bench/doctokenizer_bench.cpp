@@ -10,6 +10,7 @@
 
 #include "config/config.h"
 #include "doc/doctokenizer.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -89,11 +90,6 @@ size_t findSections(const std::string &text)
   doctokenizerYYFindSections(text.c_str(), 0, 0, "bench.txt");
   doctokenizerYYcleanup();
   return 1;
-}
-
-double secondsOf(std::chrono::steady_clock::duration d)
-{
-  return std::chrono::duration<double>(d).count();
 }
 
 void run(benchmark::State &state, size_t (*mode)(const std::string &), std::string (*make)(size_t) = comment)

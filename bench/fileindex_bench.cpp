@@ -20,14 +20,10 @@
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/namespacedef.h"
+#include "bench_support.h"
 
 namespace
 {
-
-double seconds(std::chrono::steady_clock::time_point from)
-{
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
 
 void configure()
 {

@@ -12,14 +12,10 @@
 #include "config/config.h"
 #include "model/lumenta.h"
 #include "output/htmlgen.h"
+#include "bench_support.h"
 
 namespace
 {
-
-double seconds(std::chrono::steady_clock::time_point t0)
-{
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
 
 std::string makeListing(size_t size)
 {

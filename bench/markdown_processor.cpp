@@ -14,6 +14,7 @@
 #include "config/config.h"
 #include "model/lumenta.h"
 #include "model/section.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -72,21 +73,6 @@ std::string pathological(Pathology p, size_t bytes)
     case OpenBlockCommand: return repeatTo(bytes, "a \\code b @f$ c\n");
   }
   return std::string();
-}
-
-double secondsOf(std::chrono::steady_clock::duration d)
-{
-  return std::chrono::duration<double>(d).count();
-}
-
-// The baseline: every byte copied once.
-size_t copyBytes(const std::string &text)
-{
-  std::string copy;
-  copy.reserve(text.size());
-  for (char c : text) copy.push_back(c);
-  benchmark::DoNotOptimize(copy.data());
-  return copy.size();
 }
 
 struct Setup

@@ -22,14 +22,10 @@
 #include "config/message.h"
 #include "model/classdef.h"
 #include "model/lumenta.h"
+#include "bench_support.h"
 
 namespace
 {
-
-double seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
 
 void configure()
 {

@@ -22,14 +22,10 @@
 #include "output/layout.h"
 #include "output/outputlist.h"
 #include "translator/language.h"
+#include "bench_support.h"
 
 namespace
 {
-
-double seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
 
 void configure()
 {

@@ -21,14 +21,10 @@
 #include "model/memberdef.h"
 #include "model/namespacedef.h"
 #include "model/symbolmap.h"
+#include "bench_support.h"
 
 namespace
 {
-
-double seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
 
 void setUpModel()
 {

@@ -18,6 +18,7 @@
 #include "model/definition.h"
 #include "model/lumenta.h"
 #include "model/symbolmap.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -49,11 +50,6 @@ std::vector<std::string> makeNames(int n, int distinctKeys)
         names.push_back(buf);
     }
     return names;
-}
-
-double seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
 // Arguments: N, the number of distinct keys (0: all distinct), and whether

@@ -12,6 +12,7 @@
 #include "base/bufstr.h"
 #include "config/config.h"
 #include "pre/pre.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -32,11 +33,6 @@ std::string generateHeader(int macros)
   }
   text += "#endif\n";
   return text;
-}
-
-double secondsOf(std::chrono::steady_clock::duration d)
-{
-  return std::chrono::duration<double>(d).count();
 }
 
 // A fresh macro store each time, so that every run starts alike.

@@ -27,6 +27,7 @@
 #include "qfileinfo.h"
 #include "qstrlist.h"
 #include "util/util.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -36,11 +37,6 @@ struct Source
     std::string path;
     std::string text;
 };
-
-double secondsOf(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
 
 void initConfig()
 {

@@ -12,14 +12,10 @@
 #include "index/searchindex.h"
 #include "model/classdef.h"
 #include "model/lumenta.h"
+#include "bench_support.h"
 
 namespace
 {
-
-double seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
 
 void BM_SearchExternal_LargeDocument(benchmark::State &state)
 {

@@ -19,6 +19,7 @@
 #include "driver/lumenta.h"
 #include "driver/tagreader.h"
 #include "model/entry.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -44,11 +45,6 @@ size_t countMembers(const std::string &text)
   size_t count = 0;
   for (size_t p = text.find("<member "); p != std::string::npos; p = text.find("<member ", p + 1)) count++;
   return count;
-}
-
-double secondsOf(std::chrono::steady_clock::duration d)
-{
-  return std::chrono::duration<double>(d).count();
 }
 
 void BM_TagFileRead(benchmark::State &state)

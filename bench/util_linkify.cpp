@@ -22,6 +22,7 @@
 #include "model/symbolmap.h"
 #include "util/linkify.h"
 #include "util/util.h"
+#include "bench_support.h"
 
 namespace
 {
@@ -146,11 +147,6 @@ void writeUnlinked(const TextGeneratorIntf &out, const char *text)
         index = i + len;
     }
     out.writeString(txt.mid((uint)index), false);
-}
-
-double seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
 void BM_LinkifyText(benchmark::State &state)
