@@ -20,7 +20,7 @@
 #include "model/membername.h"
 #include "model/namespacedef.h"
 #include "model/symbolmap.h"
-#include "util/linkify.h"
+#include "model/linkify.h"
 #include "util/util.h"
 #include "bench_support.h"
 

@@ -41,8 +41,8 @@
 #include "model/reflist.h"
 #include "model/section.h"
 #include "output/outputlist.h"
-#include "util/linkify.h"
-#include "util/resolve.h"
+#include "model/linkify.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 //---------------------------------------------------------------------------

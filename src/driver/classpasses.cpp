@@ -11,8 +11,8 @@
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/namespacedef.h"
-#include "util/linkify.h"
-#include "util/resolve.h"
+#include "model/linkify.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 namespace

@@ -15,7 +15,7 @@
 #include "model/memberlist.h"
 #include "model/membername.h"
 #include "model/namespacedef.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 namespace

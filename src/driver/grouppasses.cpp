@@ -13,8 +13,8 @@
 #include "model/lumenta.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
-#include "util/linkify.h"
-#include "util/symutil.h"
+#include "model/linkify.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 namespace

@@ -7,8 +7,8 @@
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
-#include "util/resolve.h"
-#include "util/symutil.h"
+#include "model/resolve.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 namespace

@@ -14,8 +14,8 @@
 #include "model/reflist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/resolve.h"
-#include "util/symutil.h"
+#include "model/resolve.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 namespace

@@ -15,8 +15,8 @@
 #include "model/memberdef.h"
 #include "model/membername.h"
 #include "model/namespacedef.h"
-#include "util/linkify.h"
-#include "util/resolve.h"
+#include "model/linkify.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 namespace

@@ -33,7 +33,7 @@
 #include "model/store.h"
 #include "model/symbolmap.h"
 #include "output/outputlist.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 OutputHooks g_outputHooks = {0, 0, 0};

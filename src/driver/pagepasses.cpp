@@ -18,7 +18,7 @@
 #include "model/section.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 namespace

@@ -15,9 +15,9 @@
 #include "model/memberdef.h"
 #include "model/membername.h"
 #include "model/namespacedef.h"
-#include "util/linkify.h"
-#include "util/resolve.h"
-#include "util/symutil.h"
+#include "model/linkify.h"
+#include "model/resolve.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 namespace

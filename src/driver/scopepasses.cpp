@@ -6,7 +6,7 @@
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/namespacedef.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 namespace

@@ -22,7 +22,7 @@
 #include "output/outputlist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 namespace

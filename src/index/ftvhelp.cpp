@@ -20,7 +20,7 @@
 #include "output/htmlgen.h"
 #include "output/layout.h"
 #include "translator/language.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 namespace

@@ -28,8 +28,8 @@
 #include "translator/translator.h"
 #include "output/outputlist.h"
 #include "util/util.h"
-#include "util/resolve.h"
-#include "util/symutil.h"
+#include "model/resolve.h"
+#include "model/symutil.h"
 
 namespace
 {

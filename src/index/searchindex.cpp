@@ -24,7 +24,7 @@
 #include "output/htmlgen.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 namespace

@@ -25,12 +25,12 @@
 #include "qregexp.h"
 #include "model/pageframe.h"
 #include "model/scopepage.h"
-#include "util/linkify.h"
-#include "util/symutil.h"
+#include "model/linkify.h"
+#include "model/symutil.h"
 #include "output/outputlist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 //----------------------------------------------------------------------------

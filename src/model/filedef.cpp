@@ -23,11 +23,11 @@
 #include "model/parserintf.h"
 #include "model/scopepage.h"
 #include "base/escape.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "model/scopestate_p.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 int g_scopeStateGeneration = 0;

@@ -24,10 +24,10 @@
 #include "model/scopepage.h"
 #include "model/section.h"
 #include "index/indexintf.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 namespace

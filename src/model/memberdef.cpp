@@ -28,13 +28,13 @@
 #include "output/outputlist.h"
 #include "base/escape.h"
 #include "index/indexintf.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "qregexp.h"
 #include "translator/language.h"
-#include "util/linkify.h"
+#include "model/linkify.h"
 #include "util/md5.h"
-#include "util/resolve.h"
-#include "util/symutil.h"
+#include "model/resolve.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 //----------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/md5.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 namespace

@@ -20,10 +20,10 @@
 #include "index/indexintf.h"
 #include "model/pageframe.h"
 #include "model/scopepage.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 namespace

@@ -4,7 +4,7 @@
 
 #include "model/pagedef.h"
 #include "base/growbuf.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 
 namespace
 {

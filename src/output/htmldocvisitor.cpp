@@ -21,7 +21,7 @@
 #include "output/outputgen.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 namespace

@@ -25,7 +25,7 @@
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/image.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 namespace

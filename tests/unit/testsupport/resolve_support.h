@@ -13,7 +13,7 @@
 #include "model/pagedef.h"
 #include "model/section.h"
 #include "testsupport/classdef_support.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 
 // The class model with the further registries name resolution reads.
 class ResolveModelTest : public ClassModelTest

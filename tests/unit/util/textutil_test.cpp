@@ -14,7 +14,7 @@
 #include "qgstring.h"
 #include "base/ftextstream.h"
 #include "model/lumenta.h"
-#include "util/symutil.h"
+#include "model/symutil.h"
 #include "testsupport/tempdir.h"
 #include "translator/language.h"
 #include "util/util.h"

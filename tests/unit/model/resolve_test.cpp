@@ -1,7 +1,7 @@
 // Name resolution: access distances, class and typedef lookup through the
 // lookup cache, using directives, namespace aliases and member lookup by
 // symbol.
-#include "util/resolve.h"
+#include "model/resolve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Shared routines of the symbol model: related pages, cross-reference
 // items, group links, hierarchy marks, file visibility, source
 // cross-references, type constraints and user member groups.
-#include "util/symutil.h"
+#include "model/symutil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Scope and template strings: fragments, merging, namespace and class
 // parts, template specifiers of scopes, argument substitution, class names
 // in types, namespace aliases and anonymous scopes.
-#include "util/resolve.h"
+#include "model/resolve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reference resolution: members by scope and name, scopes, reference texts,
 // link targets and the writers of resolved links.
-#include "util/resolve.h"
+#include "model/resolve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Automatic linking of declaration text: the text sink through which
 // declarations, types and argument lists are written, and the builders of
 // argument-list, template-list and example texts.
-#ifndef LUMENTA_UTIL_LINKIFY_H
-#define LUMENTA_UTIL_LINKIFY_H
+#ifndef LUMENTA_MODEL_LINKIFY_H
+#define LUMENTA_MODEL_LINKIFY_H
 
 #include "qcstring.h"
 

@@ -1,6 +1,6 @@
 // Automatic linking of declaration text and the small text builders that
 // the member and class writers use beside it.
-#include "util/linkify.h"
+#include "model/linkify.h"
 
 #include <string>
 #include <unordered_map>
@@ -17,7 +17,7 @@
 #include "output/outputlist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/resolve.h"
+#include "model/resolve.h"
 
 //----------------------------------------------------------------------------
 // The sink over an output list

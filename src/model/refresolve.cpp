@@ -1,7 +1,7 @@
 // Resolution of the references written in documentation: members by scope
 // and name, scopes, reference texts and link targets, and the writers of
 // resolved links.
-#include "util/resolve.h"
+#include "model/resolve.h"
 
 #include "qfileinfo.h"
 #include "qstring.h"

@@ -1,6 +1,6 @@
 // Automatic linking of declaration text, its sink over the output list, and
 // the argument-list, template-list and example texts.
-#include "util/linkify.h"
+#include "model/linkify.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Which class, typedef or member a name denotes as seen from a scope: the
 // access distances, the lookup cache and the typedef resolvers.
-#include "util/resolve.h"
+#include "model/resolve.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // Shared routines of the symbol model: related pages, cross-reference
 // items, group links, hierarchy marks, file visibility, source
 // cross-references, type constraints and user member groups.
-#include "util/symutil.h"
+#include "model/symutil.h"
 
 #include "config/config.h"
 #include "model/arguments.h"
@@ -19,7 +19,7 @@
 #include "output/outputlist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-#include "util/linkify.h"
+#include "model/linkify.h"
 #include "util/util.h"
 #include "util/util_p.h"
 

@@ -1,7 +1,7 @@
 // Scope and template strings that consult the registries: namespace and
 // class parts of a name, template specifiers of scopes, template argument
 // substitution and namespace aliases.
-#include "util/resolve.h"
+#include "model/resolve.h"
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 // This header also brings in the other utilities of the model's layer
 // (automatic linking, related pages and the shared model routines), so a
 // model source needs one include for all of them.
-#ifndef LUMENTA_UTIL_RESOLVE_H
-#define LUMENTA_UTIL_RESOLVE_H
+#ifndef LUMENTA_MODEL_RESOLVE_H
+#define LUMENTA_MODEL_RESOLVE_H
 
 #include <functional>
 #include <string>
@@ -16,8 +16,8 @@
 #include "qlist.h"
 #include "base/sortdict.h"
 #include "model/types.h"
-#include "util/linkify.h"
-#include "util/symutil.h"
+#include "model/linkify.h"
+#include "model/symutil.h"
 #include "util/util.h"
 
 class ArgumentList;

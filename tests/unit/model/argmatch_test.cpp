@@ -1,6 +1,6 @@
 // Argument-list matching through canonical types, the merging of a
 // declaration's and a definition's arguments, and class distances.
-#include "util/resolve.h"
+#include "model/resolve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Shared routines of the symbol model: related pages and cross-reference
 // items, group links under titles, class hierarchy marks, file visibility,
 // source cross-references, type constraints and member groups.
-#ifndef LUMENTA_UTIL_SYMUTIL_H
-#define LUMENTA_UTIL_SYMUTIL_H
+#ifndef LUMENTA_MODEL_SYMUTIL_H
+#define LUMENTA_MODEL_SYMUTIL_H
 
 #include "qcstring.h"
 #include "qlist.h"
