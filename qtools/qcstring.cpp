@@ -134,9 +134,31 @@ void QCString::release()
 
 // The dirty mark stays until the string itself next changes its text: the
 // caller may still hold the pointer from data() and write through it again.
+// The count never runs past the buffer, whatever was written into it.
 void QCString::recountLength() const
 {
-  m_len = m_data ? (uint)strlen(m_data) : 0;
+  m_len = m_data ? (uint)strnlen(m_data, m_alloc) : 0;
+}
+
+void QCString::setByte(uint i, char c)
+{
+  if (i >= m_alloc)
+  {
+    badIndex(i) = c;
+    return;
+  }
+  m_data[i] = c;
+  if (m_lenDirty) return;
+  // Bytes before the stored length are known not to be NUL, so only a write
+  // inside the text or over its terminator can move the first NUL.
+  if (c == '\0')
+  {
+    if (i < m_len) m_len = i;
+  }
+  else if (i == m_len)
+  {
+    m_len = i + (uint)strnlen(m_data + i, m_alloc - i);
+  }
 }
 
 bool QCString::reserve(uint needed)

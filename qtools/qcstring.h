@@ -6,6 +6,7 @@
 #include "qglobal.h"
 
 class QRegExp;
+class QByteRef;
 
 // ---- free byte-string routines (null-safe where noted) --------------------
 
@@ -59,8 +60,9 @@ class QCString
     }
     uint size() const { return m_data ? length() + 1 : 0; }
 
-    // The non-const accessors let the caller write into the buffer, so
-    // length() recounts until the string next changes its own text.
+    // Writing through the pointer from the non-const data() may change the
+    // text anywhere, so length() recounts until the string next changes its
+    // own text. Writes through at() and operator[] keep the length exact.
     const char *data() const { return m_data; }
     char *data()
     {
@@ -69,21 +71,17 @@ class QCString
     }
     operator const char *() const { return m_data; }
     const char &at(uint i) const { return i < m_alloc ? m_data[i] : badIndex(i); }
-    char &at(uint i)
-    {
-      m_lenDirty = true;
-      return i < m_alloc ? m_data[i] : badIndex(i);
-    }
+    QByteRef at(uint i);
     // One overload per index type, so that s[i] never competes with the
     // built-in subscript of the conversion to const char*.
     const char &operator[](int i) const { return at((uint)i); }
-    char &operator[](int i) { return at((uint)i); }
+    QByteRef operator[](int i);
     const char &operator[](uint i) const { return at(i); }
-    char &operator[](uint i) { return at(i); }
+    QByteRef operator[](uint i);
     const char &operator[](long i) const { return at((uint)i); }
-    char &operator[](long i) { return at((uint)i); }
+    QByteRef operator[](long i);
     const char &operator[](ulong i) const { return at((uint)i); }
-    char &operator[](ulong i) { return at((uint)i); }
+    QByteRef operator[](ulong i);
     QCString copy() const { return QCString(*this); }
 
     bool resize(uint newlen);
@@ -150,6 +148,7 @@ class QCString
     QCString &setNum(ushort n) { return setNum((ulong)n); }
 
   private:
+    friend class QByteRef;
     friend QCString operator+(const QCString &s1, const QCString &s2);
     friend QCString operator+(const QCString &s1, const char *s2);
     friend QCString operator+(const char *s1, const QCString &s2);
@@ -161,6 +160,8 @@ class QCString
     static void msg_index(uint index);
     static char &badIndex(uint index);
     void recountLength() const;
+    // Byte i becomes c, the stored length following the change.
+    void setByte(uint i, char c);
     QCString &appendChar(char c);
     QCString &appendBytes(const char *str, uint n);
     // Makes the buffer hold at least `needed` bytes, keeping its contents;
@@ -179,6 +180,72 @@ class QCString
     mutable uint m_len = 0;    // bytes before the first NUL, when not dirty
     bool m_lenDirty = false;   // the caller may have written through data()
 };
+
+// One writable byte of a QCString: reading gives the byte, writing goes
+// through the string so that its stored length stays right (a NUL written
+// inside the text shortens it, a byte written over the terminator lengthens
+// it to the next NUL). Taking the byte's address hands out the buffer as
+// data() does.
+class QByteRef
+{
+  public:
+    QByteRef(QCString &s, uint i) : m_s(s), m_i(i) {}
+    QByteRef(const QByteRef &) = default;
+    operator char() const { return static_cast<const QCString &>(m_s).at(m_i); }
+    QByteRef &operator=(char c)
+    {
+      m_s.setByte(m_i, c);
+      return *this;
+    }
+    QByteRef &operator=(const QByteRef &r) { return *this = (char)r; }
+    QByteRef &operator+=(char c) { return *this = (char)(*this + c); }
+    QByteRef &operator-=(char c) { return *this = (char)(*this - c); }
+    QByteRef &operator|=(char c) { return *this = (char)(*this | c); }
+    QByteRef &operator&=(char c) { return *this = (char)(*this & c); }
+    QByteRef &operator^=(char c) { return *this = (char)(*this ^ c); }
+    QByteRef &operator++() { return *this = (char)(*this + 1); }
+    QByteRef &operator--() { return *this = (char)(*this - 1); }
+    char operator++(int)
+    {
+      char c = *this;
+      *this = (char)(c + 1);
+      return c;
+    }
+    char operator--(int)
+    {
+      char c = *this;
+      *this = (char)(c - 1);
+      return c;
+    }
+    char *operator&() { return m_s.data() + m_i; }
+
+  private:
+    QCString &m_s;
+    uint m_i;
+};
+
+// Comparisons with a byte, a number or another byte, so that s[i] == 'x'
+// never weighs the built-in comparison against those of other classes
+// that convert from char.
+#define Q_BYTEREF_COMPARE(op)                                                                \
+  inline bool operator op(const QByteRef &a, char b) { return (char)a op b; }                \
+  inline bool operator op(char a, const QByteRef &b) { return a op (char)b; }                \
+  inline bool operator op(const QByteRef &a, int b) { return (char)a op b; }                 \
+  inline bool operator op(int a, const QByteRef &b) { return a op (char)b; }                 \
+  inline bool operator op(const QByteRef &a, const QByteRef &b) { return (char)a op (char)b; }
+Q_BYTEREF_COMPARE(==)
+Q_BYTEREF_COMPARE(!=)
+Q_BYTEREF_COMPARE(<)
+Q_BYTEREF_COMPARE(<=)
+Q_BYTEREF_COMPARE(>)
+Q_BYTEREF_COMPARE(>=)
+#undef Q_BYTEREF_COMPARE
+
+inline QByteRef QCString::at(uint i) { return QByteRef(*this, i); }
+inline QByteRef QCString::operator[](int i) { return QByteRef(*this, (uint)i); }
+inline QByteRef QCString::operator[](uint i) { return QByteRef(*this, i); }
+inline QByteRef QCString::operator[](long i) { return QByteRef(*this, (uint)i); }
+inline QByteRef QCString::operator[](ulong i) { return QByteRef(*this, (uint)i); }
 
 // `s.data()`, or a static empty text when `s` is empty; never null.
 const char *qTextOrEmpty(const QCString &s);

@@ -127,6 +127,60 @@ TEST(QCString, LengthFollowsWritesThroughTheBuffer)
   EXPECT_TRUE(Holds(r, "he"));
 }
 
+// Byte writes through at() and operator[] alone (no data()), checked after
+// every step against a model of the whole buffer: the length must be the
+// first NUL whatever was written where, inside the text, over its
+// terminator or beyond it, also through a byte reference kept across
+// length() calls and through compound assignments.
+TEST(QCString, LengthFollowsByteWritesWithoutRecounting)
+{
+  const uint n = 40;
+  QCString s((int)n + 1); // n blanks and the NUL: the whole buffer is known
+  std::vector<char> m(n + 1, ' ');
+  m[n] = '\0';
+  auto expected = [&m]() { return (uint)strnlen(m.data(), m.size()); };
+  Rng rng(4711);
+  QByteRef kept = s[7];
+  for (int step = 0; step < 4000; step++)
+  {
+    uint i = rng.below(n + 1);
+    char c = rng.below(3) == 0 ? '\0' : (char)('a' + rng.below(26));
+    switch (rng.below(5))
+    {
+      case 0: s.at(i) = c; m[i] = c; break;
+      case 1: s[(int)i] = c; m[i] = c; break;
+      case 2: s[(ulong)i] = s[(uint)((i + 1) % (n + 1))]; m[i] = m[(i + 1) % (n + 1)]; break;
+      case 3: kept = c; m[7] = c; break;
+      case 4:
+        if (m[i] != '\0' && m[i] != (char)-1)
+        {
+          s[i] += 1; // not a NUL before or after
+          m[i] = (char)(m[i] + 1);
+        }
+        break;
+    }
+    ASSERT_EQ(s.length(), expected()) << "step " << step;
+    ASSERT_EQ((char)s[i], m[i]) << "step " << step;
+    ASSERT_TRUE(s[i] == m[i] && m[i] == s[i] && !(s[i] != m[i]));
+  }
+  // a NUL at the very end of a full buffer, then the text cut at its start
+  QCString t("abc");
+  t[0] = '\0';
+  EXPECT_EQ(t.length(), 0u);
+  EXPECT_TRUE(t.isEmpty());
+  t[0] = 'x'; // the old bytes reappear after the new first byte
+  EXPECT_EQ(t.length(), 3u);
+  EXPECT_TRUE(Holds(t, "xbc"));
+  t[2] = '\0';
+  t += 'z';
+  EXPECT_TRUE(Holds(t, "xbz"));
+  // the address of a byte hands out the buffer, as data() does
+  char *p = &t[1];
+  EXPECT_EQ(t.length(), 3u);
+  *p = '\0';
+  EXPECT_EQ(t.length(), 1u);
+}
+
 // Random edits checked against std::string after every step: catches a
 // stale cached length or a misplaced terminator anywhere.
 TEST(QCString, EditsAgreeWithModel)
