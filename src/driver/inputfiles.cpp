@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "qdir.h"
 #include "qfileinfo.h"
 #include "config/config.h"
@@ -48,6 +51,36 @@ void remember(QDict<void> *dict, const QCString &key)
   if (dict != 0 && !key.isEmpty() && dict->find(key) == 0) dict->insert(key, k_marker);
 }
 
+// The file-name sets that a walk creates, in the order of their creation;
+// they reach the sorted list in one step at the end (insertInSortedOrder),
+// since inserting each into the sorted list walks it and costs the count
+// squared.
+std::vector<FileName *> *g_newFileNames = 0;
+
+// Holds the sets that the walks below it create, and puts them into their
+// list when it ends; an inner one leaves the work to the outermost.
+class NewFileNames
+{
+public:
+  explicit NewFileNames(FileNameList *list) : m_list(list), m_outer(g_newFileNames == 0)
+  {
+    if (m_outer) g_newFileNames = &m_names;
+  }
+  ~NewFileNames()
+  {
+    if (!m_outer) return;
+    g_newFileNames = 0;
+    if (m_list) insertInSortedOrder(m_list, m_names);
+  }
+  NewFileNames(const NewFileNames &) = delete;
+  NewFileNames &operator=(const NewFileNames &) = delete;
+
+private:
+  FileNameList *m_list;
+  bool m_outer;
+  std::vector<FileName *> m_names;
+};
+
 void collectFile(const QFileInfo &fi, FileNameList *fnList, FileNameDict *fnDict, QStrList *resultList,
                  QDict<void> *resultDict)
 {
@@ -65,7 +98,13 @@ void collectFile(const QFileInfo &fi, FileNameList *fnList, FileNameDict *fnDict
     {
       fn = new FileName(path, name);
       fn->append(fd);
-      if (fnList) fnList->inSort(fn);
+      if (fnList)
+      {
+        if (g_newFileNames)
+          g_newFileNames->push_back(fn);
+        else
+          fnList->inSort(fn);
+      }
       fnDict->insert(name, fn);
     }
   }
@@ -150,12 +189,15 @@ void searchInputFiles()
   beginStep("Searching for files to process...\n");
   QDict<void> killDict(10007);
   QStrList &inputList = Config_getList("INPUT");
-  for (const char *s = inputList.first(); s; s = inputList.next())
   {
-    QCString path = withoutTrailingSeparator(s);
-    if (path.isEmpty()) continue;
-    readFileOrDirectory(path, Lumenta::inputNameList, Lumenta::inputNameDict, &excludeNameDict,
-                        nonEmpty(filePatterns), &exclPatterns, &g_inputFiles, 0, recursive, TRUE, &killDict);
+    NewFileNames newNames(Lumenta::inputNameList);
+    for (const char *s = inputList.first(); s; s = inputList.next())
+    {
+      QCString path = withoutTrailingSeparator(s);
+      if (path.isEmpty()) continue;
+      readFileOrDirectory(path, Lumenta::inputNameList, Lumenta::inputNameDict, &excludeNameDict,
+                          nonEmpty(filePatterns), &exclPatterns, &g_inputFiles, 0, recursive, TRUE, &killDict);
+    }
   }
   g_s.end();
 }
@@ -165,6 +207,7 @@ void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDi
                          QDict<void> *resultDict, bool recursive, bool errorIfNotExist, QDict<void> *killDict)
 {
   if (s == 0) return;
+  NewFileNames newNames(fnList);
   QCString name = withoutTrailingSeparator(s);
   QFileInfo fi(QString::fromUtf8(name.data()));
   QCString absPath = utf8(fi.absFilePath());
@@ -193,6 +236,7 @@ void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<vo
              QStrList *patList, QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict,
              bool errorIfNotExist, bool recursive, QDict<void> *killDict)
 {
+  NewFileNames newNames(fnList);
   QCString dirName = utf8(fi->absFilePath());
   if (fi->isSymLink())
   {
@@ -233,6 +277,21 @@ void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<vo
               recursive, killDict);
     }
   }
+}
+
+void insertInSortedOrder(FileNameList *list, const std::vector<FileName *> &added)
+{
+  if (added.empty()) return;
+  // Inserting one by one puts each set before the first that does not
+  // compare lower, so sets that compare equal end in reverse order of
+  // arrival, after none of those already there: a stable sort of the new
+  // sets reversed, followed by the old ones, gives that order.
+  std::vector<FileName *> all(added.rbegin(), added.rend());
+  all.reserve(added.size() + list->count());
+  while (list->count() > 0) all.push_back(list->takeFirst());
+  std::stable_sort(all.begin(), all.end(),
+                   [list](FileName *a, FileName *b) { return list->compareItems(a, b) < 0; });
+  for (FileName *fn : all) list->append(fn);
 }
 
 QCString resolveSymlink(QCString path)

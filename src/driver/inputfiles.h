@@ -3,10 +3,13 @@
 #ifndef DRIVER_INPUTFILES_H
 #define DRIVER_INPUTFILES_H
 
+#include <vector>
+
 #include "qcstring.h"
 #include "qdict.h"
 #include "qstrlist.h"
 
+class FileName;
 class FileNameDict;
 class FileNameList;
 class QFileInfo;
@@ -28,6 +31,9 @@ void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDi
 void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict,
              QStrList *patList, QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict,
              bool errorIfNotExist, bool recursive, QDict<void> *killDict);
+//! Puts `added` into the sorted `list` in the order that inserting each in
+//! turn with `inSort` would give, in n log n.
+void insertInSortedOrder(FileNameList *list, const std::vector<FileName *> &added);
 //! `path` with every symbolic link in it replaced by its target, cleaned;
 //! empty when the links form a loop.
 QCString resolveSymlink(QCString path);

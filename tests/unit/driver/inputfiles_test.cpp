@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "config/config.h"
 #include "driver/inputfiles.h"
@@ -101,6 +103,63 @@ TEST(ReadFileOrDirectoryTest, SameNamedFilesShareOneFileNameSet)
     ASSERT_EQ(2u, x->count());
     EXPECT_EQ(dir.file("d1/x.h"), x->at(0)->absFilePath().data());
     EXPECT_EQ(dir.file("d2/x.h"), x->at(1)->absFilePath().data());
+  }
+  resetFileDefState();
+  Config::deleteInstance();
+}
+
+// The file-name sets of a walk reach the sorted list in one step; the order
+// must be the one that inserting each new set in turn gives, including the
+// sets that compare equal (names differing only in case, folders of the same
+// name), by name and by full path.
+std::vector<std::string> namesOf(FileNameList &l, bool fullPath)
+{
+  std::vector<std::string> names;
+  for (FileName *fn = l.first(); fn; fn = l.next())
+    names.push_back((fullPath ? fn->fullName() : fn->fileName()).data());
+  return names;
+}
+
+TEST(ReadFileOrDirectoryTest, FileNameSetsInTheOrderOfInsertionOneByOne)
+{
+  Config::deleteInstance();
+  Config::instance()->init();
+  TempDir dir;
+  for (const char *d : {"d", "D", "e", "d/sub", "D/SUB"}) mkdir(dir.file(d).c_str(), 0755);
+  for (const char *f : {"d/a.h", "d/A.h", "d/b.h", "D/a.h", "D/B.h", "D/c.h", "e/A.H", "e/b.h", "e/C.h",
+                        "d/sub/a.h", "d/sub/Sub.h", "D/SUB/sub.h", "D/SUB/A.h", "e/z.h", "e/Z.h"})
+    dir.write(f, "int x;\n");
+  for (bool fullPath : {false, true})
+  {
+    Config_getBool("FULL_PATH_NAMES") = fullPath;
+    resetFileDefState();
+    FileNameList fnList;
+    fnList.setAutoDelete(TRUE);
+    // sets from an earlier step, already in order, some equal to new ones
+    for (const char *old : {"a.h", "B.h", "Sub.h"})
+      fnList.inSort(new FileName((dir.file("old/") + old).c_str(), old));
+    FileNameDict fnDict(257);
+    QStrList paths;
+    QDict<void> killDict(257);
+    for (const char *top : {"e", "d", "D"})
+      readFileOrDirectory(dir.file(top).c_str(), &fnList, &fnDict, 0, 0, 0, &paths, 0, TRUE, TRUE, &killDict);
+
+    // the reference: the same sets inserted one by one in the order found
+    FileNameList reference;
+    reference.setAutoDelete(TRUE);
+    for (const char *old : {"a.h", "B.h", "Sub.h"})
+      reference.inSort(new FileName((dir.file("old/") + old).c_str(), old));
+    std::set<std::string> seen;
+    for (const char *p = paths.first(); p; p = paths.next())
+    {
+      std::string path = p;
+      std::string name = path.substr(path.rfind('/') + 1);
+      QCString key = getCaseSenseNames() ? QCString(name.c_str()) : QCString(name.c_str()).lower();
+      if (seen.insert(key.data()).second) reference.inSort(new FileName(path.c_str(), name.c_str()));
+    }
+    ASSERT_EQ(15u, paths.count());
+    EXPECT_EQ(namesOf(reference, true), namesOf(fnList, true)) << "FULL_PATH_NAMES " << fullPath;
+    EXPECT_EQ(fnList.count(), 3u + fnDict.count());
   }
   resetFileDefState();
   Config::deleteInstance();
