@@ -5,6 +5,8 @@
 // costs a constant number of passes, otherwise the token's length squared.
 // The figure to read is `vs_copy` (scanner time / copy time): it stays flat
 // from 1 MB to 4 MB when the scanner is linear in the length of a token.
+// The declaration splitter is not here: it uses REJECT, so its buffer
+// cannot grow, and a declaration longer than the buffer ends the run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,7 +18,6 @@
 #include "comment/commentscan.h"
 #include "config/config.h"
 #include "doc/doctokenizer.h"
-#include "frontend/declinfo.h"
 #include "frontend/scanner.h"
 #include "model/arguments.h"
 #include "model/entry.h"
@@ -66,11 +67,18 @@ void run(benchmark::State &state, const Case &c)
   {
     auto t0 = std::chrono::steady_clock::now();
     c.scan(text);
-    auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(copyBytes(text));
-    auto t2 = std::chrono::steady_clock::now();
-    scanSeconds += secondsOf(t1 - t0);
-    copySeconds += secondsOf(t2 - t1);
+    scanSeconds += seconds(t0);
+    // the quickest of a few copies, so that one slow pass on a busy
+    // machine does not move the figure
+    double copy = 0;
+    for (int k = 0; k < 5; k++)
+    {
+      auto t1 = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(copyBytes(text));
+      double d = seconds(t1);
+      if (k == 0 || d < copy) copy = d;
+    }
+    copySeconds += copy;
   }
   state.counters["vs_copy"] = copySeconds > 0 ? scanSeconds / copySeconds : 0;
   state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)text.size());
@@ -106,14 +114,6 @@ void scanCode(const std::string &text)
   std::unique_ptr<Entry> root(new Entry);
   scanner.parseInput("/bench/long.cpp", text.c_str(), root.get(), FALSE, files);
   benchmark::DoNotOptimize(root.get());
-}
-
-std::string functionDeclaration(const std::string &id) { return "static int " + id + "(int a)"; }
-void splitDeclaration(const std::string &text)
-{
-  QCString cl, t, n, a, ftl, exc;
-  parseFuncDecl(QCString(text.c_str()), false, cl, t, n, a, ftl, exc);
-  benchmark::DoNotOptimize(n.data());
 }
 
 void convertComments(const std::string &text)
@@ -177,7 +177,6 @@ void readConfig(const std::string &text)
 void BM_LongToken_ArgumentList(benchmark::State &state) { run(state, {argumentList, scanArguments}); }
 void BM_LongToken_Preprocessor(benchmark::State &state) { run(state, {declaration, preprocess}); }
 void BM_LongToken_CScanner(benchmark::State &state) { run(state, {declaration, scanCode}); }
-void BM_LongToken_DeclInfo(benchmark::State &state) { run(state, {functionDeclaration, splitDeclaration}); }
 void BM_LongToken_CommentConverter(benchmark::State &state) { run(state, {declaration, convertComments}); }
 void BM_LongToken_CommentScanner(benchmark::State &state) { run(state, {briefWord, scanCommentBlock}); }
 void BM_LongToken_DocTokenizer(benchmark::State &state) { run(state, {plainWord, tokenizeDoc}); }
@@ -188,7 +187,6 @@ void BM_LongToken_Configuration(benchmark::State &state) { run(state, {configVal
 LONG_TOKEN(BM_LongToken_ArgumentList);
 LONG_TOKEN(BM_LongToken_Preprocessor);
 LONG_TOKEN(BM_LongToken_CScanner);
-LONG_TOKEN(BM_LongToken_DeclInfo);
 LONG_TOKEN(BM_LongToken_CommentConverter);
 LONG_TOKEN(BM_LongToken_CommentScanner);
 LONG_TOKEN(BM_LongToken_DocTokenizer);

@@ -41,6 +41,15 @@ bool excludeSymlinks()
   return Config_getBool("EXCLUDE_SYMLINKS");
 }
 
+// The name tables start at a size for a usual project; one folder of tens
+// of thousands of files would make their chains long. None of them is walked
+// in order, so growing one changes no output.
+template <class T>
+void growIfCrowded(QDict<T> *dict)
+{
+  if (dict != 0 && dict->count() > 2 * dict->size()) dict->resize(4 * dict->size() + 1);
+}
+
 bool contains(const QDict<void> *dict, const QCString &key)
 {
   return dict != 0 && !key.isEmpty() && dict->find(key) != 0;
@@ -48,7 +57,11 @@ bool contains(const QDict<void> *dict, const QCString &key)
 
 void remember(QDict<void> *dict, const QCString &key)
 {
-  if (dict != 0 && !key.isEmpty() && dict->find(key) == 0) dict->insert(key, k_marker);
+  if (dict != 0 && !key.isEmpty() && dict->find(key) == 0)
+  {
+    dict->insert(key, k_marker);
+    growIfCrowded(dict);
+  }
 }
 
 // The file-name sets that a walk creates, in the order of their creation;
@@ -106,6 +119,7 @@ void collectFile(const QFileInfo &fi, FileNameList *fnList, FileNameDict *fnDict
           fnList->inSort(fn);
       }
       fnDict->insert(name, fn);
+      growIfCrowded(fnDict);
     }
   }
   if (resultList) resultList->append(path);
