@@ -1,4 +1,5 @@
 #include "model/classdef.h"
+#include "model/classdef_p.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -38,43 +39,10 @@
 
 namespace
 {
-
-struct ClassOptions
-{
-    bool loaded = false;
-    bool extractPrivate = false;
-    bool umlLook = false;
-    bool sortBriefDocs = false;
-    bool sortMemberDocs = false;
-    bool hideFriendCompounds = false;
-    bool extractLocalMethods = false;
-    bool hideScopeNames = false;
-    bool inlineGroupedClasses = false;
-    bool inlineSimpleStructs = false;
-    bool extractLocalClasses = false;
-    bool extractStatic = false;
-    bool hideUndocClasses = false;
-    bool allExternals = false;
-    bool sortByScopeName = false;
-    bool inlineInheritedMemb = false;
-    bool separateMemberPages = false;
-    bool generateTagFile = false;
-    bool treeView = false;
-    bool repeatBrief = false;
-    bool briefMemberDesc = false;
-    bool pdfHyperlinks = false;
-    bool rtfHyperlinks = false;
-    bool usePdfLatex = false;
-    bool sourceBrowser = false;
-    bool optimizeForC = false;
-    bool hideUndocMembers = false;
-    bool inlineInfo = false;
-    bool createSubdirs = false;
-};
-
 ClassOptions g_options;
+} // namespace
 
-const ClassOptions &options()
+const ClassOptions &classOptions()
 {
     if (!g_options.loaded)
     {
@@ -111,9 +79,10 @@ const ClassOptions &options()
     return g_options;
 }
 
+namespace
+{
 VhdlClassNameHook g_vhdlClassName = 0;
 VhdlTypeTitleHook g_vhdlTypeTitle = 0;
-
 } // namespace
 
 void resetClassDefState()
@@ -129,64 +98,6 @@ void setClassDefVhdlHooks(VhdlClassNameHook className, VhdlTypeTitleHook typeTit
 
 //----------------------------------------------------------------------------
 // The private record
-
-class ClassDefImpl
-{
-public:
-    ClassDefImpl() : vhdlSummaryTitles(17) { vhdlSummaryTitles.setAutoDelete(TRUE); }
-    ~ClassDefImpl();
-    ClassDefImpl(const ClassDefImpl &) = delete;
-    ClassDefImpl &operator=(const ClassDefImpl &) = delete;
-
-    QCString fileName;
-    IncludeInfo *incInfo = 0;
-    BaseClassList *inherits = 0;
-    BaseClassList *inheritedBy = 0;
-    NamespaceDef *nspace = 0;
-    FileDef *fileDef = 0;
-    MemberNameInfoSDict *allMemberNameInfoSDict = 0;
-    ArgumentList *tempArgs = 0;
-    ArgumentList *typeConstraints = 0;
-    QStrList files;
-    ExampleSDict *exampleSDict = 0;
-    ClassDef::CompoundType compType = ClassDef::Class;
-    Protection prot = Public;
-    ClassSDict *innerClasses = 0;
-    UsesClassDict *usesImplClassDict = 0;
-    UsesClassDict *usedByImplClassDict = 0;
-    UsesClassDict *usesIntfClassDict = 0;
-    QDict<ClassDef> *templateInstances = 0;
-    QDict<ClassDef> *variableInstances = 0;
-    QDict<int> *templBaseClassNames = 0;
-    ClassDef *templateMaster = 0;
-    QCString className;
-    ClassDef *categoryOf = 0;
-    QList<MemberList> memberLists;
-    MemberGroupSDict *memberGroupSDict = 0;
-    bool isAbstract = false;
-    bool isStatic = false;
-    bool membersMerged = false;
-    bool isLocal = false;
-    bool isTemplArg = false;
-    bool subGrouping = false;
-    bool usedOnly = false;
-    SDict<QCString> vhdlSummaryTitles;
-    bool isSimple = false;
-    MemberDef *arrowOperator = 0;
-    ClassList *taggedInnerClasses = 0;
-    ClassDef *tagLessRef = 0;
-    bool isJavaEnum = false;
-    bool isGeneric = false;
-    uint64 spec = 0;
-
-    // Derived relations are appended as they come and put into their sorted
-    // places when the list is next read: one sort instead of a sorted
-    // insertion each. `subSorted` is the length of the leading part that is
-    // already in place; `subOrdered` is cleared when a relation was changed
-    // in place, after which the pending ones are inserted one by one.
-    uint subSorted = 0;
-    bool subOrdered = true;
-};
 
 ClassDefImpl::~ClassDefImpl()
 {
@@ -429,7 +340,7 @@ void UsesClassDef::addAccessor(const char *s)
 
 void ClassDef::addUsage(UsesClassDict *&dict, ClassDef *cd, const char *accessName, Protection prot)
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     if (prot == Private && !o.extractPrivate)
         return;
     if (!dict)
@@ -701,7 +612,7 @@ void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAl
 
     if (!addToAllList)
         return;
-    if (options().hideFriendCompounds && md->isFriend() &&
+    if (classOptions().hideFriendCompounds && md->isFriend() &&
         (qstrcmp(md->typeString(), "friend class") == 0 || qstrcmp(md->typeString(), "friend struct") == 0 ||
          qstrcmp(md->typeString(), "friend union") == 0))
         return;
@@ -753,7 +664,7 @@ void ClassDef::removeMemberFromLists(MemberDef *md)
 
 void ClassDef::addMemberToList(MemberListType lt, MemberDef *md, bool isBrief)
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     MemberList *ml = createMemberList(lt);
     ml->setNeedsSorting((isBrief && o.sortBriefDocs) || (!isBrief && o.sortMemberDocs));
     ml->append(md);
@@ -1040,7 +951,7 @@ void ClassDef::mergeCategory(ClassDef *category)
     if (!category || category == this)
         return;
     bool makePrivate = category->isLocal();
-    if (makePrivate && !options().extractLocalMethods)
+    if (makePrivate && !classOptions().extractLocalMethods)
         return;
     bool isExtension = category->isExtension();
     category->setCategoryOf(this);
@@ -1369,7 +1280,7 @@ QCString ClassDef::qualifiedNameWithTemplateParameters(QList<ArgumentList> *actu
     {
         if (d->definitionType() == TypeClass)
             scName = ((ClassDef *)d)->qualifiedNameWithTemplateParameters(actualParams);
-        else if (!options().hideScopeNames)
+        else if (!classOptions().hideScopeNames)
             scName = d->qualifiedName();
     }
     if (!scName.isEmpty())
@@ -1438,7 +1349,7 @@ static QCString firstGroupFileBase(const ClassDef *cd)
 
 QCString ClassDef::getOutputFileBase() const
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     if (!Lumenta::generatingXmlOutput)
     {
         if (o.inlineGroupedClasses && partOfGroups() && partOfGroups()->getFirst())
@@ -1488,7 +1399,7 @@ QCString ClassDef::getMemberListFileName() const
 
 bool ClassDef::isEmbeddedInOuterScope() const
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     bool inGroup = partOfGroups() != 0;
     return (o.inlineGroupedClasses && inGroup) ||
            (o.inlineSimpleStructs && m_impl->isSimple && (containerLinkable(this) || inGroup));
@@ -1524,7 +1435,7 @@ bool ClassDef::isLinkableInProject() const
 {
     if (m_impl->templateMaster)
         return m_impl->templateMaster->isLinkableInProject();
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     return !name().isEmpty() && !isArtificial() && !isHidden() && name().find('@') == -1 &&
            protectionLevelVisible(m_impl->prot) && (!m_impl->isLocal || o.extractLocalClasses) &&
            (hasDocumentation() || !o.hideUndocClasses) && (!m_impl->isStatic || o.extractStatic) &&
@@ -1540,7 +1451,7 @@ bool ClassDef::isLinkable() const
 
 bool ClassDef::isVisibleInHierarchy()
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     return (o.allExternals || hasNonReferenceSuperClass()) && name().find('@') == -1 &&
            protectionLevelVisible(m_impl->prot) &&
            (hasDocumentation() || !o.hideUndocClasses ||
@@ -1554,7 +1465,7 @@ bool ClassDef::isVisibleInHierarchy()
 // The order of all class lists: by full name or by class name, ignoring case.
 static int compItems(const ClassDef *c1, const ClassDef *c2)
 {
-    if (options().sortByScopeName)
+    if (classOptions().sortByScopeName)
         return qstricmp(c1->name(), c2->name());
     return qstricmp(c1->className(), c2->className());
 }
@@ -1571,7 +1482,7 @@ int ClassSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 
 bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     if (count() == 0)
         return FALSE;
     Iterator cli(*this);
@@ -1590,7 +1501,7 @@ bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
 void ClassSDict::writeDeclaration(OutputList &ol, const ClassDef::CompoundType *filter, const char *header,
                                   bool localNames)
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     bool found = false;
     Iterator cli(*this);
     for (ClassDef *cd; (cd = cli.current()); ++cli)
@@ -1609,7 +1520,7 @@ void ClassSDict::writeDeclaration(OutputList &ol, const ClassDef::CompoundType *
 
 void ClassSDict::writeDocumentation(OutputList &ol, Definition *container)
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     static int fortran = -1;
     if (fortran == -1)
         fortran = Config_getBool("OPTIMIZE_FOR_FORTRAN") ? 1 : 0;
@@ -1883,7 +1794,7 @@ void ClassDef::startMemberDeclarations(OutputList &ol)
 
 void ClassDef::endMemberDeclarations(OutputList &ol)
 {
-    if (!options().inlineInheritedMemb && countAdditionalInheritedMembers() > 0)
+    if (!classOptions().inlineInheritedMemb && countAdditionalInheritedMembers() > 0)
     {
         ol.startMemberHeader("inherited");
         ol.parseText(theTranslator->trAdditionalInheritedMembers());
@@ -1895,7 +1806,7 @@ void ClassDef::endMemberDeclarations(OutputList &ol)
 
 void ClassDef::startMemberDocumentation(OutputList &ol)
 {
-    if (options().separateMemberPages)
+    if (classOptions().separateMemberPages)
     {
         ol.disable(OutputGenerator::Html);
         Lumenta::suppressDocWarnings = TRUE;
@@ -1904,7 +1815,7 @@ void ClassDef::startMemberDocumentation(OutputList &ol)
 
 void ClassDef::endMemberDocumentation(OutputList &ol)
 {
-    if (options().separateMemberPages)
+    if (classOptions().separateMemberPages)
     {
         ol.enable(OutputGenerator::Html);
         Lumenta::suppressDocWarnings = FALSE;
@@ -1925,7 +1836,7 @@ void ClassDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const 
         if (ml2)
             ml2->writeDeclarations(ol, this, 0, 0, 0, 0, 0, TypeClass, FALSE, showInline, inheritedFrom);
     }
-    if (!options().inlineInheritedMemb)
+    if (!classOptions().inlineInheritedMemb)
     {
         ClassVisitSet fresh;
         writeInheritedMemberDeclarations(ol, lt, title, inheritedFrom ? inheritedFrom : this, invert,
@@ -2024,7 +1935,7 @@ std::vector<ClassDef *> g_queuedTagElements;
 
 bool tagFileOn()
 {
-    return options().generateTagFile;
+    return classOptions().generateTagFile;
 }
 } // namespace
 
@@ -2264,7 +2175,7 @@ void ClassDef::writeDocumentation(OutputList &ol)
 {
     QCString pageTitle = classPageTitle(this);
     QCString base = getOutputFileBase();
-    bool treeView = options().treeView;
+    bool treeView = classOptions().treeView;
     frameStartFile(ol, base, name(), pageTitle, HLI_ClassVisible, !treeView);
     if (!treeView)
     {
@@ -2279,7 +2190,7 @@ void ClassDef::writeDocumentation(OutputList &ol)
     frameEndTitle(ol, base, displayName());
     writeDocumentationContents(ol, pageTitle);
     frameEndFileWithNavPath(this, ol);
-    if (options().separateMemberPages)
+    if (classOptions().separateMemberPages)
         writeMemberPages(ol);
 }
 
@@ -2327,7 +2238,7 @@ void ClassDef::addClassAttributes(OutputList &ol)
 
 void ClassDef::writeBriefDescription(OutputList &ol, bool exampleFlag)
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     if (!briefDescription().isEmpty() && o.briefMemberDesc)
     {
         ol.startParagraph();
@@ -2346,7 +2257,7 @@ void ClassDef::writeBriefDescription(OutputList &ol, bool exampleFlag)
 
 void ClassDef::writeMoreLink(OutputList &ol, const QCString &anchor)
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     ol.pushGeneratorState();
     ol.disableAllBut(OutputGenerator::Html);
     ol.docify(" ");
@@ -2375,7 +2286,7 @@ void ClassDef::writeMoreLink(OutputList &ol, const QCString &anchor)
 void ClassDef::writeDetailedDescription(OutputList &ol, const QCString &, bool exampleFlag, const QCString &title,
                                         const QCString &anchor)
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     bool bodyShown = o.sourceBrowser && getStartBodyLine() != -1 && getBodyDef();
     if (!((!briefDescription().isEmpty() && o.repeatBrief) || !documentation().isEmpty() || bodyShown ||
           exampleFlag))
@@ -2655,7 +2566,7 @@ void ClassDef::writeMemberGroups(OutputList &ol, bool showInline)
 
 void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *header, bool localNames)
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     if (!(isLinkable() || (!o.hideUndocClasses && (!m_impl->isLocal || o.extractLocalClasses))))
         return;
     if (!found)
@@ -2688,7 +2599,7 @@ void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *hea
         ol.endBold();
     }
     ol.endMemberItem();
-    if (!briefDescription().isEmpty() && options().briefMemberDesc)
+    if (!briefDescription().isEmpty() && classOptions().briefMemberDesc)
     {
         ol.startMemberDescription(anchor(), 0);
         ol.generateDoc(briefFile(), briefLine(), this, 0, briefDescription(), FALSE, FALSE, 0, TRUE, FALSE);
@@ -2781,7 +2692,7 @@ void writeClassLink(OutputList &ol, ClassDef *cd, const QCString &name)
 
 void ClassDef::writeMemberList(OutputList &ol)
 {
-    const ClassOptions &o = options();
+    const ClassOptions &o = classOptions();
     if (m_impl->allMemberNameInfoSDict == 0 || o.optimizeForC)
         return;
     ol.pushGeneratorState();
@@ -2927,7 +2838,7 @@ void ClassDef::writeSummaryLinks(OutputList &ol)
                 link(0, "nested-classes", sectionTitle(*lde, lang));
             }
             else if (k == LayoutDocEntry::ClassAllMembersLink && m_impl->allMemberNameInfoSDict &&
-                     !options().optimizeForC)
+                     !classOptions().optimizeForC)
             {
                 link(getMemberListFileName(), "all-members-list", theTranslator->trListOfAllMembers());
             }
@@ -2947,7 +2858,7 @@ void ClassDef::writeSummaryLinks(OutputList &ol)
 
 void ClassDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
 {
-    bool createSubdirs = options().createSubdirs;
+    bool createSubdirs = classOptions().createSubdirs;
     ol.writeString("      <div class=\"navtab\">\n");
     ol.writeString("        <table>\n");
     if (m_impl->allMemberNameInfoSDict)

@@ -1,6 +1,7 @@
 // Member lists: their order, the counts of what their sections show, and
 // the passes that walk their members and member groups.
 #include "model/memberlist.h"
+#include "model/memberlist_p.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,12 +25,12 @@
 #include "translator/translator.h"
 #include "util/util.h"
 
-namespace
-{
 // Options read once and kept for the run; the test reset bumps the
 // generation.
 int g_memberListStateGeneration = 0;
 
+namespace
+{
 bool sortConstructorsFirst()
 {
     static GenerationCached<bool, &g_memberListStateGeneration> value;
