@@ -79,21 +79,9 @@ const ClassOptions &classOptions()
     return g_options;
 }
 
-namespace
-{
-VhdlClassNameHook g_vhdlClassName = 0;
-VhdlTypeTitleHook g_vhdlTypeTitle = 0;
-} // namespace
-
 void resetClassDefState()
 {
     g_options = ClassOptions();
-}
-
-void setClassDefVhdlHooks(VhdlClassNameHook className, VhdlTypeTitleHook typeTitle)
-{
-    g_vhdlClassName = className;
-    g_vhdlTypeTitle = typeTitle;
 }
 
 //----------------------------------------------------------------------------
@@ -555,13 +543,6 @@ void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAl
 {
     if (md->isHidden())
         return;
-
-    if (getLanguage() == SrcLangExt_VHDL && g_vhdlTypeTitle)
-    {
-        QCString title = g_vhdlTypeTitle(md->getMemberSpecifiers());
-        if (!title.isEmpty() && !m_impl->vhdlSummaryTitles.find(title))
-            m_impl->vhdlSummaryTitles.append(title, new QCString(title));
-    }
 
     bool keepsSimple = false;
     addMemberToList(declarationListType(md, prot, keepsSimple), md, TRUE);
@@ -1316,9 +1297,7 @@ QCString ClassDef::displayName(bool includeScope) const
 {
     SrcLangExt lang = getLanguage();
     QCString n;
-    if (lang == SrcLangExt_VHDL && g_vhdlClassName)
-        n = g_vhdlClassName(this);
-    else if (includeScope)
+    if (includeScope)
         n = qualifiedNameWithTemplateParameters();
     else
         n = className();

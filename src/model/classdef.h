@@ -433,12 +433,6 @@ private:
     SDict<GenericsCollection> m_dict;
 };
 
-//! Forwards to the VHDL support while it does not exist: the display name
-//! of a VHDL class and the summary title of a kind of VHDL member.
-typedef QCString (*VhdlClassNameHook)(const ClassDef *cd);
-typedef QCString (*VhdlTypeTitleHook)(uint64 memberSpecifiers);
-void setClassDefVhdlHooks(VhdlClassNameHook className, VhdlTypeTitleHook typeTitle);
-
 //! Test only: forgets the options the classes and class lists read once and
 //! keep for the run, so one test binary can run several settings.
 void resetClassDefState();
