@@ -15,6 +15,7 @@
 #include "output/layout.h"
 #include "output/recording_generator.h"
 #include "pages/classpage.h"
+#include "pages/memberwriter.h"
 #include "qbuffer.h"
 #include "qregexp.h"
 #include "translator/translator.h"
