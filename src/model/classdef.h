@@ -331,7 +331,8 @@ public:
 
 //! Closes the open compound element of `d` in the tag file (its anchors and
 //! the closing line), then writes the complete elements of the classes
-//! queued meanwhile. Every compound writer ends its element here.
+//! queued meanwhile. Every compound writer ends its element here. Written
+//! by pages/classpage.cpp.
 void endTagFileCompound(Definition *d);
 
 //! One usage relation with the names of the members through which it runs.
