@@ -182,7 +182,7 @@ public:
     void addMembersToTemplateInstance(ClassDef *cd, const char *templSpec);
     //! Appends the parameter lists of the enclosing classes, outermost first,
     //! then this class's own.
-    // ---- the class page ----------------------------------------------------
+    // ---- the class page (written by pages/classpage.cpp) -----------------
     void writeDocumentation(OutputList &ol);
     void writeDocumentationContents(OutputList &ol, const QCString &pageTitle);
     void addClassAttributes(OutputList &ol);
@@ -217,7 +217,7 @@ public:
     //! The HTML page listing all members, inherited ones included.
     void writeMemberList(OutputList &ol);
 
-    // ---- tag file ----------------------------------------------------------
+    // ---- tag file (written by pages/classpage.cpp) ------------------------
     //! The opening lines of the class's compound element.
     void writeTagFileMarker();
     //! The lines of the linkable base classes, inside the open element.
@@ -228,7 +228,7 @@ public:
     //! once the element that is open now has been closed.
     void queueTagFileElement();
 
-    // ---- member sections of the page -------------------------------------
+    // ---- member sections of the page (written by pages/classmembers.cpp) --
     void startMemberDeclarations(OutputList &ol);
     //! The additional inherited members, then the end of the sections.
     void endMemberDeclarations(OutputList &ol);
@@ -250,7 +250,7 @@ public:
     //! With SEPARATE_MEMBER_PAGES: the pages of the documented members.
     void writeMemberPages(OutputList &ol);
 
-    // ---- inherited members and inline declarations ------------------------
+    // ---- inherited members and inline declarations (pages/classmembers.cpp)
     //! Writes an anonymous compound inside the declaration row of `md`: its
     //! keyword, its name and its members; the caller closes the brace.
     void writeDeclaration(OutputList &ol, MemberDef *md, bool inGroup, ClassDef *inheritedFrom,
@@ -329,22 +329,11 @@ public:
     BaseClassListIterator(const BaseClassList &bcl) : QListIterator<BaseClassDef>(bcl) {}
 };
 
-//! The lists of a base class whose members belong in list `inListType` of a
-//! class derived with protection `inProt`; -1 for none.
-//! The template heading of a class's detailed description ("template<...>"
-//! lines, then the kind and the name).
-void writeTemplateSpec(OutputList &ol, Definition *d, const QCString &type);
-//! " [protected, virtual]" after a derived class reached that way.
-void writeInheritanceSpecifier(OutputList &ol, BaseClassDef *bcd);
-
 //! Closes the open compound element of `d` in the tag file (its anchors and
 //! the closing line), then writes the complete elements of the classes
-//! queued meanwhile. Every compound writer ends its element here.
+//! queued meanwhile. Every compound writer ends its element here. Written
+//! by pages/classpage.cpp.
 void endTagFileCompound(Definition *d);
-
-
-void convertProtectionLevel(MemberListType inListType, Protection inProt, int *outListType1, int *outListType2);
-
 
 //! One usage relation with the names of the members through which it runs.
 struct UsesClassDef
@@ -432,12 +421,6 @@ public:
 private:
     SDict<GenericsCollection> m_dict;
 };
-
-//! Forwards to the VHDL support while it does not exist: the display name
-//! of a VHDL class and the summary title of a kind of VHDL member.
-typedef QCString (*VhdlClassNameHook)(const ClassDef *cd);
-typedef QCString (*VhdlTypeTitleHook)(uint64 memberSpecifiers);
-void setClassDefVhdlHooks(VhdlClassNameHook className, VhdlTypeTitleHook typeTitle);
 
 //! Test only: forgets the options the classes and class lists read once and
 //! keep for the run, so one test binary can run several settings.

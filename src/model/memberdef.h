@@ -319,7 +319,7 @@ public:
     void findSectionsInDocumentation();
     void warnIfUndocumented() const;
 
-    // ---- output ------------------------------------------------------------
+    // ---- output (written by pages/memberwriter.cpp) ------------------------
     //! The member's row in a declaration list of the page of `cd`, `nd`,
     //! `fd` or `gd` (the first given is the page's container).
     void writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd, bool inGroup,
@@ -381,20 +381,6 @@ private:
 void combineDeclarationAndDefinition(MemberDef *mdec, MemberDef *mdef);
 // Fills missing parameter documentation on either side, up to the shorter list.
 void transferArgumentDocumentation(ArgumentList *decAl, ArgumentList *defAl);
-
-//! A field type as the inline field table shows it: no scopes, no
-//! anonymous parts.
-QCString simplifyTypeForTable(const QCString &s);
-// The parameter direction ("[in]", "[out]", "[in,out]") that begins a
-// parameter's documentation; it is removed from `docs`. Empty when none.
-QCString extractDirection(QCString &docs);
-//! The parameter list after a member's name in its documentation header;
-//! TRUE when one was written.
-bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &scopeName, MemberDef *md);
-void writeExceptionList(OutputList &ol, ClassDef *cd, MemberDef *md);
-void writeTemplatePrefix(OutputList &ol, ArgumentList *al);
-//! `s` with the template arguments `t` after each bare use of class `n`.
-QCString addTemplateNames(const QCString &s, const QCString &n, const QCString &t);
 
 // Test only: forgets the options the member rules read once and keep for
 // the run, so one test binary can run cases with different settings.

@@ -62,7 +62,8 @@ public:
     int numDecMembers() const;
     int numDocMembers() const;
 
-    // ---- output: forwarded to the group's member list, as a group page
+    // ---- output, forwarded to the group's member list as a group page
+    //      (written by pages/memberlistwriter.cpp)
     //! The group's block: its header as title, its documentation (behind
     //! the group anchor) as subtitle.
     void writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
@@ -131,7 +132,7 @@ public:
 //! Writes, in group-id order, the block of every group of `groups` (null
 //! for none) that `hasOwnSection(subGrouping)`; with `skipNoHeader`, a
 //! group headed "[NOHEADER]" is left out. The scope is the one of `cd`,
-//! `nd`, `fd` or `gd` that is given.
+//! `nd`, `fd` or `gd` that is given. Written by pages/memberlistwriter.cpp.
 void writeMemberGroupBlocks(OutputList &ol, MemberGroupSDict *groups, bool subGrouping, bool skipNoHeader,
                             ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd, bool showInline = false);
 

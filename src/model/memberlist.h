@@ -73,7 +73,7 @@ public:
     void addListReferences(Definition *def);
     void findSectionsInDocumentation();
 
-    // ---- output ----------------------------------------------------------
+    // ---- output (written by pages/memberlistwriter.cpp) ------------------
     //! The rows of the declaration block, without heading; nothing when no
     //! member is shown.
     void writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,

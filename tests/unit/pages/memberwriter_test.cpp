@@ -14,6 +14,8 @@
 #include "model/pageframe.h"
 #include "output/layout.h"
 #include "output/recording_generator.h"
+#include "pages/classpage.h"
+#include "pages/memberwriter.h"
 #include "qbuffer.h"
 #include "qregexp.h"
 #include "translator/translator.h"

@@ -1,0 +1,108 @@
+// The private record of a class and the options the class model and the
+// class page writers read once per run. Only the class model and the page
+// layer's class writers include this header.
+#ifndef MODEL_CLASSDEF_P_H
+#define MODEL_CLASSDEF_P_H
+
+#include "qcstring.h"
+#include "qdict.h"
+#include "qlist.h"
+#include "qstrlist.h"
+#include "base/sortdict.h"
+#include "model/classdef.h"
+
+struct ClassOptions
+{
+    bool loaded = false;
+    bool extractPrivate = false;
+    bool umlLook = false;
+    bool sortBriefDocs = false;
+    bool sortMemberDocs = false;
+    bool hideFriendCompounds = false;
+    bool extractLocalMethods = false;
+    bool hideScopeNames = false;
+    bool inlineGroupedClasses = false;
+    bool inlineSimpleStructs = false;
+    bool extractLocalClasses = false;
+    bool extractStatic = false;
+    bool hideUndocClasses = false;
+    bool allExternals = false;
+    bool sortByScopeName = false;
+    bool inlineInheritedMemb = false;
+    bool separateMemberPages = false;
+    bool generateTagFile = false;
+    bool treeView = false;
+    bool repeatBrief = false;
+    bool briefMemberDesc = false;
+    bool pdfHyperlinks = false;
+    bool rtfHyperlinks = false;
+    bool usePdfLatex = false;
+    bool sourceBrowser = false;
+    bool optimizeForC = false;
+    bool hideUndocMembers = false;
+    bool inlineInfo = false;
+    bool createSubdirs = false;
+};
+
+//! The options above, read on first use; resetClassDefState forgets them.
+const ClassOptions &classOptions();
+
+class ClassDefImpl
+{
+public:
+    ClassDefImpl() : vhdlSummaryTitles(17) { vhdlSummaryTitles.setAutoDelete(TRUE); }
+    ~ClassDefImpl();
+    ClassDefImpl(const ClassDefImpl &) = delete;
+    ClassDefImpl &operator=(const ClassDefImpl &) = delete;
+
+    QCString fileName;
+    IncludeInfo *incInfo = 0;
+    BaseClassList *inherits = 0;
+    BaseClassList *inheritedBy = 0;
+    NamespaceDef *nspace = 0;
+    FileDef *fileDef = 0;
+    MemberNameInfoSDict *allMemberNameInfoSDict = 0;
+    ArgumentList *tempArgs = 0;
+    ArgumentList *typeConstraints = 0;
+    QStrList files;
+    ExampleSDict *exampleSDict = 0;
+    ClassDef::CompoundType compType = ClassDef::Class;
+    Protection prot = Public;
+    ClassSDict *innerClasses = 0;
+    UsesClassDict *usesImplClassDict = 0;
+    UsesClassDict *usedByImplClassDict = 0;
+    UsesClassDict *usesIntfClassDict = 0;
+    QDict<ClassDef> *templateInstances = 0;
+    QDict<ClassDef> *variableInstances = 0;
+    QDict<int> *templBaseClassNames = 0;
+    ClassDef *templateMaster = 0;
+    QCString className;
+    ClassDef *categoryOf = 0;
+    QList<MemberList> memberLists;
+    MemberGroupSDict *memberGroupSDict = 0;
+    bool isAbstract = false;
+    bool isStatic = false;
+    bool membersMerged = false;
+    bool isLocal = false;
+    bool isTemplArg = false;
+    bool subGrouping = false;
+    bool usedOnly = false;
+    SDict<QCString> vhdlSummaryTitles;
+    bool isSimple = false;
+    MemberDef *arrowOperator = 0;
+    ClassList *taggedInnerClasses = 0;
+    ClassDef *tagLessRef = 0;
+    bool isJavaEnum = false;
+    bool isGeneric = false;
+    uint64 spec = 0;
+
+    // Derived relations are appended as they come and put into their sorted
+    // places when the list is next read: one sort instead of a sorted
+    // insertion each. `subSorted` is the length of the leading part that is
+    // already in place; `subOrdered` is cleared when a relation was changed
+    // in place, after which the pending ones are inserted one by one.
+    uint subSorted = 0;
+    bool subOrdered = true;
+};
+
+#endif
