@@ -62,6 +62,9 @@ const Case kCases[] = {
      {"S", "std::map< K, V >::iterator", "find", "(const K &k)", "", ""}},
     {"void f()\n  throw (\nX)", false, {"", "void", "f", "()", "", "throw(X)"}},
     {"$x", false, {"", "", "$x", "", "", ""}},
+    // outside Objective-C a word before "(word)" is read as a word on its own
+    {"operator(x)", false, {"", "", "operator", "(x)", "", ""}},
+    {"~A(B)", false, {"", "", "~A", "(B)", "", ""}},
     {"", false, {"", "", "", "", "", ""}},
 };
 
@@ -95,6 +98,22 @@ TEST(DeclInfo, LeavesOutputsAloneWhereNothingIsFound)
   parseFuncDecl(QCString("int f(int)"), false, cl, t, n, a, ftl, exc);
   EXPECT_STREQ(n.data(), "f");
   EXPECT_STREQ(ftl.data(), "keep");
+}
+
+TEST(DeclInfo, DeclarationsLongerThanTheReadBuffer)
+{
+  // a category-shaped first word makes the scanner look ahead; a long
+  // declaration after it must neither end the process nor lose text
+  std::string args;
+  for (int i = 0; i < 20000; i++) args += "int a" + std::to_string(i) + ", ";
+  for (const char *head : {"void f(", "A(Cat)::f("})
+  {
+    SCOPED_TRACE(head);
+    std::string decl = std::string(head) + args + "int z)";
+    Split s = split(decl.c_str());
+    EXPECT_EQ(s.a.substr(s.a.size() - 8), ", int z)");
+    EXPECT_GT(s.a.size(), args.size());
+  }
 }
 
 TEST(DeclInfo, CallsDoNotLeakIntoEachOther)
