@@ -1818,7 +1818,7 @@ static void appendUnresolvedWord(DocNode *parent, QList<DocNode> &children, cons
   {
     appendLinkTo(parent, children, linkText, protocol);
   }
-  else if (name.at(0) == '#' || name.left(2) == "::")
+  else if (name.left(1) == "#" || name.left(2) == "::") // the name may be empty (<see cref=""/>)
   {
     warnDoc("explicit link request to '%s' could not be resolved", linkText.data());
     children.append(new DocWord(parent, name));

@@ -132,8 +132,7 @@ bool isVisibleForInclude(Entry *root)
 // The class is placed in `scope`; both sides of the link are set.
 void nestIn(Definition *scope, ClassDef *cd)
 {
-  scope->addInnerCompound(cd);
-  cd->setOuterScope(scope);
+  placeInScope(scope, cd);
   cd->visited = TRUE;
 }
 

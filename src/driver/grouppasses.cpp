@@ -163,7 +163,10 @@ void buildFileList(EntryNav *rootNav)
     if (!fileBlock || nav->name().isEmpty() || nav->tagInfo()) return;
     withEntry(nav, [&](EntryNav *, Entry *e) {
       bool ambig = FALSE;
-      FileDef *fd = findFileDef(Lumenta::inputNameDict, e->name, ambig);
+      // A block that names the file it stands in (a \file with no name) is
+      // that file's: its path is never taken apart again.
+      FileDef *fd = nav->fileDef();
+      if (fd == 0 || fd->absFilePath() != e->name) fd = findFileDef(Lumenta::inputNameDict, e->name, ambig);
       if (fd && !ambig)
         documentFile(fd, e);
       else

@@ -102,6 +102,7 @@ void collectFile(const QFileInfo &fi, FileNameList *fnList, FileNameDict *fnDict
   if (fnDict)
   {
     FileDef *fd = new FileDef(utf8(fi.dirPath(TRUE)) + "/", name);
+    if (fnDict == Lumenta::inputNameDict) g_inputFileDefs[std::string(path.data(), path.length())] = fd;
     FileName *fn = fnDict->find(name);
     if (fn)
     {

@@ -58,8 +58,7 @@ void placeNamespace(NamespaceDef *nd, const QCString &fullName)
 {
   Definition *d = findScopeFromQualifiedName(Lumenta::globalScope, fullName, 0);
   if (d == 0) d = buildScopeFromQualifiedName(fullName, fullName.contains("::"), nd->getLanguage());
-  d->addInnerCompound(nd);
-  nd->setOuterScope(d);
+  placeInScope(d, nd);
 }
 
 void newNamespace(const QCString &fullName, EntryNav *nav, Entry *root)

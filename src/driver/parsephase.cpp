@@ -240,9 +240,8 @@ void parseFiles(Entry *root, EntryNav *rootNav)
   for (const char *s = g_inputFiles.first(); s; s = g_inputFiles.next())
   {
     QCString fileName = s; // the list's cursor moves while the file is parsed
-    bool ambig;
-    FileDef *fd = findFileDef(Lumenta::inputNameDict, fileName, ambig);
-    ASSERT(fd != 0);
+    auto found = g_inputFileDefs.find(std::string(fileName.data(), fileName.length()));
+    FileDef *fd = found != g_inputFileDefs.end() ? found->second : 0;
     ParserInterface *parser = getParserForFile(fileName);
     if (parser) parser->startTranslationUnit(fileName);
     QStrList filesInSameTu;

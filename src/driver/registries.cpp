@@ -38,6 +38,7 @@ Statistics g_s;
 bool g_successfulRun = false;
 bool g_dumpSymbolMap = false;
 QStrList g_inputFiles;
+std::unordered_map<std::string, FileDef *> g_inputFileDefs;
 QDict<void> g_pathsVisited(1009);
 QDict<void> g_compoundKeywordDict(7);
 QDict<EntryNav> g_classEntries(1009);

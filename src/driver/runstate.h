@@ -2,6 +2,9 @@
 #ifndef DRIVER_RUNSTATE_H
 #define DRIVER_RUNSTATE_H
 
+#include <string>
+#include <unordered_map>
+
 #include "qcstring.h"
 #include "qdict.h"
 #include "qstrlist.h"
@@ -19,6 +22,10 @@ extern bool g_successfulRun;
 extern bool g_dumpSymbolMap;
 //! Absolute paths of the input files in collection order: the parse order.
 extern QStrList g_inputFiles;
+//! The definition made for each input file when it was collected, by the
+//! absolute path g_inputFiles holds: the parse never reads a name again to
+//! find its file (a name may hold any byte a separator could be taken for).
+extern std::unordered_map<std::string, FileDef *> g_inputFileDefs;
 //! Real paths of linked directories already walked in the current collection
 //! step (the link-loop guard).
 extern QDict<void> g_pathsVisited;

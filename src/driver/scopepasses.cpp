@@ -52,7 +52,24 @@ Definition *innerScopeFor(const QCString &fullScope, SrcLangExt lang)
   return nd;
 }
 
+// Whether `scope` is `d` or one of the scopes inside it.
+bool isWithin(const Definition *scope, const Definition *d)
+{
+  for (const Definition *s = scope; s; s = s->getOuterScope())
+  {
+    if (s == d) return true;
+  }
+  return false;
+}
+
 } // namespace
+
+void placeInScope(Definition *scope, Definition *d)
+{
+  if (scope == 0 || isWithin(scope, d)) scope = Lumenta::globalScope;
+  scope->addInnerCompound(d);
+  d->setOuterScope(scope);
+}
 
 Definition *findScopeFromQualifiedName(Definition *startScope, const QCString &n, FileDef *fileScope)
 {
@@ -102,8 +119,13 @@ Definition *buildScopeFromQualifiedName(const QCString name, int level, SrcLangE
     if (!fullScope.isEmpty()) fullScope += "::";
     fullScope += name.mid(idx, l);
     Definition *innerScope = innerScopeFor(fullScope, lang);
-    prevScope->addInnerCompound(innerScope);
-    innerScope->setOuterScope(prevScope);
+    // a fragment naming a scope the chain already passed (or the chain's
+    // own start) stays where it is
+    if (!isWithin(prevScope, innerScope))
+    {
+      prevScope->addInnerCompound(innerScope);
+      innerScope->setOuterScope(prevScope);
+    }
     prevScope = innerScope;
     p = idx + l;
   }

@@ -22,6 +22,12 @@ Definition *findScopeFromQualifiedName(Definition *startScope, const QCString &n
 //! defined in "[generated]". Every step is linked to its outer scope.
 Definition *buildScopeFromQualifiedName(const QCString name, int level, SrcLangExt lang);
 
+//! Makes `d` an inner compound of `scope` and `scope` its outer scope. A
+//! scope that is `d` itself or lies inside it (a name that resolves to its
+//! own definition) is replaced by the global scope, so that the scopes stay
+//! a tree that every walk can finish.
+void placeInScope(Definition *scope, Definition *d);
+
 //! The list of `tArgLists` (outermost first) that belongs to the last
 //! component of `name`: each template class among the scopes before it
 //! takes one list. Null when there are no lists or they ran out.

@@ -480,6 +480,7 @@ void TagFileParser::startIncludes(const QXmlAttributes &attrib)
   m_curIncludes->name = attr(attrib, "name");
   m_curIncludes->isLocal = attr(attrib, "local") == "yes";
   m_curIncludes->isImported = attr(attrib, "imported") == "yes";
+  m_curIncludes->line = m_locator ? m_locator->lineNumber() : -1;
   m_curFile->includes.append(m_curIncludes);
 }
 
@@ -559,6 +560,7 @@ void TagFileParser::addDocAnchors(Entry *e, const TagAnchorInfoList &anchors)
   QListIterator<TagAnchorInfo> it(anchors);
   for (TagAnchorInfo *ta; (ta = it.current()); ++it)
   {
+    if (ta->label.isEmpty()) continue; // nothing could refer to it
     if (Lumenta::sectionDict->find(ta->label))
     {
       warnHere("Duplicate anchor %s found\n", ta->label.data());
@@ -723,8 +725,12 @@ void TagFileParser::buildLists(Entry *root)
     fe->section = guessSection(tfi->name);
     fe->name = tfi->name;
     fe->fileName = tagFileName(m_tagName, *tfi);
-    FileDef *fd = new FileDef(m_tagName + ":" + tfi->path, tfi->name, m_tagName, tfi->filename);
-    registerFileDef(fd, fe->fileName, tfi->name);
+    // a file with no name can be neither found nor linked; its members stay
+    if (!tfi->name.isEmpty())
+    {
+      FileDef *fd = new FileDef(m_tagName + ":" + tfi->path, tfi->name, m_tagName, tfi->filename);
+      registerFileDef(fd, fe->fileName, tfi->name);
+    }
     buildMemberList(fe, tfi->members);
   }
 
@@ -772,7 +778,7 @@ void TagFileParser::addIncludes()
   QListIterator<TagFileInfo> fit(m_tagFileFiles);
   for (TagFileInfo *tfi; (tfi = fit.current()); ++fit)
   {
-    FileName *fn = Lumenta::inputNameDict->find(tfi->name);
+    FileName *fn = tfi->name.isEmpty() ? 0 : Lumenta::inputNameDict->find(tfi->name);
     if (fn == 0) continue;
     QCString path = m_tagName + ":" + tfi->path;
     FileNameIterator fni(*fn);
@@ -782,9 +788,13 @@ void TagFileParser::addIncludes()
       QListIterator<TagIncludeInfo> iit(tfi->includes);
       for (TagIncludeInfo *ii; (ii = iit.current()); ++iit)
       {
-        FileName *ifn = Lumenta::inputNameDict->find(ii->name);
-        ASSERT(ifn != 0);
-        if (ifn == 0) continue;
+        FileName *ifn = ii->name.isEmpty() ? 0 : Lumenta::inputNameDict->find(ii->name);
+        if (ifn == 0)
+        {
+          warn(m_inputFileName, ii->line, "include of `%s' names no file of the tag file; it is skipped\n",
+               ii->name.data() ? ii->name.data() : "");
+          continue;
+        }
         FileNameIterator ifni(*ifn);
         for (FileDef *ifd; (ifd = ifni.current()); ++ifni)
         {
@@ -812,6 +822,20 @@ void parseTagFile(Entry *root, const char *fullName)
   TagFileErrorHandler errorHandler;
   QFile xmlFile(fullName);
   QXmlInputSource source(xmlFile);
+  // A NUL character is no XML; the names it stands in would be cut at it
+  // without a word, so the file is refused as a configuration file is.
+  const QString &text = source.data();
+  int nul = text.find(QChar(0));
+  if (nul != -1)
+  {
+    int line = 1;
+    for (int i = 0; i < nul; i++)
+    {
+      if (text.unicode()[i] == '\n') line++;
+    }
+    err("NUL character at line %d, file %s\n", line, fullName);
+    return;
+  }
   QXmlSimpleReader reader;
   reader.setContentHandler(&handler);
   reader.setErrorHandler(&errorHandler);

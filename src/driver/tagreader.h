@@ -48,6 +48,7 @@ struct TagIncludeInfo
   QCString text;
   bool isLocal = false;
   bool isImported = false;
+  int line = 0; // where the element stands, for the warning when it names no file
 };
 
 //! An owning list of records in document order.

@@ -551,8 +551,8 @@ void FTVHelp::incContentsDepth()
 {
     m_indent++;
     // Deeper items stay at the last level; the depth is still counted so
-    // that the matching decrements pair up.
-    if (m_indent == MAX_INDENT) ASSERT(m_indent<MAX_INDENT);
+    // that the matching decrements pair up. Input may nest that deep (a
+    // chain of namespaces or sub-pages), so this is no fault to report.
 }
 
 void FTVHelp::decContentsDepth()

@@ -322,11 +322,12 @@ void Definition::setOuterScope(Definition *d)
         return;
     if (m_impl->outerScope != d)
     {
-        // a scope inside itself would make every walk up the chain endless
+        // a scope inside itself would make every walk up the chain endless;
+        // the callers that place definitions by name keep out of it, and
+        // the page tree reports its own loops
         bool cycle = false;
         for (Definition *p = d; p && !cycle; p = p->m_impl->outerScope)
             cycle = p == this;
-        ASSERT(!cycle);
         if (!cycle)
         {
             m_impl->qualifiedName.resize(0);

@@ -222,6 +222,73 @@ QCString repairUtf8(const QCString &text)
   return QCString(replaceInvalidUtf8(text.data(), (int)text.length()).c_str());
 }
 
+void appendUtf8(std::string &out, unsigned int c)
+{
+  if (c < 0x80)
+  {
+    out += (char)c;
+  }
+  else if (c < 0x800)
+  {
+    out += (char)(0xC0 | (c >> 6));
+    out += (char)(0x80 | (c & 0x3F));
+  }
+  else if (c < 0x10000)
+  {
+    out += (char)(0xE0 | (c >> 12));
+    out += (char)(0x80 | ((c >> 6) & 0x3F));
+    out += (char)(0x80 | (c & 0x3F));
+  }
+  else
+  {
+    out += (char)(0xF0 | (c >> 18));
+    out += (char)(0x80 | ((c >> 12) & 0x3F));
+    out += (char)(0x80 | ((c >> 6) & 0x3F));
+    out += (char)(0x80 | (c & 0x3F));
+  }
+}
+
+// Text that starts with a UTF-16 byte-order mark, as UTF-8 without the
+// mark. A unit that is no part of a valid sequence (a lone surrogate, an odd
+// last byte) becomes U+FFFD, so a file that only looks like UTF-16 is still
+// read; `badLine` is the line of the first such unit (0 when there is none).
+std::string utf16ToUtf8(const unsigned char *p, int size, int &badLine)
+{
+  bool bigEndian = p[0] == 0xFE;
+  std::string out;
+  out.reserve((size_t)size * 3 / 2 + 16);
+  badLine = 0;
+  int line = 1;
+  auto unitAt = [&](int i) { return bigEndian ? (p[i] << 8) | p[i + 1] : (p[i + 1] << 8) | p[i]; };
+  auto bad = [&]() {
+    if (badLine == 0) badLine = line;
+    out += "\xEF\xBF\xBD";
+  };
+  for (int i = 2; i < size;)
+  {
+    if (i + 1 >= size)
+    {
+      bad();
+      break;
+    }
+    unsigned int c = (unsigned int)unitAt(i);
+    i += 2;
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < size && unitAt(i) >= 0xDC00 && unitAt(i) < 0xE000)
+    {
+      c = 0x10000 + ((c - 0xD800) << 10) + ((unsigned int)unitAt(i) - 0xDC00);
+      i += 2;
+    }
+    else if (c >= 0xD800 && c < 0xE000)
+    {
+      bad();
+      continue;
+    }
+    appendUtf8(out, c);
+    if (c == '\n') line++;
+  }
+  return out;
+}
+
 void terminateText(BufStr &buf)
 {
   if (buf.curPos() + 1 >= (uint)buf.size()) buf.resize(buf.curPos() + 1);
@@ -378,9 +445,15 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   const unsigned char *p = (const unsigned char *)inBuf.data() + start;
   if (size >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)))
   {
-    // "UTF-16" reads both byte orders from the mark, drops it, and decodes
-    // surrogate pairs
-    transcodeCharacterBuffer(fileName, inBuf, (int)inBuf.curPos(), "UTF-16", "UTF-8");
+    int badUnitLine = 0;
+    std::string text = utf16ToUtf8(p, size, badUnitLine);
+    inBuf.shrink(start);
+    inBuf.addArray(text.data(), (int)text.size());
+    if (badUnitLine > 0)
+    {
+      warn(fileName, badUnitLine, "input starts with a UTF-16 byte-order mark but is not valid UTF-16 (first "
+                                  "bad unit on this line); such units are shown as U+FFFD");
+    }
   }
   else if (size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
   {

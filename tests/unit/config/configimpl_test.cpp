@@ -160,6 +160,26 @@ TEST_F(ReaderTest, UserCommentsGoToTheNextAssignment)
   EXPECT_EQ(text(Config::instance()->userComment()), "## tail\n");
 }
 
+TEST_F(ReaderTest, EveryLineEndStyleEndsALine)
+{
+  const std::vector<std::string> lines = {
+      "## note", "PROJECT_NAME = \"My Project\"", "INPUT = a \\", "  b", "# plain", "OUTPUT_DIRECTORY = out",
+      "bogus",   "PROJECT_BRIEF = \"open"};
+  for (const char *eol : {"\n", "\r\n", "\r"})
+  {
+    std::string cfg;
+    for (const std::string &line : lines) cfg += line + eol;
+    SCOPED_TRACE(testing::PrintToString(cfg));
+    EXPECT_EQ(read(cfg), "Warning: ignoring unknown tag `bogus' at line 7, file @F\n"
+                         "Warning: Missing end quote (\") on line 8, file @F\n");
+    EXPECT_EQ(text(Config_getString("PROJECT_NAME")), "My Project ");
+    EXPECT_EQ(items(Config_getList("INPUT")), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(text(Config_getString("OUTPUT_DIRECTORY")), "out");
+    EXPECT_EQ(text(Config_getString("PROJECT_BRIEF")), "open ");
+    EXPECT_EQ(text(Config::instance()->get("PROJECT_NAME")->userComment()), "## note\n");
+  }
+}
+
 TEST_F(ReaderTest, ReadingFailsForMissingFilesAndDirectories)
 {
   freshConfig();

@@ -301,11 +301,38 @@ TEST_F(TagReaderTest, FilesBecomeFileDefsAndIncludesLinkThem)
   EXPECT_TRUE(incs->at(1)->imported);
 }
 
-TEST_F(TagReaderTest, UnknownIncludedFileGivesTheAssertionWarning)
+TEST_F(TagReaderTest, UnknownIncludedFileIsAWarningAtItsLine)
 {
-  std::string out = read(wrap("<compound kind=\"file\"><name>a.h</name><path>/inc/</path><filename>a_8h</filename>"
+  std::string out = read(wrap("<compound kind=\"file\"><name>a.h</name><path>/inc/</path><filename>a_8h</filename>\n"
                               "<includes id=\"zz\" name=\"missing.h\">missing.h</includes></compound>\n"));
-  EXPECT_NE(out.find("ASSERT: \"ifn != 0\""), std::string::npos) << out;
+  EXPECT_EQ(out, tagPath() + ":4: Warning: include of `missing.h' names no file of the tag file; it is skipped\n");
+}
+
+// Names left empty are never looked up (a container would complain of a null
+// key) and make no file that nothing could find.
+TEST_F(TagReaderTest, EmptyNamesAreSkippedWithoutInternalText)
+{
+  std::string out = read(wrap("<compound kind=\"file\"><name></name><path></path><filename></filename>"
+                              "<includes id=\"\" name=\"\"></includes><docanchor file=\"\"></docanchor>"
+                              "<member kind=\"function\"><name>f</name><anchor>a</anchor></member></compound>\n"
+                              "<compound kind=\"class\"><name></name><docanchor></docanchor></compound>\n"));
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(Lumenta::inputNameList->count(), 0u);
+  EXPECT_EQ(Lumenta::sectionDict->count(), 0u);
+  ASSERT_EQ(count(), 2u);
+  ASSERT_EQ(child(1)->children()->count(), 1u); // classes come first; the file keeps its member
+  EXPECT_EQ(member(child(1), 0)->name, QCString("f"));
+}
+
+// A NUL character cuts the names it stands in: the file is refused with the
+// configuration reader's words, and nothing of it is kept.
+TEST_F(TagReaderTest, NulCharacterRefusesTheFile)
+{
+  std::string out = read(wrap("<compound kind=\"class\"><name>C</name><filename>c.html</filename></compound>\n"
+                              "<compound kind=\"class\"><name>A" + std::string(1, '\0') +
+                              "B</name><filename>a.html</filename></compound>\n"));
+  EXPECT_EQ(out, "Error: NUL character at line 4, file " + tagPath() + "\n");
+  EXPECT_EQ(count(), 0u);
 }
 
 TEST_F(TagReaderTest, ForeignRootWarnsTwiceButKeepsItsCompounds)

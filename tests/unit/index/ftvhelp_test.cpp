@@ -164,7 +164,7 @@ TEST_F(FTVHelpTest, UnbalancedDecrementWarnsAndChangesNothing)
     EXPECT_EQ(names(h.rootNodes()), "A#0 B#1L");
 }
 
-TEST_F(FTVHelpTest, NestingPastTheLastLevelWarnsOnceAndStaysThere)
+TEST_F(FTVHelpTest, NestingPastTheLastLevelStaysThereSilently)
 {
     const int depth = MAX_INDENT + 10;
     FTVHelp h(FALSE);
@@ -174,10 +174,10 @@ TEST_F(FTVHelpTest, NestingPastTheLastLevelWarnsOnceAndStaysThere)
         h.incContentsDepth();
     }
     item(h, "deep", "deep");
-    ASSERT_EQ(g_qtMessages.size(), 1u);
-    EXPECT_NE(g_qtMessages[0].find("\"m_indent<MAX_INDENT\""), std::string::npos) << g_qtMessages[0];
     for (int i = 0; i < depth; i++) h.decContentsDepth();
-    EXPECT_EQ(g_qtMessages.size(), 1u); // the decrements pair up with the increments
+    // input may nest this deep: no internal text, and the decrements pair
+    // up with the increments
+    EXPECT_TRUE(g_qtMessages.empty()) << g_qtMessages[0];
     item(h, "B", "b");                   // back at the root level
 
     // Levels 0..1022 hold one folder each; the last level holds the 11

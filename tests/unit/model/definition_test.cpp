@@ -181,8 +181,8 @@ TEST_F(DefinitionTest, QualifiedName)
     EXPECT_EQ(toStd(tmpl->localName()), "D");
 }
 
-// A scope can never end up inside itself: the request is refused with an
-// assertion report, and walks up the chain still end.
+// A scope can never end up inside itself: the request is refused (without
+// an internal text: input can ask for it), and walks up the chain still end.
 TEST_F(DefinitionTest, OuterScopeCycleIsRefused)
 {
     TestDefinition *n = def("N"), *c = def("N::C");
@@ -191,7 +191,7 @@ TEST_F(DefinitionTest, OuterScopeCycleIsRefused)
     n->setOuterScope(c);
     n->setOuterScope(n);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("ASSERT"), std::string::npos) << err;
+    EXPECT_EQ(err, "");
     EXPECT_NE(n->getOuterScope(), c);
     EXPECT_EQ(toStd(c->qualifiedName()), "N::C");
     EXPECT_EQ(toStd(c->pathFragment()), "N/C");

@@ -135,9 +135,37 @@ TEST_F(InputTest, ReadInputFileEncodingFailuresEndTheRun)
   Config_getString("INPUT_ENCODING") = "ASCII";
   EXPECT_EXIT(read(bad), ::testing::ExitedWithCode(1),
               "Error: " + bad + ": failed to translate characters from ASCII to UTF-8: check INPUT_ENCODING");
-  // a UTF-16 text cut in the middle of a character
-  std::string odd = file("odd.c", std::string("\xff\xfe" "A", 3));
-  EXPECT_EXIT(read(odd), ::testing::ExitedWithCode(1), "failed to translate characters from UTF-16 to UTF-8");
+}
+
+// A file that only starts like UTF-16 is one bad file among many: it is read
+// with its bad units replaced, and the run goes on.
+TEST_F(InputTest, BrokenUtf16IsReportedAtItsLineAndReplaced)
+{
+#define R "\xef\xbf\xbd"
+  const struct
+  {
+    std::string bytes;
+    const char *text;
+    const char *line;
+  } cases[] = {
+      {std::string("\xff\xfe" "@", 3), R "\n", "bad.c:1:"},                                    // odd last byte
+      {std::string("\xff\xfe" "A\0\n\0\0\xd8" "B\0", 10), "A\n" R "B\n", "bad.c:2:"},       // lone high surrogate
+      {std::string("\xfe\xff\xdc\0\0A", 6), R "A\n", "bad.c:1:"},                             // lone low surrogate
+      {std::string("\xff\xfe" "A\0\n\0\n\0=\xd8", 10), "A\n\n" R "\n", "bad.c:3:"},         // cut inside a pair
+  };
+  Config_getString("INPUT_ENCODING") = "UTF-8";
+  initWarningFormat();
+  for (const auto &c : cases)
+  {
+    testing::internal::CaptureStderr();
+    std::string text = read(file("bad.c", c.bytes));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(text, c.text) << testing::PrintToString(c.bytes);
+    EXPECT_THAT(err, HasSubstr(m_dir.path() + "/" + c.line + " Warning: input starts with a UTF-16 byte-order mark "
+                               "but is not valid UTF-16"));
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one warning per file";
+  }
+#undef R
 }
 
 // Truncated and mutated texts through both readers: no reads past a buffer,
