@@ -25,7 +25,6 @@
 #include "model/membername.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
-#include "model/pageframe.h"
 #include "model/parserintf.h"
 #include "model/reflist.h"
 #include "model/section.h"
@@ -56,9 +55,6 @@ void addImageFileToIndex(const char *name)
 {
   if (Lumenta::indexList) Lumenta::indexList->addImageFile(name);
 }
-
-// The page frame of the index layer, as the model's page writers reach it.
-const PageFrameHooks k_pageFrame = {startFile, endFile, endFileWithNavPath, startTitle, endTitle};
 
 void registerFrontEnds()
 {
@@ -152,7 +148,6 @@ void initLumenta()
   Lumenta::parserManager = new ParserManager;
   registerFrontEnds();
   installDocParser();
-  setPageFrameHooks(&k_pageFrame);
   initDefaultExtensionMapping();
   // The member index tables are reset here once the index pages exist.
 

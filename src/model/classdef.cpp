@@ -23,8 +23,8 @@
 #include "output/layout.h"
 #include "index/indexintf.h"
 #include "qregexp.h"
-#include "model/pageframe.h"
-#include "model/scopepage.h"
+#include "index/index.h"
+#include "pages/scopepage.h"
 #include "model/linkify.h"
 #include "model/symutil.h"
 #include "output/outputlist.h"
@@ -2265,20 +2265,20 @@ void ClassDef::writeDocumentation(OutputList &ol)
     QCString pageTitle = classPageTitle(this);
     QCString base = getOutputFileBase();
     bool treeView = options().treeView;
-    frameStartFile(ol, base, name(), pageTitle, HLI_ClassVisible, !treeView);
+    startFile(ol, base, name(), pageTitle, HLI_ClassVisible, !treeView);
     if (!treeView)
     {
         if (getOuterScope() != Lumenta::globalScope)
             writeNavigationPath(ol);
         ol.endQuickIndices();
     }
-    frameStartTitle(ol, base, this);
+    startTitle(ol, base, this);
     ol.parseText(pageTitle);
     addClassAttributes(ol);
     addGroupListToTitle(ol, this);
-    frameEndTitle(ol, base, displayName());
+    endTitle(ol, base, displayName());
     writeDocumentationContents(ol, pageTitle);
-    frameEndFileWithNavPath(this, ol);
+    endFileWithNavPath(this, ol);
     if (options().separateMemberPages)
         writeMemberPages(ol);
 }
@@ -2787,7 +2787,7 @@ void ClassDef::writeMemberList(OutputList &ol)
     ol.pushGeneratorState();
     ol.disableAllBut(OutputGenerator::Html);
     QCString memListFile = getMemberListFileName();
-    frameStartFile(ol, memListFile, memListFile, theTranslator->trMemberList(), HLI_ClassVisible, !o.treeView,
+    startFile(ol, memListFile, memListFile, theTranslator->trMemberList(), HLI_ClassVisible, !o.treeView,
                    getOutputFileBase());
     if (!o.treeView)
     {
@@ -2795,9 +2795,9 @@ void ClassDef::writeMemberList(OutputList &ol)
             writeNavigationPath(ol);
         ol.endQuickIndices();
     }
-    frameStartTitle(ol, 0);
+    startTitle(ol, 0);
     ol.parseText(displayName() + " " + theTranslator->trMemberList());
-    frameEndTitle(ol, 0, 0);
+    endTitle(ol, 0, 0);
     ol.startContents();
     ol.startParagraph();
     ol.parseText(theTranslator->trThisIsTheListOfAllMembers());
@@ -2893,7 +2893,7 @@ void ClassDef::writeMemberList(OutputList &ol)
         }
     }
     ol.writeString("</table>");
-    frameEndFile(ol, FALSE, FALSE, QCString());
+    endFile(ol, FALSE, FALSE, QCString());
     ol.popGeneratorState();
 }
 

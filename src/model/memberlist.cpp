@@ -18,7 +18,7 @@
 #include "model/memberdef.h"
 #include "model/lumenta.h"
 #include "model/membergroup.h"
-#include "model/pageframe.h"
+#include "index/index.h"
 #include "output/outputlist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
@@ -797,7 +797,7 @@ void MemberList::writeDocumentationPage(OutputList &ol, const char *scopeName, D
         QCString file = md->getOutputFileBase();
         if (!written.insert(std::string(file.data() ? file.data() : "")).second)
             continue;
-        frameStartFile(ol, file, md->name(), md->qualifiedName(), HLI_None, !treeView, container->getOutputFileBase());
+        startFile(ol, file, md->name(), md->qualifiedName(), HLI_None, !treeView, container->getOutputFileBase());
         if (!treeView)
         {
             container->writeNavigationPath(ol);
@@ -808,7 +808,7 @@ void MemberList::writeDocumentationPage(OutputList &ol, const char *scopeName, D
         {
             md->writeDocumentation(this, ol, scopeName, container, m_inGroup);
             ol.endContents();
-            frameEndFileWithNavPath(container, ol);
+            endFileWithNavPath(container, ol);
         }
         else
         {
@@ -822,7 +822,7 @@ void MemberList::writeDocumentationPage(OutputList &ol, const char *scopeName, D
             ol.writeString("    </td>\n");
             ol.writeString("  </tr>\n");
             ol.writeString("</table>\n");
-            frameEndFile(ol);
+            endFile(ol);
         }
     }
     if (memberGroupList)
