@@ -2,7 +2,7 @@
 // help indexes.
 #include "model/definition.h"
 
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/definition_p.h"
 #include "model/lumenta.h"
 

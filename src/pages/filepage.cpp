@@ -16,6 +16,7 @@
 #include "model/scopestate_p.h"
 #include "model/symutil.h"
 #include "output/outputlist.h"
+#include "pages/linkwriter.h"
 #include "pages/scopepage.h"
 #include "translator/language.h"
 #include "translator/translator.h"

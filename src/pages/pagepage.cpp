@@ -5,7 +5,7 @@
 #include "base/escape.h"
 #include "config/config.h"
 #include "index/index.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/membergroup.h"
