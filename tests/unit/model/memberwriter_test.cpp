@@ -11,7 +11,7 @@
 #include "model/memberdef.h"
 #include "model/filedef.h"
 #include "model/memberlist.h"
-#include "model/pageframe.h"
+#include "index/index.h"
 #include "output/layout.h"
 #include "output/recording_generator.h"
 #include "qbuffer.h"
@@ -278,26 +278,12 @@ TEST_F(MemberWriterTest, TagElementOncePerContainerKind)
 
 // Member pages: none for enumeration values (they share the enumeration's
 // file) and none twice for one file.
-std::vector<std::string> *g_pages = 0;
-void recordStart(OutputList &, const char *name, const char *, const char *, HighlightedItem, bool, const char *)
-{
-    g_pages->push_back(name);
-}
-void recordEnd(OutputList &, bool, bool, const QCString &) {}
-void recordEndNav(Definition *, OutputList &) {}
-void noTitle(OutputList &, const char *, Definition *) {}
-void noEndTitle(OutputList &, const char *, const char *) {}
-const PageFrameHooks g_frame = {recordStart, recordEnd, recordEndNav, noTitle, noEndTitle};
-
 TEST_F(MemberWriterTest, MemberPagesSkipValuesAndNeverReopenAFile)
 {
     Config_getBool("SEPARATE_MEMBER_PAGES") = TRUE;
     Config_getBool("GENERATE_TREEVIEW") = TRUE;
     resetAllState();
     resetMemberListState();
-    std::vector<std::string> pages;
-    g_pages = &pages;
-    setPageFrameHooks(&g_frame);
     ClassDef *cd = klass("Foo");
     MemberDef *e = add(cd, "Colour", "", MemberType_Enumeration);
     e->setDocumentation("Colours.", "a.h", 1);
@@ -315,8 +301,10 @@ TEST_F(MemberWriterTest, MemberPagesSkipValuesAndNeverReopenAFile)
     ml.append(f);
     ml.append(f);
     ml.writeDocumentationPage(ol, "Foo", cd);
-    setPageFrameHooks(0);
-    g_pages = 0;
+    // the files the page frame opened, by the name each was opened with
+    std::vector<std::string> pages;
+    for (const std::string &call : html()->calls("startFile("))
+        pages.push_back(call.substr(11, call.find('"', 11) - 11));
     ASSERT_EQ(2u, pages.size());
     EXPECT_EQ(str(e->getOutputFileBase()), pages[0]);
     EXPECT_EQ(str(f->getOutputFileBase()), pages[1]);

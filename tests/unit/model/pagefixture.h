@@ -22,7 +22,6 @@
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "model/memberlist.h"
-#include "model/pageframe.h"
 #include "model/parserintf.h"
 #include "output/layout.h"
 #include "output/recording_generator.h"
@@ -49,7 +48,6 @@ inline void deleteDoc(DocNode *) {}
 inline void setFlowMember(MemberDef *) {}
 inline const DocParserHooks g_textHooks = {noDoc, logText, isEmptyDoc, deleteDoc, setFlowMember, 0};
 
-inline const PageFrameHooks g_frame = {startFile, endFile, endFileWithNavPath, startTitle, endTitle};
 
 // The C front end as far as listings go: the plain writer.
 class ListingParser : public FakeParser
@@ -88,7 +86,6 @@ protected:
         resetPageFrameOptionCache();
         g_textLog = &all;
         setDocParserHooks(&g_textHooks);
-        setPageFrameHooks(&g_frame);
         Lumenta::parserManager = new ParserManager;
         Lumenta::parserManager->registerParser("c", new ListingParser, TRUE);
         for (const char *name : {"python", "fortran", "vhdl", "tcl", "md"})
@@ -101,7 +98,6 @@ protected:
     {
         Lumenta::searchIndex = 0;
         closeTagFile();
-        setPageFrameHooks(0);
         setDocParserHooks(0);
         g_textLog = 0;
         delete Lumenta::parserManager;

@@ -14,7 +14,6 @@
 #include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "model/pagedef.h"
-#include "model/pageframe.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
 #include "output/recording_generator.h"
@@ -43,7 +42,6 @@ inline void deleteText(DocNode *n) { delete reinterpret_cast<std::string *>(n); 
 inline void noFlowMember(MemberDef *) {}
 inline const DocParserHooks g_textRenderHooks = {parseDocText, parseShortText, neverEmpty, deleteText, noFlowMember,
                                                  0};
-inline const PageFrameHooks g_indexFrame = {startFile, endFile, endFileWithNavPath, startTitle, endTitle};
 
 class TextRecorder : public RecordingGenerator
 {
@@ -78,7 +76,6 @@ class PageWriterTest : public ::testing::Test, protected DefinitionModel
         resetPageFrameOptionCache();
         resetIndexState();
         setDocParserHooks(&g_textRenderHooks);
-        setPageFrameHooks(&g_indexFrame);
         LayoutDocManager::instance().init();
         m_savedIndexList = Lumenta::indexList;
         Lumenta::indexList = new IndexList;
@@ -99,7 +96,6 @@ class PageWriterTest : public ::testing::Test, protected DefinitionModel
         Lumenta::exampleSDict = 0;
         delete Lumenta::indexList;
         Lumenta::indexList = m_savedIndexList;
-        setPageFrameHooks(0);
         setDocParserHooks(0);
         resetIndexState();
         resetPageFrameOptionCache();
