@@ -123,7 +123,7 @@ public:
     void addIncludedUsingDirectives();
     void combineUsingRelations();
 
-    // ---- pages -----------------------------------------------------------------
+    // ---- pages (defined by the page writers in src/pages/) ---------------------
     //! The documentation page, with the file's tag-file compound.
     void writeDocumentation(OutputList &ol);
     //! One page per documentation list (SEPARATE_MEMBER_PAGES).

@@ -1,6 +1,6 @@
 // Shared routines of the symbol model: related pages, cross-reference
-// items, group links, hierarchy marks, file visibility, source
-// cross-references, type constraints and user member groups.
+// items, hierarchy marks, file visibility, source cross-references and
+// user member groups.
 #include "model/symutil.h"
 
 #include "config/config.h"

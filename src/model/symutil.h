@@ -1,6 +1,6 @@
 // Shared routines of the symbol model: related pages and cross-reference
-// items, group links under titles, class hierarchy marks, file visibility,
-// source cross-references, type constraints and member groups.
+// items, class hierarchy marks, file visibility, source cross-references
+// and member groups.
 #ifndef LUMENTA_MODEL_SYMUTIL_H
 #define LUMENTA_MODEL_SYMUTIL_H
 

@@ -18,6 +18,7 @@
 #include "qregexp.h"
 #include "translator/translator.h"
 #include "testsupport/classdef_support.h"
+#include "testsupport/parse_probe.h"
 
 namespace
 {
@@ -449,31 +450,11 @@ TEST_F(ClassSectionTest, ForeignEntryAndOpenMemberDocumentation)
     EXPECT_EQ(1u, latex()->calls("writeSynopsis(").size()) << "the walk goes on after the foreign entry";
 }
 
-std::vector<std::string> *g_docLog = 0;
-DocNode *logDoc(const char *, int, Definition *, MemberDef *, const char *input, bool, bool, const char *, bool,
-                bool)
-{
-    if (g_docLog)
-        g_docLog->push_back(std::string("doc: ") + input);
-    return 0;
-}
-DocNode *logShortText(const char *input)
-{
-    if (g_docLog)
-        g_docLog->push_back(std::string("text: ") + input);
-    return 0;
-}
-bool emptyDoc(DocNode *) { return true; }
-void dropDoc(DocNode *) {}
-void noFlow(MemberDef *) {}
-const DocParserHooks g_logHooks = {logDoc, logShortText, emptyDoc, dropDoc, noFlow, 0};
-
 // The default layout's order on the page of a documented Foo : public Base
 // with a protected virtual method.
 TEST_F(ClassSectionTest, DefaultLayoutOrder)
 {
-    g_docLog = &all;
-    setDocParserHooks(&g_logHooks);
+    ol.add(new ParseProbe(&all, true));
     ClassDef *base = klass("Base");
     ClassDef *foo = klass("Foo");
     foo->setDocumentation("Foo in detail.", "foo.h", 2);
@@ -484,8 +465,6 @@ TEST_F(ClassSectionTest, DefaultLayoutOrder)
     md->setDocumentation("Does f.", "foo.h", 5);
     md->setDefinition("void Foo::f");
     foo->writeDocumentationContents(ol, "Foo Class Reference");
-    setDocParserHooks(0);
-    g_docLog = 0;
 
     // The parser lines and html's calls, in arrival order; REPEAT_BRIEF
     // repeats the brief in the details.
