@@ -14,7 +14,7 @@
 
 #include "config/config.h"
 #include "index/index.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "index/memberindex.h"
 #include "model/classdef.h"
 #include "model/lumenta.h"

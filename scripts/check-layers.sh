@@ -3,7 +3,8 @@
 # names a header of its own layer or a lower one, in the order written in
 # src/README.md (the single statement of it). Prints one line per violation
 #   file:line: includes folder/x.h from a higher layer
-# and exits 1 when there is any; exits 2 when the README cannot be read.
+# and exits 1 when there is any; exits 2 when the README cannot be read or
+# is malformed (layers out of order, a folder twice, an override line).
 #
 # Usage: scripts/check-layers.sh [ROOT]   (ROOT defaults to the source tree)
 set -euo pipefail
@@ -16,41 +17,33 @@ if [ ! -f "$readme" ]; then
   exit 2
 fi
 
-# The order: "N. `folder` - ..." lines under "## Layers" and
-# "- `folder/module` in layer `folder` - ..." lines under "## Module
-# overrides", both at the start of the line (indented lines are examples).
+# The order: "N. `folder` - ..." lines under "## Layers", at the start of
+# the line (indented lines are examples). Every module is in the layer of
+# its folder: a line in the old override form ("- `folder/module` in layer
+# `folder`"), under any heading, is refused.
 table=$(mktemp)
 files=$(mktemp)
 trap 'rm -f "$table" "$files"' EXIT
 
 awk '
   /^## / { section = $0; next }
+  /^- `[A-Za-z0-9_]+\/[A-Za-z0-9_]+` in layer `[A-Za-z0-9_]+`/ {
+    mod = $2; gsub(/`/, "", mod)
+    printf "check-layers: %s:%d: override of %s refused: every module is in the layer of its folder\n", FILENAME, FNR, mod > "/dev/stderr"
+    bad = 1
+    next
+  }
   section == "## Layers" && /^[0-9]+\. `[A-Za-z0-9_]+`/ {
     n = $1; sub(/\.$/, "", n)
     folder = $2; gsub(/`/, "", folder)
     if (n + 0 != ++expected) { printf "check-layers: %s:%d: layer %s out of order\n", FILENAME, FNR, n > "/dev/stderr"; bad = 1 }
     if (folder in seen) { printf "check-layers: %s:%d: folder %s listed twice\n", FILENAME, FNR, folder > "/dev/stderr"; bad = 1 }
     seen[folder] = n
-    print "L", folder, n
-    next
-  }
-  section == "## Module overrides" && /^- `[A-Za-z0-9_]+\/[A-Za-z0-9_]+` in layer `[A-Za-z0-9_]+`/ {
-    mod = $2; gsub(/`/, "", mod)
-    target = $5; gsub(/`/, "", target)
-    split(mod, part, "/")
-    ovr[++novr] = part[1] " " part[2] " " target " " FNR
+    print folder, n
     next
   }
   END {
     if (expected == 0) { printf "check-layers: %s: no numbered layers under \"## Layers\"\n", FILENAME > "/dev/stderr"; bad = 1 }
-    for (i = 1; i <= novr; i++) {
-      split(ovr[i], f, " ")
-      if (!(f[1] in seen) || !(f[3] in seen)) {
-        printf "check-layers: %s:%d: override %s/%s names an unlisted folder\n", FILENAME, f[4], f[1], f[2] > "/dev/stderr"
-        bad = 1
-      }
-      print "O", f[1] "/" f[2], seen[f[3]]
-    }
     exit bad ? 2 : 0
   }
 ' "$readme" > "$table" || exit 2
@@ -63,11 +56,6 @@ args=()
 while IFS= read -r f; do args+=(pass=1 "$f" pass=2 "$f"); done < "$files"
 
 awk '
-  function stem(path,    n, p) {
-    n = split(path, p, "/")
-    sub(/\..*$/, "", p[n])
-    return p[n]
-  }
   # "a/./b/../c" -> "a/c"; empty when it climbs above the root
   function normalise(path,    n, p, out, k, i) {
     n = split(path, p, "/"); k = 0
@@ -80,11 +68,10 @@ awk '
     for (i = 1; i <= k; i++) path = path (i > 1 ? "/" : "") out[i]
     return path
   }
-  # The layer of a path under src/, or 0 for none (an unlisted folder).
-  function layerOf(path,    p, key) {
+  # The layer of a path under src/ (the layer of its folder), or 0 for
+  # none (an unlisted folder).
+  function layerOf(path,    p) {
     split(path, p, "/")
-    key = p[2] "/" stem(path)
-    if (key in override) return override[key]
     if (p[2] in layer) return layer[p[2]]
     return 0
   }
@@ -99,7 +86,7 @@ awk '
     if (p[1] in layer) return normalise("src/" inc)
     return ""
   }
-  FILENAME == table { if ($1 == "L") layer[$2] = $3; else override[$2] = $3; next }
+  FILENAME == table { layer[$1] = $2; next }
   FILENAME == files { exists[$0] = 1; next }
   FNR == 1 && pass == 1 { delete exempt }
   pass == 1 {

@@ -24,9 +24,9 @@
 #include "doc/cmdmapper.h"
 #include "doc/doctokenizer.h"
 #include "base/replacefile.h"
-#include "graph/cite.h"
-#include "graph/formula.h"
-#include "index/indexintf.h"
+#include "doc/cite.h"
+#include "doc/formula.h"
+#include "doc/indexintf.h"
 #include "doc/printdocvisitor.h"
 #include "doc/textdocvisitor.h"
 #include "model/classdef.h"
@@ -40,7 +40,6 @@
 #include "model/pagedef.h"
 #include "model/reflist.h"
 #include "model/section.h"
-#include "output/outputlist.h"
 #include "model/linkify.h"
 #include "model/resolve.h"
 #include "util/util.h"
@@ -4802,50 +4801,12 @@ DocText *validatingParseText(const char *input)
 
 namespace
 {
-DocNode *parseDocHook(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const char *input,
-                      bool indexWords, bool isExample, const char *exampleName, bool singleLine, bool linkFromIndex)
-{
-  return validatingParseDoc(fileName, startLine, ctx, md, input, indexWords, isExample, exampleName, singleLine,
-                            linkFromIndex);
-}
-
-DocNode *parseTextHook(const char *input)
-{
-  return validatingParseText(input);
-}
-
-bool isEmptyHook(DocNode *root)
-{
-  switch (root->kind())
-  {
-    case DocNode::Kind_Root: return static_cast<DocRoot *>(root)->children().isEmpty();
-    case DocNode::Kind_Text: return static_cast<DocText *>(root)->children().isEmpty();
-    default: return FALSE;
-  }
-}
-
-void deleteDocHook(DocNode *root)
-{
-  delete root;
-}
-
-DocNode *rootAsNodeHook(DocRoot *root)
-{
-  return root;
-}
-
-// The VHDL flow charts are not built yet: there is no member to reset.
-void setFlowMemberHook(MemberDef *)
-{
-}
 
 void findSectionsHook(const char *input, Definition *d, MemberGroup *mg, const char *fileName)
 {
   doctokenizerYYFindSections(input, d, mg, fileName);
 }
 
-const DocParserHooks g_hooks = {parseDocHook,  parseTextHook,     isEmptyHook,
-                                deleteDocHook, setFlowMemberHook, rootAsNodeHook};
 } // namespace
 
 // The plain text of a documentation text (tooltips).
@@ -4865,7 +4826,6 @@ QCString commentAsTextHook(Definition *scope, MemberDef *md, const QCString &doc
 
 void installDocParser()
 {
-  setDocParserHooks(&g_hooks);
   setDocFindSectionsHook(findSectionsHook);
   setCommentAsTextHook(commentAsTextHook);
 }
@@ -4873,7 +4833,6 @@ void installDocParser()
 void cleanUpDocParser()
 {
   setCommentAsTextHook(0);
-  setDocParserHooks(0);
   setDocFindSectionsHook(0);
   doctokenizerYYcleanup();
   Mappers::freeMappers();

@@ -43,7 +43,7 @@ bool docParserHasReturnCommand();
 const char *sectionLevelToName(int level);
 
 //! Connects the parser to the lower layers that reach it through hooks
-//! (the output list's parsing and the definitions' section finder). Called
+//! (the definitions' section finder and tooltip text). Called
 //! once by the driver before the building passes.
 void installDocParser();
 //! Disconnects the parser and frees its tables at the end of the run.

@@ -11,10 +11,10 @@
 #include "driver/pendingfrontend.h"
 #include "driver/runstate.h"
 #include "frontend/scanner.h"
-#include "graph/cite.h"
-#include "graph/formula.h"
+#include "doc/cite.h"
+#include "doc/formula.h"
 #include "index/index.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
 #include "model/entry.h"
@@ -25,7 +25,6 @@
 #include "model/membername.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
-#include "model/pageframe.h"
 #include "model/parserintf.h"
 #include "model/reflist.h"
 #include "model/section.h"
@@ -57,9 +56,6 @@ void addImageFileToIndex(const char *name)
 {
   if (Lumenta::indexList) Lumenta::indexList->addImageFile(name);
 }
-
-// The page frame of the index layer, as the model's page writers reach it.
-const PageFrameHooks k_pageFrame = {startFile, endFile, endFileWithNavPath, startTitle, endTitle};
 
 void registerFrontEnds()
 {
@@ -153,7 +149,6 @@ void initLumenta()
   Lumenta::parserManager = new ParserManager;
   registerFrontEnds();
   installDocParser();
-  setPageFrameHooks(&k_pageFrame);
   initDefaultExtensionMapping();
   // The member index tables are reset here once the index pages exist.
 

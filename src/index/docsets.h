@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/ftextstream.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "qcstring.h"
 #include "qdict.h"
 

@@ -11,7 +11,7 @@
 #include "base/escape.h"
 #include "index/ftvhelp.h"
 #include "index/index.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "index/indexpage.h"
 #include "model/definition.h"
 #include "model/dirdef.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "qcstring.h"
 #include "qlist.h"
 

@@ -7,7 +7,7 @@
 #include "index/eclipsehelp.h"
 #include "index/ftvhelp.h"
 #include "index/htmlhelp.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "index/qhp.h"
 #include "qdir.h"
 

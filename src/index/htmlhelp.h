@@ -4,7 +4,7 @@
 #define INDEX_HTMLHELP_H
 
 #include "base/ftextstream.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "qcstring.h"
 #include "qdict.h"
 #include "qstrlist.h"

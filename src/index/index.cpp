@@ -8,7 +8,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "index/ftvhelp.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "index/indexpage.h"
 #include "model/classdef.h"
 #include "model/definition.h"

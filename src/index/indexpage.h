@@ -12,7 +12,7 @@
 #include "qgstring.h"
 #include "base/ftextstream.h"
 #include "index/ftvhelp.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "output/layout.h"
 #include "output/outputgen.h"

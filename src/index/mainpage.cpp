@@ -4,7 +4,7 @@
 #include "index/index.h"
 
 #include "config/config.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "model/pagedef.h"
 #include "output/layout.h"

@@ -10,7 +10,7 @@
 #include "base/runcache.h"
 #include "config/config.h"
 #include "index/index.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "index/indexpage.h"
 #include "model/classdef.h"
 #include "model/filedef.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "index/qhpxmlwriter.h"
 #include "qcstring.h"
 

@@ -12,7 +12,7 @@
 #include "base/version.h"
 #include "config/config.h"
 #include "config/message.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"

@@ -1,4 +1,5 @@
 #include "model/definition.h"
+#include "model/definition_p.h"
 
 #include <stdio.h>
 
@@ -9,7 +10,6 @@
 #include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
-#include "index/indexintf.h"
 #include "model/dirdef.h"
 #include "model/entry.h"
 #include "model/filedef.h"
@@ -22,7 +22,6 @@
 #include "model/parserintf.h"
 #include "model/section.h"
 #include "model/symbolmap.h"
-#include "output/outputlist.h"
 #include "qregexp.h"
 #include "qstring.h"
 #include "translator/language.h"
@@ -35,27 +34,10 @@
 
 namespace
 {
-
-struct DefinitionOptions
-{
-    bool read = false;
-    bool extractAll = false;
-    bool addBriefPeriod = true;
-    std::vector<QCString> abbreviateBrief;
-    bool sourceBrowser = false;
-    bool latexSourceCode = false;
-    bool inlineSources = false;
-    bool referencesLinkSource = false;
-    bool referencedByRelation = false;
-    bool referencesRelation = false;
-    bool filterSourceFiles = false;
-    int tabSize = 4;
-    bool generateTagFile = false;
-};
-
 DefinitionOptions g_options;
+} // namespace
 
-const DefinitionOptions &options()
+const DefinitionOptions &definitionOptions()
 {
     if (g_options.read)
         return g_options;
@@ -83,6 +65,9 @@ const DefinitionOptions &options()
     return o;
 }
 
+namespace
+{
+
 // Set while a tooltip is being rendered: rendering may ask for tooltips of
 // other definitions, which then stay empty rather than recurse.
 bool g_tooltipReentering = false;
@@ -98,53 +83,18 @@ void resetDefinitionState()
 //----------------------------------------------------------------------------
 // The private record
 
-class DefinitionImpl
+DefinitionImpl::~DefinitionImpl()
 {
-public:
-    DefinitionImpl()
-        : sectionDict(0), sourceRefByDict(0), sourceRefsDict(0), xrefListItems(0), partOfGroups(0), details(0),
-          inbodyDocs(0), brief(0), body(0), hidden(FALSE), isArtificial(FALSE), outerScope(0),
-          lang(SrcLangExt_Unknown)
-    {
-    }
-    ~DefinitionImpl()
-    {
-        delete sectionDict;
-        delete sourceRefByDict;
-        delete sourceRefsDict;
-        delete xrefListItems;
-        delete partOfGroups;
-        delete details;
-        delete inbodyDocs;
-        delete brief;
-        delete body;
-    }
-    DefinitionImpl(const DefinitionImpl &) = delete;
-    DefinitionImpl &operator=(const DefinitionImpl &) = delete;
-
-    void init(const char *df, const char *n);
-
-    SectionDict *sectionDict;             // items owned by Lumenta::sectionDict
-    MemberSDict *sourceRefByDict;         // members not owned
-    MemberSDict *sourceRefsDict;          // members not owned
-    QList<ListItemInfo> *xrefListItems;   // owns its items
-    GroupList *partOfGroups;              // groups not owned
-    DocInfo *details;
-    DocInfo *inbodyDocs;
-    BriefInfo *brief;
-    BodyInfo *body;
-    QCString docSignatures;
-    QCString localName;
-    QCString qualifiedName;
-    QCString ref;
-    bool hidden;
-    bool isArtificial;
-    Definition *outerScope; // not owned
-    QCString defFileName;
-    QCString defFileExt;
-    SrcLangExt lang;
-    QCString id;
-};
+    delete sectionDict;
+    delete sourceRefByDict;
+    delete sourceRefsDict;
+    delete xrefListItems;
+    delete partOfGroups;
+    delete details;
+    delete inbodyDocs;
+    delete brief;
+    delete body;
+}
 
 void DefinitionImpl::init(const char *df, const char *n)
 {
@@ -507,7 +457,7 @@ void Definition::setBriefDescriptionAt(const char *b, const char *briefFile, int
     if (brief.isEmpty())
         return;
     uint bl = brief.length();
-    if (options().addBriefPeriod)
+    if (definitionOptions().addBriefPeriod)
     {
         switch (brief.at(bl - 1))
         {
@@ -613,7 +563,7 @@ QCString Definition::briefDescription(bool abbr) const
         return QCString();
     if (!abbr)
         return m_impl->brief->doc;
-    return abbreviate(m_impl->brief->doc, displayName(TRUE), options().abbreviateBrief);
+    return abbreviate(m_impl->brief->doc, displayName(TRUE), definitionOptions().abbreviateBrief);
 }
 
 int Definition::briefLine() const
@@ -668,7 +618,7 @@ bool Definition::hasUserDocumentation() const
 
 bool Definition::hasDocumentation() const
 {
-    return hasUserDocumentation() || options().extractAll;
+    return hasUserDocumentation() || definitionOptions().extractAll;
 }
 
 //----------------------------------------------------------------------------
@@ -786,17 +736,7 @@ FileDef *Definition::getBodyDef() const
 }
 
 //----------------------------------------------------------------------------
-// Sections, anchors and table of contents
-
-namespace
-{
-
-bool isListedSection(const SectionInfo *si)
-{
-    return si->type >= SectionInfo::Section && si->type <= SectionInfo::Paragraph;
-}
-
-} // namespace
+// Sections and anchors
 
 void Definition::addSectionsToDefinition(QList<SectionInfo> *anchorList)
 {
@@ -834,96 +774,6 @@ bool Definition::hasSections() const
     return FALSE;
 }
 
-void Definition::addSectionsToIndex()
-{
-    IndexList *index = Lumenta::indexList;
-    if (m_impl->sectionDict == 0 || index == 0)
-        return;
-    int level = 1;
-    SectionDict::Iterator it(*m_impl->sectionDict);
-    for (SectionInfo *si; (si = it.current()); ++it)
-    {
-        if (!isListedSection(si))
-            continue;
-        int nextLevel = (int)si->type;
-        for (; level < nextLevel; level++)
-            index->incContentsDepth();
-        for (; level > nextLevel; level--)
-            index->decContentsDepth();
-        QCString title = si->title.isEmpty() ? si->label : si->title;
-        index->addContentsItem(TRUE, title, getReference(), getOutputFileBase(), si->label, FALSE, TRUE, 0);
-    }
-    for (; level > 1; level--)
-        index->decContentsDepth();
-}
-
-void Definition::writeDocAnchorsToTagFile()
-{
-    if (!options().generateTagFile || m_impl->sectionDict == 0)
-        return;
-    FTextStream &t = Lumenta::tagFile;
-    SectionDict::Iterator it(*m_impl->sectionDict);
-    for (SectionInfo *si; (si = it.current()); ++it)
-    {
-        if (si->generated)
-            continue;
-        if (definitionType() == TypeMember)
-            t << "  ";
-        // file names and labels come from the input: they may hold any
-        // character, so they are escaped like the title
-        t << "    <docanchor file=\"" << convertToXML(si->fileName) << "\"";
-        if (!si->title.isEmpty())
-            t << " title=\"" << convertToXML(si->title) << "\"";
-        t << ">" << convertToXML(si->label) << "</docanchor>" << endl;
-    }
-}
-
-void Definition::writeToc(OutputList &ol)
-{
-    SectionDict *sectionDict = m_impl->sectionDict;
-    if (sectionDict == 0)
-        return;
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    ol.writeString("<div class=\"toc\">");
-    ol.writeString("<h3>");
-    ol.writeString(theTranslator->trRTFTableOfContents());
-    ol.writeString("</h3>\n");
-    ol.writeString("<ul>");
-    int level = 1;
-    bool inLi[5] = {FALSE, FALSE, FALSE, FALSE, FALSE};
-    // closes the open item and the list of `level`
-    auto closeLevel = [&](int l) {
-        if (inLi[l])
-            ol.writeString("</li>\n");
-        inLi[l] = FALSE;
-        ol.writeString("</ul>\n");
-    };
-    SectionDict::Iterator it(*sectionDict);
-    for (SectionInfo *si; (si = it.current()); ++it)
-    {
-        if (!isListedSection(si))
-            continue;
-        int nextLevel = (int)si->type;
-        for (; level < nextLevel; level++)
-            ol.writeString("<ul>");
-        for (; level > nextLevel; level--)
-            closeLevel(level);
-        if (inLi[nextLevel])
-            ol.writeString("</li>\n");
-        QCString cs;
-        cs.sprintf("%d", nextLevel);
-        ol.writeString("<li class=\"level" + cs + "\"><a href=\"#" + si->label + "\">" + si->title + "</a>");
-        inLi[nextLevel] = TRUE;
-    }
-    for (; level > 1; level--)
-        closeLevel(level);
-    if (inLi[1])
-        ol.writeString("</li>\n");
-    ol.writeString("</ul>\n");
-    ol.writeString("</div>\n");
-    ol.popGeneratorState();
-}
 
 //----------------------------------------------------------------------------
 // Source references and inline code
@@ -953,32 +803,6 @@ void addSourceRef(MemberSDict *&dict, MemberDef *md)
         dict->append(key, md);
 }
 
-QCString lineAnchor(int line)
-{
-    QCString anchor;
-    anchor.sprintf("l%05d", line);
-    return anchor;
-}
-
-// A link where hyperlinks work (HTML always, LaTeX with LATEX_SOURCE_CODE)
-// and the plain text in the other formats.
-void writeLinkOrText(OutputList &ol, const char *ref, const char *file, const char *anchor, const char *text)
-{
-    bool latexSourceCode = options().latexSourceCode;
-    ol.pushGeneratorState();
-    ol.disable(OutputGenerator::RTF);
-    ol.disable(OutputGenerator::Man);
-    if (!latexSourceCode)
-        ol.disable(OutputGenerator::Latex);
-    ol.writeObjectLink(ref, file, anchor, text);
-    ol.popGeneratorState();
-    ol.pushGeneratorState();
-    ol.disable(OutputGenerator::Html);
-    if (latexSourceCode)
-        ol.disable(OutputGenerator::Latex);
-    ol.docify(text);
-    ol.popGeneratorState();
-}
 
 } // namespace
 
@@ -1002,136 +826,6 @@ MemberSDict *Definition::getReferencesMembers() const
     return m_impl->sourceRefsDict;
 }
 
-void Definition::writeSourceDef(OutputList &ol, const char *)
-{
-    const BodyInfo *body = m_impl->body;
-    ol.pushGeneratorState();
-    if (options().sourceBrowser && body && body->startLine != -1 && body->fileDef)
-    {
-        QCString refText = theTranslator->trDefinedAtLineInSourceFile();
-        int lineMarkerPos = refText.find("@0");
-        int fileMarkerPos = refText.find("@1");
-        if (lineMarkerPos != -1 && fileMarkerPos != -1)
-        {
-            QCString lineStr;
-            lineStr.sprintf("%d", body->startLine);
-            QCString anchorStr = lineAnchor(body->startLine);
-            QCString fn = body->fileDef->getSourceFileBase();
-            QCString fileText = body->fileDef->name();
-            bool lineFirst = lineMarkerPos < fileMarkerPos;
-            int firstPos = lineFirst ? lineMarkerPos : fileMarkerPos;
-            int secondPos = lineFirst ? fileMarkerPos : lineMarkerPos;
-            auto writeMarker = [&](bool isLine) {
-                if (isLine)
-                    writeLinkOrText(ol, 0, fn, anchorStr, lineStr);
-                else
-                    writeLinkOrText(ol, 0, fn, 0, fileText);
-            };
-            ol.startParagraph();
-            ol.parseText(refText.left((uint)firstPos));
-            writeMarker(lineFirst);
-            ol.parseText(refText.mid((uint)firstPos + 2, (uint)(secondPos - firstPos - 2)));
-            writeMarker(!lineFirst);
-            ol.parseText(refText.mid((uint)secondPos + 2));
-            ol.endParagraph();
-        }
-        else
-        {
-            err("translation error: invalid markers in trDefinedInSourceFile()\n");
-        }
-    }
-    ol.popGeneratorState();
-}
-
-void Definition::writeInlineCode(OutputList &ol, const char *scopeName)
-{
-    const BodyInfo *body = m_impl->body;
-    ol.pushGeneratorState();
-    if (options().inlineSources && body && body->startLine != -1 && body->endLine >= body->startLine &&
-        body->fileDef && Lumenta::parserManager)
-    {
-        QCString codeFragment;
-        int actualStart = body->startLine, actualEnd = body->endLine;
-        if (readCodeFragment(body->fileDef->absFilePath(), actualStart, actualEnd, codeFragment))
-        {
-            ParserInterface *pIntf = Lumenta::parserManager->getParser(m_impl->defFileExt);
-            if (pIntf)
-            {
-                pIntf->resetCodeParserState();
-                MemberDef *thisMd = definitionType() == TypeMember ? static_cast<MemberDef *>(this) : 0;
-                ol.startCodeFragment();
-                pIntf->parseCode(ol, scopeName, codeFragment, FALSE, 0, body->fileDef, actualStart, actualEnd, TRUE,
-                                 thisMd, TRUE, 0);
-                ol.endCodeFragment();
-            }
-        }
-    }
-    ol.popGeneratorState();
-}
-
-void Definition::writeSourceRefList(OutputList &ol, const char *scopeName, const QCString &text,
-                                    MemberSDict *members)
-{
-    const DefinitionOptions &o = options();
-    ol.pushGeneratorState();
-    if (members)
-    {
-        members->sort();
-        ol.startParagraph();
-        ol.parseText(text);
-        ol.docify(" ");
-        QCString ldefLine = theTranslator->trWriteList(members->count());
-        QRegExp marker("@[0-9]+");
-        int index = 0, newIndex, matchLen;
-        while ((newIndex = marker.match(ldefLine, index, &matchLen)) != -1)
-        {
-            ol.parseText(ldefLine.mid((uint)index, (uint)(newIndex - index)));
-            bool ok;
-            uint entryIndex = ldefLine.mid((uint)newIndex + 1, (uint)matchLen - 1).toUInt(&ok);
-            MemberDef *md = ok ? members->at(entryIndex) : 0;
-            if (md)
-            {
-                QCString scope = md->getScopeString();
-                QCString name = md->name();
-                if (!scope.isEmpty() && scope != scopeName)
-                    name.prepend(scope + getLanguageSpecificSeparator(m_impl->lang, FALSE));
-                if (!md->isObjCMethod() && (md->isFunction() || md->isSlot() || md->isPrototype() || md->isSignal()))
-                    name += "()";
-                FileDef *bodyDef = md->getBodyDef();
-                if (o.sourceBrowser && md->getStartBodyLine() != -1 && bodyDef &&
-                    (!md->isLinkable() || o.referencesLinkSource))
-                {
-                    writeLinkOrText(ol, 0, bodyDef->getSourceFileBase(), lineAnchor(md->getStartBodyLine()), name);
-                }
-                else if (md->isLinkable())
-                {
-                    writeLinkOrText(ol, md->getReference(), md->getOutputFileBase(), md->anchor(), name);
-                }
-                else
-                {
-                    ol.docify(name);
-                }
-            }
-            index = newIndex + matchLen;
-        }
-        ol.parseText(ldefLine.mid((uint)index));
-        ol.writeString(".");
-        ol.endParagraph();
-    }
-    ol.popGeneratorState();
-}
-
-void Definition::writeSourceReffedBy(OutputList &ol, const char *scopeName)
-{
-    if (options().referencedByRelation)
-        writeSourceRefList(ol, scopeName, theTranslator->trReferencedBy(), m_impl->sourceRefByDict);
-}
-
-void Definition::writeSourceRefs(OutputList &ol, const char *scopeName)
-{
-    if (options().referencesRelation)
-        writeSourceRefList(ol, scopeName, theTranslator->trReferences(), m_impl->sourceRefsDict);
-}
 
 //----------------------------------------------------------------------------
 // Body extraction
@@ -1248,7 +942,7 @@ bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCStri
 {
     if (fileName == 0 || fileName[0] == '\0')
         return FALSE;
-    const DefinitionOptions &o = options();
+    const DefinitionOptions &o = definitionOptions();
     QCString filter = getFileFilter(fileName, TRUE);
     bool usePipe = !filter.isEmpty() && o.filterSourceFiles;
     bool found = isLineBodyLanguage(getLanguageFromFileName(fileName));
@@ -1402,16 +1096,6 @@ QCString Definition::navigationPathAsString() const
     return result;
 }
 
-void Definition::writeNavigationPath(OutputList &ol) const
-{
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    QCString navPath = "<div id=\"nav-path\" class=\"navpath\">\n  <ul>\n";
-    navPath += navigationPathAsString();
-    navPath += "  </ul>\n</div>\n";
-    ol.writeNavigationPath(navPath);
-    ol.popGeneratorState();
-}
 
 QCString Definition::pathFragment() const
 {

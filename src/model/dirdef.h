@@ -15,7 +15,6 @@
 class DirDef;
 class FileDef;
 class FileList;
-class FTextStream;
 class OutputList;
 class UsedDir;
 
@@ -69,7 +68,6 @@ public:
     void writeSubDirList(OutputList &ol);
     void writeFileList(OutputList &ol);
     void writeDetailedDescription(OutputList &ol, const QCString &title);
-    void writeDepGraph(FTextStream &t);
     //! Creates the directories on the path of a file; the deepest one, or null.
     static DirDef *mergeDirectoryInTree(const QCString &path);
     void setDiskName(const QCString &name) { m_diskName = name; }
@@ -183,10 +181,5 @@ void computeDirDependencies();
 //! The page of every directory, in registry order. The relation pages
 //! come with the relations' own page writer.
 void generateDirDocs(OutputList &ol);
-
-//! Forwards to the graph subsystem while it does not exist: writes the
-//! dependency graph of `dir` in dot syntax.
-typedef void (*DirDepGraphWriter)(FTextStream &t, DirDef *dir);
-void setDirDepGraphWriter(DirDepGraphWriter writer);
 
 #endif

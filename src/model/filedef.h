@@ -16,7 +16,6 @@
 #include "base/sortdict.h"
 #include "model/definition.h"
 #include "model/types.h"
-#include "output/outputgen.h"
 
 class ClassDef;
 class ClassSDict;
@@ -124,7 +123,7 @@ public:
     void addIncludedUsingDirectives();
     void combineUsingRelations();
 
-    // ---- pages -----------------------------------------------------------------
+    // ---- pages (defined by the page writers in src/pages/) ---------------------
     //! The documentation page, with the file's tag-file compound.
     void writeDocumentation(OutputList &ol);
     //! One page per documentation list (SEPARATE_MEMBER_PAGES).
@@ -189,19 +188,6 @@ private:
     // The members of the all-members list, so a member inserted again is
     // found without walking the list.
     std::unordered_set<const MemberDef *> m_allMembersSet;
-};
-
-//! The code output of a listing that is parsed only for its references:
-//! every operation does nothing.
-class DevNullCodeDocInterface : public CodeOutputInterface
-{
-public:
-    template <class... T>
-    static void ignore(const T &...) {}
-#define DEVNULL_OP(name, params, args) \
-    void name params override { ignore args; }
-    OUTPUT_CODE_OPS(DEVNULL_OP)
-#undef DEVNULL_OP
 };
 
 //! A list of files, ordered by name() ignoring case; it does not own them.
@@ -277,12 +263,6 @@ public:
 
 //! CASE_SENSE_NAMES, read on the first call and kept for the run.
 bool getCaseSenseNames();
-
-//! Forwards to the htags bridge while it does not exist: whether htags
-//! writes the source pages, and the page of a source path.
-typedef bool (*HtagsUseHook)();
-typedef QCString (*HtagsPathHook)(const char *path);
-void setFileDefHtagsHooks(HtagsUseHook useHtags, HtagsPathHook path2URL);
 
 //! Test only: forgets the options the files and file names read once and
 //! keep for the run, so one test binary can run several settings.

@@ -14,49 +14,9 @@
 #include "model/memberdef.h"
 #include "model/memberlist.h"
 #include "model/namespacedef.h"
-#include "output/outputlist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "model/resolve.h"
-
-//----------------------------------------------------------------------------
-// The sink over an output list
-
-TextGeneratorOLImpl::TextGeneratorOLImpl(OutputDocInterface &od) : m_od(od) {}
-
-void TextGeneratorOLImpl::writeString(const char *s, bool keepSpaces) const
-{
-    if (s == 0) return;
-    if (!keepSpaces)
-    {
-        m_od.docify(s);
-        return;
-    }
-    char cs[2] = {0, 0};
-    for (const char *p = s; *p; p++)
-    {
-        if (*p == ' ')
-        {
-            m_od.writeNonBreakableSpace(1);
-        }
-        else
-        {
-            cs[0] = *p;
-            m_od.docify(cs);
-        }
-    }
-}
-
-void TextGeneratorOLImpl::writeBreak(int indent) const
-{
-    m_od.lineBreak("typebreak");
-    for (int i = 0; i < indent; i++) m_od.writeNonBreakableSpace(3);
-}
-
-void TextGeneratorOLImpl::writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const
-{
-    m_od.writeObjectLink(extRef, file, anchor, text);
-}
 
 //----------------------------------------------------------------------------
 // Automatic linking
@@ -314,41 +274,6 @@ QCString tempArgListToString(ArgumentList *al)
     }
     result += ">";
     return removeRedundantWhiteSpace(result);
-}
-
-void writeExample(OutputList &ol, ExampleSDict *ed)
-{
-    if (ed == 0) return;
-    static const QRegExp marker("@[0-9]+");
-    QCString exampleLine = theTranslator->trWriteList(ed->count());
-    int index = 0;
-    int newIndex;
-    int matchLen;
-    while ((newIndex = marker.match(exampleLine, index, &matchLen)) != -1)
-    {
-        ol.parseText(exampleLine.mid((uint)index, (uint)(newIndex - index)));
-        bool ok;
-        uint entryIndex = exampleLine.mid((uint)newIndex + 1, (uint)matchLen - 1).toUInt(&ok);
-        Example *e = ok ? ed->at(entryIndex) : 0;
-        if (e)
-        {
-            // HTML and man link to the anchor in the example
-            ol.pushGeneratorState();
-            ol.disable(OutputGenerator::Latex);
-            ol.disable(OutputGenerator::RTF);
-            ol.writeObjectLink(0, e->file, e->anchor, e->name);
-            ol.popGeneratorState();
-            // the paper formats point at the example's page
-            ol.pushGeneratorState();
-            ol.disable(OutputGenerator::Man);
-            ol.disable(OutputGenerator::Html);
-            ol.writeObjectLink(0, e->file, 0, e->name);
-            ol.popGeneratorState();
-        }
-        index = newIndex + matchLen;
-    }
-    ol.parseText(exampleLine.mid((uint)index));
-    ol.writeString(".");
 }
 
 void setAnchors(MemberList *ml)

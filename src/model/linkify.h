@@ -1,6 +1,6 @@
-// Automatic linking of declaration text: the text sink through which
-// declarations, types and argument lists are written, and the builders of
-// argument-list, template-list and example texts.
+// Automatic linking of declaration text: the text sink interface through
+// which declarations, types and argument lists are written, and the
+// builders of argument-list and template-list texts.
 #ifndef LUMENTA_MODEL_LINKIFY_H
 #define LUMENTA_MODEL_LINKIFY_H
 
@@ -8,11 +8,8 @@
 
 class ArgumentList;
 class Definition;
-class ExampleSDict;
 class FileDef;
 class MemberList;
-class OutputDocInterface;
-class OutputList;
 
 //! A sink for text with links; it keeps no state between calls.
 class TextGeneratorIntf
@@ -26,19 +23,6 @@ public:
     virtual void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const = 0;
 };
 
-//! The sink over a page's output list; it does not own the list.
-class TextGeneratorOLImpl : public TextGeneratorIntf
-{
-public:
-    TextGeneratorOLImpl(OutputDocInterface &od);
-    void writeString(const char *s, bool keepSpaces) const override;
-    void writeBreak(int indent) const override;
-    void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const override;
-
-private:
-    OutputDocInterface &m_od;
-};
-
 //! Writes `text` to `out`, each word that names a linkable class, typedef,
 //! protocol or member (seen from `scope` and `fileScope`, never `self`) as
 //! a link.
@@ -50,8 +34,6 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
 QCString argListToString(ArgumentList *al, bool useCanonicalType = false, bool showDefVals = true);
 //! "<T, N>" for a template argument list.
 QCString tempArgListToString(ArgumentList *al);
-//! The sentence listing the examples of `ed` as links.
-void writeExample(OutputList &ol, ExampleSDict *ed);
 //! Gives every member of `ml` not read from a tag file its anchor.
 void setAnchors(MemberList *ml);
 //! The name without its leading anonymous namespaces.

@@ -1,6 +1,5 @@
 // Resolution of the references written in documentation: members by scope
-// and name, scopes, reference texts and link targets, and the writers of
-// resolved links.
+// and name, scopes, reference texts and link targets.
 #include "model/resolve.h"
 
 #include "qfileinfo.h"
@@ -19,7 +18,6 @@
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "model/section.h"
-#include "output/outputgen.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 
@@ -522,59 +520,4 @@ bool resolveLink(const char *scName, const char *lr, bool, Definition **resConte
     bool res = resolveRef(scName, lr, TRUE, resContext, &md);
     if (md) resAnchor = md->anchor();
     return res;
-}
-
-//----------------------------------------------------------------------------
-// Writing resolved links
-
-bool generateLink(OutputDocInterface &od, const char *clName, const char *lr, bool inSeeBlock, const char *lt)
-{
-    Definition *compound = 0;
-    QCString anchor;
-    QCString linkText = linkToText(SrcLangExt_Unknown, lt, FALSE);
-    if (!resolveLink(clName, lr, inSeeBlock, &compound, anchor))
-    {
-        od.docify(linkText);
-        return false;
-    }
-    if (compound == 0)
-    {
-        err("%s:%d: Internal error: resolveLink successful but no compound found!", __FILE__, __LINE__);
-        return true;
-    }
-    if (lt == 0 && anchor.isEmpty() && compound->definitionType() == DefinitionIntf::TypeGroup)
-    {
-        linkText = static_cast<GroupDef *>(compound)->groupTitle();
-    }
-    else if (compound->definitionType() == DefinitionIntf::TypeFile)
-    {
-        linkText = linkToText(compound->getLanguage(), lt, TRUE);
-    }
-    od.writeObjectLink(compound->getReference(), compound->getOutputFileBase(), anchor, linkText);
-    if (!compound->isReference()) writePageRef(od, compound->getOutputFileBase(), anchor);
-    return true;
-}
-
-void writePageRef(OutputDocInterface &od, const char *cn, const char *mn)
-{
-    od.pushGeneratorState();
-    od.disable(OutputGenerator::Html);
-    od.disable(OutputGenerator::Man);
-    if (Config_getBool("PDF_HYPERLINKS")) od.disable(OutputGenerator::Latex);
-    if (Config_getBool("RTF_HYPERLINKS")) od.disable(OutputGenerator::RTF);
-    od.startPageRef();
-    od.docify(theTranslator->trPageAbbreviation());
-    od.endPageRef(cn, mn);
-    od.popGeneratorState();
-}
-
-void generateFileRef(OutputDocInterface &od, const char *name, const char *text)
-{
-    QCString linkText = text ? text : name;
-    bool ambig;
-    FileDef *fd = findInputFile(name, ambig);
-    if (fd && fd->isLinkable())
-        od.writeObjectLink(fd->getReference(), fd->getOutputFileBase(), 0, linkText);
-    else
-        od.docify(linkText);
 }

@@ -29,7 +29,6 @@ class MemberDef;
 class MemberName;
 class NamespaceDef;
 class NamespaceSDict;
-class OutputDocInterface;
 
 //----------------------------------------------------------------------------
 // Members and typedefs by name
@@ -185,11 +184,5 @@ QCString linkToText(SrcLangExt lang, const char *link, bool isFileName);
 //! group, file, class, namespace, directory or member).
 bool resolveLink(const char *scName, const char *lr, bool inSeeBlock, Definition **resContext,
                  QCString &resAnchor);
-//! Writes a link to target `lr` with text `lt`, or the plain text.
-bool generateLink(OutputDocInterface &od, const char *clName, const char *lr, bool inSeeBlock, const char *lt);
-//! The page-number reference after a link in the paper formats.
-void writePageRef(OutputDocInterface &od, const char *cn, const char *mn);
-//! Writes a link to the page of file `name`, or the plain text.
-void generateFileRef(OutputDocInterface &od, const char *name, const char *text = 0);
 
 #endif

@@ -1,6 +1,6 @@
 // Shared routines of the symbol model: related pages, cross-reference
-// items, group links, hierarchy marks, file visibility, source
-// cross-references, type constraints and user member groups.
+// items, hierarchy marks, file visibility, source cross-references and
+// user member groups.
 #include "model/symutil.h"
 
 #include "config/config.h"
@@ -16,7 +16,6 @@
 #include "model/pagedef.h"
 #include "model/reflist.h"
 #include "model/section.h"
-#include "output/outputlist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "model/linkify.h"
@@ -98,25 +97,6 @@ void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *pre
     }
 }
 
-void addGroupListToTitle(OutputList &ol, Definition *d)
-{
-    GroupList *groups = d ? d->partOfGroups() : 0;
-    if (groups == 0 || groups->count() == 0) return;
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    ol.writeString("<div class=\"ingroups\">");
-    GroupListIterator gli(*groups);
-    bool first = true;
-    for (GroupDef *gd; (gd = gli.current()); ++gli)
-    {
-        if (!first) ol.writeString(" &#124; ");
-        first = false;
-        ol.writeObjectLink(gd->getReference(), gd->getOutputFileBase(), 0, gd->groupTitle());
-    }
-    ol.writeString("</div>");
-    ol.popGeneratorState();
-}
-
 void initClassHierarchy(ClassSDict *cl)
 {
     if (cl == 0) return;
@@ -189,26 +169,6 @@ void addDocCrossReference(MemberDef *src, MemberDef *dst)
         if (MemberDef *mdDef = src->memberDefinition()) mdDef->addSourceReferences(dst);
         if (MemberDef *mdDecl = src->memberDeclaration()) mdDecl->addSourceReferences(dst);
     }
-}
-
-void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al)
-{
-    if (al == 0) return;
-    ol.startConstraintList(theTranslator->trTypeConstraints());
-    ArgumentListIterator ali(*al);
-    for (Argument *a; (a = ali.current()); ++ali)
-    {
-        ol.startConstraintParam();
-        ol.parseText(a->name);
-        ol.endConstraintParam();
-        ol.startConstraintType();
-        linkifyText(TextGeneratorOLImpl(ol), d, 0, 0, a->type);
-        ol.endConstraintType();
-        ol.startConstraintDocs();
-        ol.generateDoc(d ? d->docFile().data() : 0, d ? d->docLine() : 0, d, 0, a->docs, TRUE, FALSE);
-        ol.endConstraintDocs();
-    }
-    ol.endConstraintList();
 }
 
 namespace

@@ -1,6 +1,6 @@
 // Shared routines of the symbol model: related pages and cross-reference
-// items, group links under titles, class hierarchy marks, file visibility,
-// source cross-references, type constraints and member groups.
+// items, class hierarchy marks, file visibility, source cross-references
+// and member groups.
 #ifndef LUMENTA_MODEL_SYMUTIL_H
 #define LUMENTA_MODEL_SYMUTIL_H
 
@@ -17,7 +17,6 @@ class GroupDef;
 class MemberDef;
 class MemberGroupSDict;
 class MemberList;
-class OutputList;
 class PageDef;
 struct ListItemInfo;
 struct SectionInfo;
@@ -42,8 +41,6 @@ PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString
 //! Files the entity `key` under the cross-reference lists of its marks.
 void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *prefix, const char *name,
                 const char *title, const char *args);
-//! HTML only: the links to the groups of `d` under a page title.
-void addGroupListToTitle(OutputList &ol, Definition *d);
 //! Clears the `visited` marks before a hierarchy walk.
 void initClassHierarchy(ClassSDict *cl);
 void initBaseClassHierarchy(BaseClassList *bcl);
@@ -58,8 +55,6 @@ bool hasVisibleRoot(BaseClassList *bcl);
 bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile);
 //! Records that the code of `src` refers to `dst`.
 void addDocCrossReference(MemberDef *src, MemberDef *dst);
-//! The "Type Constraints" block of a generic class or member.
-void writeTypeConstraints(OutputList &ol, Definition *d, ArgumentList *al);
 //! Moves the members of `ml` that belong to a user member group into that
 //! group of `context` (created in `*ppMemberGroupSDict` when needed).
 void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict, Definition *context);

@@ -11,7 +11,7 @@
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "doc/htmlentity.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/definition.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"

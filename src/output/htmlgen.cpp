@@ -18,7 +18,7 @@
 #include "base/version.h"
 #include "config/config.h"
 #include "config/message.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "doc/docparser.h"
 #include "output/htmldocvisitor.h"

@@ -292,6 +292,19 @@ class CodeOutputInterface
     OUTPUT_CODE_OPS(OUTPUT_PURE_OP)
 };
 
+//! The code output of a listing that is parsed only for its references:
+//! every operation does nothing.
+class DevNullCodeDocInterface : public CodeOutputInterface
+{
+public:
+    template <class... T>
+    static void ignore(const T &...) {}
+#define DEVNULL_OP(name, params, args) \
+    void name params override { ignore args; }
+    OUTPUT_CODE_OPS(DEVNULL_OP)
+#undef DEVNULL_OP
+};
+
 //! The document-formatting operations shared by generators and the output list.
 class BaseOutputDocInterface : public CodeOutputInterface
 {

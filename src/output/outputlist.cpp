@@ -1,15 +1,23 @@
 // Fan-out of every output operation to the active format generators.
 #include "output/outputlist.h"
 
+#include "doc/docparser.h"
+
 namespace
 {
-const DocParserHooks *g_docParser = 0;
+
+// Whether a parsed text came out without any content.
+bool isEmptyDoc(DocNode *root)
+{
+  switch (root->kind())
+  {
+    case DocNode::Kind_Root: return static_cast<DocRoot *>(root)->children().isEmpty();
+    case DocNode::Kind_Text: return static_cast<DocText *>(root)->children().isEmpty();
+    default: return FALSE;
+  }
 }
 
-void setDocParserHooks(const DocParserHooks *hooks)
-{
-  g_docParser = hooks;
-}
+} // namespace
 
 OutputList::OutputList(bool)
 {
@@ -90,14 +98,12 @@ int OutputList::activeCount() const
 void OutputList::renderDoc(DocNode *root, Definition *ctx, MemberDef *md)
 {
   forall([&](OutputGenerator *og) { og->writeDoc(root, ctx, md); });
-  if (g_docParser && g_docParser->setFlowMember) g_docParser->setFlowMember(0);
 }
 
 void OutputList::writeDoc(DocRoot *root, Definition *ctx, MemberDef *md)
 {
-  // Only the installed parser can make a root, and it tells what node it is.
-  if (root == 0 || g_docParser == 0 || g_docParser->rootAsNode == 0) return;
-  renderDoc(g_docParser->rootAsNode(root), ctx, md);
+  if (root == 0) return;
+  renderDoc(root, ctx, md);
 }
 
 bool OutputList::generateDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md,
@@ -106,24 +112,22 @@ bool OutputList::generateDoc(const char *fileName, int startLine, Definition *ct
 {
   if (docStr.isEmpty()) return TRUE;
   if (activeCount() == 0) return TRUE;
-  if (g_docParser == 0) return TRUE;
-  DocNode *root = g_docParser->parseDoc(fileName, startLine, ctx, md, docStr.data(), indexWords, isExample,
-                                        exampleName, singleLine, linkFromIndex);
+  DocNode *root = validatingParseDoc(fileName, startLine, ctx, md, docStr.data(), indexWords, isExample,
+                                     exampleName, singleLine, linkFromIndex);
   if (root == 0) return TRUE;
   renderDoc(root, ctx, md);
-  bool isEmpty = g_docParser->isEmpty(root);
-  g_docParser->deleteDoc(root);
+  bool isEmpty = isEmptyDoc(root);
+  delete root;
   return isEmpty;
 }
 
 bool OutputList::parseText(const QCString &textStr)
 {
   if (activeCount() == 0) return TRUE;
-  if (g_docParser == 0) return TRUE;
-  DocNode *root = g_docParser->parseText(textStr.data());
+  DocNode *root = validatingParseText(textStr.data());
   if (root == 0) return TRUE;
   forall([&](OutputGenerator *og) { og->writeDoc(root, 0, 0); });
-  bool isEmpty = g_docParser->isEmpty(root);
-  g_docParser->deleteDoc(root);
+  bool isEmpty = isEmptyDoc(root);
+  delete root;
   return isEmpty;
 }

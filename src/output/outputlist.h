@@ -8,30 +8,6 @@
 
 class DocRoot;
 
-//! The documentation parser as the output list reaches it. The parser and
-//! its tree are built elsewhere; until they are installed no text is parsed
-//! and generateDoc and parseText report that nothing was produced.
-struct DocParserHooks
-{
-  //! A new tree for a documentation text, owned by the caller (may be null).
-  DocNode *(*parseDoc)(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const char *input,
-                       bool indexWords, bool isExample, const char *exampleName, bool singleLine,
-                       bool linkFromIndex);
-  //! A new tree for a short text, owned by the caller (may be null).
-  DocNode *(*parseText)(const char *input);
-  //! Whether the root of a tree has no children.
-  bool (*isEmpty)(DocNode *root);
-  void (*deleteDoc)(DocNode *root);
-  //! Resets the member whose flow chart is built (null after every text).
-  void (*setFlowMember)(MemberDef *md);
-  //! The node a parsed root is, so that the list can render a tree it did
-  //! not parse itself without knowing the node classes.
-  DocNode *(*rootAsNode)(DocRoot *root);
-};
-
-//! Installs the parser (all members set) or, with null, removes it.
-void setDocParserHooks(const DocParserHooks *hooks);
-
 class OutputList : public OutputDocInterface
 {
   public:

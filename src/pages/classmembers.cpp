@@ -14,7 +14,7 @@
 #include "model/memberlist.h"
 #include "model/membername.h"
 #include "model/namespacedef.h"
-#include "model/pageframe.h"
+#include "index/index.h"
 #include "model/symutil.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
@@ -448,7 +448,7 @@ void ClassDef::writeMemberList(OutputList &ol)
     ol.pushGeneratorState();
     ol.disableAllBut(OutputGenerator::Html);
     QCString memListFile = getMemberListFileName();
-    frameStartFile(ol, memListFile, memListFile, theTranslator->trMemberList(), HLI_ClassVisible, !o.treeView,
+    startFile(ol, memListFile, memListFile, theTranslator->trMemberList(), HLI_ClassVisible, !o.treeView,
                    getOutputFileBase());
     if (!o.treeView)
     {
@@ -456,9 +456,9 @@ void ClassDef::writeMemberList(OutputList &ol)
             writeNavigationPath(ol);
         ol.endQuickIndices();
     }
-    frameStartTitle(ol, 0);
+    startTitle(ol, 0);
     ol.parseText(displayName() + " " + theTranslator->trMemberList());
-    frameEndTitle(ol, 0, 0);
+    endTitle(ol, 0, 0);
     ol.startContents();
     ol.startParagraph();
     ol.parseText(theTranslator->trThisIsTheListOfAllMembers());
@@ -554,6 +554,6 @@ void ClassDef::writeMemberList(OutputList &ol)
         }
     }
     ol.writeString("</table>");
-    frameEndFile(ol, FALSE, FALSE, QCString());
+    endFile(ol, FALSE, FALSE, QCString());
     ol.popGeneratorState();
 }

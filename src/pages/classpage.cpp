@@ -2,6 +2,7 @@
 // inheritance lists, used files and summary links; the class inside another
 // page; the class lists of other pages; and the class's tag-file elements.
 #include "pages/classpage.h"
+#include "pages/linkwriter.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "base/escape.h"
 #include "config/config.h"
 #include "config/message.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/classdef_p.h"
@@ -23,9 +24,9 @@
 #include "model/memberlist.h"
 #include "model/membername.h"
 #include "model/namespacedef.h"
-#include "model/pageframe.h"
+#include "index/index.h"
 #include "model/resolve.h"
-#include "model/scopepage.h"
+#include "pages/scopepage.h"
 #include "model/symutil.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
@@ -336,20 +337,20 @@ void ClassDef::writeDocumentation(OutputList &ol)
     QCString pageTitle = classPageTitle(this);
     QCString base = getOutputFileBase();
     bool treeView = classOptions().treeView;
-    frameStartFile(ol, base, name(), pageTitle, HLI_ClassVisible, !treeView);
+    startFile(ol, base, name(), pageTitle, HLI_ClassVisible, !treeView);
     if (!treeView)
     {
         if (getOuterScope() != Lumenta::globalScope)
             writeNavigationPath(ol);
         ol.endQuickIndices();
     }
-    frameStartTitle(ol, base, this);
+    startTitle(ol, base, this);
     ol.parseText(pageTitle);
     addClassAttributes(ol);
     addGroupListToTitle(ol, this);
-    frameEndTitle(ol, base, displayName());
+    endTitle(ol, base, displayName());
     writeDocumentationContents(ol, pageTitle);
-    frameEndFileWithNavPath(this, ol);
+    endFileWithNavPath(this, ol);
     if (classOptions().separateMemberPages)
         writeMemberPages(ol);
 }

@@ -13,7 +13,7 @@
 #include "model/membergroup.h"
 #include "model/memberlist.h"
 #include "model/memberlist_p.h"
-#include "model/pageframe.h"
+#include "index/index.h"
 #include "output/outputlist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
@@ -313,7 +313,7 @@ void MemberList::writeDocumentationPage(OutputList &ol, const char *scopeName, D
         QCString file = md->getOutputFileBase();
         if (!written.insert(std::string(file.data() ? file.data() : "")).second)
             continue;
-        frameStartFile(ol, file, md->name(), md->qualifiedName(), HLI_None, !treeView, container->getOutputFileBase());
+        startFile(ol, file, md->name(), md->qualifiedName(), HLI_None, !treeView, container->getOutputFileBase());
         if (!treeView)
         {
             container->writeNavigationPath(ol);
@@ -324,7 +324,7 @@ void MemberList::writeDocumentationPage(OutputList &ol, const char *scopeName, D
         {
             md->writeDocumentation(this, ol, scopeName, container, m_inGroup);
             ol.endContents();
-            frameEndFileWithNavPath(container, ol);
+            endFileWithNavPath(container, ol);
         }
         else
         {
@@ -338,7 +338,7 @@ void MemberList::writeDocumentationPage(OutputList &ol, const char *scopeName, D
             ol.writeString("    </td>\n");
             ol.writeString("  </tr>\n");
             ol.writeString("</table>\n");
-            frameEndFile(ol);
+            endFile(ol);
         }
     }
     if (memberGroupList)

@@ -2,6 +2,7 @@
 // enumeration row, the documentation block with its header, labels and
 // sections, the row of the inline field table, and its tag-file element.
 #include "pages/memberwriter.h"
+#include "pages/linkwriter.h"
 
 #include <initializer_list>
 #include <utility>
@@ -12,7 +13,7 @@
 #include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "index/searchindexintf.h"
 #include "model/arguments.h"
 #include "model/classdef.h"

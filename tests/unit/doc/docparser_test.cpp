@@ -472,10 +472,6 @@ TEST_F(DocParserTest, OutputListParsesOnceForTheActiveGenerators)
   // One parse: the warning is given once, not per generator.
   EXPECT_EQ(warnings.find("Found unknown command"), warnings.rfind("Found unknown command")) << warnings;
   EXPECT_NE(std::string::npos, warnings.find("Found unknown command"));
-
-  setDocParserHooks(0); // what the end of the run does, without freeing the tables
-  EXPECT_TRUE(ol.generateDoc("f.h", 1, 0, 0, QCString("after"), FALSE, FALSE)); // unhooked: nothing parsed
-  EXPECT_EQ(3u, html->trees.size());
 }
 
 class DocFindSectionsTest : public DocParserTest
@@ -491,7 +487,6 @@ class DocFindSectionsTest : public DocParserTest
     }
     void TearDown() override
     {
-      setDocParserHooks(0);
       setDocFindSectionsHook(0);
       delete Lumenta::globalScope;
       Lumenta::globalScope = 0;

@@ -11,7 +11,7 @@
 #include "config/message.h"
 #include "index/helpprojects.h"
 #include "index/htmlhelp.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "translator/language.h"
 #include "qdir.h"

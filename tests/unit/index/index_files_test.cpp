@@ -7,7 +7,7 @@
 #include "index/fileindex.h"
 #include "index/ftvhelp.h"
 #include "index/index.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "index/indexpage.h"
 #include "model/dirdef.h"
 #include "model/filedef.h"

@@ -6,7 +6,7 @@
 
 #include "config/config_test_util.h"
 #include "index/index.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "output/layout.h"
 #include "output/recording_generator.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "index/index.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "output/layout.h"
 #include "testsupport/classdef_support.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "index/index.h"
-#include "model/pagewriter_fixture.h"
+#include "pages/pagewriter_fixture.h"
 #include "translator/translator.h"
 
 namespace

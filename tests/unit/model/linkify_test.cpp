@@ -10,6 +10,7 @@
 #include "model/memberlist.h"
 #include "output/recording_generator.h"
 #include "testsupport/resolve_support.h"
+#include "pages/linkwriter.h"
 
 namespace
 {

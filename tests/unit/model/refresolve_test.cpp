@@ -8,6 +8,7 @@
 
 #include "output/recording_generator.h"
 #include "testsupport/resolve_support.h"
+#include "pages/linkwriter.h"
 
 namespace
 {

@@ -13,6 +13,7 @@
 #include "model/reflist.h"
 #include "output/recording_generator.h"
 #include "testsupport/resolve_support.h"
+#include "pages/linkwriter.h"
 
 namespace
 {

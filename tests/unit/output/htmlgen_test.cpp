@@ -14,7 +14,7 @@
 #include "base/resources.h"
 #include "config/config_test_util.h"
 #include "index/index.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "output/htmlgen.h"
 #include "output/layout.h"

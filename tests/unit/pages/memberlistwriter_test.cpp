@@ -4,27 +4,19 @@
 
 #include "model/classdef.h"
 #include "model/membergroup.h"
-#include "model/pagefixture.h"
+#include "pages/pagefixture.h"
 
 namespace
 {
 
-// Like the fixture's parser, but documentation texts are logged too, so a
+// Like the fixture's probe, but documentation texts are logged too, so a
 // group's subtitle shows.
-DocNode *logDoc(const char *, int, Definition *, MemberDef *, const char *input, bool, bool, const char *, bool,
-                bool)
-{
-    if (g_textLog) g_textLog->push_back(std::string("doc: ") + (input ? input : ""));
-    return 0;
-}
-const DocParserHooks g_docHooks = {logDoc, logText, isEmptyDoc, deleteDoc, setFlowMember, 0};
-
 class MemberGroupBlockTest : public ScopePageTest
 {
 protected:
     MemberGroupBlockTest()
     {
-        setDocParserHooks(&g_docHooks);
+        probe->setLogDocs(true);
         setBool("EXTRACT_ALL", TRUE);
         addInfo(1, "Helpers", "Helper text.");
         addInfo(2, "[NOHEADER]", "");

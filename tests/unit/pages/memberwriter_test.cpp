@@ -11,7 +11,7 @@
 #include "model/memberdef.h"
 #include "model/filedef.h"
 #include "model/memberlist.h"
-#include "model/pageframe.h"
+#include "index/index.h"
 #include "output/layout.h"
 #include "output/recording_generator.h"
 #include "pages/classpage.h"
@@ -20,6 +20,7 @@
 #include "qregexp.h"
 #include "translator/translator.h"
 #include "testsupport/classdef_support.h"
+#include "testsupport/parse_probe.h"
 
 namespace
 {
@@ -280,26 +281,12 @@ TEST_F(MemberWriterTest, TagElementOncePerContainerKind)
 
 // Member pages: none for enumeration values (they share the enumeration's
 // file) and none twice for one file.
-std::vector<std::string> *g_pages = 0;
-void recordStart(OutputList &, const char *name, const char *, const char *, HighlightedItem, bool, const char *)
-{
-    g_pages->push_back(name);
-}
-void recordEnd(OutputList &, bool, bool, const QCString &) {}
-void recordEndNav(Definition *, OutputList &) {}
-void noTitle(OutputList &, const char *, Definition *) {}
-void noEndTitle(OutputList &, const char *, const char *) {}
-const PageFrameHooks g_frame = {recordStart, recordEnd, recordEndNav, noTitle, noEndTitle};
-
 TEST_F(MemberWriterTest, MemberPagesSkipValuesAndNeverReopenAFile)
 {
     Config_getBool("SEPARATE_MEMBER_PAGES") = TRUE;
     Config_getBool("GENERATE_TREEVIEW") = TRUE;
     resetAllState();
     resetMemberListState();
-    std::vector<std::string> pages;
-    g_pages = &pages;
-    setPageFrameHooks(&g_frame);
     ClassDef *cd = klass("Foo");
     MemberDef *e = add(cd, "Colour", "", MemberType_Enumeration);
     e->setDocumentation("Colours.", "a.h", 1);
@@ -317,8 +304,10 @@ TEST_F(MemberWriterTest, MemberPagesSkipValuesAndNeverReopenAFile)
     ml.append(f);
     ml.append(f);
     ml.writeDocumentationPage(ol, "Foo", cd);
-    setPageFrameHooks(0);
-    g_pages = 0;
+    // the files the page frame opened, by the name each was opened with
+    std::vector<std::string> pages;
+    for (const std::string &call : html()->calls("startFile("))
+        pages.push_back(call.substr(11, call.find('"', 11) - 11));
     ASSERT_EQ(2u, pages.size());
     EXPECT_EQ(str(e->getOutputFileBase()), pages[0]);
     EXPECT_EQ(str(f->getOutputFileBase()), pages[1]);
@@ -463,31 +452,11 @@ TEST_F(ClassSectionTest, ForeignEntryAndOpenMemberDocumentation)
     EXPECT_EQ(1u, latex()->calls("writeSynopsis(").size()) << "the walk goes on after the foreign entry";
 }
 
-std::vector<std::string> *g_docLog = 0;
-DocNode *logDoc(const char *, int, Definition *, MemberDef *, const char *input, bool, bool, const char *, bool,
-                bool)
-{
-    if (g_docLog)
-        g_docLog->push_back(std::string("doc: ") + input);
-    return 0;
-}
-DocNode *logShortText(const char *input)
-{
-    if (g_docLog)
-        g_docLog->push_back(std::string("text: ") + input);
-    return 0;
-}
-bool emptyDoc(DocNode *) { return true; }
-void dropDoc(DocNode *) {}
-void noFlow(MemberDef *) {}
-const DocParserHooks g_logHooks = {logDoc, logShortText, emptyDoc, dropDoc, noFlow, 0};
-
 // The default layout's order on the page of a documented Foo : public Base
 // with a protected virtual method.
 TEST_F(ClassSectionTest, DefaultLayoutOrder)
 {
-    g_docLog = &all;
-    setDocParserHooks(&g_logHooks);
+    ol.add(new ParseProbe(&all, true));
     ClassDef *base = klass("Base");
     ClassDef *foo = klass("Foo");
     foo->setDocumentation("Foo in detail.", "foo.h", 2);
@@ -498,8 +467,6 @@ TEST_F(ClassSectionTest, DefaultLayoutOrder)
     md->setDocumentation("Does f.", "foo.h", 5);
     md->setDefinition("void Foo::f");
     foo->writeDocumentationContents(ol, "Foo Class Reference");
-    setDocParserHooks(0);
-    g_docLog = 0;
 
     // The parser lines and html's calls, in arrival order; REPEAT_BRIEF
     // repeats the brief in the details.

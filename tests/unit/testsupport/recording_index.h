@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 
 inline std::string quotedOrNull(const char *p)
 {

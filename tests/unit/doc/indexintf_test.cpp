@@ -1,4 +1,4 @@
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The sink interface of the navigation tree and the help projects, and the
 // list that forwards every call to all registered sinks, so a page writer
 // makes each call once whatever help formats are enabled.
-#ifndef INDEX_INDEXINTF_H
-#define INDEX_INDEXINTF_H
+#ifndef DOC_INDEXINTF_H
+#define DOC_INDEXINTF_H
 
 #include <utility>
 

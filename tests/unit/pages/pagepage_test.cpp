@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/pagewriter_fixture.h"
+#include "pages/pagewriter_fixture.h"
 #include "model/reflist.h"
 #include "model/section.h"
 #include "qbuffer.h"

@@ -2,8 +2,8 @@
 // one recorder per page format that also logs the texts it is asked to
 // render, the real page frame, a recording help index, the page
 // registries and the built-in layout.
-#ifndef TESTS_MODEL_PAGEWRITER_FIXTURE_H
-#define TESTS_MODEL_PAGEWRITER_FIXTURE_H
+#ifndef TESTS_PAGES_PAGEWRITER_FIXTURE_H
+#define TESTS_PAGES_PAGEWRITER_FIXTURE_H
 
 #include <gtest/gtest.h>
 
@@ -11,39 +11,21 @@
 #include <vector>
 
 #include "index/index.h"
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "model/pagedef.h"
-#include "model/pageframe.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
 #include "output/recording_generator.h"
 #include "testsupport/definition_support.h"
+#include "testsupport/parse_probe.h"
 #include "testsupport/recording_index.h"
 
-// A parsed text is the text itself, so each recorder can log what it got.
+// Each recorder logs a parsed text it renders in plain words, as
+// "[doc ...]" (a documentation text) or "[text ...]" (a short text). The
+// Markdown setting is noted when html renders a documentation text, right
+// after the list parsed it.
 inline std::vector<bool> *g_markdownAtParse = 0;
-
-inline DocNode *asNode(const std::string &s)
-{
-    return reinterpret_cast<DocNode *>(new std::string(s));
-}
-inline DocNode *parseDocText(const char *, int, Definition *, MemberDef *, const char *input, bool, bool,
-                             const char *, bool, bool)
-{
-    if (g_markdownAtParse) g_markdownAtParse->push_back(Lumenta::markdownSupport);
-    return asNode(std::string("doc ") + (input ? input : ""));
-}
-inline DocNode *parseShortText(const char *input)
-{
-    return asNode(std::string("text ") + (input ? input : ""));
-}
-inline bool neverEmpty(DocNode *) { return false; }
-inline void deleteText(DocNode *n) { delete reinterpret_cast<std::string *>(n); }
-inline void noFlowMember(MemberDef *) {}
-inline const DocParserHooks g_textRenderHooks = {parseDocText, parseShortText, neverEmpty, deleteText, noFlowMember,
-                                                 0};
-inline const PageFrameHooks g_indexFrame = {startFile, endFile, endFileWithNavPath, startTitle, endTitle};
 
 class TextRecorder : public RecordingGenerator
 {
@@ -51,7 +33,9 @@ class TextRecorder : public RecordingGenerator
     TextRecorder(OutputType type, const char *name) : RecordingGenerator(type, name) {}
     void writeDoc(DocNode *n, Definition *, MemberDef *) override
     {
-        log.push_back("[" + *reinterpret_cast<std::string *>(n) + "]");
+        bool isDoc = n->kind() == DocNode::Kind_Root;
+        if (isDoc && g_markdownAtParse && name() == "html") g_markdownAtParse->push_back(Lumenta::markdownSupport);
+        log.push_back("[" + std::string(isDoc ? "doc " : "text ") + ParseProbe::plainText(n) + "]");
     }
 };
 
@@ -77,8 +61,6 @@ class PageWriterTest : public ::testing::Test, protected DefinitionModel
         resetPageDefState();
         resetPageFrameOptionCache();
         resetIndexState();
-        setDocParserHooks(&g_textRenderHooks);
-        setPageFrameHooks(&g_indexFrame);
         LayoutDocManager::instance().init();
         m_savedIndexList = Lumenta::indexList;
         Lumenta::indexList = new IndexList;
@@ -99,8 +81,6 @@ class PageWriterTest : public ::testing::Test, protected DefinitionModel
         Lumenta::exampleSDict = 0;
         delete Lumenta::indexList;
         Lumenta::indexList = m_savedIndexList;
-        setPageFrameHooks(0);
-        setDocParserHooks(0);
         resetIndexState();
         resetPageFrameOptionCache();
         resetPageDefState();

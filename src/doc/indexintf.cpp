@@ -1,4 +1,4 @@
-#include "index/indexintf.h"
+#include "doc/indexintf.h"
 
 void IndexList::initialize()
 {

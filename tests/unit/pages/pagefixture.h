@@ -2,8 +2,8 @@
 // share: one recorder per format, the real page frame and layout, a
 // documentation parser that only logs the short texts it is handed, the
 // plain listing writer behind the C front end and a tag file to read back.
-#ifndef TESTS_MODEL_PAGEFIXTURE_H
-#define TESTS_MODEL_PAGEFIXTURE_H
+#ifndef TESTS_PAGES_PAGEFIXTURE_H
+#define TESTS_PAGES_PAGEFIXTURE_H
 
 #include <gtest/gtest.h>
 
@@ -22,34 +22,18 @@
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "model/memberlist.h"
-#include "model/pageframe.h"
 #include "model/parserintf.h"
 #include "output/layout.h"
 #include "output/recording_generator.h"
 #include "qfile.h"
 #include "testsupport/definition_support.h"
 #include "testsupport/fakeparser.h"
+#include "testsupport/parse_probe.h"
 #include "testsupport/tempdir.h"
 #include "util/util.h"
 
 
-inline std::vector<std::string> *g_textLog = 0;
 
-inline DocNode *noDoc(const char *, int, Definition *, MemberDef *, const char *, bool, bool, const char *, bool, bool)
-{
-    return 0;
-}
-inline DocNode *logText(const char *input)
-{
-    if (g_textLog) g_textLog->push_back(std::string("text: ") + (input ? input : ""));
-    return 0;
-}
-inline bool isEmptyDoc(DocNode *) { return true; }
-inline void deleteDoc(DocNode *) {}
-inline void setFlowMember(MemberDef *) {}
-inline const DocParserHooks g_textHooks = {noDoc, logText, isEmptyDoc, deleteDoc, setFlowMember, 0};
-
-inline const PageFrameHooks g_frame = {startFile, endFile, endFileWithNavPath, startTitle, endTitle};
 
 // The C front end as far as listings go: the plain writer.
 class ListingParser : public FakeParser
@@ -86,9 +70,8 @@ protected:
     {
         resetFileDefState();
         resetPageFrameOptionCache();
-        g_textLog = &all;
-        setDocParserHooks(&g_textHooks);
-        setPageFrameHooks(&g_frame);
+        probe = new ParseProbe(&all);
+        ol.add(probe);
         Lumenta::parserManager = new ParserManager;
         Lumenta::parserManager->registerParser("c", new ListingParser, TRUE);
         for (const char *name : {"python", "fortran", "vhdl", "tcl", "md"})
@@ -101,9 +84,6 @@ protected:
     {
         Lumenta::searchIndex = 0;
         closeTagFile();
-        setPageFrameHooks(0);
-        setDocParserHooks(0);
-        g_textLog = 0;
         delete Lumenta::parserManager;
         Lumenta::parserManager = 0;
         LayoutDocManager::instance().init();
@@ -153,6 +133,7 @@ protected:
 
     TempDir m_dir;
     QFile m_tag;
+    ParseProbe *probe; // owned by the output list
 };
 
 #endif

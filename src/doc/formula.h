@@ -1,7 +1,7 @@
 // Formulas found in documentation: each distinct text gets one id, used for
 // its label and, later, for the name of its rendered image.
-#ifndef GRAPH_FORMULA_H
-#define GRAPH_FORMULA_H
+#ifndef DOC_FORMULA_H
+#define DOC_FORMULA_H
 
 #include "qcstring.h"
 #include "qdict.h"

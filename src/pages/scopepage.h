@@ -2,8 +2,8 @@
 // walk over their layout entries, the brief paragraph, the repeated brief
 // and the detailed text, the author section, the quick member links of the
 // separate member pages and the lines of their tag-file compounds.
-#ifndef MODEL_SCOPEPAGE_H
-#define MODEL_SCOPEPAGE_H
+#ifndef PAGES_SCOPEPAGE_H
+#define PAGES_SCOPEPAGE_H
 
 #include <cstddef>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "graph/formula.h"
+#include "doc/formula.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/pagefixture.h"
+#include "pages/pagefixture.h"
 #include "translator/translator_en.h"
 
 #include <algorithm>

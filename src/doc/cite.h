@@ -1,7 +1,7 @@
 // The citation labels found in documentation, with the texts a
 // bibliography fills in later.
-#ifndef GRAPH_CITE_H
-#define GRAPH_CITE_H
+#ifndef DOC_CITE_H
+#define DOC_CITE_H
 
 #include "qcstring.h"
 #include "qdict.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/pagefixture.h"
+#include "pages/pagefixture.h"
 
 namespace
 {

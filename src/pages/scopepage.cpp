@@ -1,5 +1,5 @@
 // The sections the pages of files, namespaces, groups and directories share.
-#include "model/scopepage.h"
+#include "pages/scopepage.h"
 
 #include "qregexp.h"
 #include "config/config.h"

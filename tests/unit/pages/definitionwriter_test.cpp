@@ -19,36 +19,12 @@
 #include "output/recording_generator.h"
 #include "testsupport/definition_support.h"
 #include "testsupport/fakeparser.h"
+#include "testsupport/parse_probe.h"
 #include "testsupport/tempdir.h"
 #include "translator/translator_en.h"
 
 namespace
 {
-
-// The texts handed to the documentation parser, in the shared call log.
-std::vector<std::string> *g_textLog = 0;
-
-DocNode *noDoc(const char *, int, Definition *, MemberDef *, const char *, bool, bool, const char *, bool, bool)
-{
-    return 0;
-}
-DocNode *logText(const char *input)
-{
-    if (g_textLog)
-        g_textLog->push_back(std::string("text: ") + (input ? input : ""));
-    return 0;
-}
-bool isEmptyDoc(DocNode *)
-{
-    return true;
-}
-void deleteDoc(DocNode *)
-{
-}
-void setFlowMember(MemberDef *)
-{
-}
-const DocParserHooks g_textHooks = {noDoc, logText, isEmptyDoc, deleteDoc, setFlowMember, 0};
 
 // Remembers the fragment a front end was asked to highlight.
 class RecordingParser : public FakeParser
@@ -84,8 +60,7 @@ class DefinitionOutputTest : public RecordingOutputTest, protected DefinitionMod
 protected:
     DefinitionOutputTest()
     {
-        g_textLog = &all;
-        setDocParserHooks(&g_textHooks);
+        ol.add(new ParseProbe(&all));
         Lumenta::parserManager = new ParserManager;
         parser = new RecordingParser;
         Lumenta::parserManager->registerParser("c", parser, TRUE);
@@ -95,8 +70,6 @@ protected:
     }
     ~DefinitionOutputTest() override
     {
-        setDocParserHooks(0);
-        g_textLog = 0;
         delete Lumenta::parserManager;
         Lumenta::parserManager = 0;
     }
