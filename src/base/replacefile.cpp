@@ -17,6 +17,7 @@ namespace
 // Names already tried by this process; with the process id they make a
 // fresh name on the first attempt unless a crashed run left one behind.
 std::atomic<unsigned> g_tempCounter(0);
+std::atomic<bool> g_anyFailed(false);
 
 const char *const k_stdoutName = "<standard output>";
 
@@ -58,8 +59,19 @@ bool linkUnsupported(int error)
 } // namespace
 
 ReplaceFile::ReplaceFile(Reporter report)
-  : m_report(report), m_fh(0), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false)
+  : m_report(report), m_fh(0), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false),
+    m_refused(false)
 {
+}
+
+bool ReplaceFile::anyFailed()
+{
+  return g_anyFailed;
+}
+
+void ReplaceFile::resetFailures()
+{
+  g_anyFailed = false;
 }
 
 void ReplaceFile::silent(const char *, ...)
@@ -71,26 +83,44 @@ ReplaceFile::~ReplaceFile()
   discard();
 }
 
+ReplaceFile::DirectoryResult ReplaceFile::makeDirectory(const char *path, Reporter report)
+{
+  struct stat st;
+  if (path == 0 || *path == '\0') return DirectoryNotMade;
+  if (lstat(path, &st) == 0)
+  {
+    if (S_ISDIR(st.st_mode)) return DirectoryReady;
+    if (!S_ISLNK(st.st_mode)) return DirectoryNotMade; // a file there: it cannot be made
+    g_anyFailed = true;
+    report("Cannot write %s: it is a symbolic link\n", path);
+    return DirectoryRefused;
+  }
+  return mkdir(path, 0777) == 0 ? DirectoryReady : DirectoryNotMade;
+}
+
 bool ReplaceFile::open(const char *name, const char *openFailure, bool backup)
 {
   discard();
   m_name = name ? name : "";
   m_backup = backup;
+  m_refused = false;
   m_stdout = m_name == "-";
-  if (m_stdout) return m_file.open(IO_WriteOnly, stdout);
-  if (m_name.isEmpty())
-  {
-    m_report(openFailure, "");
-    return false;
-  }
+  if (m_stdout) return m_file.open(IO_WriteOnly, stdout) || openFailed(openFailure);
   m_backupName = m_name + ".bak";
-  if (!checkTarget()) return false;
-  if (!createTemp())
+  if (!m_name.isEmpty() && !checkTarget())
   {
-    m_report(openFailure, m_name.data());
+    m_refused = true;
+    g_anyFailed = true;
     return false;
   }
-  return true;
+  return (!m_name.isEmpty() && createTemp()) || openFailed(openFailure);
+}
+
+bool ReplaceFile::openFailed(const char *openFailure)
+{
+  g_anyFailed = true;
+  if (openFailure) m_report(openFailure, m_stdout ? k_stdoutName : m_name.data());
+  return false;
 }
 
 // Refuses what must never be replaced: a symbolic link (dangling or not),
@@ -153,6 +183,13 @@ bool ReplaceFile::createTemp()
 bool ReplaceFile::commit()
 {
   if (!m_file.isOpen()) return false;
+  bool ok = commitOpenFile();
+  if (!ok) g_anyFailed = true;
+  return ok;
+}
+
+bool ReplaceFile::commitOpenFile()
+{
   if (m_stdout)
   {
     bool ok = m_file.status() == IO_Ok;

@@ -41,17 +41,16 @@ QCString documentUrl(Definition *ctx, const char *anchor, bool isSourceFile, QCS
     return anchor ? base + "#" + anchor : base;
 }
 
-// A file written whole through a temporary beside it. Any failure, to
-// create it or to finish it, is reported with `failure` (one %s, the name)
-// and leaves no file behind; the run goes on.
+// A file written whole through a temporary beside it. A file that cannot
+// be created is reported with `failure` (one %s, the name); a refused name
+// or a failed write by the replacement's own messages. No file is left
+// behind and the run goes on.
 bool writeWholeFile(const QCString &name, const char *data, uint len, const char *failure)
 {
-    ReplaceFile f(ReplaceFile::silent);
-    bool ok = f.open(name, failure);
-    if (ok && len > 0) f.file().writeBlock(data, len);
-    if (ok) ok = f.commit();
-    if (!ok) err(failure, name.data());
-    return ok;
+    ReplaceFile f(err);
+    if (!f.open(name, failure)) return false;
+    if (len > 0) f.file().writeBlock(data, len);
+    return f.commit();
 }
 
 void appendInt(std::string &s, int v)

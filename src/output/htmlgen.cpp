@@ -120,21 +120,19 @@ void registerImage(const char *name)
 }
 
 // Writes a support file through a temporary beside it. A file that cannot
-// be written is reported with `shownName` and leaves no partial file behind.
+// be created is reported with `shownName`; a link or directory at the name
+// and a failed write are reported by the file's own name. No partial file
+// is left behind.
 bool writeSupportFile(const QCString &fileName, const char *data, uint len, const char *shownName)
 {
-  ReplaceFile f(ReplaceFile::silent);
-  bool ok = f.open(fileName, g_cannotOpen);
-  if (ok)
+  ReplaceFile f(err);
+  if (!f.open(fileName, 0))
   {
-    ok = len == 0 || f.file().writeBlock(data, len) == (int)len;
-    if (ok)
-      ok = f.commit();
-    else
-      f.discard();
+    if (!f.refused()) fprintf(stderr, g_cannotOpen, shownName);
+    return false;
   }
-  if (!ok) fprintf(stderr, g_cannotOpen, shownName);
-  return ok;
+  if (len > 0) f.file().writeBlock(data, len);
+  return f.commit(); // commit sees a failed write and reports it
 }
 
 bool writeSupportText(const QCString &fileName, const QCString &text)
@@ -901,7 +899,7 @@ void HtmlGenerator::init()
   QCString mathjaxCodeFile = Config_getString("MATHJAX_CODEFILE");
   if (o.mathjax && !mathjaxCodeFile.isEmpty()) g_mathjax_code = fileToString(mathjaxCodeFile);
 
-  createSubDirs(d);
+  if (!createSubDirs(d)) exit(1);
 
   g_tabsCssWritten = writeSupportText(dname + "/tabs.css", replaceColorMarkers(resourceText("html/tabs.css")));
 
