@@ -532,11 +532,11 @@ void fileIfLetter(SearchSymbols &s, int category, const QCString &key, Definitio
     if (!key.isEmpty() && isIndexableLetter(letter)) fileUnder(s, category, letter, d);
 }
 
-// A text inside '...' of a script: on top of any markup escaping the
-// backslash and the quote must not end or bend the literal.
+// A text inside '...' of a script: on top of any markup escaping, no
+// quote, backslash or line end may end or bend the literal.
 QCString jsQuoted(const QCString &s)
 {
-    return substitute(substitute(s, "\\", "\\\\"), "'", "\\'");
+    return convertToJSLiteral(s);
 }
 
 QCString xmlJs(const QCString &s)
@@ -595,6 +595,16 @@ bool isFunctionLike(Definition *d)
     return md->isFunction() || md->isSlot();
 }
 
+// Whether a member's label carries a parameter list: an enumeration, its
+// values, a variable, a type or a plain macro sharing the key with a
+// function is shown by its name alone.
+bool takesParameterList(MemberDef *md)
+{
+    if (md->isEnumValue() || md->isEnumerate() || md->isVariable() || md->isTypedef()) return FALSE;
+    if (md->isDefine() || md->isFriend()) return md->argsString() && *md->argsString();
+    return TRUE;
+}
+
 QCString groupLinkText(Definition *d, Definition *prevScope, Definition *nextScope)
 {
     Definition *scope = d->getOuterScope();
@@ -603,7 +613,11 @@ QCString groupLinkText(Definition *d, Definition *prevScope, Definition *nextSco
     {
         MemberDef *md = static_cast<MemberDef *>(d);
         bool overloaded = isFunctionLike(d) && ((prevScope && scope == prevScope) || scope == nextScope);
-        prefix = xmlJs(md->localName()) + (overloaded ? xmlJs(md->argsString()) : QCString("()"));
+        prefix = xmlJs(md->localName());
+        if (overloaded)
+            prefix += xmlJs(md->argsString());
+        else if (takesParameterList(md))
+            prefix += "()";
     }
     Definition::DefType type = d->definitionType();
     if (type == Definition::TypeClass || type == Definition::TypeNamespace) return xmlJs(d->displayName(TRUE));

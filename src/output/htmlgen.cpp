@@ -1225,7 +1225,8 @@ QCString externalSearchScript()
     t << "    searchFor(query,0,20);\n";
     t << "  } else {\n";
     t << "    var results = $('#searchresults');\n";
-    t << "    results.html('<p>" << convertToJSString(tr->trSearchResults(0)) << "</p>');\n";
+    t << "    results.html('<p>" << convertToJSLiteral(convertCharEntitiesToUTF8(tr->trSearchResults(0)))
+      << "</p>');\n";
     t << "  }\n";
     t << "});\n";
   }
