@@ -1,6 +1,7 @@
 #include "base/replacefile.h"
 
 #include <errno.h>
+#include <stdlib.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
@@ -8,6 +9,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 
 #include "base/portable.h"
 
@@ -20,6 +23,21 @@ std::atomic<unsigned> g_tempCounter(0);
 std::atomic<bool> g_anyFailed(false);
 
 const char *const k_stdoutName = "<standard output>";
+
+// The writers alive in this process. A run that ends with exit() while a
+// file is being written (a page that must not be replaced, say) would leave
+// that file's temporary beside the output; the exit handler removes it.
+struct LiveWriters
+{
+  std::mutex lock;
+  std::set<ReplaceFile *> writers;
+};
+
+LiveWriters &liveWriters()
+{
+  static LiveWriters live;
+  return live;
+}
 
 // A hidden name beside `name`, in the same directory so that the final
 // rename never crosses a file system.
@@ -62,6 +80,20 @@ ReplaceFile::ReplaceFile(Reporter report)
   : m_report(report), m_fh(0), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false),
     m_refused(false)
 {
+  // Made before the handler is registered, so the handler runs first.
+  LiveWriters &live = liveWriters();
+  static std::once_flag handler;
+  std::call_once(handler, [] { atexit(removeTemporariesAtExit); });
+  std::lock_guard<std::mutex> guard(live.lock);
+  live.writers.insert(this);
+}
+
+void ReplaceFile::removeTemporariesAtExit()
+{
+  LiveWriters &live = liveWriters();
+  std::lock_guard<std::mutex> guard(live.lock);
+  for (ReplaceFile *f : live.writers)
+    if (!f->m_tempName.isEmpty()) unlink(f->m_tempName.data());
 }
 
 bool ReplaceFile::anyFailed()
@@ -81,6 +113,9 @@ void ReplaceFile::silent(const char *, ...)
 ReplaceFile::~ReplaceFile()
 {
   discard();
+  LiveWriters &live = liveWriters();
+  std::lock_guard<std::mutex> guard(live.lock);
+  live.writers.erase(this);
 }
 
 ReplaceFile::DirectoryResult ReplaceFile::makeDirectory(const char *path, Reporter report)
@@ -119,7 +154,7 @@ bool ReplaceFile::open(const char *name, const char *openFailure, bool backup)
 bool ReplaceFile::openFailed(const char *openFailure)
 {
   g_anyFailed = true;
-  if (openFailure) m_report(openFailure, m_stdout ? k_stdoutName : m_name.data());
+  if (openFailure) m_report(openFailure, m_stdout ? k_stdoutName : m_name.isEmpty() ? "" : m_name.data());
   return false;
 }
 

@@ -68,6 +68,7 @@ class ReplaceFile
     ReplaceFile(const ReplaceFile &);
     ReplaceFile &operator=(const ReplaceFile &);
 
+    static void removeTemporariesAtExit();
     bool openFailed(const char *openFailure);
     bool commitOpenFile();
     bool checkTarget();

@@ -11,7 +11,10 @@ class Widget { public: /** Runs. */ void run(); };
 /** A documented variable. */
 int velocity;
 EOF
-base() { printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nSEARCHENGINE = YES\nGENERATE_TREEVIEW = YES\n%s\n' "$@" > Vezuzida; }
+base() {
+  printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nSEARCHENGINE = YES\nGENERATE_TREEVIEW = YES\n%s\n' \
+    'GENERATE_TAGFILE = out/all.tag' "$@" > Vezuzida
+}
 base
 run
 expect_eq "first run" 0 "$rc"
@@ -41,6 +44,8 @@ while read -r name target subdirs; do
     fail "$name: message: $(cat err.txt)"
   expect_eq "$name: outside untouched" "$before" "$(snapshot)"
   [ -L "out/html/$name" ] || fail "$name: the link itself was replaced"
+  # The run ended while the tag file was being written: its temporary goes too.
+  [ -z "$(find out -name '.*.tmp')" ] || fail "$name: temporaries left: $(find out -name '.*.tmp')"
 done <<'ROWS'
 index.html elsewhere/victim.txt NO
 navtree.js elsewhere/victim.txt NO
