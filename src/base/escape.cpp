@@ -49,13 +49,37 @@ const char *htmlEscape(char c)
   }
 }
 
+// A control character inside a script's string literal ends the line or
+// the literal; each one is written as an escape.
+const char *jsControlEscape(char c)
+{
+  static const char *const named[] = {"\\u0000", "\\u0001", "\\u0002", "\\u0003", "\\u0004", "\\u0005",
+                                      "\\u0006", "\\u0007", "\\b",     "\\t",     "\\n",     "\\u000b",
+                                      "\\f",     "\\r",     "\\u000e", "\\u000f", "\\u0010", "\\u0011",
+                                      "\\u0012", "\\u0013", "\\u0014", "\\u0015", "\\u0016", "\\u0017",
+                                      "\\u0018", "\\u0019", "\\u001a", "\\u001b", "\\u001c", "\\u001d",
+                                      "\\u001e", "\\u001f"};
+  unsigned char u = static_cast<unsigned char>(c);
+  if (u < 0x20) return named[u];
+  return 0;
+}
+
 const char *jsEscape(char c)
 {
   switch (c)
   {
     case '"': return "\\\"";
     case '\\': return "\\\\";
-    default: return 0;
+    default: return jsControlEscape(c);
+  }
+}
+
+const char *jsLiteralEscape(char c)
+{
+  switch (c)
+  {
+    case '\'': return "\\'";
+    default: return jsEscape(c);
   }
 }
 
@@ -248,6 +272,12 @@ QCString convertToJSString(const char *s)
   static GrowBuf growBuf;
   if (s == 0) return QCString();
   return convertCharEntitiesToUTF8(escapeBytes(growBuf, s, jsEscape));
+}
+
+QCString convertToJSLiteral(const char *s)
+{
+  static GrowBuf growBuf;
+  return escapeBytes(growBuf, s, jsLiteralEscape);
 }
 
 QCString convertCharEntitiesToUTF8(const QCString &s)

@@ -15,7 +15,12 @@ inline bool isId(int c)
 
 QCString convertToXML(const char *s);
 QCString convertToHtml(const char *s, bool keepEntities = TRUE);
+//! The text of a "..." literal of a script: quotes, backslashes and control
+//! characters escaped, named entities made UTF-8.
 QCString convertToJSString(const char *s);
+//! The text of a '...' or "..." literal of a script with nothing else changed:
+//! both quotes, backslashes and control characters escaped.
+QCString convertToJSLiteral(const char *s);
 QCString convertCharEntitiesToUTF8(const QCString &s);
 
 #endif

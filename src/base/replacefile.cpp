@@ -1,6 +1,7 @@
 #include "base/replacefile.h"
 
 #include <errno.h>
+#include <stdlib.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
@@ -8,6 +9,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 
 #include "base/portable.h"
 
@@ -17,8 +20,24 @@ namespace
 // Names already tried by this process; with the process id they make a
 // fresh name on the first attempt unless a crashed run left one behind.
 std::atomic<unsigned> g_tempCounter(0);
+std::atomic<bool> g_anyFailed(false);
 
 const char *const k_stdoutName = "<standard output>";
+
+// The writers alive in this process. A run that ends with exit() while a
+// file is being written (a page that must not be replaced, say) would leave
+// that file's temporary beside the output; the exit handler removes it.
+struct LiveWriters
+{
+  std::mutex lock;
+  std::set<ReplaceFile *> writers;
+};
+
+LiveWriters &liveWriters()
+{
+  static LiveWriters live;
+  return live;
+}
 
 // A hidden name beside `name`, in the same directory so that the final
 // rename never crosses a file system.
@@ -58,8 +77,33 @@ bool linkUnsupported(int error)
 } // namespace
 
 ReplaceFile::ReplaceFile(Reporter report)
-  : m_report(report), m_fh(0), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false)
+  : m_report(report), m_fh(0), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false),
+    m_refused(false)
 {
+  // Made before the handler is registered, so the handler runs first.
+  LiveWriters &live = liveWriters();
+  static std::once_flag handler;
+  std::call_once(handler, [] { atexit(removeTemporariesAtExit); });
+  std::lock_guard<std::mutex> guard(live.lock);
+  live.writers.insert(this);
+}
+
+void ReplaceFile::removeTemporariesAtExit()
+{
+  LiveWriters &live = liveWriters();
+  std::lock_guard<std::mutex> guard(live.lock);
+  for (ReplaceFile *f : live.writers)
+    if (!f->m_tempName.isEmpty()) unlink(f->m_tempName.data());
+}
+
+bool ReplaceFile::anyFailed()
+{
+  return g_anyFailed;
+}
+
+void ReplaceFile::resetFailures()
+{
+  g_anyFailed = false;
 }
 
 void ReplaceFile::silent(const char *, ...)
@@ -69,6 +113,24 @@ void ReplaceFile::silent(const char *, ...)
 ReplaceFile::~ReplaceFile()
 {
   discard();
+  LiveWriters &live = liveWriters();
+  std::lock_guard<std::mutex> guard(live.lock);
+  live.writers.erase(this);
+}
+
+ReplaceFile::DirectoryResult ReplaceFile::makeDirectory(const char *path, Reporter report)
+{
+  struct stat st;
+  if (path == 0 || *path == '\0') return DirectoryNotMade;
+  if (lstat(path, &st) == 0)
+  {
+    if (S_ISDIR(st.st_mode)) return DirectoryReady;
+    if (!S_ISLNK(st.st_mode)) return DirectoryNotMade; // a file there: it cannot be made
+    g_anyFailed = true;
+    report("Cannot write %s: it is a symbolic link\n", path);
+    return DirectoryRefused;
+  }
+  return mkdir(path, 0777) == 0 ? DirectoryReady : DirectoryNotMade;
 }
 
 bool ReplaceFile::open(const char *name, const char *openFailure, bool backup)
@@ -76,21 +138,24 @@ bool ReplaceFile::open(const char *name, const char *openFailure, bool backup)
   discard();
   m_name = name ? name : "";
   m_backup = backup;
+  m_refused = false;
   m_stdout = m_name == "-";
-  if (m_stdout) return m_file.open(IO_WriteOnly, stdout);
-  if (m_name.isEmpty())
-  {
-    m_report(openFailure, "");
-    return false;
-  }
+  if (m_stdout) return m_file.open(IO_WriteOnly, stdout) || openFailed(openFailure);
   m_backupName = m_name + ".bak";
-  if (!checkTarget()) return false;
-  if (!createTemp())
+  if (!m_name.isEmpty() && !checkTarget())
   {
-    m_report(openFailure, m_name.data());
+    m_refused = true;
+    g_anyFailed = true;
     return false;
   }
-  return true;
+  return (!m_name.isEmpty() && createTemp()) || openFailed(openFailure);
+}
+
+bool ReplaceFile::openFailed(const char *openFailure)
+{
+  g_anyFailed = true;
+  if (openFailure) m_report(openFailure, m_stdout ? k_stdoutName : m_name.isEmpty() ? "" : m_name.data());
+  return false;
 }
 
 // Refuses what must never be replaced: a symbolic link (dangling or not),
@@ -153,6 +218,13 @@ bool ReplaceFile::createTemp()
 bool ReplaceFile::commit()
 {
   if (!m_file.isOpen()) return false;
+  bool ok = commitOpenFile();
+  if (!ok) g_anyFailed = true;
+  return ok;
+}
+
+bool ReplaceFile::commitOpenFile()
+{
   if (m_stdout)
   {
     bool ok = m_file.status() == IO_Ok;

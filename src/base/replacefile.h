@@ -28,10 +28,15 @@ class ReplaceFile
 
     // Prepares writing `name`; "-" is standard output. `openFailure` is the
     // writer's own message (one %s, the name) for a file that cannot be
-    // created. With `backup`, an existing file is kept as name.bak once the
-    // new text is in place. False, with the diagnostic reported, when the
-    // target must not or cannot be written.
+    // created; null when the caller reports that itself. With `backup`, an
+    // existing file is kept as name.bak once the new text is in place. False,
+    // with the diagnostic reported, when the target must not or cannot be
+    // written.
     bool open(const char *name, const char *openFailure, bool backup = false);
+    // The last open failed because of what stands at the name (a link, a
+    // directory, a device), not because the file could not be created; the
+    // refusal has been reported.
+    bool refused() const { return m_refused; }
     // The device to write the text to; closing it is commit()'s work.
     QFile &file() { return m_file; }
     // Checks every write, closes the temporary and moves it into place
@@ -41,10 +46,31 @@ class ReplaceFile
     // Drops what was written; the target stays as it was.
     void discard();
 
+    enum DirectoryResult
+    {
+      DirectoryReady,
+      DirectoryRefused, //!< something else stands at the name; reported
+      DirectoryNotMade  //!< not made (a file stands there, or mkdir failed); the caller reports it
+    };
+    // Makes the directory `path` where the run writes files below it. A
+    // symbolic link there is refused, since every file written below would
+    // land wherever it points; an existing directory is used as it is.
+    static DirectoryResult makeDirectory(const char *path, Reporter report);
+
+    // Whether any file of this process could not be written (refused,
+    // not created, or not finished), so that the run ends with a failure
+    // status however the writer went on.
+    static bool anyFailed();
+    //! Test seam: forgets earlier failures.
+    static void resetFailures();
+
   private:
     ReplaceFile(const ReplaceFile &);
     ReplaceFile &operator=(const ReplaceFile &);
 
+    static void removeTemporariesAtExit();
+    bool openFailed(const char *openFailure);
+    bool commitOpenFile();
     bool checkTarget();
     bool createTemp();
     bool moveIntoPlace();
@@ -64,6 +90,7 @@ class ReplaceFile
     bool m_exists;
     unsigned m_mode; // permissions of the file being replaced
     bool m_stdout;
+    bool m_refused;
 };
 
 #endif

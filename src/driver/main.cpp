@@ -1,3 +1,4 @@
+#include "base/replacefile.h"
 #include "driver/configadjust.h"
 #include "driver/lumenta.h"
 #include "driver/outputphase.h"
@@ -11,5 +12,7 @@ int main(int argc, char **argv)
   adjustConfiguration();
   parseInput();
   generateOutput();
-  return 0;
+  // Each file that could not be written was reported by its name; the run
+  // went on with the others but has not done its work.
+  return ReplaceFile::anyFailed() ? 1 : 0;
 }

@@ -262,11 +262,12 @@ void writeStyleSheets()
 void writeSearchIndices()
 {
   QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
-  QDir searchDir(searchDirName);
-  if (!searchDir.exists() && !searchDir.mkdir(searchDirName))
+  ReplaceFile::DirectoryResult made = ReplaceFile::makeDirectory(searchDirName, err);
+  if (made != ReplaceFile::DirectoryReady)
   {
-    err("Could not create search results directory '%s' $PWD='%s'\n", searchDirName.data(),
-        QDir::currentDirPath().utf8().data());
+    if (made == ReplaceFile::DirectoryNotMade)
+      err("Could not create search results directory '%s' $PWD='%s'\n", searchDirName.data(),
+          QDir::currentDirPath().utf8().data());
     exit(1);
   }
   HtmlGenerator::writeSearchData(searchDirName);

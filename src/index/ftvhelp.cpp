@@ -345,7 +345,7 @@ QCString fileIdOf(const FTVNode *n)
 // A text between single quotes in a script.
 QCString singleQuotedJS(const QCString &s)
 {
-    return substitute(substitute(s, "\\", "\\\\"), "'", "\\'");
+    return convertToJSLiteral(s);
 }
 
 void generateJSLink(FTextStream &t, const FTVNode *n)
@@ -354,7 +354,7 @@ void generateJSLink(FTextStream &t, const FTVNode *n)
     if (n->file.isEmpty())
         t << "null, ";
     else
-        t << "\"" << externalRef("", n->ref, TRUE) << FTVHelp::node2URL(n) << "\", ";
+        t << "\"" << convertToJSLiteral(externalRef("", n->ref, TRUE) + FTVHelp::node2URL(n)) << "\", ";
 }
 
 void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
@@ -389,7 +389,7 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
         generateJSTree(navIndex, ft, n->children, 1, firstChild);
         ft << endl << "];";
     }
-    t << "\"" << fileId << "\" ]";
+    t << "\"" << convertToJSLiteral(fileId) << "\" ]";
 }
 
 bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first)
@@ -462,10 +462,10 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
         if (elemCount == 0)
         {
             if (i > 0) t << "," << endl;
-            t << "\"" << e.url << "\"";
+            t << "\"" << convertToJSLiteral(e.url) << "\"";
         }
         FTextStream &st = sub.stream();
-        st << "\"" << e.url << "\":[" << e.path << "]";
+        st << "\"" << convertToJSLiteral(e.url) << "\":[" << e.path << "]";
         if (more && elemCount < maxElemCount - 1) st << ",";
         st << endl;
         elemCount++;

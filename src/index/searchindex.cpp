@@ -41,17 +41,16 @@ QCString documentUrl(Definition *ctx, const char *anchor, bool isSourceFile, QCS
     return anchor ? base + "#" + anchor : base;
 }
 
-// A file written whole through a temporary beside it. Any failure, to
-// create it or to finish it, is reported with `failure` (one %s, the name)
-// and leaves no file behind; the run goes on.
+// A file written whole through a temporary beside it. A file that cannot
+// be created is reported with `failure` (one %s, the name); a refused name
+// or a failed write by the replacement's own messages. No file is left
+// behind and the run goes on.
 bool writeWholeFile(const QCString &name, const char *data, uint len, const char *failure)
 {
-    ReplaceFile f(ReplaceFile::silent);
-    bool ok = f.open(name, failure);
-    if (ok && len > 0) f.file().writeBlock(data, len);
-    if (ok) ok = f.commit();
-    if (!ok) err(failure, name.data());
-    return ok;
+    ReplaceFile f(err);
+    if (!f.open(name, failure)) return false;
+    if (len > 0) f.file().writeBlock(data, len);
+    return f.commit();
 }
 
 void appendInt(std::string &s, int v)
@@ -533,11 +532,11 @@ void fileIfLetter(SearchSymbols &s, int category, const QCString &key, Definitio
     if (!key.isEmpty() && isIndexableLetter(letter)) fileUnder(s, category, letter, d);
 }
 
-// A text inside '...' of a script: on top of any markup escaping the
-// backslash and the quote must not end or bend the literal.
+// A text inside '...' of a script: on top of any markup escaping, no
+// quote, backslash or line end may end or bend the literal.
 QCString jsQuoted(const QCString &s)
 {
-    return substitute(substitute(s, "\\", "\\\\"), "'", "\\'");
+    return convertToJSLiteral(s);
 }
 
 QCString xmlJs(const QCString &s)
@@ -596,6 +595,16 @@ bool isFunctionLike(Definition *d)
     return md->isFunction() || md->isSlot();
 }
 
+// Whether a member's label carries a parameter list: an enumeration, its
+// values, a variable, a type or a plain macro sharing the key with a
+// function is shown by its name alone.
+bool takesParameterList(MemberDef *md)
+{
+    if (md->isEnumValue() || md->isEnumerate() || md->isVariable() || md->isTypedef()) return FALSE;
+    if (md->isDefine() || md->isFriend()) return md->argsString() && *md->argsString();
+    return TRUE;
+}
+
 QCString groupLinkText(Definition *d, Definition *prevScope, Definition *nextScope)
 {
     Definition *scope = d->getOuterScope();
@@ -604,7 +613,11 @@ QCString groupLinkText(Definition *d, Definition *prevScope, Definition *nextSco
     {
         MemberDef *md = static_cast<MemberDef *>(d);
         bool overloaded = isFunctionLike(d) && ((prevScope && scope == prevScope) || scope == nextScope);
-        prefix = xmlJs(md->localName()) + (overloaded ? xmlJs(md->argsString()) : QCString("()"));
+        prefix = xmlJs(md->localName());
+        if (overloaded)
+            prefix += xmlJs(md->argsString());
+        else if (takesParameterList(md))
+            prefix += "()";
     }
     Definition::DefType type = d->definitionType();
     if (type == Definition::TypeClass || type == Definition::TypeNamespace) return xmlJs(d->displayName(TRUE));

@@ -6,6 +6,7 @@
 #include "qfileinfo.h"
 #include "base/escape.h"
 #include "base/ftextstream.h"
+#include "base/replacefile.h"
 #include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
@@ -672,15 +673,17 @@ namespace
 void writeGraphSource(const QCString &fileName, const QCString &text, const char *message,
                       const QCString &shownName)
 {
-  QFile file(fileName);
-  if (!file.open(IO_WriteOnly))
+  ReplaceFile file(err);
+  if (!file.open(fileName, 0))
   {
-    err(message, shownName.data());
+    if (!file.refused()) err(message, shownName.data());
     return;
   }
-  FTextStream t(&file);
-  t << text;
-  file.close();
+  {
+    FTextStream t(&file.file());
+    t << text;
+  }
+  file.commit(); // a failed write is reported by the name
 }
 } // namespace
 

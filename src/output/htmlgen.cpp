@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include <lodepng.h>
+
 #include "qdir.h"
 #include "qfile.h"
 #include "qfileinfo.h"
@@ -120,21 +122,19 @@ void registerImage(const char *name)
 }
 
 // Writes a support file through a temporary beside it. A file that cannot
-// be written is reported with `shownName` and leaves no partial file behind.
+// be created is reported with `shownName`; a link or directory at the name
+// and a failed write are reported by the file's own name. No partial file
+// is left behind.
 bool writeSupportFile(const QCString &fileName, const char *data, uint len, const char *shownName)
 {
-  ReplaceFile f(ReplaceFile::silent);
-  bool ok = f.open(fileName, g_cannotOpen);
-  if (ok)
+  ReplaceFile f(err);
+  if (!f.open(fileName, 0))
   {
-    ok = len == 0 || f.file().writeBlock(data, len) == (int)len;
-    if (ok)
-      ok = f.commit();
-    else
-      f.discard();
+    if (!f.refused()) fprintf(stderr, g_cannotOpen, shownName);
+    return false;
   }
-  if (!ok) fprintf(stderr, g_cannotOpen, shownName);
-  return ok;
+  if (len > 0) f.file().writeBlock(data, len);
+  return f.commit(); // commit sees a failed write and reports it
 }
 
 bool writeSupportText(const QCString &fileName, const QCString &text)
@@ -381,7 +381,8 @@ struct TabImage
   const char *name;
   unsigned short width, height;
   bool alpha;
-  // Grey level and opacity of pixel (x, y).
+  // Grey level and opacity of pixel (x, y); null for an image drawn by
+  // scripts/draw-images.py and embedded as html/images/<name>.
   void (*draw)(int x, int y, int w, int h, unsigned char &grey, unsigned char &alpha);
 };
 
@@ -417,15 +418,6 @@ void drawBcS(int x, int y, int, int h, unsigned char &g, unsigned char &a)
   a = on ? 200 : 0;
 }
 
-// The footer logo: a framed plate with a few bars standing for the name.
-void drawLogo(int x, int y, int w, int h, unsigned char &g, unsigned char &a)
-{
-  bool frame = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-  bool bar = y >= 10 && y <= 20 && x >= 8 && x < w - 8 && (x / 6) % 2 == 0;
-  g = frame || bar ? 0x40 : 0xF0;
-  a = frame || bar ? 255 : 120;
-}
-
 // A small square with a plus (closed) or a minus (open) in it.
 void drawFold(int x, int y, int w, int h, bool open, unsigned char &g, unsigned char &a)
 {
@@ -446,28 +438,37 @@ void drawBdwn(int x, int y, int w, int, unsigned char &g, unsigned char &a)
   a = on ? 255 : 0;
 }
 
-// Two arrows in a circle; switched off it is drawn lighter.
-void drawSync(int x, int y, int w, int h, bool on, unsigned char &g, unsigned char &a)
-{
-  int dx = 2 * x - (w - 1), dy = 2 * y - (h - 1);
-  int d2 = dx * dx + dy * dy;
-  bool ring = d2 >= 14 * 14 && d2 <= 20 * 20;
-  g = on ? 0x40 : 0xA0;
-  a = ring ? 255 : 0;
-}
-void drawSyncOn(int x, int y, int w, int h, unsigned char &g, unsigned char &a) { drawSync(x, y, w, h, true, g, a); }
-void drawSyncOff(int x, int y, int w, int h, unsigned char &g, unsigned char &a) { drawSync(x, y, w, h, false, g, a); }
-
 const TabImage g_tabImages[] = {
   {"tab_a.png", 1, 36, false, drawTabA},      {"tab_b.png", 1, 36, false, drawTabB},
   {"tab_h.png", 1, 36, false, drawTabH},      {"tab_s.png", 1, 36, false, drawTabS},
   {"nav_h.png", 1, 12, false, drawNavH},      {"nav_f.png", 1, 56, false, drawNavF},
-  {"bc_s.png", 8, 30, true, drawBcS},         {"lumenta.png", 104, 31, true, drawLogo},
+  {"bc_s.png", 8, 30, true, drawBcS},         {"lumenta.png", 104, 31, true, 0},
   {"closed.png", 9, 9, true, drawClosed},     {"open.png", 9, 9, true, drawOpen},
-  {"bdwn.png", 7, 8, true, drawBdwn},         {"sync_on.png", 24, 24, true, drawSyncOn},
-  {"sync_off.png", 24, 24, true, drawSyncOff},
+  {"bdwn.png", 7, 8, true, drawBdwn},         {"sync_on.png", 24, 24, true, 0},
+  {"sync_off.png", 24, 24, true, 0},
 };
 const int g_numTabImages = (int)(sizeof(g_tabImages) / sizeof(g_tabImages[0]));
+
+// Fills the grey levels and opacities of `ti` from its embedded grey-and-
+// alpha PNG; an image that is missing or of another size stays transparent.
+void readEmbeddedImage(const TabImage &ti, std::vector<unsigned char> &grey, std::vector<unsigned char> &alpha)
+{
+  const Resource *r = findResource(QCString("html/images/") + ti.name);
+  ASSERT(r != 0);
+  if (r == 0) return;
+  unsigned char *pixels = 0;
+  unsigned w = 0, h = 0;
+  unsigned error = lodepng_decode_memory(&pixels, &w, &h, r->data, r->size, LCT_GREY_ALPHA, 8);
+  if (error == 0 && w == ti.width && h == ti.height)
+  {
+    for (size_t i = 0; i < grey.size(); i++)
+    {
+      grey[i] = pixels[2 * i];
+      alpha[i] = pixels[2 * i + 1];
+    }
+  }
+  free(pixels);
+}
 
 // The pixel tables of the navigation images, drawn on first use.
 struct TabImageData
@@ -484,9 +485,12 @@ struct TabImageData
       const int w = ti.width, h = ti.height;
       grey[i].resize(w * h);
       alpha[i].resize(w * h);
-      for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
-          ti.draw(x, y, w, h, grey[i][y * w + x], alpha[i][y * w + x]);
+      if (ti.draw == 0)
+        readEmbeddedImage(ti, grey[i], alpha[i]);
+      else
+        for (int y = 0; y < h; y++)
+          for (int x = 0; x < w; x++)
+            ti.draw(x, y, w, h, grey[i][y * w + x], alpha[i][y * w + x]);
       items[i] = ColoredImgDataItem{ti.name, ti.width, ti.height, grey[i].data(), ti.alpha ? alpha[i].data() : 0};
     }
     items[g_numTabImages] = ColoredImgDataItem{0, 0, 0, 0, 0};
@@ -901,7 +905,7 @@ void HtmlGenerator::init()
   QCString mathjaxCodeFile = Config_getString("MATHJAX_CODEFILE");
   if (o.mathjax && !mathjaxCodeFile.isEmpty()) g_mathjax_code = fileToString(mathjaxCodeFile);
 
-  createSubDirs(d);
+  if (!createSubDirs(d)) exit(1);
 
   g_tabsCssWritten = writeSupportText(dname + "/tabs.css", replaceColorMarkers(resourceText("html/tabs.css")));
 
@@ -1227,7 +1231,8 @@ QCString externalSearchScript()
     t << "    searchFor(query,0,20);\n";
     t << "  } else {\n";
     t << "    var results = $('#searchresults');\n";
-    t << "    results.html('<p>" << convertToJSString(tr->trSearchResults(0)) << "</p>');\n";
+    t << "    results.html('<p>" << convertToJSLiteral(convertCharEntitiesToUTF8(tr->trSearchResults(0)))
+      << "</p>');\n";
     t << "  }\n";
     t << "});\n";
   }

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "qfile.h"
 #include "qglobal.h"
+#include "base/replacefile.h"
 #include "config/message.h"
 
 OutputGenerator::OutputGenerator() : file(0), active(TRUE), genStack(new QStack<bool>)
@@ -19,22 +19,25 @@ OutputGenerator::~OutputGenerator()
   delete genStack;
 }
 
+// A page is written beside its name and moved into place when complete, so
+// a link planted at the name is never followed and a full disk leaves the
+// old page rather than a truncated one.
 void OutputGenerator::startPlainFile(const char *name)
 {
   fileName = dir + "/" + name;
+  t.unsetDevice();
   delete file;
-  file = new QFile(fileName);
-  if (!file->open(IO_WriteOnly))
-  {
-    err("Could not open file %s for writing\n", fileName.data());
-    exit(1);
-  }
-  t.setDevice(file);
+  file = new ReplaceFile(err);
+  if (!file->open(fileName, "Could not open file %s for writing\n")) exit(1);
+  t.setDevice(&file->file());
 }
 
+// A page that could not be finished is reported by the name and fails the
+// run at its end; the other pages are still written.
 void OutputGenerator::endPlainFile()
 {
   t.unsetDevice();
+  if (file) file->commit();
   delete file;
   file = 0;
   fileName.resize(0);

@@ -13,7 +13,7 @@
 #include "base/ftextstream.h"
 #include "model/section.h"
 
-class QFile;
+class ReplaceFile;
 class Definition;
 class MemberDef;
 class DocNode;
@@ -362,7 +362,7 @@ class OutputGenerator : public BaseOutputDocInterface
 
     bool isEnabled() const { return active; }
     //! Opens dir/name for writing and binds `t` to it; ends the run with
-    //! status 1 when the file cannot be opened.
+    //! status 1 when the file cannot be opened or must not be replaced.
     void startPlainFile(const char *name);
     void endPlainFile();
     void pushGeneratorState();
@@ -370,7 +370,7 @@ class OutputGenerator : public BaseOutputDocInterface
 
   protected:
     FTextStream t;
-    QFile *file;
+    ReplaceFile *file;
     QCString fileName;
     QCString dir;
     bool active;

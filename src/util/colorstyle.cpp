@@ -45,6 +45,7 @@ void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
       case PngWritten: break;
       case PngNotOpened: fprintf(stderr, "Warning: Cannot open file %s for writing\n", item->name); break;
       case PngNotWritten: err("could not write to file %s\n", fileName.data()); break;
+      case PngRefused: break; // reported by the name already
     }
     if (g_imageFileHook) g_imageFileHook(item->name);
   }

@@ -154,12 +154,14 @@ QCString removeRedundantWhiteSpace(const QCString &s)
     if (isWhite(c))
     {
       // A run of white space is judged by the characters around the whole
-      // run, and its first character is kept: 'unsigned  int' keeps a blank.
+      // run and folds to one blank: 'unsigned  int' keeps a blank, and a
+      // line end inside a name never reaches file names or scripts.
       if (i == 0 || isWhite(pc)) continue;
       uint j = i + 1;
       while (j < l && isWhite(src[j])) j++;
       bool keep = (isId(pc) || pc == ')' || pc == ',' || pc == '>' || pc == ']') && nameFollows(src, j, l);
       if (!keep) continue;
+      c = ' ';
     }
     uint pos = growBuf.getPos();
     char last = pos > 0 ? growBuf.at(pos - 1) : '\0';

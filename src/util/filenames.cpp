@@ -4,7 +4,9 @@
 
 #include <string.h>
 
+#include "base/replacefile.h"
 #include "base/substitute.h"
+#include "config/message.h"
 #include "config/config.h"
 #include "base/version.h"
 #include "qdict.h"
@@ -156,21 +158,33 @@ QCString relativePathToRoot(const char *name)
   return "";
 }
 
-void createSubDirs(QDir &d)
+bool createSubDirs(QDir &d)
 {
-  if (!Config_getBool("CREATE_SUBDIRS")) return;
+  if (!Config_getBool("CREATE_SUBDIRS")) return true;
+  QCString base = d.path().utf8() + "/";
+  // A directory that cannot be made is skipped (its pages fail to open);
+  // a link is refused, since the pages would be written where it points.
+  auto make = [&base](const QCString &sub) {
+    return ReplaceFile::makeDirectory(base + sub, err) != ReplaceFile::DirectoryRefused;
+  };
+  bool ok = true;
   for (int l1 = 0; l1 < 16; l1++)
   {
     QCString subdir;
     subdir.sprintf("d%x", l1);
-    if (!d.exists(subdir)) d.mkdir(subdir); // a directory that cannot be made is skipped
+    if (!make(subdir))
+    {
+      ok = false;
+      continue;
+    }
     for (int l2 = 0; l2 < 256; l2++)
     {
       QCString subsubdir;
       subsubdir.sprintf("d%x/d%02x", l1, l2);
-      if (!d.exists(subsubdir)) d.mkdir(subsubdir);
+      if (!make(subsubdir)) ok = false;
     }
   }
+  return ok;
 }
 
 QCString stripPath(const char *s)

@@ -245,15 +245,16 @@ uchar componentByte(double v)
 // Writing the files
 
 // Writes `size` bytes to `fileName` through the replacement routine, so a
-// failed write never leaves a truncated image; the callers report failures
-// in their own words.
+// failed write never leaves a truncated image. A name that cannot be created
+// is left to the callers' words; a refused name and a failed write are
+// reported here, by the name.
 PngWriteStatus writeFileBytes(const char *fileName, const uchar *buf, size_t size)
 {
   if (fileName == 0 || *fileName == '\0') return PngNotOpened;
-  ReplaceFile out(ReplaceFile::silent);
-  if (!out.open(fileName, "")) return PngNotOpened;
+  ReplaceFile out(err);
+  if (!out.open(fileName, 0)) return out.refused() ? PngRefused : PngNotOpened;
   out.file().writeBlock(reinterpret_cast<const char *>(buf), static_cast<uint>(size));
-  return out.commit() ? PngWritten : PngNotWritten;
+  return out.commit() ? PngWritten : PngRefused;
 }
 
 // The LodePNG adapter: encodes `pixels` (`w` x `h`, laid out as `rawType`)
@@ -289,7 +290,7 @@ PngWriteStatus writePng(const char *fileName, const uchar *pixels, int w, int h,
 bool reportUnwritten(PngWriteStatus status, const char *fileName)
 {
   if (status == PngWritten) return true;
-  err("could not write to file %s\n", fileName ? fileName : "");
+  if (status != PngRefused) err("could not write to file %s\n", fileName ? fileName : "");
   return false;
 }
 

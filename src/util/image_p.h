@@ -10,10 +10,12 @@ enum PngWriteStatus : int
 {
   PngWritten,
   PngNotOpened,  //!< the file could not be created
-  PngNotWritten  //!< encoding, writing or closing failed
+  PngNotWritten, //!< encoding failed (writing or closing failed: reported)
+  PngRefused     //!< a link or a directory at the name, or a failed write: reported
 };
 
-//! Saves `img` without reporting anything, so the caller picks the message.
+//! Saves `img`; a file that cannot be created or encoded is left for the
+//! caller to report in its words.
 PngWriteStatus writeColoredImagePng(const ColoredImage &img, const char *fileName);
 
 //! HTML_COLORSTYLE_HUE, HTML_COLORSTYLE_SAT and HTML_COLORSTYLE_GAMMA.

@@ -627,19 +627,12 @@ bool copyFile(const QCString &src, const QCString &dest)
     err("could not open user specified file %s\n", src.data());
     return false;
   }
-  ReplaceFile out(ReplaceFile::silent);
-  bool written = !dest.isEmpty() && out.open(dest.data(), "");
-  if (written)
-  {
-    out.file().writeBlock(buffer.data(), size);
-    written = out.commit();
-  }
-  if (!written)
-  {
-    err("could not write to file %s\n", dest.data() ? dest.data() : "");
-    return false;
-  }
-  return true;
+  // A link or directory at the destination and a failed write are
+  // reported by the replacement itself.
+  ReplaceFile out(err);
+  if (!out.open(dest.data(), "could not write to file %s\n")) return false;
+  out.file().writeBlock(buffer.data(), size);
+  return out.commit();
 }
 
 QCString externalLinkTarget()

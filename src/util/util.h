@@ -185,7 +185,9 @@ QCString externalLinkTarget();
 QCString escapeCharsInString(const char *name, bool allowDots, bool allowUnderscore = FALSE);
 QCString convertNameToFile(const char *name, bool allowDots = FALSE, bool allowUnderscore = FALSE);
 QCString relativePathToRoot(const char *name);
-void createSubDirs(QDir &d);
+//! With CREATE_SUBDIRS, the two levels of page directories below `d`;
+//! false (reported) when a symbolic link stands at one of their names.
+bool createSubDirs(QDir &d);
 QCString stripPath(const char *s);
 int getPrefixIndex(const char *name);
 QCString substituteKeywords(const QCString &s, const char *title, const char *projName, const char *projNum,

@@ -304,4 +304,99 @@ TEST_F(ReplaceFileTest, MissingDirectoryGivesTheWritersMessage)
   EXPECT_EQ("Cannot open file  for writing\n", g_messages);
 }
 
+// A writer that words its own message for a file that cannot be created
+// passes none; a refusal is still reported and told apart.
+TEST_F(ReplaceFileTest, WithoutAnOpenMessageOnlyRefusalsAreReported)
+{
+  ASSERT_EQ(0, symlink("missing", dir.file("link").c_str()));
+  struct Case
+  {
+    std::string name;
+    bool refused;
+    std::string message;
+  };
+  const Case cases[] = {
+      {dir.file("link"), true, "Cannot write " + dir.file("link") + ": it is a symbolic link\n"},
+      {dir.path(), true, "Cannot write " + dir.path() + ": it is not a regular file\n"},
+      {dir.file("no/such/out"), false, ""},
+      {"", false, ""},
+  };
+  for (const Case &c : cases)
+  {
+    g_messages.clear();
+    ReplaceFile f(record);
+    EXPECT_FALSE(f.open(c.name.c_str(), 0)) << c.name;
+    EXPECT_EQ(c.refused, f.refused()) << c.name;
+    EXPECT_EQ(c.message, g_messages) << c.name;
+  }
+  ReplaceFile ok(record);
+  ASSERT_TRUE(ok.open(dir.file("fine").c_str(), 0));
+  EXPECT_FALSE(ok.refused());
+}
+
+// A run goes on after a file it could not write, but must end failed.
+TEST_F(ReplaceFileTest, EveryKindOfFailureIsRememberedForTheRun)
+{
+  ASSERT_EQ(0, symlink("missing", dir.file("link").c_str()));
+  const std::function<bool()> failures[] = {
+      [&] { return replace(dir.file("link"), "x", false); },
+      [&] { return replace(dir.file("no/such/out"), "x", false); },
+      [&] { return ReplaceFile::makeDirectory(dir.file("link").c_str(), record) == ReplaceFile::DirectoryReady; },
+  };
+  for (const auto &fail : failures)
+  {
+    ReplaceFile::resetFailures();
+    ASSERT_TRUE(replace(dir.file("fine"), "x", false));
+    EXPECT_FALSE(ReplaceFile::anyFailed());
+    EXPECT_FALSE(fail());
+    EXPECT_TRUE(ReplaceFile::anyFailed());
+  }
+  // A write cut short by a full disk, in a child with a file-size limit.
+  ReplaceFile::resetFailures();
+  int rc = inChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    bool ok = replace(dir.file("big"), std::string(4096, 'x'), false);
+    return !ok && ReplaceFile::anyFailed() ? 0 : 1;
+  });
+  EXPECT_EQ(0, rc);
+  ReplaceFile::resetFailures();
+}
+
+// Folders the run writes into: made when missing, used when there, and a
+// link at the name refused, since what is written below would land where
+// it points.
+TEST_F(ReplaceFileTest, MakeDirectoryRefusesALinkAndLeavesAFileToTheCaller)
+{
+  ASSERT_EQ(0, mkdir(dir.file("there").c_str(), 0755));
+  ASSERT_EQ(0, mkdir(dir.file("target").c_str(), 0755));
+  ASSERT_EQ(0, symlink("target", dir.file("link").c_str()));
+  dir.write("plain", "x");
+  struct Case
+  {
+    const char *name;
+    ReplaceFile::DirectoryResult result;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"new", ReplaceFile::DirectoryReady, false},
+      {"there", ReplaceFile::DirectoryReady, false},
+      {"link", ReplaceFile::DirectoryRefused, true},
+      {"plain", ReplaceFile::DirectoryNotMade, false},
+      {"no/such", ReplaceFile::DirectoryNotMade, false},
+  };
+  for (const Case &c : cases)
+  {
+    g_messages.clear();
+    std::string p = dir.file(c.name);
+    EXPECT_EQ(c.result, ReplaceFile::makeDirectory(p.c_str(), record)) << c.name;
+    EXPECT_EQ(c.reported ? "Cannot write " + p + ": it is a symbolic link\n" : std::string(), g_messages);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("new")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("target")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link")));
+  ReplaceFile::resetFailures();
+}
+
 } // namespace

@@ -241,7 +241,15 @@ TEST_F(SearchIndexTest, UnwritableIndexIsReported)
     testing::internal::CaptureStderr();
     si.write((m_dir.path() + "/search.idx").c_str());
     std::string out = testing::internal::GetCapturedStderr();
-    EXPECT_NE(out.find("Failed to open file '" + m_dir.path() + "/search.idx' for writing..."), std::string::npos);
+    EXPECT_NE(out.find("Cannot write " + m_dir.path() + "/search.idx: it is not a regular file\n"), std::string::npos)
+        << out;
+    // A file that cannot be created gets the writer's own words.
+    testing::internal::CaptureStderr();
+    si.write((m_dir.path() + "/no/such/search.idx").c_str());
+    out = testing::internal::GetCapturedStderr();
+    EXPECT_NE(out.find("Failed to open file '" + m_dir.path() + "/no/such/search.idx' for writing..."),
+              std::string::npos)
+        << out;
 }
 
 //------------------------------------------------------------------------
@@ -461,7 +469,7 @@ TEST_F(ClientSearchTest, UnwritableLetterFileIsReportedAndTheRestWritten)
     testing::internal::CaptureStderr();
     writeJavascriptSearchIndex();
     std::string out = testing::internal::GetCapturedStderr();
-    EXPECT_NE(out.find("Failed to open file '" + m_dir.path() + "/search/classes_66.html' for writing..."),
+    EXPECT_NE(out.find("Cannot write " + m_dir.path() + "/search/classes_66.html: it is not a regular file\n"),
               std::string::npos)
         << out;
     EXPECT_FALSE(exists("classes_66.js"));

@@ -552,11 +552,13 @@ TEST_F(HtmlGenTest, UnwritableFilesAreReportedAndNotRegistered)
   HtmlGenerator::writeTabData();
   HtmlGenerator::writeSearchData(at(dir, "search").c_str());
   std::string errors = testing::internal::GetCapturedStderr();
+  // A directory at the name is refused by the full name, and only once.
   for (const std::string &name : {at(dir, "jquery.js"), at(dir, "dynsections.js"), at(dir, "tabs.css"),
-                                 std::string("mag_sel.png"), at(dir, "search/search.css")})
+                                 at(dir, "search/mag_sel.png"), at(dir, "search/search.css")})
   {
-    EXPECT_NE(std::string::npos, errors.find("Warning: Cannot open file " + name + " for writing\n")) << errors;
+    EXPECT_NE(std::string::npos, errors.find("Error: Cannot write " + name + ": it is not a regular file\n")) << errors;
   }
+  EXPECT_EQ(std::string::npos, errors.find("Warning: Cannot open file")) << errors;
   EXPECT_TRUE(registered("tabs.css").empty());
   EXPECT_TRUE(registered("mag_sel.png").empty());
   EXPECT_TRUE(registered("search.css").empty());
@@ -730,8 +732,8 @@ TEST_F(HtmlGenTest, SearchScriptThatCannotBeWrittenIsAnError)
   testing::internal::CaptureStderr();
   HtmlGenerator::writeSearchPage();
   std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_NE(std::string::npos, errors.find("Failed to open file '" + at(dir, "search/search.js") + "' for writing...")) << errors;
-  EXPECT_NE(std::string::npos, errors.find("Warning: Cannot open file " + at(dir, "search.php") + " for writing")) << errors;
+  EXPECT_NE(std::string::npos, errors.find("Cannot write " + at(dir, "search/search.js") + ": it is not a regular file")) << errors;
+  EXPECT_NE(std::string::npos, errors.find("Cannot write " + at(dir, "search.php") + ": it is not a regular file")) << errors;
   EXPECT_TRUE(exists(at(dir, "search-config.php")));
 }
 
@@ -852,7 +854,7 @@ void initUnderSizeLimit(const std::string &dir)
 TEST_F(HtmlGenTest, FailedWriteIsReportedAndLeavesNoPartialFile)
 {
   EXPECT_EXIT(initUnderSizeLimit(dir.path()), ::testing::ExitedWithCode(0),
-              "Warning: Cannot open file [^\n]*/dynsections.js for writing\n");
+              "Error: Failed to write file [^\n]*/dynsections.js!\n");
 }
 
 

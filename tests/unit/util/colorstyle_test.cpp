@@ -111,8 +111,9 @@ TEST_F(ColorStyleTest, WriteColoredImgDataEdgeCases)
   EXPECT_TRUE(g_registered.empty());
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 
-  // An unopenable file is announced with its bare name and skipped; the
-  // next entry is still written, and both are registered.
+  // A directory at a name is refused by the full name and skipped; the next
+  // entry is still written, and both are registered. A file that cannot be
+  // created is announced with its bare name.
   const unsigned char grey[] = {100};
   std::filesystem::create_directory(dir.file("busy.png"));
   ColoredImgDataItem table[] = {
@@ -123,7 +124,7 @@ TEST_F(ColorStyleTest, WriteColoredImgDataEdgeCases)
   testing::internal::CaptureStderr();
   writeColoredImgData(dir.path().c_str(), table);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(err, "Warning: Cannot open file busy.png for writing\n");
+  EXPECT_EQ(err, "Error: Cannot write " + dir.file("busy.png") + ": it is not a regular file\n");
   EXPECT_TRUE(decodePng(dir.file("ok.png")).ok);
   EXPECT_EQ(g_registered, (std::vector<std::string>{"busy.png", "ok.png"}));
 

@@ -66,14 +66,19 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceTable)
   EXPECT_TRUE(removeRedundantWhiteSpace(QCString()).isNull());
 }
 
-// A run of blanks or tabs between two words keeps its first character
-// instead of gluing the words together.
+// A run of white space between two words becomes one blank instead of
+// gluing the words together; a line end or tab never stays in a name.
 TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsOneBlankOfARun)
 {
   static const Case cases[] = {
       {"unsigned  int", "unsigned int"},
       {"unsigned \t\n int", "unsigned int"},
-      {"unsigned\t\tint", "unsigned\tint"},
+      {"unsigned\t\tint", "unsigned int"},
+      {"unsigned\nint", "unsigned int"},
+      {"pair_traits<T,\nint>", "pair_traits< T, int >"},
+      {"pair_traits< T,\r\n  int >", "pair_traits< T, int >"},
+      {"A<T,\n\tB<C>\n>", "A< T, B< C > >"},
+      {"f(a,\fb)", "f(a, b)"},
       {"f(a,  b)", "f(a, b)"},
       {"int  $x", "int $x"},
       {"a  *b", "a *b"},

@@ -61,10 +61,33 @@ TEST_F(UtilTest, EscapersKeepLongTextsWhole)
   EXPECT_EQ(str(convertToXML("short")), "short"); // the reused buffer starts afresh
 }
 
+// Both quotes, the backslash and control characters are escaped; markup
+// and entities stay as they are (the search results are HTML).
+TEST_F(UtilTest, ConvertToJSLiteralEscapesOnlyWhatEndsTheLiteral)
+{
+  static const struct
+  {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"it's", "it\\'s"},
+      {"say \"hi\"", "say \\\"hi\\\""},
+      {"a\\b", "a\\\\b"},
+      {"pair_traits&lt; T,\nint &gt;", "pair_traits&lt; T,\\nint &gt;"},
+      {"tab\there\r\f\b", "tab\\there\\r\\f\\b"},
+      {"&copy; \xc3\xa4", "&copy; \xc3\xa4"},
+      {"", ""},
+  };
+  for (const auto &c : cases) EXPECT_EQ(str(convertToJSLiteral(c.in)), c.out) << c.in;
+  EXPECT_TRUE(convertToJSLiteral(0).isNull());
+}
+
 TEST_F(UtilTest, ConvertToJSStringAndEntities)
 {
   EXPECT_EQ(str(convertToJSString("say \"hi\" \\ &copy;")), "say \\\"hi\\\" \\\\ \xc2\xa9");
   EXPECT_EQ(str(convertCharEntitiesToUTF8("&Auml;&auml;&foo;&#65;")), "\xc3\x84\xc3\xa4&foo;&#65;");
+  // A control character would end the line or the literal of the script.
+  EXPECT_EQ(str(convertToJSString("a<T,\nint>\r\t\x01\x1f\x7f")), "a<T,\\nint>\\r\\t\\u0001\\u001f\x7f");
   EXPECT_EQ(str(convertCharEntitiesToUTF8("")), "");
   EXPECT_EQ(str(convertCharEntitiesToUTF8("&amp;&lt;&tm;&trade;x")), "&amp;&lt;\xe2\x84\xa2\xe2\x84\xa2x");
 
@@ -195,7 +218,8 @@ TEST_F(UtilTest, EscapersOnTruncatedAndMutatedText)
     const char *s = text.c_str();
     convertToXML(s);
     convertToHtml(s, TRUE);
-    convertToJSString(s);
+    for (const QCString &js : {convertToJSString(s), convertToJSLiteral(s)})
+      for (uint i = 0; i < js.length(); i++) EXPECT_GE((unsigned char)js.at(i), 0x20u) << "control byte in a script";
     convertCharEntitiesToUTF8(s);
     for (int mode = 0; mode < 8; mode++) latex(s, mode & 1, mode & 2, mode & 4);
     filterTitle(s);

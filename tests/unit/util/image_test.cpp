@@ -399,7 +399,8 @@ TEST_F(ImageTest, SaveReportsFilesThatCannotBeWritten)
   EXPECT_FALSE(img.save(dir.path().c_str())); // a directory is refused
   std::string out = testing::internal::GetCapturedStderr();
   EXPECT_NE(out.find("could not write to file " + missingDir + "\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("could not write to file " + dir.path() + "\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Cannot write " + dir.path() + ": it is not a regular file\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("could not write to file " + dir.path() + "\n"), std::string::npos) << "reported twice: " << out;
   EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
 }
 
@@ -454,7 +455,7 @@ TEST_F(ImageTest, SaveFailsOnAFullDisk)
   for (const auto &r : results)
   {
     EXPECT_EQ(r.first, 3);
-    EXPECT_EQ(r.second, "Error: could not write to file " + path + "\n");
+    EXPECT_EQ(r.second, "Error: Failed to write file " + path + "!\n");
   }
   EXPECT_EQ(TempDir::read(path), "old image");
   int entries = 0;

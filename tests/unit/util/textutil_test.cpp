@@ -283,7 +283,7 @@ TEST_F(TextUtilTest, CopyFileReportsEveryFailure)
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("could not open user specified file " + dir.file("missing.css")), std::string::npos) << err;
     EXPECT_NE(err.find("could not write to file " + dir.file("no/such/dir.css")), std::string::npos) << err;
-    EXPECT_NE(err.find("could not write to file " + dir.path() + "\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("Cannot write " + dir.path() + ": it is not a regular file\n"), std::string::npos) << err;
 }
 
 TEST_F(TextUtilTest, CopyFileOntoAFullDiskFailsAndLeavesNoTruncatedFile)
@@ -293,7 +293,7 @@ TEST_F(TextUtilTest, CopyFileOntoAFullDiskFailsAndLeavesNoTruncatedFile)
     std::string dest = dir.file("out.css");
     TempDir::writeFile(dest, "previous");
     // A disk that is full after 4096 bytes: a file-size limit in a child.
-    EXPECT_EXIT(copyWithFileSizeLimit(src, dest, 4096), testing::ExitedWithCode(0), "could not write to file");
+    EXPECT_EXIT(copyWithFileSizeLimit(src, dest, 4096), testing::ExitedWithCode(0), "Failed to write file " + dest + "!");
     EXPECT_EQ(TempDir::read(dest), "previous");
 }
 
