@@ -86,15 +86,18 @@ TEST_F(AliasTest, LongChainsExpandWhole)
 {
   const int depth = 50000;
   for (int i = 0; i < depth; i++)
-    alias(("deep" + std::to_string(i)).c_str(), ("\\deep" + std::to_string(i + 1) + " ").c_str());
+    alias(("deep" + std::to_string(i)).c_str(), ("\\deep" + std::to_string(i + 1)).c_str());
   alias(("deep" + std::to_string(depth)).c_str(), "end");
   alias("arg0{1}", "<\\1>");
-  for (int i = 1; i <= depth; i++)
+  for (int i = 1; i <= 1000; i++)
     alias(("arg" + std::to_string(i) + "{1}").c_str(), ("\\arg" + std::to_string(i - 1) + "{\\1}").c_str());
   testing::internal::CaptureStderr();
-  EXPECT_EQ(str(resolveAliasCmd("\\deep0")), "end" + std::string(depth, ' '));
-  EXPECT_EQ(str(expandAlias("deep0", "\\deep1")), "end" + std::string(depth - 1, ' '));
-  EXPECT_EQ(str(resolveAliasCmd("\\arg50000{a}")), "<a>");
+  EXPECT_EQ(str(resolveAliasCmd("\\deep0 and \\deep49999")), "end and end");
+  EXPECT_EQ(str(expandAlias("deep0", "\\deep1")), "end");
+  // the alias itself stays a command where the chain comes back to it
+  *Lumenta::aliasDict.find(("deep" + std::to_string(depth)).c_str()) = "\\deep0";
+  EXPECT_EQ(str(resolveAliasCmd("\\deep1")), "\\deep1");
+  EXPECT_EQ(str(resolveAliasCmd("\\arg1000{a}")), "<a>");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

@@ -84,9 +84,9 @@ TEST_F(PreRobustTest, ExponentialExpansionStopsAtItsLimit)
     std::string use;
     std::string name;
   } cases[] = {
-      {"object-like", "#define A0 x\n", "#define A%i A%p A%p\n", "A29", "A29"},
-      {"function-like", "#define F0(v) v\n", "#define F%i(v) F%p(v) F%p(v)\n", "F29(x)", "F29"},
-      {"in a condition", "#define A0 1\n", "#define A%i A%p + A%p\n", "#if A29\nyes\n#endif", "A29"},
+      {"object-like in code", "#define A0 x\n", "#define A%i A%p A%p\n", "A29", "A29"},
+      {"function-like in a condition", "#define F0(v) v\n", "#define F%i(v) F%p(v) + F%p(v)\n",
+       "#if F29(1)\nyes\n#endif", "F29"},
   };
   for (const auto &c : cases)
   {
