@@ -1,5 +1,9 @@
 #include "pre/definemanager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
 //----------------------------------------------------------------------------
 
 DefineDict::DefineDict(int buckets, bool owning) : m_dict(buckets)
@@ -10,6 +14,12 @@ DefineDict::DefineDict(int buckets, bool owning) : m_dict(buckets)
 Define *DefineDict::find(const char *name) const
 {
   if (name == 0) return 0;
+  auto it = m_index.find(name);
+  return it == m_index.end() ? 0 : it->second;
+}
+
+Define *DefineDict::find(const std::string &name) const
+{
   auto it = m_index.find(name);
   return it == m_index.end() ? 0 : it->second;
 }
@@ -46,32 +56,26 @@ DefineManager::DefinesPerFile::~DefinesPerFile() {}
 void DefineManager::DefinesPerFile::addDefine(Define *def)
 {
   m_defines.replace(def);
+  changed();
 }
 
 void DefineManager::DefinesPerFile::addInclude(const char *fileName)
 {
   // the value only marks presence
   m_includedFiles.insert(fileName, (void *)0x8);
+  changed();
 }
 
-void DefineManager::DefinesPerFile::collectDefines(DefineDict *dict, QDict<void> &includeStack)
+void DefineManager::DefinesPerFile::changed()
 {
-  QDictIterator<void> di(m_includedFiles);
-  for (di.toFirst(); di.current(); ++di)
+  // the files it was reached through are out of date with it; a file
+  // already marked had its own path marked too
+  for (auto &read : m_readBy)
   {
-    const char *incFile = di.currentKey();
-    DefinesPerFile *dpf = DefineManager::instance().m_fileMap.find(incFile);
-    if (dpf && includeStack.find(incFile) == 0)
-    {
-      includeStack.insert(incFile, (void *)0x8);
-      dpf->collectDefines(dict, includeStack);
-    }
+    Collected &c = *read.first;
+    for (size_t k = read.second; k != SIZE_MAX && !c.changed[k]; k = c.parent[k]) c.changed[k] = 1;
   }
-  QDictIterator<Define> dli(m_defines.dict());
-  for (dli.toFirst(); dli.current(); ++dli)
-  {
-    dict->replace(dli.current());
-  }
+  m_readBy.clear();
 }
 
 //----------------------------------------------------------------------------
@@ -133,11 +137,129 @@ void DefineManager::addFileToContext(const char *fileName)
     recordFor(fileName);
     return;
   }
-  // the file itself counts as visited, so an include cycle back to it
-  // does not replay it twice
-  QDict<void> includeStack(17);
-  includeStack.insert(fileName, (void *)0x8);
-  dpf->collectDefines(&m_contextDefines, includeStack);
+  if (!collectedIsCurrent(dpf)) collect(dpf);
+  const std::vector<Define *> &defines = dpf->m_collected->defines;
+  for (size_t i = dpf->m_definesBegin; i < dpf->m_definesEnd; i++) m_contextDefines.replace(defines[i]);
+}
+
+bool DefineManager::collectedIsCurrent(const DefinesPerFile *dpf) const
+{
+  if (!dpf->m_collected || dpf->m_collected->changed[dpf->m_node]) return FALSE;
+  return !dpf->m_collectedMissing || dpf->m_collectedRecords == m_fileMap.count();
+}
+
+namespace
+{
+
+struct ReplayFrame
+{
+  DefineManager::DefinesPerFile *dpf;
+  std::unique_ptr<QDictIterator<void>> pending; // its includes not yet followed
+  size_t node;                                  // its visit index
+  size_t definesBegin;
+  size_t firstSkipped; // the lowest visit index of a file skipped below it
+  bool missing;
+};
+
+} // namespace
+
+// Lists in replay order the macros an include of `root` makes visible: the
+// included files depth first, each before the file that includes it, every
+// file once (the root counts as visited, so an include cycle back to it
+// does not replay it twice). A stack instead of recursion, since a chain
+// of headers can be as long as the input.
+//
+// A file met on the way whose part of the walk skipped no file visited
+// before it replays on its own exactly that part: it keeps it too, so that
+// in a chain of headers each included by the one before, every later
+// include finds its list ready.
+void DefineManager::collect(DefinesPerFile *root)
+{
+  std::shared_ptr<Collected> collected = std::make_shared<Collected>();
+  std::vector<Define *> &defines = collected->defines;
+  const unsigned long mark = ++m_replays;
+  std::vector<ReplayFrame> stack;
+  auto visit = [&](DefinesPerFile *dpf) {
+    size_t node = collected->parent.size();
+    collected->parent.push_back(stack.empty() ? SIZE_MAX : stack.back().node);
+    collected->changed.push_back(0);
+    dpf->m_visitMark = mark;
+    dpf->m_visitIndex = node;
+    dpf->m_readBy.emplace_back(collected, node);
+    stack.push_back(ReplayFrame{dpf, std::unique_ptr<QDictIterator<void>>(new QDictIterator<void>(dpf->m_includedFiles)),
+                                node, defines.size(), node, FALSE});
+  };
+  visit(root);
+  while (!stack.empty())
+  {
+    ReplayFrame &f = stack.back();
+    QDictIterator<void> &it = *f.pending;
+    if (it.current())
+    {
+      const char *incFile = it.currentKey();
+      ++it;
+      DefinesPerFile *dpf = m_fileMap.find(incFile);
+      if (dpf == 0)
+      {
+        f.missing = TRUE; // a record made later would change the answer
+        continue;
+      }
+      if (dpf->m_visitMark == mark)
+      {
+        f.firstSkipped = std::min(f.firstSkipped, dpf->m_visitIndex);
+        continue;
+      }
+      visit(dpf);
+      continue;
+    }
+    DefinesPerFile *done = f.dpf;
+    QDictIterator<Define> dli(done->m_defines.dict());
+    for (dli.toFirst(); dli.current(); ++dli) defines.push_back(dli.current());
+    if (f.firstSkipped >= f.node)
+    {
+      done->m_collected = collected;
+      done->m_node = f.node;
+      done->m_definesBegin = f.definesBegin;
+      done->m_definesEnd = defines.size();
+      done->m_collectedMissing = f.missing;
+      done->m_collectedRecords = m_fileMap.count();
+    }
+    size_t firstSkipped = f.firstSkipped;
+    bool missing = f.missing;
+    stack.pop_back();
+    if (!stack.empty())
+    {
+      stack.back().firstSkipped = std::min(stack.back().firstSkipped, firstSkipped);
+      stack.back().missing = stack.back().missing || missing;
+    }
+  }
+
+  // Every list stays while a file keeps a stretch of it or may still mark
+  // it: past the limit the older ones are dropped, and gathered again as
+  // includes need them.
+  const size_t size = defines.size() + collected->parent.size();
+  m_collectedTotal += size;
+  if (m_collectedTotal > m_collectedLimit)
+  {
+    forgetCollected(collected.get());
+    m_collectedTotal = size;
+  }
+}
+
+void DefineManager::forgetCollected(const Collected *keep)
+{
+  QDictIterator<DefinesPerFile> fi(m_fileMap);
+  for (fi.toFirst(); fi.current(); ++fi)
+  {
+    DefinesPerFile *dpf = fi.current();
+    if (dpf->m_collected.get() != keep) dpf->m_collected.reset();
+    auto &readBy = dpf->m_readBy;
+    readBy.erase(std::remove_if(readBy.begin(), readBy.end(),
+                                [keep](const std::pair<std::shared_ptr<Collected>, size_t> &r) {
+                                  return r.first.get() != keep;
+                                }),
+                 readBy.end());
+  }
 }
 
 void DefineManager::addDefine(const char *fileName, Define *def)

@@ -6,7 +6,10 @@
 #define PRE_DEFINEMANAGER_H
 
 #include <string>
+#include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "model/define.h"
 #include "qdict.h"
@@ -23,6 +26,7 @@ public:
   DefineDict &operator=(const DefineDict &) = delete;
 
   Define *find(const char *name) const;
+  Define *find(const std::string &name) const;
   //! Adds `def`, first dropping (and, when owning, deleting) any entry of
   //! the same name.
   void replace(Define *def);
@@ -40,6 +44,15 @@ private:
 class DefineManager
 {
 public:
+  //! The macros one replay made visible, in order, and the tree of the
+  //! files it visited: a file's part of the replay is that of its subtree.
+  struct Collected
+  {
+    std::vector<Define *> defines;
+    std::vector<size_t> parent; // per visited file, the one it was reached from
+    std::vector<char> changed;  // a file of its subtree changed since
+  };
+
   class DefinesPerFile
   {
   public:
@@ -52,14 +65,25 @@ public:
     //! the same name.
     void addDefine(Define *def);
     void addInclude(const char *fileName);
-    //! Adds the macros of the files this one includes, then its own, to
-    //! `dict`; `includeStack` holds the files visited so far, so each is
-    //! visited at most once and include cycles end.
-    void collectDefines(DefineDict *dict, QDict<void> &includeStack);
 
   private:
+    friend class DefineManager;
+    //! Marks every replay list that read this file as out of date.
+    void changed();
+
     DefineDict m_defines;          // owns the records
     QDict<void> m_includedFiles;
+    unsigned long m_visitMark = 0; // the replay that reached it last
+    size_t m_visitIndex = 0;       // its place in that replay's tree
+    // What an include of this file replays: a stretch of a list gathered
+    // by some replay, kept while none of the files it came from changed.
+    std::shared_ptr<Collected> m_collected;
+    size_t m_node = 0;
+    size_t m_definesBegin = 0, m_definesEnd = 0;
+    bool m_collectedMissing = FALSE; // a name without a record was met
+    unsigned long m_collectedRecords = 0;
+    // The replays that read this file since it last changed, and where.
+    std::vector<std::pair<std::shared_ptr<Collected>, size_t>> m_readBy;
   };
 
   static DefineManager &instance();
@@ -72,21 +96,33 @@ public:
 
   void startContext(const char *fileName);
   void endContext();
+  //! Makes visible the macros of the files `fileName` includes, each file
+  //! once and its includes first (include cycles end), then its own.
   void addFileToContext(const char *fileName);
   //! Makes `def` visible and stores it under `fileName`, which owns it
   //! from then on. With a null name nothing happens and `def` is deleted.
   void addDefine(const char *fileName, Define *def);
   void addInclude(const char *fromFileName, const char *toFileName);
   Define *isDefined(const char *name) const;
+  Define *isDefined(const std::string &name) const { return m_contextDefines.find(name); }
   const DefineDict &defineContext() const { return m_contextDefines; }
+  //! Test seam: how many entries the remembered replays may hold in all.
+  void setCollectedLimit(size_t entries) { m_collectedLimit = entries; }
 
 private:
   DefineManager();
   DefinesPerFile *recordFor(const char *fileName);
+  bool collectedIsCurrent(const DefinesPerFile *dpf) const;
+  void collect(DefinesPerFile *root);
+  //! Drops every remembered replay but those gathered into `keep`.
+  void forgetCollected(const Collected *keep);
 
   static DefineManager *theInstance;
   QDict<DefinesPerFile> m_fileMap;
   DefineDict m_contextDefines; // points to records, owns none
+  unsigned long m_replays = 0;
+  size_t m_collectedLimit = 1 << 22;
+  size_t m_collectedTotal = 0; // entries gathered since the lists were last dropped
 };
 
 #endif

@@ -105,7 +105,9 @@ void setFileNameDictLookup(FileNameDictLookup fn)
 
 FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig)
 {
-  static QCache<FindFileCacheElem> g_findFileDefCache(5000, 17);
+  // as many buckets as entries: every include looks a name up twice, and
+  // with few buckets each look-up would walk thousands of cached names
+  static QCache<FindFileCacheElem> g_findFileDefCache(5000, 5003);
   static RunState state;
   if (state.isStale())
   {

@@ -80,4 +80,59 @@ TEST_F(AliasTest, ExpandsValuesWithoutThemselves)
   EXPECT_EQ(str(expandAlias("ping", "\\pong")), "\\ping!");
 }
 
+// A chain of aliases each using the next is expanded whole, however long:
+// the nesting does not live on the call stack.
+TEST_F(AliasTest, LongChainsExpandWhole)
+{
+  const int depth = 50000;
+  for (int i = 0; i < depth; i++)
+    alias(("deep" + std::to_string(i)).c_str(), ("\\deep" + std::to_string(i + 1)).c_str());
+  alias(("deep" + std::to_string(depth)).c_str(), "end");
+  alias("arg0{1}", "<\\1>");
+  for (int i = 1; i <= 1000; i++)
+    alias(("arg" + std::to_string(i) + "{1}").c_str(), ("\\arg" + std::to_string(i - 1) + "{\\1}").c_str());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(str(resolveAliasCmd("\\deep0 and \\deep49999")), "end and end");
+  EXPECT_EQ(str(expandAlias("deep0", "\\deep1")), "end");
+  // the alias itself stays a command where the chain comes back to it
+  *Lumenta::aliasDict.find(("deep" + std::to_string(depth)).c_str()) = "\\deep0";
+  EXPECT_EQ(str(resolveAliasCmd("\\deep1")), "\\deep1");
+  EXPECT_EQ(str(resolveAliasCmd("\\arg1000{a}")), "<a>");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// Aliases that each use the previous one twice double the text at every
+// level: one expansion stops at its size limit, warns once naming the
+// alias (and the comment's file and line), and leaves the rest as written.
+TEST_F(AliasTest, ExponentialExpansionStopsAtItsLimit)
+{
+  alias("a0", "x");
+  alias("c0{1}", "\\1");
+  for (int i = 1; i < 30; i++)
+  {
+    std::string p = std::to_string(i - 1);
+    alias(("a" + std::to_string(i)).c_str(), ("\\a" + p + " \\a" + p).c_str());
+    alias(("c" + std::to_string(i) + "{1}").c_str(), ("\\c" + p + "{\\1} \\c" + p + "{\\1}").c_str());
+  }
+  const char *message = " expands to more than 65536 bytes; the rest is left unexpanded\n";
+  for (const char *use : {"a29", "c29"})
+  {
+    bool args = use[0] == 'c';
+    std::string input = std::string("/** \\") + use + (args ? "{y}" : "") + " */\nint after;\n";
+    testing::internal::CaptureStderr();
+    std::string out = convert(input, "big.cpp");
+    std::string warnings = testing::internal::GetCapturedStderr();
+    // named by its key, with the argument count
+    EXPECT_EQ(warnings, std::string("big.cpp:1: Warning: alias `") + use + (args ? "{1}'" : "'") + message);
+    EXPECT_GT(out.size(), (size_t)1 << 15) << use;
+    EXPECT_LT(out.size(), (size_t)1 << 17) << use;
+    EXPECT_EQ(out.substr(out.size() - 15), " */\nint after;\n") << use;
+    EXPECT_NE(out.find(args ? "{y}" : "\\a"), std::string::npos) << use; // the rest as written
+  }
+  testing::internal::CaptureStderr();
+  QCString value = expandAlias("a29", "\\a28 \\a28");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("Warning: alias `a29' of ALIASES") + message);
+  EXPECT_LT(value.length(), 1u << 17);
+}
+
 } // namespace

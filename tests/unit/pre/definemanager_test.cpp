@@ -2,6 +2,10 @@
 // table that only points to them, and the replay through includes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,3 +129,207 @@ TEST_F(DefineManagerTest, VisibleOrderIsThatOfTheDictionary)
 }
 
 } // namespace
+
+//----------------------------------------------------------------------------
+// The replay through includes against a plain recursive walk, on runs of
+// the kind the preprocessor makes: every file read in turn, a header read
+// at file scope once per run, its macros replayed at every later include.
+
+struct ShapeFile
+{
+  std::string name;
+  // "#NAME" defines NAME, ">FILE" includes FILE
+  std::vector<std::string> items;
+};
+
+class ReferenceStore
+{
+public:
+  struct Record
+  {
+    Record() : includes(17), defines(257, FALSE) {}
+    QDict<void> includes;
+    DefineDict defines;
+  };
+  ReferenceStore() : context(1009, FALSE) {}
+  Record *recordFor(const std::string &name)
+  {
+    std::unique_ptr<Record> &r = m_records[name];
+    if (!r) r.reset(new Record);
+    return r.get();
+  }
+  void addFileToContext(const std::string &name)
+  {
+    auto it = m_records.find(name);
+    if (it == m_records.end())
+    {
+      recordFor(name);
+      return;
+    }
+    std::set<std::string> visited{name};
+    collect(it->second.get(), visited);
+  }
+  DefineDict context;
+
+private:
+  void collect(Record *r, std::set<std::string> &visited)
+  {
+    for (QDictIterator<void> it(r->includes); it.current(); ++it)
+    {
+      auto f = m_records.find(it.currentKey());
+      if (f != m_records.end() && visited.insert(it.currentKey()).second) collect(f->second.get(), visited);
+    }
+    for (QDictIterator<Define> d(r->defines.dict()); d.current(); ++d) context.replace(d.current());
+  }
+  std::map<std::string, std::unique_ptr<Record>> m_records;
+};
+
+class ShapeRun
+{
+public:
+  explicit ShapeRun(const std::vector<ShapeFile> &files) : m_files(files) {}
+
+  // Every file read in turn; returns the first difference, or "".
+  std::string run()
+  {
+    for (const ShapeFile &f : m_files)
+    {
+      DefineManager::instance().startContext(f.name.c_str());
+      m_ref.context.clear();
+      m_ref.recordFor(f.name);
+      std::vector<std::string> open;
+      std::string diff = read(f.name, open);
+      if (!diff.empty()) return diff;
+      DefineManager::instance().endContext();
+    }
+    return std::string();
+  }
+
+private:
+  const ShapeFile *find(const std::string &name) const
+  {
+    for (const ShapeFile &f : m_files)
+      if (f.name == name) return &f;
+    return 0;
+  }
+  // Same names, same records, same order.
+  std::string compare(const std::string &where) const
+  {
+    QDictIterator<Define> e(m_ref.context.dict());
+    QDictIterator<Define> a(DefineManager::instance().defineContext().dict());
+    for (; e.current() && a.current(); ++e, ++a)
+    {
+      if (e.current() != a.current() || qstrcmp(e.currentKey(), a.currentKey()) != 0) break;
+    }
+    return e.current() == 0 && a.current() == 0 ? std::string() : "differs after " + where;
+  }
+  std::string read(const std::string &name, std::vector<std::string> &open)
+  {
+    const ShapeFile *f = find(name);
+    if (f == 0) return std::string();
+    open.push_back(name);
+    for (const std::string &item : f->items)
+    {
+      std::string arg = item.substr(1);
+      if (item[0] == '#')
+      {
+        Define *def = makeDefine(arg.c_str(), (name + ":" + std::to_string(m_serial++)).c_str());
+        DefineManager::instance().addDefine(name.c_str(), def);
+        m_ref.recordFor(name)->defines.replace(def);
+        m_ref.context.replace(def);
+        continue;
+      }
+      DefineManager::instance().addInclude(name.c_str(), arg.c_str());
+      m_ref.recordFor(name)->includes.insert(arg.c_str(), (void *)0x8);
+      DefineManager::instance().addFileToContext(arg.c_str());
+      m_ref.addFileToContext(arg);
+      std::string diff = compare(name + " including " + arg);
+      if (!diff.empty()) return diff;
+      bool isOpen = std::find(open.begin(), open.end(), arg) != open.end();
+      if (!isOpen && m_readOnce.insert(arg).second)
+      {
+        diff = read(arg, open);
+        if (!diff.empty()) return diff;
+      }
+    }
+    open.pop_back();
+    return std::string();
+  }
+
+  const std::vector<ShapeFile> &m_files;
+  ReferenceStore m_ref;
+  std::set<std::string> m_readOnce;
+  int m_serial = 0;
+};
+
+std::vector<ShapeFile> chain(int n, bool guarded, int macrosPerFile = 1)
+{
+  std::vector<ShapeFile> files;
+  for (int i = 0; i < n; i++)
+  {
+    ShapeFile f{"h" + std::to_string(1000 + i) + ".h", {}};
+    if (guarded) f.items.push_back("#G" + std::to_string(i));
+    for (int m = 1; m < macrosPerFile; m++) f.items.push_back("#M" + std::to_string(i) + "_" + std::to_string(m));
+    if (i + 1 < n) f.items.push_back(">h" + std::to_string(1001 + i) + ".h");
+    files.push_back(f);
+  }
+  return files;
+}
+
+TEST_F(DefineManagerTest, ReplayMatchesARecursiveWalkForEveryIncludeShape)
+{
+  struct Case
+  {
+    const char *shape;
+    std::vector<ShapeFile> files;
+  };
+  const std::vector<Case> cases = {
+      {"guarded chain", chain(60, TRUE)},
+      {"unguarded chain", chain(60, FALSE)},
+      {"diamond",
+       {{"a.c", {">l.h", "#A", ">r.h"}},
+        {"l.h", {"#L", "#SHARED", ">base.h"}},
+        {"r.h", {">base.h", "#SHARED", "#R"}},
+        {"base.h", {"#BASE", "#SHARED"}},
+        {"b.c", {">r.h", ">l.h", "#B"}}}},
+      // the part of the walk from top.h of l.h or r.h, whichever comes
+      // second, skips base.h: included alone it must replay base.h too
+      {"diamond below a common header",
+       {{"top.h", {">l.h", ">r.h", "#TOP"}},
+        {"l.h", {">base.h", "#L"}},
+        {"r.h", {">base.h", "#R"}},
+        {"base.h", {"#B"}},
+        {"t.c", {">top.h"}},
+        {"u.c", {">r.h"}},
+        {"v.c", {">l.h"}}}},
+      {"cycle",
+       {{"x.h", {"#X", ">y.h"}},
+        {"y.h", {"#Y", ">z.h", "#BOTH"}},
+        {"z.h", {">x.h", "#Z", "#BOTH"}},
+        {"u.c", {">z.h", ">y.h", ">x.h"}}}},
+      {"self include and include of a file never read",
+       {{"s.h", {"#S", ">s.h", ">absent.h", "#T"}}, {"v.c", {">absent.h", ">s.h"}}}},
+      // a macro defined again between two includes of the same files
+      {"redefinition in between",
+       {{"c.h", {"#C"}},
+        {"d.h", {">c.h", "#D"}},
+        {"m.c", {">d.h", "#C", ">d.h", "#D", ">c.h", ">d.h"}},
+        {"n.c", {">d.h", "#C", ">c.h"}}}},
+      {"common header of many files",
+       {{"all.h", {">p.h", ">q.h", "#ALL"}},
+        {"p.h", {"#P", ">q.h"}},
+        {"q.h", {"#Q"}},
+        {"f1.c", {">all.h", "#F1"}},
+        {"f2.c", {">all.h", ">p.h"}},
+        {"f3.c", {"#Q", ">all.h", ">q.h", ">all.h"}}}},
+      {"long chain of large headers", chain(50, TRUE, 20)},
+  };
+  for (const Case &c : cases)
+  {
+    // past the memory the remembered replays may keep in all
+    if (c.files.size() == 50) DefineManager::instance().setCollectedLimit(100);
+    ShapeRun run(c.files);
+    EXPECT_EQ(run.run(), "") << c.shape;
+    DefineManager::deleteInstance();
+  }
+}

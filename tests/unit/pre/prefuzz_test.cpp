@@ -70,6 +70,55 @@ TEST_F(PreRobustTest, DeeplyNestedCallsStop)
   EXPECT_EQ(warnings, "");
 }
 
+// Macros that each use the previous one twice double the text at every
+// level: one expansion stops at its size limit with one warning naming the
+// macro, file and line, and leaves the rest as written.
+TEST_F(PreRobustTest, ExponentialExpansionStopsAtItsLimit)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  const struct
+  {
+    const char *shape;
+    std::string first;
+    std::string level; // %p stands for the previous level, %i for this one
+    std::string use;
+    std::string name;
+  } cases[] = {
+      {"object-like in code", "#define A0 x\n", "#define A%i A%p A%p\n", "A29", "A29"},
+      {"function-like in a condition", "#define F0(v) v\n", "#define F%i(v) F%p(v) + F%p(v)\n",
+       "#if F29(1)\nyes\n#endif", "F29"},
+  };
+  for (const auto &c : cases)
+  {
+    std::string input = c.first;
+    for (int i = 1; i < 30; i++)
+    {
+      std::string line = c.level;
+      for (size_t at; (at = line.find("%i")) != std::string::npos;) line.replace(at, 2, std::to_string(i));
+      for (size_t at; (at = line.find("%p")) != std::string::npos;) line.replace(at, 2, std::to_string(i - 1));
+      input += line;
+    }
+    input += c.use + "\nafter\n";
+    std::string warnings;
+    std::string out = run(input, warnings);
+    EXPECT_TRUE(sameLineCount(input, out)) << c.shape;
+    EXPECT_LT(out.size(), (size_t)1 << 20) << c.shape;
+    EXPECT_EQ(out.substr(out.size() - 7), "\nafter\n") << c.shape;
+    EXPECT_EQ(warnings, m_dir.file("t.c") + ":31: Warning: macro `" + c.name +
+                            "' expands to more than 131072 bytes; the rest is left unexpanded\n")
+        << c.shape;
+  }
+  // below the limit everything expands, without a warning
+  std::string input = "#define A0 x\n";
+  for (int i = 1; i < 12; i++)
+    input += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + " A" + std::to_string(i - 1) + "\n";
+  std::string warnings;
+  std::string out = run(input + "A11\n", warnings);
+  EXPECT_EQ(warnings, "");
+  std::string last = out.substr(out.rfind("#define A11\n") + 12);
+  EXPECT_EQ(QCString(last.c_str()).simplifyWhiteSpace().length(), 2u * 2048 - 1);
+}
+
 const char *const g_seed =
     "#ifndef T_H\n#define T_H\n#include \"nofile.h\"\n#include <nofile.h>\n"
     "#define MAX(a, b) ((a) > (b) ? (a) : (b)) /**< max */\n#define STR(x) #x\n#define CAT(a, b) a ## b\n"
