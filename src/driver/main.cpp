@@ -1,3 +1,4 @@
+#include "config/message.h"
 #include "driver/configadjust.h"
 #include "driver/lumenta.h"
 #include "driver/outputphase.h"
@@ -6,6 +7,8 @@
 int main(int argc, char **argv)
 {
   initLumenta();
+  // a text parsed for several pages reports each fault once
+  setWarnOncePerPlace(true);
   readConfiguration(argc, argv);
   checkConfiguration();
   adjustConfiguration();
