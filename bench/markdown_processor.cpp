@@ -5,6 +5,7 @@
 // plain byte-by-byte copy of the same text in the same run (`vs_copy`:
 // processor time / copy time). The pathological texts run at 1 MB and
 // 4 MB in one benchmark; `ratio_4_to_1` is about 4 when the cost is linear.
+// Unclosed link brackets run at 40,000 and 80,000 brackets on one line.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -157,6 +158,38 @@ void BM_Markdown_OpenBlockCommand(benchmark::State &state)
   pathologicalBench(state, OpenBlockCommand);
 }
 BENCHMARK(BM_Markdown_OpenBlockCommand)->Unit(benchmark::kMillisecond);
+
+// Unclosed "[" and "![" on one line: 40,000 and 80,000 of them, each
+// against a copy of its text; `ratio_80k_to_40k` is about 2 when the cost
+// is linear.
+void openBracketBench(benchmark::State &state, const std::string &piece)
+{
+  Setup setup;
+  const std::string raw40 = repeatTo(40000 * piece.size(), piece);
+  const std::string raw80 = repeatTo(80000 * piece.size(), piece);
+  const QCString text40(raw40.c_str()), text80(raw80.c_str());
+  double md40 = 0, copy40 = 0, md80 = 0, copy80 = 0;
+  for (auto _ : state)
+  {
+    timeOnce(text40, raw40, md40, copy40);
+    timeOnce(text80, raw80, md80, copy80);
+  }
+  state.counters["vs_copy_40k"] = copy40 > 0 ? md40 / copy40 : 0;
+  state.counters["vs_copy_80k"] = copy80 > 0 ? md80 / copy80 : 0;
+  state.counters["ratio_80k_to_40k"] = md40 > 0 ? md80 / md40 : 0;
+}
+
+void BM_Markdown_OpenBrackets(benchmark::State &state)
+{
+  openBracketBench(state, "[a ");
+}
+BENCHMARK(BM_Markdown_OpenBrackets)->Unit(benchmark::kMillisecond);
+
+void BM_Markdown_OpenImageBrackets(benchmark::State &state)
+{
+  openBracketBench(state, "![a ");
+}
+BENCHMARK(BM_Markdown_OpenImageBrackets)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -681,20 +682,95 @@ void addQuoted(GrowBuf &out, const QCString &text)
   out.addStr("\"");
 }
 
-int processLink(GrowBuf &out, const char *data, int, int size)
+// Where the "[" of the text that processInline walks find their "]": the
+// text is walked once, on the first "[", instead of once per "[" (a line of
+// unclosed brackets made that quadratic). The walk follows processLink's:
+// a character after a backslash is not looked at.
+class BracketMatches
 {
-  QCString content, link, title;
-  bool isImageLink = false;
-  bool isToc = false;
-  bool explicitTitle = false;
-  int i = 1;
-  if (data[0] == '!')
+public:
+  BracketMatches(const char *data, int size) : m_data(data), m_size(size) {}
+  BracketMatches(const BracketMatches &) = delete;
+  BracketMatches &operator=(const BracketMatches &) = delete;
+
+  bool covers(const char *data, int size) const { return data >= m_data && data + size == m_data + m_size; }
+
+  // For the "[" at `open`: the position of its "]" relative to `open`, or
+  // 0 when there is none or the content would span more than one line end.
+  int closer(const char *open)
   {
-    if (size < 2 || data[1] != '[') return 0;
-    isImageLink = true;
-    i++;
+    build();
+    int p = (int)(open - m_data);
+    std::vector<std::pair<int, int>>::const_iterator it = std::lower_bound(
+        m_matches.begin(), m_matches.end(), std::make_pair(p, INT_MIN));
+    if (it == m_matches.end() || it->first != p || it->second < 0) return 0;
+    int q = it->second;
+    int lineEnds = (int)(std::lower_bound(m_lineEnds.begin(), m_lineEnds.end(), q) -
+                         std::lower_bound(m_lineEnds.begin(), m_lineEnds.end(), p + 1));
+    return lineEnds > 1 ? 0 : q - p;
   }
-  int contentStart = i;
+
+private:
+  void build()
+  {
+    if (m_built) return;
+    m_built = true;
+    std::vector<size_t> open; // indexes into m_matches
+    for (int x = 0; x < m_size; x++)
+    {
+      char c = m_data[x];
+      if (x > 0 && m_data[x - 1] == '\\') continue;
+      if (c == '[')
+      {
+        open.push_back(m_matches.size());
+        m_matches.push_back(std::make_pair(x, -1));
+      }
+      else if (c == ']' && !open.empty())
+      {
+        m_matches[open.back()].second = x;
+        open.pop_back();
+      }
+      else if (c == '\n')
+      {
+        m_lineEnds.push_back(x);
+      }
+    }
+  }
+
+  const char *m_data;
+  int m_size;
+  bool m_built = false;
+  std::vector<std::pair<int, int>> m_matches; // "[" and its "]" (or -1), by position
+  std::vector<int> m_lineEnds;                 // line ends that are looked at
+};
+
+BracketMatches *g_brackets = 0;
+
+// Makes the bracket matches of the text processInline walks current.
+class BracketScope
+{
+public:
+  BracketScope(const char *data, int size) : m_matches(data, size), m_saved(g_brackets) { g_brackets = &m_matches; }
+  ~BracketScope() { g_brackets = m_saved; }
+  BracketScope(const BracketScope &) = delete;
+  BracketScope &operator=(const BracketScope &) = delete;
+
+private:
+  BracketMatches m_matches;
+  BracketMatches *m_saved;
+};
+
+// The end of the content of the link whose "[" is at `open`, the walk
+// starting at `i` (just after it): the position of the "]" relative to
+// the link's start, or `size` when there is none within the text.
+int findLinkContentEnd(const char *data, const char *open, int i, int size)
+{
+  bool escaped = open > data && open[-1] == '\\';
+  if (g_shortcuts && !escaped && g_brackets && g_brackets->covers(data, size))
+  {
+    int q = g_brackets->closer(open);
+    return q == 0 ? size : (int)(open - data) + q;
+  }
   int level = 1;
   int nl = 0;
   while (i < size)
@@ -713,11 +789,30 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     }
     else if (data[i] == '\n')
     {
-      if (++nl > 1) return 0;
+      if (++nl > 1) return size;
     }
     i++;
   }
+  return i;
+}
+
+int processLink(GrowBuf &out, const char *data, int, int size)
+{
+  QCString content, link, title;
+  bool isImageLink = false;
+  bool isToc = false;
+  bool explicitTitle = false;
+  int i = 1;
+  if (data[0] == '!')
+  {
+    if (size < 2 || data[1] != '[') return 0;
+    isImageLink = true;
+    i++;
+  }
+  int contentStart = i;
+  i = findLinkContentEnd(data, data + contentStart - 1, i, size);
   if (i >= size) return 0;
+  int nl;
   int contentEnd = i;
   convertStringFragment(content, data + contentStart, contentEnd - contentStart);
   if (!isImageLink && content.isEmpty()) return 0;
@@ -966,6 +1061,7 @@ void initActions()
 
 void processInline(GrowBuf &out, const char *data, int size)
 {
+  BracketScope brackets(data, size);
   int i = 0;
   int end = 0;
   while (i < size)
@@ -1755,6 +1851,26 @@ QCString detab(const QCString &s, int &refIndent)
   return bufText(out);
 }
 
+// Whether `size` bytes of `data` hold only blanks and line ends.
+bool isBlankLine(const char *data, int size)
+{
+  for (int k = 0; k < size; k++)
+    if (data[k] != ' ' && data[k] != '\n') return false;
+  return true;
+}
+
+// Whether nothing, or an empty line, was written last: no paragraph is
+// open in `out`.
+bool endsWithEmptyLine(const GrowBuf &out)
+{
+  int k = (int)out.getPos();
+  if (k == 0) return true;
+  if (out.at((uint)k - 1) != '\n') return false;
+  for (k -= 2; k >= 0 && out.at((uint)k) != '\n'; k--)
+    if (out.at((uint)k) != ' ') return false;
+  return true;
+}
+
 QCString processBlocks(const QCString &s, int indent)
 {
   const char *data = s.data();
@@ -1764,6 +1880,7 @@ QCString processBlocks(const QCString &s, int indent)
   FenceSearch fences;
   int i = 0, end = 0, pi = -1;
   int blockIndent = indent;
+  int owedLines = 0; // line ends of link reference definitions not yet written
   QCString id, link, title;
 
   // a text can start with a code block
@@ -1797,6 +1914,14 @@ QCString processBlocks(const QCString &s, int indent)
       {
         g_linkRefs.insert(id.lower(), new LinkRef(link, title));
         i = pi + ref;
+        // Its line end would be an empty line that splits the paragraph
+        // around it: it is written at the next empty line instead, so later
+        // lines keep their numbers.
+        if (i < size && data[i] == '\n' && !endsWithEmptyLine(out))
+        {
+          i++;
+          owedLines++;
+        }
         pi = -1;
         continue;
       }
@@ -1820,6 +1945,10 @@ QCString processBlocks(const QCString &s, int indent)
         continue;
       }
       writeOneLineHeaderOrRuler(out, data + pi, i - pi);
+      if (owedLines > 0 && isBlankLine(data + pi, i - pi))
+      {
+        for (; owedLines > 0; owedLines--) out.addChar('\n');
+      }
     }
     pi = i;
     i = end;
@@ -1831,6 +1960,7 @@ QCString processBlocks(const QCString &s, int indent)
     else
       writeOneLineHeaderOrRuler(out, data + pi, size - pi);
   }
+  for (; owedLines > 0; owedLines--) out.addChar('\n');
   return bufText(out);
 }
 

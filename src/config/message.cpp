@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "base/portable.h"
 #include "base/substitute.h"
@@ -23,6 +24,11 @@ FILE *g_warnFile = stderr;
 WarnFileVersionHook g_versionHook = nullptr;
 RunningTimeHook g_runningTimeHook = nullptr;
 
+// A text is parsed for several places (its page, a list page, a tooltip):
+// in a run a message about it is printed the first time only.
+bool g_oncePerPlace = false;
+std::unordered_set<std::string> g_printedWarnings;
+
 const std::chrono::steady_clock::time_point g_startTime = std::chrono::steady_clock::now();
 
 int elapsedMs()
@@ -32,8 +38,18 @@ int elapsedMs()
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
+// True the first time a located message with this file, line and text is
+// seen.
+bool firstOfItsKind(const char *file, int line, const char *text)
+{
+  if (!g_oncePerPlace || file == nullptr) return true;
+  std::string key = std::string(file) + '\0' + std::to_string(line) + '\0' + text;
+  return g_printedWarnings.insert(key).second;
+}
+
 void format_warn(const char *file, int line, const char *text)
 {
+  if (!firstOfItsKind(file, line, text)) return;
   QCString fileSubst = file == nullptr ? "<unknown>" : file;
   QCString lineSubst;
   lineSubst.setNum(line);
@@ -69,6 +85,12 @@ void printPrefixed(const char *prefix, const char *fmt, va_list args)
 
 } // namespace
 
+void setWarnOncePerPlace(bool on)
+{
+  g_oncePerPlace = on;
+  g_printedWarnings.clear();
+}
+
 void setWarnFileVersionHook(WarnFileVersionHook hook)
 {
   g_versionHook = hook;
@@ -84,6 +106,8 @@ void resetWarningState()
   if (g_warnFile != stderr) fclose(g_warnFile);
   g_warnFile = stderr;
   g_warnFormat.resize(0);
+  g_oncePerPlace = false;
+  g_printedWarnings.clear();
 }
 
 void initWarningFormat()

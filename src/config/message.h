@@ -15,6 +15,11 @@ void warn_doc_error(const char *file, int line, const char *fmt, ...);
 void warn_uncond(const char *fmt, ...);
 void err(const char *fmt, ...);
 
+//! On: a located message repeating the file, line and text of one printed
+//! before is dropped (a text parsed for several places gives its messages
+//! once). The run turns it on; off by default and after a reset.
+void setWarnOncePerPlace(bool on);
+
 //! Takes the warning format and opens WARN_LOGFILE; after the configuration check.
 void initWarningFormat();
 

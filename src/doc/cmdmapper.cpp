@@ -37,6 +37,7 @@ static const CommandMap cmdMap[] =
   { "include", CMD_INCLUDE },
   { "internal", CMD_INTERNAL },
   { "_internalref", CMD_INTERNALREF },
+  { "_itemscope", CMD_ITEMSCOPE },
   { "latexonly", CMD_LATEXONLY },
   { "<", CMD_LESS },
   { "arg", CMD_LI },

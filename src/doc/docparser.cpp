@@ -55,6 +55,9 @@ static bool g_insideHtmlLink;
 static QStack<DocNode> g_nodeStack;
 static QStack<DocStyleChange> g_styleStack;
 static QStack<DocStyleChange> g_initialStyleStack;
+// The entities whose texts are being copied, outermost first. Every copy
+// takes its entity off again, so the stack is not saved with a context:
+// copying it there made each level of a chain of copies cost its depth.
 static QList<Definition> g_copyStack;
 static QCString g_fileName;
 static QCString g_relPath;
@@ -85,7 +88,6 @@ struct DocParserContext
   QStack<DocNode> nodeStack;
   QStack<DocStyleChange> styleStack;
   QStack<DocStyleChange> initialStyleStack;
-  QList<Definition> copyStack;
   QCString fileName;
   QCString relPath;
 
@@ -126,7 +128,6 @@ void docParserPushContext(bool saveParamInfo)
   ctx->nodeStack = g_nodeStack;
   ctx->styleStack = g_styleStack;
   ctx->initialStyleStack = g_initialStyleStack;
-  ctx->copyStack = g_copyStack;
   ctx->fileName = g_fileName;
   ctx->relPath = g_relPath;
 
@@ -166,7 +167,6 @@ void docParserPopContext(bool keepParamInfo)
   g_nodeStack = ctx->nodeStack;
   g_styleStack = ctx->styleStack;
   g_initialStyleStack = ctx->initialStyleStack;
-  g_copyStack = ctx->copyStack;
   g_fileName = ctx->fileName;
   g_relPath = ctx->relPath;
 
@@ -355,6 +355,7 @@ static int appendStyledArgument(DocNode *parent, QList<DocNode> &children, DocSt
                                 const QCString &cmdName);
 
 static int handleDocCopy(DocNode *parent, QList<DocNode> &children);
+static void handleItemScope(const QCString &cmdName);
 static QCString findAndCopyImage(const char *fileName, DocImage::Type type);
 
 DocWord::DocWord(DocNode *parent, const QCString &word) : m_word(word)
@@ -952,6 +953,7 @@ int DocPara::handleCommand(const QCString &cmdName)
       doctokenizerYYsetStatePara();
       break;
     }
+    case CMD_ITEMSCOPE: handleItemScope(cmdName); break;
     case CMD_INCLUDE: handleInclude(cmdName, DocInclude::Include); break;
     case CMD_DONTINCLUDE: handleInclude(cmdName, DocInclude::DontInclude); break;
     case CMD_VERBINCLUDE: handleInclude(cmdName, DocInclude::VerbInclude); break;
@@ -3567,15 +3569,55 @@ int DocInternal::parse(int level)
 //---------------------------------------------------------------------------
 // Includes, snippets and copied documentation
 
+// Splits `path` at "/" and backslashes onto `parts`, resolving "." and
+// ".." by name.
+static void appendPathParts(std::vector<QCString> &parts, const QCString &path)
+{
+  int start = 0, len = (int)path.length();
+  for (int i = 0; i <= len; i++)
+  {
+    if (i < len && path.at((uint)i) != '/' && path.at((uint)i) != '\\') continue;
+    QCString part = path.mid((uint)start, (uint)(i - start));
+    start = i + 1;
+    if (part == "..")
+    {
+      if (!parts.empty()) parts.pop_back();
+    }
+    else if (!part.isEmpty() && part != ".")
+    {
+      parts.push_back(part);
+    }
+  }
+}
+
+// The absolute path of `file` in the folder `dir`, its "." and ".." parts
+// resolved by name; empty when they lead out of the folder. The resolved
+// path is what gets opened, so ".." after a link inside the folder cannot
+// lead elsewhere either.
+static QCString pathInsideFolder(const char *dir, const QCString &file)
+{
+  std::vector<QCString> parts;
+  appendPathParts(parts, QFileInfo(QString(dir)).absFilePath().utf8());
+  std::vector<QCString> base = parts;
+  appendPathParts(parts, file);
+  if (parts.size() <= base.size() || !std::equal(base.begin(), base.end(), parts.begin())) return QCString();
+  QCString result;
+  for (const QCString &part : parts) result += "/" + part;
+  return result;
+}
+
 static void readTextFileByName(const QCString &file, QCString &text)
 {
   bool filter = Config_getBool("FILTER_SOURCE_FILES");
+  bool folderNamed = FALSE;
   QStrList &examplePath = Config_getList("EXAMPLE_PATH");
   for (const char *dir = examplePath.first(); dir; dir = examplePath.next())
   {
-    QCString path = QCString(dir) + portable_pathSeparator() + file;
-    QFileInfo fi(path);
-    if (fi.exists())
+    QCString path = pathInsideFolder(dir, file);
+    if (path.isEmpty()) continue;
+    QFileInfo fi{QString(path)};
+    if (fi.isDir()) folderNamed = TRUE;
+    if (fi.exists() && !fi.isDir())
     {
       text = fileToString(path, filter, TRUE);
       return;
@@ -3588,6 +3630,8 @@ static void readTextFileByName(const QCString &file, QCString &text)
   else if (ambig)
     warnDoc("included file name %s is ambiguousPossible candidates:\n%s", file.data(),
             showFileDefMatches(Lumenta::exampleNameDict, file).data());
+  else if (folderNamed)
+    warnDoc("included file %s is a folder, not a file. Check your EXAMPLE_PATH", file.data());
   else
     warnDoc("included file %s is not found. Check your EXAMPLE_PATH", file.data());
 }
@@ -3822,6 +3866,41 @@ struct ParamInfo
   }
 };
 
+// What one text may grow to by copying: copies of texts that copy twice
+// double with every level. Counted from the start of the outermost text.
+static const uint g_maxCopiedBytes = 1u << 20;
+static const uint g_maxCopies = 1000;
+static uint g_copiedBytes = 0;
+static uint g_copies = 0;
+static bool g_copyLimitWarned = FALSE;
+
+static void resetCopyCount()
+{
+  g_copiedBytes = 0;
+  g_copies = 0;
+  g_copyLimitWarned = FALSE;
+}
+
+// True, after one warning per outermost text, when copying `bytes` more
+// would take the text past the limit.
+static bool copyGrowsTooMuch(uint bytes)
+{
+  if (g_copies < g_maxCopies && g_copiedBytes + bytes <= g_maxCopiedBytes)
+  {
+    g_copies++;
+    g_copiedBytes += bytes;
+    return FALSE;
+  }
+  if (!g_copyLimitWarned)
+  {
+    g_copyLimitWarned = TRUE;
+    warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
+                   "copied documentation grows past %u copies or %u bytes; the further \\copydoc commands are ignored",
+                   g_maxCopies, g_maxCopiedBytes);
+  }
+  return TRUE;
+}
+
 static void parseCopiedText(DocNode *parent, QList<DocNode> &children, const QCString &text, ParamInfo &saved)
 {
   internalValidatingParseDoc(parent, children, text + "\n");
@@ -3846,6 +3925,7 @@ void DocCopy::parse(QList<DocNode> &children)
   // The copied text is parsed after the paragraph that asked for it has
   // ended, so the copy itself counts as a level.
   if (nestingTooDeep()) return;
+  if (copyGrowsTooMuch((m_copyBrief ? brief.length() : 0) + (m_copyDetails ? doc.length() : 0))) return;
   ParamInfo saved;
   saved.takeCurrent();
 
@@ -4702,6 +4782,73 @@ static QCString contextName(Definition *ctx)
   }
 }
 
+//---------------------------------------------------------------------------
+// The items of a cross-reference list page: each item's text is read in the
+// scope of the entity that holds it and at the place it was written, as on
+// the entity's own page, so its references resolve there and its messages
+// name that place.
+
+struct ItemScopeState
+{
+  bool active = FALSE;
+  Definition *scope = 0;
+  QCString context;
+  MemberDef *memberDef = 0;
+  QCString fileName;
+  int lineNr = 0;
+};
+
+static ItemScopeState g_pageScope; // the page's own, while an item's is in force
+
+static void leaveItemScope()
+{
+  if (!g_pageScope.active) return;
+  g_scope = g_pageScope.scope;
+  g_context = g_pageScope.context;
+  g_memberDef = g_pageScope.memberDef;
+  g_fileName = g_pageScope.fileName;
+  doctokenizerYYsetFileName(g_fileName.data());
+  doctokenizerYYlineno = g_pageScope.lineNr;
+  g_pageScope = ItemScopeState();
+}
+
+// "\_itemscope <list> <id>." enters the scope of that item; id 0 leaves it.
+static void handleItemScope(const QCString &cmdName)
+{
+  if (!readArgumentSeparator(cmdName)) return;
+  doctokenizerYYsetStateXRefItem();
+  int tok = doctokenizerYYlex();
+  doctokenizerYYsetStatePara();
+  RefList *list = tok == Ret_OK && Lumenta::xrefLists ? Lumenta::xrefLists->find(g_token->name) : 0;
+  RefItem *item = list && g_token->id > 0 ? list->getRefItem(g_token->id) : 0;
+  if (item == 0)
+  {
+    leaveItemScope();
+    return;
+  }
+  if (!g_pageScope.active)
+  {
+    g_pageScope.active = TRUE;
+    g_pageScope.scope = g_scope;
+    g_pageScope.context = g_context;
+    g_pageScope.memberDef = g_memberDef;
+    g_pageScope.fileName = g_fileName;
+    g_pageScope.lineNr = doctokenizerYYlineno;
+  }
+  Definition *owner = item->scope;
+  MemberDef *md = owner && owner->definitionType() == Definition::TypeMember ? static_cast<MemberDef *>(owner) : 0;
+  Definition *scope = md ? md->getOuterScope() : owner;
+  g_scope = scope;
+  g_context = contextName(scope);
+  g_memberDef = md;
+  if (!item->file.isEmpty())
+  {
+    g_fileName = item->file;
+    doctokenizerYYsetFileName(g_fileName.data());
+    doctokenizerYYlineno = item->line;
+  }
+}
+
 // Resets the state that every entry point starts a text with.
 static void resetParserState()
 {
@@ -4719,7 +4866,11 @@ static void resetParserState()
   g_paramsFound.setAutoDelete(FALSE);
   g_paramsFound.clear();
   resetLinkCaches();
-  if (g_nesting == 0) g_nestingWarned = FALSE; // once per outermost text
+  if (g_nesting == 0)
+  {
+    g_nestingWarned = FALSE; // once per outermost text
+    resetCopyCount();
+  }
 }
 
 static void printTree(DocNode *root)
@@ -4761,8 +4912,12 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   if (inpLen > 0 && inpStr.at(inpLen - 1) != '\n') inpStr += '\n';
   doctokenizerYYinit(inpStr.data(), g_fileName.data());
 
+  ItemScopeState outerPageScope = g_pageScope;
+  g_pageScope = ItemScopeState();
   DocRoot *root = new DocRoot(md != 0, singleLine);
   root->parse();
+  leaveItemScope(); // even when the text swallowed the command that leaves it
+  g_pageScope = outerPageScope;
   printTree(root);
 
   checkUndocumentedParams();

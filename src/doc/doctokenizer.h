@@ -106,6 +106,8 @@ QCString stripEmptyLines(const QCString &s);
 
 // Tokenizing one text. `input` is not copied; it must outlive the reading.
 void doctokenizerYYinit(const char *input, const char *fileName);
+//! The file the text being read came from, for the tokenizer's warnings.
+void doctokenizerYYsetFileName(const char *fileName);
 int doctokenizerYYlex();
 void doctokenizerYYcleanup();
 void doctokenizerYYpushContext();

@@ -1,4 +1,5 @@
 #include "base/replacefile.h"
+#include "config/message.h"
 #include "driver/configadjust.h"
 #include "driver/lumenta.h"
 #include "driver/outputphase.h"
@@ -7,6 +8,8 @@
 int main(int argc, char **argv)
 {
   initLumenta();
+  // a text parsed for several pages reports each fault once
+  setWarnOncePerPlace(true);
   readConfiguration(argc, argv);
   checkConfiguration();
   adjustConfiguration();

@@ -253,11 +253,11 @@ void addListReferences()
   forEachGroup([](GroupDef *gd) { gd->addListReferences(); });
   forEachIn(Lumenta::pageSDict, [](PageDef *pd) {
     QCString key = pd->getGroupDef() ? pd->getGroupDef()->getOutputFileBase() : pd->getOutputFileBase();
-    addRefItem(pd->xrefListItems(), key, theTranslator->trPage(TRUE, TRUE), key, pd->title(), 0);
+    addRefItem(pd->xrefListItems(), key, theTranslator->trPage(TRUE, TRUE), key, pd->title(), 0, pd);
   });
   forEachIn(Lumenta::directories, [](DirDef *dd) {
     addRefItem(dd->xrefListItems(), dd->getOutputFileBase(), theTranslator->trDir(TRUE, TRUE),
-               dd->getOutputFileBase(), dd->displayName(), 0);
+               dd->getOutputFileBase(), dd->displayName(), 0, dd);
   });
 }
 

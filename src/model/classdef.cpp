@@ -712,7 +712,7 @@ void ClassDef::addListReferences()
         return;
     QCString title = getLanguage() == SrcLangExt_Fortran ? theTranslator->trType(TRUE, TRUE)
                                                          : theTranslator->trClass(TRUE, TRUE);
-    addRefItem(xrefListItems(), qualifiedName(), title, getOutputFileBase(), displayName(), 0);
+    addRefItem(xrefListItems(), qualifiedName(), title, getOutputFileBase(), displayName(), 0, this);
     addListReferencesOfGroupsAndLists(m_impl->memberGroupSDict, m_impl->memberLists, isClassDetailedList, this);
 }
 

@@ -352,7 +352,7 @@ void FileDef::findSectionsInDocumentation()
 void FileDef::addListReferences()
 {
     addRefItem(xrefListItems(), getOutputFileBase(), theTranslator->trFile(TRUE, TRUE), getOutputFileBase(),
-               name(), 0);
+               name(), 0, this);
     addListReferencesOfGroupsAndLists(m_memberGroupSDict, m_memberLists, isDocumentationList, this);
 }
 

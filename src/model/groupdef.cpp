@@ -502,7 +502,7 @@ void GroupDef::findSectionsInDocumentation()
 void GroupDef::addListReferences()
 {
     QCString base = getOutputFileBase();
-    addRefItem(xrefListItems(), base, theTranslator->trGroup(TRUE, TRUE), base, name(), 0);
+    addRefItem(xrefListItems(), base, theTranslator->trGroup(TRUE, TRUE), base, name(), 0, this);
     addListReferencesOfGroupsAndLists(memberGroupSDict, m_memberLists, isDocumentationList, this);
 }
 

@@ -1465,7 +1465,7 @@ void MemberDef::addListReference(Definition *)
     if (xrefItems)
     {
         addRefItem(xrefItems, qualifiedName() + argsString(), memLabel, getOutputFileBase() + "#" + anchor(),
-                   memName, memArgs);
+                   memName, memArgs, this);
     }
 }
 

@@ -183,7 +183,7 @@ void MemberGroup::addListReferences(Definition *def)
     if (m_xrefListItems && def)
     {
         QCString name = def->getOutputFileBase() + "#" + anchor();
-        addRefItem(m_xrefListItems, name, theTranslator->trGroup(TRUE, TRUE), name, grpHeader, 0);
+        addRefItem(m_xrefListItems, name, theTranslator->trGroup(TRUE, TRUE), name, grpHeader, 0, def);
     }
 }
 

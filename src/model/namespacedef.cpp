@@ -330,7 +330,7 @@ void NamespaceDef::addListReferences()
 {
     QCString prefix = getLanguage() == SrcLangExt_Fortran ? theTranslator->trModule(TRUE, TRUE)
                                                           : theTranslator->trNamespace(TRUE, TRUE);
-    addRefItem(xrefListItems(), qualifiedName(), prefix, getOutputFileBase(), displayName(), 0);
+    addRefItem(xrefListItems(), qualifiedName(), prefix, getOutputFileBase(), displayName(), 0, this);
     addListReferencesOfGroupsAndLists(memberGroupSDict, m_memberLists, isDocumentationList, this);
 }
 

@@ -39,6 +39,7 @@ int RefList::addRefItem()
     }
     RefItem *item = new RefItem;
     m_id++;
+    item->itemId = m_id;
     m_dict->insert(m_id, item);
     return m_id;
 }
@@ -74,6 +75,18 @@ void RefList::insertIntoList(const char *key, RefItem *item)
         filed->extraItems.append(item);
 }
 
+// An item's text on the list page, read in the scope and at the place of
+// the entity that holds it; the page's own scope is back after it.
+void RefList::addItemText(GrowBuf &doc, const RefItem *item) const
+{
+    QCString scope;
+    scope.sprintf("\\_itemscope %s %d.", m_listName.data(), item->itemId);
+    doc.addStr(scope);
+    doc.addStr(item->text);
+    scope.sprintf("\\_itemscope %s 0.", m_listName.data());
+    doc.addStr(scope);
+}
+
 void RefList::generatePage()
 {
     if (!m_itemList)
@@ -98,12 +111,12 @@ void RefList::generatePage()
         if (!item->args.isEmpty())
             doc.addStr(item->args);
         doc.addStr("</dt><dd> ");
-        doc.addStr(item->text);
+        addItemText(doc, item);
         QListIterator<RefItem> li(item->extraItems);
         for (RefItem *extra; (extra = li.current()); ++li)
         {
             doc.addStr("<p>");
-            doc.addStr(extra->text);
+            addItemText(doc, extra);
         }
         doc.addStr("</dd>");
     }

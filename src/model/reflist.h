@@ -9,6 +9,9 @@
 #include "qlist.h"
 #include "base/sortdict.h"
 
+class Definition;
+class GrowBuf;
+
 //! One item of a list: the text at the command and how to link to the
 //! entity that carries it.
 struct RefItem
@@ -23,6 +26,14 @@ struct RefItem
     QCString name;
     QCString title;
     QCString args;
+    //! Its number in the list.
+    int itemId = 0;
+    //! Where the text was written, and the entity whose documentation
+    //! holds it: the list page reads the text there, as the entity's page
+    //! does.
+    QCString file;
+    int line = 1;
+    Definition *scope = 0; // not owned
     //! Further items of the same entity, shown in this item's entry.
     QList<RefItem> extraItems; // not owned
 };
@@ -61,6 +72,8 @@ public:
     void generatePage();
 
 private:
+    void addItemText(GrowBuf &doc, const RefItem *item) const;
+
     RefList(const RefList &) = delete;
     RefList &operator=(const RefList &) = delete;
 

@@ -71,7 +71,7 @@ PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString
 }
 
 void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *prefix, const char *name,
-                const char *title, const char *args)
+                const char *title, const char *args, Definition *owner)
 {
     if (sli == 0 || key == 0 || key[0] == '@' || Lumenta::xrefLists == 0) return;
     QListIterator<ListItemInfo> slii(*sli);
@@ -93,6 +93,7 @@ void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *pre
         item->name = name;
         item->title = title;
         item->args = args;
+        if (item->scope == 0) item->scope = owner;
         refList->insertIntoList(key, item);
     }
 }

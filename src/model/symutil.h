@@ -38,9 +38,10 @@ QCString getOverloadDocs();
 PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString &doc, QList<SectionInfo> *anchors,
                         const char *fileName, int startLine, const QList<ListItemInfo> *sli, GroupDef *gd = 0,
                         TagInfo *tagInfo = 0, SrcLangExt lang = SrcLangExt_Unknown);
-//! Files the entity `key` under the cross-reference lists of its marks.
+//! Files the entity `key` under the cross-reference lists of its marks;
+//! `owner`, the entity, is the scope its items' texts are read in.
 void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *prefix, const char *name,
-                const char *title, const char *args);
+                const char *title, const char *args, Definition *owner = 0);
 //! Clears the `visited` marks before a hierarchy walk.
 void initClassHierarchy(ClassSDict *cl);
 void initBaseClassHierarchy(BaseClassList *bcl);

@@ -140,6 +140,13 @@ const Case g_cases[] = {
     {"reference command definition", "[x]: @ref name\n[x]\n", "\n@ref name \"x\"\n"},
     {"definition as the last line", "[a]\n[a]: b/c", "<a href=\"b/c\">a</a>\n"},
     {"text after the address", "[id]: a.html b\n", "[id]: a.html b\n"},
+    // a definition between text lines leaves the paragraph whole; its line
+    // end comes back at the next empty line, or at the end
+    {"definition inside a paragraph", "a\n[id]: x.html\nb [id]\n", "a\nb <a href=\"x.html\">id</a>\n\n"},
+    {"titled definition inside a paragraph", "a\n[id]: x.html \"T\"\nb\n\nc\n", "a\nb\n\n\nc\n"},
+    {"definition before an empty line", "a\n[id]: x.html\n\nb\n", "a\n\n\nb\n"},
+    {"two definitions inside a paragraph", "a\n[x]: x.html\n[y]: y.html\nb\n\n[x], [y]\n",
+     "a\nb\n\n\n\n<a href=\"x.html\">x</a>, <a href=\"y.html\">y</a>\n"},
     // fenced and indented code
     {"fenced block", "~~~{.cpp}\nint a;\n~~~\n", "@code{cpp}\nint a;\n@endcode\n"},
     {"fenced language", "~~~py\nx\n~~~\n", "@code{py}\nx\n@endcode\n"},
@@ -265,6 +272,13 @@ TEST_F(MarkdownTest, KnownImagesBecomeImageCommands)
   Lumenta::imageNameDict = 0;
 }
 
+TEST_F(MarkdownTest, DefinitionsKeepTheLineCount)
+{
+  for (const std::string input : {"a\n[id]: x.html\nb\n\nc\n", "a\n[id]: x.html\nb", "[id]: x.html\nb\n",
+                                  "a\n[x]: x.html\n[y]: y.html \"T\"\nb\n  \nc\n"})
+    EXPECT_TRUE(sameLineCount(input, md(input))) << input << " gives " << md(input);
+}
+
 TEST_F(MarkdownTest, FencedBlocksKeepTheLineCount)
 {
   const std::string input = "Intro\n\n~~~{.cpp}\nint a;\n\nint b;\n~~~\nmore\n  ~~~\nx\n  ~~~\nend\n";
@@ -304,7 +318,7 @@ const char *const g_pieces[] = {"*",  "_",      "**",  "`",    "``",       "\\co
                                 "</pre>", "\"",  "\\\"", ">",   "<a ",      "~~~",    "\n",       "\n\n",
                                 " ",  "    ", "a",   "[",    "]",        "(",      ")",        "|",
                                 "-",  "#",    "@f$", "\\f$", "'",        "{#i}",   "---",      ": ",
-                                "***", "__",  "(\\code", "-\\endcode"};
+                                "***", "__",  "(\\code", "-\\endcode", "![", "\\[", "\\]", "[x]: y.html\n"};
 
 std::string randomText(Rng &rng, int pieces)
 {
@@ -360,15 +374,19 @@ TEST_F(MarkdownTest, DamagedTextsGiveThePlainResult)
 // rescan from each occurrence.
 TEST_F(MarkdownTest, UnclosedConstructsGiveThePlainResult)
 {
-  std::string emph, pre, cmd, tags;
+  std::string emph, pre, cmd, tags, brackets, images;
   for (int i = 0; i < 300; i++)
   {
     emph += "*a _b **c ";
     pre += "x <pre> \"y ";
     cmd += "\\code a @f$ b ";
     tags += "<a href=\"x\\\" ";
+    brackets += i % 7 == 3 ? "\\[b " : i % 11 == 5 ? "[c](d.html) " : "[a ";
+    images += i % 13 == 4 ? "\n![i](j.png) " : "![a ";
   }
-  for (const std::string &input : {emph, pre, cmd, tags, emph + "a*", pre + "</pre>", cmd + "\\endcode"})
+  for (const std::string &input : {emph, pre, cmd, tags, brackets, images, emph + "a*", pre + "</pre>",
+                                   cmd + "\\endcode", brackets + "](x.html)", images + "]]](y.png)",
+                                   brackets + "]\n]\n](z.html)"})
   {
     std::string fast = md(input);
     setMarkdownSearchShortcuts(false);

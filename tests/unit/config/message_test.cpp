@@ -59,6 +59,43 @@ TEST_F(MessageTest, LocatedWarningsFollowTheFormat)
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "1.2|Warning: x|v.c(1)\n|Warning: y|w.c(2)\n");
 }
 
+// A text parsed for several places reports its faults once: a message
+// repeats only with another file, line or text, or without a file.
+TEST_F(MessageTest, RepeatedMessagesArePrintedOnce)
+{
+  setWarnOncePerPlace(true);
+  testing::internal::CaptureStderr();
+  warn("a.h", 4, "unable to resolve %s", "x");
+  warn_doc_error("a.h", 4, "unable to resolve %s", "x");
+  warn_simple("a.h", 4, "unable to resolve x");
+  warn("a.h", 4, "unable to resolve %s", "y");
+  warn("a.h", 5, "unable to resolve %s", "x");
+  warn("b.h", 4, "unable to resolve %s", "x");
+  warn(nullptr, 1, "no file");
+  warn(nullptr, 1, "no file");
+  warn_uncond("unlocated\n");
+  warn_uncond("unlocated\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "a.h:4: Warning: unable to resolve x\n"
+            "a.h:4: Warning: unable to resolve y\n"
+            "a.h:5: Warning: unable to resolve x\n"
+            "b.h:4: Warning: unable to resolve x\n"
+            "<unknown>:1: Warning: no file\n"
+            "<unknown>:1: Warning: no file\n"
+            "Warning: unlocated\nWarning: unlocated\n");
+
+  // a new run starts with nothing printed; without the mode all repeat
+  setWarnOncePerPlace(true);
+  testing::internal::CaptureStderr();
+  warn("a.h", 4, "unable to resolve %s", "x");
+  setWarnOncePerPlace(false);
+  warn("a.h", 4, "unable to resolve %s", "x");
+  warn("a.h", 4, "unable to resolve %s", "x");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.h:4: Warning: unable to resolve x\n"
+                                                    "a.h:4: Warning: unable to resolve x\n"
+                                                    "a.h:4: Warning: unable to resolve x\n");
+}
+
 TEST_F(MessageTest, EachReporterHasItsOwnGate)
 {
   const struct

@@ -70,7 +70,8 @@ TEST_F(RefListTest, ItemsOfOneEntityShareAnEntry)
     PageDef *pd = Lumenta::pageSDict->find("todo");
     ASSERT_NE(pd, nullptr);
     EXPECT_EQ(str(pd->documentation()), "<dl class=\"reflist\"> <dt>\\anchor _todo000001\nMember \\_internalref f "
-                                        "\"f\" </dt><dd> first<p>second</dd></dl>");
+                                        "\"f\" </dt><dd> \\_itemscope todo 1.first\\_itemscope todo 0."
+                                        "<p>\\_itemscope todo 2.second\\_itemscope todo 0.</dd></dl>");
 }
 
 TEST_F(RefListTest, PageListsEntitiesByTitle)
@@ -88,9 +89,12 @@ TEST_F(RefListTest, PageListsEntitiesByTitle)
     EXPECT_EQ(str(pd->getOutputFileBase()), "bug");
     EXPECT_EQ(str(pd->documentation()),
               "<dl class=\"reflist\">"
-              " <dt>\\anchor _bug000003\nMember \\_internalref a \"Alpha\" </dt><dd> A</dd>"
-              " <dt>\\anchor _bug000002\nMember \\_internalref b \"beta\" (int x)</dt><dd> B</dd>"
-              " <dt>\\anchor _bug000001\nMember \\_internalref g \"gamma\" </dt><dd> G</dd>"
+              " <dt>\\anchor _bug000003\nMember \\_internalref a \"Alpha\" </dt>"
+              "<dd> \\_itemscope bug 3.A\\_itemscope bug 0.</dd>"
+              " <dt>\\anchor _bug000002\nMember \\_internalref b \"beta\" (int x)</dt>"
+              "<dd> \\_itemscope bug 2.B\\_itemscope bug 0.</dd>"
+              " <dt>\\anchor _bug000001\nMember \\_internalref g \"gamma\" </dt>"
+              "<dd> \\_itemscope bug 1.G\\_itemscope bug 0.</dd>"
               "</dl>");
 }
 

@@ -1,0 +1,31 @@
+# Copied documentation: a chain of copies gives every member the text at
+# its end; texts that copy twice double with every level, and the growth
+# of one text by copying is bounded with a warning at its file and line, so
+# the run ends quickly; a cycle of copies is still reported.
+
+mkdir src
+python3 - <<'PY'
+with open('src/chain.h', 'w') as f:
+    f.write('/** \\file */\n/** The base text. */\nvoid c0();\n')
+    for i in range(1, 301):
+        f.write('/** \\copydoc c%d() */\nvoid c%d();\n' % (i - 1, i))
+with open('src/double.h', 'w') as f:
+    f.write('/** \\file */\n/** The doubled text. */\nvoid d0();\n')
+    for i in range(1, 15):
+        f.write('/** \\copydoc d%d()\n * \\copydoc d%d()\n */\nvoid d%d();\n' % (i - 1, i - 1, i))
+with open('src/cycle.h', 'w') as f:
+    f.write('/** \\file */\n/** \\copydoc y() */\nvoid x();\n/** \\copydoc x() */\nvoid y();\n')
+PY
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n' > Vezuzida
+
+run
+expect_eq "status" 0 "$rc"
+html=out/html
+grep -q 'The base text' "$html/chain_8h.html" || fail "the chain's text is lost"
+# the bound: named at the line of the text that grows too much, once per place
+grep -q "double\.h:[0-9]*: Warning: copied documentation grows past 1000 copies or 1048576 bytes; the further \\\\copydoc commands are ignored" err.txt ||
+  fail "no warning about the growth: $(grep double err.txt | head -n 3)"
+grep -q 'The doubled text' "$html/double_8h.html" || fail "the doubled text is lost"
+grep -q "cycle\.h:[0-9]*: Warning: recursive call chain of \\\\copydoc commands detected" err.txt ||
+  fail "the cycle is not reported: $(grep cycle err.txt)"
+true

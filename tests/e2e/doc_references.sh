@@ -1,0 +1,104 @@
+# References written in documentation, as a user writes them:
+# - a reference at the end of a brief links, although the brief gets a full
+#   stop added, in every comment form;
+# - a reference inside a cross-reference item (\deprecated, \todo, \bug,
+#   \test, \xrefitem) links on the list page as on the entity's page, and a
+#   fault in it is named at the entity's file and line;
+# - a fault in a text that is parsed for several places is reported once.
+
+mkdir src
+# case: the comment that documents fN; each refers to targetN
+cases=(
+  '/// A: see @ref target1'
+  '/// @brief B: see @ref target2'
+  '/** @brief C: see \ref target3 */'
+  $'/// D: the brief goes on\n/// to a second line, see @ref target4'
+  '/// E: see @ref target5 for more'
+  '/// F: see @ref target6.'
+  '/// G: see @ref target7()'
+  '/// H: see @ref target8().'
+  $'/** I: a brief.\n *\n * Details: see \\ref target9 */'
+  $'/** J: a brief.\n *\n * Details: see \\ref target10. */'
+)
+{
+  printf '/** \\file */\n'
+  for ((i = 1; i <= ${#cases[@]}; i++)); do
+    printf '/** The target %d. */\nvoid target%d();\n' "$i" "$i"
+  done
+  for ((i = 1; i <= ${#cases[@]}; i++)); do
+    printf '%s\nvoid f%d();\n' "${cases[$((i - 1))]}" "$i"
+  done
+} > src/refs.h
+
+# items of every list kind, in a class of a namespace: the references are
+# resolved from the class's scope; one of them names nothing
+cat > src/lists.h <<'EOF'
+/** \file */
+/** A namespace. */
+namespace ns {
+/** The target. */
+void target();
+/** A class.
+ *
+ * @deprecated use @ref target instead,
+ *   not @ref missing.
+ */
+class C {
+public:
+  /** A member.
+   * @todo see @ref target
+   * @bug see @ref target
+   * @test see @ref target
+   * @xrefitem notes "Note" "Notes" see @ref target
+   */
+  void m();
+};
+/** A brief shown on several pages, with a \ref nowhere in it. */
+void shown();
+/** A class listed with its brief. */
+class Listed {};
+}
+/** Shown in a group.
+ * @ingroup grp
+ * @brief With a \ref nowhere2 in it. */
+void grouped();
+/** @defgroup grp The group */
+EOF
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n' > Vezuzida
+
+run
+expect_eq "status" 0 "$rc"
+html=out/html
+
+for ((i = 1; i <= ${#cases[@]}; i++)); do
+  grep -q "unable to resolve reference to \`target$i" err.txt &&
+    fail "case $i (${cases[$((i - 1))]}) warns: $(grep "target$i" err.txt)"
+  grep -q "<a class=\"el\" href=\"refs_8h.html#[0-9a-f]*\">target$i\(()\)\?</a>" "$html/refs_8h.html" ||
+    fail "case $i (${cases[$((i - 1))]}) does not link"
+done
+# the full stop stays in the text, after the link
+grep -q '>target1</a>\.' "$html/refs_8h.html" || fail "the brief's full stop is lost"
+grep -q '>target6</a>\.' "$html/refs_8h.html" || fail "the written full stop is lost"
+
+for list in deprecated todo bug test notes; do
+  page="$html/$list.html"
+  [ -f "$page" ] || fail "no $list list page: $(ls "$html")"
+  grep -q '<a class="el" href="namespacens.html#[0-9a-f]*">target</a>' "$page" ||
+    fail "the $list list does not link the reference: $(grep -o '<dd>.*</dd>' "$page")"
+done
+# the fault is named once, at the place it was written, for the class page
+# and the list page alike
+expect_eq "the unresolved reference" \
+  "$PWD/src/lists.h:9: Warning: unable to resolve reference to \`missing' for \\ref command" \
+  "$(grep 'missing' err.txt)"
+grep -q -e '^deprecated:' -e '^todo:' -e '\[generated\]' err.txt && fail "a message names a list page: $(cat err.txt)"
+
+# a brief shown on the namespace page, the file page and in the member's
+# own documentation is faulty once
+for name in nowhere nowhere2; do
+  expect_eq "messages about $name" 1 "$(grep -c "reference to \`$name'" err.txt)"
+done
+# no message is printed twice
+dups=$(sort err.txt | uniq -d)
+[ -z "$dups" ] || fail "messages printed more than once: $dups"
+true
