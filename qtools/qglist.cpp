@@ -18,14 +18,12 @@ QGList::QGList(const QGList &l)
 QGList::~QGList()
 {
     clear();
-    if (!iterators)
-        return;
-    for (QLNode *n = iterators->firstNode; n; n = n->next) {
-        QGListIterator *it = static_cast<QGListIterator *>(n->data);
+    for (QGListIterator *it = iterators, *next; it; it = next) {
+        next = it->nextIt;
         it->list = 0;
         it->curNode = 0;
+        it->prevIt = it->nextIt = 0;
     }
-    delete iterators;
 }
 
 QGList &QGList::operator=(const QGList &l)
@@ -70,19 +68,27 @@ QDataStream &QGList::write(QDataStream &s, Item) const
     return s;
 }
 
+// The iterators are linked through themselves: a list that was iterated
+// once keeps no registry of its own (a class of a deep hierarchy holds one
+// list per member name).
 void QGList::attach(QGListIterator *it)
 {
-    if (!iterators) {
-        iterators = new QGList;
-        CHECK_PTR(iterators);
-    }
-    iterators->append(it);
+    it->prevIt = 0;
+    it->nextIt = iterators;
+    if (iterators)
+        iterators->prevIt = it;
+    iterators = it;
 }
 
 void QGList::detach(QGListIterator *it)
 {
-    if (iterators)
-        iterators->removeRef(it);
+    if (it->prevIt)
+        it->prevIt->nextIt = it->nextIt;
+    else if (iterators == it)
+        iterators = it->nextIt;
+    if (it->nextIt)
+        it->nextIt->prevIt = it->prevIt;
+    it->prevIt = it->nextIt = 0;
 }
 
 // Walks from whichever of the current, first and last node is nearest.
@@ -210,12 +216,9 @@ QLNode *QGList::unlink()
     }
     if (!curNode)
         curIndex = -1;
-    if (iterators) {
-        for (QLNode *i = iterators->firstNode; i; i = i->next) {
-            QGListIterator *it = static_cast<QGListIterator *>(i->data);
-            if (it->curNode == n)
-                it->curNode = curNode;
-        }
+    for (QGListIterator *it = iterators; it; it = it->nextIt) {
+        if (it->curNode == n)
+            it->curNode = curNode;
     }
     numNodes--;
     return n;
@@ -347,10 +350,8 @@ void QGList::clear()
     firstNode = lastNode = curNode = 0;
     numNodes = 0;
     curIndex = -1;
-    if (iterators) {
-        for (QLNode *i = iterators->firstNode; i; i = i->next)
-            static_cast<QGListIterator *>(i->data)->curNode = 0;
-    }
+    for (QGListIterator *it = iterators; it; it = it->nextIt)
+        it->curNode = 0;
     while (n) {
         QLNode *next = n->next;
         deleteItem(n->data);

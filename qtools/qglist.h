@@ -109,7 +109,7 @@ private:
     QLNode *curNode;
     int curIndex;
     uint numNodes;
-    QGList *iterators;
+    QGListIterator *iterators; // the first of the attached iterators
 };
 
 class QGListIterator
@@ -139,6 +139,8 @@ protected:
 
 private:
     QLNode *curNode;
+    QGListIterator *prevIt = 0; // the other iterators of the same list
+    QGListIterator *nextIt = 0;
 };
 
 #endif

@@ -2,8 +2,11 @@
 // declaration's and a definition's arguments, and class distances.
 #include "model/resolve.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "qregexp.h"
 #include "config/message.h"
@@ -216,8 +219,8 @@ bool matchesVoid(ArgumentList *emptyAl, ArgumentList *voidAl)
 }
 
 // The distance depends only on the class and the level reached, so each
-// pair is computed once per query: a hierarchy with diamonds or a cycle
-// costs at most 257 visits per class instead of one per path.
+// pair is computed once per query. This walk stands only for a hierarchy
+// with a cycle, which it reports after at most 256 visits per class.
 typedef std::map<std::pair<const ClassDef *, int>, int> DistanceMemo;
 
 int minClassDistanceRec(const ClassDef *cd, const ClassDef *bcd, int level, DistanceMemo &memo)
@@ -245,6 +248,66 @@ int minClassDistanceRec(const ClassDef *cd, const ClassDef *bcd, int level, Dist
     }
     memo[key] = m;
     return m;
+}
+
+const int NO_DISTANCE = 100000;
+const int CYCLIC_DISTANCE = -1;
+
+// The fewest inheritance steps from `cd` up to `bcd` (NO_DISTANCE when it is
+// no base), or CYCLIC_DISTANCE when a cycle of bases is reached without
+// passing `bcd`. Each class is visited once, on a stack of its own, so a
+// hierarchy of any depth is measured.
+int baseDistance(const ClassDef *cd, const ClassDef *bcd)
+{
+    const int onPath = -2;
+    struct Frame
+    {
+        const ClassDef *cd;
+        BaseClassListIterator it;
+        int best;
+    };
+    std::unordered_map<const ClassDef *, int> dist; // onPath, or the final distance
+    std::vector<Frame> stack;
+    auto enter = [&](const ClassDef *c) {
+        BaseClassList *bcl = c == bcd ? 0 : c->baseClasses();
+        if (!bcl)
+        {
+            dist[c] = c == bcd ? 0 : NO_DISTANCE;
+            return;
+        }
+        dist[c] = onPath;
+        stack.push_back(Frame{c, BaseClassListIterator(*bcl), NO_DISTANCE});
+    };
+    enter(cd);
+    while (!stack.empty())
+    {
+        Frame &f = stack.back();
+        BaseClassDef *bcdi = f.it.current();
+        if (!bcdi)
+        {
+            int d = f.best;
+            dist[f.cd] = d;
+            stack.pop_back();
+            if (!stack.empty() && d != NO_DISTANCE) stack.back().best = std::min(stack.back().best, d + 1);
+            continue;
+        }
+        const ClassDef *b = bcdi->classDef;
+        if (b == 0)
+        {
+            ++f.it;
+            continue;
+        }
+        auto known = dist.find(b);
+        if (known == dist.end())
+        {
+            enter(b); // may move `f`; the base is taken again once measured
+            continue;
+        }
+        if (known->second == onPath) return CYCLIC_DISTANCE;
+        ++f.it;
+        if (known->second != NO_DISTANCE) f.best = std::min(f.best, known->second + 1);
+    }
+    return dist[cd];
 }
 
 } // namespace
@@ -372,6 +435,11 @@ int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level)
 {
     if (bcd && bcd->categoryOf()) bcd = bcd->categoryOf(); // a category stands for the class it extends
     if (cd == 0 || bcd == 0) return cd == bcd ? level : 100000;
-    DistanceMemo memo;
-    return minClassDistanceRec(cd, bcd, level, memo);
+    int d = baseDistance(cd, bcd);
+    if (d == CYCLIC_DISTANCE)
+    {
+        DistanceMemo memo;
+        return minClassDistanceRec(cd, bcd, level, memo);
+    }
+    return d == NO_DISTANCE ? NO_DISTANCE : level + d;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/substitute.h"
@@ -782,7 +783,8 @@ static bool isStandardFunc(MemberDef *md)
 // unless it is already there.
 static void prependFirstScope(MemberInfo *mi, const QCString &sep)
 {
-    QCString scope = mi->scopePath.left(mi->scopePath.find(sep) + sep.length());
+    QCString path = mi->scopePath();
+    QCString scope = path.left(path.find(sep) + sep.length());
     if (scope != mi->ambiguityResolutionScope.left(scope.length()))
         mi->ambiguityResolutionScope.prepend(scope);
 }
@@ -793,66 +795,102 @@ static Specifier inheritedVirtualness(Specifier virt, const BaseClassDef *bcd)
     return virt == Normal && bcd->virt != Normal ? bcd->virt : virt;
 }
 
+namespace
+{
+
+// A class whose bases are being merged into it: the bases in their order,
+// the next one to take, and whether that one is being merged itself.
+struct MergeFrame
+{
+    ClassDef *cd;
+    std::vector<BaseClassDef *> bases;
+    size_t next = 0;
+    bool baseEntered = false;
+};
+
+} // namespace
+
+// Each class merges every base after the base merged its own bases, in the
+// order a recursion over the bases would take; the walk keeps its own stack
+// because a hierarchy may be thousands of levels deep.
 void ClassDef::mergeMembers()
 {
-    if (m_impl->membersMerged)
-        return;
-    m_impl->membersMerged = TRUE;
-    QCString sep = getLanguageSpecificSeparator(getLanguage(), TRUE);
+    std::vector<MergeFrame> stack;
+    auto enter = [&stack](ClassDef *cd) {
+        if (cd->m_impl->membersMerged)
+            return;
+        cd->m_impl->membersMerged = TRUE;
+        if (!cd->m_impl->inherits)
+            return;
+        stack.push_back(MergeFrame{cd, {}});
+        BaseClassListIterator bcli(*cd->m_impl->inherits);
+        for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+            stack.back().bases.push_back(bcd);
+    };
     bool inlineInheritedMembers = Config_getBool("INLINE_INHERITED_MEMB");
-    if (!m_impl->inherits)
-        return;
-
-    BaseClassListIterator bcli(*m_impl->inherits);
-    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+    enter(this);
+    while (!stack.empty())
     {
-        ClassDef *bClass = bcd->classDef;
-        if (!bClass)
-            continue;
-        bClass->mergeMembers();
-        MemberNameInfoSDict *srcMnd = bClass->memberNameInfoSDict();
-        if (!srcMnd)
-            continue;
-        QCString basePrefix = bClass->name() + sep;
-
-        MemberNameInfoSDict::Iterator srcMnili(*srcMnd);
-        for (MemberNameInfo *srcMni; (srcMni = srcMnili.current()); ++srcMnili)
+        MergeFrame &f = stack.back();
+        if (f.next == f.bases.size())
         {
-            MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict;
-            MemberNameInfo *dstMni = dstMnd ? dstMnd->find(srcMni->memberName()) : 0;
-            if (dstMni)
+            stack.pop_back();
+            continue;
+        }
+        BaseClassDef *bcd = f.bases[f.next];
+        if (!bcd->classDef)
+        {
+            ++f.next;
+            continue;
+        }
+        if (!f.baseEntered)
+        {
+            f.baseEntered = true;
+            enter(bcd->classDef); // may move `f`
+            continue;
+        }
+        f.baseEntered = false;
+        ++f.next;
+        f.cd->mergeBaseMembers(bcd, inlineInheritedMembers);
+    }
+}
+
+void ClassDef::mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers)
+{
+    ClassDef *bClass = bcd->classDef;
+    MemberNameInfoSDict *srcMnd = bClass->memberNameInfoSDict();
+    if (!srcMnd)
+        return;
+    QCString sep = getLanguageSpecificSeparator(getLanguage(), TRUE);
+    bool sepIsDot = sep == ".";
+    QCString basePrefix = bClass->name() + sep;
+
+    MemberNameInfoSDict::Iterator srcMnili(*srcMnd);
+    for (MemberNameInfo *srcMni; (srcMni = srcMnili.current()); ++srcMnili)
+    {
+        MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict;
+        MemberNameInfo *dstMni = dstMnd ? dstMnd->find(srcMni->memberName()) : 0;
+        if (dstMni)
+        {
+            MemberNameInfoIterator srcMnii(*srcMni);
+            for (MemberInfo *srcMi; (srcMi = srcMnii.current()); ++srcMnii)
             {
-                MemberNameInfoIterator srcMnii(*srcMni);
-                for (MemberInfo *srcMi; (srcMi = srcMnii.current()); ++srcMnii)
+                MemberDef *srcMd = srcMi->memberDef;
+                ClassDef *srcCd = srcMd->getClassDef();
+                bool found = FALSE, ambiguous = FALSE, hidden = FALSE;
+                MemberNameInfoIterator dstMnii(*dstMni);
+                for (MemberInfo *dstMi; !found && (dstMi = dstMnii.current()); ++dstMnii)
                 {
-                    MemberDef *srcMd = srcMi->memberDef;
-                    ClassDef *srcCd = srcMd->getClassDef();
-                    bool found = FALSE, ambiguous = FALSE, hidden = FALSE;
-                    MemberNameInfoIterator dstMnii(*dstMni);
-                    for (MemberInfo *dstMi; !found && (dstMi = dstMnii.current()); ++dstMnii)
+                    MemberDef *dstMd = dstMi->memberDef;
+                    if (srcMd != dstMd)
                     {
-                        MemberDef *dstMd = dstMi->memberDef;
-                        if (srcMd != dstMd)
+                        ClassDef *dstCd = dstMd->getClassDef();
+                        if (srcCd == dstCd || (dstCd && dstCd->isBaseClass(srcCd, TRUE)))
                         {
-                            ClassDef *dstCd = dstMd->getClassDef();
-                            if (srcCd == dstCd || (dstCd && dstCd->isBaseClass(srcCd, TRUE)))
-                            {
-                                found = matchArguments2(srcMd->getOuterScope(), srcMd->getFileDef(),
-                                                        srcMd->argumentList(), dstMd->getOuterScope(),
-                                                        dstMd->getFileDef(), dstMd->argumentList(), TRUE);
-                                hidden = hidden || !found;
-                            }
-                            else
-                            {
-                                prependFirstScope(dstMi, sep);
-                                ambiguous = TRUE;
-                            }
-                        }
-                        else if ((srcMi->virt != Normal && dstMi->virt != Normal) ||
-                                 basePrefix + srcMi->scopePath == dstMi->scopePath ||
-                                 (dstMd->getClassDef() && dstMd->getClassDef()->compoundType() == Interface))
-                        {
-                            found = TRUE;
+                            found = matchArguments2(srcMd->getOuterScope(), srcMd->getFileDef(),
+                                                    srcMd->argumentList(), dstMd->getOuterScope(),
+                                                    dstMd->getFileDef(), dstMd->argumentList(), TRUE);
+                            hidden = hidden || !found;
                         }
                         else
                         {
@@ -860,57 +898,68 @@ void ClassDef::mergeMembers()
                             ambiguous = TRUE;
                         }
                     }
-                    if (found || srcMd->protection() == Private || srcMd->isFriend())
-                        continue;
+                    else if ((srcMi->virt != Normal && dstMi->virt != Normal) ||
+                             basePrefix + srcMi->scopePath() == dstMi->scopePath() ||
+                             (dstMd->getClassDef() && dstMd->getClassDef()->compoundType() == Interface))
+                    {
+                        found = TRUE;
+                    }
+                    else
+                    {
+                        prependFirstScope(dstMi, sep);
+                        ambiguous = TRUE;
+                    }
+                }
+                if (found || srcMd->protection() == Private || srcMd->isFriend())
+                    continue;
 
-                    Protection prot = srcMd->protection();
-                    if ((bcd->prot == Protected && prot == Public) || bcd->prot == Private)
-                        prot = bcd->prot;
-                    if (inlineInheritedMembers && !isStandardFunc(srcMd))
-                        internalInsertMember(srcMd, prot, FALSE);
-                    MemberInfo *newMi = new MemberInfo(srcMd, prot, inheritedVirtualness(srcMi->virt, bcd), TRUE);
-                    newMi->scopePath = basePrefix + srcMi->scopePath;
-                    if (ambiguous && basePrefix != srcMi->ambiguityResolutionScope.left(basePrefix.length()))
-                        newMi->ambiguityResolutionScope = basePrefix + srcMi->ambiguityResolutionScope;
-                    if (hidden)
-                    {
-                        newMi->ambigClass = srcMi->ambigClass ? srcMi->ambigClass : bClass;
-                        newMi->ambiguityResolutionScope = newMi->ambigClass->name() + sep;
-                    }
-                    dstMni->append(newMi);
+                Protection prot = srcMd->protection();
+                if ((bcd->prot == Protected && prot == Public) || bcd->prot == Private)
+                    prot = bcd->prot;
+                if (inlineInheritedMembers && !isStandardFunc(srcMd))
+                    internalInsertMember(srcMd, prot, FALSE);
+                MemberInfo *newMi = new MemberInfo(srcMd, prot, inheritedVirtualness(srcMi->virt, bcd), TRUE);
+                newMi->setScopePath(bClass, sepIsDot, srcMi);
+                if (ambiguous && basePrefix != srcMi->ambiguityResolutionScope.left(basePrefix.length()))
+                    newMi->ambiguityResolutionScope = basePrefix + srcMi->ambiguityResolutionScope;
+                if (hidden)
+                {
+                    newMi->ambigClass = srcMi->ambigClass ? srcMi->ambigClass : bClass;
+                    newMi->ambiguityResolutionScope = newMi->ambigClass->name() + sep;
                 }
+                dstMni->append(newMi);
             }
-            else
+        }
+        else
+        {
+            MemberNameInfo *newMni = new MemberNameInfo(srcMni->memberName());
+            MemberNameInfoIterator mnii(*srcMni);
+            for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
             {
-                MemberNameInfo *newMni = new MemberNameInfo(srcMni->memberName());
-                MemberNameInfoIterator mnii(*srcMni);
-                for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+                if (mi->memberDef->isFriend() || mi->prot == Private)
+                    continue;
+                Protection prot = mi->prot;
+                if (bcd->prot == Protected)
                 {
-                    if (mi->memberDef->isFriend() || mi->prot == Private)
-                        continue;
-                    Protection prot = mi->prot;
-                    if (bcd->prot == Protected)
-                    {
-                        if (prot == Public)
-                            prot = Protected;
-                    }
-                    else if (bcd->prot == Private)
-                        prot = Private;
-                    if (inlineInheritedMembers && !isStandardFunc(mi->memberDef))
-                        internalInsertMember(mi->memberDef, prot, FALSE);
-                    MemberInfo *newMi = new MemberInfo(mi->memberDef, prot, inheritedVirtualness(mi->virt, bcd), TRUE);
-                    newMi->scopePath = basePrefix + mi->scopePath;
-                    newMi->ambigClass = mi->ambigClass;
-                    newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
-                    newMni->append(newMi);
+                    if (prot == Public)
+                        prot = Protected;
                 }
-                if (!m_impl->allMemberNameInfoSDict)
-                {
-                    m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
-                    m_impl->allMemberNameInfoSDict->setAutoDelete(TRUE);
-                }
-                m_impl->allMemberNameInfoSDict->append(newMni->memberName(), newMni);
+                else if (bcd->prot == Private)
+                    prot = Private;
+                if (inlineInheritedMembers && !isStandardFunc(mi->memberDef))
+                    internalInsertMember(mi->memberDef, prot, FALSE);
+                MemberInfo *newMi = new MemberInfo(mi->memberDef, prot, inheritedVirtualness(mi->virt, bcd), TRUE);
+                newMi->setScopePath(bClass, sepIsDot, mi);
+                newMi->ambigClass = mi->ambigClass;
+                newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
+                newMni->append(newMi);
             }
+            if (!m_impl->allMemberNameInfoSDict)
+            {
+                m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
+                m_impl->allMemberNameInfoSDict->setAutoDelete(TRUE);
+            }
+            m_impl->allMemberNameInfoSDict->append(newMni->memberName(), newMni);
         }
     }
 }
@@ -985,7 +1034,7 @@ void ClassDef::mergeCategory(ClassDef *category)
             MemberDef *newMd = mi->memberDef->deepCopy();
             newMd->moveTo(this);
             MemberInfo *newMi = new MemberInfo(newMd, mi->prot, mi->virt, mi->inherited);
-            newMi->scopePath = mi->scopePath;
+            newMi->copyScopePath(mi);
             newMi->ambigClass = mi->ambigClass;
             newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
             newMni->append(newMi);
@@ -1007,150 +1056,115 @@ void ClassDef::mergeCategory(ClassDef *category)
     }
 }
 
-// One relation query: the classes met so far, and whether the recursion
-// message was given. A class on the current path closes a cycle; a class
-// already left did not lead to the sought one (else the query had ended).
-struct ClassDef::RelationWalk
+namespace
+{
+
+const char *g_baseRecursionMsg = "Possible recursive class relation while inside %s and looking for base class %s\n";
+const char *g_derivedRecursionMsg =
+    "Possible recursive class relation while inside %s and looking for derived class %s\n";
+
+// Whether `sought` is reached from `start` through base classes (`up`) or
+// derived classes. The walk is depth first, in the order of the lists, with
+// its own stack, so no depth of hierarchy is too deep. A class on the current
+// path closes a cycle (reported once per query); a class already left did not
+// lead to the sought one, else the query had ended.
+bool reachesRelated(ClassDef *start, ClassDef *sought, bool up, bool followInstances, const char *cycleMsg)
 {
     enum State
     {
         OnPath,
         Done
     };
-    std::unordered_map<const ClassDef *, State> state;
-    bool reported = false;
-
-    void report(const char *fmt, const ClassDef *inside, const ClassDef *sought)
+    struct Frame
     {
-        if (reported)
+        ClassDef *cd;
+        BaseClassListIterator it;
+    };
+    std::unordered_map<const ClassDef *, State> state;
+    std::vector<Frame> stack;
+    bool reported = false;
+    auto enter = [&](ClassDef *cd) {
+        BaseClassList *related = up ? cd->baseClasses() : cd->subClasses();
+        if (!related)
             return;
-        reported = true;
-        err(fmt, qTextOrEmpty(inside->name()), sought ? qTextOrEmpty(sought->name()) : "");
+        state[cd] = OnPath;
+        stack.push_back(Frame{cd, BaseClassListIterator(*related)});
+    };
+    enter(start);
+    while (!stack.empty())
+    {
+        Frame &f = stack.back();
+        BaseClassDef *rel = f.it.current();
+        if (!rel)
+        {
+            state[f.cd] = Done;
+            stack.pop_back();
+            continue;
+        }
+        ++f.it;
+        ClassDef *ccd = rel->classDef;
+        if (!ccd)
+            continue;
+        if (up && !followInstances && ccd->templateMaster())
+            ccd = ccd->templateMaster();
+        if (ccd == sought)
+            return TRUE;
+        auto it = state.find(ccd);
+        if (it == state.end())
+        {
+            enter(ccd); // may move `f`
+        }
+        else if (it->second == OnPath && !reported)
+        {
+            reported = true;
+            err(cycleMsg, qTextOrEmpty(f.cd->name()), sought ? qTextOrEmpty(sought->name()) : "");
+        }
     }
-};
-
-namespace
-{
-
-const int MAX_RELATION_DEPTH = 256;
-const char *g_baseRecursionMsg = "Possible recursive class relation while inside %s and looking for base class %s\n";
-const char *g_derivedRecursionMsg =
-    "Possible recursive class relation while inside %s and looking for derived class %s\n";
+    return FALSE;
+}
 
 } // namespace
 
-bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances, int level)
+bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances)
 {
-    RelationWalk w;
-    return isBaseClassImpl(bcd, followInstances, level, w);
+    return reachesRelated(this, bcd, true, followInstances, g_baseRecursionMsg);
 }
 
-bool ClassDef::isBaseClassImpl(ClassDef *bcd, bool followInstances, int level, RelationWalk &w)
+bool ClassDef::isSubClass(ClassDef *cd)
 {
-    if (level > MAX_RELATION_DEPTH)
-    {
-        w.report(g_baseRecursionMsg, this, bcd);
-        return FALSE;
-    }
-    if (!m_impl->inherits)
-        return FALSE;
-    w.state[this] = RelationWalk::OnPath;
-    bool found = FALSE;
-    BaseClassListIterator bcli(*m_impl->inherits);
-    for (BaseClassDef *bclass; !found && (bclass = bcli.current()); ++bcli)
-    {
-        ClassDef *ccd = bclass->classDef;
-        if (!ccd)
-            continue;
-        if (!followInstances && ccd->templateMaster())
-            ccd = ccd->templateMaster();
-        if (ccd == bcd)
-        {
-            found = TRUE;
-            continue;
-        }
-        auto it = w.state.find(ccd);
-        if (it == w.state.end())
-            found = ccd->isBaseClassImpl(bcd, followInstances, level + 1, w);
-        else if (it->second == RelationWalk::OnPath)
-            w.report(g_baseRecursionMsg, this, bcd);
-    }
-    w.state[this] = RelationWalk::Done;
-    return found;
+    return reachesRelated(this, cd, false, false, g_derivedRecursionMsg);
 }
 
-bool ClassDef::isSubClass(ClassDef *cd, int level)
-{
-    RelationWalk w;
-    return isSubClassImpl(cd, level, w);
-}
-
-bool ClassDef::isSubClassImpl(ClassDef *cd, int level, RelationWalk &w)
-{
-    if (level > MAX_RELATION_DEPTH)
-    {
-        w.report(g_derivedRecursionMsg, this, cd);
-        return FALSE;
-    }
-    BaseClassList *derived = subClasses();
-    if (!derived)
-        return FALSE;
-    w.state[this] = RelationWalk::OnPath;
-    bool found = FALSE;
-    BaseClassListIterator bcli(*derived);
-    for (BaseClassDef *bclass; !found && (bclass = bcli.current()); ++bcli)
-    {
-        ClassDef *ccd = bclass->classDef;
-        if (!ccd)
-            continue;
-        if (ccd == cd)
-        {
-            found = TRUE;
-            continue;
-        }
-        auto it = w.state.find(ccd);
-        if (it == w.state.end())
-            found = ccd->isSubClassImpl(cd, level + 1, w);
-        else if (it->second == RelationWalk::OnPath)
-            w.report(g_derivedRecursionMsg, this, cd);
-    }
-    w.state[this] = RelationWalk::Done;
-    return found;
-}
-
+// The answer does not depend on the way a class is reached, so each class is
+// asked once per query, in any order; a cycle of derived relations ends.
 bool ClassDef::hasNonReferenceSuperClass()
 {
-    RelationWalk w;
-    return hasNonReferenceSuperClassImpl(w);
-}
-
-// Each class is asked once per query: its answer does not depend on the way
-// it was reached, and a cycle of derived relations must end.
-bool ClassDef::hasNonReferenceSuperClassImpl(RelationWalk &w)
-{
-    if (!w.state.emplace(this, RelationWalk::Done).second)
-        return FALSE;
-    if (!isReference() && isLinkableInProject() && !isHidden())
-        return TRUE;
-    BaseClassList *derived = subClasses();
-    if (!derived)
-        return FALSE;
-    BaseClassListIterator bcli(*derived);
-    for (BaseClassDef *bclass; (bclass = bcli.current()); ++bcli)
+    std::unordered_set<const ClassDef *> seen;
+    std::vector<ClassDef *> todo{this};
+    while (!todo.empty())
     {
-        ClassDef *cd = bclass->classDef;
-        if (!cd)
+        ClassDef *cd = todo.back();
+        todo.pop_back();
+        if (!seen.insert(cd).second)
             continue;
-        if (cd->hasNonReferenceSuperClassImpl(w))
+        if (!cd->isReference() && cd->isLinkableInProject() && !cd->isHidden())
             return TRUE;
-        QDict<ClassDef> *instances = cd->getTemplateInstances();
-        if (!instances)
+        BaseClassList *derived = cd->subClasses();
+        if (!derived)
             continue;
-        QDictIterator<ClassDef> tidi(*instances);
-        for (ClassDef *ti; (ti = tidi.current()); ++tidi)
+        BaseClassListIterator bcli(*derived);
+        for (BaseClassDef *bclass; (bclass = bcli.current()); ++bcli)
         {
-            if (ti->hasNonReferenceSuperClassImpl(w))
-                return TRUE;
+            ClassDef *dcd = bclass->classDef;
+            if (!dcd)
+                continue;
+            todo.push_back(dcd);
+            QDict<ClassDef> *instances = dcd->getTemplateInstances();
+            if (!instances)
+                continue;
+            QDictIterator<ClassDef> tidi(*instances);
+            for (ClassDef *ti; (ti = tidi.current()); ++tidi)
+                todo.push_back(ti);
         }
     }
     return FALSE;

@@ -21,6 +21,7 @@
 
 class ArgumentList;
 class BaseClassList;
+struct BaseClassDef;
 class OutputList;
 class ClassDef;
 typedef std::unordered_set<const ClassDef *> ClassVisitSet;
@@ -168,9 +169,9 @@ public:
     void mergeMembers();
     void mergeCategory(ClassDef *category);
     //! Whether `bcd` is a direct or indirect base of this class.
-    bool isBaseClass(ClassDef *bcd, bool followInstances, int level = 0);
+    bool isBaseClass(ClassDef *bcd, bool followInstances);
     //! Whether `cd` is a direct or indirect derived class of this class.
-    bool isSubClass(ClassDef *cd, int level = 0);
+    bool isSubClass(ClassDef *cd);
     //! Whether this class, or a class derived from it, is the project's own.
     bool hasNonReferenceSuperClass();
 
@@ -289,11 +290,8 @@ private:
     void addMemberToList(MemberListType lt, MemberDef *md, bool isBrief);
     void addUsage(UsesClassDict *&dict, ClassDef *cd, const char *accessName, Protection prot);
     void flushSubClasses() const;
-    // The classes one relation query has met.
-    struct RelationWalk;
-    bool isBaseClassImpl(ClassDef *bcd, bool followInstances, int level, RelationWalk &w);
-    bool isSubClassImpl(ClassDef *cd, int level, RelationWalk &w);
-    bool hasNonReferenceSuperClassImpl(RelationWalk &w);
+    //! Merges the members `bcd` gives this class; its base merged its own.
+    void mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers);
 
     ClassDefImpl *m_impl; // owned
 };

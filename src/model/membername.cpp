@@ -47,6 +47,17 @@ MemberNameInfo::MemberNameInfo(const char *n) : name(n)
     setAutoDelete(TRUE);
 }
 
+QCString MemberInfo::scopePath() const
+{
+    QCString path;
+    for (const MemberInfo *mi = this; mi && mi->pathBase; mi = mi->pathNext)
+    {
+        path += mi->pathBase->name();
+        path += mi->pathDot ? "." : "::";
+    }
+    return path;
+}
+
 int MemberNameInfo::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
     return compareMembersByScope(((const MemberInfo *)item1)->memberDef, ((const MemberInfo *)item2)->memberDef);

@@ -32,13 +32,39 @@ struct MemberInfo
     {
     }
 
+    //! The bases the member is reached through, each name followed by its
+    //! separator ("B::A::"); empty for the class's own members.
+    QCString scopePath() const;
+    //! Makes the path `base` followed by `next`'s path; `dot` picks "."
+    //! over "::" after the base's name.
+    void setScopePath(ClassDef *base, bool dot, const MemberInfo *next)
+    {
+        pathBase = base;
+        pathDot = dot;
+        pathNext = next;
+    }
+    //! Takes over `mi`'s path.
+    void copyScopePath(const MemberInfo *mi) { setScopePath(mi->pathBase, mi->pathDot, mi->pathNext); }
+
     MemberDef *memberDef; // not owned
     Protection prot;
     Specifier virt;
     bool inherited;
-    QCString scopePath;
+
+private:
+    // Each class of a deep hierarchy holds a record per inherited member, so
+    // the path is kept as a link to the base's record (which lives as long
+    // as the base) and spelt out only where it is compared. The flag sits
+    // beside the other small fields to keep the record small.
+    bool pathDot = false;
+
+public:
     QCString ambiguityResolutionScope;
     ClassDef *ambigClass; // not owned
+
+private:
+    ClassDef *pathBase = 0;           // not owned
+    const MemberInfo *pathNext = 0;   // not owned: the record in pathBase
 };
 
 // The records of one name; it owns the records, not their members.

@@ -127,13 +127,11 @@ int outerDistance(int d) { return d == -1 ? -1 : d + 2; }
 // that a using directive brings in, or as the item a using declaration
 // names. A common name has hundreds of same-named candidates, so their walk
 // collects these places once and weighs only the candidates inside. The
-// distance computation reports a cyclic or too deep base hierarchy, so where
-// one is met every candidate is weighed as before and the reports stay.
+// distance computation reports a cyclic base hierarchy, so where one is met
+// every candidate is weighed as before and the report stays.
 
 // Long lists only: for a few candidates the collection costs more than it saves.
 const uint MIN_FILTERED_CANDIDATES = 8;
-// Below the depth at which the base class walk reports a recursion.
-const int MAX_FILTERED_BASE_DEPTH = 200;
 
 class ReachFilter
 {
@@ -148,7 +146,7 @@ public:
         {
             if (std::find(m_scopes.begin(), m_scopes.end(), s) != m_scopes.end()) break; // a cyclic scope chain
             m_scopes.push_back(s);
-            if (isClass(s) && baseDepth(toClass(s)) > MAX_FILTERED_BASE_DEPTH) m_active = false;
+            if (isClass(s)) collectBases(toClass(s));
             if (s == Lumenta::globalScope)
             {
                 if (fileScope) addUsings(fileScope->getUsedNamespaces(), fileScope->getUsedClasses());
@@ -171,28 +169,42 @@ private:
     using Set = std::vector<const Definition *>;
     static bool contains(const Set &s, const Definition *d) { return std::binary_search(s.begin(), s.end(), d); }
 
-    // The longest chain of base classes above `cd`, each base recorded;
-    // a cycle turns the filter off.
-    int baseDepth(ClassDef *cd)
+    // Records `cd` and every class above it; a cycle turns the filter off.
+    // The walk keeps its own stack: a hierarchy may be thousands deep.
+    void collectBases(ClassDef *cd)
     {
-        auto it = m_bases.find(cd);
-        if (it != m_bases.end())
+        const int onPath = -1, done = 0;
+        struct Frame
         {
-            if (it->second < 0) m_active = false; // on the current path: a cycle
-            return it->second < 0 ? 0 : it->second;
-        }
-        m_bases.emplace(cd, -1);
-        int depth = 0;
-        if (BaseClassList *bcl = cd->baseClasses())
-        {
-            BaseClassListIterator bcli(*bcl);
-            for (BaseClassDef *bcd; m_active && (bcd = bcli.current()); ++bcli)
+            ClassDef *cd;
+            BaseClassListIterator it;
+        };
+        std::vector<Frame> stack;
+        auto enter = [&](ClassDef *c) {
+            auto known = m_bases.find(c);
+            if (known != m_bases.end())
             {
-                if (bcd->classDef) depth = std::max(depth, 1 + baseDepth(bcd->classDef));
+                if (known->second == onPath) m_active = false;
+                return;
             }
+            BaseClassList *bcl = c->baseClasses();
+            m_bases.emplace(c, bcl ? onPath : done);
+            if (bcl) stack.push_back(Frame{c, BaseClassListIterator(*bcl)});
+        };
+        enter(cd);
+        while (!stack.empty() && m_active)
+        {
+            Frame &f = stack.back();
+            BaseClassDef *bcd = f.it.current();
+            if (bcd == 0)
+            {
+                m_bases[f.cd] = done;
+                stack.pop_back();
+                continue;
+            }
+            ++f.it;
+            if (bcd->classDef) enter(bcd->classDef); // may move `f`
         }
-        m_bases[cd] = depth;
-        return depth;
     }
 
     void addUsings(const NamespaceSDict *nl, const SDict<Definition> *cl)

@@ -214,6 +214,30 @@ TEST_F(ArgMatchTest, ClassDistances)
     EXPECT_EQ(count(err, "seem to have a recursive inheritance relation!"), 1) << err;
 }
 
+TEST_F(ArgMatchTest, DeepChainIsMeasuredWithoutLimit)
+{
+    // 20,000 levels: no recursion per level, and no recursion warning for a
+    // hierarchy that has no cycle.
+    const int depth = 20000;
+    std::vector<ClassDef *> chain;
+    for (int i = 0; i < depth; i++)
+    {
+        chain.push_back(cls(("C" + std::to_string(i)).c_str()));
+        if (i > 0) chain[i]->insertBaseClass(chain[i - 1], "C", Public, Normal);
+    }
+    std::string err = stderrOf([&] {
+        EXPECT_EQ(minClassDistance(chain[1000], chain[0]), 1000);
+        EXPECT_EQ(minClassDistance(chain.back(), chain[0]), depth - 1);
+        EXPECT_EQ(minClassDistance(chain.back(), chain[0], 3), depth + 2);
+        EXPECT_EQ(minClassDistance(chain[0], chain[1]), 100000);
+    });
+    EXPECT_EQ(err, "");
+    // A cycle at the bottom is still a recursive hierarchy.
+    chain[0]->insertBaseClass(chain[999], "C", Public, Normal);
+    err = stderrOf([&] { EXPECT_EQ(minClassDistance(chain[999], chain.back()), -1); });
+    EXPECT_EQ(count(err, "seem to have a recursive inheritance relation!"), 1) << err;
+}
+
 TEST_F(ArgMatchTest, DeepDiamondsAreMeasuredOnce)
 {
     // Each level derives from both classes of the level above: 2^60 paths.

@@ -506,8 +506,8 @@ TEST_F(ClassDefTest, DiamondIsReachedOnTwoPathsWithResolutionScopes)
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0]->memberDef, f);
     EXPECT_EQ(r[1]->memberDef, f);
-    EXPECT_EQ(str(r[0]->scopePath), "B::A::");
-    EXPECT_EQ(str(r[1]->scopePath), "C::A::");
+    EXPECT_EQ(str(r[0]->scopePath()), "B::A::");
+    EXPECT_EQ(str(r[1]->scopePath()), "C::A::");
     EXPECT_EQ(str(r[0]->ambiguityResolutionScope), "B::");
     EXPECT_EQ(str(r[1]->ambiguityResolutionScope), "C::");
     EXPECT_TRUE(r[0]->inherited);
@@ -551,7 +551,7 @@ TEST_F(ClassDefTest, OverloadsOfTheBaseAreHiddenOrReplaced)
     EXPECT_EQ(r[2]->memberDef, bfc);
     EXPECT_EQ(r[2]->ambigClass, b);
     EXPECT_EQ(str(r[2]->ambiguityResolutionScope), "B::");
-    EXPECT_EQ(str(r[2]->scopePath), "B::");
+    EXPECT_EQ(str(r[2]->scopePath()), "B::");
 }
 
 TEST_F(ClassDefTest, InheritanceProtectionAndWhatIsNeverInherited)
@@ -712,6 +712,92 @@ TEST_F(ClassDefTest, RelationTestsEndOnCyclesAndReportOnce)
             EXPECT_EQ(lines[0].find("Error: Possible recursive class relation while inside L"), 0u) << lines[0];
         }
     }
+}
+
+// A chain C0 <- C1 <- ... of `depth` classes, each deriving from the one
+// before it.
+static std::vector<ClassDef *> chainOf(int depth, const std::function<ClassDef *(const char *)> &make)
+{
+    std::vector<ClassDef *> chain;
+    for (int i = 0; i < depth; i++)
+    {
+        chain.push_back(make(("C" + std::to_string(i)).c_str()));
+        if (i == 0)
+            continue;
+        chain[i]->insertBaseClass(chain[i - 1], chain[i - 1]->name(), Public, Normal, 0);
+        chain[i - 1]->insertSubClass(chain[i], Public, Normal, 0);
+    }
+    return chain;
+}
+
+TEST_F(ClassDefTest, DeepChainIsMergedAndRelatedAtEveryDepth)
+{
+    // Far deeper than a walk that recurses per level could go.
+    const int depth = 20000;
+    std::vector<ClassDef *> chain = chainOf(depth, [&](const char *n) { return klass(n); });
+    MemberDef *f = add(chain[0], "f", "()");
+    MemberDef *g = add(chain[depth - 3], "g", "()");
+    std::vector<std::string> lines = errorLines([&] {
+        chain.back()->mergeMembers();
+        EXPECT_TRUE(chain[1000]->isBaseClass(chain[0], TRUE));
+        EXPECT_TRUE(chain.back()->isBaseClass(chain[0], FALSE));
+        EXPECT_FALSE(chain[0]->isBaseClass(chain[1], TRUE));
+        EXPECT_TRUE(chain[0]->isSubClass(chain.back()));
+        EXPECT_FALSE(chain[1000]->isSubClass(chain[999]));
+        EXPECT_TRUE(chain.back()->isAccessibleMember(f));
+    });
+    EXPECT_EQ(lines, std::vector<std::string>{});
+
+    // Each class holds the member once, reached through every class below.
+    std::string path;
+    for (int i = depth - 2; i >= 0; i--)
+        path += "C" + std::to_string(i) + "::";
+    std::vector<MemberInfo *> r = records(chain.back(), "f");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]->memberDef, f);
+    EXPECT_TRUE(r[0]->inherited);
+    EXPECT_EQ(str(r[0]->scopePath()), path);
+    r = records(chain[3], "f");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(str(r[0]->scopePath()), "C2::C1::C0::");
+    r = records(chain.back(), "g");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]->memberDef, g);
+    EXPECT_EQ(str(r[0]->scopePath()), "C" + std::to_string(depth - 2) + "::C" + std::to_string(depth - 3) + "::");
+    EXPECT_EQ(chain.back()->getMemberByName("f"), f);
+}
+
+TEST_F(ClassDefTest, CycleBehindADeepChainIsReportedInItsOwnWords)
+{
+    // The cycle closes 1,000 levels down; no level limit speaks first.
+    std::vector<ClassDef *> chain = chainOf(1000, [&](const char *n) { return klass(n); });
+    chain[0]->insertBaseClass(chain.back(), chain.back()->name(), Public, Normal, 0);
+    chain.back()->insertSubClass(chain[0], Public, Normal, 0);
+    ClassDef *other = klass("Other");
+    const struct
+    {
+        std::function<bool()> query;
+        bool answer;
+        const char *message;
+    } cases[] = {
+        {[&] { return chain.back()->isBaseClass(chain[0], TRUE); }, true, 0},
+        {[&] { return chain.back()->isBaseClass(other, TRUE); }, false,
+         "Error: Possible recursive class relation while inside C0 and looking for base class Other"},
+        {[&] { return chain[0]->isSubClass(chain.back()); }, true, 0},
+        {[&] { return chain[0]->isSubClass(other); }, false,
+         "Error: Possible recursive class relation while inside C999 and looking for derived class Other"},
+    };
+    for (const auto &c : cases)
+    {
+        bool answer = !c.answer;
+        std::vector<std::string> lines = errorLines([&] { answer = c.query(); });
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(lines, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    }
+    // Merging a cycle ends, each class merged once.
+    add(chain[500], "f", "()");
+    chain[10]->mergeMembers();
+    EXPECT_EQ(records(chain[10], "f").size(), 1u);
 }
 
 TEST_F(ClassDefTest, BaseTestSeesTemplatesThroughInstances)

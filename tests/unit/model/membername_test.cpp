@@ -119,7 +119,7 @@ TEST_F(MemberNameTest, ASetOwnsItsMembersAViewOnlyItsRecords)
         EXPECT_EQ(mi->prot, Protected);
         EXPECT_EQ(mi->virt, Virtual);
         EXPECT_TRUE(mi->inherited);
-        EXPECT_TRUE(mi->scopePath.isEmpty());
+        EXPECT_TRUE(mi->scopePath().isEmpty());
         EXPECT_TRUE(mi->ambiguityResolutionScope.isEmpty());
         EXPECT_EQ(mi->ambigClass, nullptr);
     }

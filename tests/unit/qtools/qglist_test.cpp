@@ -214,6 +214,32 @@ TEST(QGListIterator, WalkingAndRemovingSkipsTheSuccessor)
   EXPECT_EQ(seen, "acd");
 }
 
+TEST(QGListIterator, IteratorsComeAndGoInAnyOrder)
+{
+  // Iterators leave the list first, last and in the middle, by their end,
+  // by assignment to another list; the ones left are still repaired.
+  QList<char> l, other;
+  std::vector<std::string> store, otherStore;
+  fill(l, store, "a b c");
+  fill(other, otherStore, "x");
+  QListIterator<char> first(l);
+  ++first;
+  {
+    QListIterator<char> middle(l), last(first);
+    first = middle; // leaves and joins again: now on a
+    middle = QListIterator<char>(other);
+    EXPECT_STREQ(middle.current(), "x");
+    EXPECT_STREQ(last.current(), "b");
+  }
+  QListIterator<char> onC(l);
+  onC += 2;
+  l.removeRef(store[0].c_str());
+  EXPECT_STREQ(first.current(), "b");
+  l.removeRef(store[2].c_str());
+  EXPECT_STREQ(onC.current(), "b");
+  other.clear();
+}
+
 TEST(QGListIterator, OutlivingItsList)
 {
   QList<char> *l = new QList<char>;
