@@ -140,6 +140,11 @@ struct InheritanceMemo
     std::unordered_map<ListKey, int, ListKeyHash> inheritedCounts;
     std::unordered_map<ListKey, bool, ListKeyHash> basesHaveList;
     std::unordered_map<const ClassDef *, bool> acyclicBelow;
+    std::unordered_map<const ClassDef *, bool> lineBelow;
+    // Where a walk that goes on through classes without the list (the
+    // additional inherited members) next finds one: the base record that
+    // leads there, with the list type of the class it is a base of.
+    std::unordered_map<ListKey, std::pair<BaseClassDef *, int>, ListKeyHash> nextWithList;
 };
 
 // The memo of the current frozen span, or null while the model may change.
@@ -154,6 +159,8 @@ InheritanceMemo *frozenMemo()
         memo.inheritedCounts.clear();
         memo.basesHaveList.clear();
         memo.acyclicBelow.clear();
+        memo.lineBelow.clear();
+        memo.nextWithList.clear();
         memo.generation = generation;
     }
     return &memo;
@@ -228,6 +235,90 @@ bool isAcyclicBelow(InheritanceMemo &memo, ClassDef *start)
             path.back().flag = path.back().flag && done.flag;
     }
     return memo.acyclicBelow[start];
+}
+
+// Whether the classes below `start` form one line: each has a single base
+// (a known class) or none, and none comes back. Remembered for every class
+// of the line.
+bool isLineBelow(InheritanceMemo &memo, ClassDef *start)
+{
+    std::vector<ClassDef *> line;
+    std::unordered_set<const ClassDef *> seen;
+    bool result;
+    for (ClassDef *cd = start;;)
+    {
+        auto known = memo.lineBelow.find(cd);
+        if (known != memo.lineBelow.end())
+        {
+            result = known->second;
+            break;
+        }
+        if (!seen.insert(cd).second)
+        {
+            result = false;
+            break;
+        }
+        line.push_back(cd);
+        BaseClassList *bases = cd->baseClasses();
+        if (bases == 0 || bases->count() == 0)
+        {
+            result = true;
+            break;
+        }
+        ClassDef *next = bases->count() == 1 ? bases->getFirst()->classDef : 0;
+        if (next == 0)
+        {
+            result = false;
+            break;
+        }
+        cd = next;
+    }
+    for (ClassDef *cd : line)
+        memo.lineBelow[cd] = result;
+    return result;
+}
+
+// A class that writes nothing for list `lt` and counts none of it, whoever
+// inherits: no such list and no member groups.
+bool hasNoneOf(ClassDef *cd, MemberListType lt)
+{
+    return cd->getMemberList(lt) == 0 && cd->getMemberGroupSDict() == 0;
+}
+
+// In a line (isLineBelow), from (cd, lt) on: the base record whose class is
+// the first one with something of the list, with the list type of the
+// class it is a base of; a null record when the line ends first (no base,
+// or a protection that hides the list). Remembered for every pair passed.
+std::pair<BaseClassDef *, int> nextWithList(InheritanceMemo &memo, ClassDef *cd, MemberListType lt)
+{
+    std::vector<ListKey> passed;
+    std::pair<BaseClassDef *, int> result(0, 0);
+    for (;;)
+    {
+        auto known = memo.nextWithList.find({cd, (int)lt});
+        if (known != memo.nextWithList.end())
+        {
+            result = known->second;
+            break;
+        }
+        passed.push_back({cd, (int)lt});
+        BaseClassList *bases = cd->baseClasses();
+        BaseClassDef *bcd = bases ? bases->getFirst() : 0;
+        if (bcd == 0)
+            break;
+        int lt1, lt2;
+        convertProtectionLevel(lt, bcd->prot, &lt1, &lt2);
+        if (lt1 == -1 || !hasNoneOf(bcd->classDef, (MemberListType)lt1))
+        {
+            result = {bcd, (int)lt};
+            break;
+        }
+        cd = bcd->classDef;
+        lt = (MemberListType)lt1;
+    }
+    for (const ListKey &k : passed)
+        memo.nextWithList[k] = result;
+    return result;
 }
 
 // One step of the inherited count: base `icd` gives list `lt` to `derived`.
@@ -541,11 +632,24 @@ void ClassDef::writeInheritedMemberDeclarations(OutputList &ol, MemberListType l
         MemberListType lt; // the list type of the class it is a base of
     };
     std::vector<Pending> pending;
+    // Through a line of bases the additional members' walk passes the
+    // classes without the list at once: they write nothing, and with one
+    // base each no other path can meet them.
+    InheritanceMemo *memo = invert && visitedClasses->empty() ? frozenMemo() : 0;
+    if (memo && !isLineBelow(*memo, this))
+        memo = 0;
     auto pushBases = [&](ClassDef *cd, MemberListType t) {
         int count = cd->countMembersIncludingGrouped(t, inheritedFrom, FALSE);
         BaseClassList *bases = cd->baseClasses();
         if ((count > 0) == invert || bases == 0)
             return;
+        if (memo)
+        {
+            std::pair<BaseClassDef *, int> next = nextWithList(*memo, cd, t);
+            if (next.first)
+                pending.push_back({next.first, (MemberListType)next.second});
+            return;
+        }
         size_t first = pending.size();
         BaseClassListIterator it(*bases);
         for (BaseClassDef *ibcd; (ibcd = it.current()); ++it)
