@@ -3,6 +3,8 @@
 // inside a declaration row, the member pages and the all-members page.
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "config/config.h"
@@ -15,6 +17,7 @@
 #include "model/membername.h"
 #include "model/namespacedef.h"
 #include "index/index.h"
+#include "model/resolve.h"
 #include "model/symutil.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
@@ -112,28 +115,228 @@ bool hasOwnSection(const ClassDef *cd, const MemberGroup *mg)
     return mg->hasOwnSection(cd->subGrouping());
 }
 
-typedef std::unordered_map<const ClassDef *, std::vector<int>> VisitedLists;
-
-int countInheritedRecursive(ClassDef *cd, MemberListType lt, VisitedLists &visited);
-
-// What base `icd` gives to list `lt` of `cd`, counted once per (base, list
-// type) in one count.
-int baseShare(ClassDef *icd, MemberListType lt, ClassDef *cd, VisitedLists &visited)
+// A (class, list type) pair, as the inherited-member walks meet them.
+struct ListKey
 {
-    std::vector<int> &seen = visited[icd];
-    if (std::find(seen.begin(), seen.end(), (int)lt) != seen.end())
+    const ClassDef *cd;
+    int lt;
+    bool operator==(const ListKey &o) const { return cd == o.cd && lt == o.lt; }
+};
+struct ListKeyHash
+{
+    size_t operator()(const ListKey &k) const
+    {
+        return std::hash<const void *>()(k.cd) * 31u + std::hash<int>()(k.lt);
+    }
+};
+typedef std::unordered_set<ListKey, ListKeyHash> ListKeySet;
+
+// What every page of a deep hierarchy would otherwise work out again for
+// each of its bases. Kept only while the model is frozen (the output phase)
+// and forgotten when that span ends, so nothing stale survives a change.
+struct InheritanceMemo
+{
+    int generation = 0;
+    std::unordered_map<ListKey, int, ListKeyHash> inheritedCounts;
+    std::unordered_map<ListKey, bool, ListKeyHash> basesHaveList;
+    std::unordered_map<const ClassDef *, bool> acyclicBelow;
+    std::unordered_map<const ClassDef *, bool> lineBelow;
+    // Where a walk that goes on through classes without the list (the
+    // additional inherited members) next finds one: the base record that
+    // leads there, with the list type of the class it is a base of.
+    std::unordered_map<ListKey, std::pair<BaseClassDef *, int>, ListKeyHash> nextWithList;
+};
+
+// The memo of the current frozen span, or null while the model may change.
+InheritanceMemo *frozenMemo()
+{
+    static InheritanceMemo memo;
+    int generation = frozenModelGeneration();
+    if (generation == 0)
         return 0;
-    seen.push_back((int)lt);
-    int count = icd->getMemberList(lt) ? icd->countMembersIncludingGrouped(lt, cd, TRUE) : 0;
-    return count + countInheritedRecursive(icd, lt, visited);
+    if (memo.generation != generation)
+    {
+        memo.inheritedCounts.clear();
+        memo.basesHaveList.clear();
+        memo.acyclicBelow.clear();
+        memo.lineBelow.clear();
+        memo.nextWithList.clear();
+        memo.generation = generation;
+    }
+    return &memo;
 }
 
-int countInheritedRecursive(ClassDef *cd, MemberListType lt, VisitedLists &visited)
+// A depth-first visit of one class in a walk through bases with an
+// explicit stack: its bases wait in the walk's shared buffer from `next` to
+// `end`, above those of the classes below it on the stack.
+struct BaseVisit
 {
+    ClassDef *cd;
+    MemberListType lt;
+    size_t begin, next, end;
+    bool flag;
+};
+
+void pushBaseVisit(std::vector<BaseVisit> &path, std::vector<BaseClassDef *> &buf, ClassDef *cd, MemberListType lt,
+                   bool flag)
+{
+    size_t begin = buf.size();
+    if (cd->baseClasses())
+    {
+        BaseClassListIterator it(*cd->baseClasses());
+        for (BaseClassDef *b; (b = it.current()); ++it)
+            buf.push_back(b);
+    }
+    path.push_back({cd, lt, begin, begin, buf.size(), flag});
+}
+
+// Whether no class reachable from `start` through its bases lies on a
+// cycle of bases. Every class met is remembered, so each is looked at once
+// in a frozen span.
+bool isAcyclicBelow(InheritanceMemo &memo, ClassDef *start)
+{
+    auto known = memo.acyclicBelow.find(start);
+    if (known != memo.acyclicBelow.end())
+        return known->second;
+    std::unordered_set<const ClassDef *> onPath;
+    std::vector<BaseVisit> path;
+    std::vector<BaseClassDef *> buf;
+    pushBaseVisit(path, buf, start, MemberListType_pubMethods, true);
+    onPath.insert(start);
+    while (!path.empty())
+    {
+        BaseVisit &v = path.back();
+        if (v.next < v.end)
+        {
+            ClassDef *bcd = buf[v.next++]->classDef;
+            if (bcd == 0)
+                continue;
+            if (onPath.count(bcd))
+            {
+                v.flag = false;
+                continue;
+            }
+            auto it = memo.acyclicBelow.find(bcd);
+            if (it != memo.acyclicBelow.end())
+            {
+                v.flag = v.flag && it->second;
+                continue;
+            }
+            onPath.insert(bcd);
+            pushBaseVisit(path, buf, bcd, MemberListType_pubMethods, true);
+            continue;
+        }
+        BaseVisit done = v;
+        path.pop_back();
+        buf.resize(done.begin);
+        onPath.erase(done.cd);
+        memo.acyclicBelow[done.cd] = done.flag;
+        if (!path.empty())
+            path.back().flag = path.back().flag && done.flag;
+    }
+    return memo.acyclicBelow[start];
+}
+
+// Whether the classes below `start` form one line: each has a single base
+// (a known class) or none, and none comes back. Remembered for every class
+// of the line.
+bool isLineBelow(InheritanceMemo &memo, ClassDef *start)
+{
+    std::vector<ClassDef *> line;
+    std::unordered_set<const ClassDef *> seen;
+    bool result;
+    for (ClassDef *cd = start;;)
+    {
+        auto known = memo.lineBelow.find(cd);
+        if (known != memo.lineBelow.end())
+        {
+            result = known->second;
+            break;
+        }
+        if (!seen.insert(cd).second)
+        {
+            result = false;
+            break;
+        }
+        line.push_back(cd);
+        BaseClassList *bases = cd->baseClasses();
+        if (bases == 0 || bases->count() == 0)
+        {
+            result = true;
+            break;
+        }
+        ClassDef *next = bases->count() == 1 ? bases->getFirst()->classDef : 0;
+        if (next == 0)
+        {
+            result = false;
+            break;
+        }
+        cd = next;
+    }
+    for (ClassDef *cd : line)
+        memo.lineBelow[cd] = result;
+    return result;
+}
+
+// A class that writes nothing for list `lt` and counts none of it, whoever
+// inherits: no such list and no member groups.
+bool hasNoneOf(ClassDef *cd, MemberListType lt)
+{
+    return cd->getMemberList(lt) == 0 && cd->getMemberGroupSDict() == 0;
+}
+
+// In a line (isLineBelow), from (cd, lt) on: the base record whose class is
+// the first one with something of the list, with the list type of the
+// class it is a base of; a null record when the line ends first (no base,
+// or a protection that hides the list). Remembered for every pair passed.
+std::pair<BaseClassDef *, int> nextWithList(InheritanceMemo &memo, ClassDef *cd, MemberListType lt)
+{
+    std::vector<ListKey> passed;
+    std::pair<BaseClassDef *, int> result(0, 0);
+    for (;;)
+    {
+        auto known = memo.nextWithList.find({cd, (int)lt});
+        if (known != memo.nextWithList.end())
+        {
+            result = known->second;
+            break;
+        }
+        passed.push_back({cd, (int)lt});
+        BaseClassList *bases = cd->baseClasses();
+        BaseClassDef *bcd = bases ? bases->getFirst() : 0;
+        if (bcd == 0)
+            break;
+        int lt1, lt2;
+        convertProtectionLevel(lt, bcd->prot, &lt1, &lt2);
+        if (lt1 == -1 || !hasNoneOf(bcd->classDef, (MemberListType)lt1))
+        {
+            result = {bcd, (int)lt};
+            break;
+        }
+        cd = bcd->classDef;
+        lt = (MemberListType)lt1;
+    }
+    for (const ListKey &k : passed)
+        memo.nextWithList[k] = result;
+    return result;
+}
+
+// One step of the inherited count: base `icd` gives list `lt` to `derived`.
+struct CountStep
+{
+    ClassDef *icd;
+    MemberListType lt;
+    ClassDef *derived;
+};
+
+// The steps from (cd, lt) in the order the count takes them: none when cd
+// has members of the list itself or no bases.
+void countSteps(ClassDef *cd, MemberListType lt, std::vector<CountStep> &steps)
+{
+    steps.clear();
     MemberList *ml = cd->getMemberList(lt);
     if ((ml && ml->countInheritableMembers(cd) > 0) || cd->baseClasses() == 0)
-        return 0;
-    int count = 0;
+        return;
     BaseClassListIterator it(*cd->baseClasses());
     for (BaseClassDef *ibcd; (ibcd = it.current()); ++it)
     {
@@ -143,9 +346,131 @@ int countInheritedRecursive(ClassDef *cd, MemberListType lt, VisitedLists &visit
         convertProtectionLevel(lt, ibcd->prot, &out[0], &out[1]);
         for (int o : out)
             if (o != -1)
-                count += baseShare(ibcd->classDef, (MemberListType)o, cd, visited);
+                steps.push_back({ibcd->classDef, (MemberListType)o, cd});
+    }
+}
+
+// What one step adds by itself, without what lies beyond it.
+int stepShare(const CountStep &s)
+{
+    return s.icd->getMemberList(s.lt) ? s.icd->countMembersIncludingGrouped(s.lt, s.derived, TRUE) : 0;
+}
+
+// The count from (start, lt), each (class, list type) pair taken once, depth
+// first in base order; an explicit stack, as hierarchies may be thousands of
+// levels deep.
+int countInheritedWalk(ClassDef *start, MemberListType lt)
+{
+    ListKeySet visited;
+    std::vector<CountStep> pending, steps;
+    auto pushSteps = [&](ClassDef *cd, MemberListType t) {
+        countSteps(cd, t, steps);
+        pending.insert(pending.end(), steps.rbegin(), steps.rend());
+    };
+    pushSteps(start, lt);
+    int count = 0;
+    while (!pending.empty())
+    {
+        CountStep s = pending.back();
+        pending.pop_back();
+        if (!visited.insert({s.icd, (int)s.lt}).second)
+            continue;
+        count += stepShare(s);
+        pushSteps(s.icd, s.lt);
     }
     return count;
+}
+
+// The count with what the frozen model allows remembering: along a line of
+// single steps the count of a pair is its step's share plus the count of
+// the next pair (in a hierarchy without cycles no pair comes back), so
+// every pair of the line is counted once in the span; where the line forks
+// the whole walk runs once and is remembered.
+int countInherited(ClassDef *start, MemberListType lt)
+{
+    InheritanceMemo *memo = frozenMemo();
+    if (memo == 0 || !isAcyclicBelow(*memo, start))
+        return countInheritedWalk(start, lt);
+    std::vector<std::pair<ListKey, int>> line; // each pair with its step's share
+    std::vector<CountStep> steps;
+    ClassDef *cd = start;
+    MemberListType cur = lt;
+    int tail;
+    for (;;)
+    {
+        auto known = memo->inheritedCounts.find({cd, (int)cur});
+        if (known != memo->inheritedCounts.end())
+        {
+            tail = known->second;
+            break;
+        }
+        countSteps(cd, cur, steps);
+        if (steps.size() != 1)
+        {
+            tail = steps.empty() ? 0 : countInheritedWalk(cd, cur);
+            memo->inheritedCounts[{cd, (int)cur}] = tail;
+            break;
+        }
+        line.push_back({{cd, (int)cur}, stepShare(steps[0])});
+        cd = steps[0].icd;
+        cur = steps[0].lt;
+    }
+    for (auto it = line.rbegin(); it != line.rend(); ++it)
+    {
+        tail += it->second;
+        memo->inheritedCounts[it->first] = tail;
+    }
+    return tail;
+}
+
+// Whether some class reachable from `start` through its bases (the list
+// type following each base's protection as the inherited sections do) has
+// a list of that type: if none has, the inherited sections for `lt` write
+// nothing. Only answered (and remembered) in a frozen model without cycles;
+// elsewhere the answer is yes, and the sections are walked.
+bool basesMayHaveList(ClassDef *start, MemberListType lt)
+{
+    InheritanceMemo *memo = frozenMemo();
+    if (memo == 0 || !isAcyclicBelow(*memo, start))
+        return true;
+    auto known = memo->basesHaveList.find({start, (int)lt});
+    if (known != memo->basesHaveList.end())
+        return known->second;
+    std::vector<BaseVisit> path;
+    std::vector<BaseClassDef *> buf;
+    pushBaseVisit(path, buf, start, lt, false);
+    while (!path.empty())
+    {
+        BaseVisit &v = path.back();
+        if (!v.flag && v.next < v.end)
+        {
+            BaseClassDef *bcd = buf[v.next++];
+            int lt1, lt2;
+            convertProtectionLevel(v.lt, bcd->prot, &lt1, &lt2);
+            if (bcd->classDef == 0 || lt1 == -1)
+                continue;
+            if (bcd->classDef->getMemberList((MemberListType)lt1))
+            {
+                v.flag = true;
+                continue;
+            }
+            auto it = memo->basesHaveList.find({bcd->classDef, lt1});
+            if (it != memo->basesHaveList.end())
+            {
+                v.flag = it->second;
+                continue;
+            }
+            pushBaseVisit(path, buf, bcd->classDef, (MemberListType)lt1, false);
+            continue;
+        }
+        BaseVisit done = v;
+        path.pop_back();
+        buf.resize(done.begin);
+        memo->basesHaveList[{done.cd, (int)done.lt}] = done.flag;
+        if (!path.empty())
+            path.back().flag = path.back().flag || done.flag;
+    }
+    return memo->basesHaveList[{start, (int)lt}];
 }
 } // namespace
 
@@ -167,8 +492,7 @@ int ClassDef::countMembersIncludingGrouped(MemberListType lt, ClassDef *inherite
 
 int ClassDef::countInheritedDecMembers(MemberListType lt)
 {
-    VisitedLists visited;
-    return countInheritedRecursive(this, lt, visited);
+    return countInherited(this, lt);
 }
 
 void ClassDef::addGroupedInheritedMembers(OutputList &ol, MemberListType lt, ClassDef *inheritedFrom,
@@ -257,20 +581,31 @@ void ClassDef::endMemberDocumentation(OutputList &ol)
     }
 }
 
+namespace
+{
+// The lists `lt` and `lt2` of `cd` themselves, as a section of its own page
+// or as an inherited one of `inheritedFrom`'s.
+void writeOwnDeclarations(OutputList &ol, ClassDef *cd, MemberListType lt, const QCString &title,
+                          const char *subTitle, bool showInline, ClassDef *inheritedFrom, int lt2)
+{
+    MemberList *ml = cd->getMemberList(lt);
+    if (ml == 0)
+        return;
+    // VHDL declarations belong to the VHDL support, which this build does
+    // not have; its lists are written like any other.
+    ml->writeDeclarations(ol, cd, 0, 0, 0, title, subTitle, DefinitionIntf::TypeClass, FALSE, showInline,
+                          inheritedFrom);
+    MemberList *ml2 = lt2 != -1 ? cd->getMemberList((MemberListType)lt2) : 0;
+    if (ml2)
+        ml2->writeDeclarations(ol, cd, 0, 0, 0, 0, 0, DefinitionIntf::TypeClass, FALSE, showInline, inheritedFrom);
+}
+} // namespace
+
 void ClassDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title,
                                        const char *subTitle, bool showInline, ClassDef *inheritedFrom, int lt2,
                                        bool invert, ClassVisitSet *visitedClasses)
 {
-    MemberList *ml = getMemberList(lt);
-    if (ml)
-    {
-        // VHDL declarations belong to the VHDL support, which this build
-        // does not have; its lists are written like any other.
-        ml->writeDeclarations(ol, this, 0, 0, 0, title, subTitle, TypeClass, FALSE, showInline, inheritedFrom);
-        MemberList *ml2 = lt2 != -1 ? getMemberList((MemberListType)lt2) : 0;
-        if (ml2)
-            ml2->writeDeclarations(ol, this, 0, 0, 0, 0, 0, TypeClass, FALSE, showInline, inheritedFrom);
-    }
+    writeOwnDeclarations(ol, this, lt, title, subTitle, showInline, inheritedFrom, lt2);
     if (!classOptions().inlineInheritedMemb)
     {
         ClassVisitSet fresh;
@@ -279,31 +614,67 @@ void ClassDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const 
     }
 }
 
+// The bases' sections, depth first in base order: below a class the walk
+// goes on when it has members of the list (with `invert`: when it has
+// none), and a class met twice is shown once. An explicit stack, as a
+// hierarchy may be thousands of levels deep; every level writes in the same
+// state (HTML only), so one narrowing serves the whole walk.
 void ClassDef::writeInheritedMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title,
                                                 ClassDef *inheritedFrom, bool invert,
                                                 ClassVisitSet *visitedClasses)
 {
+    // Nothing to write when no base down the line has such a list.
+    if (visitedClasses->empty() && !basesMayHaveList(this, lt))
+        return;
+    struct Pending
+    {
+        BaseClassDef *base;
+        MemberListType lt; // the list type of the class it is a base of
+    };
+    std::vector<Pending> pending;
+    // Through a line of bases the additional members' walk passes the
+    // classes without the list at once: they write nothing, and with one
+    // base each no other path can meet them.
+    InheritanceMemo *memo = invert && visitedClasses->empty() ? frozenMemo() : 0;
+    if (memo && !isLineBelow(*memo, this))
+        memo = 0;
+    auto pushBases = [&](ClassDef *cd, MemberListType t) {
+        int count = cd->countMembersIncludingGrouped(t, inheritedFrom, FALSE);
+        BaseClassList *bases = cd->baseClasses();
+        if ((count > 0) == invert || bases == 0)
+            return;
+        if (memo)
+        {
+            std::pair<BaseClassDef *, int> next = nextWithList(*memo, cd, t);
+            if (next.first)
+                pending.push_back({next.first, (MemberListType)next.second});
+            return;
+        }
+        size_t first = pending.size();
+        BaseClassListIterator it(*bases);
+        for (BaseClassDef *ibcd; (ibcd = it.current()); ++it)
+            pending.push_back({ibcd, t});
+        std::reverse(pending.begin() + first, pending.end());
+    };
     ol.pushGeneratorState();
     ol.disableAllBut(OutputGenerator::Html);
-    int count = countMembersIncludingGrouped(lt, inheritedFrom, FALSE);
-    if ((count > 0) != invert && m_impl->inherits)
+    pushBases(this, lt);
+    while (!pending.empty())
     {
-        BaseClassListIterator it(*m_impl->inherits);
-        for (BaseClassDef *ibcd; (ibcd = it.current()); ++it)
-        {
-            ClassDef *icd = ibcd->classDef;
-            if (icd == 0)
-                continue;
-            int lt1, lt2;
-            convertProtectionLevel(lt, ibcd->prot, &lt1, &lt2);
-            // A class met twice through multiple or virtual inheritance is
-            // shown once.
-            if (!visitedClasses->insert(icd).second)
-                continue;
-            if (lt1 != -1)
-                icd->writeMemberDeclarations(ol, (MemberListType)lt1, title, 0, invert, inheritedFrom, lt2, invert,
-                                             visitedClasses);
-        }
+        Pending p = pending.back();
+        pending.pop_back();
+        ClassDef *icd = p.base->classDef;
+        if (icd == 0)
+            continue;
+        int lt1, lt2;
+        convertProtectionLevel(p.lt, p.base->prot, &lt1, &lt2);
+        if (!visitedClasses->insert(icd).second)
+            continue;
+        if (lt1 == -1)
+            continue;
+        writeOwnDeclarations(ol, icd, (MemberListType)lt1, title, 0, invert, inheritedFrom, lt2);
+        if (!classOptions().inlineInheritedMemb)
+            pushBases(icd, (MemberListType)lt1);
     }
     ol.popGeneratorState();
 }

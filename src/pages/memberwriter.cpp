@@ -553,7 +553,11 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
         {
             htmlOnly(ol, [&] {
                 ol.docify(" ");
-                bool forward = getGroupDef() != 0 && !inGroup;
+                // The documentation may be on another page than this row
+                // (a base class's, the namespace's, the group's): the link
+                // names that page, as the row's name link does.
+                Definition *page = inheritedFrom ? (Definition *)inheritedFrom : d;
+                bool forward = (getGroupDef() != 0 && !inGroup) || cfname != page->getOutputFileBase();
                 ol.startTextLink(forward ? cfname.data() : 0, anchor());
                 ol.parseText(theTranslator->trMore());
                 ol.endTextLink();

@@ -74,6 +74,11 @@ grep -q 'href="classstore_1_1Table.html#[0-9a-f]*">store::Table::put()</a>' "$ht
   fail "link in a page's table"
 grep -q 'id="guide_storing"' "$html/guide.html" || fail "Markdown section anchor"
 grep -q 'Reject self-intersecting' "$html/todo.html" || fail "todo item"
+# a row whose member is documented on another page links there for its details
+grep -q 'href="classgeo_1_1Shape.html#[0-9a-f]*">More\.\.\.</a>' "$html/classgeo_1_1Circle.html" ||
+  fail "More... of an inherited member"
+grep -q 'href="namespaceutil_1_1text.html#[0-9a-f]*">More\.\.\.</a>' "$html/text_8h.html" ||
+  fail "More... of a namespace member on a file page"
 
 # every page well-formed, every local link resolved
 python3 "$FIXTURES/check_site.py" "$html" > faults.txt || fail "faults in the pages:

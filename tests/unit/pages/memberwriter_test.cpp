@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "model/filedef.h"
 #include "model/memberlist.h"
 #include "index/index.h"
+#include "model/namespacedef.h"
+#include "model/resolve.h"
 #include "output/layout.h"
 #include "output/recording_generator.h"
 #include "pages/classpage.h"
@@ -159,6 +162,52 @@ TEST_F(MemberWriterTest, RowAnchorOnlyWithoutDetailedBlock)
     documented->setAnchor();
     documented->writeDeclaration(ol, cd, 0, 0, 0, FALSE, DefinitionIntf::TypeClass);
     EXPECT_TRUE(html()->calls("startLumeAnchor(").empty());
+}
+
+// A row's "More..." link leads to where the details are: within the page
+// for the page's own members, to the member's page for an inherited row
+// and for a namespace member listed on a file page.
+TEST_F(MemberWriterTest, MoreLinkNamesThePageOfTheDetails)
+{
+    auto detailed = [](MemberDef *md) {
+        md->setBriefDescription("Brief.", "a.h", 4);
+        md->setDocumentation("Details.", "a.h", 5);
+        md->setAnchor();
+        return md;
+    };
+    ClassDef *base = klass("Base");
+    ClassDef *derived = klass("Derived");
+    derived->insertBaseClass(base, "Base", Public, Normal);
+    MemberDef *method = detailed(add(base, "f", "()"));
+    NamespaceDef *nd = own(new NamespaceDef("a.h", 1, 1, "ns"));
+    FileDef *fd = own(new FileDef("", "a.h"));
+    MemberDef *fn = detailed(member(0, "g", "()"));
+    fn->setNamespace(nd);
+    fn->setFileDef(fd);
+    struct Case
+    {
+        MemberDef *md;
+        ClassDef *cd;
+        NamespaceDef *nd;
+        FileDef *fd;
+        ClassDef *inheritedFrom;
+        DefinitionIntf::DefType type;
+        std::string file;
+    } cases[] = {
+        {method, base, 0, 0, 0, DefinitionIntf::TypeClass, "null"},
+        {method, base, 0, 0, derived, DefinitionIntf::TypeClass, "\"classBase\""},
+        {fn, 0, nd, 0, 0, DefinitionIntf::TypeNamespace, "null"},
+        {fn, 0, 0, fd, 0, DefinitionIntf::TypeFile, "\"namespacens\""},
+    };
+    for (const Case &c : cases)
+    {
+        html()->clearLog();
+        c.md->writeDeclaration(ol, c.cd, c.nd, c.fd, 0, FALSE, c.type, c.inheritedFrom);
+        std::vector<std::string> links = html()->calls("startTextLink(");
+        ASSERT_EQ(1u, links.size()) << c.md->name() << " " << c.type;
+        EXPECT_EQ("startTextLink(" + c.file + ", \"" + c.md->anchor().data() + "\")", links[0])
+            << c.md->name() << " " << c.type;
+    }
 }
 
 TEST_F(MemberWriterTest, MacroRowHasNoBlankBeforeItsParameters)
@@ -364,6 +413,24 @@ protected:
         return md;
     }
     std::vector<std::string> inheritedTitles() { return html()->calls("writeInheritedSectionTitle("); }
+    // Every declaration section of the page of `cd` with the additional
+    // inherited members, as HTML calls, and the inherited count of each list.
+    void appendSections(ClassDef *cd, std::vector<std::string> &out)
+    {
+        html()->clearLog();
+        QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(LayoutDocManager::Class));
+        for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+        {
+            if (lde->kind() != LayoutDocEntry::MemberDecl)
+                continue;
+            const LayoutDocEntryMemberDecl *lmd = static_cast<const LayoutDocEntryMemberDecl *>(lde);
+            cd->writeMemberDeclarations(ol, lmd->type, lmd->title(SrcLangExt_Cpp));
+            html()->log.push_back("count " + std::to_string(cd->countInheritedDecMembers(lmd->type)));
+        }
+        cd->endMemberDeclarations(ol);
+        out.push_back(std::string("page ") + cd->name().data());
+        out.insert(out.end(), html()->log.begin(), html()->log.end());
+    }
 };
 
 TEST_F(ClassSectionTest, InheritedMethodsBelowTheOwnOnes)
@@ -428,6 +495,113 @@ TEST_F(ClassSectionTest, DiamondBaseOnceAndAdditionalInheritedMembers)
     EXPECT_EQ("endMemberSections()", html()->log.back());
 }
 
+// What the output phase remembers about bases (the model is frozen then)
+// changes nothing a page shows: every section and count of every class,
+// across forks, diamonds, protected and private inheritance, a
+// reimplemented method and a cycle of bases, is the same frozen as not.
+TEST_F(ClassSectionTest, FrozenModelWritesTheSameSections)
+{
+    struct Thaw
+    {
+        ~Thaw() { setModelFrozen(false); }
+    } thaw;
+    auto base = [](ClassDef *cd, ClassDef *b, Protection p = Public) { cd->insertBaseClass(b, b->name(), p, Normal); };
+    struct Case
+    {
+        const char *what;
+        std::function<std::vector<ClassDef *>()> build;
+    };
+    const Case cases[] = {
+        {"a line with gaps and protection changes",
+         [&] {
+             ClassDef *c0 = klass("L0"), *c1 = klass("L1"), *c2 = klass("L2"), *c3 = klass("L3"), *c4 = klass("L4");
+             documented(c0, "f0");
+             documented(c0, "T0", MemberType_Typedef);
+             documented(c0, "p0", MemberType_Function, Protected);
+             documented(c2, "a2", MemberType_Variable);
+             documented(c4, "f4");
+             base(c1, c0);
+             base(c2, c1, Protected);
+             base(c3, c2, Private);
+             base(c4, c3);
+             return std::vector<ClassDef *>{c4, c3, c2, c1, c0};
+         }},
+        {"a line over a diamond",
+         [&] {
+             ClassDef *top = klass("Top"), *l = klass("Left"), *r = klass("Right"), *m = klass("Mid");
+             ClassDef *x1 = klass("X1"), *x2 = klass("X2");
+             documented(top, "tf");
+             documented(top, "TT", MemberType_Typedef);
+             documented(l, "lf");
+             documented(r, "ra", MemberType_Variable);
+             documented(x1, "xf");
+             base(l, top);
+             base(r, top);
+             base(m, l);
+             base(m, r);
+             base(x1, m);
+             base(x2, x1);
+             return std::vector<ClassDef *>{x2, x1, m, l, r, top};
+         }},
+        {"a reimplemented method",
+         [&] {
+             ClassDef *b = klass("RB"), *d = klass("RD"), *e = klass("RE");
+             MemberDef *bf = documented(b, "v");
+             documented(b, "w");
+             MemberDef *df = documented(d, "v");
+             bf->insertReimplementedBy(df);
+             df->setReimplements(bf);
+             base(d, b);
+             base(e, d);
+             return std::vector<ClassDef *>{e, d, b};
+         }},
+        {"a cycle of bases",
+         [&] {
+             ClassDef *a = klass("CA"), *b = klass("CB"), *c = klass("CC");
+             documented(a, "af");
+             documented(b, "BT", MemberType_Typedef);
+             base(a, b);
+             base(b, a);
+             base(c, a);
+             return std::vector<ClassDef *>{c, a, b};
+         }},
+    };
+    for (const Case &c : cases)
+    {
+        std::vector<ClassDef *> classes = c.build();
+        std::vector<std::string> thawed, frozen, again;
+        for (ClassDef *cd : classes)
+            appendSections(cd, thawed);
+        setModelFrozen(true);
+        for (ClassDef *cd : classes)
+            appendSections(cd, frozen);
+        for (ClassDef *cd : classes)
+            appendSections(cd, again);
+        setModelFrozen(false);
+        EXPECT_EQ(thawed, frozen) << c.what;
+        EXPECT_EQ(thawed, again) << c.what << ": with what was remembered";
+    }
+}
+
+// What was remembered is forgotten once the model may change again.
+TEST_F(ClassSectionTest, InheritedCountsForgottenWhenTheModelThaws)
+{
+    struct Thaw
+    {
+        ~Thaw() { setModelFrozen(false); }
+    } thaw;
+    ClassDef *b = klass("B");
+    ClassDef *d = klass("D");
+    d->insertBaseClass(b, "B", Public, Normal);
+    documented(b, "T", MemberType_Typedef);
+    setModelFrozen(true);
+    EXPECT_EQ(1, d->countInheritedDecMembers(MemberListType_pubTypes));
+    setModelFrozen(false);
+    documented(b, "U", MemberType_Typedef);
+    setModelFrozen(true);
+    EXPECT_EQ(2, d->countInheritedDecMembers(MemberListType_pubTypes));
+}
+
 // A layout that opens the member documentation and never closes it, with
 // an entry of a file page: reported, and HTML and the warnings come back.
 TEST_F(ClassSectionTest, ForeignEntryAndOpenMemberDocumentation)
@@ -483,6 +657,50 @@ TEST_F(ClassSectionTest, DefaultLayoutOrder)
               order);
     EXPECT_EQ(1u, html()->calls("writeObjectLink(null, \"classBase\", null, \"Base\")").size());
     EXPECT_EQ(1u, html()->calls("docify(\"<\")").size()) << "a system include in angle brackets";
+}
+
+// A line of classes deeper than a stack takes as recursion: every class
+// has a method, the top one also a type. The bottom's page lists every
+// base's method and, under the additional heading, the top's type; it is
+// counted and written frozen and not.
+TEST_F(ClassSectionTest, LineOfTwentyThousandBases)
+{
+    struct Thaw
+    {
+        ~Thaw() { setModelFrozen(false); }
+    } thaw;
+    const int depth = 20000;
+    std::vector<ClassDef *> line;
+    for (int i = 0; i < depth; i++)
+    {
+        ClassDef *cd = klass(("C" + std::to_string(i)).c_str());
+        documented(cd, ("f" + std::to_string(i)).c_str());
+        if (i == 0)
+            documented(cd, "T", MemberType_Typedef);
+        else
+            cd->insertBaseClass(line.back(), line.back()->name(), Public, Normal);
+        line.push_back(cd);
+    }
+    ClassDef *bottom = line.back();
+    EXPECT_EQ(1, bottom->countInheritedDecMembers(MemberListType_pubTypes));
+    EXPECT_EQ(0, bottom->countInheritedDecMembers(MemberListType_pubMethods)) << "it has a method itself";
+    bottom->writeMemberDeclarations(ol, MemberListType_pubMethods, "Public Member Functions");
+    EXPECT_EQ(size_t(depth - 1), inheritedTitles().size());
+    html()->clearLog();
+    all.clear();
+    // thawed, the additional part walks the line once per list type: one
+    // type stands for them
+    ClassVisitSet visited;
+    bottom->writeInheritedMemberDeclarations(ol, MemberListType_pubTypes, "Public Types", bottom, TRUE, &visited);
+    ASSERT_EQ(1u, inheritedTitles().size());
+    EXPECT_NE(std::string::npos, inheritedTitles()[0].find("\"pub_types_classC0\""));
+
+    setModelFrozen(true);
+    EXPECT_EQ(1, bottom->countInheritedDecMembers(MemberListType_pubTypes));
+    html()->clearLog();
+    bottom->endMemberDeclarations(ol);
+    ASSERT_EQ(1u, inheritedTitles().size());
+    EXPECT_NE(std::string::npos, inheritedTitles()[0].find("\"pub_types_classC0\""));
 }
 
 } // namespace

@@ -26,6 +26,8 @@ bool Shape::Bounds::contains(const Point &p) const
   return l[0] <= q[0] && q[0] <= h[0] && l[1] <= q[1] && q[1] <= h[1];
 }
 
+bool Shape::mayContain(const Point &p) const { return bounds().contains(p); }
+
 bool operator<(const Shape &a, const Shape &b) { return a.area() < b.area(); }
 
 Circle::Circle(const Point &centre, double radius) : m_centre(centre), m_radius(std::fabs(radius)) {}

@@ -51,6 +51,13 @@ class Shape
     /** The smallest Bounds holding the whole shape. */
     virtual Bounds bounds() const = 0;
 
+    /** \brief Whether \a p may lie inside: it lies in bounds().
+     *
+     *  A quick test before an exact one; every figure shares it.
+     *  \param p the point to test
+     */
+    bool mayContain(const Point &p) const;
+
     /** The kind, for code that cannot use virtual calls. */
     virtual ShapeKind kind() const { return SK_Other; }
 

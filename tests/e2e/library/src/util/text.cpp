@@ -34,6 +34,17 @@ Words split(const std::string &s, char sep)
   return w;
 }
 
+std::string join(const Words &words, char sep)
+{
+  std::string r;
+  for (size_t i = 0; i < words.size(); i++)
+  {
+    if (i > 0) r += sep;
+    r += words[i];
+  }
+  return r;
+}
+
 std::string escapeHtml(const std::string &s)
 {
   std::string r;

@@ -31,6 +31,15 @@ std::string trim(const std::string &s);
  */
 Words split(const std::string &s, char sep);
 
+/** \brief Joins \a words with \a sep between them.
+ *
+ *  The inverse of split() for words without \a sep.
+ *  \param words the pieces
+ *  \param sep the separator
+ *  \return the joined text
+ */
+std::string join(const Words &words, char sep);
+
 /** Escapes <, > & and " for HTML.
  *
  *  | input | output |
