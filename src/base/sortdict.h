@@ -69,6 +69,18 @@ public:
         m_dict->insert(key, d);
         keepIndexShort();
     }
+    // Inserts where inSort does in a list kept sorted, but tries the end
+    // first: items that mostly arrive in order then cost no walk each.
+    void inSortFromEnd(Key key, const T *d)
+    {
+        T *last = m_list->getLast();
+        if (last == 0 || compareItems((QCollection::Item)last, (QCollection::Item)d) < 0)
+            m_list->append(d);
+        else
+            m_list->inSort(d);
+        m_dict->insert(key, d);
+        keepIndexShort();
+    }
     // For a dictionary that can hold many more items than it was made for
     // and whose index order is never walked (IteratorDict): the index then
     // grows with the items, so a look-up stays a short chain.

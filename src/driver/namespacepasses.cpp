@@ -82,7 +82,7 @@ void newNamespace(const QCString &fullName, EntryNav *nav, Entry *root)
   nd->insertUsedFile(root->fileName);
   nd->setBodySegment(root->bodyLine, root->endBodyLine);
   nd->setBodyDef(fd);
-  Lumenta::namespaceSDict->inSort(fullName, nd);
+  Lumenta::namespaceSDict->inSortFromEnd(fullName, nd);
   placeNamespace(nd, fullName);
 }
 
@@ -116,7 +116,7 @@ void makeUpUsedNamespace(const QCString &name, EntryNav *nav, Entry *root)
     fd->addUsingDirective(nd);
   }
   nd->insertUsedFile(root->fileName);
-  Lumenta::namespaceSDict->inSort(name, nd);
+  Lumenta::namespaceSDict->inSortFromEnd(name, nd);
   nd->setRefItems(root->sli);
 }
 

@@ -48,7 +48,7 @@ Definition *innerScopeFor(const QCString &fullScope, SrcLangExt lang)
   if (cd) return cd;
   nd = new NamespaceDef("[generated]", 1, 1, fullScope);
   nd->setLanguage(lang);
-  Lumenta::namespaceSDict->inSort(fullScope, nd);
+  Lumenta::namespaceSDict->inSortFromEnd(fullScope, nd);
   return nd;
 }
 

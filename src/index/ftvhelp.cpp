@@ -631,11 +631,14 @@ void FTVHelp::generateBriefDoc(FTextStream &t, Definition *def)
     g_briefRenderer(t, def, brief, relativePathToRoot(def->getOutputFileBase()));
 }
 
-void FTVHelp::generateTree(FTextStream &t, const QList<FTVNode> &nl, int level, int maxLevel, int &index)
+void FTVHelp::generateTree(const TreeSink &out, const QList<FTVNode> &nl, int level, int maxLevel, int &index)
 {
     QListIterator<FTVNode> nli(nl);
     for (FTVNode *n; (n = nli.current()); ++nli)
     {
+      {
+        QGString row;
+        FTextStream t(&row);
         QCString label = generateIndentLabel(n, 0);
         bool visible = level < maxLevel;
         t << "<tr id=\"row_" << label << "\"";
@@ -667,12 +670,21 @@ void FTVHelp::generateTree(FTextStream &t, const QList<FTVNode> &nl, int level, 
         t << "</td><td class=\"desc\">";
         if (n->def) generateBriefDoc(t, n->def);
         t << "</td></tr>" << endl;
-        if (n->isDir) generateTree(t, n->children, level + 1, maxLevel, index);
+        out(row.data());
+      }
+        if (n->isDir) generateTree(out, n->children, level + 1, maxLevel, index);
     }
 }
 
 void FTVHelp::generateTreeViewInline(FTextStream &t)
 {
+    generateTreeViewInline([&t](const char *s) { t << s; });
+}
+
+void FTVHelp::generateTreeViewInline(const TreeSink &out)
+{
+    QGString head;
+    FTextStream t(&head);
     int preferredNumEntries = Config_getInt("HTML_INDEX_NUM_ENTRIES");
     t << "<div class=\"directory\">" << endl;
     const QList<FTVNode> &roots = m_indentNodes[0];
@@ -699,10 +711,10 @@ void FTVHelp::generateTreeViewInline(FTextStream &t)
         }
     }
     t << "<table class=\"directory\">" << endl;
+    out(head.data());
     int index = 0;
-    generateTree(t, roots, 0, preferredDepth, index);
-    t << "</table>" << endl;
-    t << "</div><!-- directory -->" << endl;
+    generateTree(out, roots, 0, preferredDepth, index);
+    out("</table>\n</div><!-- directory -->\n");
 }
 
 void FTVHelp::generateTreeViewImages()

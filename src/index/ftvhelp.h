@@ -4,6 +4,7 @@
 #ifndef INDEX_FTVHELP_H
 #define INDEX_FTVHELP_H
 
+#include <functional>
 #include <vector>
 
 #include "doc/indexintf.h"
@@ -68,7 +69,12 @@ public:
     void addImageFile(const char *) override {}
     void addStyleSheetFile(const char *) override {}
 
-    //! The directory table of all collected nodes, for an index page.
+    //! Receives the directory table piece by piece, a row at a time.
+    typedef std::function<void(const char *)> TreeSink;
+    //! The directory table of all collected nodes, for an index page. A
+    //! deep tree writes an indent image per ancestor on every row, so the
+    //! table is handed on row by row rather than kept whole.
+    void generateTreeViewInline(const TreeSink &out);
     void generateTreeViewInline(FTextStream &t);
     //! Writes the tree images into HTML_OUTPUT.
     static void generateTreeViewImages();
@@ -83,7 +89,7 @@ public:
 
 private:
     int storageLevel() const { return m_indent < MAX_INDENT ? m_indent : MAX_INDENT - 1; }
-    void generateTree(FTextStream &t, const QList<FTVNode> &nl, int level, int maxLevel, int &index);
+    void generateTree(const TreeSink &out, const QList<FTVNode> &nl, int level, int maxLevel, int &index);
     void generateLink(FTextStream &t, FTVNode *n);
     void generateBriefDoc(FTextStream &t, Definition *def);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ctype.h>
+#include <unordered_map>
 #include <vector>
 
 #include "config/config.h"
@@ -330,19 +331,160 @@ int countAnnotatedClasses(int *cp)
   return count;
 }
 
+namespace
+{
+
+// Which classes the hierarchy shows, as ClassDef::isVisibleInHierarchy
+// answers. That call walks all derived classes each time, quadratic over a
+// long chain of bases; within one index pass linkability and the hidden
+// flags do not change, so the answers are kept, and whether a class leads to
+// a class of this project is settled for every class of one walk at once.
+class HierarchyVisibility
+{
+public:
+  bool visible(ClassDef *cd)
+  {
+    auto it = m_visible.find(cd);
+    if (it != m_visible.end()) return it->second;
+    bool allExternals = Config_getBool("ALLEXTERNALS");
+    bool hideUndoc = Config_getBool("HIDE_UNDOC_CLASSES");
+    bool extractStatic = Config_getBool("EXTRACT_STATIC");
+    ClassDef *master = cd->templateMaster();
+    bool v = (allExternals || leadsToProjectClass(cd)) && cd->name().find('@') == -1 &&
+             protectionLevelVisible(cd->protection()) &&
+             (cd->hasDocumentation() || !hideUndoc || (master && master->hasDocumentation()) || cd->isReference()) &&
+             (!cd->isStatic() || extractStatic);
+    m_visible.emplace(cd, v);
+    return v;
+  }
+
+private:
+  static bool isProjectClass(ClassDef *cd) { return !cd->isReference() && cd->isLinkableInProject() && !cd->isHidden(); }
+
+  // TRUE when `start` or a class reached through derived classes and their
+  // template instances belongs to this project.
+  bool leadsToProjectClass(ClassDef *start)
+  {
+    auto known = m_leads.find(start);
+    if (known != m_leads.end()) return known->second;
+    // Collects every class the walk reaches that has no answer yet, with
+    // the reverse edges among them; the answers then spread backwards from
+    // the classes that settle it.
+    std::vector<ClassDef *> nodes{start};
+    std::unordered_map<ClassDef *, size_t> index{{start, 0}};
+    std::vector<std::vector<size_t>> reachedFrom(1);
+    std::vector<char> leads(1, 0);
+    auto visit = [&](size_t from, ClassDef *to) {
+      auto k = m_leads.find(to);
+      if (k != m_leads.end())
+      {
+        if (k->second) leads[from] = 1;
+        return;
+      }
+      auto ins = index.emplace(to, nodes.size());
+      if (ins.second)
+      {
+        nodes.push_back(to);
+        reachedFrom.emplace_back();
+        leads.push_back(0);
+      }
+      reachedFrom[ins.first->second].push_back(from);
+    };
+    for (size_t i = 0; i < nodes.size(); i++)
+    {
+      ClassDef *cd = nodes[i];
+      if (isProjectClass(cd)) leads[i] = 1;
+      BaseClassList *derived = cd->subClasses();
+      if (!derived) continue;
+      BaseClassListIterator bcli(*derived);
+      for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+      {
+        ClassDef *d = bcd->classDef;
+        if (!d) continue;
+        visit(i, d);
+        QDict<ClassDef> *instances = d->getTemplateInstances();
+        if (!instances) continue;
+        QDictIterator<ClassDef> tidi(*instances);
+        for (ClassDef *ti; (ti = tidi.current()); ++tidi) visit(i, ti);
+      }
+    }
+    std::vector<size_t> work;
+    for (size_t i = 0; i < nodes.size(); i++)
+      if (leads[i]) work.push_back(i);
+    while (!work.empty())
+    {
+      size_t i = work.back();
+      work.pop_back();
+      for (size_t from : reachedFrom[i])
+        if (!leads[from])
+        {
+          leads[from] = 1;
+          work.push_back(from);
+        }
+    }
+    for (size_t i = 0; i < nodes.size(); i++) m_leads.emplace(nodes[i], leads[i] != 0);
+    return leads[0] != 0;
+  }
+
+  std::unordered_map<ClassDef *, bool> m_visible;
+  std::unordered_map<ClassDef *, bool> m_leads;
+};
+
+// The answers of the pass under way; none outside one.
+HierarchyVisibility *g_visibility = 0;
+
+// Keeps the answers for the duration of one pass over the hierarchy.
+class VisibilityPass
+{
+public:
+  VisibilityPass() : m_owner(g_visibility == 0)
+  {
+    if (m_owner) g_visibility = new HierarchyVisibility;
+  }
+  ~VisibilityPass()
+  {
+    if (m_owner)
+    {
+      delete g_visibility;
+      g_visibility = 0;
+    }
+  }
+
+private:
+  bool m_owner;
+};
+
+bool visibleInHierarchy(ClassDef *cd)
+{
+  return g_visibility ? g_visibility->visible(cd) : cd->isVisibleInHierarchy();
+}
+
+bool hasVisibleBase(BaseClassList *bcl)
+{
+  if (bcl == 0) return false;
+  BaseClassListIterator bcli(*bcl);
+  for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+    if (bcd->classDef && visibleInHierarchy(bcd->classDef)) return true;
+  return false;
+}
+
+} // namespace
+
 int countClassesInTreeList(const ClassSDict &cl)
 {
+  VisibilityPass pass;
   int count = 0;
   ClassSDict::Iterator cli(cl);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
   {
-    if (!hasVisibleRoot(cd->baseClasses()) && cd->isVisibleInHierarchy() && cd->subClasses()) count++;
+    if (!hasVisibleBase(cd->baseClasses()) && visibleInHierarchy(cd) && cd->subClasses()) count++;
   }
   return count;
 }
 
 int countClassHierarchy()
 {
+  VisibilityPass pass;
   int count = 0;
   for (ClassSDict *cl : {Lumenta::classSDict, Lumenta::hiddenClasses})
   {
@@ -698,10 +840,7 @@ void writePageIndex(OutputList &ol)
       if (outer == 0 || outer->definitionType() != Definition::TypePage) writePages(pd, ftv);
     }
   }
-  QGString outStr;
-  FTextStream t(&outStr);
-  ftv->generateTreeViewInline(t);
-  ol.writeString(outStr.data());
+  ftv->generateTreeViewInline([&ol](const char *s) { ol.writeString(s); });
   delete ftv;
   endFile(ol);
   ol.popGeneratorState();
@@ -1124,11 +1263,8 @@ void writeGroupIndex(OutputList &ol)
   }
   FTVHelp *ftv = new FTVHelp(FALSE);
   writeGroupHierarchy(ol, ftv, addToIndex);
-  QGString outStr;
-  FTextStream t(&outStr);
-  ftv->generateTreeViewInline(t);
   ol.disableAllBut(OutputGenerator::Html);
-  ol.writeString(outStr.data());
+  ftv->generateTreeViewInline([&ol](const char *s) { ol.writeString(s); });
   delete ftv;
   if (addToIndex) Lumenta::indexList->decContentsDepth();
   ol.popGeneratorState();
@@ -1446,7 +1582,7 @@ void writeDerivedClassTree(OutputList &ol, BaseClassList *bcl, bool hideSuper, i
   {
     ClassDef *cd = bcd->classDef;
     if (isVhdl(cd) && !isVhdlEntity(cd)) continue;
-    if (!cd->isVisibleInHierarchy() || !hasVisibleRoot(hierarchyParents(cd))) continue;
+    if (!visibleInHierarchy(cd) || !hasVisibleBase(hierarchyParents(cd))) continue;
     if (!started)
     {
       startIndexHierarchy(ol, level);
@@ -1481,7 +1617,7 @@ void writeClassTreeForList(OutputList &ol, ClassSDict *cl, bool &started, FTVHel
   for (ClassDef *cd; (cd = cli.current()); ++cli)
   {
     if (isVhdl(cd) && !isVhdlEntity(cd)) continue;
-    if (hasVisibleRoot(hierarchyParents(cd)) || !cd->isVisibleInHierarchy()) continue;
+    if (hasVisibleBase(hierarchyParents(cd)) || !visibleInHierarchy(cd)) continue;
     if (!started)
     {
       startIndexHierarchy(ol, 0);
@@ -1507,12 +1643,13 @@ bool classHasVisibleChildren(ClassDef *cd)
   if (!bcl) return FALSE;
   BaseClassListIterator bcli(*bcl);
   for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
-    if (bcd->classDef->isVisibleInHierarchy()) return TRUE;
+    if (visibleInHierarchy(bcd->classDef)) return TRUE;
   return FALSE;
 }
 
 void writeClassHierarchy(OutputList &ol, FTVHelp *ftv, bool addToIndex)
 {
+  VisibilityPass pass;
   if (Lumenta::classSDict) initClassHierarchy(Lumenta::classSDict);
   if (Lumenta::hiddenClasses) initClassHierarchy(Lumenta::hiddenClasses);
   if (ftv)
@@ -1568,12 +1705,9 @@ void writeHierarchicalIndex(OutputList &ol)
   if (addToIndex) Lumenta::indexList->addContentsItem(TRUE, title, 0, "hierarchy", 0, TRUE, TRUE, 0);
   FTVHelp *ftv = new FTVHelp(FALSE);
   writeClassHierarchy(ol, ftv, addToIndex);
-  QGString outStr;
-  FTextStream t(&outStr);
-  ftv->generateTreeViewInline(t);
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
-  ol.writeString(outStr.data());
+  ftv->generateTreeViewInline([&ol](const char *s) { ol.writeString(s); });
   ol.popGeneratorState();
   delete ftv;
   ol.popGeneratorState();

@@ -50,10 +50,7 @@ void writeListTree(OutputList &ol, const QCString &title, const char *file, bool
   }
   FTVHelp *ftv = new FTVHelp(FALSE);
   fill(ftv);
-  QGString outStr;
-  FTextStream t(&outStr);
-  ftv->generateTreeViewInline(t);
-  ol.writeString(outStr.data());
+  ftv->generateTreeViewInline([&ol](const char *s) { ol.writeString(s); });
   delete ftv;
   if (addToIndex) Lumenta::indexList->decContentsDepth();
   ol.popGeneratorState();

@@ -1051,18 +1051,29 @@ QCString titleOf(const Definition *d)
 
 QCString Definition::navigationPathAsString() const
 {
+    // The outermost scope comes first; each element is appended in place,
+    // as copying the path of the outer scopes at every level would make a
+    // deep nesting quadratic in its depth for each page.
+    std::vector<const Definition *> chain;
+    for (const Definition *d = this; d;)
+    {
+        chain.push_back(d);
+        Definition *outerScope = d->getOuterScope();
+        if (!isOutermost(outerScope))
+            d = outerScope;
+        else if (d->definitionType() == TypeFile)
+            d = static_cast<const FileDef *>(d)->getDirDef();
+        else
+            d = 0;
+    }
     QCString result;
-    Definition *outerScope = getOuterScope();
-    if (!isOutermost(outerScope))
-    {
-        result += outerScope->navigationPathAsString();
-    }
-    else if (definitionType() == TypeFile)
-    {
-        DirDef *dir = static_cast<const FileDef *>(this)->getDirDef();
-        if (dir)
-            result += dir->navigationPathAsString();
-    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->appendNavigationElement(result);
+    return result;
+}
+
+void Definition::appendNavigationElement(QCString &result) const
+{
     result += "<li class=\"navelem\">";
     QCString locName = m_impl->localName;
     if (isLinkable())
@@ -1093,7 +1104,6 @@ QCString Definition::navigationPathAsString() const
         result += "<b>" + convertToHtml(locName) + "</b>";
     }
     result += "</li>";
-    return result;
 }
 
 

@@ -293,6 +293,29 @@ QCString stripAnonymousNamespaceScope(const QCString &s)
     int l;
     QCString newScope;
     int sl = (int)s.length();
+    // Without an anonymous namespace the name comes back as it stands from
+    // its first fragment on, whichever scopes are known, when its fragments
+    // are joined by plain "::": then the look-up of every prefix (quadratic
+    // in the depth of the name) is skipped.
+    if (s.find('@') == -1)
+    {
+        int first = -1;
+        int end = -1;
+        bool plain = true;
+        while (plain && (i = getScopeFragment(s, p, &l)) != -1)
+        {
+            if (first == -1)
+                first = i;
+            else
+                plain = i == end + 2 && s.at((uint)end) == ':' && s.at((uint)end + 1) == ':';
+            plain = plain && l > 0;
+            end = i + l;
+            p = end;
+        }
+        if (plain && first == -1) return newScope;
+        if (plain && end == sl) return s.mid((uint)first);
+        p = 0;
+    }
     while ((i = getScopeFragment(s, p, &l)) != -1)
     {
         bool known = Lumenta::namespaceSDict && Lumenta::namespaceSDict->find(s.left((uint)(i + l))) != 0;

@@ -277,7 +277,10 @@ QCString NamespaceDef::displayName(bool includeScope) const
 QCString NamespaceDef::getOutputFileBase() const
 {
     if (isReference()) return fileName;
-    return convertNameToFile(fileName);
+    // Kept once made: every page and link of a deeply nested namespace asks
+    // for it, and escaping (or hashing) the long name each time is quadratic.
+    if (m_outputFileBase.isEmpty()) m_outputFileBase = convertNameToFile(fileName);
+    return m_outputFileBase;
 }
 
 bool NamespaceDef::isLinkableInProject() const

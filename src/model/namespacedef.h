@@ -131,6 +131,7 @@ private:
     NamespaceDef &operator=(const NamespaceDef &) = delete;
 
     QCString fileName;
+    mutable QCString m_outputFileBase; // made on first use, see getOutputFileBase
     QStrList files;
     NamespaceSDict *usingDirList;        // owned; the namespaces are not
     SDict<Definition> *usingDeclList;    // owned; the definitions are not

@@ -164,6 +164,13 @@ void PageDef::writeSubPageSections(OutputList &ol)
     ol.disableAll();
     ol.enable(OutputGenerator::Latex);
     ol.enable(OutputGenerator::RTF);
+    // Without printed output nothing below would be written, and each page
+    // of a chain of sub-pages would walk all of the chain below it.
+    if (!ol.isEnabled(OutputGenerator::Latex) && !ol.isEnabled(OutputGenerator::RTF))
+    {
+        ol.popGeneratorState();
+        return;
+    }
     SectionInfo::SectionType type = subPageSectionType(m_nestingLevel);
     PageSDict::Iterator it(*m_subPageDict);
     for (PageDef *sub; (sub = it.current()); ++it)

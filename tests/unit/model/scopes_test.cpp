@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "qtools/warncapture.h"
 #include "testsupport/resolve_support.h"
@@ -256,6 +258,19 @@ TEST_F(ScopesTest, AnonymousScopes)
     ns("N", anon);
     EXPECT_EQ(str(stripAnonymousNamespaceScope("@0::N::C")), "N::C");
     EXPECT_EQ(str(stripAnonymousNamespaceScope("Unknown::C")), "Unknown::C");
+
+    // Names without an anonymous scope: as written from the first fragment
+    // on, but stray separators are mended where the known scopes end.
+    ns("K", ns("J"));
+    for (const std::pair<const char *, const char *> &c :
+         std::vector<std::pair<const char *, const char *>>{{"J::K::C", "J::K::C"},
+                                                            {"::J::C", "J::C"},
+                                                            {"J<a::b>::C", "J<a::b>::C"},
+                                                            {"J::::C", "J::C"},
+                                                            {"J:::K::C", "J::K::C"},
+                                                            {"J::", "J"},
+                                                            {"Unknown::::C", "Unknown::::C"}})
+        EXPECT_EQ(str(stripAnonymousNamespaceScope(c.first)), c.second) << c.first;
 }
 
 } // namespace
