@@ -11,22 +11,7 @@
 # Without --binary it builds the optimised program itself, as ./run.sh does.
 set -euo pipefail
 
-here="$(cd "$(dirname "$0")/.." && pwd)"
-binary=""
-depth=500
-usage() { sed -n '2,3p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --binary) [ $# -ge 2 ] || usage; binary="$2"; shift 2 ;;
-    --depth) [ $# -ge 2 ] || usage; depth="$2"; shift 2 ;;
-    *) usage ;;
-  esac
-done
-if [ -z "$binary" ]; then
-  cmake -S "$here" -B "$here/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$here/build/release" --target lumenta >/dev/null
-  binary="$here/build/release/lumenta"
-fi
+. "$(dirname "$0")/depth_args.sh"
 [ -x /usr/bin/time ] || { echo "deep_chain.sh: /usr/bin/time is needed for the peak memory" >&2; exit 2; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

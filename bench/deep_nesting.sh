@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# bench/deep_nesting.sh --binary PATH [--depth N]
+# bench/deep_nesting.sh [--binary PATH] [--depth N]
 #
 # Deep nesting at depth N and 2N (500 by default): nested namespaces with a
 # documented function at the bottom (EXTRACT_ALL), a chain of sub-pages and
@@ -10,18 +10,7 @@
 # the output ratio (about 4), not above it.
 set -euo pipefail
 
-binary=""
-depth=500
-usage() { sed -n '2,3p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --binary) [ $# -ge 2 ] || usage; binary="$2"; shift 2 ;;
-    --depth) [ $# -ge 2 ] || usage; depth="$2"; shift 2 ;;
-    *) usage ;;
-  esac
-done
-[ -n "$binary" ] || usage
-binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
+. "$(dirname "$0")/depth_args.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -1,0 +1,23 @@
+# Sourced by the depth benchmarks: reads [--binary PATH] [--depth N] into
+# `binary` and `depth` (N defaults to 500) and, without --binary, builds the
+# optimised program as ./run.sh does. `usage` prints lines 2-3 of the
+# calling script.
+here="$(cd "$(dirname "$0")/.." && pwd)"
+binary=""
+depth=500
+usage() { sed -n '2,3p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --binary) [ $# -ge 2 ] || usage; binary="$2"; shift 2 ;;
+    --depth) [ $# -ge 2 ] || usage; depth="$2"; shift 2 ;;
+    *) usage ;;
+  esac
+done
+if [ -z "$binary" ]; then
+  cmake -S "$here" -B "$here/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLUMENTA_TESTS=OFF >/dev/null
+  cmake --build "$here/build/release" -j "$(nproc)" --target lumenta >/dev/null
+  binary="$here/build/release/lumenta"
+fi
+[ -x "$binary" ] || { echo "$(basename "$0"): no program at '$binary'" >&2; exit 2; }
+binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
