@@ -346,21 +346,12 @@ public:
   {
     auto it = m_visible.find(cd);
     if (it != m_visible.end()) return it->second;
-    bool allExternals = Config_getBool("ALLEXTERNALS");
-    bool hideUndoc = Config_getBool("HIDE_UNDOC_CLASSES");
-    bool extractStatic = Config_getBool("EXTRACT_STATIC");
-    ClassDef *master = cd->templateMaster();
-    bool v = (allExternals || leadsToProjectClass(cd)) && cd->name().find('@') == -1 &&
-             protectionLevelVisible(cd->protection()) &&
-             (cd->hasDocumentation() || !hideUndoc || (master && master->hasDocumentation()) || cd->isReference()) &&
-             (!cd->isStatic() || extractStatic);
+    bool v = (Config_getBool("ALLEXTERNALS") || leadsToProjectClass(cd)) && cd->passesHierarchyFilters();
     m_visible.emplace(cd, v);
     return v;
   }
 
 private:
-  static bool isProjectClass(ClassDef *cd) { return !cd->isReference() && cd->isLinkableInProject() && !cd->isHidden(); }
-
   // TRUE when `start` or a class reached through derived classes and their
   // template instances belongs to this project.
   bool leadsToProjectClass(ClassDef *start)
@@ -390,23 +381,14 @@ private:
       }
       reachedFrom[ins.first->second].push_back(from);
     };
+    std::vector<ClassDef *> children;
     for (size_t i = 0; i < nodes.size(); i++)
     {
       ClassDef *cd = nodes[i];
-      if (isProjectClass(cd)) leads[i] = 1;
-      BaseClassList *derived = cd->subClasses();
-      if (!derived) continue;
-      BaseClassListIterator bcli(*derived);
-      for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
-      {
-        ClassDef *d = bcd->classDef;
-        if (!d) continue;
-        visit(i, d);
-        QDict<ClassDef> *instances = d->getTemplateInstances();
-        if (!instances) continue;
-        QDictIterator<ClassDef> tidi(*instances);
-        for (ClassDef *ti; (ti = tidi.current()); ++tidi) visit(i, ti);
-      }
+      if (cd->isProjectClassInHierarchy()) leads[i] = 1;
+      children.clear();
+      cd->appendHierarchyChildren(children);
+      for (ClassDef *d : children) visit(i, d);
     }
     std::vector<size_t> work;
     for (size_t i = 0; i < nodes.size(); i++)

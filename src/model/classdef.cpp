@@ -1147,27 +1147,37 @@ bool ClassDef::hasNonReferenceSuperClass()
         todo.pop_back();
         if (!seen.insert(cd).second)
             continue;
-        if (!cd->isReference() && cd->isLinkableInProject() && !cd->isHidden())
+        if (cd->isProjectClassInHierarchy())
             return TRUE;
-        BaseClassList *derived = cd->subClasses();
-        if (!derived)
-            continue;
-        BaseClassListIterator bcli(*derived);
-        for (BaseClassDef *bclass; (bclass = bcli.current()); ++bcli)
-        {
-            ClassDef *dcd = bclass->classDef;
-            if (!dcd)
-                continue;
-            todo.push_back(dcd);
-            QDict<ClassDef> *instances = dcd->getTemplateInstances();
-            if (!instances)
-                continue;
-            QDictIterator<ClassDef> tidi(*instances);
-            for (ClassDef *ti; (ti = tidi.current()); ++tidi)
-                todo.push_back(ti);
-        }
+        cd->appendHierarchyChildren(todo);
     }
     return FALSE;
+}
+
+bool ClassDef::isProjectClassInHierarchy()
+{
+    return !isReference() && isLinkableInProject() && !isHidden();
+}
+
+void ClassDef::appendHierarchyChildren(std::vector<ClassDef *> &out)
+{
+    BaseClassList *derived = subClasses();
+    if (!derived)
+        return;
+    BaseClassListIterator bcli(*derived);
+    for (BaseClassDef *bclass; (bclass = bcli.current()); ++bcli)
+    {
+        ClassDef *dcd = bclass->classDef;
+        if (!dcd)
+            continue;
+        out.push_back(dcd);
+        QDict<ClassDef> *instances = dcd->getTemplateInstances();
+        if (!instances)
+            continue;
+        QDictIterator<ClassDef> tidi(*instances);
+        for (ClassDef *ti; (ti = tidi.current()); ++tidi)
+            out.push_back(ti);
+    }
 }
 
 //----------------------------------------------------------------------------
@@ -1434,9 +1444,13 @@ bool ClassDef::isLinkable() const
 
 bool ClassDef::isVisibleInHierarchy()
 {
+    return (classOptions().allExternals || hasNonReferenceSuperClass()) && passesHierarchyFilters();
+}
+
+bool ClassDef::passesHierarchyFilters()
+{
     const ClassOptions &o = classOptions();
-    return (o.allExternals || hasNonReferenceSuperClass()) && name().find('@') == -1 &&
-           protectionLevelVisible(m_impl->prot) &&
+    return name().find('@') == -1 && protectionLevelVisible(m_impl->prot) &&
            (hasDocumentation() || !o.hideUndocClasses ||
             (m_impl->templateMaster && m_impl->templateMaster->hasDocumentation()) || isReference()) &&
            (!m_impl->isStatic || o.extractStatic);

@@ -174,6 +174,11 @@ public:
     bool isSubClass(ClassDef *cd);
     //! Whether this class, or a class derived from it, is the project's own.
     bool hasNonReferenceSuperClass();
+    //! Whether that walk counts this class as the project's own.
+    bool isProjectClassInHierarchy();
+    //! The classes that walk goes on to from this one (the derived classes
+    //! and their template instances), appended to `out`.
+    void appendHierarchyChildren(std::vector<ClassDef *> &out);
 
     // ---- templates, instances and qualified names -------------------------
     //! `freshInstance` tells whether the instance was created by this call.
@@ -278,6 +283,10 @@ public:
     QCString getMemberListFileName() const;
     bool isEmbeddedInOuterScope() const;
     bool isVisibleInHierarchy();
+    //! The tests of isVisibleInHierarchy besides the walk to a class of the
+    //! project: named, of a visible protection, documented or shown anyway,
+    //! not a hidden static.
+    bool passesHierarchyFilters();
 
     //! Scratch mark for traversals of other subsystems.
     bool visited;
