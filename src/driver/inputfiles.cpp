@@ -204,15 +204,25 @@ void searchInputFiles()
   beginStep("Searching for files to process...\n");
   QDict<void> killDict(10007);
   QStrList &inputList = Config_getList("INPUT");
+  bool searchedDirectory = false;
   {
     NewFileNames newNames(Lumenta::inputNameList);
     for (const char *s = inputList.first(); s; s = inputList.next())
     {
       QCString path = withoutTrailingSeparator(s);
       if (path.isEmpty()) continue;
+      searchedDirectory = searchedDirectory || QFileInfo(QString::fromUtf8(path.data())).isDir();
       readFileOrDirectory(path, Lumenta::inputNameList, Lumenta::inputNameDict, &excludeNameDict,
                           nonEmpty(filePatterns), &exclPatterns, &g_inputFiles, 0, recursive, TRUE, &killDict);
     }
+  }
+  // Sources of a language the default patterns leave out would otherwise
+  // give an empty site without a word.
+  if (searchedDirectory && g_inputFiles.isEmpty())
+  {
+    warn_uncond("no file in the directories of INPUT matches FILE_PATTERNS of configuration file %s; "
+                "add the patterns of the sources (such as *.d or *.js) to FILE_PATTERNS\n",
+                g_configFileName.data());
   }
   g_s.end();
 }

@@ -254,6 +254,7 @@ void readConfiguration(int argc, char **argv)
     }
   }
 
+  g_configFileName = configName;
   if (!Config::instance()->parse(configName))
   {
     err("could not open or read configuration file %s!\n", configName);

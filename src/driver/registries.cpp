@@ -36,6 +36,7 @@
 Statistics g_s;
 bool g_successfulRun = false;
 bool g_dumpSymbolMap = false;
+QCString g_configFileName;
 QStrList g_inputFiles;
 std::unordered_map<std::string, FileDef *> g_inputFileDefs;
 QDict<void> g_pathsVisited(1009);

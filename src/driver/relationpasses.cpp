@@ -255,6 +255,19 @@ void findUsedTemplateInstances()
   });
 }
 
+namespace
+{
+bool namedBefore(const QList<BaseInfo> &bases, const BaseInfo *base)
+{
+  QListIterator<BaseInfo> it(bases);
+  for (const BaseInfo *bi; (bi = it.current()) && bi != base; ++it)
+  {
+    if (bi->name == base->name) return true;
+  }
+  return false;
+}
+} // namespace
+
 void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *masterCd, ClassDef *instanceCd,
                              FindBaseClassRelation_Mode mode, bool isArtificial, ArgumentList *actualArgs,
                              QDict<int> *templateNames)
@@ -266,6 +279,9 @@ void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
   QListIterator<BaseInfo> bii(*root->extends);
   for (BaseInfo *bi; (bi = bii.current()); ++bii)
   {
+    // A base named both in the code and in the comment (JSDoc's @extends)
+    // is one relation.
+    if (namedBefore(*root->extends, bi)) continue;
     QDict<int> *names = templateNames ? templateNames : getTemplateArgumentsInName(formalArgs, bi->name);
     BaseInfo tbi(bi->name, bi->prot, bi->virt);
     if (actualArgs) tbi.name = substituteTemplateArgumentsInString(bi->name, formalArgs, actualArgs);

@@ -20,6 +20,8 @@ extern Statistics g_s;
 extern bool g_successfulRun;
 //! Set by -m.
 extern bool g_dumpSymbolMap;
+//! The configuration file read, as named on the command line ("-" for standard input).
+extern QCString g_configFileName;
 //! Absolute paths of the input files in collection order: the parse order.
 extern QStrList g_inputFiles;
 //! The definition made for each input file when it was collected, by the

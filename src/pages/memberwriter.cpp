@@ -4,6 +4,7 @@
 #include "pages/memberwriter.h"
 #include "pages/linkwriter.h"
 
+#include <cctype>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -941,14 +942,22 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &, Member
 
 namespace
 {
+bool isThrowsClause(const QCString &exception)
+{
+    return exception.left(6) == "throws" &&
+           (exception.length() == 6 || isspace(static_cast<unsigned char>(exception.at(6))));
+}
+
 void writeExceptionListImpl(OutputList &ol, ClassDef *cd, MemberDef *md, const QCString &exception)
 {
     FileDef *bodyFile = md->getBodyDef();
     int index = exception.find('(');
     if (index == -1)
     {
-        warn(md->getDefFileName(), md->getDefLine(), "missing ( in exception list on member %s",
-             md->name().data());
+        // A Java "throws" clause has no parentheses by its nature.
+        if (!isThrowsClause(exception))
+            warn(md->getDefFileName(), md->getDefLine(), "missing ( in exception list on member %s",
+                 md->name().data());
         ol.docify(" ");
         linkify(ol, cd, bodyFile, md, exception);
         return;

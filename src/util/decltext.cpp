@@ -27,6 +27,17 @@ bool nameFollows(const char *s, uint j, uint l)
   return j + 2 < l && s[j] == '&' && s[j + 1] == '$' && isId(s[j + 2]);
 }
 
+// Whether `s[j]` starts the bound of a Java wildcard ("? extends T", "? super T").
+bool wildcardBoundFollows(const char *s, uint j, uint l)
+{
+  for (const char *word : {"extends", "super"})
+  {
+    uint n = (uint)qstrlen(word);
+    if (j + n < l && qstrncmp(s + j, word, n) == 0 && !isId(s[j + n])) return true;
+  }
+  return false;
+}
+
 // A keyword counter: the number of characters of `word` matched so far,
 // where the match must start a word.
 void advance(uint &count, uint limit, const char *word, const char *s, uint i)
@@ -159,7 +170,8 @@ QCString removeRedundantWhiteSpace(const QCString &s)
       if (i == 0 || isWhite(pc)) continue;
       uint j = i + 1;
       while (j < l && isWhite(src[j])) j++;
-      bool keep = (isId(pc) || pc == ')' || pc == ',' || pc == '>' || pc == ']') && nameFollows(src, j, l);
+      bool keep = ((isId(pc) || pc == ')' || pc == ',' || pc == '>' || pc == ']') && nameFollows(src, j, l)) ||
+                  (pc == '?' && wildcardBoundFollows(src, j, l));
       if (!keep) continue;
       c = ' ';
     }
