@@ -1126,13 +1126,14 @@ void HtmlDocVisitor::writeMscFile(const QCString &fileName, const QCString &relP
 void HtmlDocVisitor::visitPre(DocLink *lnk)
 {
   if (m_hide) return;
-  startLink(lnk->ref(), lnk->file(), lnk->relPath(), lnk->anchor());
+  // An unresolved link is its text alone, as for \ref.
+  if (!lnk->file().isEmpty()) startLink(lnk->ref(), lnk->file(), lnk->relPath(), lnk->anchor());
 }
 
-void HtmlDocVisitor::visitPost(DocLink *)
+void HtmlDocVisitor::visitPost(DocLink *lnk)
 {
   if (m_hide) return;
-  endLink();
+  if (!lnk->file().isEmpty()) endLink();
 }
 
 void HtmlDocVisitor::visitPre(DocRef *ref)
