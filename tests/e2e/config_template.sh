@@ -46,7 +46,9 @@ run -g my.cfg
 expect_eq "named template status" 0 "$rc"
 grep -qx '  lumenta my.cfg' out.txt || fail "named template message: $(cat out.txt)"
 
-# The file that -g writes is read back without a single warning.
+# The file that -g writes is read back without a single warning (a source
+# in the directory keeps the input from being empty).
+printf 'int a;\n' > a.c
 run Vezuzida
 expect_eq "reading the template" 0 "$rc"
 expect_eq "template warnings" "" "$(cat err.txt)"

@@ -60,6 +60,9 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceTable)
       {"String ^s", "String^s"},
       {"c ' '", "c ' '"},
       {"a[3] b", "a[3] b"},
+      {"Collection<? extends Callable<T>>", "Collection<? extends Callable< T >>"},
+      {"List<? super T>", "List<? super T >"},
+      {"a ? extendsX", "a?extendsX"},
       {"", ""},
   };
   expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
