@@ -59,6 +59,8 @@ ClassDef *newClass(const QCString &fullName, EntryNav *rootNav, Entry *root)
                root->tArgLists ? (int)root->tArgLists->count() : -1);
   addDocs(cd, root);
   cd->setLanguage(root->lang);
+  // A Java generic type is also found by its plain name.
+  if (root->lang == SrcLangExt_Java) addJavaGenericClass(cd);
   cd->setId(root->id);
   cd->setHidden(root->hidden);
   cd->setArtificial(root->artificial);

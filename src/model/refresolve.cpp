@@ -323,7 +323,7 @@ bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, Namesp
     {
         QCString fullName = scopeName;
         if (scopeOffset > 0) fullName.prepend(docScopeName.left((uint)scopeOffset) + "::");
-        if (((cd = getClass(fullName)) || (cd = getClass(fullName + "-p"))) && cd->isLinkable()) return true;
+        if (((cd = getClassOrGeneric(fullName)) || (cd = getClass(fullName + "-p"))) && cd->isLinkable()) return true;
         if ((nd = findNamespace(fullName)) && nd->isLinkable()) return true;
     }
     return false;
@@ -493,7 +493,7 @@ bool resolveLink(const char *scName, const char *lr, bool, Definition **resConte
         *resContext = fd;
         return true;
     }
-    ClassDef *cd = getClass(linkRef);
+    ClassDef *cd = getClassOrGeneric(linkRef);
     if (cd == 0) cd = getClass(linkRef + "-p");
     if (cd)
     {

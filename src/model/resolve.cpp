@@ -20,6 +20,7 @@
 #include "model/memberdef.h"
 #include "model/membername.h"
 #include "model/namespacedef.h"
+#include "model/symbolmap.h"
 #include "util/util_p.h"
 
 namespace
@@ -402,7 +403,8 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
 
     DefinitionIntf *di = name.isEmpty() ? 0 : Lumenta::symbolMap->find(name);
     if (di == 0 && !name.isEmpty()) di = Lumenta::symbolMap->find(name + "-p"); // an Objective-C protocol
-    if (di == 0)
+    const std::vector<QCString> *genericKeys = di == 0 ? plainGenericKeys(name) : 0;
+    if (di == 0 && genericKeys == 0)
     {
         delete actTemplParams;
         return 0;
@@ -429,23 +431,36 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     QCString bestTemplSpec;
     QCString bestResolvedType;
     int minDistance = 10000;
-    if (di->definitionType() == DefinitionIntf::TypeSymbolList)
-    {
-        const DefinitionList &candidates = *static_cast<DefinitionList *>(di);
-        ReachFilter reach;
-        if (explicitScopePart.isEmpty() && candidates.count() >= MIN_FILTERED_CANDIDATES)
-            reach.collect(scope, fileScope);
-        DefinitionListIterator dli(candidates);
-        for (Definition *d; (d = dli.current()); ++dli)
+    auto weighAll = [&](DefinitionIntf *found) {
+        if (found->definitionType() == DefinitionIntf::TypeSymbolList)
         {
-            weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, minDistance, bestMatch,
-                           bestTypedef, bestTemplSpec, bestResolvedType, reach);
+            const DefinitionList &candidates = *static_cast<DefinitionList *>(found);
+            ReachFilter reach;
+            if (explicitScopePart.isEmpty() && candidates.count() >= MIN_FILTERED_CANDIDATES)
+                reach.collect(scope, fileScope);
+            DefinitionListIterator dli(candidates);
+            for (Definition *d; (d = dli.current()); ++dli)
+            {
+                weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, minDistance, bestMatch,
+                               bestTypedef, bestTemplSpec, bestResolvedType, reach);
+            }
         }
+        else
+        {
+            getResolvedSymbol(scope, fileScope, static_cast<Definition *>(found), explicitScopePart,
+                              actTemplParams, minDistance, bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
+        }
+    };
+    if (di)
+    {
+        weighAll(di);
     }
     else
     {
-        getResolvedSymbol(scope, fileScope, static_cast<Definition *>(di), explicitScopePart, actTemplParams,
-                          minDistance, bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
+        for (const QCString &k : *genericKeys)
+        {
+            if (DefinitionIntf *found = Lumenta::symbolMap->find(k)) weighAll(found);
+        }
     }
     delete actTemplParams;
 
@@ -973,4 +988,17 @@ ClassDef *getClass(const char *n)
 {
     if (n == 0 || n[0] == '\0' || Lumenta::classSDict == 0) return 0;
     return Lumenta::classSDict->find(n);
+}
+
+void addJavaGenericClass(ClassDef *cd)
+{
+    if (cd->name().find('<') > 0) addPlainGenericName(cd->name(), cd->symbolName());
+}
+
+ClassDef *getClassOrGeneric(const QCString &n)
+{
+    ClassDef *cd = getClass(n);
+    if (cd || n.find('<') != -1) return cd;
+    const std::vector<QCString> *names = plainGenericNames(n);
+    return names && names->size() == 1 ? getClass(names->front()) : 0;
 }

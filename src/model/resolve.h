@@ -117,6 +117,12 @@ QCString resolveTypeDef(Definition *context, const QCString &qualifiedName, Defi
 NamespaceDef *getResolvedNamespace(const char *name);
 //! The class registered under exactly `n`, or null.
 ClassDef *getClass(const char *n);
+//! As getClass, and a Java generic type named without its parameter list
+//! ("acme::Box" for "acme::Box< T >") when only one has that name.
+ClassDef *getClassOrGeneric(const QCString &n);
+//! Files a Java generic class for getClassOrGeneric and, by its local
+//! plain name, for the symbol lookups.
+void addJavaGenericClass(ClassDef *cd);
 
 //----------------------------------------------------------------------------
 // Argument-list matching and merging

@@ -1,5 +1,7 @@
 #include "model/symbolmap.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "base/sortdict.h"
@@ -17,6 +19,30 @@ namespace
 // outgrows it. Process-wide and only ever growing, so a map created later
 // starts from where the previous one ended.
 int g_symbolMapSizeIndex = 9;
+
+// Plain forms -> keys and full names of the generic types so named.
+std::map<std::string, std::vector<QCString>> g_plainGenericKeys;
+std::map<std::string, std::vector<QCString>> g_plainGenericNames;
+
+void fileUnder(std::map<std::string, std::vector<QCString>> &map, const QCString &name)
+{
+    int lt = name.find('<');
+    if (lt <= 0) return;
+    std::vector<QCString> &names = map[name.left((uint)lt).stripWhiteSpace().data()];
+    for (const QCString &n : names)
+    {
+        if (n == name) return;
+    }
+    names.push_back(name);
+}
+
+const std::vector<QCString> *filedUnder(const std::map<std::string, std::vector<QCString>> &map,
+                                        const QCString &plain)
+{
+    if (plain.isEmpty() || map.empty()) return 0;
+    auto it = map.find(plain.data());
+    return it == map.end() ? 0 : &it->second;
+}
 
 // Options read at the first use; resetSymbolMapState() forgets them.
 struct ExcludePattern
@@ -178,8 +204,26 @@ void Definition::removeFromMap(Definition *d)
     removeFromSymbolMap(d->m_symbolName, d);
 }
 
+void addPlainGenericName(const QCString &fullName, const QCString &key)
+{
+    fileUnder(g_plainGenericNames, fullName);
+    fileUnder(g_plainGenericKeys, key);
+}
+
+const std::vector<QCString> *plainGenericKeys(const QCString &plainKey)
+{
+    return filedUnder(g_plainGenericKeys, plainKey);
+}
+
+const std::vector<QCString> *plainGenericNames(const QCString &plainFullName)
+{
+    return filedUnder(g_plainGenericNames, plainFullName);
+}
+
 void destroySymbolMap()
 {
+    g_plainGenericKeys.clear();
+    g_plainGenericNames.clear();
     QDict<DefinitionIntf> *map = Lumenta::symbolMap;
     Lumenta::symbolMap = 0;
     delete Lumenta::clangUsrMap;

@@ -7,6 +7,8 @@
 #ifndef SYMBOLMAP_H
 #define SYMBOLMAP_H
 
+#include <vector>
+
 #include "qcstring.h"
 
 class Definition;
@@ -14,6 +16,14 @@ class Definition;
 //! The key a name is registered under: the text after the last "::" that
 //! stands before the first "<" (the whole name with OPTIMIZE_OUTPUT_VHDL).
 QCString symbolMapKey(const char *name);
+
+//! Java generic types keep their parameter list in their name and key
+//! ("acme::Box< T >", "Box< T >"); a use by the plain name finds them
+//! through the names and keys filed here under the plain forms ("acme::Box",
+//! "Box"), in filing order. Forgotten with the symbol map.
+void addPlainGenericName(const QCString &fullName, const QCString &key);
+const std::vector<QCString> *plainGenericKeys(const QCString &plainKey);
+const std::vector<QCString> *plainGenericNames(const QCString &plainFullName);
 
 //! Deletes every DefinitionList left in the symbol map, the map itself and
 //! the clang identifier map, and nulls both pointers, so that a definition

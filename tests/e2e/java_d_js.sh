@@ -8,6 +8,18 @@ package acme;
 /** A unit. */
 public class TimeUnit { }
 J
+cat > java/Box.java <<'J'
+package acme;
+/** A box.
+ * @param <T> the value type
+ */
+public interface Box<T> {
+    /** Puts a value.
+     * @param v the value
+     */
+    void put(T v);
+}
+J
 cat > java/User.java <<'J'
 package acme;
 
@@ -18,10 +30,12 @@ import java.util.Collection;
  * Defined in {@code void} "one-way" style; see {@code Map<K, V> & @x}.
  * Names {@link Missing} and {@link #convert(long, TimeUnit) the converter}.
  * Plain {@linkplain TimeUnit a unit}.
+ * Fills {@link Box} through {@link Box#put}.
  * <pre>{@code
  * User u = make();
  * u.run();
  * }</pre>
+ * @see Box
  */
 public class User {
     /** Converts.
@@ -30,6 +44,11 @@ public class User {
      * @return converted
      */
     public long convert(long d, TimeUnit u) { return d; }
+
+    /** Stores a box.
+     * @param b the box
+     */
+    public void store(Box<String> b) { }
 
     /** Runs all.
      * @param tasks the tasks
@@ -59,6 +78,9 @@ linkplain is a link|Plain <a class="el" href="classacme_1_1TimeUnit.html">a unit
 pre and code make one block|<div class="fragment"><div class="line">User u = make();</div>
 wildcard keeps its blank|Collection&lt;? extends Runnable &gt;
 throws clause written|throws InterruptedException
+generic type by its plain name|Fills <a class="el" href="interfaceacme_1_1Box_3_01T_01_4.html">Box</a> through <a class="el" href="interfaceacme_1_1Box_3_01T_01_4.html#
+generic type in a see block|<dd><a class="el" href="interfaceacme_1_1Box_3_01T_01_4.html" title="A box. ">Box</a>
+generic type in a signature|(<a class="el" href="interfaceacme_1_1Box_3_01T_01_4.html">Box</a>&lt; String &gt; b)
 ROWS
 grep -qF 'href=""' "$page" && fail "an empty link target in $page"
 grep -qF '<pre><div class="fragment">' "$page" && fail "a code block inside a preformatted span"
