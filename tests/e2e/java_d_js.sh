@@ -63,8 +63,10 @@ expect_eq "java status" 0 "$rc"
 page=out/html/classacme_1_1User.html
 [ -f "$page" ] || fail "no page for User"
 # Only the unresolvable name is reported; a throws clause needs no parentheses.
-expect_eq "java warnings" "Warning: unable to resolve link to \`Missing' for \\link command" \
-  "$(sed "s|^$PWD/java/User.java:[0-9]*: ||" err.txt)"
+# The warning names the line of the link, not the first line of the comment.
+line=$(grep -n 'Names {@link Missing}' java/User.java | cut -d: -f1)
+expect_eq "java warnings" "$PWD/java/User.java:$line: Warning: unable to resolve link to \`Missing' for \\link command" \
+  "$(cat err.txt)"
 # Each row: what the page must hold, as a fixed string.
 while IFS='|' read -r what text; do
   grep -qF -- "$text" "$page" || fail "$what: no [$text] in $page"
