@@ -32,46 +32,65 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "Project related configuration options",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "VEZUZIDA_ENCODING",
-    "The VEZUZIDA_ENCODING tag specifies: character set of the configuration text\n"
-    "that follows this tag.\n"
-    "Every value after this tag is read in this character set until the tag\n"
-    "appears again. See the iconv documentation for the names of the possible\n"
-    "encodings.\n"
+    "VEZUZIDA_ENCODING names the character set in which the values of this\n"
+    "configuration file are written. Every value after this tag is read in that\n"
+    "character set until the tag appears again, and lumenta -u writes those values\n"
+    "back in it. The names are those of iconv (the list of `iconv -l`), for\n"
+    "example UTF-8 or ISO-8859-1.\n"
     "The default value is: UTF-8.",
     "UTF-8", 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "PROJECT_NAME",
-    "The PROJECT_NAME tag specifies: name that identifies the project on every\n"
-    "page.\n"
+    "PROJECT_NAME is the name of the project. It is the title of the main page,\n"
+    "stands at the top of every HTML page and in each page's window title, and\n"
+    "names the project in the help projects (HTML Help, Qt help, Eclipse help,\n"
+    "docsets). A name with blanks must be put in double quotes, as the default\n"
+    "shows.\n"
     "The default value is: My Project.",
     "My Project", 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "PROJECT_NUMBER",
-    "The PROJECT_NUMBER tag specifies: project or revision number shown with the\n"
-    "name.\n"
+    "PROJECT_NUMBER is a version or revision text, for example 1.4.2 or a revision\n"
+    "id of the version control system. It is shown after PROJECT_NAME in the page\n"
+    "header and the main page title, and written into the help projects as their\n"
+    "version.\n"
     "The default value is empty.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "PROJECT_BRIEF",
-    "The PROJECT_BRIEF tag specifies: one-line project description at the top of\n"
-    "each page.\n"
+    "PROJECT_BRIEF is an optional one-line description of the project, shown below\n"
+    "the project name at the top of every HTML page. Keep it short; put it in\n"
+    "double quotes when it has blanks.\n"
     "The default value is empty.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "PROJECT_LOGO",
-    "The PROJECT_LOGO tag specifies: logo image included in the documentation.\n"
+    "PROJECT_LOGO names an image file (for example doc/logo.png) that is copied\n"
+    "into the HTML output directory and shown at the top of every HTML page,\n"
+    "beside the project name. A file that does not exist is reported with \"Project\n"
+    "logo ... specified by PROJECT_LOGO does not exist!\" and the pages are written\n"
+    "without a logo.\n"
     "The default value is empty.",
     nullptr, 0, 0, 0, 1, nullptr, nullptr},
   {ConfigOption::O_String, "OUTPUT_DIRECTORY",
-    "The OUTPUT_DIRECTORY tag specifies: base directory of all output; a relative\n"
-    "path is taken from the working directory.\n"
-    "If left empty the working directory is used.\n"
+    "OUTPUT_DIRECTORY is the base directory of all output: each output format\n"
+    "writes into its own sub-directory below it (html by default, see HTML_OUTPUT\n"
+    "and the other *_OUTPUT tags). A relative path is taken from the directory\n"
+    "lumenta is started in; the directory is made when it does not exist. If left\n"
+    "empty the output goes below the directory lumenta is started in.\n"
     "The default value is empty.",
     nullptr, 0, 0, 0, 2, nullptr, nullptr},
   {ConfigOption::O_Bool, "CREATE_SUBDIRS",
-    "Setting CREATE_SUBDIRS to YES enables: spread output files over 4096\n"
-    "sub-directories in two levels per output format.\n"
-    "This keeps the file system fast when very many source files produce output.\n"
+    "Set CREATE_SUBDIRS to YES to spread the output files of each format over 4096\n"
+    "sub-directories in two levels (d0 to df, each with d00 to dff) instead of\n"
+    "writing them all into one directory. A project with very many source files\n"
+    "and classes otherwise puts thousands of files into one directory, which slows\n"
+    "some file systems down. The links between the pages follow the\n"
+    "sub-directories; with NO all files of a format stand side by side.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Enum, "OUTPUT_LANGUAGE",
-    "The OUTPUT_LANGUAGE tag specifies: language of all fixed output text.\n"
+    "OUTPUT_LANGUAGE chooses the language of the fixed texts that lumenta writes\n"
+    "into the output, such as section headings (\"Public Member Functions\"), the\n"
+    "names of the index pages and the search box. So far only English texts are\n"
+    "built: choosing another language writes the warning \"Output language ... not\n"
+    "supported! Using English instead.\" and the output is in English.\n"
     "Possible values are: Afrikaans, Arabic, Brazilian, Catalan, Chinese,\n"
     "Chinese-Traditional, Croatian, Czech, Danish, Dutch, English, Esperanto,\n"
     "Farsi, Finnish, French, German, Greek, Hungarian, Italian, Japanese,\n"
@@ -81,504 +100,760 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "The default value is: English.",
     "English", 0, 0, 0, 0, k_values_OUTPUT_LANGUAGE, nullptr},
   {ConfigOption::O_Bool, "BRIEF_MEMBER_DESC",
-    "Setting BRIEF_MEMBER_DESC to YES enables: brief descriptions after the\n"
-    "members in member lists.\n"
+    "Set BRIEF_MEMBER_DESC to YES to show each member's brief description after\n"
+    "the member in the member lists, the declaration summaries at the top of\n"
+    "class, namespace, file and group pages. With NO those lists show the\n"
+    "declarations only. See also REPEAT_BRIEF.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "REPEAT_BRIEF",
-    "Setting REPEAT_BRIEF to YES enables: brief description repeated before the\n"
-    "detailed description.\n"
+    "Set REPEAT_BRIEF to YES to repeat the brief description of a class or member\n"
+    "at the start of its detailed description. With NO the detailed description\n"
+    "shows only the detailed text, and the brief description appears only in the\n"
+    "member lists (see BRIEF_MEMBER_DESC).\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_List, "ABBREVIATE_BRIEF",
-    "The ABBREVIATE_BRIEF tag specifies: leading phrases stripped from brief\n"
-    "descriptions in listings (\"$name\" stands for the entity name).\n"
+    "ABBREVIATE_BRIEF lists the phrases that are cut from the front of a brief\n"
+    "description where it is shown in lists, so that \"The Foo class is a\n"
+    "container.\" is listed as \"A container\". The phrases are tried in order, each\n"
+    "once, and compared with case; \"$name\" in a phrase stands for the name of the\n"
+    "class, file or member without its scope. Example:\n"
+    "ABBREVIATE_BRIEF = \"The $name class\" is provides a an the\n"
     "If left empty these phrases are used: \"The $name class\", \"The $name widget\",\n"
     "\"The $name file\", is, provides, specifies, contains, represents, a, an and\n"
     "the.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "ALWAYS_DETAILED_SEC",
-    "Setting ALWAYS_DETAILED_SEC to YES enables: detailed section even when there\n"
-    "is only a brief description.\n"
+    "Set ALWAYS_DETAILED_SEC to YES to give a member a detailed documentation\n"
+    "block even when it has only a brief description. Together with REPEAT_BRIEF\n"
+    "this shows the brief text again in that block. With NO a member with only a\n"
+    "brief description is shown in the member list alone.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "INLINE_INHERITED_MEMB",
-    "Setting INLINE_INHERITED_MEMB to YES enables: inherited members shown as if\n"
-    "they were the class's own (not constructors, destructors or assignment\n"
-    "operators of bases).\n"
+    "Set INLINE_INHERITED_MEMB to YES to show the inherited members of a class in\n"
+    "its own member lists and documentation, as if they were declared in the class\n"
+    "itself; constructors, destructors and assignment operators of the base\n"
+    "classes are left out. With NO a class page lists inherited members in\n"
+    "sections of their own that link to the base class. OPTIMIZE_OUTPUT_VHDL sets\n"
+    "this tag to NO.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "FULL_PATH_NAMES",
-    "Setting FULL_PATH_NAMES to YES enables: file names shown with their path in\n"
-    "file lists and headers.\n"
+    "Set FULL_PATH_NAMES to YES to show files with their path (shortened by\n"
+    "STRIP_FROM_PATH) in the file list, the file page titles and the include lines\n"
+    "of class pages; files with the same name in different directories then stay\n"
+    "apart. With NO only the file name is shown.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_List, "STRIP_FROM_PATH",
-    "The STRIP_FROM_PATH tag specifies: leading path parts stripped from shown\n"
-    "file paths.\n"
-    "If left empty the working directory is stripped.\n"
+    "STRIP_FROM_PATH lists the leading directory parts that are cut from the paths\n"
+    "of files and directories shown in the output, when FULL_PATH_NAMES is YES.\n"
+    "The longest entry that a path begins with is cut; an entry can be absolute or\n"
+    "relative to the directory lumenta is started in. Example:\n"
+    "STRIP_FROM_PATH = /home/me/project/ src/\n"
+    "If left empty the directory lumenta is started in is stripped.\n"
     "This tag requires that the tag FULL_PATH_NAMES is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "FULL_PATH_NAMES"},
   {ConfigOption::O_List, "STRIP_FROM_INC_PATH",
-    "The STRIP_FROM_INC_PATH tag specifies: leading path parts stripped from the\n"
-    "include shown for a class.",
+    "STRIP_FROM_INC_PATH lists the leading directory parts that are cut from the\n"
+    "path of a header when a class page shows which file to include to use the\n"
+    "class, and when a header is looked up under that name. Use it when your users\n"
+    "write #include \"lib/widget.h\" rather than the header's full path: for example\n"
+    "STRIP_FROM_INC_PATH = include/.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SHORT_NAMES",
-    "Setting SHORT_NAMES to YES enables: short, less readable output file names.\n"
+    "Set SHORT_NAMES to YES to give the output files short generated names\n"
+    "(a00001, a00002, ...) instead of names made from the class, namespace or file\n"
+    "name. That helps on file systems that cannot hold long names, but the names\n"
+    "no longer tell which page is which. With NO the names follow the documented\n"
+    "names (see also CASE_SENSE_NAMES).\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "JAVADOC_AUTOBRIEF",
-    "Setting JAVADOC_AUTOBRIEF to YES enables: first sentence of a JavaDoc-style\n"
-    "block is its brief description.\n"
+    "Set JAVADOC_AUTOBRIEF to YES to take the first sentence of a JavaDoc-style\n"
+    "comment block (/** ... */) as its brief description, up to the first period\n"
+    "followed by a blank or a line end. With NO such a block needs an explicit\n"
+    "\\brief command for a brief description, and its text is all detailed\n"
+    "description.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "QT_AUTOBRIEF",
-    "Setting QT_AUTOBRIEF to YES enables: first sentence of a block opened with\n"
-    "an exclamation mark is its brief description.\n"
+    "Set QT_AUTOBRIEF to YES to take the first sentence of a Qt-style comment\n"
+    "block (/*! ... */) as its brief description, up to the first period followed\n"
+    "by a blank or a line end. With NO such a block needs an explicit \\brief\n"
+    "command for a brief description.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "MULTILINE_CPP_IS_BRIEF",
-    "Setting MULTILINE_CPP_IS_BRIEF to YES enables: a multi-line run of line\n"
-    "comments of the special kind counts as a brief description.\n"
+    "Set MULTILINE_CPP_IS_BRIEF to YES to read a run of several special line\n"
+    "comments (/// or //!) as a brief description. By default such a run is a\n"
+    "detailed description and only a single line counts as brief.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "INHERIT_DOCS",
-    "Setting INHERIT_DOCS to YES enables: an undocumented member takes the\n"
-    "documentation of the member it reimplements.\n"
+    "Set INHERIT_DOCS to YES to let an undocumented member that reimplements a\n"
+    "documented member of a base class take over that member's documentation. With\n"
+    "NO such members stay undocumented. OPTIMIZE_OUTPUT_VHDL sets this tag to NO.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SEPARATE_MEMBER_PAGES",
-    "Setting SEPARATE_MEMBER_PAGES to YES enables: one page per member.\n"
+    "Set SEPARATE_MEMBER_PAGES to YES to give the detailed documentation of every\n"
+    "member a page of its own, linked from the member lists; with NO the members\n"
+    "are documented on the page of their class, namespace, file or group. It does\n"
+    "not go with INLINE_GROUPED_CLASSES: when both are YES the configuration check\n"
+    "reports it and sets SEPARATE_MEMBER_PAGES to NO.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Int, "TAB_SIZE",
-    "The TAB_SIZE tag specifies: spaces per tab when code fragments are expanded.\n"
-    "Blanks are inserted for each tab in code fragments.\n"
+    "The TAB_SIZE tag sets the number of columns between tab stops. Tabs in code\n"
+    "fragments, source listings and inline sources are expanded to blanks up to\n"
+    "the next tab stop, so set it to what your editor uses to keep the indentation\n"
+    "of your code.\n"
     "Minimum value: 1, maximum value: 16, default value: 4.",
     nullptr, 1, 16, 4, 0, nullptr, nullptr},
   {ConfigOption::O_List, "ALIASES",
-    "The ALIASES tag specifies: user commands, each \"name=value\".\n"
-    "For example \"sideeffect=@par Side Effects:\\n\" adds the command \\sideeffect;\n"
-    "a \"\\n\" in the value starts a new paragraph line. The form \"name{n}=value\"\n"
-    "takes n arguments written \\1 to \\n.",
+    "ALIASES defines your own documentation commands, one \"name=value\" per item:\n"
+    "the command \\name in a comment is replaced by value before the comment is\n"
+    "read. In the value, \\n starts a new line of the comment. An alias with\n"
+    "arguments is written \"name{n}=value\"; it is used as \\name{arg1,...,argn}, and\n"
+    "\\1, \\2, ... in the value stand for the arguments (an alias of one argument\n"
+    "takes the whole text, commas included). Examples:\n"
+    "ALIASES = \"sideeffect=@par Side Effects:\\n\" \\\n"
+    "          \"reqs{1}=@par Requirement \\1:\\n\"\n"
+    "An alias may use other aliases. A later item with the same name replaces an\n"
+    "earlier one. An item that is not of the form name=value or name{n}=value is\n"
+    "reported with \"Illegal alias format\".",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "TCL_SUBST",
-    "The TCL_SUBST tag specifies: word-to-keyword mappings for Tcl, each\n"
-    "\"name=value\".",
+    "TCL_SUBST lists Tcl command names to read as other commands, one\n"
+    "\"name=command\" per item; with myproc=proc a command myproc would declare a\n"
+    "procedure as proc does. The Tcl front end that reads it is not built yet: Tcl\n"
+    "files are read but give no entries, and this tag has no effect.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "OPTIMIZE_OUTPUT_FOR_C",
-    "Setting OPTIMIZE_OUTPUT_FOR_C to YES enables: output tailored to C.\n"
+    "Set OPTIMIZE_OUTPUT_FOR_C to YES for a project that is written in C: the\n"
+    "output then speaks of data structures and fields instead of classes and\n"
+    "members (for example \"Data Structures\" and \"Data Fields\" in the index and\n"
+    "headings).\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "OPTIMIZE_OUTPUT_JAVA",
-    "Setting OPTIMIZE_OUTPUT_JAVA to YES enables: output tailored to Java.\n"
+    "Set OPTIMIZE_OUTPUT_JAVA to YES for a project that is written in Java: the\n"
+    "pages are laid out and named for Java (packages instead of namespaces, for\n"
+    "example). Members are then never marked inline: the configuration check sets\n"
+    "INLINE_INFO to NO.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "OPTIMIZE_FOR_FORTRAN",
-    "Setting OPTIMIZE_FOR_FORTRAN to YES enables: output tailored to Fortran.\n"
+    "Set OPTIMIZE_FOR_FORTRAN to YES for a project that is written in Fortran: the\n"
+    "index pages and headings name modules and data types instead of namespaces\n"
+    "and classes. The Fortran front end is not built yet: Fortran files are read\n"
+    "but give no entries.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "OPTIMIZE_OUTPUT_VHDL",
-    "Setting OPTIMIZE_OUTPUT_VHDL to YES enables: output tailored to VHDL.\n"
+    "Set OPTIMIZE_OUTPUT_VHDL to YES for a project that is written in VHDL: the\n"
+    "index pages and headings name design units and packages instead of classes\n"
+    "and namespaces. The configuration check then assumes INLINE_INHERITED_MEMB =\n"
+    "NO, INHERIT_DOCS = NO, HIDE_SCOPE_NAMES = YES, EXTRACT_PRIVATE = YES,\n"
+    "EXTRACT_PACKAGE = YES and ENABLE_PREPROCESSING = NO, sets them so and lists\n"
+    "every setting it changed in a warning. The VHDL front end is not built yet:\n"
+    "VHDL files are read but give no entries.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "EXTENSION_MAPPING",
-    "The EXTENSION_MAPPING tag specifies: parser per file extension, each\n"
-    "\"ext=language\".\n"
-    "The language is one of idl, java, javascript, csharp, d, php, objective-c,\n"
-    "c, c++, python, fortran, vhdl, dbusxml, tcl and md. For example \"inc=Fortran\n"
-    "f=C\".",
+    "EXTENSION_MAPPING chooses the language a file is read as from its extension,\n"
+    "one \"ext=language\" per item, the extension without its dot. The language is\n"
+    "one of idl, java, javascript, csharp, d, php, objective-c, c, c++, python,\n"
+    "fortran, vhdl, dbusxml, tcl and md (Markdown). Example:\n"
+    "EXTENSION_MAPPING = inc=Fortran f=C tpp=c++\n"
+    "Each mapping is announced with \"Adding custom extension mapping\"; an unknown\n"
+    "language is reported and the item ignored. A mapping replaces the built-in\n"
+    "one for that extension (.inc is PHP, .m Objective-C); files with an unknown\n"
+    "extension are read as C++. Files of a mapped extension are read from\n"
+    "directories only when FILE_PATTERNS takes them, for example *.tpp.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "MARKDOWN_SUPPORT",
-    "Setting MARKDOWN_SUPPORT to YES enables: comments processed as Markdown.\n"
+    "Set MARKDOWN_SUPPORT to YES to read the documentation comments as Markdown:\n"
+    "headings, lists, emphasis, code spans and blocks, links and tables turn into\n"
+    "formatted output. With NO the comments are read as plain documentation text\n"
+    "and Markdown syntax is shown as it is written; switch it off only when your\n"
+    "comments use those characters in other ways.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "AUTOLINK_SUPPORT",
-    "Setting AUTOLINK_SUPPORT to YES enables: words that name documented classes\n"
-    "or namespaces link automatically.\n"
+    "Set AUTOLINK_SUPPORT to YES to link every word in the documentation that is\n"
+    "the name of a documented class, namespace or file to its documentation. A\n"
+    "word written with a leading % is never linked, and the % is dropped. With NO\n"
+    "only the \\ref and \\link commands make links.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "BUILTIN_STL_SUPPORT",
-    "Setting BUILTIN_STL_SUPPORT to YES enables: standard container classes known\n"
-    "when declarations and definitions are matched.\n"
+    "Set BUILTIN_STL_SUPPORT to YES if your code uses the C++ standard library\n"
+    "classes (std::string, std::vector and the other containers) without their\n"
+    "headers among the input: lumenta then knows those classes, so that\n"
+    "declarations and definitions whose types use them are matched. With NO they\n"
+    "are unknown names.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "CPP_CLI_SUPPORT",
-    "Setting CPP_CLI_SUPPORT to YES enables: C++/CLI parsing.\n"
+    "Set CPP_CLI_SUPPORT to YES if your project uses Microsoft's C++/CLI language\n"
+    "extensions (ref and value classes, properties, handles such as String^): the\n"
+    "C++ parser then reads those constructs. With NO they are read as plain C++\n"
+    "and may be misread.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SIP_SUPPORT",
-    "Setting SIP_SUPPORT to YES enables: sip sources: inheritance without a\n"
-    "protection keyword is public.\n"
+    "Set SIP_SUPPORT to YES if your project consists of sip sources (the interface\n"
+    "files of Python bindings written in C++-like syntax): inheritance without a\n"
+    "protection keyword is then taken as public instead of private.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "IDL_PROPERTY_SUPPORT",
-    "Setting IDL_PROPERTY_SUPPORT to YES enables: IDL get and put methods shown\n"
-    "as one property.\n"
+    "Set IDL_PROPERTY_SUPPORT to YES to show a pair of IDL get and put methods of\n"
+    "a property (Microsoft's IDL propget and propput attributes) as one property\n"
+    "member. With NO they are documented as two separate methods.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "DISTRIBUTE_GROUP_DOC",
-    "Setting DISTRIBUTE_GROUP_DOC to YES enables: documentation of a member\n"
-    "group's first member reused for the others.\n"
+    "Set DISTRIBUTE_GROUP_DOC to YES to give every member of a member group (a set\n"
+    "of members marked with @{ and @}) the documentation of the group's first\n"
+    "member when only that one is documented. With NO the other members stay\n"
+    "undocumented.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SUBGROUPING",
-    "Setting SUBGROUPING to YES enables: member groups placed as sub-groups of\n"
-    "their kind's section.\n"
+    "Set SUBGROUPING to YES to place the member groups of a class (members between\n"
+    "@{ and @}) as sub-sections inside the section of their kind, for example\n"
+    "among the public member functions. With NO each member group is a section of\n"
+    "its own. The \\nosubgrouping command turns it off for one class.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "INLINE_GROUPED_CLASSES",
-    "Setting INLINE_GROUPED_CLASSES to YES enables: classes shown inside the\n"
-    "group page that holds them.\n"
+    "Set INLINE_GROUPED_CLASSES to YES to document the classes, structs and unions\n"
+    "of a group (see \\ingroup) inside the group page itself, instead of on a page\n"
+    "of their own linked from it. This does not go with SEPARATE_MEMBER_PAGES:\n"
+    "when both are YES the configuration check reports it and sets\n"
+    "SEPARATE_MEMBER_PAGES to NO.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "INLINE_SIMPLE_STRUCTS",
-    "Setting INLINE_SIMPLE_STRUCTS to YES enables: structures with only public\n"
-    "data shown inline in their documented scope.\n"
+    "Set INLINE_SIMPLE_STRUCTS to YES to document structs, classes and unions that\n"
+    "have only public data fields and no other members inside the page of the\n"
+    "scope that holds them (the file, namespace, group or class), provided that\n"
+    "scope is documented. With NO they get a page of their own.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "TYPEDEF_HIDES_STRUCT",
-    "Setting TYPEDEF_HIDES_STRUCT to YES enables: a typedef of a struct, union or\n"
-    "enum documented as that type under the typedef's name.\n"
+    "Set TYPEDEF_HIDES_STRUCT to YES for C code that writes typedef struct { ... }\n"
+    "TypeS; a struct, union or enum named by a typedef is then documented under\n"
+    "the typedef's name (TypeS) as if it were declared with that name. With NO the\n"
+    "struct and the typedef are documented apart, the typedef as a member of its\n"
+    "file or namespace.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Int, "LOOKUP_CACHE_SIZE",
-    "The LOOKUP_CACHE_SIZE tag specifies: symbol lookup cache of 2^(16+value)\n"
-    "entries.\n"
-    "The cache holds 2^(16+LOOKUP_CACHE_SIZE) symbols, so the default 0 gives\n"
-    "65536 symbols. At the end of a run lumenta reports how well the cache was\n"
-    "used and suggests a better value when misses were frequent.\n"
+    "The LOOKUP_CACHE_SIZE tag sets the size of the cache that lumenta keeps while\n"
+    "it resolves symbol names. The cache holds 2^(16+LOOKUP_CACHE_SIZE) symbols,\n"
+    "so the default 0 gives 65536 and every step doubles it; a larger cache costs\n"
+    "memory, a smaller one makes large projects slower. At the end of a run\n"
+    "lumenta reports how well the cache was used and suggests a better value when\n"
+    "misses were frequent.\n"
     "Minimum value: 0, maximum value: 9, default value: 0.",
     nullptr, 0, 9, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Info, "Build",
     "Build related configuration options",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "EXTRACT_ALL",
-    "Setting EXTRACT_ALL to YES enables: every entity treated as documented.\n"
+    "Set EXTRACT_ALL to YES to document every class, namespace, file and member\n"
+    "lumenta finds, as if each had a documentation comment; the pages then show\n"
+    "the declarations of undocumented code too. Private and static members still\n"
+    "need EXTRACT_PRIVATE and EXTRACT_STATIC. With NO only documented entities get\n"
+    "documentation, and WARN_IF_UNDOCUMENTED warns about the others; with YES\n"
+    "those warnings are not given.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "EXTRACT_PRIVATE",
-    "Setting EXTRACT_PRIVATE to YES enables: private class members included.\n"
+    "Set EXTRACT_PRIVATE to YES to include the private members and private nested\n"
+    "classes of classes in the documentation. With NO they are left out.\n"
+    "OPTIMIZE_OUTPUT_VHDL sets this tag to YES.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "EXTRACT_PACKAGE",
-    "Setting EXTRACT_PACKAGE to YES enables: package and internal members\n"
-    "included.\n"
+    "Set EXTRACT_PACKAGE to YES to include members with package or internal\n"
+    "visibility in the documentation. With NO they are left out.\n"
+    "OPTIMIZE_OUTPUT_VHDL sets this tag to YES.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "EXTRACT_STATIC",
-    "Setting EXTRACT_STATIC to YES enables: static file members included.\n"
+    "Set EXTRACT_STATIC to YES to include static members that belong to no class\n"
+    "(static functions and variables of a file) in the documentation, and to give\n"
+    "static classes, such as Java's static nested classes, their pages and their\n"
+    "places in the class lists. With NO those are left out.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "EXTRACT_LOCAL_CLASSES",
-    "Setting EXTRACT_LOCAL_CLASSES to YES enables: classes defined in source\n"
-    "files included.\n"
+    "Set EXTRACT_LOCAL_CLASSES to YES to include the classes and structs that are\n"
+    "defined in source files (not in headers) in the documentation. With NO only\n"
+    "classes defined in header files are documented.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "EXTRACT_LOCAL_METHODS",
-    "Setting EXTRACT_LOCAL_METHODS to YES enables: Objective-C methods defined\n"
-    "only in the implementation included.\n"
+    "Set EXTRACT_LOCAL_METHODS to YES to include the Objective-C methods that are\n"
+    "defined only in a class's implementation section and not declared in its\n"
+    "interface. With NO only the methods of the interface are documented.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "EXTRACT_ANON_NSPACES",
-    "Setting EXTRACT_ANON_NSPACES to YES enables: anonymous namespaces shown,\n"
-    "named after their file.\n"
+    "Set EXTRACT_ANON_NSPACES to YES to document the members of anonymous\n"
+    "namespaces; each anonymous namespace gets a page, named after the file that\n"
+    "holds it. With NO anonymous namespaces and their members are left out.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "HIDE_UNDOC_MEMBERS",
-    "Setting HIDE_UNDOC_MEMBERS to YES enables: undocumented members of\n"
-    "documented scopes hidden.\n"
+    "Set HIDE_UNDOC_MEMBERS to YES to leave the undocumented members of documented\n"
+    "classes, namespaces, files and groups out of the member lists and the\n"
+    "detailed documentation. With NO they are listed with their declarations. Has\n"
+    "no effect when EXTRACT_ALL is YES.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "HIDE_UNDOC_CLASSES",
-    "Setting HIDE_UNDOC_CLASSES to YES enables: undocumented classes hidden.\n"
+    "Set HIDE_UNDOC_CLASSES to YES to leave undocumented classes out of the class\n"
+    "hierarchy and out of the class lists of the files and namespaces that hold\n"
+    "them. With NO they are listed there, without a page of their own. Has no\n"
+    "effect when EXTRACT_ALL is YES.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "HIDE_FRIEND_COMPOUNDS",
-    "Setting HIDE_FRIEND_COMPOUNDS to YES enables: friend class, struct and union\n"
-    "declarations hidden.\n"
+    "Set HIDE_FRIEND_COMPOUNDS to YES to leave friend class, struct and union\n"
+    "declarations (friend class X;) out of the member lists and the documentation,\n"
+    "including the indexes. With NO they are listed among the friends of the\n"
+    "class.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "HIDE_IN_BODY_DOCS",
-    "Setting HIDE_IN_BODY_DOCS to YES enables: documentation inside function\n"
-    "bodies dropped.\n"
+    "Set HIDE_IN_BODY_DOCS to YES to ignore the documentation comments inside\n"
+    "function bodies. With NO those comments are added to the detailed description\n"
+    "of the function, after the comment before it.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "INTERNAL_DOCS",
-    "Setting INTERNAL_DOCS to YES enables: text after an internal-only command\n"
-    "included.\n"
+    "Set INTERNAL_DOCS to YES to include the documentation that follows an\n"
+    "\\internal command; use it for a build of the documentation for the developers\n"
+    "of the code. With NO that text is left out, up to the end of the comment\n"
+    "block or section.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "CASE_SENSE_NAMES",
-    "Setting CASE_SENSE_NAMES to YES enables: output file names may keep\n"
-    "upper-case letters (NO: lower case only).\n"
+    "Set CASE_SENSE_NAMES to YES to keep upper-case letters in the names of the\n"
+    "output files, so that the class Foo is written to classFoo.html. With NO\n"
+    "every upper-case letter is written as an underscore and the lower-case letter\n"
+    "(class_foo.html), so that names that differ only in case still get different\n"
+    "files; set NO when the output goes to a file system that ignores case, such\n"
+    "as on Windows or macOS.\n"
     "The default value is YES on systems with case-sensitive file names, such as\n"
     "Linux and Mac OS X, and NO on Windows.",
     nullptr, 0, 0, kPlatformCaseSense, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "HIDE_SCOPE_NAMES",
-    "Setting HIDE_SCOPE_NAMES to YES enables: members shown without their class\n"
-    "and namespace scope.\n"
+    "Set HIDE_SCOPE_NAMES to YES to show classes and members with their own name\n"
+    "only, without the namespace and class names in front (Widget instead of\n"
+    "gui::Widget) in titles and lists. With NO the full scope is shown.\n"
+    "OPTIMIZE_OUTPUT_VHDL sets this tag to YES.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SHOW_INCLUDE_FILES",
-    "Setting SHOW_INCLUDE_FILES to YES enables: a file's page lists what it\n"
-    "includes.\n"
+    "Set SHOW_INCLUDE_FILES to YES to list, on the page of a file, the files it\n"
+    "includes. With NO that list is left out. A layout file (LAYOUT_FILE) can\n"
+    "place or hide the list too.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "FORCE_LOCAL_INCLUDES",
-    "Setting FORCE_LOCAL_INCLUDES to YES enables: includes listed with double\n"
-    "quotes instead of angle brackets.\n"
+    "Set FORCE_LOCAL_INCLUDES to YES to show the include line of a class page with\n"
+    "double quotes (#include \"widget.h\") instead of angle brackets (#include\n"
+    "<widget.h>).\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "INLINE_INFO",
-    "Setting INLINE_INFO to YES enables: inline members marked as inline.\n"
+    "Set INLINE_INFO to YES to mark inline members as inline in the documentation.\n"
+    "With NO the mark is left out. OPTIMIZE_OUTPUT_JAVA makes the configuration\n"
+    "check set this tag to NO.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SORT_MEMBER_DOCS",
-    "Setting SORT_MEMBER_DOCS to YES enables: detailed member documentation\n"
-    "sorted by name (NO: declaration order).\n"
+    "Set SORT_MEMBER_DOCS to YES to sort the detailed documentation of the members\n"
+    "of classes, namespaces, files and groups by name. With NO the members are\n"
+    "documented in the order they are declared in.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SORT_BRIEF_DOCS",
-    "Setting SORT_BRIEF_DOCS to YES enables: brief member lists sorted by name.\n"
+    "Set SORT_BRIEF_DOCS to YES to sort the member lists (the declaration\n"
+    "summaries with brief descriptions) of classes, namespaces, files and groups\n"
+    "by name. With NO they follow the order of declaration.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SORT_MEMBERS_CTORS_1ST",
-    "Setting SORT_MEMBERS_CTORS_1ST to YES enables: constructors and destructors\n"
-    "listed first.\n"
+    "Set SORT_MEMBERS_CTORS_1ST to YES to list constructors and destructors first\n"
+    "when members are sorted (SORT_BRIEF_DOCS, SORT_MEMBER_DOCS). With NO they are\n"
+    "sorted by name like all other members.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SORT_GROUP_NAMES",
-    "Setting SORT_GROUP_NAMES to YES enables: group hierarchy sorted by name.\n"
+    "Set SORT_GROUP_NAMES to YES to sort the groups (modules) in the group\n"
+    "hierarchy and on the group pages by title. With NO they keep the order in\n"
+    "which they are defined.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SORT_BY_SCOPE_NAME",
-    "Setting SORT_BY_SCOPE_NAME to YES enables: class list sorted by fully\n"
-    "qualified name.\n"
+    "Set SORT_BY_SCOPE_NAME to YES to sort the class list by the full name,\n"
+    "namespace included (so gui::Button comes after core::Window). With NO it is\n"
+    "sorted by the class name alone.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "STRICT_PROTO_MATCHING",
-    "Setting STRICT_PROTO_MATCHING to YES enables: declaration and definition\n"
-    "match only when all parameter types resolve.\n"
+    "Set STRICT_PROTO_MATCHING to YES to match a function definition with its\n"
+    "declaration only when every parameter type resolves to the same type. With NO\n"
+    "a parameter type that cannot be resolved is compared as it is written, which\n"
+    "also pairs functions whose types lumenta does not know.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_TODOLIST",
-    "Setting GENERATE_TODOLIST to YES enables: the todo list page.\n"
+    "Set GENERATE_TODOLIST to YES to collect the items of all \\todo commands on a\n"
+    "\"Todo List\" page, linked from each item. With NO the page is not written, and\n"
+    "the \\todo items are left out of the documentation.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_TESTLIST",
-    "Setting GENERATE_TESTLIST to YES enables: the test list page.\n"
+    "Set GENERATE_TESTLIST to YES to collect the items of all \\test commands on a\n"
+    "\"Test List\" page, linked from each item. With NO the page is not written, and\n"
+    "the \\test items are left out of the documentation.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_BUGLIST",
-    "Setting GENERATE_BUGLIST to YES enables: the bug list page.\n"
+    "Set GENERATE_BUGLIST to YES to collect the items of all \\bug commands on a\n"
+    "\"Bug List\" page, linked from each item. With NO the page is not written, and\n"
+    "the \\bug items are left out of the documentation.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_DEPRECATEDLIST",
-    "Setting GENERATE_DEPRECATEDLIST to YES enables: the deprecated list page.\n"
+    "Set GENERATE_DEPRECATEDLIST to YES to collect the items of all \\deprecated\n"
+    "commands on a \"Deprecated List\" page, linked from each item. With NO the page\n"
+    "is not written, and the \\deprecated items are left out of the documentation.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_List, "ENABLED_SECTIONS",
-    "The ENABLED_SECTIONS tag specifies: labels of enabled conditional sections.",
+    "ENABLED_SECTIONS lists the labels of the conditional sections that are\n"
+    "included: a part of a comment between \\if label (or \\cond label) and its\n"
+    "\\endif (or \\endcond) is only documented when label is listed here. The\n"
+    "condition may combine labels with !, && and || and parentheses, for example\n"
+    "\\if (linux && !legacy). Example: ENABLED_SECTIONS = linux internal",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Int, "MAX_INITIALIZER_LINES",
-    "The MAX_INITIALIZER_LINES tag specifies: longest initializer (in lines)\n"
-    "still shown; 0 hides all.\n"
+    "The MAX_INITIALIZER_LINES tag sets the longest initial value, in lines, of a\n"
+    "variable or the longest value of a macro that is still shown in the\n"
+    "documentation; longer ones are left out. 0 hides all initializers. The\n"
+    "\\showinitializer and \\hideinitializer commands override it for one member.\n"
     "Minimum value: 0, maximum value: 10000, default value: 30.",
     nullptr, 0, 10000, 30, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SHOW_USED_FILES",
-    "Setting SHOW_USED_FILES to YES enables: list of source files at the end of a\n"
-    "class page.\n"
+    "Set SHOW_USED_FILES to YES to end the page of a class with the list of the\n"
+    "files that its documentation was generated from. With NO the list is left\n"
+    "out.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SHOW_FILES",
-    "Setting SHOW_FILES to YES enables: the Files page and its index entry.\n"
+    "Set SHOW_FILES to YES to write the Files page (the file list) and its tab in\n"
+    "the index. With NO the page and tab are left out and files get no pages of\n"
+    "their own.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SHOW_NAMESPACES",
-    "Setting SHOW_NAMESPACES to YES enables: the Namespaces page and its index\n"
-    "entry.\n"
+    "Set SHOW_NAMESPACES to YES to write the Namespaces page (the namespace list)\n"
+    "and its tab in the index. With NO the page and tab are left out.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_String, "FILE_VERSION_FILTER",
-    "The FILE_VERSION_FILTER tag specifies: command run with an input file name;\n"
-    "its standard output is that file's version.\n"
-    "The command is run as the filter, a blank and the file name in double\n"
-    "quotes.\n"
+    "FILE_VERSION_FILTER is a command that tells the version of an input file, for\n"
+    "example the revision under version control. lumenta runs the command followed\n"
+    "by a blank and the file name (quoted for the shell) and takes what it writes\n"
+    "to standard output, without surrounding blanks, as the file's version; the\n"
+    "command is run as written, so it may carry arguments. Example:\n"
+    "FILE_VERSION_FILTER = \"git log -n 1 --format=%h --\"\n"
+    "The version is shown after the file's name in the list of files at the end of\n"
+    "class pages (SHOW_USED_FILES) and in warnings whose WARN_FORMAT has $version.\n"
+    "If left empty no versions are asked for.\n"
     "The default value is empty.",
     nullptr, 0, 0, 0, 1, nullptr, nullptr},
   {ConfigOption::O_String, "LAYOUT_FILE",
-    "The LAYOUT_FILE tag specifies: page layout file.\n"
+    "LAYOUT_FILE names an XML layout file that decides which parts the pages show\n"
+    "and in what order (the sections of class, file and namespace pages) and which\n"
+    "tabs the navigation has. Run lumenta -l to write the default layout into\n"
+    "LumentaLayout.xml, edit it, and name it here; a file that cannot be read is\n"
+    "reported. A relative name is taken from the directory lumenta is started in.\n"
+    "If left empty, LumentaLayout.xml is read from that directory when it exists,\n"
+    "and otherwise the default layout is used.\n"
     "The default value is empty.",
     nullptr, 0, 0, 0, 1, nullptr, nullptr},
   {ConfigOption::O_List, "CITE_BIB_FILES",
-    "The CITE_BIB_FILES tag specifies: BibTeX files for citations.",
+    "CITE_BIB_FILES lists the BibTeX files (.bib) whose entries \\cite commands\n"
+    "refer to. Citations are not built yet: a \\cite command warns that its key is\n"
+    "not resolved, and no bibliography page is written.",
     nullptr, 0, 0, 0, 1, nullptr, nullptr},
   {ConfigOption::O_Info, "Messages",
     "configuration options related to warning and progress messages",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "QUIET",
-    "Setting QUIET to YES enables: progress messages off.\n"
+    "Set QUIET to YES to turn off the progress messages that lumenta writes to\n"
+    "standard output (such as \"Searching for files to process...\"). Warnings and\n"
+    "errors are not affected; see WARNINGS.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "WARNINGS",
-    "Setting WARNINGS to YES enables: warnings on.\n"
+    "Set WARNINGS to YES to write the general warnings (such as missing input\n"
+    "files or unresolved names) to standard error or to WARN_LOGFILE. With NO they\n"
+    "are turned off; errors are still reported, and the warnings about\n"
+    "undocumented members and documentation errors are turned on and off by\n"
+    "WARN_IF_UNDOCUMENTED and WARN_IF_DOC_ERROR.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "WARN_IF_UNDOCUMENTED",
-    "Setting WARN_IF_UNDOCUMENTED to YES enables: warnings for undocumented\n"
-    "members.\n"
+    "Set WARN_IF_UNDOCUMENTED to YES to warn about every undocumented member of\n"
+    "the documented classes, files and namespaces, so you can see what is still\n"
+    "missing. With EXTRACT_ALL = YES nothing counts as undocumented, so there are\n"
+    "no such warnings.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "WARN_IF_DOC_ERROR",
-    "Setting WARN_IF_DOC_ERROR to YES enables: warnings for errors in\n"
-    "documentation.\n"
+    "Set WARN_IF_DOC_ERROR to YES to warn about errors in the documentation\n"
+    "comments, such as unknown commands, wrongly nested HTML tags or parameters\n"
+    "that the function does not have.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "WARN_NO_PARAMDOC",
-    "Setting WARN_NO_PARAMDOC to YES enables: warnings for documented functions\n"
-    "without parameter or return documentation.\n"
+    "Set WARN_NO_PARAMDOC to YES to warn about documented functions whose\n"
+    "parameters, or whose return value, are not documented (\\param, \\return).\n"
+    "These warnings are given only when WARN_IF_UNDOCUMENTED and WARN_IF_DOC_ERROR\n"
+    "are YES and EXTRACT_ALL is NO.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "WARN_FORMAT",
-    "The WARN_FORMAT tag specifies: format of located warnings.\n"
-    "The format should contain the tags $file, $line and $text, which are\n"
+    "The WARN_FORMAT tag sets the form of a warning that belongs to a file and\n"
+    "line. The format should contain the tags $file, $line and $text, which are\n"
     "replaced by the file and line number where the warning arose and by the\n"
-    "warning text. It may also contain $version, which is replaced by the version\n"
-    "of the file (see FILE_VERSION_FILTER).\n"
+    "warning text; the check warns about each of them that is missing. It may also\n"
+    "contain $version, which is replaced by the version of the file (see\n"
+    "FILE_VERSION_FILTER). The default suits editors that jump to the file and\n"
+    "line of a compiler message.\n"
     "The default value is: $file:$line: $text.",
     "$file:$line: $text", 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "WARN_LOGFILE",
-    "The WARN_LOGFILE tag specifies: file that receives warnings and errors;\n"
-    "empty: standard error.\n"
-    "If left empty the warnings go to standard error.\n"
+    "WARN_LOGFILE names a file that receives the warnings and errors instead of\n"
+    "standard error, for example warnings.log. The file is written anew on each\n"
+    "run; a file that cannot be opened is reported and the warnings go to standard\n"
+    "error. If left empty the warnings go to standard error.\n"
     "The default value is empty.",
     nullptr, 0, 0, 0, 1, nullptr, nullptr},
   {ConfigOption::O_Info, "Input",
     "configuration options related to the input files",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "INPUT",
-    "The INPUT tag specifies: files and directories to read.\n"
-    "If left empty the working directory is searched.",
+    "INPUT lists the files and directories that hold the sources to document,\n"
+    "separated by blanks; put a name with blanks in double quotes, and continue a\n"
+    "long list on the next line after a backslash. Example:\n"
+    "INPUT = include src/core README.md\n"
+    "A directory is searched for the files that FILE_PATTERNS names, its\n"
+    "sub-directories too when RECURSIVE is YES; a file named here is read whatever\n"
+    "its name. Relative names are taken from the directory lumenta is started in.\n"
+    "A name that does not exist is reported (\"tag INPUT: input source ... does not\n"
+    "exist\") and skipped. EXCLUDE, EXCLUDE_PATTERNS and EXCLUDE_SYMLINKS leave\n"
+    "files out again. If left empty the directory lumenta is started in is read.",
     nullptr, 0, 0, 0, 3, nullptr, nullptr},
   {ConfigOption::O_String, "INPUT_ENCODING",
-    "The INPUT_ENCODING tag specifies: character set of the input files.\n"
-    "See the iconv documentation for the names of the possible encodings.\n"
+    "INPUT_ENCODING names the character set of the input files, which lumenta\n"
+    "converts to UTF-8 before reading them. The names are those of iconv (the list\n"
+    "of `iconv -l`), for example ISO-8859-1 or CP1252. Text that is not valid\n"
+    "UTF-8 after the conversion is reported with the file and line, and its bad\n"
+    "bytes are shown as U+FFFD.\n"
     "The default value is: UTF-8.",
     "UTF-8", 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "FILE_PATTERNS",
-    "The FILE_PATTERNS tag specifies: wildcard patterns of files taken from input\n"
-    "directories.\n"
-    "If left empty these patterns are used: *.c, *.cc, *.cxx, *.cpp, *.c++,\n"
-    "*.java, *.ii, *.ixx, *.ipp, *.i++, *.inl, *.h, *.hh, *.hxx, *.hpp, *.h++,\n"
-    "*.idl, *.odl, *.cs, *.php, *.php3, *.inc, *.m, *.mm, *.lum, *.py, *.f90,\n"
-    "*.f, *.for, *.vhd, *.vhdl, *.tcl, *.md and *.markdown (and their upper-case\n"
-    "forms on systems with case-sensitive file names).",
+    "FILE_PATTERNS lists the wildcard patterns (* and ?) that choose which files\n"
+    "are read from the directories of INPUT; a pattern is matched against the\n"
+    "file's name and its path. Files named directly in INPUT are read whatever the\n"
+    "patterns say. The defaults below are used only when the tag is left empty:\n"
+    "any pattern given here, also with +=, replaces all of them. So to read D and\n"
+    "JavaScript files as well, list every pattern you need, for example:\n"
+    "FILE_PATTERNS = *.c *.cpp *.h *.hpp *.md *.d *.js\n"
+    "The language a file is read as follows its extension (.d is D, .js\n"
+    "JavaScript; see EXTENSION_MAPPING). If left empty these patterns are used:\n"
+    "*.c, *.cc, *.cxx, *.cpp, *.c++, *.java, *.ii, *.ixx, *.ipp, *.i++, *.inl,\n"
+    "*.h, *.hh, *.hxx, *.hpp, *.h++, *.idl, *.odl, *.cs, *.php, *.php3, *.inc,\n"
+    "*.m, *.mm, *.lum, *.py, *.f90, *.f, *.for, *.vhd, *.vhdl, *.tcl, *.md and\n"
+    "*.markdown (and their upper-case forms on systems with case-sensitive file\n"
+    "names).",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "RECURSIVE",
-    "Setting RECURSIVE to YES enables: sub-directories of input directories\n"
-    "searched too.\n"
+    "Set RECURSIVE to YES to search the sub-directories of the INPUT directories\n"
+    "too, at any depth (hidden directories, whose names start with a dot, are\n"
+    "skipped). With NO only the files directly inside each INPUT directory are\n"
+    "read. The same tag decides whether the directories of IMAGE_PATH are searched\n"
+    "below their top level.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "EXCLUDE",
-    "The EXCLUDE tag specifies: files and directories left out of the input.",
+    "EXCLUDE lists files and directories below INPUT that are not read, for\n"
+    "example generated code or third-party sources; a directory leaves out all the\n"
+    "files below it that would be read. Relative names are taken from the\n"
+    "directory lumenta is started in. Example:\n"
+    "EXCLUDE = src/generated third_party/zlib\n"
+    "See also EXCLUDE_PATTERNS.",
     nullptr, 0, 0, 0, 3, nullptr, nullptr},
   {ConfigOption::O_Bool, "EXCLUDE_SYMLINKS",
-    "Setting EXCLUDE_SYMLINKS to YES enables: symbolic links left out of the\n"
-    "input.\n"
+    "Set EXCLUDE_SYMLINKS to YES to skip files and directories that are symbolic\n"
+    "links when the input is searched. With NO links are followed; a directory\n"
+    "link that leads back to a directory already searched is not searched again.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "EXCLUDE_PATTERNS",
-    "The EXCLUDE_PATTERNS tag specifies: wildcard patterns, matched against\n"
-    "absolute paths, of files left out.",
+    "EXCLUDE_PATTERNS lists wildcard patterns of files and directories that are\n"
+    "left out of the input. A pattern is matched against the file's name, its path\n"
+    "and its absolute path, so to leave out every test directory write:\n"
+    "EXCLUDE_PATTERNS = */test/* *_private.h\n"
+    "A directory that matches is not searched at all.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "EXCLUDE_SYMBOLS",
-    "The EXCLUDE_SYMBOLS tag specifies: symbol names, or patterns with *, left\n"
-    "out of the output.",
+    "EXCLUDE_SYMBOLS lists names of namespaces, classes, functions and other\n"
+    "symbols that are hidden in the output. An entry matches whole names or whole\n"
+    "parts of scoped names: detail hides detail, ns::detail and detail::Impl, but\n"
+    "not details. A * matches any text (*Test, Impl*); a leading ^ or trailing $\n"
+    "anchors the entry at the start or end of the full name. Example:\n"
+    "EXCLUDE_SYMBOLS = detail *_impl",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "EXAMPLE_PATH",
-    "The EXAMPLE_PATH tag specifies: files and directories holding example code.",
+    "EXAMPLE_PATH lists the files and directories that hold the example code named\n"
+    "by the \\example, \\include, \\dontinclude and \\snippet commands. Directories\n"
+    "are searched for EXAMPLE_PATTERNS, below their top level only when\n"
+    "EXAMPLE_RECURSIVE is YES.",
     nullptr, 0, 0, 0, 2, nullptr, nullptr},
   {ConfigOption::O_List, "EXAMPLE_PATTERNS",
-    "The EXAMPLE_PATTERNS tag specifies: wildcard patterns of example files.\n"
-    "If left empty all files are taken (*).",
+    "EXAMPLE_PATTERNS lists the wildcard patterns of the files that are taken from\n"
+    "the directories of EXAMPLE_PATH, for example *.cpp *.h. If left empty all\n"
+    "files are taken (*).",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "EXAMPLE_RECURSIVE",
-    "Setting EXAMPLE_RECURSIVE to YES enables: example directories searched\n"
-    "recursively.\n"
+    "Set EXAMPLE_RECURSIVE to YES to search the sub-directories of the\n"
+    "EXAMPLE_PATH directories for examples too. With NO only the files directly\n"
+    "inside those directories are found.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "IMAGE_PATH",
-    "The IMAGE_PATH tag specifies: files and directories holding images.",
+    "IMAGE_PATH lists the files and directories that hold the images included with\n"
+    "the \\image command and Markdown image links; the images that are used are\n"
+    "copied into the output, and an image that is not found is reported and taken\n"
+    "as an external link. Directories are searched below their top level only when\n"
+    "RECURSIVE is YES.",
     nullptr, 0, 0, 0, 2, nullptr, nullptr},
   {ConfigOption::O_String, "INPUT_FILTER",
-    "The INPUT_FILTER tag specifies: command run with an input file name; its\n"
-    "output is read instead of the file.\n"
-    "The command is run as the filter, a blank and the file name; lumenta reads\n"
-    "its standard output.\n"
+    "INPUT_FILTER is a program that lumenta runs on every input file before\n"
+    "reading it, for example to turn a language it does not read into C++-like\n"
+    "declarations. lumenta runs the command as written, followed by a blank and\n"
+    "the file's name (quoted for the shell), and reads what the program writes to\n"
+    "standard output instead of the file; a filter that fails is reported and the\n"
+    "file is not read. Example:\n"
+    "INPUT_FILTER = \"sed -e s/MYLIB_EXPORT//\"\n"
+    "FILTER_PATTERNS chooses a filter per file pattern instead; source listings\n"
+    "are filtered only with FILTER_SOURCE_FILES.\n"
     "The default value is empty.",
     nullptr, 0, 0, 0, 1, nullptr, nullptr},
   {ConfigOption::O_List, "FILTER_PATTERNS",
-    "The FILTER_PATTERNS tag specifies: filters per file pattern, each\n"
-    "\"pattern=filter\".",
+    "FILTER_PATTERNS chooses an input filter per file pattern, one\n"
+    "\"pattern=filter\" per item; a file that matches a pattern is read through that\n"
+    "filter (run as INPUT_FILTER describes) and other files through INPUT_FILTER.\n"
+    "The filter here is a single program path, without arguments: a blank in it\n"
+    "counts as part of the path. Example:\n"
+    "FILTER_PATTERNS = *.cpp=./tools/strip_macros.sh *.proto=./tools/proto2cpp\n"
+    "Source listings are filtered only with FILTER_SOURCE_FILES.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "FILTER_SOURCE_FILES",
-    "Setting FILTER_SOURCE_FILES to YES enables: input filters applied to source\n"
-    "listings too.\n"
+    "Set FILTER_SOURCE_FILES to YES to run the input filters (INPUT_FILTER,\n"
+    "FILTER_PATTERNS) on the text of source listings and inline sources too, so\n"
+    "that the listings show the filtered text. With NO the listings show the files\n"
+    "as they are, while the documentation is still read through the filters.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "FILTER_SOURCE_PATTERNS",
-    "The FILTER_SOURCE_PATTERNS tag specifies: source-listing filters per\n"
-    "pattern; a pattern with an empty filter is not filtered.\n"
+    "FILTER_SOURCE_PATTERNS chooses a filter per file pattern for source listings\n"
+    "only, in the form of FILTER_PATTERNS. A pattern listed with an empty filter\n"
+    "(*.h=) leaves those files unfiltered in the listings; files that no pattern\n"
+    "matches use FILTER_PATTERNS and INPUT_FILTER.\n"
     "This tag requires that the tag FILTER_SOURCE_FILES is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "FILTER_SOURCE_FILES"},
   {ConfigOption::O_String, "USE_MDFILE_AS_MAINPAGE",
-    "The USE_MDFILE_AS_MAINPAGE tag specifies: Markdown input file whose contents\n"
-    "become the main page.\n"
+    "USE_MDFILE_AS_MAINPAGE names a Markdown file of the input whose contents\n"
+    "become the main page (index.html). The file must also be read, through INPUT,\n"
+    "and is named here by its file name alone: README.md, not docs/README.md. If\n"
+    "left empty the main page comes from a \\mainpage command.\n"
     "The default value is empty.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Info, "Source Browser",
     "configuration options related to source browsing",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "SOURCE_BROWSER",
-    "Setting SOURCE_BROWSER to YES enables: source listings written and\n"
-    "cross-referenced.\n"
+    "Set SOURCE_BROWSER to YES to write a listing page of every source file and to\n"
+    "link the documentation of each entity to the place in the listing where it is\n"
+    "defined. The listings are plain for now: no symbol links or colours are\n"
+    "written yet. With NO only headers get listings, and only when\n"
+    "VERBATIM_HEADERS is YES.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "INLINE_SOURCES",
-    "Setting INLINE_SOURCES to YES enables: bodies of functions and classes shown\n"
-    "in the documentation.\n"
+    "Set INLINE_SOURCES to YES to show the source text of the body of each\n"
+    "function and class in its detailed documentation. With NO the body is only\n"
+    "reachable through the source listing (SOURCE_BROWSER).\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "STRIP_CODE_COMMENTS",
-    "Setting STRIP_CODE_COMMENTS to YES enables: special comment blocks hidden in\n"
-    "source listings.\n"
+    "Set STRIP_CODE_COMMENTS to YES to leave the special documentation comments\n"
+    "(/** */, /*! */, /// and //!) out of source listings and inline sources,\n"
+    "since their text is in the documentation already; ordinary comments are\n"
+    "always shown. The listings are plain for now and show every comment, so the\n"
+    "tag has no effect on them yet.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "REFERENCED_BY_RELATION",
-    "Setting REFERENCED_BY_RELATION to YES enables: each documented function\n"
-    "lists the functions that reference it.\n"
+    "Set REFERENCED_BY_RELATION to YES to list, with each documented function, the\n"
+    "functions that call or use it (\"Referenced by\"). The references are found by\n"
+    "the source highlighter, which is not built yet, so the lists stay empty for\n"
+    "now.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "REFERENCES_RELATION",
-    "Setting REFERENCES_RELATION to YES enables: each documented function lists\n"
-    "the entities it uses.\n"
+    "Set REFERENCES_RELATION to YES to list, with each documented function, the\n"
+    "functions and variables that it calls or uses (\"References\"). The references\n"
+    "are found by the source highlighter, which is not built yet, so the lists\n"
+    "stay empty for now.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "REFERENCES_LINK_SOURCE",
-    "Setting REFERENCES_LINK_SOURCE to YES enables: those lists link to source\n"
-    "listings instead of documentation.\n"
+    "Set REFERENCES_LINK_SOURCE to YES to let the entries of the References and\n"
+    "Referenced by lists (REFERENCES_RELATION, REFERENCED_BY_RELATION) link to the\n"
+    "source listing; with NO they link to the documentation of the function where\n"
+    "it has any.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "USE_HTAGS",
-    "Setting USE_HTAGS to YES enables: source references point to the output of\n"
-    "the htags tool.\n"
+    "Set USE_HTAGS to YES to let source references point to pages made by the\n"
+    "htags tool of GNU Global instead of lumenta's own source listings. Running\n"
+    "htags is not built yet: with YES lumenta writes no source listings of its\n"
+    "own, so keep it NO.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag SOURCE_BROWSER is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "SOURCE_BROWSER"},
   {ConfigOption::O_Bool, "VERBATIM_HEADERS",
-    "Setting VERBATIM_HEADERS to YES enables: verbatim copy of the header of each\n"
-    "class that names one.\n"
+    "Set VERBATIM_HEADERS to YES to write a listing of every header file, so that\n"
+    "the page of each class that names its header links to a verbatim copy of it.\n"
+    "With NO headers get listings only when SOURCE_BROWSER is YES.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Disabled, "CLANG_ASSISTED_PARSING",
@@ -591,18 +866,25 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "configuration options related to the alphabetical class index",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "ALPHABETICAL_INDEX",
-    "Setting ALPHABETICAL_INDEX to YES enables: alphabetical index of all\n"
-    "compounds.\n"
+    "Set ALPHABETICAL_INDEX to YES to show the alphabetical index of all classes,\n"
+    "structs, unions and interfaces (the \"Class Index\" page and tab), grouped by\n"
+    "their first letter. With NO the tab is hidden. See COLS_IN_ALPHA_INDEX and\n"
+    "IGNORE_PREFIX.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Int, "COLS_IN_ALPHA_INDEX",
-    "The COLS_IN_ALPHA_INDEX tag specifies: columns of that index.\n"
+    "The COLS_IN_ALPHA_INDEX tag sets the number of columns of the alphabetical\n"
+    "class index. More columns make the index shorter and wider; lower it for long\n"
+    "class names.\n"
     "Minimum value: 1, maximum value: 20, default value: 5.\n"
     "This tag requires that the tag ALPHABETICAL_INDEX is set to YES.",
     nullptr, 1, 20, 5, 0, nullptr, "ALPHABETICAL_INDEX"},
   {ConfigOption::O_List, "IGNORE_PREFIX",
-    "The IGNORE_PREFIX tag specifies: prefixes ignored when index entries are\n"
-    "grouped.\n"
+    "IGNORE_PREFIX lists prefixes that the alphabetical indexes skip when they\n"
+    "sort and group names by their first letter, for a project whose names share a\n"
+    "prefix: with IGNORE_PREFIX = Q the class QWidget is listed under W. The first\n"
+    "prefix a name begins with (compared with case) is skipped, and only when the\n"
+    "name is longer than it.\n"
     "This tag requires that the tag ALPHABETICAL_INDEX is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "ALPHABETICAL_INDEX"},
   {ConfigOption::O_Info, "HTML",
