@@ -115,10 +115,11 @@ const ConfigOptionDef g_configOptionDefs[] = {
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_List, "ABBREVIATE_BRIEF",
     "ABBREVIATE_BRIEF lists the phrases that are cut from the front of a brief\n"
-    "description where it is shown in lists, so that \"The Foo class is a\n"
-    "container.\" is listed as \"A container\". The phrases are tried in order, each\n"
-    "once, and compared with case; \"$name\" in a phrase stands for the name of the\n"
-    "class, file or member without its scope. Example:\n"
+    "description where it is shown in lists: with the default phrases the brief\n"
+    "\"The Foo class is a container.\" of class Foo is listed as \"Container\". The\n"
+    "phrases are tried in order, each once, and compared with case; \"$name\" in a\n"
+    "phrase stands for the name of the class, file or member without its scope.\n"
+    "Example:\n"
     "ABBREVIATE_BRIEF = \"The $name class\" is provides a an the\n"
     "If left empty these phrases are used: \"The $name class\", \"The $name widget\",\n"
     "\"The $name file\", is, provides, specifies, contains, represents, a, an and\n"
@@ -667,7 +668,11 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "its name. Relative names are taken from the directory lumenta is started in.\n"
     "A name that does not exist is reported (\"tag INPUT: input source ... does not\n"
     "exist\") and skipped. EXCLUDE, EXCLUDE_PATTERNS and EXCLUDE_SYMLINKS leave\n"
-    "files out again. If left empty the directory lumenta is started in is read.",
+    "files out again. If left empty the directory lumenta is started in is read.\n"
+    "With the default settings, code whose declarations start with macros (export\n"
+    "macros as in MYLIB_API class Widget, or namespace macros) is misread: set\n"
+    "MACRO_EXPANSION to YES and INCLUDE_PATH to the directories of the headers\n"
+    "that define the macros (preprocessor options below).",
     nullptr, 0, 0, 0, 3, nullptr, nullptr},
   {ConfigOption::O_String, "INPUT_ENCODING",
     "INPUT_ENCODING names the character set of the input files, which lumenta\n"
