@@ -642,10 +642,10 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "The WARN_FORMAT tag sets the form of a warning that belongs to a file and\n"
     "line. The format should contain the tags $file, $line and $text, which are\n"
     "replaced by the file and line number where the warning arose and by the\n"
-    "warning text; the check warns about each of them that is missing. It may also\n"
-    "contain $version, which is replaced by the version of the file (see\n"
-    "FILE_VERSION_FILTER). The default suits editors that jump to the file and\n"
-    "line of a compiler message.\n"
+    "warning text; each of them that is missing is reported, and an empty value\n"
+    "becomes \"$file:$line $text\". It may also contain $version, which is replaced\n"
+    "by the version of the file (see FILE_VERSION_FILTER). The default suits\n"
+    "editors that jump to the file and line of a compiler message.\n"
     "The default value is: $file:$line: $text.",
     "$file:$line: $text", 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "WARN_LOGFILE",
