@@ -5,6 +5,8 @@ run -g -x
 expect_eq "status" 0 "$rc"
 [ -f Vezuzida ] || fail "no template"
 [ -f config.xml ] || fail "no config.xml"
+# The help texts hold markup characters (<, &, quotes) that must arrive escaped.
+if command -v xmllint >/dev/null; then xmllint --noout config.xml || fail "config.xml is not well-formed"; fi
 expect_eq "first line" "<lumentaconfig>" "$(head -n 1 config.xml)"
 expect_eq "last line" "</lumentaconfig>" "$(tail -n 1 config.xml)"
 # One group per section header (17); an element for each of the 251 options
