@@ -5,8 +5,6 @@ run -g -x
 expect_eq "status" 0 "$rc"
 [ -f Vezuzida ] || fail "no template"
 [ -f config.xml ] || fail "no config.xml"
-# The help texts hold markup characters (<, &, quotes) that must arrive escaped.
-if command -v xmllint >/dev/null; then xmllint --noout config.xml || fail "config.xml is not well-formed"; fi
 expect_eq "first line" "<lumentaconfig>" "$(head -n 1 config.xml)"
 expect_eq "last line" "</lumentaconfig>" "$(tail -n 1 config.xml)"
 # One group per section header (17); an element for each of the 251 options
@@ -19,7 +17,8 @@ grep -q "^    <option type='list' id='INPUT' format='filedir' docs='$" config.xm
 grep -q "^      <value name='\*.cpp'/>$" config.xml || fail "checked FILE_PATTERNS listed"
 grep -q "^    <option type='enum' id='PAPER_TYPE' defval='a4' docs='$" config.xml || fail "enum"
 grep -q "defval='\$file:\$line: \$text'/>$" config.xml || fail "WARN_FORMAT default"
-# The help texts go into attributes: the file stays well-formed XML.
+# The help texts go into attributes and hold markup characters (<, &, quotes):
+# the file stays well-formed XML.
 if command -v xmllint >/dev/null 2>&1; then
   xmllint --noout config.xml 2>xmllint.txt || fail "config.xml is not well-formed: $(head -n 5 xmllint.txt)"
 else
