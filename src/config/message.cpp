@@ -9,7 +9,6 @@
 #include <unordered_set>
 
 #include "base/portable.h"
-#include "base/substitute.h"
 #include "config/config.h"
 #include "base/debug.h"
 
@@ -47,6 +46,39 @@ bool firstOfItsKind(const char *file, int line, const char *text)
   return g_printedWarnings.insert(key).second;
 }
 
+// The format's keywords are replaced in one pass over the format alone: a
+// "$line", "$file" or "$version" inside the inserted texts (a PHP parameter
+// named in a message, a file name) is shown as written.
+QCString expandWarnFormat(const QCString &file, const QCString &line, const char *text,
+                          const QCString &version)
+{
+  static const struct
+  {
+    const char *keyword;
+    size_t length;
+  } keywords[] = {{"$file", 5}, {"$text", 5}, {"$line", 5}, {"$version", 8}};
+  std::string result;
+  const char *f = g_warnFormat.data() ? g_warnFormat.data() : "";
+  while (*f)
+  {
+    int found = -1;
+    if (*f == '$')
+    {
+      for (int k = 0; k < 4 && found == -1; k++)
+        if (strncmp(f, keywords[k].keyword, keywords[k].length) == 0) found = k;
+    }
+    if (found == -1)
+    {
+      result += *f++;
+      continue;
+    }
+    const char *value = found == 0 ? file.data() : found == 1 ? text : found == 2 ? line.data() : version.data();
+    if (value) result += value;
+    f += keywords[found].length;
+  }
+  return QCString(result.c_str());
+}
+
 void format_warn(const char *file, int line, const char *text)
 {
   if (!firstOfItsKind(file, line, text)) return;
@@ -55,9 +87,7 @@ void format_warn(const char *file, int line, const char *text)
   lineSubst.setNum(line);
   QCString versionSubst;
   if (file && g_versionHook) versionSubst = g_versionHook(file);
-  QCString msgText = substitute(
-      substitute(substitute(substitute(g_warnFormat, "$file", fileSubst), "$text", text), "$line", lineSubst),
-      "$version", versionSubst);
+  QCString msgText = expandWarnFormat(fileSubst, lineSubst, text, versionSubst);
   // Some message texts carry their own line end: one is enough, or every
   // such warning is followed by an empty line.
   if (msgText.isEmpty() || msgText.at(msgText.length() - 1) != '\n') msgText += '\n';

@@ -860,6 +860,8 @@ int DocPara::handleCommand(const QCString &cmdName)
   {
     case CMD_UNKNOWN:
       warnDoc("Found unknown command `\\%s'", cmdName.data());
+      // shown as written: the reader keeps the author's word
+      m_children.append(new DocWord(this, QCString(g_token->cmdChar == '@' ? "@" : "\\") + cmdName));
       break;
     case CMD_ADDINDEX:
     {
@@ -1775,10 +1777,12 @@ static void appendLinkTo(DocNode *parent, QList<DocNode> &children, const QCStri
                                     d->briefDescriptionAsTooltip()));
 }
 
-// Appends the link for `name` when it resolves; false otherwise.
-static bool appendResolvedWord(DocNode *parent, QList<DocNode> &children, const QCString &name)
+// Appends the link for `name` when it resolves, shown as `shown` when that
+// is given; false otherwise.
+static bool appendResolvedWord(DocNode *parent, QList<DocNode> &children, const QCString &name,
+                               const QCString &shown = QCString())
 {
-  QCString linkText = linkToText(SrcLangExt_Unknown, name, TRUE);
+  QCString linkText = shown.isEmpty() ? linkToText(SrcLangExt_Unknown, name, TRUE) : shown;
   Definition *compound = 0;
   MemberDef *member = 0;
   bool found = resolveRef(g_context, name, g_inSeeBlock, &compound, &member, TRUE, currentFileDef(), TRUE) ||
@@ -1836,6 +1840,15 @@ static void handleLinkedWord(DocNode *parent, QList<DocNode> &children)
   if (!autolinkSupport())
   {
     children.append(new DocWord(parent, linkToText(SrcLangExt_Unknown, name, TRUE)));
+    return;
+  }
+  // A PHP name written with backslashes (only the tokenizer's PHP rule
+  // gives a word holding one) is found by its scopes and shown as written.
+  if (name.find('\\') != -1)
+  {
+    QCString scoped = substitute(name.at(0) == '\\' ? name.mid(1) : name, "\\", "::");
+    if (g_insideHtmlLink || !appendResolvedWord(parent, children, scoped, name))
+      children.append(new DocWord(parent, name));
     return;
   }
   // "Foo:" (a message part) that names nothing is tried again as "Foo",

@@ -86,6 +86,7 @@ struct TokenInfo
   QCString chars;    // white space, or the value of a title attribute
   bool isEMailAddr;
   ParamDir paramDir; // direction given after \param
+  char cmdChar = '\\'; // the "\\" or "@" a command was written with
 };
 
 // The parser points this at its current token before reading.

@@ -404,6 +404,11 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
         baseClass = aliasName ? getClass(*aliasName) : 0;
         found = baseClass != 0 && baseClass != cd;
       }
+      // A base named without the protocol suffix is a class: the Objective-C
+      // protocol of that name, which the lookups offer when no class has it,
+      // is not it ("@interface Shape : NSObject <Drawable>" with only the
+      // protocol NSObject known).
+      if (found && baseClassName.right(2) != "-p" && baseClass->name().right(2) == "-p") found = FALSE;
       bool isATemplateArgument = templateNames != 0 && templateNames->find(biName) != 0;
       if (found)
       {

@@ -38,6 +38,14 @@ bool wildcardBoundFollows(const char *s, uint j, uint l)
   return false;
 }
 
+// Whether the white space before `s[i]` follows a "=": a quoted default
+// value is then written as every other one is, right after the "=".
+bool assignedBefore(const char *s, uint i)
+{
+  while (i > 0 && isWhite(s[i - 1])) i--;
+  return i > 0 && s[i - 1] == '=';
+}
+
 // A keyword counter: the number of characters of `word` matched so far,
 // where the match must start a word.
 void advance(uint &count, uint limit, const char *word, const char *s, uint i)
@@ -145,7 +153,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
       growBuf.addStr(", ");
       continue;
     }
-    if (i > 0 && ((isId(c) && pc == ')') || (c == '\'' && pc == ' ')))
+    if (i > 0 && ((isId(c) && pc == ')') || (c == '\'' && pc == ' ' && !assignedBefore(src, i))))
     {
       growBuf.addChar(' ');
       growBuf.addChar(c);

@@ -52,3 +52,10 @@ printf 'int a;\n' > a.c
 run Vezuzida
 expect_eq "reading the template" 0 "$rc"
 expect_eq "template warnings" "" "$(cat err.txt)"
+# -u of a new template writes the same file again: the help texts (with
+# their example lines) are comments that survive a round trip unchanged.
+cp Vezuzida fresh.cfg
+run -u fresh.cfg
+expect_eq "update of the template status" 0 "$rc"
+expect_eq "update of the template warnings" "" "$(cat err.txt)"
+cmp -s fresh.cfg Vezuzida || fail "-u changed the new template: $(diff Vezuzida fresh.cfg)"

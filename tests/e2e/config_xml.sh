@@ -17,3 +17,10 @@ grep -q "^    <option type='list' id='INPUT' format='filedir' docs='$" config.xm
 grep -q "^      <value name='\*.cpp'/>$" config.xml || fail "checked FILE_PATTERNS listed"
 grep -q "^    <option type='enum' id='PAPER_TYPE' defval='a4' docs='$" config.xml || fail "enum"
 grep -q "defval='\$file:\$line: \$text'/>$" config.xml || fail "WARN_FORMAT default"
+# The help texts go into attributes and hold markup characters (<, &, quotes):
+# the file stays well-formed XML.
+if command -v xmllint >/dev/null 2>&1; then
+  xmllint --noout config.xml 2>xmllint.txt || fail "config.xml is not well-formed: $(head -n 5 xmllint.txt)"
+else
+  echo "xmllint not installed: the well-formedness check of config.xml is skipped"
+fi

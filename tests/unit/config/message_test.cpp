@@ -47,7 +47,7 @@ TEST_F(MessageTest, LocatedWarningsFollowTheFormat)
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "a.cpp:12: Warning: value 5 is odd\n"
             "<unknown>:3: Warning: no file\n"
-            "b.cpp:7: Warning: 100% sure, at 7\n");
+            "b.cpp:7: Warning: 100% sure, at $line\n");
 
   Config_getString("WARN_FORMAT") = "$version|$text|$file($line)";
   resetWarningState();
@@ -57,6 +57,23 @@ TEST_F(MessageTest, LocatedWarningsFollowTheFormat)
   warn("v.c", 1, "x");
   warn("w.c", 2, "y");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "1.2|Warning: x|v.c(1)\n|Warning: y|w.c(2)\n");
+}
+
+// Only the format's own keywords are replaced: the same words in the file
+// name or the message (PHP parameters are named $file, $line, $version)
+// stay as written.
+TEST_F(MessageTest, KeywordsInsideTheInsertedTextsStay)
+{
+  Config_getString("WARN_FORMAT") = "$file:$line:$version: $text";
+  resetWarningState();
+  initWarningFormat();
+  setWarnFileVersionHook([](const char *) { return QCString("$text"); });
+  testing::internal::CaptureStderr();
+  warn("dir/$line.php", 4, "argument list of V::a($version='1.1', $line=2, $file='f', $text)");
+  warn_doc_error("$file", 5, "%s", "$$version$");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "dir/$line.php:4:$text: Warning: argument list of V::a($version='1.1', $line=2, $file='f', $text)\n"
+            "$file:5:$text: Warning: $$version$\n");
 }
 
 // A text parsed for several places reports its faults once: a message

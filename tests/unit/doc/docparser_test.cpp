@@ -198,7 +198,9 @@ TEST_F(DocParserTest, ProblemsAreWarnedAndParsingGoesOn)
     const char *tree;
   };
   const Case cases[] = {
-      {"\\foo bar\n", "Found unknown command `\\foo'", "(root (para first last bar _))"},
+      // an unknown command stays in the text as written
+      {"\\foo bar\n", "Found unknown command `\\foo'", "(root (para first last \\foo _ bar _))"},
+      {"a@bar\n", "Found unknown command `\\bar'", "(root (para first last a @bar _))"},
       {"a\n\\subsection s Sub\nb\n", "found subsection command outside of section context!",
        "(root (para first a _) (para last b _))"},
       {"\\subsubsection s T\n", "found subsubsection command outside of subsection context!", "(root)"},
@@ -464,7 +466,7 @@ TEST_F(DocParserTest, OutputListParsesOnceForTheActiveGenerators)
   EXPECT_TRUE(ol.generateDoc("f.h", 1, 0, 0, QCString("\n\n"), FALSE, FALSE)); // nothing visible
   EXPECT_FALSE(ol.parseText(QCString("title")));
 
-  const std::vector<std::string> expected = {"(root (para first last a _))", "(root)", "(text title)"};
+  const std::vector<std::string> expected = {"(root (para first last \\foo _ a _))", "(root)", "(text title)"};
   EXPECT_EQ(expected, html->trees);
   EXPECT_EQ(expected, man->trees);
   EXPECT_TRUE(latex->trees.empty());

@@ -415,10 +415,10 @@ TEST_F(ScannerCompoundTest, ArgumentListTexts)
         {"a.cpp", "void f(void (*cb)(int,  int), int n);",
          "FUNCTION name=\"f\" type=\"void\" args=\"(void(*cb)(int, int), int n)\"\n"},
         {"a.cpp", "void f(const char *s = \"a)b\\\"\", int c = ')');",
-         "FUNCTION name=\"f\" type=\"void\" args=\"(const char *s=\"a)b\\\"\", int c= ')')\"\n"},
+         "FUNCTION name=\"f\" type=\"void\" args=\"(const char *s=\"a)b\\\"\", int c=')')\"\n"},
         {"a.cpp", "void f(const char *r = u8R\"(x))\");",
          "FUNCTION name=\"f\" type=\"void\" args=\"(const char *r=u8R\"(x))\")\"\n"},
-        {"a.php", "<?php function f($a = ')') {} ?>", "FUNCTION name=\"f\" type=\"\" args=\"($a= ')')\"\n"},
+        {"a.php", "<?php function f($a = ')') {} ?>", "FUNCTION name=\"f\" type=\"\" args=\"($a=')')\"\n"},
         // "(" without a name changes nothing.
         {"a.cpp", "(int) x;", "VARIABLE name=\"x\" type=\"int\" args=\"\"\n"},
     };

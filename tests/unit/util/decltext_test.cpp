@@ -59,6 +59,9 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceTable)
       {"String^s", "String^s"},
       {"String ^s", "String^s"},
       {"c ' '", "c ' '"},
+      // a quoted default value is spaced as every other default
+      {"($version = '1.1', $t = 3)", "($version='1.1', $t=3)"},
+      {"char c =  'y'", "char c='y'"},
       {"a[3] b", "a[3] b"},
       {"Collection<? extends Callable<T>>", "Collection<? extends Callable< T >>"},
       {"List<? super T>", "List<? super T >"},

@@ -1,0 +1,118 @@
+# PHP and Objective-C sources through the C-family front end: namespaced
+# names in prose, array initial values and defaults, warnings that name
+# parameters called $file, $line or $version, an Objective-C superclass
+# that shares its name with a protocol, and a brief ending in "etc..".
+
+# The text of the lines of an HTML page that match a pattern, tags removed.
+shown() { grep -e "$2" "$1" | sed -e 's/<[^>]*>//g' -e 's/&gt;/>/g' -e 's/&lt;/</g' -e 's/&#160;/ /g'; }
+
+mkdir -p php objc cpp
+cat > php/Factory.php <<'P'
+<?php
+namespace Acme\Http;
+
+/**
+ * Builds an Acme\Http\Response, a \Acme\Http\Response or a Http\Response;
+ * Acme\Http\Missing names nothing.
+ */
+class Factory
+{
+    const DEBUG = 1;
+    const INFO = 2;
+    /** Level names. */
+    public static $levels = [ self::DEBUG => 'DEBUG', self::INFO => 'INFO' ];
+
+    /**
+     * Makes a response.
+     * @param string $version the protocol version
+     * @param int $t a timeout
+     * @param array $o options
+     */
+    public function make($version = '1.1', $t=3, $o = ['a' => 1, 'b' => 2]) {}
+
+    /**
+     * Reads a line.
+     * @param string $text the text
+     */
+    public function read($version = '1.1', $line = 2, $file = 'f', $text = '') {}
+}
+P
+cat > php/Response.php <<'P'
+<?php
+namespace Acme\Http;
+
+/** A response, see Acme\Http\note the end. */
+class Response {}
+P
+cat > cpp/plain.h <<'H'
+/** Uses \foo and @bar here; Acme\Http\Response is not a name in C++. */
+class Plain {};
+H
+cat > objc/Shape.h <<'M'
+/** Something that draws. */
+@protocol Drawable <NSObject>
+/** Draws. */
+- (void)draw;
+@end
+
+/** A shape made of lines, arcs, etc..
+ *  More text follows here.
+ */
+@interface Shape : NSObject <Drawable>
+/** The area. */
+- (double)area;
+@end
+M
+base='OUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\n'
+
+# --- PHP
+printf "INPUT = php\nFILE_PATTERNS = *.php\n$base" > Vezuzida
+run
+expect_eq "php status" 0 "$rc"
+page=out/html/classAcme_1_1Http_1_1Factory.html
+# A namespaced name reads as the name, linked when it names a class.
+expect_eq "namespaced names" \
+  'Builds an <a class="el" href="classAcme_1_1Http_1_1Response.html">Acme\Http\Response</a>, a <a class="el" href="classAcme_1_1Http_1_1Response.html">\Acme\Http\Response</a> or a <a class="el" href="classAcme_1_1Http_1_1Response.html">Http\Response</a>; Acme\Http\Missing names nothing. </p>' \
+  "$(grep -o 'Builds an.*' "$page")"
+# Up to a part that is a command: "Acme\Http" is the name, \note the command.
+grep -q '<a class="el" href="namespaceAcme_1_1Http.html">Acme\\Http</a></p>' out/html/classAcme_1_1Http_1_1Response.html ||
+  fail "name before a command: $(grep -o 'A response.*' out/html/classAcme_1_1Http_1_1Response.html)"
+grep -q 'class="section note".*the end' out/html/classAcme_1_1Http_1_1Response.html || fail "\\note lost"
+# The whole array initial value, and no members made of its rest.
+expect_eq "array initial value" "static \$levels = [ self::DEBUG => 'DEBUG', self::INFO => 'INFO' ]" \
+  "$(shown "$page" 'memItemRight.*\$levels')"
+# One spacing for every default; an array default keeps its elements.
+expect_eq "defaults" " make (\$version='1.1', \$t=3, \$o=['a'=> 1, 'b'=> 2])
+ read (\$version='1.1', \$line=2, \$file='f', \$text='')" \
+  "$(shown "$page" 'memItemRight.*(\$version')"
+# The warning names the parameters as written; nothing else is reported.
+expect_eq "php warnings" "$PWD/php/Factory.php:24: Warning: The following parameters of Acme\\Http\\Factory\\read(\$version='1.1', \$line=2, \$file='f', \$text='') are not documented:
+  parameter '\$version'
+  parameter '\$line'
+  parameter '\$file'" "$(cat err.txt)"
+
+# --- outside PHP an unknown command warns and stays in the text
+printf "INPUT = cpp\n$base" > Vezuzida
+run
+expect_eq "c++ status" 0 "$rc"
+expect_eq "unknown commands shown" 'Uses \foo and @bar here; Acme\Http\Response is not a name in C++. ' \
+  "$(shown out/html/classPlain.html 'Uses ')"
+expect_eq "unknown command warnings" "$PWD/cpp/plain.h:1: Warning: Found unknown command \`\\foo'
+$PWD/cpp/plain.h:1: Warning: Found unknown command \`\\bar'
+$PWD/cpp/plain.h:1: Warning: Found unknown command \`\\Http'
+$PWD/cpp/plain.h:1: Warning: Found unknown command \`\\Response'" "$(cat err.txt)"
+
+# --- Objective-C
+printf "INPUT = objc\nJAVADOC_AUTOBRIEF = YES\n$base" > Vezuzida
+run
+expect_eq "objc status" 0 "$rc"
+[ -s err.txt ] && fail "unexpected objc messages: $(head -n 5 err.txt)"
+# The superclass is the class NSObject, not the protocol of that name.
+expect_eq "class bases" "Inherits NSObject, and <Drawable>." "$(shown out/html/interfaceShape.html '^<p>Inherits')"
+expect_eq "protocol bases" "Inherits <NSObject>." "$(shown out/html/protocolDrawable-p.html '^<p>Inherits')"
+# The brief ends after "etc..": the details do not start with a period.
+expect_eq "brief" "A shape made of lines, arcs, etc.. " \
+  "$(shown out/html/interfaceShape.html 'class="textblock"')"
+expect_eq "details" "More text follows here. " \
+  "$(grep -A1 'class="textblock"' out/html/interfaceShape.html | tail -n 1 | sed 's/<[^>]*>//g')"
+true
