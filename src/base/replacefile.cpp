@@ -211,6 +211,9 @@ bool ReplaceFile::createTemp()
     removeTemp();
     return false;
   }
+  // Pages run to tens of kilobytes: a buffer larger than stdio's page-sized
+  // default writes most of them in one call.
+  setvbuf(m_fh, 0, _IOFBF, 1 << 16);
   m_file.open(IO_WriteOnly, m_fh); // cannot fail on an open stream
   return true;
 }
