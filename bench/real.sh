@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
-# bench/real.sh [--binary PATH] [--corpus NAME]... [--no-scale] [--keep]
+# bench/real.sh [--binary PATH] [--corpus NAME]... [--set TAG=VALUE]... [--format NAME]... [--no-scale] [--keep]
 #
 # Documents real headers installed from Debian packages (Eigen 3 from
-# libeigen3-dev, fmt from libfmt-dev), copied into a temporary folder, with
-# EXTRACT_ALL, HTML, search and the navigation tree on. Prints per corpus the
-# wall time, peak memory, input MB, pages written and MB/s, the same figures
-# for `ctags -R` on the same folder (the fastest of three runs) as the floor
-# of a pure tag scan and the ratio, and a scaling line: the corpus once
-# against the corpus twice (the folder copied under a second name).
+# libeigen3-dev, fmt from libfmt-dev, boost/math from libboost-dev, glm from
+# libglm-dev), copied into a temporary folder, with EXTRACT_ALL, HTML, search
+# and the navigation tree on. Every corpus is measured two ways:
+#   tu      the headers one translation unit including the corpus's main
+#           headers reads (`clang++ -MM`, those inside the corpus folder);
+#   folder  every header of the folder.
+# For each it prints the wall time, peak memory, input MB, pages written and
+# MB/s, the same figures for `ctags` on the same files (the fastest of three
+# runs) as the floor of a pure tag scan and the ratio. Then, for the folder:
+#   jobs     the wall time with LUMENTA_JOBS = 1, 2, 4, 8 and all cores;
+#   scaling  the corpus once against the corpus twice (copied under a
+#            second name: every name has twice the candidates);
+# and at the end the disjoint line: Eigen, and boost/math with glm, alone
+# and together (their sum is the target).
 #
+# --set TAG=VALUE (repeatable) changes a setting of every run; --format NAME
+# (repeatable) switches on one more output format (GENERATE_NAME = YES).
 # Without --binary it builds the optimised program itself, as ./run.sh does.
 # Exits non-zero when lumenta fails, crashes or runs past the time bound
 # (LUMENTA_BENCH_TIMEOUT seconds, 1800 by default); a missed target is
@@ -18,15 +28,24 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 binary=""
 corpora=()
+settings=()
 scale=1
 keep=0
 timeout_s="${LUMENTA_BENCH_TIMEOUT:-1800}"
 
-usage() { sed -n '2,3p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --binary) [ $# -ge 2 ] || usage; binary="$2"; shift 2 ;;
     --corpus) [ $# -ge 2 ] || usage; corpora+=("$2"); shift 2 ;;
+    --set)
+      [ $# -ge 2 ] || usage
+      [[ "$2" =~ ^[A-Z][A-Z0-9_]*=.*$ ]] || { echo "real.sh: --set wants TAG=VALUE, not '$2'" >&2; exit 2; }
+      settings+=("$2"); shift 2 ;;
+    --format)
+      [ $# -ge 2 ] || usage
+      [[ "$2" =~ ^[A-Za-z_]+$ ]] || { echo "real.sh: unknown format '$2'" >&2; exit 2; }
+      settings+=("GENERATE_$(echo "$2" | tr '[:lower:]' '[:upper:]')=YES"); shift 2 ;;
     --no-scale) scale=0; shift ;;
     --keep) keep=1; shift ;;
     *) usage ;;
@@ -34,22 +53,35 @@ while [ $# -gt 0 ]; do
 done
 [ ${#corpora[@]} -gt 0 ] || corpora=(eigen fmt)
 
-# corpus NAME -> the installed folder it copies
-corpus_dir() {
+# corpus_dirs NAME -> the installed folders it copies, one a line
+corpus_dirs() {
   case "$1" in
     eigen) echo /usr/include/eigen3 ;;
     fmt) echo /usr/include/fmt ;;
+    boostmath-glm) printf '%s\n' /usr/include/boost/math /usr/include/glm ;;
     *) echo "real.sh: unknown corpus '$1' (eigen, fmt)" >&2; return 1 ;;
   esac
 }
+# main_headers NAME -> the headers the translation unit includes, relative
+# to the folder above the corpus copy
+main_headers() {
+  case "$1" in
+    eigen) printf '%s\n' eigen3/Eigen/Dense eigen3/Eigen/Sparse eigen3/Eigen/Geometry ;;
+    fmt) printf '%s\n' fmt/format.h fmt/chrono.h fmt/ranges.h ;;
+  esac
+}
 
-for tool in /usr/bin/time ctags timeout; do
+for tool in /usr/bin/time ctags timeout clang++; do
   command -v "$tool" >/dev/null 2>&1 ||
     { echo "real.sh: '$tool' is missing; run scripts/install-deps.sh" >&2; exit 2; }
 done
-for c in "${corpora[@]}"; do
-  d="$(corpus_dir "$c")" || exit 2
-  [ -d "$d" ] || { echo "real.sh: $d is missing; run scripts/install-deps.sh" >&2; exit 2; }
+needed=("${corpora[@]}")
+[ "$scale" -eq 1 ] && needed+=(eigen boostmath-glm)
+for c in "${needed[@]}"; do
+  dirs="$(corpus_dirs "$c")" || exit 2
+  for d in $dirs; do
+    [ -d "$d" ] || { echo "real.sh: $d is missing; run scripts/install-deps.sh" >&2; exit 2; }
+  done
 done
 
 if [ -z "$binary" ]; then
@@ -84,31 +116,52 @@ timed() {
   [ -n "$t_rss" ] || t_rss=0
 }
 
-# make_config DIR: the generated template with the options this run needs.
-make_config() {
-  local dir="$1"
-  (cd "$dir" && "$binary" -s -g Vezuzida >/dev/null) ||
-    { echo "real.sh: 'lumenta -s -g' failed" >&2; return 1; }
-  sed -i -E \
-    -e 's/^(INPUT +=).*/\1 src/' \
-    -e 's/^(RECURSIVE +=).*/\1 YES/' \
-    -e 's/^(EXTRACT_ALL +=).*/\1 YES/' \
-    -e 's/^(GENERATE_HTML +=).*/\1 YES/' \
-    -e 's/^(SEARCHENGINE +=).*/\1 YES/' \
-    -e 's/^(GENERATE_TREEVIEW +=).*/\1 YES/' \
-    -e 's/^(GENERATE_LATEX +=).*/\1 NO/' \
-    -e 's/^(HTML_TIMESTAMP +=).*/\1 NO/' \
-    -e 's/^(OUTPUT_DIRECTORY +=).*/\1 out/' \
-    "$dir/Vezuzida"
+# set_option FILE TAG VALUE: replaces the setting, or appends it when the
+# template has no such line.
+set_option() {
+  local file="$1" tag="$2" value="$3"
+  if grep -qE "^$tag +=" "$file"; then
+    TAG="$tag" VALUE="$value" awk '
+      BEGIN { tag = ENVIRON["TAG"]; value = ENVIRON["VALUE"] }
+      $0 ~ "^" tag " +=" { print tag " = " value; next } { print }' "$file" >"$file.new"
+    mv "$file.new" "$file"
+  else
+    printf '%s = %s\n' "$tag" "$value" >>"$file"
+  fi
 }
 
-# run_lumenta DIR: documents DIR/src into DIR/out; fails the bench on a
+# make_config DIR INPUT: the generated template with the options this run
+# needs; INPUT is "src" or a file holding one input path a line.
+make_config() {
+  local dir="$1" input="$2" cfg="$1/Vezuzida"
+  (cd "$dir" && "$binary" -s -g Vezuzida >/dev/null) ||
+    { echo "real.sh: 'lumenta -s -g' failed" >&2; return 1; }
+  local s
+  for s in RECURSIVE=YES EXTRACT_ALL=YES GENERATE_HTML=YES SEARCHENGINE=YES GENERATE_TREEVIEW=YES \
+           GENERATE_LATEX=NO HTML_TIMESTAMP=NO OUTPUT_DIRECTORY=out "${settings[@]}"; do
+    set_option "$cfg" "${s%%=*}" "${s#*=}"
+  done
+  if [ "$input" = src ]; then
+    set_option "$cfg" INPUT src
+  else
+    set_option "$cfg" INPUT ""
+    sed 's/^/INPUT += /' "$input" >>"$cfg"
+  fi
+}
+
+# run_lumenta DIR INPUT [JOBS]: documents INPUT (see make_config) into
+# DIR/out with LUMENTA_JOBS=JOBS (unset when empty); fails the bench on a
 # failed or crashed run. Sets the t_* figures and pages.
 run_lumenta() {
-  local dir="$1"
-  make_config "$dir" || return 1
+  local dir="$1" input="$2" jobs="${3:-}"
+  rm -rf "$dir/out"
+  make_config "$dir" "$input" || return 1
   pushd "$dir" >/dev/null
-  timed "$dir/lumenta" "$binary" Vezuzida
+  if [ -n "$jobs" ]; then
+    timed "$dir/lumenta" env LUMENTA_JOBS="$jobs" "$binary" Vezuzida
+  else
+    timed "$dir/lumenta" env -u LUMENTA_JOBS "$binary" Vezuzida
+  fi
   popd >/dev/null
   if [ "$t_status" -ne 0 ]; then
     if [ "$t_status" -eq 124 ] || [ "$t_status" -eq 137 ]; then
@@ -122,50 +175,100 @@ run_lumenta() {
   pages="$(find "$dir/out/html" -name '*.html' | wc -l)"
 }
 
-mb_of() { du -sb "$1" | awk '{ printf "%.2f", $1 / 1048576 }'; }
+# copy_corpus NAME DIR: the corpus's folders into DIR/src
+copy_corpus() {
+  mkdir -p "$2/src"
+  local d
+  for d in $(corpus_dirs "$1"); do cp -r "$d" "$2/src/"; done
+}
+
+# tu_inputs NAME DIR LIST: the headers of the corpus copy in DIR/src that a
+# translation unit including the corpus's main headers reads, one a line,
+# into LIST; false when the corpus has no main headers.
+tu_inputs() {
+  local name="$1" dir="$2" list="$3" h
+  [ -n "$(main_headers "$name")" ] || return 1
+  : >"$dir/tu.cpp"
+  for h in $(main_headers "$name"); do printf '#include <%s>\n' "$h" >>"$dir/tu.cpp"; done
+  clang++ -std=c++17 -MM -I"$dir/src" "$dir/tu.cpp" >"$dir/tu.deps" 2>"$dir/tu.deps.err" ||
+    { echo "real.sh: clang++ -MM failed on the $name translation unit" >&2; cat "$dir/tu.deps.err" >&2; exit 2; }
+  # one path a line; the headers outside the copy (the C++ library) go
+  tr -s ' \\' '\n\n' <"$dir/tu.deps" | grep -F "$dir/src/" | xargs -r realpath -e | sort -u >"$list"
+}
+
+mb_of() { du -sbc "$@" | tail -n 1 | awk '{ printf "%.2f", $1 / 1048576 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 # verdict VALUE LIMIT: "ok" when VALUE <= LIMIT
 verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v != "n/a" && v <= l) ? "ok" : "MISSED" }'; }
 
-status=0
-printf '%-8s %9s %9s %9s %7s %8s %9s %9s %7s %9s\n' corpus "input MB" "wall s" "peak MB" pages "MB/s" \
-  "ctags s" "ctags MB" x-ctags warnings
-for c in "${corpora[@]}"; do
-  src="$(corpus_dir "$c")"
-  one="$work/$c-1"
-  mkdir -p "$one/src"
-  cp -r "$src" "$one/src/"
-  input_mb="$(mb_of "$one/src")"
-
-  # The floor is a fraction of a second, so one noisy run would swing the
-  # ratio: the fastest of three counts.
+# ctags_floor LOG ARGS...: the fastest of three ctags runs into
+# ctags_wall/ctags_rss; false when ctags failed.
+ctags_floor() {
+  local log="$1"; shift
   ctags_wall="" ctags_rss=0
   for _ in 1 2 3; do
-    timed "$work/$c-ctags" ctags -R -f "$work/$c.tags" "$one/src"
-    [ "$t_status" -eq 0 ] || break
+    timed "$log" ctags -f "$log.tags" "$@"
+    [ "$t_status" -eq 0 ] || return 1
     if [ -z "$ctags_wall" ] || awk -v a="$t_wall" -v b="$ctags_wall" 'BEGIN { exit !(a < b) }'; then
       ctags_wall="$t_wall" ctags_rss="$t_rss"
     fi
   done
-  if [ "$t_status" -ne 0 ]; then
-    echo "real.sh: ctags failed on $c (status $t_status)" >&2; status=1; continue
+}
+
+status=0
+row() { printf '%-14s %-6s %6s %9s %8s %8s %7s %7s %8s %8s %7s %8s\n' "$@"; }
+[ ${#settings[@]} -eq 0 ] || echo "settings: ${settings[*]}"
+row corpus set files "input MB" "wall s" "peak MB" pages "MB/s" "ctags s" "ctags MB" x-ctags warnings
+declare -A folder_wall
+for c in "${corpora[@]}"; do
+  one="$work/$c-1"
+  copy_corpus "$c" "$one"
+
+  # (a) the same files as one translation unit reads
+  if tu_inputs "$c" "$one" "$one/tu.list"; then
+    if ctags_floor "$work/$c-tu-ctags" -L "$one/tu.list"; then
+      if run_lumenta "$one" "$one/tu.list"; then
+        row "$c" tu "$(wc -l <"$one/tu.list")" "$(mb_of $(cat "$one/tu.list"))" "$t_wall" "$t_rss" "$pages" \
+          "$(ratio "$(mb_of $(cat "$one/tu.list"))" "$t_wall")" "$ctags_wall" "$ctags_rss" \
+          "$(ratio "$t_wall" "$ctags_wall")" "$(grep -c 'Warning:' "$one/lumenta.err" || true)"
+      else
+        status=1
+      fi
+    else
+      echo "real.sh: ctags failed on the $c translation unit (status $t_status)" >&2; status=1
+    fi
   fi
 
-  if ! run_lumenta "$one"; then status=1; continue; fi
+  # (b) the whole folder
+  if ! ctags_floor "$work/$c-ctags" -R "$one/src"; then
+    echo "real.sh: ctags failed on $c (status $t_status)" >&2; status=1; continue
+  fi
+  if ! run_lumenta "$one" src; then status=1; continue; fi
   wall1="$t_wall" rss1="$t_rss" pages1="$pages"
-  warnings="$(grep -c 'Warning:' "$one/lumenta.err" || true)"
-  mbs="$(ratio "$input_mb" "$wall1")"
+  folder_wall[$c]="$wall1"
+  input_mb="$(mb_of "$one/src")"
   x_ctags="$(ratio "$wall1" "$ctags_wall")"
-  printf '%-8s %9s %9s %9s %7s %8s %9s %9s %7s %9s\n' "$c" "$input_mb" "$wall1" "$rss1" "$pages1" "$mbs" \
-    "$ctags_wall" "$ctags_rss" "$x_ctags" "$warnings"
-  echo "  target: within 20x ctags: $(verdict "$x_ctags" 20); under 1024 MB peak: $(verdict "$rss1" 1024)"
+  row "$c" folder "$(find "$one/src" -type f | wc -l)" "$input_mb" "$wall1" "$rss1" "$pages1" \
+    "$(ratio "$input_mb" "$wall1")" "$ctags_wall" "$ctags_rss" "$x_ctags" \
+    "$(grep -c 'Warning:' "$one/lumenta.err" || true)"
+  echo "  target: folder within 20x ctags: $(verdict "$x_ctags" 20); under 1024 MB peak: $(verdict "$rss1" 1024)"
+
+  # The page-writing workers: the time with each count against one.
+  line="  jobs:"
+  cores="$(nproc)"
+  base=""
+  for j in 1 2 4 8 "$cores"; do
+    if ! run_lumenta "$one" src "$j"; then status=1; break; fi
+    [ -n "$base" ] || base="$t_wall"
+    line="$line $j: ${t_wall}s ($(ratio "$t_wall" "$base")),"
+  done
+  echo "${line%,}"
 
   if [ "$scale" -eq 1 ]; then
     two="$work/$c-2"
-    mkdir -p "$two/src"
-    cp -r "$src" "$two/src/"
-    cp -r "$src" "$two/src/$(basename "$src")-copy"
-    if ! run_lumenta "$two"; then status=1; continue; fi
+    copy_corpus "$c" "$two"
+    for d in $(corpus_dirs "$c"); do cp -r "$d" "$two/src/$(basename "$d")-copy"; done
+    if ! run_lumenta "$two" src; then status=1; continue; fi
     x_two="$(ratio "$t_wall" "$wall1")"
     echo "  scaling: once ${wall1}s, twice ${t_wall}s, ratio $x_two (peak ${rss1} -> ${t_rss} MB," \
          "pages $pages1 -> $pages); target at most 2.2x: $(verdict "$x_two" 2.2)"
@@ -173,4 +276,31 @@ for c in "${corpora[@]}"; do
   fi
   [ "$keep" -eq 1 ] || rm -rf "$one"
 done
+
+# Disjoint corpora: together they should cost the sum of each alone.
+if [ "$scale" -eq 1 ]; then
+  walls=()
+  for c in eigen boostmath-glm; do
+    if [ -n "${folder_wall[$c]:-}" ]; then walls+=("${folder_wall[$c]}"); continue; fi
+    d="$work/$c-alone"
+    copy_corpus "$c" "$d"
+    if ! run_lumenta "$d" src; then status=1; break; fi
+    walls+=("$t_wall")
+    rm -rf "$d"
+  done
+  if [ ${#walls[@]} -eq 2 ]; then
+    both="$work/both"
+    copy_corpus eigen "$both"
+    copy_corpus boostmath-glm "$both"
+    if run_lumenta "$both" src; then
+      sum="$(awk -v a="${walls[0]}" -v b="${walls[1]}" 'BEGIN { printf "%.2f", a + b }')"
+      x_both="$(ratio "$t_wall" "$sum")"
+      echo "disjoint: eigen ${walls[0]}s, boost/math+glm ${walls[1]}s, together ${t_wall}s" \
+           "(peak ${t_rss} MB), ratio to the sum $x_both; target at most 1.10: $(verdict "$x_both" 1.10)"
+    else
+      status=1
+    fi
+    rm -rf "$both"
+  fi
+fi
 exit $status

@@ -77,7 +77,7 @@ bool linkUnsupported(int error)
 } // namespace
 
 ReplaceFile::ReplaceFile(Reporter report)
-  : m_report(report), m_fh(0), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false),
+  : m_report(report), m_fh(0), m_buffer(0), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false),
     m_refused(false)
 {
   // Made before the handler is registered, so the handler runs first.
@@ -113,6 +113,7 @@ void ReplaceFile::silent(const char *, ...)
 ReplaceFile::~ReplaceFile()
 {
   discard();
+  delete[] m_buffer;
   LiveWriters &live = liveWriters();
   std::lock_guard<std::mutex> guard(live.lock);
   live.writers.erase(this);
@@ -211,6 +212,11 @@ bool ReplaceFile::createTemp()
     removeTemp();
     return false;
   }
+  // Pages run to tens of kilobytes: a buffer larger than stdio's page-sized
+  // default writes most of them in one call, and one of our own spares the
+  // stream asking the file system for its block size.
+  if (m_buffer == 0) m_buffer = new char[k_bufferSize];
+  setvbuf(m_fh, m_buffer, _IOFBF, k_bufferSize);
   m_file.open(IO_WriteOnly, m_fh); // cannot fail on an open stream
   return true;
 }

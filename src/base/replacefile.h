@@ -83,6 +83,8 @@ class ReplaceFile
     Reporter m_report;
     QFile m_file;
     FILE *m_fh;
+    char *m_buffer; // the stream's, kept for the next file
+    static const size_t k_bufferSize = 1 << 16;
     QCString m_name;
     QCString m_backupName;
     QCString m_tempName;

@@ -1,6 +1,7 @@
 #include "driver/outputdrivers.h"
 
 #include "config/message.h"
+#include "driver/runstate.h"
 #include "index/index.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
@@ -11,6 +12,7 @@
 #include "output/outputlist.h"
 
 OutputList *g_outputList = 0;
+const char g_classDocsStep[] = "Generating class documentation...\n";
 
 namespace
 {
@@ -179,11 +181,14 @@ void generateNamespaceDocs()
     }
     ClassSDict *classes = nd->getClassSDict();
     if (classes == 0) continue;
+    QTime classTime;
+    classTime.start();
     ClassSDict::Iterator cli(*classes);
     for (ClassDef *cd; (cd = cli.current()); ++cli)
     {
       if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
       writeInnerClassPages(cd);
     }
+    g_s.moveToStep(g_classDocsStep, ((double)classTime.elapsed()) / 1000.0);
   }
 }

@@ -15,6 +15,9 @@ void generateFileSources();
 void generateFileDocs();
 void generatePageDocs();
 void generateGroupDocs();
+//! The announcement of generateClassDocs; class pages written by other
+//! steps are timed under it too.
+extern const char g_classDocsStep[];
 void generateClassDocs();
 void generateNamespaceDocs();
 //! The classes of `classes` that start a page walk: those of global scope.

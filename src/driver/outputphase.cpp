@@ -105,6 +105,28 @@ bool anyGenerator()
   return g_outputList->count() > 0;
 }
 
+// Walking the pages costs most of a run (declarations linked, member
+// documentation read); it is done only when something takes what it
+// makes: a page format, the tag file, a format written from the model, or
+// the warnings about undocumented members the walk reports.
+bool pagesWanted()
+{
+  if (anyGenerator() || tagFileWanted()) return true;
+  static const char *const modelFormats[] = {"GENERATE_XML", "GENERATE_DOCBOOK", "GENERATE_AUTOGEN_DEF",
+                                             "GENERATE_PERLMOD"};
+  for (const char *option : modelFormats)
+    if (Config_getBool(option)) return true;
+  return Config_getBool("WARN_IF_UNDOCUMENTED") && !Config_getBool("EXTRACT_ALL");
+}
+
+// A step that walks pages: announced as always, empty when no one wants
+// the pages.
+template <void (*Step)()>
+void pageStep()
+{
+  if (pagesWanted()) Step();
+}
+
 bool xmlWanted()
 {
   return Config_getBool("GENERATE_XML");
@@ -422,15 +444,15 @@ const OutputStep g_outputSteps[] = {
     {nullptr, writeDotFonts, always},
     {"Generating style sheet...\n", writeStyleSheets, always},
     {"Generating search indices...\n", writeSearchIndices, htmlSearch},
-    {"Generating example documentation...\n", generateExampleDocs, always},
-    {"Generating file sources...\n", generateFileSources, noHtags},
-    {"Generating file documentation...\n", generateFileDocs, always},
-    {"Generating page documentation...\n", generatePageDocs, always},
-    {"Generating group documentation...\n", generateGroupDocs, always},
-    {"Generating class documentation...\n", generateClassDocs, always},
-    {"Generating namespace index...\n", generateNamespaceDocs, always},
-    {"Generating graph info page...\n", writeGraphInfoPage, legendWanted},
-    {"Generating directory documentation...\n", generateDirDocs, always},
+    {"Generating example documentation...\n", pageStep<generateExampleDocs>, always},
+    {"Generating file sources...\n", pageStep<generateFileSources>, noHtags},
+    {"Generating file documentation...\n", pageStep<generateFileDocs>, always},
+    {"Generating page documentation...\n", pageStep<generatePageDocs>, always},
+    {"Generating group documentation...\n", pageStep<generateGroupDocs>, always},
+    {g_classDocsStep, pageStep<generateClassDocs>, always},
+    {"Generating namespace index...\n", pageStep<generateNamespaceDocs>, always},
+    {"Generating graph info page...\n", pageStep<writeGraphInfoPage>, legendWanted},
+    {"Generating directory documentation...\n", pageStep<generateDirDocs>, always},
     {"Generating bitmaps for formulas in HTML...\n", generateFormulaBitmaps, formulaBitmapsWanted},
     {nullptr, writeMainPageTagFileData, always},
     {nullptr, writeIndexHierarchy, anyGenerator},
@@ -460,6 +482,17 @@ void runOutputSteps()
   }
 }
 
+bool freeModelAtExit()
+{
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+  // Debug, sanitizer and leak-check builds free everything, so that a leak
+  // shows.
+  return true;
+#else
+  return false;
+#endif
+}
+
 void generateOutput()
 {
   if (g_dumpSymbolMap)
@@ -475,6 +508,16 @@ void generateOutput()
   printLookupCacheReport();
   printRunReport();
 
+  if (!freeModelAtExit())
+  {
+    // Everything is written and the stores are gone; the process ends
+    // next, and the system takes the model back faster than freeing it.
+    removeSymbolStore();
+    delete g_outputList;
+    g_outputList = 0;
+    g_successfulRun = TRUE;
+    return;
+  }
   cleanUpLumenta();
   freeTagLessMembers();
   finializeSearchIndexer();

@@ -7,9 +7,13 @@
 class Definition;
 class FTextStream;
 
-//! Writes the output, reports on the run and frees what the run built.
-//! With -m the symbol dump replaces all of it and the run ends there.
+//! Writes the output, reports on the run and frees what the run built
+//! (when freeModelAtExit holds). With -m the symbol dump replaces all of it
+//! and the run ends there.
 void generateOutput();
+//! Whether the model is freed before the process ends: not in an optimised
+//! build without sanitizers, where the process ending takes it back faster.
+bool freeModelAtExit();
 
 //! The steps between choosing the generators and the run report, in order.
 void runOutputSteps();

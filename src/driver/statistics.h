@@ -15,6 +15,10 @@ public:
   void begin(const char *name);
   //! Closes the last record with the seconds since its begin.
   void end();
+  //! Moves `seconds` of the step running now to the earlier record named
+  //! `name`, for work one step does on behalf of another; nothing when no
+  //! such record exists.
+  void moveToStep(const char *name, double seconds);
   //! "Spent %.3f seconds in ..." for every record in the order they ran,
   //! without the time prefix of the progress messages.
   void print();
@@ -33,6 +37,7 @@ public:
 private:
   QList<stat> stats;
   QTime time;
+  double moved = 0.0; // seconds of the running step booked elsewhere
 };
 
 #endif

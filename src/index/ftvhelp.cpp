@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "base/escape.h"
 #include "base/ftextstream.h"
@@ -21,6 +23,7 @@
 #include "output/layout.h"
 #include "translator/language.h"
 #include "model/symutil.h"
+#include "util/md5.h"
 #include "util/util.h"
 
 namespace
@@ -376,19 +379,41 @@ void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
 
 bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first);
 
+// A node shown in several trees writes the file of its children once for
+// each; the digests of the files written keep the same text from being
+// written again.
+std::unordered_map<std::string, QCString> g_childFileDigests;
+
 // The children of a separately indexed node, in a file of their own.
 void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FTVNode *n)
 {
     QCString fileId = fileIdOf(n);
-    TreeFile f;
-    if (f.open(htmlOutput() + "/" + fileId + ".js"))
+    QGString text;
+    NavIndexEntryList childIndex;
     {
-        FTextStream &ft = f.stream();
+        FTextStream ft(&text);
         bool firstChild = TRUE;
         ft << "var " << convertFileId2Var(fileId) << " =" << endl;
-        generateJSTree(navIndex, ft, n->children, 1, firstChild);
+        generateJSTree(childIndex, ft, n->children, 1, firstChild);
         ft << endl << "];";
     }
+    QCString name = htmlOutput() + "/" + fileId + ".js";
+    QCString digest = md5Hex(QCString(text.data())) + QCString().setNum((uint)text.length());
+    QCString &written = g_childFileDigests[name.data()];
+    bool opened = true;
+    if (written != digest)
+    {
+        ReplaceFile f(err);
+        opened = f.open(name, g_cannotOpenFile);
+        if (opened)
+        {
+            FTextStream ft(&f.file());
+            ft << text.data();
+        }
+        written = opened && f.commit() ? digest : QCString();
+    }
+    // Children whose file could not be made are not in the index either.
+    if (opened) navIndex.insert(navIndex.end(), childIndex.begin(), childIndex.end());
     t << "\"" << convertToJSLiteral(fileId) << "\" ]";
 }
 
@@ -760,6 +785,7 @@ QCString convertFileId2Var(const QCString &fileId)
 
 void generateJSNavTree(const QList<FTVNode> &nodeList)
 {
+    g_childFileDigests.clear();
     TreeFile f;
     if (!f.open(htmlOutput() + "/navtree.js")) return;
     FTextStream &t = f.stream();

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <string.h>
 #include <unistd.h>
@@ -10,7 +11,7 @@
 #include "config/message.h"
 
 FileStorage::FileStorage()
-    : m_readOnly(FALSE), m_file(0), m_pos(0), m_size(0), m_writeErrorReported(FALSE)
+    : m_readOnly(FALSE), m_file(0), m_map(0), m_pos(0), m_size(0), m_writeErrorReported(FALSE)
 {
 }
 
@@ -36,9 +37,19 @@ static int createExclusive(const char *name)
     return fd;
 }
 
+// A whole regular file mapped for reading, or null (an empty file, or no
+// mapping possible: the stream reads it then).
+static const char *mapWhole(int fd, long long size)
+{
+    if (size <= 0)
+        return 0;
+    void *p = mmap(0, (size_t)size, PROT_READ, MAP_PRIVATE, fd, 0);
+    return p == MAP_FAILED ? 0 : static_cast<const char *>(p);
+}
+
 bool FileStorage::open(int mode)
 {
-    if (m_file || m_name.isEmpty())
+    if (m_file || m_map || m_name.isEmpty())
         return FALSE;
     m_readOnly = (mode & IO_ReadWrite) == IO_ReadOnly;
     clearFailed();
@@ -64,6 +75,11 @@ bool FileStorage::open(int mode)
     }
     if (fd == -1)
         return FALSE;
+    if (m_readOnly && (m_map = mapWhole(fd, m_size)) != 0)
+    {
+        ::close(fd); // the mapping stays
+        return TRUE;
+    }
     m_file = fdopen(fd, m_readOnly ? "rb" : "wb");
     if (m_file == 0)
     {
@@ -77,6 +93,12 @@ bool FileStorage::open(int mode)
 
 bool FileStorage::close()
 {
+    if (m_map)
+    {
+        munmap(const_cast<char *>(m_map), (size_t)m_size);
+        m_map = 0;
+        return TRUE;
+    }
     if (m_file == 0)
         return TRUE;
     bool ok = fclose(m_file) == 0;
@@ -91,6 +113,16 @@ bool FileStorage::close()
 
 int FileStorage::read(char *buf, uint size)
 {
+    if (m_map)
+    {
+        long long n = m_pos < m_size ? m_size - m_pos : 0;
+        if (n > (long long)size)
+            n = size;
+        if (n > 0)
+            memcpy(buf, m_map + m_pos, (size_t)n);
+        m_pos += n;
+        return (int)n;
+    }
     if (m_file == 0 || !m_readOnly)
         return -1;
     size_t n = fread(buf, 1, size, m_file);
@@ -114,6 +146,11 @@ int FileStorage::write(const char *buf, uint size)
 
 bool FileStorage::seek(long long pos)
 {
+    if (m_map && pos >= 0)
+    {
+        m_pos = pos;
+        return TRUE;
+    }
     if (m_file == 0 || pos < 0 || fseeko(m_file, (off_t)pos, SEEK_SET) != 0)
         return FALSE;
     m_pos = pos;

@@ -37,6 +37,10 @@ private:
 
     bool m_readOnly;
     FILE *m_file; // one buffered stream: records are written value by value
+    // A file opened for reading is mapped whole: records are read back in
+    // another order than written, and a stream would refill its buffer
+    // after every seek.
+    const char *m_map;
     QCString m_name;
     long long m_pos;
     long long m_size; // of a file opened for reading

@@ -676,34 +676,59 @@ QCString removeEmptyLines(const QCString &s)
   return QCString(out.c_str());
 }
 
-QCString substituteHtmlKeywords(const QCString &s, const QCString &title, const QCString &relPath,
-                                const QCString &navPath)
+namespace
+{
+
+// The texts a page frame takes that change from page to page (or with the
+// clock); the rest depends only on the template and the relative path.
+struct PageValues
+{
+  QCString title;
+  QCString navPath;
+  QCString dateTime;
+  QCString date;
+  QCString year;
+  QCString generatedBy;
+};
+
+PageValues pageValues(const QCString &title, const QCString &relPath, const QCString &navPath)
+{
+  return PageValues{title,        substitute(navPath, "$relpath^", relPath), dateToString(TRUE),
+                    dateToString(FALSE), yearToString(), generatedByText()};
+}
+
+// The frame text with the page values in place; `values` null leaves a
+// slot (a control byte and a letter) for each, filled in by fillSlots.
+QCString expandFrame(const QCString &s, const QCString &relPath, const PageValues *values)
 {
   const HtmlOptions &o = options();
+  auto value = [values](const QCString PageValues::*field, const char *slot) {
+    return values ? values->*field : QCString(slot);
+  };
   // Our own inserted texts are built with the relative path already in
   // place: the values are not scanned again for keywords.
   std::vector<HtmlKeyword> keywords = {
-    {"$datetime", dateToString(TRUE)},
-    {"$date", dateToString(FALSE)},
-    {"$year", yearToString()},
+    {"$datetime", value(&PageValues::dateTime, "\001D")},
+    {"$date", value(&PageValues::date, "\001d")},
+    {"$year", value(&PageValues::year, "\001Y")},
     {"$lumentaversion", versionString},
     {"$projectname", convertToHtml(o.projectName)},
     {"$projectnumber", convertToHtml(o.projectNumber)},
     {"$projectbrief", convertToHtml(o.projectBrief)},
     {"$projectlogo", stripPath(o.projectLogo)},
-    {"$navpath", substitute(navPath, "$relpath^", relPath)},
+    {"$navpath", value(&PageValues::navPath, "\001N")},
     {"$stylesheet", styleSheetName()},
     {"$treeview", treeViewText(relPath)},
     {"$searchbox", o.searchEngine ? getSearchBox(o.serverSearch, relPath, false) : QCString()},
     {"$search", searchHeadText(relPath)},
     {"$mathjax", mathJaxText(relPath)},
-    {"$generatedby", generatedByText()},
+    {"$generatedby", value(&PageValues::generatedBy, "\001G")},
     {"$extrastylesheet", extraStyleSheetText(relPath)},
     {"$relpath$", relPath},
     {"$relpath^", relPath},
   };
   // An empty title leaves the keyword in the text.
-  if (!title.isEmpty()) keywords.push_back(HtmlKeyword{"$title", title});
+  if (!values || !values->title.isEmpty()) keywords.push_back(HtmlKeyword{"$title", value(&PageValues::title, "\001T")});
   QCString result = replaceHtmlKeywords(s, keywords);
 
   result = selectBlock(result, "DISABLE_INDEX", o.disableIndex);
@@ -714,7 +739,78 @@ QCString substituteHtmlKeywords(const QCString &s, const QCString &title, const 
   result = selectBlock(result, "PROJECT_NUMBER", !o.projectNumber.isEmpty());
   result = selectBlock(result, "PROJECT_BRIEF", !o.projectBrief.isEmpty());
   result = selectBlock(result, "PROJECT_LOGO", !o.projectLogo.isEmpty());
-  return removeEmptyLines(result);
+  return result;
+}
+
+QCString fillSlots(const QCString &frame, const PageValues &v)
+{
+  if (frame.isEmpty()) return frame;
+  std::string out;
+  out.reserve(frame.length() + v.title.length() + v.navPath.length());
+  for (const char *p = frame.data(); *p; p++)
+  {
+    if (*p != '\001')
+    {
+      out += *p;
+      continue;
+    }
+    p++;
+    const QCString &text = *p == 'T'   ? v.title
+                           : *p == 'N' ? v.navPath
+                           : *p == 'D' ? v.dateTime
+                           : *p == 'd' ? v.date
+                           : *p == 'Y' ? v.year
+                                       : v.generatedBy;
+    if (!text.isEmpty()) out += text.data();
+  }
+  return QCString(out.c_str());
+}
+
+// Block markers are chosen after the values are in place; a value that
+// could take part in one must go the whole way every time.
+bool mayFormMarker(const QCString &text)
+{
+  return text.find("<!--") != -1 || text.find("-->") != -1 || text.find('\001') != -1;
+}
+
+bool slotsSafe(const PageValues &v)
+{
+  return !mayFormMarker(v.title) && !mayFormMarker(v.navPath) && !mayFormMarker(v.dateTime) &&
+         !mayFormMarker(v.date) && !mayFormMarker(v.year) && !mayFormMarker(v.generatedBy);
+}
+
+// Frames already worked out, by template and relative path: a run has a
+// few templates and a few depths.
+struct CachedFrame
+{
+  QCString templ;
+  QCString relPath;
+  QCString frame; // empty: the template holds the slot byte itself
+};
+
+const CachedFrame &cachedFrame(const QCString &s, const QCString &relPath)
+{
+  static HtmlCache<std::vector<CachedFrame>> frames;
+  std::vector<CachedFrame> &list = frames.get([] { return std::vector<CachedFrame>(); });
+  for (const CachedFrame &f : list)
+    if (f.relPath == relPath && f.templ == s) return f;
+  QCString frame = s.find('\001') == -1 ? expandFrame(s, relPath, 0) : QCString();
+  list.push_back(CachedFrame{s, relPath, frame});
+  return list.back();
+}
+
+} // namespace
+
+QCString substituteHtmlKeywords(const QCString &s, const QCString &title, const QCString &relPath,
+                                const QCString &navPath)
+{
+  PageValues values = pageValues(title, relPath, navPath);
+  if (!title.isEmpty() && slotsSafe(values))
+  {
+    const CachedFrame &f = cachedFrame(s, relPath);
+    if (!f.frame.isEmpty() || s.isEmpty()) return removeEmptyLines(fillSlots(f.frame, values));
+  }
+  return removeEmptyLines(expandFrame(s, relPath, &values));
 }
 
 //----------------------------------------------------------------------------

@@ -86,6 +86,24 @@ expect_eq "tag compounds" '  <compound kind="page">' "$(grep '<compound' out/own
 grep -qxF "Generating style sheet..." out.txt || fail "style sheet step"
 grep -qxF "finished..." out.txt || fail "not finished"
 
+# With every format off the pages are walked only for what still takes
+# them: the tag file, or the warnings about undocumented members.
+mkdir -p off/src
+cd off
+printf 'namespace ns {\n/** A class. */\nclass Doc { public: int f(); };\n}\n' > src/doc.h
+off_run() { { printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\n'
+              printf '%s\n' "$@"; } > Vezuzida; run; }
+off_run 'EXTRACT_ALL = YES'
+expect_eq "formats off status" 0 "$rc"
+grep -qxF "Generating class documentation..." out.txt || fail "class step not announced: $(cat out.txt)"
+grep -q "Generating docs for" out.txt && fail "pages walked with every format off: $(cat out.txt)"
+off_run 'EXTRACT_ALL = NO' 'WARN_IF_UNDOCUMENTED = YES'
+grep -q "Member f() (function) of class ns::Doc is not documented." err.txt ||
+  fail "undocumented warning lost with every format off: $(cat err.txt)"
+off_run 'EXTRACT_ALL = YES' 'GENERATE_TAGFILE = own.tag'
+grep -qF '<name>ns::Doc</name>' own.tag || fail "class missing from the tag file: $(cat own.tag)"
+cd ..
+
 mkdir dir.tag
 config 'GENERATE_TAGFILE = dir.tag'
 run

@@ -44,4 +44,33 @@ TEST(StatisticsTest, ReportListsStepsInOrderWithoutTimePrefix)
   Config::deleteInstance();
 }
 
+// Work one step does for another (class pages written while namespaces are
+// walked) is booked to the other's record and taken off its own.
+TEST(StatisticsTest, MovedSecondsChangeRecords)
+{
+  Config::deleteInstance();
+  Config::instance()->init();
+  Statistics s;
+  testing::internal::CaptureStdout();
+  s.begin("Classes\n");
+  s.end();
+  s.begin("Namespaces\n");
+  s.moveToStep("Classes\n", 2.5);
+  s.moveToStep("Missing\n", 7.0); // no such record: nothing moves
+  s.end();
+  s.begin("Later\n");
+  s.end();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(3u, s.count());
+  const Statistics::stat *classes = s.records().getFirst();
+  EXPECT_GE(classes->elapsed, 2.5);
+  EXPECT_LT(classes->elapsed, 3.5);
+  QListIterator<Statistics::stat> it(s.records());
+  ++it;
+  EXPECT_EQ(0.0, it.current()->elapsed); // never below zero
+  ++it;
+  EXPECT_LT(it.current()->elapsed, 1.0); // the next step starts afresh
+  Config::deleteInstance();
+}
+
 } // namespace

@@ -254,6 +254,37 @@ TEST_F(EntryStore, FailedWriteIsReported)
     EXPECT_FALSE(closed);
 }
 
+// The passes read records back in another order than they were written;
+// every seek lands on its own record, and reading past the end gives
+// nothing rather than bytes from elsewhere.
+TEST_F(EntryStore, RecordsReadBackInAnyOrder)
+{
+    std::vector<std::unique_ptr<Entry>> originals;
+    std::vector<std::unique_ptr<EntryNav>> navs;
+    FileStorage storage(m_name);
+    ASSERT_TRUE(storage.open(IO_WriteOnly));
+    for (int i = 0; i < 4; i++)
+    {
+        originals.emplace_back(makeFullEntry(10 * i));
+        navs.emplace_back(new EntryNav(0, originals.back().get()));
+        ASSERT_TRUE(navs.back()->saveEntry(originals.back().get(), &storage));
+    }
+    long long end = storage.pos();
+    reopenForReading(storage);
+    for (int i : {3, 0, 2, 1, 3})
+    {
+        ASSERT_TRUE(navs[i]->loadEntry(&storage)) << i;
+        expectStoredFieldsEqual(originals[i].get(), navs[i]->entry());
+        navs[i]->releaseEntry();
+    }
+    char byte;
+    ASSERT_TRUE(storage.seek(end));
+    EXPECT_EQ(0, storage.read(&byte, 1));
+    EXPECT_EQ(0, storage.bytesLeft());
+    ASSERT_TRUE(storage.seek(end + 100));
+    EXPECT_EQ(0, storage.read(&byte, 1));
+}
+
 // Truncated and mutated stores: nothing crashes, leaks or reads past the
 // file, and every load either gives an entry or fails with a message that
 // names the store; a store cut short never loads all of its records.

@@ -144,6 +144,31 @@ TEST_F(HtmlGenTest, KeywordsAreReplacedInOnePassWithoutRescanningValues)
   }
 }
 
+// The part of a frame that no page changes is worked out once per template
+// and depth; what a page brings still lands in every call, and texts that
+// could make or break a block marker are handled as before.
+TEST_F(HtmlGenTest, RepeatedFramesTakeEachPagesTexts)
+{
+  set("SEARCHENGINE", false);
+  const char *tmpl = "<title>$title</title>\n  \n<!--BEGIN SEARCHENGINE-->s<!--END SEARCHENGINE-->"
+                     "<!--BEGIN !SEARCHENGINE-->$relpath^<!--END !SEARCHENGINE-->|$navpath|$title\n";
+  struct Case
+  {
+    const char *title, *relPath, *navPath, *expected;
+  } cases[] = {
+    {"A", "", "<li>$relpath^n</li>", "<title>A</title>\n|<li>n</li>|A\n"},
+    {"B", "../", "<li>$relpath^n</li>", "<title>B</title>\n../|<li>../n</li>|B\n"},
+    {"C", "", "", "<title>C</title>\n||C\n"},
+    {"\001T", "", "", "<title>\001T</title>\n||\001T\n"},
+    {"D", "", "<!--BEGIN SEARCHENGINE-->x<!--END SEARCHENGINE-->", "<title>D</title>\n||D\n"},
+    {"", "", "", "<title>$title</title>\n||$title\n"},
+    {"  ", "../", "", "<title>  </title>\n../||  \n"},
+  };
+  for (int round = 0; round < 2; round++)
+    for (const Case &c : cases)
+      EXPECT_EQ(c.expected, s(substituteHtmlKeywords(tmpl, c.title, c.relPath, c.navPath))) << c.title;
+}
+
 TEST_F(HtmlGenTest, InsertedTextsOfOurOwnGetThePageRelPath)
 {
   set("GENERATE_TREEVIEW", true);
