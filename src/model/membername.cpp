@@ -201,10 +201,63 @@ bool MemberNameInfoSDict::remove(const char *name)
     return true;
 }
 
+static int compareInfoNames(const MemberNameInfo *a, const MemberNameInfo *b)
+{
+    return qstricmp(a->memberName(), b->memberName());
+}
+
+// Sift-down of the heap sort below; `heap` is 1-based, `last` its last
+// position.
+static void pushDown(std::vector<MemberNameInfo *> &heap, int first, int last)
+{
+    int r = first;
+    while (r <= last / 2)
+    {
+        if (last == 2 * r)
+        {
+            if (compareInfoNames(heap[r], heap[2 * r]) > 0)
+                std::swap(heap[r], heap[2 * r]);
+            return;
+        }
+        if (compareInfoNames(heap[r], heap[2 * r]) > 0 && compareInfoNames(heap[2 * r], heap[2 * r + 1]) <= 0)
+        {
+            std::swap(heap[r], heap[2 * r]);
+            r *= 2;
+        }
+        else if (compareInfoNames(heap[r], heap[2 * r + 1]) > 0 &&
+                 compareInfoNames(heap[2 * r + 1], heap[2 * r]) < 0)
+        {
+            std::swap(heap[r], heap[2 * r + 1]);
+            r = 2 * r + 1;
+        }
+        else
+            return;
+    }
+}
+
+// The lists' heap sort, step for step: names equal but for case keep the
+// order it gives them, which the pages show.
 void MemberNameInfoSDict::sort()
 {
-    std::stable_sort(m_list.begin(), m_list.end(), [](const MemberNameInfo *a, const MemberNameInfo *b) {
-        return qstricmp(a->memberName(), b->memberName()) < 0;
-    });
+    int n = (int)m_list.size();
+    if (n < 2)
+        return;
+    std::vector<MemberNameInfo *> heap(n + 1);
+    int size = 0;
+    for (MemberNameInfo *mni : m_list)
+    {
+        heap[++size] = mni;
+        for (int i = size; i > 1 && compareInfoNames(heap[i], heap[i / 2]) < 0; i /= 2)
+            std::swap(heap[i], heap[i / 2]);
+    }
+    for (int k = n, pos = 0; k > 0; k--)
+    {
+        m_list[pos++] = heap[1];
+        if (k > 1)
+        {
+            heap[1] = heap[k];
+            pushDown(heap, 1, k - 1);
+        }
+    }
     rebuildIndex(m_index.size());
 }

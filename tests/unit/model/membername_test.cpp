@@ -132,6 +132,32 @@ TEST_F(MemberNameTest, ASetOwnsItsMembersAViewOnlyItsRecords)
     delete set;
 }
 
+// Names equal but for case keep the order the lists' heap sort gives them:
+// the all-members pages show it.
+TEST_F(MemberNameTest, InfoNamesEqualButForCaseSortAsTheListsDo)
+{
+    struct Names : QList<char>
+    {
+        int compareItems(QCollection::Item a, QCollection::Item b) override
+        {
+            return qstricmp((const char *)a, (const char *)b);
+        }
+    };
+    const char *names[] = {"max", "Max", "b", "MAX", "mAx", "a", "B", "maX", "c", "A", "outerSize", "OuterSize", "mAX"};
+    Names list;
+    MemberNameInfoSDict dict;
+    for (const char *n : names)
+    {
+        list.append(n);
+        dict.add(n);
+    }
+    list.sort();
+    dict.sort();
+    ASSERT_EQ((int)list.count(), dict.count());
+    for (uint i = 0; i < list.count(); i++)
+        EXPECT_STREQ(list.at(i), dict.at(i)->memberName()) << i;
+}
+
 // Derived classes link to their bases' records, so a record must stay where
 // it is while its dictionary grows; names are found however many there are,
 // in the order they were added, also after one is removed.
