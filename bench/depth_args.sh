@@ -1,10 +1,10 @@
 # Sourced by the depth benchmarks: reads [--binary PATH] [--depth N] into
-# `binary` and `depth` (N defaults to 500) and, without --binary, builds the
-# optimised program as ./run.sh does. `usage` prints lines 2-3 of the
-# calling script.
+# `binary` and `depth` (N defaults to `depth_default`, else 500) and,
+# without --binary, builds the optimised program as ./run.sh does. `usage`
+# prints lines 2-3 of the calling script.
 here="$(cd "$(dirname "$0")/.." && pwd)"
 binary=""
-depth=500
+depth=${depth_default:-500}
 usage() { sed -n '2,3p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in

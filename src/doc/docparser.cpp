@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include "qdict.h"
+#include "qdir.h"
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "qgstring.h"
@@ -43,6 +47,7 @@
 #include "model/linkify.h"
 #include "model/resolve.h"
 #include "util/util.h"
+#include "util/util_p.h"
 
 //---------------------------------------------------------------------------
 // Parser state
@@ -3920,15 +3925,117 @@ static void parseCopiedText(DocNode *parent, QList<DocNode> &children, const QCS
   saved.takeCurrent();
 }
 
-void DocCopy::parse(QList<DocNode> &children)
+// Where a copied part's text is read: the definition, and the context its
+// names are looked up in.
+struct CopySource
 {
-  QCString doc, brief;
   Definition *def = 0;
-  if (!findDocsForMemberOrCompound(m_link, doc, brief, def))
+  QCString context;
+};
+
+// The context a copy of `def` is parsed in; a global definition keeps the
+// context of the text that copies it.
+static QCString copyContext(Definition *def, const QCString &context)
+{
+  Definition *outer = def->definitionType() == Definition::TypeMember ? def->getOuterScope() : def;
+  return outer && !isGlobalScope(outer) ? outer->name() : context;
+}
+
+// The target of a text that is nothing but one copy of the same part
+// ("\copybrief x" for a brief), else empty. Copying such a text is copying
+// its target.
+static QCString forwardedCopyTarget(const QCString &text, bool brief)
+{
+  QCString s = text.stripWhiteSpace();
+  const char *cmd = brief ? "copybrief" : "copydetails";
+  uint len = qstrlen(cmd);
+  const char *p = s.data();
+  if (s.length() < len + 3 || (p[0] != '\\' && p[0] != '@') || qstrncmp(p + 1, cmd, len) != 0) return QCString();
+  if (p[len + 1] != ' ' && p[len + 1] != '\t') return QCString();
+  QCString target = s.mid(len + 2).stripWhiteSpace();
+  for (const char *c = target.data(); c && *c; c++)
   {
-    warnDoc("target %s of \\copydoc command not found", m_link.data());
-    return;
+    if (!isalnum((uchar)*c) && *c != '_' && *c != ':' && *c != '#' && *c != '~' && *c != '(' && *c != ')')
+      return QCString();
   }
+  return target;
+}
+
+// Where each definition's part ends up when its text only copies another:
+// worked out once per definition, part and context, so a chain of copies
+// costs one step per link and not one walk per member. Each entry keeps the
+// text it was found for and is used only while that text is the same.
+struct CopyForward
+{
+  QCString text;
+  CopySource source;
+};
+static std::unordered_map<std::string, CopyForward> g_copyForwards;
+static RunState g_copyForwardState;
+
+static std::string copyForwardKey(Definition *def, bool brief, const QCString &context)
+{
+  QCString key;
+  key.sprintf("%p:%c:", (void *)def, brief ? 'b' : 'd');
+  key += context;
+  return std::string(key.data(), key.length());
+}
+
+// The end of the chain of forwarding texts that starts at `def`'s part. A
+// chain that comes back to itself ends where it closes, so that parsing
+// from there meets the copy in progress and reports the cycle.
+static CopySource copySource(Definition *def, bool brief, const QCString &context)
+{
+  if (g_copyForwardState.isStale()) g_copyForwards.clear();
+  std::vector<std::pair<std::string, QCString>> path;
+  std::unordered_set<Definition *> seen;
+  CopySource result;
+  bool cyclic = FALSE;
+  Definition *cur = def;
+  QCString ctx = context;
+  for (;;)
+  {
+    QCString text = brief ? cur->briefDescription() : cur->documentation();
+    std::string key = copyForwardKey(cur, brief, ctx);
+    auto it = g_copyForwards.find(key);
+    if (it != g_copyForwards.end() && it->second.text == text)
+    {
+      result = it->second.source;
+      break;
+    }
+    QCString here = copyContext(cur, ctx);
+    result.def = cur;
+    result.context = here;
+    QCString target = forwardedCopyTarget(text, brief);
+    if (target.isEmpty()) break;
+    if (!seen.insert(cur).second)
+    {
+      cyclic = TRUE;
+      break;
+    }
+    QCString doc, briefText;
+    Definition *next = 0;
+    QCString savedContext = g_context;
+    g_context = here;
+    bool found = findDocsForMemberOrCompound(target, doc, briefText, next);
+    g_context = savedContext;
+    if (!found) break;
+    path.emplace_back(key, text);
+    cur = next;
+    ctx = here;
+  }
+  if (!cyclic)
+  {
+    for (const auto &step : path) g_copyForwards[step.first] = CopyForward{step.second, result};
+  }
+  return result;
+}
+
+// Parses the chosen parts of `src`'s documentation in its place.
+static void parseCopiedParts(DocNode *parent, QList<DocNode> &children, const CopySource &src, bool copyBrief,
+                             bool copyDetails)
+{
+  Definition *def = src.def;
   if (g_copyStack.findRef(def) != -1)
   {
     warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
@@ -3938,27 +4045,49 @@ void DocCopy::parse(QList<DocNode> &children)
   // The copied text is parsed after the paragraph that asked for it has
   // ended, so the copy itself counts as a level.
   if (nestingTooDeep()) return;
-  if (copyGrowsTooMuch((m_copyBrief ? brief.length() : 0) + (m_copyDetails ? doc.length() : 0))) return;
+  QCString brief = copyBrief ? def->briefDescription() : QCString();
+  QCString doc = copyDetails ? def->documentation() : QCString();
+  if (copyGrowsTooMuch(brief.length() + doc.length())) return;
   ParamInfo saved;
   saved.takeCurrent();
 
   docParserPushContext(FALSE);
   g_scope = def;
-  Definition *outer = def->definitionType() == Definition::TypeMember ? def->getOuterScope() : def;
-  if (outer && !isGlobalScope(outer)) g_context = outer->name();
+  g_context = src.context;
   g_styleStack.clear();
   g_nodeStack.clear();
   g_paramsFound.clear();
   g_copyStack.append(def);
   g_nesting++;
-  if (m_copyBrief) parseCopiedText(m_parent, children, brief, saved);
-  if (m_copyDetails) parseCopiedText(m_parent, children, doc, saved);
+  if (copyBrief) parseCopiedText(parent, children, brief, saved);
+  if (copyDetails) parseCopiedText(parent, children, doc, saved);
   g_nesting--;
   g_copyStack.removeRef(def);
   ASSERT(g_styleStack.isEmpty());
   ASSERT(g_nodeStack.isEmpty());
   docParserPopContext(TRUE);
   saved.restore();
+}
+
+void DocCopy::parse(QList<DocNode> &children)
+{
+  QCString doc, brief;
+  Definition *def = 0;
+  if (!findDocsForMemberOrCompound(m_link, doc, brief, def))
+  {
+    warnDoc("target %s of \\copydoc command not found", m_link.data());
+    return;
+  }
+  QCString context = copyContext(def, g_context);
+  CopySource briefSrc = m_copyBrief ? copySource(def, TRUE, context) : CopySource();
+  CopySource detailsSrc = m_copyDetails ? copySource(def, FALSE, context) : CopySource();
+  if (!m_copyBrief || !m_copyDetails || (briefSrc.def == detailsSrc.def && briefSrc.context == detailsSrc.context))
+  {
+    parseCopiedParts(m_parent, children, m_copyBrief ? briefSrc : detailsSrc, m_copyBrief, m_copyDetails);
+    return;
+  }
+  parseCopiedParts(m_parent, children, briefSrc, TRUE, FALSE);
+  parseCopiedParts(m_parent, children, detailsSrc, FALSE, TRUE);
 }
 
 //---------------------------------------------------------------------------
@@ -4055,17 +4184,29 @@ static QCString copyFoundImage(FileDef *fd, const char *fileName, DocImage::Type
   return result;
 }
 
+// The name an image is looked up by among the registered image files: the
+// name cleaned as a path, with the ".." parts that cleaning cannot resolve
+// dropped, since no image outside the configured folders is ever opened and
+// the folders named after them still select the file.
+static QCString imageLookupName(const char *fileName)
+{
+  QCString name = QDir::cleanDirPath(QString(fileName)).utf8();
+  while (name.left(3) == "../") name = name.mid(3);
+  return name;
+}
+
 static QCString findAndCopyImage(const char *fileName, DocImage::Type type)
 {
   bool ambig = FALSE;
-  FileDef *fd = Lumenta::imageNameDict ? findFileDef(Lumenta::imageNameDict, fileName, ambig) : 0;
+  QCString lookupName = imageLookupName(fileName);
+  FileDef *fd = Lumenta::imageNameDict ? findFileDef(Lumenta::imageNameDict, lookupName, ambig) : 0;
   if (fd) return copyFoundImage(fd, fileName, type);
   if (ambig)
   {
     QCString text;
     text.sprintf("image file name %s is ambiguous.\n", fileName);
     text += "Possible candidates:\n";
-    text += showFileDefMatches(Lumenta::imageNameDict, fileName);
+    text += showFileDefMatches(Lumenta::imageNameDict, lookupName);
     warnDoc("%s", text.data());
     return QCString();
   }

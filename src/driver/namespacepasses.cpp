@@ -256,7 +256,7 @@ void importMembers(EntryNav *nav)
   // Collected first: the copies join the list when `using` names the
   // class's own scope, which would never let the walk end.
   std::vector<MemberDef *> imported;
-  QListIterator<MemberInfo> mii(*mni);
+  MemberNameInfoIterator mii(*mni);
   for (MemberInfo *mi; (mi = mii.current()); ++mii)
   {
     if (mi->memberDef->protection() != Private) imported.push_back(mi->memberDef);

@@ -308,7 +308,7 @@ void findUsedClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
   MemberNameInfoSDict::Iterator mnii(*dict);
   for (MemberNameInfo *mni; (mni = mnii.current()); ++mnii)
   {
-    QListIterator<MemberInfo> mii(*mni);
+    MemberNameInfoIterator mii(*mni);
     for (MemberInfo *mi; (mi = mii.current()); ++mii)
     {
       MemberDef *md = mi->memberDef;

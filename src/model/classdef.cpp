@@ -588,19 +588,12 @@ void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAl
         (qstrcmp(md->typeString(), "friend class") == 0 || qstrcmp(md->typeString(), "friend struct") == 0 ||
          qstrcmp(md->typeString(), "friend union") == 0))
         return;
-    MemberInfo *mi = new MemberInfo(md, prot, md->virtualness(), FALSE);
     if (!m_impl->allMemberNameInfoSDict)
-    {
         m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
-        m_impl->allMemberNameInfoSDict->setAutoDelete(TRUE);
-    }
     MemberNameInfo *mni = m_impl->allMemberNameInfoSDict->find(md->name());
     if (!mni)
-    {
-        mni = new MemberNameInfo(md->name());
-        m_impl->allMemberNameInfoSDict->append(mni->memberName(), mni);
-    }
-    mni->append(mi);
+        mni = m_impl->allMemberNameInfoSDict->add(md->name());
+    mni->append(MemberInfo(md, prot, md->virtualness(), FALSE));
 }
 
 // Whether the all-members dictionary `dict` already records `md` itself.
@@ -859,17 +852,21 @@ void ClassDef::mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers)
 {
     ClassDef *bClass = bcd->classDef;
     MemberNameInfoSDict *srcMnd = bClass->memberNameInfoSDict();
-    if (!srcMnd)
+    if (!srcMnd || srcMnd->count() == 0)
         return;
     QCString sep = getLanguageSpecificSeparator(getLanguage(), TRUE);
     bool sepIsDot = sep == ".";
     QCString basePrefix = bClass->name() + sep;
 
+    if (!m_impl->allMemberNameInfoSDict)
+        m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
+    MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict;
+    // A deep hierarchy takes over every name of the base: room for them at once.
+    dstMnd->reserve((size_t)dstMnd->count() + (size_t)srcMnd->count());
     MemberNameInfoSDict::Iterator srcMnili(*srcMnd);
     for (MemberNameInfo *srcMni; (srcMni = srcMnili.current()); ++srcMnili)
     {
-        MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict;
-        MemberNameInfo *dstMni = dstMnd ? dstMnd->find(srcMni->memberName()) : 0;
+        MemberNameInfo *dstMni = dstMnd->find(srcMni->memberName());
         if (dstMni)
         {
             MemberNameInfoIterator srcMnii(*srcMni);
@@ -918,7 +915,7 @@ void ClassDef::mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers)
                     prot = bcd->prot;
                 if (inlineInheritedMembers && !isStandardFunc(srcMd))
                     internalInsertMember(srcMd, prot, FALSE);
-                MemberInfo *newMi = new MemberInfo(srcMd, prot, inheritedVirtualness(srcMi->virt, bcd), TRUE);
+                MemberInfo *newMi = dstMni->append(MemberInfo(srcMd, prot, inheritedVirtualness(srcMi->virt, bcd), TRUE));
                 newMi->setScopePath(bClass, sepIsDot, srcMi);
                 if (ambiguous && basePrefix != srcMi->ambiguityResolutionScope.left(basePrefix.length()))
                     newMi->ambiguityResolutionScope = basePrefix + srcMi->ambiguityResolutionScope;
@@ -927,12 +924,11 @@ void ClassDef::mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers)
                     newMi->ambigClass = srcMi->ambigClass ? srcMi->ambigClass : bClass;
                     newMi->ambiguityResolutionScope = newMi->ambigClass->name() + sep;
                 }
-                dstMni->append(newMi);
             }
         }
         else
         {
-            MemberNameInfo *newMni = new MemberNameInfo(srcMni->memberName());
+            MemberNameInfo *newMni = dstMnd->add(srcMni->memberName());
             MemberNameInfoIterator mnii(*srcMni);
             for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
             {
@@ -948,18 +944,11 @@ void ClassDef::mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers)
                     prot = Private;
                 if (inlineInheritedMembers && !isStandardFunc(mi->memberDef))
                     internalInsertMember(mi->memberDef, prot, FALSE);
-                MemberInfo *newMi = new MemberInfo(mi->memberDef, prot, inheritedVirtualness(mi->virt, bcd), TRUE);
+                MemberInfo *newMi = newMni->append(MemberInfo(mi->memberDef, prot, inheritedVirtualness(mi->virt, bcd), TRUE));
                 newMi->setScopePath(bClass, sepIsDot, mi);
                 newMi->ambigClass = mi->ambigClass;
                 newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
-                newMni->append(newMi);
             }
-            if (!m_impl->allMemberNameInfoSDict)
-            {
-                m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
-                m_impl->allMemberNameInfoSDict->setAutoDelete(TRUE);
-            }
-            m_impl->allMemberNameInfoSDict->append(newMni->memberName(), newMni);
         }
     }
 }
@@ -1027,17 +1016,16 @@ void ClassDef::mergeCategory(ClassDef *category)
         // registry nothing could own them.
         if (!Lumenta::memberNameSDict)
             continue;
-        MemberNameInfo *newMni = new MemberNameInfo(srcMni->memberName());
+        MemberNameInfo *newMni = dstMnd->add(srcMni->memberName());
         MemberNameInfoIterator mnii(*srcMni);
         for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
         {
             MemberDef *newMd = mi->memberDef->deepCopy();
             newMd->moveTo(this);
-            MemberInfo *newMi = new MemberInfo(newMd, mi->prot, mi->virt, mi->inherited);
+            MemberInfo *newMi = newMni->append(MemberInfo(newMd, mi->prot, mi->virt, mi->inherited));
             newMi->copyScopePath(mi);
             newMi->ambigClass = mi->ambigClass;
             newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
-            newMni->append(newMi);
             MemberName *mn = Lumenta::memberNameSDict->find(newMd->name());
             if (!mn)
             {
@@ -1052,7 +1040,6 @@ void ClassDef::mergeCategory(ClassDef *category)
                 newMd->makeImplementationDetail();
             internalInsertMember(newMd, mi->prot, FALSE);
         }
-        dstMnd->append(newMni->memberName(), newMni);
     }
 }
 

@@ -379,14 +379,12 @@ bool GroupDef::insertMember(MemberDef *md, bool docOnly)
                 md->setGroupAlias(srcMd->getGroupAlias());
             return FALSE;
         }
-        mni->append(new MemberInfo(md, md->protection(), md->virtualness(), FALSE));
     }
     else
     {
-        mni = new MemberNameInfo(md->name());
-        mni->append(new MemberInfo(md, md->protection(), md->virtualness(), FALSE));
-        allMemberNameInfoSDict->append(mni->memberName(), mni);
+        mni = allMemberNameInfoSDict->add(md->name());
     }
+    mni->append(MemberInfo(md, md->protection(), md->virtualness(), FALSE));
     allMemberList->append(md);
 
     GroupListTypes lt;

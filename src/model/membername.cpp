@@ -1,6 +1,10 @@
 // Orders of the member-name sets and of the per-class member views.
 #include "model/membername.h"
 
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
 #include "model/classdef.h"
 #include "model/filedef.h"
 #include "model/memberdef.h"
@@ -42,9 +46,56 @@ int MemberName::compareItems(QCollection::Item item1, QCollection::Item item2)
     return compareMembersByScope((const MemberDef *)item1, (const MemberDef *)item2);
 }
 
-MemberNameInfo::MemberNameInfo(const char *n) : name(n)
+// Every set of a name points at one copy of the name, kept for the run:
+// the sets of a deep hierarchy repeat the same names in every class.
+static const char *sharedName(const char *name)
 {
-    setAutoDelete(TRUE);
+    static std::unordered_set<std::string> names;
+    return names.insert(std::string(name ? name : "")).first->c_str();
+}
+
+MemberNameInfo::MemberNameInfo(const char *n) : m_name(sharedName(n))
+{
+}
+
+MemberInfo *MemberNameInfo::append(const MemberInfo &mi)
+{
+    if (isEmpty())
+    {
+        m_first = mi;
+        return &m_first;
+    }
+    if (!m_rest)
+        m_rest.reset(new std::vector<std::unique_ptr<MemberInfo>>());
+    m_rest->emplace_back(new MemberInfo(mi));
+    return m_rest->back().get();
+}
+
+void MemberNameInfo::removeRef(const MemberInfo *mi)
+{
+    if (mi == 0 || isEmpty())
+        return;
+    if (mi == &m_first)
+    {
+        if (m_rest && !m_rest->empty())
+        {
+            m_first = *m_rest->front();
+            m_rest->erase(m_rest->begin());
+        }
+        else
+            m_first = MemberInfo();
+        return;
+    }
+    if (!m_rest)
+        return;
+    for (auto it = m_rest->begin(); it != m_rest->end(); ++it)
+    {
+        if (it->get() == mi)
+        {
+            m_rest->erase(it);
+            return;
+        }
+    }
 }
 
 QCString MemberInfo::scopePath() const
@@ -58,10 +109,6 @@ QCString MemberInfo::scopePath() const
     return path;
 }
 
-int MemberNameInfo::compareItems(QCollection::Item item1, QCollection::Item item2)
-{
-    return compareMembersByScope(((const MemberInfo *)item1)->memberDef, ((const MemberInfo *)item2)->memberDef);
-}
 
 int MemberNameSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
@@ -69,7 +116,148 @@ int MemberNameSDict::compareItems(QCollection::Item item1, QCollection::Item ite
                     sortKey(((const MemberName *)item2)->memberName()));
 }
 
-int MemberNameInfoSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
+// The size a dictionary was made for is no limit: the tables grow as sets
+// are added.
+MemberNameInfoSDict::MemberNameInfoSDict(int)
 {
-    return qstricmp(((const MemberNameInfo *)item1)->memberName(), ((const MemberNameInfo *)item2)->memberName());
+}
+
+static size_t nameHash(const char *name)
+{
+    size_t h = 5381;
+    for (const unsigned char *p = (const unsigned char *)name; p && *p; p++)
+        h = h * 33 + *p;
+    return h;
+}
+
+// The slot holding `name`, or the free slot where it would go.
+size_t MemberNameInfoSDict::slotOf(const char *name) const
+{
+    size_t mask = m_index.size() - 1;
+    for (size_t i = nameHash(name) & mask;; i = (i + 1) & mask)
+    {
+        uint32_t e = m_index[i];
+        if (e == 0 || qstrcmp(m_list[e - 1]->memberName(), name) == 0)
+            return i;
+    }
+}
+
+void MemberNameInfoSDict::rebuildIndex(size_t slots)
+{
+    m_index.assign(slots, 0);
+    for (size_t i = 0; i < m_list.size(); i++)
+        m_index[slotOf(m_list[i]->memberName())] = (uint32_t)(i + 1);
+}
+
+MemberNameInfo *MemberNameInfoSDict::find(const char *name) const
+{
+    if (m_index.empty() || name == 0)
+        return 0;
+    uint32_t e = m_index[slotOf(name)];
+    return e ? m_list[e - 1] : 0;
+}
+
+// The index size for `n` sets: a power of two, at most half full, so that
+// a probe ends soon.
+static size_t indexSlotsFor(size_t n)
+{
+    size_t slots = 32;
+    while (n * 2 > slots)
+        slots *= 2;
+    return slots;
+}
+
+void MemberNameInfoSDict::reserve(size_t n)
+{
+    if (n <= m_list.size())
+        return;
+    m_list.reserve(n);
+    if (indexSlotsFor(n) > m_index.size())
+        rebuildIndex(indexSlotsFor(n));
+}
+
+MemberNameInfo *MemberNameInfoSDict::add(const char *name)
+{
+    if (!m_store)
+        m_store.reset(new std::deque<MemberNameInfo>());
+    m_store->emplace_back(name);
+    MemberNameInfo *mni = &m_store->back();
+    m_list.push_back(mni);
+    if (m_list.size() * 2 > m_index.size())
+        rebuildIndex(indexSlotsFor(m_list.size()));
+    else
+        m_index[slotOf(mni->memberName())] = (uint32_t)m_list.size();
+    return mni;
+}
+
+bool MemberNameInfoSDict::remove(const char *name)
+{
+    MemberNameInfo *mni = find(name);
+    if (!mni)
+        return false;
+    // Rare (a member leaving a group): the set stays in its block.
+    m_list.erase(std::find(m_list.begin(), m_list.end(), mni));
+    rebuildIndex(m_index.size());
+    return true;
+}
+
+static int compareInfoNames(const MemberNameInfo *a, const MemberNameInfo *b)
+{
+    return qstricmp(a->memberName(), b->memberName());
+}
+
+// Sift-down of the heap sort below; `heap` is 1-based, `last` its last
+// position.
+static void pushDown(std::vector<MemberNameInfo *> &heap, int first, int last)
+{
+    int r = first;
+    while (r <= last / 2)
+    {
+        if (last == 2 * r)
+        {
+            if (compareInfoNames(heap[r], heap[2 * r]) > 0)
+                std::swap(heap[r], heap[2 * r]);
+            return;
+        }
+        if (compareInfoNames(heap[r], heap[2 * r]) > 0 && compareInfoNames(heap[2 * r], heap[2 * r + 1]) <= 0)
+        {
+            std::swap(heap[r], heap[2 * r]);
+            r *= 2;
+        }
+        else if (compareInfoNames(heap[r], heap[2 * r + 1]) > 0 &&
+                 compareInfoNames(heap[2 * r + 1], heap[2 * r]) < 0)
+        {
+            std::swap(heap[r], heap[2 * r + 1]);
+            r = 2 * r + 1;
+        }
+        else
+            return;
+    }
+}
+
+// The lists' heap sort, step for step: names equal but for case keep the
+// order it gives them, which the pages show.
+void MemberNameInfoSDict::sort()
+{
+    int n = (int)m_list.size();
+    if (n < 2)
+        return;
+    std::vector<MemberNameInfo *> heap(n + 1);
+    int size = 0;
+    for (MemberNameInfo *mni : m_list)
+    {
+        heap[++size] = mni;
+        for (int i = size; i > 1 && compareInfoNames(heap[i], heap[i / 2]) < 0; i /= 2)
+            std::swap(heap[i], heap[i / 2]);
+    }
+    for (int k = n, pos = 0; k > 0; k--)
+    {
+        m_list[pos++] = heap[1];
+        if (k > 1)
+        {
+            heap[1] = heap[k];
+            pushDown(heap, 1, k - 1);
+        }
+    }
+    rebuildIndex(m_index.size());
 }

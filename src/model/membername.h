@@ -3,6 +3,11 @@
 #ifndef MODEL_MEMBERNAME_H
 #define MODEL_MEMBERNAME_H
 
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
 #include "qcstring.h"
 #include "qlist.h"
 #include "base/sortdict.h"
@@ -28,9 +33,10 @@ private:
 struct MemberInfo
 {
     MemberInfo(MemberDef *md, Protection p, Specifier v, bool inh)
-        : memberDef(md), prot(p), virt(v), inherited(inh), ambigClass(0)
+        : memberDef(md), prot(p), virt(v), inherited(inh), pathDot(false), ambigClass(0)
     {
     }
+    MemberInfo() : MemberInfo(0, Public, Normal, false) {}
 
     //! The bases the member is reached through, each name followed by its
     //! separator ("B::A::"); empty for the class's own members.
@@ -47,16 +53,16 @@ struct MemberInfo
     void copyScopePath(const MemberInfo *mi) { setScopePath(mi->pathBase, mi->pathDot, mi->pathNext); }
 
     MemberDef *memberDef; // not owned
-    Protection prot;
-    Specifier virt;
-    bool inherited;
+    // Each class of a deep hierarchy holds a record per inherited member:
+    // the small fields share one word, and the path is kept as a link to
+    // the base's record (which lives as long as the base), spelt out only
+    // where it is compared.
+    Protection prot : 8;
+    Specifier virt : 8;
+    bool inherited : 1;
 
 private:
-    // Each class of a deep hierarchy holds a record per inherited member, so
-    // the path is kept as a link to the base's record (which lives as long
-    // as the base) and spelt out only where it is compared. The flag sits
-    // beside the other small fields to keep the record small.
-    bool pathDot = false;
+    bool pathDot : 1;
 
 public:
     QCString ambiguityResolutionScope;
@@ -67,17 +73,36 @@ private:
     const MemberInfo *pathNext = 0;   // not owned: the record in pathBase
 };
 
-// The records of one name; it owns the records, not their members.
-class MemberNameInfo : public QList<MemberInfo>
+// The records of one name, kept in place: most names of a class have one
+// record, which lives inside the set; the others follow it. A record never
+// moves while its set keeps it, since records of derived classes link to it.
+class MemberNameInfo
 {
 public:
-    MemberNameInfo(const char *name);
-    ~MemberNameInfo() override {}
-    const char *memberName() const { return name; }
+    //! `name` is kept in a run-wide table of names, shared by every set.
+    explicit MemberNameInfo(const char *name);
+    MemberNameInfo(const MemberNameInfo &) = delete;
+    MemberNameInfo &operator=(const MemberNameInfo &) = delete;
+    const char *memberName() const { return m_name; }
+
+    //! Stores a copy of `mi` and returns the stored record.
+    MemberInfo *append(const MemberInfo &mi);
+    //! Forgets the record `mi` points to (a later record may take its place).
+    void removeRef(const MemberInfo *mi);
+    uint count() const { return m_first.memberDef == 0 ? 0 : 1 + (m_rest ? (uint)m_rest->size() : 0); }
+    bool isEmpty() const { return m_first.memberDef == 0; }
+    MemberInfo *getFirst() const { return at(0); }
+    MemberInfo *at(uint i) const
+    {
+        if (i >= count())
+            return 0;
+        return i == 0 ? const_cast<MemberInfo *>(&m_first) : m_rest->at(i - 1).get();
+    }
 
 private:
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
-    QCString name;
+    const char *m_name;
+    MemberInfo m_first; // no member: the set is empty
+    std::unique_ptr<std::vector<std::unique_ptr<MemberInfo>>> m_rest;
 };
 
 class MemberNameIterator : public QListIterator<MemberDef>
@@ -86,10 +111,26 @@ public:
     MemberNameIterator(const MemberName &list) : QListIterator<MemberDef>(list) {}
 };
 
-class MemberNameInfoIterator : public QListIterator<MemberInfo>
+class MemberNameInfoIterator
 {
 public:
-    MemberNameInfoIterator(const MemberNameInfo &list) : QListIterator<MemberInfo>(list) {}
+    MemberNameInfoIterator(const MemberNameInfo &list) : m_list(list) {}
+    MemberInfo *current() const { return m_list.at(m_index); }
+    MemberInfo *toFirst()
+    {
+        m_index = 0;
+        return current();
+    }
+    MemberInfo *operator++()
+    {
+        if (m_index < m_list.count())
+            m_index++;
+        return current();
+    }
+
+private:
+    const MemberNameInfo &m_list;
+    uint m_index = 0;
 };
 
 // Member names, ordered ignoring an IGNORE_PREFIX prefix and case.
@@ -103,15 +144,63 @@ private:
     int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
-// The members of one class or group by name, ordered ignoring case.
-class MemberNameInfoSDict : public SDict<MemberNameInfo>
+// The members of one class or group by name, in the order they were added
+// (sort() orders them ignoring case). The sets live in blocks owned by the
+// dictionary and are found through an open hash index, so a name costs a
+// few words beside its set: deep hierarchies hold one per inherited member.
+class MemberNameInfoSDict
 {
 public:
-    MemberNameInfoSDict(int size) : SDict<MemberNameInfo>(size) {}
-    ~MemberNameInfoSDict() override {}
+    explicit MemberNameInfoSDict(int size = 17);
+    MemberNameInfoSDict(const MemberNameInfoSDict &) = delete;
+    MemberNameInfoSDict &operator=(const MemberNameInfoSDict &) = delete;
+
+    //! The set of `name`, or null.
+    MemberNameInfo *find(const char *name) const;
+    MemberNameInfo *find(const QCString &name) const { return find(name.data()); }
+    //! A new, empty set for `name`, which has none yet.
+    MemberNameInfo *add(const char *name);
+    //! Makes room for `n` sets in all, so that they are added without
+    //! growing the tables on the way.
+    void reserve(size_t n);
+    //! Forgets the set of `name`.
+    bool remove(const char *name);
+    bool remove(const QCString &name) { return remove(name.data()); }
+    void sort();
+    int count() const { return (int)m_list.size(); }
+    MemberNameInfo *at(uint i) const { return i < m_list.size() ? m_list[i] : 0; }
+    //! The sets are always owned; kept for the callers of a dictionary.
+    void setAutoDelete(bool) {}
+
+    class Iterator
+    {
+    public:
+        Iterator(const MemberNameInfoSDict &dict) : m_dict(dict) {}
+        MemberNameInfo *current() const { return m_dict.at(m_index); }
+        MemberNameInfo *toFirst()
+        {
+            m_index = 0;
+            return current();
+        }
+        MemberNameInfo *operator++()
+        {
+            if (m_index < m_dict.m_list.size())
+                m_index++;
+            return current();
+        }
+
+    private:
+        const MemberNameInfoSDict &m_dict;
+        uint m_index = 0;
+    };
 
 private:
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+    void rebuildIndex(size_t slots);
+    size_t slotOf(const char *name) const;
+
+    std::unique_ptr<std::deque<MemberNameInfo>> m_store; // made on the first set
+    std::vector<MemberNameInfo *> m_list;
+    std::vector<uint32_t> m_index; // 0 is free, else a position in m_list plus 1
 };
 
 #endif

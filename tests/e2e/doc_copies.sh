@@ -1,7 +1,9 @@
 # Copied documentation: a chain of copies gives every member the text at
-# its end; texts that copy twice double with every level, and the growth
-# of one text by copying is bounded with a warning at its file and line, so
-# the run ends quickly; a cycle of copies is still reported.
+# its end, however long (each copy is worked out once), and a name in a
+# copied copy is looked up where that copy was written; texts that copy
+# twice double with every level, and the growth of one text by copying is
+# bounded with a warning at its file and line, so the run ends quickly; a
+# cycle of copies is still reported.
 
 mkdir src
 python3 - <<'PY'
@@ -13,6 +15,10 @@ with open('src/double.h', 'w') as f:
     f.write('/** \\file */\n/** The doubled text. */\nvoid d0();\n')
     for i in range(1, 15):
         f.write('/** \\copydoc d%d()\n * \\copydoc d%d()\n */\nvoid d%d();\n' % (i - 1, i - 1, i))
+with open('src/scoped.h', 'w') as f:
+    f.write('/** \\file */\n/** A. */\nclass A {\npublic:\n  /** \\copydoc g() */\n  void f();\n'
+            '  /** The scoped text. */\n  void g();\n};\n'
+            '/** B. */\nclass B {\npublic:\n  /** \\copydoc A::f() */\n  void h();\n  /** Not this. */\n  void g();\n};\n')
 with open('src/cycle.h', 'w') as f:
     f.write('/** \\file */\n/** \\copydoc y() */\nvoid x();\n/** \\copydoc x() */\nvoid y();\n')
 PY
@@ -21,7 +27,9 @@ printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\
 run
 expect_eq "status" 0 "$rc"
 html=out/html
-grep -q 'The base text' "$html/chain_8h.html" || fail "the chain's text is lost"
+expect_eq "members with the chain's text" 301 "$(grep -o 'The base text' "$html/chain_8h.html" | wc -l)"
+grep -q 'chain\.h.*nested more than' err.txt && fail "a chain of copies is taken for nesting: $(grep chain err.txt | head -n 3)"
+grep -q 'The scoped text' "$html/classB.html" || fail "the copy of a copy is looked up in the wrong scope"
 # the bound: named at the line of the text that grows too much, once per place
 grep -q "double\.h:[0-9]*: Warning: copied documentation grows past 1000 copies or 1048576 bytes; the further \\\\copydoc commands are ignored" err.txt ||
   fail "no warning about the growth: $(grep double err.txt | head -n 3)"

@@ -9,6 +9,8 @@ mkdir -p src examples/sub examples/deep img elsewhere
 printf 'int main() { return 42; }\n' > examples/s.cpp
 printf 'int deep() { return 7; }\n' > examples/deep/d.cpp
 printf 'PNG' > img/p.png
+mkdir -p pics
+printf 'not registered' > pics/p.png
 printf 'the secret\n' > secret.txt
 printf 'int linked() { return 9; }\n' > elsewhere/l.cpp
 ln -s ../elsewhere examples/ln
@@ -23,6 +25,7 @@ cat > src/a.h <<'EOF2'
  * Back from a link: \include ln/../s.cpp
  * Out of a link: \include ln/../../secret.txt
  * Image: \image html ../img/p.png
+ * Other folder: \image html ../pics/p.png
  */
 EOF2
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n' > Vezuzida
@@ -47,8 +50,13 @@ grep -qF "$PWD/src/a.h:7: Warning: included file deep/../../secret.txt is not fo
   fail "climbing: $(cat err.txt)"
 grep -qF "$PWD/src/a.h:9: Warning: included file ln/../../secret.txt is not found" err.txt ||
   fail "out of a link: $(cat err.txt)"
-# the image name is kept whole
-grep -q '<img src="\.\./img/p\.png"' "$page" || fail "image name: $(grep -o '<img[^>]*>' "$page")"
-grep -qF "$PWD/src/a.h:10: Warning: image file ../img/p.png is not found in IMAGE_PATH" err.txt ||
-  fail "image: $(cat err.txt)"
+# the image is read whole and found among the IMAGE_PATH files by the
+# folders its name keeps; it is copied under its own name, and a name whose
+# folders match no image file is left as an external image
+grep -q '<img src="p\.png"' "$page" || fail "image name: $(grep -o '<img[^>]*>' "$page")"
+cmp -s img/p.png out/html/p.png || fail "the image is not copied"
+grep -q 'image file \.\./img' err.txt && fail "image: $(grep 'image file' err.txt)"
+grep -q '<img src="\.\./pics/p\.png"' "$page" || fail "other folder: $(grep -o '<img[^>]*>' "$page")"
+grep -qF "$PWD/src/a.h:11: Warning: image file ../pics/p.png is not found in IMAGE_PATH" err.txt ||
+  fail "other folder: $(cat err.txt)"
 true

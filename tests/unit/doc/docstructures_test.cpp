@@ -622,6 +622,38 @@ TEST_F(DocStructTest, CopyChainsStopAtTheFirstRepetition)
   EXPECT_EQ(std::string::npos, w.find("recursive call chain", first + 1)) << w;
 }
 
+// Texts that only copy another part are followed to the text they end in:
+// the copy is the same as copying that text, however long the chain (no
+// nesting bound cuts it), and a chain that closes on itself is reported.
+TEST_F(DocStructTest, ChainsOfPureCopiesGiveTheTextAtTheirEnd)
+{
+  const int n = 3000;
+  ClassDef *end = cls("D0");
+  end->setDocumentation("The end text", "a.h", 1);
+  for (int i = 1; i < n; i++)
+  {
+    ClassDef *c = cls(("D" + std::to_string(i)).c_str());
+    c->setDocumentation(("\\copydetails D" + std::to_string(i - 1)).c_str(), "a.h", 1);
+  }
+  std::string w;
+  std::string direct = parse("\\copydetails D0\n", &w);
+  EXPECT_NE(std::string::npos, direct.find("end _ text")) << direct;
+  EXPECT_EQ("", w);
+  for (int round = 0; round < 2; round++) // the second from what the first found
+  {
+    std::string t = parse(("\\copydetails D" + std::to_string(n - 1) + "\n").c_str(), &w);
+    EXPECT_EQ(direct, t);
+    EXPECT_EQ("", w);
+  }
+  ClassDef *x = cls("X");
+  ClassDef *y = cls("Y");
+  x->setDocumentation("\\copydetails Y", "x.h", 1);
+  y->setDocumentation("\\copydetails X", "y.h", 1);
+  std::string t = parse("\\copydetails X\n", &w);
+  EXPECT_EQ("(root)", t);
+  EXPECT_NE(std::string::npos, w.find("recursive call chain of \\copydoc commands detected")) << w;
+}
+
 TEST_F(DocStructTest, ParametersDocumentedInCopiedTextCount)
 {
   ClassDef *a = cls("A");

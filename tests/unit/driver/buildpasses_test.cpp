@@ -45,7 +45,7 @@ protected:
     MemberNameInfoSDict::Iterator it(*cd->memberNameInfoSDict());
     for (MemberNameInfo *mni; (mni = it.current()); ++it)
     {
-      QListIterator<MemberInfo> mii(*mni);
+      MemberNameInfoIterator mii(*mni);
       for (MemberInfo *mi; (mi = mii.current()); ++mii)
       {
         MemberDef *md = mi->memberDef;

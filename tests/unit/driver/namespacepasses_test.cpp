@@ -129,7 +129,7 @@ TEST_F(NamespacePassTest, UsingDeclarationsRecordClassesAndImportMembers)
   MemberNameInfo *mni = d->memberNameInfoSDict() ? d->memberNameInfoSDict()->find("f") : 0;
   ASSERT_TRUE(mni != 0);
   std::string copies;
-  QListIterator<MemberInfo> mii(*mni);
+  MemberNameInfoIterator mii(*mni);
   for (MemberInfo *mi; (mi = mii.current()); ++mii)
   {
     MemberDef *md = mi->memberDef;

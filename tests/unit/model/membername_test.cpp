@@ -101,7 +101,7 @@ TEST_F(MemberNameTest, InfoNamesSortIgnoringCaseWithoutPrefixes)
     MemberNameInfoSDict dict(17);
     dict.setAutoDelete(TRUE);
     for (const char *n : {"m_size", "Length", "beta"})
-        dict.append(n, new MemberNameInfo(n));
+        dict.add(n);
     dict.sort();
     EXPECT_STREQ(dict.at(0)->memberName(), "beta");
     EXPECT_STREQ(dict.at(1)->memberName(), "Length");
@@ -113,7 +113,7 @@ TEST_F(MemberNameTest, ASetOwnsItsMembersAViewOnlyItsRecords)
     MemberDef *kept = loose("f");
     {
         MemberNameInfo view("f");
-        view.append(new MemberInfo(kept, Protected, Virtual, TRUE));
+        view.append(MemberInfo(kept, Protected, Virtual, TRUE));
         MemberInfo *mi = view.getFirst();
         EXPECT_EQ(mi->memberDef, kept);
         EXPECT_EQ(mi->prot, Protected);
@@ -130,6 +130,72 @@ TEST_F(MemberNameTest, ASetOwnsItsMembersAViewOnlyItsRecords)
     set->append(loose("f"));
     EXPECT_STREQ(set->memberName(), "f");
     delete set;
+}
+
+// Names equal but for case keep the order the lists' heap sort gives them:
+// the all-members pages show it.
+TEST_F(MemberNameTest, InfoNamesEqualButForCaseSortAsTheListsDo)
+{
+    struct Names : QList<char>
+    {
+        int compareItems(QCollection::Item a, QCollection::Item b) override
+        {
+            return qstricmp((const char *)a, (const char *)b);
+        }
+    };
+    const char *names[] = {"max", "Max", "b", "MAX", "mAx", "a", "B", "maX", "c", "A", "outerSize", "OuterSize", "mAX"};
+    Names list;
+    MemberNameInfoSDict dict;
+    for (const char *n : names)
+    {
+        list.append(n);
+        dict.add(n);
+    }
+    list.sort();
+    dict.sort();
+    ASSERT_EQ((int)list.count(), dict.count());
+    for (uint i = 0; i < list.count(); i++)
+        EXPECT_STREQ(list.at(i), dict.at(i)->memberName()) << i;
+}
+
+// Derived classes link to their bases' records, so a record must stay where
+// it is while its dictionary grows; names are found however many there are,
+// in the order they were added, also after one is removed.
+TEST_F(MemberNameTest, InfoSetsKeepTheirPlacesAsTheDictionaryGrows)
+{
+    MemberDef *md = loose("f");
+    MemberDef *other = loose("f");
+    MemberNameInfoSDict dict;
+    MemberInfo *first = dict.add("n0")->append(MemberInfo(md, Public, Normal, FALSE));
+    MemberInfo *second = dict.find("n0")->append(MemberInfo(other, Protected, Virtual, TRUE));
+    const int count = 5000;
+    for (int i = 1; i < count; i++)
+        dict.add(QCString().sprintf("n%d", i))->append(MemberInfo(md, Public, Normal, TRUE));
+    MemberNameInfo *n0 = dict.find("n0");
+    ASSERT_NE(n0, nullptr);
+    EXPECT_EQ(n0->getFirst(), first);
+    EXPECT_EQ(n0->at(1), second);
+    EXPECT_EQ(n0->count(), 2u);
+    EXPECT_EQ(second->memberDef, other);
+    EXPECT_EQ(second->prot, Protected);
+
+    EXPECT_TRUE(dict.remove("n7"));
+    EXPECT_FALSE(dict.remove("n7"));
+    EXPECT_EQ(dict.find("n7"), nullptr);
+    EXPECT_EQ(dict.count(), count - 1);
+    int i = 0;
+    MemberNameInfoSDict::Iterator it(dict);
+    for (MemberNameInfo *mni; (mni = it.current()); ++it, ++i)
+    {
+        int n = i < 7 ? i : i + 1;
+        QCString name = QCString().sprintf("n%d", n);
+        ASSERT_STREQ(mni->memberName(), name.data());
+        ASSERT_EQ(dict.find(name), mni);
+    }
+    EXPECT_EQ(i, count - 1);
+    EXPECT_EQ(dict.find("n5000"), nullptr);
+    delete md;
+    delete other;
 }
 
 } // namespace
