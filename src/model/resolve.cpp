@@ -156,7 +156,7 @@ public:
             }
             if (isNamespace(s)) addUsings(toNamespace(s)->getUsedNamespaces(), toNamespace(s)->getUsedClasses());
         }
-        for (const auto &bd : m_bases) m_scopes.push_back(bd.first);
+        m_scopes.insert(m_scopes.end(), m_bases.begin(), m_bases.end());
         std::sort(m_scopes.begin(), m_scopes.end());
         std::sort(m_items.begin(), m_items.end());
     }
@@ -169,7 +169,7 @@ public:
         m_active = true;
         std::set<std::pair<const Definition *, std::string>> followed;
         addPathTargets(scope, fileScope, path, followed);
-        for (const auto &bd : m_bases) m_scopes.push_back(bd.first);
+        m_scopes.insert(m_scopes.end(), m_bases.begin(), m_bases.end());
         std::sort(m_scopes.begin(), m_scopes.end());
         std::sort(m_items.begin(), m_items.end());
     }
@@ -207,41 +207,9 @@ private:
     static bool contains(const Set &s, const Definition *d) { return std::binary_search(s.begin(), s.end(), d); }
 
     // Records `cd` and every class above it; a cycle turns the filter off.
-    // The walk keeps its own stack: a hierarchy may be thousands deep.
     void collectBases(ClassDef *cd)
     {
-        const int onPath = -1, done = 0;
-        struct Frame
-        {
-            ClassDef *cd;
-            BaseClassListIterator it;
-        };
-        std::vector<Frame> stack;
-        auto enter = [&](ClassDef *c) {
-            auto known = m_bases.find(c);
-            if (known != m_bases.end())
-            {
-                if (known->second == onPath) m_active = false;
-                return;
-            }
-            BaseClassList *bcl = c->baseClasses();
-            m_bases.emplace(c, bcl ? onPath : done);
-            if (bcl) stack.push_back(Frame{c, BaseClassListIterator(*bcl)});
-        };
-        enter(cd);
-        while (!stack.empty() && m_active)
-        {
-            Frame &f = stack.back();
-            BaseClassDef *bcd = f.it.current();
-            if (bcd == 0)
-            {
-                m_bases[f.cd] = done;
-                stack.pop_back();
-                continue;
-            }
-            ++f.it;
-            if (bcd->classDef) enter(bcd->classDef); // may move `f`
-        }
+        if (!addBaseClasses(cd, m_bases)) m_active = false;
     }
 
     // Every place where a name qualified by `path` may be found from
@@ -321,7 +289,7 @@ private:
     Set m_scopes;
     Set m_items;
     Set m_using;
-    std::unordered_map<ClassDef *, int> m_bases;
+    std::unordered_set<ClassDef *> m_bases;
 };
 
 //----------------------------------------------------------------------------
@@ -399,6 +367,61 @@ QCString splitExplicitScope(QCString &name)
 }
 
 } // namespace
+
+//----------------------------------------------------------------------------
+// Checking lookups
+
+void reportLookupMismatch(const char *what, const QCString &name, const Definition *scope, const FileDef *fileScope,
+                          const QCString &byIndex, const QCString &byWalk)
+{
+    QCString scopeName = scope == 0 || scope == Lumenta::globalScope ? QCString("<global>") : scope->qualifiedName();
+    err("%s: lookup of %s '%s' in scope '%s' differs: by scope %s, by walk of all %s\n",
+        fileScope ? fileScope->absFilePath().data() : "<no file>", what, name.data(), scopeName.data(),
+        byIndex.data(), byWalk.data());
+    exit(1);
+}
+
+//----------------------------------------------------------------------------
+// Base classes
+
+bool addBaseClasses(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+{
+    // The walk keeps its own stack: a hierarchy may be thousands deep.
+    struct Frame
+    {
+        ClassDef *cd;
+        BaseClassListIterator it;
+    };
+    std::vector<Frame> stack;
+    std::unordered_set<ClassDef *> onPath;
+    bool cycle = false;
+    auto enter = [&](ClassDef *c) {
+        if (!seen.insert(c).second)
+        {
+            cycle = cycle || onPath.count(c) > 0;
+            return;
+        }
+        BaseClassList *bcl = c->baseClasses();
+        if (bcl == 0) return;
+        onPath.insert(c);
+        stack.push_back(Frame{c, BaseClassListIterator(*bcl)});
+    };
+    enter(cd);
+    while (!stack.empty() && !cycle)
+    {
+        Frame &f = stack.back();
+        BaseClassDef *bcd = f.it.current();
+        if (bcd == 0)
+        {
+            onPath.erase(f.cd);
+            stack.pop_back();
+            continue;
+        }
+        ++f.it;
+        if (bcd->classDef) enter(bcd->classDef); // may move `f`
+    }
+    return !cycle;
+}
 
 //----------------------------------------------------------------------------
 // Members and typedefs by name
@@ -489,16 +512,6 @@ QCString describe(const ClassLookup &l)
 // With `-d lookup` every lookup that finds its candidates by scope also
 // walks them all, and the first different answer stops the run.
 bool shadowLookup() { return Debug::isFlagSet(Debug::Lookup); }
-
-void reportLookupMismatch(const char *what, const QCString &name, Definition *scope, FileDef *fileScope,
-                          const QCString &byScope, const QCString &byWalk)
-{
-    err("%s: lookup of %s '%s' in scope '%s' differs: by scope %s, by walk %s\n",
-        fileScope ? fileScope->absFilePath().data() : "<no file>", what, name.data(),
-        scope == Lumenta::globalScope ? "<global>" : scope->qualifiedName().data(), byScope.data(),
-        byWalk.data());
-    exit(1);
-}
 
 // Whether a candidate counts in a class lookup at all.
 bool isTypeLike(Definition *d)
