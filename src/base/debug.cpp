@@ -29,6 +29,7 @@ const LabelMap s_labels[] = {
     {"extcmd", Debug::ExtCmd},
     {"markdown", Debug::Markdown},
     {"filteroutput", Debug::FilterOutput},
+    {"lookup", Debug::Lookup},
     {0, Debug::Quiet},
 };
 

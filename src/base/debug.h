@@ -22,7 +22,8 @@ class Debug
       Time = 0x00000200,
       ExtCmd = 0x00000400,
       Markdown = 0x00000800,
-      FilterOutput = 0x00001000
+      FilterOutput = 0x00001000,
+      Lookup = 0x00002000 // name lookups checked against a walk of every candidate
     };
 
     // Prints to standard output when `mask` is switched on and `prio` is at

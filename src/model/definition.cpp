@@ -280,8 +280,10 @@ void Definition::setOuterScope(Definition *d)
             cycle = p == this;
         if (!cycle)
         {
+            Definition *from = m_impl->outerScope;
             m_impl->qualifiedName.resize(0);
             m_impl->outerScope = d;
+            noteScopeChange(from);
         }
     }
     m_impl->hidden = m_impl->hidden || d->isHidden();

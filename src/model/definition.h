@@ -4,6 +4,9 @@
 #ifndef MODEL_DEFINITION_H
 #define MODEL_DEFINITION_H
 
+#include <memory>
+#include <vector>
+
 #include "qcstring.h"
 #include "qlist.h"
 #include "model/definitionintf.h"
@@ -188,12 +191,16 @@ private:
     DefinitionImpl *m_impl; // owned
     QCString m_name;
     bool m_isSymbol;
+    // Order of registration within the list under its key (see DefinitionList).
+    uint m_symbolSeq = 0;
     QCString m_symbolName;
     int m_defLine;
     int m_defColumn;
     // The node that holds this definition in the list under its key, so
     // that unregistering does not search the list. Kept by DefinitionList.
     QLNode *m_symbolNode;
+    // Tells the list under its key that the outer scope was `from`.
+    void noteScopeChange(const Definition *from);
 };
 
 //! The definitions that share one symbol-map key, in registration order;
@@ -212,9 +219,24 @@ public:
     bool removeDefinition(Definition *d);
     //! Forgets the positions of the definitions (the list is going away).
     void forgetPositions();
+    //! Sorts by name; the scope index then follows the new order.
+    void sort();
+
+    //! The definitions of the list whose outer scope is `scope`, in list
+    //! order, or null when there are none. The index behind it is built at
+    //! the first call and then kept up to date as definitions are appended,
+    //! removed or moved to another scope.
+    const std::vector<Definition *> *definitionsIn(const Definition *scope);
+    //! `d`, a definition of this list, has left scope `from`.
+    void scopeChanged(Definition *d, const Definition *from);
+    //! Whether `a` stands before `b` in the list they share.
+    static bool inListOrder(const Definition *a, const Definition *b) { return a->m_symbolSeq < b->m_symbolSeq; }
 
 private:
     void reindex();
+    void buildScopeIndex();
+    struct ScopeIndex;
+    std::unique_ptr<ScopeIndex> m_scopeIndex;
 };
 
 class DefinitionListIterator : public QListIterator<Definition>

@@ -2,8 +2,14 @@
 // and name, scopes, reference texts and link targets.
 #include "model/resolve.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 #include "qfileinfo.h"
 #include "qstring.h"
+#include "base/debug.h"
 #include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
@@ -80,8 +86,9 @@ int outerOffset(const QCString &scopeName, int offset)
 }
 
 // The nearest member of `mn` in class `fcd` or its bases whose arguments
-// match, or null; `mcdOut` receives the member's class.
-MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool checkCV, ClassDef *&mcdOut)
+// match, or null; `mcdOut` receives the member's class. Every member of the
+// name is weighed.
+MemberDef *findClassMemberInAll(MemberName *mn, ClassDef *fcd, const char *args, bool checkCV, ClassDef *&mcdOut)
 {
     ArgumentList *argList = parseArgs(args);
     int mdist = maxInheritanceDepth;
@@ -94,7 +101,7 @@ MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool
         ClassDef *mcd = mmd->getClassDef();
         if (!match || mcd == 0) continue;
         int m = minClassDistance(fcd, mcd);
-        if (m < mdist && mcd->isLinkable())
+        if (m != -1 && m < mdist && mcd->isLinkable()) // -1: bases in a cycle, no distance at all
         {
             mdist = m;
             best = mmd;
@@ -110,7 +117,7 @@ MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool
             ClassDef *mcd = mmd->getClassDef();
             if (mcd == 0) continue;
             int m = minClassDistance(fcd, mcd);
-            if (m < mdist)
+            if (m != -1 && m < mdist)
             {
                 mdist = m;
                 best = mmd;
@@ -119,6 +126,96 @@ MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool
         }
     }
     return best;
+}
+
+// The class members of one name by the class they count for (a category's
+// by the class it extends), each with its place in the name's list. Built
+// while the model is frozen, for the span it stays so.
+struct MemberClassIndex
+{
+    std::unordered_map<const ClassDef *, std::vector<std::pair<int, MemberDef *>>> byClass;
+};
+int g_memberIndexGeneration = 0;
+std::unordered_map<const MemberName *, MemberClassIndex> g_memberIndex;
+
+const MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
+{
+    if (generation != g_memberIndexGeneration)
+    {
+        g_memberIndex.clear();
+        g_memberIndexGeneration = generation;
+    }
+    auto found = g_memberIndex.find(mn);
+    if (found != g_memberIndex.end()) return found->second;
+    MemberClassIndex &ix = g_memberIndex[mn];
+    int pos = 0;
+    MemberNameIterator mmli(*mn);
+    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+    {
+        const ClassDef *mcd = mmd->getClassDef();
+        if (mcd == 0) continue;
+        if (mcd->categoryOf()) mcd = mcd->categoryOf();
+        ix.byClass[mcd].emplace_back(pos, mmd);
+    }
+    return ix;
+}
+
+// findClassMemberInAll for a name without arguments, weighing only the
+// members of `fcd` and the classes above it: a member of any other class
+// is at no distance. Null with `usable` false where that cannot be known
+// (the model may still change, or the bases run in a cycle, which the
+// walk of all reports).
+MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, ClassDef *&mcdOut, bool &usable)
+{
+    int generation = frozenModelGeneration();
+    std::unordered_set<ClassDef *> above;
+    usable = generation != 0 && addBaseClasses(fcd, above);
+    if (!usable) return 0;
+    const MemberClassIndex &ix = memberClassIndex(mn, generation);
+    std::vector<std::pair<int, MemberDef *>> near;
+    for (ClassDef *cd : above)
+    {
+        auto it = ix.byClass.find(cd);
+        if (it != ix.byClass.end()) near.insert(near.end(), it->second.begin(), it->second.end());
+    }
+    std::sort(near.begin(), near.end());
+    int mdist = maxInheritanceDepth;
+    MemberDef *best = 0;
+    for (const auto &entry : near)
+    {
+        MemberDef *mmd = entry.second;
+        ClassDef *mcd = mmd->getClassDef();
+        int m = minClassDistance(fcd, mcd);
+        if (m < mdist && mcd->isLinkable())
+        {
+            mdist = m;
+            best = mmd;
+            mcdOut = mcd;
+        }
+    }
+    return best;
+}
+
+MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool checkCV, ClassDef *&mcdOut)
+{
+    if (args != 0) return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut); // matching changes the lists
+    bool usable = false;
+    ClassDef *aboveClass = 0;
+    MemberDef *above = findClassMemberAbove(mn, fcd, aboveClass, usable);
+    if (!usable) return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut);
+    if (Debug::isFlagSet(Debug::Lookup))
+    {
+        ClassDef *allClass = 0;
+        MemberDef *all = findClassMemberInAll(mn, fcd, args, checkCV, allClass);
+        if (all != above || allClass != aboveClass)
+        {
+            reportLookupMismatch("member", mn->memberName(), fcd, fcd->getFileDef(),
+                                 above ? above->qualifiedName() : QCString("nothing"),
+                                 all ? all->qualifiedName() : QCString("nothing"));
+        }
+    }
+    if (above) mcdOut = aboveClass;
+    return above;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/resolve.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -10,6 +11,7 @@
 
 #include "qcache.h"
 #include "qdict.h"
+#include "base/debug.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "model/arguments.h"
@@ -155,7 +157,20 @@ public:
             }
             if (isNamespace(s)) addUsings(toNamespace(s)->getUsedNamespaces(), toNamespace(s)->getUsedClasses());
         }
-        for (const auto &bd : m_bases) m_scopes.push_back(bd.first);
+        m_scopes.insert(m_scopes.end(), m_bases.begin(), m_bases.end());
+        std::sort(m_scopes.begin(), m_scopes.end());
+        std::sort(m_items.begin(), m_items.end());
+    }
+
+    //! The same for a name qualified by `path`: the places are those the
+    //! path leads to from the scope and its outer scopes (and from the
+    //! namespaces their using directives bring in), with their bases.
+    void collectQualified(Definition *scope, FileDef *fileScope, const QCString &path)
+    {
+        m_active = true;
+        std::set<std::pair<const Definition *, std::string>> followed;
+        addPathTargets(scope, fileScope, path, followed);
+        m_scopes.insert(m_scopes.end(), m_bases.begin(), m_bases.end());
         std::sort(m_scopes.begin(), m_scopes.end());
         std::sort(m_items.begin(), m_items.end());
     }
@@ -166,45 +181,90 @@ public:
         return !m_active || contains(m_scopes, item->getOuterScope()) || contains(m_items, item);
     }
 
+    //! Whether the candidates within reach can be found by scope: false
+    //! before `collect`, or when a cycle was met.
+    bool active() const { return m_active; }
+
+    //! The candidates of `list` that `mayReach`, in list order, found
+    //! through the list's scope index instead of a walk of the whole list.
+    void gather(DefinitionList &list, std::vector<Definition *> &out) const
+    {
+        out.clear();
+        for (const Definition *s : m_scopes)
+        {
+            if (const std::vector<Definition *> *v = list.definitionsIn(s)) out.insert(out.end(), v->begin(), v->end());
+        }
+        for (Definition *d : m_items)
+        {
+            const std::vector<Definition *> *v = list.definitionsIn(d->getOuterScope());
+            if (v && std::find(v->begin(), v->end(), d) != v->end()) out.push_back(d);
+        }
+        std::sort(out.begin(), out.end(), DefinitionList::inListOrder);
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
 private:
-    using Set = std::vector<const Definition *>;
+    using Set = std::vector<Definition *>;
     static bool contains(const Set &s, const Definition *d) { return std::binary_search(s.begin(), s.end(), d); }
 
     // Records `cd` and every class above it; a cycle turns the filter off.
-    // The walk keeps its own stack: a hierarchy may be thousands deep.
     void collectBases(ClassDef *cd)
     {
-        const int onPath = -1, done = 0;
-        struct Frame
+        if (!addBaseClasses(cd, m_bases)) m_active = false;
+    }
+
+    // Every place where a name qualified by `path` may be found from
+    // `scope` or further out, in the order the distance computation tries.
+    void addPathTargets(Definition *scope, FileDef *fileScope, const QCString &path,
+                        std::set<std::pair<const Definition *, std::string>> &followed)
+    {
+        for (Definition *s = scope; s && m_active; s = s->getOuterScope())
         {
-            ClassDef *cd;
-            BaseClassListIterator it;
-        };
-        std::vector<Frame> stack;
-        auto enter = [&](ClassDef *c) {
-            auto known = m_bases.find(c);
-            if (known != m_bases.end())
+            if (!followed.emplace(s, std::string(path.data())).second) return;
+            if (Definition *target = followPath(s, fileScope, path))
             {
-                if (known->second == onPath) m_active = false;
-                return;
-            }
-            BaseClassList *bcl = c->baseClasses();
-            m_bases.emplace(c, bcl ? onPath : done);
-            if (bcl) stack.push_back(Frame{c, BaseClassListIterator(*bcl)});
-        };
-        enter(cd);
-        while (!stack.empty() && m_active)
-        {
-            Frame &f = stack.back();
-            BaseClassDef *bcd = f.it.current();
-            if (bcd == 0)
-            {
-                m_bases[f.cd] = done;
-                stack.pop_back();
+                m_scopes.push_back(target);
+                if (isClass(target)) collectBases(toClass(target));
+                if (isNamespace(target))
+                {
+                    NamespaceDef *nd = toNamespace(target);
+                    addUsings(0, nd->getUsedClasses());
+                    if (NamespaceSDict *nl = nd->getUsedNamespaces())
+                    {
+                        SDict<NamespaceDef>::Iterator it(*nl);
+                        for (NamespaceDef *und; (und = it.current()); ++it)
+                            addPathTargets(s, fileScope, und->name(), followed);
+                    }
+                }
+                if (s == Lumenta::globalScope) return;
                 continue;
             }
-            ++f.it;
-            if (bcd->classDef) enter(bcd->classDef); // may move `f`
+            if (isNamespace(s)) addUsingTargets(toNamespace(s)->getUsedNamespaces(), fileScope, path);
+            if (s == Lumenta::globalScope)
+            {
+                if (fileScope) addUsingTargets(fileScope->getUsedNamespaces(), fileScope, path);
+                return;
+            }
+        }
+    }
+
+    // Where `path` leads from each namespace a using directive of `nl`
+    // brings in, directly or through further using directives.
+    void addUsingTargets(const NamespaceSDict *nl, FileDef *fileScope, const QCString &path)
+    {
+        std::unordered_set<const NamespaceDef *> searched;
+        std::vector<const NamespaceSDict *> todo{nl};
+        while (!todo.empty())
+        {
+            const NamespaceSDict *l = todo.back();
+            todo.pop_back();
+            if (l == 0) continue;
+            SDict<NamespaceDef>::Iterator it(*l);
+            for (NamespaceDef *und; (und = it.current()); ++it)
+            {
+                if (Definition *target = followPath(und, fileScope, path)) m_scopes.push_back(target);
+                if (und->getUsedNamespaces() && searched.insert(und).second) todo.push_back(und->getUsedNamespaces());
+            }
         }
     }
 
@@ -230,7 +290,7 @@ private:
     Set m_scopes;
     Set m_items;
     Set m_using;
-    std::unordered_map<const ClassDef *, int> m_bases;
+    std::unordered_set<ClassDef *> m_bases;
 };
 
 //----------------------------------------------------------------------------
@@ -310,6 +370,61 @@ QCString splitExplicitScope(QCString &name)
 } // namespace
 
 //----------------------------------------------------------------------------
+// Checking lookups
+
+void reportLookupMismatch(const char *what, const QCString &name, const Definition *scope, const FileDef *fileScope,
+                          const QCString &byIndex, const QCString &byWalk)
+{
+    QCString scopeName = scope == 0 || scope == Lumenta::globalScope ? QCString("<global>") : scope->qualifiedName();
+    err("%s: lookup of %s '%s' in scope '%s' differs: by scope %s, by walk of all %s\n",
+        fileScope ? fileScope->absFilePath().data() : "<no file>", what, name.data(), scopeName.data(),
+        byIndex.data(), byWalk.data());
+    exit(1);
+}
+
+//----------------------------------------------------------------------------
+// Base classes
+
+bool addBaseClasses(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+{
+    // The walk keeps its own stack: a hierarchy may be thousands deep.
+    struct Frame
+    {
+        ClassDef *cd;
+        BaseClassListIterator it;
+    };
+    std::vector<Frame> stack;
+    std::unordered_set<ClassDef *> onPath;
+    bool cycle = false;
+    auto enter = [&](ClassDef *c) {
+        if (!seen.insert(c).second)
+        {
+            cycle = cycle || onPath.count(c) > 0;
+            return;
+        }
+        BaseClassList *bcl = c->baseClasses();
+        if (bcl == 0) return;
+        onPath.insert(c);
+        stack.push_back(Frame{c, BaseClassListIterator(*bcl)});
+    };
+    enter(cd);
+    while (!stack.empty() && !cycle)
+    {
+        Frame &f = stack.back();
+        BaseClassDef *bcd = f.it.current();
+        if (bcd == 0)
+        {
+            onPath.erase(f.cd);
+            stack.pop_back();
+            continue;
+        }
+        ++f.it;
+        if (bcd->classDef) enter(bcd->classDef); // may move `f`
+    }
+    return !cycle;
+}
+
+//----------------------------------------------------------------------------
 // Members and typedefs by name
 
 MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char *n)
@@ -364,6 +479,92 @@ namespace
 void weighCandidate(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
                     ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch, MemberDef *&bestTypedef,
                     QCString &bestTemplSpec, QCString &bestResolvedType, const ReachFilter &reach);
+} // namespace
+
+namespace
+{
+
+// The best candidate so far of a class lookup.
+struct ClassLookup
+{
+    int minDistance = 10000;
+    ClassDef *classDef = 0;
+    MemberDef *typeDef = 0;
+    QCString templSpec;
+    QCString resolvedType;
+    bool operator==(const ClassLookup &o) const
+    {
+        return minDistance == o.minDistance && classDef == o.classDef && typeDef == o.typeDef &&
+               templSpec == o.templSpec && resolvedType == o.resolvedType;
+    }
+};
+
+QCString describe(const Definition *d) { return d ? d->qualifiedName() : QCString("nothing"); }
+
+QCString describe(const ClassLookup &l)
+{
+    QCString text = l.classDef ? QCString("class ") + describe(l.classDef) : QCString("no class");
+    if (l.typeDef) text += QCString(" through ") + describe(l.typeDef);
+    if (!l.resolvedType.isEmpty()) text += QCString(" as '") + l.resolvedType + "'";
+    if (!l.templSpec.isEmpty()) text += QCString(" with '") + l.templSpec + "'";
+    return text;
+}
+
+// With `-d lookup` every lookup that finds its candidates by scope also
+// walks them all, and the first different answer stops the run.
+bool shadowLookup() { return Debug::isFlagSet(Debug::Lookup); }
+
+// Whether a candidate counts in a class lookup at all.
+bool isTypeLike(Definition *d)
+{
+    if (isClass(d)) return true;
+    if (!isMember(d)) return false;
+    MemberDef *md = static_cast<MemberDef *>(d);
+    return md->isTypedef() || md->isEnumerate();
+}
+
+void weighAll(Definition *scope, FileDef *fileScope, const DefinitionList &candidates,
+              const QCString &explicitScopePart, ArgumentList *actTemplParams, ClassLookup &best,
+              const ReachFilter &reach)
+{
+    DefinitionListIterator dli(candidates);
+    for (Definition *d; (d = dli.current()); ++dli)
+    {
+        weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, best.minDistance, best.classDef,
+                       best.typeDef, best.templSpec, best.resolvedType, reach);
+    }
+}
+
+// The same answer as weighAll, weighing only the candidates within reach.
+// The walk of all clears the namespaces visited at every type-like
+// candidate and then computes its distance (for a qualified name, where it
+// filters nothing), so that is left after the last one.
+void weighByScope(Definition *scope, FileDef *fileScope, DefinitionList &candidates,
+                  const QCString &explicitScopePart, ArgumentList *actTemplParams, ClassLookup &best,
+                  const ReachFilter &reach)
+{
+    std::vector<Definition *> near;
+    reach.gather(candidates, near);
+    for (Definition *d : near)
+    {
+        weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, best.minDistance, best.classDef,
+                       best.typeDef, best.templSpec, best.resolvedType, reach);
+    }
+    DefinitionListIterator back(candidates);
+    back.toLast();
+    Definition *last = back.current();
+    while (last && !isTypeLike(last))
+    {
+        --back;
+        last = back.current();
+    }
+    if (last && !std::binary_search(near.begin(), near.end(), last, DefinitionList::inListOrder))
+    {
+        g_visitedNamespaces.clear();
+        if (!explicitScopePart.isEmpty()) isAccessibleFromWithExpScope(scope, fileScope, last, explicitScopePart);
+    }
+}
+
 } // namespace
 
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
@@ -426,42 +627,62 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
         storeLookup(key, LookupInfo());
     }
 
-    ClassDef *bestMatch = 0;
-    MemberDef *bestTypedef = 0;
-    QCString bestTemplSpec;
-    QCString bestResolvedType;
-    int minDistance = 10000;
-    auto weighAll = [&](DefinitionIntf *found) {
+    ClassLookup best;
+    auto weighFound = [&](DefinitionIntf *found) {
         if (found->definitionType() == DefinitionIntf::TypeSymbolList)
         {
-            const DefinitionList &candidates = *static_cast<DefinitionList *>(found);
+            DefinitionList &candidates = *static_cast<DefinitionList *>(found);
             ReachFilter reach;
-            if (explicitScopePart.isEmpty() && candidates.count() >= MIN_FILTERED_CANDIDATES)
-                reach.collect(scope, fileScope);
-            DefinitionListIterator dli(candidates);
-            for (Definition *d; (d = dli.current()); ++dli)
+            if (candidates.count() >= MIN_FILTERED_CANDIDATES)
             {
-                weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, minDistance, bestMatch,
-                               bestTypedef, bestTemplSpec, bestResolvedType, reach);
+                if (explicitScopePart.isEmpty())
+                    reach.collect(scope, fileScope);
+                else
+                    reach.collectQualified(scope, fileScope, explicitScopePart);
+            }
+            if (!reach.active())
+            {
+                weighAll(scope, fileScope, candidates, explicitScopePart, actTemplParams, best, reach);
+            }
+            else if (!shadowLookup())
+            {
+                weighByScope(scope, fileScope, candidates, explicitScopePart, actTemplParams, best, reach);
+            }
+            else
+            {
+                // every candidate weighed, none left out by reach
+                ClassLookup byScope = best;
+                weighByScope(scope, fileScope, candidates, explicitScopePart, actTemplParams, byScope, reach);
+                weighAll(scope, fileScope, candidates, explicitScopePart, actTemplParams, best, ReachFilter());
+                if (!(byScope == best))
+                {
+                    reportLookupMismatch("class", name, scope, fileScope, describe(byScope), describe(best));
+                }
             }
         }
         else
         {
             getResolvedSymbol(scope, fileScope, static_cast<Definition *>(found), explicitScopePart,
-                              actTemplParams, minDistance, bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
+                              actTemplParams, best.minDistance, best.classDef, best.typeDef, best.templSpec,
+                              best.resolvedType);
         }
     };
     if (di)
     {
-        weighAll(di);
+        weighFound(di);
     }
     else
     {
+        // a Java generic type named by its plain name
         for (const QCString &k : *genericKeys)
         {
-            if (DefinitionIntf *found = Lumenta::symbolMap->find(k)) weighAll(found);
+            if (DefinitionIntf *found = Lumenta::symbolMap->find(k)) weighFound(found);
         }
     }
+    ClassDef *bestMatch = best.classDef;
+    MemberDef *bestTypedef = best.typeDef;
+    const QCString &bestTemplSpec = best.templSpec;
+    const QCString &bestResolvedType = best.resolvedType;
     delete actTemplParams;
 
     if (pTypeDef) *pTypeDef = bestTypedef;
@@ -861,8 +1082,8 @@ MemberDef *findNearestTypedef(Definition *scope, FileDef *fileScope, const QCStr
 
     MemberDef *bestMatch = 0;
     ReachFilter reach;
-    auto consider = [&](Definition *d, int &minDist) {
-        if (!isMember(d) || !static_cast<MemberDef *>(d)->isTypedef() || !reach.mayReach(d)) return;
+    auto consider = [&](Definition *d, int &minDist, bool filtered = true) {
+        if (!isMember(d) || !static_cast<MemberDef *>(d)->isTypedef() || (filtered && !reach.mayReach(d))) return;
         int distance = isAccessibleFromWithExpScope(scope, fileScope, d, QCString());
         if (distance != -1 && distance < minDist)
         {
@@ -871,16 +1092,34 @@ MemberDef *findNearestTypedef(Definition *scope, FileDef *fileScope, const QCStr
         }
     };
     int minDist = 10000;
-    if (di->definitionType() == DefinitionIntf::TypeSymbolList)
-    {
-        const DefinitionList &candidates = *static_cast<DefinitionList *>(di);
-        if (candidates.count() >= MIN_FILTERED_CANDIDATES) reach.collect(scope, fileScope);
-        DefinitionListIterator dli(candidates);
-        for (Definition *d; (d = dli.current()); ++dli) consider(d, minDist);
-    }
-    else
+    if (di->definitionType() != DefinitionIntf::TypeSymbolList)
     {
         consider(static_cast<Definition *>(di), minDist);
+        return bestMatch;
+    }
+    DefinitionList &candidates = *static_cast<DefinitionList *>(di);
+    if (candidates.count() >= MIN_FILTERED_CANDIDATES) reach.collect(scope, fileScope);
+    auto walkAll = [&](bool filtered) {
+        DefinitionListIterator dli(candidates);
+        for (Definition *d; (d = dli.current()); ++dli) consider(d, minDist, filtered);
+    };
+    if (!reach.active())
+    {
+        walkAll(true);
+        return bestMatch;
+    }
+    std::vector<Definition *> near;
+    reach.gather(candidates, near);
+    for (Definition *d : near) consider(d, minDist);
+    if (shadowLookup())
+    {
+        MemberDef *byScope = bestMatch;
+        int byScopeDist = minDist;
+        bestMatch = 0;
+        minDist = 10000;
+        walkAll(false);
+        if (byScope != bestMatch || byScopeDist != minDist)
+            reportLookupMismatch("typedef", name, scope, fileScope, describe(byScope), describe(bestMatch));
     }
     return bestMatch;
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "qcstring.h"
 #include "qlist.h"
@@ -74,6 +75,14 @@ bool accessibleViaUsingClass(const SDict<Definition> *cl, FileDef *fileScope, De
                              const QCString &explicitScopePart = "");
 bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, Definition *item,
                                  const QCString &explicitScopePart = "");
+//! With `-d lookup`: reports that the lookup of `name` from `scope` found
+//! `byIndex` through the scope index but `byWalk` weighing every candidate,
+//! and stops the run.
+[[noreturn]] void reportLookupMismatch(const char *what, const QCString &name, const Definition *scope,
+                                       const FileDef *fileScope, const QCString &byIndex, const QCString &byWalk);
+//! Adds `cd` and every class above it to `seen` (a class found there was
+//! walked before, with its bases); false when the bases run in a cycle.
+bool addBaseClasses(ClassDef *cd, std::unordered_set<ClassDef *> &seen);
 //! The class typedef `md` stands for (cached in the member), or null.
 ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemType = 0, QCString *pTemplSpec = 0,
                             QCString *pResolvedType = 0, ArgumentList *actTemplParams = 0);

@@ -1,7 +1,9 @@
 #include "model/symbolmap.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/sortdict.h"
@@ -43,6 +45,10 @@ const std::vector<QCString> *filedUnder(const std::map<std::string, std::vector<
     auto it = map.find(plain.data());
     return it == map.end() ? 0 : &it->second;
 }
+
+// Registration counter: a list appends, so its definitions stand in the
+// order of their numbers.
+uint g_symbolSeq = 0;
 
 // Options read at the first use; resetSymbolMapState() forgets them.
 struct ExcludePattern
@@ -279,6 +285,27 @@ int DefinitionList::compareItems(QCollection::Item item1, QCollection::Item item
     return qstricmp(static_cast<Definition *>(item1)->name(), static_cast<Definition *>(item2)->name());
 }
 
+// The definitions of one list by outer scope, for lookups that know the
+// few scopes a name can be found in.
+struct DefinitionList::ScopeIndex
+{
+    std::unordered_map<const Definition *, std::vector<Definition *>> byScope;
+
+    void add(Definition *d) { byScope[d->getOuterScope()].push_back(d); }
+    //! False when `d` is not where its scope says.
+    bool remove(Definition *d, const Definition *scope)
+    {
+        auto it = byScope.find(scope);
+        if (it == byScope.end()) return false;
+        std::vector<Definition *> &v = it->second;
+        auto pos = std::find(v.begin(), v.end(), d);
+        if (pos == v.end()) return false;
+        v.erase(pos);
+        if (v.empty()) byScope.erase(it);
+        return true;
+    }
+};
+
 DefinitionList::~DefinitionList()
 {
     forgetPositions();
@@ -288,6 +315,8 @@ void DefinitionList::appendDefinition(Definition *d)
 {
     append(d);
     d->m_symbolNode = currentNode();
+    d->m_symbolSeq = ++g_symbolSeq;
+    if (m_scopeIndex) m_scopeIndex->add(d);
 }
 
 // A sort moves the definitions between the nodes; the nodes themselves
@@ -309,6 +338,8 @@ bool DefinitionList::removeDefinition(Definition *d)
             return false;
     }
     d->m_symbolNode = 0;
+    // an index that lost track is built again when next asked
+    if (m_scopeIndex && !m_scopeIndex->remove(d, d->getOuterScope())) m_scopeIndex.reset();
     return removeNode(n);
 }
 
@@ -316,4 +347,48 @@ void DefinitionList::forgetPositions()
 {
     for (Definition *d = first(); d; d = next())
         d->m_symbolNode = 0;
+}
+
+void DefinitionList::sort()
+{
+    QList<Definition>::sort();
+    for (Definition *d = first(); d; d = next())
+        d->m_symbolSeq = ++g_symbolSeq;
+    m_scopeIndex.reset();
+}
+
+void DefinitionList::buildScopeIndex()
+{
+    m_scopeIndex.reset(new ScopeIndex);
+    QListIterator<Definition> it(*this);
+    for (Definition *d; (d = it.current()); ++it) m_scopeIndex->add(d);
+}
+
+const std::vector<Definition *> *DefinitionList::definitionsIn(const Definition *scope)
+{
+    if (!m_scopeIndex) buildScopeIndex();
+    auto it = m_scopeIndex->byScope.find(scope);
+    return it == m_scopeIndex->byScope.end() ? 0 : &it->second;
+}
+
+void DefinitionList::scopeChanged(Definition *d, const Definition *from)
+{
+    if (!m_scopeIndex) return;
+    if (m_scopeIndex->remove(d, from))
+    {
+        // keep list order within the new scope
+        std::vector<Definition *> &v = m_scopeIndex->byScope[d->getOuterScope()];
+        v.insert(std::upper_bound(v.begin(), v.end(), d, inListOrder), d);
+    }
+    else
+    {
+        m_scopeIndex.reset();
+    }
+}
+
+void Definition::noteScopeChange(const Definition *from)
+{
+    if (m_symbolNode == 0 || Lumenta::symbolMap == 0) return;
+    DefinitionIntf *di = Lumenta::symbolMap->find(m_symbolName);
+    if (di && isList(di)) static_cast<DefinitionList *>(di)->scopeChanged(this, from);
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/debug.h"
 #include "output/recording_generator.h"
 #include "testsupport/resolve_support.h"
 #include "pages/linkwriter.h"
@@ -87,6 +88,75 @@ TEST_F(RefResolveTest, OverloadsBaseClassesAndEmptyArgumentLists)
     Found r = defs("D", "k");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.md, nullptr);
+}
+
+// With the model frozen a member named without arguments is looked for
+// among the members of the class and the classes above it only; the
+// answers are those of weighing every member of the name, a hierarchy in a
+// cycle is still reported, and a new frozen span sees members added since.
+TEST_F(RefResolveTest, MembersWithoutArgumentsAreFoundAmongTheClassesAbove)
+{
+    for (int i = 0; i < 10; i++) mem(cls(("Decoy" + std::to_string(i)).c_str()), "h", "(int)");
+    ClassDef *top = cls("Top");
+    ClassDef *mid = cls("Mid");
+    ClassDef *low = cls("Low");
+    mid->insertBaseClass(top, "Top", Public, Normal);
+    low->insertBaseClass(mid, "Mid", Public, Normal);
+    MemberDef *hTop = mem(top, "h", "(int)");
+    MemberDef *hMid = mem(mid, "h", "(int)");
+    mem(mid, "h", "(double)");
+    MemberDef *onlyTop = mem(top, "t", "(int)");
+    cls("Lone");
+
+    struct Case
+    {
+        const char *scope;
+        const char *member;
+        MemberDef *found;
+        ClassDef *cd;
+    };
+    const Case cases[] = {
+        {"Low", "h", hMid, mid}, // the nearer class, its first overload
+        {"Top", "h", hTop, top},
+        {"Low", "t", onlyTop, top},
+        {"Lone", "h", 0, 0},
+    };
+    for (bool shadow : {false, true})
+    {
+        if (shadow) Debug::setFlag("lookup");
+        setModelFrozen(true);
+        for (const Case &c : cases)
+        {
+            SCOPED_TRACE(std::string(c.scope) + "::" + c.member + (shadow ? " checked" : ""));
+            Found f = defs(c.scope, c.member);
+            EXPECT_EQ(f.md, c.found);
+            EXPECT_EQ(f.cd, c.cd);
+        }
+        setModelFrozen(false);
+    }
+    Debug::clearFlag("lookup");
+
+    MemberDef *hLow = mem(low, "h", "(int)");
+    setModelFrozen(true);
+    EXPECT_EQ(defs("Low", "h").md, hLow);
+    setModelFrozen(false);
+
+    // bases in a cycle: each member weighed is reported, as without the
+    // index, and a member of an unrelated class is not taken for the nearest,
+    // with or without argument text
+    ClassDef *c1 = cls("C1");
+    ClassDef *c2 = cls("C2");
+    c1->insertBaseClass(c2, "C2", Public, Normal);
+    c2->insertBaseClass(c1, "C1", Public, Normal);
+    MemberDef *w = mem(c2, "w", "(int)");
+    setModelFrozen(true);
+    for (const char *args : {(const char *)0, "(int)"})
+    {
+        std::string cyclic = stderrOf([&] { EXPECT_EQ(defs("C1", "h", args).md, nullptr); });
+        EXPECT_GE(count(cyclic, "seem to have a recursive inheritance relation"), 1) << cyclic;
+    }
+    EXPECT_EQ(defs("C1", "w").md, w);
+    setModelFrozen(false);
 }
 
 TEST_F(RefResolveTest, NamespaceFileAndRelatedMembers)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/debug.h"
 #include "testsupport/resolve_support.h"
 
 namespace
@@ -438,4 +439,92 @@ TEST_F(ResolveTest, LongCandidateListsFindEveryRouteOfReach)
     EXPECT_EQ(str(substTypedef(cyc1, plain, "Scalar")), "CycS");
     std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("Possible recursive class relation while inside Far::Cyc"), std::string::npos) << errors;
+}
+
+// A qualified name among many same-named candidates: the path is followed
+// from the scope and every outer scope, into bases of where it leads, into
+// namespaces their using directives bring in, and through typedefs; the
+// answers are the same with the walk of every candidate checked beside.
+TEST_F(ResolveTest, QualifiedNamesInLongListsFindEveryRouteOfReach)
+{
+    NamespaceDef *far = ns("Far");
+    for (int i = 0; i < 8; i++) cls("Item", cls(("D" + std::to_string(i)).c_str(), far));
+    NamespaceDef *n = ns("N");
+    ClassDef *a = cls("A", n);
+    ClassDef *aBase = cls("ABase", n);
+    a->insertBaseClass(aBase, "ABase", Public, Normal);
+    cls("Item", aBase);
+    ClassDef *other = cls("Other", n);
+    typedefIn(Lumenta::globalScope, "Alias", "N::A");
+    typedefIn(Lumenta::globalScope, "Alias2", "Alias");
+    NamespaceDef *p = ns("P");
+    NamespaceDef *q = ns("Q");
+    p->addUsingDirective(q);
+    cls("Item", q);
+    NamespaceDef *r = ns("R");
+    cls("Item", cls("B", r));
+    NamespaceDef *m = ns("M");
+    m->addUsingDirective(r);
+    FileDef *plain = file("p.cpp");
+    FileDef *usingFile = file("u.cpp");
+    usingFile->addUsingDirective(r);
+
+    struct Case
+    {
+        Definition *scope;
+        FileDef *fd;
+        const char *name;
+        const char *found; // "" for none
+    };
+    const Case cases[] = {
+        {other, plain, "A::Item", "N::ABase::Item"}, // an outer scope, then a base
+        {Lumenta::globalScope, plain, "N::A::Item", "N::ABase::Item"},
+        {Lumenta::globalScope, plain, "Alias2::Item", "N::ABase::Item"}, // a chain of typedefs
+        {Lumenta::globalScope, plain, "P::Item", "Q::Item"},             // a using directive of the target
+        {m, plain, "B::Item", "R::B::Item"},                              // a using directive of the scope
+        {Lumenta::globalScope, usingFile, "B::Item", "R::B::Item"},       // a using directive of the file
+        {Lumenta::globalScope, plain, "B::Item", ""},
+        {Lumenta::globalScope, plain, "Far::D5::Item", "Far::D5::Item"},
+        {other, plain, "Nowhere::Item", ""},
+    };
+    for (bool shadow : {false, true})
+    {
+        if (shadow) Debug::setFlag("lookup");
+        for (const Case &c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + " from " + str(c.scope->name()) + (shadow ? " checked" : ""));
+            EXPECT_EQ(resolved(c.scope, c.name, c.fd), c.found);
+        }
+        Lumenta::lookupCache->clear();
+    }
+    Debug::clearFlag("lookup");
+
+    // a class made after the lists were indexed is found, nearer than the base's
+    cls("Item", a);
+    Lumenta::lookupCache->clear();
+    EXPECT_EQ(resolved(other, "A::Item", plain), "N::A::Item");
+
+    // a cycle of bases where the path leads is still reported
+    ClassDef *cyc1 = cls("Cyc1", far);
+    ClassDef *cyc2 = cls("Cyc2", far);
+    cyc1->insertBaseClass(cyc2, "Cyc2", Public, Normal);
+    cyc2->insertBaseClass(cyc1, "Cyc1", Public, Normal);
+    std::string errors = stderrOf([&] { EXPECT_EQ(resolved(other, "Far::Cyc1::Item", plain), ""); });
+    EXPECT_NE(errors.find("Possible recursive class relation while inside Far::Cyc"), std::string::npos) << errors;
+}
+
+// Moving a definition to another scope moves it in the index the lookup
+// reads: an unqualified name is found where the definition now is.
+TEST_F(ResolveTest, DefinitionsMovedToAnotherScopeAreFoundThere)
+{
+    NamespaceDef *far = ns("Far");
+    for (int i = 0; i < 8; i++) typedefIn(cls(("D" + std::to_string(i)).c_str(), far), "Scalar", "DecoyS");
+    ClassDef *home = cls("Home");
+    FileDef *plain = file("p.cpp");
+    EXPECT_EQ(str(substTypedef(home, plain, "Scalar")), "Scalar");
+    MemberDef *moved = typedefIn(Lumenta::globalScope, "Scalar", "MovedS");
+    moved->setOuterScope(far);
+    EXPECT_EQ(str(substTypedef(home, plain, "Scalar")), "Scalar");
+    moved->setOuterScope(home);
+    EXPECT_EQ(str(substTypedef(home, plain, "Scalar")), "MovedS");
 }

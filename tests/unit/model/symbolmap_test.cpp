@@ -141,6 +141,52 @@ TEST_F(SymbolMapTest, SortedListStillUnregisters)
     EXPECT_EQ(contents("x"), Defs{});
 }
 
+// The list under a key finds its definitions by outer scope, in list order,
+// and keeps that index true through registration, removal, moves between
+// scopes and a sort.
+TEST_F(SymbolMapTest, ScopeIndexFollowsEveryChange)
+{
+    TestDefinition *s1 = def("S1"), *s2 = def("S2");
+    TestDefinition *a = def("S1::v"), *b = def("S2::v"), *c = def("S1::v2");
+    a->setOuterScope(s1);
+    b->setOuterScope(s2);
+    DefinitionList *dl = static_cast<DefinitionList *>(Lumenta::symbolMap->find("v"));
+    ASSERT_NE(dl, nullptr);
+    auto in = [&](const Definition *scope) {
+        const std::vector<Definition *> *v = dl->definitionsIn(scope);
+        return v ? *v : Defs{};
+    };
+    EXPECT_EQ(in(s1), Defs{a});
+    EXPECT_EQ(in(s2), Defs{b});
+    EXPECT_EQ(c->symbolName(), QCString("v2")); // another key, another list
+
+    TestDefinition *d = def("S1::v");
+    d->setOuterScope(s1);
+    TestDefinition *e = def("S2::v");
+    e->setOuterScope(s2);
+    EXPECT_EQ(in(s1), (Defs{a, d}));
+    EXPECT_EQ(in(s2), (Defs{b, e}));
+
+    // a move keeps the list order among the definitions of the new scope
+    b->setOuterScope(s1);
+    EXPECT_EQ(in(s1), (Defs{a, b, d}));
+    EXPECT_EQ(in(s2), Defs{e});
+    EXPECT_TRUE(DefinitionList::inListOrder(a, b) && DefinitionList::inListOrder(b, d));
+
+    destroy(a);
+    destroy(e);
+    EXPECT_EQ(in(s1), (Defs{b, d}));
+    EXPECT_EQ(in(s2), Defs{});
+
+    // after a sort the order by name counts: S1::v before S2::v
+    TestDefinition *f = def("S0::v");
+    f->setOuterScope(s1);
+    dl->sort();
+    EXPECT_EQ(contents("v"), (Defs{f, d, b}));
+    EXPECT_EQ(in(s1), (Defs{f, d, b}));
+    EXPECT_TRUE(DefinitionList::inListOrder(f, d) && DefinitionList::inListOrder(d, b));
+}
+
 // A copy registers itself again under the key of its name.
 TEST_F(SymbolMapTest, CopyRegistersItself)
 {
