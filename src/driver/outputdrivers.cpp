@@ -1,6 +1,7 @@
 #include "driver/outputdrivers.h"
 
 #include "config/message.h"
+#include "driver/pageworkers.h"
 #include "index/index.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
@@ -51,6 +52,23 @@ void writeInnerClassPages(ClassDef *cd)
   cd->writeDocumentationForInnerClasses(*g_outputList);
 }
 
+void writeFileSource(FileDef *fd)
+{
+  QStrList filesInSameTu;
+  fd->startParsing();
+  if (fd->generateSourceFile())
+  {
+    msg("Generating code for file %s...\n", qTextOrEmpty(fd->docName()));
+    fd->writeSource(*g_outputList, FALSE, filesInSameTu);
+  }
+  else if (!fd->isReference() && Lumenta::parseSourcesNeeded)
+  {
+    msg("Parsing code for file %s...\n", qTextOrEmpty(fd->docName()));
+    fd->parseSource(FALSE, filesInSameTu);
+  }
+  fd->finishParsing();
+}
+
 //! The count of documented related pages, as the index counts them.
 int documentedPageCount()
 {
@@ -96,32 +114,24 @@ void generateExampleDocs()
 
 void generateFileSources()
 {
-  forEachInputFile([](FileDef *fd) {
-    QStrList filesInSameTu;
-    fd->startParsing();
-    if (fd->generateSourceFile())
-    {
-      msg("Generating code for file %s...\n", qTextOrEmpty(fd->docName()));
-      fd->writeSource(*g_outputList, FALSE, filesInSameTu);
-    }
-    else if (!fd->isReference() && Lumenta::parseSourcesNeeded)
-    {
-      msg("Parsing code for file %s...\n", qTextOrEmpty(fd->docName()));
-      fd->parseSource(FALSE, filesInSameTu);
-    }
-    fd->finishParsing();
-  });
+  PageTasks tasks;
+  forEachInputFile([&tasks](FileDef *fd) { tasks.push_back([fd] { writeFileSource(fd); }); });
+  writePages(tasks);
 }
 
 void generateFileDocs()
 {
   // The index's count of documented HTML file pages gates this step once
   // the index counts them.
-  forEachInputFile([](FileDef *fd) {
+  PageTasks tasks;
+  forEachInputFile([&tasks](FileDef *fd) {
     if (!fd->isLinkableInProject()) return;
-    msg("Generating docs for file %s...\n", qTextOrEmpty(fd->docName()));
-    fd->writeDocumentation(*g_outputList);
+    tasks.push_back([fd] {
+      msg("Generating docs for file %s...\n", qTextOrEmpty(fd->docName()));
+      fd->writeDocumentation(*g_outputList);
+    });
   });
+  writePages(tasks);
 }
 
 void generatePageDocs()
@@ -149,41 +159,56 @@ void generateGroupDocs()
   }
 }
 
-void generateClassList(ClassSDict &classes)
+namespace
+{
+// A task per class that starts a page walk (those of global scope): its
+// page and its inner classes'.
+void addClassTasks(PageTasks &tasks, ClassSDict &classes)
 {
   ClassSDict::Iterator cli(classes);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
   {
     if (!startsPageWalk(cd)) continue;
-    if (classGetsPage(cd)) writeClassPage(cd);
-    writeInnerClassPages(cd);
+    tasks.push_back([cd] {
+      if (classGetsPage(cd)) writeClassPage(cd);
+      writeInnerClassPages(cd);
+    });
   }
 }
+} // namespace
 
 void generateClassDocs()
 {
-  if (Lumenta::classSDict) generateClassList(*Lumenta::classSDict);
-  if (Lumenta::hiddenClasses) generateClassList(*Lumenta::hiddenClasses);
+  PageTasks tasks;
+  if (Lumenta::classSDict) addClassTasks(tasks, *Lumenta::classSDict);
+  if (Lumenta::hiddenClasses) addClassTasks(tasks, *Lumenta::hiddenClasses);
+  writePages(tasks);
 }
 
 void generateNamespaceDocs()
 {
   if (Lumenta::namespaceSDict == 0) return;
+  PageTasks tasks;
   NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
   {
     if (nd->isLinkableInProject())
     {
-      msg("Generating docs for namespace %s\n", qTextOrEmpty(nd->name()));
-      nd->writeDocumentation(*g_outputList);
+      tasks.push_back([nd] {
+        msg("Generating docs for namespace %s\n", qTextOrEmpty(nd->name()));
+        nd->writeDocumentation(*g_outputList);
+      });
     }
     ClassSDict *classes = nd->getClassSDict();
     if (classes == 0) continue;
     ClassSDict::Iterator cli(*classes);
     for (ClassDef *cd; (cd = cli.current()); ++cli)
     {
-      if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
-      writeInnerClassPages(cd);
+      tasks.push_back([cd] {
+        if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
+        writeInnerClassPages(cd);
+      });
     }
   }
+  writePages(tasks);
 }

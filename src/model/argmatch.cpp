@@ -179,8 +179,11 @@ bool nameEndsType(const QCString &nameText, const QCString &type)
 }
 
 // The argument's name was really the last word of its type.
+ArgumentChangeHook g_argumentChangeHook = nullptr;
+
 void moveNameIntoType(Argument *a, const QCString &nameText)
 {
+    if (g_argumentChangeHook) g_argumentChangeHook(nullptr, a);
     a->type += nameText;
     a->name.resize(0);
     a->canType.resize(0);
@@ -215,6 +218,7 @@ bool matchesVoid(ArgumentList *emptyAl, ArgumentList *voidAl)
     Argument *a = new Argument;
     a->type = "void";
     emptyAl->append(a);
+    if (g_argumentChangeHook) g_argumentChangeHook(emptyAl, nullptr);
     return true;
 }
 
@@ -311,6 +315,11 @@ int baseDistance(const ClassDef *cd, const ClassDef *bcd)
 }
 
 } // namespace
+
+void setArgumentChangeHook(ArgumentChangeHook hook)
+{
+    g_argumentChangeHook = hook;
+}
 
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV)
