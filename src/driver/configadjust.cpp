@@ -186,7 +186,7 @@ void printLookupCacheReport()
   // The table size is the cost limit: the bucket index only grows towards it.
   // Pages written in worker processes looked up through their own copies.
   const WorkerLookupFigures &workers = workerLookupFigures();
-  int64_t used = std::min<int64_t>(cache->count() + workers.made, cache->maxCost());
+  int64_t used = cache->count();
   int64_t hits = cache->hits() + workers.hits;
   int64_t misses = cache->misses() + workers.misses;
   msg("lookup cache used %d/%d hits=%d misses=%d\n", (int)used, cache->maxCost(), (int)hits, (int)misses);

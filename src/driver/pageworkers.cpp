@@ -25,10 +25,13 @@
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "index/searchindexintf.h"
+#include "qcache.h"
+#include "qdict.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
+#include "model/memberlist.h"
 #include "model/membername.h"
 #include "model/resolve.h"
 
@@ -51,13 +54,18 @@ enum Record : char
   StyleSheetRecord = 'S',
   SearchDocRecord = 'D',
   SearchWordRecord = 'W',
-  ArgumentChangeRecord = 'A'
+  ArgumentChangeRecord = 'A',
+  LookupRecord = 'L',
+  TagDataRecord = 'X',
+  ArgumentStateRecord = 'R'
 };
 
 // Stands in the log where a page's index would: what follows is the
 // worker's failure flag, and the log is complete.
 const uint64_t k_endOfLog = ~uint64_t(0);
 const uint64_t k_nullText = ~uint64_t(0);
+// Stands in the log after the page that ended the run; its exit status follows.
+const uint64_t k_endedRun = ~uint64_t(1);
 
 // Comparing argument lists changes them (an empty list gains "void", a name
 // moves into its type), and a later page shows the change. A worker cannot
@@ -67,14 +75,21 @@ const uint64_t k_nullText = ~uint64_t(0);
 // in one process. A step that does not settle runs in the parent.
 const int k_maxRounds = 4;
 
+// One change to the model a page made: a list that gained "void", an
+// argument as it stands after the page changed it, or the mark that a
+// member's tag-file element is written for `mask`.
 struct ArgumentChange
 {
-  uint64_t page;
-  ArgumentList *grown;
-  Argument *renamed;
+  uint64_t page = 0;
+  ArgumentList *grown = nullptr;
+  Argument *changed = nullptr;
+  MemberDef *tagged = nullptr;
+  uint mask = 0;
+  std::string type, name, canType; // of `changed`
   bool operator==(const ArgumentChange &o) const
   {
-    return page == o.page && grown == o.grown && renamed == o.renamed;
+    return page == o.page && grown == o.grown && changed == o.changed && tagged == o.tagged && mask == o.mask &&
+           type == o.type && name == o.name && canType == o.canType;
   }
 };
 typedef std::vector<ArgumentChange> ArgumentChanges;
@@ -82,19 +97,28 @@ typedef std::vector<ArgumentChange> ArgumentChanges;
 // The changes the workers of this round apply before the pages after them.
 ArgumentChanges g_schedule;
 
+// Set while this process applies changes logged elsewhere.
+bool g_applying = false;
+
 void applyChange(const ArgumentChange &c)
 {
+  if (c.tagged)
+  {
+    g_applying = true;
+    c.tagged->setTagDataWritten(c.mask);
+    g_applying = false;
+  }
   if (c.grown && c.grown->count() == 0)
   {
     Argument *a = new Argument;
     a->type = "void";
     c.grown->append(a);
   }
-  if (c.renamed && !c.renamed->name.isEmpty())
+  if (c.changed)
   {
-    c.renamed->type += " " + c.renamed->name;
-    c.renamed->name.resize(0);
-    c.renamed->canType.resize(0);
+    c.changed->type = c.type.c_str();
+    c.changed->name = c.name.c_str();
+    c.changed->canType = c.canType.c_str();
   }
 }
 
@@ -102,11 +126,14 @@ void applyChange(const ArgumentChange &c)
 ArgumentChanges firstOfEach(const ArgumentChanges &changes)
 {
   ArgumentChanges first;
-  std::set<const void *> seen;
+  std::set<std::pair<const void *, std::string>> seen;
   for (const ArgumentChange &c : changes)
   {
-    const void *what = c.grown ? static_cast<const void *>(c.grown) : static_cast<const void *>(c.renamed);
-    if (seen.insert(what).second) first.push_back(c);
+    const void *what = c.grown    ? static_cast<const void *>(c.grown)
+                       : c.tagged ? static_cast<const void *>(c.tagged)
+                                  : static_cast<const void *>(c.changed);
+    std::string state = std::to_string(c.mask) + '\0' + c.type + '\0' + c.name + '\0' + c.canType;
+    if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
   }
   return first;
 }
@@ -123,15 +150,46 @@ void addModelArguments(ArgumentList *al)
   for (Argument *a; (a = ali.current()); ++ali) g_modelArguments.insert(a);
 }
 
+void addMemberArguments(MemberDef *md)
+{
+  addModelArguments(md->argumentList());
+  addModelArguments(md->declArgumentList());
+  addModelArguments(md->templateArguments());
+  if (QList<ArgumentList> *lists = md->definitionTemplateParameterLists())
+  {
+    QListIterator<ArgumentList> li(*lists);
+    for (ArgumentList *al; (al = li.current()); ++li) addModelArguments(al);
+  }
+}
+
+// A class's lists, its members' and those of its template instances.
+void addClassArguments(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+{
+  if (!seen.insert(cd).second) return;
+  addModelArguments(cd->templateArguments());
+  QListIterator<MemberList> mli(cd->getMemberLists());
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    MemberListIterator mi(*ml);
+    for (MemberDef *md; (md = mi.current()); ++mi) addMemberArguments(md);
+  }
+  if (QDict<ClassDef> *instances = cd->getTemplateInstances())
+  {
+    QDictIterator<ClassDef> ii(*instances);
+    for (ClassDef *icd; (icd = ii.current()); ++ii) addClassArguments(icd, seen);
+  }
+}
+
 void collectModelArguments()
 {
   g_modelArguments.clear();
+  std::unordered_set<ClassDef *> seen;
   ClassSDict *classDicts[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
   for (ClassSDict *dict : classDicts)
   {
     if (dict == nullptr) continue;
     ClassSDict::Iterator cli(*dict);
-    for (ClassDef *cd; (cd = cli.current()); ++cli) addModelArguments(cd->templateArguments());
+    for (ClassDef *cd; (cd = cli.current()); ++cli) addClassArguments(cd, seen);
   }
   MemberNameSDict *dicts[] = {Lumenta::memberNameSDict, Lumenta::functionNameSDict};
   for (MemberNameSDict *dict : dicts)
@@ -141,14 +199,67 @@ void collectModelArguments()
     for (MemberName *mn; (mn = mni.current()); ++mni)
     {
       MemberNameIterator mi(*mn);
-      for (MemberDef *md; (md = mi.current()); ++mi)
-      {
-        addModelArguments(md->argumentList());
-        addModelArguments(md->declArgumentList());
-        addModelArguments(md->templateArguments());
-      }
+      for (MemberDef *md; (md = mi.current()); ++mi) addMemberArguments(md);
     }
   }
+}
+
+// The lookup cache is read by the pages and filled by them, and what an
+// entry holds can depend on the lookups in progress when it was made; the
+// entries a page makes are logged and applied like the argument changes,
+// so that every page finds what it finds in one process, and the cache's
+// hits and misses add up to the same figures.
+struct LookupEntry
+{
+  uint64_t page;
+  std::string key;
+  ClassDef *classDef;
+  MemberDef *typeDef;
+  std::string templSpec;
+  std::string resolvedType;
+  bool operator==(const LookupEntry &o) const
+  {
+    return page == o.page && key == o.key && classDef == o.classDef && typeDef == o.typeDef &&
+           templSpec == o.templSpec && resolvedType == o.resolvedType;
+  }
+};
+typedef std::vector<LookupEntry> LookupEntries;
+
+LookupEntries g_lookupSchedule;
+
+// In a worker: the keys the page being written added to the lookup cache,
+// and whether the cache dropped an entry (then no page order is kept).
+std::vector<std::string> g_newLookupKeys;
+bool g_injecting = false;
+bool g_lookupCacheFull = false;
+
+void observeLookupInsert(const QGCache *cache, const char *key)
+{
+  if (!g_injecting && cache == Lumenta::lookupCache) g_newLookupKeys.push_back(key);
+}
+
+// Puts an entry into this process's lookup cache unless one is there.
+void injectLookup(const LookupEntry &e)
+{
+  QCache<LookupInfo> *cache = Lumenta::lookupCache;
+  if (cache == nullptr || cache->peek(e.key.c_str())) return;
+  g_injecting = true;
+  LookupInfo *info = new LookupInfo(e.classDef, e.typeDef, e.templSpec.c_str(), e.resolvedType.c_str());
+  if (!cache->insert(e.key.c_str(), info))
+  {
+    delete info;
+    g_lookupCacheFull = true;
+  }
+  g_injecting = false;
+}
+
+LookupEntries firstOfEach(const LookupEntries &entries)
+{
+  LookupEntries first;
+  std::set<std::string> seen;
+  for (const LookupEntry &e : entries)
+    if (seen.insert(e.key).second) first.push_back(e);
+  return first;
 }
 
 // What the lookup caches of the last round's workers did.
@@ -200,13 +311,48 @@ void captureMessage(bool toWarnFile, const std::string &onceKey, const char *tex
   putBytes(g_page, text, len);
 }
 
-void captureArgumentChange(ArgumentList *grown, Argument *renamed)
+// The arguments the page being written changed; logged at its end.
+std::vector<Argument *> g_changedArguments;
+
+void captureArgumentChange(ArgumentList *grown, Argument *changed)
 {
-  if (g_modelArguments.count(grown ? static_cast<const void *>(grown) : static_cast<const void *>(renamed)) == 0)
+  if (g_modelArguments.count(grown ? static_cast<const void *>(grown) : static_cast<const void *>(changed)) == 0)
     return;
+  if (changed)
+  {
+    g_changedArguments.push_back(changed);
+    return;
+  }
   g_page += ArgumentChangeRecord;
   putPointer(g_page, grown);
-  putPointer(g_page, renamed);
+}
+
+void putQText(std::string &s, const QCString &t)
+{
+  putBytes(s, t.data() ? t.data() : "", t.length());
+}
+
+void logChangedArguments()
+{
+  std::set<Argument *> done;
+  for (Argument *a : g_changedArguments)
+  {
+    if (!done.insert(a).second) continue;
+    g_page += ArgumentStateRecord;
+    putPointer(g_page, a);
+    putQText(g_page, a->type);
+    putQText(g_page, a->name);
+    putQText(g_page, a->canType);
+  }
+  g_changedArguments.clear();
+}
+
+void captureTagData(MemberDef *md, uint typeMask)
+{
+  if (g_applying) return;
+  g_page += TagDataRecord;
+  putPointer(g_page, md);
+  putNumber(g_page, typeMask);
 }
 
 // The tag file's device in a worker.
@@ -294,11 +440,37 @@ public:
   void write(const char *) override {}
 };
 
+// The entries the page made, as they stand at its end.
+void logLookupEntries()
+{
+  QCache<LookupInfo> *cache = Lumenta::lookupCache;
+  if (cache == nullptr) return;
+  for (const std::string &key : g_newLookupKeys)
+  {
+    LookupInfo *info = cache->peek(key.c_str());
+    if (info == nullptr)
+    {
+      g_lookupCacheFull = true;
+      continue;
+    }
+    g_page += LookupRecord;
+    putBytes(g_page, key.data(), key.size());
+    putPointer(g_page, info->classDef);
+    putPointer(g_page, info->typeDef);
+    putBytes(g_page, info->templSpec.data() ? info->templSpec.data() : "", info->templSpec.length());
+    putBytes(g_page, info->resolvedType.data() ? info->resolvedType.data() : "", info->resolvedType.length());
+  }
+  g_newLookupKeys.clear();
+  if (static_cast<int>(cache->count()) >= cache->maxCost()) g_lookupCacheFull = true;
+}
+
 // Points every collector of shared state at the log.
 void captureSharedState()
 {
   setMessageCaptureHook(captureMessage);
   setArgumentChangeHook(captureArgumentChange);
+  QGCache::setInsertObserver(observeLookupInsert);
+  MemberDef::setTagDataHook(captureTagData);
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
   if (Lumenta::indexList)
   {
@@ -318,21 +490,49 @@ bool writeAll(FILE *log, const std::string &s)
 // The body of a worker process; never returns. The exit handlers are the
 // parent's (they would print and remove the run's stores), so it leaves
 // through _exit.
+// The page a worker is writing, and its log, for a page that ends the run.
+uint64_t g_workerPage = 0;
+FILE *g_workerLog = nullptr;
+
+// A page that ends the run (a writer that calls exit on a file it cannot
+// open): its records so far and the status go to the log, and the parent
+// ends the run there, as one process would.
+void pageEndsRun(int status, void *)
+{
+  if (g_workerLog == nullptr) return;
+  std::string head;
+  putNumber(head, g_workerPage);
+  putNumber(head, g_page.size());
+  std::string end;
+  putNumber(end, k_endedRun);
+  putNumber(end, static_cast<uint64_t>(status));
+  bool logged = writeAll(g_workerLog, head) && writeAll(g_workerLog, g_page) && writeAll(g_workerLog, end) &&
+                fflush(g_workerLog) == 0;
+  _exit(logged ? 0 : 1);
+}
+
 void runWorker(const PageTasks &tasks, size_t first, size_t stride, FILE *log)
 {
   // An interrupt stops the worker; the parent cleans up.
   signal(SIGINT, SIG_DFL);
+  g_workerLog = log;
+  on_exit(pageEndsRun, nullptr);
   captureSharedState();
   QCache<LookupInfo> *cache = Lumenta::lookupCache;
-  int64_t used = cache ? cache->count() : 0, hits = cache ? cache->hits() : 0, misses = cache ? cache->misses() : 0;
-  size_t applied = 0;
+  int64_t hits = cache ? cache->hits() : 0, misses = cache ? cache->misses() : 0;
+  size_t applied = 0, injected = 0;
   bool logged = true;
   for (size_t i = first; i < tasks.size() && logged; i += stride)
   {
     for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
+    for (; injected < g_lookupSchedule.size() && g_lookupSchedule[injected].page < i; injected++)
+      injectLookup(g_lookupSchedule[injected]);
     g_page.clear();
     g_tagText.clear();
+    g_workerPage = i;
     tasks[i]();
+    logLookupEntries();
+    logChangedArguments();
     if (!g_tagText.empty())
     {
       g_page += TagTextRecord;
@@ -346,10 +546,11 @@ void runWorker(const PageTasks &tasks, size_t first, size_t stride, FILE *log)
   std::string end;
   putNumber(end, k_endOfLog);
   putNumber(end, ReplaceFile::anyFailed() ? 1 : 0);
-  putNumber(end, static_cast<uint64_t>((cache ? cache->count() : 0) - used));
+  putNumber(end, g_lookupCacheFull ? 1 : 0);
   putNumber(end, static_cast<uint64_t>((cache ? cache->hits() : 0) - hits));
   putNumber(end, static_cast<uint64_t>((cache ? cache->misses() : 0) - misses));
   logged = logged && writeAll(log, end) && fflush(log) == 0;
+  g_workerLog = nullptr;
   _exit(logged ? 0 : 1);
 }
 
@@ -370,6 +571,12 @@ public:
     return v;
   }
   bool flag() { return take(1) && m_p[-1] != '\0'; }
+  uint64_t peekNumber() const
+  {
+    uint64_t v = 0;
+    if (m_ok && static_cast<size_t>(m_end - m_p) >= sizeof(v)) memcpy(&v, m_p, sizeof(v));
+    return v;
+  }
   char record() { return take(1) ? m_p[-1] : '\0'; }
   // Bytes into `s`; false for a null text.
   bool bytes(std::string &s)
@@ -460,17 +667,58 @@ bool skipRecord(LogReader &r, char kind)
 }
 
 // Reads the records of page `page`: with `replay`, does what they record;
-// the argument changes go to `changes` either way. False when the records
+// the argument changes go to `changes` and the lookup entries to `lookups`
+// either way. False when the records
 // are cut short.
-bool readPage(LogReader r, uint64_t page, bool replay, ArgumentChanges &changes)
+bool readPage(LogReader r, uint64_t page, bool replay, ArgumentChanges &changes, LookupEntries &lookups)
 {
   Text a, b, c, d;
   while (r.ok() && !r.atEnd())
   {
     char kind = r.record();
+    if (kind == LookupRecord)
+    {
+      LookupEntry e;
+      e.page = page;
+      r.bytes(e.key);
+      e.classDef = r.pointer<ClassDef>();
+      e.typeDef = r.pointer<MemberDef>();
+      r.bytes(e.templSpec);
+      r.bytes(e.resolvedType);
+      if (!r.ok()) break;
+      if (replay) injectLookup(e);
+      lookups.push_back(std::move(e));
+      continue;
+    }
+    if (kind == TagDataRecord)
+    {
+      ArgumentChange change;
+      change.page = page;
+      change.tagged = r.pointer<MemberDef>();
+      change.mask = static_cast<uint>(r.number());
+      if (!r.ok()) break;
+      changes.push_back(change);
+      if (replay) applyChange(change);
+      continue;
+    }
+    if (kind == ArgumentStateRecord)
+    {
+      ArgumentChange change;
+      change.page = page;
+      change.changed = r.pointer<Argument>();
+      r.bytes(change.type);
+      r.bytes(change.name);
+      r.bytes(change.canType);
+      if (!r.ok()) break;
+      if (replay) applyChange(change);
+      changes.push_back(std::move(change));
+      continue;
+    }
     if (kind == ArgumentChangeRecord)
     {
-      ArgumentChange change = {page, r.pointer<ArgumentList>(), r.pointer<Argument>()};
+      ArgumentChange change;
+      change.page = page;
+      change.grown = r.pointer<ArgumentList>();
       if (!r.ok()) break;
       changes.push_back(change);
       if (replay) applyChange(change);
@@ -645,8 +893,11 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
 
 // Reads the logs in task order; with `replay` does what they record. The
 // argument changes of the pages go to `changes`.
-void readLogs(std::vector<Worker> &workers, size_t taskCount, bool replay, ArgumentChanges &changes)
+// True when every worker's lookup cache kept all its entries.
+bool readLogs(std::vector<Worker> &workers, size_t taskCount, bool replay, ArgumentChanges &changes,
+              LookupEntries &lookups)
 {
+  bool kept = true;
   size_t n = workers.size();
   for (Worker &w : workers) w.reader = LogReader(w.text.data(), w.text.size());
   for (size_t i = 0; i < taskCount; i++)
@@ -654,8 +905,23 @@ void readLogs(std::vector<Worker> &workers, size_t taskCount, bool replay, Argum
     Worker &w = workers[i % n];
     uint64_t index = w.reader.number();
     uint64_t size = w.reader.number();
-    if (!w.reader.ok() || index != i || !readPage(w.reader.sub(size), i, replay, changes) || !w.reader.ok())
+    if (!w.reader.ok() || index != i || !readPage(w.reader.sub(size), i, replay, changes, lookups) ||
+        !w.reader.ok())
       failStep(i % n, "left a log that cannot be read");
+    if (replay && w.reader.peekNumber() == k_endedRun)
+    {
+      w.reader.number();
+      int status = static_cast<int>(w.reader.number());
+      flushMessages();
+      exit(status);
+    }
+    if (!replay && w.reader.peekNumber() == k_endedRun)
+    {
+      // The pages before it are all there is: replay them and end.
+      ArgumentChanges ignored;
+      LookupEntries none;
+      readLogs(workers, i + 1, true, ignored, none);
+    }
   }
   WorkerLookupFigures figures;
   for (size_t k = 0; k < n; k++)
@@ -663,16 +929,16 @@ void readLogs(std::vector<Worker> &workers, size_t taskCount, bool replay, Argum
     LogReader &r = workers[k].reader;
     uint64_t end = r.number();
     bool failed = r.number() != 0;
-    figures.made += static_cast<int64_t>(r.number());
+    if (r.number() != 0) kept = false;
     figures.hits += static_cast<int64_t>(r.number());
     figures.misses += static_cast<int64_t>(r.number());
     if (!r.ok() || end != k_endOfLog || !r.atEnd()) failStep(k, "left a log that cannot be read");
     if (replay && failed) ReplaceFile::markFailed();
   }
-  if (!replay) return;
-  g_lookupFigures.made += figures.made;
+  if (!replay) return kept;
   g_lookupFigures.hits += figures.hits;
   g_lookupFigures.misses += figures.misses;
+  return kept;
 }
 
 } // namespace
@@ -717,9 +983,11 @@ void writePages(const PageTasks &tasks)
   if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
   collectModelArguments();
   ArgumentChanges schedule;
+  LookupEntries lookupSchedule;
   for (int round = 0; round < k_maxRounds; round++)
   {
     g_schedule = schedule;
+    g_lookupSchedule = lookupSchedule;
     std::vector<Worker> workers(n);
     if (!runRound(workers, tasks))
     {
@@ -728,18 +996,27 @@ void writePages(const PageTasks &tasks)
       break;
     }
     ArgumentChanges changes;
-    readLogs(workers, tasks.size(), false, changes);
-    if (changes == schedule)
+    LookupEntries lookups;
+    // A cache that dropped entries keeps no order to reproduce.
+    bool kept = readLogs(workers, tasks.size(), false, changes, lookups);
+    if (!kept)
     {
-      changes.clear();
-      readLogs(workers, tasks.size(), true, changes);
+      closeLogs(workers);
+      break;
+    }
+    if (changes == schedule && lookups == lookupSchedule)
+    {
+      readLogs(workers, tasks.size(), true, changes, lookups);
       closeLogs(workers);
       g_schedule.clear();
+      g_lookupSchedule.clear();
       return;
     }
     schedule = firstOfEach(changes);
+    lookupSchedule = firstOfEach(lookups);
     closeLogs(workers);
   }
   g_schedule.clear();
+  g_lookupSchedule.clear();
   runInParent(tasks);
 }

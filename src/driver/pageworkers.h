@@ -28,11 +28,10 @@ int pageWorkerCount();
 //! cannot log ends the run with a message naming the step.
 void writePages(const PageTasks &tasks);
 
-//! What the lookup caches of the workers did, summed over every step that
-//! ran in workers: entries made, hits and misses.
+//! The hits and misses of the workers' lookup caches, summed over every
+//! step that ran in workers; their entries are in the parent's cache.
 struct WorkerLookupFigures
 {
-  int64_t made = 0;
   int64_t hits = 0;
   int64_t misses = 0;
 };

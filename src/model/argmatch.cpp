@@ -183,10 +183,10 @@ ArgumentChangeHook g_argumentChangeHook = nullptr;
 
 void moveNameIntoType(Argument *a, const QCString &nameText)
 {
-    if (g_argumentChangeHook) g_argumentChangeHook(nullptr, a);
     a->type += nameText;
     a->name.resize(0);
     a->canType.resize(0);
+    if (g_argumentChangeHook) g_argumentChangeHook(nullptr, a);
 }
 
 bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA, Definition *dstScope,
@@ -206,8 +206,16 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
     {
         moveNameIntoType(dstA, sDstName);
     }
-    if (srcA->canType.isEmpty()) srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
-    if (dstA->canType.isEmpty()) dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
+    if (srcA->canType.isEmpty())
+    {
+        srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
+        if (g_argumentChangeHook) g_argumentChangeHook(nullptr, srcA);
+    }
+    if (dstA->canType.isEmpty())
+    {
+        dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
+        if (g_argumentChangeHook) g_argumentChangeHook(nullptr, dstA);
+    }
     return sameText(srcA->canType, dstA->canType);
 }
 

@@ -128,11 +128,11 @@ ClassDef *getClass(const char *n);
 //! type, and every argument caches its canonical type in `canType`.
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV);
-//! Told of each of those changes but the cached types, as it is made:
-//! `grown` gained its "void" argument, or the name of `renamed` moved into
-//! its type. Pages written in worker processes log them, so that every page
-//! sees the changes the pages before it made.
-typedef void (*ArgumentChangeHook)(ArgumentList *grown, Argument *renamed);
+//! Told of each of those changes once it is made: `grown` gained its "void"
+//! argument, or `changed` has its name moved into its type or its
+//! canonical type cached. Pages written in worker processes log them, so
+//! that every page sees the changes the pages before it made.
+typedef void (*ArgumentChangeHook)(ArgumentList *grown, Argument *changed);
 void setArgumentChangeHook(ArgumentChangeHook hook);
 //! Makes a declaration's and a definition's arguments agree on names,
 //! default values and documentation.
