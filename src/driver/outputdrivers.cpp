@@ -175,6 +175,13 @@ void addClassTasks(PageTasks &tasks, ClassSDict &classes)
     });
   }
 }
+// Class pages stay in one process: their member sections still read
+// memos of the name resolution that the workers do not hand on, and a few
+// template prefixes would come out differently.
+void writePagesInOrder(const PageTasks &tasks)
+{
+  for (const std::function<void()> &task : tasks) task();
+}
 } // namespace
 
 void generateClassDocs()
@@ -182,7 +189,7 @@ void generateClassDocs()
   PageTasks tasks;
   if (Lumenta::classSDict) addClassTasks(tasks, *Lumenta::classSDict);
   if (Lumenta::hiddenClasses) addClassTasks(tasks, *Lumenta::hiddenClasses);
-  writePages(tasks);
+  writePagesInOrder(tasks);
 }
 
 void generateNamespaceDocs()
@@ -210,5 +217,5 @@ void generateNamespaceDocs()
       });
     }
   }
-  writePages(tasks);
+  writePagesInOrder(tasks);
 }
