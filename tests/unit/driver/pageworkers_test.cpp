@@ -73,7 +73,6 @@ protected:
     PassFixture::SetUp();
     g_collected.clear();
     setWarnOncePerPlace(true);
-    Lumenta::indexList = new IndexList;
     Lumenta::indexList->addIndex(new CollectingIndex);
     Lumenta::searchIndex = new CollectingSearch;
     m_tag.open(IO_WriteOnly);
@@ -85,8 +84,6 @@ protected:
     Lumenta::tagFile.unsetDevice();
     delete Lumenta::searchIndex;
     Lumenta::searchIndex = 0;
-    delete Lumenta::indexList;
-    Lumenta::indexList = 0;
     portable_unsetenv("LUMENTA_JOBS");
     PassFixture::TearDown();
   }
@@ -148,7 +145,9 @@ TEST_F(PageWorkersTest, WhatTasksAddToSharedStateArrivesInTaskOrder)
     });
   }
   std::string one = runWith("1", tasks);
-  EXPECT_NE(one.find("err:\nWarning: the same on every page\n"), std::string::npos) << one;
+  EXPECT_NE(one.find("err:\n/p/a.h:3: Warning: the same on every page\n/p/a.h:10: Warning: page 0\n"),
+            std::string::npos)
+      << one;
   for (const char *jobs : {"2", "3", "7", "16"}) EXPECT_EQ(runWith(jobs, tasks), one) << "jobs " << jobs;
 }
 
