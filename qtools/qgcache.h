@@ -39,6 +39,13 @@ public:
     int misses() const;
     void statistics() const;
 
+    // The item under `key`, counting no find and leaving its recency.
+    QCollection::Item peek_other(const char *key) const;
+    // Told of every item that goes into any cache with 8-bit keys, once it
+    // is in; null: nobody.
+    typedef void (*InsertObserver)(const QGCache *cache, const char *key);
+    static void setInsertObserver(InsertObserver observer);
+
 protected:
     QGCache(int maxCost, uint size, QGDict::KeyType kt, bool caseSensitive, bool copyKeys);
     QGCache(const QGCache &);
@@ -142,6 +149,7 @@ public:
     bool remove(Key k) { return QGCache::remove_other(Keys::stored(k)); }
     type *take(Key k) { return (type *)QGCache::take_other(Keys::stored(k)); }
     type *find(Key k, bool ref = TRUE) const { return (type *)QGCache::find_other(Keys::stored(k), ref); }
+    type *peek(Key k) const { return (type *)QGCache::peek_other(Keys::stored(k)); }
     type *operator[](Key k) const { return (type *)QGCache::find_other(Keys::stored(k)); }
     void statistics() const { QGCache::statistics(); }
     int hits() const { return QGCache::hits(); }

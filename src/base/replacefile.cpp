@@ -101,6 +101,11 @@ bool ReplaceFile::anyFailed()
   return g_anyFailed;
 }
 
+void ReplaceFile::markFailed()
+{
+  g_anyFailed = true;
+}
+
 void ReplaceFile::resetFailures()
 {
   g_anyFailed = false;

@@ -61,6 +61,8 @@ class ReplaceFile
     // not created, or not finished), so that the run ends with a failure
     // status however the writer went on.
     static bool anyFailed();
+    // Counts a failure of another process writing for this run (a worker).
+    static void markFailed();
     //! Test seam: forgets earlier failures.
     static void resetFailures();
 

@@ -22,6 +22,7 @@ QCString g_warnFormat;
 FILE *g_warnFile = stderr;
 WarnFileVersionHook g_versionHook = nullptr;
 RunningTimeHook g_runningTimeHook = nullptr;
+MessageCaptureHook g_captureHook = nullptr;
 
 // A text is parsed for several places (its page, a list page, a tooltip):
 // in a run a message about it is printed the first time only.
@@ -37,13 +38,44 @@ int elapsedMs()
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
-// True the first time a located message with this file, line and text is
-// seen.
-bool firstOfItsKind(const char *file, int line, const char *text)
+// The key under which a located message is printed once per place; empty
+// when every copy is printed.
+std::string onceKey(const char *file, int line, const char *text)
 {
-  if (!g_oncePerPlace || file == nullptr) return true;
-  std::string key = std::string(file) + '\0' + std::to_string(line) + '\0' + text;
-  return g_printedWarnings.insert(key).second;
+  if (!g_oncePerPlace || file == nullptr) return std::string();
+  return std::string(file) + '\0' + std::to_string(line) + '\0' + text;
+}
+
+// True the first time a message with this key is seen.
+bool firstOfItsKind(const std::string &key)
+{
+  return key.empty() || g_printedWarnings.insert(key).second;
+}
+
+// Prints a finished message text, or hands it to the capture hook.
+void emit(bool toWarnFile, const std::string &key, const char *text, size_t len)
+{
+  if (g_captureHook)
+  {
+    g_captureHook(toWarnFile, key, text, len);
+    return;
+  }
+  if (!firstOfItsKind(key)) return;
+  fwrite(text, 1, len, toWarnFile ? g_warnFile : stdout);
+}
+
+// The text of a printf format and its arguments.
+std::string formatted(const char *fmt, va_list args)
+{
+  va_list copy;
+  va_copy(copy, args);
+  int n = vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  if (n <= 0) return std::string();
+  std::string text(static_cast<size_t>(n) + 1, '\0');
+  vsnprintf(&text[0], text.size(), fmt, args);
+  text.resize(static_cast<size_t>(n));
+  return text;
 }
 
 // The format's keywords are replaced in one pass over the format alone: a
@@ -81,7 +113,14 @@ QCString expandWarnFormat(const QCString &file, const QCString &line, const char
 
 void format_warn(const char *file, int line, const char *text)
 {
-  if (!firstOfItsKind(file, line, text)) return;
+  std::string key = onceKey(file, line, text);
+  // Judged before the text is made, unless a capture hook leaves the
+  // judgement to the process that prints it.
+  if (g_captureHook == nullptr)
+  {
+    if (!firstOfItsKind(key)) return;
+    key.clear();
+  }
   QCString fileSubst = file == nullptr ? "<unknown>" : file;
   QCString lineSubst;
   lineSubst.setNum(line);
@@ -91,7 +130,7 @@ void format_warn(const char *file, int line, const char *text)
   // Some message texts carry their own line end: one is enough, or every
   // such warning is followed by an empty line.
   if (msgText.isEmpty() || msgText.at(msgText.length() - 1) != '\n') msgText += '\n';
-  fwrite(msgText.data(), 1, msgText.length(), g_warnFile);
+  emit(true, key, msgText.data(), msgText.length());
 }
 
 void do_warn(const char *gateOption, const char *file, int line, const char *prefix, const char *fmt,
@@ -109,8 +148,8 @@ void do_warn(const char *gateOption, const char *file, int line, const char *pre
 
 void printPrefixed(const char *prefix, const char *fmt, va_list args)
 {
-  std::string format = std::string(prefix) + fmt;
-  vfprintf(g_warnFile, format.c_str(), args);
+  std::string text = formatted((std::string(prefix) + fmt).c_str(), args);
+  emit(true, std::string(), text.data(), text.size());
 }
 
 } // namespace
@@ -131,6 +170,25 @@ void setRunningTimeHook(RunningTimeHook hook)
   g_runningTimeHook = hook;
 }
 
+void setMessageCaptureHook(MessageCaptureHook hook)
+{
+  g_captureHook = hook;
+}
+
+void printCapturedMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
+{
+  MessageCaptureHook hook = g_captureHook;
+  g_captureHook = nullptr;
+  emit(toWarnFile, onceKey, text, len);
+  g_captureHook = hook;
+}
+
+void flushMessages()
+{
+  fflush(stdout);
+  fflush(g_warnFile);
+}
+
 void resetWarningState()
 {
   if (g_warnFile != stderr) fclose(g_warnFile);
@@ -138,6 +196,7 @@ void resetWarningState()
   g_warnFormat.resize(0);
   g_oncePerPlace = false;
   g_printedWarnings.clear();
+  g_captureHook = nullptr;
 }
 
 void initWarningFormat()
@@ -161,11 +220,18 @@ void initWarningFormat()
 void msg(const char *fmt, ...)
 {
   if (Config_getBool("QUIET")) return;
-  if (Debug::isFlagSet(Debug::Time)) printf("%.3f sec: ", elapsedMs() / 1000.0);
+  std::string text;
+  if (Debug::isFlagSet(Debug::Time))
+  {
+    char stamp[64];
+    snprintf(stamp, sizeof(stamp), "%.3f sec: ", elapsedMs() / 1000.0);
+    text = stamp;
+  }
   va_list args;
   va_start(args, fmt);
-  vfprintf(stdout, fmt, args);
+  text += formatted(fmt, args);
   va_end(args);
+  emit(false, std::string(), text.data(), text.size());
 }
 
 void warn(const char *file, int line, const char *fmt, ...)

@@ -2,6 +2,7 @@
 #define LUMENTA_CONFIG_MESSAGE_H
 
 #include <cstdio>
+#include <string>
 
 #include "qcstring.h"
 
@@ -33,6 +34,21 @@ void setWarnFileVersionHook(WarnFileVersionHook hook);
 //! process is read.
 typedef int (*RunningTimeHook)();
 void setRunningTimeHook(RunningTimeHook hook);
+
+//! While a hook is set, every message goes to it, finished, instead of to
+//! its stream: standard output, or the warning stream (`toWarnFile`).
+//! `onceKey` is not empty for a located message printed once per place;
+//! such messages are handed over every time, and the judgement is left to
+//! printCapturedMessage. Worker processes that write pages capture their
+//! messages so that the parent prints them in page order.
+typedef void (*MessageCaptureHook)(bool toWarnFile, const std::string &onceKey, const char *text, size_t len);
+void setMessageCaptureHook(MessageCaptureHook hook);
+
+//! Prints a message a capture hook was handed, as it would have been printed.
+void printCapturedMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len);
+
+//! Flushes standard output and the warning stream.
+void flushMessages();
 
 //! Test seam: puts the warning stream back to standard error and forgets the format.
 void resetWarningState();

@@ -1,5 +1,7 @@
 #include "driver/configadjust.h"
 
+#include <algorithm>
+
 #include <string.h>
 
 #include "qdict.h"
@@ -9,6 +11,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "driver/lumenta.h"
+#include "driver/pageworkers.h"
 #include "model/lumenta.h"
 #include "pre/pre.h"
 #include "translator/language.h"
@@ -181,9 +184,13 @@ void printLookupCacheReport()
   QCache<LookupInfo> *cache = Lumenta::lookupCache;
   if (cache == 0) return;
   // The table size is the cost limit: the bucket index only grows towards it.
-  msg("lookup cache used %d/%d hits=%d misses=%d\n", cache->count(), cache->maxCost(), cache->hits(),
-      cache->misses());
-  int cacheParam = computeIdealCacheParam((unsigned)(cache->misses() * 2 / 3));
+  // Pages written in worker processes looked up through their own copies.
+  const WorkerLookupFigures &workers = workerLookupFigures();
+  int64_t used = cache->count();
+  int64_t hits = cache->hits() + workers.hits;
+  int64_t misses = cache->misses() + workers.misses;
+  msg("lookup cache used %d/%d hits=%d misses=%d\n", (int)used, cache->maxCost(), (int)hits, (int)misses);
+  int cacheParam = computeIdealCacheParam((unsigned)(misses * 2 / 3));
   if (cacheParam > Config_getInt("LOOKUP_CACHE_SIZE"))
   {
     msg("Note: based on cache misses the ideal setting for LOOKUP_CACHE_SIZE is %d at the cost of higher memory usage.\n",

@@ -1,6 +1,7 @@
 #include "driver/outputdrivers.h"
 
 #include "config/message.h"
+#include "driver/pageworkers.h"
 #include "driver/runstate.h"
 #include "index/index.h"
 #include "model/classdef.h"
@@ -53,6 +54,23 @@ void writeInnerClassPages(ClassDef *cd)
   cd->writeDocumentationForInnerClasses(*g_outputList);
 }
 
+void writeFileSource(FileDef *fd)
+{
+  QStrList filesInSameTu;
+  fd->startParsing();
+  if (fd->generateSourceFile())
+  {
+    msg("Generating code for file %s...\n", qTextOrEmpty(fd->docName()));
+    fd->writeSource(*g_outputList, FALSE, filesInSameTu);
+  }
+  else if (!fd->isReference() && Lumenta::parseSourcesNeeded)
+  {
+    msg("Parsing code for file %s...\n", qTextOrEmpty(fd->docName()));
+    fd->parseSource(FALSE, filesInSameTu);
+  }
+  fd->finishParsing();
+}
+
 //! The count of documented related pages, as the index counts them.
 int documentedPageCount()
 {
@@ -98,32 +116,24 @@ void generateExampleDocs()
 
 void generateFileSources()
 {
-  forEachInputFile([](FileDef *fd) {
-    QStrList filesInSameTu;
-    fd->startParsing();
-    if (fd->generateSourceFile())
-    {
-      msg("Generating code for file %s...\n", qTextOrEmpty(fd->docName()));
-      fd->writeSource(*g_outputList, FALSE, filesInSameTu);
-    }
-    else if (!fd->isReference() && Lumenta::parseSourcesNeeded)
-    {
-      msg("Parsing code for file %s...\n", qTextOrEmpty(fd->docName()));
-      fd->parseSource(FALSE, filesInSameTu);
-    }
-    fd->finishParsing();
-  });
+  PageTasks tasks;
+  forEachInputFile([&tasks](FileDef *fd) { tasks.push_back([fd] { writeFileSource(fd); }); });
+  writePages(tasks);
 }
 
 void generateFileDocs()
 {
   // The index's count of documented HTML file pages gates this step once
   // the index counts them.
-  forEachInputFile([](FileDef *fd) {
+  PageTasks tasks;
+  forEachInputFile([&tasks](FileDef *fd) {
     if (!fd->isLinkableInProject()) return;
-    msg("Generating docs for file %s...\n", qTextOrEmpty(fd->docName()));
-    fd->writeDocumentation(*g_outputList);
+    tasks.push_back([fd] {
+      msg("Generating docs for file %s...\n", qTextOrEmpty(fd->docName()));
+      fd->writeDocumentation(*g_outputList);
+    });
   });
+  writePages(tasks);
 }
 
 void generatePageDocs()
@@ -151,44 +161,69 @@ void generateGroupDocs()
   }
 }
 
-void generateClassList(ClassSDict &classes)
+namespace
+{
+// A task per class that starts a page walk (those of global scope): its
+// page and its inner classes'.
+void addClassTasks(PageTasks &tasks, ClassSDict &classes)
 {
   ClassSDict::Iterator cli(classes);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
   {
     if (!startsPageWalk(cd)) continue;
-    if (classGetsPage(cd)) writeClassPage(cd);
-    writeInnerClassPages(cd);
+    tasks.push_back([cd] {
+      if (classGetsPage(cd)) writeClassPage(cd);
+      writeInnerClassPages(cd);
+    });
   }
 }
+// Class pages stay in one process: their member sections still read
+// memos of the name resolution that the workers do not hand on, and a few
+// template prefixes would come out differently.
+void writePagesInOrder(const PageTasks &tasks)
+{
+  for (const std::function<void()> &task : tasks) task();
+}
+} // namespace
 
 void generateClassDocs()
 {
-  if (Lumenta::classSDict) generateClassList(*Lumenta::classSDict);
-  if (Lumenta::hiddenClasses) generateClassList(*Lumenta::hiddenClasses);
+  PageTasks tasks;
+  if (Lumenta::classSDict) addClassTasks(tasks, *Lumenta::classSDict);
+  if (Lumenta::hiddenClasses) addClassTasks(tasks, *Lumenta::hiddenClasses);
+  writePagesInOrder(tasks);
 }
 
 void generateNamespaceDocs()
 {
   if (Lumenta::namespaceSDict == 0) return;
+  PageTasks tasks;
+  double classSeconds = 0;
   NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
   {
     if (nd->isLinkableInProject())
     {
-      msg("Generating docs for namespace %s\n", qTextOrEmpty(nd->name()));
-      nd->writeDocumentation(*g_outputList);
+      tasks.push_back([nd] {
+        msg("Generating docs for namespace %s\n", qTextOrEmpty(nd->name()));
+        nd->writeDocumentation(*g_outputList);
+      });
     }
     ClassSDict *classes = nd->getClassSDict();
     if (classes == 0) continue;
-    QTime classTime;
-    classTime.start();
     ClassSDict::Iterator cli(*classes);
     for (ClassDef *cd; (cd = cli.current()); ++cli)
     {
-      if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
-      writeInnerClassPages(cd);
+      tasks.push_back([cd, &classSeconds] {
+        QTime classTime;
+        classTime.start();
+        if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
+        writeInnerClassPages(cd);
+        classSeconds += ((double)classTime.elapsed()) / 1000.0;
+      });
     }
-    g_s.moveToStep(g_classDocsStep, ((double)classTime.elapsed()) / 1000.0);
   }
+  writePagesInOrder(tasks);
+  // Class pages written in this step are timed under their own step.
+  g_s.moveToStep(g_classDocsStep, classSeconds);
 }

@@ -4,7 +4,6 @@
 #define DRIVER_OUTPUTDRIVERS_H
 
 class ClassDef;
-class ClassSDict;
 class OutputList;
 
 //! The generators of the run, in the order HTML, LaTeX, man, RTF.
@@ -20,8 +19,6 @@ void generateGroupDocs();
 extern const char g_classDocsStep[];
 void generateClassDocs();
 void generateNamespaceDocs();
-//! The classes of `classes` that start a page walk: those of global scope.
-void generateClassList(ClassSDict &classes);
 //! Whether `cd` gets a page of its own: linkable here and no template
 //! instance. Its inner classes are walked either way.
 bool classGetsPage(const ClassDef *cd);

@@ -16,6 +16,7 @@
 #include "driver/grouppasses.h"
 #include "driver/lumenta.h"
 #include "driver/outputdrivers.h"
+#include "driver/pageworkers.h"
 #include "driver/runstate.h"
 #include "driver/tagless.h"
 #include "index/helpprojects.h"
@@ -477,6 +478,7 @@ void runOutputSteps()
   {
     if (!step->condition()) continue;
     if (step->text) g_s.begin(step->text);
+    setPageStep(step->text);
     step->run();
     if (step->text) g_s.end();
   }

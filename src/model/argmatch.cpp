@@ -179,11 +179,14 @@ bool nameEndsType(const QCString &nameText, const QCString &type)
 }
 
 // The argument's name was really the last word of its type.
+ArgumentChangeHook g_argumentChangeHook = nullptr;
+
 void moveNameIntoType(Argument *a, const QCString &nameText)
 {
     a->type += nameText;
     a->name.resize(0);
     a->canType.resize(0);
+    if (g_argumentChangeHook) g_argumentChangeHook(nullptr, a);
 }
 
 bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA, Definition *dstScope,
@@ -203,8 +206,16 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
     {
         moveNameIntoType(dstA, sDstName);
     }
-    if (srcA->canType.isEmpty()) srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
-    if (dstA->canType.isEmpty()) dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
+    if (srcA->canType.isEmpty())
+    {
+        srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
+        if (g_argumentChangeHook) g_argumentChangeHook(nullptr, srcA);
+    }
+    if (dstA->canType.isEmpty())
+    {
+        dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
+        if (g_argumentChangeHook) g_argumentChangeHook(nullptr, dstA);
+    }
     return sameText(srcA->canType, dstA->canType);
 }
 
@@ -215,6 +226,7 @@ bool matchesVoid(ArgumentList *emptyAl, ArgumentList *voidAl)
     Argument *a = new Argument;
     a->type = "void";
     emptyAl->append(a);
+    if (g_argumentChangeHook) g_argumentChangeHook(emptyAl, nullptr);
     return true;
 }
 
@@ -311,6 +323,11 @@ int baseDistance(const ClassDef *cd, const ClassDef *bcd)
 }
 
 } // namespace
+
+void setArgumentChangeHook(ArgumentChangeHook hook)
+{
+    g_argumentChangeHook = hook;
+}
 
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV)

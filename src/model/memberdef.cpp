@@ -703,6 +703,19 @@ void MemberDef::setDocsForDefinition(bool b) { m_impl->docsForDefinition = b; }
 void MemberDef::setFromAnonymousScope(bool b) { m_impl->annScope = b; }
 void MemberDef::setAnonymousUsed() { m_impl->annUsed = TRUE; }
 
+namespace
+{
+MemberDef::TagDataHook g_tagDataHook = 0;
+}
+
+void MemberDef::setTagDataWritten(uint typeMask)
+{
+    m_impl->tagDataWritten |= typeMask;
+    if (g_tagDataHook) g_tagDataHook(this, typeMask);
+}
+
+void MemberDef::setTagDataHook(TagDataHook hook) { g_tagDataHook = hook; }
+
 void MemberDef::enableCallGraph(bool e)
 {
     m_impl->hasCallGraph = e;

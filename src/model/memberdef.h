@@ -217,6 +217,13 @@ public:
     void setDocsForDefinition(bool b);
     void setFromAnonymousScope(bool b);
     void setAnonymousUsed();
+    //! The tag-file element has been written for pages of the compound
+    //! types in `typeMask` (one bit per type).
+    void setTagDataWritten(uint typeMask);
+    //! Told of every setTagDataWritten: pages written in worker processes
+    //! log it, so the pages after them write each element once.
+    typedef void (*TagDataHook)(MemberDef *md, uint typeMask);
+    static void setTagDataHook(TagDataHook hook);
     // A requested graph needs the references that source parsing records.
     void enableCallGraph(bool e);
     void enableCallerGraph(bool e);

@@ -21,6 +21,7 @@
 #include "model/symutil.h"
 #include "util/util.h"
 
+class Argument;
 class ArgumentList;
 class ClassDef;
 class Definition;
@@ -142,6 +143,12 @@ void addJavaGenericClass(ClassDef *cd);
 //! type, and every argument caches its canonical type in `canType`.
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV);
+//! Told of each of those changes once it is made: `grown` gained its "void"
+//! argument, or `changed` has its name moved into its type or its
+//! canonical type cached. Pages written in worker processes log them, so
+//! that every page sees the changes the pages before it made.
+typedef void (*ArgumentChangeHook)(ArgumentList *grown, Argument *changed);
+void setArgumentChangeHook(ArgumentChangeHook hook);
 //! Makes a declaration's and a definition's arguments agree on names,
 //! default values and documentation.
 void mergeArguments(ArgumentList *srcAl, ArgumentList *dstAl, bool forceNameOverwrite = false);

@@ -200,11 +200,11 @@ void MemberDef::_writeTagData(DefinitionIntf::DefType compoundType)
             if (fmd->isReference() || !tagOn)
                 continue;
             fmd->_writeTagElement(getOutputFileBase(), TRUE);
-            fmd->m_impl->tagDataWritten |= typeMask;
+            fmd->setTagDataWritten(typeMask);
             fmd->_addToSearchIndex();
         }
     }
-    m_impl->tagDataWritten |= typeMask;
+    setTagDataWritten(typeMask);
 }
 
 void MemberDef::writeLink(OutputList &ol, ClassDef *, NamespaceDef *, FileDef *fd, GroupDef *gd, bool onlyText)

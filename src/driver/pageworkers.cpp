@@ -1,0 +1,1022 @@
+// Pages are independent once the model is frozen, but the program's strings
+// and containers are not thread-safe. So the tasks of a step run in worker
+// processes forked after the model is frozen: they share it copy-on-write,
+// and the addresses of everything made before the fork mean the same in the
+// parent. What a task adds to state the run shares goes into the worker's
+// log instead, page by page, and the parent replays the logs in task order.
+#include "driver/pageworkers.h"
+
+#include <errno.h>
+#include <signal.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+#include <unordered_set>
+#include <string>
+
+#include "qiodevice.h"
+#include "base/portable.h"
+#include "base/replacefile.h"
+#include "config/message.h"
+#include "doc/indexintf.h"
+#include "index/searchindexintf.h"
+#include "qcache.h"
+#include "qdict.h"
+#include "model/arguments.h"
+#include "model/classdef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/memberlist.h"
+#include "model/membername.h"
+#include "model/resolve.h"
+
+namespace
+{
+
+const char *g_stepText = "";
+
+// Page records of a worker's log.
+enum Record : char
+{
+  MessageRecord = 'M',
+  TagTextRecord = 'T',
+  IncDepthRecord = '+',
+  DecDepthRecord = '-',
+  ContentsRecord = 'C',
+  IndexItemRecord = 'I',
+  IndexFileRecord = 'F',
+  ImageFileRecord = 'G',
+  StyleSheetRecord = 'S',
+  SearchDocRecord = 'D',
+  SearchWordRecord = 'W',
+  ArgumentChangeRecord = 'A',
+  LookupRecord = 'L',
+  TagDataRecord = 'X',
+  ArgumentStateRecord = 'R'
+};
+
+// Stands in the log where a page's index would: what follows is the
+// worker's failure flag, and the log is complete.
+const uint64_t k_endOfLog = ~uint64_t(0);
+const uint64_t k_nullText = ~uint64_t(0);
+// Stands in the log after the page that ended the run; its exit status follows.
+const uint64_t k_endedRun = ~uint64_t(1);
+
+// Comparing argument lists changes them (an empty list gains "void", a name
+// moves into its type), and a later page shows the change. A worker cannot
+// see what the pages of the others changed, so a step runs again with the
+// changes of the round before applied in page order, until the changes the
+// pages make are exactly those applied: then every page saw what it sees
+// in one process. A step that does not settle runs in the parent.
+const int k_maxRounds = 4;
+
+// One change to the model a page made: a list that gained "void", an
+// argument as it stands after the page changed it, or the mark that a
+// member's tag-file element is written for `mask`.
+struct ArgumentChange
+{
+  uint64_t page = 0;
+  ArgumentList *grown = nullptr;
+  Argument *changed = nullptr;
+  MemberDef *tagged = nullptr;
+  uint mask = 0;
+  std::string type, name, canType; // of `changed`
+  bool operator==(const ArgumentChange &o) const
+  {
+    return page == o.page && grown == o.grown && changed == o.changed && tagged == o.tagged && mask == o.mask &&
+           type == o.type && name == o.name && canType == o.canType;
+  }
+};
+typedef std::vector<ArgumentChange> ArgumentChanges;
+
+// The changes the workers of this round apply before the pages after them.
+ArgumentChanges g_schedule;
+
+// Set while this process applies changes logged elsewhere.
+bool g_applying = false;
+
+void applyChange(const ArgumentChange &c)
+{
+  if (c.tagged)
+  {
+    g_applying = true;
+    c.tagged->setTagDataWritten(c.mask);
+    g_applying = false;
+  }
+  if (c.grown && c.grown->count() == 0)
+  {
+    Argument *a = new Argument;
+    a->type = "void";
+    c.grown->append(a);
+  }
+  if (c.changed)
+  {
+    c.changed->type = c.type.c_str();
+    c.changed->name = c.name.c_str();
+    c.changed->canType = c.canType.c_str();
+  }
+}
+
+// The first change of each list and argument, in page order.
+ArgumentChanges firstOfEach(const ArgumentChanges &changes)
+{
+  ArgumentChanges first;
+  std::set<std::pair<const void *, std::string>> seen;
+  for (const ArgumentChange &c : changes)
+  {
+    const void *what = c.grown    ? static_cast<const void *>(c.grown)
+                       : c.tagged ? static_cast<const void *>(c.tagged)
+                                  : static_cast<const void *>(c.changed);
+    std::string state = std::to_string(c.mask) + '\0' + c.type + '\0' + c.name + '\0' + c.canType;
+    if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
+  }
+  return first;
+}
+
+// The argument lists of the model's members and their arguments. Changes
+// to others are to lists a page made for a moment; they are not logged.
+std::unordered_set<const void *> g_modelArguments;
+
+void addModelArguments(ArgumentList *al)
+{
+  if (al == nullptr) return;
+  g_modelArguments.insert(al);
+  ArgumentListIterator ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali) g_modelArguments.insert(a);
+}
+
+void addMemberArguments(MemberDef *md)
+{
+  addModelArguments(md->argumentList());
+  addModelArguments(md->declArgumentList());
+  addModelArguments(md->templateArguments());
+  if (QList<ArgumentList> *lists = md->definitionTemplateParameterLists())
+  {
+    QListIterator<ArgumentList> li(*lists);
+    for (ArgumentList *al; (al = li.current()); ++li) addModelArguments(al);
+  }
+}
+
+// A class's lists, its members' and those of its template instances.
+void addClassArguments(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+{
+  if (!seen.insert(cd).second) return;
+  addModelArguments(cd->templateArguments());
+  QListIterator<MemberList> mli(cd->getMemberLists());
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    MemberListIterator mi(*ml);
+    for (MemberDef *md; (md = mi.current()); ++mi) addMemberArguments(md);
+  }
+  if (QDict<ClassDef> *instances = cd->getTemplateInstances())
+  {
+    QDictIterator<ClassDef> ii(*instances);
+    for (ClassDef *icd; (icd = ii.current()); ++ii) addClassArguments(icd, seen);
+  }
+}
+
+void collectModelArguments()
+{
+  g_modelArguments.clear();
+  std::unordered_set<ClassDef *> seen;
+  ClassSDict *classDicts[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
+  for (ClassSDict *dict : classDicts)
+  {
+    if (dict == nullptr) continue;
+    ClassSDict::Iterator cli(*dict);
+    for (ClassDef *cd; (cd = cli.current()); ++cli) addClassArguments(cd, seen);
+  }
+  MemberNameSDict *dicts[] = {Lumenta::memberNameSDict, Lumenta::functionNameSDict};
+  for (MemberNameSDict *dict : dicts)
+  {
+    if (dict == nullptr) continue;
+    MemberNameSDict::Iterator mni(*dict);
+    for (MemberName *mn; (mn = mni.current()); ++mni)
+    {
+      MemberNameIterator mi(*mn);
+      for (MemberDef *md; (md = mi.current()); ++mi) addMemberArguments(md);
+    }
+  }
+}
+
+// The lookup cache is read by the pages and filled by them, and what an
+// entry holds can depend on the lookups in progress when it was made; the
+// entries a page makes are logged and applied like the argument changes,
+// so that every page finds what it finds in one process, and the cache's
+// hits and misses add up to the same figures.
+struct LookupEntry
+{
+  uint64_t page;
+  std::string key;
+  ClassDef *classDef;
+  MemberDef *typeDef;
+  std::string templSpec;
+  std::string resolvedType;
+  bool operator==(const LookupEntry &o) const
+  {
+    return page == o.page && key == o.key && classDef == o.classDef && typeDef == o.typeDef &&
+           templSpec == o.templSpec && resolvedType == o.resolvedType;
+  }
+};
+typedef std::vector<LookupEntry> LookupEntries;
+
+LookupEntries g_lookupSchedule;
+
+// In a worker: the keys the page being written added to the lookup cache,
+// and whether the cache dropped an entry (then no page order is kept).
+std::vector<std::string> g_newLookupKeys;
+bool g_injecting = false;
+bool g_lookupCacheFull = false;
+
+void observeLookupInsert(const QGCache *cache, const char *key)
+{
+  if (!g_injecting && cache == Lumenta::lookupCache) g_newLookupKeys.push_back(key);
+}
+
+// Puts an entry into this process's lookup cache unless one is there.
+void injectLookup(const LookupEntry &e)
+{
+  QCache<LookupInfo> *cache = Lumenta::lookupCache;
+  if (cache == nullptr || cache->peek(e.key.c_str())) return;
+  g_injecting = true;
+  LookupInfo *info = new LookupInfo(e.classDef, e.typeDef, e.templSpec.c_str(), e.resolvedType.c_str());
+  if (!cache->insert(e.key.c_str(), info))
+  {
+    delete info;
+    g_lookupCacheFull = true;
+  }
+  g_injecting = false;
+}
+
+LookupEntries firstOfEach(const LookupEntries &entries)
+{
+  LookupEntries first;
+  std::set<std::string> seen;
+  for (const LookupEntry &e : entries)
+    if (seen.insert(e.key).second) first.push_back(e);
+  return first;
+}
+
+// What the lookup caches of the last round's workers did.
+WorkerLookupFigures g_lookupFigures;
+
+//---------------------------------------------------------------------------
+// Writing records (in a worker)
+
+// The records of the page being written.
+std::string g_page;
+// Its tag-file text: one stream of its own, so one record at the end.
+std::string g_tagText;
+
+void putNumber(std::string &s, uint64_t v)
+{
+  s.append(reinterpret_cast<const char *>(&v), sizeof(v));
+}
+
+void putFlag(std::string &s, bool b)
+{
+  s += b ? '\1' : '\0';
+}
+
+void putBytes(std::string &s, const char *p, size_t n)
+{
+  putNumber(s, n);
+  s.append(p, n);
+}
+
+// A text that may be null.
+void putText(std::string &s, const char *p)
+{
+  if (p == nullptr)
+    putNumber(s, k_nullText);
+  else
+    putBytes(s, p, strlen(p));
+}
+
+void putPointer(std::string &s, const void *p)
+{
+  putNumber(s, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)));
+}
+
+void captureMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
+{
+  g_page += MessageRecord;
+  putFlag(g_page, toWarnFile);
+  putBytes(g_page, onceKey.data(), onceKey.size());
+  putBytes(g_page, text, len);
+}
+
+// The arguments the page being written changed; logged at its end.
+std::vector<Argument *> g_changedArguments;
+
+void captureArgumentChange(ArgumentList *grown, Argument *changed)
+{
+  if (g_modelArguments.count(grown ? static_cast<const void *>(grown) : static_cast<const void *>(changed)) == 0)
+    return;
+  if (changed)
+  {
+    g_changedArguments.push_back(changed);
+    return;
+  }
+  g_page += ArgumentChangeRecord;
+  putPointer(g_page, grown);
+}
+
+void putQText(std::string &s, const QCString &t)
+{
+  putBytes(s, t.data() ? t.data() : "", t.length());
+}
+
+void logChangedArguments()
+{
+  std::set<Argument *> done;
+  for (Argument *a : g_changedArguments)
+  {
+    if (!done.insert(a).second) continue;
+    g_page += ArgumentStateRecord;
+    putPointer(g_page, a);
+    putQText(g_page, a->type);
+    putQText(g_page, a->name);
+    putQText(g_page, a->canType);
+  }
+  g_changedArguments.clear();
+}
+
+void captureTagData(MemberDef *md, uint typeMask)
+{
+  if (g_applying) return;
+  g_page += TagDataRecord;
+  putPointer(g_page, md);
+  putNumber(g_page, typeMask);
+}
+
+// The tag file's device in a worker.
+class TagTextDevice : public QIODevice
+{
+public:
+  bool open(int) override { return true; }
+  void close() override {}
+  void flush() override {}
+  uint size() const override { return 0; }
+  int readBlock(char *, uint) override { return -1; }
+  int writeBlock(const char *data, uint len) override
+  {
+    g_tagText.append(data, len);
+    return static_cast<int>(len);
+  }
+  int getch() override { return -1; }
+  int putch(int ch) override
+  {
+    g_tagText += static_cast<char>(ch);
+    return ch;
+  }
+  int ungetch(int) override { return -1; }
+};
+
+// The only help-index sink of a worker.
+class IndexRecorder : public IndexIntf
+{
+public:
+  void initialize() override {}
+  void finalize() override {}
+  void incContentsDepth() override { g_page += IncDepthRecord; }
+  void decContentsDepth() override { g_page += DecDepthRecord; }
+  void addContentsItem(bool isDir, const char *name, const char *ref, const char *file, const char *anchor,
+                       bool separateIndex, bool addToNavIndex, Definition *def) override
+  {
+    g_page += ContentsRecord;
+    putFlag(g_page, isDir);
+    putText(g_page, name);
+    putText(g_page, ref);
+    putText(g_page, file);
+    putText(g_page, anchor);
+    putFlag(g_page, separateIndex);
+    putFlag(g_page, addToNavIndex);
+    putPointer(g_page, def);
+  }
+  void addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor, const char *title) override
+  {
+    g_page += IndexItemRecord;
+    putPointer(g_page, context);
+    putPointer(g_page, md);
+    putText(g_page, sectionAnchor);
+    putText(g_page, title);
+  }
+  void addIndexFile(const char *name) override { fileRecord(IndexFileRecord, name); }
+  void addImageFile(const char *name) override { fileRecord(ImageFileRecord, name); }
+  void addStyleSheetFile(const char *name) override { fileRecord(StyleSheetRecord, name); }
+
+private:
+  void fileRecord(Record r, const char *name)
+  {
+    g_page += r;
+    putText(g_page, name);
+  }
+};
+
+// The search word collector of a worker.
+class SearchRecorder : public SearchIndexIntf
+{
+public:
+  explicit SearchRecorder(Kind k) : SearchIndexIntf(k) {}
+  void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) override
+  {
+    g_page += SearchDocRecord;
+    putPointer(g_page, ctx);
+    putText(g_page, anchor);
+    putFlag(g_page, isSourceFile);
+  }
+  void addWord(const char *word, bool hiPriority) override
+  {
+    g_page += SearchWordRecord;
+    putText(g_page, word);
+    putFlag(g_page, hiPriority);
+  }
+  void write(const char *) override {}
+};
+
+// The entries the page made, as they stand at its end.
+void logLookupEntries()
+{
+  QCache<LookupInfo> *cache = Lumenta::lookupCache;
+  if (cache == nullptr) return;
+  for (const std::string &key : g_newLookupKeys)
+  {
+    LookupInfo *info = cache->peek(key.c_str());
+    if (info == nullptr)
+    {
+      g_lookupCacheFull = true;
+      continue;
+    }
+    g_page += LookupRecord;
+    putBytes(g_page, key.data(), key.size());
+    putPointer(g_page, info->classDef);
+    putPointer(g_page, info->typeDef);
+    putBytes(g_page, info->templSpec.data() ? info->templSpec.data() : "", info->templSpec.length());
+    putBytes(g_page, info->resolvedType.data() ? info->resolvedType.data() : "", info->resolvedType.length());
+  }
+  g_newLookupKeys.clear();
+  if (static_cast<int>(cache->count()) >= cache->maxCost()) g_lookupCacheFull = true;
+}
+
+// Points every collector of shared state at the log.
+void captureSharedState()
+{
+  setMessageCaptureHook(captureMessage);
+  setArgumentChangeHook(captureArgumentChange);
+  QGCache::setInsertObserver(observeLookupInsert);
+  MemberDef::setTagDataHook(captureTagData);
+  if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
+  if (Lumenta::indexList)
+  {
+    bool enabled = Lumenta::indexList->isEnabled();
+    Lumenta::indexList = new IndexList;
+    Lumenta::indexList->addIndex(new IndexRecorder);
+    if (!enabled) Lumenta::indexList->disable();
+  }
+  if (Lumenta::searchIndex) Lumenta::searchIndex = new SearchRecorder(Lumenta::searchIndex->kind());
+}
+
+bool writeAll(FILE *log, const std::string &s)
+{
+  return fwrite(s.data(), 1, s.size(), log) == s.size();
+}
+
+// The body of a worker process; never returns. The exit handlers are the
+// parent's (they would print and remove the run's stores), so it leaves
+// through _exit.
+// The page a worker is writing, and its log, for a page that ends the run.
+uint64_t g_workerPage = 0;
+FILE *g_workerLog = nullptr;
+
+// A page that ends the run (a writer that calls exit on a file it cannot
+// open): its records so far and the status go to the log, and the parent
+// ends the run there, as one process would.
+void pageEndsRun(int status, void *)
+{
+  if (g_workerLog == nullptr) return;
+  std::string head;
+  putNumber(head, g_workerPage);
+  putNumber(head, g_page.size());
+  std::string end;
+  putNumber(end, k_endedRun);
+  putNumber(end, static_cast<uint64_t>(status));
+  bool logged = writeAll(g_workerLog, head) && writeAll(g_workerLog, g_page) && writeAll(g_workerLog, end) &&
+                fflush(g_workerLog) == 0;
+  _exit(logged ? 0 : 1);
+}
+
+void runWorker(const PageTasks &tasks, size_t first, size_t stride, FILE *log)
+{
+  // An interrupt stops the worker; the parent cleans up.
+  signal(SIGINT, SIG_DFL);
+  g_workerLog = log;
+  on_exit(pageEndsRun, nullptr);
+  captureSharedState();
+  QCache<LookupInfo> *cache = Lumenta::lookupCache;
+  int64_t hits = cache ? cache->hits() : 0, misses = cache ? cache->misses() : 0;
+  size_t applied = 0, injected = 0;
+  bool logged = true;
+  for (size_t i = first; i < tasks.size() && logged; i += stride)
+  {
+    for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
+    for (; injected < g_lookupSchedule.size() && g_lookupSchedule[injected].page < i; injected++)
+      injectLookup(g_lookupSchedule[injected]);
+    g_page.clear();
+    g_tagText.clear();
+    g_workerPage = i;
+    tasks[i]();
+    logLookupEntries();
+    logChangedArguments();
+    if (!g_tagText.empty())
+    {
+      g_page += TagTextRecord;
+      putBytes(g_page, g_tagText.data(), g_tagText.size());
+    }
+    std::string head;
+    putNumber(head, i);
+    putNumber(head, g_page.size());
+    logged = writeAll(log, head) && writeAll(log, g_page);
+  }
+  std::string end;
+  putNumber(end, k_endOfLog);
+  putNumber(end, ReplaceFile::anyFailed() ? 1 : 0);
+  putNumber(end, g_lookupCacheFull ? 1 : 0);
+  putNumber(end, static_cast<uint64_t>((cache ? cache->hits() : 0) - hits));
+  putNumber(end, static_cast<uint64_t>((cache ? cache->misses() : 0) - misses));
+  logged = logged && writeAll(log, end) && fflush(log) == 0;
+  g_workerLog = nullptr;
+  _exit(logged ? 0 : 1);
+}
+
+//---------------------------------------------------------------------------
+// Reading records (in the parent)
+
+class LogReader
+{
+public:
+  LogReader(const char *p, size_t n) : m_p(p), m_end(p + n) {}
+  bool ok() const { return m_ok; }
+  bool atEnd() const { return m_p == m_end; }
+  uint64_t number()
+  {
+    uint64_t v = 0;
+    if (!take(sizeof(v))) return 0;
+    memcpy(&v, m_p - sizeof(v), sizeof(v));
+    return v;
+  }
+  bool flag() { return take(1) && m_p[-1] != '\0'; }
+  uint64_t peekNumber() const
+  {
+    uint64_t v = 0;
+    if (m_ok && static_cast<size_t>(m_end - m_p) >= sizeof(v)) memcpy(&v, m_p, sizeof(v));
+    return v;
+  }
+  char record() { return take(1) ? m_p[-1] : '\0'; }
+  // Bytes into `s`; false for a null text.
+  bool bytes(std::string &s)
+  {
+    uint64_t n = number();
+    s.clear();
+    if (n == k_nullText || !take(n)) return false;
+    s.assign(m_p - n, n);
+    return true;
+  }
+  template <class T> T *pointer() { return reinterpret_cast<T *>(static_cast<uintptr_t>(number())); }
+  LogReader sub(uint64_t n)
+  {
+    if (!take(n)) return LogReader(m_end, 0);
+    return LogReader(m_p - n, n);
+  }
+
+private:
+  bool take(uint64_t n)
+  {
+    if (!m_ok || static_cast<uint64_t>(m_end - m_p) < n)
+    {
+      m_ok = false;
+      return false;
+    }
+    m_p += n;
+    return true;
+  }
+  const char *m_p;
+  const char *m_end;
+  bool m_ok = true;
+};
+
+// A text that may be null, kept while a record is replayed.
+struct Text
+{
+  std::string s;
+  bool present = false;
+  void read(LogReader &r) { present = r.bytes(s); }
+  const char *c() const { return present ? s.c_str() : nullptr; }
+};
+
+// Passes over one record, its kind read; false for an unknown kind.
+bool skipRecord(LogReader &r, char kind)
+{
+  std::string t;
+  switch (kind)
+  {
+  case MessageRecord:
+    r.flag();
+    r.bytes(t);
+    r.bytes(t);
+    return true;
+  case TagTextRecord:
+  case IndexFileRecord:
+  case ImageFileRecord:
+  case StyleSheetRecord:
+    r.bytes(t);
+    return true;
+  case IncDepthRecord:
+  case DecDepthRecord:
+    return true;
+  case ContentsRecord:
+    r.flag();
+    for (int i = 0; i < 4; i++) r.bytes(t);
+    r.flag();
+    r.flag();
+    r.number();
+    return true;
+  case IndexItemRecord:
+    r.number();
+    r.number();
+    r.bytes(t);
+    r.bytes(t);
+    return true;
+  case SearchDocRecord:
+    r.number();
+    r.bytes(t);
+    r.flag();
+    return true;
+  case SearchWordRecord:
+    r.bytes(t);
+    r.flag();
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Reads the records of page `page`: with `replay`, does what they record;
+// the argument changes go to `changes` and the lookup entries to `lookups`
+// either way. False when the records
+// are cut short.
+bool readPage(LogReader r, uint64_t page, bool replay, ArgumentChanges &changes, LookupEntries &lookups)
+{
+  Text a, b, c, d;
+  while (r.ok() && !r.atEnd())
+  {
+    char kind = r.record();
+    if (kind == LookupRecord)
+    {
+      LookupEntry e;
+      e.page = page;
+      r.bytes(e.key);
+      e.classDef = r.pointer<ClassDef>();
+      e.typeDef = r.pointer<MemberDef>();
+      r.bytes(e.templSpec);
+      r.bytes(e.resolvedType);
+      if (!r.ok()) break;
+      if (replay) injectLookup(e);
+      lookups.push_back(std::move(e));
+      continue;
+    }
+    if (kind == TagDataRecord)
+    {
+      ArgumentChange change;
+      change.page = page;
+      change.tagged = r.pointer<MemberDef>();
+      change.mask = static_cast<uint>(r.number());
+      if (!r.ok()) break;
+      changes.push_back(change);
+      if (replay) applyChange(change);
+      continue;
+    }
+    if (kind == ArgumentStateRecord)
+    {
+      ArgumentChange change;
+      change.page = page;
+      change.changed = r.pointer<Argument>();
+      r.bytes(change.type);
+      r.bytes(change.name);
+      r.bytes(change.canType);
+      if (!r.ok()) break;
+      if (replay) applyChange(change);
+      changes.push_back(std::move(change));
+      continue;
+    }
+    if (kind == ArgumentChangeRecord)
+    {
+      ArgumentChange change;
+      change.page = page;
+      change.grown = r.pointer<ArgumentList>();
+      if (!r.ok()) break;
+      changes.push_back(change);
+      if (replay) applyChange(change);
+      continue;
+    }
+    if (!replay)
+    {
+      if (!skipRecord(r, kind)) return false;
+      continue;
+    }
+    switch (kind)
+    {
+    case MessageRecord:
+    {
+      bool toWarnFile = r.flag();
+      a.read(r);
+      b.read(r);
+      if (r.ok()) printCapturedMessage(toWarnFile, a.s, b.s.data(), b.s.size());
+      break;
+    }
+    case TagTextRecord:
+      a.read(r);
+      if (r.ok()) Lumenta::tagFile << a.s.c_str();
+      break;
+    case IncDepthRecord:
+      Lumenta::indexList->incContentsDepth();
+      break;
+    case DecDepthRecord:
+      Lumenta::indexList->decContentsDepth();
+      break;
+    case ContentsRecord:
+    {
+      bool isDir = r.flag();
+      a.read(r);
+      b.read(r);
+      c.read(r);
+      d.read(r);
+      bool separateIndex = r.flag();
+      bool addToNavIndex = r.flag();
+      Definition *def = r.pointer<Definition>();
+      if (r.ok())
+        Lumenta::indexList->addContentsItem(isDir, a.c(), b.c(), c.c(), d.c(), separateIndex, addToNavIndex, def);
+      break;
+    }
+    case IndexItemRecord:
+    {
+      Definition *context = r.pointer<Definition>();
+      MemberDef *md = r.pointer<MemberDef>();
+      a.read(r);
+      b.read(r);
+      if (r.ok()) Lumenta::indexList->addIndexItem(context, md, a.c(), b.c());
+      break;
+    }
+    case IndexFileRecord:
+    case ImageFileRecord:
+    case StyleSheetRecord:
+      a.read(r);
+      if (!r.ok()) break;
+      if (kind == IndexFileRecord) Lumenta::indexList->addIndexFile(a.c());
+      if (kind == ImageFileRecord) Lumenta::indexList->addImageFile(a.c());
+      if (kind == StyleSheetRecord) Lumenta::indexList->addStyleSheetFile(a.c());
+      break;
+    case SearchDocRecord:
+    {
+      Definition *ctx = r.pointer<Definition>();
+      a.read(r);
+      bool isSourceFile = r.flag();
+      if (r.ok()) Lumenta::searchIndex->setCurrentDoc(ctx, a.c(), isSourceFile);
+      break;
+    }
+    case SearchWordRecord:
+    {
+      a.read(r);
+      bool hiPriority = r.flag();
+      if (r.ok()) Lumenta::searchIndex->addWord(a.c(), hiPriority);
+      break;
+    }
+    default:
+      return false;
+    }
+  }
+  return r.ok();
+}
+
+struct Worker
+{
+  pid_t pid = -1;
+  FILE *log = nullptr;
+  std::string text; // the whole log, once the worker has ended
+  LogReader reader{nullptr, 0};
+  std::string failure; // why the worker failed, empty when it did not
+};
+
+bool readWholeLog(Worker &w)
+{
+  if (fflush(w.log) != 0 || fseek(w.log, 0, SEEK_END) != 0) return false;
+  long size = ftell(w.log);
+  if (size < 0 || fseek(w.log, 0, SEEK_SET) != 0) return false;
+  w.text.resize(static_cast<size_t>(size));
+  if (size > 0 && fread(&w.text[0], 1, w.text.size(), w.log) != w.text.size()) return false;
+  return true;
+}
+
+void waitForWorker(Worker &w)
+{
+  int status = 0;
+  pid_t r;
+  while ((r = waitpid(w.pid, &status, 0)) < 0 && errno == EINTR)
+  {
+  }
+  char why[64];
+  if (r < 0)
+    snprintf(why, sizeof(why), "could not be waited for");
+  else if (WIFSIGNALED(status))
+    snprintf(why, sizeof(why), "was killed by signal %d", WTERMSIG(status));
+  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    snprintf(why, sizeof(why), "ended with status %d", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  else if (!readWholeLog(w))
+    snprintf(why, sizeof(why), "left a log that cannot be read");
+  else
+    why[0] = '\0';
+  w.failure = why;
+}
+
+// The step's name without its trailing dots and line end.
+std::string stepName()
+{
+  std::string s = g_stepText;
+  while (!s.empty() && (s.back() == '\n' || s.back() == '.')) s.pop_back();
+  return s;
+}
+
+void failStep(size_t worker, const std::string &why)
+{
+  err("a worker process writing the pages of step \"%s\" %s (worker %d)\n", stepName().c_str(), why.c_str(),
+      static_cast<int>(worker) + 1);
+  exit(1);
+}
+
+void runInParent(const PageTasks &tasks)
+{
+  for (const std::function<void()> &task : tasks) task();
+}
+
+void closeLogs(std::vector<Worker> &workers)
+{
+  for (Worker &w : workers)
+    if (w.log) fclose(w.log);
+}
+
+// Starts the workers of one round and waits for them; false when a
+// process could not be started (the ones started are waited for).
+bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
+{
+  size_t n = workers.size();
+  bool started = true;
+  for (size_t k = 0; k < n && started; k++)
+  {
+    Worker &w = workers[k];
+    w.log = tmpfile();
+    if (w.log) w.pid = fork();
+    if (w.pid == 0) runWorker(tasks, k, n, w.log);
+    started = w.pid > 0;
+  }
+  for (size_t k = 0; k < n; k++)
+    if (workers[k].pid > 0) waitForWorker(workers[k]);
+  if (!started) return false;
+  for (size_t k = 0; k < n; k++)
+    if (!workers[k].failure.empty()) failStep(k, workers[k].failure);
+  return true;
+}
+
+// Reads the logs in task order; with `replay` does what they record. The
+// argument changes of the pages go to `changes`.
+// True when every worker's lookup cache kept all its entries.
+bool readLogs(std::vector<Worker> &workers, size_t taskCount, bool replay, ArgumentChanges &changes,
+              LookupEntries &lookups)
+{
+  bool kept = true;
+  size_t n = workers.size();
+  for (Worker &w : workers) w.reader = LogReader(w.text.data(), w.text.size());
+  for (size_t i = 0; i < taskCount; i++)
+  {
+    Worker &w = workers[i % n];
+    uint64_t index = w.reader.number();
+    uint64_t size = w.reader.number();
+    if (!w.reader.ok() || index != i || !readPage(w.reader.sub(size), i, replay, changes, lookups) ||
+        !w.reader.ok())
+      failStep(i % n, "left a log that cannot be read");
+    if (replay && w.reader.peekNumber() == k_endedRun)
+    {
+      w.reader.number();
+      int status = static_cast<int>(w.reader.number());
+      flushMessages();
+      exit(status);
+    }
+    if (!replay && w.reader.peekNumber() == k_endedRun)
+    {
+      // The pages before it are all there is: replay them and end.
+      ArgumentChanges ignored;
+      LookupEntries none;
+      readLogs(workers, i + 1, true, ignored, none);
+    }
+  }
+  WorkerLookupFigures figures;
+  for (size_t k = 0; k < n; k++)
+  {
+    LogReader &r = workers[k].reader;
+    uint64_t end = r.number();
+    bool failed = r.number() != 0;
+    if (r.number() != 0) kept = false;
+    figures.hits += static_cast<int64_t>(r.number());
+    figures.misses += static_cast<int64_t>(r.number());
+    if (!r.ok() || end != k_endOfLog || !r.atEnd()) failStep(k, "left a log that cannot be read");
+    if (replay && failed) ReplaceFile::markFailed();
+  }
+  if (!replay) return kept;
+  g_lookupFigures.hits += figures.hits;
+  g_lookupFigures.misses += figures.misses;
+  return kept;
+}
+
+} // namespace
+
+void setPageStep(const char *text)
+{
+  g_stepText = text ? text : "";
+}
+
+int pageWorkerCount()
+{
+  const char *jobs = portable_getenv("LUMENTA_JOBS");
+  if (jobs && *jobs)
+  {
+    char *end = nullptr;
+    long n = strtol(jobs, &end, 10);
+    if (*end == '\0' && n >= 1) return n > 1024 ? 1024 : static_cast<int>(n);
+    static bool warned = false;
+    if (!warned) warn_uncond("LUMENTA_JOBS=%s is not a number of workers; using the machine's cores\n", jobs);
+    warned = true;
+  }
+  long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  return cores < 1 ? 1 : static_cast<int>(cores);
+}
+
+const WorkerLookupFigures &workerLookupFigures()
+{
+  return g_lookupFigures;
+}
+
+void writePages(const PageTasks &tasks)
+{
+  size_t n = static_cast<size_t>(pageWorkerCount());
+  if (n > tasks.size()) n = tasks.size();
+  if (n <= 1)
+  {
+    runInParent(tasks);
+    return;
+  }
+  // Nothing buffered may be written twice, by the parent and a worker.
+  flushMessages();
+  if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
+  collectModelArguments();
+  ArgumentChanges schedule;
+  LookupEntries lookupSchedule;
+  for (int round = 0; round < k_maxRounds; round++)
+  {
+    g_schedule = schedule;
+    g_lookupSchedule = lookupSchedule;
+    std::vector<Worker> workers(n);
+    if (!runRound(workers, tasks))
+    {
+      // No processes to spare: the same pages, written here.
+      closeLogs(workers);
+      break;
+    }
+    ArgumentChanges changes;
+    LookupEntries lookups;
+    // A cache that dropped entries keeps no order to reproduce.
+    bool kept = readLogs(workers, tasks.size(), false, changes, lookups);
+    if (!kept)
+    {
+      closeLogs(workers);
+      break;
+    }
+    if (changes == schedule && lookups == lookupSchedule)
+    {
+      readLogs(workers, tasks.size(), true, changes, lookups);
+      closeLogs(workers);
+      g_schedule.clear();
+      g_lookupSchedule.clear();
+      return;
+    }
+    schedule = firstOfEach(changes);
+    lookupSchedule = firstOfEach(lookups);
+    closeLogs(workers);
+  }
+  g_schedule.clear();
+  g_lookupSchedule.clear();
+  runInParent(tasks);
+}

@@ -1,0 +1,69 @@
+# The page steps in worker processes: the fixture library written by one
+# process and by four gives the same site, tag file, progress and messages,
+# byte for byte (but the lookup cache's hit count); a page that cannot be
+# written fails the run either way.
+
+# site JOBS EXTRA...: documents the library in ./site with LUMENTA_JOBS=JOBS
+# and the extra settings, keeping the output as ./run-JOBS.
+site() {
+  local jobs="$1"; shift
+  rm -rf site "run-$jobs"; mkdir site
+  cp -r "$FIXTURES/library/src" "$FIXTURES/library/Vezuzida" site/
+  for setting in "$@"; do echo "$setting" >> site/Vezuzida; done
+  # documentation errors that the pages report, some on several pages
+  cat > site/src/util/oddities.h <<'EOF'
+/** \file */
+namespace util {
+/** A helper with \unknowncommand in its text.
+ *  \param missing no such parameter
+ */
+int helper(int value);
+/** Uses ::helper and \ref nowhere. */
+struct Odd { int undocumented; void method(int a); };
+}
+EOF
+  (cd site && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
+  mv site "run-$jobs"
+}
+
+same_runs() {
+  # The lookup cache's hits are the one figure that may differ: the workers
+  # answer some lookups from memos of their own without asking the cache.
+  for r in run-1 run-4; do sed -i -E 's/^(lookup cache used .*) hits=[0-9]+/\1/' "$r/out.txt"; done
+  grep -q "^lookup cache used [0-9]*/[0-9]* misses=" run-4/out.txt || fail "$1: no lookup cache report"
+  diff -r run-1 run-4 > diff.txt || fail "$1: one worker and four differ: $(head -n 20 diff.txt)"
+}
+
+# as the fixture stands, and with every collector a page feeds: the tag
+# file, server-side search words, help-index keywords, and warnings that
+# are printed once per place
+site 1
+expect_eq "status" "status 0" "$(tail -n 1 run-1/err.txt)"
+site 4
+same_runs "the library"
+grep -qxF "Generating docs for compound geo::Circle..." run-4/out.txt || fail "no progress lines from the workers"
+
+extras=("GENERATE_TAGFILE = out/library.tag" "SERVER_BASED_SEARCH = YES"
+        "EXTRACT_ALL = NO" "WARN_IF_UNDOCUMENTED = YES" "HIDE_UNDOC_MEMBERS = NO")
+site 1 "${extras[@]}"
+site 4 "${extras[@]}"
+same_runs "the library with tag file, search and warnings"
+grep -q "<compound kind=\"class\">" run-4/out/library.tag || fail "no class in the tag file"
+[ -s run-4/out/html/search/search.idx ] || fail "no search index"
+grep -q "Warning:" run-4/err.txt || fail "no warnings to compare"
+site 1 "GENERATE_HTMLHELP = YES"
+site 4 "GENERATE_HTMLHELP = YES"
+same_runs "the library with a help index"
+grep -q "classgeo_1_1Circle.html" run-4/out/html/index.hhk || fail "no help-index keyword of a class page"
+
+# a page that cannot be written: reported, and the run fails
+for jobs in 1 4; do
+  rm -rf site; mkdir site
+  cp -r "$FIXTURES/library/src" "$FIXTURES/library/Vezuzida" site/
+  mkdir -p site/out/html/classgeo_1_1Circle.html
+  (cd site && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
+  [ "$(tail -n 1 site/err.txt)" = "status 0" ] && fail "jobs $jobs: an unwritable page gave success"
+  grep -q "classgeo_1_1Circle.html" site/err.txt || fail "jobs $jobs: the unwritable page is not named: $(cat site/err.txt)"
+  mv site/err.txt "err-$jobs.txt"
+done
+diff err-1.txt err-4.txt > /dev/null || fail "the failure reads differently with workers: $(diff err-1.txt err-4.txt)"

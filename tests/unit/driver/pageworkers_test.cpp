@@ -1,0 +1,228 @@
+// Pages written by worker processes: what the tasks add to the run's shared
+// state reaches the parent in task order, changes to argument lists reach
+// the pages after them, and a worker that dies fails the run.
+#include "driver/pass_fixture.h"
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "qbuffer.h"
+#include "base/ftextstream.h"
+#include "base/portable.h"
+#include "doc/indexintf.h"
+#include "driver/pageworkers.h"
+#include "index/searchindexintf.h"
+#include "model/arguments.h"
+#include "model/memberdef.h"
+#include "model/membername.h"
+#include "model/resolve.h"
+
+namespace
+{
+
+// Everything the collectors are told, as one text.
+std::string g_collected;
+
+class CollectingIndex : public IndexIntf
+{
+public:
+  void initialize() override {}
+  void finalize() override {}
+  void incContentsDepth() override { g_collected += "+"; }
+  void decContentsDepth() override { g_collected += "-"; }
+  void addContentsItem(bool isDir, const char *name, const char *, const char *file, const char *anchor, bool,
+                       bool, Definition *def) override
+  {
+    g_collected += std::string("contents ") + (isDir ? "dir " : "") + name + " " + file + " " +
+                   (anchor ? anchor : "(null)") + (def ? " def" : "") + "\n";
+  }
+  void addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor, const char *title) override
+  {
+    g_collected += std::string("item ") + (context ? context->name().data() : "-") + " " +
+                   (md ? md->name().data() : "-") + " " + (sectionAnchor ? sectionAnchor : "(null)") + " " +
+                   (title ? title : "(null)") + "\n";
+  }
+  void addIndexFile(const char *name) override { g_collected += std::string("file ") + name + "\n"; }
+  void addImageFile(const char *name) override { g_collected += std::string("image ") + name + "\n"; }
+  void addStyleSheetFile(const char *name) override { g_collected += std::string("sheet ") + name + "\n"; }
+};
+
+class CollectingSearch : public SearchIndexIntf
+{
+public:
+  CollectingSearch() : SearchIndexIntf(Internal) {}
+  void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) override
+  {
+    g_collected += std::string("doc ") + (ctx ? ctx->name().data() : "-") + " " + anchor +
+                   (isSourceFile ? " source" : "") + "\n";
+  }
+  void addWord(const char *word, bool hiPriority) override
+  {
+    g_collected += std::string("word ") + word + (hiPriority ? " high" : "") + "\n";
+  }
+  void write(const char *) override {}
+};
+
+class PageWorkersTest : public PassFixture
+{
+protected:
+  void SetUp() override
+  {
+    PassFixture::SetUp();
+    g_collected.clear();
+    setWarnOncePerPlace(true);
+    Lumenta::indexList->addIndex(new CollectingIndex);
+    Lumenta::searchIndex = new CollectingSearch;
+    m_tag.open(IO_WriteOnly);
+    Lumenta::tagFile.setDevice(&m_tag);
+    setPageStep("Generating class documentation...\n");
+  }
+  void TearDown() override
+  {
+    Lumenta::tagFile.unsetDevice();
+    delete Lumenta::searchIndex;
+    Lumenta::searchIndex = 0;
+    portable_unsetenv("LUMENTA_JOBS");
+    PassFixture::TearDown();
+  }
+
+  //! Standard output, standard error, the collectors and the tag file
+  //! after running `tasks` with `jobs` workers.
+  std::string runWith(const char *jobs, const PageTasks &tasks)
+  {
+    portable_setenv("LUMENTA_JOBS", jobs);
+    g_collected.clear();
+    m_tag.close();
+    m_tag.setBuffer(QByteArray());
+    m_tag.open(IO_WriteOnly);
+    setWarnOncePerPlace(true);
+    testing::internal::CaptureStderr();
+    std::string out = outputOf([&] { writePages(tasks); });
+    std::string errText = testing::internal::GetCapturedStderr();
+    QByteArray tag = m_tag.buffer();
+    return "out:\n" + out + "err:\n" + errText + "collected:\n" + g_collected + "tag:\n" +
+           std::string(tag.data() ? tag.data() : "", tag.size());
+  }
+
+  QBuffer m_tag;
+};
+
+MemberDef *member(const char *name, const char *args)
+{
+  ArgumentList al;
+  stringToArgumentList(args, &al);
+  MemberDef *md = new MemberDef("/p/a.h", 1, 1, "int", name, args, 0, Public, Normal, FALSE, Member,
+                                MemberType_Function, 0, &al);
+  MemberName *mn = Lumenta::memberNameSDict->find(name);
+  if (mn == 0) Lumenta::memberNameSDict->append(name, mn = new MemberName(name));
+  mn->append(md);
+  return md;
+}
+
+TEST_F(PageWorkersTest, WhatTasksAddToSharedStateArrivesInTaskOrder)
+{
+  MemberDef *md = member("f", "(int x)");
+  PageTasks tasks;
+  for (int i = 0; i < 7; i++)
+  {
+    tasks.push_back([i, md] {
+      msg("Generating docs for page %d...\n", i);
+      // the same located warning from several pages is printed once
+      warn("/p/a.h", 3, "the same on every page");
+      warn("/p/a.h", 10 + i, "page %d", i);
+      err("error of page %d\n", i);
+      Lumenta::tagFile << "  <compound>" << i << "</compound>\n";
+      Lumenta::indexList->incContentsDepth();
+      Lumenta::indexList->addContentsItem(i % 2 == 0, "name", 0, "file", i == 3 ? 0 : "anchor", FALSE, TRUE,
+                                          i == 2 ? md : 0);
+      Lumenta::indexList->addIndexItem(md, i == 1 ? 0 : md, 0, "title");
+      Lumenta::indexList->addIndexFile("page.html");
+      Lumenta::indexList->decContentsDepth();
+      Lumenta::searchIndex->setCurrentDoc(md, "a1", i == 4);
+      Lumenta::searchIndex->addWord("word", i == 5);
+    });
+  }
+  std::string one = runWith("1", tasks);
+  EXPECT_NE(one.find("err:\n/p/a.h:3: Warning: the same on every page\n/p/a.h:10: Warning: page 0\n"),
+            std::string::npos)
+      << one;
+  for (const char *jobs : {"2", "3", "7", "16"}) EXPECT_EQ(runWith(jobs, tasks), one) << "jobs " << jobs;
+}
+
+// The list of f empty, the argument of g typed "unsigned" and named "int".
+void resetLists(MemberDef *f, MemberDef *g)
+{
+  f->argumentList()->clear();
+  Argument *a = g->argumentList()->getFirst();
+  a->type = "unsigned";
+  a->name = "int";
+  a->canType.resize(0);
+}
+
+TEST_F(PageWorkersTest, APageSeesWhatComparingArgumentListsChangedOnEarlierPages)
+{
+  MemberDef *f = member("f", "()");
+  MemberDef *fVoid = member("f", "(void)");
+  MemberDef *g = member("g", "(unsigned x)");
+  PageTasks tasks;
+  // task 1 changes both lists; every later task, in whatever worker, shows it
+  tasks.push_back([] { msg("first\n"); });
+  tasks.push_back([=] {
+    matchArguments2(Lumenta::globalScope, 0, f->argumentList(), Lumenta::globalScope, 0, fVoid->argumentList(),
+                    TRUE);
+    ArgumentList other;
+    Argument *a = new Argument;
+    a->type = "unsigned int";
+    other.append(a);
+    matchArguments2(Lumenta::globalScope, 0, g->argumentList(), Lumenta::globalScope, 0, &other, TRUE);
+  });
+  for (int i = 2; i < 6; i++)
+  {
+    tasks.push_back([=] {
+      Argument *a = g->argumentList()->getFirst();
+      msg("page %d: f has %d arguments, g's is '%s' named '%s'\n", i, (int)f->argumentList()->count(),
+          qTextOrEmpty(a->type), qTextOrEmpty(a->name));
+    });
+  }
+  resetLists(f, g);
+  std::string one = runWith("1", tasks);
+  EXPECT_NE(one.find("page 5: f has 1 arguments, g's is 'unsigned int' named ''"), std::string::npos) << one;
+  for (const char *jobs : {"2", "3", "6"})
+  {
+    resetLists(f, g);
+    EXPECT_EQ(runWith(jobs, tasks), one) << "jobs " << jobs;
+    // the parent's model has the changes too, for the steps after
+    EXPECT_EQ(f->argumentList()->count(), 1u);
+    EXPECT_EQ(std::string(qTextOrEmpty(g->argumentList()->getFirst()->type)), "unsigned int");
+  }
+}
+
+TEST_F(PageWorkersTest, AWorkerThatDiesFailsTheRunNamingTheStep)
+{
+  PageTasks tasks;
+  for (int i = 0; i < 4; i++)
+    tasks.push_back([i] {
+      if (i == 2) raise(SIGKILL);
+    });
+  portable_setenv("LUMENTA_JOBS", "2");
+  EXPECT_EXIT(writePages(tasks), ::testing::ExitedWithCode(1),
+              "Error: a worker process writing the pages of step \"Generating class documentation\" was killed by "
+              "signal 9");
+}
+
+TEST_F(PageWorkersTest, TheNumberOfWorkersComesFromTheEnvironment)
+{
+  portable_setenv("LUMENTA_JOBS", "3");
+  EXPECT_EQ(pageWorkerCount(), 3);
+  portable_setenv("LUMENTA_JOBS", "1");
+  EXPECT_EQ(pageWorkerCount(), 1);
+  portable_unsetenv("LUMENTA_JOBS");
+  EXPECT_GE(pageWorkerCount(), 1);
+  portable_setenv("LUMENTA_JOBS", "many");
+  std::string warnings = warningsOf([] { EXPECT_GE(pageWorkerCount(), 1); });
+  EXPECT_NE(warnings.find("LUMENTA_JOBS=many is not a number of workers"), std::string::npos) << warnings;
+}
+
+} // namespace
