@@ -71,3 +71,12 @@ grep -q 'Referenced by <a class="el" href="a_8cpp_source.html#l00012">f()</a>' o
 grep -qa 'counter' out/html/search/search.idx || fail "no listing word in the search index"
 [ -f out/html/big_8js_source.html ] || fail "the script is not listed"
 grep -q "aaaa&quot;</span>;" out/html/big_8js_source.html || fail "the long string is cut"
+
+# Without listings the references are still recorded, by parsing the code.
+mkdir nolisting && cp -r src nolisting/ && sed 's/^SOURCE_BROWSER = YES$/SOURCE_BROWSER = NO/' Vezuzida > nolisting/Vezuzida
+(cd nolisting && run && exit "$rc") || fail "run without listings: status $?"
+grep -qxF "Parsing code for file src/a.cpp..." nolisting/out.txt || fail "a.cpp is not parsed for its references"
+[ -f nolisting/out/html/a_8cpp_source.html ] && fail "a listing was written"
+grep -q 'Referenced by <a class="el" href="a_8h.html#[0-9a-f]*">f()</a>' nolisting/out/html/a_8h.html \
+  || fail "no \"Referenced by\" without listings: $(grep -o 'Referenced by.\{0,80\}' nolisting/out/html/a_8h.html)"
+true
