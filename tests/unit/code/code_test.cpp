@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,7 @@ TEST_F(CodeTest, StrippedSpecialCommentsKeepTheLineNumbersTrue)
     EXPECT_EQ(run("x;\n//@{\ny;\n", fd), "1 |x;$\n3 |y;$\n") << "a group marker after code leaves no line";
     EXPECT_EQ(run("//@{\ny;\n", fd), "1 |$\n2 |y;$\n") << "at the start of the text it leaves an empty line";
     EXPECT_EQ(run("/*[tag:t]*/x;\n", fd), "1 |x;$\n");
+    EXPECT_EQ(run("a;\n/** never closed\n *\nb;\n", fd), "1 |a;$\n") << "the open line is closed at the end";
 }
 
 TEST_F(CodeTest, IncludeNamesLinkToTheirFile)
@@ -441,6 +443,31 @@ void expectWhole(const std::string &text, const std::string &out)
     EXPECT_EQ(written, text);
 }
 
+// Each line of the compact log opens once, closes once and closes every
+// font class it opens.
+void expectBalanced(const std::string &out, const std::string &text)
+{
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        ASSERT_EQ(line.rfind('|'), 0u) << text;
+        ASSERT_EQ(line.back(), '$') << text;
+        size_t opened = 0, closed = 0;
+        for (size_t p = line.find('<'); p != std::string::npos; p = line.find('<', p + 1))
+        {
+            if (line.compare(p, 3, "</>") == 0)
+                closed++;
+            else if (line.compare(p, 9, "<comment>") == 0 || line.compare(p, 15, "<stringliteral>") == 0 ||
+                     line.compare(p, 14, "<preprocessor>") == 0 || line.compare(p, 9, "<keyword>") == 0 ||
+                     line.compare(p, 13, "<keywordtype>") == 0 || line.compare(p, 13, "<keywordflow>") == 0 ||
+                     line.compare(p, 13, "<charliteral>") == 0)
+                opened++;
+        }
+        ASSERT_EQ(opened, closed) << text;
+    }
+}
+
 // The compact form of the plain text only: font classes dropped.
 std::string plain(const std::string &out)
 {
@@ -480,6 +507,11 @@ TEST_F(CodeTest, RandomAndTruncatedTextsAreWrittenWhole)
             resetCCodeParserState();
             std::string out = run(t.c_str());
             expectWhole(t, plain(out));
+            // Left-out comments drop text, but every line opened is closed
+            // and every font class ends on its line.
+            Config_getBool("STRIP_CODE_COMMENTS") = TRUE;
+            expectBalanced(run(t.c_str()), t);
+            Config_getBool("STRIP_CODE_COMMENTS") = FALSE;
         }
     }
 }
