@@ -149,6 +149,16 @@ protected:
         return md;
     }
 
+    // Whether `dst` lists `src` among the members referencing it.
+    static bool referencedBy(MemberDef *dst, MemberDef *src)
+    {
+        if (dst->getReferencedByMembers() == 0) return false;
+        MemberSDict::Iterator it(*dst->getReferencedByMembers());
+        for (MemberDef *md; (md = it.current()); ++it)
+            if (md == src) return true;
+        return false;
+    }
+
     std::vector<std::string> log;
 };
 
@@ -319,8 +329,25 @@ TEST_F(CodeTest, CallsLinkToTheFunctionAndRecordTheReference)
     ASSERT_EQ(links.size(), 1u);
     EXPECT_NE(links[0].find(", \"" + str(g->briefDescriptionAsTooltip()) + "\")"), std::string::npos) << "the brief is the tooltip";
     ASSERT_TRUE(g->getReferencedByMembers());
-    EXPECT_TRUE(g->getReferencedByMembers()->find(f->name())) << "g is referenced by f";
+    EXPECT_TRUE(referencedBy(g, f)) << "g is referenced by f";
     EXPECT_TRUE(f->getReferencedByMembers() == 0) << "f calling itself is no reference";
+}
+
+TEST_F(CodeTest, AMemberCalledOnItsOwnLineLinksToItselfAndRecordsIt)
+{
+    setOption("REFERENCED_BY_RELATION", true);
+    ClassDef *a = cls("A", 0, "a.h");
+    FileDef *src = file("a.cpp");
+    MemberDef *m = mem(a, "m");
+    m->setAnchor();
+    m->setBodyDef(src);
+    m->setBodySegment(10, 10);
+    src->addSourceRef(10, m, m);
+    // Declared at line 10 (the definition line the fixture gives it).
+    std::string out = run("void A::m() { m(); }\n", src, 10);
+    EXPECT_NE(out.find("{ [m@classA#" + str(m->anchor()) + "](); }"), std::string::npos) << out;
+    ASSERT_TRUE(m->getReferencedByMembers());
+    EXPECT_TRUE(referencedBy(m, m)) << "a member's own call of itself is recorded";
 }
 
 TEST_F(CodeTest, LocalsAreNeverLinked)
