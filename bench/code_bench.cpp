@@ -17,6 +17,7 @@
 
 #include "code/code.h"
 #include "config/config.h"
+#include "model/classdef.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/membername.h"
@@ -48,7 +49,6 @@ struct EmptyModel
         Config_getBool("QUIET") = TRUE;
         Config_getBool("WARNINGS") = FALSE;
         setTranslator("English");
-        initDefaultExtensionMapping();
         Lumenta::symbolMap = new QDict<DefinitionIntf>(50177);
         Lumenta::memberNameSDict = new MemberNameSDict(10000);
         Lumenta::functionNameSDict = new MemberNameSDict(10000);
