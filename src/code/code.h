@@ -1,7 +1,6 @@
-// The highlighter of C-family source listings and code fragments. For now
-// it writes the text plainly, line by line with its line numbers; symbol
-// links, font classes and the references between members come with the
-// full highlighter.
+// The highlighter of C-family source listings and code fragments: font
+// classes, line numbers bound to the definitions they start, links to the
+// documented symbols, and the references between members.
 #ifndef CODE_CODE_H
 #define CODE_CODE_H
 
@@ -15,12 +14,18 @@ class MemberDef;
 //! Writes `s` to `od`, numbering its lines from `startLine` (1 when -1) and
 //! stopping after `endLine` (the end of the text when -1). Line numbers are
 //! written only for a listing of a file (`fd` given) that asks for them.
+//! `className` is the scope the text is seen from; `memberDef`, when given,
+//! is the member whose body the text is; `searchCtx` owns the search words
+//! (null: the file).
 void parseCCode(CodeOutputInterface &od, const char *className, const QCString &s, bool exBlock,
                 const char *exName, FileDef *fd, int startLine, int endLine, bool inlineFragment,
                 MemberDef *memberDef, bool showLineNumbers, Definition *searchCtx);
 
-//! Forgets what earlier texts taught the highlighter; the plain writer
-//! keeps nothing.
+//! Forgets what earlier texts taught the highlighter (local variables,
+//! classes declared in the text, example anchor numbers).
 void resetCCodeParserState();
+
+//! Releases the scanner's buffers, if it ever ran.
+void codeFreeScanner();
 
 #endif

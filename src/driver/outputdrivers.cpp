@@ -1,4 +1,5 @@
 #include "driver/outputdrivers.h"
+#include "code/code.h"
 
 #include "config/message.h"
 #include "driver/pageworkers.h"
@@ -99,7 +100,7 @@ void generateExampleDocs()
   for (PageDef *pd; (pd = pdi.current()); ++pdi)
   {
     msg("Generating docs for example %s...\n", qTextOrEmpty(pd->name()));
-    // The C-family code highlighter's state is reset here once it exists.
+    resetCCodeParserState();
     QCString n = pd->getOutputFileBase();
     startFile(ol, n, n, pd->name());
     startTitle(ol, n);

@@ -2,6 +2,7 @@
 // driver's run-wide state.
 #include <clocale>
 
+#include "code/code.h"
 #include "base/portable.h"
 #include "comment/markdown.h"
 #include "config/message.h"
@@ -196,8 +197,8 @@ void cleanUpLumenta()
   freeRegistry(theTranslator);
   cleanUpDocParser();
   scanFreeScanner();
-  // The output list and the code highlighter's scanner are freed here once
-  // they exist.
+  codeFreeScanner();
+  // The output list is freed here once it exists.
   // The lists of same-named definitions go with the map; the definitions
   // themselves belong to their registries, freed below, and find the map
   // gone when they are deleted.

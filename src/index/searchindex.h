@@ -13,7 +13,7 @@
 #include "qintdict.h"
 #include "qlist.h"
 #include "base/sortdict.h"
-#include "index/searchindexintf.h"
+#include "model/searchindexintf.h"
 
 class Definition;
 class FTextStream;

@@ -22,6 +22,7 @@
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "model/lumenta.h"
+#include "model/searchindexintf.h"
 #include "doc/docparser.h"
 #include "output/htmldocvisitor.h"
 #include "translator/language.h"
@@ -1630,10 +1631,16 @@ void HtmlGenerator::startFontClass(const char *s) { m_codeGen.startFontClass(s);
 void HtmlGenerator::endFontClass() { m_codeGen.endFontClass(); }
 void HtmlGenerator::writeCodeAnchor(const char *anchor) { m_codeGen.writeCodeAnchor(anchor); }
 
-// The words of a page go to the search indexer; until its interface is
-// defined there is nothing to pass them to.
-void HtmlGenerator::setCurrentDoc(Definition *, const char *, bool) {}
-void HtmlGenerator::addWord(const char *, bool) {}
+// The highlighters' words go to the search indexer, when one runs.
+void HtmlGenerator::setCurrentDoc(Definition *context, const char *anchor, bool isSourceFile)
+{
+    if (Lumenta::searchIndex) Lumenta::searchIndex->setCurrentDoc(context, anchor, isSourceFile);
+}
+
+void HtmlGenerator::addWord(const char *word, bool hiPriority)
+{
+    if (Lumenta::searchIndex) Lumenta::searchIndex->addWord(word, hiPriority);
+}
 
 //----------------------------------------------------------------------------
 // HtmlGenerator: text, links and sections

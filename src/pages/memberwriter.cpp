@@ -15,7 +15,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
-#include "index/searchindexintf.h"
+#include "model/searchindexintf.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/example.h"

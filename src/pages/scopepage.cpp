@@ -4,7 +4,7 @@
 #include "qregexp.h"
 #include "config/config.h"
 #include "base/escape.h"
-#include "index/searchindexintf.h"
+#include "model/searchindexintf.h"
 #include "model/definition.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"

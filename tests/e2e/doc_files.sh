@@ -36,10 +36,10 @@ expect_eq "status" 0 "$rc"
 page=out/html/a_8h.html
 grep -q 'Unexpected character' err.txt && fail "a name is cut: $(cat err.txt)"
 grep -q '^Error' err.txt && fail "an error without a place: $(cat err.txt)"
-grep -q 'return 42' "$page" || fail "../examples/s.cpp is not included"
-grep -q 'return 7' "$page" || fail "deep/../deep/d.cpp is not included"
-grep -q 'return 9' "$page" || fail "the link in the folder is not followed"
-expect_eq "../examples/s.cpp and ln/../s.cpp" 2 "$(grep -c 'return 42' "$page")"
+grep -q 'return</span> 42' "$page" || fail "../examples/s.cpp is not included"
+grep -q 'return</span> 7' "$page" || fail "deep/../deep/d.cpp is not included"
+grep -q 'return</span> 9' "$page" || fail "the link in the folder is not followed"
+expect_eq "../examples/s.cpp and ln/../s.cpp" 2 "$(grep -c 'return</span> 42' "$page")"
 expect_eq "the folder" "$PWD/src/a.h:4: Warning: included file sub is a folder, not a file. Check your EXAMPLE_PATH" \
   "$(grep 'sub' err.txt)"
 # outside the example folder nothing is opened: the file outside and the

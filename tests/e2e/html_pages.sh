@@ -50,7 +50,8 @@ grep -q 'List of all members' "$page" || fail "summary link to the member list"
 grep -q '<a class="anchor" id="a[0-9a-f]\{32\}"></a>' "$page" || fail "member anchors"
 grep -q 'inherit_header pub_methods_classBase' "$page" || fail "inherited methods block"
 grep -q 'Additional Inherited Members' "$page" || fail "inherited types"
-grep -q 'if (a &lt; b) return;' "$page" || fail "code fragment"
+grep -q '<span class="keywordflow">if</span> (a &lt; <a class="code" href="classBase.html#[0-9a-f]*">b</a>) <span class="keywordflow">return</span>;' \
+  "$page" || fail "code fragment"
 grep -q 'The documentation for this class was generated from the following file:<ul>' "$page" || fail "used files"
 grep -q '<li><a class="el" href="foo_8h_source.html">foo.h</a></li>' "$page" || fail "used file links its listing"
 grep -q 'This is the complete list of members for <a class="el" href="classFoo.html">Foo</a>, including all inherited members.' \

@@ -56,6 +56,8 @@ cat > p/src/a.cpp <<'H'
 int value = 1;
 H
 printf 'INPUT = p\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\nGENERATE_TAGFILE = p.tag\n' > Vezuzida
+# every source line listed, special comments included
+echo 'STRIP_CODE_COMMENTS = NO' >> Vezuzida
 run
 expect_eq "status" 0 "$rc"
 [ -s err.txt ] && fail "unexpected messages: $(head -n 5 err.txt)"
@@ -74,7 +76,7 @@ grep -qF '<a href="a_8h_source.html">Go to the source code of this file.</a>' "$
 src=$html/a_8h_source.html
 grep -q '<title>[^<]*p/inc/a.h Source File</title>' "$src" || fail "listing title"
 grep -q '<div class="title">a.h</div>' "$src" || fail "listing heading"
-grep -qF '<div class="line"><a name="l00005"></a><span class="lineno">    5</span>&#160;#include &lt;vector&gt;</div>' \
+grep -qF '<div class="line"><a name="l00005"></a><span class="lineno">    5</span>&#160;<span class="preprocessor">#include &lt;vector&gt;</span></div>' \
   "$src" || fail "numbered, escaped line 5"
 expect_eq "listed lines" "$(wc -l < p/inc/a.h)" "$(grep -c '<div class="line"><a name="l[0-9]\{5\}">' "$src")"
 

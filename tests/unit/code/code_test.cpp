@@ -1,73 +1,556 @@
-// The plain listing writer: which lines it writes, with which numbers.
+// The C-family highlighter: the lines it writes with their numbers, the font
+// classes of its tokens, the links it makes and the references it records.
 #include "code/code.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "model/filedef.h"
+#include "model/memberdef.h"
+#include "model/memberlist.h"
+#include "model/membername.h"
+#include "model/searchindexintf.h"
+#include "output/htmlgen.h"
 #include "output/recording_generator.h"
+#include "testsupport/resolve_support.h"
 
 namespace
 {
 
-struct ListingCase
+// The text inside the first pair of quotes of a logged call from `from` on.
+std::string quoted(const std::string &line, size_t &from)
+{
+    size_t s = line.find('"', from);
+    if (s == std::string::npos)
+    {
+        from = line.size();
+        return "null";
+    }
+    size_t e = line.find("\", ", s + 1);
+    if (e == std::string::npos) e = line.rfind('"');
+    from = e + 1;
+    return line.substr(s + 1, e - s - 1);
+}
+
+// The call log in a compact form: "7 " a line number, "7@f#a " a number
+// linked to file f, anchor a; "|" a line start, "$" plus a line end a line
+// end; "<c>" and "</>" a font class; "[t@f#a]" a link; "{a}" a code anchor.
+// Search-index calls are left out.
+std::string compact(const std::vector<std::string> &log)
+{
+    std::string out;
+    for (const std::string &l : log)
+    {
+        size_t p = 0;
+        if (l == "codify(null)")
+            continue;
+        if (l.rfind("codify(", 0) == 0)
+            out += l.substr(8, l.size() - 10);
+        else if (l.rfind("startFontClass(", 0) == 0)
+            out += "<" + quoted(l, p) + ">";
+        else if (l == "endFontClass()")
+            out += "</>";
+        else if (l.rfind("startCodeLine(", 0) == 0)
+            out += "|";
+        else if (l == "endCodeLine()")
+            out += "$\n";
+        else if (l.rfind("writeCodeAnchor(", 0) == 0)
+            out += "{" + quoted(l, p) + "}";
+        else if (l.rfind("writeLineNumber(", 0) == 0)
+        {
+            std::string number = l.substr(l.rfind(", ") + 2);
+            number.pop_back();
+            out += number;
+            if (l.rfind("writeLineNumber(null, null", 0) != 0)
+            {
+                p = l.find(", ") + 2;
+                std::string file = quoted(l, p);
+                std::string anchor = l.compare(p, 6, ", null") == 0 ? "" : quoted(l, p);
+                out += "@" + file + "#" + anchor;
+            }
+            out += " ";
+        }
+        else if (l.rfind("writeCodeLink(", 0) == 0)
+        {
+            p = l.find(", ") + 2;
+            std::string file = quoted(l, p);
+            std::string anchor = l.compare(p, 6, ", null") == 0 ? (p += 6, "") : quoted(l, p);
+            std::string name = quoted(l, p);
+            out += "[" + name + "@" + file + (anchor.empty() ? "" : "#" + anchor) + "]";
+        }
+    }
+    return out;
+}
+
+// Words and documents the highlighter hands to the search index.
+class RecordingSearchIndex : public SearchIndexIntf
+{
+public:
+    RecordingSearchIndex() : SearchIndexIntf(Internal) {}
+    void setCurrentDoc(Definition *, const char *anchor, bool isSourceFile) override
+    {
+        calls.push_back(std::string("doc ") + (anchor ? anchor : "") + (isSourceFile ? " source" : ""));
+    }
+    void addWord(const char *word, bool hiPriority) override
+    {
+        calls.push_back(std::string("word ") + word + (hiPriority ? " high" : ""));
+    }
+    void write(const char *) override {}
+    std::vector<std::string> calls;
+};
+
+class CodeTest : public ResolveModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ResolveModelTest::SetUp();
+        Config_getBool("STRIP_CODE_COMMENTS") = FALSE;
+        resetCCodeParserState();
+    }
+    void TearDown() override
+    {
+        resetCCodeParserState();
+        ResolveModelTest::TearDown();
+    }
+
+    // Highlights `text` as a whole numbered file `fd` (a free fragment when
+    // null) and returns the compact log.
+    std::string run(const char *text, FileDef *fd = 0, int startLine = -1, int endLine = -1, bool inlineFragment = false,
+                    const char *exName = 0, bool numbers = true)
+    {
+        RecordingGenerator gen(OutputGenerator::Html, "html");
+        parseCCode(gen, 0, text, exName != 0, exName, fd, startLine, endLine, inlineFragment, 0, numbers, 0);
+        log = gen.log;
+        return compact(gen.log);
+    }
+
+    // A documented global function `name` declared in a.h, defined in `body`
+    // at lines `from`-`to`.
+    MemberDef *globalFunction(const char *name, FileDef *decl, FileDef *body = 0, int from = 0, int to = 0)
+    {
+        MemberDef *md = mem(Lumenta::globalScope, name, "(int x)", MemberType_Function, "int", decl);
+        md->setBriefDescription(QCString("Brief of ") + name + ".", "a.h", 1);
+        decl->insertMember(md);
+        md->setAnchor();
+        if (body)
+        {
+            md->setBodyDef(body);
+            md->setBodySegment(from, to);
+            body->addSourceRef(from, md, md);
+        }
+        else
+        {
+            md->setBodyDef(decl);
+        }
+        return md;
+    }
+
+    // Whether `dst` lists `src` among the members referencing it.
+    static bool referencedBy(MemberDef *dst, MemberDef *src)
+    {
+        if (dst->getReferencedByMembers() == 0) return false;
+        MemberSDict::Iterator it(*dst->getReferencedByMembers());
+        for (MemberDef *md; (md = it.current()); ++it)
+            if (md == src) return true;
+        return false;
+    }
+
+    std::vector<std::string> log;
+};
+
+//----------------------------------------------------------------------------
+// Lines
+
+struct LineCase
 {
     const char *name;
     const char *text;
     bool withFile;
-    bool numbers;
     int startLine, endLine;
-    std::vector<std::string> log;
+    const char *expected;
 };
 
-class ParseCCodeTest : public ::testing::TestWithParam<ListingCase>
+class CodeLinesTest : public CodeTest, public ::testing::WithParamInterface<LineCase>
 {
 };
 
-TEST_P(ParseCCodeTest, WritesTheLinesInRange)
+TEST_P(CodeLinesTest, WritesEveryLineOnceWithItsNumber)
 {
-    const ListingCase &c = GetParam();
-    RecordingGenerator gen(OutputGenerator::Html, "html");
-    FileDef fd("/p/", "a.h");
-    parseCCode(gen, 0, c.text, FALSE, 0, c.withFile ? &fd : 0, c.startLine, c.endLine, FALSE, 0, c.numbers, 0);
-    EXPECT_EQ(gen.log, c.log);
+    const LineCase &c = GetParam();
+    FileDef *fd = c.withFile ? file("a.c") : 0;
+    EXPECT_EQ(run(c.text, fd, c.startLine, c.endLine), c.expected);
 }
 
-const ListingCase g_cases[] = {
-    {"EmptyText", "", true, true, -1, -1, {}},
-    {"WholeFileNumberedFromOne",
-     "#include <vector>\n\tint a;\n",
-     true,
-     true,
-     -1,
-     -1,
-     {"writeLineNumber(null, null, null, 1)", "startCodeLine(true)", "codify(\"#include <vector>\")",
-      "endCodeLine()", "writeLineNumber(null, null, null, 2)", "startCodeLine(true)", "codify(\"\tint a;\")",
-      "endCodeLine()"}},
-    {"LastLineWithoutLineEnd",
-     "a\n\nb",
-     true,
-     true,
-     -1,
-     -1,
-     {"writeLineNumber(null, null, null, 1)", "startCodeLine(true)", "codify(\"a\")", "endCodeLine()",
-      "writeLineNumber(null, null, null, 2)", "startCodeLine(true)", "endCodeLine()",
-      "writeLineNumber(null, null, null, 3)", "startCodeLine(true)", "codify(\"b\")", "endCodeLine()"}},
-    {"FragmentStopsAtEndLine",
-     "x\ny\nz\n",
-     true,
-     true,
-     41,
-     42,
-     {"writeLineNumber(null, null, null, 41)", "startCodeLine(true)", "codify(\"x\")", "endCodeLine()",
-      "writeLineNumber(null, null, null, 42)", "startCodeLine(true)", "codify(\"y\")", "endCodeLine()"}},
-    {"NoFileNoNumbers", "x\n", false, true, -1, -1, {"startCodeLine(false)", "codify(\"x\")", "endCodeLine()"}},
-    {"NumbersNotAsked", "x\n", true, false, -1, -1, {"startCodeLine(false)", "codify(\"x\")", "endCodeLine()"}},
+const LineCase g_lineCases[] = {
+    {"EmptyTextWritesNothing", "", true, -1, -1, ""},
+    {"FinalNewline", "x\n\ny\n", true, -1, -1, "1 |x$\n2 |$\n3 |y$\n"},
+    {"NoFinalNewline", "x\ny", true, -1, -1, "1 |x$\n2 |y$\n"},
+    {"StopsAfterEndLine", "a\nb\nc\nd\n", true, -1, 2, "1 |a$\n2 |b$\n"},
+    {"FragmentWithinTheLinesAsked", "a\nb", true, 8, 10, "8 |a$\n9 |b$\n"},
+    {"StartsAtStartLine", "a\nb", true, 40, -1, "40 |a$\n41 |b$\n"},
+    {"FreeFragmentHasNoNumbers", "a\nb\n", false, -1, -1, "|a$\n|b$\n"},
+    {"StringKeepsItsClassOnEveryLine", "\"a\nb\nc\";", true, -1, -1,
+     "1 |<stringliteral>\"a</>$\n2 |<stringliteral>b</>$\n3 |<stringliteral>c\"</>;$\n"},
+    {"BlockCommentKeepsItsClass", "/* a\n b */ x", true, -1, -1, "1 |<comment>/* a</>$\n2 |<comment> b */</> x$\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Listings, ParseCCodeTest, ::testing::ValuesIn(g_cases),
-                         [](const ::testing::TestParamInfo<ListingCase> &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, CodeLinesTest, ::testing::ValuesIn(g_lineCases),
+                         [](const ::testing::TestParamInfo<LineCase> &i) { return std::string(i.param.name); });
+
+TEST_F(CodeTest, LinesBindToTheDefinitionsTheyStartOnlyInAWholeFile)
+{
+    FileDef *decl = file("a.h");
+    FileDef *src = file("a.c");
+    MemberDef *f = globalFunction("f", decl, src, 2, 4);
+    const char *text = "int x;\nint f(int y)\n{\n}\n";
+    std::string anchor = f->anchor().data();
+    EXPECT_EQ(run(text, src),
+              "1 |<keywordtype>int</> x;$\n2@a_8h#" + anchor +
+                  " |<keywordtype>int</> [f@a_8h#" + anchor + "](<keywordtype>int</> y)$\n3 |{$\n4 |}$\n");
+    EXPECT_NE(run(text, src, -1, -1, true).find("\n2 |"), std::string::npos) << "an included fragment gets plain numbers";
+    EXPECT_EQ(run(text, src, -1, -1, false, 0, false).rfind("|<keywordtype>int</> x;$\n|", 0), 0u) << "no numbers asked for";
+}
+
+//----------------------------------------------------------------------------
+// Tokens
+
+struct TokenCase
+{
+    const char *name;
+    const char *text;
+    const char *expected;
+};
+
+class CodeTokensTest : public CodeTest, public ::testing::WithParamInterface<TokenCase>
+{
+};
+
+TEST_P(CodeTokensTest, WritesTheTokensInTheirClasses)
+{
+    const TokenCase &c = GetParam();
+    std::string out = run(c.text);
+    ASSERT_GE(out.size(), 3u);
+    EXPECT_EQ(out.substr(1, out.size() - 3), c.expected);
+}
+
+const TokenCase g_tokenCases[] = {
+    {"TypeKeywordBeforeAName", "int x", "<keywordtype>int</> x"},
+    {"TypeWordInACastIsAName", "(int)x", "(int)x"},
+    {"TypeWordBeforeSemicolonIsAName", "int;", "int;"},
+    {"KeywordBeforeParenthesis", "sizeof (x)", "<keyword>sizeof</> (x)"},
+    {"FlowKeywords", "if (a) return; else b", "<keywordflow>if</> (a) <keywordflow>return</>; <keywordflow>else</> b"},
+    {"ThisArrowIsPlain", "this->x", "this->x"},
+    {"ThisAloneIsAKeyword", "this x", "<keyword>this</> x"},
+    {"NumberThenMemberAccess", "1.5", "1.5"},
+    {"EndKeywordBeforeNewlineIsAKeyword", "@end\n", "<keyword>@end</>"},
+    {"EndAtTheEndOfText", "@end", "<keyword>@end</>"},
+    {"TemplateWithoutAngle", "template\nclass A", "<keyword>template</>$\n|<keyword>class </>A"},
+    {"CastKeywordTakesTheAngle", "const_cast<int>(x)", "<keyword>const_cast<</><keywordtype>int</>>(x)"},
+    {"CharacterLiteral", "c = 'x';", "c = <charliteral>'x'</>;"},
+    {"EscapedQuoteStaysInTheString", "\"a\\\"b\" c", "<stringliteral>\"a\\\"b\"</> c"},
+    {"QuotedTextThatIsNoCharacter", "'ab' c", "<stringliteral>'ab'</> c"},
+    {"RawStringEndsAtItsOwnDelimiter", "R\"x(a)\")x\" b", "R<stringliteral>\"x(a)\")x\"</> b"},
+    {"VerbatimStringDoublesItsQuotes", "@\"a\"\"b\\\" c", "<stringliteral>@\"a\"\"b\\\"</> c"},
+    {"LineCommentEndingInBackslashGoesOn", "// a\\\nb\nc",
+     "<comment>// a\\</>$\n|<comment>b</>$\n|c"},
+    {"CommentOnADirectiveReopensTheDirective", "#define A /* c */ 1\nx\n",
+     "<preprocessor>#define A </><comment>/* c */</><preprocessor> 1</>$\n|<preprocessor></>x"},
+    {"DirectiveContinuesOverBackslash", "#define A \\\n 1\nx\n",
+     "<preprocessor>#define A \\</>$\n|<preprocessor> 1</>$\n|<preprocessor></>x"},
+    {"GroupMarkerIsAComment", "x;\n//@{\ny", "x;<comment></>$\n|<comment>//@{</>$\n|<comment></>y"},
+    {"TagMarkerIsNeverWritten", "/*[tag:t.tag]*/ f(x)", "f(x)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tokens, CodeTokensTest, ::testing::ValuesIn(g_tokenCases),
+                         [](const ::testing::TestParamInfo<TokenCase> &i) { return std::string(i.param.name); });
+
+TEST_F(CodeTest, StrippedSpecialCommentsKeepTheLineNumbersTrue)
+{
+    Config_getBool("STRIP_CODE_COMMENTS") = TRUE;
+    FileDef *fd = file("a.c");
+    EXPECT_EQ(run("a;\nb;\n/**\n * doc\n */\nc;\n", fd), "1 |a;$\n2 |b;$\n6 |c;$\n")
+        << "a special block on lines of its own goes with its lines";
+    EXPECT_EQ(run("a; /** doc */ b;\n", fd), "1 |a;  b;$\n") << "code around it stays on its line";
+    EXPECT_EQ(run("a;\n/// doc\n/// more\nb; // plain\n", fd), "1 |a;$\n4 |b; <comment>// plain</>$\n");
+    EXPECT_EQ(run("x;\n//@{\ny;\n", fd), "1 |x;$\n3 |y;$\n") << "a group marker after code leaves no line";
+    EXPECT_EQ(run("//@{\ny;\n", fd), "1 |$\n2 |y;$\n") << "at the start of the text it leaves an empty line";
+    EXPECT_EQ(run("/*[tag:t]*/x;\n", fd), "1 |x;$\n");
+    EXPECT_EQ(run("a;\n/** never closed\n *\nb;\n", fd), "1 |a;$\n") << "the open line is closed at the end";
+}
+
+TEST_F(CodeTest, IncludeNamesLinkToTheirFile)
+{
+    FileDef *header = file("a.h");
+    Lumenta::inputNameDict = new FileNameDict(17);
+    FileName *fn = new FileName("/src/a.h", "a.h");
+    fn->append(header);
+    Lumenta::inputNameDict->insert("a.h", fn);
+    EXPECT_EQ(run("#include <a.h>\n#include \"a.h\"\n#include \"b.h\"\n"),
+              "|<preprocessor>#include <[a.h@a_8h]></>$\n|<preprocessor>#include \"[a.h@a_8h]\"</>$\n"
+              "|<preprocessor>#include \"b.h\"</>$\n");
+    // Two input files of one name, neither included by the text's file.
+    FileName *two = new FileName("/src/c.h", "c.h");
+    for (const char *dir : {"/src/", "/other/"})
+    {
+        FileDef *fd = own(new FileDef(dir, "c.h"));
+        fd->setBriefDescription("A header.", "c.h", 1);
+        two->append(fd);
+    }
+    Lumenta::inputNameDict->insert("c.h", two);
+    EXPECT_EQ(run("#include \"c.h\"\n"), "|<preprocessor>#include \"c.h\"</>$\n") << "ambiguous";
+    for (FileName *f : {fn, two})
+    {
+        f->setAutoDelete(FALSE);
+        delete f;
+    }
+    Lumenta::inputNameDict->clear();
+    drop(Lumenta::inputNameDict);
+}
+
+//----------------------------------------------------------------------------
+// Links and references
+
+TEST_F(CodeTest, CallsLinkToTheFunctionAndRecordTheReference)
+{
+    setOption("REFERENCED_BY_RELATION", true);
+    FileDef *decl = file("a.h");
+    FileDef *src = file("a.c");
+    MemberDef *g = globalFunction("g", decl);
+    MemberDef *f = globalFunction("f", decl, src, 1, 5);
+    std::string out = run("int f(int y)\n{\n  int g2 = g(y);\n  return f(y);\n}\n", src);
+    EXPECT_NE(out.find("[g@a_8h#" + std::string(g->anchor().data()) + "](y)"), std::string::npos) << out;
+    std::vector<std::string> links;
+    for (const std::string &l : log)
+        if (l.rfind("writeCodeLink(", 0) == 0 && l.find("\"g\"") != std::string::npos) links.push_back(l);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_NE(links[0].find(", \"" + str(g->briefDescriptionAsTooltip()) + "\")"), std::string::npos) << "the brief is the tooltip";
+    ASSERT_TRUE(g->getReferencedByMembers());
+    EXPECT_TRUE(referencedBy(g, f)) << "g is referenced by f";
+    EXPECT_TRUE(f->getReferencedByMembers() == 0) << "f calling itself is no reference";
+}
+
+TEST_F(CodeTest, AMemberCalledOnItsOwnLineLinksToItselfAndRecordsIt)
+{
+    setOption("REFERENCED_BY_RELATION", true);
+    ClassDef *a = cls("A", 0, "a.h");
+    FileDef *src = file("a.cpp");
+    MemberDef *m = mem(a, "m");
+    m->setAnchor();
+    m->setBodyDef(src);
+    m->setBodySegment(10, 10);
+    src->addSourceRef(10, m, m);
+    // Declared at line 10 (the definition line the fixture gives it).
+    std::string out = run("void A::m() { m(); }\n", src, 10);
+    EXPECT_NE(out.find("{ [m@classA#" + str(m->anchor()) + "](); }"), std::string::npos) << out;
+    ASSERT_TRUE(m->getReferencedByMembers());
+    EXPECT_TRUE(referencedBy(m, m)) << "a member's own call of itself is recorded";
+}
+
+TEST_F(CodeTest, LocalsAreNeverLinked)
+{
+    FileDef *decl = file("a.h");
+    FileDef *src = file("a.c");
+    mem(Lumenta::globalScope, "counter", "", MemberType_Variable, "int", decl)->setBodyDef(decl);
+    decl->insertMember(Lumenta::functionNameSDict->find("counter")->getFirst());
+    globalFunction("f", decl, src, 1, 4);
+    std::string out = run("int f(int y)\n{\n  int counter = 1; return y + counter;\n}\n", src);
+    EXPECT_NE(out.find("return</> y + counter;"), std::string::npos) << "a local before \";\" too" << out;
+    EXPECT_NE(run("int x = counter;\n", src).find("[counter@a_8h"), std::string::npos) << "the global is linked";
+}
+
+TEST_F(CodeTest, ClassLinks)
+{
+    cls("A", 0, "a.h");
+    templ("T", "<class X>");
+    EXPECT_EQ(run("~A x;"), "|~[A@classA] x;$\n") << "the tilde of a destructor is plain";
+    EXPECT_EQ(run("T<int> t;"), "|[T<int>@classT] t;$\n") << "a template name falls back to the bare class";
+}
+
+TEST_F(CodeTest, ExampleAnchorsShareOneCounter)
+{
+    FileDef *decl = file("a.h");
+    cls("A", 0, "a.h");
+    globalFunction("g", decl);
+    std::string out = run("A a; g(1);", 0, -1, -1, false, "ex.c");
+    EXPECT_EQ(out, "|{_a0}[A@classA] a; {a1}[g@a_8h#" + std::string(Lumenta::functionNameSDict->find("g")->getFirst()->anchor().data()) +
+                       "](1);$\n");
+}
+
+TEST_F(CodeTest, ForcedTagReferenceLeavesTheMemberItsName)
+{
+    FileDef *decl = file("a.h");
+    // Its body file has no page, so only the lookup by name finds it.
+    MemberDef *g = globalFunction("g", decl, own(new FileDef("/src/", "b.c")), 1, 2);
+    g->setReference("t.tag");
+    std::string out = run("/*[tag:t.tag]*/ g(1); g(2);");
+    EXPECT_NE(out.find("[t::g@"), std::string::npos) << out;
+    EXPECT_NE(out.find("[g@"), std::string::npos) << "the second call is not forced";
+    EXPECT_EQ(g->name(), "g");
+    EXPECT_EQ(g->localName(), "g");
+}
+
+TEST_F(CodeTest, ParametersOfTheMemberAreLocals)
+{
+    FileDef *decl = file("a.h");
+    cls("S", 0, "a.h");
+    mem(Lumenta::globalScope, "p", "", MemberType_Variable, "int", decl)->setBodyDef(decl);
+    decl->insertMember(Lumenta::functionNameSDict->find("p")->getFirst());
+    MemberDef *f = globalFunction("f", decl);
+    ArgumentList *al = args("(struct  S  *p)");
+    f->setArgumentList(al);
+    RecordingGenerator gen(OutputGenerator::Html, "html");
+    parseCCode(gen, 0, "p;", FALSE, 0, 0, -1, -1, FALSE, f, FALSE, 0);
+    EXPECT_EQ(compact(gen.log), "|p;$\n");
+}
+
+//----------------------------------------------------------------------------
+// Search words
+
+TEST_F(CodeTest, WordsReachTheSearchIndexOnlyWhenItExists)
+{
+    RecordingSearchIndex index;
+    Lumenta::searchIndex = &index;
+    FileDef *src = file("a.c");
+    run("int alpha;\n", src);
+    std::vector<std::string> words;
+    for (const std::string &l : log)
+        if (l.rfind("setCurrentDoc(", 0) == 0 || l.rfind("addWord(", 0) == 0) words.push_back(l);
+    EXPECT_EQ(words, (std::vector<std::string>{"setCurrentDoc(ptr, \"l00001\", true)", "addWord(\"alpha\", false)"}));
+
+    // The HTML generator hands them on to the index.
+    HtmlGenerator html;
+    html.setCurrentDoc(src, "l00001", TRUE);
+    html.addWord("alpha", FALSE);
+    EXPECT_EQ(index.calls, (std::vector<std::string>{"doc l00001 source", "word alpha"}));
+
+    Lumenta::searchIndex = 0;
+    run("int alpha;\n", src);
+    for (const std::string &l : log)
+        EXPECT_TRUE(l.rfind("setCurrentDoc(", 0) != 0 && l.rfind("addWord(", 0) != 0) << l;
+    html.addWord("beta", FALSE);
+    EXPECT_EQ(index.calls.size(), 2u);
+}
+
+//----------------------------------------------------------------------------
+// Robustness
+
+// Every line of the text is written exactly once and the text comes back
+// whole (carriage returns and tag markers aside, which the alphabet avoids).
+void expectWhole(const std::string &text, const std::string &out)
+{
+    std::string expected;
+    size_t lines = 0;
+    for (size_t i = 0; i < text.size(); i++)
+    {
+        if (i == 0 || text[i - 1] == '\n') lines++;
+    }
+    std::string written;
+    size_t starts = 0;
+    for (size_t i = 0; i < out.size(); i++)
+    {
+        if (out[i] == '|')
+        {
+            starts++;
+            continue;
+        }
+        if (out.compare(i, 2, "$\n") == 0)
+        {
+            written += '\n';
+            i++;
+            continue;
+        }
+        written += out[i];
+    }
+    if (!text.empty() && text.back() != '\n') written.pop_back();
+    EXPECT_EQ(starts, lines) << text;
+    EXPECT_EQ(written, text);
+}
+
+// Each line of the compact log opens once, closes once and closes every
+// font class it opens.
+void expectBalanced(const std::string &out, const std::string &text)
+{
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        ASSERT_EQ(line.rfind('|'), 0u) << text;
+        ASSERT_EQ(line.back(), '$') << text;
+        size_t opened = 0, closed = 0;
+        for (size_t p = line.find('<'); p != std::string::npos; p = line.find('<', p + 1))
+        {
+            if (line.compare(p, 3, "</>") == 0)
+                closed++;
+            else if (line.compare(p, 9, "<comment>") == 0 || line.compare(p, 15, "<stringliteral>") == 0 ||
+                     line.compare(p, 14, "<preprocessor>") == 0 || line.compare(p, 9, "<keyword>") == 0 ||
+                     line.compare(p, 13, "<keywordtype>") == 0 || line.compare(p, 13, "<keywordflow>") == 0 ||
+                     line.compare(p, 13, "<charliteral>") == 0)
+                opened++;
+        }
+        ASSERT_EQ(opened, closed) << text;
+    }
+}
+
+// The compact form of the plain text only: font classes dropped.
+std::string plain(const std::string &out)
+{
+    std::string r;
+    for (size_t i = 0; i < out.size(); i++)
+    {
+        if (out[i] == '<' && (out.compare(i, 3, "</>") == 0 || out.find('>', i) != std::string::npos))
+        {
+            size_t e = out.find('>', i);
+            std::string tag = out.substr(i + 1, e - i - 1);
+            if (tag == "/" || tag == "comment" || tag == "stringliteral" || tag == "charliteral" ||
+                tag == "preprocessor" || tag == "keyword" || tag == "keywordtype" || tag == "keywordflow")
+            {
+                i = e;
+                continue;
+            }
+        }
+        r += out[i];
+    }
+    return r;
+}
+
+TEST_F(CodeTest, RandomAndTruncatedTextsAreWrittenWhole)
+{
+    const char *pieces[] = {"int ", "x", "(", ")", "{", "}", "\"", "'", "/*", "*/", "//", "///", "/**", "\\", "\n",
+                            "#include <", "#define ", "R\"d(", ")d\"", "@\"", "[", "]", ";", ",", "::", "<", ">",
+                            "->", ".", "1.5", "@end", "template", "class ", "//@{", "~", "$this->", "operator+("};
+    std::mt19937 rng(42);
+    for (int round = 0; round < 300; round++)
+    {
+        std::string text;
+        int n = (int)(rng() % 40);
+        for (int i = 0; i < n; i++) text += pieces[rng() % (sizeof(pieces) / sizeof(*pieces))];
+        for (size_t cut : {text.size(), text.size() / 2})
+        {
+            std::string t = text.substr(0, cut);
+            resetCCodeParserState();
+            std::string out = run(t.c_str());
+            expectWhole(t, plain(out));
+            // Left-out comments drop text, but every line opened is closed
+            // and every font class ends on its line.
+            Config_getBool("STRIP_CODE_COMMENTS") = TRUE;
+            expectBalanced(run(t.c_str()), t);
+            Config_getBool("STRIP_CODE_COMMENTS") = FALSE;
+        }
+    }
+}
+
+TEST_F(CodeTest, TokensLargerThanTheBufferAreWritten)
+{
+    std::string bigString = "s = \"" + std::string(1 << 20, 'a') + "\";\n";
+    expectWhole(bigString, plain(run(bigString.c_str())));
+    std::string slashes;
+    for (int i = 0; i < 30000; i++) slashes += "/// some words\n";
+    std::string text = "x;\n" + slashes + "y;\n";
+    expectWhole(text, plain(run(text.c_str())));
+}
 
 } // namespace

@@ -111,10 +111,14 @@ TEST_F(FilePageTest, SourcePageListsEveryLineAndParseSourceWritesNothing)
     fd->writeSource(ol, FALSE, same);
 
     EXPECT_EQ(html->calls("startFile(")[0], "startFile(\"a_8h_source\", null, \"" + path + "a.h (3) Source File\")");
-    EXPECT_EQ(only(html->log, {"writeLineNumber", "codify", "startTextLink"}),
+    EXPECT_EQ(only(html->log, {"writeLineNumber", "startCodeLine", "startTextLink", "startFontClass"}),
               (std::vector<std::string>{"startTextLink(\"a_8h\", null)", "writeLineNumber(null, null, null, 1)",
-                                        "codify(\"#include <vector>\")", "writeLineNumber(null, null, null, 2)",
-                                        "codify(\"int x;\")"}));
+                                        "startCodeLine(true)", "startFontClass(\"preprocessor\")",
+                                        "writeLineNumber(null, null, null, 2)", "startCodeLine(true)",
+                                        "startFontClass(\"keywordtype\")"}));
+    std::string text;
+    for (const std::string &c : html->calls("codify(\"")) text += c.substr(8, c.size() - 10);
+    EXPECT_EQ(text, "#include <vector>int x;");
     EXPECT_TRUE(latex->calls("codify(").empty());
     EXPECT_TRUE(man->calls("startFile(").empty());
     for (RecordingGenerator *g : {html, latex, man, rtf}) EXPECT_TRUE(g->active()) << g->name();
@@ -150,7 +154,7 @@ TEST_F(FilePageTest, ListingFormatsAndTheLinkToTheDocumentation)
         for (RecordingGenerator *g : {html, latex, man, rtf}) g->clearLog();
         QStrList same;
         fd->writeSource(ol, FALSE, same);
-        EXPECT_EQ(latex->calls("codify(").size(), c.latexLines);
+        EXPECT_EQ(latex->calls("endCodeLine(").size(), c.latexLines);
         EXPECT_TRUE(latex->calls("startTextLink(").empty());
         EXPECT_EQ(html->calls("startTextLink(").size(), c.htmlLinks);
         EXPECT_TRUE(man->calls("codify(").empty());

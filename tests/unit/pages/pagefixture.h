@@ -14,7 +14,7 @@
 
 #include "code/code.h"
 #include "index/index.h"
-#include "index/searchindexintf.h"
+#include "model/searchindexintf.h"
 #include "model/dirdef.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"

@@ -1,0 +1,211 @@
+// The C-family highlighter on every file of the Eigen headers
+// (/usr/include/eigen3, Debian package libeigen3-dev) and on generated
+// sources of 5, 10 and 20 MB, written into a code output that discards
+// everything. Each is compared in the same run against a baseline that
+// reads the same bytes counting lines. The figures to read: `vs_baseline`
+// (highlighting time / counting time), the MB/s rates, and for the
+// generated sources `vs_5MB` (time / time of the 5 MB source), which stays
+// near the size ratio (2 and 4) when highlighting is linear.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "code/code.h"
+#include "config/config.h"
+#include "model/classdef.h"
+#include "model/filedef.h"
+#include "model/lumenta.h"
+#include "model/membername.h"
+#include "model/namespacedef.h"
+#include "model/symbolmap.h"
+#include "output/outputgen.h"
+#include "qdir.h"
+#include "qfileinfo.h"
+#include "translator/language.h"
+#include "util/util.h"
+#include "bench_support.h"
+
+namespace
+{
+
+struct Source
+{
+    std::string name;
+    std::string text;
+};
+
+// An empty symbol model: nothing to link, every lookup made and missed.
+struct EmptyModel
+{
+    EmptyModel()
+    {
+        Config::deleteInstance();
+        Config::instance()->init();
+        Config_getBool("QUIET") = TRUE;
+        Config_getBool("WARNINGS") = FALSE;
+        setTranslator("English");
+        Lumenta::symbolMap = new QDict<DefinitionIntf>(50177);
+        Lumenta::memberNameSDict = new MemberNameSDict(10000);
+        Lumenta::functionNameSDict = new MemberNameSDict(10000);
+        Lumenta::classSDict = new ClassSDict(1009);
+        Lumenta::namespaceSDict = new NamespaceSDict(257);
+        Lumenta::globalScope = new NamespaceDef("", 1, 1, "<globalScope>");
+        Lumenta::lookupCache = Lumenta::createLookupCache(0);
+    }
+    ~EmptyModel()
+    {
+        codeFreeScanner();
+        resetCCodeParserState();
+        delete Lumenta::lookupCache;
+        Lumenta::lookupCache = 0;
+        delete Lumenta::globalScope;
+        Lumenta::globalScope = 0;
+        delete Lumenta::namespaceSDict;
+        Lumenta::namespaceSDict = 0;
+        delete Lumenta::classSDict;
+        Lumenta::classSDict = 0;
+        delete Lumenta::functionNameSDict;
+        Lumenta::functionNameSDict = 0;
+        delete Lumenta::memberNameSDict;
+        Lumenta::memberNameSDict = 0;
+        destroySymbolMap();
+        Config::deleteInstance();
+    }
+};
+
+// Highlights every source as a numbered listing of its own file.
+double highlightAll(const std::vector<Source> &sources)
+{
+    DevNullCodeDocInterface out;
+    double total = 0;
+    for (const Source &s : sources)
+    {
+        FileDef fd("/bench/", s.name.c_str());
+        QCString text(s.text.c_str());
+        auto t0 = std::chrono::steady_clock::now();
+        resetCCodeParserState();
+        parseCCode(out, 0, text, FALSE, 0, &fd, -1, -1, FALSE, 0, TRUE, 0);
+        total += seconds(t0);
+    }
+    return total;
+}
+
+double countAll(const std::vector<Source> &sources)
+{
+    size_t lines = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (const Source &s : sources)
+        for (char c : s.text)
+            if (c == '\n') lines++;
+    benchmark::DoNotOptimize(lines);
+    return seconds(t0);
+}
+
+size_t bytesOf(const std::vector<Source> &sources)
+{
+    size_t n = 0;
+    for (const Source &s : sources) n += s.text.size();
+    return n;
+}
+
+void readTree(const QCString &dir, std::vector<Source> &out)
+{
+    QDir d(dir);
+    const QFileInfoList *list = d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoSymLinks, QDir::Name);
+    if (!list) return;
+    QFileInfoListIterator it(*list);
+    for (QFileInfo *fi; (fi = it.current()); ++it)
+    {
+        QCString name = fi->fileName().utf8();
+        if (name == "." || name == "..") continue;
+        QCString path = fi->absFilePath().utf8();
+        if (fi->isDir())
+        {
+            readTree(path, out);
+            continue;
+        }
+        std::ifstream in(path.data(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        out.push_back({name.data(), ss.str()});
+    }
+}
+
+// Functions with bodies, strings, comments of every kind and directives,
+// until the text reaches `bytes`.
+std::string generateSource(size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes + 4096);
+    text += "#include <vector>\n#include \"local.h\"\n";
+    for (int i = 0; text.size() < bytes; i++)
+    {
+        std::string n = std::to_string(i);
+        text += "/** Function " + n + ".\n * Details.\n */\nint f" + n + "(int x, const char *s)\n{\n";
+        text += "  // a line comment\n  std::vector<int> v; /* a block */\n";
+        text += "  if (x > 0x1F) return g(x, \"text " + n + "\\n\", 'c');\n";
+        text += "  for (int k = 0; k < x; k++) v.push_back(k);\n#ifdef DEBUG\n  trace(\"f" + n + "\");\n#endif\n";
+        text += "  return (int)v.size();\n}\n";
+    }
+    return text;
+}
+
+void report(benchmark::State &state, size_t bytes, double seconds, double baseSeconds)
+{
+    double mb = (double)bytes / (1 << 20);
+    double n = (double)state.iterations();
+    state.counters["input_MB"] = mb;
+    state.counters["vs_baseline"] = baseSeconds > 0 ? seconds / baseSeconds : 0;
+    state.counters["highlight_MB_per_s"] = seconds > 0 ? mb * n / seconds : 0;
+    state.counters["baseline_MB_per_s"] = baseSeconds > 0 ? mb * n / baseSeconds : 0;
+}
+
+void BM_HighlightEigenHeaders(benchmark::State &state)
+{
+    std::vector<Source> sources;
+    if (QFileInfo("/usr/include/eigen3").isDir()) readTree("/usr/include/eigen3", sources);
+    if (sources.empty())
+    {
+        state.SkipWithError("/usr/include/eigen3 is missing: install the Debian package libeigen3-dev");
+        for (auto _ : state) {}
+        return;
+    }
+    EmptyModel model;
+    double secs = 0, baseSeconds = 0;
+    for (auto _ : state)
+    {
+        secs += highlightAll(sources);
+        baseSeconds += countAll(sources);
+    }
+    report(state, bytesOf(sources), secs, baseSeconds);
+    state.counters["files"] = (double)sources.size();
+}
+BENCHMARK(BM_HighlightEigenHeaders)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Argument: the source's size in MB; the 5 MB source is highlighted in the
+// same run as the reference for `vs_5MB`.
+void BM_HighlightGeneratedSource(benchmark::State &state)
+{
+    std::vector<Source> big = {{"big.cpp", generateSource((size_t)state.range(0) << 20)}};
+    std::vector<Source> small = {{"small.cpp", generateSource(5u << 20)}};
+    EmptyModel model;
+    double secs = 0, baseSeconds = 0, smallSeconds = 0;
+    for (auto _ : state)
+    {
+        smallSeconds += highlightAll(small);
+        secs += highlightAll(big);
+        baseSeconds += countAll(big);
+    }
+    report(state, bytesOf(big), secs, baseSeconds);
+    state.counters["vs_5MB"] = smallSeconds > 0 ? secs / smallSeconds : 0;
+}
+BENCHMARK(BM_HighlightGeneratedSource)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,82 @@
+# Source listings of C-family files: font classes, line numbers bound to
+# the definitions they start, links to the symbols used and the "Referenced
+# by" lists they record, search words, stripped special comments, and a
+# token larger than the scanner's usual buffer.
+mkdir -p src
+cat > src/a.h <<'H'
+/** @file a.h The header. */
+/** Helper g. */
+int g(int x);
+/** Calls g. */
+int f(int y);
+/** Global counter. */
+extern int counter;
+H
+cat > src/a.cpp <<'C'
+#include "a.h"
+/** @file a.cpp The code. */
+/**
+ * Left out of the listing.
+ */
+int counter = 0;
+int g(int x)
+{
+  return x;
+}
+// note
+int f(int y)
+{
+  int counter = 1;
+  return g(y) + counter;
+}
+C
+# A minified script: one string of 1 MB on one line.
+python3 -c "print('/** @file big.js A script. */\nvar s = \"' + 'a' * (1 << 20) + '\";')" > src/big.js
+cat > Vezuzida <<'V'
+INPUT = src
+FILE_PATTERNS = *.h *.cpp *.js
+OUTPUT_DIRECTORY = out
+GENERATE_LATEX = NO
+SOURCE_BROWSER = YES
+REFERENCED_BY_RELATION = YES
+SEARCHENGINE = YES
+SERVER_BASED_SEARCH = YES
+V
+run
+expect_eq "status" 0 "$rc"
+page=out/html/a_8cpp_source.html
+[ -f "$page" ] || fail "no listing of a.cpp"
+for want in '<span class="keywordtype">int</span>' '<span class="keywordflow">return</span>' \
+    '<span class="comment">// note</span>' \
+    '<span class="preprocessor">#include &quot;<a class="code" href="a_8h.html">a.h</a>&quot;</span>'; do
+  grep -qF "$want" "$page" || fail "$page lacks $want"
+done
+# f's first line is numbered with a link to f's documentation; others are
+# plain numbers.
+f_anchor=$(grep -o 'href="a_8h.html#[a-z0-9]*">f</a>' out/html/a_8h.html | head -1 | sed 's/.*#\([a-z0-9]*\)".*/\1/')
+[ -n "$f_anchor" ] || fail "no anchor of f found"
+grep -qF "<div class=\"line\"><a name=\"l00012\"></a><span class=\"lineno\"><a class=\"code\" href=\"a_8h.html#$f_anchor\">   12</a></span>&#160;" "$page" \
+  || fail "line 12 does not link to f"
+grep -qF '<a name="l00013"></a><span class="lineno">   13</span>' "$page" || fail "line 13 is not a plain number"
+# The stripped block leaves lines 3-5 out and line 6 keeps its number.
+grep -q 'l00003\|l00004\|l00005' "$page" && fail "the special comment's lines are listed"
+grep -q 'name="l00006"' "$page" || fail "line 6 lost its number"
+grep -q 'Left out' "$page" && fail "the special comment is listed"
+# The call of g links to g; the local counter stays plain.
+grep -q '<a class="code" href="[^"]*#[a-z0-9]*"[^>]*>g</a>(y)' "$page" || fail "the call of g is not linked"
+grep -qF '<span class="keywordflow">return</span> <a' "$page" || fail "no link after return"
+grep -F '(y) + ' "$page" | grep -q '(y) + counter;' || fail "the local counter is linked: $(grep -F '(y) + ' "$page")"
+grep -q 'Referenced by <a class="el" href="a_8cpp_source.html#l00012">f()</a>' out/html/a_8h.html \
+  || fail "g's documentation lacks \"Referenced by f\""
+grep -qa 'counter' out/html/search/search.idx || fail "no listing word in the search index"
+[ -f out/html/big_8js_source.html ] || fail "the script is not listed"
+grep -q "aaaa&quot;</span>;" out/html/big_8js_source.html || fail "the long string is cut"
+
+# Without listings the references are still recorded, by parsing the code.
+mkdir nolisting && cp -r src nolisting/ && sed 's/^SOURCE_BROWSER = YES$/SOURCE_BROWSER = NO/' Vezuzida > nolisting/Vezuzida
+(cd nolisting && run && exit "$rc") || fail "run without listings: status $?"
+grep -qxF "Parsing code for file src/a.cpp..." nolisting/out.txt || fail "a.cpp is not parsed for its references"
+[ -f nolisting/out/html/a_8cpp_source.html ] && fail "a listing was written"
+grep -q 'Referenced by <a class="el" href="a_8h.html#[0-9a-f]*">f()</a>' nolisting/out/html/a_8h.html \
+  || fail "no \"Referenced by\" without listings: $(grep -o 'Referenced by.\{0,80\}' nolisting/out/html/a_8h.html)"
+true
