@@ -34,6 +34,7 @@
 #include "model/memberlist.h"
 #include "model/membername.h"
 #include "model/resolve.h"
+#include "model/symutil.h"
 
 namespace
 {
@@ -57,7 +58,8 @@ enum Record : char
   ArgumentChangeRecord = 'A',
   LookupRecord = 'L',
   TagDataRecord = 'X',
-  ArgumentStateRecord = 'R'
+  ArgumentStateRecord = 'R',
+  CrossReferenceRecord = 'Y'
 };
 
 // Stands in the log where a page's index would: what follows is the
@@ -355,6 +357,14 @@ void captureTagData(MemberDef *md, uint typeMask)
   putNumber(g_page, typeMask);
 }
 
+void captureCrossReference(MemberDef *src, MemberDef *dst)
+{
+  if (g_applying) return;
+  g_page += CrossReferenceRecord;
+  putPointer(g_page, src);
+  putPointer(g_page, dst);
+}
+
 // The tag file's device in a worker.
 class TagTextDevice : public QIODevice
 {
@@ -471,6 +481,7 @@ void captureSharedState()
   setArgumentChangeHook(captureArgumentChange);
   QGCache::setInsertObserver(observeLookupInsert);
   MemberDef::setTagDataHook(captureTagData);
+  setDocCrossReferenceHook(captureCrossReference);
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
   if (Lumenta::indexList)
   {
@@ -661,6 +672,10 @@ bool skipRecord(LogReader &r, char kind)
     r.bytes(t);
     r.flag();
     return true;
+  case CrossReferenceRecord:
+    r.number();
+    r.number();
+    return true;
   default:
     return false;
   }
@@ -794,6 +809,13 @@ bool readPage(LogReader r, uint64_t page, bool replay, ArgumentChanges &changes,
       a.read(r);
       bool hiPriority = r.flag();
       if (r.ok()) Lumenta::searchIndex->addWord(a.c(), hiPriority);
+      break;
+    }
+    case CrossReferenceRecord:
+    {
+      MemberDef *src = r.pointer<MemberDef>();
+      MemberDef *dst = r.pointer<MemberDef>();
+      if (r.ok()) addDocCrossReference(src, dst);
       break;
     }
     default:

@@ -142,6 +142,13 @@ bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile)
     return !isDocFile && (fd->isLinkableInProject() || (allExt && fd->isLinkable()));
 }
 
+namespace
+{
+DocCrossReferenceHook g_docCrossReferenceHook = 0;
+}
+
+void setDocCrossReferenceHook(DocCrossReferenceHook hook) { g_docCrossReferenceHook = hook; }
+
 void addDocCrossReference(MemberDef *src, MemberDef *dst)
 {
     struct Options
@@ -158,6 +165,7 @@ void addDocCrossReference(MemberDef *src, MemberDef *dst)
     });
     if (src == 0 || dst == 0) return;
     if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
+    if (g_docCrossReferenceHook) g_docCrossReferenceHook(src, dst);
     if ((o.referencedByRelation || o.callerGraph || dst->hasCallerGraph()) && src->showInCallGraph())
     {
         dst->addSourceReferencedBy(src);

@@ -56,6 +56,10 @@ bool hasVisibleRoot(BaseClassList *bcl);
 bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile);
 //! Records that the code of `src` refers to `dst`.
 void addDocCrossReference(MemberDef *src, MemberDef *dst);
+//! Told of every reference addDocCrossReference records: listings written
+//! in worker processes log them so that the parent's pages list them too.
+typedef void (*DocCrossReferenceHook)(MemberDef *src, MemberDef *dst);
+void setDocCrossReferenceHook(DocCrossReferenceHook hook);
 //! Moves the members of `ml` that belong to a user member group into that
 //! group of `context` (created in `*ppMemberGroupSDict` when needed).
 void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict, Definition *context);

@@ -41,7 +41,11 @@ SOURCE_BROWSER = YES
 REFERENCED_BY_RELATION = YES
 SEARCHENGINE = YES
 SERVER_BASED_SEARCH = YES
+HTML_TIMESTAMP = NO
 V
+# Several page-writing processes: the references a listing records reach
+# the documentation pages written after it (compared with one process below).
+export LUMENTA_JOBS=4
 run
 expect_eq "status" 0 "$rc"
 page=out/html/a_8cpp_source.html
@@ -71,6 +75,10 @@ grep -q 'Referenced by <a class="el" href="a_8cpp_source.html#l00012">f()</a>' o
 grep -qa 'counter' out/html/search/search.idx || fail "no listing word in the search index"
 [ -f out/html/big_8js_source.html ] || fail "the script is not listed"
 grep -q "aaaa&quot;</span>;" out/html/big_8js_source.html || fail "the long string is cut"
+
+mkdir serial && cp -r src Vezuzida serial/
+(cd serial && LUMENTA_JOBS=1 run && exit "$rc") || fail "one-process run: status $?"
+diff -r out/html serial/out/html >/dev/null || fail "one process and four write different pages"
 
 # Without listings the references are still recorded, by parsing the code.
 mkdir nolisting && cp -r src nolisting/ && sed 's/^SOURCE_BROWSER = YES$/SOURCE_BROWSER = NO/' Vezuzida > nolisting/Vezuzida
