@@ -29,15 +29,12 @@
 #include "translator/language.h"
 #include "util/util.h"
 #include "bench_support.h"
+#include "source_tree.h"
 
 namespace
 {
 
-struct Source
-{
-    std::string name;
-    std::string text;
-};
+typedef BenchSource Source;
 
 // An empty symbol model: nothing to link, every lookup made and missed.
 struct EmptyModel
@@ -106,36 +103,6 @@ double countAll(const std::vector<Source> &sources)
     return seconds(t0);
 }
 
-size_t bytesOf(const std::vector<Source> &sources)
-{
-    size_t n = 0;
-    for (const Source &s : sources) n += s.text.size();
-    return n;
-}
-
-void readTree(const QCString &dir, std::vector<Source> &out)
-{
-    QDir d(dir);
-    const QFileInfoList *list = d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoSymLinks, QDir::Name);
-    if (!list) return;
-    QFileInfoListIterator it(*list);
-    for (QFileInfo *fi; (fi = it.current()); ++it)
-    {
-        QCString name = fi->fileName().utf8();
-        if (name == "." || name == "..") continue;
-        QCString path = fi->absFilePath().utf8();
-        if (fi->isDir())
-        {
-            readTree(path, out);
-            continue;
-        }
-        std::ifstream in(path.data(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        out.push_back({name.data(), ss.str()});
-    }
-}
-
 // Functions with bodies, strings, comments of every kind and directives,
 // until the text reaches `bytes`.
 std::string generateSource(size_t bytes)
@@ -168,7 +135,7 @@ void report(benchmark::State &state, size_t bytes, double seconds, double baseSe
 void BM_HighlightEigenHeaders(benchmark::State &state)
 {
     std::vector<Source> sources;
-    if (QFileInfo("/usr/include/eigen3").isDir()) readTree("/usr/include/eigen3", sources);
+    if (QFileInfo("/usr/include/eigen3").isDir()) readSourceTree("/usr/include/eigen3", sources);
     if (sources.empty())
     {
         state.SkipWithError("/usr/include/eigen3 is missing: install the Debian package libeigen3-dev");

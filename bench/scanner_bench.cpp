@@ -28,15 +28,12 @@
 #include "qstrlist.h"
 #include "util/util.h"
 #include "bench_support.h"
+#include "source_tree.h"
 
 namespace
 {
 
-struct Source
-{
-    std::string path;
-    std::string text;
-};
+typedef BenchSource Source;
 
 void initConfig()
 {
@@ -91,36 +88,6 @@ double countAll(const std::vector<Source> &sources, size_t &lines)
     auto t1 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(braces);
     return secondsOf(t1 - t0);
-}
-
-size_t bytesOf(const std::vector<Source> &sources)
-{
-    size_t n = 0;
-    for (const Source &s : sources) n += s.text.size();
-    return n;
-}
-
-void readTree(const QCString &dir, std::vector<Source> &out)
-{
-    QDir d(dir);
-    const QFileInfoList *list = d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoSymLinks, QDir::Name);
-    if (!list) return;
-    QFileInfoListIterator it(*list);
-    for (QFileInfo *fi; (fi = it.current()); ++it)
-    {
-        QCString name = fi->fileName().utf8();
-        if (name == "." || name == "..") continue;
-        QCString path = fi->absFilePath().utf8();
-        if (fi->isDir())
-        {
-            readTree(path, out);
-            continue;
-        }
-        std::ifstream in(path.data(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        out.push_back({path.data(), ss.str()});
-    }
 }
 
 // Nested namespaces, each class with documented inline members, strings
@@ -197,7 +164,7 @@ void BM_ScanEigenHeaders(benchmark::State &state)
 {
     const char *root = "/usr/include/eigen3";
     std::vector<Source> sources;
-    if (QFileInfo(root).isDir()) readTree(root, sources);
+    if (QFileInfo(root).isDir()) readSourceTree(root, sources);
     if (sources.empty())
     {
         state.SkipWithError("/usr/include/eigen3 is missing: install the Debian package libeigen3-dev");
