@@ -55,11 +55,25 @@ void use(void *p)
 }
 template<typename T> class Box {};
 C
+cat > src/foo.m <<'M'
+/** @file foo.m Messages. */
+/** A class. */
+@interface Foo : NSObject
+/** Makes one. */
++ (Foo *)alloc;
+@end
+@implementation Foo
++ (Foo *)alloc { return [[Foo alloc] init]; }
+- (void)run { [self doThis:1 withThat:x]; }
+@end
+void last() { [obj msg
+  on two lines
+M
 # A minified script: one string of 1 MB on one line.
 python3 -c "print('/** @file big.js A script. */\nvar s = \"' + 'a' * (1 << 20) + '\";')" > src/big.js
 cat > Vezuzida <<'V'
 INPUT = src
-FILE_PATTERNS = *.h *.cpp *.js
+FILE_PATTERNS = *.h *.cpp *.js *.m
 OUTPUT_DIRECTORY = out
 GENERATE_LATEX = NO
 SOURCE_BROWSER = YES
@@ -110,6 +124,13 @@ for want in '<span class="keyword">static_cast&lt;</span><span class="keyword">c
 done
 grep -q 'References <a class="el" href="classB.html#[a-z0-9]*">B::g()</a>' out/html/classA.html \
   || fail "A::f lacks \"References B::g()\": $(grep -o 'References.\{0,80\}' out/html/classA.html)"
+# Objective-C messages; a message never closed keeps its lines.
+page=out/html/foo_8m_source.html
+grep -q '\[\[<a class="code" href="interfaceFoo.html">Foo</a> <a class="code" href="interfaceFoo.html#[a-z0-9]*"[^>]*>alloc</a>\]' "$page" \
+  || fail "[[Foo alloc] init] is not linked: $(grep -F 'alloc]' "$page")"
+grep -qF '[<span class="keyword">self</span> doThis:1 withThat:x]' "$page" || fail "self is no keyword"
+for n in 10 11 12; do grep -q "name=\"l000$n\"" "$page" || fail "line $n of foo.m is missing"; done
+grep -qF 'on two lines' "$page" || fail "the text of the open message is lost"
 python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 [ -f out/html/big_8js_source.html ] || fail "the script is not listed"
 grep -q "aaaa&quot;</span>;" out/html/big_8js_source.html || fail "the long string is cut"

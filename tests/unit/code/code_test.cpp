@@ -535,6 +535,57 @@ TEST_F(CodeHeadsTest, AMemberDefinitionReferencesWhatItsBodyCalls)
     EXPECT_NE(out.find(link(cg, "g")), std::string::npos) << "the body of C::C is seen from C: " << out;
 }
 
+class CodeObjCTest : public CodeHeadsTest
+{
+protected:
+    void SetUp() override
+    {
+        CodeHeadsTest::SetUp();
+        str = cls("Str");
+        length = member(str, "length");
+        objFoo = cls("Obj");
+        alloc = member(objFoo, "alloc");
+        alloc->setType("id");
+        init = member(objFoo, "init");
+        m = file("a.m");
+    }
+    ClassDef *str = 0, *objFoo = 0;
+    MemberDef *length = 0, *alloc = 0, *init = 0;
+    FileDef *m = 0;
+};
+
+TEST_F(CodeObjCTest, MessagesLinkTheirReceiverAndSelector)
+{
+    EXPECT_EQ(run("Str *s; [s length];", m), "1 |[Str@classStr] *s; [s " + link(length, "length") + "];$\n")
+        << "a local receiver is plain, its method linked";
+    EXPECT_EQ(run("[[Obj alloc] init];", m),
+              "1 |[[[Obj@classObj] " + link(alloc, "alloc") + "] " + link(init, "init") + "];$\n")
+        << "an inner message of type id: the only member of the selector's name";
+    EXPECT_EQ(run("[self doThis:1 withThat:x];", m), "1 |[<keyword>self</> doThis:1 withThat:x];$\n");
+    EXPECT_EQ(run("[s say:@\"a$b\\$\" with:'$'];", m), "1 |[s say:@\"a$b\\$\" with:'$'];$\n")
+        << "a dollar sign is kept, also escaped or quoted";
+    EXPECT_EQ(run("[s /* c */ run];", m), "1 |<comment>/* c */</>[s  run];$\n")
+        << "a comment inside a message is written at once";
+}
+
+TEST_F(CodeObjCTest, MethodHeadsRecordTheirParameters)
+{
+    EXPECT_EQ(run("- (void)setX:(int)x {\n}\n", m),
+              "1 |- (void)setX:(<keywordtype>int</>)x {$\n2 |}$\n");
+    EXPECT_EQ(run("- (void)take:(Str)s {\n [s length];\n}\n", m),
+              "1 |- (void)take:([Str@classStr])s {$\n2 | [s " + link(length, "length") + "];$\n3 |}$\n");
+}
+
+TEST_F(CodeObjCTest, AMessageNeverClosedIsStillWritten)
+{
+    EXPECT_EQ(run("x;\n[obj msg\n  [y z\n", m), "1 |x;$\n2 |[obj msg$\n3 |  [y z$\n");
+    EXPECT_EQ(run("[a b", m), "1 |[a b$\n");
+    // Deep nesting is replayed without exhausting the stack.
+    std::string deep = std::string(100000, '[') + "a b" + std::string(100000, ']') + "\n";
+    std::string out = run(deep.c_str(), m);
+    EXPECT_EQ(out, "1 |" + deep.substr(0, deep.size() - 1) + "$\n");
+}
+
 //----------------------------------------------------------------------------
 // Search words
 
@@ -649,7 +700,9 @@ TEST_F(CodeTest, RandomAndTruncatedTextsAreWrittenWhole)
 {
     const char *pieces[] = {"int ", "x", "(", ")", "{", "}", "\"", "'", "/*", "*/", "//", "///", "/**", "\\", "\n",
                             "#include <", "#define ", "R\"d(", ")d\"", "@\"", "[", "]", ";", ",", "::", "<", ">",
-                            "->", ".", "1.5", "@end", "template", "class ", "//@{", "~", "$this->", "operator+("};
+                            "->", ".", "1.5", "@end", "template", "class ", "//@{", "~", "$this->", "operator+(",
+                            "@interface ", "-", " : ", "$", "x:", "struct ", "using namespace ", "static_cast<",
+                            "for each (", " in ", "A::f(", " const {", "@\"$\"", "'a'"};
     std::mt19937 rng(42);
     for (int round = 0; round < 300; round++)
     {
