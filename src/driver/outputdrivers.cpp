@@ -117,9 +117,10 @@ void generateExampleDocs()
 
 void generateFileSources()
 {
-  PageTasks tasks;
-  forEachInputFile([&tasks](FileDef *fd) { tasks.push_back([fd] { writeFileSource(fd); }); });
-  writePages(tasks);
+  // Listings record the references between members that the member pages
+  // written later show, so they are written here, where those survive,
+  // never in worker processes.
+  forEachInputFile([](FileDef *fd) { writeFileSource(fd); });
 }
 
 void generateFileDocs()

@@ -30,15 +30,55 @@ int f(int y)
   return g(y) + counter;
 }
 C
+cat > src/shapes.h <<'H'
+/** @file shapes.h Shapes. */
+/** A base. */
+class B { public: /** Draws. */ void g(); };
+/** A derived class. */
+class A : public B
+{
+  public:
+    /** Moves. */ void m();
+    /** Uses b. */ void f(B b);
+};
+H
+cat > src/shapes.cpp <<'C'
+/** @file shapes.cpp Uses of the shapes. */
+#include "shapes.h"
+void A::f(B b) { b.g(); }
+/** Makes an A. */
+void use(void *p)
+{
+  A a; a.m();
+  static_cast<const B*>(p);
+  for each (int i in v) {}
+}
+template<typename T> class Box {};
+C
+cat > src/foo.m <<'M'
+/** @file foo.m Messages. */
+/** A class. */
+@interface Foo : NSObject
+/** Makes one. */
++ (Foo *)alloc;
+@end
+@implementation Foo
++ (Foo *)alloc { return [[Foo alloc] init]; }
+- (void)run { [self doThis:1 withThat:x]; }
+@end
+void last() { [obj msg
+  on two lines
+M
 # A minified script: one string of 1 MB on one line.
 python3 -c "print('/** @file big.js A script. */\nvar s = \"' + 'a' * (1 << 20) + '\";')" > src/big.js
 cat > Vezuzida <<'V'
 INPUT = src
-FILE_PATTERNS = *.h *.cpp *.js
+FILE_PATTERNS = *.h *.cpp *.js *.m
 OUTPUT_DIRECTORY = out
 GENERATE_LATEX = NO
 SOURCE_BROWSER = YES
 REFERENCED_BY_RELATION = YES
+REFERENCES_RELATION = YES
 SEARCHENGINE = YES
 SERVER_BASED_SEARCH = YES
 HTML_TIMESTAMP = NO
@@ -73,6 +113,29 @@ grep -F '(y) + ' "$page" | grep -q '(y) + counter;' || fail "the local counter i
 grep -q 'Referenced by <a class="el" href="a_8cpp_source.html#l00012">f()</a>' out/html/a_8h.html \
   || fail "g's documentation lacks \"Referenced by f\""
 grep -qa 'counter' out/html/search/search.idx || fail "no listing word in the search index"
+
+# Class heads, member calls through objects, casts and template heads.
+page=out/html/shapes_8h_source.html
+grep -qF '<span class="keyword">class </span><a class="code" href="classA.html">A</a> : <span class="keyword">public</span> <a class="code" href="classB.html">B</a>' "$page" \
+  || fail "the head of A: $(grep -F 'class </span>' "$page")"
+page=out/html/shapes_8cpp_source.html
+grep -q 'b\.<a class="code" href="classB.html#[a-z0-9]*"[^>]*>g</a>()' "$page" || fail "b.g() does not link to B::g"
+grep -q 'a\.<a class="code" href="classA.html#[a-z0-9]*"[^>]*>m</a>()' "$page" || fail "a.m() does not link to A::m"
+for want in '<span class="keyword">static_cast&lt;</span><span class="keyword">const </span><a class="code" href="classB.html">B</a>*<span class="keyword">&gt;</span>(p)' \
+    '<span class="keywordflow">for each</span> (<span class="keywordtype">int</span> i <span class="keywordflow">in</span> v)' \
+    '<span class="keyword">template</span>&lt;<span class="keyword">typename</span> T&gt; <span class="keyword">class </span><a class="code" href="classBox.html">Box</a>'; do
+  grep -qF "$want" "$page" || fail "$page lacks $want"
+done
+grep -q 'References <a class="el" href="classB.html#[a-z0-9]*">B::g()</a>' out/html/classA.html \
+  || fail "A::f lacks \"References B::g()\": $(grep -o 'References.\{0,80\}' out/html/classA.html)"
+# Objective-C messages; a message never closed keeps its lines.
+page=out/html/foo_8m_source.html
+grep -q '\[\[<a class="code" href="interfaceFoo.html">Foo</a> <a class="code" href="interfaceFoo.html#[a-z0-9]*"[^>]*>alloc</a>\]' "$page" \
+  || fail "[[Foo alloc] init] is not linked: $(grep -F 'alloc]' "$page")"
+grep -qF '[<span class="keyword">self</span> doThis:1 withThat:x]' "$page" || fail "self is no keyword"
+for n in 10 11 12; do grep -q "name=\"l000$n\"" "$page" || fail "line $n of foo.m is missing"; done
+grep -qF 'on two lines' "$page" || fail "the text of the open message is lost"
+python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 [ -f out/html/big_8js_source.html ] || fail "the script is not listed"
 grep -q "aaaa&quot;</span>;" out/html/big_8js_source.html || fail "the long string is cut"
 

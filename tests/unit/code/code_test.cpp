@@ -249,7 +249,7 @@ const TokenCase g_tokenCases[] = {
     {"EndKeywordBeforeNewlineIsAKeyword", "@end\n", "<keyword>@end</>"},
     {"EndAtTheEndOfText", "@end", "<keyword>@end</>"},
     {"TemplateWithoutAngle", "template\nclass A", "<keyword>template</>$\n|<keyword>class </>A"},
-    {"CastKeywordTakesTheAngle", "const_cast<int>(x)", "<keyword>const_cast<</><keywordtype>int</>>(x)"},
+    {"CastKeywordTakesTheAngle", "const_cast<int>(x)", "<keyword>const_cast<</><keywordtype>int</><keyword>></>(x)"},
     {"CharacterLiteral", "c = 'x';", "c = <charliteral>'x'</>;"},
     {"EscapedQuoteStaysInTheString", "\"a\\\"b\" c", "<stringliteral>\"a\\\"b\"</> c"},
     {"QuotedTextThatIsNoCharacter", "'ab' c", "<stringliteral>'ab'</> c"},
@@ -408,6 +408,185 @@ TEST_F(CodeTest, ParametersOfTheMemberAreLocals)
 }
 
 //----------------------------------------------------------------------------
+// Declaration heads, calls and member access
+
+class CodeHeadsTest : public CodeTest
+{
+protected:
+    void SetUp() override
+    {
+        CodeTest::SetUp();
+        b = cls("B");
+        bg = member(b, "g");
+        foo = cls("Foo");
+        s = cls("S");
+        sm = member(s, "m");
+        c = cls("C");
+        cg = member(c, "g");
+        cls("Cc");
+        ns("N");
+    }
+    MemberDef *member(ClassDef *cd, const char *name)
+    {
+        MemberDef *md = mem(cd, name);
+        md->setAnchor();
+        cd->insertMember(md);
+        return md;
+    }
+    // The link to `md` as the compact log writes it.
+    static std::string link(MemberDef *md, const char *text)
+    {
+        return std::string("[") + text + "@" + md->getOutputFileBase().data() + "#" + md->anchor().data() + "]";
+    }
+    ClassDef *b = 0, *foo = 0, *s = 0, *c = 0;
+    MemberDef *bg = 0, *sm = 0, *cg = 0;
+};
+
+struct HeadCase
+{
+    const char *name;
+    const char *text;
+    const char *expected;
+};
+
+class CodeHeadTokensTest : public CodeHeadsTest, public ::testing::WithParamInterface<HeadCase>
+{
+};
+
+TEST_P(CodeHeadTokensTest, WritesTheHead)
+{
+    const HeadCase &hc = GetParam();
+    std::string out = run(hc.text);
+    ASSERT_GE(out.size(), 3u);
+    EXPECT_EQ(out.substr(1, out.size() - 3), hc.expected);
+}
+
+const HeadCase g_headCases[] = {
+    {"BaseList", "class A : public B {", "<keyword>class </>A : <keyword>public</> [B@classB] {"},
+    {"PointerToAStruct", "struct S *p;", "<keyword>struct </>[S@classS] *p;"},
+    {"AlignasIsSkipped", "class alignas(16) Foo {", "<keyword>class </><keyword>alignas</>(16) [Foo@classFoo] {"},
+    {"TemplateParametersAreNotLinked", "template<typename B> class C",
+     "<keyword>template</><<keyword>typename</> B> <keyword>class </>[C@classC]"},
+    {"CastType", "static_cast<const Foo*>(p)",
+     "<keyword>static_cast<</><keyword>const </>[Foo@classFoo]*<keyword>></>(p)"},
+    {"QualifierBeforeSemicolon", "void g() const;", "<keywordtype>void</> g() <keyword>const</>;"},
+    {"ForEach", "for each (int i in v)", "<keywordflow>for each</> (<keywordtype>int</> i <keywordflow>in</> v)"},
+    {"TypeKeywordInAParameterList", "f(int)", "f(<keywordtype>int</>)"},
+    {"OldStyleParameters", "int f(a, b) int a; char *b; {",
+     "<keywordtype>int</> f(a, b) int a; <keywordtype>char</> *b; {"},
+    {"QualifiersBeforeABody", "void h() const {", "<keywordtype>void</> h()<keyword> const </>{"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Heads, CodeHeadTokensTest, ::testing::ValuesIn(g_headCases),
+                         [](const ::testing::TestParamInfo<HeadCase> &i) { return std::string(i.param.name); });
+
+TEST_F(CodeHeadsTest, MembersLinkThroughTheClassOfTheirObject)
+{
+    std::string sg = link(sm, "m");
+    EXPECT_EQ(run("S s; s.m();"), "|[S@classS] s; s." + sg + "();$\n");
+    EXPECT_EQ(run("struct S *p; p->m();"), "|<keyword>struct </>[S@classS] *p; p->" + sg + "();$\n")
+        << "a pointer declared after a struct head is a local of that class";
+    EXPECT_EQ(run("S t; f(t.m, t.x);"), "|[S@classS] t; f(t." + sg + ", t.x);$\n")
+        << "inside an argument list; an unknown member stays plain";
+    EXPECT_EQ(run("q.m();"), "|q.m();$\n") << "an object of no known class";
+}
+
+TEST_F(CodeHeadsTest, AClassOfTheTextKeepsItsBases)
+{
+    // A is unknown to the model: made for the text with its base B, so
+    // names in its body resolve against B.
+    std::string out = run("class A : public B {\n  void h() { g(); }\n};\n");
+    EXPECT_NE(out.find(link(bg, "g") + "();"), std::string::npos) << out;
+    EXPECT_EQ(run("class A : public A {\n void h() { g(); }\n};\n").find("[g@"), std::string::npos)
+        << "a class is never its own base";
+}
+
+TEST_F(CodeHeadsTest, AUsingDirectiveClosesWithItsBlock)
+{
+    FileDef *fd = file("u.cpp");
+    EXPECT_EQ(run("using namespace N;\n", fd), "1 |<keyword>using namespace </>N;$\n");
+    ASSERT_TRUE(fd->getUsedNamespaces());
+    EXPECT_TRUE(fd->getUsedNamespaces()->find("N")) << "the directive is recorded on the file";
+    // After the class body closes, g is no longer seen from inside C.
+    std::string out = run("class C { void k() { using namespace N; } };\ng();\n");
+    EXPECT_EQ(out.substr(out.rfind('|')), "|g();$\n") << out;
+}
+
+TEST_F(CodeHeadsTest, AMemberDefinitionReferencesWhatItsBodyCalls)
+{
+    setOption("REFERENCES_RELATION", true);
+    ClassDef *a = cls("A");
+    MemberDef *f = member(a, "f");
+    FileDef *src = file("a.cpp");
+    f->setBodyDef(src);
+    f->setBodySegment(1, 1);
+    src->addSourceRef(1, a, f);
+    std::string out = run("void A::f(B b) { b.g(); }\n", src);
+    EXPECT_NE(out.find("b." + link(bg, "g") + "();"), std::string::npos) << out;
+    ASSERT_TRUE(f->getReferencesMembers());
+    MemberSDict::Iterator it(*f->getReferencesMembers());
+    EXPECT_EQ(it.current(), bg) << "A::f references B::g";
+    MemberDef *ctor = member(c, "C");
+    FileDef *src2 = file("c.cpp");
+    ctor->setBodyDef(src2);
+    ctor->setBodySegment(1, 3);
+    src2->addSourceRef(1, c, ctor);
+    out = run("C::C() : m(0) {\n  g();\n}\n", src2);
+    EXPECT_NE(out.find(link(cg, "g")), std::string::npos) << "the body of C::C is seen from C: " << out;
+}
+
+class CodeObjCTest : public CodeHeadsTest
+{
+protected:
+    void SetUp() override
+    {
+        CodeHeadsTest::SetUp();
+        str = cls("Str");
+        length = member(str, "length");
+        objFoo = cls("Obj");
+        alloc = member(objFoo, "alloc");
+        alloc->setType("id");
+        init = member(objFoo, "init");
+        m = file("a.m");
+    }
+    ClassDef *str = 0, *objFoo = 0;
+    MemberDef *length = 0, *alloc = 0, *init = 0;
+    FileDef *m = 0;
+};
+
+TEST_F(CodeObjCTest, MessagesLinkTheirReceiverAndSelector)
+{
+    EXPECT_EQ(run("Str *s; [s length];", m), "1 |[Str@classStr] *s; [s " + link(length, "length") + "];$\n")
+        << "a local receiver is plain, its method linked";
+    EXPECT_EQ(run("[[Obj alloc] init];", m),
+              "1 |[[[Obj@classObj] " + link(alloc, "alloc") + "] " + link(init, "init") + "];$\n")
+        << "an inner message of type id: the only member of the selector's name";
+    EXPECT_EQ(run("[self doThis:1 withThat:x];", m), "1 |[<keyword>self</> doThis:1 withThat:x];$\n");
+    EXPECT_EQ(run("[s say:@\"a$b\\$\" with:'$'];", m), "1 |[s say:@\"a$b\\$\" with:'$'];$\n")
+        << "a dollar sign is kept, also escaped or quoted";
+    EXPECT_EQ(run("[s /* c */ run];", m), "1 |<comment>/* c */</>[s  run];$\n")
+        << "a comment inside a message is written at once";
+}
+
+TEST_F(CodeObjCTest, MethodHeadsRecordTheirParameters)
+{
+    EXPECT_EQ(run("- (void)setX:(int)x {\n}\n", m),
+              "1 |- (void)setX:(<keywordtype>int</>)x {$\n2 |}$\n");
+    EXPECT_EQ(run("- (void)take:(Str)s {\n [s length];\n}\n", m),
+              "1 |- (void)take:([Str@classStr])s {$\n2 | [s " + link(length, "length") + "];$\n3 |}$\n");
+}
+
+TEST_F(CodeObjCTest, AMessageNeverClosedIsStillWritten)
+{
+    EXPECT_EQ(run("x;\n[obj msg\n  [y z\n", m), "1 |x;$\n2 |[obj msg$\n3 |  [y z$\n");
+    EXPECT_EQ(run("[a b", m), "1 |[a b$\n");
+    // Deep nesting is replayed without exhausting the stack.
+    std::string deep = std::string(100000, '[') + "a b" + std::string(100000, ']') + "\n";
+    std::string out = run(deep.c_str(), m);
+    EXPECT_EQ(out, "1 |" + deep.substr(0, deep.size() - 1) + "$\n");
+}
+
+//----------------------------------------------------------------------------
 // Search words
 
 TEST_F(CodeTest, WordsReachTheSearchIndexOnlyWhenItExists)
@@ -521,7 +700,9 @@ TEST_F(CodeTest, RandomAndTruncatedTextsAreWrittenWhole)
 {
     const char *pieces[] = {"int ", "x", "(", ")", "{", "}", "\"", "'", "/*", "*/", "//", "///", "/**", "\\", "\n",
                             "#include <", "#define ", "R\"d(", ")d\"", "@\"", "[", "]", ";", ",", "::", "<", ">",
-                            "->", ".", "1.5", "@end", "template", "class ", "//@{", "~", "$this->", "operator+("};
+                            "->", ".", "1.5", "@end", "template", "class ", "//@{", "~", "$this->", "operator+(",
+                            "@interface ", "-", " : ", "$", "x:", "struct ", "using namespace ", "static_cast<",
+                            "for each (", " in ", "A::f(", " const {", "@\"$\"", "'a'"};
     std::mt19937 rng(42);
     for (int round = 0; round < 300; round++)
     {
