@@ -117,10 +117,9 @@ void generateExampleDocs()
 
 void generateFileSources()
 {
-  // Listings record the references between members that the member pages
-  // written later show, so they are written here, where those survive,
-  // never in worker processes.
-  forEachInputFile([](FileDef *fd) { writeFileSource(fd); });
+  PageTasks tasks;
+  forEachInputFile([&tasks](FileDef *fd) { tasks.push_back([fd] { writeFileSource(fd); }); });
+  writePages(tasks);
 }
 
 void generateFileDocs()
