@@ -59,7 +59,8 @@ enum Record : char
   LookupRecord = 'L',
   TagDataRecord = 'X',
   ArgumentStateRecord = 'R',
-  CrossReferenceRecord = 'Y'
+  CrossReferenceRecord = 'Y',
+  TypedefCacheRecord = 'Z'
 };
 
 // Stands in the log where a page's index would: what follows is the
@@ -78,8 +79,9 @@ const uint64_t k_endedRun = ~uint64_t(1);
 const int k_maxRounds = 4;
 
 // One change to the model a page made: a list that gained "void", an
-// argument as it stands after the page changed it, or the mark that a
-// member's tag-file element is written for `mask`.
+// argument as it stands after the page changed it, the mark that a
+// member's tag-file element is written for `mask`, or the value a typedef
+// resolved to, cached.
 struct ArgumentChange
 {
   uint64_t page = 0;
@@ -88,10 +90,14 @@ struct ArgumentChange
   MemberDef *tagged = nullptr;
   uint mask = 0;
   std::string type, name, canType; // of `changed`
+  MemberDef *typedefDef = nullptr;
+  ClassDef *typedefVal = nullptr;
+  std::string templSpec, resolvedType; // of `typedefDef`
   bool operator==(const ArgumentChange &o) const
   {
     return page == o.page && grown == o.grown && changed == o.changed && tagged == o.tagged && mask == o.mask &&
-           type == o.type && name == o.name && canType == o.canType;
+           type == o.type && name == o.name && canType == o.canType && typedefDef == o.typedefDef &&
+           typedefVal == o.typedefVal && templSpec == o.templSpec && resolvedType == o.resolvedType;
   }
 };
 typedef std::vector<ArgumentChange> ArgumentChanges;
@@ -104,6 +110,13 @@ bool g_applying = false;
 
 void applyChange(const ArgumentChange &c)
 {
+  // The first value cached stays, as in one process.
+  if (c.typedefDef && !c.typedefDef->isTypedefValCached())
+  {
+    g_applying = true;
+    c.typedefDef->cacheTypedefVal(c.typedefVal, c.templSpec.c_str(), c.resolvedType.c_str());
+    g_applying = false;
+  }
   if (c.tagged)
   {
     g_applying = true;
@@ -131,10 +144,13 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
   std::set<std::pair<const void *, std::string>> seen;
   for (const ArgumentChange &c : changes)
   {
-    const void *what = c.grown    ? static_cast<const void *>(c.grown)
-                       : c.tagged ? static_cast<const void *>(c.tagged)
-                                  : static_cast<const void *>(c.changed);
-    std::string state = std::to_string(c.mask) + '\0' + c.type + '\0' + c.name + '\0' + c.canType;
+    const void *what = c.grown        ? static_cast<const void *>(c.grown)
+                       : c.tagged     ? static_cast<const void *>(c.tagged)
+                       : c.typedefDef ? static_cast<const void *>(c.typedefDef)
+                                      : static_cast<const void *>(c.changed);
+    // Only a typedef's first cached value counts.
+    std::string state =
+        c.typedefDef ? std::string() : std::to_string(c.mask) + '\0' + c.type + '\0' + c.name + '\0' + c.canType;
     if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
   }
   return first;
@@ -142,6 +158,8 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
 
 // The argument lists of the model's members and their arguments. Changes
 // to others are to lists a page made for a moment; they are not logged.
+// The model's classes and members are in the set too: a typedef value that
+// names something a page made cannot be logged.
 std::unordered_set<const void *> g_modelArguments;
 
 void addModelArguments(ArgumentList *al)
@@ -154,6 +172,7 @@ void addModelArguments(ArgumentList *al)
 
 void addMemberArguments(MemberDef *md)
 {
+  g_modelArguments.insert(md);
   addModelArguments(md->argumentList());
   addModelArguments(md->declArgumentList());
   addModelArguments(md->templateArguments());
@@ -168,6 +187,7 @@ void addMemberArguments(MemberDef *md)
 void addClassArguments(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 {
   if (!seen.insert(cd).second) return;
+  g_modelArguments.insert(cd);
   addModelArguments(cd->templateArguments());
   QListIterator<MemberList> mli(cd->getMemberLists());
   for (MemberList *ml; (ml = mli.current()); ++mli)
@@ -349,6 +369,23 @@ void logChangedArguments()
   g_changedArguments.clear();
 }
 
+void captureTypedefCache(MemberDef *md)
+{
+  if (g_applying) return;
+  ClassDef *val = md->getCachedTypedefVal();
+  if (g_modelArguments.count(md) == 0 || g_modelArguments.count(val) == 0)
+  {
+    // Nothing that means the same in the parent: no page order is kept.
+    g_lookupCacheFull = true;
+    return;
+  }
+  g_page += TypedefCacheRecord;
+  putPointer(g_page, md);
+  putPointer(g_page, val);
+  putQText(g_page, md->getCachedTypedefTemplSpec());
+  putQText(g_page, md->getCachedResolvedTypedef());
+}
+
 void captureTagData(MemberDef *md, uint typeMask)
 {
   if (g_applying) return;
@@ -482,6 +519,7 @@ void captureSharedState()
   QGCache::setInsertObserver(observeLookupInsert);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
+  MemberDef::setTypedefCacheHook(captureTypedefCache);
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
   if (Lumenta::indexList)
   {
@@ -714,6 +752,19 @@ bool readPage(LogReader r, uint64_t page, bool replay, ArgumentChanges &changes,
       if (!r.ok()) break;
       changes.push_back(change);
       if (replay) applyChange(change);
+      continue;
+    }
+    if (kind == TypedefCacheRecord)
+    {
+      ArgumentChange change;
+      change.page = page;
+      change.typedefDef = r.pointer<MemberDef>();
+      change.typedefVal = r.pointer<ClassDef>();
+      r.bytes(change.templSpec);
+      r.bytes(change.resolvedType);
+      if (!r.ok()) break;
+      if (replay) applyChange(change);
+      changes.push_back(std::move(change));
       continue;
     }
     if (kind == ArgumentStateRecord)
@@ -979,11 +1030,13 @@ int pageWorkerCount()
     long n = strtol(jobs, &end, 10);
     if (*end == '\0' && n >= 1) return n > 1024 ? 1024 : static_cast<int>(n);
     static bool warned = false;
-    if (!warned) warn_uncond("LUMENTA_JOBS=%s is not a number of workers; using the machine's cores\n", jobs);
+    if (!warned) warn_uncond("LUMENTA_JOBS=%s is not a number of workers; the pages are written in one process\n", jobs);
     warned = true;
   }
-  long cores = sysconf(_SC_NPROCESSORS_ONLN);
-  return cores < 1 ? 1 : static_cast<int>(cores);
+  // One process unless asked: class and namespace pages are not yet written
+  // by workers, and on large inputs the rounds and the lookup cache's
+  // eviction order still cost more than the workers gain.
+  return 1;
 }
 
 const WorkerLookupFigures &workerLookupFigures()

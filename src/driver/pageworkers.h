@@ -1,4 +1,4 @@
-// Writing the pages of one output step on all cores.
+// Writing the pages of one output step in several worker processes.
 #ifndef DRIVER_PAGEWORKERS_H
 #define DRIVER_PAGEWORKERS_H
 
@@ -14,7 +14,7 @@ typedef std::vector<std::function<void()>> PageTasks;
 //! text), for the message about a worker that failed.
 void setPageStep(const char *text);
 
-//! The number of worker processes: LUMENTA_JOBS, else the machine's cores.
+//! The number of worker processes: LUMENTA_JOBS, else 1 (no worker).
 int pageWorkerCount();
 
 //! Runs every task in order. With more than one worker the tasks run in

@@ -329,6 +329,11 @@ void setArgumentChangeHook(ArgumentChangeHook hook)
     g_argumentChangeHook = hook;
 }
 
+void reportArgumentChange(ArgumentList *grown, Argument *changed)
+{
+    if (g_argumentChangeHook) g_argumentChangeHook(grown, changed);
+}
+
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV)
 {

@@ -730,6 +730,11 @@ void MemberDef::enableCallerGraph(bool e)
         Lumenta::parseSourcesNeeded = TRUE;
 }
 
+namespace
+{
+MemberDef::TypedefCacheHook g_typedefCacheHook = 0;
+}
+
 bool MemberDef::isTypedefValCached() const { return m_impl->isTypedefValCached; }
 ClassDef *MemberDef::getCachedTypedefVal() const { return m_impl->cachedTypedefValue; }
 QCString MemberDef::getCachedTypedefTemplSpec() const { return m_impl->cachedTypedefTemplSpec; }
@@ -741,7 +746,10 @@ void MemberDef::cacheTypedefVal(ClassDef *val, const QCString &templSpec, const 
     m_impl->cachedTypedefValue = val;
     m_impl->cachedTypedefTemplSpec = templSpec;
     m_impl->cachedResolvedType = resolvedType;
+    if (g_typedefCacheHook) g_typedefCacheHook(this);
 }
+
+void MemberDef::setTypedefCacheHook(TypedefCacheHook hook) { g_typedefCacheHook = hook; }
 
 void MemberDef::invalidateTypedefValCache()
 {

@@ -235,6 +235,11 @@ public:
     QCString getCachedResolvedTypedef() const;
     void cacheTypedefVal(ClassDef *val, const QCString &templSpec, const QCString &resolvedType);
     void invalidateTypedefValCache();
+    //! Told of every cacheTypedefVal: the value a page caches can depend on
+    //! the lookup in progress, and later pages read it, so pages written in
+    //! worker processes log it.
+    typedef void (*TypedefCacheHook)(MemberDef *md);
+    static void setTypedefCacheHook(TypedefCacheHook hook);
 
     // ---- kind predicates --------------------------------------------------
     bool isDefine() const;

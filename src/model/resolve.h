@@ -145,10 +145,13 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV);
 //! Told of each of those changes once it is made: `grown` gained its "void"
 //! argument, or `changed` has its name moved into its type or its
-//! canonical type cached. Pages written in worker processes log them, so
-//! that every page sees the changes the pages before it made.
+//! canonical type cached, or got its name split off its type when a
+//! template argument was substituted. Pages written in worker processes
+//! log them, so that every page sees the changes the pages before it made.
 typedef void (*ArgumentChangeHook)(ArgumentList *grown, Argument *changed);
 void setArgumentChangeHook(ArgumentChangeHook hook);
+//! Tells the hook, if one is set, of such a change.
+void reportArgumentChange(ArgumentList *grown, Argument *changed);
 //! Makes a declaration's and a definition's arguments agree on names,
 //! default values and documentation.
 void mergeArguments(ArgumentList *srcAl, ArgumentList *dstAl, bool forceNameOverwrite = false);

@@ -62,7 +62,9 @@ QCString substituteDefault(const Argument *formArg, ArgumentList *formalArgs, Ar
     return result;
 }
 
-// An unnamed 'class X' or 'typename X' formal argument names X.
+// An unnamed 'class X' or 'typename X' formal argument names X. The split
+// stays in the model and later pages print it, so it is reported like the
+// changes argument matching makes.
 void splitUnnamedFormal(Argument *formArg)
 {
     if (!formArg->name.isEmpty()) return;
@@ -76,6 +78,9 @@ void splitUnnamedFormal(Argument *formArg)
         formArg->name = formArg->type.mid(9);
         formArg->type = "typename";
     }
+    else
+        return;
+    reportArgumentChange(nullptr, formArg);
 }
 
 } // namespace

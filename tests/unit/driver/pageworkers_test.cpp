@@ -219,9 +219,9 @@ TEST_F(PageWorkersTest, TheNumberOfWorkersComesFromTheEnvironment)
   portable_setenv("LUMENTA_JOBS", "1");
   EXPECT_EQ(pageWorkerCount(), 1);
   portable_unsetenv("LUMENTA_JOBS");
-  EXPECT_GE(pageWorkerCount(), 1);
+  EXPECT_EQ(pageWorkerCount(), 1);
   portable_setenv("LUMENTA_JOBS", "many");
-  std::string warnings = warningsOf([] { EXPECT_GE(pageWorkerCount(), 1); });
+  std::string warnings = warningsOf([] { EXPECT_EQ(pageWorkerCount(), 1); });
   EXPECT_NE(warnings.find("LUMENTA_JOBS=many is not a number of workers"), std::string::npos) << warnings;
 }
 

@@ -188,6 +188,34 @@ TEST_F(ScopesTest, TemplateArgumentSubstitution)
     EXPECT_EQ(str(r).substr(0, 2), "P<") << str(r);
 }
 
+// Substitution splits an unnamed "typename T" formal into type and name;
+// the split stays in the model, so the change hook hears of it (pages in
+// worker processes log it for the pages after them).
+std::vector<Argument *> g_reportedChanges;
+void recordChange(ArgumentList *, Argument *changed) { g_reportedChanges.push_back(changed); }
+
+TEST_F(ScopesTest, SplittingAnUnnamedFormalIsReported)
+{
+    std::unique_ptr<ArgumentList> formal(new ArgumentList);
+    formal->setAutoDelete(TRUE);
+    Argument *unnamed = new Argument;
+    unnamed->type = "typename T";
+    formal->append(unnamed);
+    std::unique_ptr<ArgumentList> actual(args("<int>"));
+    g_reportedChanges.clear();
+    setArgumentChangeHook(recordChange);
+    QCString r = substituteTemplateArgumentsInString("V<T>", formal.get(), actual.get());
+    QCString again = substituteTemplateArgumentsInString("V<T>", formal.get(), actual.get());
+    setArgumentChangeHook(nullptr);
+    EXPECT_EQ(str(r), "V<int >");
+    EXPECT_EQ(str(again), str(r));
+    EXPECT_EQ(str(unnamed->type), "typename");
+    EXPECT_EQ(str(unnamed->name), "T");
+    // once: a formal that has its name is left alone
+    ASSERT_EQ(g_reportedChanges.size(), 1u);
+    EXPECT_EQ(g_reportedChanges[0], unnamed);
+}
+
 TEST_F(ScopesTest, NormalizeNonTemplateArguments)
 {
     NamespaceDef *n = ns("N");
