@@ -164,7 +164,9 @@ void QCString::setByte(uint i, char c)
 bool QCString::reserve(uint needed)
 {
   if (needed <= m_alloc) return true;
+  if (needed > kMaxAlloc) return false;
   uint newAlloc = qGrownAlloc(m_alloc, needed);
+  if (newAlloc > kMaxAlloc) newAlloc = kMaxAlloc;
   char *p = (char *)realloc(m_data, newAlloc);
   if (p == 0) return false;
   // Zeroed so that bytes beyond the old text never hold stale garbage.
@@ -186,6 +188,7 @@ void QCString::setText(const char *str, uint n)
 
 void QCString::adoptCopy(const char *str, uint n)
 {
+  if (n >= kMaxAlloc) return;
   // Copy first: str may point into the current buffer.
   char *p = (char *)malloc((size_t)n + 1);
   if (p == 0) return;
@@ -226,7 +229,7 @@ char &QCString::badIndex(uint index)
 
 // ---- construction -------------------------------------------------------------
 
-QCString::QCString(int size)
+QCString::QCString(int size) : m_len(0), m_lenDirty(0)
 {
   if (size < 1) return;
   m_data = (char *)malloc((size_t)size);
@@ -237,22 +240,22 @@ QCString::QCString(int size)
   m_len = (uint)size - 1;
 }
 
-QCString::QCString(const char *str)
+QCString::QCString(const char *str) : m_len(0), m_lenDirty(0)
 {
   setText(str, qstrlength(str));
 }
 
-QCString::QCString(const char *str, uint maxlen)
+QCString::QCString(const char *str, uint maxlen) : m_len(0), m_lenDirty(0)
 {
   if (str) setText(str, (uint)strnlen(str, maxlen));
 }
 
-QCString::QCString(const QCString &s)
+QCString::QCString(const QCString &s) : m_len(0), m_lenDirty(0)
 {
   setText(s.m_data, s.length());
 }
 
-QCString::QCString(QCString &&s) noexcept
+QCString::QCString(QCString &&s) noexcept : m_len(0), m_lenDirty(0)
 {
   takeFrom(s);
 }
@@ -325,6 +328,7 @@ bool QCString::fill(char c, int len)
       release();
       return true;
     }
+    if ((uint)len >= kMaxAlloc) return false;
     char *p = (char *)malloc((size_t)len + 1);
     if (p == 0) return false;
     free(m_data);

@@ -37,7 +37,7 @@ inline int qstrncmp(const char *s1, const char *s2, uint len) { return qstrncomp
 class QCString
 {
   public:
-    QCString() = default;
+    QCString() : m_len(0), m_lenDirty(0) {}
     // size < 1: null; otherwise size-1 blanks.
     explicit QCString(int size);
     QCString(const char *str);
@@ -97,7 +97,7 @@ class QCString
     QCString &operator+=(char c)
     {
       // Fast path: room in the buffer and a known length.
-      if (c != '\0' && !m_lenDirty && m_len + 1 < m_alloc)
+      if (c != '\0' && !m_lenDirty && (uint)m_len + 1 < m_alloc)
       {
         m_data[m_len++] = c;
         m_data[m_len] = '\0';
@@ -175,11 +175,18 @@ class QCString
     void takeFrom(QCString &s);
     void release();
 
-    char *m_data = 0;          // null, or a malloc'ed NUL-terminated buffer
-    uint m_alloc = 0;          // bytes allocated for m_data (0 when null)
-    mutable uint m_len = 0;    // bytes before the first NUL, when not dirty
-    bool m_lenDirty = false;   // the caller may have written through data()
+    // The model holds millions of strings, most of them short or empty: the
+    // length and the dirty mark share one word, so a string takes 16 bytes.
+    // That bounds a buffer to kMaxAlloc bytes; a longer text fails to grow
+    // as if the allocation had failed.
+    static const uint kMaxAlloc = 0x7fffffffu;
+    char *m_data = 0;               // null, or a malloc'ed NUL-terminated buffer
+    uint m_alloc = 0;               // bytes allocated for m_data (0 when null)
+    mutable uint m_len : 31;        // bytes before the first NUL, when not dirty
+    uint m_lenDirty : 1;            // the caller may have written through data()
 };
+
+static_assert(sizeof(void *) != 8 || sizeof(QCString) == 16, "QCString grew past two words");
 
 // One writable byte of a QCString: reading gives the byte, writing goes
 // through the string so that its stored length stays right (a NUL written

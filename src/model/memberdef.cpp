@@ -65,7 +65,6 @@ MemberDefImpl::~MemberDefImpl()
     delete tArgList;
     delete typeConstraints;
     delete defTmpArgLists;
-    delete classSectionSDict;
     delete declArgList;
 }
 
@@ -78,7 +77,6 @@ void MemberDefImpl::dropOwned()
     tArgList = 0;
     typeConstraints = 0;
     defTmpArgLists = 0;
-    classSectionSDict = 0;
     declArgList = 0;
 }
 
@@ -172,28 +170,6 @@ MemberDef *MemberDef::deepCopy() const
     r->tArgList = m_impl->tArgList ? m_impl->tArgList->deepCopy() : 0;
     r->typeConstraints = m_impl->typeConstraints ? m_impl->typeConstraints->deepCopy() : 0;
     result->setDefinitionTemplateParameterLists(m_impl->defTmpArgLists);
-    if (m_impl->classSectionSDict)
-    {
-        // The index knows the keys, the list the order: pair them up so the
-        // copy holds the same keys in the same order.
-        std::vector<std::pair<QCString, MemberList *>> entries;
-        SDict<MemberList>::IteratorDict di(*m_impl->classSectionSDict);
-        for (MemberList *ml; (ml = di.current()); ++di)
-            entries.emplace_back(QCString(di.currentKey()), ml);
-        r->classSectionSDict = new SDict<MemberList>(7);
-        SDict<MemberList>::Iterator li(*m_impl->classSectionSDict);
-        for (MemberList *ml; (ml = li.current()); ++li)
-        {
-            for (auto &e : entries)
-            {
-                if (e.second != ml)
-                    continue;
-                r->classSectionSDict->append(e.first, ml);
-                e.second = 0;
-                break;
-            }
-        }
-    }
     r->declArgList = m_impl->declArgList ? m_impl->declArgList->deepCopy() : 0;
     return result;
 }
@@ -346,25 +322,23 @@ ExampleSDict *MemberDef::getExamples() const
     return m_impl->exampleSDict;
 }
 
-static QCString sectionKey(const Definition *d)
-{
-    QCString key;
-    key.sprintf("%p", (const void *)d);
-    return key;
-}
-
 void MemberDef::setSectionList(Definition *d, MemberList *sl)
 {
-    if (m_impl->classSectionSDict == 0)
-        m_impl->classSectionSDict = new SDict<MemberList>(7);
-    m_impl->classSectionSDict->append(sectionKey(d), sl);
+    m_impl->sectionLists.emplace_back(d, sl);
 }
 
 MemberList *MemberDef::getSectionList(Definition *d) const
 {
-    if (d == 0 || m_impl->classSectionSDict == 0)
+    if (d == 0)
         return 0;
-    return m_impl->classSectionSDict->find(sectionKey(d));
+    // A container listed twice answers with its newest list.
+    const auto &lists = m_impl->sectionLists;
+    for (auto it = lists.rbegin(); it != lists.rend(); ++it)
+    {
+        if (it->first == d)
+            return it->second;
+    }
+    return 0;
 }
 
 void MemberDef::setMemberDefinition(MemberDef *md)

@@ -4,6 +4,9 @@
 #ifndef MODEL_MEMBERDEF_P_H
 #define MODEL_MEMBERDEF_P_H
 
+#include <utility>
+#include <vector>
+
 #include "qcstring.h"
 #include "qlist.h"
 #include "base/runcache.h"
@@ -37,7 +40,6 @@ public:
     FileDef *fileDef = 0;
     NamespaceDef *nspace = 0;
     MemberDef *enumScope = 0;
-    bool livesInsideEnum = FALSE;
     MemberDef *annEnumType = 0;
     MemberList *enumFields = 0; // owned
     MemberDef *redefines = 0;
@@ -52,8 +54,6 @@ public:
     QCString args;
     QCString def;
     QCString anc;
-    Specifier virt = Normal;
-    Protection prot = Public;
     QCString decl;
     QCString bitfields;
     QCString read;
@@ -62,11 +62,7 @@ public:
     QCString initializer;
     QCString extraTypeChars;
     QCString enumBaseType;
-    int initLines = 0;
     uint64 memSpec = 0;
-    MemberType mtype = MemberType_Define;
-    int maxInitLines = 0;
-    int userInitLines = -1;
     MemberDef *annMemb = 0;
     ArgumentList *defArgList = 0;      // owned
     ArgumentList *declArgList = 0;     // owned
@@ -75,26 +71,39 @@ public:
     MemberDef *templateMaster = 0;
     QList<ArgumentList> *defTmpArgLists = 0; // owned
     ClassDef *cachedAnonymousType = 0;
-    SDict<MemberList> *classSectionSDict = 0; // owned; the lists are not
+    // (container, its declaration list of this member), newest last;
+    // most members have one, so no dictionary.
+    std::vector<std::pair<const Definition *, MemberList *>> sectionLists;
     MemberDef *groupAlias = 0;
-    int grpId = -1;
     MemberGroup *memberGroup = 0;
     GroupDef *group = 0;
-    Grouping::GroupPri_t grouppri = Grouping::GROUPING_LOWEST;
     QCString groupFileName;
-    int groupStartLine = 0;
     MemberDef *groupMember = 0;
-    bool isTypedefValCached = FALSE;
     ClassDef *cachedTypedefValue = 0;
     QCString cachedTypedefTemplSpec;
     QCString cachedResolvedType;
     MemberDef *docProvider = 0;
     QCString explicitOutputFileBase;
+    ClassDef *category = 0;
+    MemberDef *categoryRelation = 0;
+    // The 4-byte and 1-byte fields last, so the record has no padding holes.
+    Specifier virt = Normal;
+    Protection prot = Public;
+    int initLines = 0;
+    MemberType mtype = MemberType_Define;
+    int maxInitLines = 0;
+    int userInitLines = -1;
+    int grpId = -1;
+    Grouping::GroupPri_t grouppri = Grouping::GROUPING_LOWEST;
+    int groupStartLine = 0;
+    Relationship related = Member;
+    uint tagDataWritten = 0;
+    bool livesInsideEnum = FALSE;
+    bool isTypedefValCached = FALSE;
     bool implOnly = FALSE;
     bool hasDocumentedParams = FALSE;
     bool hasDocumentedReturnType = FALSE;
     bool isDMember = FALSE;
-    Relationship related = Member;
     bool stat = FALSE;
     bool proto = FALSE;
     bool docEnumValues = FALSE;
@@ -106,9 +115,6 @@ public:
     bool tspec = FALSE;
     bool groupHasDocs = FALSE;
     bool docsForDefinition = TRUE;
-    ClassDef *category = 0;
-    MemberDef *categoryRelation = 0;
-    uint tagDataWritten = 0;
 };
 
 #endif

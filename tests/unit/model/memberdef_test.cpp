@@ -182,6 +182,11 @@ TEST_F(MemberDefTest, SectionListsAreKeptPerContainer)
     EXPECT_EQ(md->getSectionList(a), &la);
     EXPECT_EQ(md->getSectionList(b), &lb);
     EXPECT_EQ(md->getSectionList(nullptr), nullptr);
+    // A container that lists the member again answers with the newer list.
+    MemberList later(MemberListType_pubAttribs);
+    md->setSectionList(a, &later);
+    EXPECT_EQ(md->getSectionList(a), &later);
+    EXPECT_EQ(md->getSectionList(b), &lb);
 }
 
 TEST_F(MemberDefTest, DeepCopyOwnsItsListsAndSharesTheValues)

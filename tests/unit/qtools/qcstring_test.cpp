@@ -347,6 +347,18 @@ TEST(QCString, ResizeFillTruncate)
   EXPECT_TRUE(Holds(e, ""));
 }
 
+TEST(QCString, GrowingPastTheBoundFailsAndKeepsTheText)
+{
+  // The length has 31 bits: a buffer of 2 GB or more is refused before any
+  // allocation, so the stored length can never wrap.
+  QCString s("abc");
+  EXPECT_FALSE(s.resize(0x80000000u));
+  EXPECT_FALSE(s.fill('x', 0x7fffffff));
+  EXPECT_TRUE(Holds(s, "abc"));
+  s += 'd';
+  EXPECT_TRUE(Holds(s, "abcd"));
+}
+
 TEST(QCString, StripPrefix)
 {
   struct Case
