@@ -229,12 +229,16 @@ class CodeTokensTest : public CodeTest, public ::testing::WithParamInterface<Tok
 {
 };
 
+//! The one line of a highlighted one-line text, without its line marks.
+std::string lineBody(const std::string &out)
+{
+    return out.size() < 3 ? "<no line: " + out + ">" : out.substr(1, out.size() - 3);
+}
+
 TEST_P(CodeTokensTest, WritesTheTokensInTheirClasses)
 {
     const TokenCase &c = GetParam();
-    std::string out = run(c.text);
-    ASSERT_GE(out.size(), 3u);
-    EXPECT_EQ(out.substr(1, out.size() - 3), c.expected);
+    EXPECT_EQ(lineBody(run(c.text)), c.expected);
 }
 
 const TokenCase g_tokenCases[] = {
@@ -442,12 +446,7 @@ protected:
     MemberDef *bg = 0, *sm = 0, *cg = 0;
 };
 
-struct HeadCase
-{
-    const char *name;
-    const char *text;
-    const char *expected;
-};
+typedef TokenCase HeadCase;
 
 class CodeHeadTokensTest : public CodeHeadsTest, public ::testing::WithParamInterface<HeadCase>
 {
@@ -456,9 +455,7 @@ class CodeHeadTokensTest : public CodeHeadsTest, public ::testing::WithParamInte
 TEST_P(CodeHeadTokensTest, WritesTheHead)
 {
     const HeadCase &hc = GetParam();
-    std::string out = run(hc.text);
-    ASSERT_GE(out.size(), 3u);
-    EXPECT_EQ(out.substr(1, out.size() - 3), hc.expected);
+    EXPECT_EQ(lineBody(run(hc.text)), hc.expected);
 }
 
 const HeadCase g_headCases[] = {
