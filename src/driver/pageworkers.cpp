@@ -719,6 +719,34 @@ bool skipRecord(LogReader &r, char kind)
   }
 }
 
+// Reads the model change a record of `kind` holds; false when it is cut short.
+bool readChange(LogReader &r, char kind, ArgumentChange &change)
+{
+  switch (kind)
+  {
+  case TagDataRecord:
+    change.tagged = r.pointer<MemberDef>();
+    change.mask = static_cast<uint>(r.number());
+    break;
+  case TypedefCacheRecord:
+    change.typedefDef = r.pointer<MemberDef>();
+    change.typedefVal = r.pointer<ClassDef>();
+    r.bytes(change.templSpec);
+    r.bytes(change.resolvedType);
+    break;
+  case ArgumentStateRecord:
+    change.changed = r.pointer<Argument>();
+    r.bytes(change.type);
+    r.bytes(change.name);
+    r.bytes(change.canType);
+    break;
+  default: // ArgumentChangeRecord
+    change.grown = r.pointer<ArgumentList>();
+    break;
+  }
+  return r.ok();
+}
+
 // Reads the records of page `page`: with `replay`, does what they record;
 // the argument changes go to `changes` and the lookup entries to `lookups`
 // either way. False when the records
@@ -743,51 +771,14 @@ bool readPage(LogReader r, uint64_t page, bool replay, ArgumentChanges &changes,
       lookups.push_back(std::move(e));
       continue;
     }
-    if (kind == TagDataRecord)
+    if (kind == TagDataRecord || kind == TypedefCacheRecord || kind == ArgumentStateRecord ||
+        kind == ArgumentChangeRecord)
     {
       ArgumentChange change;
       change.page = page;
-      change.tagged = r.pointer<MemberDef>();
-      change.mask = static_cast<uint>(r.number());
-      if (!r.ok()) break;
-      changes.push_back(change);
-      if (replay) applyChange(change);
-      continue;
-    }
-    if (kind == TypedefCacheRecord)
-    {
-      ArgumentChange change;
-      change.page = page;
-      change.typedefDef = r.pointer<MemberDef>();
-      change.typedefVal = r.pointer<ClassDef>();
-      r.bytes(change.templSpec);
-      r.bytes(change.resolvedType);
-      if (!r.ok()) break;
+      if (!readChange(r, kind, change)) break;
       if (replay) applyChange(change);
       changes.push_back(std::move(change));
-      continue;
-    }
-    if (kind == ArgumentStateRecord)
-    {
-      ArgumentChange change;
-      change.page = page;
-      change.changed = r.pointer<Argument>();
-      r.bytes(change.type);
-      r.bytes(change.name);
-      r.bytes(change.canType);
-      if (!r.ok()) break;
-      if (replay) applyChange(change);
-      changes.push_back(std::move(change));
-      continue;
-    }
-    if (kind == ArgumentChangeRecord)
-    {
-      ArgumentChange change;
-      change.page = page;
-      change.grown = r.pointer<ArgumentList>();
-      if (!r.ok()) break;
-      changes.push_back(change);
-      if (replay) applyChange(change);
       continue;
     }
     if (!replay)
