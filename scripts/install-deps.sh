@@ -5,7 +5,8 @@ set -u
 
 packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
           libmd-dev liblodepng-dev ccache php-cli chromium libeigen3-dev
-          libfmt-dev universal-ctags time nodejs libxml2-utils libboost-dev libglm-dev)
+          libfmt-dev universal-ctags time nodejs libxml2-utils libboost-dev libglm-dev
+          graphviz pngcheck fonttools)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -74,6 +75,37 @@ install_browser_driver() {
 }
 install_browser_driver || true
 
+# The font the dot graphs are drawn with: FreeSans from Debian's GNU FreeFont
+# package, pinned and checked, unpacked into the dependency folder; the build
+# subsets it and embeds it with its licence notice.
+fetch_deb_package() {
+  local name="$1" version="$2" sha256="$3"
+  local dest="$deps_dir/deb/$name-$version"
+  [ -f "$dest/.verified" ] && return 0
+  local tmp
+  tmp="$(mktemp -d)" || return 1
+  chmod 755 "$tmp"
+  if ! (cd "$tmp" && apt-get download -qq "$name=$version" >/dev/null 2>&1); then
+    echo "install-deps: apt-get download $name=$version failed" >&2
+    rm -rf "$tmp"; return 1
+  fi
+  local deb
+  deb="$(ls "$tmp"/*.deb 2>/dev/null | head -n 1)"
+  if [ -z "$deb" ] || [ "$(sha256sum "$deb" | cut -d' ' -f1)" != "$sha256" ]; then
+    echo "install-deps: integrity mismatch for $name=$version" >&2
+    rm -rf "$tmp"; return 1
+  fi
+  rm -rf "$dest" && mkdir -p "$dest" && dpkg-deb -x "$deb" "$dest" && touch "$dest/.verified"
+  local status=$?
+  rm -rf "$tmp"
+  return $status
+}
+fetch_font() {
+  fetch_deb_package fonts-freefont-ttf 20120503-10 4ca1c21ebc479198a3a5879d236c8317d6f7b2f1c403f7890e24c02eead05615
+}
+# Fetched once the package lists are there (after the install below).
+if [ ${#missing[@]} -eq 0 ]; then fetch_font || true; fi
+
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
@@ -93,4 +125,5 @@ for p in "${missing[@]}"; do
     status=1
   fi
 done
+fetch_font || true
 exit $status

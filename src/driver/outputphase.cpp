@@ -27,6 +27,8 @@
 #include "output/htmlgen.h"
 #include "model/definition.h"
 #include "doc/formula.h"
+#include "graph/dot.h"
+#include "graph/logos.h"
 #include "model/dirdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
@@ -36,8 +38,6 @@
 #include "output/outputlist.h"
 #include "model/resolve.h"
 #include "util/util.h"
-
-OutputHooks g_outputHooks = {0, 0, 0};
 
 namespace
 {
@@ -265,16 +265,14 @@ void forFontDirectories(const char *const *formats, Fn fn)
 void writeDotFonts()
 {
   static const char *const formats[] = {"HTML", "LATEX", "RTF", 0};
-  if (g_outputHooks.writeDotFont == 0) return;
-  forFontDirectories(formats, [](const QCString &dir) { g_outputHooks.writeDotFont(dir); });
+  forFontDirectories(formats, [](const QCString &dir) { writeLumFont(dir); });
 }
 
 // After the dot jobs, which still need the font.
 void removeDotFonts()
 {
   static const char *const formats[] = {"HTML", "RTF", "LATEX", 0};
-  if (g_outputHooks.removeDotFont == 0) return;
-  forFontDirectories(formats, [](const QCString &dir) { g_outputHooks.removeDotFont(dir); });
+  forFontDirectories(formats, [](const QCString &dir) { removeLumFont(dir); });
 }
 
 void writeStyleSheets()
@@ -368,7 +366,7 @@ void combineRtfOutput()
 
 void runDot()
 {
-  if (g_outputHooks.runDot) g_outputHooks.runDot();
+  DotManager::instance()->run();
 }
 
 // The help compilers report their own failures; the run goes on.

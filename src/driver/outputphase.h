@@ -18,16 +18,6 @@ bool freeModelAtExit();
 //! The steps between choosing the generators and the run report, in order.
 void runOutputSteps();
 
-//! The graph tools' part of the output; each stays null until the graph
-//! code installs it, and the steps that need one then do nothing.
-struct OutputHooks
-{
-  void (*writeDotFont)(const char *dir);
-  void (*removeDotFont)(const char *dir);
-  void (*runDot)();
-};
-extern OutputHooks g_outputHooks;
-
 //! One announced step; a null text runs silently, a null condition always.
 struct OutputStep
 {

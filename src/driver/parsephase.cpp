@@ -172,7 +172,7 @@ QCString createOutputDirectory(const QCString &baseDirName, const char *formatDi
   return formatDirName;
 }
 
-void setDotFontPath()
+void setDotFontSearchPath()
 {
   QCString curFontPath = Config_getString("DOT_FONTPATH");
   if (!curFontPath.isEmpty())
@@ -286,7 +286,7 @@ void parseInput()
 
   QStrList formatDirs;
   makeFormatDirectories(outputDirectory, formatDirs);
-  if (Config_getBool("HAVE_DOT")) setDotFontPath();
+  if (Config_getBool("HAVE_DOT")) setDotFontSearchPath();
   loadPageLayout();
   QStrList &exclPatterns = Config_getList("EXCLUDE_PATTERNS");
   for (const char *d = formatDirs.first(); d; d = formatDirs.next()) exclPatterns.append(d);

@@ -20,7 +20,7 @@ QCString createOutputDirectory(const QCString &baseDirName, const char *formatDi
                                const char *defaultDirName);
 //! With HAVE_DOT: DOTFONTPATH from DOT_FONTPATH, else "." before the
 //! value the environment holds.
-void setDotFontPath();
+void setDotFontSearchPath();
 //! Reads one TAGFILES entry ("file" or "file=destination") into `root`.
 void readTagFile(Entry *root, const char *tl);
 //! The extension that selects a file's front end: from the last "." of

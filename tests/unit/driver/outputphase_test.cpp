@@ -8,6 +8,10 @@
 #include "base/ftextstream.h"
 #include "driver/outputdrivers.h"
 #include "driver/outputphase.h"
+#include "graph/dot.h"
+#include "output/htmlgen.h"
+#include "graph/logos.h"
+#include "base/resources.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "output/outputlist.h"
@@ -35,7 +39,8 @@ protected:
   }
   void TearDown() override
   {
-    g_outputHooks = {0, 0, 0};
+    DotManager::reset();
+    DotRunner::resetCachedOptions();
     delete g_outputList;
     g_outputList = 0;
     g_s.clear();
@@ -105,25 +110,39 @@ TEST_F(OutputPhaseTest, StepsAreAnnouncedInOrderWhenTheirConditionsHold)
   EXPECT_EQ(std::count(withHtags.begin(), withHtags.end(), "Generating file documentation..."), 1);
 }
 
-std::vector<std::string> g_graphCalls;
-
-// The dot jobs render with the font: it must still be there when they run.
-TEST_F(OutputPhaseTest, DotFontIsRemovedOnlyAfterTheDotJobsRan)
+// The dot jobs render with the font: it must still be there when they run,
+// and it goes afterwards only with DOT_CLEANUP.
+TEST_F(OutputPhaseTest, DotFontIsThereWhileTheDotJobsRun)
 {
-  setOptions({{"GENERATE_LATEX", true}, {"GENERATE_RTF", true}, {"HAVE_DOT", true}, {"DOT_CLEANUP", true}});
-  g_graphCalls.clear();
-  g_outputHooks.writeDotFont = [](const char *dir) { g_graphCalls.push_back("write " + std::string(dir)); };
-  g_outputHooks.removeDotFont = [](const char *dir) { g_graphCalls.push_back("remove " + std::string(dir)); };
-  g_outputHooks.runDot = [] { g_graphCalls.push_back("dot"); };
-  outputOf([] { runOutputSteps(); });
+  const Resource *font = findResource("graph/FreeSans.ttf");
+  if (font == 0 || font->size == 0) GTEST_SKIP() << "this build carries no font (run scripts/install-deps.sh)";
   std::string html = m_dir.file("HTML"), latex = m_dir.file("LATEX"), rtf = m_dir.file("RTF");
-  EXPECT_EQ(g_graphCalls, (std::vector<std::string>{"write " + html, "write " + latex, "write " + rtf, "dot",
-                                                     "remove " + html, "remove " + rtf, "remove " + latex}));
-
-  g_graphCalls.clear();
-  setOptions({{"DOT_CLEANUP", false}, {"GENERATE_LATEX", false}});
-  outputOf([] { runOutputSteps(); });
-  EXPECT_EQ(g_graphCalls, (std::vector<std::string>{"write " + html, "write " + rtf, "dot"}));
+  std::string bin = m_dir.file("bin"), log = m_dir.file("fonts.log");
+  mkdir(bin.c_str(), 0755);
+  TempDir::writeFile(bin + "/dot", "#!/bin/sh\necho \"$DOTFONTPATH\" >> '" + log + "'\n"
+                 "for d in '" + html + "' '" + latex + "' '" + rtf + "'; do [ -f \"$d/FreeSans.ttf\" ] && echo \"$d\" >> '" +
+                 log + "'; done\nexit 0\n");
+  chmod((bin + "/dot").c_str(), 0755);
+  Config_getString("DOT_FONTPATH") = "";
+  for (bool cleanup : {true, false})
+  {
+    DotManager::reset();
+    DotRunner::resetCachedOptions();
+    resetHtmlGenState();
+    delete g_outputList;
+    g_outputList = 0;
+    Config_getString("DOT_PATH") = (bin + "/").c_str();
+    Config_getInt("DOT_NUM_THREADS") = 1;
+    setOptions({{"GENERATE_LATEX", true}, {"GENERATE_RTF", true}, {"HAVE_DOT", true}, {"DOT_CLEANUP", cleanup}});
+    unlink(log.c_str());
+    DotRunner *r = new DotRunner(m_dir.file("g.dot").c_str(), m_dir.path().c_str(), FALSE);
+    r->addJob("png", m_dir.file("g.png").c_str());
+    DotManager::instance()->addRun(r);
+    outputOf([] { runOutputSteps(); });
+    EXPECT_EQ(TempDir::read(log), html + "\n" + html + "\n" + latex + "\n" + rtf + "\n") << cleanup;
+    for (const std::string &d : {html, latex, rtf})
+      EXPECT_EQ(access((d + "/FreeSans.ttf").c_str(), F_OK) == 0, !cleanup) << d;
+  }
 }
 
 TEST_F(OutputPhaseTest, TagFileHasItsFrameAndTheMainPage)

@@ -148,7 +148,7 @@ TEST_F(OutputDirTest, DotFontPath)
       setenv("DOTFONTPATH", c.env, 1);
     else
       unsetenv("DOTFONTPATH");
-    setDotFontPath();
+    setDotFontSearchPath();
     EXPECT_STREQ(c.expected, getenv("DOTFONTPATH")) << c.option << " / " << (c.env ? c.env : "unset");
   }
   if (saved)

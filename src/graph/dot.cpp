@@ -1,0 +1,796 @@
+// Graph nodes and edges as dot text, the graph files and their signatures,
+// and the protocol by which a graph reaches its page.
+#include "graph/dot.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <vector>
+
+#include "qdir.h"
+#include "qfile.h"
+#include "qfileinfo.h"
+#include "qgstring.h"
+#include "base/ftextstream.h"
+#include "base/replacefile.h"
+#include "base/escape.h"
+#include "config/config.h"
+#include "config/message.h"
+#include "doc/indexintf.h"
+#include "model/classdef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membergroup.h"
+#include "model/memberlist.h"
+#include "translator/language.h"
+#include "translator/translator.h"
+#include "util/md5.h"
+
+namespace
+{
+
+struct EdgeProperties
+{
+  const char *const *edgeColorMap;
+  const char *const *arrowStyleMap;
+  const char *const *edgeStyleMap;
+};
+
+const char *const normalEdgeColorMap[] = {"midnightblue", "darkgreen", "firebrick4", "darkorchid3", "grey75",
+                                          "orange"};
+const char *const normalArrowStyleMap[] = {0, 0, 0, 0, 0, 0};
+const char *const normalEdgeStyleMap[] = {"solid", "dashed"};
+const char *const umlEdgeColorMap[] = {"midnightblue", "darkgreen", "firebrick4", "grey25", "grey75", "orange"};
+const char *const umlArrowStyleMap[] = {"onormal", "onormal", "onormal", "odiamond", 0, 0};
+const char *const umlEdgeStyleMap[] = {"solid", "solid"};
+
+const EdgeProperties normalEdgeProps = {normalEdgeColorMap, normalArrowStyleMap, normalEdgeStyleMap};
+const EdgeProperties umlEdgeProps = {umlEdgeColorMap, umlArrowStyleMap, umlEdgeStyleMap};
+
+// Options read once per run.
+struct CachedOptions
+{
+  bool read = false;
+  bool umlLook = false;
+  bool extractPrivate = false;
+  bool dotTransparent = false;
+  bool interactiveSvg = false;
+  bool dotCleanup = true;
+  int umlLimit = 10;
+  QCString fontName;
+  int fontSize = 10;
+};
+CachedOptions g_options;
+
+const CachedOptions &options()
+{
+  if (!g_options.read)
+  {
+    g_options.read = true;
+    g_options.umlLook = Config_getBool("UML_LOOK");
+    g_options.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
+    g_options.dotTransparent = Config_getBool("DOT_TRANSPARENT");
+    g_options.interactiveSvg = Config_getBool("INTERACTIVE_SVG");
+    g_options.dotCleanup = Config_getBool("DOT_CLEANUP");
+    g_options.umlLimit = Config_getInt("UML_LIMIT_NUM_FIELDS");
+    g_options.fontName = Config_getString("DOT_FONTNAME");
+    if (g_options.fontName.isEmpty()) g_options.fontName = "Helvetica";
+    g_options.fontSize = Config_getInt("DOT_FONTSIZE");
+    if (g_options.fontSize < 4) g_options.fontSize = 4;
+  }
+  return g_options;
+}
+
+// The renumbering of node identifiers per graph text: the cells hold the new
+// number, 0 while a node has none. Only the cells named in the current graph
+// are cleared again, so a reset costs what the graph named.
+std::vector<int> s_newNumber;
+std::vector<int> s_touched;
+int s_max_newNumber = 0;
+
+bool isUpper(char c)
+{
+  return c >= 'A' && c <= 'Z';
+}
+
+// The dot name of a node.
+QCString dotNodeName(int number, bool reNumber)
+{
+  QCString name = "Node";
+  name += QCString().sprintf("%d", reNumberNode(number, reNumber));
+  return name;
+}
+
+} // namespace
+
+//---------------------------------------------------------------------------
+// Text pieces
+
+QCString convertLabel(const QCString &l)
+{
+  QCString result;
+  if (l.isEmpty()) return result;
+  const char *p = l.data();
+  int foldLen = 17;
+  int sinceLast = 0;
+  int charsLeft = (int)l.length();
+  char pc = 0;
+  QGString buf;
+  FTextStream t(&buf);
+  for (; *p; p++)
+  {
+    char c = *p;
+    char next = p[1];
+    const char *replacement = 0;
+    switch (c)
+    {
+      case '\\': replacement = "\\\\"; break;
+      case '\n': replacement = "\\n"; break;
+      case '<': replacement = "\\<"; break;
+      case '>': replacement = "\\>"; break;
+      case '|': replacement = "\\|"; break;
+      case '{': replacement = "\\{"; break;
+      case '}': replacement = "\\}"; break;
+      case '"': replacement = "\\\""; break;
+      default: break;
+    }
+    char single[2] = {c, 0};
+    const char *rep = replacement ? replacement : single;
+    bool bothColons = pc == ':' && c == ':';
+    if (c == '\n')
+    {
+      t << rep;
+      foldLen = (3 * foldLen + sinceLast + 2) / 4;
+      sinceLast = 1;
+    }
+    else if (!bothColons && charsLeft > foldLen / 3 && sinceLast > foldLen && strchr("\\_/<({[: =-+@%#~?$", c))
+    {
+      t << "\\l" << rep;
+      foldLen = (foldLen + sinceLast + 1) / 2;
+      sinceLast = 1;
+    }
+    else if (charsLeft > 1 + foldLen / 4 && sinceLast > foldLen + foldLen / 3 && !isUpper(c) && isUpper(next))
+    {
+      t << rep << "\\l";
+      foldLen = (foldLen + sinceLast + 1) / 2;
+      sinceLast = 0;
+    }
+    else if (charsLeft > foldLen / 3 && sinceLast > foldLen && strchr(">]),:;|", c) &&
+             !(c == ':' && next == ':'))
+    {
+      t << rep << "\\l";
+      foldLen = (foldLen + sinceLast + 1) / 2;
+      sinceLast = 0;
+    }
+    else
+    {
+      t << rep;
+      sinceLast++;
+    }
+    charsLeft--;
+    pc = c;
+  }
+  t.unsetDevice();
+  return QCString(buf.data() ? buf.data() : "");
+}
+
+// A backslash is kept as it is, so that dot's own escapes still work, except
+// where it would escape the closing quote or a quote of the text.
+QCString escapeTooltip(const QCString &tooltip)
+{
+  QCString result;
+  for (const char *p = tooltip.data() ? tooltip.data() : ""; *p; p++)
+  {
+    char c = *p;
+    if (c == '"')
+      result += "\\\"";
+    else if (c == '\\' && (p[1] == '"' || p[1] == 0))
+      result += "\\\\";
+    else
+      result += c;
+  }
+  return result;
+}
+
+QCString stripProtectionPrefix(const QCString &s)
+{
+  if (!s.isEmpty() && (s[0] == '-' || s[0] == '+' || s[0] == '~' || s[0] == '#')) return s.mid(1);
+  return s;
+}
+
+void writeBoxMemberList(FTextStream &t, char prot, MemberList *ml, ClassDef *scope, bool isStatic,
+                        const QDict<void> *skipNames)
+{
+  if (ml == 0) return;
+  auto shown = [&](MemberDef *mma) {
+    return mma->getClassDef() == scope && (skipNames == 0 || skipNames->find(mma->name()) == 0);
+  };
+  int totalCount = 0;
+  MemberListIterator mlia(*ml);
+  for (MemberDef *mma; (mma = mlia.current()); ++mlia)
+  {
+    if (shown(mma)) totalCount++;
+  }
+  int count = 0;
+  int limit = options().umlLimit;
+  MemberListIterator mli(*ml);
+  for (MemberDef *mma; (mma = mli.current()); ++mli)
+  {
+    if (!shown(mma)) continue;
+    if (limit > 0 && totalCount > limit * 3 / 2 && count >= limit)
+    {
+      t << theTranslator->trAndMore(QCString().sprintf("%d", totalCount - count)) << "\\l";
+      break;
+    }
+    t << prot << " " << convertLabel(mma->name());
+    if (!mma->isObjCMethod() && (mma->isFunction() || mma->isSlot() || mma->isSignal())) t << "()";
+    t << "\\l";
+    count++;
+  }
+  if (ml->getMemberGroupList())
+  {
+    MemberGroupListIterator mgli(*ml->getMemberGroupList());
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+    {
+      if (mg->members()) writeBoxMemberList(t, prot, mg->members(), scope, isStatic, skipNames);
+    }
+  }
+}
+
+//---------------------------------------------------------------------------
+// Nodes
+
+int DotNodeList::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+  return qstricmp(((DotNode *)item1)->label(), ((DotNode *)item2)->label());
+}
+
+DotNode::DotNode(int n, const char *lab, const char *tip, const char *url, bool isRoot, ClassDef *cd)
+    : m_subgraphId(-1), m_number(n), m_label(lab), m_tooltip(tip), m_url(url), m_parents(0), m_children(0),
+      m_edgeInfo(0), m_deleted(FALSE), m_written(FALSE), m_hasDoc(FALSE), m_isRoot(isRoot), m_classDef(cd),
+      m_visible(FALSE), m_truncated(Unknown), m_distance(1000)
+{
+}
+
+DotNode::~DotNode()
+{
+  delete m_children;
+  delete m_parents;
+  delete m_edgeInfo;
+}
+
+void DotNode::addChild(DotNode *n, int edgeColor, int edgeStyle, const char *edgeLab, const char *edgeURL,
+                       int edgeLabCol)
+{
+  if (m_children == 0)
+  {
+    m_children = new QList<DotNode>;
+    m_edgeInfo = new QList<EdgeInfo>;
+    m_edgeInfo->setAutoDelete(TRUE);
+  }
+  m_children->append(n);
+  m_edgeInfo->append(new EdgeInfo(edgeColor, edgeStyle, edgeLab, edgeURL, edgeLabCol));
+}
+
+void DotNode::addParent(DotNode *n)
+{
+  if (m_parents == 0) m_parents = new QList<DotNode>;
+  m_parents->append(n);
+}
+
+void DotNode::removeChild(DotNode *n)
+{
+  if (m_children) m_children->remove(n);
+}
+
+void DotNode::removeParent(DotNode *n)
+{
+  if (m_parents) m_parents->remove(n);
+}
+
+void DotNode::setDistance(int distance)
+{
+  if (distance < m_distance) m_distance = distance;
+}
+
+void DotNode::deleteNode(DotNodeList &deletedList)
+{
+  if (m_deleted) return;
+  m_deleted = TRUE;
+  if (m_parents)
+  {
+    QListIterator<DotNode> dnlip(*m_parents);
+    for (DotNode *pn; (pn = dnlip.current()); ++dnlip) pn->deleteNode(deletedList);
+  }
+  if (m_children)
+  {
+    QListIterator<DotNode> dnlic(*m_children);
+    for (DotNode *cn; (cn = dnlic.current()); ++dnlic) cn->deleteNode(deletedList);
+  }
+  deletedList.append(this);
+}
+
+void deleteNodes(DotNode *node)
+{
+  // Kept for the run, as the walks that fill it are.
+  static DotNodeList deletedNodes;
+  deletedNodes.setAutoDelete(TRUE);
+  node->deleteNode(deletedNodes);
+  deletedNodes.clear();
+}
+
+void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat, bool hasNonReachableChildren,
+                       bool reNumber)
+{
+  const CachedOptions &o = options();
+  const char *labCol = m_url.isEmpty() ? "grey75" : (hasNonReachableChildren ? "red" : "black");
+  t << "  " << dotNodeName(m_number, reNumber) << " [label=\"";
+  if (m_classDef && o.umlLook && (gt == Inheritance || gt == Collaboration))
+  {
+    QDict<void> arrowNames(17);
+    if (m_edgeInfo)
+    {
+      QListIterator<EdgeInfo> li(*m_edgeInfo);
+      for (EdgeInfo *ei; (ei = li.current()); ++li)
+      {
+        if (ei->m_label.isEmpty()) continue;
+        QCString label = ei->m_label;
+        int start = 0;
+        for (;;)
+        {
+          int end = label.find('\n', start);
+          QCString line = end == -1 ? label.mid(start) : label.mid(start, end - start);
+          arrowNames.insert(stripProtectionPrefix(line), (void *)0x8);
+          if (end == -1) break;
+          start = end + 1;
+        }
+      }
+    }
+    t << "{" << convertLabel(m_label) << "\\n|";
+    struct ListRow
+    {
+      MemberListType type;
+      char prot;
+      bool isStatic;
+      bool privateOnly;
+    };
+    static const ListRow attributes[] = {
+        {MemberListType_pubAttribs, '+', FALSE, FALSE},     {MemberListType_pubStaticAttribs, '+', TRUE, FALSE},
+        {MemberListType_properties, '+', FALSE, FALSE},     {MemberListType_pacAttribs, '~', FALSE, FALSE},
+        {MemberListType_pacStaticAttribs, '~', TRUE, FALSE}, {MemberListType_proAttribs, '#', FALSE, FALSE},
+        {MemberListType_proStaticAttribs, '#', TRUE, FALSE}, {MemberListType_priAttribs, '-', FALSE, TRUE},
+        {MemberListType_priStaticAttribs, '-', TRUE, TRUE},
+    };
+    static const ListRow operations[] = {
+        {MemberListType_pubMethods, '+', FALSE, FALSE},     {MemberListType_pubStaticMethods, '+', TRUE, FALSE},
+        {MemberListType_pubSlots, '+', FALSE, FALSE},       {MemberListType_pacMethods, '~', FALSE, FALSE},
+        {MemberListType_pacStaticMethods, '~', TRUE, FALSE}, {MemberListType_proMethods, '#', FALSE, FALSE},
+        {MemberListType_proStaticMethods, '#', TRUE, FALSE}, {MemberListType_proSlots, '#', FALSE, FALSE},
+        {MemberListType_priMethods, '-', FALSE, TRUE},      {MemberListType_priStaticMethods, '-', TRUE, TRUE},
+        {MemberListType_priSlots, '-', FALSE, TRUE},
+    };
+    for (const ListRow &r : attributes)
+    {
+      if (r.privateOnly && !o.extractPrivate) continue;
+      writeBoxMemberList(t, r.prot, m_classDef->getMemberList(r.type), m_classDef, r.isStatic, &arrowNames);
+    }
+    t << "|";
+    for (const ListRow &r : operations)
+    {
+      if (r.privateOnly && !o.extractPrivate) continue;
+      writeBoxMemberList(t, r.prot, m_classDef->getMemberList(r.type), m_classDef, r.isStatic);
+    }
+    if (m_classDef->getLanguage() != SrcLangExt_Fortran && m_classDef->getMemberGroupSDict())
+    {
+      MemberGroupSDict::Iterator mgdi(*m_classDef->getMemberGroupSDict());
+      for (MemberGroup *mg; (mg = mgdi.current()); ++mgdi)
+      {
+        if (mg->members()) writeBoxMemberList(t, '*', mg->members(), m_classDef, FALSE, &arrowNames);
+      }
+    }
+    t << "}";
+  }
+  else
+  {
+    t << convertLabel(m_label);
+  }
+  t << "\",height=0.2,width=0.4";
+  if (m_isRoot)
+  {
+    t << ",color=\"black\", fillcolor=\"grey75\", style=\"filled\" fontcolor=\"black\"";
+  }
+  else
+  {
+    if (!o.dotTransparent)
+      t << ",color=\"" << labCol << "\", fillcolor=\"white\", style=\"filled\"";
+    else
+      t << ",color=\"" << labCol << "\"";
+    if (!m_url.isEmpty())
+    {
+      int anchorPos = m_url.findRev('#');
+      if (anchorPos == -1)
+        t << ",URL=\"" << m_url << Lumenta::htmlFileExtension << "\"";
+      else
+        t << ",URL=\"" << m_url.left(anchorPos) << Lumenta::htmlFileExtension << m_url.mid(anchorPos) << "\"";
+    }
+    if (!m_tooltip.isEmpty()) t << ",tooltip=\"" << escapeTooltip(m_tooltip) << "\"";
+  }
+  t << "];\n";
+}
+
+void DotNode::writeArrow(FTextStream &t, GraphType gt, GraphOutputFormat format, DotNode *cn, EdgeInfo *ei,
+                         bool topDown, bool pointBack, bool reNumber)
+{
+  const CachedOptions &o = options();
+  const EdgeProperties *eProps = o.umlLook ? &umlEdgeProps : &normalEdgeProps;
+  QCString first = dotNodeName(topDown ? cn->number() : m_number, reNumber);
+  QCString second = dotNodeName(topDown ? m_number : cn->number(), reNumber);
+  t << "  " << first << " -> " << second << " [";
+  const char *arrowStyle = eProps->arrowStyleMap[ei->m_color];
+  bool umlUseArrow = arrowStyle && qstrcmp(arrowStyle, "odiamond") == 0;
+  if (pointBack && !umlUseArrow) t << "dir=\"back\",";
+  t << "color=\"" << eProps->edgeColorMap[ei->m_color] << "\",fontsize=\"" << o.fontSize << "\",";
+  t << "style=\"" << eProps->edgeStyleMap[ei->m_style] << "\"";
+  if (!ei->m_label.isEmpty()) t << ",label=\" " << convertLabel(ei->m_label) << "\" ";
+  if (o.umlLook && arrowStyle && (gt == Inheritance || gt == Collaboration))
+  {
+    bool rev = pointBack;
+    if (umlUseArrow) rev = !rev;
+    if (rev)
+      t << ",arrowtail=\"" << arrowStyle << "\"";
+    else
+      t << ",arrowhead=\"" << arrowStyle << "\"";
+  }
+  if (format == BITMAP) t << ",fontname=\"" << o.fontName << "\"";
+  t << "];\n";
+}
+
+EdgeInfo *DotNode::edgeFrom(DotNode *parent) const
+{
+  if (parent->m_children == 0) return 0;
+  int index = parent->m_children->findRef(this);
+  return index == -1 ? 0 : parent->m_edgeInfo->at(index);
+}
+
+void DotNode::write(FTextStream &t, GraphType gt, GraphOutputFormat format, bool topDown, bool toChildren,
+                    bool backArrows, bool reNumber)
+{
+  if (m_written || !m_visible) return;
+  writeBox(t, gt, format, m_truncated == Truncated, reNumber);
+  m_written = TRUE;
+  if (toChildren)
+  {
+    if (m_children == 0) return;
+    QListIterator<DotNode> dnli(*m_children);
+    QListIterator<EdgeInfo> dnli2(*m_edgeInfo);
+    for (DotNode *cn; (cn = dnli.current()); ++dnli, ++dnli2)
+    {
+      if (cn->isVisible()) writeArrow(t, gt, format, cn, dnli2.current(), topDown, backArrows, reNumber);
+      cn->write(t, gt, format, topDown, toChildren, backArrows, reNumber);
+    }
+  }
+  else
+  {
+    if (m_parents == 0) return;
+    QListIterator<DotNode> dnli(*m_parents);
+    for (DotNode *pn; (pn = dnli.current()); ++dnli)
+    {
+      EdgeInfo *ei = edgeFrom(pn);
+      if (pn->isVisible() && ei) writeArrow(t, gt, format, pn, ei, FALSE, backArrows, reNumber);
+      pn->write(t, gt, format, TRUE, FALSE, backArrows, reNumber);
+    }
+  }
+}
+
+void DotNode::clearWriteFlag()
+{
+  m_written = FALSE;
+  if (m_parents)
+  {
+    QListIterator<DotNode> dnlip(*m_parents);
+    for (DotNode *pn; (pn = dnlip.current()); ++dnlip)
+    {
+      if (pn->m_written) pn->clearWriteFlag();
+    }
+  }
+  if (m_children)
+  {
+    QListIterator<DotNode> dnlic(*m_children);
+    for (DotNode *cn; (cn = dnlic.current()); ++dnlic)
+    {
+      if (cn->m_written) cn->clearWriteFlag();
+    }
+  }
+}
+
+void DotNode::colorConnectedNodes(int curColor)
+{
+  for (QList<DotNode> *list : {m_children, m_parents})
+  {
+    if (list == 0) continue;
+    QListIterator<DotNode> it(*list);
+    for (DotNode *n; (n = it.current()); ++it)
+    {
+      if (n->m_subgraphId != -1) continue;
+      n->m_subgraphId = curColor;
+      n->markAsVisible();
+      n->colorConnectedNodes(curColor);
+    }
+  }
+}
+
+const DotNode *DotNode::findDocNode() const
+{
+  if (!m_url.isEmpty()) return this;
+  for (QList<DotNode> *list : {m_parents, m_children})
+  {
+    if (list == 0) continue;
+    QListIterator<DotNode> it(*list);
+    for (DotNode *n; (n = it.current()); ++it)
+    {
+      if (n->m_hasDoc) continue;
+      n->m_hasDoc = TRUE;
+      const DotNode *result = n->findDocNode();
+      if (result) return result;
+    }
+  }
+  return 0;
+}
+
+//---------------------------------------------------------------------------
+// Graph files and signatures
+
+QCString getDotFontName()
+{
+  return options().fontName;
+}
+
+int getDotFontSize()
+{
+  return options().fontSize;
+}
+
+void writeGraphHeader(FTextStream &t, const QCString &title)
+{
+  const CachedOptions &o = options();
+  t << "digraph ";
+  if (title.isEmpty())
+    t << "\"Dot Graph\"";
+  else
+    t << "\"" << convertToXML(title) << "\"";
+  t << "\n{\n";
+  if (o.interactiveSvg) t << " // INTERACTIVE_SVG=YES\n";
+  if (Config_getBool("DOT_TRANSPARENT")) t << "  bgcolor=\"transparent\";\n";
+  t << "  edge [fontname=\"" << o.fontName << "\",fontsize=\"" << o.fontSize << "\",labelfontname=\""
+    << o.fontName << "\",labelfontsize=\"" << o.fontSize << "\"];\n";
+  t << "  node [fontname=\"" << o.fontName << "\",fontsize=\"" << o.fontSize << "\",shape=record];\n";
+}
+
+void writeGraphFooter(FTextStream &t)
+{
+  t << "}\n";
+}
+
+bool checkMd5Signature(const QCString &baseName, const QCString &md5)
+{
+  QFile f(QString::fromUtf8(baseName + ".md5"));
+  if (!f.open(IO_ReadOnly)) return TRUE;
+  char md5stored[33];
+  int bytesRead = f.readBlock(md5stored, 32);
+  md5stored[32] = '\0';
+  return !(bytesRead == 32 && md5 == md5stored);
+}
+
+bool writeMd5Signature(const QCString &baseName, const QCString &md5)
+{
+  ReplaceFile f(err);
+  if (!f.open(baseName + ".md5", "Could not open file %s for writing\n")) return false;
+  f.file().writeBlock(md5.data(), md5.length());
+  return f.commit();
+}
+
+bool checkDeliverables(const QCString &file1, const QCString &file2)
+{
+  for (const QCString *name : {&file1, &file2})
+  {
+    if (name->isEmpty()) continue;
+    QFileInfo fi(QString::fromUtf8(*name));
+    if (!fi.exists() || fi.size() <= 0) return FALSE;
+  }
+  return TRUE;
+}
+
+void removeDotGraph(const QCString &dotName)
+{
+  if (!options().dotCleanup) return;
+  QDir d;
+  d.remove(QString::fromUtf8(dotName));
+}
+
+void resetReNumbering()
+{
+  for (int number : s_touched) s_newNumber[number] = 0;
+  s_touched.clear();
+  s_max_newNumber = 0;
+}
+
+int reNumberNode(int number, bool doReNumbering)
+{
+  if (!doReNumbering || number < 0) return number;
+  size_t n = s_newNumber.size();
+  if ((size_t)number >= n)
+  {
+    size_t newSize = n * 3 / 2 + 5;
+    if ((size_t)number >= newSize) newSize = (size_t)number * 3 / 2 + 5;
+    s_newNumber.resize(newSize, 0);
+  }
+  if (s_newNumber[number] == 0)
+  {
+    s_newNumber[number] = ++s_max_newNumber;
+    s_touched.push_back(number);
+  }
+  return s_newNumber[number];
+}
+
+//---------------------------------------------------------------------------
+// The graph writing protocol
+
+QCString computeMd5Signature(DotNode *root, DotNode::GraphType gt, GraphOutputFormat format, bool lrRank,
+                             bool renderParents, bool backArrows, const QCString &title, QCString &graphStr)
+{
+  QGString buf;
+  {
+    FTextStream md5stream(&buf);
+    writeGraphHeader(md5stream, title);
+    if (lrRank) md5stream << "  rankdir=\"LR\";\n";
+    root->clearWriteFlag();
+    root->write(md5stream, gt, format, gt != DotNode::CallGraph && gt != DotNode::Dependency, TRUE, backArrows,
+                TRUE);
+    if (renderParents && root->parents())
+    {
+      QListIterator<DotNode> dnli(*root->parents());
+      for (DotNode *pn; (pn = dnli.current()); ++dnli)
+      {
+        if (pn->isVisible() && pn->children())
+        {
+          int index = pn->children()->findRef(root);
+          if (index != -1)
+            root->writeArrow(md5stream, gt, format, pn, pn->edgeInfo()->at(index), FALSE, backArrows, TRUE);
+        }
+        pn->write(md5stream, gt, format, TRUE, FALSE, backArrows, TRUE);
+      }
+    }
+    writeGraphFooter(md5stream);
+  }
+  QCString text = buf.data() ? buf.data() : "";
+  QCString sigStr = md5Hex(text);
+  resetReNumbering();
+  graphStr = text;
+  return sigStr;
+}
+
+namespace
+{
+
+void writeDotFile(const QCString &name, const QCString &text)
+{
+  ReplaceFile f(err);
+  if (!f.open(name, "Could not open file %s for writing\n")) return;
+  if (!text.isEmpty()) f.file().writeBlock(text.data(), text.length());
+  f.commit();
+}
+
+QCString absolutePath(const QCString &path)
+{
+  QDir d(QString::fromUtf8(path));
+  return d.absPath().utf8();
+}
+
+bool g_usePdfLatexRead = false;
+bool g_usePdfLatex = false;
+
+} // namespace
+
+bool updateDotGraph(DotNode *root, DotNode::GraphType gt, const QCString &absBaseName, GraphOutputFormat format,
+                    bool lrRank, bool renderParents, bool backArrows, const QCString &title, QCString &md5)
+{
+  QCString theGraph;
+  md5 = computeMd5Signature(root, gt, format, lrRank, renderParents, backArrows, title, theGraph);
+  writeDotFile(absBaseName + ".dot", theGraph);
+  return checkMd5Signature(absBaseName, md5);
+}
+
+QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out, GraphOutputFormat format,
+                       const QCString &path, const QCString &fileName, const QCString &relPath,
+                       bool generateImageMap, int graphId)
+{
+  QDir d(QString::fromUtf8(path));
+  if (!d.exists())
+  {
+    err("Output dir %s does not exist!\n", path.data());
+    exit(1);
+  }
+  if (!g_usePdfLatexRead)
+  {
+    g_usePdfLatexRead = true;
+    g_usePdfLatex = Config_getBool("USE_PDFLATEX");
+  }
+  QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+  QCString absPath = absolutePath(path);
+  QCString absBaseName = absPath + "/" + kind.base;
+  QCString absDotName = absBaseName + ".dot";
+  QCString absMapName = absBaseName + ".map";
+  QCString absPdfName = absBaseName + ".pdf";
+  QCString absEpsName = absBaseName + ".eps";
+  QCString absImgName = absBaseName + "." + imgExt;
+
+  QCString md5;
+  bool changed = updateDotGraph(root, kind.type, absBaseName, format, kind.lrRank, kind.renderParents,
+                                kind.backArrows, root->label(), md5);
+  QCString deliverable = format == BITMAP ? absImgName : g_usePdfLatex ? absPdfName : absEpsName;
+  QCString map = format == BITMAP && generateImageMap ? absMapName : QCString();
+  bool regenerate = changed || !checkDeliverables(deliverable, map);
+  if (regenerate)
+  {
+    DotRunner *dotRun;
+    if (format == BITMAP)
+    {
+      dotRun = new DotRunner(absDotName, absPath, TRUE, absImgName);
+      dotRun->addJob(imgExt, absImgName);
+      if (generateImageMap) dotRun->addJob("cmapx", absMapName);
+    }
+    else
+    {
+      dotRun = new DotRunner(absDotName, absPath, FALSE);
+      if (g_usePdfLatex)
+        dotRun->addJob("pdf", absPdfName);
+      else
+        dotRun->addJob("ps", absEpsName);
+    }
+    dotRun->setSignature(absBaseName, md5);
+    DotManager::instance()->addRun(dotRun);
+  }
+  if (Lumenta::indexList) Lumenta::indexList->addImageFile(kind.base + "." + imgExt);
+
+  if (format == BITMAP && generateImageMap && imgExt == "svg")
+  {
+    out << "<div class=\"center\">";
+    if (regenerate || !writeSVGFigureLink(out, relPath, kind.base, absImgName))
+    {
+      if (regenerate) DotManager::instance()->addSVGConversion(absImgName, relPath, FALSE, QCString(), TRUE, graphId);
+      int mapId = DotManager::instance()->addSVGObject(fileName, kind.base, absImgName, relPath);
+      out << "<!-- SVG " << mapId << " -->\n";
+    }
+    out << "</div>\n";
+  }
+  else if (format == BITMAP && generateImageMap)
+  {
+    out << "<div class=\"center\"><img src=\"" << relPath << kind.base << "." << imgExt
+        << "\" border=\"0\" usemap=\"#" << kind.mapLabel << "\" alt=\"" << kind.altText << "\"/>";
+    out << "</div>\n";
+    if (regenerate || !insertMapFile(out, absMapName, relPath, kind.mapLabel))
+    {
+      int mapId = DotManager::instance()->addMap(fileName, absMapName, relPath, FALSE, QCString(), kind.mapLabel);
+      out << "<!-- MAP " << mapId << " -->\n";
+    }
+  }
+  else if (format == EPS)
+  {
+    if (regenerate || !writeVecGfxFigure(out, kind.base, absBaseName))
+    {
+      int figId = DotManager::instance()->addFigure(fileName, kind.base, absBaseName, FALSE);
+      out << "\n% FIG " << figId << "\n";
+    }
+  }
+  if (!regenerate) removeDotGraph(absDotName);
+  return kind.base;
+}
+
+void resetDotGraphOptions()
+{
+  g_options = CachedOptions();
+  g_usePdfLatexRead = false;
+  s_newNumber.clear();
+  s_touched.clear();
+  s_max_newNumber = 0;
+}

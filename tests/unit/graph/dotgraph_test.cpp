@@ -1,0 +1,133 @@
+// The graph writing protocol over two runs: markers and queued runs the
+// first time, the finished fragment at once when nothing changed, and a
+// signature only for an image dot has made.
+#include "graph/dot_support.h"
+
+namespace
+{
+
+class DotGraphTest : public DotTest
+{
+protected:
+  void SetUp() override
+  {
+    DotTest::SetUp();
+    m_html = m_dir.file("html");
+    mkdir(m_html.c_str(), 0755);
+    Config_getBool("GENERATE_HTML") = true;
+    Config_getString("HTML_OUTPUT") = m_html.c_str();
+    Config_getInt("DOT_NUM_THREADS") = 1;
+    // A dot that writes every output it is asked for.
+    fakeDot("while [ $# -gt 0 ]; do if [ \"$1\" = -o ]; then shift; case \"$1\" in"
+            " *.map) printf '<map id=\"m\">\\n<area href=\"$classA\"/>\\n</map>\\n' > \"$1\";;"
+            " *.svg) printf '<svg width=\"150pt\" height=\"75pt\"\\n</svg>\\n' > \"$1\";;"
+            " *) printf 'xPNG' > \"$1\";; esac; fi; shift; done; exit ${DOTEXIT:-0}");
+  }
+  //! One run over one page: the page fragment, and the page after patching.
+  std::pair<std::string, std::string> runOnce()
+  {
+    resetAll();
+    Config_getInt("DOT_NUM_THREADS") = 1;
+    DotNode root(1, "R", 0, "$r", TRUE), child(2, "C", "tip", "$c");
+    root.addChild(&child);
+    child.addParent(&root);
+    root.markAsVisible();
+    child.markAsVisible();
+    DotGraphKind kind{"r_graph", "r_map", DotNode::Inheritance, FALSE, TRUE, TRUE, "Graph"};
+    std::string page = m_html + "/r.html";
+    std::string fragment = streamed([&](FTextStream &t) {
+      EXPECT_EQ(str(writeDotGraph(&root, kind, t, BITMAP, m_html.c_str(), page.c_str(), "", TRUE, 0)), "r_graph");
+    });
+    TempDir::writeFile(page, fragment);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    DotManager::instance()->run();
+    m_errors = testing::internal::GetCapturedStderr();
+    m_progress = testing::internal::GetCapturedStdout();
+    return {fragment, TempDir::read(page)};
+  }
+  std::string file(const char *ext) { return TempDir::read(m_html + "/r_graph" + ext); }
+  bool exists(const char *ext) { return access((m_html + "/r_graph" + ext).c_str(), F_OK) == 0; }
+
+  std::string m_html, m_errors, m_progress;
+};
+
+TEST_F(DotGraphTest, FirstRunQueuesSecondRunUsesTheImages)
+{
+  auto first = runOnce();
+  EXPECT_EQ(first.first, "<div class=\"center\"><img src=\"r_graph.png\" border=\"0\" usemap=\"#r_map\" "
+                         "alt=\"Graph\"/></div>\n<!-- MAP 0 -->\n");
+  std::string map = "<map name=\"r_map\" id=\"r_map\">\n<area href=\"classA\"/></map>\n";
+  EXPECT_EQ(first.second, "<div class=\"center\"><img src=\"r_graph.png\" border=\"0\" usemap=\"#r_map\" "
+                          "alt=\"Graph\"/></div>\n" + map);
+  EXPECT_NE(m_progress.find("Running dot for graph 1/1"), std::string::npos);
+  std::string md5 = file(".md5");
+  ASSERT_EQ(md5.size(), 32u);
+  EXPECT_EQ(md5.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_FALSE(exists(".dot")); // removed after its run
+  unlink(log().c_str());
+
+  auto second = runOnce();
+  EXPECT_EQ(second.first, "<div class=\"center\"><img src=\"r_graph.png\" border=\"0\" usemap=\"#r_map\" "
+                          "alt=\"Graph\"/></div>\n" + map);
+  EXPECT_EQ(m_progress, "");
+  EXPECT_EQ(TempDir::read(log()), "");
+  EXPECT_FALSE(exists(".dot"));
+  EXPECT_EQ(file(".md5"), md5);
+
+  // A missing image makes the graph run again.
+  unlink((m_html + "/r_graph.png").c_str());
+  auto third = runOnce();
+  EXPECT_NE(third.first.find("<!-- MAP 0 -->"), std::string::npos);
+  EXPECT_TRUE(exists(".png"));
+}
+
+// A failing dot leaves the page its reference, and no new signature vouches
+// for the image it did not make.
+TEST_F(DotGraphTest, FailedRunKeepsTheOldSignature)
+{
+  m_dir.write("html/r_graph.md5", "ffffffffffffffffffffffffffffffff");
+  setenv("DOTEXIT", "3", 1);
+  auto out = runOnce();
+  unsetenv("DOTEXIT");
+  EXPECT_NE(m_errors.find("Problems running dot: exit code=3"), std::string::npos);
+  EXPECT_EQ(file(".md5"), "ffffffffffffffffffffffffffffffff");
+  EXPECT_TRUE(exists(".dot"));
+  EXPECT_NE(out.second.find("<img src=\"r_graph.png\""), std::string::npos);
+  auto again = runOnce();
+  EXPECT_NE(again.first.find("<!-- MAP 0 -->"), std::string::npos);
+  EXPECT_NE(file(".md5"), "ffffffffffffffffffffffffffffffff");
+}
+
+TEST_F(DotGraphTest, SvgAndLatexFragments)
+{
+  Config_getEnum("DOT_IMAGE_FORMAT") = "svg";
+  auto first = runOnce();
+  EXPECT_EQ(first.first, "<div class=\"center\"><!-- SVG 0 -->\n</div>\n");
+  EXPECT_NE(first.second.find("<iframe scrolling=\"no\" frameborder=\"0\" src=\"r_graph.svg\" width=\"200\" height=\"100\">"),
+            std::string::npos);
+  EXPECT_EQ(first.second.find("SVG 0"), std::string::npos);
+  EXPECT_TRUE(exists(".map")); // an image map is made for svg too
+  auto second = runOnce();
+  EXPECT_EQ(second.first.find("<!-- SVG"), std::string::npos);
+  EXPECT_NE(second.first.find("<iframe"), std::string::npos);
+
+  // LaTeX: a figure marker, and an RTF call writes nothing.
+  resetAll();
+  std::string latex = m_dir.file("latex");
+  mkdir(latex.c_str(), 0755);
+  DotNode root(1, "R", 0, 0, TRUE);
+  root.markAsVisible();
+  DotGraphKind kind{"l_graph", "l_map", DotNode::Dependency, FALSE, FALSE, FALSE, ""};
+  std::string tex = streamed([&](FTextStream &t) {
+    writeDotGraph(&root, kind, t, EPS, latex.c_str(), (latex + "/p.tex").c_str(), "", TRUE, -1);
+  });
+  EXPECT_EQ(tex, "\n% FIG 0\n");
+  std::string rtf = streamed([&](FTextStream &t) {
+    writeDotGraph(&root, kind, t, BITMAP, latex.c_str(), (latex + "/p.rtf").c_str(), "", FALSE, -1);
+  });
+  EXPECT_EQ(rtf, "");
+  EXPECT_EQ(DotManager::instance()->runCount(), 1u); // one .dot file, one run for both
+}
+
+} // namespace
