@@ -131,3 +131,55 @@ TEST_F(DotGraphTest, SvgAndLatexFragments)
 }
 
 } // namespace
+
+namespace
+{
+
+bool haveTool(const char *name)
+{
+  return system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The real dot reads the text we write: its images pass their formats'
+// checkers and the patched page keeps no marker.
+TEST_F(DotTest, RealDotDrawsTheGraphs)
+{
+  if (!haveTool("dot") || !haveTool("xmllint") || !haveTool("pngcheck"))
+    GTEST_SKIP() << "graphviz, xmllint or pngcheck is not installed";
+  std::string html = m_dir.file("html");
+  mkdir(html.c_str(), 0755);
+  Config_getBool("GENERATE_HTML") = true;
+  Config_getString("HTML_OUTPUT") = html.c_str();
+  Config_getInt("DOT_NUM_THREADS") = 2;
+  Config_getBool("INTERACTIVE_SVG") = true;
+  for (const char *format : {"png", "svg"})
+  {
+    resetAll();
+    Config_getEnum("DOT_IMAGE_FORMAT") = format;
+    DotNode root(1, "Root<T> \"q\"", 0, "$root", TRUE), child(2, "A::B|c", "tip \\", "$a#x");
+    root.addChild(&child, EdgeInfo::Purple, EdgeInfo::Dashed, "m_a\nm_b");
+    child.addParent(&root);
+    root.markAsVisible();
+    child.markAsVisible();
+    DotGraphKind kind{QCString("g_") + format, "g_map", DotNode::Collaboration, TRUE, FALSE, TRUE, "G"};
+    std::string page = html + "/p_" + format + ".html";
+    std::string fragment = streamed([&](FTextStream &t) {
+      writeDotGraph(&root, kind, t, BITMAP, html.c_str(), page.c_str(), "", TRUE, 1);
+    });
+    TempDir::writeFile(page, fragment);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(DotManager::instance()->run());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << format;
+    testing::internal::GetCapturedStdout();
+    std::string image = html + "/g_" + format + "." + format;
+    std::string check = std::string(format) == "png" ? "pngcheck -q '" + image + "' >/dev/null"
+                                                     : "xmllint --noout '" + image + "'";
+    EXPECT_EQ(system(check.c_str()), 0) << check;
+    std::string patched = TempDir::read(page);
+    for (const char *marker : {"<!-- MAP ", "<!-- SVG ", "[!-- SVG"}) EXPECT_EQ(patched.find(marker), std::string::npos);
+    EXPECT_EQ(TempDir::read(html + "/g_" + format + ".md5").size(), 32u);
+  }
+}
+
+} // namespace
