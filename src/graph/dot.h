@@ -185,7 +185,7 @@ class DotRunner
     };
     //! Reads the options the run needs: the run itself reads none, as it may
     //! run on a worker thread.
-    DotRunner(const QCString &file, const QCString &path, bool checkResult = TRUE,
+    DotRunner(const QCString &file, const QCString &path, bool checkResult = FALSE,
               const QCString &imageName = QCString());
     void addJob(const char *format, const char *output);
     void preventCleanUp() { m_cleanUp = FALSE; }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "config/message.h"
@@ -224,7 +225,10 @@ TEST_F(DotRunTest, PatchOrderAndFailure)
     EXPECT_EQ(TempDir::read(a), svgThere ? patchedA : "<!-- MAP 0 -->\n<!-- MAP 1 -->\n");
     EXPECT_EQ(out.second.find("Found invalid bounding FIG id in file " + c) != std::string::npos, svgThere);
     EXPECT_EQ(out.first.find("Patching output file 4/4") != std::string::npos, svgThere);
-    if (!svgThere) EXPECT_NE(out.second.find("problem opening file " + b + " for patching!"), std::string::npos);
+    if (!svgThere)
+    {
+      EXPECT_NE(out.second.find("problem opening file " + b + " for patching!"), std::string::npos);
+    }
   }
 }
 
@@ -245,6 +249,37 @@ TEST_F(DotRunTest, SecondRunForAQueuedDotFileIsMerged)
   EXPECT_EQ(DotManager::instance()->runCount(), 1u);
   outputs([] { DotManager::instance()->run(); });
   EXPECT_EQ(calls(), "g.dot\n-Tpng\n-o\ng.png\n--\ng.dot\n-Tcmapx\n-o\ng.map\n--\ng.dot\n-Tps\n-o\ng.eps\n--\n");
+}
+
+// No more dots run at once than there are workers, and with several workers
+// they do overlap.
+TEST_F(DotRunTest, RunsOverlapUpToTheWorkerCount)
+{
+  std::string events = m_dir.file("events.log");
+  fakeDot("echo + >> '" + events + "'; sleep 0.3; echo - >> '" + events + "'");
+  for (int threads : {1, 3})
+  {
+    resetAll();
+    unlink(events.c_str());
+    Config_getInt("DOT_NUM_THREADS") = threads;
+    for (int i = 0; i < 6; i++)
+    {
+      DotRunner *r = new DotRunner(m_dir.file("g" + std::to_string(i) + ".dot").c_str(), ".", FALSE);
+      r->addJob("png", "x.png");
+      DotManager::instance()->addRun(r);
+    }
+    outputs([] { DotManager::instance()->run(); });
+    std::string log = TempDir::read(events);
+    int running = 0, most = 0;
+    for (char c : log)
+    {
+      if (c == '+') most = std::max(most, ++running);
+      if (c == '-') running--;
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), '+'), 6);
+    EXPECT_LE(most, threads) << log;
+    EXPECT_GE(most, threads == 1 ? 1 : 2) << log;
+  }
 }
 
 // Many runs at once: each runs once, and what they leave is the same for
