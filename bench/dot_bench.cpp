@@ -1,7 +1,7 @@
 // The dot phase on many graphs: the wall time of writing the graphs and
 // running the real dot on 1 and 8 worker threads, and of the unchanged
 // second run, each against the same run with dot replaced by a script that
-// only creates the empty outputs (the cost of the queue, the threads and the
+// only creates placeholder outputs (the cost of the queue, the threads and the
 // patching alone).
 //
 //   dot_bench [graphs]      (default 4000: 2,000 classes, two graphs each)
@@ -108,8 +108,9 @@ int main(int argc, char **argv)
   std::string fake = makeDir(root + "/fake");
   FILE *f = fopen((fake + "/dot").c_str(), "w");
   if (!f) return 1;
-  // As cheap as `true`, but it leaves the (empty) outputs the patching reads.
-  fprintf(f, "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = -o ] && { shift; : > \"$1\"; }; shift; done\n");
+  // As cheap as `true`, but it leaves outputs the result check and the
+  // patching read (a map without areas).
+  fprintf(f, "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = -o ] && { shift; echo xPNG > \"$1\"; }; shift; done\n");
   fclose(f);
   chmod((fake + "/dot").c_str(), 0755);
 

@@ -144,8 +144,8 @@ bool haveTool(const char *name)
 // checkers and the patched page keeps no marker.
 TEST_F(DotTest, RealDotDrawsTheGraphs)
 {
-  if (!haveTool("dot") || !haveTool("xmllint") || !haveTool("pngcheck"))
-    GTEST_SKIP() << "graphviz, xmllint or pngcheck is not installed";
+  if (!haveTool("dot") || !haveTool("xmllint") || !haveTool("pngcheck") || !haveTool("python3"))
+    GTEST_SKIP() << "graphviz, xmllint, pngcheck or python3 is not installed";
   std::string html = m_dir.file("html");
   mkdir(html.c_str(), 0755);
   Config_getBool("GENERATE_HTML") = true;
@@ -180,6 +180,10 @@ TEST_F(DotTest, RealDotDrawsTheGraphs)
     for (const char *marker : {"<!-- MAP ", "<!-- SVG ", "[!-- SVG"}) EXPECT_EQ(patched.find(marker), std::string::npos);
     EXPECT_EQ(TempDir::read(html + "/g_" + format + ".md5").size(), 32u);
   }
+  // The patched pages link only to what exists.
+  TempDir::writeFile(html + "/a.html", "<html><body><a id=\"x\"></a></body></html>\n");
+  std::string check = std::string("python3 '") + LUMENTA_SOURCE_DIR + "/tests/e2e/check_site.py' '" + html + "'";
+  EXPECT_EQ(system(check.c_str()), 0) << check;
 }
 
 } // namespace

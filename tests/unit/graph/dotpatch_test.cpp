@@ -23,7 +23,7 @@ protected:
   std::string svg(int w, int h)
   {
     return "<?xml version=\"1.0\"?>\n<svg width=\"" + std::to_string(w) + "pt\" height=\"" + std::to_string(h) +
-           "pt\"\n viewBox=\"0 0 1 1\">\n<g id=\"graph0\" class=\"graph\">\n<title>G</title>\n"
+           "pt\"\n viewBox=\"0 0 1 1\" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n<g id=\"graph0\" class=\"graph\">\n<title>G</title>\n"
            "<g id=\"node1\"><a xlink:href=\"$classA.html\" xlink:title=\"A\">\n</a></g>\n</g>\n</svg>\n";
   }
 };
@@ -122,6 +122,11 @@ TEST_F(DotPatchTest, InteractiveSvgOnlyWhenLarge)
   std::string org = TempDir::read(m_dir.file("big_org.svg"));
   EXPECT_NE(org.find("<svg width=\"800pt\""), std::string::npos);
   EXPECT_NE(org.find("xlink:href=\"../classA.html\" target=\"_top\""), std::string::npos);
+  if (system("command -v xmllint >/dev/null 2>&1") == 0)
+  {
+    for (const char *name : {"big.svg", "big_org.svg"})
+      EXPECT_EQ(system(("xmllint --noout '" + m_dir.file(name) + "'").c_str()), 0) << name;
+  }
 
   // Small: a plain copy with its links rewritten.
   out = patched("small.svg", svg(400, 300), [](DotFilePatcher &p) { p.addSVGConversion("", FALSE, "", TRUE, -1); });
