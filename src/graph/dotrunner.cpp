@@ -75,6 +75,11 @@ void DotRunner::mergeJobs(const DotRunner &other)
     m_jobs.append(new QCString(*jobs.current()));
   }
   if (!other.m_md5.isEmpty()) setSignature(other.m_md5BaseName, other.m_md5);
+  if (!m_checkResult && other.m_checkResult)
+  {
+    m_checkResult = true;
+    m_imageName = other.m_imageName;
+  }
 }
 
 bool DotRunner::execute()
