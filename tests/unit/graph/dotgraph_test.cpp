@@ -180,6 +180,29 @@ TEST_F(DotTest, RealDotDrawsTheGraphs)
     for (const char *marker : {"<!-- MAP ", "<!-- SVG ", "[!-- SVG"}) EXPECT_EQ(patched.find(marker), std::string::npos);
     EXPECT_EQ(TempDir::read(html + "/g_" + format + ".md5").size(), 32u);
   }
+  // The LaTeX figure gets its size from the box dot wrote.
+  resetAll();
+  Config_getBool("USE_PDFLATEX") = false;
+  std::string latex = m_dir.file("latex");
+  mkdir(latex.c_str(), 0755);
+  DotNode root(1, "R", 0, 0, TRUE);
+  root.markAsVisible();
+  DotGraphKind kind{"l_graph", "l_map", DotNode::Dependency, FALSE, FALSE, FALSE, ""};
+  std::string tex = latex + "/p.tex";
+  TempDir::writeFile(tex, streamed([&](FTextStream &t) {
+    writeDotGraph(&root, kind, t, EPS, latex.c_str(), tex.c_str(), "", TRUE, -1);
+  }));
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(DotManager::instance()->run());
+  testing::internal::GetCapturedStdout();
+  std::string figure = TempDir::read(tex);
+  EXPECT_EQ(figure.find("% FIG"), std::string::npos);
+  EXPECT_NE(figure.find("\\includegraphics[width="), std::string::npos) << figure;
+  int w = 0, h = 0;
+  ASSERT_TRUE(readBoundingBox((latex + "/l_graph.eps").c_str(), &w, &h, TRUE));
+  EXPECT_NE(figure.find("[width=" + std::to_string(w) + "pt]{l_graph}"), std::string::npos) << figure;
+  EXPECT_LT(w, 100); // one small box: the margin is not counted
+
   // The patched pages link only to what exists.
   TempDir::writeFile(html + "/a.html", "<html><body><a id=\"x\"></a></body></html>\n");
   std::string check = std::string("python3 '") + LUMENTA_SOURCE_DIR + "/tests/e2e/check_site.py' '" + html + "'";
