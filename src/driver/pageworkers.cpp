@@ -128,9 +128,11 @@ void applyChange(const ArgumentChange &c)
     Argument *a = new Argument;
     a->type = "void";
     c.grown->append(a);
+    countArgumentEdit();
   }
   if (c.changed)
   {
+    countArgumentEdit();
     c.changed->type = c.type.c_str();
     c.changed->name = c.name.c_str();
     c.changed->canType = c.canType.c_str();

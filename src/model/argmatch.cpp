@@ -180,9 +180,11 @@ bool nameEndsType(const QCString &nameText, const QCString &type)
 
 // The argument's name was really the last word of its type.
 ArgumentChangeHook g_argumentChangeHook = nullptr;
+unsigned long g_argumentEdits = 0;
 
 void moveNameIntoType(Argument *a, const QCString &nameText)
 {
+    g_argumentEdits++;
     a->type += nameText;
     a->name.resize(0);
     a->canType.resize(0);
@@ -226,6 +228,7 @@ bool matchesVoid(ArgumentList *emptyAl, ArgumentList *voidAl)
     Argument *a = new Argument;
     a->type = "void";
     emptyAl->append(a);
+    g_argumentEdits++;
     if (g_argumentChangeHook) g_argumentChangeHook(emptyAl, nullptr);
     return true;
 }
@@ -331,6 +334,7 @@ void setArgumentChangeHook(ArgumentChangeHook hook)
 
 void reportArgumentChange(ArgumentList *grown, Argument *changed)
 {
+    g_argumentEdits++;
     if (g_argumentChangeHook) g_argumentChangeHook(grown, changed);
 }
 
@@ -464,4 +468,14 @@ int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level)
         return minClassDistanceRec(cd, bcd, level, memo);
     }
     return d == NO_DISTANCE ? NO_DISTANCE : level + d;
+}
+
+unsigned long argumentEditCount()
+{
+    return g_argumentEdits;
+}
+
+void countArgumentEdit()
+{
+    g_argumentEdits++;
 }

@@ -134,11 +134,36 @@ MemberDef *findClassMemberInAll(MemberName *mn, ClassDef *fcd, const char *args,
 struct MemberClassIndex
 {
     std::unordered_map<const ClassDef *, std::vector<std::pair<int, MemberDef *>>> byClass;
+    // Whether a member of the name has the argument list "(void)", as of
+    // the argument edit count `voidEdits`.
+    bool hasVoidList = false;
+    unsigned long voidEdits = ~0UL;
 };
+
+// Matching "()" against the members of a name in order changes nothing as
+// long as none of them reads "(void)": after one does, the list matched
+// against has gained "void" and every later member is compared with it.
+bool nameHasVoidList(MemberName *mn, MemberClassIndex &ix)
+{
+    if (ix.voidEdits == argumentEditCount()) return ix.hasVoidList;
+    ix.hasVoidList = false;
+    MemberNameIterator mmli(*mn);
+    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+    {
+        ArgumentList *al = mmd->argumentList();
+        if (al && al->count() == 1 && al->getFirst()->type == "void")
+        {
+            ix.hasVoidList = true;
+            break;
+        }
+    }
+    ix.voidEdits = argumentEditCount();
+    return ix.hasVoidList;
+}
 int g_memberIndexGeneration = 0;
 std::unordered_map<const MemberName *, MemberClassIndex> g_memberIndex;
 
-const MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
+MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
 {
     if (generation != g_memberIndexGeneration)
     {
@@ -160,18 +185,25 @@ const MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
     return ix;
 }
 
-// findClassMemberInAll for a name without arguments, weighing only the
-// members of `fcd` and the classes above it: a member of any other class
-// is at no distance. Null with `usable` false where that cannot be known
-// (the model may still change, or the bases run in a cycle, which the
-// walk of all reports).
-MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, ClassDef *&mcdOut, bool &usable)
+// findClassMemberInAll for a name without arguments, or with an argument
+// list that has no arguments (matching against one changes no list),
+// weighing only the members of `fcd` and the classes above it: a member of
+// any other class is at no distance. Null with `usable` false where that
+// cannot be known (the model may still change, or the bases run in a
+// cycle, which the walk of all reports).
+MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, ArgumentList *argList, bool emptyArgs, bool checkCV,
+                                ClassDef *&mcdOut, bool &usable)
 {
     int generation = frozenModelGeneration();
     std::unordered_set<ClassDef *> above;
     usable = generation != 0 && addBaseClasses(fcd, above);
     if (!usable) return 0;
-    const MemberClassIndex &ix = memberClassIndex(mn, generation);
+    MemberClassIndex &ix = memberClassIndex(mn, generation);
+    if (argList && nameHasVoidList(mn, ix))
+    {
+        usable = false;
+        return 0;
+    }
     std::vector<std::pair<int, MemberDef *>> near;
     for (ClassDef *cd : above)
     {
@@ -184,6 +216,11 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, ClassDef *&mcdOut
     for (const auto &entry : near)
     {
         MemberDef *mmd = entry.second;
+        if (argList && !matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fcd,
+                                        fcd->getFileDef(), argList, checkCV))
+        {
+            continue;
+        }
         ClassDef *mcd = mmd->getClassDef();
         int m = minClassDistance(fcd, mcd);
         if (m < mdist && mcd->isLinkable())
@@ -193,15 +230,39 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, ClassDef *&mcdOut
             mcdOut = mcd;
         }
     }
+    if (best == 0 && emptyArgs)
+    {
+        // as in the walk of all: with "()" any member of the nearest class
+        for (const auto &entry : near)
+        {
+            MemberDef *mmd = entry.second;
+            ClassDef *mcd = mmd->getClassDef();
+            int m = minClassDistance(fcd, mcd);
+            if (m < mdist)
+            {
+                mdist = m;
+                best = mmd;
+                mcdOut = mcd;
+            }
+        }
+    }
     return best;
 }
 
 MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool checkCV, ClassDef *&mcdOut)
 {
-    if (args != 0) return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut); // matching changes the lists
+    // Matching against a list with arguments can change the member's list,
+    // so every member of the name must see it, as before.
+    ArgumentList *argList = parseArgs(args);
+    if (argList && argList->count() != 0)
+    {
+        delete argList;
+        return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut);
+    }
     bool usable = false;
     ClassDef *aboveClass = 0;
-    MemberDef *above = findClassMemberAbove(mn, fcd, aboveClass, usable);
+    MemberDef *above = findClassMemberAbove(mn, fcd, argList, isEmptyArgs(args), checkCV, aboveClass, usable);
+    delete argList;
     if (!usable) return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut);
     if (Debug::isFlagSet(Debug::Lookup))
     {

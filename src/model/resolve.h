@@ -152,6 +152,12 @@ typedef void (*ArgumentChangeHook)(ArgumentList *grown, Argument *changed);
 void setArgumentChangeHook(ArgumentChangeHook hook);
 //! Tells the hook, if one is set, of such a change.
 void reportArgumentChange(ArgumentList *grown, Argument *changed);
+//! Counts the changes to argument lists other than cached canonical types
+//! (a list gaining "void", a name moved or split off its type), so that a
+//! memory of which lists read "(void)" can tell it is stale; a change made
+//! outside the matching routines is counted with `countArgumentEdit`.
+unsigned long argumentEditCount();
+void countArgumentEdit();
 //! Makes a declaration's and a definition's arguments agree on names,
 //! default values and documentation.
 void mergeArguments(ArgumentList *srcAl, ArgumentList *dstAl, bool forceNameOverwrite = false);

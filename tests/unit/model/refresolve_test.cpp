@@ -159,6 +159,43 @@ TEST_F(RefResolveTest, MembersWithoutArgumentsAreFoundAmongTheClassesAbove)
     setModelFrozen(false);
 }
 
+// "()" matches the parameterless overload among the classes above too;
+// when a member of the name reads "(void)", the list matched against gains
+// "void" and later parameterless members are changed to "(void)" as in the
+// walk of every member, frozen or not.
+TEST_F(RefResolveTest, EmptyArgumentTextAmongTheClassesAbove)
+{
+    ClassDef *top = cls("Top");
+    ClassDef *low = cls("Low");
+    low->insertBaseClass(top, "Top", Public, Normal);
+    for (int i = 0; i < 10; i++) mem(cls(("Decoy" + std::to_string(i)).c_str()), "f", "()");
+    mem(low, "f", "(int)");
+    MemberDef *fTop = mem(top, "f", "()");
+    MemberDef *gLow = mem(low, "g", "(int)");
+    for (bool frozen : {false, true})
+    {
+        SCOPED_TRACE(frozen ? "frozen" : "changing");
+        setModelFrozen(frozen);
+        EXPECT_EQ(defs("Low", "f", "()").md, fTop) << "the parameterless overload, one level up";
+        EXPECT_EQ(defs("Low", "g", "()").md, gLow) << "none without parameters: any member of the nearest class";
+        EXPECT_EQ(defs("Top", "g", "()").md, nullptr);
+        setModelFrozen(false);
+    }
+
+    for (bool frozen : {false, true})
+    {
+        SCOPED_TRACE(frozen ? "frozen" : "changing");
+        std::string n = frozen ? "v1" : "v0";
+        mem(cls(("Other" + n).c_str()), n.c_str(), "(void)");
+        MemberDef *later = mem(low, n.c_str(), "()");
+        setModelFrozen(frozen);
+        EXPECT_EQ(defs("Low", n.c_str(), "()").md, later);
+        setModelFrozen(false);
+        ASSERT_EQ(later->argumentList()->count(), 1u);
+        EXPECT_EQ(later->argumentList()->getFirst()->type, QCString("void"));
+    }
+}
+
 TEST_F(RefResolveTest, NamespaceFileAndRelatedMembers)
 {
     NamespaceDef *n = ns("N");
