@@ -7,6 +7,8 @@ packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
           libmd-dev liblodepng-dev ccache php-cli chromium libeigen3-dev
           libfmt-dev universal-ctags time nodejs libxml2-utils libboost-dev libglm-dev
           graphviz pngcheck fonttools)
+# D-Bus interface files in /usr/share/dbus-1/interfaces for bench/real.sh.
+packages+=(packagekit)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,151 @@
+# D-Bus interface files, mapped to the D-Bus front end by extension: the
+# documented interface's page, the messages of faulty files, and the files
+# the installed Debian packages carry.
+
+ns='https://lumenta.org/dtd/lumenta_dbusxml.dtd'
+mkdir -p good bad
+cat > good/player.xml <<X
+<?xml version="1.0" encoding="UTF-8"?>
+<node name="/org/example/Player" xmlns:ext="$ns">
+  <!--* Controls playback.
+
+       A player plays one track at a time. -->
+  <interface name="org.example.Player">
+    <!--* Starts playing a track.
+         \param uri where the track is
+         \param ok whether it plays -->
+    <method name="Play">
+      <arg name="uri" type="s" direction="in"/>
+      <arg name="ok" type="b" direction="out"/>
+    </method>
+    <!--* Emitted when the track changes. -->
+    <signal name="TrackChanged">
+      <arg name="title" type="s"/>
+    </signal>
+    <!--* The playback volume. -->
+    <property name="Volume" type="d" access="readwrite"/>
+    <annotation name="org.freedesktop.DBus.Property.EmitsChangedSignal" value="true"/>
+    <!--* A position on the screen. -->
+    <ext:struct name="Point">
+      <ext:member name="x" type="i"/>
+      <ext:member name="y" type="i"/>
+    </ext:struct>
+    <!--* Where the cursor is. -->
+    <property name="Cursor" named-type="Point" access="read"/>
+    <!--* Repeat modes. -->
+    <ext:enum name="Repeat">
+      <ext:value name="None" value="0"/><!--*< Plays once. -->
+      <ext:value name="All" value="1"/><!--*< Plays forever. -->
+    </ext:enum>
+  </interface>
+</node>
+X
+cat > bad/direction.xml <<'X'
+<?xml version="1.0"?>
+<node name="/d">
+  <interface name="org.example.Before">
+    <!--* Kept. -->
+    <method name="Kept"/>
+  </interface>
+  <interface name="org.example.Broken">
+    <signal name="Changed">
+      <arg name="value" type="s" direction="out"/>
+    </signal>
+  </interface>
+</node>
+X
+cat > bad/anonymous.xml <<'X'
+<?xml version="1.0"?>
+<node>
+  <interface name="org.example.Lost"/>
+</node>
+X
+cat > bad/nested.xml <<X
+<?xml version="1.0"?>
+<node name="/n" xmlns:ext="$ns">
+  <ext:enum name="Outer">
+    <ext:value name="v">
+      <ext:enum name="Inner"/>
+    </ext:value>
+  </ext:enum>
+</node>
+X
+# Not well-formed: the interface is never closed.
+printf '<?xml version="1.0"?>\n<node name="/u">\n  <interface name="org.example.Open">\n</node>\n' > bad/unclosed.xml
+if command -v xmllint >/dev/null 2>&1; then
+  for f in good/player.xml bad/direction.xml bad/anonymous.xml bad/nested.xml; do
+    xmllint --noout "$f" || fail "$f is not well-formed"
+  done
+else
+  echo "xmllint not installed: the fixtures' well-formedness check is skipped"
+fi
+
+config() { # config INPUT OUTPUT [MORE]
+  printf 'INPUT = %s\nOUTPUT_DIRECTORY = %s\nGENERATE_LATEX = NO\nEXTENSION_MAPPING = xml=dbusxml\n' "$1" "$2"
+  printf 'FILE_PATTERNS = *.xml\nHTML_TIMESTAMP = NO\nWARN_IF_UNDOCUMENTED = NO\nWARN_IF_DOC_ERROR = YES\nQUIET = NO\n%s' "${3:-}"
+}
+
+# --- a documented interface ---------------------------------------------
+config good out > Vezuzida
+run Vezuzida
+expect_eq "exit status" 0 "$rc"
+grep -qF 'Adding custom extension mapping: .xml will be treated as language dbusxml' out.txt ||
+  fail "no mapping message: $(head -5 out.txt)"
+[ ! -s err.txt ] || fail "messages for a sound file: $(head -5 err.txt)"
+page=out/html/interfaceorg_1_1example_1_1Player.html
+[ -f "$page" ] || fail "no interface page: $(ls out/html | head -30)"
+text() { python3 -c 'import html,re,sys; s=open(sys.argv[1]).read(); s=re.sub(r"<script.*?</script>","",s,flags=re.S); print(re.sub(r"\s+"," ",html.unescape(re.sub(r"<[^>]+>"," ",s))))' "$1"; }
+body="$(text "$page")"
+for want in "org::example::Player Interface Reference" "Controls playback." "A player plays one track at a time." \
+            "Starts playing a track." "where the track is" "Emitted when the track changes." \
+            "The playback volume." "Signals" "void TrackChanged" "Repeat modes." "Plays forever." \
+            "Point Cursor" "struct Point" "A position on the screen."; do
+  case "$body" in *"$want"*) ;; *) fail "the interface page lacks \"$want\": $body" ;; esac
+done
+# The scopes of the dotted name lead to the page.
+grep -qF '<li class="navelem"><b>org</b></li><li class="navelem"><b>example</b></li>' "$page" ||
+  fail "no namespaces org and org::example above the page"
+[ -f out/html/structorg_1_1example_1_1Player_1_1Point.html ] || fail "no page for the struct"
+python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+config good again > Vezuzida
+run Vezuzida
+diff -r out/html again/html > diff.txt || fail "two runs differ: $(head -20 diff.txt)"
+
+# --- faulty files: one error line each, what came before stays -------------
+config bad badout > Vezuzida
+run Vezuzida
+expect_eq "exit status with faulty files" 0 "$rc"
+grep -qxF 'Error: DBus XML Parser: Error at line 9: Invalid direction found.' err.txt ||
+  fail "no direction error: $(cat err.txt)"
+grep -qF 'anonymous.xml:2: Warning: Anonymous node found.' err.txt || fail "no anonymous-node warning: $(cat err.txt)"
+grep -qxF 'Error: DBus XML Parser: Error at line 3: Interface without a node.' err.txt ||
+  fail "no interface-without-node error: $(cat err.txt)"
+grep -qxF 'Error: DBus XML Parser: Error at line 6: Value found outside an enum.' err.txt ||
+  fail "no value error: $(cat err.txt)"
+grep -qxF 'Error: DBus XML Parser: Error at line 4: tag mismatch' err.txt || fail "no error for the unclosed element: $(cat err.txt)"
+expect_eq "error lines (one per faulty file)" 4 "$(grep -c '^Error: DBus XML Parser:' err.txt)"
+! grep -q 'Sanitizer\|runtime error' err.txt || fail "sanitizer report: $(head -20 err.txt)"
+[ -f badout/html/interfaceorg_1_1example_1_1Before.html ] || fail "the interface before the error is gone"
+# The interface was linked at its start; the signal in error never was.
+broken=badout/html/interfaceorg_1_1example_1_1Broken.html
+[ ! -f "$broken" ] || ! grep -q 'Changed' "$broken" || fail "the signal in error is on the page"
+python3 "$FIXTURES/check_site.py" badout/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+
+# --- the interface files installed by Debian packages ------------------------
+installed=(/usr/share/dbus-1/interfaces/*.xml)
+if [ -e "${installed[0]}" ]; then
+  mkdir -p installed
+  cp "${installed[@]}" installed/
+  config installed instout $'EXTRACT_ALL = YES\n' > Vezuzida
+  run Vezuzida
+  expect_eq "exit status on the installed files" 0 "$rc"
+  ! grep -q 'Sanitizer\|runtime error' err.txt || fail "installed files: $(head -20 err.txt)"
+  # Real files give signal arguments the direction "out", which stops the
+  # reading of the file there: one error line at most per file.
+  errors="$(grep -c '^Error: DBus XML Parser:' err.txt || true)"
+  [ "$errors" -le "${#installed[@]}" ] || fail "more error lines than files: $(cat err.txt)"
+  ls instout/html/interface*.html >/dev/null 2>&1 || fail "no interface pages for the installed files"
+  python3 "$FIXTURES/check_site.py" instout/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+else
+  echo "no files in /usr/share/dbus-1/interfaces: the run over installed interfaces is skipped"
+fi
