@@ -457,15 +457,18 @@ bool DBusXMLHandler::startArgument(const QXmlAttributes &attributes)
         warning("Argument without a type found.");
         return true;
     }
+    // As the introspection format has it: a method's arguments go in
+    // unless marked "out", and a signal's arguments go out (interface
+    // files mark them so).
     bool inSignal = m_currentMethod->mtype == Signal;
     QCString direction = value(attributes, "direction");
-    if (!direction.isEmpty() && direction != "in" && (inSignal || direction != "out"))
+    if (!direction.isEmpty() && direction != "in" && direction != "out")
         return error("Invalid direction found.");
     Argument *a = new Argument;
     m_currentArgument = a;
     a->type = getType(attributes);
     a->name = value(attributes, "name");
-    a->attrib = !direction.isEmpty() ? direction : QCString(inSignal ? "in" : "out");
+    a->attrib = !direction.isEmpty() ? direction : QCString(inSignal ? "out" : "in");
     return true;
 }
 

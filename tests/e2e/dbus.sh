@@ -49,7 +49,7 @@ cat > bad/direction.xml <<'X'
   </interface>
   <interface name="org.example.Broken">
     <signal name="Changed">
-      <arg name="value" type="s" direction="out"/>
+      <arg name="value" type="s" direction="inout"/>
     </signal>
   </interface>
 </node>
@@ -140,11 +140,11 @@ if [ -e "${installed[0]}" ]; then
   run Vezuzida
   expect_eq "exit status on the installed files" 0 "$rc"
   ! grep -q 'Sanitizer\|runtime error' err.txt || fail "installed files: $(head -20 err.txt)"
-  # Real files give signal arguments the direction "out", which stops the
-  # reading of the file there: one error line at most per file.
-  errors="$(grep -c '^Error: DBus XML Parser:' err.txt || true)"
-  [ "$errors" -le "${#installed[@]}" ] || fail "more error lines than files: $(cat err.txt)"
+  # Real files mark signal arguments "out": read as the format has it, with
+  # the signals on the pages.
+  ! grep -q '^Error: DBus XML Parser:' err.txt || fail "errors on the installed files: $(cat err.txt)"
   ls instout/html/interface*.html >/dev/null 2>&1 || fail "no interface pages for the installed files"
+  grep -q 'Signal\|signal' instout/html/interface*.html || fail "no signals on the installed files' pages"
   python3 "$FIXTURES/check_site.py" instout/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 else
   echo "no files in /usr/share/dbus-1/interfaces: the run over installed interfaces is skipped"

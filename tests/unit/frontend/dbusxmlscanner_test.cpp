@@ -110,13 +110,14 @@ TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
          "  NAMESPACE name=\"org::example\" type=\"namespace\"\n"
          "    CLASS name=\"org::example::Bar\" type=\"Interface\" spec=0x10\n",
          ""},
-        {"directions default to out in a method and in in a signal",
+        {"directions default to in in a method and out in a signal, which may say so",
          "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"s\"/>"
-         "<arg name=\"b\" type=\"as\" direction=\"in\"/></method>\n"
-         "<signal name=\"s\"><arg name=\"c\" type=\"a{sv}\"/></signal></interface>\n",
+         "<arg name=\"b\" type=\"as\" direction=\"out\"/></method>\n"
+         "<signal name=\"s\"><arg name=\"c\" type=\"a{sv}\"/><arg name=\"d\" type=\"u\" direction=\"out\"/>"
+         "</signal></interface>\n",
          "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"m\" type=\"void\" [out s a, in as b]\n"
-         "  FUNCTION name=\"s\" type=\"void\" [in a{sv} c]\n",
+         "  FUNCTION name=\"m\" type=\"void\" [in s a, out as b]\n"
+         "  FUNCTION name=\"s\" type=\"void\" [out a{sv} c, out u d]\n",
          ""},
         {"properties carry their access, read-write is refused",
          "<interface name=\"I\"><property name=\"p\" type=\"v\" access=\"readwrite\"/>\n"
@@ -139,7 +140,7 @@ TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
          "  VARIABLE name=\"a\" type=\"Point\"\n"
          "  VARIABLE name=\"b\" type=\"\"\n"
          "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"m\" type=\"void\" [out Segment s]\n",
+         "  FUNCTION name=\"m\" type=\"void\" [in Segment s]\n",
          "x.xml:4: Warning: Undefined named type \"Segment::Point\" used.\n"},
         {"the signature of a struct of named types holds their names",
          "<e:struct name=\"P\"><e:member name=\"x\" type=\"i\"/></e:struct>\n"
@@ -176,12 +177,12 @@ TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
          "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"a{ss}\"/><arg name=\"b\" type=\"(ii)\"/>"
          "</method>\n<e:method name=\"n\"/></interface>\n",
          "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"m\" type=\"void\" [out  a, out  b]\n",
+         "  FUNCTION name=\"m\" type=\"void\" [in  a, in  b]\n",
          "x.xml:3: Warning: Unnamed complex D-Bus type \"a{ss}\" found.\n"
          "x.xml:3: Warning: Unnamed complex D-Bus type \"(ii)\" found.\n"},
-        {"a signal argument going out stops the reading, what came before stays",
+        {"a direction other than in or out stops the reading, what came before stays",
          "<interface name=\"A\"/>\n<interface name=\"B\"><signal name=\"s\">\n<arg name=\"a\" type=\"s\" "
-         "direction=\"out\"/></signal></interface>\n",
+         "direction=\"inout\"/></signal></interface>\n",
          "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
          "CLASS name=\"B\" type=\"Interface\" spec=0x10\n",
          "Error: DBus XML Parser: Error at line 5: Invalid direction found.\n"},
@@ -262,7 +263,7 @@ TEST_F(DBusXMLTest, CommentsDocumentTheirEntries)
          "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"s\"/>\n"
          "<!--!< The method. --><!-- plain --></method></interface>\n",
          "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"m\" type=\"void\" doc=\" The method.  \" [out s a]\n",
+         "  FUNCTION name=\"m\" type=\"void\" doc=\" The method.  \" [in s a]\n",
          ""},
         {"\"<\" after a dotted interface's start documents its innermost namespace",
          "<interface name=\"a.b.I\"><!--!< Of b. --></interface>\n",
