@@ -12,6 +12,7 @@
 #include "driver/pendingfrontend.h"
 #include "driver/runstate.h"
 #include "frontend/scanner.h"
+#include "frontend/tclscanner.h"
 #include "doc/cite.h"
 #include "doc/formula.h"
 #include "index/index.h"
@@ -64,10 +65,11 @@ void registerFrontEnds()
   ParserManager *pm = Lumenta::parserManager;
   pm->registerParser("c", new CLanguageScanner, TRUE);
   // Front ends not yet part of the program keep their places too.
-  for (const char *name : {"python", "fortran", "vhdl", "dbusxml", "tcl"})
+  for (const char *name : {"python", "fortran", "vhdl", "dbusxml"})
   {
     pm->registerParser(name, new PendingFrontEnd(FALSE));
   }
+  pm->registerParser("tcl", new TclLanguageScanner);
   pm->registerParser("md", new MarkdownFileParser);
 }
 
