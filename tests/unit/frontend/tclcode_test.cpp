@@ -125,6 +125,41 @@ protected:
         return false;
     }
 
+    // The text of the last listing, one newline per line end; every line
+    // numbered in order, its number before its start.
+    std::string listed()
+    {
+        std::string out;
+        int expectLine = 1;
+        bool open = false;
+        for (const std::string &l : log)
+        {
+            if (l.rfind("writeLineNumber(", 0) == 0)
+            {
+                EXPECT_FALSE(open);
+                EXPECT_EQ(arg(l, 3), std::to_string(expectLine++));
+            }
+            else if (l.rfind("startCodeLine(", 0) == 0)
+                open = true;
+            else if (l == "endCodeLine()")
+            {
+                EXPECT_TRUE(open);
+                open = false;
+                out += "\n";
+            }
+            else if (l.rfind("codify(", 0) == 0)
+                out += arg(l, 0);
+            else if (l.rfind("writeCodeLink(", 0) == 0)
+                out += arg(l, 3);
+        }
+        return out;
+    }
+    static std::string whole(std::string text)
+    {
+        if (text.empty() || text.back() != '\n') text += "\n";
+        return text;
+    }
+
     std::vector<std::string> log;
     FileDef *m_file = 0;
 };
@@ -217,32 +252,20 @@ TEST_F(TclCodeTest, FuzzedScriptsAreListedWhole)
         testing::internal::CaptureStdout();
         run(text.c_str());
         testing::internal::GetCapturedStdout();
-        std::string listed;
-        int expectLine = 1;
-        bool open = false;
-        for (const std::string &l : log)
-        {
-            if (l.rfind("writeLineNumber(", 0) == 0)
-            {
-                ASSERT_FALSE(open) << text;
-                ASSERT_EQ(arg(l, 3), std::to_string(expectLine++)) << text;
-            }
-            else if (l.rfind("startCodeLine(", 0) == 0)
-                open = true;
-            else if (l == "endCodeLine()")
-            {
-                ASSERT_TRUE(open) << text;
-                open = false;
-                listed += "\n";
-            }
-            else if (l.rfind("codify(", 0) == 0)
-                listed += arg(l, 0);
-            else if (l.rfind("writeCodeLink(", 0) == 0)
-                listed += arg(l, 3);
-        }
-        std::string want = text;
-        if (want.back() != '\n') want += "\n";
-        EXPECT_EQ(listed, want) << text;
+        EXPECT_EQ(listed(), whole(text)) << text;
+    }
+}
+
+// Texts whose every character a listing must keep: a command without body,
+// a braced word run into text, trailing comments that end their script,
+// blanks before the end.
+TEST_F(TclCodeTest, ListingKeepsEveryCharacter)
+{
+    for (const char *text : {"proc a {x}", "proc a {x}\n", "puts {a b}c\n", "proc g {} {} ;#< Does g.",
+                             "namespace eval a {\n  proc h {} {} ;#< x\n}\n", "x   ", "if {$a} {b} else {c} ;#< d\n"})
+    {
+        run(text);
+        EXPECT_EQ(listed(), whole(text)) << text;
     }
 }
 
