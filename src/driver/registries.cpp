@@ -90,6 +90,7 @@ void createRegistries()
   Lumenta::globalScope = new NamespaceDef("<globalScope>", 1, 1, "<globalScope>");
   Lumenta::namespaceSDict = new NamespaceSDict(20);
   Lumenta::namespaceSDict->setAutoDelete(TRUE);
+  Lumenta::namespaceSDict->setIndexGrows(TRUE); // found by name for every member and scope
   Lumenta::classSDict = new ClassSDict(1009);
   Lumenta::classSDict->setAutoDelete(TRUE);
   Lumenta::classSDict->setIndexGrows(TRUE); // found by name for every class and base
