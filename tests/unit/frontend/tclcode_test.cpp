@@ -214,6 +214,15 @@ TEST_F(TclCodeTest, DocumentedSetIsLinkedAndLastOfSameNameWins)
     EXPECT_EQ(withoutEmptySpans(run("set x 1")),
               "1 |[set@" + std::string(second->getOutputFileBase().data()) + "#" + second->anchor().data() +
                   ":set] x 1$\n");
+    // The function registry comes after the member registry.
+    tclResetCodeState();
+    MemberDef *method = mem(cls("K"), "m", "", MemberType_Function);
+    method->setAnchor();
+    MemberDef *function = proc(ns("K"), "m");
+    ASSERT_EQ(method->qualifiedName(), function->qualifiedName());
+    ASSERT_NE(method->getOutputFileBase(), function->getOutputFileBase());
+    EXPECT_NE(run("K::m").find("@" + std::string(function->getOutputFileBase().data()) + "#"), std::string::npos)
+        << run("K::m");
 }
 
 TEST_F(TclCodeTest, CallsAreRecordedAsReferences)
