@@ -5,8 +5,9 @@
 // the same run. The figures to read: `vs_baseline` (time / counting time),
 // the MB/s rates, and for the generated scripts `vs_5MB` (time / time of
 // the 5 MB script), which stays near the size ratio (2 and 4) when the
-// scanner is linear. BM_MemberTable: the first link of a listing with
-// 100,000 documented members against the listing of a small script.
+// scanner is linear. BM_MemberTable: the first link of a run builds the
+// table of 100,000 documented members; `table_vs_map` compares that cost
+// with filling a hash map with the same names.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "config/config.h"
@@ -234,10 +236,12 @@ void BM_TclGeneratedScript(benchmark::State &state)
 BENCHMARK(BM_TclGeneratedScript)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The member table is built at the first link of the run: with 100,000
-// members, that listing against a later one of the same small script.
+// members, what that listing costs more than a later one of the same small
+// script, against filling a hash map with the same names in the same run.
 void BM_MemberTable(benchmark::State &state)
 {
     BenchModel model;
+    std::vector<std::string> names;
     for (int i = 0; i < 100000; i++)
     {
         QCString name = "p" + QCString().setNum(i);
@@ -246,18 +250,25 @@ void BM_MemberTable(benchmark::State &state)
         MemberName *mn = new MemberName(name);
         mn->append(md);
         Lumenta::functionNameSDict->append(name, mn);
+        names.push_back(name.data());
     }
     std::string text = "p1 x\np2 [p3]\nproc f {} { p4 }\n";
     std::vector<Script> scripts = {{"", text}};
-    double first = 0, later = 0;
+    double first = 0, later = 0, baseline = 0;
     for (auto _ : state)
     {
         tclResetCodeState();
         first += highlightAll(scripts);
         later += highlightAll(scripts);
+        auto t0 = std::chrono::steady_clock::now();
+        std::unordered_map<std::string, void *> map;
+        for (const std::string &n : names) map[n] = (void *)&n;
+        benchmark::DoNotOptimize(map.size());
+        baseline += seconds(t0);
     }
+    state.counters["table_vs_map"] = baseline > 0 ? (first - later) / baseline : 0;
     state.counters["first_vs_later"] = later > 0 ? first / later : 0;
-    state.counters["members"] = 100000;
+    state.counters["members"] = (double)names.size();
 }
 BENCHMARK(BM_MemberTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 
