@@ -243,6 +243,17 @@ TEST_F(TclCodeTest, CallsAreRecordedAsReferences)
     EXPECT_EQ(b->getReferencedByMembers()->count(), 2u);
 }
 
+TEST_F(TclCodeTest, ErrorsOfAListingNameTheListedFile)
+{
+    FileDef *fd = file("deep.tcl");
+    std::string text = "set x " + std::string(2000, '[');
+    testing::internal::CaptureStdout();
+    run(text.c_str(), -1, true, false, 0, fd);
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("/src/deep.tcl() at line 1! more than 1024 nested delimiters\n"), std::string::npos)
+        << printed;
+}
+
 // Random and cut scripts: every line is written once, numbered in order,
 // and the listing holds the text exactly.
 TEST_F(TclCodeTest, FuzzedScriptsAreListedWhole)
