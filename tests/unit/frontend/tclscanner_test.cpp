@@ -196,8 +196,10 @@ const TclCase kCommentCases[] = {
      "  FUNCTION name=\"f\" type=\"\" args=\"x \" doc=\"@code \nf 1\n\n@endcode\"\n"},
     {"continued_block_line", "## x\\\n continued\nproc f {} {}\n", {"doc"},
      "  FUNCTION name=\"f\" type=\"\" args=\"\" doc=\" x\n continued\"\n"},
-    {"block_line_ending_a_body", "proc f {} {\n  ## Inside.\n  # Last.\n}\n", {"doc"},
-     "  FUNCTION name=\"f\" type=\"\" args=\"\" doc=\"\"\n"},
+    {"block_line_ending_the_file", "## \\namespace N\n# Last words.\n", {"doc"},
+     "SOURCE name=\"a.tcl\" type=\"\" args=\"\" doc=\"\"\n"
+     "  NAMESPACEDOC name=\"N\" type=\"\" args=\"\" doc=\" Last words. \"\n"
+     "EMPTY name=\"\" type=\"\" args=\"\" doc=\"\"\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Comments, TclCases, ::testing::ValuesIn(kCommentCases), caseName);
 
