@@ -232,6 +232,16 @@ TEST_F(TclScannerTest, SubstitutedCommandNames)
     EXPECT_EQ(tcl("myproc c {x} {}\n"), std::string(kHead) + "  FUNCTION name=\"c\" type=\"\" args=\"x \"\n");
 }
 
+TEST_F(TclScannerTest, FilesShareNoScopes)
+{
+    tcl("namespace eval a {}\nitcl::class C {}\n");
+    EXPECT_EQ(tcl("proc a::f {} {}\nitcl::body C::m {} {}\n"), std::string(kHead) +
+                                                                  "NAMESPACE name=\"a\" type=\"\" args=\"\"\n"
+                                                                  "  FUNCTION name=\"f\" type=\"\" args=\"\"\n"
+                                                                  "CLASS name=\"C\" type=\"\" args=\"\"\n"
+                                                                  "  FUNCTION name=\"m\" type=\"\" args=\"\"\n");
+}
+
 TEST_F(TclScannerTest, EmptyFileGivesNothing)
 {
     EXPECT_EQ(tcl(""), "");
