@@ -13,6 +13,7 @@
 #include "driver/runstate.h"
 #include "frontend/scanner.h"
 #include "frontend/dbusxmlscanner.h"
+#include "frontend/tclscanner.h"
 #include "doc/cite.h"
 #include "doc/formula.h"
 #include "index/index.h"
@@ -65,11 +66,12 @@ void registerFrontEnds()
   ParserManager *pm = Lumenta::parserManager;
   pm->registerParser("c", new CLanguageScanner, TRUE);
   // Front ends not yet part of the program keep their places too.
-  for (const char *name : {"python", "fortran", "vhdl", "tcl"})
+  for (const char *name : {"python", "fortran", "vhdl"})
   {
     pm->registerParser(name, new PendingFrontEnd(FALSE));
   }
   pm->registerParser("dbusxml", new DBusXMLScanner);
+  pm->registerParser("tcl", new TclLanguageScanner);
   pm->registerParser("md", new MarkdownFileParser);
 }
 
@@ -90,6 +92,7 @@ void createRegistries()
   Lumenta::globalScope = new NamespaceDef("<globalScope>", 1, 1, "<globalScope>");
   Lumenta::namespaceSDict = new NamespaceSDict(20);
   Lumenta::namespaceSDict->setAutoDelete(TRUE);
+  Lumenta::namespaceSDict->setIndexGrows(TRUE); // found by name for every member and scope
   Lumenta::classSDict = new ClassSDict(1009);
   Lumenta::classSDict->setAutoDelete(TRUE);
   Lumenta::classSDict->setIndexGrows(TRUE); // found by name for every class and base

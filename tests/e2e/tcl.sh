@@ -1,0 +1,80 @@
+# Tcl sources: procedures in namespaces, [incr Tcl] classes, command
+# substitutions, documentation comments, a parse error, and listings.
+mkdir -p src
+cat > src/a.tcl <<'T'
+proc ::a::b {x {y 2}} {}
+itcl::class A { method m {} {}; variable v }
+myproc c {x} {}
+## Documents f.
+proc f {} {}
+proc g {} {} ;#< Does g.
+T
+# A tab-indented line, a "##" block and a call of a::b from another
+# namespace.
+printf '%s\n' '## The caller.' 'proc ::n::caller {} {' '	set r [a::b 1]' '	return $r' '}' > src/calls.tcl
+cat > src/broken.tcl <<'T'
+puts {a b}c
+## Never read.
+proc late {} {}
+T
+# Every fixture is a complete script, as tclsh sees it.
+if command -v tclsh >/dev/null 2>&1; then
+  for f in src/*.tcl; do
+    [ "$(printf 'puts [info complete [read [open %s]]]' "$f" | tclsh)" = 1 ] || fail "$f is no complete script"
+  done
+else
+  echo "tclsh not installed: the fixtures are not checked as complete scripts"
+fi
+cat > Vezuzida <<'V'
+INPUT = src
+FILE_PATTERNS = *.tcl
+OUTPUT_DIRECTORY = out
+GENERATE_LATEX = NO
+EXTRACT_ALL = YES
+SOURCE_BROWSER = YES
+REFERENCED_BY_RELATION = YES
+TCL_SUBST = myproc=proc
+HTML_TIMESTAMP = NO
+V
+run
+expect_eq "status" 0 "$rc"
+for f in a calls broken; do
+  grep -q "^Parsing .*/src/$f.tcl\.\.\.$" out.txt || fail "no progress line for $f.tcl"
+done
+grep -q "() at line 1! expected word separator: c$" out.txt || fail "no separator error: $(grep -i error out.txt)"
+
+page=out/html/namespacea.html
+[ -f "$page" ] || fail "no page of namespace a"
+grep -qF 'a Namespace Reference' "$page" || fail "$page has no title"
+grep -q '>b</a>' "$page" || fail "b is not listed in namespace a"
+page=out/html/classA.html
+[ -f "$page" ] || fail "no page of class A"
+grep -qF 'A Class Reference' "$page" || fail "$page has no title"
+grep -q '>m</a>' "$page" || fail "m is not listed in A"
+grep -q '>v</a>' "$page" || fail "v is not listed in A"
+page=out/html/a_8tcl.html
+grep -q '>c</a>' "$page" || fail "the substituted myproc does not declare c"
+grep -qF 'Documents f.' "$page" || fail "f lacks its documentation"
+grep -qF 'Does g.' "$page" || fail "g lacks its brief"
+grep -rq 'late' out/html/broken_8tcl.html && fail "a procedure after the parse error is documented"
+
+# The listings.
+page=out/html/a_8tcl_source.html
+for want in '<span class="keyword">proc</span>' '<span class="comment">## Documents f.</span>'; do
+  grep -qF "$want" "$page" || fail "$page lacks $want"
+done
+page=out/html/calls_8tcl_source.html
+grep -qF '<span class="keyword">set</span>' "$page" || fail "set is no keyword in $page"
+grep -q '<a class="code" href="namespacea.html#[0-9a-f]*" title="a::b">a::b</a>' "$page" \
+  || fail "the call of a::b is not linked: $(grep -F 'a::b' "$page")"
+# The number comes first, so the tab still reaches column 4.
+grep -qF '<span class="lineno">    3</span>&#160;    <span class="keyword">set</span>' "$page" \
+  || fail "the tab-indented line lost its columns: $(grep -F 'l00003' "$page")"
+grep -qF 'Referenced by <a class="el" href="calls_8tcl_source.html#l00002">n::caller()</a>' out/html/namespacea.html \
+  || fail "b does not list its caller: $(grep -o 'Referenced by.\{0,80\}' out/html/namespacea.html)"
+
+python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+mkdir again && cp -r src Vezuzida again/
+(cd again && run && exit "$rc") || fail "second run: status $?"
+diff -r out/html again/out/html >/dev/null || fail "two runs write different pages"
+true
