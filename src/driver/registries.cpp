@@ -12,6 +12,7 @@
 #include "driver/pendingfrontend.h"
 #include "driver/runstate.h"
 #include "frontend/scanner.h"
+#include "frontend/fortranscanner.h"
 #include "doc/cite.h"
 #include "doc/formula.h"
 #include "index/index.h"
@@ -64,10 +65,11 @@ void registerFrontEnds()
   ParserManager *pm = Lumenta::parserManager;
   pm->registerParser("c", new CLanguageScanner, TRUE);
   // Front ends not yet part of the program keep their places too.
-  for (const char *name : {"python", "fortran", "vhdl", "dbusxml", "tcl"})
+  for (const char *name : {"python", "vhdl", "dbusxml", "tcl"})
   {
     pm->registerParser(name, new PendingFrontEnd(FALSE));
   }
+  pm->registerParser("fortran", new FortranLanguageScanner);
   pm->registerParser("md", new MarkdownFileParser);
 }
 
