@@ -133,7 +133,7 @@ TEST_F(FortranScannerTest, AttributesJoinTypesWhenScopesEnd)
          "module m\ncontains\nsubroutine s(x)\nreal(8), intent(in) :: x\ninteger :: i\nend subroutine\nend module\n",
          "CLASS name=\"m\" type=\"program\" args=\"\" init=\"\"\n"
          "  FUNCTION name=\"s\" type=\"subroutine\" args=\"(x)\" init=\"\"\n"},
-        {"statements split at ;", "module m\ninteger :: a; integer :: b\nreal :: x; real :: y\nend module\n",
+        {"statements split at ;", "module m\ninteger :: a; integer :: b\nreal :: x; real :: y ! no; real :: w\nend module\n",
          "CLASS name=\"m\" type=\"program\" args=\"\" init=\"\"\n"
          "  VARIABLE name=\"a\" type=\"integer\" args=\"\" init=\"\"\n"
          "  VARIABLE name=\"b\" type=\"integer\" args=\"\" init=\"\"\n"
