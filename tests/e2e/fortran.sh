@@ -91,7 +91,7 @@ else
   echo "gfortran is not installed: the fixture's Fortran is not checked"
 fi
 
-printf 'INPUT = src bad\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nPREDEFINED = FAST\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\n' > Vezuzida
+printf 'INPUT = src bad\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nPREDEFINED = FAST\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nHTML_TIMESTAMP = NO\n' > Vezuzida
 run
 expect_eq "status" 0 "$rc"
 grep -qxF "Parsing file $PWD/src/geo.f90..." out.txt || fail "geo.f90 not parsed: $(head -20 out.txt)"
