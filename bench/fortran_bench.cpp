@@ -49,42 +49,45 @@ size_t entriesBelow(const Entry *e)
 }
 
 // Modules of documented variables, a type with bindings, a generic
-// interface and subprograms with continued heads, until `bytes`.
-std::string generateFree(size_t bytes)
+// interface and subprograms with continued heads, until `bytes`. Each
+// module's names are its own, as in a real tree.
+std::string generateFree(size_t bytes, const std::string &prefix = "mod")
 {
     std::string text;
     text.reserve(bytes + 4096);
     for (int i = 0; text.size() < bytes; i++)
     {
-        std::string n = std::to_string(i);
-        text += "!> Module " + n + ".\nmodule mod" + n + "\n  use base, only: a, b\n  implicit none\n  private\n"
-                "  public :: area" + n + ", swap\n  integer, parameter :: n" + n + " = 10, k(2) = (/ 1, 2 /) !< sizes\n"
-                "  interface swap\n    module procedure swap_int, swap_real\n  end interface swap\n"
-                "  type, public :: shape" + n + "\n    real :: r = 1.0 !< radius\n  contains\n"
-                "    procedure, nopass :: area => area" + n + "\n  end type shape" + n + "\ncontains\n";
+        std::string n = prefix + std::to_string(i);
+        text += "!> Module " + n + ".\nmodule " + n + "\n  use base, only: a, b\n  implicit none\n  private\n"
+                "  public :: area_" + n + ", swap_" + n + "\n  integer, parameter :: n_" + n + " = 10, k_" + n +
+                "(2) = (/ 1, 2 /) !< sizes\n  interface swap_" + n + "\n    module procedure swapi_" + n + ", swapr_" + n +
+                "\n  end interface swap_" + n + "\n  type, public :: shape_" + n + "\n    real :: r_" + n +
+                " = 1.0 !< radius\n  contains\n    procedure, nopass :: ar_" + n + " => area_" + n + "\n  end type shape_" +
+                n + "\ncontains\n";
         for (int k = 0; k < 6; k++)
         {
-            std::string f = "f" + n + "_" + std::to_string(k);
+            std::string f = "f" + std::to_string(k) + "_" + n;
             text += "  !> Computes " + f + ".\n  !! Second line.\n  real function " + f + "(x, &\n      & y) result(z)\n"
                     "    real, intent(in) :: x !< the first\n    real, intent(inout) :: y !< [in,out] the second\n"
                     "    z = x * y; y = z + 'a;b' // \"!\" ! comment\n  end function " + f + "\n";
         }
-        text += "  real function area" + n + "(r)\n    real, intent(in) :: r\n    area" + n + " = r * r\n"
-                "  end function\n  subroutine swap_int(a, b)\n    integer, intent(inout) :: a, b\n  end subroutine\n"
-                "  subroutine swap_real(a, b)\n    real, intent(inout) :: a, b\n  end subroutine\nend module mod" + n + "\n";
+        text += "  real function area_" + n + "(r)\n    real, intent(in) :: r\n    area_" + n + " = r * r\n"
+                "  end function\n  subroutine swapi_" + n + "(a, b)\n    integer, intent(inout) :: a, b\n  end subroutine\n"
+                "  subroutine swapr_" + n + "(a, b)\n    real, intent(inout) :: a, b\n  end subroutine\nend module " + n +
+                "\n";
     }
     return text;
 }
 
 // Fixed-form subroutines with comment lines and continuation marks.
-std::string generateFixed(size_t bytes)
+std::string generateFixed(size_t bytes, const std::string &prefix = "SUB")
 {
     std::string text;
     text.reserve(bytes + 4096);
     for (int i = 0; text.size() < bytes; i++)
     {
         std::string n = std::to_string(i);
-        text += "C     Subroutine " + n + "\n      SUBROUTINE SUB" + n + "(A, B,\n     1   C, D)\n"
+        text += "C     Subroutine " + n + "\n      SUBROUTINE " + prefix + n + "(A, B,\n     1   C, D)\n"
                 "      INTEGER A, B,\n     1   C ! note\n      REAL D\n* a comment\n      A = B + C\n"
                 "      DO 10 I = 1, 10\n         D = D + I\n   10 CONTINUE\n      END\n";
     }
@@ -176,13 +179,13 @@ void runScan(benchmark::State &state, Gen generate, size_t big, size_t small, co
 // Argument: the file's size in MB; the 5 MB file is the reference.
 void BM_FreeForm(benchmark::State &state)
 {
-    runScan(state, generateFree, (size_t)state.range(0) << 20, 5u << 20, ".f90");
+    runScan(state, [](size_t b) { return generateFree(b); }, (size_t)state.range(0) << 20, 5u << 20, ".f90");
 }
 BENCHMARK(BM_FreeForm)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_FixedForm(benchmark::State &state)
 {
-    runScan(state, generateFixed, (size_t)state.range(0) << 20, 5u << 20, ".f");
+    runScan(state, [](size_t b) { return generateFixed(b); }, (size_t)state.range(0) << 20, 5u << 20, ".f");
 }
 BENCHMARK(BM_FixedForm)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -228,19 +231,9 @@ int writeTree(const char *dir, size_t mb)
     {
         bool fixed = i % 4 == 3;
         std::string name = std::string(dir) + "/file" + std::to_string(i) + (fixed ? ".f" : ".f90");
-        std::string text = fixed ? generateFixed(1u << 20) : generateFree(1u << 20);
-        // Module names are made unique per file.
-        if (!fixed)
-        {
-            std::string tag = "mod" + std::to_string(i) + "_";
-            for (size_t p = 0; (p = text.find("mod", p)) != std::string::npos; p += tag.size()) text.replace(p, 3, tag);
-        }
-        else
-        {
-            std::string tag = "S" + std::to_string(i) + "_";
-            for (size_t p = 0; (p = text.find("SUB", p)) != std::string::npos; p += tag.size() + 2)
-                text.replace(p, 3, "SUB" + tag);
-        }
+        // Names are made unique per file.
+        std::string tag = std::to_string(i) + "_";
+        std::string text = fixed ? generateFixed(1u << 20, "SUB" + tag) : generateFree(1u << 20, "mod" + tag);
         std::ofstream out(name, std::ios::binary);
         out << text;
         if (!out)

@@ -48,7 +48,7 @@ for mb in 10 20; do
   input="$(du -sm "$work/src$mb" | cut -f1)"
   echo "tree ${mb}MB: input ${input} MB, wall ${wall[$mb]} s, peak ${rss[$mb]} MB, pages $pages"
 done
-tw="$(awk -v a="${wall[20]}" -v b="${wall[10]}" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')"
-tm="$(awk -v a="${rss[20]}" -v b="${rss[10]}" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')"
+tw="$(awk -v a="${wall[20]}" -v b="${wall[10]}" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
+tm="$(awk -v a="${rss[20]}" -v b="${rss[10]}" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
 echo "20MB / 10MB: wall ${tw}x, peak memory ${tm}x (target: at most 2.2x)"
 awk -v t="$tw" -v m="$tm" 'BEGIN { exit (t <= 2.2 && m <= 2.2) ? 0 : 1 }' || echo "target missed"
