@@ -342,3 +342,14 @@ TEST_F(FortranScannerTest, AbortReportsAndLeavesNoState)
         EXPECT_EQ(alone, tree.substr(tree.find('\n') + 1)) << c.text;
     }
 }
+
+// A comment behind an entity that the comment-block scanner ends early
+// (here by closing a member group) continues in a fresh entry: the entity,
+// already in the tree, is not added a second time.
+TEST_F(FortranScannerTest, BehindCommentThatAsksForANewEntry)
+{
+    EXPECT_EQ("CLASS name=\"m\" type=\"program\" args=\"\"\n"
+              "  VARIABLE name=\"v\" type=\"integer\" args=\"\"\n"
+              "  VARIABLE name=\"w\" type=\"integer\" args=\"\"\n",
+              fscan("a.f90", "module m\ninteger :: v !< a \\} b\ninteger :: w\nend module\n"));
+}
