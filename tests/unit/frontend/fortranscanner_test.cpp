@@ -87,6 +87,8 @@ TEST_F(FortranScannerTest, ProgramUnitsAndSubprograms)
         {"a dummy procedure's own interface leaves the tree",
          "subroutine s(g)\ninterface\nfunction g(x)\nend function\nend interface\nend subroutine\n",
          "FUNCTION name=\"s\" type=\"subroutine\" args=\"(g)\"\n"},
+        {"a type whose name starts with is", "module m\ntype isotope\nend type\nend module\n",
+         "CLASS name=\"m\" type=\"program\" args=\"\"\n  CLASS name=\"m::isotope\" type=\"\" args=\"\"\n"},
         {"interfaces and type is are words", "program p\ninterfaces = 1\nselect type (a)\ntype is (integer)\n"
                                              "end select\nend program\n",
          "FUNCTION name=\"p\" type=\"program\" args=\"\"\n"},
