@@ -14,6 +14,7 @@
 #include "frontend/scanner.h"
 #include "frontend/dbusxmlscanner.h"
 #include "frontend/tclscanner.h"
+#include "frontend/fortranscanner.h"
 #include "doc/cite.h"
 #include "doc/formula.h"
 #include "index/index.h"
@@ -66,12 +67,13 @@ void registerFrontEnds()
   ParserManager *pm = Lumenta::parserManager;
   pm->registerParser("c", new CLanguageScanner, TRUE);
   // Front ends not yet part of the program keep their places too.
-  for (const char *name : {"python", "fortran", "vhdl"})
+  for (const char *name : {"python", "vhdl"})
   {
     pm->registerParser(name, new PendingFrontEnd(FALSE));
   }
   pm->registerParser("dbusxml", new DBusXMLScanner);
   pm->registerParser("tcl", new TclLanguageScanner);
+  pm->registerParser("fortran", new FortranLanguageScanner);
   pm->registerParser("md", new MarkdownFileParser);
 }
 

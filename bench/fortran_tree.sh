@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# bench/fortran_tree.sh [--binary PATH] [--bench PATH] [--keep]
+#
+# Documents generated Fortran trees of 10 and 20 MB (free- and fixed-form
+# files of about 1 MB each, written by fortran_bench --tree; Debian offers no
+# Fortran source corpus) with HTML output, and prints the wall time and peak
+# memory of each run (/usr/bin/time -v) and the ratios of the 20 MB run to
+# the 10 MB run; twice the input should cost at most 2.2 times as much.
+# Without --binary and --bench it builds the optimised program and the
+# benchmark in build/release. A missed target is printed, not fatal.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+binary=""
+bench=""
+keep=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --binary) binary="$2"; shift 2 ;;
+    --bench) bench="$2"; shift 2 ;;
+    --keep) keep=1; shift ;;
+    *) sed -n '2p' "$0" | sed 's/^# //' >&2; exit 2 ;;
+  esac
+done
+if [ -z "$binary" ] || [ -z "$bench" ]; then
+  cmake -S "$here" -B "$here/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLUMENTA_TESTS=OFF -DLUMENTA_BENCH=ON >/dev/null
+  cmake --build "$here/build/release" -j 4 --target lumenta fortran_bench >/dev/null
+  binary="${binary:-$here/build/release/lumenta}"
+  bench="${bench:-$here/build/release/bench/fortran_bench}"
+fi
+
+work="$(mktemp -d /tmp/lumenta_fortran_tree_XXXXXX)"
+[ "$keep" = 1 ] || trap 'rm -rf "$work"' EXIT
+
+declare -A wall rss
+for mb in 10 20; do
+  "$bench" --tree "$work/src$mb" "$mb"
+  mkdir -p "$work/run$mb"
+  printf 'INPUT = %s\nOUTPUT_DIRECTORY = %s\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\nQUIET = YES\nWARNINGS = NO\n' \
+    "$work/src$mb" "$work/run$mb/out" > "$work/run$mb/Vezuzida"
+  (cd "$work/run$mb" && /usr/bin/time -v -o "$work/run$mb/time" "$binary" >/dev/null 2>"$work/run$mb/err") ||
+    { echo "fortran_tree.sh: lumenta failed on the $mb MB tree: $(tail -3 "$work/run$mb/err")" >&2; exit 1; }
+  wall[$mb]="$(awk -F': ' '/Elapsed \(wall clock\)/ {
+      n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; printf "%.2f", s }' "$work/run$mb/time")"
+  rss[$mb]="$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$work/run$mb/time")"
+  pages="$(find "$work/run$mb/out/html" -name '*.html' | wc -l)"
+  input="$(du -sm "$work/src$mb" | cut -f1)"
+  echo "tree ${mb}MB: input ${input} MB, wall ${wall[$mb]} s, peak ${rss[$mb]} MB, pages $pages"
+done
+tw="$(awk -v a="${wall[20]}" -v b="${wall[10]}" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
+tm="$(awk -v a="${rss[20]}" -v b="${rss[10]}" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
+echo "20MB / 10MB: wall ${tw}x, peak memory ${tm}x (target: at most 2.2x)"
+awk -v t="$tw" -v m="$tm" 'BEGIN { exit (t <= 2.2 && m <= 2.2) ? 0 : 1 }' || echo "target missed"
