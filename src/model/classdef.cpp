@@ -113,11 +113,14 @@ ClassDef::ClassDef(const char *defFileName, int defLine, int defColumn, const ch
     m_impl->isJavaEnum = isJavaEnum;
     m_impl->subGrouping = Config_getBool("SUBGROUPING");
     m_impl->isSimple = Config_getBool("INLINE_SIMPLE_STRUCTS");
+    SrcLangExt lang = getLanguageFromFileName(defFileName);
+    // A Fortran module's compound word is "module": its page takes the
+    // word its member list page and its title use.
+    if (lang == SrcLangExt_Fortran) setLanguage(lang);
     if (fName)
         m_impl->fileName = stripExtension(fName);
     else
         m_impl->fileName = compoundTypeString() + name();
-    SrcLangExt lang = getLanguageFromFileName(defFileName);
     m_impl->isLocal = (lang == SrcLangExt_Cpp || lang == SrcLangExt_ObjC) && guessSection(defFileName) == Entry::SOURCE_SEC;
     m_impl->isGeneric = lang == SrcLangExt_CSharp && QCString(nm).find('<') != -1;
 }

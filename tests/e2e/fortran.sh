@@ -111,7 +111,7 @@ Error in file $PWD/bad/b3.f90 line: 1, state: 6
 $stars" "$(grep -v 'Warning' err.txt)"
 
 html=out/html
-page=$html/classgeometry.html
+page=$html/modulegeometry.html
 [ -f "$page" ] || fail "no page for the module: $(ls $html)"
 grep -qF '<title>My Project: geometry Module Reference</title>' "$page" || fail "module title"
 # The documented function with its argument's intent and description.
@@ -124,11 +124,11 @@ swap=$html/interfacegeometry_1_1swap.html
 grep -qF 'swap_int' "$swap" && grep -qF 'swap_real' "$swap" || fail "swap's procedures"
 grep -qF 'Swaps integers.' "$swap" || fail "swap_int completed from the module"
 # The #ifdef decided which subroutine is documented.
-grep -qF 'fast_way' $html/classopt.html || fail "fast_way missing"
-if grep -qF 'slow_way' $html/classopt.html; then fail "slow_way documented"; fi
+grep -qF 'fast_way' $html/moduleopt.html || fail "fast_way missing"
+if grep -qF 'slow_way' $html/moduleopt.html; then fail "slow_way documented"; fi
 grep -qF 'oldsum' $html/old_8f.html || fail "the fixed-form subroutine"
 # The file read after the broken ones is whole.
-grep -qF 'Still documented.' $html/classafter.html || fail "the file after the broken ones"
+grep -qF 'Still documented.' $html/moduleafter.html || fail "the file after the broken ones"
 
 python3 "$FIXTURES/check_site.py" "$html" > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 
