@@ -6,6 +6,8 @@ set -u
 packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
           libmd-dev liblodepng-dev ccache php-cli chromium libeigen3-dev
           libfmt-dev universal-ctags time nodejs libxml2-utils libboost-dev libglm-dev)
+# the XML output's merge script is checked by running it
+packages+=(xsltproc)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,11 @@
 #include "output/xmlgen.h"
 
+#include "qdir.h"
 #include "qintdict.h"
 #include "base/escape.h"
 #include "base/ftextstream.h"
+#include "base/replacefile.h"
+#include "base/resources.h"
 #include "base/version.h"
 #include "config/config.h"
 #include "config/message.h"
@@ -10,6 +13,7 @@
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/definition.h"
+#include "model/dirdef.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
@@ -17,6 +21,10 @@
 #include "model/membergroup.h"
 #include "model/memberlist.h"
 #include "model/membername.h"
+#include "model/namespacedef.h"
+#include "model/pagedef.h"
+#include "model/resolve.h"
+#include "model/section.h"
 #include "model/parserintf.h"
 #include "output/xmldocvisitor.h"
 #include "util/util.h"
@@ -800,4 +808,486 @@ void writeListOfAllMembers(ClassDef *cd, FTextStream &t)
     }
   }
   t << "    </listofallmembers>\n";
+}
+
+//---------------------------------------------------------------------------
+// Compound files
+
+namespace
+{
+
+const char *const g_openFailure = "Cannot open file %s for writing!\n";
+
+//! One compound file of the XML output, written through a temporary and
+//! moved into place when complete.
+class XmlFile
+{
+  public:
+    XmlFile() : m_file(err) {}
+    bool open(const QCString &name)
+    {
+      if (!m_file.open(name, g_openFailure)) return false;
+      m_t.setDevice(&m_file.file());
+      return true;
+    }
+    FTextStream &t() { return m_t; }
+    void commit()
+    {
+      m_t.setDevice(0);
+      m_file.commit();
+    }
+
+  private:
+    ReplaceFile m_file;
+    FTextStream m_t;
+};
+
+QCString xmlOutputPath(const QCString &id) { return Config_getString("XML_OUTPUT") + "/" + id + ".xml"; }
+
+void writeIndexStart(FTextStream &ti, const QCString &id, const char *kind, const QCString &name)
+{
+  ti << "  <compound refid=\"" << convertToXML(id) << "\" kind=\"" << kind << "\"><name>" << convertToXML(name)
+     << "</name>\n";
+}
+
+void writeIndexEnd(FTextStream &ti) { ti << "  </compound>\n"; }
+
+//! Opens the compound's file after its index line; false (the entry closed
+//! at once, the failure reported) when it cannot be opened.
+bool openCompound(XmlFile &f, FTextStream &ti, const QCString &id, const char *kind, const QCString &name)
+{
+  writeIndexStart(ti, id, kind, name);
+  if (!f.open(xmlOutputPath(id)))
+  {
+    writeIndexEnd(ti);
+    return false;
+  }
+  writeXMLHeader(f.t());
+  return true;
+}
+
+void closeCompound(XmlFile &f, FTextStream &ti)
+{
+  f.t() << "  </compounddef>\n";
+  f.t() << "</lumenta>\n";
+  f.commit();
+  writeIndexEnd(ti);
+}
+
+void writeCompoundDefStart(FTextStream &t, const QCString &id, const char *kind, const QCString &name)
+{
+  t << "  <compounddef id=\"" << convertToXML(id) << "\" kind=\"" << kind << "\">\n";
+  t << "    <compoundname>" << convertToXML(name) << "</compoundname>\n";
+}
+
+void writeDescriptions(FTextStream &t, Definition *d, bool brief = true)
+{
+  if (brief)
+  {
+    t << "    <briefdescription>\n";
+    writeXMLDocBlock(t, d->briefFile(), d->briefLine(), d, 0, d->briefDescription());
+    t << "    </briefdescription>\n";
+  }
+  t << "    <detaileddescription>\n";
+  writeXMLDocBlock(t, d->docFile(), d->docLine(), d, 0, d->documentation());
+  t << "    </detaileddescription>\n";
+}
+
+//! The member sections of a compound: its user groups, then its lists.
+void writeMemberSections(Definition *d, const QList<MemberList> &lists, MemberGroupSDict *groups,
+                         FTextStream &ti, FTextStream &t, bool isClass)
+{
+  if (groups)
+  {
+    MemberGroupSDict::Iterator mgli(*groups);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+      generateXMLSection(d, ti, t, mg->members(), "user-defined", mg->header(), mg->documentation());
+  }
+  QListIterator<MemberList> mli(lists);
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    int type = (int)ml->listType();
+    bool wanted = isClass ? (type & MemberListType_detailedLists) == 0
+                          : (type & MemberListType_declarationLists) != 0;
+    if (wanted) generateXMLSection(d, ti, t, ml, xmlSectionKind(type));
+  }
+}
+
+void writeIncludeElement(FTextStream &t, const char *tag, FileDef *fd, const QCString &name, bool local)
+{
+  t << "    <" << tag;
+  if (fd && !fd->isReference()) t << " refid=\"" << convertToXML(fd->getOutputFileBase()) << "\"";
+  t << " local=\"" << yesNo(local) << "\">" << convertToXML(name) << "</" << tag << ">\n";
+}
+
+void writeIncludeList(FTextStream &t, const char *tag, QList<IncludeInfo> *list)
+{
+  if (list == 0) return;
+  QListIterator<IncludeInfo> ili(*list);
+  for (IncludeInfo *inc; (inc = ili.current()); ++ili)
+    writeIncludeElement(t, tag, inc->fileDef, inc->includeName, inc->local);
+}
+
+QCString pageId(PageDef *pd)
+{
+  QCString id = pd->getOutputFileBase();
+  if (pd->getGroupDef()) id += "_" + pd->name();
+  if (id == "index") id = "indexpage";
+  return id;
+}
+
+void writeCompoundRef(FTextStream &t, const char *tag, BaseClassDef *bcd, bool withRefid, const QCString &name)
+{
+  t << "    <" << tag;
+  if (withRefid) t << " refid=\"" << convertToXML(classOutputFileBase(bcd->classDef)) << "\"";
+  if (bcd->prot == Package) ASSERT(0);
+  t << " prot=\"" << (bcd->prot == Package ? "" : protectionWord(bcd->prot)) << "\"";
+  t << " virt=\"" << virtualnessWord(bcd->virt) << "\">" << convertToXML(name) << "</" << tag << ">\n";
+}
+
+void writeClassLocation(FTextStream &t, ClassDef *cd)
+{
+  t << "    <location file=\"" << convertToXML(cd->getDefFileName()) << "\" line=\"" << cd->getDefLine()
+    << "\" column=\"" << cd->getDefColumn() << "\"";
+  if (cd->getStartBodyLine() != -1)
+  {
+    FileDef *bodyDef = cd->getBodyDef();
+    if (bodyDef) t << " bodyfile=\"" << convertToXML(bodyDef->absFilePath()) << "\"";
+    t << " bodystart=\"" << cd->getStartBodyLine() << "\" bodyend=\"" << cd->getEndBodyLine() << "\"";
+  }
+  t << "/>\n";
+}
+
+} // namespace
+
+void writeInnerClasses(const ClassSDict *cl, FTextStream &t)
+{
+  if (cl == 0) return;
+  ClassSDict::Iterator cli(*cl);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+  {
+    if (cd->isHidden() || cd->name().find('@') != -1) continue;
+    t << "    <innerclass refid=\"" << convertToXML(classOutputFileBase(cd)) << "\" prot=\""
+      << protectionWord(cd->protection()) << "\">" << convertToXML(cd->name()) << "</innerclass>\n";
+  }
+}
+
+void writeInnerNamespaces(const NamespaceSDict *nl, FTextStream &t)
+{
+  if (nl == 0) return;
+  NamespaceSDict::Iterator nli(*nl);
+  for (NamespaceDef *nd; (nd = nli.current()); ++nli)
+  {
+    if (nd->isHidden() || nd->name().find('@') != -1) continue;
+    t << "    <innernamespace refid=\"" << convertToXML(nd->getOutputFileBase()) << "\">"
+      << convertToXML(nd->name()) << "</innernamespace>\n";
+  }
+}
+
+void writeInnerFiles(const FileList *fl, FTextStream &t)
+{
+  if (fl == 0) return;
+  QListIterator<FileDef> fli(*fl);
+  for (FileDef *fd; (fd = fli.current()); ++fli)
+    t << "    <innerfile refid=\"" << convertToXML(fd->getOutputFileBase()) << "\">" << convertToXML(fd->name())
+      << "</innerfile>\n";
+}
+
+void writeInnerPages(const PageSDict *pl, FTextStream &t)
+{
+  if (pl == 0) return;
+  PageSDict::Iterator pli(*pl);
+  for (PageDef *pd; (pd = pli.current()); ++pli)
+  {
+    QCString id = pd->getOutputFileBase();
+    if (pd->getGroupDef()) id += "_" + pd->name();
+    t << "    <innerpage refid=\"" << convertToXML(id) << "\">" << convertToXML(pd->title()) << "</innerpage>\n";
+  }
+}
+
+void writeInnerGroups(const GroupList *gl, FTextStream &t)
+{
+  if (gl == 0) return;
+  QListIterator<GroupDef> gli(*gl);
+  for (GroupDef *sgd; (sgd = gli.current()); ++gli)
+    t << "    <innergroup refid=\"" << convertToXML(sgd->getOutputFileBase()) << "\">"
+      << convertToXML(sgd->groupTitle()) << "</innergroup>\n";
+}
+
+void writeInnerDirs(const DirList *dl, FTextStream &t)
+{
+  if (dl == 0) return;
+  QListIterator<DirDef> dli(*dl);
+  for (DirDef *subdir; (subdir = dli.current()); ++dli)
+    t << "    <innerdir refid=\"" << convertToXML(subdir->getOutputFileBase()) << "\">"
+      << convertToXML(subdir->displayName()) << "</innerdir>\n";
+}
+
+void generateXMLForClass(ClassDef *cd, FTextStream &ti)
+{
+  if (cd->isReference() || cd->isHidden() || cd->name().find('@') != -1 || cd->templateMaster() != 0 ||
+      cd->isArtificial())
+    return;
+  msg("Generating XML output for class %s\n", cd->name().data());
+  QCString id = classOutputFileBase(cd);
+  QCString kind = cd->compoundTypeString();
+  XmlFile f;
+  if (!openCompound(f, ti, id, kind, cd->name())) return;
+  FTextStream &t = f.t();
+  t << "  <compounddef id=\"" << convertToXML(id) << "\" kind=\"" << kind << "\" prot=\""
+    << protectionWord(cd->protection()) << "\"";
+  if (cd->isFinal()) t << " final=\"yes\"";
+  if (cd->isSealed()) t << " sealed=\"yes\"";
+  if (cd->isAbstract()) t << " abstract=\"yes\"";
+  t << ">\n";
+  t << "    <compoundname>" << convertToXML(cd->name()) << "</compoundname>\n";
+  if (cd->baseClasses())
+  {
+    QListIterator<BaseClassDef> bcli(*cd->baseClasses());
+    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+    {
+      QCString name = !bcd->templSpecifiers.isEmpty()
+                          ? insertTemplateSpecifierInScope(bcd->classDef->name(), bcd->templSpecifiers)
+                          : bcd->classDef->displayName();
+      writeCompoundRef(t, "basecompoundref", bcd, bcd->classDef->isLinkable(), name);
+    }
+  }
+  if (cd->subClasses())
+  {
+    QListIterator<BaseClassDef> bcli(*cd->subClasses());
+    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+      writeCompoundRef(t, "derivedcompoundref", bcd, true, bcd->classDef->displayName());
+  }
+  IncludeInfo *ii = cd->includeInfo();
+  if (ii)
+  {
+    QCString nm = ii->includeName;
+    if (nm.isEmpty() && ii->fileDef) nm = ii->fileDef->docName();
+    if (!nm.isEmpty()) writeIncludeElement(t, "includes", ii->fileDef, nm, ii->local);
+  }
+  writeInnerClasses(cd->getClassSDict(), t);
+  writeTemplateList(cd, t);
+  writeMemberSections(cd, cd->getMemberLists(), cd->getMemberGroupSDict(), ti, t, true);
+  writeDescriptions(t, cd);
+  // The graphs come with the graph classes; no class has one yet.
+  writeClassLocation(t, cd);
+  writeListOfAllMembers(cd, t);
+  closeCompound(f, ti);
+}
+
+void generateXMLForNamespace(NamespaceDef *nd, FTextStream &ti)
+{
+  if (nd->isReference() || nd->isHidden()) return;
+  QCString id = nd->getOutputFileBase();
+  XmlFile f;
+  if (!openCompound(f, ti, id, "namespace", nd->name())) return;
+  FTextStream &t = f.t();
+  writeCompoundDefStart(t, id, "namespace", nd->name());
+  writeInnerClasses(nd->getClassSDict(), t);
+  writeInnerNamespaces(nd->getNamespaceSDict(), t);
+  writeMemberSections(nd, nd->getMemberLists(), nd->getMemberGroupSDict(), ti, t, false);
+  writeDescriptions(t, nd);
+  t << "    <location file=\"" << convertToXML(nd->getDefFileName()) << "\" line=\"" << nd->getDefLine()
+    << "\" column=\"" << nd->getDefColumn() << "\"/>\n";
+  closeCompound(f, ti);
+}
+
+void generateXMLForFile(FileDef *fd, FTextStream &ti)
+{
+  if (fd->isReference()) return;
+  QCString id = fd->getOutputFileBase();
+  XmlFile f;
+  if (!openCompound(f, ti, id, "file", fd->name())) return;
+  FTextStream &t = f.t();
+  writeCompoundDefStart(t, id, "file", fd->name());
+  writeIncludeList(t, "includes", fd->includeFileList());
+  writeIncludeList(t, "includedby", fd->includedByFileList());
+  if (fd->getClassSDict()) writeInnerClasses(fd->getClassSDict(), t);
+  if (fd->getNamespaceSDict()) writeInnerNamespaces(fd->getNamespaceSDict(), t);
+  writeMemberSections(fd, fd->getMemberLists(), fd->getMemberGroupSDict(), ti, t, false);
+  writeDescriptions(t, fd);
+  if (Config_getBool("XML_PROGRAMLISTING"))
+  {
+    t << "    <programlisting>\n";
+    writeXMLCodeBlock(t, fd);
+    t << "    </programlisting>\n";
+  }
+  t << "    <location file=\"" << convertToXML(fd->getDefFileName()) << "\"/>\n";
+  closeCompound(f, ti);
+}
+
+void generateXMLForGroup(GroupDef *gd, FTextStream &ti)
+{
+  if (gd->isReference()) return;
+  QCString id = gd->getOutputFileBase();
+  XmlFile f;
+  if (!openCompound(f, ti, id, "group", gd->name())) return;
+  FTextStream &t = f.t();
+  writeCompoundDefStart(t, id, "group", gd->name());
+  t << "    <title>" << convertToXML(gd->groupTitle()) << "</title>\n";
+  writeInnerFiles(gd->getFiles(), t);
+  writeInnerClasses(gd->getClasses(), t);
+  writeInnerNamespaces(gd->getNamespaces(), t);
+  writeInnerPages(gd->getPages(), t);
+  writeInnerGroups(gd->getSubGroups(), t);
+  writeMemberSections(gd, gd->getMemberLists(), gd->getMemberGroupSDict(), ti, t, false);
+  writeDescriptions(t, gd);
+  closeCompound(f, ti);
+}
+
+void generateXMLForDir(DirDef *dd, FTextStream &ti)
+{
+  if (dd->isReference()) return;
+  QCString id = dd->getOutputFileBase();
+  XmlFile f;
+  if (!openCompound(f, ti, id, "dir", dd->displayName())) return;
+  FTextStream &t = f.t();
+  writeCompoundDefStart(t, id, "dir", dd->displayName());
+  writeInnerDirs(&dd->subDirs(), t);
+  writeInnerFiles(dd->getFiles(), t);
+  writeDescriptions(t, dd);
+  t << "    <location file=\"" << convertToXML(dd->name()) << "\"/>\n";
+  closeCompound(f, ti);
+}
+
+void generateXMLForPage(PageDef *pd, FTextStream &ti, bool isExample)
+{
+  const char *kind = isExample ? "example" : "page";
+  if (pd->isReference()) return;
+  QCString id = pageId(pd);
+  XmlFile f;
+  if (!openCompound(f, ti, id, kind, pd->name())) return;
+  FTextStream &t = f.t();
+  writeCompoundDefStart(t, id, kind, pd->name());
+  if (pd == Lumenta::mainPage)
+  {
+    QCString title;
+    if (!pd->title().isEmpty() && pd->title().lower() != "notitle") title = filterTitle(pd->title());
+    else title = Config_getString("PROJECT_NAME");
+    t << "    <title>" << convertToXML(title) << "</title>\n";
+  }
+  else
+  {
+    SectionInfo *si = Lumenta::sectionDict ? Lumenta::sectionDict->find(pd->name()) : 0;
+    if (si) t << "    <title>" << convertToXML(si->title) << "</title>\n";
+  }
+  writeInnerPages(pd->getSubPages(), t);
+  t << "    <detaileddescription>\n";
+  QCString doc = pd->documentation();
+  if (isExample) doc += "\n\\include " + pd->name();
+  writeXMLDocBlock(t, pd->docFile(), pd->docLine(), pd, 0, doc);
+  t << "    </detaileddescription>\n";
+  closeCompound(f, ti);
+}
+
+//---------------------------------------------------------------------------
+// The driver
+
+namespace
+{
+
+//! Writes one embedded fixed file into the XML output directory.
+bool writeFixedFile(const char *resource, const char *fileName)
+{
+  const Resource *r = findResource(resource);
+  QCString path = Config_getString("XML_OUTPUT") + "/" + fileName;
+  ReplaceFile f(err);
+  if (r == 0 || !f.open(path, g_openFailure)) return false;
+  f.file().writeBlock((const char *)r->data, r->size);
+  return f.commit();
+}
+
+} // namespace
+
+void writeCombineScript() { writeFixedFile("xml/combine.xslt", "combine.xslt"); }
+
+void generateXML()
+{
+  QCString outputDirectory = Config_getString("XML_OUTPUT");
+  if (Config_getBool("CREATE_SUBDIRS"))
+  {
+    QDir dir(outputDirectory);
+    createSubDirs(dir);
+  }
+  if (!writeFixedFile("xml/index.xsd", "index.xsd")) return;
+  if (!writeFixedFile("xml/compound.xsd", "compound.xsd")) return;
+  XmlFile index;
+  if (!index.open(outputDirectory + "/index.xml")) return;
+  FTextStream &ti = index.t();
+  ti << "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n";
+  ti << "<lumentaindex xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" ";
+  ti << "xsi:noNamespaceSchemaLocation=\"index.xsd\" ";
+  ti << "version=\"" << versionString << "\">\n";
+
+  if (Lumenta::classSDict)
+  {
+    ClassSDict::Iterator cli(*Lumenta::classSDict);
+    for (ClassDef *cd; (cd = cli.current()); ++cli) generateXMLForClass(cd, ti);
+  }
+  if (Lumenta::namespaceSDict)
+  {
+    NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
+    for (NamespaceDef *nd; (nd = nli.current()); ++nli)
+    {
+      msg("Generating XML output for namespace %s\n", nd->name().data());
+      generateXMLForNamespace(nd, ti);
+    }
+  }
+  if (Lumenta::inputNameList)
+  {
+    FileNameListIterator fnli(*Lumenta::inputNameList);
+    for (FileName *fn; (fn = fnli.current()); ++fnli)
+    {
+      FileNameIterator fni(*fn);
+      for (FileDef *fd; (fd = fni.current()); ++fni)
+      {
+        msg("Generating XML output for file %s\n", fd->name().data());
+        generateXMLForFile(fd, ti);
+      }
+    }
+  }
+  if (Lumenta::groupSDict)
+  {
+    GroupSDict::Iterator gli(*Lumenta::groupSDict);
+    for (GroupDef *gd; (gd = gli.current()); ++gli)
+    {
+      msg("Generating XML output for group %s\n", gd->name().data());
+      generateXMLForGroup(gd, ti);
+    }
+  }
+  if (Lumenta::pageSDict)
+  {
+    PageSDict::Iterator pdi(*Lumenta::pageSDict);
+    for (PageDef *pd; (pd = pdi.current()); ++pdi)
+    {
+      msg("Generating XML output for page %s\n", pd->name().data());
+      generateXMLForPage(pd, ti, FALSE);
+    }
+  }
+  if (Lumenta::directories)
+  {
+    DirSDict::Iterator sdi(*Lumenta::directories);
+    for (DirDef *dir; (dir = sdi.current()); ++sdi)
+    {
+      msg("Generate XML output for dir %s\n", dir->name().data());
+      generateXMLForDir(dir, ti);
+    }
+  }
+  if (Lumenta::exampleSDict)
+  {
+    PageSDict::Iterator pdi(*Lumenta::exampleSDict);
+    for (PageDef *pd; (pd = pdi.current()); ++pdi)
+    {
+      msg("Generating XML output for example %s\n", pd->name().data());
+      generateXMLForPage(pd, ti, TRUE);
+    }
+  }
+  if (Lumenta::mainPage)
+  {
+    msg("Generating XML output for the main page\n");
+    generateXMLForPage(Lumenta::mainPage, ti, FALSE);
+  }
+  ti << "</lumentaindex>\n";
+  writeCombineScript();
+  index.commit();
 }

@@ -121,9 +121,7 @@ void writeInnerPages(const PageSDict *pl, FTextStream &t);
 void writeInnerGroups(const GroupList *gl, FTextStream &t);
 void writeInnerDirs(const DirList *dl, FTextStream &t);
 
-// The driver.
-extern const char index_xsd[];
-extern const char compound_xsd[];
+// The driver; the schemas and the merge script are embedded files.
 void generateXML();
 void writeCombineScript();
 
