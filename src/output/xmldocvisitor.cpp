@@ -201,7 +201,10 @@ void XmlDocVisitor::filter(const char *str)
 
 void XmlDocVisitor::startLink(const QCString &ref, const QCString &file, const QCString &anchor)
 {
-  m_t << "<ref refid=\"" << convertToXML(file);
+  // The main page's file is indexpage.xml (index.xml is the index), so a
+  // link to the page itself names that id.
+  bool mainPage = ref.isEmpty() && anchor.isEmpty() && file == "index";
+  m_t << "<ref refid=\"" << (mainPage ? QCString("indexpage") : convertToXML(file));
   if (!anchor.isEmpty()) m_t << "_1" << convertToXML(anchor);
   m_t << "\" kindref=\"" << (anchor.isEmpty() ? "compound" : "member") << "\"";
   if (!ref.isEmpty()) m_t << " external=\"" << convertToXML(ref) << "\"";

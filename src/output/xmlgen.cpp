@@ -1,5 +1,8 @@
 #include "output/xmlgen.h"
 
+#include <stdarg.h>
+#include <stdio.h>
+
 #include "qdir.h"
 #include "qintdict.h"
 #include "base/escape.h"
@@ -818,12 +821,32 @@ namespace
 
 const char *const g_openFailure = "Cannot open file %s for writing!\n";
 
+// The replacement routine's reporter for the XML files: a target it refuses
+// to open (a directory, a link) is reported in the XML output's own words;
+// any other failure as the routine words it.
+void reportXmlFile(const char *fmt, ...)
+{
+  va_list args;
+  va_start(args, fmt);
+  if (qstrncmp(fmt, "Cannot write ", 13) == 0)
+  {
+    const char *name = va_arg(args, const char *);
+    va_end(args);
+    err(g_openFailure, name);
+    return;
+  }
+  char text[4096];
+  vsnprintf(text, sizeof(text), fmt, args);
+  va_end(args);
+  err("%s", text);
+}
+
 //! One compound file of the XML output, written through a temporary and
 //! moved into place when complete.
 class XmlFile
 {
   public:
-    XmlFile() : m_file(err) {}
+    XmlFile() : m_file(reportXmlFile) {}
     bool open(const QCString &name)
     {
       if (!m_file.open(name, g_openFailure)) return false;
@@ -1191,7 +1214,7 @@ bool writeFixedFile(const char *resource, const char *fileName)
 {
   const Resource *r = findResource(resource);
   QCString path = Config_getString("XML_OUTPUT") + "/" + fileName;
-  ReplaceFile f(err);
+  ReplaceFile f(reportXmlFile);
   if (r == 0 || !f.open(path, g_openFailure)) return false;
   f.file().writeBlock((const char *)r->data, r->size);
   return f.commit();
