@@ -95,6 +95,17 @@ void writeXMLCodeString(FTextStream &t, const char *s, int &col)
   char c;
   while ((c = *s))
   {
+    // Plain ASCII goes out as one block per run.
+    const char *run = s;
+    while ((uchar)*s > 0x20 && (uchar)*s < 0x80 && *s != '<' && *s != '>' && *s != '&' && *s != '\'' &&
+           *s != '"')
+      s++;
+    if (s != run)
+    {
+      t.device()->writeBlock(run, (uint)(s - run));
+      col += (int)(s - run);
+      continue;
+    }
     switch (c)
     {
       case '\t':
