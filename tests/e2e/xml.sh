@@ -243,3 +243,21 @@ expect_eq "run with a blocked schema" 1 "$rc"
 grep -q "Cannot open file .*/index.xsd for writing!" err.txt || fail "no message for index.xsd: $(cat err.txt)"
 [ ! -e out/xml/index.xml ] && [ ! -e out/xml/compound.xsd ] || fail "XML written after the schema failed"
 [ -f out/html/index.html ] || fail "the run stopped"
+
+# (c) A simple struct shown inside its file's HTML page still gets its own
+# compound file, with an id of its own.
+cd ..
+mkdir -p simple/src
+cd simple
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nINLINE_SIMPLE_STRUCTS = YES\n' > Vezuzida
+cat > src/s.h <<'H'
+/** \file s.h Simple things. */
+/** A simple struct. */
+struct Simple { int a; /**< a */ int b; /**< b */ };
+H
+run Vezuzida
+expect_eq "simple struct run" 0 "$rc"
+[ ! -e out/html/structSimple.html ] || fail "the simple struct got an HTML page of its own"
+grep -q 'Simple' out/html/s_8h.html || fail "the file page does not show the struct"
+grep -q '<compound refid="structSimple" kind="struct">' out/xml/index.xml || fail "no compound entry for the struct"
+check_xml out/xml
