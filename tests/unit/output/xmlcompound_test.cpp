@@ -21,6 +21,7 @@
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/pagedef.h"
+#include "model/resolve.h"
 #include "output/xmlgen.h"
 #include "testsupport/model_support.h"
 
@@ -169,4 +170,27 @@ TEST_F(XmlCompoundTest, EmptyModelWritesRootTagsAndFixedFiles)
     ASSERT_NE(r, nullptr) << f;
     EXPECT_EQ(readFile(dir.path() + "/" + f), std::string((const char *)r->data, r->size)) << f;
   }
+}
+
+// The frozen model remembers definitions, not file names: a class shown in
+// its group's page has a file of its own while the XML output runs, before
+// and after the page output asked for its name.
+TEST_F(XmlCompoundTest, GroupedClassHasItsOwnIdDuringXmlOutput)
+{
+  resetClassDefState();
+  Config_getBool("INLINE_GROUPED_CLASSES") = TRUE;
+  GroupDef *gd = own(new GroupDef("g.h", 1, "grp", "G"));
+  ClassDef *cd = own(new ClassDef("a.h", 3, 1, "C", ClassDef::Class));
+  cd->makePartOfGroup(gd);
+  setModelFrozen(true);
+  Lumenta::generatingXmlOutput = FALSE;
+  QCString pageBase = cd->getOutputFileBase();
+  EXPECT_EQ(pageBase, gd->getOutputFileBase());
+  Lumenta::generatingXmlOutput = TRUE;
+  EXPECT_EQ(classOutputFileBase(cd), QCString("classC"));
+  EXPECT_TRUE(cd->anchor().isEmpty());
+  Lumenta::generatingXmlOutput = FALSE;
+  EXPECT_EQ(cd->getOutputFileBase(), pageBase);
+  setModelFrozen(false);
+  resetClassDefState();
 }
