@@ -9,6 +9,8 @@ packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
           graphviz pngcheck fonttools libtcl8.6 tcl8.6)
 # D-Bus interface files in /usr/share/dbus-1/interfaces for bench/real.sh.
 packages+=(packagekit)
+# the XML output's merge script is checked by running it
+packages+=(xsltproc)
 
 missing=()
 for p in "${packages[@]}"; do

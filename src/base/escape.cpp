@@ -32,7 +32,12 @@ const char *xmlEscape(char c)
     case '&': return "&amp;";
     case '\'': return "&apos;";
     case '"': return "&quot;";
-    default: return 0;
+    case '\t':
+    case '\n':
+    case '\r': return 0;
+    default:
+      // No other control character may stand in an XML document at all.
+      return (unsigned char)c < 0x20 ? "" : 0;
   }
 }
 

@@ -4093,13 +4093,6 @@ void DocCopy::parse(QList<DocNode> &children)
 //---------------------------------------------------------------------------
 // Images, dot and msc files and VHDL flow charts
 
-// Whether two paths name one file (a link or another spelling included).
-static bool isSameFile(const char *a, const char *b)
-{
-  struct stat sa, sb;
-  if (stat(a, &sa) != 0 || stat(b, &sb) != 0) return FALSE;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
 
 static QCString stripDirectory(const char *fileName)
 {
@@ -4126,16 +4119,7 @@ static const ImageOutput g_imageOutputs[] = {
 // (after a warning) when the copy could not be written completely.
 static bool copyImageFile(QFile &in, const QCString &outPath)
 {
-  uint size = in.size();
-  QByteArray buffer(size);
-  bool ok = in.readBlock(buffer.data(), size) == (int)size;
-  ReplaceFile out(ReplaceFile::silent);
-  ok = ok && out.open(outPath.data(), "");
-  if (ok)
-  {
-    out.file().writeBlock(buffer.data(), size);
-    ok = out.commit();
-  }
+  bool ok = copyFileThroughReplace(in, outPath);
   if (!ok) warnDoc("could not write output image %s", outPath.data());
   return ok;
 }

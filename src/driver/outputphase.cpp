@@ -25,6 +25,7 @@
 #include "index/searchindex.h"
 #include "index/ftvhelp.h"
 #include "output/htmlgen.h"
+#include "output/xmlgen.h"
 #include "model/definition.h"
 #include "doc/formula.h"
 #include "graph/dot.h"
@@ -323,7 +324,7 @@ void finalizeIndexLists()
 void generateXmlOutput()
 {
   Lumenta::generatingXmlOutput = TRUE;
-  // generateXML joins here.
+  generateXML();
   Lumenta::generatingXmlOutput = FALSE;
 }
 

@@ -635,6 +635,25 @@ bool copyFile(const QCString &src, const QCString &dest)
   return out.commit();
 }
 
+bool isSameFile(const char *a, const char *b)
+{
+  struct stat sa, sb;
+  if (stat(a, &sa) != 0 || stat(b, &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool copyFileThroughReplace(QFile &in, const QCString &outPath)
+{
+  uint size = in.size();
+  std::string buffer(size, '\0');
+  bool ok = size == 0 || in.readBlock(&buffer[0], size) == (int)size;
+  ReplaceFile out(ReplaceFile::silent);
+  ok = ok && out.open(outPath.data(), "");
+  if (!ok) return false;
+  out.file().writeBlock(buffer.data(), size);
+  return out.commit();
+}
+
 QCString externalLinkTarget()
 {
   static RunCached<bool> extLinksInWindow;

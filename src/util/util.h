@@ -21,6 +21,7 @@ class FTextStream;
 class MemberDef;
 class QDir;
 class QFileInfo;
+class QFile;
 class QString;
 
 //----------------------------------------------------------------------------
@@ -176,6 +177,11 @@ void setCommentAsTextHook(CommentAsTextHook hook);
 
 //! Copies a user-supplied file; false, with an error reported, on failure.
 bool copyFile(const QCString &src, const QCString &dest);
+//! Whether two paths name one file (a link or another spelling included).
+bool isSameFile(const char *a, const char *b);
+//! Copies the open file `in` whole to `outPath` through a temporary beside
+//! it; false, reporting nothing, when the copy could not be written.
+bool copyFileThroughReplace(QFile &in, const QCString &outPath);
 //! 'target="_blank" ' with EXT_LINKS_IN_WINDOW, else empty.
 QCString externalLinkTarget();
 

@@ -25,7 +25,9 @@ std::string latex(const char *s, bool insideTabbing = FALSE, bool insidePre = FA
 TEST_F(UtilTest, ConvertToXmlAndHtml)
 {
   EXPECT_EQ(str(convertToXML("a<b & 'c'")), "a&lt;b &amp; &apos;c&apos;");
-  EXPECT_EQ(str(convertToXML("\"x\">\f\xc3\xa9")), "&quot;x&quot;&gt;\f\xc3\xa9");
+  // Control characters but tab, LF and CR cannot stand in XML: they are dropped.
+  EXPECT_EQ(str(convertToXML("\"x\">\f\xc3\xa9")), "&quot;x&quot;&gt;\xc3\xa9");
+  EXPECT_EQ(str(convertToXML("a\tb\nc\rd\x01\x1f\x7f")), "a\tb\nc\rd\x7f");
   EXPECT_EQ(str(convertToXML(0)), "");
   EXPECT_EQ(str(convertToHtml("a<b & 'c' \"d\">", FALSE)), "a&lt;b &amp; &#39;c&#39; &quot;d&quot;&gt;");
 
