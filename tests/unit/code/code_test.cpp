@@ -543,6 +543,23 @@ TEST_F(CodeHeadsTest, ADeclarationLeavesNoParameterBehind)
     EXPECT_NE(out.find("= [x@a_8h"), std::string::npos) << out;
     out = run("void h2(int x, int (*p)(int)) {\n}\nint k = x;\n");
     EXPECT_NE(out.find("= [x@a_8h"), std::string::npos) << "nor after a body: " << out;
+    // In a declaration only types are linked: the parameter's name is no
+    // use of the global of that name.
+    EXPECT_EQ(run("void h3(S x);\n"), "|<keywordtype>void</> h3([S@classS] x);$\n");
+}
+
+TEST_F(CodeHeadsTest, AClassBodyDeclaresMembersNotLocals)
+{
+    MemberDef *type = mem(s, "type", "", MemberType_Typedef, "int");
+    type->setAnchor();
+    s->insertMember(type);
+    FileDef *src = file("s.h");
+    s->setBodyDef(src);
+    s->setBodySegment(1, 1);
+    src->addSourceRef(1, s, 0);
+    // The class starts on this line, so its body counts as the body found.
+    std::string out = run("struct S { typedef int type; };\n", src);
+    EXPECT_NE(out.find(link(type, "type") + ";"), std::string::npos) << out;
 }
 
 TEST_F(CodeHeadsTest, AMemberDefinitionReferencesWhatItsBodyCalls)
