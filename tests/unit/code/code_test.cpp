@@ -546,6 +546,7 @@ TEST_F(CodeHeadsTest, ADeclarationLeavesNoParameterBehind)
     // In a declaration only types are linked: the parameter's name is no
     // use of the global of that name.
     EXPECT_EQ(run("void h3(S x);\n"), "|<keywordtype>void</> h3([S@classS] x);$\n");
+    EXPECT_NE(run("h4(x);\n").find("h4([x@a_8h"), std::string::npos) << "an argument of a call is linked";
 }
 
 TEST_F(CodeHeadsTest, AClassBodyDeclaresMembersNotLocals)
