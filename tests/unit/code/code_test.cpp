@@ -549,6 +549,22 @@ TEST_F(CodeHeadsTest, ADeclarationLeavesNoParameterBehind)
     EXPECT_NE(run("h4(x);\n").find("h4([x@a_8h"), std::string::npos) << "an argument of a call is linked";
 }
 
+TEST_F(CodeHeadsTest, AParameterOfATemplateTypeIsALocal)
+{
+    FileDef *decl = file("a.h");
+    MemberDef *x = mem(Lumenta::globalScope, "x", "", MemberType_Variable, "int", decl);
+    x->setBodyDef(decl);
+    decl->insertMember(x);
+    FileDef *src = file("t.cpp");
+    MemberDef *f = mem(Lumenta::globalScope, "f", "(const V<int> &x)", MemberType_Function, "void", decl);
+    f->setBodyDef(src);
+    f->setBodySegment(1, 3);
+    src->addSourceRef(1, f, f);
+    std::string out = run("void f(const V<int>& x, S) {\n  g(x);\n}\n", src);
+    EXPECT_NE(out.find("g(x);"), std::string::npos) << out;
+    EXPECT_NE(out.find("[S@classS])"), std::string::npos) << "an unnamed parameter's class stays a class: " << out;
+}
+
 TEST_F(CodeHeadsTest, AClassBodyDeclaresMembersNotLocals)
 {
     MemberDef *type = mem(s, "type", "", MemberType_Typedef, "int");
