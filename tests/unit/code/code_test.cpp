@@ -547,6 +547,7 @@ TEST_F(CodeHeadsTest, ADeclarationLeavesNoParameterBehind)
     // use of the global of that name.
     EXPECT_EQ(run("void h3(S x);\n"), "|<keywordtype>void</> h3([S@classS] x);$\n");
     EXPECT_NE(run("h4(x);\n").find("h4([x@a_8h"), std::string::npos) << "an argument of a call is linked";
+    EXPECT_NE(run("void h5(int n = x);\n").find("= [x@a_8h"), std::string::npos) << "so is a default value";
 }
 
 TEST_F(CodeHeadsTest, AParameterOfATemplateTypeIsALocal)
