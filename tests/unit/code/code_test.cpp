@@ -575,9 +575,14 @@ TEST_F(CodeHeadsTest, AClassBodyDeclaresMembersNotLocals)
     s->setBodyDef(src);
     s->setBodySegment(1, 1);
     src->addSourceRef(1, s, 0);
+    FileDef *decl = file("a.h");
+    MemberDef *x = mem(Lumenta::globalScope, "x", "", MemberType_Variable, "int", decl);
+    x->setBodyDef(decl);
+    decl->insertMember(x);
     // The class starts on this line, so its body counts as the body found.
-    std::string out = run("struct S { typedef int type; };\n", src);
+    std::string out = run("struct S { typedef int type; void k(S x); };\n", src);
     EXPECT_NE(out.find(link(type, "type") + ";"), std::string::npos) << out;
+    EXPECT_NE(out.find("k([S@classS] x);"), std::string::npos) << "a member's parameter is no global: " << out;
 }
 
 TEST_F(CodeHeadsTest, AMemberDefinitionReferencesWhatItsBodyCalls)
