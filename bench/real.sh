@@ -19,6 +19,8 @@
 #
 # --set TAG=VALUE (repeatable) changes a setting of every run; --format NAME
 # (repeatable) switches on one more output format (GENERATE_NAME = YES).
+# With either, the folder is also documented once without them (the plain
+# HTML run) and the two are printed side by side.
 # Without --binary it builds the optimised program itself, as ./run.sh does.
 # Exits non-zero when lumenta fails, crashes or runs past the time bound
 # (LUMENTA_BENCH_TIMEOUT seconds, 1800 by default); a missed target is
@@ -252,6 +254,19 @@ for c in "${corpora[@]}"; do
     "$(ratio "$input_mb" "$wall1")" "$ctags_wall" "$ctags_rss" "$x_ctags" \
     "$(grep -c 'Warning:' "$one/lumenta.err" || true)"
   echo "  target: folder within 20x ctags: $(verdict "$x_ctags" 20); under 1024 MB peak: $(verdict "$rss1" 1024)"
+
+  # With settings of its own the run stands beside the plain HTML run.
+  if [ ${#settings[@]} -gt 0 ]; then
+    saved=("${settings[@]}")
+    settings=()
+    if run_lumenta "$one" src; then
+      echo "  plain HTML: ${t_wall}s, peak ${t_rss} MB, pages $pages; with the settings" \
+           "$(ratio "$wall1" "$t_wall")x the time, $(ratio "$rss1" "$t_rss")x the peak"
+    else
+      status=1
+    fi
+    settings=("${saved[@]}")
+  fi
 
   # The page-writing workers: the time with each count against one.
   line="  jobs:"

@@ -265,6 +265,8 @@ const TokenCase g_tokenCases[] = {
      "<preprocessor>#define A </><comment>/* c */</><preprocessor> 1</>$\n|<preprocessor></>x"},
     {"DirectiveContinuesOverBackslash", "#define A \\\n 1\nx\n",
      "<preprocessor>#define A \\</>$\n|<preprocessor> 1</>$\n|<preprocessor></>x"},
+    {"SpecialCommentOnADirectiveEndsWithIt", "#define A 1 /// doc\nx\n",
+     "<preprocessor>#define A 1 </><comment>/// doc</><preprocessor></>$\n|<preprocessor></>x"},
     {"GroupMarkerIsAComment", "x;\n//@{\ny", "x;<comment></>$\n|<comment>//@{</>$\n|<comment></>y"},
     {"TagMarkerIsNeverWritten", "/*[tag:t.tag]*/ f(x)", "f(x)"},
 };
@@ -283,6 +285,8 @@ TEST_F(CodeTest, StrippedSpecialCommentsKeepTheLineNumbersTrue)
     EXPECT_EQ(run("x;\n//@{\ny;\n", fd), "1 |x;$\n3 |y;$\n") << "a group marker after code leaves no line";
     EXPECT_EQ(run("//@{\ny;\n", fd), "1 |$\n2 |y;$\n") << "at the start of the text it leaves an empty line";
     EXPECT_EQ(run("/*[tag:t]*/x;\n", fd), "1 |x;$\n");
+    EXPECT_EQ(run("#define A 1 ///< doc\nx;\n", fd), "1 |<preprocessor>#define A 1 </>$\n2 |<preprocessor></>x;$\n")
+        << "the directive still ends with its line";
     EXPECT_EQ(run("a;\n/** never closed\n *\nb;\n", fd), "1 |a;$\n") << "the open line is closed at the end";
 }
 
@@ -362,7 +366,10 @@ TEST_F(CodeTest, LocalsAreNeverLinked)
     decl->insertMember(Lumenta::functionNameSDict->find("counter")->getFirst());
     globalFunction("f", decl, src, 1, 4);
     std::string out = run("int f(int y)\n{\n  int counter = 1; return y + counter;\n}\n", src);
+    EXPECT_NE(out.find("<keywordtype>int</> counter = 1;"), std::string::npos) << "where it is declared" << out;
     EXPECT_NE(out.find("return</> y + counter;"), std::string::npos) << "a local before \";\" too" << out;
+    out = run("int f(int y)\n{\n  y + counter;\n}\n", src);
+    EXPECT_NE(out.find("y + [counter@a_8h"), std::string::npos) << "a global after a variable is no declaration" << out;
     EXPECT_NE(run("int x = counter;\n", src).find("[counter@a_8h"), std::string::npos) << "the global is linked";
 }
 
@@ -428,7 +435,7 @@ protected:
         c = cls("C");
         cg = member(c, "g");
         cls("Cc");
-        ns("N");
+        n = ns("N");
     }
     MemberDef *member(ClassDef *cd, const char *name)
     {
@@ -444,6 +451,7 @@ protected:
     }
     ClassDef *b = 0, *foo = 0, *s = 0, *c = 0;
     MemberDef *bg = 0, *sm = 0, *cg = 0;
+    NamespaceDef *n = 0;
 };
 
 typedef TokenCase HeadCase;
@@ -501,12 +509,80 @@ TEST_F(CodeHeadsTest, AClassOfTheTextKeepsItsBases)
 TEST_F(CodeHeadsTest, AUsingDirectiveClosesWithItsBlock)
 {
     FileDef *fd = file("u.cpp");
-    EXPECT_EQ(run("using namespace N;\n", fd), "1 |<keyword>using namespace </>N;$\n");
+    EXPECT_EQ(run("using namespace N;\n", fd),
+              "1 |<keyword>using namespace </>[N@" + std::string(n->getOutputFileBase().data()) + "];$\n")
+        << "a documented namespace is linked";
     ASSERT_TRUE(fd->getUsedNamespaces());
     EXPECT_TRUE(fd->getUsedNamespaces()->find("N")) << "the directive is recorded on the file";
     // After the class body closes, g is no longer seen from inside C.
     std::string out = run("class C { void k() { using namespace N; } };\ng();\n");
     EXPECT_EQ(out.substr(out.rfind('|')), "|g();$\n") << out;
+}
+
+TEST_F(CodeHeadsTest, AQualifiedDefinitionLeavesItsWholeScopeWithItsBody)
+{
+    ClassDef *a = cls("A");
+    member(a, "g");
+    ClassDef *ab = cls("B", a);
+    member(ab, "h");
+    // The body is seen from A::B; after it the scope is the file's again.
+    std::string out = run("void A::B::f() {\n  h();\n}\ng();\n");
+    EXPECT_NE(out.find("[h@"), std::string::npos) << out;
+    EXPECT_EQ(out.substr(out.rfind('|')), "|g();$\n") << out;
+}
+
+TEST_F(CodeHeadsTest, ADeclarationLeavesNoParameterBehind)
+{
+    FileDef *decl = file("a.h");
+    MemberDef *x = mem(Lumenta::globalScope, "x", "", MemberType_Variable, "int", decl);
+    x->setBodyDef(decl);
+    decl->insertMember(x);
+    // Nested parentheses in the parameter list open no scope of their own,
+    // so the parameter x is gone after the ";".
+    std::string out = run("void h(int x, int (*p)(int));\nint k = x;\n");
+    EXPECT_NE(out.find("= [x@a_8h"), std::string::npos) << out;
+    out = run("void h2(int x, int (*p)(int)) {\n}\nint k = x;\n");
+    EXPECT_NE(out.find("= [x@a_8h"), std::string::npos) << "nor after a body: " << out;
+    // In a declaration only types are linked: the parameter's name is no
+    // use of the global of that name.
+    EXPECT_EQ(run("void h3(S x);\n"), "|<keywordtype>void</> h3([S@classS] x);$\n");
+    EXPECT_NE(run("h4(x);\n").find("h4([x@a_8h"), std::string::npos) << "an argument of a call is linked";
+    EXPECT_NE(run("void h5(int n = x);\n").find("= [x@a_8h"), std::string::npos) << "so is a default value";
+}
+
+TEST_F(CodeHeadsTest, AParameterOfATemplateTypeIsALocal)
+{
+    FileDef *decl = file("a.h");
+    MemberDef *x = mem(Lumenta::globalScope, "x", "", MemberType_Variable, "int", decl);
+    x->setBodyDef(decl);
+    decl->insertMember(x);
+    FileDef *src = file("t.cpp");
+    MemberDef *f = mem(Lumenta::globalScope, "f", "(const V<int> &x)", MemberType_Function, "void", decl);
+    f->setBodyDef(src);
+    f->setBodySegment(1, 3);
+    src->addSourceRef(1, f, f);
+    std::string out = run("void f(const V<int>& x, S) {\n  g(x);\n}\n", src);
+    EXPECT_NE(out.find("g(x);"), std::string::npos) << out;
+    EXPECT_NE(out.find("[S@classS])"), std::string::npos) << "an unnamed parameter's class stays a class: " << out;
+}
+
+TEST_F(CodeHeadsTest, AClassBodyDeclaresMembersNotLocals)
+{
+    MemberDef *type = mem(s, "type", "", MemberType_Typedef, "int");
+    type->setAnchor();
+    s->insertMember(type);
+    FileDef *src = file("s.h");
+    s->setBodyDef(src);
+    s->setBodySegment(1, 1);
+    src->addSourceRef(1, s, 0);
+    FileDef *decl = file("a.h");
+    MemberDef *x = mem(Lumenta::globalScope, "x", "", MemberType_Variable, "int", decl);
+    x->setBodyDef(decl);
+    decl->insertMember(x);
+    // The class starts on this line, so its body counts as the body found.
+    std::string out = run("struct S { typedef int type; void k(S x); };\n", src);
+    EXPECT_NE(out.find(link(type, "type") + ";"), std::string::npos) << out;
+    EXPECT_NE(out.find("k([S@classS] x);"), std::string::npos) << "a member's parameter is no global: " << out;
 }
 
 TEST_F(CodeHeadsTest, AMemberDefinitionReferencesWhatItsBodyCalls)
@@ -719,6 +795,18 @@ TEST_F(CodeTest, RandomAndTruncatedTextsAreWrittenWhole)
             Config_getBool("STRIP_CODE_COMMENTS") = FALSE;
         }
     }
+}
+
+TEST_F(CodeTest, AMessageOfManyWordsIsWrittenWhole)
+{
+    // 100,000 words: selector parts and their arguments, ten a line.
+    std::string text = "[obj";
+    for (int i = 0; i < 50000; i++)
+        text += (i % 10 == 0 ? "\n  a" : " a") + std::to_string(i) + ":w" + std::to_string(i);
+    text += "];\n";
+    std::string out = run(text.c_str(), file("a.m"), -1, -1, false, 0, false);
+    ASSERT_EQ(out.rfind("|[obj$\n|  a0:w0 a1:w1", 0), 0u) << "collected as one message";
+    expectWhole(text, plain(out));
 }
 
 TEST_F(CodeTest, TokensLargerThanTheBufferAreWritten)
