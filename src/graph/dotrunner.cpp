@@ -290,12 +290,13 @@ DotManager::DotManager() : m_runsByFile(1009), m_dotMaps(1007)
 
 DotManager::~DotManager()
 {
-  // Workers of a manager that never ran still wait for work.
+  // Workers of a manager that never ran still wait for work: one end
+  // mark each. They are counted, not asked whether they still run: any
+  // worker may take any mark, so a worker that took one meant for another
+  // has already stopped when that other is asked, and the other would wait
+  // for ever. A mark left over after a run is dropped with the queue.
   QListIterator<DotWorkerThread> it(m_workers);
-  for (DotWorkerThread *w; (w = it.current()); ++it)
-  {
-    if (w->isRunning()) m_queue->enqueue(0);
-  }
+  for (uint i = 0; i < m_workers.count(); i++) m_queue->enqueue(0);
   for (it.toFirst(); it.current(); ++it) it.current()->wait();
   for (it.toFirst(); it.current(); ++it) delete it.current();
   delete m_queue;

@@ -162,6 +162,18 @@ TEST_F(DotRunTest, WorkerCounts)
   EXPECT_EQ(DotManager::instance()->workerCount(), 5u);
 }
 
+// A manager whose workers never got work still stops them all when it goes,
+// however the workers share the end marks between them.
+TEST_F(DotRunTest, ManagerThatNeverRanStopsEveryWorker)
+{
+  Config_getInt("DOT_NUM_THREADS") = 32;
+  for (int i = 0; i < 300; i++)
+  {
+    ASSERT_EQ(DotManager::instance()->workerCount(), 32u);
+    DotManager::reset();
+  }
+}
+
 TEST_F(DotRunTest, ProgressLines)
 {
   fakeDot();
