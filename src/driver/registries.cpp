@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "code/code.h"
+#include "code/pycode.h"
 #include "base/portable.h"
 #include "comment/markdown.h"
 #include "config/message.h"
@@ -12,6 +13,7 @@
 #include "driver/pendingfrontend.h"
 #include "driver/runstate.h"
 #include "frontend/scanner.h"
+#include "frontend/pyscanner.h"
 #include "doc/cite.h"
 #include "doc/formula.h"
 #include "index/index.h"
@@ -64,7 +66,8 @@ void registerFrontEnds()
   ParserManager *pm = Lumenta::parserManager;
   pm->registerParser("c", new CLanguageScanner, TRUE);
   // Front ends not yet part of the program keep their places too.
-  for (const char *name : {"python", "fortran", "vhdl", "dbusxml", "tcl"})
+  pm->registerParser("python", new PythonLanguageScanner);
+  for (const char *name : {"fortran", "vhdl", "dbusxml", "tcl"})
   {
     pm->registerParser(name, new PendingFrontEnd(FALSE));
   }
@@ -198,6 +201,7 @@ void cleanUpLumenta()
   cleanUpDocParser();
   scanFreeScanner();
   codeFreeScanner();
+  pycodeFreeScanner();
   // The output list is freed here once it exists.
   // The lists of same-named definitions go with the map; the definitions
   // themselves belong to their registries, freed below, and find the map
