@@ -188,6 +188,8 @@ TEST_F(PyScannerTest, ClassesFunctionsAndVariables)
         {"defaults with calls and lists", "def f(x, y=g(1, 2), z=[1, 2], w=3):\n    pass\n",
          "FUNCTION f type=def (x,y=g(1, 2),z=[1,w=3)\n"},
         {"stars and comments in a parameter list", "def f(*args, **kw):\n    pass\n", "FUNCTION f type=def (args,kw)\n"},
+        {"a return annotation is no parameter", "def f(x, y=g(1)) -> Dict[str, int]:\n    pass\ndef h(a) -> b:\n    pass\n",
+         "FUNCTION f type=def (x,y=g(1))\nFUNCTION h type=def (a)\n"},
         {"staticmethod marks only the next def",
          "class C:\n    @staticmethod\n    def s(a):\n        pass\n    def t(self):\n        pass\n",
          "CLASS m::C type=class\n  FUNCTION s type=def (a) static\n  FUNCTION t type=def (self)\n"},
