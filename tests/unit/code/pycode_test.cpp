@@ -331,6 +331,14 @@ TEST_F(PyCodeTest, DamagedTextsWriteEveryLineOnce)
     Mutator mutate(11);
     std::vector<std::string> texts = truncations(seed, 2);
     for (const std::string &m : mutate.copies(seed, 300)) texts.push_back(m);
+    // Random texts made of the characters the rules care about.
+    Rng rng(11);
+    for (int k = 0; k < 100; k++)
+    {
+        std::string r;
+        for (uint32_t n = rng.below(300); n > 0; n--) r += rng.from("def class self.import from ():=,#'\"\\\n\t@_ab01[]{}!*");
+        texts.push_back(r);
+    }
     for (const std::string &t : texts)
     {
         resetPythonCodeParserState();
@@ -346,8 +354,14 @@ TEST_F(PyCodeTest, DamagedTextsWriteEveryLineOnce)
                 ASSERT_EQ(l.substr(l.rfind(", ") + 2), std::to_string(next) + ")") << t;
                 next++;
             }
-            if (l.rfind("startCodeLine(", 0) == 0) ASSERT_EQ(open++, 0) << t;
-            if (l == "endCodeLine()") ASSERT_EQ(--open, 0) << t;
+            if (l.rfind("startCodeLine(", 0) == 0)
+            {
+                ASSERT_EQ(open++, 0) << t;
+            }
+            if (l == "endCodeLine()")
+            {
+                ASSERT_EQ(--open, 0) << t;
+            }
         }
         ASSERT_EQ(open, 0) << t;
         ASSERT_EQ(next - 1, lines) << t;

@@ -360,6 +360,14 @@ TEST_F(PyScannerTest, DamagedAndTruncatedTextsGiveWellFormedTrees)
     Mutator mutate(7);
     std::vector<std::string> texts = truncations(seed, 3);
     for (const std::string &m : mutate.copies(seed, 200)) texts.push_back(m);
+    // Random texts made of the characters the rules care about.
+    Rng rng(7);
+    for (int k = 0; k < 100; k++)
+    {
+        std::string r;
+        for (uint32_t n = rng.below(300); n > 0; n--) r += rng.from("def class self.import from ():=,#'\"\\\n\t@_ab01[]{}!*");
+        texts.push_back(r);
+    }
     for (const std::string &t : texts)
     {
         TempDir dir;
