@@ -20,8 +20,8 @@ void parsePythonCode(CodeOutputInterface &od, const char *className, const QCStr
                      const char *exName, FileDef *fd, int startLine, int endLine, bool inlineFragment,
                      MemberDef *memberDef, bool showLineNumbers, Definition *searchCtx);
 
-//! Forgets the open blocks and the current definition; the next text starts
-//! at the top level. Classes declared in earlier texts are kept.
+//! Forgets the open blocks, the current definition and its scope; the next
+//! text starts at the top level. Classes declared in earlier texts are kept.
 void resetPythonCodeParserState();
 
 //! Releases the scanner's buffers and the classes declared in the code.

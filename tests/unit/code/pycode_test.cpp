@@ -367,3 +367,13 @@ TEST_F(PyCodeTest, DamagedTextsWriteEveryLineOnce)
         ASSERT_EQ(next - 1, lines) << t;
     }
 }
+
+TEST_F(PyCodeBlocksTest, AResetForgetsTheScopeOfTheLastText)
+{
+    // Pages are written in an order that depends on the number of
+    // processes: a listing must not look names up in the scope the listing
+    // before it ended in.
+    run("class C:\n    pass\n", fd);
+    resetPythonCodeParserState();
+    EXPECT_EQ(run("m()\n"), "1 |m()$\n");
+}
