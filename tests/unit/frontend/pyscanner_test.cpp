@@ -185,6 +185,8 @@ TEST_F(PyScannerTest, ClassesFunctionsAndVariables)
 {
     static const PyCase cases[] = {
         {"dotted and several bases", "class C(base.Base, other):\n    pass\n", "CLASS m::C type=class : base::Base other\n"},
+        {"names in strings are no bases", "class T(namedtuple('T', \"a b\")):\n    pass\n",
+         "CLASS m::T type=class : namedtuple\n"},
         {"defaults with calls and lists", "def f(x, y=g(1, 2), z=[1, 2], w=3):\n    pass\n",
          "FUNCTION f type=def (x,y=g(1, 2),z=[1,w=3)\n"},
         {"stars and comments in a parameter list", "def f(*args, **kw):\n    pass\n", "FUNCTION f type=def (args,kw)\n"},
