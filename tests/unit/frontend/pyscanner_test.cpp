@@ -234,6 +234,8 @@ TEST_F(PyScannerTest, VariableValues)
         {"nested brackets", "t = (1, (2, 3))\nl = [f(1), 2]\nd = {\"k\": \"}\", 'v': {1: 2}}\n",
          "VARIABLE t type=tuple init== (1, (2, 3))\nVARIABLE l type=list init== [f(1), 2]\n"
          "VARIABLE d type=dictionary init== {\"k\": \"}\", 'v': {1: 2}}\n"},
+        {"a triple-quoted string in brackets", "P = re.compile(r\"\"\"\n a\"b')\n\"\"\", X)\nclass K:\n    pass\n",
+         "VARIABLE P type=tuple init== re.compile(r\"\"\"\\n a\"b')\\n\"\"\", X)\nCLASS m::K type=class\n"},
         {"a bracket spanning lines", "l = [1,\n     2]\ny = 3\n",
          "VARIABLE l type=list init== [1,\\n     2]\nVARIABLE y type=int init== 3\n"},
         {"a comment ends the value", "x = a # note\n", "VARIABLE x init== a\n"},
