@@ -16,6 +16,8 @@
 #            second name: every name has twice the candidates);
 # and at the end the disjoint line: Eigen, and boost/math with glm, alone
 # and together (their sum is the target).
+# The corpus python is every .py file of the Python 3.11 library (from
+# libpython3.11-stdlib); it has no translation unit.
 #
 # --set TAG=VALUE (repeatable) changes a setting of every run; --format NAME
 # (repeatable) switches on one more output format (GENERATE_NAME = YES).
@@ -61,7 +63,8 @@ corpus_dirs() {
     eigen) echo /usr/include/eigen3 ;;
     fmt) echo /usr/include/fmt ;;
     boostmath-glm) printf '%s\n' /usr/include/boost/math /usr/include/glm ;;
-    *) echo "real.sh: unknown corpus '$1' (eigen, fmt)" >&2; return 1 ;;
+    python) echo /usr/lib/python3.11 ;;
+    *) echo "real.sh: unknown corpus '$1' (eigen, fmt, python)" >&2; return 1 ;;
   esac
 }
 # main_headers NAME -> the headers the translation unit includes, relative
@@ -177,11 +180,19 @@ run_lumenta() {
   pages="$(find "$dir/out/html" -name '*.html' | wc -l)"
 }
 
-# copy_corpus NAME DIR: the corpus's folders into DIR/src
+# copy_corpus NAME DIR [SUFFIX]: the corpus's folders into DIR/src, each
+# named with SUFFIX after its own name (the Python corpus: its .py files only)
 copy_corpus() {
   mkdir -p "$2/src"
   local d
-  for d in $(corpus_dirs "$1"); do cp -r "$d" "$2/src/"; done
+  for d in $(corpus_dirs "$1"); do
+    if [ "$1" = python ]; then
+      mkdir -p "$2/src/$(basename "$d")${3:-}"
+      (cd "$d" && find . -name '*.py' -print0 | xargs -0 cp --parents -t "$2/src/$(basename "$d")${3:-}")
+    else
+      cp -r "$d" "$2/src/$(basename "$d")${3:-}"
+    fi
+  done
 }
 
 # tu_inputs NAME DIR LIST: the headers of the corpus copy in DIR/src that a
@@ -282,7 +293,7 @@ for c in "${corpora[@]}"; do
   if [ "$scale" -eq 1 ]; then
     two="$work/$c-2"
     copy_corpus "$c" "$two"
-    for d in $(corpus_dirs "$c"); do cp -r "$d" "$two/src/$(basename "$d")-copy"; done
+    copy_corpus "$c" "$two" -copy
     if ! run_lumenta "$two" src; then status=1; continue; fi
     x_two="$(ratio "$t_wall" "$wall1")"
     echo "  scaling: once ${wall1}s, twice ${t_wall}s, ratio $x_two (peak ${rss1} -> ${t_rss} MB," \

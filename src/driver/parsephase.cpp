@@ -17,6 +17,7 @@
 #include "driver/runstate.h"
 #include "driver/stlsupport.h"
 #include "driver/tagreader.h"
+#include "frontend/pyscanner.h"
 #include "driver/termination.h"
 #include "model/entry.h"
 #include "model/filedef.h"
@@ -307,6 +308,7 @@ void parseInput()
   g_s.end();
   preFreeScanner();
   // The C-family and Python front ends release their buffers here too.
+  pyscanFreeScanner();
   reopenEntryStore();
 
   runBuildingPasses(rootNav);

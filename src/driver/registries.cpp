@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "code/code.h"
+#include "code/pycode.h"
 #include "base/portable.h"
 #include "comment/markdown.h"
 #include "config/message.h"
@@ -15,6 +16,7 @@
 #include "frontend/dbusxmlscanner.h"
 #include "frontend/tclscanner.h"
 #include "frontend/fortranscanner.h"
+#include "frontend/pyscanner.h"
 #include "doc/cite.h"
 #include "doc/formula.h"
 #include "index/index.h"
@@ -66,11 +68,9 @@ void registerFrontEnds()
 {
   ParserManager *pm = Lumenta::parserManager;
   pm->registerParser("c", new CLanguageScanner, TRUE);
-  // Front ends not yet part of the program keep their places too.
-  for (const char *name : {"python", "vhdl"})
-  {
-    pm->registerParser(name, new PendingFrontEnd(FALSE));
-  }
+  pm->registerParser("python", new PythonLanguageScanner);
+  // The VHDL front end is not yet part of the program: it keeps its place.
+  pm->registerParser("vhdl", new PendingFrontEnd(FALSE));
   pm->registerParser("dbusxml", new DBusXMLScanner);
   pm->registerParser("tcl", new TclLanguageScanner);
   pm->registerParser("fortran", new FortranLanguageScanner);
@@ -205,6 +205,7 @@ void cleanUpLumenta()
   cleanUpDocParser();
   scanFreeScanner();
   codeFreeScanner();
+  pycodeFreeScanner();
   // The output list is freed here once it exists.
   // The lists of same-named definitions go with the map; the definitions
   // themselves belong to their registries, freed below, and find the map

@@ -1,0 +1,101 @@
+# Python sources: module names from the package directories, docstrings,
+# classes with dotted bases, defaults, static methods, "self." variables,
+# a variable on a last line without a line end, and the highlighted
+# listing with its links.
+mkdir -p src/a/b
+cat > src/a/__init__.py <<'P'
+"""The a package.
+
+Holds b.
+"""
+P
+: > src/a/b/__init__.py
+cat > src/a/b/c.py <<'P'
+## @package a.b.c
+#  The c module.
+
+import base
+
+def g(a, b):
+    """Adds."""
+    return a + b
+
+class C(base.Base):
+    """A class C."""
+
+    def __init__(self, x, y=g(1, 2)):
+        """Makes a C."""
+        self.v = 1
+
+    @staticmethod
+    def s(z):
+        pass
+
+    def t(self):
+        # note
+        print(x)
+        print x
+        return None
+
+def f(x):
+    """Calls g."""
+    return g(x, 1)
+P
+printf 'X = 5' >> src/a/b/c.py
+cat > Vezuzida <<'V'
+INPUT = src
+RECURSIVE = YES
+FILE_PATTERNS = *.py
+OUTPUT_DIRECTORY = out
+GENERATE_LATEX = NO
+SOURCE_BROWSER = YES
+EXTRACT_ALL = YES
+SEARCHENGINE = YES
+HTML_TIMESTAMP = NO
+V
+run
+expect_eq "status" 0 "$rc"
+[ -s err.txt ] && fail "unexpected warnings: $(head -5 err.txt)"
+for f in a/__init__.py a/b/__init__.py a/b/c.py; do
+  grep -qF "Parsing file $PWD/src/$f..." out.txt || fail "no progress line for $f"
+done
+grep -B1 -F "Parsing file $PWD/src/a/b/c.py..." out.txt | head -1 | grep -qF "Reading $PWD/src/a/b/c.py..." \
+  || fail "the progress line does not follow the reading line"
+
+html=out/html
+page=$html/namespacea_1_1b_1_1c.html
+[ -f "$page" ] || fail "no page of a.b.c: $(ls $html)"
+grep -q '<title>.*a\.b\.c Namespace Reference</title>' "$page" || fail "a.b.c page title: $(grep '<title>' "$page")"
+grep -q 'The a package' $html/namespacea.html || fail "a's page lacks its docstring"
+grep -q 'namespacea_1_1b_1_1c.html' $html/namespaces.html || fail "the namespace list lacks a.b.c"
+grep -q 'namespacea_1_1b.html' $html/namespaces.html || fail "the namespace list lacks a.b"
+grep -qa "namespacea.html" $html/search/namespaces_61.js || fail "the search data lack the namespace a"
+grep -qa "'c',\['C',\['../classa_1_1b_1_1c_1_1C.html'" $html/search/all_63.js || fail "the search data lack C"
+# X on the last line without a line end.
+grep -q 'X.*= 5' "$page" || fail "X = 5 is not documented"
+
+cls=$html/classa_1_1b_1_1c_1_1C.html
+[ -f "$cls" ] || fail "no page of C"
+grep -q 'Inherits.*Base' "$cls" || fail "C does not record its base"
+grep -q '<em>y</em> = <code><a class="el" href="[^"]*">g</a>(1,&#160;2)</code>' "$cls" || fail "y's default is not g(1, 2)"
+grep -q 'Static Public Member Functions' "$cls" || fail "s is not static"
+[ "$(grep -c 'memitem:' "$cls")" -ge 4 ] || fail "members of C are missing"
+grep -A3 'Static Public Member Functions' "$cls" | grep -q '>t<' && fail "t is static too"
+grep -q '>v<' "$cls" || fail "self.v is not a variable of C"
+
+src=$html/c_8py_source.html
+[ -f "$src" ] || fail "no listing of c.py"
+for want in '<span class="keyword">def </span>' '<span class="keywordflow">print</span> x' \
+            '<span class="keywordtype">None</span>' '<span class="comment"># note</span>'; do
+  grep -qF "$want" "$src" || fail "listing lacks $want"
+done
+grep -qF '        print(x)' "$src" || fail "print(x) is not written as a call"
+grep -q '<span class="keywordflow">return</span> <a class="code" href="namespacea_1_1b_1_1c.html#[a-z0-9]*"[^>]*>g</a>(x, 1)' "$src" \
+  || fail "the call of g is not linked: $(grep 'g(x, 1)' "$src")"
+
+python3 "$FIXTURES/check_site.py" $html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+
+mv out first
+run
+expect_eq "second status" 0 "$rc"
+diff -r first out > diff.txt || fail "two runs differ: $(head -20 diff.txt)"
