@@ -206,8 +206,7 @@ void ManDocVisitor::visit(DocStyleChange *s)
     case DocStyleChange::Preformatted:
       if (on)
       {
-        lineStart();
-        m_t << ".PP\n.nf\n";
+        openFill();
         m_insidePre = TRUE;
       }
       else
@@ -230,6 +229,7 @@ void ManDocVisitor::openFill()
 {
   lineStart();
   m_t << ".PP\n.nf\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::closeFill()
@@ -240,10 +240,11 @@ void ManDocVisitor::closeFill()
 
 // The highlighter wrote through the code writer; when that is the man
 // generator, its line state tells whether the last code line is open.
+// Otherwise the line is ended in any case: ".fi" must start a line.
 void ManDocVisitor::closeCode()
 {
   ManGenerator *gen = dynamic_cast<ManGenerator *>(&m_ci);
-  if (gen ? !gen->atFirstCol() : !m_firstCol) m_t << "\n";
+  if (gen == 0 || !gen->atFirstCol()) m_t << "\n";
   closeFill();
 }
 
@@ -386,6 +387,7 @@ void ManDocVisitor::visitPost(DocAutoList *)
   if (m_hide) return;
   m_indent -= 2;
   m_t << ".PP\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPre(DocAutoListItem *li)
@@ -408,6 +410,7 @@ void ManDocVisitor::visitPre(DocSimpleList *)
   m_indent += 2;
   lineStart();
   m_t << ".PD 0\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPost(DocSimpleList *)
@@ -415,6 +418,7 @@ void ManDocVisitor::visitPost(DocSimpleList *)
   if (m_hide) return;
   m_indent -= 2;
   m_t << ".PP\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPre(DocSimpleListItem *)
@@ -436,6 +440,7 @@ void ManDocVisitor::visitPre(DocHtmlList *)
   m_indent += 2;
   lineStart();
   m_t << ".PD 0\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPost(DocHtmlList *)
@@ -444,6 +449,7 @@ void ManDocVisitor::visitPost(DocHtmlList *)
   m_indent -= 2;
   lineStart();
   m_t << ".PP\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPre(DocHtmlListItem *li)
@@ -474,6 +480,7 @@ void ManDocVisitor::visitPost(DocSecRefList *)
   m_indent -= 2;
   lineStart();
   m_t << ".PP\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPre(DocSecRefItem *)
@@ -576,7 +583,11 @@ void ManDocVisitor::visitPre(DocSimpleSect *s)
   if (m_hide) return;
   if (!m_firstCol) m_t << "\n.PP\n";
   m_t << "\\fB" << simpleSectHeading(s->type());
-  if (s->type() != DocSimpleSect::User && s->type() != DocSimpleSect::Rcs) m_t << ":\\fP\n.RS 4\n";
+  if (s->type() != DocSimpleSect::User && s->type() != DocSimpleSect::Rcs)
+  {
+    m_t << ":\\fP\n.RS 4\n";
+    m_firstCol = TRUE;
+  }
 }
 
 void ManDocVisitor::visitPost(DocSimpleSect *)
@@ -593,6 +604,7 @@ void ManDocVisitor::visitPost(DocTitle *)
 {
   if (m_hide) return;
   m_t << "\\fP\n.RS 4\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPre(DocParamSect *s)
@@ -600,6 +612,7 @@ void ManDocVisitor::visitPre(DocParamSect *s)
   if (m_hide) return;
   if (!m_firstCol) m_t << "\n.PP\n";
   m_t << "\\fB" << paramSectTitle(s->type()) << ":\\fP\n.RS 4\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPost(DocParamSect *)
@@ -634,6 +647,7 @@ void ManDocVisitor::visitPost(DocParamList *pl)
   if (pl->isLast()) return;
   lineStart();
   m_t << ".br\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPre(DocXRefItem *x)
@@ -643,6 +657,7 @@ void ManDocVisitor::visitPre(DocXRefItem *x)
   m_t << "\\fB";
   filter(x->title());
   m_t << "\\fP\n.RS 4\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPost(DocXRefItem *)
@@ -658,6 +673,7 @@ void ManDocVisitor::visitPre(DocHtmlBlockQuote *)
   if (m_hide) return;
   if (!m_firstCol) m_t << "\n.PP\n";
   m_t << ".RS 4\n";
+  m_firstCol = TRUE;
 }
 
 void ManDocVisitor::visitPost(DocHtmlBlockQuote *)

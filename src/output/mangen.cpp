@@ -557,6 +557,7 @@ void ManGenerator::codify(const char *text)
 void ManGenerator::startCodeFragment()
 {
   newParagraph();
+  lineStart(); // after a block title the paragraph is open but the line is not ended
   t << ".nf" << endl;
   firstCol = TRUE;
   paragraph = FALSE;

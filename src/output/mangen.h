@@ -62,8 +62,6 @@ class ManGenerator : public TypedOutputGenerator
     int column() const { return col; }
     bool inTabbing() const { return insideTabbing; }
     bool inTitleHeader() const { return inHeader; }
-    //! Test only: binds the page stream to `dev` without a file.
-    void setTestDevice(QIODevice *dev) { t.setDevice(dev); }
 
   private:
     void lineStart();
