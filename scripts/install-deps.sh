@@ -5,7 +5,8 @@ set -u
 
 packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
           libmd-dev liblodepng-dev ccache php-cli chromium libeigen3-dev
-          libfmt-dev universal-ctags time nodejs libxml2-utils libboost-dev libglm-dev)
+          libfmt-dev universal-ctags time nodejs libxml2-utils libboost-dev libglm-dev
+          groff-base man-db)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -83,7 +83,7 @@ QCString paramSectTitle(DocParamSect::Type type)
 
 ManDocVisitor::ManDocVisitor(FTextStream &t, CodeOutputInterface &ci)
     : DocVisitor(DocVisitor_Man), m_t(t), m_ci(ci), m_insidePre(FALSE), m_hide(FALSE), m_firstCol(FALSE),
-      m_indent(0)
+      m_indent(0), m_compact(FALSE)
 {
   m_enabled.setAutoDelete(TRUE);
 }
@@ -141,10 +141,9 @@ void ManDocVisitor::visit(DocWhiteSpace *w)
     m_t << chars;
     m_firstCol = !chars.isEmpty() && chars.at(chars.length() - 1) == '\n';
   }
-  else
+  else if (!m_firstCol) // a blank that starts a line would break and indent it
   {
     m_t << " ";
-    m_firstCol = FALSE;
   }
 }
 
@@ -376,6 +375,17 @@ void ManDocVisitor::listItemHead(bool numbered, int number)
   m_firstCol = TRUE;
 }
 
+// ".PD 0" holds until it is reset: once the outermost list has ended,
+// the paragraphs that follow get their spacing back.
+void ManDocVisitor::endList()
+{
+  if (m_indent != 0 || !m_compact) return;
+  lineStart();
+  m_t << ".PD\n";
+  m_firstCol = TRUE;
+  m_compact = FALSE;
+}
+
 void ManDocVisitor::visitPre(DocAutoList *)
 {
   if (m_hide) return;
@@ -386,6 +396,7 @@ void ManDocVisitor::visitPost(DocAutoList *)
 {
   if (m_hide) return;
   m_indent -= 2;
+  endList();
   m_t << ".PP\n";
   m_firstCol = TRUE;
 }
@@ -411,12 +422,14 @@ void ManDocVisitor::visitPre(DocSimpleList *)
   lineStart();
   m_t << ".PD 0\n";
   m_firstCol = TRUE;
+  m_compact = TRUE;
 }
 
 void ManDocVisitor::visitPost(DocSimpleList *)
 {
   if (m_hide) return;
   m_indent -= 2;
+  endList();
   m_t << ".PP\n";
   m_firstCol = TRUE;
 }
@@ -441,6 +454,7 @@ void ManDocVisitor::visitPre(DocHtmlList *)
   lineStart();
   m_t << ".PD 0\n";
   m_firstCol = TRUE;
+  m_compact = TRUE;
 }
 
 void ManDocVisitor::visitPost(DocHtmlList *)
@@ -448,6 +462,7 @@ void ManDocVisitor::visitPost(DocHtmlList *)
   if (m_hide) return;
   m_indent -= 2;
   lineStart();
+  endList();
   m_t << ".PP\n";
   m_firstCol = TRUE;
 }
@@ -479,6 +494,7 @@ void ManDocVisitor::visitPost(DocSecRefList *)
   if (m_hide) return;
   m_indent -= 2;
   lineStart();
+  endList();
   m_t << ".PP\n";
   m_firstCol = TRUE;
 }

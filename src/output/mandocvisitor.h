@@ -91,6 +91,7 @@ class ManDocVisitor : public DocVisitor
     void popEnabled();
     void lineStart();
     void listItemHead(bool numbered, int number);
+    void endList();
     void openFill();
     void closeFill();
     void closeCode();
@@ -104,6 +105,7 @@ class ManDocVisitor : public DocVisitor
     bool m_hide;
     bool m_firstCol;
     int m_indent;
+    bool m_compact; // a list wrote ".PD 0", not reset yet
     QStack<bool> m_enabled;
 };
 

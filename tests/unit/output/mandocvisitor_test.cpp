@@ -128,7 +128,8 @@ TEST_F(ManDocVisitorTest, NestedListsTakeTheirIndent)
     lastPara(para(ii, "b"));
     EXPECT_EQ("\n.IP \"\\(bu\" 2\na\n.IP \"  \\(bu\" 4\nb\n.PP\n\n.PP\n", render(&root));
   }
-  // An HTML list inside an HTML list, and a numbered one of three items.
+  // An HTML list inside an HTML list, and a numbered one of three items;
+  // the compact spacing ends with the outermost list.
   {
     DocRoot root(false, false);
     DocPara *p = lastPara(para(&root));
@@ -139,8 +140,8 @@ TEST_F(ManDocVisitorTest, NestedListsTakeTheirIndent)
     lastPara(para(add(inner->children(), new DocHtmlListItem(inner, HtmlAttribList(), 1)), "b"));
     DocHtmlList *ol = add(p->children(), new DocHtmlList(p, HtmlAttribList(), DocHtmlList::Ordered));
     for (int i = 1; i <= 3; i++) lastPara(para(add(ol->children(), new DocHtmlListItem(ol, HtmlAttribList(), i)), "n"));
-    EXPECT_EQ("\n.PD 0\n.IP \"\\(bu\" 2\na\n.PD 0\n.IP \"  \\(bu\" 4\nb\n.PP\n\n.PP\n"
-              ".PD 0\n.IP \"1.\" 4\nn\n.IP \"2.\" 4\nn\n.IP \"3.\" 4\nn\n.PP\n",
+    EXPECT_EQ("\n.PD 0\n.IP \"\\(bu\" 2\na\n.PD 0\n.IP \"  \\(bu\" 4\nb\n.PP\n\n.PD\n.PP\n"
+              ".PD 0\n.IP \"1.\" 4\nn\n.IP \"2.\" 4\nn\n.IP \"3.\" 4\nn\n.PD\n.PP\n",
               render(&root));
   }
 }
@@ -215,7 +216,10 @@ TEST_F(ManDocVisitorTest, SymbolsScriptsAndFormulas)
   add(p->children(), new DocStyleChange(p, 0, DocStyleChange::Subscript, true));
   add(p->children(), new DocWord(p, "i"));
   add(p->children(), new DocStyleChange(p, 0, DocStyleChange::Subscript, false));
-  EXPECT_EQ("x\\u2\\d\\di\\u", render(&root));
+  add(p->children(), new DocLineBreak(p));
+  add(p->children(), new DocWhiteSpace(p, " ")); // would indent the line
+  add(p->children(), new DocWord(p, "y"));
+  EXPECT_EQ("x\\u2\\d\\di\\u\n.br\ny", render(&root));
 }
 
 TEST_F(ManDocVisitorTest, VerbatimBlocksAreEscapedManOnlyIsNot)
