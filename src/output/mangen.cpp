@@ -13,6 +13,7 @@
 #include "output/mandocvisitor.h"
 #include "translator/language.h"
 #include "translator/translator.h"
+#include "util/md5.h"
 #include "util/util.h"
 
 QCString getExtension()
@@ -49,6 +50,9 @@ QCString buildFileName(const char *name)
       default: fileName += c;
     }
   }
+  // Template instances make names of hundreds of characters; keep the name
+  // unique but within the file systems' limits, as the HTML pages do.
+  if (fileName.length() >= 128) fileName = fileName.left(96) + md5Hex(fileName);
   QCString suffix = "." + getExtension();
   if (fileName.right(suffix.length()) != suffix) fileName += suffix;
   return fileName;

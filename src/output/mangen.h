@@ -15,8 +15,9 @@
 QCString getExtension();
 //! The file name of the page or link page for `name`: "::" and ":" as one
 //! "_", the characters troff or the shell would take apart ("!%&*+/<>^~"
-//! and the blank) as "_", and "." + suffix appended unless already there.
-//! A null name gives "noname".
+//! and the blank) as "_", a result of 128 bytes or more cut to 96 and the
+//! MD5 of the whole in hex appended, and "." + suffix appended unless
+//! already there. A null name gives "noname".
 QCString buildFileName(const char *name);
 
 //! How a text is escaped for troff.

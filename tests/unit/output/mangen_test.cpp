@@ -111,6 +111,16 @@ TEST_F(ManGenTest, FileNames)
     Config_getString("MAN_EXTENSION") = c.ext;
     EXPECT_EQ(c.file, str(buildFileName(c.name))) << (c.name ? c.name : "(null)");
   }
+  // A name past the file systems' limit is cut and made unique by its hash.
+  Config_getString("MAN_EXTENSION") = ".3";
+  std::string longName = "Assignment<" + std::string(300, 'x') + ">";
+  std::string other = "Assignment<" + std::string(300, 'x') + "y>";
+  std::string file = str(buildFileName(longName.c_str()));
+  EXPECT_EQ(96u + 32u + 2u, file.size());
+  EXPECT_EQ("Assignment_xxx", file.substr(0, 14));
+  EXPECT_EQ(".3", file.substr(file.size() - 2));
+  EXPECT_EQ(file, str(buildFileName(longName.c_str())));
+  EXPECT_NE(file, str(buildFileName(other.c_str())));
 }
 
 // One table for the four writers of text: they share the escaper and differ
