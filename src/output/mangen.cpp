@@ -142,7 +142,7 @@ void writeManEscaped(FTextStream &t, const char *s, ManText mode, ManTextState &
 
 ManGenerator::ManGenerator()
     : TypedOutputGenerator(OutputGenerator::Man), firstCol(TRUE), paragraph(TRUE), col(0), insideTabbing(FALSE),
-      inHeader(FALSE)
+      inHeader(FALSE), m_rowArgument(0)
 {
   dir = Config_getString("MAN_OUTPUT") + "/man" + getExtension();
 }
@@ -428,7 +428,15 @@ void ManGenerator::endTypewriter()
   firstCol = FALSE;
 }
 
-void ManGenerator::lineBreak(const char *) { t << "\n.br" << endl; }
+// Inside the quoted argument of a declaration row a line break closes the
+// argument and opens the next row, so that no quote is left over as text.
+void ManGenerator::lineBreak(const char *)
+{
+  if (m_rowArgument)
+    t << "\"\n.br\n.RI \"" << m_rowArgument;
+  else
+    t << "\n.br" << endl;
+}
 
 void ManGenerator::writeNonBreakableSpace(int n)
 {
@@ -621,18 +629,25 @@ void ManGenerator::startMemberItem(const char *, int, const char *)
   if (firstCol && !insideTabbing) t << ".in +1c\n";
   t << "\n.ti -1c\n.RI \"";
   firstCol = FALSE;
+  m_rowArgument = "";
 }
 
-void ManGenerator::endMemberItem() { t << "\"\n.br"; }
+void ManGenerator::endMemberItem()
+{
+  t << "\"\n.br";
+  m_rowArgument = 0;
+}
 
 void ManGenerator::startMemberDescription(const char *, const char *)
 {
   t << "\n.RI \"\\fI";
   firstCol = FALSE;
+  m_rowArgument = "\\fI";
 }
 
 void ManGenerator::endMemberDescription()
 {
+  m_rowArgument = 0;
   t << "\\fP\"";
   firstCol = FALSE;
 }

@@ -75,6 +75,9 @@ class ManGenerator : public TypedOutputGenerator
     int col;
     bool insideTabbing;
     bool inHeader;
+    // While a declaration row's quoted ".RI" argument is open: the font
+    // that a continued argument starts with.
+    const char *m_rowArgument;
 };
 
 #endif

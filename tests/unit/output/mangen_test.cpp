@@ -308,6 +308,28 @@ TEST_F(ManGenTest, OperationsKeepTheLineState)
             out);
 }
 
+// A long declaration broken by the page writer stays a row of whole
+// arguments: no quote is left open or printed.
+TEST_F(ManGenTest, LineBreaksInsideDeclarationRows)
+{
+  std::string out = page([](ManGenerator &g) {
+    g.startMemberItem("", 0, "");
+    g.docify("typedef Base");
+    g.lineBreak(0);
+    g.docify("< Q > B");
+    g.endMemberItem();
+    g.startMemberDescription("", "");
+    g.docify("Brief");
+    g.lineBreak(0);
+    g.docify("more");
+    g.endMemberDescription();
+    g.lineBreak(0);
+  });
+  EXPECT_EQ(".in +1c\n\n.ti -1c\n.RI \"typedef Base\"\n.br\n.RI \"< Q > B\"\n.br"
+            "\n.RI \"\\fIBrief\"\n.br\n.RI \"\\fImore\\fP\"\n.br\n\n",
+            out);
+}
+
 TEST_F(ManGenTest, LinkPages)
 {
   Config_getBool("MAN_LINKS") = TRUE;
