@@ -53,6 +53,8 @@ expect_eq "head lines" $'.ad l\n.nh\n.SH NAME\nKlass \\- ' "$(sed -n 2,5p $man3/
 expect_eq "member link" ".so man3/ns_Klass.3" "$(cat $man3/run.3)"
 expect_eq "specialisation link" ".so man3/Foo__int__.3" "$(cat $man3/set.3)"
 [ -f "$man3/Foo__int__.3" ] || fail "no page for Foo<int>: $(ls $man3)"
+# Files of one name in two directories keep a page each.
+for f in alpha_util.h.3 beta_util.h.3; do [ -f "$man3/$f" ] || fail "no page $f: $(ls $man3)"; done
 shown="$(cd out/man && MANWIDTH=120 man -l man3/Klass.3 2>&1)"
 for text in './configure --prefix=/usr' 'back\slash' 'ü, ü, é, ñ, ø, å and ß' "'a' == c;" 'const char *s = "\n";' \
             '$\frac{a}{b} + \sqrt{x}$' 'Usage'; do
