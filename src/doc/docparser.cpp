@@ -46,6 +46,8 @@
 #include "model/section.h"
 #include "model/linkify.h"
 #include "model/resolve.h"
+#include "translator/language.h"
+#include "translator/translator.h"
 #include "util/util.h"
 #include "util/util_p.h"
 
@@ -2441,6 +2443,30 @@ QCString DocSimpleSect::typeString() const
 {
   const int count = (int)(sizeof(g_simpleSectTypeNames) / sizeof(g_simpleSectTypeNames[0]));
   return (m_type >= 0 && (int)m_type < count) ? g_simpleSectTypeNames[m_type] : "unknown";
+}
+
+QCString simpleSectHeading(DocSimpleSect::Type type)
+{
+  Translator *tr = theTranslator;
+  switch (type)
+  {
+    case DocSimpleSect::See: return tr->trSeeAlso();
+    case DocSimpleSect::Return: return tr->trReturns();
+    case DocSimpleSect::Author: return tr->trAuthor(TRUE, TRUE);
+    case DocSimpleSect::Authors: return tr->trAuthor(TRUE, FALSE);
+    case DocSimpleSect::Version: return tr->trVersion();
+    case DocSimpleSect::Since: return tr->trSince();
+    case DocSimpleSect::Date: return tr->trDate();
+    case DocSimpleSect::Note: return tr->trNote();
+    case DocSimpleSect::Warning: return tr->trWarning();
+    case DocSimpleSect::Pre: return tr->trPrecondition();
+    case DocSimpleSect::Post: return tr->trPostcondition();
+    case DocSimpleSect::Copyright: return tr->trCopyright();
+    case DocSimpleSect::Invar: return tr->trInvariant();
+    case DocSimpleSect::Remark: return tr->trRemarks();
+    case DocSimpleSect::Attention: return tr->trAttention();
+    default: return QCString();
+  }
 }
 
 // Appends a paragraph to `paras`, moving the last mark to it.

@@ -642,6 +642,10 @@ class DocSimpleSect : public CompAccept<DocSimpleSect>, public DocNode
     Type m_type;
 };
 
+//! The translated heading of a simple section of `type`; empty for the
+//! types whose title comes from the text (user, RCS) and for unknown ones.
+QCString simpleSectHeading(DocSimpleSect::Type type);
+
 class DocSimpleList : public CompAccept<DocSimpleList>, public DocNode
 {
   public:

@@ -26,6 +26,7 @@
 #include "index/ftvhelp.h"
 #include "output/htmlgen.h"
 #include "output/xmlgen.h"
+#include "output/mangen.h"
 #include "model/definition.h"
 #include "doc/formula.h"
 #include "graph/dot.h"
@@ -211,8 +212,12 @@ void setUpLatex()
 
 void setUpManAndRtf()
 {
-  // With GENERATE_MAN the man generator, with GENERATE_RTF the RTF
-  // generator joins here, each initialised.
+  if (g_man)
+  {
+    g_outputList->add(new ManGenerator);
+    ManGenerator::init();
+  }
+  // With GENERATE_RTF the RTF generator joins here, initialised.
 }
 
 void runHtags()

@@ -846,33 +846,6 @@ void HtmlDocVisitor::visitPost(DocAutoListItem *li)
   if (!li->isPreformatted()) m_t << "\n";
 }
 
-namespace
-{
-QCString simpleSectHeading(DocSimpleSect::Type type)
-{
-  Translator *tr = theTranslator;
-  switch (type)
-  {
-    case DocSimpleSect::See: return tr->trSeeAlso();
-    case DocSimpleSect::Return: return tr->trReturns();
-    case DocSimpleSect::Author: return tr->trAuthor(TRUE, TRUE);
-    case DocSimpleSect::Authors: return tr->trAuthor(TRUE, FALSE);
-    case DocSimpleSect::Version: return tr->trVersion();
-    case DocSimpleSect::Since: return tr->trSince();
-    case DocSimpleSect::Date: return tr->trDate();
-    case DocSimpleSect::Note: return tr->trNote();
-    case DocSimpleSect::Warning: return tr->trWarning();
-    case DocSimpleSect::Pre: return tr->trPrecondition();
-    case DocSimpleSect::Post: return tr->trPostcondition();
-    case DocSimpleSect::Copyright: return tr->trCopyright();
-    case DocSimpleSect::Invar: return tr->trInvariant();
-    case DocSimpleSect::Remark: return tr->trRemarks();
-    case DocSimpleSect::Attention: return tr->trAttention();
-    default: return QCString();
-  }
-}
-} // namespace
-
 void HtmlDocVisitor::visitPre(DocSimpleSect *s)
 {
   if (m_hide) return;

@@ -139,7 +139,9 @@ void FileDef::writeDocumentation(OutputList &ol)
     QCString pageTitle = theTranslator->trFileReference(m_docname);
     QCString base = getOutputFileBase();
 
-    startFile(ol, base, name(), pageTitle, HLI_FileVisible, !treeView);
+    // The man page takes the name its members' link pages source, which
+    // tells apart files of one name in different directories.
+    startFile(ol, base, Definition::name(), pageTitle, HLI_FileVisible, !treeView);
     if (getDirDef())
     {
         if (!treeView)

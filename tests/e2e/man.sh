@@ -1,0 +1,85 @@
+# Man pages: every page of the library fixture and of a fixture with every
+# kind of documentation text passes groff's warnings, every link page names
+# a page that exists, the HTML pages do not change when man pages are
+# written beside them, and man shows the texts as written.
+
+if ! command -v groff >/dev/null 2>&1 || ! command -v man >/dev/null 2>&1; then
+  echo "groff or man not installed; man page case skipped"
+  exit 77
+fi
+
+# check_pages DIR: groff reads every page from the man root as man does, so
+# that ".so man3/x.3" resolves, and says nothing.
+check_pages() {
+  local root="$1" page n=0
+  for page in "$root"/man3/*.3; do
+    n=$((n + 1))
+    local msgs
+    msgs="$(cd "$root" && groff -k -man -Tutf8 -ww -z "man3/${page##*/}" 2>&1)"
+    [ -z "$msgs" ] || fail "groff on ${page##*/}: $msgs"
+    if head -n 1 "$page" | grep -q '^\.so '; then
+      local target
+      target="$(head -n 1 "$page" | cut -c5-)"
+      [ -f "$root/$target" ] || fail "${page##*/} sources a missing $target"
+    fi
+  done
+  [ "$n" -gt 0 ] || fail "no pages in $root/man3"
+}
+
+# (a) The library fixture, with and without man pages.
+cp -r "$FIXTURES/library" lib
+cd lib
+run Vezuzida
+expect_eq "HTML-only status" 0 "$rc"
+mv out/html ../html-only
+rm -rf out
+printf 'GENERATE_MAN = YES\nMAN_LINKS = YES\n' >> Vezuzida
+run Vezuzida
+expect_eq "status with man pages" 0 "$rc"
+check_pages out/man
+diff -r ../html-only out/html >/dev/null || fail "HTML output changed by the man pages"
+cd ..
+
+# (b) Every kind of text, a specialisation and members with one name.
+cp -r "$FIXTURES/man" demo
+cd demo
+run Vezuzida
+expect_eq "status" 0 "$rc"
+check_pages out/man
+man3=out/man/man3
+expect_eq "head" '.TH "Klass" 3' "$(head -n 1 $man3/Klass.3 | cut -d' ' -f1-3)"
+expect_eq "head fields" '"Version 1.2" "Demo" \" -*- nroff -*-' "$(head -n 1 $man3/Klass.3 | sed 's/.*" "Version/"Version/')"
+expect_eq "head lines" $'.ad l\n.nh\n.SH NAME\nKlass \\- ' "$(sed -n 2,5p $man3/Klass.3)"
+expect_eq "member link" ".so man3/ns_Klass.3" "$(cat $man3/run.3)"
+expect_eq "specialisation link" ".so man3/Foo__int__.3" "$(cat $man3/set.3)"
+[ -f "$man3/Foo__int__.3" ] || fail "no page for Foo<int>: $(ls $man3)"
+# Files of one name in two directories keep a page each.
+for f in alpha_util.h.3 beta_util.h.3; do [ -f "$man3/$f" ] || fail "no page $f: $(ls $man3)"; done
+shown="$(cd out/man && MANWIDTH=120 man -l man3/Klass.3 2>&1)"
+for text in './configure --prefix=/usr' 'back\slash' 'ü, ü, é, ñ, ø, å and ß' "'a' == c;" 'const char *s = "\n";' \
+            '$\frac{a}{b} + \sqrt{x}$' 'Usage'; do
+  grep -qF -- "$text" <<<"$shown" || fail "man does not show [$text]: $shown"
+done
+bp="$(cd out/man && man -l man3/backpage.3 2>&1)"
+for text in 'Back\slash guide' 'Section back\nslash'; do
+  grep -qF -- "$text" <<<"$bp" || fail "man does not show [$text]: $bp"
+done
+
+# An empty project number drops the version field; ".3x" names its own
+# directory and suffix.
+rm -rf out
+printf 'PROJECT_NUMBER =\nMAN_EXTENSION = .3x\n' >> Vezuzida
+run Vezuzida
+expect_eq "status with .3x" 0 "$rc"
+[ -f out/man/man3x/Klass.3x ] || fail "no man3x/Klass.3x: $(ls out/man)"
+head -n 1 out/man/man3x/Klass.3x | grep -q '" "Demo" \\" -\*- nroff -\*-$' || fail "version field kept"
+head -n 1 out/man/man3x/Klass.3x | grep -q 'Version' && fail "version field kept"
+expect_eq "link with .3x" ".so man3x/ns_Klass.3x" "$(cat out/man/man3x/run.3x)"
+
+# A section directory that cannot be made ends the run.
+rm -rf out
+mkdir -p out/man
+: > out/man/man3x
+run Vezuzida
+expect_eq "status without directory" 1 "$rc"
+grep -qE "Could not create output directory (.*/)?out/man/man3x$" err.txt || fail "message: $(cat err.txt)"

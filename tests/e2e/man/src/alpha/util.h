@@ -1,0 +1,6 @@
+/** \file
+ * Helpers of alpha.
+ */
+
+/** Adds in alpha. */
+int alphaAdd(int a, int b);
