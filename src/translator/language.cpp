@@ -2,6 +2,7 @@
 
 #include "config/message.h"
 #include "translator/translator_en.h"
+#include "translator/translator_tr.h"
 #include "translator/translatordecoder.h"
 #include "util/util.h"
 
@@ -73,7 +74,7 @@ static const LanguageKey g_languageKeys[] = {
     {"farsi", 0 /* TranslatorPersian */, false},
     {"macedonian", 0 /* TranslatorMacedonian */, false},
     {"vietnamese", 0 /* TranslatorVietnamese */, false},
-    {"turkish", 0 /* TranslatorTurkish */, false},
+    {"turkish", create<TranslatorTurkish>, false},
     {"esperanto", 0 /* TranslatorEsperanto */, false},
 };
 
