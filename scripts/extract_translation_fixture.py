@@ -83,7 +83,10 @@ class Writer:
             if argname:
                 after = re.fullmatch(r'name, then "((?:[^"\\]|\\.)*)"', result)
                 before = re.fullmatch(r'"((?:[^"\\]|\\.)*)", then name', result)
-                if after:
+                around = re.fullmatch(r'"((?:[^"\\]|\\.)*)", name, then "((?:[^"\\]|\\.)*)"', result)
+                if around:
+                    self.add('%s("X")' % op, around.group(1) + "X" + around.group(2))
+                elif after:
                     self.add('%s("X")' % op, "X" + after.group(1))
                 elif before:
                     self.add('%s("X")' % op, before.group(1) + "X")
@@ -101,7 +104,7 @@ class Writer:
             if not m or len(row) != len(head):
                 continue
             op = m.group(1)
-            vals = [only_quoted(c) if c not in ("", "nothing", "(none)", "—", "-") else "" for c in row[1:]]
+            vals = [only_quoted(c) if c not in ("", "none", "nothing", "(none)", "—", "-") else "" for c in row[1:]]
             if any(v is None for v in vals):
                 continue
             if len(vals) == 3:  # capital, lower case, plural suffix

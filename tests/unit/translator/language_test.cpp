@@ -87,6 +87,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
   const Case cases[] = {
       {"turkish", "turkish", "1.7.5"},
       {"TURKISH", "turkish", "1.7.5"},
+      {"Vietnamese", "vietnamese", "1.6.0"},
   };
   for (const Case &c : cases)
   {

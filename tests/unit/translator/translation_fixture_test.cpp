@@ -19,6 +19,7 @@
 #include "translator/language.h"
 #include "translator/translator_en.h"
 #include "translator/translator_tr.h"
+#include "translator/translator_vi.h"
 #include "translator_calls.h"
 
 namespace
@@ -27,6 +28,7 @@ namespace
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"turkish", [] { return new TranslatorTurkish; }},
+    {"vietnamese", [] { return new TranslatorVietnamese; }},
 };
 
 // ---- arguments --------------------------------------------------------------
