@@ -2,6 +2,7 @@
 
 #include "config/message.h"
 #include "translator/translator_en.h"
+#include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
 #include "translator/translatordecoder.h"
@@ -73,7 +74,7 @@ static const LanguageKey g_languageKeys[] = {
     {"arabic", 0 /* TranslatorArabic */, false},
     {"persian", 0 /* TranslatorPersian */, false},
     {"farsi", 0 /* TranslatorPersian */, false},
-    {"macedonian", 0 /* TranslatorMacedonian */, false},
+    {"macedonian", create<TranslatorMacedonian>, false},
     {"vietnamese", create<TranslatorVietnamese>, false},
     {"turkish", create<TranslatorTurkish>, false},
     {"esperanto", 0 /* TranslatorEsperanto */, false},

@@ -88,6 +88,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"turkish", "turkish", "1.7.5"},
       {"TURKISH", "turkish", "1.7.5"},
       {"Vietnamese", "vietnamese", "1.6.0"},
+      {"macedonian", "macedonian", "1.6.0"},
   };
   for (const Case &c : cases)
   {

@@ -18,6 +18,7 @@
 #include "config/config.h"
 #include "translator/language.h"
 #include "translator/translator_en.h"
+#include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
 #include "translator_calls.h"
@@ -27,6 +28,7 @@ namespace
 
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
+    {"macedonian", [] { return new TranslatorMacedonian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
 };
