@@ -116,6 +116,21 @@ class Writer:
             for (cap, sing), text in forms.items():
                 self.add("%s(%s, %s)" % (op, str(cap).lower(), str(sing).lower()), text)
 
+    def singular_table(self, rows):
+        """Rows "op | "cap" / "lower" | suffix", or one word for both cases."""
+        for row in rows:
+            m = OP.match(row[0])
+            if not m or len(row) != 3:
+                continue
+            words = QUOTED.findall(row[1])
+            suffix = only_quoted(row[2])
+            if suffix is None or len(words) not in (1, 2):
+                continue
+            cap, lower = (words[0], words[-1])
+            for c, word in ((True, cap), (False, lower)):
+                self.add("%s(%s, true)" % (m.group(1), str(c).lower()), word)
+                self.add("%s(%s, false)" % (m.group(1), str(c).lower()), word + suffix)
+
     def prefix_table(self, rows):
         for row in rows:
             m = OP.match(row[0])
@@ -153,7 +168,9 @@ class Writer:
                 self.noun_table(head, rows)
             elif h == ["operation", "prefix"]:
                 self.prefix_table(rows)
-            elif h == ["operation", "c on", "c off"]:
+            elif h[0] == "operation" and len(h) == 3 and h[1].startswith("singular") and "plural" in h[2]:
+                self.singular_table(rows)
+            elif h in (["operation", "c on", "c off"], ["operation", "option on", "option off"]):
                 self.c_table(rows)
             elif h[0] == "operation" and len(h) == 4 and "opening piece" in h[1]:
                 self.extract_all_table(rows)

@@ -89,6 +89,8 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"TURKISH", "turkish", "1.7.5"},
       {"Vietnamese", "vietnamese", "1.6.0"},
       {"macedonian", "macedonian", "1.6.0"},
+      {"persian", "persian", "1.7.5"},
+      {"Farsi", "persian", "1.7.5"},
   };
   for (const Case &c : cases)
   {

@@ -18,6 +18,7 @@
 #include "config/config.h"
 #include "translator/language.h"
 #include "translator/translator_en.h"
+#include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
@@ -29,6 +30,7 @@ namespace
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"macedonian", [] { return new TranslatorMacedonian; }},
+    {"persian", [] { return new TranslatorPersian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
 };
