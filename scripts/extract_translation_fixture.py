@@ -11,7 +11,10 @@ tests/unit/translator/fixtures/KEY.txt.  Rows below the line
 "# composed by hand" of an existing fixture are kept as they are: the cases
 built from worked examples are written and reviewed by hand.
 
-Fixture rows read
+A fixture begins with the lines "key", "charset", "wrapped" (yes when the
+texts are recoded at run time), "base" (the adapter's release: that release
+and later ones answer in English) and "english" (own operations whose text
+is the English one on purpose).  Its rows read
   op(arg, ...) [C=on|C=off] [dot=FORMAT] -> "expected UTF-8"
 with C-style escapes (\\n, \\", \\\\) in the quoted texts.
 """

@@ -1,7 +1,8 @@
 # The library fixture once per output language (HTML only): class page and
 # class list titles, the footer's day and month names, the update warning
 # as the only message, well-formed pages, and none of the English fixed
-# texts the language translates.
+# texts the language translates.  LaTeX and RTF are not checked here: those
+# outputs are not written yet.
 
 cp -r "$FIXTURES/library/src" src
 
