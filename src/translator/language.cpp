@@ -2,6 +2,10 @@
 
 #include "config/message.h"
 #include "translator/translator_en.h"
+#include "translator/translator_fa.h"
+#include "translator/translator_mk.h"
+#include "translator/translator_tr.h"
+#include "translator/translator_vi.h"
 #include "translator/translatordecoder.h"
 #include "util/util.h"
 
@@ -69,11 +73,11 @@ static const LanguageKey g_languageKeys[] = {
     {"lithuanian", 0 /* TranslatorLithuanian */, true},
     {"afrikaans", 0 /* TranslatorAfrikaans */, true},
     {"arabic", 0 /* TranslatorArabic */, false},
-    {"persian", 0 /* TranslatorPersian */, false},
-    {"farsi", 0 /* TranslatorPersian */, false},
-    {"macedonian", 0 /* TranslatorMacedonian */, false},
-    {"vietnamese", 0 /* TranslatorVietnamese */, false},
-    {"turkish", 0 /* TranslatorTurkish */, false},
+    {"persian", create<TranslatorPersian>, false},
+    {"farsi", create<TranslatorPersian>, false},
+    {"macedonian", create<TranslatorMacedonian>, false},
+    {"vietnamese", create<TranslatorVietnamese>, false},
+    {"turkish", create<TranslatorTurkish>, false},
     {"esperanto", 0 /* TranslatorEsperanto */, false},
 };
 

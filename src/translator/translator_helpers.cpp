@@ -1,5 +1,7 @@
 #include "translator/translator_helpers.h"
 
+#include "translator/translator.h"
+
 const char *zed(char c)
 {
   char u = (char)(c & ~0x20);
@@ -30,6 +32,18 @@ QCString convertDigitsToFarsi(QCString str)
     {
       result += *p;
     }
+  }
+  return result;
+}
+
+QCString writeMarkerList(int numEntries, const char *sep, const char *lastSep)
+{
+  QCString result;
+  for (int i = 0; i < numEntries; i++)
+  {
+    result += generateMarker(i);
+    if (i < numEntries - 2) result += sep;
+    else if (i == numEntries - 2) result += lastSep;
   }
   return result;
 }

@@ -1,5 +1,5 @@
-// Small text rules of single translations: the Hungarian article ending and
-// the Persian digits.
+// Small text rules of single translations: the Hungarian article ending,
+// the Persian digits and the marker lists.
 #ifndef TRANSLATOR_TRANSLATOR_HELPERS_H
 #define TRANSLATOR_TRANSLATOR_HELPERS_H
 
@@ -13,5 +13,9 @@ const char *zed(char c);
 // str with every ASCII digit replaced by the UTF-8 form of the Extended
 // Arabic-Indic digit of the same value; other bytes are copied unchanged.
 QCString convertDigitsToFarsi(QCString str);
+
+// The markers @0 .. @(numEntries-1), separated by sep, the last two by
+// lastSep; the callers later put the entries in their place.
+QCString writeMarkerList(int numEntries, const char *sep, const char *lastSep);
 
 #endif

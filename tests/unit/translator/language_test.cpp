@@ -76,4 +76,34 @@ TEST(Language, UnsupportedLanguageIsReported)
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// Translations that are behind the English reference: selected by key in
+// any case, warned about once, in the release their adapter names.
+TEST(Language, OutOfDateTranslationsWarnOnce)
+{
+  struct Case
+  {
+    const char *key, *id, *release;
+  };
+  const Case cases[] = {
+      {"turkish", "turkish", "1.7.5"},
+      {"TURKISH", "turkish", "1.7.5"},
+      {"Vietnamese", "vietnamese", "1.6.0"},
+      {"macedonian", "macedonian", "1.6.0"},
+      {"persian", "persian", "1.7.5"},
+      {"Farsi", "persian", "1.7.5"},
+  };
+  for (const Case &c : cases)
+  {
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(selectOutputLanguage(c.key)) << c.key;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("Warning: The selected output language \"") + c.id +
+                  "\" has not been updated\nsince release " + c.release +
+                  ".  As a result some sentences may appear in English.\n\n")
+        << c.key;
+    ASSERT_NE(theTranslator, nullptr);
+    EXPECT_STREQ(theTranslator->idLanguage().data(), c.id);
+  }
+}
+
 } // namespace

@@ -1,0 +1,82 @@
+# The library fixture once per output language (HTML only): class page and
+# class list titles, the footer's day and month names, the update warning
+# as the only message, well-formed pages, and none of the English fixed
+# texts the language translates.  LaTeX and RTF are not checked here: those
+# outputs are not written yet.
+
+cp -r "$FIXTURES/library/src" src
+
+# key | release it is behind (empty: none) | class page title | class list title |
+# day names Monday first | month names January first
+langs=(
+  "english||geo::Circle Class Reference|Class List|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "turkish|1.7.5|geo::Circle Sınıf Referans|Sınıf Listesi|Pzt Sal Çar Per Cma Cmt Pzr|Oca Şub Mar Nis May Haz Tem Ağu Eyl Ekm Kas Ara"
+  "vietnamese|1.6.0|geo::Circle Class Tham chiếu|Danh mục các Class|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "macedonian|1.6.0|geo::Circle Класа Повикување|Список на Класи|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "persian|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
+  "farsi|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
+)
+
+# English fixed texts that reach the pages: release group | text.  A
+# language translates every group before the release it is behind.
+english_texts=(
+  "base|Class List" "base|File List" "base|Detailed Description" "base|List of all members"
+  "base|Public Member Functions" "base|Member Function Documentation" "base|Class Hierarchy"
+  "base|Namespace List" "base|Generated on" "base|Class Members" "base|File Members"
+  "base|Namespace Members" "base|Go to the source code of this file." "base|File Reference"
+  "base|Namespace Reference" "1.6.0|Loading..." "1.6.0|Searching..."
+)
+
+for entry in "${langs[@]}"; do
+  IFS='|' read -r key behind title list days months <<<"$entry"
+  out="out-$key"
+  { cat "$FIXTURES/library/Vezuzida"
+    printf 'OUTPUT_DIRECTORY = %s\nOUTPUT_LANGUAGE = %s\nHTML_TIMESTAMP = YES\n' "$out" "$key"; } > "Vezuzida-$key"
+  before=$(date '+%u %m')
+  run "Vezuzida-$key"
+  after=$(date '+%u %m')
+  expect_eq "$key status" 0 "$rc"
+  id=$key
+  [ "$key" = farsi ] && id=persian
+  if [ -n "$behind" ]; then
+    expected=$(printf 'Warning: The selected output language "%s" has not been updated\nsince release %s.  As a result some sentences may appear in English.\n' "$id" "$behind")
+  else
+    expected=""
+  fi
+  expect_eq "$key messages" "$expected" "$(cat err.txt)"
+  html="$out/html"
+  grep -qF "<title>Tide: $title</title>" "$html/classgeo_1_1Circle.html" || fail "$key class page title"
+  grep -qF "<title>Tide: $list</title>" "$html/annotated.html" || fail "$key class list title"
+
+  footer=$(grep -A1 'class="footer"' "$html/annotated.html" | head -n 2)
+  if [ "$before" = "$after" ]; then # not across midnight
+    read -r dow month <<<"$before"
+    read -r -a dayNames <<<"$days"
+    read -r -a monthNames <<<"$months"
+    day=${dayNames[$((dow - 1))]}
+    mon=${monthNames[$((10#$month - 1))]}
+    grep -qF "$day" <<<"$footer" || fail "$key footer lacks the day $day: $footer"
+    grep -qF "$mon" <<<"$footer" || fail "$key footer lacks the month $mon: $footer"
+  fi
+  if [ "$id" = persian ]; then
+    grep -qF '<div dir="rtl">' <<<"$footer" || fail "persian footer is not right to left"
+    date_text=$(sed -n 's/.*<div dir="rtl">\(.*\)<\/div>.*/\1/p' <<<"$footer")
+    [ -n "$date_text" ] || fail "persian footer sentence not found: $footer"
+    grep -q '[0-9]' <<<"$date_text" && fail "ASCII digit in the persian date: $date_text"
+  fi
+
+  python3 "$FIXTURES/check_site.py" "$html" >check.txt || fail "$key pages: $(head -n 5 check.txt)"
+
+  for t in "${english_texts[@]}"; do
+    IFS='|' read -r group text <<<"$t"
+    if [ "$key" = english ]; then
+      grep -rqwF --include='*.html' --include='*.js' "$text" "$html" || fail "english run lacks $text"
+      continue
+    fi
+    # Texts of the release the language is behind, and later, stay English.
+    [ "$group" != base ] && [ "$(printf '%s\n%s\n' "$group" "$behind" | sort -V | head -n 1)" = "$behind" ] && continue
+    if grep -rlwF --include='*.html' --include='*.js' "$text" "$html" >found.txt; then
+      fail "$key run shows the English \"$text\" in $(head -n 1 found.txt)"
+    fi
+  done
+done
