@@ -31,6 +31,7 @@
 #include "translator/language.h"
 #include "util/util.h"
 #include "bench_support.h"
+#include "empty_model.h"
 #include "source_tree.h"
 
 namespace
@@ -47,44 +48,11 @@ Source source(const char *name, std::string text)
     return s;
 }
 
-// An empty symbol model: nothing to link, every lookup made and missed.
-struct EmptyModel
+void freeCodeScanners()
 {
-    EmptyModel()
-    {
-        Config::deleteInstance();
-        Config::instance()->init();
-        Config_getBool("QUIET") = TRUE;
-        Config_getBool("WARNINGS") = FALSE;
-        setTranslator("English");
-        Lumenta::symbolMap = new QDict<DefinitionIntf>(50177);
-        Lumenta::memberNameSDict = new MemberNameSDict(10000);
-        Lumenta::functionNameSDict = new MemberNameSDict(10000);
-        Lumenta::classSDict = new ClassSDict(1009);
-        Lumenta::namespaceSDict = new NamespaceSDict(257);
-        Lumenta::globalScope = new NamespaceDef("", 1, 1, "<globalScope>");
-        Lumenta::lookupCache = Lumenta::createLookupCache(0);
-    }
-    ~EmptyModel()
-    {
-        codeFreeScanner();
-        resetCCodeParserState();
-        delete Lumenta::lookupCache;
-        Lumenta::lookupCache = 0;
-        delete Lumenta::globalScope;
-        Lumenta::globalScope = 0;
-        delete Lumenta::namespaceSDict;
-        Lumenta::namespaceSDict = 0;
-        delete Lumenta::classSDict;
-        Lumenta::classSDict = 0;
-        delete Lumenta::functionNameSDict;
-        Lumenta::functionNameSDict = 0;
-        delete Lumenta::memberNameSDict;
-        Lumenta::memberNameSDict = 0;
-        destroySymbolMap();
-        Config::deleteInstance();
-    }
-};
+    codeFreeScanner();
+    resetCCodeParserState();
+}
 
 // Highlights every source as a numbered listing of its own file.
 double highlightAll(const std::vector<Source> &sources)
@@ -153,7 +121,7 @@ void BM_HighlightEigenHeaders(benchmark::State &state)
         for (auto _ : state) {}
         return;
     }
-    EmptyModel model;
+    EmptyModel model(freeCodeScanners);
     double secs = 0, baseSeconds = 0;
     for (auto _ : state)
     {
@@ -171,7 +139,7 @@ void BM_HighlightGeneratedSource(benchmark::State &state)
 {
     std::vector<Source> big = {source("big.cpp", generateSource((size_t)state.range(0) << 20))};
     std::vector<Source> small = {source("small.cpp", generateSource(5u << 20))};
-    EmptyModel model;
+    EmptyModel model(freeCodeScanners);
     double secs = 0, baseSeconds = 0, smallSeconds = 0;
     for (auto _ : state)
     {
@@ -208,7 +176,7 @@ void BM_HighlightGeneratedObjC(benchmark::State &state)
 {
     std::vector<Source> big = {source("big.m", generateObjCSource((size_t)state.range(0) << 20))};
     std::vector<Source> small = {source("small.m", generateObjCSource(5u << 20))};
-    EmptyModel model;
+    EmptyModel model(freeCodeScanners);
     double secs = 0, baseSeconds = 0, smallSeconds = 0;
     for (auto _ : state)
     {
@@ -240,7 +208,7 @@ void BM_HighlightLongMessage(benchmark::State &state)
 {
     std::vector<Source> big = {source("long.m", generateLongMessage((int)state.range(0)))};
     std::vector<Source> small = {source("short.m", generateLongMessage(25000))};
-    EmptyModel model;
+    EmptyModel model(freeCodeScanners);
     double secs = 0, baseSeconds = 0, smallSeconds = 0;
     for (auto _ : state)
     {

@@ -34,6 +34,7 @@
 #include "translator/language.h"
 #include "util/util.h"
 #include "bench_support.h"
+#include "empty_model.h"
 #include "source_tree.h"
 
 namespace
@@ -41,44 +42,11 @@ namespace
 
 typedef BenchSource Source;
 
-// An empty symbol model: nothing to link, every lookup made and missed.
-struct EmptyModel
+void freePythonScanners()
 {
-    EmptyModel()
-    {
-        Config::deleteInstance();
-        Config::instance()->init();
-        Config_getBool("QUIET") = TRUE;
-        Config_getBool("WARNINGS") = FALSE;
-        setTranslator("English");
-        Lumenta::symbolMap = new QDict<DefinitionIntf>(50177);
-        Lumenta::memberNameSDict = new MemberNameSDict(10000);
-        Lumenta::functionNameSDict = new MemberNameSDict(10000);
-        Lumenta::classSDict = new ClassSDict(1009);
-        Lumenta::namespaceSDict = new NamespaceSDict(257);
-        Lumenta::globalScope = new NamespaceDef("", 1, 1, "<globalScope>");
-        Lumenta::lookupCache = Lumenta::createLookupCache(0);
-    }
-    ~EmptyModel()
-    {
-        pycodeFreeScanner();
-        pyscanFreeScanner();
-        delete Lumenta::lookupCache;
-        Lumenta::lookupCache = 0;
-        delete Lumenta::globalScope;
-        Lumenta::globalScope = 0;
-        delete Lumenta::namespaceSDict;
-        Lumenta::namespaceSDict = 0;
-        delete Lumenta::classSDict;
-        Lumenta::classSDict = 0;
-        delete Lumenta::functionNameSDict;
-        Lumenta::functionNameSDict = 0;
-        delete Lumenta::memberNameSDict;
-        Lumenta::memberNameSDict = 0;
-        destroySymbolMap();
-        Config::deleteInstance();
-    }
-};
+    pycodeFreeScanner();
+    pyscanFreeScanner();
+}
 
 std::vector<Source> pythonLibrary()
 {
@@ -155,7 +123,7 @@ void BM_ScanPythonLibrary(benchmark::State &state)
 {
     std::vector<Source> sources = pythonLibrary();
     if (!needLibrary(state, sources)) return;
-    EmptyModel model;
+    EmptyModel model(freePythonScanners);
     double secs = 0, baseSeconds = 0;
     for (auto _ : state)
     {
@@ -171,7 +139,7 @@ void BM_HighlightPythonLibrary(benchmark::State &state)
 {
     std::vector<Source> sources = pythonLibrary();
     if (!needLibrary(state, sources)) return;
-    EmptyModel model;
+    EmptyModel model(freePythonScanners);
     double secs = 0, baseSeconds = 0;
     for (auto _ : state)
     {
@@ -227,7 +195,7 @@ void BM_ScanNestedModule(benchmark::State &state)
     TempFile nestedFile(nestedText), flatFile(flatText);
     std::vector<Source> nested = {{"nested.py", nestedFile.path, nestedText}};
     std::vector<Source> flat = {{"flat.py", flatFile.path, flatText}};
-    EmptyModel model;
+    EmptyModel model(freePythonScanners);
     double secs = 0, flatSeconds = 0, baseSeconds = 0;
     for (auto _ : state)
     {

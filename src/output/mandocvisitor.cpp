@@ -386,6 +386,22 @@ void ManDocVisitor::endList()
   m_compact = FALSE;
 }
 
+// Simple and HTML lists are set without the gaps between items.
+void ManDocVisitor::startCompactList()
+{
+  m_indent += 2;
+  lineStart();
+  m_t << ".PD 0\n";
+  m_firstCol = TRUE;
+  m_compact = TRUE;
+}
+
+void ManDocVisitor::endListItem()
+{
+  m_t << "\n";
+  m_firstCol = TRUE;
+}
+
 void ManDocVisitor::visitPre(DocAutoList *)
 {
   if (m_hide) return;
@@ -411,18 +427,13 @@ void ManDocVisitor::visitPre(DocAutoListItem *li)
 void ManDocVisitor::visitPost(DocAutoListItem *)
 {
   if (m_hide) return;
-  m_t << "\n";
-  m_firstCol = TRUE;
+  endListItem();
 }
 
 void ManDocVisitor::visitPre(DocSimpleList *)
 {
   if (m_hide) return;
-  m_indent += 2;
-  lineStart();
-  m_t << ".PD 0\n";
-  m_firstCol = TRUE;
-  m_compact = TRUE;
+  startCompactList();
 }
 
 void ManDocVisitor::visitPost(DocSimpleList *)
@@ -443,18 +454,13 @@ void ManDocVisitor::visitPre(DocSimpleListItem *)
 void ManDocVisitor::visitPost(DocSimpleListItem *)
 {
   if (m_hide) return;
-  m_t << "\n";
-  m_firstCol = TRUE;
+  endListItem();
 }
 
 void ManDocVisitor::visitPre(DocHtmlList *)
 {
   if (m_hide) return;
-  m_indent += 2;
-  lineStart();
-  m_t << ".PD 0\n";
-  m_firstCol = TRUE;
-  m_compact = TRUE;
+  startCompactList();
 }
 
 void ManDocVisitor::visitPost(DocHtmlList *)
@@ -479,8 +485,7 @@ void ManDocVisitor::visitPre(DocHtmlListItem *li)
 void ManDocVisitor::visitPost(DocHtmlListItem *)
 {
   if (m_hide) return;
-  m_t << "\n";
-  m_firstCol = TRUE;
+  endListItem();
 }
 
 void ManDocVisitor::visitPre(DocSecRefList *)
@@ -508,8 +513,7 @@ void ManDocVisitor::visitPre(DocSecRefItem *)
 void ManDocVisitor::visitPost(DocSecRefItem *)
 {
   if (m_hide) return;
-  m_t << "\n";
-  m_firstCol = TRUE;
+  endListItem();
 }
 
 void ManDocVisitor::visitPre(DocHtmlDescList *) {}

@@ -92,6 +92,8 @@ class ManDocVisitor : public DocVisitor
     void lineStart();
     void listItemHead(bool numbered, int number);
     void endList();
+    void startCompactList();
+    void endListItem();
     void openFill();
     void closeFill();
     void closeCode();
