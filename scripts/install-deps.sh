@@ -6,7 +6,8 @@ set -u
 packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
           libmd-dev liblodepng-dev ccache php-cli chromium libeigen3-dev
           libfmt-dev universal-ctags time nodejs libxml2-utils libboost-dev libglm-dev
-          graphviz pngcheck fonttools)
+          graphviz pngcheck fonttools
+          texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-fonts-recommended)
 
 missing=()
 for p in "${packages[@]}"; do

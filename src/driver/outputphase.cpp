@@ -25,6 +25,7 @@
 #include "index/searchindex.h"
 #include "index/ftvhelp.h"
 #include "output/htmlgen.h"
+#include "output/latexgen.h"
 #include "model/definition.h"
 #include "doc/formula.h"
 #include "graph/dot.h"
@@ -204,7 +205,8 @@ void setUpHtml()
 
 void setUpLatex()
 {
-  // The LaTeX generator (LatexGenerator::init) joins here.
+  g_outputList->add(new LatexGenerator);
+  LatexGenerator::init();
   copyExtraFiles("LATEX_EXTRA_FILES", "LATEX_OUTPUT");
 }
 
