@@ -78,13 +78,14 @@ QCString styleText()
 
 bool hasCitations() { return Lumenta::citeDict && Lumenta::citeDict->count() > 0; }
 
-void writeRerunLoop(FTextStream &t, const QCString &latex)
+// `run` is the command line that runs LaTeX once.
+void writeRerunLoop(FTextStream &t, const QCString &run)
 {
   t << "\tlatex_count=5 ; \\\n";
   t << "\twhile egrep -s 'Rerun (LaTeX|to get cross-references right)' refman.log && [ $$latex_count -gt 0 ] ;\\\n";
   t << "\t    do \\\n";
   t << "\t      echo \"Rerunning latex....\" ;\\\n";
-  t << "\t      " << latex << " refman.tex ;\\\n";
+  t << "\t      " << run << " ;\\\n";
   t << "\t      latex_count=`expr $$latex_count - 1` ;\\\n";
   t << "\t    done\n";
 }
@@ -121,7 +122,7 @@ void writeMakefileText(FTextStream &t)
     }
     t << "\techo \"Rerunning latex....\"\n"
       << "\t" << latex << " refman.tex\n";
-    writeRerunLoop(t, latex);
+    writeRerunLoop(t, latex + " refman.tex");
     t << "\t" << mkidx << " refman.idx\n"
       << "\t" << latex << " refman.tex\n\n"
       << "refman_2on1.ps: refman.ps\n"
@@ -138,7 +139,7 @@ void writeMakefileText(FTextStream &t)
       << "\t" << mkidx << " refman.idx\n";
     if (hasCitations()) t << "\tbibtex refman\n" << "\tpdflatex refman\n";
     t << "\tpdflatex refman\n";
-    writeRerunLoop(t, "pdflatex");
+    writeRerunLoop(t, "pdflatex refman");
     t << "\t" << mkidx << " refman.idx\n"
       << "\tpdflatex refman\n\n\n";
   }
@@ -1255,7 +1256,10 @@ void LatexGenerator::writeCodeLink(const char *ref, const char *f, const char *a
     if (f && anchor) t << "_";
     if (anchor) t << anchor;
     t << "}{";
+    // The name's columns are counted once, below.
+    int start = col;
     codify(name);
+    col = start;
     t << "}";
   }
   else if (name)
