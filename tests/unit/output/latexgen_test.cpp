@@ -8,6 +8,7 @@
 #include "config/config_test_util.h"
 #include "testsupport/tempdir.h"
 #include "doc/cite.h"
+#include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "output/latexgen.h"
 #include "translator/language.h"
@@ -304,6 +305,29 @@ TEST_F(LatexGenTest, HeaderFollowsTheOptions)
   EXPECT_EQ(text.find("clearemptydoublepage\n\\tableofcontents"), std::string::npos);
   const std::string end = "}\n\\printindex\n\n\\end{document}\n";
   EXPECT_EQ(text.substr(text.size() - end.size()), end);
+}
+
+TEST_F(LatexGenTest, GroupsAfterTheFirstAreIncludedAndReferencesLeftOut)
+{
+  GroupSDict groups(17);
+  groups.setAutoDelete(TRUE);
+  const char *names[] = {"a", "b", "c"};
+  for (const char *n : names) groups.append(n, new GroupDef("g.h", 1, n, n));
+  groups.find("b")->setReference("other.tag");
+  Lumenta::groupSDict = &groups;
+  std::string text = page([](LatexGenerator &g) {
+    g.startIndexSection(isModuleDocumentation);
+    g.endIndexSection(isModuleDocumentation);
+  });
+  groups.find("a")->setReference("other.tag");
+  groups.find("c")->setReference("other.tag");
+  std::string none = page([](LatexGenerator &g) {
+    g.startIndexSection(isModuleDocumentation);
+    g.endIndexSection(isModuleDocumentation);
+  });
+  Lumenta::groupSDict = 0;
+  EXPECT_EQ(text, "\\chapter{}\n\\input{group__a}\n\\include{group__c}\n");
+  EXPECT_EQ(none, "");
 }
 
 TEST_F(LatexGenTest, StyleFileOnlyForPartZero)
