@@ -333,7 +333,7 @@ class LatexTextStandIn : public DocVisitor
     void visit(DocWord *w) override { filter(w->word()); }
     void visit(DocLinkedWord *w) override { filter(w->word()); }
     void visit(DocWhiteSpace *) override { m_t << " "; }
-    void visit(DocSymbol *) override {}
+    void visit(DocSymbol *s) override { filter(plainSymbol(s->symbol())); }
     void visit(DocURL *u) override { filter(u->url()); }
     void visit(DocStyleChange *) override {}
     void visit(DocVerbatim *v) override { filter(v->text()); }
@@ -395,7 +395,29 @@ class LatexTextStandIn : public DocVisitor
 #undef STANDIN_SILENT
 
   private:
-    void filter(const QCString &s) { filterLatexString(m_t, s, m_insideTabbing); }
+    // The symbols that stand for one ASCII text; the others are left out.
+    static const char *plainSymbol(DocSymbol::SymType s)
+    {
+      switch (s)
+      {
+        case DocSymbol::BSlash: return "\\";
+        case DocSymbol::At: return "@";
+        case DocSymbol::Less: return "<";
+        case DocSymbol::Greater: return ">";
+        case DocSymbol::Amp: return "&";
+        case DocSymbol::Dollar: return "$";
+        case DocSymbol::Hash: return "#";
+        case DocSymbol::DoubleColon: return "::";
+        case DocSymbol::Percent: return "%";
+        case DocSymbol::Apos: return "'";
+        case DocSymbol::Quot: return "\"";
+        case DocSymbol::Nbsp: return " ";
+        case DocSymbol::Slash: return "/";
+        case DocSymbol::Pipe: return "|";
+        default: return 0;
+      }
+    }
+    void filter(const char *s) { filterLatexString(m_t, s, m_insideTabbing); }
     FTextStream &m_t;
     bool m_insideTabbing;
 };
