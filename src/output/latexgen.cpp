@@ -1021,11 +1021,12 @@ void LatexGenerator::startMemberDoc(const char *clname, const char *memname, con
     t << "}";
     if (hasClass)
     {
-      // The sub-entry's key goes through the same quoting as every key.
+      // The sub-entry is quoted as every entry is: a "|" in a template
+      // argument would otherwise end the entry for makeindex.
       t << "!";
       escapeLabelName(clname);
       t << "@{";
-      docify(clname);
+      escapeMakeIndexChars(clname);
       t << "}";
     }
     t << "}" << endl;

@@ -153,6 +153,10 @@ TEST_F(LatexGenTest, MemberDocWritesIndexEntriesAndLevel)
             }),
             "\\index{C@{C}!a\"@b@{a\"@b}}\n\\index{a\"@b@{a\"@b}!C@{C}}\n"
             "\\subsubsection[{a@b}]{\\setlength{\\rightskip}{0pt plus 5cm}}");
+  EXPECT_EQ(page([](LatexGenerator &g) { g.startMemberDoc("C<a||b>", "m", "x", "m", false); }),
+            "\\index{C$<$a\\texttt{\"|}\\texttt{\"|}b$>$@{C$<$a\\texttt{\"|}\\texttt{\"|}b$>$}!m@{m}}\n"
+            "\\index{m@{m}!C$<$a\\texttt{\"|}\\texttt{\"|}b$>$@{C$<$a\\texttt{\"|}\\texttt{\"|}b$>$}}\n"
+            "\\subsubsection[{m}]{\\setlength{\\rightskip}{0pt plus 5cm}");
   EXPECT_EQ(page([](LatexGenerator &g) { g.startMemberDoc("C", "@0", "x", "t", true); }),
             "\\subparagraph[{t}]{\\setlength{\\rightskip}{0pt plus 5cm}");
   set("COMPACT_LATEX", true);
