@@ -27,6 +27,7 @@
 #include "output/htmlgen.h"
 #include "output/xmlgen.h"
 #include "output/mangen.h"
+#include "output/latexgen.h"
 #include "model/definition.h"
 #include "doc/formula.h"
 #include "graph/dot.h"
@@ -206,7 +207,8 @@ void setUpHtml()
 
 void setUpLatex()
 {
-  // The LaTeX generator (LatexGenerator::init) joins here.
+  g_outputList->add(new LatexGenerator);
+  LatexGenerator::init();
   copyExtraFiles("LATEX_EXTRA_FILES", "LATEX_OUTPUT");
 }
 

@@ -11,6 +11,7 @@
 #include "config/message.h"
 #include "driver/lumenta.h"
 #include "output/htmlgen.h"
+#include "output/latexgen.h"
 #include "translator/language.h"
 
 namespace
@@ -39,27 +40,33 @@ bool writeTemplateFile(const char *name, Fill fill)
   return f.commit();
 }
 
+// Reads the configuration the templates are written for: the given file,
+// or with `fallBack` the "Vezuzida" of the working directory. The user's
+// own templates of `format` are emptied: the built-in ones are written.
+void readTemplateConfig(const char *configFile, bool fallBack, const char *format)
+{
+  if (configFile == nullptr && fallBack && fileExists("Vezuzida")) configFile = "Vezuzida";
+  Config *config = Config::instance();
+  config->init();
+  if (configFile == nullptr) return;
+  if (!config->parse(configFile))
+  {
+    err("error opening or reading configuration file %s!\n", configFile);
+    finish(1);
+  }
+  config->substituteEnvironmentVars();
+  config->convertStrToVal();
+  QCString fmt = format;
+  Config_getString(fmt + "_HEADER") = "";
+  if (fmt == "HTML") Config_getString("HTML_FOOTER") = "";
+  config->check();
+}
+
 // -w html headerFile footerFile styleSheetFile [configFile]
 [[noreturn]] void writeHtmlTemplates(int argc, char **argv, int formatIndex)
 {
   const int first = formatIndex + 1;
-  const char *configFile = first + 3 < argc ? argv[first + 3] : (fileExists("Vezuzida") ? "Vezuzida" : nullptr);
-  Config *config = Config::instance();
-  config->init();
-  if (configFile)
-  {
-    if (!config->parse(configFile))
-    {
-      err("error opening or reading configuration file %s!\n", configFile);
-      finish(1);
-    }
-    config->substituteEnvironmentVars();
-    config->convertStrToVal();
-    // The templates written are the built-in ones, whatever the configuration names.
-    Config_getString("HTML_HEADER") = "";
-    Config_getString("HTML_FOOTER") = "";
-    config->check();
-  }
+  readTemplateConfig(first + 3 < argc ? argv[first + 3] : nullptr, true, "HTML");
   if (first + 2 >= argc)
   {
     err("option \"-w html\" does not have enough arguments\n");
@@ -73,6 +80,23 @@ bool writeTemplateFile(const char *name, Fill fill)
   finish(ok ? 0 : 1);
 }
 
+// -w latex headerFile footerFile styleSheetFile [configFile]
+[[noreturn]] void writeLatexTemplates(int argc, char **argv, int formatIndex)
+{
+  const int first = formatIndex + 1;
+  readTemplateConfig(first + 3 < argc ? argv[first + 3] : nullptr, false, "LATEX");
+  if (first + 2 >= argc)
+  {
+    err("option \"-w latex\" does not have enough arguments\n");
+    finish(1);
+  }
+  selectOutputLanguage(Config_getEnum("OUTPUT_LANGUAGE"));
+  bool ok = writeTemplateFile(argv[first], [](QFile &f) { LatexGenerator::writeHeaderFile(f); });
+  ok = writeTemplateFile(argv[first + 1], [](QFile &f) { LatexGenerator::writeFooterFile(f); }) && ok;
+  ok = writeTemplateFile(argv[first + 2], [](QFile &f) { LatexGenerator::writeStyleSheetFile(f); }) && ok;
+  finish(ok ? 0 : 1);
+}
+
 } // namespace
 
 void writeTemplateFiles(const char *format, int argc, char **argv, int formatIndex)
@@ -83,6 +107,7 @@ void writeTemplateFiles(const char *format, int argc, char **argv, int formatInd
     finish(1);
   }
   if (qstricmp(format, "html") == 0) writeHtmlTemplates(argc, argv, formatIndex);
+  if (qstricmp(format, "latex") == 0) writeLatexTemplates(argc, argv, formatIndex);
   err("Illegal format specifier %s: should be one of rtf, html, latex, or bst\n", format);
   finish(1);
 }

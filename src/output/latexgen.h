@@ -1,0 +1,60 @@
+// The LaTeX generator: the output directory's Makefile and style file, the
+// driver file refman.tex, and the LaTeX text of every page operation.
+#ifndef OUTPUT_LATEXGEN_H
+#define OUTPUT_LATEXGEN_H
+
+#include "qcstring.h"
+#include "output/outputgen.h"
+
+class QFile;
+
+class LatexGenerator : public TypedOutputGenerator
+{
+  public:
+    LatexGenerator();
+    ~LatexGenerator() override;
+
+    //! Creates the output directory and writes its Makefile; ends the run
+    //! with status 1 when either fails.
+    static void init();
+    //! The built-in texts a user starts a customised version from, written
+    //! into a file the caller opened (and checks when closing).
+    static void writeHeaderFile(QFile &f);
+    static void writeFooterFile(QFile &f);
+    static void writeStyleSheetFile(QFile &f);
+
+    void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
+#define LATEX_DECLARE_OP(name, params, args) void name params override;
+    OUTPUT_CODE_OPS(LATEX_DECLARE_OP)
+    OUTPUT_DOC_OPS(LATEX_DECLARE_OP)
+    OUTPUT_PAGE_OPS(LATEX_DECLARE_OP)
+#undef LATEX_DECLARE_OP
+
+    //! The makeindex sort key and display text of an index entry.
+    void escapeLabelName(const char *s);
+    void escapeMakeIndexChars(const char *s);
+
+    // State the page operations move, for tests.
+    int column() const { return col; }
+    bool isInsideTabbing() const { return insideTabbing; }
+    bool linksDisabled() const { return disableLinks; }
+
+  private:
+    void writeHyperTargetName(const char *fName, const char *anchor);
+
+    int col;
+    bool insideTabbing;
+    bool firstDescItem;
+    bool disableLinks;
+    QCString relPath;
+    QCString sourceFileName;
+    int m_indent;
+    bool templateMemberItem;
+    bool m_prettyCode;
+};
+
+//! Forgets the options the LaTeX generator read once, so that a test can
+//! change them between runs.
+void resetLatexGenState();
+
+#endif

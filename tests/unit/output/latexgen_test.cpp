@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "config/config_test_util.h"
+#include "testsupport/tempdir.h"
+#include "doc/cite.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "output/latexgen.h"
+#include "translator/language.h"
+#include "util/util.h"
+
+namespace
+{
+
+std::string readFile(const std::string &path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream o;
+  o << in.rdbuf();
+  return o.str();
+}
+
+class LatexGenTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+      freshConfig();
+      setTranslator("English");
+      resetLatexGenState();
+      resetUtilState();
+      Config_getString("LATEX_OUTPUT") = dir.path().c_str();
+      Config_getBool("PDF_HYPERLINKS") = true;
+      Config_getBool("USE_PDFLATEX") = true;
+      Config_getInt("TAB_SIZE") = 4;
+      Lumenta::spaces = "                ";
+    }
+    void TearDown() override
+    {
+      resetLatexGenState();
+      resetUtilState();
+      Config::deleteInstance();
+    }
+    void set(const char *option, bool value)
+    {
+      Config_getBool(option) = value;
+      resetLatexGenState();
+    }
+    // The text a page named `name` gets from `fill`.
+    std::string page(const std::function<void(LatexGenerator &)> &fill, const char *name = "page")
+    {
+      LatexGenerator g;
+      g.startFile(name, 0, 0);
+      fill(g);
+      g.endFile();
+      return readFile(dir.file(std::string(name) + ".tex"));
+    }
+    TempDir dir;
+};
+
+TEST_F(LatexGenTest, StartFileAddsTexUnlessTheNameHasIt)
+{
+  struct Case
+  {
+    const char *name, *file;
+  } cases[] = {{"refman", "refman.tex"}, {"lumenta.sty", "lumenta.sty"}, {"x.tex", "x.tex"}, {"a.TEX", "a.TEX.tex"}};
+  for (const Case &c : cases)
+  {
+    LatexGenerator g;
+    g.startFile(c.name, 0, 0);
+    g.writeString("x");
+    g.endFile();
+    EXPECT_EQ(readFile(dir.file(c.file)), "x") << c.name;
+  }
+}
+
+TEST_F(LatexGenTest, CodifyExpandsTabsAndFoldsLongChunks)
+{
+  std::string longLine(200, 'x');
+  struct Case
+  {
+    std::string in, out;
+    int col;
+  } cases[] = {
+      {"a\tb", "a   b", 5},
+      {longLine, "\n      " + std::string(108, 'x') + std::string(92, 'x'), 92},
+      {"a b", "a b", 3},
+      {"\xE2\x82\xAC!", "\xE2\x82\xAC!", 2}, // a three-byte character is one column
+      {"ab\xE2\x82", "ab\xE2\x82", 3},       // a sequence cut at the end stops there
+      {"a\x0c" "b\nc", "ab\nc", 1},
+      {"{_}", "\\{\\_\\}", 3},
+  };
+  for (const Case &c : cases)
+  {
+    int col = -1;
+    std::string text = page([&](LatexGenerator &g) {
+      g.codify(c.in.c_str());
+      col = g.column();
+    });
+    EXPECT_EQ(text, c.out) << c.in;
+    EXPECT_EQ(col, c.col) << c.in;
+  }
+}
+
+TEST_F(LatexGenTest, CodeLinksFoldAtEightyAndNumberLines)
+{
+  std::string text = page([](LatexGenerator &g) {
+    g.codify(std::string(70, 'a').c_str());
+    g.writeCodeLink(0, "d1/d2/classA", "x1", "abcdefghijklmnopqrst", 0);
+    EXPECT_EQ(g.column(), 20);
+  });
+  EXPECT_EQ(text, std::string(70, 'a') + "\n      \\hyperlink{classA_x1}{abcdefghijklmnopqrst}");
+
+  Config_getBool("LATEX_SOURCE_CODE") = true;
+  text = page([](LatexGenerator &g) { g.writeLineNumber(0, "classA", "x1", 7); }, "abc");
+  EXPECT_EQ(text, "\\hypertarget{abc_l00007}{}\\hyperlink{classA_x1}{00007} ");
+  Config_getBool("LATEX_SOURCE_CODE") = false;
+  text = page([](LatexGenerator &g) { g.writeLineNumber(0, "classA", "x1", 7); }, "abc");
+  EXPECT_EQ(text, "7 ");
+}
+
+TEST_F(LatexGenTest, IndexEntriesQuoteWhatMakeindexActsOn)
+{
+  struct Case
+  {
+    const char *s1, *s2, *out;
+  } cases[] = {
+      {"operator!=", 0, "\\index{operator\"!=@{operator\"!=}}"},
+      {"operator|", 0, "\\index{operator\\texttt{\"|}@{operator\\texttt{\"|}}}"},
+      {"a@b", 0, "\\index{a\"@b@{a\"@b}}"},
+      {"q\"x", 0, "\\index{q\"\"x@{q\"\"x}}"},
+      {"50%", 0, "\\index{50\\%@{50\\%}}"},
+      {"v[2]", 0, "\\index{v\\mbox{[}2\\mbox{]}@{v[2]}}"},
+      {"cls", "mem", "\\index{cls@{cls}!mem@{mem}}"},
+      {0, "mem", ""},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(page([&](LatexGenerator &g) { g.addIndexItem(c.s1, c.s2); }), c.out) << (c.s1 ? c.s1 : "null");
+}
+
+TEST_F(LatexGenTest, MemberDocWritesIndexEntriesAndLevel)
+{
+  EXPECT_EQ(page([](LatexGenerator &g) {
+              g.startMemberDoc("C", "a@b", "x", "a@b", false);
+              EXPECT_TRUE(g.linksDisabled());
+              g.endMemberDoc(false);
+              EXPECT_FALSE(g.linksDisabled());
+            }),
+            "\\index{C@{C}!a\"@b@{a\"@b}}\n\\index{a\"@b@{a\"@b}!C@{C}}\n"
+            "\\subsubsection[{a@b}]{\\setlength{\\rightskip}{0pt plus 5cm}}");
+  EXPECT_EQ(page([](LatexGenerator &g) { g.startMemberDoc("C<a||b>", "m", "x", "m", false); }),
+            "\\index{C$<$a\\texttt{\"|}\\texttt{\"|}b$>$@{C$<$a\\texttt{\"|}\\texttt{\"|}b$>$}!m@{m}}\n"
+            "\\index{m@{m}!C$<$a\\texttt{\"|}\\texttt{\"|}b$>$@{C$<$a\\texttt{\"|}\\texttt{\"|}b$>$}}\n"
+            "\\subsubsection[{m}]{\\setlength{\\rightskip}{0pt plus 5cm}");
+  EXPECT_EQ(page([](LatexGenerator &g) { g.startMemberDoc("C", "@0", "x", "t", true); }),
+            "\\subparagraph[{t}]{\\setlength{\\rightskip}{0pt plus 5cm}");
+  set("COMPACT_LATEX", true);
+  EXPECT_EQ(page([](LatexGenerator &g) { g.startMemberDoc(0, "@0", "x", "t", true); }),
+            "\\subparagraph[{t}]{\\setlength{\\rightskip}{0pt plus 5cm}");
+  EXPECT_EQ(page([](LatexGenerator &g) { g.startMemberDoc(0, "@0", "x", "t", false); }),
+            "\\paragraph[{t}]{\\setlength{\\rightskip}{0pt plus 5cm}");
+}
+
+TEST_F(LatexGenTest, GroupHeaderLevels)
+{
+  const char *plain[] = {"\\subsection{", "\\subsubsection{", "\\paragraph{", "\\subparagraph*{", "\\subsection{"};
+  const char *compact[] = {"\\subsubsection{", "\\paragraph{", "\\subparagraph*{", "\\subsection{", "\\subsection{"};
+  for (int level = 0; level < 5; level++)
+  {
+    Config_getBool("COMPACT_LATEX") = false;
+    EXPECT_EQ(page([&](LatexGenerator &g) { g.startGroupHeader(level); }), plain[level]) << level;
+    Config_getBool("COMPACT_LATEX") = true;
+    EXPECT_EQ(page([&](LatexGenerator &g) { g.startGroupHeader(level); }), compact[level]) << level;
+  }
+}
+
+TEST_F(LatexGenTest, AnonymousScopesWriteTabStopsInsteadOfItems)
+{
+  std::string text = page([](LatexGenerator &g) {
+    g.startAnonTypeScope(0);
+    EXPECT_TRUE(g.isInsideTabbing());
+    g.startMemberList();
+    g.startMemberItem(0, 0, 0);
+    g.endMemberItem();
+    g.startAnonTypeScope(2);
+    g.startMemberDescription(0, 0);
+    g.endMemberDescription();
+    g.endAnonTypeScope(1);
+    EXPECT_TRUE(g.isInsideTabbing());
+    g.endMemberList();
+    g.endAnonTypeScope(0);
+    EXPECT_FALSE(g.isInsideTabbing());
+    g.startMemberItem(0, 3, 0);
+    g.startMemberTemplateParams();
+    g.endMemberTemplateParams(0, 0);
+    g.endMemberItem();
+    g.startMemberTemplateParams();
+    g.startLabels();
+    g.writeLabel("a", false);
+    g.writeLabel("b", false);
+    g.writeLabel("c", true);
+  });
+  EXPECT_EQ(text, "\\begin{tabbing}\nxx\\=xx\\=xx\\=xx\\=xx\\=xx\\=xx\\=xx\\=xx\\=\\kill\n"
+                  "\\\\\n"
+                  "\\>\\>\\>\\>{\\em }\\\\\n"
+                  "\n\\end{tabbing}"
+                  "\\item \n{\\footnotesize }\\\\\n"
+                  "\\hspace{0.3cm}{\\ttfamily [a]}, {\\ttfamily [b]}, {\\ttfamily [c]}");
+}
+
+TEST_F(LatexGenTest, LinksTargetsAndLabelsFollowTheirSwitches)
+{
+  auto ops = [](LatexGenerator &g) {
+    g.writeObjectLink("ext", "classA", "a1", "x_y");
+    g.writeObjectLink(0, "d5/d3a/classA", 0, "n");
+    g.writeObjectLink(0, 0, "a1", "n");
+    g.startTextLink(0, "a1");
+    g.endTextLink();
+    g.startLumeAnchor("d5/d3a/classA", 0, "a1", 0, 0);
+    g.endLumeAnchor("d5/d3a/classA", "a1");
+    g.startPageRef();
+    g.endPageRef("d5/d3a/classA", "a1");
+    g.endIndexValue("d5/d3a/classA", false);
+    g.startHtmlLink("http://x/a#b%c{d}");
+    g.endHtmlLink();
+  };
+  EXPECT_EQ(page(ops), "{\\bf x\\-\\_\\-y}\\hyperlink{classA}{n}\\hyperlink{a1}{n}\\hyperlink{_a1}{}"
+                       "\\hypertarget{classA_a1}{}\\label{classA_a1}\n"
+                       " \\lumeref{}{}{classA_a1}}{\\pageref{classA}}{}\n"
+                       "\\href{http://x/a\\#b\\%c\\%7Bd\\%7D}{\\tt }");
+  set("USE_PDFLATEX", false);
+  EXPECT_EQ(page(ops), "{\\bf x\\-\\_\\-y}\\hyperlink{classA}{n}\\hyperlink{a1}{n}\\hyperlink{_a1}{}"
+                       "\\label{classA_a1}\n"
+                       " \\lumeref{}{}{classA_a1}}{\\pageref{classA}}{}\n"
+                       "\\href{http://x/a\\#b\\%c\\%7Bd\\%7D}{\\tt }");
+  set("PDF_HYPERLINKS", false);
+  EXPECT_EQ(page([](LatexGenerator &g) {
+              g.writeObjectLink(0, "classA", "a1", "n");
+              g.startHtmlLink("u");
+              g.startGroupHeader(0);
+            }),
+            "{\\bf n}{\\tt \\subsection{");
+}
+
+TEST_F(LatexGenTest, MakefileVariants)
+{
+  Config_getString("MAKEINDEX_CMD_NAME") = "makeindex";
+  Config_getString("LATEX_CMD_NAME") = "mylatex";
+  LatexGenerator::init();
+  std::string mk = readFile(dir.file("Makefile"));
+  EXPECT_EQ(mk, "all: refman.pdf\n\npdf: refman.pdf\n\nrefman.pdf: clean refman.tex\n\tpdflatex refman\n"
+                "\tmakeindex refman.idx\n\tpdflatex refman\n\tlatex_count=5 ; \\\n"
+                "\twhile egrep -s 'Rerun (LaTeX|to get cross-references right)' refman.log && "
+                "[ $$latex_count -gt 0 ] ;\\\n\t    do \\\n\t      echo \"Rerunning latex....\" ;\\\n"
+                "\t      pdflatex refman ;\\\n\t      latex_count=`expr $$latex_count - 1` ;\\\n\t    done\n"
+                "\tmakeindex refman.idx\n\tpdflatex refman\n\n\nclean:\n"
+                "\trm -f *.ps *.dvi *.aux *.toc *.idx *.ind *.ilg *.log *.out *.brf *.blg *.bbl refman.pdf\n");
+  Config_getBool("USE_PDFLATEX") = false;
+  LatexGenerator::init();
+  mk = readFile(dir.file("Makefile"));
+  EXPECT_EQ(mk.substr(0, 17), "all: refman.dvi\n\n");
+  EXPECT_NE(mk.find("refman.dvi: clean refman.tex lumenta.sty\n\techo \"Running latex...\"\n\tmylatex refman.tex\n"),
+            std::string::npos);
+  EXPECT_EQ(mk.find("bibtex"), std::string::npos);
+  CiteDict cites;
+  cites.insert("k");
+  Lumenta::citeDict = &cites;
+  LatexGenerator::init();
+  mk = readFile(dir.file("Makefile"));
+  Lumenta::citeDict = 0;
+  EXPECT_NE(mk.find("\techo \"Running bibtex...\"\n\tbibtex refman\n\techo \"Rerunning latex....\"\n\tmylatex "
+                    "refman.tex\n\techo \"Rerunning latex....\"\n"),
+            std::string::npos);
+}
+
+TEST_F(LatexGenTest, HeaderFollowsTheOptions)
+{
+  Config_getString("PROJECT_NAME") = "my_lib & co";
+  Config_getBool("LATEX_BATCHMODE") = true;
+  Config_getEnum("PAPER_TYPE") = "a4wide";
+  set("USE_PDFLATEX", false);
+  std::string text = page([](LatexGenerator &g) {
+    g.startIndexSection(isTitlePageStart);
+    g.startIndexSection(isMainPage);
+    g.endIndexSection(isMainPage);
+  });
+  EXPECT_EQ(text.substr(0, 42), "\\batchmode\n\\documentclass[twoside]{book}\n\n");
+  EXPECT_NE(text.find("  a4paper,%\n"), std::string::npos);
+  EXPECT_NE(text.find(" for my\\-\\_\\-lib \\& co by Lumenta }}\n"), std::string::npos);
+  EXPECT_EQ(text.find("pageanchor"), std::string::npos);
+  EXPECT_NE(text.find("\\usepackage[pdftex,pagebackref=true]{hyperref}"), std::string::npos);
+  EXPECT_NE(text.find("{\\Large \\chapter{}\n\\label{index}\\hypertarget{index}{}\\input{index}\n"), std::string::npos);
+
+  Config_getBool("COMPACT_LATEX") = true;
+  Config_getEnum("PAPER_TYPE") = "letter";
+  text = page([](LatexGenerator &g) {
+    g.startIndexSection(isTitlePageStart);
+    g.endIndexSection(isTitlePageAuthor);
+    g.endIndexSection(isEndIndex);
+  });
+  EXPECT_NE(text.find("\\documentclass[twoside]{article}\n"), std::string::npos);
+  EXPECT_NE(text.find("  letterpaper,%\n"), std::string::npos);
+  EXPECT_EQ(text.find("chaptermark"), std::string::npos);
+  EXPECT_EQ(text.find("clearemptydoublepage\n\\tableofcontents"), std::string::npos);
+  const std::string end = "}\n\\printindex\n\n\\end{document}\n";
+  EXPECT_EQ(text.substr(text.size() - end.size()), end);
+}
+
+TEST_F(LatexGenTest, GroupsAfterTheFirstAreIncludedAndReferencesLeftOut)
+{
+  GroupSDict groups(17);
+  groups.setAutoDelete(TRUE);
+  const char *names[] = {"a", "b", "c"};
+  for (const char *n : names) groups.append(n, new GroupDef("g.h", 1, n, n));
+  groups.find("b")->setReference("other.tag");
+  Lumenta::groupSDict = &groups;
+  std::string text = page([](LatexGenerator &g) {
+    g.startIndexSection(isModuleDocumentation);
+    g.endIndexSection(isModuleDocumentation);
+  });
+  groups.find("a")->setReference("other.tag");
+  groups.find("c")->setReference("other.tag");
+  std::string none = page([](LatexGenerator &g) {
+    g.startIndexSection(isModuleDocumentation);
+    g.endIndexSection(isModuleDocumentation);
+  });
+  Lumenta::groupSDict = 0;
+  EXPECT_EQ(text, "\\chapter{}\n\\input{group__a}\n\\include{group__c}\n");
+  EXPECT_EQ(none, "");
+}
+
+TEST_F(LatexGenTest, StyleFileOnlyForPartZero)
+{
+  LatexGenerator g;
+  g.writeStyleInfo(1);
+  EXPECT_FALSE(std::ifstream(dir.file("lumenta.sty")).good());
+  g.writeStyleInfo(0);
+  std::string sty = readFile(dir.file("lumenta.sty"));
+  EXPECT_EQ(sty.substr(0, 53), "\\NeedsTeXFormat{LaTeX2e}\n\\ProvidesPackage{lumenta}\n\n%");
+  EXPECT_NE(sty.find("\\newcommand{\\lumeref}[3]"), std::string::npos);
+}
+
+} // namespace
