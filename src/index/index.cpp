@@ -10,6 +10,7 @@
 #include "config/message.h"
 #include "index/ftvhelp.h"
 #include "doc/indexintf.h"
+#include "graph/dot.h"
 #include "index/indexpage.h"
 #include "model/classdef.h"
 #include "model/definition.h"
@@ -882,6 +883,7 @@ QCString legendText()
 void writeGraphInfo(OutputList &ol)
 {
   if (!Config_getBool("HAVE_DOT") || !Config_getBool("GENERATE_HTML")) return;
+  generateGraphLegend(Config_getString("HTML_OUTPUT"));
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
   QCString title = theTranslator->trLegendTitle();
