@@ -15,6 +15,7 @@
 #include "base/sortdict.h"
 
 class ClassDef;
+class ClassSDict;
 class FileDef;
 class FTextStream;
 class MemberList;
@@ -428,6 +429,28 @@ class DotClassGraph
     DotNode::GraphType m_graphType;
     QCString m_diskName;
     bool m_lrRank;
+    static int m_curNodeNumber;
+};
+
+//! The inheritance forest of the documented classes, one graph per group
+//! of connected classes.
+class DotGfxHierarchyTable
+{
+  public:
+    DotGfxHierarchyTable();
+    ~DotGfxHierarchyTable();
+    DotGfxHierarchyTable(const DotGfxHierarchyTable &) = delete;
+    DotGfxHierarchyTable &operator=(const DotGfxHierarchyTable &) = delete;
+    void writeGraph(FTextStream &t, const char *path, const char *fileName) const;
+    const DotNodeList &subgraphs() const { return *m_rootSubgraphs; }
+
+  private:
+    void addHierarchy(DotNode *n, ClassDef *cd, bool hideSuper);
+    void addClassList(ClassSDict *cl);
+
+    QList<DotNode> *m_rootNodes;
+    QDict<DotNode> *m_usedNodes;
+    DotNodeList *m_rootSubgraphs;
     static int m_curNodeNumber;
 };
 

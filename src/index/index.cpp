@@ -713,12 +713,6 @@ void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &ent
 }
 
 //----------------------------------------------------------------------------
-// The graphical class hierarchy needs the graph layer: its tab is
-// dispatched and its help-index folder balanced, but no page is written yet.
-
-void writeGraphicalClassHierarchy(OutputList &) {}
-
-//----------------------------------------------------------------------------
 // Related pages and examples
 
 LayoutNavEntry *navEntry(LayoutNavEntry::Kind kind)
@@ -1698,6 +1692,33 @@ void writeHierarchicalIndex(OutputList &ol)
 
   endFile(ol);
   ol.popGeneratorState();
+}
+
+//----------------------------------------------------------------------------
+// The graphical class hierarchy
+
+void writeGraphicalClassHierarchy(OutputList &ol)
+{
+  if (hierarchyClasses == 0) return;
+  ol.disableAllBut(OutputGenerator::Html);
+  LayoutNavEntry *lne = navEntry(LayoutNavEntry::ClassHierarchy);
+  QCString title = entryTitle(lne, theTranslator->trClassHierarchy());
+  startFile(ol, "inherits", 0, title, HLI_Hierarchy, FALSE, "hierarchy");
+  startTitle(ol, 0);
+  ol.parseText(title);
+  endTitle(ol, 0, 0);
+  ol.startContents();
+  ol.startTextBlock(FALSE);
+  ol.startParagraph();
+  ol.startTextLink("hierarchy", 0);
+  ol.parseText(theTranslator->trGotoTextualHierarchy());
+  ol.endTextLink();
+  ol.endParagraph();
+  ol.endTextBlock(FALSE);
+  DotGfxHierarchyTable g;
+  ol.writeGraphicalHierarchy(g);
+  endFile(ol);
+  ol.enableAll();
 }
 
 //----------------------------------------------------------------------------

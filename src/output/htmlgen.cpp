@@ -2308,4 +2308,7 @@ void HtmlGenerator::endDirDepGraph(const DotDirDeps &)
   endGraphSection();
 }
 
-void HtmlGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &) { writeGraphStandIn(t); }
+void HtmlGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &g)
+{
+  g.writeGraph(t, dir, fileName);
+}

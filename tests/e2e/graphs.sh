@@ -1,7 +1,6 @@
 # Class, collaboration, include and included-by graphs drawn by real dot:
 # the pages carry their images and maps, the images are sound, an unchanged
 # rerun draws nothing, and one or four page workers write the same pages.
-# The graphical hierarchy page is not drawn yet.
 skip() { echo "SKIP: $*"; exit 77; }
 command -v dot >/dev/null 2>&1 || skip "graphviz (dot) is not installed"
 
@@ -33,7 +32,7 @@ cat > src/b.h <<'SRC'
 /** Calls g. */
 void f();
 SRC
-config() { printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nFULL_PATH_NAMES = NO\nHAVE_DOT = YES\nGRAPHICAL_HIERARCHY = NO\nHTML_TIMESTAMP = NO\n%s\n' "$@" > Vezuzida; }
+config() { printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nFULL_PATH_NAMES = NO\nHAVE_DOT = YES\nHTML_TIMESTAMP = NO\n%s\n' "$@" > Vezuzida; }
 
 config "DOT_CLEANUP = NO"
 run Vezuzida
@@ -56,8 +55,13 @@ grep -q 'classBar__' $h/classBar.html && fail "a trivial graph on classBar.html"
 grep -qF '<img src="a_8h__incl.png" border="0" usemap="#a_8h" alt=""/>' $h/a_8h.html || fail "no include graph on a_8h.html"
 grep -qF 'usemap="#b_8hdep"' $h/b_8h.html || fail "no included-by graph on b_8h.html"
 grep -q 'label="vector"' $h/a_8h__incl.dot || fail "the unresolved include is not drawn"
+grep -qF '<table border="0" cellspacing="10" cellpadding="0">' $h/inherits.html || fail "no hierarchy table"
+grep -qF '<img src="inherit_graph_0.png" border="0" alt="" usemap="#Bar"/>' $h/inherits.html \
+  || fail "the first group is not Bar: $(grep inherit_graph_ $h/inherits.html)"
+grep -q 'inherit_graph_1.png' $h/inherits.html || fail "the Base group is not drawn"
+grep -qF 'src="graph_legend.png"' $h/graph_legend.html || fail "no legend image"
 grep -rlE '<!-- (MAP|SVG) [0-9]+ -->' $h && fail "markers left"
-for png in $h/*_graph.png $h/*_incl.png $h/graph_legend.png; do
+for png in $h/*_graph.png $h/*_incl.png $h/graph_legend.png $h/inherit_graph_*.png; do
   pngcheck -q "$png" >/dev/null || fail "pngcheck: $png"
 done
 python3 "$FIXTURES/check_site.py" $h > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
@@ -88,7 +92,7 @@ rm -rf out
 run Vezuzida
 expect_eq "svg status" 0 "$rc"
 ls $h/*_graph.svg > /dev/null 2>&1 || fail "no svg graph"
-for svg in $h/*_graph.svg $h/*_incl.svg; do
+for svg in $h/*_graph.svg $h/*_incl.svg $h/inherit_graph_*.svg; do
   xmllint --noout "$svg" || fail "xmllint: $svg"
 done
 [ -z "$(find $h -name '*.dot')" ] || fail "dot files left with DOT_CLEANUP"
