@@ -86,6 +86,18 @@ for jobs in 1 4; do
 done
 diff -r html-1 html-4 > jobs.txt || fail "4 workers differ from 1: $(head -5 jobs.txt)"
 
+# A group whose dot text cannot be written is reported and left out; the
+# table still closes.
+rm -rf out
+mkdir -p out/html/inherit_graph_0.dot
+run Vezuzida
+grep -q "inherit_graph_0.dot" err.txt || fail "no message: $(cat err.txt)"
+grep -q 'inherit_graph_1.png' $h/inherits.html || fail "the next group is lost"
+sed -n '/cellspacing="10"/,$p' $h/inherits.html | grep -q '^</table>' \
+  || fail "the table is not closed"
+grep -q 'inherit_graph_0.png' $h/inherits.html && fail "the unwritable group is drawn"
+rmdir out/html/inherit_graph_0.dot
+
 # SVG images are well-formed.
 config "DOT_CLEANUP = YES" "DOT_IMAGE_FORMAT = svg"
 rm -rf out
