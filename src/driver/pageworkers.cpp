@@ -22,6 +22,7 @@
 #include "qiodevice.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
+#include "config/config.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "index/searchindexintf.h"
@@ -1041,6 +1042,10 @@ void writePages(const PageTasks &tasks)
 {
   size_t n = static_cast<size_t>(pageWorkerCount());
   if (n > tasks.size()) n = tasks.size();
+  // Graphs queue their dot runs, register the patches of their pages and
+  // number their nodes in this process's dot manager: pages that may carry
+  // graphs are written here.
+  if (Config_getBool("HAVE_DOT")) n = 1;
   if (n <= 1)
   {
     runInParent(tasks);

@@ -15,6 +15,8 @@
 #include "base/sortdict.h"
 
 class ClassDef;
+class ClassSDict;
+class FileDef;
 class FTextStream;
 class MemberList;
 
@@ -107,6 +109,7 @@ class DotNode
     int number() const { return m_number; }
     bool isVisible() const { return m_visible; }
     bool isTruncated() const { return m_truncated == Truncated; }
+    TruncState truncState() const { return m_truncated; }
     int distance() const { return m_distance; }
     int subgraphId() const { return m_subgraphId; }
     void setSubgraphId(int id) { m_subgraphId = id; }
@@ -272,8 +275,9 @@ class DotFilePatcher
     QList<Map> m_maps;
 };
 
+//! Copies the areas of a map file; `idPrefix` + "_" goes before each id.
 bool convertMapFile(FTextStream &t, const char *mapName, const QCString relPath, bool urlOnly = FALSE,
-                    const QCString &context = QCString());
+                    const QCString &context = QCString(), const QCString &idPrefix = QCString());
 QCString replaceRef(const QCString &buf, const QCString relPath, bool urlOnly, const QCString &context,
                     const QCString &target = QCString());
 bool insertMapFile(FTextStream &out, const QCString &mapFile, const QCString &relPath, const QCString &mapLabel);
@@ -383,5 +387,102 @@ bool updateDotGraph(DotNode *root, DotNode::GraphType gt, const QCString &absBas
 QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out, GraphOutputFormat format,
                        const QCString &path, const QCString &fileName, const QCString &relPath,
                        bool generateImageMap, int graphId);
+
+//---------------------------------------------------------------------------
+// The graph kinds
+
+//! Writes the legend's example graph into `path` and queues its run when
+//! its image is missing or out of date.
+void generateGraphLegend(const char *path);
+
+//! The inheritance or collaboration graph of a class, built whole when made.
+class DotClassGraph
+{
+  public:
+    DotClassGraph(ClassDef *cd, DotNode::GraphType t);
+    ~DotClassGraph();
+    DotClassGraph(const DotClassGraph &) = delete;
+    DotClassGraph &operator=(const DotClassGraph &) = delete;
+    bool isTrivial() const;
+    bool isTooBig() const;
+    QCString diskName() const;
+    //! `topDown` is ignored: the graph keeps its own direction.
+    QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
+                        const char *relPath, bool topDown = TRUE, bool generateImageMap = TRUE,
+                        int graphId = -1) const;
+    DotNode *root() const { return m_startNode; }
+    DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
+    bool lrRank() const { return m_lrRank; }
+    //! Test seam: the options read once are read again, the node count
+    //! starts afresh.
+    static void resetCachedOptions();
+
+  private:
+    void buildGraph(ClassDef *cd, DotNode *n, bool base, int distance);
+    bool determineVisibleNodes(DotNode *rootNode, int maxNodes, bool includeParents);
+    void determineTruncatedNodes(QList<DotNode> &queue, bool includeParents);
+    void addClass(ClassDef *cd, DotNode *n, int prot, const char *label, const char *usedName,
+                  const char *templSpec, bool base, int distance);
+
+    DotNode *m_startNode;
+    QDict<DotNode> *m_usedNodes;
+    DotNode::GraphType m_graphType;
+    QCString m_diskName;
+    bool m_lrRank;
+    static int m_curNodeNumber;
+};
+
+//! The inheritance forest of the documented classes, one graph per group
+//! of connected classes.
+class DotGfxHierarchyTable
+{
+  public:
+    DotGfxHierarchyTable();
+    ~DotGfxHierarchyTable();
+    DotGfxHierarchyTable(const DotGfxHierarchyTable &) = delete;
+    DotGfxHierarchyTable &operator=(const DotGfxHierarchyTable &) = delete;
+    void writeGraph(FTextStream &t, const char *path, const char *fileName) const;
+    const DotNodeList &subgraphs() const { return *m_rootSubgraphs; }
+
+  private:
+    void addHierarchy(DotNode *n, ClassDef *cd, bool hideSuper);
+    void addClassList(ClassSDict *cl);
+
+    QList<DotNode> *m_rootNodes;
+    QDict<DotNode> *m_usedNodes;
+    DotNodeList *m_rootSubgraphs;
+    static int m_curNodeNumber;
+};
+
+//! The include graph of a file, or with `inverse` its included-by graph.
+class DotInclDepGraph
+{
+  public:
+    DotInclDepGraph(FileDef *fd, bool inverse);
+    ~DotInclDepGraph();
+    DotInclDepGraph(const DotInclDepGraph &) = delete;
+    DotInclDepGraph &operator=(const DotInclDepGraph &) = delete;
+    QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
+                        const char *relPath, bool generateImageMap = TRUE, int graphId = -1) const;
+    bool isTrivial() const;
+    bool isTooBig() const;
+    QCString diskName() const;
+    DotNode *root() const { return m_startNode; }
+    DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
+    //! Test seam: the options read once are read again, the node count
+    //! starts afresh.
+    static void resetCachedOptions();
+
+  private:
+    void buildGraph(DotNode *n, FileDef *fd, int distance);
+    void determineVisibleNodes(QList<DotNode> &queue, int &maxNodes);
+    void determineTruncatedNodes(QList<DotNode> &queue);
+
+    DotNode *m_startNode;
+    QDict<DotNode> *m_usedNodes;
+    QCString m_diskName;
+    bool m_inverse;
+    static int m_curNodeNumber;
+};
 
 #endif

@@ -198,7 +198,7 @@ bool DotFilePatcher::run()
       {
         Map *map = m_maps.at(mapId);
         t << "<map name=\"" << map->label << "\" id=\"" << map->label << "\">\n";
-        convertMapFile(t, map->mapFile, map->relPath, map->urlOnly, map->context);
+        convertMapFile(t, map->mapFile, map->relPath, map->urlOnly, map->context, map->label);
         t << "</map>\n";
       }
       else
@@ -314,7 +314,7 @@ QCString replaceRef(const QCString &buf, const QCString relPath, bool urlOnly, c
 }
 
 bool convertMapFile(FTextStream &t, const char *mapName, const QCString relPath, bool urlOnly,
-                    const QCString &context)
+                    const QCString &context, const QCString &idPrefix)
 {
   std::string text;
   if (!readWholeFile(mapName, text))
@@ -328,7 +328,12 @@ bool convertMapFile(FTextStream &t, const char *mapName, const QCString relPath,
   forEachLine(text, [&](const QCString &line) {
     QCString buf = line;
     if (buf.length() > 0 && buf.at(buf.length() - 1) == '\n') buf = buf.left(buf.length() - 1);
-    if (buf.left(5) == "<area") t << replaceRef(buf, relPath, urlOnly, context);
+    if (buf.left(5) != "<area") return;
+    // dot numbers the areas of every map alike: the map's name keeps the
+    // ids of two graphs on one page apart.
+    int idPos = idPrefix.isEmpty() ? -1 : buf.find(" id=\"");
+    if (idPos != -1) buf = buf.left(idPos + 5) + idPrefix + "_" + buf.mid(idPos + 5);
+    t << replaceRef(buf, relPath, urlOnly, context);
   });
   return TRUE;
 }
@@ -340,7 +345,7 @@ bool insertMapFile(FTextStream &out, const QCString &mapFile, const QCString &re
   QGString tmpstr;
   {
     FTextStream tmpout(&tmpstr);
-    convertMapFile(tmpout, mapFile, relPath);
+    convertMapFile(tmpout, mapFile, relPath, FALSE, QCString(), mapLabel);
   }
   if (tmpstr.data() && tmpstr.length() > 0)
   {

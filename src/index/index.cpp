@@ -10,6 +10,7 @@
 #include "config/message.h"
 #include "index/ftvhelp.h"
 #include "doc/indexintf.h"
+#include "graph/dot.h"
 #include "index/indexpage.h"
 #include "model/classdef.h"
 #include "model/definition.h"
@@ -712,12 +713,6 @@ void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &ent
 }
 
 //----------------------------------------------------------------------------
-// The graphical class hierarchy needs the graph layer: its tab is
-// dispatched and its help-index folder balanced, but no page is written yet.
-
-void writeGraphicalClassHierarchy(OutputList &) {}
-
-//----------------------------------------------------------------------------
 // Related pages and examples
 
 LayoutNavEntry *navEntry(LayoutNavEntry::Kind kind)
@@ -882,6 +877,7 @@ QCString legendText()
 void writeGraphInfo(OutputList &ol)
 {
   if (!Config_getBool("HAVE_DOT") || !Config_getBool("GENERATE_HTML")) return;
+  generateGraphLegend(Config_getString("HTML_OUTPUT"));
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
   QCString title = theTranslator->trLegendTitle();
@@ -1696,6 +1692,33 @@ void writeHierarchicalIndex(OutputList &ol)
 
   endFile(ol);
   ol.popGeneratorState();
+}
+
+//----------------------------------------------------------------------------
+// The graphical class hierarchy
+
+void writeGraphicalClassHierarchy(OutputList &ol)
+{
+  if (hierarchyClasses == 0) return;
+  ol.disableAllBut(OutputGenerator::Html);
+  LayoutNavEntry *lne = navEntry(LayoutNavEntry::ClassHierarchy);
+  QCString title = entryTitle(lne, theTranslator->trClassHierarchy());
+  startFile(ol, "inherits", 0, title, HLI_Hierarchy, FALSE, "hierarchy");
+  startTitle(ol, 0);
+  ol.parseText(title);
+  endTitle(ol, 0, 0);
+  ol.startContents();
+  ol.startTextBlock(FALSE);
+  ol.startParagraph();
+  ol.startTextLink("hierarchy", 0);
+  ol.parseText(theTranslator->trGotoTextualHierarchy());
+  ol.endTextLink();
+  ol.endParagraph();
+  ol.endTextBlock(FALSE);
+  DotGfxHierarchyTable g;
+  ol.writeGraphicalHierarchy(g);
+  endFile(ol);
+  ol.enableAll();
 }
 
 //----------------------------------------------------------------------------

@@ -198,8 +198,10 @@ public:
                                   const QCString &title, const QCString &anchor);
     void writeDetailedDocumentationBody(OutputList &ol);
     void writeIncludeFiles(OutputList &ol);
-    //! The textual base and derived class lists (no diagram in this build).
+    //! The inheritance graph with HAVE_DOT, and the textual base and
+    //! derived class lists (then only in man pages).
     void writeInheritanceGraph(OutputList &ol);
+    void writeCollaborationGraph(OutputList &ol);
     void writeAuthorSection(OutputList &ol);
     void writeNestedClasses(OutputList &ol, const QCString &title);
     void writeInlineClasses(OutputList &ol);

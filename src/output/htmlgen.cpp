@@ -21,6 +21,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
+#include "graph/dot.h"
 #include "model/lumenta.h"
 #include "model/searchindexintf.h"
 #include "doc/docparser.h"
@@ -2260,10 +2261,10 @@ void HtmlGenerator::endClassDiagram(const ClassDiagram &, const char *fileName, 
 
 void HtmlGenerator::startDotGraph() { startSectionHeader(t, relPath, m_sectionCount); }
 
-void HtmlGenerator::endDotGraph(const DotClassGraph &)
+void HtmlGenerator::endDotGraph(const DotClassGraph &g)
 {
   openGraphContent(t, m_sectionCount);
-  writeGraphStandIn(t);
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, TRUE, TRUE, m_sectionCount);
   if (Config_getBool("GENERATE_LEGEND") && !Config_getBool("UML_LOOK"))
   {
     t << "<center><span class=\"legend\">[";
@@ -2276,10 +2277,10 @@ void HtmlGenerator::endDotGraph(const DotClassGraph &)
 }
 
 void HtmlGenerator::startInclDepGraph() { startSectionHeader(t, relPath, m_sectionCount); }
-void HtmlGenerator::endInclDepGraph(const DotInclDepGraph &)
+void HtmlGenerator::endInclDepGraph(const DotInclDepGraph &g)
 {
   openGraphContent(t, m_sectionCount);
-  writeGraphStandIn(t);
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, TRUE, m_sectionCount);
   endGraphSection();
 }
 
@@ -2307,4 +2308,7 @@ void HtmlGenerator::endDirDepGraph(const DotDirDeps &)
   endGraphSection();
 }
 
-void HtmlGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &) { writeGraphStandIn(t); }
+void HtmlGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &g)
+{
+  g.writeGraph(t, dir, fileName);
+}

@@ -11,6 +11,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
+#include "graph/dot.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/classdef_p.h"
@@ -247,9 +248,8 @@ void actNothing(ClassDef &, OutputList &, const LayoutDocEntry &, SrcLangExt)
 {
 }
 
-// The sections of a class page by layout entry. Inline classes, the
-// collaboration graph and the used files wait for their writers; the
-// all-members link is one of the summary links.
+// The sections of a class page by layout entry. Inline classes wait for
+// their writer; the all-members link is one of the summary links.
 const ClassAction g_classActions[] = {
     {LayoutDocEntry::MemberGroups, actMemberGroups},
     {LayoutDocEntry::MemberDeclStart, actDeclStart},
@@ -265,7 +265,8 @@ const ClassAction g_classActions[] = {
     {LayoutDocEntry::ClassInlineClasses, actNothing},
     {LayoutDocEntry::ClassInheritanceGraph, actInheritance},
     {LayoutDocEntry::ClassNestedClasses, actNested},
-    {LayoutDocEntry::ClassCollaborationGraph, actNothing},
+    {LayoutDocEntry::ClassCollaborationGraph,
+     [](ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { cd.writeCollaborationGraph(ol); }},
     {LayoutDocEntry::ClassAllMembersLink, actNothing},
     {LayoutDocEntry::ClassUsedFiles,
      [](ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { cd.showUsedFiles(ol); }},
@@ -592,7 +593,24 @@ void writeInheritanceSpecifier(OutputList &ol, BaseClassDef *bcd)
 
 void ClassDef::writeInheritanceGraph(OutputList &ol)
 {
-    // No diagram or graph in this build: the lists go to every format.
+    bool renderDiagram = FALSE;
+    if (Config_getBool("HAVE_DOT") && (Config_getBool("CLASS_DIAGRAMS") || Config_getBool("CLASS_GRAPH")))
+    {
+        DotClassGraph inheritanceGraph(this, DotNode::Inheritance);
+        if (!inheritanceGraph.isTrivial() && !inheritanceGraph.isTooBig())
+        {
+            ol.pushGeneratorState();
+            ol.disable(OutputGenerator::Man);
+            ol.startDotGraph();
+            ol.parseText(theTranslator->trClassDiagram(displayName()));
+            ol.endDotGraph(inheritanceGraph);
+            ol.popGeneratorState();
+            renderDiagram = TRUE;
+        }
+    }
+    // With a diagram the lists are only for man pages.
+    if (renderDiagram)
+        ol.disableAllBut(OutputGenerator::Man);
     BaseClassList *bases = m_impl->inherits;
     if (bases && bases->count() > 0)
     {
@@ -635,6 +653,23 @@ void ClassDef::writeInheritanceGraph(OutputList &ol)
         });
         ol.endParagraph();
     }
+    if (renderDiagram)
+        ol.enableAll();
+}
+
+void ClassDef::writeCollaborationGraph(OutputList &ol)
+{
+    if (!Config_getBool("HAVE_DOT"))
+        return;
+    DotClassGraph usageImplGraph(this, DotNode::Collaboration);
+    if (usageImplGraph.isTrivial())
+        return;
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Man);
+    ol.startDotGraph();
+    ol.parseText(theTranslator->trCollaborationDiagram(displayName()));
+    ol.endDotGraph(usageImplGraph);
+    ol.popGeneratorState();
 }
 
 void ClassDef::writeAuthorSection(OutputList &ol)

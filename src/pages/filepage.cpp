@@ -3,6 +3,8 @@
 #include "model/filedef.h"
 
 #include "config/config.h"
+#include "config/message.h"
+#include "graph/dot.h"
 #include "base/escape.h"
 #include "index/index.h"
 #include "model/classdef.h"
@@ -273,14 +275,45 @@ void FileDef::writeIncludeFiles(OutputList &ol)
     ol.endTextBlock(FALSE);
 }
 
-// The include graphs need the graph builder, which this system does not
-// have yet: the sections stay empty.
-void FileDef::writeIncludeGraph(OutputList &)
+namespace
 {
+
+void writeInclGraph(FileDef *fd, OutputList &ol, bool inverse)
+{
+    if (!Config_getBool("HAVE_DOT"))
+        return;
+    DotInclDepGraph graph(fd, inverse);
+    if (graph.isTooBig())
+    {
+        warn_uncond(inverse ? "Included by graph for '%s' not generated, too many nodes. Consider increasing "
+                              "DOT_GRAPH_MAX_NODES.\n"
+                            : "Include graph for '%s' not generated, too many nodes. Consider increasing "
+                              "DOT_GRAPH_MAX_NODES.\n",
+                    fd->name().data());
+        return;
+    }
+    if (graph.isTrivial())
+        return;
+    ol.startTextBlock(FALSE);
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Man);
+    ol.startInclDepGraph();
+    ol.parseText(inverse ? theTranslator->trInclByDepGraph() : theTranslator->trInclDepGraph(fd->name()));
+    ol.endInclDepGraph(graph);
+    ol.popGeneratorState();
+    ol.endTextBlock(TRUE);
 }
 
-void FileDef::writeIncludedByGraph(OutputList &)
+} // namespace
+
+void FileDef::writeIncludeGraph(OutputList &ol)
 {
+    writeInclGraph(this, ol, FALSE);
+}
+
+void FileDef::writeIncludedByGraph(OutputList &ol)
+{
+    writeInclGraph(this, ol, TRUE);
 }
 
 void FileDef::writeSourceLink(OutputList &ol)

@@ -3,6 +3,12 @@
 // signature only for an image dot has made.
 #include "graph/dot_support.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "translator/language.h"
+
 namespace
 {
 
@@ -207,6 +213,47 @@ TEST_F(DotTest, RealDotDrawsTheGraphs)
   TempDir::writeFile(html + "/a.html", "<html><body><a id=\"x\"></a></body></html>\n");
   std::string check = std::string("python3 '") + LUMENTA_SOURCE_DIR + "/tests/e2e/check_site.py' '" + html + "'";
   EXPECT_EQ(system(check.c_str()), 0) << check;
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(DotGraphTest, LegendGraphIsDrawnOnceAndKeptWhileUnchanged)
+{
+  setTranslator("English");
+  Config_getBool("DOT_CLEANUP") = false;
+  generateGraphLegend(m_html.c_str());
+  EXPECT_EQ(DotManager::instance()->runCount(), 1u);
+  std::string text = TempDir::read(m_html + "/graph_legend.dot");
+  // Seventeen lines between the header's three and the closing brace;
+  // node 12 is not there.
+  size_t body = text.find("shape=record];\n") + 15;
+  std::string lines = text.substr(body, text.rfind("}\n") - body);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 17) << text;
+  EXPECT_EQ(lines.find("Node12"), std::string::npos);
+  EXPECT_NE(lines.find("  Node9 [shape=\"box\",label=\"Inherited\",fontsize=\"10\",height=0.2,width=0.4,"
+                       "fontname=\"Helvetica\",fillcolor=\"grey75\",style=\"filled\" fontcolor=\"black\"];\n"),
+            std::string::npos);
+  EXPECT_NE(lines.find("  Node17 -> Node16 [dir=\"back\",color=\"orange\",fontsize=\"10\",style=\"dashed\","
+                       "label=\"< int >\",fontname=\"Helvetica\"];\n"),
+            std::string::npos);
+  EXPECT_NE(lines.find("URL=\"$classUsed.html\"];\n"), std::string::npos);
+  testing::internal::CaptureStdout();
+  DotManager::instance()->run();
+  testing::internal::GetCapturedStdout();
+
+  resetAll();
+  Config_getBool("DOT_CLEANUP") = true;
+  generateGraphLegend(m_html.c_str());
+  EXPECT_EQ(DotManager::instance()->runCount(), 0u);
+  EXPECT_NE(access((m_html + "/graph_legend.dot").c_str(), F_OK), 0);
+  // The image alone is enough to draw it again.
+  unlink((m_html + "/graph_legend.png").c_str());
+  resetAll();
+  generateGraphLegend(m_html.c_str());
+  EXPECT_EQ(DotManager::instance()->runCount(), 1u);
 }
 
 } // namespace

@@ -71,6 +71,20 @@ TEST_F(DotPatchTest, MapMarkers)
   EXPECT_FALSE(streamed([&](FTextStream &t) { EXPECT_FALSE(insertMapFile(t, m_dir.file("none.map").c_str(), "", "x")); }).size());
 }
 
+TEST_F(DotPatchTest, AreaIdsOfTwoMapsOnAPageDiffer)
+{
+  std::string map = m_dir.write("g.map", "<map id=\"g\" name=\"g\">\n"
+                                         "<area shape=\"rect\" id=\"node2\" href=\"$a.html\"/>\n</map>\n");
+  std::string out = patched("p.html", "<!-- MAP 0 -->\n<!-- MAP 1 -->\n", [&](DotFilePatcher &p) {
+    p.addMap(map.c_str(), "", FALSE, "", "one");
+    p.addMap(map.c_str(), "", FALSE, "", "two");
+  });
+  EXPECT_NE(out.find("id=\"one_node2\""), std::string::npos) << out;
+  EXPECT_NE(out.find("id=\"two_node2\""), std::string::npos) << out;
+  std::string page = streamed([&](FTextStream &t) { EXPECT_TRUE(insertMapFile(t, map.c_str(), "", "m")); });
+  EXPECT_EQ(page, "<map name=\"m\" id=\"m\">\n<area shape=\"rect\" id=\"m_node2\" href=\"a.html\"/></map>\n");
+}
+
 TEST_F(DotPatchTest, SvgFigureLinks)
 {
   const struct

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "index/index.h"
+#include "graph/dot.h"
+#include "testsupport/tempdir.h"
 #include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "model/pagedef.h"
@@ -147,8 +149,14 @@ TEST_F(IndexPagesTest, GraphLegendNeedsDotAndHtml)
     bool generateHtml;
     size_t pages;
   };
+  // The legend's example graph goes into the HTML output; its run is not
+  // wanted here.
+  TempDir out;
+  Config_getString("HTML_OUTPUT") = out.path().c_str();
+  Config_getInt("DOT_NUM_THREADS") = 1;
   for (const Case &c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}})
   {
+    DotManager::reset();
     html->clearLog();
     Config_getBool("HAVE_DOT") = c.haveDot;
     Config_getBool("GENERATE_HTML") = c.generateHtml;
@@ -157,7 +165,9 @@ TEST_F(IndexPagesTest, GraphLegendNeedsDotAndHtml)
     EXPECT_EQ(c.pages, html->calls("startFile(\"graph_legend\"").size()) << c.haveDot << c.generateHtml;
     EXPECT_TRUE(latex->log.empty());
     EXPECT_TRUE(Config_getBool("STRIP_CODE_COMMENTS"));
+    EXPECT_EQ(c.pages, DotManager::instance()->runCount());
   }
+  DotManager::reset();
 }
 
 TEST_F(IndexPagesTest, SvgLegendGetsTheImageMarkerBetweenCenterTags)

@@ -335,8 +335,8 @@ TEST_F(HtmlMarkupTest, GraphSectionsWithAndWithoutDynamicSections)
     g.startCallGraph();
     g.writeString("Call graph");
     g.endCallGraph(graph<DotCallGraph>());
-    g.startInclDepGraph();
-    g.endInclDepGraph(graph<DotInclDepGraph>());
+    g.startGroupCollaboration();
+    g.endGroupCollaboration(graph<DotGroupCollaboration>());
   };
   EXPECT_EQ(page(twoGraphs),
             "<div class=\"dynheader\">\nCall graph</div>\n<div class=\"dyncontent\">\n</div>\n"

@@ -1,0 +1,180 @@
+// The include and included-by graphs of a file.
+#include "graph/dot.h"
+
+#include "qdict.h"
+#include "base/ftextstream.h"
+#include "config/config.h"
+#include "model/filedef.h"
+#include "util/util.h"
+
+int DotInclDepGraph::m_curNodeNumber = 0;
+
+namespace
+{
+
+// Options read once per run.
+struct InclGraphOptions
+{
+  bool read = false;
+  int maxNodes = 0;
+  int maxDepth = 0;
+};
+
+InclGraphOptions g_options;
+
+const InclGraphOptions &options()
+{
+  if (!g_options.read)
+  {
+    g_options.read = true;
+    g_options.maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
+    g_options.maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
+  }
+  return g_options;
+}
+
+} // namespace
+
+void DotInclDepGraph::resetCachedOptions()
+{
+  g_options = InclGraphOptions();
+  m_curNodeNumber = 0;
+}
+
+DotInclDepGraph::DotInclDepGraph(FileDef *fd, bool inverse) : m_startNode(0), m_usedNodes(0), m_inverse(inverse)
+{
+  m_diskName = fd->getFileBase();
+  QCString tmp_url = fd->getReference() + "$" + fd->getFileBase();
+  m_startNode = new DotNode(m_curNodeNumber++, fd->docName(), "", tmp_url.data(), TRUE);
+  m_startNode->setDistance(0);
+  m_usedNodes = new QDict<DotNode>(1009);
+  m_usedNodes->insert(fd->absFilePath(), m_startNode);
+  buildGraph(m_startNode, fd, 1);
+
+  int maxNodes = options().maxNodes;
+  QList<DotNode> openNodeQueue;
+  openNodeQueue.append(m_startNode);
+  determineVisibleNodes(openNodeQueue, maxNodes);
+  openNodeQueue.clear();
+  openNodeQueue.append(m_startNode);
+  determineTruncatedNodes(openNodeQueue);
+}
+
+DotInclDepGraph::~DotInclDepGraph()
+{
+  deleteNodes(m_startNode);
+  delete m_usedNodes;
+}
+
+void DotInclDepGraph::buildGraph(DotNode *n, FileDef *fd, int distance)
+{
+  QList<IncludeInfo> *includeFiles = m_inverse ? fd->includedByFileList() : fd->includeFileList();
+  if (includeFiles == 0) return;
+  QListIterator<IncludeInfo> ili(*includeFiles);
+  for (IncludeInfo *ii; (ii = ili.current()); ++ili)
+  {
+    FileDef *bfd = ii->fileDef;
+    QCString in = ii->includeName;
+    bool doc = TRUE, src = FALSE;
+    if (bfd)
+    {
+      in = bfd->absFilePath();
+      doc = bfd->isLinkable() && !bfd->isHidden();
+      src = bfd->generateSourceFile();
+    }
+    if (!doc && !src && Config_getBool("HIDE_UNDOC_RELATIONS")) continue;
+    QCString url;
+    if (bfd) url = bfd->getOutputFileBase();
+    if (bfd && !doc && src) url = bfd->getSourceFileBase();
+    DotNode *bn = m_usedNodes->find(in);
+    if (bn)
+    {
+      n->addChild(bn, 0, 0, 0);
+      bn->addParent(n);
+      bn->setDistance(distance);
+      continue;
+    }
+    QCString tmp_url;
+    QCString tooltip;
+    if (bfd)
+    {
+      if (doc || src) tmp_url = bfd->getReference() + "$" + url;
+      tooltip = bfd->briefDescriptionAsTooltip();
+    }
+    bn = new DotNode(m_curNodeNumber++, ii->includeName, tooltip, tmp_url, FALSE);
+    n->addChild(bn, 0, 0, 0);
+    bn->addParent(n);
+    m_usedNodes->insert(in, bn);
+    bn->setDistance(distance);
+    if (bfd) buildGraph(bn, bfd, distance + 1);
+  }
+}
+
+void DotInclDepGraph::determineVisibleNodes(QList<DotNode> &queue, int &maxNodes)
+{
+  while (queue.count() > 0 && maxNodes > 0)
+  {
+    DotNode *n = queue.take(0);
+    if (n->isVisible() || n->distance() > options().maxDepth) continue;
+    n->markAsVisible();
+    maxNodes--;
+    if (n->children())
+    {
+      QListIterator<DotNode> dnli(*n->children());
+      for (DotNode *dn; (dn = dnli.current()); ++dnli) queue.append(dn);
+    }
+  }
+}
+
+void DotInclDepGraph::determineTruncatedNodes(QList<DotNode> &queue)
+{
+  while (queue.count() > 0)
+  {
+    DotNode *n = queue.take(0);
+    if (!n->isVisible() || n->truncState() != DotNode::Unknown) continue;
+    bool truncated = FALSE;
+    if (n->children())
+    {
+      QListIterator<DotNode> li(*n->children());
+      for (DotNode *dn; (dn = li.current()); ++li)
+      {
+        if (dn->isVisible())
+          queue.append(dn);
+        else
+          truncated = TRUE;
+      }
+    }
+    n->markAsTruncated(truncated);
+  }
+}
+
+bool DotInclDepGraph::isTrivial() const
+{
+  return m_startNode->children() == 0;
+}
+
+bool DotInclDepGraph::isTooBig() const
+{
+  int numNodes = m_startNode->children() ? (int)m_startNode->children()->count() : 0;
+  return numNodes >= options().maxNodes;
+}
+
+QCString DotInclDepGraph::diskName() const
+{
+  return m_diskName + (m_inverse ? "_dep_incl" : "_incl");
+}
+
+QCString DotInclDepGraph::writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
+                                     const char *fileName, const char *relPath, bool generateImageMap,
+                                     int graphId) const
+{
+  DotGraphKind kind;
+  kind.base = convertNameToFile(diskName());
+  kind.mapLabel = escapeCharsInString(m_startNode->label(), FALSE);
+  if (m_inverse) kind.mapLabel += "dep";
+  kind.type = DotNode::Dependency;
+  kind.lrRank = FALSE;
+  kind.renderParents = FALSE;
+  kind.backArrows = m_inverse;
+  return writeDotGraph(m_startNode, kind, t, format, path, fileName, relPath, generateImageMap, graphId);
+}

@@ -1,0 +1,260 @@
+// The networks the class, collaboration and include graphs build: one node
+// per key, distances, visibility within depth and budget, truncation, the
+// drawing direction, and which relations are left out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "graph/dot.h"
+#include "model/filedef.h"
+#include "testsupport/classdef_support.h"
+
+namespace
+{
+
+std::string txt(const QCString &s)
+{
+  return s.data() ? std::string(s.data(), s.length()) : std::string();
+}
+
+class DotClassGraphTest : public ClassModelTest
+{
+protected:
+  void SetUp() override
+  {
+    ClassModelTest::SetUp();
+    resetGraphs();
+    // What the configuration check makes of the default 0: no limit.
+    Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
+  }
+  void TearDown() override
+  {
+    resetGraphs();
+    ClassModelTest::TearDown();
+  }
+  static void resetGraphs()
+  {
+    resetDotGraphOptions();
+    DotClassGraph::resetCachedOptions();
+    DotInclDepGraph::resetCachedOptions();
+  }
+  void derive(ClassDef *derived, ClassDef *base, Protection p = Public, const char *templ = 0)
+  {
+    derived->insertBaseClass(base, 0, p, Normal, templ);
+    base->insertSubClass(derived, p, Normal, templ);
+  }
+  static int count(QList<DotNode> *l) { return l ? (int)l->count() : 0; }
+  FileDef *file(const char *name)
+  {
+    FileDef *fd = own(new FileDef("/p/", name));
+    fd->setBriefDescription("A file.", name, 1);
+    return fd;
+  }
+};
+
+TEST_F(DotClassGraphTest, DiamondIsOneNodeAtItsShortestDistance)
+{
+  ClassDef *a = klass("A"), *b = klass("B"), *c = klass("C"), *d = klass("D");
+  derive(b, a);
+  derive(c, a);
+  derive(d, b);
+  derive(d, c);
+  DotClassGraph g(d, DotNode::Inheritance);
+  DotNode *na = g.findNode("A");
+  ASSERT_NE(na, nullptr);
+  EXPECT_EQ(na->distance(), 2);
+  EXPECT_EQ(count(na->parents()), 2);
+  EXPECT_EQ(count(g.root()->children()), 2);
+  EXPECT_TRUE(na->isVisible());
+  EXPECT_FALSE(na->isTruncated());
+  EXPECT_FALSE(g.isTrivial());
+  EXPECT_EQ(txt(g.diskName()), "classD_inherit_graph");
+}
+
+TEST_F(DotClassGraphTest, TemplateArgumentsMakeTheirOwnNode)
+{
+  ClassDef *t = klass("T"), *d = klass("D");
+  derive(d, t, Public, "<int>");
+  derive(d, t);
+  DotClassGraph g(d, DotNode::Inheritance);
+  ASSERT_NE(g.findNode("T<int>"), nullptr);
+  ASSERT_NE(g.findNode("T"), nullptr);
+  EXPECT_NE(g.findNode("T<int>"), g.findNode("T"));
+  EXPECT_EQ(txt(g.findNode("T<int>")->label()), "T<int>");
+}
+
+TEST_F(DotClassGraphTest, DepthAndBudget)
+{
+  ClassDef *a = klass("A"), *b = klass("B"), *c = klass("C"), *e = klass("E");
+  derive(a, b);
+  derive(b, c);
+  derive(e, a);
+  {
+    Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1;
+    DotClassGraph g(a, DotNode::Inheritance);
+    EXPECT_TRUE(g.findNode("B")->isVisible());
+    EXPECT_TRUE(g.findNode("E")->isVisible());
+    EXPECT_FALSE(g.findNode("C")->isVisible());
+    EXPECT_TRUE(g.findNode("B")->isTruncated());
+    EXPECT_FALSE(g.root()->isTruncated());
+  }
+  resetGraphs();
+  Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
+  Config_getInt("DOT_GRAPH_MAX_NODES") = 1;
+  DotClassGraph g(a, DotNode::Inheritance);
+  EXPECT_TRUE(g.root()->isVisible());
+  EXPECT_FALSE(g.findNode("B")->isVisible());
+  EXPECT_FALSE(g.findNode("E")->isVisible());
+  EXPECT_TRUE(g.root()->isTruncated());
+  EXPECT_TRUE(g.isTooBig());
+}
+
+TEST_F(DotClassGraphTest, WideLevelsAreDrawnLeftToRight)
+{
+  struct Case
+  {
+    int derived;
+    bool uml;
+    bool lr;
+  } cases[] = {{10, false, true}, {10, true, false}, {8, false, false}};
+  for (const Case &c : cases)
+  {
+    resetGraphs();
+    Config_getBool("UML_LOOK") = c.uml;
+    ClassDef *root = klass("R");
+    for (int i = 0; i < c.derived; i++)
+    {
+      std::string name = "Derived_" + std::to_string(i); // nine characters
+      derive(klass(name.c_str()), root);
+    }
+    DotClassGraph g(root, DotNode::Inheritance);
+    EXPECT_EQ(g.lrRank(), c.lr) << c.derived << " derived, UML " << c.uml;
+  }
+}
+
+TEST_F(DotClassGraphTest, UndocumentedClassesAndWhatIsBehindThem)
+{
+  setOption("EXTRACT_ALL", false);
+  ClassDef *a = klass("A"), *t = klass("T");
+  ClassDef *u = own(new ClassDef("a.h", 1, 1, "U", ClassDef::Class));
+  derive(a, u);
+  derive(u, t);
+  {
+    DotClassGraph g(a, DotNode::Inheritance);
+    EXPECT_NE(g.findNode("U"), nullptr);
+    EXPECT_EQ(txt(g.findNode("T")->url()), "$classT");
+  }
+  setOption("HIDE_UNDOC_CLASSES", true);
+  DotClassGraph g(a, DotNode::Inheritance);
+  EXPECT_EQ(g.findNode("U"), nullptr);
+  EXPECT_EQ(g.findNode("T"), nullptr);
+  EXPECT_TRUE(g.isTrivial());
+}
+
+TEST_F(DotClassGraphTest, EdgesByRelation)
+{
+  ClassDef *a = klass("A"), *p = klass("P"), *user = klass("User");
+  derive(a, p, Protected);
+  for (int i = 0; i < 11; i++) user->addUsedClass(a, ("m" + std::to_string(i)).c_str(), Public);
+  ClassDef *few = klass("Few");
+  few->addUsedClass(a, "m_a", Public);
+  DotClassGraph inh(a, DotNode::Inheritance);
+  EdgeInfo *ei = inh.root()->edgeInfo()->at(0);
+  EXPECT_EQ(ei->m_color, EdgeInfo::Green);
+  EXPECT_EQ(ei->m_style, EdgeInfo::Solid);
+
+  DotClassGraph coll(user, DotNode::Collaboration);
+  ASSERT_EQ(count(coll.root()->children()), 1);
+  ei = coll.root()->edgeInfo()->at(0);
+  EXPECT_EQ(ei->m_color, EdgeInfo::Purple);
+  EXPECT_EQ(ei->m_style, EdgeInfo::Dashed);
+  // Ten names in the accessors' order, one a line, then "...".
+  std::string label = txt(ei->m_label);
+  EXPECT_EQ(std::count(label.begin(), label.end(), '\n'), 10) << label;
+  EXPECT_EQ(label.substr(label.size() - 4), "\n...");
+  EXPECT_EQ(label.find("\n\n"), std::string::npos);
+  // Building upwards only: the used class's base is there, its user is not.
+  EXPECT_NE(coll.findNode("P"), nullptr);
+  DotClassGraph one(few, DotNode::Collaboration);
+  EXPECT_EQ(txt(one.root()->edgeInfo()->at(0)->m_label), "m_a");
+  EXPECT_EQ(txt(one.diskName()), "classFew_coll_graph");
+
+  // No bases and no uses: trivial, unless the UML box lists the members.
+  DotClassGraph lone(p, DotNode::Collaboration);
+  EXPECT_TRUE(lone.isTrivial());
+  resetGraphs();
+  Config_getBool("UML_LOOK") = true;
+  DotClassGraph uml(p, DotNode::Collaboration);
+  EXPECT_FALSE(uml.isTrivial());
+}
+
+TEST_F(DotClassGraphTest, IncludeGraphs)
+{
+  setOption("EXTRACT_ALL", false);
+  setOption("SOURCE_BROWSER", false);
+  setOption("VERBATIM_HEADERS", false);
+  resetFileDefState();
+  FileDef *a = file("a.h"), *b = file("b.h"), *c = file("c.h");
+  FileDef *undoc = own(new FileDef("/p/", "u.h"));
+  a->addIncludeDependency(b, "b.h", TRUE, FALSE, FALSE);
+  a->addIncludeDependency(0, "vector", FALSE, FALSE, FALSE);
+  a->addIncludeDependency(undoc, "u.h", TRUE, FALSE, FALSE);
+  b->addIncludeDependency(c, "c.h", TRUE, FALSE, FALSE);
+  c->addIncludeDependency(b, "b.h", TRUE, FALSE, FALSE);
+  c->addIncludedByDependency(b, "b.h", TRUE, FALSE);
+  setOption("HIDE_UNDOC_RELATIONS", false);
+  {
+    DotInclDepGraph g(a, FALSE);
+    DotNode *nb = g.findNode("/p/b.h");
+    ASSERT_NE(nb, nullptr);
+    EXPECT_EQ(txt(nb->label()), "b.h");
+    EXPECT_EQ(count(nb->parents()), 2); // a, and c found again
+    EXPECT_EQ(nb->distance(), 1);
+    DotNode *vec = g.findNode("vector");
+    ASSERT_NE(vec, nullptr);
+    EXPECT_EQ(txt(vec->url()), "");
+    EXPECT_EQ(vec->children(), nullptr);
+    ASSERT_NE(g.findNode("/p/u.h"), nullptr);
+    EXPECT_EQ(txt(g.findNode("/p/u.h")->url()), "");
+    EXPECT_EQ(txt(g.findNode("/p/c.h")->url()), "$c_8h");
+    EXPECT_EQ(g.findNode("/p/c.h")->distance(), 2);
+    EXPECT_FALSE(g.isTrivial());
+    EXPECT_EQ(txt(g.diskName()), txt(a->getFileBase()) + "_incl");
+  }
+  setOption("HIDE_UNDOC_RELATIONS", true);
+  resetGraphs();
+  Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1;
+  {
+    DotInclDepGraph g(a, FALSE);
+    EXPECT_EQ(g.findNode("/p/u.h"), nullptr);
+    EXPECT_NE(g.findNode("vector"), nullptr); // unresolved: always drawn
+    EXPECT_TRUE(g.findNode("/p/b.h")->isVisible());
+    EXPECT_TRUE(g.findNode("/p/b.h")->isTruncated());
+    EXPECT_FALSE(g.findNode("/p/c.h")->isVisible());
+  }
+  DotInclDepGraph by(c, TRUE);
+  EXPECT_EQ(txt(by.diskName()), txt(c->getFileBase()) + "_dep_incl");
+  EXPECT_NE(by.findNode("/p/b.h"), nullptr);
+  DotInclDepGraph none(undoc, FALSE);
+  EXPECT_TRUE(none.isTrivial());
+  {
+    // An undocumented header with a listing links to the listing.
+    setOption("SOURCE_BROWSER", true);
+    resetFileDefState();
+    resetGraphs();
+    Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
+    DotInclDepGraph g(a, FALSE);
+    ASSERT_NE(g.findNode("/p/u.h"), nullptr);
+    EXPECT_EQ(txt(g.findNode("/p/u.h")->url()), "$" + txt(undoc->getSourceFileBase()));
+  }
+
+  resetGraphs();
+  Config_getInt("DOT_GRAPH_MAX_NODES") = 3; // b, vector and the listed u.h
+  EXPECT_TRUE(DotInclDepGraph(a, FALSE).isTooBig());
+  resetGraphs();
+  Config_getInt("DOT_GRAPH_MAX_NODES") = 4;
+  EXPECT_FALSE(DotInclDepGraph(a, FALSE).isTooBig());
+}
+
+} // namespace
