@@ -296,7 +296,10 @@ TEST_F(TclScannerTest, FuzzedScriptsEnd)
         for (int m = 0; m < mutations && !text.empty(); m++)
             text[rng() % text.size()] = alphabet[rng() % (sizeof(alphabet) - 1)];
         std::string tree = tcl(text);
-        if (!text.empty()) EXPECT_EQ(tree.compare(0, 6, "SOURCE"), 0) << text;
+        if (!text.empty())
+        {
+            EXPECT_EQ(tree.compare(0, 6, "SOURCE"), 0) << text;
+        }
     }
 }
 
