@@ -3,6 +3,7 @@
 #include "config/message.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
+#include "translator/translator_hu.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
@@ -54,7 +55,7 @@ static const LanguageKey g_languageKeys[] = {
     {"croatian", 0 /* TranslatorCroatian */, false},
     {"polish", 0 /* TranslatorPolish */, false},
     {"portuguese", 0 /* TranslatorPortuguese */, false},
-    {"hungarian", 0 /* TranslatorHungarian */, true},
+    {"hungarian", create<TranslatorHungarian>, true},
     {"korean", 0 /* TranslatorKorean */, true},
     {"korean-en", 0 /* TranslatorKoreanEn */, true},
     {"romanian", 0 /* TranslatorRomanian */, true},

@@ -15,6 +15,7 @@ langs=(
   "macedonian|1.6.0|geo::Circle Класа Повикување|Список на Класи|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "persian|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
   "farsi|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
+  "hungarian|1.4.6|geo::Circle osztályreferencia|Osztálylista|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

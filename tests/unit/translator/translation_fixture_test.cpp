@@ -19,6 +19,7 @@
 #include "translator/language.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
+#include "translator/translator_hu.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
@@ -29,6 +30,7 @@ namespace
 
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
+    {"hungarian", [] { return new TranslatorHungarian; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
@@ -446,7 +448,22 @@ TEST(TranslationFixtures, RowsGiveTheirTexts)
         own = row.expected; // identities are the same bytes in every set
       else
         ASSERT_TRUE(recode(row.expected, fx.charset, own)) << where << ": not in " << fx.charset;
-      EXPECT_EQ(str(row.op->call(*raw, row.args)), own) << where << " (class)";
+      // A wrapped class sees its name arguments as the decoder hands them
+      // over: in its own set, an empty one as null; the file name goes
+      // unconverted.
+      FixtureArgs rawArgs;
+      rawArgs = row.args;
+      if (fx.wrapped)
+      {
+        rawArgs.strings.clear();
+        for (const auto &arg : row.args.strings)
+        {
+          std::string own;
+          ASSERT_TRUE(recode(arg.second, fx.charset, own)) << where << ": not in " << fx.charset;
+          if (!own.empty()) rawArgs.strings[arg.first] = own;
+        }
+      }
+      EXPECT_EQ(str(row.op->call(*raw, rawArgs)), own) << where << " (class)";
     }
   }
 }
