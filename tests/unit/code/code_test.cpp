@@ -602,6 +602,9 @@ const HiddenCase g_hiddenCases[] = {
     {"TemplateParameterType",
      "template <typename T, typename Int>\ninline Int cut(T value, Int upper) {\n"
      "  if (value >= 0 && h(value) <= upper) return static_cast<Int>(value);\n}\n"},
+    {"TemplateParameterTypeAfterAConstraint",
+     "template <typename T, typename Int, EN(std::is_integral<T>::value)>\ninline Int cut(T value, Int upper) {\n"
+     "  return h(value);\n}\n"},
     {"TemplateParameterTypeInAClass",
      "template <typename T> struct S {\n  void put(T value) { h(value); }\n};\n"},
     {"AutoLocal", "void f() {\n  auto value = h();\n  value.x = 1;\n  return value;\n}\n"},
