@@ -607,6 +607,8 @@ const HiddenCase g_hiddenCases[] = {
      "  return h(value);\n}\n"},
     {"TemplateParameterTypeInAClass",
      "template <typename T> struct S {\n  void put(T value) { h(value); }\n};\n"},
+    {"InitializerListInAClass",
+     "template <typename T> struct S {\n  template <typename A> EXPR S(const A& arg) : m(arg), n(h()) {}\n};\n"},
     {"AutoLocal", "void f() {\n  auto value = h();\n  value.x = 1;\n  return value;\n}\n"},
     {"AutoLocalInAClass", "struct S {\n  int t() const { auto arg = h(); return arg; }\n};\n"},
 };
