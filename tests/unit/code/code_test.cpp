@@ -566,6 +566,56 @@ TEST_F(CodeHeadsTest, AParameterOfATemplateTypeIsALocal)
     EXPECT_NE(out.find("[S@classS])"), std::string::npos) << "an unnamed parameter's class stays a class: " << out;
 }
 
+// Parameters whose type the highlighter cannot read as a class (a template
+// parameter, a template instance taken by reference or pointer) and locals
+// declared with auto hide the globals of their names.
+struct HiddenCase
+{
+    const char *name;
+    const char *text;
+};
+
+class CodeHiddenNamesTest : public CodeHeadsTest, public ::testing::WithParamInterface<HiddenCase>
+{
+};
+
+TEST_P(CodeHiddenNamesTest, ParametersAndLocalsAreNotLinked)
+{
+    FileDef *decl = file("a.h");
+    globalFunction("value", decl);
+    globalFunction("arg", decl);
+    globalFunction("h", decl);
+    // The text is the body of a definition, as in a file's listing.
+    FileDef *src = file("t.cpp");
+    globalFunction("def", decl, src, 1, 6);
+    std::string out = run(GetParam().text, src);
+    EXPECT_EQ(out.find("[value@"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[arg@"), std::string::npos) << out;
+    EXPECT_NE(out.find("[h@"), std::string::npos) << "a call in the body is still linked: " << out;
+}
+
+const HiddenCase g_hiddenCases[] = {
+    {"TemplateInstanceByReferenceInAClass",
+     "struct S {\n  void put(const detail::named_arg<char, T>& arg) {\n    h(arg);\n  }\n};\n"},
+    {"TemplateInstanceByPointerAndRvalue",
+     "void put(V<int, T>* arg, V<T>&& value) {\n  h(arg, value);\n}\n"},
+    {"TemplateParameterType",
+     "template <typename T, typename Int>\ninline Int cut(T value, Int upper) {\n"
+     "  if (value >= 0 && h(value) <= upper) return static_cast<Int>(value);\n}\n"},
+    {"TemplateParameterTypeAfterAConstraint",
+     "template <typename T, typename Int, EN(std::is_integral<T>::value)>\ninline Int cut(T value, Int upper) {\n"
+     "  return h(value);\n}\n"},
+    {"TemplateParameterTypeInAClass",
+     "template <typename T> struct S {\n  void put(T value) { h(value); }\n};\n"},
+    {"InitializerListInAClass",
+     "template <typename T> struct S {\n  template <typename A> EXPR S(const A& arg) : m(arg), n(h()) {}\n};\n"},
+    {"AutoLocal", "void f() {\n  auto value = h();\n  value.x = 1;\n  return value;\n}\n"},
+    {"AutoLocalInAClass", "struct S {\n  int t() const { auto arg = h(); return arg; }\n};\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Hidden, CodeHiddenNamesTest, ::testing::ValuesIn(g_hiddenCases),
+                         [](const ::testing::TestParamInfo<HiddenCase> &i) { return std::string(i.param.name); });
+
 TEST_F(CodeHeadsTest, AClassBodyDeclaresMembersNotLocals)
 {
     MemberDef *type = mem(s, "type", "", MemberType_Typedef, "int");
