@@ -4,6 +4,7 @@
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
+#include "translator/translator_sr.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
 #include "translator/translatordecoder.h"
@@ -67,8 +68,8 @@ static const LanguageKey g_languageKeys[] = {
     {"slovak", 0 /* TranslatorSlovak */, false},
     {"ukrainian", 0 /* TranslatorUkrainian */, false},
     {"greek", 0 /* TranslatorGreek */, false},
-    {"serbian", 0 /* TranslatorSerbian */, true},
-    {"serbian-cyrilic", 0 /* TranslatorSerbian */, false},
+    {"serbian", create<TranslatorSerbian>, true},
+    {"serbian-cyrilic", create<TranslatorSerbian>, false},
     {"catalan", 0 /* TranslatorCatalan */, false},
     {"lithuanian", 0 /* TranslatorLithuanian */, true},
     {"afrikaans", 0 /* TranslatorAfrikaans */, true},
