@@ -5,6 +5,7 @@
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
 #include "translator/translator_mk.h"
+#include "translator/translator_sr.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
 #include "translator/translatordecoder.h"
@@ -68,8 +69,8 @@ static const LanguageKey g_languageKeys[] = {
     {"slovak", 0 /* TranslatorSlovak */, false},
     {"ukrainian", 0 /* TranslatorUkrainian */, false},
     {"greek", 0 /* TranslatorGreek */, false},
-    {"serbian", 0 /* TranslatorSerbian */, true},
-    {"serbian-cyrilic", 0 /* TranslatorSerbian */, false},
+    {"serbian", create<TranslatorSerbian>, true},
+    {"serbian-cyrilic", create<TranslatorSerbian>, false},
     {"catalan", 0 /* TranslatorCatalan */, false},
     {"lithuanian", 0 /* TranslatorLithuanian */, true},
     {"afrikaans", 0 /* TranslatorAfrikaans */, true},

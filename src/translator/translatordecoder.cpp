@@ -140,18 +140,21 @@ class TranslatorDecoder::Call
     explicit Call(TranslatorDecoder &decoder) : m_decoder(decoder) {}
 
     // A converted text argument, usable as each kind of text parameter.
+    // A null argument stays null and an empty one stays empty: operations
+    // tell the two apart, and QCString holds no empty text.
     struct Text
     {
       QCString value;
-      operator const char *() const { return value.data(); }
+      bool null;
+      operator const char *() const { return null ? nullptr : value.isNull() ? "" : value.data(); }
       operator QCString &() { return value; }
     };
 
     bool in(bool b) { return b; }
     int in(int i) { return i; }
     CompoundTypeScope::CompoundType in(CompoundTypeScope::CompoundType t) { return t; }
-    Text in(const char *s) { return Text{convertIn(QCString(s))}; }
-    Text in(const QCString &s) { return Text{convertIn(s)}; }
+    Text in(const char *s) { return Text{convertIn(QCString(s)), s == nullptr}; }
+    Text in(const QCString &s) { return Text{convertIn(s), false}; }
 
     template <class... Params>
     struct Bound

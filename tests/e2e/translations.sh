@@ -16,6 +16,8 @@ langs=(
   "persian|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
   "farsi|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
   "hungarian|1.4.6|geo::Circle osztályreferencia|Osztálylista|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "serbian|1.6.0|Dokumentacija klase geo::Circle|Spisak klasa|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "serbian-cyrilic|1.6.0|Dokumentacija klase geo::Circle|Spisak klasa|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -39,6 +41,7 @@ for entry in "${langs[@]}"; do
   expect_eq "$key status" 0 "$rc"
   id=$key
   [ "$key" = farsi ] && id=persian
+  [ "$key" = serbian-cyrilic ] && id=serbian
   if [ -n "$behind" ]; then
     expected=$(printf 'Warning: The selected output language "%s" has not been updated\nsince release %s.  As a result some sentences may appear in English.\n' "$id" "$behind")
   else

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "translator/language.h"
 #include "translator/translator_en.h"
+#include "translator_calls.h"
 
 namespace
 {
@@ -92,6 +94,8 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"persian", "persian", "1.7.5"},
       {"Farsi", "persian", "1.7.5"},
       {"Hungarian", "hungarian", "1.4.6"},
+      {"serbian", "serbian", "1.6.0"},
+      {"Serbian-Cyrilic", "serbian", "1.6.0"},
   };
   for (const Case &c : cases)
   {
@@ -105,6 +109,25 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
     ASSERT_NE(theTranslator, nullptr);
     EXPECT_STREQ(theTranslator->idLanguage().data(), c.id);
   }
+}
+
+// The two Serbian keys differ only by the recoding wrapper, which leaves
+// UTF-8 texts as they are.
+TEST(Language, SerbianKeysGiveTheSameTexts)
+{
+  std::map<std::string, std::string> texts[2];
+  const char *keys[2] = {"serbian", "serbian-cyrilic"};
+  for (int i = 0; i < 2; ++i)
+  {
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(selectOutputLanguage(keys[i]));
+    testing::internal::GetCapturedStderr();
+    forEachTextOperation(*theTranslator, [&](TranslatorRelease, const char *name, const QCString &r) {
+      texts[i][name] = r.isNull() ? std::string() : std::string(r.data());
+    });
+  }
+  EXPECT_FALSE(texts[0].empty());
+  EXPECT_EQ(texts[0], texts[1]);
 }
 
 } // namespace

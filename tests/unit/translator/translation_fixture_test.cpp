@@ -21,6 +21,7 @@
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
 #include "translator/translator_mk.h"
+#include "translator/translator_sr.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
 #include "translator_calls.h"
@@ -33,6 +34,8 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"hungarian", [] { return new TranslatorHungarian; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
+    {"serbian", [] { return new TranslatorSerbian; }},
+    {"serbian-cyrilic", [] { return new TranslatorSerbian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
 };
@@ -526,9 +529,11 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     }
 
     EXPECT_EQ(str(tr->idLanguageCharset()), fx.charset) << fx.key;
-    EXPECT_EQ(str(tr->idLanguage()), fx.key == "farsi" ? "persian" : fx.key);
+    std::string id = fx.key == "farsi" ? "persian" : fx.key;
+    if (fx.key == "serbian-cyrilic") id = "serbian";
+    EXPECT_EQ(str(tr->idLanguage()), id);
     EXPECT_EQ(str(tr->updateNeededMessage()),
-              "The selected output language \"" + fx.key + "\" has not been updated\nsince release " + fx.base +
+              "The selected output language \"" + id + "\" has not been updated\nsince release " + fx.base +
                   ".  As a result some sentences may appear in English.\n\n");
   }
 }
