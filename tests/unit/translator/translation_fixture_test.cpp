@@ -452,8 +452,8 @@ TEST(TranslationFixtures, RowsGiveTheirTexts)
       else
         ASSERT_TRUE(recode(row.expected, fx.charset, own)) << where << ": not in " << fx.charset;
       // A wrapped class sees its name arguments as the decoder hands them
-      // over: in its own set, an empty one as null; the file name goes
-      // unconverted.
+      // over: in its own set (an empty one stays empty, a null one null);
+      // the file name goes unconverted.
       FixtureArgs rawArgs;
       rawArgs = row.args;
       if (fx.wrapped)
@@ -463,7 +463,7 @@ TEST(TranslationFixtures, RowsGiveTheirTexts)
         {
           std::string own;
           ASSERT_TRUE(recode(arg.second, fx.charset, own)) << where << ": not in " << fx.charset;
-          if (!own.empty()) rawArgs.strings[arg.first] = own;
+          rawArgs.strings[arg.first] = own;
         }
       }
       EXPECT_EQ(str(row.op->call(*raw, rawArgs)), own) << where << " (class)";
