@@ -1,6 +1,7 @@
 #include "translator/language.h"
 
 #include "config/message.h"
+#include "translator/translator_de.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
@@ -45,7 +46,7 @@ static const LanguageKey g_languageKeys[] = {
     {"french", 0 /* TranslatorFrench */, true},
     {"indonesian", 0 /* TranslatorIndonesian */, true},
     {"italian", 0 /* TranslatorItalian */, false},
-    {"german", 0 /* TranslatorGerman */, false},
+    {"german", create<TranslatorGerman>, false},
     {"japanese", 0 /* TranslatorJapanese */, true},
     {"japanese-en", 0 /* TranslatorJapaneseEn */, true},
     {"spanish", 0 /* TranslatorSpanish */, false},

@@ -15,6 +15,7 @@ langs=(
   "macedonian|1.6.0|geo::Circle Класа Повикување|Список на Класи|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "persian|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
   "farsi|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
+  "german|1.8.2|geo::Circle Klassenreferenz|Auflistung der Klassen|Mon Die Mit Don Fre Sam Son|Jan Feb Mär Apr Mai Jun Jul Aug Sep Okt Nov Dez"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -63,6 +64,9 @@ for entry in "${langs[@]}"; do
     date_text=$(sed -n 's/.*<div dir="rtl">\(.*\)<\/div>.*/\1/p' <<<"$footer")
     [ -n "$date_text" ] || fail "persian footer sentence not found: $footer"
     grep -q '[0-9]' <<<"$date_text" && fail "ASCII digit in the persian date: $date_text"
+  fi
+  if [ "$key" = german ]; then
+    grep -qE 'Erzeugt am .* für Tide von' <<<"$footer" || fail "german footer sentence: $footer"
   fi
 
   python3 "$FIXTURES/check_site.py" "$html" >check.txt || fail "$key pages: $(head -n 5 check.txt)"
