@@ -1,6 +1,7 @@
 #include "translator/language.h"
 
 #include "config/message.h"
+#include "translator/translator_cz.h"
 #include "translator/translator_de.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
@@ -42,7 +43,7 @@ static const LanguageKey g_languageKeys[] = {
     {"dutch", 0 /* TranslatorDutch */, false},
     {"armenian", 0 /* TranslatorArmenian */, false},
     {"swedish", 0 /* TranslatorSwedish */, true},
-    {"czech", 0 /* TranslatorCzech */, false},
+    {"czech", create<TranslatorCzech>, false},
     {"french", 0 /* TranslatorFrench */, true},
     {"indonesian", 0 /* TranslatorIndonesian */, true},
     {"italian", 0 /* TranslatorItalian */, false},

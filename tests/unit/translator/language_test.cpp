@@ -92,6 +92,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"persian", "persian", "1.7.5"},
       {"Farsi", "persian", "1.7.5"},
       {"German", "german", "1.8.2"},
+      {"czech", "czech", "1.8.2"},
   };
   for (const Case &c : cases)
   {

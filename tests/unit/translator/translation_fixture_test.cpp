@@ -17,6 +17,7 @@
 #include "base/portable.h"
 #include "config/config.h"
 #include "translator/language.h"
+#include "translator/translator_cz.h"
 #include "translator/translator_de.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
@@ -30,6 +31,7 @@ namespace
 
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
+    {"czech", [] { return new TranslatorCzech; }},
     {"german", [] { return new TranslatorGerman; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
