@@ -6,6 +6,7 @@
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
+#include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
 #include "translator/translatordecoder.h"
@@ -52,7 +53,7 @@ static const LanguageKey g_languageKeys[] = {
     {"japanese-en", 0 /* TranslatorJapaneseEn */, true},
     {"spanish", 0 /* TranslatorSpanish */, false},
     {"finnish", 0 /* TranslatorFinnish */, false},
-    {"russian", 0 /* TranslatorRussian */, true},
+    {"russian", create<TranslatorRussian>, true},
     {"croatian", 0 /* TranslatorCroatian */, false},
     {"polish", 0 /* TranslatorPolish */, false},
     {"portuguese", 0 /* TranslatorPortuguese */, false},

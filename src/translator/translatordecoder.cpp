@@ -139,19 +139,22 @@ class TranslatorDecoder::Call
   public:
     explicit Call(TranslatorDecoder &decoder) : m_decoder(decoder) {}
 
-    // A converted text argument, usable as each kind of text parameter.
+    // A converted text argument, usable as each kind of text parameter. An
+    // empty text stays non-null: the classes tell a missing name from an
+    // empty one.
     struct Text
     {
       QCString value;
-      operator const char *() const { return value.data(); }
+      bool null;
+      operator const char *() const { return null ? nullptr : value.data() ? value.data() : ""; }
       operator QCString &() { return value; }
     };
 
     bool in(bool b) { return b; }
     int in(int i) { return i; }
     CompoundTypeScope::CompoundType in(CompoundTypeScope::CompoundType t) { return t; }
-    Text in(const char *s) { return Text{convertIn(QCString(s))}; }
-    Text in(const QCString &s) { return Text{convertIn(s)}; }
+    Text in(const char *s) { return Text{convertIn(QCString(s)), s == nullptr}; }
+    Text in(const QCString &s) { return Text{convertIn(s), false}; }
 
     template <class... Params>
     struct Bound

@@ -17,6 +17,7 @@ langs=(
   "farsi|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
   "german|1.8.2|geo::Circle Klassenreferenz|Auflistung der Klassen|Mon Die Mit Don Fre Sam Son|Jan Feb Mär Apr Mai Jun Jul Aug Sep Okt Nov Dez"
   "czech|1.8.2|Dokumentace třídy geo::Circle|Seznam tříd|po út st čt pá so ne|led úno bře dub kvě čer čec srp zář říj lis pro"
+  "russian|1.7.5|Класс geo::Circle|Классы|Пн Вт Ср Чт Пт Сб Вс|Янв Фев Мар Апр Май Июн Июл Авг Сен Окт Ноя Дек"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

@@ -93,6 +93,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Farsi", "persian", "1.7.5"},
       {"German", "german", "1.8.2"},
       {"czech", "czech", "1.8.2"},
+      {"Russian", "russian", "1.7.5"},
   };
   for (const Case &c : cases)
   {

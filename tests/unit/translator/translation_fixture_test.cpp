@@ -22,6 +22,7 @@
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
+#include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
 #include "translator_calls.h"
@@ -35,6 +36,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"german", [] { return new TranslatorGerman; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
+    {"russian", [] { return new TranslatorRussian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
 };
