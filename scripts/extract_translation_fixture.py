@@ -13,7 +13,9 @@ built from worked examples are written and reviewed by hand.
 
 A fixture begins with the lines "key", "charset", "wrapped" (yes when the
 texts are recoded at run time), "base" (the adapter's release: that release
-and later ones answer in English) and "english" (own operations whose text
+and later ones answer in English), "english-from" (optional: the first
+group in English when the class implements its adapter's release itself) and
+"english" (own operations whose text
 is the English one on purpose).  Its rows read
   op(arg, ...) [C=on|C=off] [dot=FORMAT] -> "expected UTF-8"
 with C-style escapes (\\n, \\", \\\\) in the quoted texts.
@@ -110,7 +112,10 @@ class Writer:
             vals = [only_quoted(c) if c not in ("", "none", "nothing", "(none)", "—", "-") else "" for c in row[1:]]
             if any(v is None for v in vals):
                 continue
-            if len(vals) == 3:  # capital, lower case, plural suffix
+            if len(vals) == 2:  # one stem for both cases, plural ending
+                forms = {(True, True): vals[0], (True, False): vals[0] + vals[1],
+                         (False, True): vals[0], (False, False): vals[0] + vals[1]}
+            elif len(vals) == 3:  # capital, lower case, plural suffix
                 forms = {(True, True): vals[0], (True, False): vals[0] + vals[2],
                          (False, True): vals[1], (False, False): vals[1] + vals[2]}
             else:  # capital stem, lower-case stem, singular ending, plural ending
@@ -185,6 +190,7 @@ def main():
     ap.add_argument("--charset", required=True)
     ap.add_argument("--wrapped", choices=["yes", "no"], required=True)
     ap.add_argument("--base", required=True, help="release of the adapter the class derives from, e.g. 1.7.5")
+    ap.add_argument("--english-from", help="first release group answered in English when the class implements groups of its adapter's release itself")
     ap.add_argument("--english", action="append", default=[], help="an own operation whose text is English on purpose (repeatable)")
     ap.add_argument("--list-end", default=".", help="what follows the list in the list sentences")
     ap.add_argument("--out-dir", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
@@ -210,6 +216,8 @@ def main():
     lines = ["# Texts of the %s translation: rows from its tables, then composed cases.\n" % args.key,
              "key %s\n" % args.key, "charset %s\n" % args.charset, "wrapped %s\n" % args.wrapped,
              "base %s\n" % args.base]
+    if args.english_from:
+        lines.append("english-from %s\n" % args.english_from)
     if args.english:
         lines.append("english %s\n" % " ".join(args.english))
     lines += [r + "\n" for r in writer.rows]

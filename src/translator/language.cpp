@@ -1,11 +1,14 @@
 #include "translator/language.h"
 
 #include "config/message.h"
+#include "translator/translator_cz.h"
+#include "translator/translator_de.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
+#include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
 #include "translator/translatordecoder.h"
@@ -43,16 +46,16 @@ static const LanguageKey g_languageKeys[] = {
     {"dutch", 0 /* TranslatorDutch */, false},
     {"armenian", 0 /* TranslatorArmenian */, false},
     {"swedish", 0 /* TranslatorSwedish */, true},
-    {"czech", 0 /* TranslatorCzech */, false},
+    {"czech", create<TranslatorCzech>, false},
     {"french", 0 /* TranslatorFrench */, true},
     {"indonesian", 0 /* TranslatorIndonesian */, true},
     {"italian", 0 /* TranslatorItalian */, false},
-    {"german", 0 /* TranslatorGerman */, false},
+    {"german", create<TranslatorGerman>, false},
     {"japanese", 0 /* TranslatorJapanese */, true},
     {"japanese-en", 0 /* TranslatorJapaneseEn */, true},
     {"spanish", 0 /* TranslatorSpanish */, false},
     {"finnish", 0 /* TranslatorFinnish */, false},
-    {"russian", 0 /* TranslatorRussian */, true},
+    {"russian", create<TranslatorRussian>, true},
     {"croatian", 0 /* TranslatorCroatian */, false},
     {"polish", 0 /* TranslatorPolish */, false},
     {"portuguese", 0 /* TranslatorPortuguese */, false},

@@ -18,6 +18,9 @@ langs=(
   "hungarian|1.4.6|geo::Circle osztályreferencia|Osztálylista|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "serbian|1.6.0|Dokumentacija klase geo::Circle|Spisak klasa|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "serbian-cyrilic|1.6.0|Dokumentacija klase geo::Circle|Spisak klasa|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "german|1.8.2|geo::Circle Klassenreferenz|Auflistung der Klassen|Mon Die Mit Don Fre Sam Son|Jan Feb Mär Apr Mai Jun Jul Aug Sep Okt Nov Dez"
+  "czech|1.8.2|Dokumentace třídy geo::Circle|Seznam tříd|po út st čt pá so ne|led úno bře dub kvě čer čec srp zář říj lis pro"
+  "russian|1.7.5|Класс geo::Circle|Классы|Пн Вт Ср Чт Пт Сб Вс|Янв Фев Мар Апр Май Июн Июл Авг Сен Окт Ноя Дек"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -67,6 +70,9 @@ for entry in "${langs[@]}"; do
     date_text=$(sed -n 's/.*<div dir="rtl">\(.*\)<\/div>.*/\1/p' <<<"$footer")
     [ -n "$date_text" ] || fail "persian footer sentence not found: $footer"
     grep -q '[0-9]' <<<"$date_text" && fail "ASCII digit in the persian date: $date_text"
+  fi
+  if [ "$key" = german ]; then
+    grep -qE 'Erzeugt am .* für Tide von' <<<"$footer" || fail "german footer sentence: $footer"
   fi
 
   python3 "$FIXTURES/check_site.py" "$html" >check.txt || fail "$key pages: $(head -n 5 check.txt)"

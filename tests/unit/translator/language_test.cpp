@@ -96,6 +96,9 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Hungarian", "hungarian", "1.4.6"},
       {"serbian", "serbian", "1.6.0"},
       {"Serbian-Cyrilic", "serbian", "1.6.0"},
+      {"German", "german", "1.8.2"},
+      {"czech", "czech", "1.8.2"},
+      {"Russian", "russian", "1.7.5"},
   };
   for (const Case &c : cases)
   {

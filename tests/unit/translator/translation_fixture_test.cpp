@@ -17,11 +17,14 @@
 #include "base/portable.h"
 #include "config/config.h"
 #include "translator/language.h"
+#include "translator/translator_cz.h"
+#include "translator/translator_de.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
+#include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
 #include "translator_calls.h"
@@ -31,9 +34,12 @@ namespace
 
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
+    {"czech", [] { return new TranslatorCzech; }},
+    {"german", [] { return new TranslatorGerman; }},
     {"hungarian", [] { return new TranslatorHungarian; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
+    {"russian", [] { return new TranslatorRussian; }},
     {"serbian", [] { return new TranslatorSerbian; }},
     {"serbian-cyrilic", [] { return new TranslatorSerbian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
@@ -185,6 +191,9 @@ struct Row
 struct Fixture
 {
   std::string file, key, charset, base;
+  // The first release group answered in English, when the class implements
+  // groups of its adapter's release itself; empty: the base.
+  std::string englishFrom;
   bool wrapped = false;
   std::set<std::string> english;
   std::vector<Row> rows;
@@ -291,6 +300,7 @@ bool readFixture(const std::string &path, Fixture &fx)
     if (word == "key") words >> fx.key;
     else if (word == "charset") words >> fx.charset;
     else if (word == "base") words >> fx.base;
+    else if (word == "english-from") words >> fx.englishFrom;
     else if (word == "wrapped")
     {
       words >> word;
@@ -482,7 +492,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     auto make = k_classes.find(fx.key);
     if (make == k_classes.end()) continue;
     std::unique_ptr<Translator> tr(make->second());
-    const TranslatorRelease base = releaseOf(fx.base);
+    const TranslatorRelease base = releaseOf(fx.englishFrom.empty() ? fx.base : fx.englishFrom);
     std::map<std::string, std::string> english;
     forEachTextOperation(en, [&](TranslatorRelease, const char *name, const QCString &r) { english[name] = str(r); });
     for (bool forC : {false, true})
