@@ -162,6 +162,14 @@ class Writer:
             self.add(m.group(1) + "(true)", opening + rest)
             self.add(m.group(1) + "(false)", opening + piece + rest)
 
+    def text_table(self, rows):
+        """Rows "op | "text" [| remark]": one fixed text per operation."""
+        for row in rows:
+            m = OP.match(row[0])
+            text = only_quoted(row[1]) if len(row) >= 2 else None
+            if m and not m.group(2) and text is not None:
+                self.add(m.group(1) + "()", text)
+
     def read(self, text):
         for head, rows in tables(text):
             h = [c.lower() for c in head]
@@ -177,6 +185,10 @@ class Writer:
                 self.c_table(rows)
             elif h[0] == "operation" and len(h) == 4 and "opening piece" in h[1]:
                 self.extract_all_table(rows)
+            elif h[:2] == ["operation", "text"]:
+                self.text_table(rows)
+            elif h == ["operation", "option set", "option not set"]:
+                self.c_table(rows)
 
 
 def main():

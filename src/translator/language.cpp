@@ -1,6 +1,7 @@
 #include "translator/language.h"
 
 #include "config/message.h"
+#include "translator/translator_cn.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
@@ -59,7 +60,7 @@ static const LanguageKey g_languageKeys[] = {
     {"korean-en", 0 /* TranslatorKoreanEn */, true},
     {"romanian", 0 /* TranslatorRomanian */, true},
     {"slovene", 0 /* TranslatorSlovene */, true},
-    {"chinese", 0 /* TranslatorChinese */, false},
+    {"chinese", create<TranslatorChinese>, false},
     {"chinese-traditional", 0 /* TranslatorChinesetraditional */, true},
     {"norwegian", 0 /* TranslatorNorwegian */, true},
     {"brazilian", 0 /* TranslatorBrazilian */, false},

@@ -91,6 +91,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"macedonian", "macedonian", "1.6.0"},
       {"persian", "persian", "1.7.5"},
       {"Farsi", "persian", "1.7.5"},
+      {"Chinese", "chinese", "1.8.2"},
   };
   for (const Case &c : cases)
   {

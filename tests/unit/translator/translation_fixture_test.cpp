@@ -17,6 +17,7 @@
 #include "base/portable.h"
 #include "config/config.h"
 #include "translator/language.h"
+#include "translator/translator_cn.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
@@ -29,6 +30,7 @@ namespace
 
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
+    {"chinese", [] { return new TranslatorChinese; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
@@ -536,7 +538,12 @@ TEST(TranslationFixtures, NullEmptyAndOutOfRangeArguments)
         args.ints = {{"dayOfWeek", dow}, {"month", dow == 0 ? 13 : dow}, {"numEntries", 2}, {"numDocuments", 0}};
         for (const Dispatch &d : k_dispatch) d.call(*tr, args);
       }
-    EXPECT_EQ(str(tr->trDateTime(2024, 13, 1, 0, 0, 0, 0, false)).find('?'), 0u) << fx.key;
+    // Languages that write the year first put the "?" after it.
+    const bool yearFirst = fx.key == "chinese";
+    if (yearFirst)
+      EXPECT_NE(str(tr->trDateTime(2024, 13, 1, 0, 0, 0, 0, false)).find("年 ?"), std::string::npos) << fx.key;
+    else
+      EXPECT_EQ(str(tr->trDateTime(2024, 13, 1, 0, 0, 0, 0, false)).find('?'), 0u) << fx.key;
   }
 }
 
