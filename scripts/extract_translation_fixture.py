@@ -16,7 +16,9 @@ texts are recoded at run time), "base" (the adapter's release: that release
 and later ones answer in English) and "english" (own operations whose text
 is the English one on purpose).  Its rows read
   op(arg, ...) [C=on|C=off] [dot=FORMAT] -> "expected UTF-8"
-with C-style escapes (\\n, \\", \\\\) in the quoted texts.
+with C-style escapes (\\n, \\", \\\\) in the quoted texts; a row marked [class]
+holds for the class alone (the recoding wrapper passes an empty name on as
+null).
 """
 
 import argparse

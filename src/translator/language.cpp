@@ -6,6 +6,7 @@
 #include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
+#include "translator/translator_tw.h"
 #include "translator/translator_vi.h"
 #include "translator/translatordecoder.h"
 #include "util/util.h"
@@ -61,7 +62,7 @@ static const LanguageKey g_languageKeys[] = {
     {"romanian", 0 /* TranslatorRomanian */, true},
     {"slovene", 0 /* TranslatorSlovene */, true},
     {"chinese", create<TranslatorChinese>, false},
-    {"chinese-traditional", 0 /* TranslatorChinesetraditional */, true},
+    {"chinese-traditional", create<TranslatorChinesetraditional>, true},
     {"norwegian", 0 /* TranslatorNorwegian */, true},
     {"brazilian", 0 /* TranslatorBrazilian */, false},
     {"danish", 0 /* TranslatorDanish */, true},

@@ -92,6 +92,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"persian", "persian", "1.7.5"},
       {"Farsi", "persian", "1.7.5"},
       {"Chinese", "chinese", "1.8.2"},
+      {"Chinese-Traditional", "chinese-traditional", "1.8.0"},
   };
   for (const Case &c : cases)
   {

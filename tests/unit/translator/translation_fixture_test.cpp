@@ -22,6 +22,7 @@
 #include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
+#include "translator/translator_tw.h"
 #include "translator/translator_vi.h"
 #include "translator_calls.h"
 
@@ -31,6 +32,7 @@ namespace
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"chinese", [] { return new TranslatorChinese; }},
+    {"chinese-traditional", [] { return new TranslatorChinesetraditional; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
@@ -176,6 +178,7 @@ struct Row
   FixtureArgs args;
   bool forC = false;
   std::string dotFormat = "png";
+  bool classOnly = false; // the recoding wrapper passes an empty name on as null
   std::string expected;
 };
 
@@ -265,6 +268,7 @@ bool readRow(const std::string &line, Row &row, std::string &error)
   {
     if (opt == "[C=on]") row.forC = true;
     else if (opt == "[C=off]") row.forC = false;
+    else if (opt == "[class]") row.classOnly = true;
     else if (opt.rfind("[dot=", 0) == 0 && opt.back() == ']') row.dotFormat = opt.substr(5, opt.size() - 6);
     else return error = "unknown option " + opt, false;
   }
@@ -442,7 +446,7 @@ TEST(TranslationFixtures, RowsGiveTheirTexts)
       Options options;
       options.set(row.forC, row.dotFormat);
       const std::string where = fx.file + ":" + std::to_string(row.line) + ": " + row.text;
-      EXPECT_EQ(str(row.op->call(*theTranslator, row.args)), row.expected) << where;
+      if (!row.classOnly) EXPECT_EQ(str(row.op->call(*theTranslator, row.args)), row.expected) << where;
       std::string own;
       if (row.op->ident)
         own = row.expected; // identities are the same bytes in every set
@@ -539,9 +543,14 @@ TEST(TranslationFixtures, NullEmptyAndOutOfRangeArguments)
         for (const Dispatch &d : k_dispatch) d.call(*tr, args);
       }
     // Languages that write the year first put the "?" after it.
-    const bool yearFirst = fx.key == "chinese";
+    const bool yearFirst = fx.key == "chinese" || fx.key == "chinese-traditional";
     if (yearFirst)
-      EXPECT_NE(str(tr->trDateTime(2024, 13, 1, 0, 0, 0, 0, false)).find("年 ?"), std::string::npos) << fx.key;
+    {
+      const std::string date = str(tr->trDateTime(2024, 13, 1, 0, 0, 0, 0, false));
+      const std::string year = "2024年";
+      ASSERT_EQ(date.compare(0, year.size(), year), 0) << fx.key << ": " << date;
+      EXPECT_EQ(date.find('?'), date.find_first_not_of(' ', year.size())) << fx.key << ": " << date;
+    }
     else
       EXPECT_EQ(str(tr->trDateTime(2024, 13, 1, 0, 0, 0, 0, false)).find('?'), 0u) << fx.key;
   }
