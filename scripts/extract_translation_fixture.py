@@ -18,7 +18,8 @@ is the English one on purpose).  Its rows read
   op(arg, ...) [C=on|C=off] [dot=FORMAT] -> "expected UTF-8"
 with C-style escapes (\\n, \\", \\\\) in the quoted texts; a row marked [class]
 holds for the class alone (the recoding wrapper passes an empty name on as
-null).
+null), one marked [run] for the selected translator alone (a name outside
+the class's set).
 """
 
 import argparse

@@ -4,6 +4,7 @@
 #include "translator/translator_cn.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
+#include "translator/translator_fr.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -44,7 +45,7 @@ static const LanguageKey g_languageKeys[] = {
     {"armenian", 0 /* TranslatorArmenian */, false},
     {"swedish", 0 /* TranslatorSwedish */, true},
     {"czech", 0 /* TranslatorCzech */, false},
-    {"french", 0 /* TranslatorFrench */, true},
+    {"french", create<TranslatorFrench>, true},
     {"indonesian", 0 /* TranslatorIndonesian */, true},
     {"italian", 0 /* TranslatorItalian */, false},
     {"german", 0 /* TranslatorGerman */, false},

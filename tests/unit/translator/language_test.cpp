@@ -93,6 +93,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Farsi", "persian", "1.7.5"},
       {"Chinese", "chinese", "1.8.2"},
       {"Chinese-Traditional", "chinese-traditional", "1.8.0"},
+      {"french", "french", "1.8.0"},
   };
   for (const Case &c : cases)
   {

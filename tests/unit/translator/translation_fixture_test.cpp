@@ -20,6 +20,7 @@
 #include "translator/translator_cn.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
+#include "translator/translator_fr.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -33,6 +34,7 @@ namespace
 const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"chinese", [] { return new TranslatorChinese; }},
     {"chinese-traditional", [] { return new TranslatorChinesetraditional; }},
+    {"french", [] { return new TranslatorFrench; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
@@ -179,6 +181,7 @@ struct Row
   bool forC = false;
   std::string dotFormat = "png";
   bool classOnly = false; // the recoding wrapper passes an empty name on as null
+  bool runOnly = false;   // a name outside the class's set is kept by the wrapper alone
   std::string expected;
 };
 
@@ -269,6 +272,7 @@ bool readRow(const std::string &line, Row &row, std::string &error)
     if (opt == "[C=on]") row.forC = true;
     else if (opt == "[C=off]") row.forC = false;
     else if (opt == "[class]") row.classOnly = true;
+    else if (opt == "[run]") row.runOnly = true;
     else if (opt.rfind("[dot=", 0) == 0 && opt.back() == ']') row.dotFormat = opt.substr(5, opt.size() - 6);
     else return error = "unknown option " + opt, false;
   }
@@ -447,6 +451,7 @@ TEST(TranslationFixtures, RowsGiveTheirTexts)
       options.set(row.forC, row.dotFormat);
       const std::string where = fx.file + ":" + std::to_string(row.line) + ": " + row.text;
       if (!row.classOnly) EXPECT_EQ(str(row.op->call(*theTranslator, row.args)), row.expected) << where;
+      if (row.runOnly) continue;
       std::string own;
       if (row.op->ident)
         own = row.expected; // identities are the same bytes in every set
