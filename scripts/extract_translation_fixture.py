@@ -190,7 +190,7 @@ class Writer:
                 self.extract_all_table(rows)
             elif h[:2] == ["operation", "text"]:
                 self.text_table(rows)
-            elif h == ["operation", "option set", "option not set"]:
+            elif h in (["operation", "option set", "option not set"], ["operation", "c set", "c not set"]):
                 self.c_table(rows)
 
 

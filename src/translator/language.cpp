@@ -3,6 +3,7 @@
 #include "config/message.h"
 #include "translator/translator_cn.h"
 #include "translator/translator_en.h"
+#include "translator/translator_es.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_fr.h"
 #include "translator/translator_mk.h"
@@ -51,7 +52,7 @@ static const LanguageKey g_languageKeys[] = {
     {"german", 0 /* TranslatorGerman */, false},
     {"japanese", 0 /* TranslatorJapanese */, true},
     {"japanese-en", 0 /* TranslatorJapaneseEn */, true},
-    {"spanish", 0 /* TranslatorSpanish */, false},
+    {"spanish", create<TranslatorSpanish>, false},
     {"finnish", 0 /* TranslatorFinnish */, false},
     {"russian", 0 /* TranslatorRussian */, true},
     {"croatian", 0 /* TranslatorCroatian */, false},

@@ -94,6 +94,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Chinese", "chinese", "1.8.2"},
       {"Chinese-Traditional", "chinese-traditional", "1.8.0"},
       {"french", "french", "1.8.0"},
+      {"SPANISH", "spanish", "1.8.2"},
   };
   for (const Case &c : cases)
   {
