@@ -18,7 +18,10 @@ group in English when the class implements its adapter's release itself) and
 "english" (own operations whose text
 is the English one on purpose).  Its rows read
   op(arg, ...) [C=on|C=off] [dot=FORMAT] -> "expected UTF-8"
-with C-style escapes (\\n, \\", \\\\) in the quoted texts.
+with C-style escapes (\\n, \\", \\\\) in the quoted texts; a row marked [class]
+holds for the class alone (the recoding wrapper passes an empty name on as
+null), one marked [run] for the selected translator alone (a name outside
+the class's set).
 """
 
 import argparse
@@ -167,6 +170,14 @@ class Writer:
             self.add(m.group(1) + "(true)", opening + rest)
             self.add(m.group(1) + "(false)", opening + piece + rest)
 
+    def text_table(self, rows):
+        """Rows "op | "text" [| remark]": one fixed text per operation."""
+        for row in rows:
+            m = OP.match(row[0])
+            text = only_quoted(row[1]) if len(row) >= 2 else None
+            if m and not m.group(2) and text is not None:
+                self.add(m.group(1) + "()", text)
+
     def read(self, text):
         for head, rows in tables(text):
             h = [c.lower() for c in head]
@@ -182,6 +193,10 @@ class Writer:
                 self.c_table(rows)
             elif h[0] == "operation" and len(h) == 4 and "opening piece" in h[1]:
                 self.extract_all_table(rows)
+            elif h[:2] == ["operation", "text"]:
+                self.text_table(rows)
+            elif h in (["operation", "option set", "option not set"], ["operation", "c set", "c not set"]):
+                self.c_table(rows)
 
 
 def main():

@@ -3,13 +3,17 @@
 #include "config/message.h"
 #include "translator/translator_cz.h"
 #include "translator/translator_de.h"
+#include "translator/translator_cn.h"
 #include "translator/translator_en.h"
+#include "translator/translator_es.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
+#include "translator/translator_fr.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
+#include "translator/translator_tw.h"
 #include "translator/translator_vi.h"
 #include "translator/translatordecoder.h"
 #include "util/util.h"
@@ -47,13 +51,13 @@ static const LanguageKey g_languageKeys[] = {
     {"armenian", 0 /* TranslatorArmenian */, false},
     {"swedish", 0 /* TranslatorSwedish */, true},
     {"czech", create<TranslatorCzech>, false},
-    {"french", 0 /* TranslatorFrench */, true},
+    {"french", create<TranslatorFrench>, true},
     {"indonesian", 0 /* TranslatorIndonesian */, true},
     {"italian", 0 /* TranslatorItalian */, false},
     {"german", create<TranslatorGerman>, false},
     {"japanese", 0 /* TranslatorJapanese */, true},
     {"japanese-en", 0 /* TranslatorJapaneseEn */, true},
-    {"spanish", 0 /* TranslatorSpanish */, false},
+    {"spanish", create<TranslatorSpanish>, false},
     {"finnish", 0 /* TranslatorFinnish */, false},
     {"russian", create<TranslatorRussian>, true},
     {"croatian", 0 /* TranslatorCroatian */, false},
@@ -64,8 +68,8 @@ static const LanguageKey g_languageKeys[] = {
     {"korean-en", 0 /* TranslatorKoreanEn */, true},
     {"romanian", 0 /* TranslatorRomanian */, true},
     {"slovene", 0 /* TranslatorSlovene */, true},
-    {"chinese", 0 /* TranslatorChinese */, false},
-    {"chinese-traditional", 0 /* TranslatorChinesetraditional */, true},
+    {"chinese", create<TranslatorChinese>, false},
+    {"chinese-traditional", create<TranslatorChinesetraditional>, true},
     {"norwegian", 0 /* TranslatorNorwegian */, true},
     {"brazilian", 0 /* TranslatorBrazilian */, false},
     {"danish", 0 /* TranslatorDanish */, true},

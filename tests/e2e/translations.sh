@@ -21,6 +21,10 @@ langs=(
   "german|1.8.2|geo::Circle Klassenreferenz|Auflistung der Klassen|Mon Die Mit Don Fre Sam Son|Jan Feb Mär Apr Mai Jun Jul Aug Sep Okt Nov Dez"
   "czech|1.8.2|Dokumentace třídy geo::Circle|Seznam tříd|po út st čt pá so ne|led úno bře dub kvě čer čec srp zář říj lis pro"
   "russian|1.7.5|Класс geo::Circle|Классы|Пн Вт Ср Чт Пт Сб Вс|Янв Фев Мар Апр Май Июн Июл Авг Сен Окт Ноя Дек"
+  "chinese|1.8.2|geo::Circle类 参考|类列表|星期一 星期二 星期三 星期四 星期五 星期六 星期日|一月 二月 三月 四月 五月 六月 七月 八月 九月 十月 十一月 十二月"
+  "chinese-traditional|1.8.0|geo::Circle 類別 參考文件|複合列表|星期一 星期二 星期三 星期四 星期五 星期六 星期日|年1月 年2月 年3月 年4月 年5月 年6月 年7月 年8月 年9月 年10月 年11月 年12月"
+  "french|1.8.0|Référence de la classe geo::Circle|Liste des classes|Lundi Mardi Mercredi Jeudi Vendredi Samedi Dimanche|Janvier Février Mars Avril Mai Juin Juillet Août Septembre Octobre Novembre Décembre"
+  "spanish|1.8.2|Referencia de la Clase geo::Circle|Lista de clases|Lunes Martes Miércoles Jueves Viernes Sábado Domingo|Enero Febrero Marzo Abril Mayo Junio Julio Agosto Septiembre Octubre Noviembre Diciembre"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

@@ -99,6 +99,10 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"German", "german", "1.8.2"},
       {"czech", "czech", "1.8.2"},
       {"Russian", "russian", "1.7.5"},
+      {"Chinese", "chinese", "1.8.2"},
+      {"Chinese-Traditional", "chinese-traditional", "1.8.0"},
+      {"french", "french", "1.8.0"},
+      {"SPANISH", "spanish", "1.8.2"},
   };
   for (const Case &c : cases)
   {

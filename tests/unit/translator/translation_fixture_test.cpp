@@ -19,13 +19,17 @@
 #include "translator/language.h"
 #include "translator/translator_cz.h"
 #include "translator/translator_de.h"
+#include "translator/translator_cn.h"
 #include "translator/translator_en.h"
+#include "translator/translator_es.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
+#include "translator/translator_fr.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
+#include "translator/translator_tw.h"
 #include "translator/translator_vi.h"
 #include "translator_calls.h"
 
@@ -34,7 +38,10 @@ namespace
 
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
+    {"chinese", [] { return new TranslatorChinese; }},
+    {"chinese-traditional", [] { return new TranslatorChinesetraditional; }},
     {"czech", [] { return new TranslatorCzech; }},
+    {"french", [] { return new TranslatorFrench; }},
     {"german", [] { return new TranslatorGerman; }},
     {"hungarian", [] { return new TranslatorHungarian; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
@@ -42,6 +49,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"russian", [] { return new TranslatorRussian; }},
     {"serbian", [] { return new TranslatorSerbian; }},
     {"serbian-cyrilic", [] { return new TranslatorSerbian; }},
+    {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
 };
@@ -185,6 +193,8 @@ struct Row
   FixtureArgs args;
   bool forC = false;
   std::string dotFormat = "png";
+  bool classOnly = false; // the recoding wrapper passes an empty name on as null
+  bool runOnly = false;   // a name outside the class's set is kept by the wrapper alone
   std::string expected;
 };
 
@@ -277,6 +287,8 @@ bool readRow(const std::string &line, Row &row, std::string &error)
   {
     if (opt == "[C=on]") row.forC = true;
     else if (opt == "[C=off]") row.forC = false;
+    else if (opt == "[class]") row.classOnly = true;
+    else if (opt == "[run]") row.runOnly = true;
     else if (opt.rfind("[dot=", 0) == 0 && opt.back() == ']') row.dotFormat = opt.substr(5, opt.size() - 6);
     else return error = "unknown option " + opt, false;
   }
@@ -300,7 +312,7 @@ bool readFixture(const std::string &path, Fixture &fx)
     if (word == "key") words >> fx.key;
     else if (word == "charset") words >> fx.charset;
     else if (word == "base") words >> fx.base;
-    else if (word == "english-from") words >> fx.englishFrom;
+    else if (word == "english-from" || word == "adapter") words >> fx.englishFrom;
     else if (word == "wrapped")
     {
       words >> word;
@@ -455,7 +467,8 @@ TEST(TranslationFixtures, RowsGiveTheirTexts)
       Options options;
       options.set(row.forC, row.dotFormat);
       const std::string where = fx.file + ":" + std::to_string(row.line) + ": " + row.text;
-      EXPECT_EQ(str(row.op->call(*theTranslator, row.args)), row.expected) << where;
+      if (!row.classOnly) EXPECT_EQ(str(row.op->call(*theTranslator, row.args)), row.expected) << where;
+      if (row.runOnly) continue;
       std::string own;
       if (row.op->ident)
         own = row.expected; // identities are the same bytes in every set
@@ -533,7 +546,9 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     std::istringstream lines(latex);
     for (std::string l; std::getline(lines, l);)
       EXPECT_EQ(l.rfind("\\", 0), 0u) << fx.key << " LaTeX line " << l;
-    if (!latex.empty())
+    // The preamble writer ends the text with a line feed, so a single line
+    // may come without one; lines before it need theirs.
+    if (latex.find('\n') != std::string::npos)
     {
       EXPECT_EQ(latex.back(), '\n') << fx.key;
     }
@@ -568,7 +583,17 @@ TEST(TranslationFixtures, NullEmptyAndOutOfRangeArguments)
         args.ints = {{"dayOfWeek", dow}, {"month", dow == 0 ? 13 : dow}, {"numEntries", 2}, {"numDocuments", 0}};
         for (const Dispatch &d : k_dispatch) d.call(*tr, args);
       }
-    EXPECT_EQ(str(tr->trDateTime(2024, 13, 1, 0, 0, 0, 0, false)).find('?'), 0u) << fx.key;
+    // Languages that write the year first put the "?" after it.
+    const bool yearFirst = fx.key == "chinese" || fx.key == "chinese-traditional";
+    if (yearFirst)
+    {
+      const std::string date = str(tr->trDateTime(2024, 13, 1, 0, 0, 0, 0, false));
+      const std::string year = "2024年";
+      ASSERT_EQ(date.compare(0, year.size(), year), 0) << fx.key << ": " << date;
+      EXPECT_EQ(date.find('?'), date.find_first_not_of(' ', year.size())) << fx.key << ": " << date;
+    }
+    else
+      EXPECT_EQ(str(tr->trDateTime(2024, 13, 1, 0, 0, 0, 0, false)).find('?'), 0u) << fx.key;
   }
 }
 
