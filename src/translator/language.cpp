@@ -1,11 +1,13 @@
 #include "translator/language.h"
 
 #include "config/message.h"
+#include "translator/translator_ar.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
+#include "translator/translator_za.h"
 #include "translator/translatordecoder.h"
 #include "util/util.h"
 
@@ -71,8 +73,8 @@ static const LanguageKey g_languageKeys[] = {
     {"serbian-cyrilic", 0 /* TranslatorSerbian */, false},
     {"catalan", 0 /* TranslatorCatalan */, false},
     {"lithuanian", 0 /* TranslatorLithuanian */, true},
-    {"afrikaans", 0 /* TranslatorAfrikaans */, true},
-    {"arabic", 0 /* TranslatorArabic */, false},
+    {"afrikaans", create<TranslatorAfrikaans>, true},
+    {"arabic", create<TranslatorArabic>, false},
     {"persian", create<TranslatorPersian>, false},
     {"farsi", create<TranslatorPersian>, false},
     {"macedonian", create<TranslatorMacedonian>, false},

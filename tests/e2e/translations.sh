@@ -15,6 +15,8 @@ langs=(
   "macedonian|1.6.0|geo::Circle Класа Повикување|Список на Класи|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "persian|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
   "farsi|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
+  "arabic|1.4.6|geo::Circle Class Reference|قائمة الفئات|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "afrikaans|1.6.0|geo::Circle klas Verwysing|Klas Lys|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -25,6 +27,12 @@ english_texts=(
   "base|Namespace List" "base|Generated on" "base|Class Members" "base|File Members"
   "base|Namespace Members" "base|Go to the source code of this file." "base|File Reference"
   "base|Namespace Reference" "1.6.0|Loading..." "1.6.0|Searching..."
+)
+
+# Texts a language keeps in English on purpose, translation | text.
+english_kept=(
+  "arabic|Generated on" "arabic|File Reference" "arabic|Namespace Reference"
+  "arabic|Public Member Functions" "arabic|Namespace Members"
 )
 
 for entry in "${langs[@]}"; do
@@ -65,6 +73,11 @@ for entry in "${langs[@]}"; do
     grep -q '[0-9]' <<<"$date_text" && fail "ASCII digit in the persian date: $date_text"
   fi
 
+  if [ "$id" = afrikaans ]; then
+    grep -qF "<title>Tide: Leër Lys</title>" "$html/files.html" || fail "afrikaans file list title"
+    grep -rlF --include='*.html' --include='*.js' 'euml;' "$html" >found.txt && fail "afrikaans entity in $(head -n 1 found.txt)"
+  fi
+
   python3 "$FIXTURES/check_site.py" "$html" >check.txt || fail "$key pages: $(head -n 5 check.txt)"
 
   for t in "${english_texts[@]}"; do
@@ -75,6 +88,7 @@ for entry in "${langs[@]}"; do
     fi
     # Texts of the release the language is behind, and later, stay English.
     [ "$group" != base ] && [ "$(printf '%s\n%s\n' "$group" "$behind" | sort -V | head -n 1)" = "$behind" ] && continue
+    printf '%s\n' "${english_kept[@]}" | grep -qxF "$id|$text" && continue
     if grep -rlwF --include='*.html' --include='*.js' "$text" "$html" >found.txt; then
       fail "$key run shows the English \"$text\" in $(head -n 1 found.txt)"
     fi

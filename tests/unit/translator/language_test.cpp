@@ -91,6 +91,8 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"macedonian", "macedonian", "1.6.0"},
       {"persian", "persian", "1.7.5"},
       {"Farsi", "persian", "1.7.5"},
+      {"Arabic", "arabic", "1.4.6"},
+      {"AFRIKAANS", "afrikaans", "1.6.0"},
   };
   for (const Case &c : cases)
   {

@@ -17,11 +17,13 @@
 #include "base/portable.h"
 #include "config/config.h"
 #include "translator/language.h"
+#include "translator/translator_ar.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
+#include "translator/translator_za.h"
 #include "translator_calls.h"
 
 namespace
@@ -29,10 +31,12 @@ namespace
 
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
+    {"arabic", [] { return new TranslatorArabic; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
+    {"afrikaans", [] { return new TranslatorAfrikaans; }},
 };
 
 // ---- arguments --------------------------------------------------------------
@@ -182,6 +186,7 @@ struct Fixture
   std::string file, key, charset, base;
   bool wrapped = false;
   std::set<std::string> english;
+  std::set<std::string> beyond; // own operations of releases after the base
   std::vector<Row> rows;
 };
 
@@ -294,6 +299,10 @@ bool readFixture(const std::string &path, Fixture &fx)
     else if (word == "english")
     {
       while (words >> word) fx.english.insert(word);
+    }
+    else if (word == "beyond")
+    {
+      while (words >> word) fx.beyond.insert(word);
     }
     else
     {
@@ -472,7 +481,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
       forEachTextOperation(*tr, [&](TranslatorRelease group, const char *name, const QCString &r) {
         const std::string text = str(r), ref = english[name];
         const std::string where = fx.key + " " + name + (forC ? " (C)" : "");
-        if (group >= base)
+        if (group >= base && !fx.beyond.count(name))
         {
           EXPECT_EQ(text, ref) << where << " comes from the adapter";
           return;
@@ -492,6 +501,8 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     }
     for (const std::string &name : fx.english)
       EXPECT_NE(findOperation(name), nullptr) << fx.file << ": english " << name;
+    for (const std::string &name : fx.beyond)
+      EXPECT_NE(findOperation(name), nullptr) << fx.file << ": beyond " << name;
 
     Options options;
     options.set(false, "svg");
