@@ -4,6 +4,7 @@
 #include "translator/translator_ar.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
+#include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
@@ -72,7 +73,7 @@ static const LanguageKey g_languageKeys[] = {
     {"serbian", 0 /* TranslatorSerbian */, true},
     {"serbian-cyrilic", 0 /* TranslatorSerbian */, false},
     {"catalan", 0 /* TranslatorCatalan */, false},
-    {"lithuanian", 0 /* TranslatorLithuanian */, true},
+    {"lithuanian", create<TranslatorLithuanian>, true},
     {"afrikaans", create<TranslatorAfrikaans>, true},
     {"arabic", create<TranslatorArabic>, false},
     {"persian", create<TranslatorPersian>, false},

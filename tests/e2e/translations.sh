@@ -17,6 +17,7 @@ langs=(
   "farsi|1.7.5|geo::Circle مرجع کلاس|ليست کلاس ها |دوشنبه سه‌شنبه چهارشنبه پنجشنبه جمعه شنبه یکشنبه|ژانویه فوریه مارس آوریل می جون جولای آگوست سپتامبر اکتبر نوامبر دسامبر"
   "arabic|1.4.6|geo::Circle Class Reference|قائمة الفئات|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "afrikaans|1.6.0|geo::Circle klas Verwysing|Klas Lys|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "lithuanian|1.4.6|geo::Circle Klasė|Klasės|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

@@ -20,6 +20,7 @@
 #include "translator/translator_ar.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
+#include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_vi.h"
@@ -32,6 +33,7 @@ namespace
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"arabic", [] { return new TranslatorArabic; }},
+    {"lithuanian", [] { return new TranslatorLithuanian; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
     {"turkish", [] { return new TranslatorTurkish; }},
