@@ -2,6 +2,7 @@
 
 #include "config/message.h"
 #include "translator/translator_ar.h"
+#include "translator/translator_ca.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_lt.h"
@@ -72,7 +73,7 @@ static const LanguageKey g_languageKeys[] = {
     {"greek", 0 /* TranslatorGreek */, false},
     {"serbian", 0 /* TranslatorSerbian */, true},
     {"serbian-cyrilic", 0 /* TranslatorSerbian */, false},
-    {"catalan", 0 /* TranslatorCatalan */, false},
+    {"catalan", create<TranslatorCatalan>, false},
     {"lithuanian", create<TranslatorLithuanian>, true},
     {"afrikaans", create<TranslatorAfrikaans>, true},
     {"arabic", create<TranslatorArabic>, false},

@@ -94,6 +94,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Arabic", "arabic", "1.4.6"},
       {"AFRIKAANS", "afrikaans", "1.6.0"},
       {"Lithuanian", "lithuanian", "1.4.6"},
+      {"catalan", "catalan", "1.8.0"},
   };
   for (const Case &c : cases)
   {

@@ -18,6 +18,7 @@
 #include "config/config.h"
 #include "translator/language.h"
 #include "translator/translator_ar.h"
+#include "translator/translator_ca.h"
 #include "translator/translator_en.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_lt.h"
@@ -33,6 +34,7 @@ namespace
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"arabic", [] { return new TranslatorArabic; }},
+    {"catalan", [] { return new TranslatorCatalan; }},
     {"lithuanian", [] { return new TranslatorLithuanian; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
