@@ -3,7 +3,7 @@
 description.
 
   extract_translation_fixture.py --key KEY --charset SET --wrapped yes|no
-      --base RELEASE [--english OP]... [--list-end TEXT] TABLES.md...
+      --base RELEASE [--beyond OP]... [--english OP]... [--list-end TEXT] TABLES.md...
 
 The tables are read from the Markdown files given (only the tables; the prose
 around them is ignored) and the fixture goes to
@@ -14,8 +14,8 @@ built from worked examples are written and reviewed by hand.
 A fixture begins with the lines "key", "charset", "wrapped" (yes when the
 texts are recoded at run time), "base" (the adapter's release: that release
 and later ones answer in English), "english-from" (optional: the first
-group in English when the class implements its adapter's release itself) and
-"english" (own operations whose text
+group in English when the class implements its adapter's release itself),
+"beyond" (own operations of those later releases) and "english" (own operations whose text
 is the English one on purpose).  Its rows read
   op(arg, ...) [C=on|C=off] [dot=FORMAT] -> "expected UTF-8"
 with C-style escapes (\\n, \\", \\\\) in the quoted texts; a row marked [class]
@@ -142,6 +142,20 @@ class Writer:
                 self.add("%s(%s, true)" % (m.group(1), str(c).lower()), word)
                 self.add("%s(%s, false)" % (m.group(1), str(c).lower()), word + suffix)
 
+    def word_pair_table(self, rows):
+        """Rows "op | "singular" | "plural"": the plural is a word of its own
+        and first_capital changes nothing."""
+        for row in rows:
+            m = OP.match(row[0])
+            if not m or len(row) != 3:
+                continue
+            one, many = only_quoted(row[1]), only_quoted(row[2])
+            if one is None or many is None:
+                continue
+            for c in ("true", "false"):
+                self.add("%s(%s, true)" % (m.group(1), c), one)
+                self.add("%s(%s, false)" % (m.group(1), c), many)
+
     def prefix_table(self, rows):
         for row in rows:
             m = OP.match(row[0])
@@ -187,6 +201,8 @@ class Writer:
                 self.noun_table(head, rows)
             elif h == ["operation", "prefix"]:
                 self.prefix_table(rows)
+            elif h == ["operation", "singular", "plural"]:
+                self.word_pair_table(rows)
             elif h[0] == "operation" and len(h) == 3 and h[1].startswith("singular") and "plural" in h[2]:
                 self.singular_table(rows)
             elif h in (["operation", "c on", "c off"], ["operation", "option on", "option off"]):
@@ -207,6 +223,7 @@ def main():
     ap.add_argument("--base", required=True, help="release of the adapter the class derives from, e.g. 1.7.5")
     ap.add_argument("--english-from", help="first release group answered in English when the class implements groups of its adapter's release itself")
     ap.add_argument("--english", action="append", default=[], help="an own operation whose text is English on purpose (repeatable)")
+    ap.add_argument("--beyond", action="append", default=[], help="an own operation of a release after the base (repeatable)")
     ap.add_argument("--list-end", default=".", help="what follows the list in the list sentences")
     ap.add_argument("--out-dir", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                                       "unit", "translator", "fixtures"))
@@ -233,6 +250,8 @@ def main():
              "base %s\n" % args.base]
     if args.english_from:
         lines.append("english-from %s\n" % args.english_from)
+    if args.beyond:
+        lines.append("beyond %s\n" % " ".join(args.beyond))
     if args.english:
         lines.append("english %s\n" % " ".join(args.english))
     lines += [r + "\n" for r in writer.rows]

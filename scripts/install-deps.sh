@@ -13,6 +13,8 @@ packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
 packages+=(packagekit)
 # the XML output's merge script is checked by running it
 packages+=(xsltproc)
+# LaTeX manuals in Lithuanian (T2A encoding) and Catalan (babel option)
+packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,17 +4,21 @@
 #include "translator/translator_cz.h"
 #include "translator/translator_de.h"
 #include "translator/translator_cn.h"
+#include "translator/translator_ar.h"
+#include "translator/translator_ca.h"
 #include "translator/translator_en.h"
 #include "translator/translator_es.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
 #include "translator/translator_fr.h"
+#include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
 #include "translator/translator_vi.h"
+#include "translator/translator_za.h"
 #include "translator/translatordecoder.h"
 #include "util/util.h"
 
@@ -78,10 +82,10 @@ static const LanguageKey g_languageKeys[] = {
     {"greek", 0 /* TranslatorGreek */, false},
     {"serbian", create<TranslatorSerbian>, true},
     {"serbian-cyrilic", create<TranslatorSerbian>, false},
-    {"catalan", 0 /* TranslatorCatalan */, false},
-    {"lithuanian", 0 /* TranslatorLithuanian */, true},
-    {"afrikaans", 0 /* TranslatorAfrikaans */, true},
-    {"arabic", 0 /* TranslatorArabic */, false},
+    {"catalan", create<TranslatorCatalan>, false},
+    {"lithuanian", create<TranslatorLithuanian>, true},
+    {"afrikaans", create<TranslatorAfrikaans>, true},
+    {"arabic", create<TranslatorArabic>, false},
     {"persian", create<TranslatorPersian>, false},
     {"farsi", create<TranslatorPersian>, false},
     {"macedonian", create<TranslatorMacedonian>, false},

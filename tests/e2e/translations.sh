@@ -25,6 +25,10 @@ langs=(
   "chinese-traditional|1.8.0|geo::Circle 類別 參考文件|複合列表|星期一 星期二 星期三 星期四 星期五 星期六 星期日|年1月 年2月 年3月 年4月 年5月 年6月 年7月 年8月 年9月 年10月 年11月 年12月"
   "french|1.8.0|Référence de la classe geo::Circle|Liste des classes|Lundi Mardi Mercredi Jeudi Vendredi Samedi Dimanche|Janvier Février Mars Avril Mai Juin Juillet Août Septembre Octobre Novembre Décembre"
   "spanish|1.8.2|Referencia de la Clase geo::Circle|Lista de clases|Lunes Martes Miércoles Jueves Viernes Sábado Domingo|Enero Febrero Marzo Abril Mayo Junio Julio Agosto Septiembre Octubre Noviembre Diciembre"
+  "arabic|1.4.6|geo::Circle Class Reference|قائمة الفئات|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "afrikaans|1.6.0|geo::Circle klas Verwysing|Klas Lys|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "lithuanian|1.4.6|geo::Circle Klasė|Klasės|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "catalan|1.8.0|Referència de la Classe geo::Circle|Llista de Classes|Dl Dt Dc Dj Dv Ds Dg|Gen Feb Mar Abr Mai Jun Jul Ago Sep Oct Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -35,6 +39,12 @@ english_texts=(
   "base|Namespace List" "base|Generated on" "base|Class Members" "base|File Members"
   "base|Namespace Members" "base|Go to the source code of this file." "base|File Reference"
   "base|Namespace Reference" "1.6.0|Loading..." "1.6.0|Searching..."
+)
+
+# Texts a language keeps in English on purpose, translation | text.
+english_kept=(
+  "arabic|Generated on" "arabic|File Reference" "arabic|Namespace Reference"
+  "arabic|Public Member Functions" "arabic|Namespace Members"
 )
 
 for entry in "${langs[@]}"; do
@@ -79,6 +89,11 @@ for entry in "${langs[@]}"; do
     grep -qE 'Erzeugt am .* für Tide von' <<<"$footer" || fail "german footer sentence: $footer"
   fi
 
+  if [ "$id" = afrikaans ]; then
+    grep -qF "<title>Tide: Leër Lys</title>" "$html/files.html" || fail "afrikaans file list title"
+    grep -rlF --include='*.html' --include='*.js' 'euml;' "$html" >found.txt && fail "afrikaans entity in $(head -n 1 found.txt)"
+  fi
+
   python3 "$FIXTURES/check_site.py" "$html" >check.txt || fail "$key pages: $(head -n 5 check.txt)"
 
   for t in "${english_texts[@]}"; do
@@ -89,6 +104,7 @@ for entry in "${langs[@]}"; do
     fi
     # Texts of the release the language is behind, and later, stay English.
     [ "$group" != base ] && [ "$(printf '%s\n%s\n' "$group" "$behind" | sort -V | head -n 1)" = "$behind" ] && continue
+    printf '%s\n' "${english_kept[@]}" | grep -qxF "$id|$text" && continue
     if grep -rlwF --include='*.html' --include='*.js' "$text" "$html" >found.txt; then
       fail "$key run shows the English \"$text\" in $(head -n 1 found.txt)"
     fi

@@ -103,6 +103,10 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Chinese-Traditional", "chinese-traditional", "1.8.0"},
       {"french", "french", "1.8.0"},
       {"SPANISH", "spanish", "1.8.2"},
+      {"Arabic", "arabic", "1.4.6"},
+      {"AFRIKAANS", "afrikaans", "1.6.0"},
+      {"Lithuanian", "lithuanian", "1.4.6"},
+      {"catalan", "catalan", "1.8.0"},
   };
   for (const Case &c : cases)
   {
@@ -135,6 +139,18 @@ TEST(Language, SerbianKeysGiveTheSameTexts)
   }
   EXPECT_FALSE(texts[0].empty());
   EXPECT_EQ(texts[0], texts[1]);
+// A translation kept in a one-byte set reaches callers in UTF-8 both ways:
+// its letters come out as UTF-8 and a name it is given keeps its letters.
+TEST(Language, LegacySetTranslationSpeaksUtf8)
+{
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(setTranslator("lithuanian"));
+  testing::internal::GetCapturedStderr();
+  EXPECT_STREQ(theTranslator->trClass(true, true).data(), "Klas\xC4\x97");
+  EXPECT_STREQ(theTranslator->idLanguageCharset().data(), "iso-8859-13");
+  EXPECT_STREQ(theTranslator->trClassDiagram("Vard\xC5\xB3").data(), "Paveldimumo diagrama Vard\xC5\xB3:");
+  EXPECT_STREQ(theTranslator->trGeneratedFromFiles(CompoundTypeScope::Class, true).data(),
+               "Dokumentacija \xC5\xA1iai klasei sugeneruota i\xC5\xA1 \xC5\xA1io failo:");
 }
 
 } // namespace

@@ -20,17 +20,21 @@
 #include "translator/translator_cz.h"
 #include "translator/translator_de.h"
 #include "translator/translator_cn.h"
+#include "translator/translator_ar.h"
+#include "translator/translator_ca.h"
 #include "translator/translator_en.h"
 #include "translator/translator_es.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
 #include "translator/translator_fr.h"
+#include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
 #include "translator/translator_vi.h"
+#include "translator/translator_za.h"
 #include "translator_calls.h"
 
 namespace
@@ -38,12 +42,15 @@ namespace
 
 // The raw classes, built from their headers, by fixture key.
 const std::map<std::string, std::function<Translator *()>> k_classes = {
+    {"arabic", [] { return new TranslatorArabic; }},
+    {"catalan", [] { return new TranslatorCatalan; }},
     {"chinese", [] { return new TranslatorChinese; }},
     {"chinese-traditional", [] { return new TranslatorChinesetraditional; }},
     {"czech", [] { return new TranslatorCzech; }},
     {"french", [] { return new TranslatorFrench; }},
     {"german", [] { return new TranslatorGerman; }},
     {"hungarian", [] { return new TranslatorHungarian; }},
+    {"lithuanian", [] { return new TranslatorLithuanian; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
     {"russian", [] { return new TranslatorRussian; }},
@@ -52,6 +59,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
+    {"afrikaans", [] { return new TranslatorAfrikaans; }},
 };
 
 // ---- arguments --------------------------------------------------------------
@@ -206,6 +214,7 @@ struct Fixture
   std::string englishFrom;
   bool wrapped = false;
   std::set<std::string> english;
+  std::set<std::string> beyond; // own operations of releases after the base
   std::vector<Row> rows;
 };
 
@@ -321,6 +330,10 @@ bool readFixture(const std::string &path, Fixture &fx)
     else if (word == "english")
     {
       while (words >> word) fx.english.insert(word);
+    }
+    else if (word == "beyond")
+    {
+      while (words >> word) fx.beyond.insert(word);
     }
     else
     {
@@ -515,7 +528,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
       forEachTextOperation(*tr, [&](TranslatorRelease group, const char *name, const QCString &r) {
         const std::string text = str(r), ref = english[name];
         const std::string where = fx.key + " " + name + (forC ? " (C)" : "");
-        if (group >= base)
+        if (group >= base && !fx.beyond.count(name))
         {
           EXPECT_EQ(text, ref) << where << " comes from the adapter";
           return;
@@ -535,6 +548,8 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     }
     for (const std::string &name : fx.english)
       EXPECT_NE(findOperation(name), nullptr) << fx.file << ": english " << name;
+    for (const std::string &name : fx.beyond)
+      EXPECT_NE(findOperation(name), nullptr) << fx.file << ": beyond " << name;
 
     Options options;
     options.set(false, "svg");
