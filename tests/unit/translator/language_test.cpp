@@ -139,6 +139,8 @@ TEST(Language, SerbianKeysGiveTheSameTexts)
   }
   EXPECT_FALSE(texts[0].empty());
   EXPECT_EQ(texts[0], texts[1]);
+}
+
 // A translation kept in a one-byte set reaches callers in UTF-8 both ways:
 // its letters come out as UTF-8 and a name it is given keeps its letters.
 TEST(Language, LegacySetTranslationSpeaksUtf8)
