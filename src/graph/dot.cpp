@@ -794,3 +794,26 @@ void resetDotGraphOptions()
   s_touched.clear();
   s_max_newNumber = 0;
 }
+
+void determineTruncatedNodes(QList<DotNode> &queue, bool includeParents)
+{
+  while (queue.count() > 0)
+  {
+    DotNode *n = queue.take(0);
+    if (!n->isVisible() || n->truncState() != DotNode::Unknown) continue;
+    bool truncated = FALSE;
+    for (QList<DotNode> *list : {n->children(), includeParents ? n->parents() : (QList<DotNode> *)0})
+    {
+      if (list == 0) continue;
+      QListIterator<DotNode> li(*list);
+      for (DotNode *dn; (dn = li.current()); ++li)
+      {
+        if (dn->isVisible())
+          queue.append(dn);
+        else
+          truncated = TRUE;
+      }
+    }
+    n->markAsTruncated(truncated);
+  }
+}

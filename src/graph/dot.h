@@ -145,6 +145,11 @@ class DotNode
     int m_distance;
 };
 
+//! Marks each visible node taken from `queue` (and the visible nodes below
+//! it) truncated when a child, or with `includeParents` a parent, is not
+//! drawn; empties the queue.
+void determineTruncatedNodes(QList<DotNode> &queue, bool includeParents);
+
 //! Deletes `node` and every node reachable from it.
 void deleteNodes(DotNode *node);
 QCString convertLabel(const QCString &l);
@@ -420,7 +425,6 @@ class DotClassGraph
   private:
     void buildGraph(ClassDef *cd, DotNode *n, bool base, int distance);
     bool determineVisibleNodes(DotNode *rootNode, int maxNodes, bool includeParents);
-    void determineTruncatedNodes(QList<DotNode> &queue, bool includeParents);
     void addClass(ClassDef *cd, DotNode *n, int prot, const char *label, const char *usedName,
                   const char *templSpec, bool base, int distance);
 
@@ -476,7 +480,6 @@ class DotInclDepGraph
   private:
     void buildGraph(DotNode *n, FileDef *fd, int distance);
     void determineVisibleNodes(QList<DotNode> &queue, int &maxNodes);
-    void determineTruncatedNodes(QList<DotNode> &queue);
 
     DotNode *m_startNode;
     QDict<DotNode> *m_usedNodes;

@@ -241,29 +241,6 @@ bool DotClassGraph::determineVisibleNodes(DotNode *rootNode, int maxNodes, bool 
   return maxWidth > 80 && maxHeight < 12;
 }
 
-void DotClassGraph::determineTruncatedNodes(QList<DotNode> &queue, bool includeParents)
-{
-  while (queue.count() > 0)
-  {
-    DotNode *n = queue.take(0);
-    if (!n->isVisible() || n->truncState() != DotNode::Unknown) continue;
-    bool truncated = FALSE;
-    for (QList<DotNode> *list : {n->children(), includeParents ? n->parents() : (QList<DotNode> *)0})
-    {
-      if (list == 0) continue;
-      QListIterator<DotNode> li(*list);
-      for (DotNode *dn; (dn = li.current()); ++li)
-      {
-        if (dn->isVisible())
-          queue.append(dn);
-        else
-          truncated = TRUE;
-      }
-    }
-    n->markAsTruncated(truncated);
-  }
-}
-
 bool DotClassGraph::isTrivial() const
 {
   if (m_graphType == DotNode::Inheritance) return m_startNode->children() == 0 && m_startNode->parents() == 0;

@@ -57,7 +57,7 @@ DotInclDepGraph::DotInclDepGraph(FileDef *fd, bool inverse) : m_startNode(0), m_
   determineVisibleNodes(openNodeQueue, maxNodes);
   openNodeQueue.clear();
   openNodeQueue.append(m_startNode);
-  determineTruncatedNodes(openNodeQueue);
+  determineTruncatedNodes(openNodeQueue, FALSE);
 }
 
 DotInclDepGraph::~DotInclDepGraph()
@@ -123,28 +123,6 @@ void DotInclDepGraph::determineVisibleNodes(QList<DotNode> &queue, int &maxNodes
       QListIterator<DotNode> dnli(*n->children());
       for (DotNode *dn; (dn = dnli.current()); ++dnli) queue.append(dn);
     }
-  }
-}
-
-void DotInclDepGraph::determineTruncatedNodes(QList<DotNode> &queue)
-{
-  while (queue.count() > 0)
-  {
-    DotNode *n = queue.take(0);
-    if (!n->isVisible() || n->truncState() != DotNode::Unknown) continue;
-    bool truncated = FALSE;
-    if (n->children())
-    {
-      QListIterator<DotNode> li(*n->children());
-      for (DotNode *dn; (dn = li.current()); ++li)
-      {
-        if (dn->isVisible())
-          queue.append(dn);
-        else
-          truncated = TRUE;
-      }
-    }
-    n->markAsTruncated(truncated);
   }
 }
 
