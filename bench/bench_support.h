@@ -28,4 +28,18 @@ inline size_t copyBytes(const std::string &text)
   return copy.size();
 }
 
+// The same-run baseline of the scanner benchmarks: the seconds it takes to
+// count the lines of every text (anything with a `text` string).
+template <class Texts>
+double countLinesOf(const Texts &texts)
+{
+  size_t lines = 0;
+  auto t0 = std::chrono::steady_clock::now();
+  for (const auto &t : texts)
+    for (char c : t.text)
+      if (c == '\n') lines++;
+  benchmark::DoNotOptimize(lines);
+  return seconds(t0);
+}
+
 #endif

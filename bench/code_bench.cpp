@@ -71,17 +71,6 @@ double highlightAll(const std::vector<Source> &sources)
     return total;
 }
 
-double countAll(const std::vector<Source> &sources)
-{
-    size_t lines = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    for (const Source &s : sources)
-        for (char c : s.text)
-            if (c == '\n') lines++;
-    benchmark::DoNotOptimize(lines);
-    return seconds(t0);
-}
-
 // Functions with bodies, strings, comments of every kind and directives,
 // until the text reaches `bytes`.
 std::string generateSource(size_t bytes)
@@ -126,7 +115,7 @@ void BM_HighlightEigenHeaders(benchmark::State &state)
     for (auto _ : state)
     {
         secs += highlightAll(sources);
-        baseSeconds += countAll(sources);
+        baseSeconds += countLinesOf(sources);
     }
     report(state, bytesOf(sources), secs, baseSeconds);
     state.counters["files"] = (double)sources.size();
@@ -145,7 +134,7 @@ void BM_HighlightGeneratedSource(benchmark::State &state)
     {
         smallSeconds += highlightAll(small);
         secs += highlightAll(big);
-        baseSeconds += countAll(big);
+        baseSeconds += countLinesOf(big);
     }
     report(state, bytesOf(big), secs, baseSeconds);
     state.counters["vs_5MB"] = smallSeconds > 0 ? secs / smallSeconds : 0;
@@ -182,7 +171,7 @@ void BM_HighlightGeneratedObjC(benchmark::State &state)
     {
         smallSeconds += highlightAll(small);
         secs += highlightAll(big);
-        baseSeconds += countAll(big);
+        baseSeconds += countLinesOf(big);
     }
     report(state, bytesOf(big), secs, baseSeconds);
     state.counters["vs_5MB"] = smallSeconds > 0 ? secs / smallSeconds : 0;
@@ -214,7 +203,7 @@ void BM_HighlightLongMessage(benchmark::State &state)
     {
         smallSeconds += highlightAll(small);
         secs += highlightAll(big);
-        baseSeconds += countAll(big);
+        baseSeconds += countLinesOf(big);
     }
     report(state, bytesOf(big), secs, baseSeconds);
     state.counters["vs_25k"] = smallSeconds > 0 ? secs / smallSeconds : 0;

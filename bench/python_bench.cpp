@@ -90,17 +90,6 @@ double highlightAll(const std::vector<Source> &sources)
     return total;
 }
 
-double countAll(const std::vector<Source> &sources)
-{
-    size_t lines = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    for (const Source &s : sources)
-        for (char c : s.text)
-            if (c == '\n') lines++;
-    benchmark::DoNotOptimize(lines);
-    return seconds(t0);
-}
-
 void report(benchmark::State &state, size_t bytes, double secs, double baseSeconds, const char *rate)
 {
     double mb = (double)bytes / (1 << 20);
@@ -128,7 +117,7 @@ void BM_ScanPythonLibrary(benchmark::State &state)
     for (auto _ : state)
     {
         secs += scanAll(sources);
-        baseSeconds += countAll(sources);
+        baseSeconds += countLinesOf(sources);
     }
     report(state, bytesOf(sources), secs, baseSeconds, "scan_MB_per_s");
     state.counters["files"] = (double)sources.size();
@@ -144,7 +133,7 @@ void BM_HighlightPythonLibrary(benchmark::State &state)
     for (auto _ : state)
     {
         secs += highlightAll(sources);
-        baseSeconds += countAll(sources);
+        baseSeconds += countLinesOf(sources);
     }
     report(state, bytesOf(sources), secs, baseSeconds, "highlight_MB_per_s");
     state.counters["files"] = (double)sources.size();
@@ -201,7 +190,7 @@ void BM_ScanNestedModule(benchmark::State &state)
     {
         flatSeconds += scanAll(flat);
         secs += scanAll(nested);
-        baseSeconds += countAll(nested);
+        baseSeconds += countLinesOf(nested);
     }
     report(state, bytesOf(nested), secs, baseSeconds, "scan_MB_per_s");
     double perByte = secs / (double)bytesOf(nested), flatPerByte = flatSeconds / (double)bytesOf(flat);

@@ -98,17 +98,6 @@ double highlightAll(const std::vector<Script> &scripts)
     return total;
 }
 
-double countAll(const std::vector<Script> &scripts)
-{
-    size_t lines = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    for (const Script &s : scripts)
-        for (char c : s.text)
-            if (c == '\n') lines++;
-    benchmark::DoNotOptimize(lines);
-    return seconds(t0);
-}
-
 size_t bytesOf(const std::vector<Script> &scripts)
 {
     size_t n = 0;
@@ -204,7 +193,7 @@ void BM_TclLibrary(benchmark::State &state)
     {
         parseSeconds += parseAll(scripts);
         codeSeconds += highlightAll(scripts);
-        baseSeconds += countAll(scripts);
+        baseSeconds += countLinesOf(scripts);
     }
     report(state, bytesOf(scripts), parseSeconds, codeSeconds, baseSeconds);
     state.counters["files"] = (double)scripts.size() / 20;
@@ -226,7 +215,7 @@ void BM_TclGeneratedScript(benchmark::State &state)
         smallSeconds += parseAll(small) + highlightAll(small);
         parseSeconds += parseAll(big);
         codeSeconds += highlightAll(big);
-        baseSeconds += countAll(big);
+        baseSeconds += countLinesOf(big);
     }
     report(state, bytesOf(big), parseSeconds, codeSeconds, baseSeconds);
     state.counters["vs_5MB"] = smallSeconds > 0 ? (parseSeconds + codeSeconds) / smallSeconds : 0;
