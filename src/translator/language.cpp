@@ -11,6 +11,7 @@
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
 #include "translator/translator_fr.h"
+#include "translator/translator_it.h"
 #include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
@@ -57,7 +58,7 @@ static const LanguageKey g_languageKeys[] = {
     {"czech", create<TranslatorCzech>, false},
     {"french", create<TranslatorFrench>, true},
     {"indonesian", 0 /* TranslatorIndonesian */, true},
-    {"italian", 0 /* TranslatorItalian */, false},
+    {"italian", create<TranslatorItalian>, false},
     {"german", create<TranslatorGerman>, false},
     {"japanese", 0 /* TranslatorJapanese */, true},
     {"japanese-en", 0 /* TranslatorJapaneseEn */, true},

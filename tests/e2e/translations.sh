@@ -29,6 +29,7 @@ langs=(
   "afrikaans|1.6.0|geo::Circle klas Verwysing|Klas Lys|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "lithuanian|1.4.6|geo::Circle Klasė|Klasės|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "catalan|1.8.0|Referència de la Classe geo::Circle|Llista de Classes|Dl Dt Dc Dj Dv Ds Dg|Gen Feb Mar Abr Mai Jun Jul Ago Sep Oct Nov Dec"
+  "italian|1.8.2|Riferimenti per la classe geo::Circle|Elenco dei tipi composti|Lun Mar Mer Gio Ven Sab Dom|Gen Feb Mar Apr Mag Giu Lug Ago Set Ott Nov Dic"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

@@ -27,6 +27,7 @@
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
 #include "translator/translator_fr.h"
+#include "translator/translator_it.h"
 #include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
@@ -60,6 +61,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
     {"afrikaans", [] { return new TranslatorAfrikaans; }},
+    {"italian", [] { return new TranslatorItalian; }},
 };
 
 // ---- arguments --------------------------------------------------------------
