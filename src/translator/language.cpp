@@ -14,6 +14,7 @@
 #include "translator/translator_it.h"
 #include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
+#include "translator/translator_nl.h"
 #include "translator/translator_sr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
@@ -52,7 +53,7 @@ struct LanguageKey
 // Keys in comparison order; the first that matches wins.
 static const LanguageKey g_languageKeys[] = {
     {"english", create<TranslatorEnglish>, false},
-    {"dutch", 0 /* TranslatorDutch */, false},
+    {"dutch", create<TranslatorDutch>, false},
     {"armenian", 0 /* TranslatorArmenian */, false},
     {"swedish", 0 /* TranslatorSwedish */, true},
     {"czech", create<TranslatorCzech>, false},

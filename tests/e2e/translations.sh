@@ -30,6 +30,7 @@ langs=(
   "lithuanian|1.4.6|geo::Circle Klasė|Klasės|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "catalan|1.8.0|Referència de la Classe geo::Circle|Llista de Classes|Dl Dt Dc Dj Dv Ds Dg|Gen Feb Mar Abr Mai Jun Jul Ago Sep Oct Nov Dec"
   "italian|1.8.2|Riferimenti per la classe geo::Circle|Elenco dei tipi composti|Lun Mar Mer Gio Ven Sab Dom|Gen Feb Mar Apr Mag Giu Lug Ago Set Ott Nov Dic"
+  "dutch|1.8.2|geo::Circle Class Referentie|Klasse Lijst|Ma Di Wo Do Vr Za Zo|Jan Feb Maa Apr Mei Jun Jul Aug Sep Okt Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -93,6 +94,11 @@ for entry in "${langs[@]}"; do
   if [ "$id" = afrikaans ]; then
     grep -qF "<title>Tide: Leër Lys</title>" "$html/files.html" || fail "afrikaans file list title"
     grep -rlF --include='*.html' --include='*.js' 'euml;' "$html" >found.txt && fail "afrikaans entity in $(head -n 1 found.txt)"
+  fi
+
+  if [ "$id" = dutch ]; then
+    grep -qF "<title>Tide: Klasse Hiërarchie</title>" "$html/hierarchy.html" || fail "dutch hierarchy title"
+    grep -rlE --include='*.html' --include='*.js' '&(amp;)?[ei]uml;' "$html" >found.txt && fail "dutch entity in $(head -n 1 found.txt)"
   fi
 
   python3 "$FIXTURES/check_site.py" "$html" >check.txt || fail "$key pages: $(head -n 5 check.txt)"

@@ -108,6 +108,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Lithuanian", "lithuanian", "1.4.6"},
       {"catalan", "catalan", "1.8.0"},
       {"Italian", "italian", "1.8.2"},
+      {"DUTCH", "dutch", "1.8.2"},
   };
   for (const Case &c : cases)
   {

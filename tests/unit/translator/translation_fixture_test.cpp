@@ -30,6 +30,7 @@
 #include "translator/translator_it.h"
 #include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
+#include "translator/translator_nl.h"
 #include "translator/translator_sr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
@@ -62,6 +63,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"vietnamese", [] { return new TranslatorVietnamese; }},
     {"afrikaans", [] { return new TranslatorAfrikaans; }},
     {"italian", [] { return new TranslatorItalian; }},
+    {"dutch", [] { return new TranslatorDutch; }},
 };
 
 // ---- arguments --------------------------------------------------------------
@@ -487,6 +489,8 @@ TEST(TranslationFixtures, RowsGiveTheirTexts)
       std::string own;
       if (row.op->ident)
         own = row.expected; // identities are the same bytes in every set
+      else if (!fx.wrapped)
+        own = row.expected; // nothing recodes an unwrapped class: its texts are the output's UTF-8
       else
         ASSERT_TRUE(recode(row.expected, fx.charset, own)) << where << ": not in " << fx.charset;
       // A wrapped class sees its name arguments as the decoder hands them
@@ -536,7 +540,8 @@ TEST(TranslationFixtures, TextsFollowTheRules)
           return;
         }
         EXPECT_FALSE(text.empty()) << where;
-        EXPECT_TRUE(validIn(text, fx.charset)) << where << " is not " << fx.charset;
+        const std::string set = fx.wrapped ? fx.charset : "UTF-8";
+        EXPECT_TRUE(validIn(text, set)) << where << " is not " << set;
         if (!fx.english.count(name))
         {
           EXPECT_NE(text, ref) << where << " is the English text";
