@@ -3,6 +3,7 @@
 #include "config/message.h"
 #include "translator/translator_cz.h"
 #include "translator/translator_de.h"
+#include "translator/translator_dk.h"
 #include "translator/translator_cn.h"
 #include "translator/translator_ar.h"
 #include "translator/translator_ca.h"
@@ -78,7 +79,7 @@ static const LanguageKey g_languageKeys[] = {
     {"chinese-traditional", create<TranslatorChinesetraditional>, true},
     {"norwegian", 0 /* TranslatorNorwegian */, true},
     {"brazilian", 0 /* TranslatorBrazilian */, false},
-    {"danish", 0 /* TranslatorDanish */, true},
+    {"danish", create<TranslatorDanish>, true},
     {"slovak", 0 /* TranslatorSlovak */, false},
     {"ukrainian", 0 /* TranslatorUkrainian */, false},
     {"greek", 0 /* TranslatorGreek */, false},

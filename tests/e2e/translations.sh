@@ -31,6 +31,7 @@ langs=(
   "catalan|1.8.0|Referència de la Classe geo::Circle|Llista de Classes|Dl Dt Dc Dj Dv Ds Dg|Gen Feb Mar Abr Mai Jun Jul Ago Sep Oct Nov Dec"
   "italian|1.8.2|Riferimenti per la classe geo::Circle|Elenco dei tipi composti|Lun Mar Mer Gio Ven Sab Dom|Gen Feb Mar Apr Mag Giu Lug Ago Set Ott Nov Dic"
   "dutch|1.8.2|geo::Circle Class Referentie|Klasse Lijst|Ma Di Wo Do Vr Za Zo|Jan Feb Maa Apr Mei Jun Jul Aug Sep Okt Nov Dec"
+  "danish|1.8.0|geo::Circle Klasse-reference|Oversigt over sammensatte typer|Man Tir Ons Tor Fre Lør Søn|Jan Feb Mar Apr Maj Jun Jul Aug Sep Okt Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -86,6 +87,9 @@ for entry in "${langs[@]}"; do
     date_text=$(sed -n 's/.*<div dir="rtl">\(.*\)<\/div>.*/\1/p' <<<"$footer")
     [ -n "$date_text" ] || fail "persian footer sentence not found: $footer"
     grep -q '[0-9]' <<<"$date_text" && fail "ASCII digit in the persian date: $date_text"
+  fi
+  if [ "$key" = danish ]; then
+    grep -qE 'Genereret .* for Tide af' <<<"$footer" || fail "danish footer sentence: $footer"
   fi
   if [ "$key" = german ]; then
     grep -qE 'Erzeugt am .* für Tide von' <<<"$footer" || fail "german footer sentence: $footer"

@@ -109,6 +109,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"catalan", "catalan", "1.8.0"},
       {"Italian", "italian", "1.8.2"},
       {"DUTCH", "dutch", "1.8.2"},
+      {"danish", "danish", "1.8.0"},
   };
   for (const Case &c : cases)
   {

@@ -19,6 +19,7 @@
 #include "translator/language.h"
 #include "translator/translator_cz.h"
 #include "translator/translator_de.h"
+#include "translator/translator_dk.h"
 #include "translator/translator_cn.h"
 #include "translator/translator_ar.h"
 #include "translator/translator_ca.h"
@@ -64,6 +65,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"afrikaans", [] { return new TranslatorAfrikaans; }},
     {"italian", [] { return new TranslatorItalian; }},
     {"dutch", [] { return new TranslatorDutch; }},
+    {"danish", [] { return new TranslatorDanish; }},
 };
 
 // ---- arguments --------------------------------------------------------------
