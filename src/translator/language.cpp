@@ -6,6 +6,7 @@
 #include "translator/translator_dk.h"
 #include "translator/translator_cn.h"
 #include "translator/translator_ar.h"
+#include "translator/translator_br.h"
 #include "translator/translator_ca.h"
 #include "translator/translator_en.h"
 #include "translator/translator_es.h"
@@ -78,7 +79,7 @@ static const LanguageKey g_languageKeys[] = {
     {"chinese", create<TranslatorChinese>, false},
     {"chinese-traditional", create<TranslatorChinesetraditional>, true},
     {"norwegian", 0 /* TranslatorNorwegian */, true},
-    {"brazilian", 0 /* TranslatorBrazilian */, false},
+    {"brazilian", create<TranslatorBrazilian>, false},
     {"danish", create<TranslatorDanish>, true},
     {"slovak", 0 /* TranslatorSlovak */, false},
     {"ukrainian", 0 /* TranslatorUkrainian */, false},

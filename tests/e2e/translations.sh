@@ -32,6 +32,7 @@ langs=(
   "italian|1.8.2|Riferimenti per la classe geo::Circle|Elenco dei tipi composti|Lun Mar Mer Gio Ven Sab Dom|Gen Feb Mar Apr Mag Giu Lug Ago Set Ott Nov Dic"
   "dutch|1.8.2|geo::Circle Class Referentie|Klasse Lijst|Ma Di Wo Do Vr Za Zo|Jan Feb Maa Apr Mei Jun Jul Aug Sep Okt Nov Dec"
   "danish|1.8.0|geo::Circle Klasse-reference|Oversigt over sammensatte typer|Man Tir Ons Tor Fre Lør Søn|Jan Feb Mar Apr Maj Jun Jul Aug Sep Okt Nov Dec"
+  "brazilian|1.8.0|Referência da Classe geo::Circle|Lista de Componentes|Segunda Terça Quarta Quinta Sexta Sábado Domingo|Janeiro Fevereiro Março Abril Maio Junho Julho Agosto Setembro Outubro Novembro Dezembro"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -62,6 +63,7 @@ for entry in "${langs[@]}"; do
   id=$key
   [ "$key" = farsi ] && id=persian
   [ "$key" = serbian-cyrilic ] && id=serbian
+  [ "$key" = brazilian ] && id=brazil
   if [ -n "$behind" ]; then
     expected=$(printf 'Warning: The selected output language "%s" has not been updated\nsince release %s.  As a result some sentences may appear in English.\n' "$id" "$behind")
   else

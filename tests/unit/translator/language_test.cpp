@@ -110,6 +110,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Italian", "italian", "1.8.2"},
       {"DUTCH", "dutch", "1.8.2"},
       {"danish", "danish", "1.8.0"},
+      {"Brazilian", "brazil", "1.8.0"},
   };
   for (const Case &c : cases)
   {

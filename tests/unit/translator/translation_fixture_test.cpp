@@ -22,6 +22,7 @@
 #include "translator/translator_dk.h"
 #include "translator/translator_cn.h"
 #include "translator/translator_ar.h"
+#include "translator/translator_br.h"
 #include "translator/translator_ca.h"
 #include "translator/translator_en.h"
 #include "translator/translator_es.h"
@@ -66,6 +67,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"italian", [] { return new TranslatorItalian; }},
     {"dutch", [] { return new TranslatorDutch; }},
     {"danish", [] { return new TranslatorDanish; }},
+    {"brazilian", [] { return new TranslatorBrazilian; }},
 };
 
 // ---- arguments --------------------------------------------------------------
@@ -580,6 +582,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     EXPECT_EQ(str(tr->idLanguageCharset()), fx.charset) << fx.key;
     std::string id = fx.key == "farsi" ? "persian" : fx.key;
     if (fx.key == "serbian-cyrilic") id = "serbian";
+    if (fx.key == "brazilian") id = "brazil";
     EXPECT_EQ(str(tr->idLanguage()), id);
     EXPECT_EQ(str(tr->updateNeededMessage()),
               "The selected output language \"" + id + "\" has not been updated\nsince release " + fx.base +
