@@ -17,6 +17,7 @@
 #include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_nl.h"
+#include "translator/translator_pt.h"
 #include "translator/translator_sr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
@@ -70,7 +71,7 @@ static const LanguageKey g_languageKeys[] = {
     {"russian", create<TranslatorRussian>, true},
     {"croatian", 0 /* TranslatorCroatian */, false},
     {"polish", 0 /* TranslatorPolish */, false},
-    {"portuguese", 0 /* TranslatorPortuguese */, false},
+    {"portuguese", create<TranslatorPortuguese>, false},
     {"hungarian", create<TranslatorHungarian>, true},
     {"korean", 0 /* TranslatorKorean */, true},
     {"korean-en", 0 /* TranslatorKoreanEn */, true},

@@ -33,6 +33,7 @@ langs=(
   "dutch|1.8.2|geo::Circle Class Referentie|Klasse Lijst|Ma Di Wo Do Vr Za Zo|Jan Feb Maa Apr Mei Jun Jul Aug Sep Okt Nov Dec"
   "danish|1.8.0|geo::Circle Klasse-reference|Oversigt over sammensatte typer|Man Tir Ons Tor Fre Lør Søn|Jan Feb Mar Apr Maj Jun Jul Aug Sep Okt Nov Dec"
   "brazilian|1.8.0|Referência da Classe geo::Circle|Lista de Componentes|Segunda Terça Quarta Quinta Sexta Sábado Domingo|Janeiro Fevereiro Março Abril Maio Junho Julho Agosto Setembro Outubro Novembro Dezembro"
+  "portuguese|1.8.0|Referência à classe geo::Circle|Lista de componentes|Segunda Terça Quarta Quinta Sexta Sábado Domingo|Janeiro Fevereiro Março Abril Maio Junho Julho Agosto Setembro Outubro Novembro Dezembro"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

@@ -111,6 +111,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"DUTCH", "dutch", "1.8.2"},
       {"danish", "danish", "1.8.0"},
       {"Brazilian", "brazil", "1.8.0"},
+      {"portuguese", "portuguese", "1.8.0"},
   };
   for (const Case &c : cases)
   {

@@ -33,6 +33,7 @@
 #include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_nl.h"
+#include "translator/translator_pt.h"
 #include "translator/translator_sr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
@@ -68,6 +69,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"dutch", [] { return new TranslatorDutch; }},
     {"danish", [] { return new TranslatorDanish; }},
     {"brazilian", [] { return new TranslatorBrazilian; }},
+    {"portuguese", [] { return new TranslatorPortuguese; }},
 };
 
 // ---- arguments --------------------------------------------------------------
