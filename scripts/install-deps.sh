@@ -15,6 +15,8 @@ packages+=(packagekit)
 packages+=(xsltproc)
 # LaTeX manuals in Lithuanian (T2A encoding) and Catalan (babel option)
 packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
+# LaTeX manuals in Brazilian Portuguese and Portuguese (babel options brazil, portuguese)
+packages+=(texlive-lang-portuguese)
 
 missing=()
 for p in "${packages[@]}"; do
