@@ -103,6 +103,9 @@ for entry in "${langs[@]}"; do
     grep -rlF --include='*.html' --include='*.js' 'euml;' "$html" >found.txt && fail "afrikaans entity in $(head -n 1 found.txt)"
   fi
 
+  case "$key" in italian|dutch|danish|brazilian|portuguese)
+    grep -rlE --include='*.html' '<title>[^<]*&amp;[a-zA-Z]+;' "$html" >found.txt && fail "$key title with an escaped entity in $(head -n 1 found.txt)";;
+  esac
   if [ "$id" = dutch ]; then
     grep -qF "<title>Tide: Klasse Hiërarchie</title>" "$html/hierarchy.html" || fail "dutch hierarchy title"
     grep -rlE --include='*.html' --include='*.js' '&(amp;)?[ei]uml;' "$html" >found.txt && fail "dutch entity in $(head -n 1 found.txt)"
