@@ -23,6 +23,7 @@
 #include "model/namespacedef.h"
 #include "translator/language.h"
 #include "model/resolve.h"
+#include "model/vhdlkinds.h"
 #include "util/util.h"
 
 //----------------------------------------------------------------------------
@@ -1300,6 +1301,8 @@ void ClassDef::setClassName(const char *name)
 QCString ClassDef::displayName(bool includeScope) const
 {
     SrcLangExt lang = getLanguage();
+    if (lang == SrcLangExt_VHDL)
+        return VhdlKinds::getClassName(this);
     QCString n;
     if (includeScope)
         n = qualifiedNameWithTemplateParameters();
