@@ -193,7 +193,11 @@ void VhdlDocGen::findAllPackages(const QCString &className, QDict<QCString> &qdi
     for (MemberDef *md; (md = fmni.current()); ++fmni)
     {
         if (!isPackage(md)) continue;
-        ClassDef *cd1 = getPackageName(md->name());
+        // VHDL names ignore case: a use clause names its package in any.
+        QCString name = md->name();
+        ClassDef *cd1 = getPackageName(name);
+        if (!cd1) cd1 = getPackageName(name.upper());
+        if (!cd1) cd1 = getPackageName(name.lower());
         if (cd1 && qdict.find(md->name()) == 0)
         {
             qdict.insert(md->name(), new QCString(md->name()));
