@@ -15,6 +15,8 @@ packages+=(packagekit)
 packages+=(xsltproc)
 # LaTeX manuals in Lithuanian (T2A encoding) and Catalan (babel option)
 packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
+# the VHDL fixture is checked with ghdl, whose library sources bench/real.sh reads
+packages+=(ghdl)
 
 missing=()
 for p in "${packages[@]}"; do
