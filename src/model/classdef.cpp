@@ -538,6 +538,13 @@ void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAl
 {
     if (md->isHidden())
         return;
+    if (getLanguage() == SrcLangExt_VHDL)
+    {
+        // One summary link per kind of member, in the order first met.
+        QCString title = VhdlKinds::trVhdlType(md->getMemberSpecifiers(), FALSE);
+        if (!m_impl->vhdlSummaryTitles.find(title))
+            m_impl->vhdlSummaryTitles.append(title, new QCString(title));
+    }
 
     bool keepsSimple = false;
     addMemberToList(declarationListType(md, prot, keepsSimple), md, TRUE);

@@ -77,6 +77,22 @@ TEST_F(VhdlPagesTest, MemberLabelIsTheKindLabel)
     }
 }
 
+TEST_F(VhdlPagesTest, OneSummaryLinkPerKindOfMember)
+{
+    ClassDef *e = unit("alu", VhdlKinds::ENTITY_UNIT);
+    for (VhdlKinds::VhdlKind k : {VhdlKinds::SIGNAL, VhdlKinds::PORT, VhdlKinds::SIGNAL})
+    {
+        MemberDef *md = member(e, "m", "", MemberType_Variable);
+        md->setMemberSpecifiers(k);
+        e->insertMember(md);
+    }
+    e->writeSummaryLinks(ol);
+    std::vector<std::string> links = html->calls("writeSummaryLink(");
+    ASSERT_EQ(2u, links.size());
+    EXPECT_EQ("writeSummaryLink(null, \"Signals\", \"Signals\", true)", links[0]);
+    EXPECT_EQ("writeSummaryLink(null, \"Ports\", \"Ports\", false)", links[1]);
+}
+
 TEST_F(VhdlPagesTest, UnitRowNamesItsKindAfterTheLink)
 {
     ClassDef *rtl = unit("rtl", VhdlKinds::ARCHITECTURE_UNIT);
