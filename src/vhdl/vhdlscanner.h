@@ -40,6 +40,10 @@ int getParsedLine(int token);
 //! drops those of the ieee and std libraries).
 bool addLibUseClause(const QCString &type);
 
+//! For tests: files `clauses` (owned from here on) below `root` as the end
+//! of a parse does with the library and use clauses outside design units.
+void vhdlMapLibPackage(Entry *root, const std::vector<Entry *> &clauses);
+
 //! For tests: the token numbers of `text`, tokenized as one file named
 //! `fileName` under a scratch root.
 std::vector<int> vhdlTokenize(const char *text, const char *fileName = "tokens.vhd");

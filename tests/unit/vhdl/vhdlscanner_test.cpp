@@ -9,6 +9,7 @@
 
 #include "frontend/vhdlscanner_support.h"
 #include "testsupport/mutate.h"
+#include "vhdl/vhdldocgen.h"
 #include "vhdl/vhdltokens.h"
 
 namespace
@@ -175,6 +176,33 @@ TEST_F(VhdlScannerTest, ForceLocalIncludesDropsTheStandardLibraries)
     Config_getBool("FORCE_LOCAL_INCLUDES") = TRUE;
     const bool kept[] = {false, false, false, true};
     for (int i = 0; i < 4; i++) EXPECT_EQ(kept[i], addLibUseClause(clauses[i])) << clauses[i];
+}
+
+TEST_F(VhdlScannerTest, ClausesGoToTheNextDesignUnit)
+{
+    auto entry = [](const char *name, int line, uint64 kind) {
+        Entry *e = new Entry;
+        e->name = name;
+        e->startLine = line;
+        e->spec = kind;
+        return e;
+    };
+    Config_getBool("FORCE_LOCAL_INCLUDES") = TRUE;
+    Entry root;
+    root.addSubEntry(entry("doc", 3, 0));
+    root.addSubEntry(entry("alu", 5, VhdlDocGen::ENTITY));
+    root.addSubEntry(entry("rtl", 9, VhdlDocGen::ARCHITECTURE));
+    vhdlMapLibPackage(&root, {entry("IEEE", 1, VhdlDocGen::LIBRARY), entry("work.a", 2, VhdlDocGen::USE),
+                              entry("work.b", 5, VhdlDocGen::USE), entry("work.c", 12, VhdlDocGen::USE)});
+    std::string out;
+    scanner_support::printTree(&root, {}, "", 0, out);
+    EXPECT_EQ("EMPTY name=\"doc\" type=\"\" args=\"\"\n"
+              "EMPTY name=\"alu\" type=\"\" args=\"\"\n"
+              "  EMPTY name=\"work.a\" type=\"\" args=\"\"\n"
+              "EMPTY name=\"rtl\" type=\"\" args=\"\"\n"
+              "  EMPTY name=\"work.b\" type=\"\" args=\"\"\n"
+              "EMPTY name=\"work.c\" type=\"\" args=\"\"\n",
+              out);
 }
 
 TEST_F(VhdlScannerTest, ConstraintFilesAreNotTokenized)
