@@ -18,6 +18,8 @@
 # and together (their sum is the target).
 # The corpus python is every .py file of the Python 3.11 library (from
 # libpython3.11-stdlib); it has no translation unit.
+# The corpus vhdl is the VHDL library sources of ghdl (/usr/lib/ghdl/src,
+# from the Debian package ghdl); it has no translation unit either.
 #
 # --set TAG=VALUE (repeatable) changes a setting of every run; --format NAME
 # (repeatable) switches on one more output format (GENERATE_NAME = YES).
@@ -64,7 +66,8 @@ corpus_dirs() {
     fmt) echo /usr/include/fmt ;;
     boostmath-glm) printf '%s\n' /usr/include/boost/math /usr/include/glm ;;
     python) echo /usr/lib/python3.11 ;;
-    *) echo "real.sh: unknown corpus '$1' (eigen, fmt, python)" >&2; return 1 ;;
+    vhdl) echo /usr/lib/ghdl/src ;;
+    *) echo "real.sh: unknown corpus '$1' (eigen, fmt, python, vhdl)" >&2; return 1 ;;
   esac
 }
 # main_headers NAME -> the headers the translation unit includes, relative

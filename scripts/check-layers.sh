@@ -50,10 +50,8 @@ awk '
 
 find src qtools -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.l' -o -name '*.y' \) | LC_ALL=C sort > "$files"
 
-# Each source is read twice: first for the headers it tests with
-# __has_include (those includes are exempt), then for its includes.
 args=()
-while IFS= read -r f; do args+=(pass=1 "$f" pass=2 "$f"); done < "$files"
+while IFS= read -r f; do args+=("$f"); done < "$files"
 
 awk '
   # "a/./b/../c" -> "a/c"; empty when it climbs above the root
@@ -88,16 +86,6 @@ awk '
   }
   FILENAME == table { layer[$1] = $2; next }
   FILENAME == files { exists[$0] = 1; next }
-  FNR == 1 && pass == 1 { delete exempt }
-  pass == 1 {
-    line = $0
-    while (match(line, /__has_include[ \t]*\([ \t]*"[^"]+"/)) {
-      h = substr(line, RSTART, RLENGTH); sub(/^[^"]*"/, "", h); sub(/"$/, "", h)
-      exempt[h] = 1
-      line = substr(line, RSTART + RLENGTH)
-    }
-    next
-  }
   FNR == 1 {
     dir = FILENAME; sub(/\/[^\/]*$/, "", dir)
     own = 0
@@ -114,7 +102,6 @@ awk '
   }
   /^[ \t]*#[ \t]*include[ \t]*"/ {
     inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
-    if (inc in exempt) next
     target = resolve(inc, dir)
     if (target !~ /^src\//) next
     if (FILENAME ~ /^qtools\// || (own > 0 && layerOf(target) > own)) {

@@ -17,6 +17,8 @@ packages+=(xsltproc)
 packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
 # LaTeX manuals in Brazilian Portuguese and Portuguese (babel options brazil, portuguese)
 packages+=(texlive-lang-portuguese)
+# the VHDL fixture is checked with ghdl, whose library sources bench/real.sh reads
+packages+=(ghdl)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -38,6 +38,7 @@
 #include "pre/pre.h"
 #include "translator/language.h"
 #include "util/util.h"
+#include "vhdl/vhdlscanner.h"
 
 Statistics g_s;
 bool g_successfulRun = false;
@@ -69,8 +70,7 @@ void registerFrontEnds()
   ParserManager *pm = Lumenta::parserManager;
   pm->registerParser("c", new CLanguageScanner, TRUE);
   pm->registerParser("python", new PythonLanguageScanner);
-  // The VHDL front end is not yet part of the program: it keeps its place.
-  pm->registerParser("vhdl", new PendingFrontEnd(FALSE));
+  pm->registerParser("vhdl", new VHDLLanguageScanner);
   pm->registerParser("dbusxml", new DBusXMLScanner);
   pm->registerParser("tcl", new TclLanguageScanner);
   pm->registerParser("fortran", new FortranLanguageScanner);
@@ -204,6 +204,7 @@ void cleanUpLumenta()
   freeRegistry(theTranslator);
   cleanUpDocParser();
   scanFreeScanner();
+  vhdlFreeScanner();
   codeFreeScanner();
   pycodeFreeScanner();
   // The output list is freed here once it exists.

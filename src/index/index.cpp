@@ -32,6 +32,7 @@
 #include "util/util.h"
 #include "model/resolve.h"
 #include "model/symutil.h"
+#include "model/vhdlkinds.h"
 
 namespace
 {
@@ -1258,13 +1259,10 @@ namespace
 {
 
 // VHDL design units keep their kind in the protection field.
-enum VhdlUnit
-{
-  VhdlEntity = 0,
-  VhdlPackageBody = 1,
-  VhdlArchitecture = 2,
-  VhdlPackage = 3
-};
+const Protection VhdlEntity = (Protection)VhdlKinds::ENTITY_UNIT;
+const Protection VhdlPackageBody = (Protection)VhdlKinds::PACKAGE_BODY_UNIT;
+const Protection VhdlArchitecture = (Protection)VhdlKinds::ARCHITECTURE_UNIT;
+const Protection VhdlPackage = (Protection)VhdlKinds::PACKAGE_UNIT;
 
 bool isVhdl(const Definition *d)
 {
@@ -1273,7 +1271,7 @@ bool isVhdl(const Definition *d)
 
 bool isVhdlPackageOrBody(ClassDef *cd)
 {
-  return isVhdl(cd) && (cd->protection() == (Protection)VhdlPackage || cd->protection() == (Protection)VhdlPackageBody);
+  return isVhdl(cd) && (cd->protection() == VhdlPackage || cd->protection() == VhdlPackageBody);
 }
 
 bool listedClass(ClassDef *cd)
@@ -1344,7 +1342,7 @@ void writeClassTree(ClassSDict *clDict, FTVHelp *ftv, bool addToIndex, bool glob
     if (isVhdl(cd))
     {
       if (isVhdlPackageOrBody(cd)) continue;
-      if (cd->protection() == (Protection)VhdlArchitecture) cd->setClassName(cd->name());
+      if (cd->protection() == VhdlArchitecture) cd->setClassName(cd->name());
     }
     Definition *outer = cd->getOuterScope();
     // Scoped classes are reached through their scope.
@@ -1453,6 +1451,12 @@ void writeAnnotatedClassList(OutputList &ol)
       if (listedClass(cd))
       {
         ol.startIndexKey();
+        if (isVhdl(cd))
+        {
+          // The unit's kind comes first.
+          ol.docify(VhdlKinds::getProtectionName(cd->protection()));
+          ol.writeString(" ");
+        }
         ol.writeObjectLink(0, cd->getOutputFileBase(), cd->anchor(), cd->displayName());
         ol.endIndexKey();
         writeIndexBrief(ol, cd);
@@ -1502,7 +1506,7 @@ namespace
 
 bool isVhdlEntity(ClassDef *cd)
 {
-  return cd->protection() == (Protection)VhdlEntity;
+  return cd->protection() == VhdlEntity;
 }
 
 // A VHDL entity's tree follows its base-class list.

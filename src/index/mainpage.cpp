@@ -6,6 +6,7 @@
 #include "config/config.h"
 #include "doc/indexintf.h"
 #include "model/lumenta.h"
+#include "model/vhdlkinds.h"
 #include "model/pagedef.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
@@ -32,17 +33,10 @@ const RunOptions &runOptions()
   return g_opts;
 }
 
-// The VHDL support's fixed English title of the design-unit index; that
-// layer sits above this one.
-QCString designUnitIndexTitle()
-{
-  return "Design Unit Index";
-}
-
 QCString classIndexTitle(QCString (Translator::*plain)())
 {
   if (runOptions().fortran) return theTranslator->trCompoundIndexFortran();
-  if (runOptions().vhdl) return designUnitIndexTitle();
+  if (runOptions().vhdl) return VhdlKinds::trDesignUnitIndex();
   return (theTranslator->*plain)();
 }
 

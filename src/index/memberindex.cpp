@@ -19,21 +19,13 @@
 #include "model/membername.h"
 #include "model/namespacedef.h"
 #include "model/section.h"
+#include "model/vhdlkinds.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/util.h"
 
-#if __has_include("vhdl/vhdldocgen.h")
-#include "vhdl/vhdldocgen.h"
-#else
-// The VHDL support's title of the functions, until it exists.
-struct VhdlDocGen
-{
-  static QCString trFunctionAndProc() { return "Functions/Procedures/Processes"; }
-};
-#endif
 
 int documentedClassMembers[CMHL_Total];
 int documentedFileMembers[FMHL_Total];
@@ -111,7 +103,7 @@ const FilterSpec g_namespaceFilters[NMHL_Total] = {
 QCString functionsTitle()
 {
   if (Config_getBool("OPTIMIZE_FOR_FORTRAN")) return theTranslator->trSubprograms();
-  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL")) return VhdlDocGen::trFunctionAndProc();
+  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL")) return VhdlKinds::trFunctionAndProc();
   return theTranslator->trFunctions();
 }
 

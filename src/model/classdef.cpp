@@ -23,6 +23,7 @@
 #include "model/namespacedef.h"
 #include "translator/language.h"
 #include "model/resolve.h"
+#include "model/vhdlkinds.h"
 #include "util/util.h"
 
 //----------------------------------------------------------------------------
@@ -537,6 +538,13 @@ void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAl
 {
     if (md->isHidden())
         return;
+    if (getLanguage() == SrcLangExt_VHDL)
+    {
+        // One summary link per kind of member, in the order first met.
+        QCString title = VhdlKinds::trVhdlType(md->getMemberSpecifiers(), FALSE);
+        if (!m_impl->vhdlSummaryTitles.find(title))
+            m_impl->vhdlSummaryTitles.append(title, new QCString(title));
+    }
 
     bool keepsSimple = false;
     addMemberToList(declarationListType(md, prot, keepsSimple), md, TRUE);
@@ -1300,6 +1308,8 @@ void ClassDef::setClassName(const char *name)
 QCString ClassDef::displayName(bool includeScope) const
 {
     SrcLangExt lang = getLanguage();
+    if (lang == SrcLangExt_VHDL)
+        return VhdlKinds::getClassName(this);
     QCString n;
     if (includeScope)
         n = qualifiedNameWithTemplateParameters();

@@ -16,30 +16,10 @@
 #include "config/message.h"
 #include "base/version.h"
 #include "model/lumenta.h"
+#include "model/vhdlkinds.h"
 #include "translator/language.h"
 #include "translator/translator_en.h"
 
-#if __has_include("vhdl/vhdldocgen.h")
-#include "vhdl/vhdldocgen.h"
-#else
-// The fixed English texts of the VHDL support, until it exists.
-struct VhdlDocGen
-{
-  static QCString trVhdlType(uint64 type, bool sing)
-  {
-    return type == 2 ? (sing ? "Entity" : "Entities") : "Class";
-  }
-  static QCString trDesignUnitHierarchy() { return "Design Unit Hierarchy"; }
-  static QCString trDesignUnitList() { return "Design Unit List"; }
-  static QCString trDesignUnitMembers() { return "Design Unit Members"; }
-  static QCString trDesignUnitListDescription()
-  {
-    return "Here is a list of all design unit members with links to the Entities  they belong to:";
-  }
-  static QCString trDesignUnits() { return "Design Units"; }
-  static QCString trFunctionAndProc() { return "Functions/Procedures/Processes"; }
-};
-#endif
 
 namespace
 {
@@ -321,7 +301,7 @@ QCString alt(const QCString &def, SrcLangExt l1, const QCString &t1, SrcLangExt 
 
 QCString classesTitle()
 {
-  return alt(tr()->trCompounds(), SrcLangExt_VHDL, VhdlDocGen::trVhdlType(2, false), SrcLangExt_Fortran,
+  return alt(tr()->trCompounds(), SrcLangExt_VHDL, VhdlKinds::trVhdlType(2, false), SrcLangExt_Fortran,
              tr()->trDataTypes());
 }
 QCString inlineClassesTitle()
@@ -331,7 +311,7 @@ QCString inlineClassesTitle()
 QCString declFunctionsTitle()
 {
   return alt(tr()->trFunctions(), SrcLangExt_Fortran, tr()->trSubprograms(), SrcLangExt_VHDL,
-             VhdlDocGen::trFunctionAndProc());
+             VhdlKinds::trFunctionAndProc());
 }
 QCString docFunctionsTitle()
 {
@@ -553,10 +533,10 @@ void NavEntryTable::build()
                      : fortranOpt ? t->trModulesListDescription(extractAll)
                                   : t->trNamespaceListDescription(extractAll);
   QCString clsIntro = fortranOpt ? t->trCompoundListDescriptionFortran()
-                      : vhdlOpt  ? VhdlDocGen::trDesignUnitListDescription()
+                      : vhdlOpt  ? VhdlKinds::trDesignUnitListDescription()
                                  : t->trCompoundListDescription();
   QCString clsList = fortranOpt ? t->trCompoundListFortran()
-                     : vhdlOpt  ? VhdlDocGen::trDesignUnitList()
+                     : vhdlOpt  ? VhdlKinds::trDesignUnitList()
                                 : t->trCompoundList();
   const NavEntryMap rows[] = {
     {"mainpage", LayoutNavEntry::MainPage, t->trMainPage(), QCString(), QCString(), "index"},
@@ -569,17 +549,17 @@ void NavEntryTable::build()
      fortranOpt ? t->trModulesMemberDescription(extractAll) : t->trNamespaceMemberDescription(extractAll),
      "namespacemembers"},
     {"classindex", LayoutNavEntry::ClassIndex,
-     fortranOpt ? t->trDataTypes() : vhdlOpt ? VhdlDocGen::trDesignUnits() : t->trCompoundIndex(), QCString(),
+     fortranOpt ? t->trDataTypes() : vhdlOpt ? VhdlKinds::trDesignUnits() : t->trCompoundIndex(), QCString(),
      QCString(), "classes"},
     {"classes", LayoutNavEntry::Classes,
-     fortranOpt ? t->trCompoundListFortran() : vhdlOpt ? VhdlDocGen::trDesignUnitList() : t->trClasses(),
+     fortranOpt ? t->trCompoundListFortran() : vhdlOpt ? VhdlKinds::trDesignUnitList() : t->trClasses(),
      t->trCompoundList(), clsIntro, "annotated"},
     {"classlist", LayoutNavEntry::ClassList, clsList, QCString(), clsIntro, "annotated"},
     {"hierarchy", LayoutNavEntry::ClassHierarchy,
-     vhdlOpt ? VhdlDocGen::trDesignUnitHierarchy() : t->trClassHierarchy(), QCString(),
+     vhdlOpt ? VhdlKinds::trDesignUnitHierarchy() : t->trClassHierarchy(), QCString(),
      t->trClassHierarchyDescription(), hasGraphicalHierarchy ? "inherits" : "hierarchy"},
     {"classmembers", LayoutNavEntry::ClassMembers,
-     fortranOpt ? t->trCompoundMembersFortran() : vhdlOpt ? VhdlDocGen::trDesignUnitMembers()
+     fortranOpt ? t->trCompoundMembersFortran() : vhdlOpt ? VhdlKinds::trDesignUnitMembers()
                                                           : t->trCompoundMembers(),
      QCString(),
      fortranOpt ? t->trCompoundMembersDescriptionFortran(extractAll) : t->trCompoundMembersDescription(extractAll),

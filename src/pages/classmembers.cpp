@@ -19,6 +19,7 @@
 #include "index/index.h"
 #include "model/resolve.h"
 #include "model/symutil.h"
+#include "model/vhdlkinds.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
 #include "pages/classpage.h"
@@ -768,20 +769,22 @@ void writeMemberKindSuffix(OutputList &ol, MemberDef *md, bool withFriendParts)
         ol.docify(" class");
 }
 
-std::vector<const char *> allMembersLabels(const ClassDef *cd, const MemberInfo *mi, bool inlineInfo)
+std::vector<QCString> allMembersLabels(const ClassDef *cd, const MemberInfo *mi, bool inlineInfo)
 {
     MemberDef *md = mi->memberDef;
     Protection prot = mi->prot;
     Specifier virt = md->virtualness();
     bool objc = cd->isObjectiveC();
     bool idl = cd->getLanguage() == SrcLangExt_IDL;
-    std::vector<const char *> sl;
+    std::vector<QCString> sl;
     bool any = prot != Public || (virt != Normal && !objc) || md->isFriend() || md->isRelated() ||
                md->isExplicit() || md->isMutable() || (md->isInline() && inlineInfo) || md->isSignal() ||
                md->isSlot() || (idl && (md->isOptional() || md->isAttribute() || md->isUNOProperty())) ||
                md->isStatic() || md->getLanguage() == SrcLangExt_VHDL;
-    if (!any || md->getLanguage() == SrcLangExt_VHDL)
-        return sl; // VHDL kind names belong to the VHDL support
+    if (!any)
+        return sl;
+    if (md->getLanguage() == SrcLangExt_VHDL)
+        return {VhdlKinds::trVhdlType(md->getMemberSpecifiers(), TRUE)};
     if (md->isFriend())
         return {"friend"};
     if (md->isRelated())
@@ -908,7 +911,7 @@ void ClassDef::writeMemberList(OutputList &ol)
             writeClassLink(ol, cd, md->category() ? md->category()->displayName() : cd->displayName());
             ol.writeString("</td>");
             ol.writeString("<td class=\"entry\">");
-            std::vector<const char *> labels = allMembersLabels(this, mi, o.inlineInfo);
+            std::vector<QCString> labels = allMembersLabels(this, mi, o.inlineInfo);
             if (!labels.empty())
             {
                 ol.writeString("<span class=\"mlabel\">");

@@ -29,6 +29,7 @@
 #include "model/resolve.h"
 #include "pages/scopepage.h"
 #include "model/symutil.h"
+#include "model/vhdlkinds.h"
 #include "output/layout.h"
 #include "output/outputlist.h"
 #include "qregexp.h"
@@ -278,6 +279,8 @@ QCString classPageTitle(const ClassDef *cd)
     bool isTemplate = cd->templateArguments() != 0;
     if (cd->getLanguage() == SrcLangExt_Fortran)
         return theTranslator->trCompoundReferenceFortran(name, cd->compoundType(), isTemplate);
+    if (cd->getLanguage() == SrcLangExt_VHDL)
+        return VhdlKinds::getClassTitle(cd) + " Reference";
     if (cd->isJavaEnum())
         return theTranslator->trEnumReference(name);
     if (cd->compoundType() == ClassDef::Service)
@@ -770,6 +773,8 @@ void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *hea
         ol.startMemberHeader("nested-classes");
         if (header)
             ol.parseText(header);
+        else if (getLanguage() == SrcLangExt_VHDL)
+            ol.parseText(VhdlKinds::trVhdlType(VhdlKinds::ARCHITECTURE, FALSE));
         else
             ol.parseText(getLanguage() == SrcLangExt_Fortran ? theTranslator->trDataTypes()
                                                              : theTranslator->trCompounds());
@@ -781,9 +786,13 @@ void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *hea
     ol.startMemberDeclaration();
     ol.startMemberItem(anchor(), 0, 0);
     QCString nm = displayName(!localNames);
-    ol.writeString(compoundTypeString());
-    ol.writeString(" ");
-    ol.insertMemberAlign(FALSE);
+    bool vhdl = getLanguage() == SrcLangExt_VHDL;
+    if (!vhdl)
+    {
+        ol.writeString(compoundTypeString());
+        ol.writeString(" ");
+        ol.insertMemberAlign(FALSE);
+    }
     if (isLinkable())
     {
         ol.writeObjectLink(getReference(), getOutputFileBase(), anchor(), nm);
@@ -793,6 +802,13 @@ void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *hea
         ol.startBold();
         ol.docify(nm);
         ol.endBold();
+    }
+    if (vhdl)
+    {
+        // The unit's kind follows its name.
+        ol.writeString(" ");
+        ol.insertMemberAlign(FALSE);
+        ol.writeString(VhdlKinds::getProtectionName(protection()));
     }
     ol.endMemberItem();
     if (!briefDescription().isEmpty() && classOptions().briefMemberDesc)

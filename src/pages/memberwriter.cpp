@@ -18,6 +18,7 @@
 #include "model/searchindexintf.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
+#include "model/vhdlkinds.h"
 #include "model/example.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
@@ -645,7 +646,10 @@ void MemberDef::_getLabels(QStrList &sl, Definition *container) const
         return;
     }
     if (getLanguage() == SrcLangExt_VHDL)
-        return; // the VHDL support names its own kinds
+    {
+        sl.append(VhdlKinds::trTypeString(getMemberSpecifiers()));
+        return;
+    }
     if (isFriend())
         sl.append("friend");
     else if (isRelated())

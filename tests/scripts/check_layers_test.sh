@@ -34,6 +34,7 @@ put src/other/o.cpp '#include "low/l.h"'
 check
 expected='qtools/qc.cpp:1: includes low/l.h from a higher layer
 src/low/bridge.cpp:1: includes mid/m.h from a higher layer
+src/low/l.cpp:2: includes high/h.h from a higher layer
 src/low/l.cpp:4: includes mid/m.h from a higher layer
 src/low/l.h:2: includes mid/m.h from a higher layer
 src/mid/m.h:3: includes high/gone.h from a higher layer

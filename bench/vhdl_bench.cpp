@@ -1,0 +1,134 @@
+// The VHDL tokenizer on generated files of 5 and 10 MB (entities,
+// architectures, processes, "--!" blocks, one long bit-string literal per
+// unit) and on the VHDL library sources of Debian's ghdl package, each
+// against a baseline that counts the lines of the same bytes in the same
+// run. The figures to read: `vs_baseline` (time / counting time), the MB/s
+// rates, and `vs_5MB` (time / time of the 5 MB file), which stays near the
+// size ratio (2) when the tokenizer is linear.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "config/config.h"
+#include "vhdl/vhdlscanner.h"
+#include "bench_support.h"
+
+namespace
+{
+
+struct Source
+{
+    std::string text;
+};
+
+std::string generateVhdl(size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes + 4096);
+    for (int i = 0; text.size() < bytes; i++)
+    {
+        std::string n = std::to_string(i);
+        text += "--! The unit e" + n + ".\n--! Details.\nentity e" + n + " is\n";
+        text += "  port (clk : in std_logic; --! the clock\n        q : out std_logic_vector(7 downto 0));\n";
+        text += "end entity e" + n + ";\n/*! block */\narchitecture rtl of e" + n + " is\n";
+        text += "  constant rom : std_logic_vector := X\"" + std::string(256, 'A') + "\";\n";
+        text += "  signal r : unsigned(7 downto 0) := 16#FF#;\nbegin\n  process (clk) begin\n";
+        text += "    if clk'event and clk = '1' then r <= r + 1; end if; -- count\n  end process;\nend rtl;\n";
+    }
+    return text;
+}
+
+double tokenizeAll(const std::vector<Source> &sources)
+{
+    auto t0 = std::chrono::steady_clock::now();
+    size_t n = 0;
+    for (const Source &s : sources) n += vhdlTokenize(s.text.c_str()).size();
+    benchmark::DoNotOptimize(n);
+    return seconds(t0);
+}
+
+size_t bytesOf(const std::vector<Source> &sources)
+{
+    size_t n = 0;
+    for (const Source &s : sources) n += s.text.size();
+    return n;
+}
+
+struct Quiet
+{
+    Quiet()
+    {
+        Config::deleteInstance();
+        Config::instance()->init();
+    }
+    ~Quiet()
+    {
+        vhdlFreeScanner();
+        Config::deleteInstance();
+    }
+};
+
+void measure(benchmark::State &state, const std::vector<Source> &sources, double *firstSeconds)
+{
+    Quiet q;
+    double scanSeconds = 0, baseSeconds = 0;
+    for (auto _ : state)
+    {
+        scanSeconds += tokenizeAll(sources);
+        baseSeconds += countLinesOf(sources);
+    }
+    double mb = (double)bytesOf(sources) / (1 << 20);
+    double n = (double)state.iterations();
+    state.counters["input_MB"] = mb;
+    state.counters["vs_baseline"] = baseSeconds > 0 ? scanSeconds / baseSeconds : 0;
+    state.counters["MB_per_s"] = scanSeconds > 0 ? mb * n / scanSeconds : 0;
+    state.counters["baseline_MB_per_s"] = baseSeconds > 0 ? mb * n / baseSeconds : 0;
+    if (firstSeconds)
+    {
+        if (*firstSeconds == 0) *firstSeconds = scanSeconds / n;
+        state.counters["vs_5MB"] = *firstSeconds > 0 ? scanSeconds / n / *firstSeconds : 0;
+    }
+}
+
+double g_fiveMbSeconds = 0;
+
+void BM_VhdlGenerated(benchmark::State &state)
+{
+    std::vector<Source> sources{{generateVhdl((size_t)state.range(0) << 20)}};
+    measure(state, sources, &g_fiveMbSeconds);
+}
+BENCHMARK(BM_VhdlGenerated)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_VhdlGhdlLibraries(benchmark::State &state)
+{
+    std::vector<Source> sources;
+    std::error_code ec;
+    for (const char *root : {"/usr/lib/ghdl", "/usr/lib/x86_64-linux-gnu/ghdl"})
+    {
+        if (!std::filesystem::exists(root, ec)) continue;
+        for (auto &e : std::filesystem::recursive_directory_iterator(root, ec))
+        {
+            std::string ext = e.path().extension().string();
+            if (ext != ".vhd" && ext != ".vhdl") continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            sources.push_back({std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())});
+        }
+    }
+    if (sources.empty())
+    {
+        state.SkipWithError("no VHDL library sources: install the Debian package ghdl");
+        for (auto _ : state) {}
+        return;
+    }
+    measure(state, sources, 0);
+    state.counters["files"] = (double)sources.size();
+}
+BENCHMARK(BM_VhdlGhdlLibraries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,65 @@
+// The VHDL support: the keyword classes for highlighting, the lookups that
+// link names in declarations and code to the members and design units that
+// define them, and the small text routines the front end and the page
+// writers share. The kinds and titles come from the model (VhdlKinds).
+#ifndef VHDL_VHDLDOCGEN_H
+#define VHDL_VHDLDOCGEN_H
+
+#include "model/types.h"
+#include "model/vhdlkinds.h"
+#include "qcstring.h"
+#include "qdict.h"
+#include "qlist.h"
+
+class Argument;
+class ClassDef;
+class MemberDef;
+class OutputList;
+
+class VhdlDocGen : public VhdlKinds
+{
+public:
+    VhdlDocGen() {}
+    virtual ~VhdlDocGen() {}
+
+    //! Fills the keyword dictionaries; once, before any VHDL file is read.
+    static void init();
+    //! The font class of `word` for highlighting, or null; the texts are
+    //! owned here.
+    static const QCString *findKeyWord(const QCString &word);
+
+    static ClassDef *getClass(const char *name);
+    static ClassDef *getPackageName(const QCString &name);
+    static MemberDef *findMemberDef(ClassDef *cd, const QCString &key, MemberListType type);
+    //! The member `memName` visible from design unit `className`: the unit,
+    //! its entity for an architecture or package body, then the packages of
+    //! their use clauses, followed transitively.
+    static MemberDef *findMember(const QCString &className, const QCString &memName);
+    static void findAllPackages(const QCString &className, QDict<QCString> &qdict);
+    static MemberDef *findFunction(const QList<Argument> &ql, const QCString &funcname,
+                                   const QCString &package, bool type);
+    static ClassDef *findVhdlClass(const char *className);
+    static ClassDef *findArchitecture(const ClassDef *cd);
+    static void findAllArchitectures(QList<QCString> &qll, const ClassDef *cd);
+
+    static QCString getIndexWord(const char *c, int index);
+    static bool deleteCharRev(QCString &s, char c);
+    static void deleteAllChars(QCString &s, char c);
+    static void prepareComment(QCString &qcs);
+    static QCString getRecordNumber();
+    static QCString getProcessNumber();
+    static QCString convertFileNameToClassName(QCString name);
+
+    static void writeLink(const MemberDef *mdef, OutputList &ol);
+    static void startFonts(const QCString &q, const char *keyword, OutputList &ol);
+    static QCString splitString(QCString &str, char c);
+    static int compareString(const QCString &s1, const QCString &s2);
+
+    //! The lookups answer from indexes of the class registry made on first
+    //! use; this drops them (the registry was changed, or for tests).
+    static void resetLookupIndexes();
+    //! For tests: the record and process counters start again at 0.
+    static void resetCounters();
+};
+
+#endif

@@ -1,0 +1,56 @@
+# VHDL sources through the whole run: the documentation commands of the
+# fixture reach the pages; a file with a very long literal, one that ends
+# inside a block comment and the file after them are read whole and quietly;
+# preprocessing leaves the pages as they are; with OPTIMIZE_OUTPUT_VHDL the
+# tabs and index pages carry the VHDL titles.
+
+cp -r "$FIXTURES/vhdl/src" src
+if command -v ghdl >/dev/null 2>&1; then
+  (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/util_pkg.vhd ../src/alu.vhd) ||
+    fail "the fixture is not valid VHDL"
+else
+  echo "ghdl is not installed: the fixture's VHDL is not checked"
+fi
+
+conf() { # conf DIR OUT [LINES...]
+  local dir="$1" out="$2"; shift 2
+  printf 'INPUT = %s\nOUTPUT_DIRECTORY = %s\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\nEXTRACT_ALL = YES\n' "$dir" "$out"
+  printf '%s\n' "$@"
+}
+
+# A literal of one megabyte, a file ending in "/*", and one after them.
+mkdir -p odd
+{ printf 'constant rom : bit_vector := X"'; head -c 1048576 /dev/zero | tr '\0' 'F'; printf '";\n'; } > odd/a_rom.vhd
+printf 'entity open_end is end;\n/*' > odd/b_open.vhd
+printf -- '--! \\file c_after.vhd\n--! Read after the open comment.\nentity after is end;\n' > odd/c_after.vhd
+conf odd out_odd > Vodd
+run Vodd
+expect_eq "status" 0 "$rc"
+for f in a_rom b_open c_after; do
+  grep -qxF "Parsing file $PWD/odd/$f.vhd..." out.txt || fail "$f.vhd not parsed: $(head -20 out.txt)"
+done
+if grep -qE 'FFFFFFFF|open_end|entity' out.txt; then fail "text of the sources on standard output"; fi
+grep -qF 'Read after the open comment.' out_odd/html/c__after_8vhd.html || fail "the file after the open comment"
+
+# The same pages with and without the preprocessor.
+for pp in YES NO; do
+  conf src "out_$pp" "ENABLE_PREPROCESSING = $pp" > "V$pp"
+  run "V$pp"
+  expect_eq "status with preprocessing $pp" 0 "$rc"
+done
+grep -qF "Preprocessing $PWD/src/alu.vhd..." out.txt && fail "preprocessed with ENABLE_PREPROCESSING = NO"
+diff -r out_YES/html out_NO/html > pp.diff || fail "preprocessing changed the pages: $(head -5 pp.diff)"
+html=out_NO/html
+grep -qF 'A small arithmetic unit.' $html/alu_8vhd.html || fail "the file's documentation"
+grep -qF 'The arithmetic unit.' $html/classalu.html || fail "the unit's documentation"
+grep -qF 'constant width : natural := 8;' $html/util__pkg_8vhd.html || fail "the code block"
+
+conf src out_opt "OPTIMIZE_OUTPUT_VHDL = YES" > Vopt
+run Vopt
+expect_eq "status with OPTIMIZE_OUTPUT_VHDL" 0 "$rc"
+html=out_opt/html
+grep -qF '<title>My Project: Design Unit List</title>' $html/annotated.html || fail "design unit list title"
+grep -qF '<span>Design&#160;Unit&#160;List</span>' $html/annotated.html || fail "design unit list tab: $(grep -o 'tablist.*' $html/annotated.html | head -3)"
+grep -qF 'alu Entity  Reference' $html/classalu.html || fail "the unit's page title"
+python3 "$FIXTURES/check_site.py" "$html" > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+python3 "$FIXTURES/check_site.py" out_odd/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
