@@ -10,6 +10,10 @@
 #include "translator/translator_es.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
+#include "translator/translator_je.h"
+#include "translator/translator_jp.h"
+#include "translator/translator_ke.h"
+#include "translator/translator_kr.h"
 #include "translator/translator_fr.h"
 #include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
@@ -59,8 +63,8 @@ static const LanguageKey g_languageKeys[] = {
     {"indonesian", 0 /* TranslatorIndonesian */, true},
     {"italian", 0 /* TranslatorItalian */, false},
     {"german", create<TranslatorGerman>, false},
-    {"japanese", 0 /* TranslatorJapanese */, true},
-    {"japanese-en", 0 /* TranslatorJapaneseEn */, true},
+    {"japanese", create<TranslatorJapanese>, true},
+    {"japanese-en", create<TranslatorJapaneseEn>, true},
     {"spanish", create<TranslatorSpanish>, false},
     {"finnish", 0 /* TranslatorFinnish */, false},
     {"russian", create<TranslatorRussian>, true},
@@ -68,8 +72,8 @@ static const LanguageKey g_languageKeys[] = {
     {"polish", 0 /* TranslatorPolish */, false},
     {"portuguese", 0 /* TranslatorPortuguese */, false},
     {"hungarian", create<TranslatorHungarian>, true},
-    {"korean", 0 /* TranslatorKorean */, true},
-    {"korean-en", 0 /* TranslatorKoreanEn */, true},
+    {"korean", create<TranslatorKorean>, true},
+    {"korean-en", create<TranslatorKoreanEn>, true},
     {"romanian", 0 /* TranslatorRomanian */, true},
     {"slovene", 0 /* TranslatorSlovene */, true},
     {"chinese", create<TranslatorChinese>, false},

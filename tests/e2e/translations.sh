@@ -29,6 +29,10 @@ langs=(
   "afrikaans|1.6.0|geo::Circle klas Verwysing|Klas Lys|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "lithuanian|1.4.6|geo::Circle Klasė|Klasės|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "catalan|1.8.0|Referència de la Classe geo::Circle|Llista de Classes|Dl Dt Dc Dj Dv Ds Dg|Gen Feb Mar Abr Mai Jun Jul Ago Sep Oct Nov Dec"
+  "japanese|1.6.0|クラス geo::Circle|構成|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "japanese-en||geo::Circle Class Reference|Class List|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "korean|1.7.5|geo::Circle 클래스 참조|클래스 목록|월 화 수 목 금 토 일|1월 2월 3월 4월 5월 6월 7월 8월 9월 10월 11월 12월"
+  "korean-en||geo::Circle Class Reference|Class List|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -98,7 +102,7 @@ for entry in "${langs[@]}"; do
 
   for t in "${english_texts[@]}"; do
     IFS='|' read -r group text <<<"$t"
-    if [ "$key" = english ]; then
+    if [ "$key" = english ] || [ "${key%-en}" != "$key" ]; then # the English variants are English
       grep -rqwF --include='*.html' --include='*.js' "$text" "$html" || fail "english run lacks $text"
       continue
     fi

@@ -26,6 +26,8 @@
 #include "translator/translator_es.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
+#include "translator/translator_jp.h"
+#include "translator/translator_kr.h"
 #include "translator/translator_fr.h"
 #include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
@@ -50,6 +52,8 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"french", [] { return new TranslatorFrench; }},
     {"german", [] { return new TranslatorGerman; }},
     {"hungarian", [] { return new TranslatorHungarian; }},
+    {"japanese", [] { return new TranslatorJapanese; }},
+    {"korean", [] { return new TranslatorKorean; }},
     {"lithuanian", [] { return new TranslatorLithuanian; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
