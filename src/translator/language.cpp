@@ -4,12 +4,16 @@
 #include "translator/translator_cz.h"
 #include "translator/translator_de.h"
 #include "translator/translator_cn.h"
+#include "translator/translator_am.h"
 #include "translator/translator_ar.h"
 #include "translator/translator_ca.h"
 #include "translator/translator_en.h"
+#include "translator/translator_eo.h"
 #include "translator/translator_es.h"
+#include "translator/translator_fi.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
+#include "translator/translator_id.h"
 #include "translator/translator_je.h"
 #include "translator/translator_jp.h"
 #include "translator/translator_ke.h"
@@ -56,17 +60,17 @@ struct LanguageKey
 static const LanguageKey g_languageKeys[] = {
     {"english", create<TranslatorEnglish>, false},
     {"dutch", 0 /* TranslatorDutch */, false},
-    {"armenian", 0 /* TranslatorArmenian */, false},
+    {"armenian", create<TranslatorArmenian>, false},
     {"swedish", 0 /* TranslatorSwedish */, true},
     {"czech", create<TranslatorCzech>, false},
     {"french", create<TranslatorFrench>, true},
-    {"indonesian", 0 /* TranslatorIndonesian */, true},
+    {"indonesian", create<TranslatorIndonesian>, true},
     {"italian", 0 /* TranslatorItalian */, false},
     {"german", create<TranslatorGerman>, false},
     {"japanese", create<TranslatorJapanese>, true},
     {"japanese-en", create<TranslatorJapaneseEn>, true},
     {"spanish", create<TranslatorSpanish>, false},
-    {"finnish", 0 /* TranslatorFinnish */, false},
+    {"finnish", create<TranslatorFinnish>, false},
     {"russian", create<TranslatorRussian>, true},
     {"croatian", 0 /* TranslatorCroatian */, false},
     {"polish", 0 /* TranslatorPolish */, false},
@@ -95,7 +99,7 @@ static const LanguageKey g_languageKeys[] = {
     {"macedonian", create<TranslatorMacedonian>, false},
     {"vietnamese", create<TranslatorVietnamese>, false},
     {"turkish", create<TranslatorTurkish>, false},
-    {"esperanto", 0 /* TranslatorEsperanto */, false},
+    {"esperanto", create<TranslatorEsperanto>, false},
 };
 
 static QCString formatDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,

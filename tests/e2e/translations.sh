@@ -33,6 +33,10 @@ langs=(
   "japanese-en||geo::Circle Class Reference|Class List|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "korean|1.7.5|geo::Circle 클래스 참조|클래스 목록|월 화 수 목 금 토 일|1월 2월 3월 4월 5월 6월 7월 8월 9월 10월 11월 12월"
   "korean-en||geo::Circle Class Reference|Class List|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "finnish|1.6.0|geo::Circle luokkareferenssi|Luokkalista|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "esperanto|1.8.2|Referenco de la klaso geo::Circle|Klasaro|lundo mardo merkredo ĵaŭdo vendredo sabato dimanĉo|Januaro Februaro Marto Aprilo Majo Junio Julio Aŭgusto Septembro Oktobro Novembro Decembro"
+  "indonesian|1.8.0|Referensi Kelas geo::Circle|Daftar Kelas|Senin Selasa Rabu Kamis Jumat Sabtu Minggu|Januari Februari Maret April Mei Juni Juli Agustus September Oktober November Desember"
+  "armenian|1.8.0|geo::Circle Դաս|Դասերի ցուցակ|Երկուշաբթի, Երեքշաբթի, Չորեքշաբթի, Հինգշաբթի, Ուրբաթ, Շաբաթ, Կիրակի,|Հունվարի Փետրվարի Մարտի Ապրրիլի Մայիսի Հունիսի Հուլիսի Օգոստոսի Սեպտեմբերի Հոկտեբմերի Նոյեմբերի Դեկտեմբերի"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -91,6 +95,9 @@ for entry in "${langs[@]}"; do
   fi
   if [ "$key" = german ]; then
     grep -qE 'Erzeugt am .* für Tide von' <<<"$footer" || fail "german footer sentence: $footer"
+  fi
+  if [ "$key" = esperanto ]; then
+    grep -qE 'Generita la .* por Tide de' <<<"$footer" || fail "esperanto footer sentence: $footer"
   fi
 
   if [ "$id" = afrikaans ]; then

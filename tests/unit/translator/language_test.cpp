@@ -23,8 +23,6 @@ TEST(Language, SetTranslator)
   const SelectCase cases[] = {
       {"english", true}, {"ENGLISH", true}, {"English", true}, {"Klingon", false}, {0, false},
       {"english ", false}, {"german ", false}, {"", false},
-      // Known key whose translation is not part of the build yet.
-      {"esperanto", false},
   };
   for (const SelectCase &c : cases)
   {
@@ -111,6 +109,10 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"catalan", "catalan", "1.8.0"},
       {"Japanese", "japanese", "1.6.0"},
       {"korean", "korean", "1.7.5"},
+      {"esperanto", "esperanto", "1.8.2"},
+      {"Finnish", "finnish", "1.6.0"},
+      {"indonesian", "indonesian", "1.8.0"},
+      {"ARMENIAN", "armenian", "1.8.0"},
   };
   for (const Case &c : cases)
   {
