@@ -15,6 +15,8 @@ packages+=(packagekit)
 packages+=(xsltproc)
 # LaTeX manuals in Lithuanian (T2A encoding) and Catalan (babel option)
 packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
+# LaTeX manuals in Esperanto and Indonesian (babel options)
+packages+=(texlive-lang-other)
 
 missing=()
 for p in "${packages[@]}"; do
