@@ -97,7 +97,7 @@ QCString TranslatorJapanese::trClassHierarchyDescription()
 {
   return "この継承一覧はおおまかにはソートされていますが、完全にアルファベット順でソートされてはいません。";
 }
-QCString TranslatorJapanese::trFileListDescription(bool) { return QCString("これは") + "ファイル一覧です。"; }
+QCString TranslatorJapanese::trFileListDescription(bool) { return "これはファイル一覧です。"; }
 QCString TranslatorJapanese::trCompoundListDescription()
 {
   return optimizeForC() ? "データ構造の説明です。" : "クラス、構造体、共用体、インタフェースの説明です。";
@@ -172,10 +172,7 @@ QCString TranslatorJapanese::trParameters() { return "引数"; }
 QCString TranslatorJapanese::trExceptions() { return "例外"; }
 QCString TranslatorJapanese::trGeneratedBy() { return "作成："; }
 QCString TranslatorJapanese::trNamespaceList() { return "ネームスペース一覧"; }
-QCString TranslatorJapanese::trNamespaceListDescription(bool)
-{
-  return QCString("") + "ネームスペースの一覧です。";
-}
+QCString TranslatorJapanese::trNamespaceListDescription(bool) { return "ネームスペースの一覧です。"; }
 QCString TranslatorJapanese::trFriends() { return "フレンド"; }
 QCString TranslatorJapanese::trRelatedFunctionDocumentation() { return "フレンドと関連する関数"; }
 QCString TranslatorJapanese::trCompoundReference(const char *clName, CompoundTypeScope::CompoundType compType,
@@ -183,7 +180,7 @@ QCString TranslatorJapanese::trCompoundReference(const char *clName, CompoundTyp
 {
   return compoundReference(clName, compType, isTemplate, false);
 }
-QCString TranslatorJapanese::trFileReference(const char *fileName) { return QCString("") + text(fileName); }
+QCString TranslatorJapanese::trFileReference(const char *fileName) { return text(fileName); }
 QCString TranslatorJapanese::trNamespaceReference(const char *namespaceName)
 {
   return "ネームスペース " + text(namespaceName);
@@ -219,8 +216,7 @@ QCString TranslatorJapanese::trReimplementedInList(int numEntries)
 QCString TranslatorJapanese::trNamespaceMembers() { return "ネームスペースメンバ"; }
 QCString TranslatorJapanese::trNamespaceMemberDescription(bool extractAll)
 {
-  QCString result("これは");
-  result += "ネームスペースの一覧です。それぞれ";
+  QCString result("これはネームスペースの一覧です。それぞれ");
   result += extractAll ? "のネームスペース" : "が属しているネームスペース";
   result += "へリンクしています。";
   return result;
@@ -415,8 +411,7 @@ QCString TranslatorJapanese::trCompoundMembersFortran() { return "データフ�
 QCString TranslatorJapanese::trCompoundListDescriptionFortran() { return "簡易説明付きデータ型の一覧です。"; }
 QCString TranslatorJapanese::trCompoundMembersDescriptionFortran(bool extractAll)
 {
-  QCString result("これは");
-  result += "フィールドの一覧です。それぞれ";
+  QCString result("これはフィールドの一覧です。それぞれ");
   if (extractAll) result += "が属しているデータ型";
   result += "の説明へリンクしています。";
   return result;
