@@ -3,7 +3,7 @@
 description.
 
   extract_translation_fixture.py --key KEY --charset SET --wrapped yes|no
-      --base RELEASE [--beyond OP]... [--english OP]... [--list-end TEXT] TABLES.md...
+      --base RELEASE [--beyond OP]... [--english OP]... [--empty OP]... [--list-end TEXT] TABLES.md...
 
 The tables are read from the Markdown files given (only the tables; the prose
 around them is ignored) and the fixture goes to
@@ -15,8 +15,8 @@ A fixture begins with the lines "key", "charset", "wrapped" (yes when the
 texts are recoded at run time), "base" (the adapter's release: that release
 and later ones answer in English), "english-from" (optional: the first
 group in English when the class implements its adapter's release itself),
-"beyond" (own operations of those later releases) and "english" (own operations whose text
-is the English one on purpose).  Its rows read
+"beyond" (own operations of those later releases), "english" (own operations whose text
+is the English one on purpose) and "empty" (own operations whose text is empty on purpose).  Its rows read
   op(arg, ...) [C=on|C=off] [dot=FORMAT] -> "expected UTF-8"
 with C-style escapes (\\n, \\", \\\\) in the quoted texts; a row marked [class]
 holds for the class alone (the recoding wrapper passes an empty name on as
@@ -224,6 +224,7 @@ def main():
     ap.add_argument("--english-from", help="first release group answered in English when the class implements groups of its adapter's release itself")
     ap.add_argument("--english", action="append", default=[], help="an own operation whose text is English on purpose (repeatable)")
     ap.add_argument("--beyond", action="append", default=[], help="an own operation of a release after the base (repeatable)")
+    ap.add_argument("--empty", action="append", default=[], help="an own operation whose text is empty on purpose (repeatable)")
     ap.add_argument("--list-end", default=".", help="what follows the list in the list sentences")
     ap.add_argument("--out-dir", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                                       "unit", "translator", "fixtures"))
@@ -254,6 +255,8 @@ def main():
         lines.append("beyond %s\n" % " ".join(args.beyond))
     if args.english:
         lines.append("english %s\n" % " ".join(args.english))
+    if args.empty:
+        lines.append("empty %s\n" % " ".join(args.empty))
     lines += [r + "\n" for r in writer.rows]
     os.makedirs(args.out_dir, exist_ok=True)
     tmp = out + ".tmp"

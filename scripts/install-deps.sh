@@ -19,6 +19,8 @@ packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
 packages+=(texlive-lang-portuguese)
 # the VHDL fixture is checked with ghdl, whose library sources bench/real.sh reads
 packages+=(ghdl)
+# LaTeX manuals in Esperanto and Indonesian (babel options)
+packages+=(texlive-lang-other)
 
 missing=()
 for p in "${packages[@]}"; do

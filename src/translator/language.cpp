@@ -5,13 +5,21 @@
 #include "translator/translator_de.h"
 #include "translator/translator_dk.h"
 #include "translator/translator_cn.h"
+#include "translator/translator_am.h"
 #include "translator/translator_ar.h"
 #include "translator/translator_br.h"
 #include "translator/translator_ca.h"
 #include "translator/translator_en.h"
+#include "translator/translator_eo.h"
 #include "translator/translator_es.h"
+#include "translator/translator_fi.h"
 #include "translator/translator_fa.h"
 #include "translator/translator_hu.h"
+#include "translator/translator_id.h"
+#include "translator/translator_je.h"
+#include "translator/translator_jp.h"
+#include "translator/translator_ke.h"
+#include "translator/translator_kr.h"
 #include "translator/translator_fr.h"
 #include "translator/translator_it.h"
 #include "translator/translator_lt.h"
@@ -57,24 +65,24 @@ struct LanguageKey
 static const LanguageKey g_languageKeys[] = {
     {"english", create<TranslatorEnglish>, false},
     {"dutch", create<TranslatorDutch>, false},
-    {"armenian", 0 /* TranslatorArmenian */, false},
+    {"armenian", create<TranslatorArmenian>, false},
     {"swedish", 0 /* TranslatorSwedish */, true},
     {"czech", create<TranslatorCzech>, false},
     {"french", create<TranslatorFrench>, true},
-    {"indonesian", 0 /* TranslatorIndonesian */, true},
+    {"indonesian", create<TranslatorIndonesian>, true},
     {"italian", create<TranslatorItalian>, false},
     {"german", create<TranslatorGerman>, false},
-    {"japanese", 0 /* TranslatorJapanese */, true},
-    {"japanese-en", 0 /* TranslatorJapaneseEn */, true},
+    {"japanese", create<TranslatorJapanese>, true},
+    {"japanese-en", create<TranslatorJapaneseEn>, true},
     {"spanish", create<TranslatorSpanish>, false},
-    {"finnish", 0 /* TranslatorFinnish */, false},
+    {"finnish", create<TranslatorFinnish>, false},
     {"russian", create<TranslatorRussian>, true},
     {"croatian", 0 /* TranslatorCroatian */, false},
     {"polish", 0 /* TranslatorPolish */, false},
     {"portuguese", create<TranslatorPortuguese>, false},
     {"hungarian", create<TranslatorHungarian>, true},
-    {"korean", 0 /* TranslatorKorean */, true},
-    {"korean-en", 0 /* TranslatorKoreanEn */, true},
+    {"korean", create<TranslatorKorean>, true},
+    {"korean-en", create<TranslatorKoreanEn>, true},
     {"romanian", 0 /* TranslatorRomanian */, true},
     {"slovene", 0 /* TranslatorSlovene */, true},
     {"chinese", create<TranslatorChinese>, false},
@@ -96,7 +104,7 @@ static const LanguageKey g_languageKeys[] = {
     {"macedonian", create<TranslatorMacedonian>, false},
     {"vietnamese", create<TranslatorVietnamese>, false},
     {"turkish", create<TranslatorTurkish>, false},
-    {"esperanto", 0 /* TranslatorEsperanto */, false},
+    {"esperanto", create<TranslatorEsperanto>, false},
 };
 
 static QCString formatDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,

@@ -34,6 +34,14 @@ langs=(
   "danish|1.8.0|geo::Circle Klasse-reference|Oversigt over sammensatte typer|Man Tir Ons Tor Fre Lør Søn|Jan Feb Mar Apr Maj Jun Jul Aug Sep Okt Nov Dec"
   "brazilian|1.8.0|Referência da Classe geo::Circle|Lista de Componentes|Segunda Terça Quarta Quinta Sexta Sábado Domingo|Janeiro Fevereiro Março Abril Maio Junho Julho Agosto Setembro Outubro Novembro Dezembro"
   "portuguese|1.8.0|Referência à classe geo::Circle|Lista de componentes|Segunda Terça Quarta Quinta Sexta Sábado Domingo|Janeiro Fevereiro Março Abril Maio Junho Julho Agosto Setembro Outubro Novembro Dezembro"
+  "japanese|1.6.0|クラス geo::Circle|構成|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "japanese-en||geo::Circle Class Reference|Class List|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "korean|1.7.5|geo::Circle 클래스 참조|클래스 목록|월 화 수 목 금 토 일|1월 2월 3월 4월 5월 6월 7월 8월 9월 10월 11월 12월"
+  "korean-en||geo::Circle Class Reference|Class List|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "finnish|1.6.0|geo::Circle luokkareferenssi|Luokkalista|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "esperanto|1.8.2|Referenco de la klaso geo::Circle|Klasaro|lundo mardo merkredo ĵaŭdo vendredo sabato dimanĉo|Januaro Februaro Marto Aprilo Majo Junio Julio Aŭgusto Septembro Oktobro Novembro Decembro"
+  "indonesian|1.8.0|Referensi Kelas geo::Circle|Daftar Kelas|Senin Selasa Rabu Kamis Jumat Sabtu Minggu|Januari Februari Maret April Mei Juni Juli Agustus September Oktober November Desember"
+  "armenian|1.8.0|geo::Circle Դաս|Դասերի ցուցակ|Երկուշաբթի, Երեքշաբթի, Չորեքշաբթի, Հինգշաբթի, Ուրբաթ, Շաբաթ, Կիրակի,|Հունվարի Փետրվարի Մարտի Ապրրիլի Մայիսի Հունիսի Հուլիսի Օգոստոսի Սեպտեմբերի Հոկտեբմերի Նոյեմբերի Դեկտեմբերի"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -97,6 +105,9 @@ for entry in "${langs[@]}"; do
   if [ "$key" = german ]; then
     grep -qE 'Erzeugt am .* für Tide von' <<<"$footer" || fail "german footer sentence: $footer"
   fi
+  if [ "$key" = esperanto ]; then
+    grep -qE 'Generita la .* por Tide de' <<<"$footer" || fail "esperanto footer sentence: $footer"
+  fi
 
   if [ "$id" = afrikaans ]; then
     grep -qF "<title>Tide: Leër Lys</title>" "$html/files.html" || fail "afrikaans file list title"
@@ -115,7 +126,7 @@ for entry in "${langs[@]}"; do
 
   for t in "${english_texts[@]}"; do
     IFS='|' read -r group text <<<"$t"
-    if [ "$key" = english ]; then
+    if [ "$key" = english ] || [ "${key%-en}" != "$key" ]; then # the English variants are English
       grep -rqwF --include='*.html' --include='*.js' "$text" "$html" || fail "english run lacks $text"
       continue
     fi

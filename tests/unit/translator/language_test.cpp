@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "config/config.h"
 #include "translator/language.h"
 #include "translator/translator_en.h"
+#include "translator/translator_kr.h"
 #include "translator_calls.h"
 
 namespace
@@ -21,8 +23,6 @@ TEST(Language, SetTranslator)
   const SelectCase cases[] = {
       {"english", true}, {"ENGLISH", true}, {"English", true}, {"Klingon", false}, {0, false},
       {"english ", false}, {"german ", false}, {"", false},
-      // Known key whose translation is not part of the build yet.
-      {"esperanto", false},
   };
   for (const SelectCase &c : cases)
   {
@@ -112,6 +112,12 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"danish", "danish", "1.8.0"},
       {"Brazilian", "brazil", "1.8.0"},
       {"portuguese", "portuguese", "1.8.0"},
+      {"Japanese", "japanese", "1.6.0"},
+      {"korean", "korean", "1.7.5"},
+      {"esperanto", "esperanto", "1.8.2"},
+      {"Finnish", "finnish", "1.6.0"},
+      {"indonesian", "indonesian", "1.8.0"},
+      {"ARMENIAN", "armenian", "1.8.0"},
   };
   for (const Case &c : cases)
   {
@@ -158,6 +164,82 @@ TEST(Language, LegacySetTranslationSpeaksUtf8)
   EXPECT_STREQ(theTranslator->trClassDiagram("Vard\xC5\xB3").data(), "Paveldimumo diagrama Vard\xC5\xB3:");
   EXPECT_STREQ(theTranslator->trGeneratedFromFiles(CompoundTypeScope::Class, true).data(),
                "Dokumentacija \xC5\xA1iai klasei sugeneruota i\xC5\xA1 \xC5\xA1io failo:");
+}
+
+// The English variants keep the Japanese and Korean settings but every text
+// is the English one, also after the recoding, and they warn about nothing.
+TEST(Language, EnglishVariantsOfJapaneseAndKorean)
+{
+  struct Case
+  {
+    const char *key, *charset, *latex, *ansicp, *charSet;
+  };
+  const Case cases[] = {
+      {"japanese-en", "euc-jp", "", "932", "128"},
+      {"Korean-En", "euc-kr", "\\usepackage{hfont}\n", "949", "129"},
+  };
+  TranslatorEnglish en;
+  std::map<std::string, std::string> english;
+  forEachTextOperation(en, [&](TranslatorRelease, const char *name, const QCString &r) {
+    english[name] = r.isNull() ? std::string() : std::string(r.data());
+  });
+  for (const Case &c : cases)
+  {
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(selectOutputLanguage(c.key)) << c.key;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.key;
+    EXPECT_STREQ(theTranslator->idLanguage().data(), QCString(c.key).lower().data());
+    EXPECT_STREQ(theTranslator->idLanguageCharset().data(), c.charset);
+    EXPECT_EQ(std::string(qTextOrEmpty(theTranslator->latexLanguageSupportCommand())), c.latex) << c.key;
+    std::map<std::string, std::string> texts;
+    forEachTextOperation(*theTranslator, [&](TranslatorRelease, const char *name, const QCString &r) {
+      texts[name] = r.isNull() ? std::string() : std::string(r.data());
+    });
+    EXPECT_EQ(texts["trRTFansicp"], c.ansicp) << c.key;
+    EXPECT_EQ(texts["trRTFCharSet"], c.charSet) << c.key;
+    texts["trRTFansicp"] = english["trRTFansicp"];
+    texts["trRTFCharSet"] = english["trRTFCharSet"];
+    EXPECT_EQ(texts, english) << c.key;
+  }
+}
+
+// The double-byte translations keep their own set inside and speak UTF-8
+// through the selection.
+TEST(Language, DoubleByteTranslationsSpeakUtf8)
+{
+  TranslatorKorean korean;
+  EXPECT_STREQ(korean.trMainPage().data(), "\xB8\xDE\xC0\xCE\x20\xC6\xE4\xC0\xCC\xC1\xF6");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(setTranslator("korean"));
+  testing::internal::GetCapturedStderr();
+  EXPECT_STREQ(theTranslator->trMainPage().data(), "메인 페이지");
+  EXPECT_STREQ(theTranslator->trCompoundReference("geo::Circle", CompoundTypeScope::Class, false).data(),
+               "geo::Circle 클래스 참조");
+  // A name outside EUC-KR comes back whole.
+  EXPECT_STREQ(theTranslator->trFileReference("ไทย.h").data(), "ไทย.h 파일 참조");
+
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(setTranslator("japanese"));
+  testing::internal::GetCapturedStderr();
+  EXPECT_STREQ(theTranslator->trCompoundReference("名前", CompoundTypeScope::Class, true).data(),
+               "クラス テンプレート 名前");
+}
+
+// Japanese names the member functions after the language the project is
+// written in, read at each call.
+TEST(Language, JapaneseMemberFunctionTitleFollowsJava)
+{
+  bool &java = Config_getBool("OPTIMIZE_OUTPUT_JAVA");
+  const bool saved = java;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(setTranslator("japanese"));
+  testing::internal::GetCapturedStderr();
+  for (bool on : {true, false})
+  {
+    java = on;
+    EXPECT_STREQ(theTranslator->trMemberFunctionDocumentation().data(), on ? "メソッド" : "関数");
+  }
+  java = saved;
 }
 
 } // namespace

@@ -27,7 +27,13 @@
 #include "translator/translator_en.h"
 #include "translator/translator_es.h"
 #include "translator/translator_fa.h"
+#include "translator/translator_am.h"
+#include "translator/translator_eo.h"
+#include "translator/translator_fi.h"
 #include "translator/translator_hu.h"
+#include "translator/translator_id.h"
+#include "translator/translator_jp.h"
+#include "translator/translator_kr.h"
 #include "translator/translator_fr.h"
 #include "translator/translator_it.h"
 #include "translator/translator_lt.h"
@@ -55,6 +61,12 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"french", [] { return new TranslatorFrench; }},
     {"german", [] { return new TranslatorGerman; }},
     {"hungarian", [] { return new TranslatorHungarian; }},
+    {"japanese", [] { return new TranslatorJapanese; }},
+    {"korean", [] { return new TranslatorKorean; }},
+    {"finnish", [] { return new TranslatorFinnish; }},
+    {"esperanto", [] { return new TranslatorEsperanto; }},
+    {"indonesian", [] { return new TranslatorIndonesian; }},
+    {"armenian", [] { return new TranslatorArmenian; }},
     {"lithuanian", [] { return new TranslatorLithuanian; }},
     {"macedonian", [] { return new TranslatorMacedonian; }},
     {"persian", [] { return new TranslatorPersian; }},
@@ -225,6 +237,7 @@ struct Fixture
   bool wrapped = false;
   std::set<std::string> english;
   std::set<std::string> beyond; // own operations of releases after the base
+  std::set<std::string> empty;  // own operations whose text is empty on purpose
   std::vector<Row> rows;
 };
 
@@ -344,6 +357,10 @@ bool readFixture(const std::string &path, Fixture &fx)
     else if (word == "beyond")
     {
       while (words >> word) fx.beyond.insert(word);
+    }
+    else if (word == "empty")
+    {
+      while (words >> word) fx.empty.insert(word);
     }
     else
     {
@@ -545,7 +562,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
           EXPECT_EQ(text, ref) << where << " comes from the adapter";
           return;
         }
-        EXPECT_FALSE(text.empty()) << where;
+        if (!fx.empty.count(name)) EXPECT_FALSE(text.empty()) << where;
         const std::string set = fx.wrapped ? fx.charset : "UTF-8";
         EXPECT_TRUE(validIn(text, set)) << where << " is not " << set;
         if (!fx.english.count(name))
@@ -563,6 +580,8 @@ TEST(TranslationFixtures, TextsFollowTheRules)
       EXPECT_NE(findOperation(name), nullptr) << fx.file << ": english " << name;
     for (const std::string &name : fx.beyond)
       EXPECT_NE(findOperation(name), nullptr) << fx.file << ": beyond " << name;
+    for (const std::string &name : fx.empty)
+      EXPECT_NE(findOperation(name), nullptr) << fx.file << ": empty " << name;
 
     Options options;
     options.set(false, "svg");
