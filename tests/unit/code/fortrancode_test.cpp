@@ -380,9 +380,13 @@ TEST_F(FortranCodeLinksTest, NamesAreWrittenInLowerCaseAndLocalsHideProcedures)
     // to the open unit, whatever their case, and never linked there.
     MemberDef *v = member(m, "v", fd, MemberType_Variable);
     fd->addSourceRef(2, m, v);
+    fd->addSourceRef(4, m, v);
     fortrancodeFreeScanner();
-    std::string out = run("module m\ninteger :: MYFUNC\ncall myfunc()\nsubroutine t\ncall myfunc()\n", fd);
-    EXPECT_EQ(out.find(link(myfunc)), std::string::npos) << out;
+    std::string out = run("module m\ninteger :: MYFUNC\nsubroutine t\ninteger :: myfunc\ncall myfunc()\n"
+                          "end subroutine t\ncall myfunc()\nend module m\ncall myfunc()\n",
+                          fd);
+    // Hidden in both units, then in the module alone, then linked.
+    EXPECT_EQ(out.find(link(myfunc)), out.rfind("9 |") + 8) << out;
     EXPECT_NE(out.find("|<keywordtype>integer</> :: MYFUNC"), std::string::npos) << out;
 }
 
