@@ -273,10 +273,11 @@ void BM_HighlightFixedForm(benchmark::State &state)
 }
 BENCHMARK(BM_HighlightFixedForm)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One line of `count` statement and flow keywords, each followed by a blank.
+// One line of `count` statement and flow keywords, each followed by a
+// blank: about 1 MB for 100,000.
 std::string generateKeywordLine(size_t count)
 {
-    static const char *const words[] = {"do ", "if ", "read ", "then ", "write ", "continue "};
+    static const char *const words[] = {"continue ", "elsewhere ", "deallocate ", "allocated ", "inquire ", "associated "};
     std::string text = "x = 1\n";
     for (size_t i = 0; i < count; i++) text += words[i % 6];
     text += "\n";
