@@ -178,7 +178,7 @@ end subroutine runner
 !! And more.
 subroutine myfunc(y)
   integer :: y
-  call half(y)
+  call twice(y)
 end subroutine myfunc
 F
 cat > src/store.f90 <<'F'
@@ -216,7 +216,7 @@ grep -qF "name=\"${target#*#}\"" "$html/${target%%#*}" || grep -qF "id=\"${targe
 # Only the names of the ONLY list link, and only until the unit's END.
 grep -qE 'call <a class="code" href="[^"]*">twice</a>\(a\)' "$main" || fail "twice not linked"
 grep -qF 'call half(a)' "$main" || fail "half linked though not in the ONLY list"
-grep -qF 'call half(y)' "$main" || fail "half linked after the unit's END"
+grep -qF 'call twice(y)' "$main" || fail "twice linked after the unit's END"
 # A module variable named like the subroutine is never linked.
 if grep -qF '>myfunc</a>' $html/store_8f90_source.html; then fail "store's variable linked"; fi
 # The three-line block before myfunc leaves three line numbers out.
