@@ -6,6 +6,12 @@
 // the same form, or of the 1 MB line), which stays near the size ratio when
 // the scan is linear.
 //
+// The highlighter runs on the same free- and fixed-form texts and on one
+// line of 100,000 to 400,000 keywords, writing into a code output that
+// discards everything, with an empty model (every lookup made and missed):
+// `vs_baseline`, `highlight_MB_per_s` and `vs_5MB` (or `vs_100k`, against
+// the line of 100,000 keywords, about 1 MB) read as above.
+//
 // `fortran_bench --tree DIR MB` writes a tree of about MB megabytes of
 // free- and fixed-form files into DIR and exits; bench/fortran_tree.sh
 // documents such trees through the program.
@@ -22,11 +28,15 @@
 #include <memory>
 #include <string>
 
+#include "code/fortrancode.h"
 #include "config/config.h"
 #include "frontend/fortranscanner.h"
 #include "model/entry.h"
 #include "qstrlist.h"
+#include "model/filedef.h"
+#include "output/outputgen.h"
 #include "bench_support.h"
+#include "empty_model.h"
 
 namespace
 {
@@ -217,6 +227,69 @@ void BM_Prepass(benchmark::State &state)
     state.counters["MB_per_s"] = big > 0 ? (double)text.size() / (1 << 20) * state.iterations() / big : 0;
 }
 BENCHMARK(BM_Prepass)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double highlightOnce(const std::string &text, const char *name)
+{
+    DevNullCodeDocInterface out;
+    FileDef fd("/bench/", name);
+    QCString s(text.data(), (uint)text.size());
+    auto t0 = std::chrono::steady_clock::now();
+    parseFortranCode(out, 0, s, FALSE, 0, &fd, -1, -1, FALSE, 0, TRUE, 0);
+    return seconds(t0);
+}
+
+// Highlighting `generate(big)` against `generate(small)` and the line count
+// of the big text.
+template <class Gen>
+void runHighlight(benchmark::State &state, Gen generate, size_t big, size_t small, const char *ref)
+{
+    std::string b = generate(big), sm = generate(small);
+    EmptyModel model(fortrancodeFreeScanner);
+    double seconds = 0, smallSeconds = 0, baseSeconds = 0;
+    for (auto _ : state)
+    {
+        smallSeconds += highlightOnce(sm, "small.f90");
+        seconds += highlightOnce(b, "big.f90");
+        baseSeconds += countLines(b);
+    }
+    double mb = (double)b.size() / (1 << 20);
+    double n = (double)state.iterations();
+    state.counters["input_MB"] = mb;
+    state.counters["vs_baseline"] = baseSeconds > 0 ? seconds / baseSeconds : 0;
+    state.counters["highlight_MB_per_s"] = seconds > 0 ? mb * n / seconds : 0;
+    state.counters["baseline_MB_per_s"] = baseSeconds > 0 ? mb * n / baseSeconds : 0;
+    state.counters[ref] = smallSeconds > 0 ? seconds / smallSeconds : 0;
+}
+
+void BM_HighlightFreeForm(benchmark::State &state)
+{
+    runHighlight(state, [](size_t b) { return generateFree(b); }, (size_t)state.range(0) << 20, 5u << 20, "vs_5MB");
+}
+BENCHMARK(BM_HighlightFreeForm)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_HighlightFixedForm(benchmark::State &state)
+{
+    runHighlight(state, [](size_t b) { return generateFixed(b); }, (size_t)state.range(0) << 20, 5u << 20, "vs_5MB");
+}
+BENCHMARK(BM_HighlightFixedForm)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One line of `count` statement and flow keywords, each followed by a
+// blank: about 1 MB for 100,000.
+std::string generateKeywordLine(size_t count)
+{
+    static const char *const words[] = {"continue ", "elsewhere ", "deallocate ", "allocated ", "inquire ", "associated "};
+    std::string text = "x = 1\n";
+    for (size_t i = 0; i < count; i++) text += words[i % 6];
+    text += "\n";
+    return text;
+}
+
+// Argument: thousands of keywords on the line; 100,000 is the reference.
+void BM_HighlightKeywordLine(benchmark::State &state)
+{
+    runHighlight(state, generateKeywordLine, (size_t)state.range(0) * 1000, 100000, "vs_100k");
+}
+BENCHMARK(BM_HighlightKeywordLine)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Writes about `mb` MB of sources into `dir`: free-form and fixed-form
 // files of about 1 MB each.

@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "code/code.h"
+#include "code/fortrancode.h"
 #include "code/pycode.h"
 #include "base/portable.h"
 #include "comment/markdown.h"
@@ -207,6 +208,7 @@ void cleanUpLumenta()
   vhdlFreeScanner();
   codeFreeScanner();
   pycodeFreeScanner();
+  fortrancodeFreeScanner();
   // The output list is freed here once it exists.
   // The lists of same-named definitions go with the map; the definitions
   // themselves belong to their registries, freed below, and find the map

@@ -136,3 +136,110 @@ mv out first
 run
 expect_eq "second status" 0 "$rc"
 diff -r first/html out/html > site.diff || fail "two runs differ: $(head -5 site.diff)"
+
+# The listings with the source browser on: keywords, types, comments and
+# strings in their classes, names linked where a USE statement or the
+# global scope makes them visible, references between the members, and
+# documentation blocks stripped with their lines or kept as comments.
+mkdir -p hl/src && cd hl
+cp ../src/old.f src/old.f
+cat > src/calc.f90 <<'F'
+!> Helpers.
+module calc
+  implicit none
+contains
+  !> Doubles.
+  subroutine twice(x)
+    integer, intent(inout) :: x
+    x = 2 * x
+  end subroutine twice
+  !> Halves.
+  subroutine half(x)
+    integer, intent(inout) :: x
+    x = x / 2
+  end subroutine half
+end module calc
+F
+cat > src/main.f90 <<'F'
+!> Runs things.
+subroutine runner(a)
+  use calc, only: twice
+  integer :: a
+  integer :: i
+  character(len=3) :: s = 'abc' ! note
+  do i = 1, 3
+    CALL MyFunc (a)
+    call twice(a)
+    call half(a)
+  end do
+end subroutine runner
+!> A global one.
+!! With more.
+!! And more.
+subroutine myfunc(y)
+  integer :: y
+  call twice(y)
+end subroutine myfunc
+F
+cat > src/store.f90 <<'F'
+!> Counts.
+module store
+  integer :: myfunc = 0 !< named like the subroutine
+contains
+  !> Counts once more.
+  subroutine bump()
+    myfunc = myfunc + 1
+  end subroutine bump
+end module store
+F
+if command -v gfortran >/dev/null 2>&1; then
+  (mkdir -p gf && cd gf && gfortran -fsyntax-only ../src/calc.f90 && gfortran -fsyntax-only ../src/main.f90 &&
+   gfortran -fsyntax-only ../src/store.f90) || fail "the listing fixture is not valid Fortran"
+fi
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\nHTML_TIMESTAMP = NO\nSOURCE_BROWSER = YES\nREFERENCED_BY_RELATION = YES\n' > Vezuzida
+run
+expect_eq "listing status" 0 "$rc"
+html=out/html
+main=$html/main_8f90_source.html
+[ -f "$main" ] || fail "no listing of main.f90: $(ls $html)"
+for want in '<span class="keyword">subroutine </span>' '<span class="keywordflow">do</span>' \
+  '<span class="keywordtype">integer</span>' '<span class="comment">! note</span>' \
+  '<span class="stringliteral">&#39;abc&#39;</span>'; do
+  grep -qF "$want" "$main" || fail "main.f90's listing lacks $want"
+done
+# MyFunc is written as its key and linked to its documentation, with the
+# blanks before its arguments.
+myfunc=$(grep -o 'CALL <a class="code" href="[^"]*">myfunc</a> (a)' "$main") || fail "MyFunc not linked: $(grep -F 'CALL' "$main")"
+target=${myfunc#*href=\"}; target=${target%%\"*}
+grep -qF "name=\"${target#*#}\"" "$html/${target%%#*}" || grep -qF "id=\"${target#*#}\"" "$html/${target%%#*}" ||
+  fail "myfunc's link reaches no anchor: $target"
+# Only the names of the ONLY list link, and only until the unit's END.
+grep -qE 'call <a class="code" href="[^"]*">twice</a>\(a\)' "$main" || fail "twice not linked"
+grep -qF 'call half(a)' "$main" || fail "half linked though not in the ONLY list"
+grep -qF 'call twice(y)' "$main" || fail "twice linked after the unit's END"
+# A module variable named like the subroutine is never linked.
+if grep -qF '>myfunc</a>' $html/store_8f90_source.html; then fail "store's variable linked"; fi
+# The three-line block before myfunc leaves three line numbers out.
+for n in 13 14 15; do
+  if grep -qF "name=\"l000$n\"" "$main"; then fail "line $n of the stripped block is written"; fi
+done
+grep -qF 'name="l00016"' "$main" || fail "the line after the stripped block is missing"
+# The fixed form: a C line is one comment, CONTINUE in column 7 a flow keyword.
+grep -qF '<span class="comment">C     A fixed-form subroutine.</span>' $html/old_8f_source.html || fail "the C comment line"
+grep -qF '   10 <span class="keywordflow">CONTINUE</span>' $html/old_8f_source.html || fail "CONTINUE in column 7"
+# The references are listed on both sides.
+grep -qF 'Referenced by <a class="el" href="main_8f90_source.html#l00002">runner()</a>' $html/main_8f90.html ||
+  fail "myfunc is not referenced by runner: $(grep -o 'Referenced by[^.]*' $html/main_8f90.html)"
+python3 "$FIXTURES/check_site.py" "$html" > faults.txt || fail "faults in the listing pages: $(head -5 faults.txt)"
+mv out first
+run
+diff -r first/html out/html > site.diff || fail "two listing runs differ: $(head -5 site.diff)"
+# Kept, the block is written as comments in its lines.
+printf 'STRIP_CODE_COMMENTS = NO\n' >> Vezuzida
+rm -rf out
+run
+expect_eq "unstripped status" 0 "$rc"
+for n in 13 14 15; do
+  grep -qE "name=\"l000$n\"></a>.*<span class=\"comment\">!" "$main" || fail "line $n of the kept block: $(grep -F "l000$n" "$main")"
+done
+cd ..
