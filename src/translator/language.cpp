@@ -14,6 +14,7 @@
 #include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
+#include "translator/translator_sk.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -77,7 +78,7 @@ static const LanguageKey g_languageKeys[] = {
     {"norwegian", 0 /* TranslatorNorwegian */, true},
     {"brazilian", 0 /* TranslatorBrazilian */, false},
     {"danish", 0 /* TranslatorDanish */, true},
-    {"slovak", 0 /* TranslatorSlovak */, false},
+    {"slovak", create<TranslatorSlovak>, false},
     {"ukrainian", 0 /* TranslatorUkrainian */, false},
     {"greek", 0 /* TranslatorGreek */, false},
     {"serbian", create<TranslatorSerbian>, true},

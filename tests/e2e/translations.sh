@@ -29,6 +29,7 @@ langs=(
   "afrikaans|1.6.0|geo::Circle klas Verwysing|Klas Lys|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "lithuanian|1.4.6|geo::Circle Klasė|Klasės|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "catalan|1.8.0|Referència de la Classe geo::Circle|Llista de Classes|Dl Dt Dc Dj Dv Ds Dg|Gen Feb Mar Abr Mai Jun Jul Ago Sep Oct Nov Dec"
+  "slovak||Dokumentácia triedy geo::Circle|Zoznam tried|po ut st št pi so ne|jan feb mar apr máj jún júl aug sep okt nov dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -87,6 +88,9 @@ for entry in "${langs[@]}"; do
   fi
   if [ "$key" = german ]; then
     grep -qE 'Erzeugt am .* für Tide von' <<<"$footer" || fail "german footer sentence: $footer"
+  fi
+  if [ "$key" = slovak ]; then
+    grep -qE 'Generované .* pre projekt Tide programom' <<<"$footer" || fail "slovak footer sentence: $footer"
   fi
 
   if [ "$id" = afrikaans ]; then

@@ -122,6 +122,20 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
   }
 }
 
+// A translation that answers every operation itself is selected silently.
+TEST(Language, CompleteTranslationsSelectSilently)
+{
+  for (const char *key : {"slovak", "Slovak"})
+  {
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(selectOutputLanguage(key)) << key;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << key;
+    EXPECT_STREQ(theTranslator->idLanguage().data(), "slovak");
+  }
+  // A number text with no data counts as none: no plural ending, no crash.
+  EXPECT_STREQ(theTranslator->trAndMore(QCString()).data(), "a  ďaľší...");
+}
+
 // The two Serbian keys differ only by the recoding wrapper, which leaves
 // UTF-8 texts as they are.
 TEST(Language, SerbianKeysGiveTheSameTexts)

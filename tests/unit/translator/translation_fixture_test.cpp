@@ -30,6 +30,7 @@
 #include "translator/translator_lt.h"
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
+#include "translator/translator_sk.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -56,6 +57,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"russian", [] { return new TranslatorRussian; }},
     {"serbian", [] { return new TranslatorSerbian; }},
     {"serbian-cyrilic", [] { return new TranslatorSerbian; }},
+    {"slovak", [] { return new TranslatorSlovak; }},
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
@@ -459,7 +461,9 @@ TEST(TranslationFixtures, EveryFixtureNamesABuiltClass)
   {
     EXPECT_TRUE(k_classes.count(fx.key)) << fx.file;
     EXPECT_FALSE(fx.charset.empty()) << fx.file;
-    EXPECT_NE(releaseOf(fx.base), TranslatorRelease::base) << fx.file << ": base " << fx.base;
+    // "none": the class derives from the interface itself and answers every
+    // operation.
+    EXPECT_TRUE(fx.base == "none" || releaseOf(fx.base) != TranslatorRelease::base) << fx.file << ": base " << fx.base;
   }
 }
 
@@ -519,6 +523,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     if (make == k_classes.end()) continue;
     std::unique_ptr<Translator> tr(make->second());
     const TranslatorRelease base = releaseOf(fx.englishFrom.empty() ? fx.base : fx.englishFrom);
+    const bool complete = fx.base == "none";
     std::map<std::string, std::string> english;
     forEachTextOperation(en, [&](TranslatorRelease, const char *name, const QCString &r) { english[name] = str(r); });
     for (bool forC : {false, true})
@@ -528,7 +533,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
       forEachTextOperation(*tr, [&](TranslatorRelease group, const char *name, const QCString &r) {
         const std::string text = str(r), ref = english[name];
         const std::string where = fx.key + " " + name + (forC ? " (C)" : "");
-        if (group >= base && !fx.beyond.count(name))
+        if (!complete && group >= base && !fx.beyond.count(name))
         {
           EXPECT_EQ(text, ref) << where << " comes from the adapter";
           return;
@@ -573,8 +578,9 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     if (fx.key == "serbian-cyrilic") id = "serbian";
     EXPECT_EQ(str(tr->idLanguage()), id);
     EXPECT_EQ(str(tr->updateNeededMessage()),
-              "The selected output language \"" + id + "\" has not been updated\nsince release " + fx.base +
-                  ".  As a result some sentences may appear in English.\n\n");
+              complete ? std::string()
+                       : "The selected output language \"" + id + "\" has not been updated\nsince release " +
+                             fx.base + ".  As a result some sentences may appear in English.\n\n");
   }
 }
 
