@@ -15,6 +15,7 @@
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
 #include "translator/translator_sk.h"
+#include "translator/translator_ua.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -79,7 +80,7 @@ static const LanguageKey g_languageKeys[] = {
     {"brazilian", 0 /* TranslatorBrazilian */, false},
     {"danish", 0 /* TranslatorDanish */, true},
     {"slovak", create<TranslatorSlovak>, false},
-    {"ukrainian", 0 /* TranslatorUkrainian */, false},
+    {"ukrainian", create<TranslatorUkrainian>, false},
     {"greek", 0 /* TranslatorGreek */, false},
     {"serbian", create<TranslatorSerbian>, true},
     {"serbian-cyrilic", create<TranslatorSerbian>, false},

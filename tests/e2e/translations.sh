@@ -30,6 +30,7 @@ langs=(
   "lithuanian|1.4.6|geo::Circle Klasė|Klasės|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "catalan|1.8.0|Referència de la Classe geo::Circle|Llista de Classes|Dl Dt Dc Dj Dv Ds Dg|Gen Feb Mar Abr Mai Jun Jul Ago Sep Oct Nov Dec"
   "slovak||Dokumentácia triedy geo::Circle|Zoznam tried|po ut st št pi so ne|jan feb mar apr máj jún júl aug sep okt nov dec"
+  "ukrainian|1.8.2|Клас geo::Circle|Класи|Понеділок Вівторок Середа Четвер П'ятниця Субота Неділя|січня лютого березня квітня травня червня липня серпня вересня жотня листопада грудня"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

@@ -107,6 +107,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"AFRIKAANS", "afrikaans", "1.6.0"},
       {"Lithuanian", "lithuanian", "1.4.6"},
       {"catalan", "catalan", "1.8.0"},
+      {"Ukrainian", "ukrainian", "1.8.2"},
   };
   for (const Case &c : cases)
   {

@@ -31,6 +31,7 @@
 #include "translator/translator_mk.h"
 #include "translator/translator_sr.h"
 #include "translator/translator_sk.h"
+#include "translator/translator_ua.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -58,6 +59,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"serbian", [] { return new TranslatorSerbian; }},
     {"serbian-cyrilic", [] { return new TranslatorSerbian; }},
     {"slovak", [] { return new TranslatorSlovak; }},
+    {"ukrainian", [] { return new TranslatorUkrainian; }},
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
