@@ -16,6 +16,7 @@
 #include "translator/translator_sr.h"
 #include "translator/translator_sk.h"
 #include "translator/translator_ua.h"
+#include "translator/translator_gr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -81,7 +82,7 @@ static const LanguageKey g_languageKeys[] = {
     {"danish", 0 /* TranslatorDanish */, true},
     {"slovak", create<TranslatorSlovak>, false},
     {"ukrainian", create<TranslatorUkrainian>, false},
-    {"greek", 0 /* TranslatorGreek */, false},
+    {"greek", create<TranslatorGreek>, false},
     {"serbian", create<TranslatorSerbian>, true},
     {"serbian-cyrilic", create<TranslatorSerbian>, false},
     {"catalan", create<TranslatorCatalan>, false},

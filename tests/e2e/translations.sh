@@ -31,6 +31,7 @@ langs=(
   "catalan|1.8.0|Referència de la Classe geo::Circle|Llista de Classes|Dl Dt Dc Dj Dv Ds Dg|Gen Feb Mar Abr Mai Jun Jul Ago Sep Oct Nov Dec"
   "slovak||Dokumentácia triedy geo::Circle|Zoznam tried|po ut st št pi so ne|jan feb mar apr máj jún júl aug sep okt nov dec"
   "ukrainian|1.8.2|Клас geo::Circle|Класи|Понеділок Вівторок Середа Четвер П'ятниця Субота Неділя|січня лютого березня квітня травня червня липня серпня вересня жотня листопада грудня"
+  "greek|1.8.2|Αναφορά Κλάσης geo::Circle|Λίστα Κλάσεων|Δευ Τρι Τετ Πεμ Παρ Σαβ Κυρ|Ιαν Φεβ Μαρ Απρ Μαι Ιουν Ιουλ Αυγ Σεπ Οκτ Νοε Δεκ"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

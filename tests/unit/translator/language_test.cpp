@@ -108,6 +108,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Lithuanian", "lithuanian", "1.4.6"},
       {"catalan", "catalan", "1.8.0"},
       {"Ukrainian", "ukrainian", "1.8.2"},
+      {"GREEK", "greek", "1.8.2"},
   };
   for (const Case &c : cases)
   {

@@ -32,6 +32,7 @@
 #include "translator/translator_sr.h"
 #include "translator/translator_sk.h"
 #include "translator/translator_ua.h"
+#include "translator/translator_gr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -60,6 +61,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"serbian-cyrilic", [] { return new TranslatorSerbian; }},
     {"slovak", [] { return new TranslatorSlovak; }},
     {"ukrainian", [] { return new TranslatorUkrainian; }},
+    {"greek", [] { return new TranslatorGreek; }},
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
