@@ -32,6 +32,7 @@ langs=(
   "slovak||Dokumentácia triedy geo::Circle|Zoznam tried|po ut st št pi so ne|jan feb mar apr máj jún júl aug sep okt nov dec"
   "ukrainian|1.8.2|Клас geo::Circle|Класи|Понеділок Вівторок Середа Четвер П'ятниця Субота Неділя|січня лютого березня квітня травня червня липня серпня вересня жотня листопада грудня"
   "greek|1.8.2|Αναφορά Κλάσης geo::Circle|Λίστα Κλάσεων|Δευ Τρι Τετ Πεμ Παρ Σαβ Κυρ|Ιαν Φεβ Μαρ Απρ Μαι Ιουν Ιουλ Αυγ Σεπ Οκτ Νοε Δεκ"
+  "polish|1.8.2|Dokumentacja klasy geo::Circle|Lista klas|Pn Wt Śr Cz Pt So N|sty lut mar kwi maj cze lip sie wrz paź lis gru"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

@@ -109,6 +109,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"catalan", "catalan", "1.8.0"},
       {"Ukrainian", "ukrainian", "1.8.2"},
       {"GREEK", "greek", "1.8.2"},
+      {"Polish", "polish", "1.8.2"},
   };
   for (const Case &c : cases)
   {

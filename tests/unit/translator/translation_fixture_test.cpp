@@ -33,6 +33,7 @@
 #include "translator/translator_sk.h"
 #include "translator/translator_ua.h"
 #include "translator/translator_gr.h"
+#include "translator/translator_pl.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -62,6 +63,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"slovak", [] { return new TranslatorSlovak; }},
     {"ukrainian", [] { return new TranslatorUkrainian; }},
     {"greek", [] { return new TranslatorGreek; }},
+    {"polish", [] { return new TranslatorPolish; }},
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
