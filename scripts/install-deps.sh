@@ -15,6 +15,8 @@ packages+=(packagekit)
 packages+=(xsltproc)
 # LaTeX manuals in Lithuanian (T2A encoding) and Catalan (babel option)
 packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
+# LaTeX manuals in Slovak, Greek and Polish (babel options, the polski package)
+packages+=(texlive-lang-czechslovak texlive-lang-greek texlive-lang-polish)
 
 missing=()
 for p in "${packages[@]}"; do
