@@ -18,6 +18,7 @@
 #include "translator/translator_ua.h"
 #include "translator/translator_gr.h"
 #include "translator/translator_pl.h"
+#include "translator/translator_hr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -68,7 +69,7 @@ static const LanguageKey g_languageKeys[] = {
     {"spanish", create<TranslatorSpanish>, false},
     {"finnish", 0 /* TranslatorFinnish */, false},
     {"russian", create<TranslatorRussian>, true},
-    {"croatian", 0 /* TranslatorCroatian */, false},
+    {"croatian", create<TranslatorCroatian>, false},
     {"polish", create<TranslatorPolish>, false},
     {"portuguese", 0 /* TranslatorPortuguese */, false},
     {"hungarian", create<TranslatorHungarian>, true},

@@ -33,6 +33,7 @@ langs=(
   "ukrainian|1.8.2|Клас geo::Circle|Класи|Понеділок Вівторок Середа Четвер П'ятниця Субота Неділя|січня лютого березня квітня травня червня липня серпня вересня жотня листопада грудня"
   "greek|1.8.2|Αναφορά Κλάσης geo::Circle|Λίστα Κλάσεων|Δευ Τρι Τετ Πεμ Παρ Σαβ Κυρ|Ιαν Φεβ Μαρ Απρ Μαι Ιουν Ιουλ Αυγ Σεπ Οκτ Νοε Δεκ"
   "polish|1.8.2|Dokumentacja klasy geo::Circle|Lista klas|Pn Wt Śr Cz Pt So N|sty lut mar kwi maj cze lip sie wrz paź lis gru"
+  "croatian|1.8.2|Opis klase geo::Circle|Sve klase|Pon Uto Sri Čet Pet Sub Ned|Sje Velj Ožu Tra Svi Lip Srp Kol Ruj Lis Stu Pro"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

@@ -110,6 +110,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Ukrainian", "ukrainian", "1.8.2"},
       {"GREEK", "greek", "1.8.2"},
       {"Polish", "polish", "1.8.2"},
+      {"croatian", "croatian", "1.8.2"},
   };
   for (const Case &c : cases)
   {

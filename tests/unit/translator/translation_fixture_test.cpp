@@ -34,6 +34,7 @@
 #include "translator/translator_ua.h"
 #include "translator/translator_gr.h"
 #include "translator/translator_pl.h"
+#include "translator/translator_hr.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -64,6 +65,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"ukrainian", [] { return new TranslatorUkrainian; }},
     {"greek", [] { return new TranslatorGreek; }},
     {"polish", [] { return new TranslatorPolish; }},
+    {"croatian", [] { return new TranslatorCroatian; }},
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
