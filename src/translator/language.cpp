@@ -19,6 +19,7 @@
 #include "translator/translator_gr.h"
 #include "translator/translator_pl.h"
 #include "translator/translator_hr.h"
+#include "translator/translator_si.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -76,7 +77,7 @@ static const LanguageKey g_languageKeys[] = {
     {"korean", 0 /* TranslatorKorean */, true},
     {"korean-en", 0 /* TranslatorKoreanEn */, true},
     {"romanian", 0 /* TranslatorRomanian */, true},
-    {"slovene", 0 /* TranslatorSlovene */, true},
+    {"slovene", create<TranslatorSlovene>, true},
     {"chinese", create<TranslatorChinese>, false},
     {"chinese-traditional", create<TranslatorChinesetraditional>, true},
     {"norwegian", 0 /* TranslatorNorwegian */, true},

@@ -34,6 +34,7 @@ langs=(
   "greek|1.8.2|Αναφορά Κλάσης geo::Circle|Λίστα Κλάσεων|Δευ Τρι Τετ Πεμ Παρ Σαβ Κυρ|Ιαν Φεβ Μαρ Απρ Μαι Ιουν Ιουλ Αυγ Σεπ Οκτ Νοε Δεκ"
   "polish|1.8.2|Dokumentacja klasy geo::Circle|Lista klas|Pn Wt Śr Cz Pt So N|sty lut mar kwi maj cze lip sie wrz paź lis gru"
   "croatian|1.8.2|Opis klase geo::Circle|Sve klase|Pon Uto Sri Čet Pet Sub Ned|Sje Velj Ožu Tra Svi Lip Srp Kol Ruj Lis Stu Pro"
+  "slovene|1.4.6| Razred geo::Circle|kratek opis razredov|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

@@ -111,6 +111,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"GREEK", "greek", "1.8.2"},
       {"Polish", "polish", "1.8.2"},
       {"croatian", "croatian", "1.8.2"},
+      {"Slovene", "slovene", "1.4.6"},
   };
   for (const Case &c : cases)
   {

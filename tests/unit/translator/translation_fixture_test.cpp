@@ -35,6 +35,7 @@
 #include "translator/translator_gr.h"
 #include "translator/translator_pl.h"
 #include "translator/translator_hr.h"
+#include "translator/translator_si.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -66,6 +67,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"greek", [] { return new TranslatorGreek; }},
     {"polish", [] { return new TranslatorPolish; }},
     {"croatian", [] { return new TranslatorCroatian; }},
+    {"slovene", [] { return new TranslatorSlovene; }},
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
@@ -225,6 +227,9 @@ struct Fixture
   bool wrapped = false;
   std::set<std::string> english;
   std::set<std::string> beyond; // own operations of releases after the base
+  // Own operations that spell the count out, at the arguments of the rule
+  // check, where English carries a marker; their rows show the texts.
+  std::set<std::string> spelled;
   std::vector<Row> rows;
 };
 
@@ -344,6 +349,10 @@ bool readFixture(const std::string &path, Fixture &fx)
     else if (word == "beyond")
     {
       while (words >> word) fx.beyond.insert(word);
+    }
+    else if (word == "spelled")
+    {
+      while (words >> word) fx.spelled.insert(word);
     }
     else
     {
@@ -554,7 +563,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
         }
         for (const char *marker : {"@0", "@1", "@2", "$num"})
         {
-          if (ref.find(marker) == std::string::npos) continue;
+          if (ref.find(marker) == std::string::npos || fx.spelled.count(name)) continue;
           EXPECT_NE(text.find(marker), std::string::npos) << where << " lacks " << marker;
         }
       });
@@ -563,6 +572,8 @@ TEST(TranslationFixtures, TextsFollowTheRules)
       EXPECT_NE(findOperation(name), nullptr) << fx.file << ": english " << name;
     for (const std::string &name : fx.beyond)
       EXPECT_NE(findOperation(name), nullptr) << fx.file << ": beyond " << name;
+    for (const std::string &name : fx.spelled)
+      EXPECT_NE(findOperation(name), nullptr) << fx.file << ": spelled " << name;
 
     Options options;
     options.set(false, "svg");
