@@ -20,6 +20,7 @@
 #include "translator/translator_pl.h"
 #include "translator/translator_hr.h"
 #include "translator/translator_si.h"
+#include "translator/translator_ro.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -76,7 +77,7 @@ static const LanguageKey g_languageKeys[] = {
     {"hungarian", create<TranslatorHungarian>, true},
     {"korean", 0 /* TranslatorKorean */, true},
     {"korean-en", 0 /* TranslatorKoreanEn */, true},
-    {"romanian", 0 /* TranslatorRomanian */, true},
+    {"romanian", create<TranslatorRomanian>, true},
     {"slovene", create<TranslatorSlovene>, true},
     {"chinese", create<TranslatorChinese>, false},
     {"chinese-traditional", create<TranslatorChinesetraditional>, true},

@@ -36,6 +36,7 @@
 #include "translator/translator_pl.h"
 #include "translator/translator_hr.h"
 #include "translator/translator_si.h"
+#include "translator/translator_ro.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -68,6 +69,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"polish", [] { return new TranslatorPolish; }},
     {"croatian", [] { return new TranslatorCroatian; }},
     {"slovene", [] { return new TranslatorSlovene; }},
+    {"romanian", [] { return new TranslatorRomanian; }},
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
