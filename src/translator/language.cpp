@@ -21,6 +21,7 @@
 #include "translator/translator_hr.h"
 #include "translator/translator_si.h"
 #include "translator/translator_ro.h"
+#include "translator/translator_no.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -81,7 +82,7 @@ static const LanguageKey g_languageKeys[] = {
     {"slovene", create<TranslatorSlovene>, true},
     {"chinese", create<TranslatorChinese>, false},
     {"chinese-traditional", create<TranslatorChinesetraditional>, true},
-    {"norwegian", 0 /* TranslatorNorwegian */, true},
+    {"norwegian", create<TranslatorNorwegian>, true},
     {"brazilian", 0 /* TranslatorBrazilian */, false},
     {"danish", 0 /* TranslatorDanish */, true},
     {"slovak", create<TranslatorSlovak>, false},

@@ -36,6 +36,7 @@ langs=(
   "croatian|1.8.2|Opis klase geo::Circle|Sve klase|Pon Uto Sri Čet Pet Sub Ned|Sje Velj Ožu Tra Svi Lip Srp Kol Ruj Lis Stu Pro"
   "slovene|1.4.6| Razred geo::Circle|kratek opis razredov|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "romanian||Referinţă la clasa geo::Circle|Lista Claselor|Luni Marți Miercuri Joi Vineri Sâmbătă Duminică|Ian Feb Mar Apr Mai Iun Iul Aug Sep Oct Noi Dec"
+  "norwegian|1.4.6|geo::Circle Klasse Referanse|Klasseliste|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A

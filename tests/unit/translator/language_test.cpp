@@ -112,6 +112,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Polish", "polish", "1.8.2"},
       {"croatian", "croatian", "1.8.2"},
       {"Slovene", "slovene", "1.4.6"},
+      {"NORWEGIAN", "norwegian", "1.4.6"},
   };
   for (const Case &c : cases)
   {

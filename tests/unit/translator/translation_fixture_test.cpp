@@ -37,6 +37,7 @@
 #include "translator/translator_hr.h"
 #include "translator/translator_si.h"
 #include "translator/translator_ro.h"
+#include "translator/translator_no.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -70,6 +71,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"croatian", [] { return new TranslatorCroatian; }},
     {"slovene", [] { return new TranslatorSlovene; }},
     {"romanian", [] { return new TranslatorRomanian; }},
+    {"norwegian", [] { return new TranslatorNorwegian; }},
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
