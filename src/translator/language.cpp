@@ -22,6 +22,7 @@
 #include "translator/translator_si.h"
 #include "translator/translator_ro.h"
 #include "translator/translator_no.h"
+#include "translator/translator_sv.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -61,7 +62,7 @@ static const LanguageKey g_languageKeys[] = {
     {"english", create<TranslatorEnglish>, false},
     {"dutch", 0 /* TranslatorDutch */, false},
     {"armenian", 0 /* TranslatorArmenian */, false},
-    {"swedish", 0 /* TranslatorSwedish */, true},
+    {"swedish", create<TranslatorSwedish>, true},
     {"czech", create<TranslatorCzech>, false},
     {"french", create<TranslatorFrench>, true},
     {"indonesian", 0 /* TranslatorIndonesian */, true},

@@ -37,6 +37,7 @@ langs=(
   "slovene|1.4.6| Razred geo::Circle|kratek opis razredov|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
   "romanian||Referinţă la clasa geo::Circle|Lista Claselor|Luni Marți Miercuri Joi Vineri Sâmbătă Duminică|Ian Feb Mar Apr Mai Iun Iul Aug Sep Oct Noi Dec"
   "norwegian|1.4.6|geo::Circle Klasse Referanse|Klasseliste|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "swedish|1.6.0|geo::Circle klassreferens|Sammansatt klasslista|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -95,6 +96,9 @@ for entry in "${langs[@]}"; do
   fi
   if [ "$key" = german ]; then
     grep -qE 'Erzeugt am .* für Tide von' <<<"$footer" || fail "german footer sentence: $footer"
+  fi
+  if [ "$key" = swedish ]; then
+    grep -qE 'Skapad .* för Tide av' <<<"$footer" || fail "swedish footer sentence: $footer"
   fi
   if [ "$key" = slovak ]; then
     grep -qE 'Generované .* pre projekt Tide programom' <<<"$footer" || fail "slovak footer sentence: $footer"

@@ -113,6 +113,7 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"croatian", "croatian", "1.8.2"},
       {"Slovene", "slovene", "1.4.6"},
       {"NORWEGIAN", "norwegian", "1.4.6"},
+      {"Swedish", "swedish", "1.6.0"},
   };
   for (const Case &c : cases)
   {

@@ -38,6 +38,7 @@
 #include "translator/translator_si.h"
 #include "translator/translator_ro.h"
 #include "translator/translator_no.h"
+#include "translator/translator_sv.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -72,6 +73,7 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"slovene", [] { return new TranslatorSlovene; }},
     {"romanian", [] { return new TranslatorRomanian; }},
     {"norwegian", [] { return new TranslatorNorwegian; }},
+    {"swedish", [] { return new TranslatorSwedish; }},
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
