@@ -16,7 +16,9 @@ texts are recoded at run time), "base" (the adapter's release: that release
 and later ones answer in English), "english-from" (optional: the first
 group in English when the class implements its adapter's release itself),
 "beyond" (own operations of those later releases), "english" (own operations whose text
-is the English one on purpose) and "empty" (own operations whose text is empty on purpose).  Its rows read
+is the English one on purpose), "empty" (own operations whose text is empty on purpose) and
+"spelled" (own operations that write a count out where the English text has a marker).
+"base none" marks a class that answers every operation.  Its rows read
   op(arg, ...) [C=on|C=off] [dot=FORMAT] -> "expected UTF-8"
 with C-style escapes (\\n, \\", \\\\) in the quoted texts; a row marked [class]
 holds for the class alone (the recoding wrapper passes an empty name on as

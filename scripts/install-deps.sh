@@ -21,6 +21,8 @@ packages+=(texlive-lang-portuguese)
 packages+=(ghdl)
 # LaTeX manuals in Esperanto and Indonesian (babel options)
 packages+=(texlive-lang-other)
+# LaTeX manuals in Slovak, Greek and Polish (babel options, the polski package)
+packages+=(texlive-lang-czechslovak texlive-lang-greek texlive-lang-polish)
 
 missing=()
 for p in "${packages[@]}"; do

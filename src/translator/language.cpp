@@ -27,6 +27,15 @@
 #include "translator/translator_nl.h"
 #include "translator/translator_pt.h"
 #include "translator/translator_sr.h"
+#include "translator/translator_sk.h"
+#include "translator/translator_ua.h"
+#include "translator/translator_gr.h"
+#include "translator/translator_pl.h"
+#include "translator/translator_hr.h"
+#include "translator/translator_si.h"
+#include "translator/translator_ro.h"
+#include "translator/translator_no.h"
+#include "translator/translator_sv.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -66,7 +75,7 @@ static const LanguageKey g_languageKeys[] = {
     {"english", create<TranslatorEnglish>, false},
     {"dutch", create<TranslatorDutch>, false},
     {"armenian", create<TranslatorArmenian>, false},
-    {"swedish", 0 /* TranslatorSwedish */, true},
+    {"swedish", create<TranslatorSwedish>, true},
     {"czech", create<TranslatorCzech>, false},
     {"french", create<TranslatorFrench>, true},
     {"indonesian", create<TranslatorIndonesian>, true},
@@ -77,22 +86,22 @@ static const LanguageKey g_languageKeys[] = {
     {"spanish", create<TranslatorSpanish>, false},
     {"finnish", create<TranslatorFinnish>, false},
     {"russian", create<TranslatorRussian>, true},
-    {"croatian", 0 /* TranslatorCroatian */, false},
-    {"polish", 0 /* TranslatorPolish */, false},
+    {"croatian", create<TranslatorCroatian>, false},
+    {"polish", create<TranslatorPolish>, false},
     {"portuguese", create<TranslatorPortuguese>, false},
     {"hungarian", create<TranslatorHungarian>, true},
     {"korean", create<TranslatorKorean>, true},
     {"korean-en", create<TranslatorKoreanEn>, true},
-    {"romanian", 0 /* TranslatorRomanian */, true},
-    {"slovene", 0 /* TranslatorSlovene */, true},
+    {"romanian", create<TranslatorRomanian>, true},
+    {"slovene", create<TranslatorSlovene>, true},
     {"chinese", create<TranslatorChinese>, false},
     {"chinese-traditional", create<TranslatorChinesetraditional>, true},
-    {"norwegian", 0 /* TranslatorNorwegian */, true},
+    {"norwegian", create<TranslatorNorwegian>, true},
     {"brazilian", create<TranslatorBrazilian>, false},
     {"danish", create<TranslatorDanish>, true},
-    {"slovak", 0 /* TranslatorSlovak */, false},
-    {"ukrainian", 0 /* TranslatorUkrainian */, false},
-    {"greek", 0 /* TranslatorGreek */, false},
+    {"slovak", create<TranslatorSlovak>, false},
+    {"ukrainian", create<TranslatorUkrainian>, false},
+    {"greek", create<TranslatorGreek>, false},
     {"serbian", create<TranslatorSerbian>, true},
     {"serbian-cyrilic", create<TranslatorSerbian>, false},
     {"catalan", create<TranslatorCatalan>, false},

@@ -42,6 +42,15 @@ langs=(
   "esperanto|1.8.2|Referenco de la klaso geo::Circle|Klasaro|lundo mardo merkredo ĵaŭdo vendredo sabato dimanĉo|Januaro Februaro Marto Aprilo Majo Junio Julio Aŭgusto Septembro Oktobro Novembro Decembro"
   "indonesian|1.8.0|Referensi Kelas geo::Circle|Daftar Kelas|Senin Selasa Rabu Kamis Jumat Sabtu Minggu|Januari Februari Maret April Mei Juni Juli Agustus September Oktober November Desember"
   "armenian|1.8.0|geo::Circle Դաս|Դասերի ցուցակ|Երկուշաբթի, Երեքշաբթի, Չորեքշաբթի, Հինգշաբթի, Ուրբաթ, Շաբաթ, Կիրակի,|Հունվարի Փետրվարի Մարտի Ապրրիլի Մայիսի Հունիսի Հուլիսի Օգոստոսի Սեպտեմբերի Հոկտեբմերի Նոյեմբերի Դեկտեմբերի"
+  "slovak||Dokumentácia triedy geo::Circle|Zoznam tried|po ut st št pi so ne|jan feb mar apr máj jún júl aug sep okt nov dec"
+  "ukrainian|1.8.2|Клас geo::Circle|Класи|Понеділок Вівторок Середа Четвер П'ятниця Субота Неділя|січня лютого березня квітня травня червня липня серпня вересня жотня листопада грудня"
+  "greek|1.8.2|Αναφορά Κλάσης geo::Circle|Λίστα Κλάσεων|Δευ Τρι Τετ Πεμ Παρ Σαβ Κυρ|Ιαν Φεβ Μαρ Απρ Μαι Ιουν Ιουλ Αυγ Σεπ Οκτ Νοε Δεκ"
+  "polish|1.8.2|Dokumentacja klasy geo::Circle|Lista klas|Pn Wt Śr Cz Pt So N|sty lut mar kwi maj cze lip sie wrz paź lis gru"
+  "croatian|1.8.2|Opis klase geo::Circle|Sve klase|Pon Uto Sri Čet Pet Sub Ned|Sje Velj Ožu Tra Svi Lip Srp Kol Ruj Lis Stu Pro"
+  "slovene|1.4.6| Razred geo::Circle|kratek opis razredov|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "romanian||Referinţă la clasa geo::Circle|Lista Claselor|Luni Marți Miercuri Joi Vineri Sâmbătă Duminică|Ian Feb Mar Apr Mai Iun Iul Aug Sep Oct Noi Dec"
+  "norwegian|1.4.6|geo::Circle Klasse Referanse|Klasseliste|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
+  "swedish|1.6.0|geo::Circle klassreferens|Sammansatt klasslista|Mon Tue Wed Thu Fri Sat Sun|Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"
 )
 
 # English fixed texts that reach the pages: release group | text.  A
@@ -107,6 +116,12 @@ for entry in "${langs[@]}"; do
   fi
   if [ "$key" = esperanto ]; then
     grep -qE 'Generita la .* por Tide de' <<<"$footer" || fail "esperanto footer sentence: $footer"
+  fi
+  if [ "$key" = swedish ]; then
+    grep -qE 'Skapad .* för Tide av' <<<"$footer" || fail "swedish footer sentence: $footer"
+  fi
+  if [ "$key" = slovak ]; then
+    grep -qE 'Generované .* pre projekt Tide programom' <<<"$footer" || fail "slovak footer sentence: $footer"
   fi
 
   if [ "$id" = afrikaans ]; then

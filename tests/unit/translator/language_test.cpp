@@ -118,6 +118,13 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
       {"Finnish", "finnish", "1.6.0"},
       {"indonesian", "indonesian", "1.8.0"},
       {"ARMENIAN", "armenian", "1.8.0"},
+      {"Ukrainian", "ukrainian", "1.8.2"},
+      {"GREEK", "greek", "1.8.2"},
+      {"Polish", "polish", "1.8.2"},
+      {"croatian", "croatian", "1.8.2"},
+      {"Slovene", "slovene", "1.4.6"},
+      {"NORWEGIAN", "norwegian", "1.4.6"},
+      {"Swedish", "swedish", "1.6.0"},
   };
   for (const Case &c : cases)
   {
@@ -131,6 +138,35 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
     ASSERT_NE(theTranslator, nullptr);
     EXPECT_STREQ(theTranslator->idLanguage().data(), c.id);
   }
+}
+
+// A translation that answers every operation itself is selected silently.
+TEST(Language, CompleteTranslationsSelectSilently)
+{
+  for (const char *key : {"romanian", "slovak", "Slovak"})
+  {
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(selectOutputLanguage(key)) << key;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << key;
+    EXPECT_STREQ(theTranslator->idLanguage().data(), QCString(key).lower().data()) << key;
+  }
+  // A number text with no data counts as none: no plural ending, no crash.
+  EXPECT_STREQ(theTranslator->trAndMore(QCString()).data(), "a  ďaľší...");
+}
+
+// Romanian writes s and t with cedilla in the texts up to release 1.5.4
+// and with comma below in the later ones; the run sees both as they are.
+TEST(Language, RomanianKeepsItsTwoSpellings)
+{
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(setTranslator("romanian"));
+  testing::internal::GetCapturedStderr();
+  forEachTextOperation(*theTranslator, [&](TranslatorRelease group, const char *name, const QCString &r) {
+    const std::string text = r.isNull() ? std::string() : std::string(r.data());
+    static const char *const commaBelow[] = {"\xC8\x99", "\xC8\x9B"}, *const cedilla[] = {"\xC5\x9F", "\xC5\xA3"};
+    for (const char *letter : group <= TranslatorRelease::r1_5_4 ? commaBelow : cedilla)
+      EXPECT_EQ(text.find(letter), std::string::npos) << name << ": " << text;
+  });
 }
 
 // The two Serbian keys differ only by the recoding wrapper, which leaves

@@ -41,6 +41,15 @@
 #include "translator/translator_nl.h"
 #include "translator/translator_pt.h"
 #include "translator/translator_sr.h"
+#include "translator/translator_sk.h"
+#include "translator/translator_ua.h"
+#include "translator/translator_gr.h"
+#include "translator/translator_pl.h"
+#include "translator/translator_hr.h"
+#include "translator/translator_si.h"
+#include "translator/translator_ro.h"
+#include "translator/translator_no.h"
+#include "translator/translator_sv.h"
 #include "translator/translator_ru.h"
 #include "translator/translator_tr.h"
 #include "translator/translator_tw.h"
@@ -73,6 +82,15 @@ const std::map<std::string, std::function<Translator *()>> k_classes = {
     {"russian", [] { return new TranslatorRussian; }},
     {"serbian", [] { return new TranslatorSerbian; }},
     {"serbian-cyrilic", [] { return new TranslatorSerbian; }},
+    {"slovak", [] { return new TranslatorSlovak; }},
+    {"ukrainian", [] { return new TranslatorUkrainian; }},
+    {"greek", [] { return new TranslatorGreek; }},
+    {"polish", [] { return new TranslatorPolish; }},
+    {"croatian", [] { return new TranslatorCroatian; }},
+    {"slovene", [] { return new TranslatorSlovene; }},
+    {"romanian", [] { return new TranslatorRomanian; }},
+    {"norwegian", [] { return new TranslatorNorwegian; }},
+    {"swedish", [] { return new TranslatorSwedish; }},
     {"spanish", [] { return new TranslatorSpanish; }},
     {"turkish", [] { return new TranslatorTurkish; }},
     {"vietnamese", [] { return new TranslatorVietnamese; }},
@@ -238,6 +256,9 @@ struct Fixture
   std::set<std::string> english;
   std::set<std::string> beyond; // own operations of releases after the base
   std::set<std::string> empty;  // own operations whose text is empty on purpose
+  // Own operations that spell the count out, at the arguments of the rule
+  // check, where English carries a marker; their rows show the texts.
+  std::set<std::string> spelled;
   std::vector<Row> rows;
 };
 
@@ -361,6 +382,10 @@ bool readFixture(const std::string &path, Fixture &fx)
     else if (word == "empty")
     {
       while (words >> word) fx.empty.insert(word);
+    }
+    else if (word == "spelled")
+    {
+      while (words >> word) fx.spelled.insert(word);
     }
     else
     {
@@ -486,7 +511,9 @@ TEST(TranslationFixtures, EveryFixtureNamesABuiltClass)
   {
     EXPECT_TRUE(k_classes.count(fx.key)) << fx.file;
     EXPECT_FALSE(fx.charset.empty()) << fx.file;
-    EXPECT_NE(releaseOf(fx.base), TranslatorRelease::base) << fx.file << ": base " << fx.base;
+    // "none": the class derives from the interface itself and answers every
+    // operation.
+    EXPECT_TRUE(fx.base == "none" || releaseOf(fx.base) != TranslatorRelease::base) << fx.file << ": base " << fx.base;
   }
 }
 
@@ -548,6 +575,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     if (make == k_classes.end()) continue;
     std::unique_ptr<Translator> tr(make->second());
     const TranslatorRelease base = releaseOf(fx.englishFrom.empty() ? fx.base : fx.englishFrom);
+    const bool complete = fx.base == "none";
     std::map<std::string, std::string> english;
     forEachTextOperation(en, [&](TranslatorRelease, const char *name, const QCString &r) { english[name] = str(r); });
     for (bool forC : {false, true})
@@ -557,7 +585,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
       forEachTextOperation(*tr, [&](TranslatorRelease group, const char *name, const QCString &r) {
         const std::string text = str(r), ref = english[name];
         const std::string where = fx.key + " " + name + (forC ? " (C)" : "");
-        if (group >= base && !fx.beyond.count(name))
+        if (!complete && group >= base && !fx.beyond.count(name))
         {
           EXPECT_EQ(text, ref) << where << " comes from the adapter";
           return;
@@ -571,7 +599,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
         }
         for (const char *marker : {"@0", "@1", "@2", "$num"})
         {
-          if (ref.find(marker) == std::string::npos) continue;
+          if (ref.find(marker) == std::string::npos || fx.spelled.count(name)) continue;
           EXPECT_NE(text.find(marker), std::string::npos) << where << " lacks " << marker;
         }
       });
@@ -582,6 +610,8 @@ TEST(TranslationFixtures, TextsFollowTheRules)
       EXPECT_NE(findOperation(name), nullptr) << fx.file << ": beyond " << name;
     for (const std::string &name : fx.empty)
       EXPECT_NE(findOperation(name), nullptr) << fx.file << ": empty " << name;
+    for (const std::string &name : fx.spelled)
+      EXPECT_NE(findOperation(name), nullptr) << fx.file << ": spelled " << name;
 
     Options options;
     options.set(false, "svg");
@@ -606,8 +636,9 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     if (fx.key == "brazilian") id = "brazil";
     EXPECT_EQ(str(tr->idLanguage()), id);
     EXPECT_EQ(str(tr->updateNeededMessage()),
-              "The selected output language \"" + id + "\" has not been updated\nsince release " + fx.base +
-                  ".  As a result some sentences may appear in English.\n\n");
+              complete ? std::string()
+                       : "The selected output language \"" + id + "\" has not been updated\nsince release " +
+                             fx.base + ".  As a result some sentences may appear in English.\n\n");
   }
 }
 

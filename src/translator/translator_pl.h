@@ -1,0 +1,22 @@
+// Polish, up to date with the texts of release 1.8.0, with its own word for
+// the exported interfaces of release 1.8.4.
+#ifndef TRANSLATOR_TRANSLATOR_PL_H
+#define TRANSLATOR_TRANSLATOR_PL_H
+
+#include "translator/translator_adapter.h"
+
+class TranslatorPolish : public TranslatorAdapter_1_8_2
+{
+  public:
+    TRANSLATOR_IDENT_OPS(TRANSLATOR_DECLARE_IDENT_OVERRIDE)
+    TRANSLATOR_OPS_BASE(TRANSLATOR_DECLARE_OVERRIDE)
+    TRANSLATOR_OPS_1_4_6(TRANSLATOR_DECLARE_OVERRIDE)
+    TRANSLATOR_OPS_1_5_4(TRANSLATOR_DECLARE_OVERRIDE)
+    TRANSLATOR_OPS_1_6_0(TRANSLATOR_DECLARE_OVERRIDE)
+    TRANSLATOR_OPS_1_6_3(TRANSLATOR_DECLARE_OVERRIDE)
+    TRANSLATOR_OPS_1_7_5(TRANSLATOR_DECLARE_OVERRIDE)
+    TRANSLATOR_OPS_1_8_0(TRANSLATOR_DECLARE_OVERRIDE)
+    QCString trInterfaces() override;
+};
+
+#endif
