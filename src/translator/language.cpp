@@ -63,8 +63,6 @@ namespace
 struct LanguageKey
 {
   const char *key;
-  // Null while the translation is not part of the build; its key then
-  // selects English as an unknown name does.
   Translator *(*create)();
   bool wrapped; // literal texts not in UTF-8
 };
@@ -137,7 +135,6 @@ bool setTranslator(const char *langName)
   for (const LanguageKey &entry : g_languageKeys)
   {
     if (qstricmp(langName, entry.key) != 0) continue;
-    if (!entry.create) break;
     Translator *translator = entry.create();
     if (entry.wrapped) translator = new TranslatorDecoder(translator);
     install(translator);

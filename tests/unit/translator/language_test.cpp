@@ -279,3 +279,24 @@ TEST(Language, JapaneseMemberFunctionTitleFollowsJava)
 }
 
 } // namespace
+
+// Every language the option offers selects a translation of its own, except
+// Latvian, for which there are no texts.
+TEST(Language, EveryOfferedLanguageHasItsTexts)
+{
+  ConfigOption *option = Config::instance()->get("OUTPUT_LANGUAGE");
+  ASSERT_NE(option, nullptr);
+  ASSERT_EQ(option->kind(), ConfigOption::O_Enum);
+  int offered = 0;
+  for (QListIterator<char> it = static_cast<ConfigEnum *>(option)->iterator(); it.current(); ++it)
+  {
+    const char *name = it.current();
+    testing::internal::CaptureStderr();
+    const bool selected = setTranslator(name);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(selected, qstricmp(name, "Latvian") != 0) << name;
+    ++offered;
+  }
+  EXPECT_EQ(offered, 39);
+  setTranslator("english");
+}
