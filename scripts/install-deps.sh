@@ -15,6 +15,8 @@ packages+=(packagekit)
 packages+=(xsltproc)
 # LaTeX manuals in Lithuanian (T2A encoding) and Catalan (babel option)
 packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
+# the RTF manual is read back as text and HTML by the RTF case
+packages+=(unrtf)
 
 missing=()
 for p in "${packages[@]}"; do
