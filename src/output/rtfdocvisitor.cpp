@@ -1049,7 +1049,7 @@ void RTFDocVisitor::writePictureParagraph(const QCString &name)
 // name the tool will give it.
 void RTFDocVisitor::writeDotFile(const QCString &fileName)
 {
-  writePictureParagraph(baseName(fileName) + "." + Config_getString("DOT_IMAGE_FORMAT"));
+  writePictureParagraph(baseName(fileName) + "." + Config_getEnum("DOT_IMAGE_FORMAT"));
 }
 
 void RTFDocVisitor::writeMscFile(const QCString &fileName, const QCString &)

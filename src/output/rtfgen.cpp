@@ -100,6 +100,15 @@ void writeRtfUrlLinkStart(FTextStream &t, const char *url)
   t << k_linkMiddle;
 }
 
+// The page operations name an anchor-only target "_" + anchor, as their
+// anchors make it.
+QCString pageTargetText(const char *file, const char *anchor)
+{
+  QCString result = file;
+  if (anchor && *anchor) result += QCString("_") + anchor;
+  return result;
+}
+
 QCString rtfTargetText(const char *file, const char *anchor)
 {
   QCString result = file;
@@ -521,7 +530,7 @@ void RTFGenerator::endMemberSubtitle()
 
 void RTFGenerator::startTextLink(const char *f, const char *anchor)
 {
-  if (hyperlinks()) writeRtfBookmarkLinkStart(t, rtfTargetText(f, anchor));
+  if (hyperlinks()) writeRtfBookmarkLinkStart(t, pageTargetText(f, anchor));
 }
 
 void RTFGenerator::endTextLink()
@@ -533,7 +542,7 @@ void RTFGenerator::writeObjectLink(const char *ref, const char *f, const char *a
 {
   if (ref == 0 && hyperlinks())
   {
-    writeRtfBookmarkLinkStart(t, rtfTargetText(f, anchor));
+    writeRtfBookmarkLinkStart(t, pageTargetText(f, anchor));
     docify(text);
     t << k_linkEnd << "\n";
     return;
@@ -567,7 +576,7 @@ void RTFGenerator::startPageRef()
 
 void RTFGenerator::endPageRef(const char *clname, const char *anchor)
 {
-  writeRTFReference(rtfTargetText(clname, anchor));
+  writeRTFReference(pageTargetText(clname, anchor));
   endEmphasis();
   t << ")";
 }
@@ -584,7 +593,7 @@ void RTFGenerator::startLumeAnchor(const char *, const char *, const char *, con
 
 void RTFGenerator::endLumeAnchor(const char *fName, const char *anchor)
 {
-  writeBookmark(rtfTargetText(fName, anchor));
+  writeBookmark(pageTargetText(fName, anchor));
 }
 
 void RTFGenerator::addIndexItem(const char *s1, const char *s2)
@@ -1085,7 +1094,7 @@ void RTFGenerator::writeCodeLink(const char *ref, const char *f, const char *anc
 {
   if (ref == 0 && hyperlinks())
   {
-    writeRtfBookmarkLinkStart(t, rtfTargetText(f, anchor));
+    writeRtfBookmarkLinkStart(t, pageTargetText(f, anchor));
     codify(name);
     t << k_linkEnd << "\n";
     return;

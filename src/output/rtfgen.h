@@ -19,9 +19,12 @@ void writeRtfEscaped(FTextStream &t, const char *s, bool verbatim = false);
 void writeRtfBookmarkLinkStart(FTextStream &t, const char *target);
 //! The opening of a field that links to the URL `url`, up to the visible text.
 void writeRtfUrlLinkStart(FTextStream &t, const char *url);
-//! The target text of a file and an anchor: the file, "_" when both are
-//! given, the anchor.
+//! The target text of a documentation link to a file and an anchor: the
+//! file, "_" when both are given, the anchor.
 QCString rtfTargetText(const char *file, const char *anchor);
+//! The target text of the page operations: the file, then "_" and the
+//! anchor when one is given.
+QCString pageTargetText(const char *file, const char *anchor);
 //! A table row definition with `columns` cells whose right edges are
 //! `edgesPercent` of the page width (the member and parameter tables).
 void writeRtfParamTableRow(FTextStream &t, const int *edgesPercent, int columns);
