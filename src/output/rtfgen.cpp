@@ -12,6 +12,7 @@
 #include "qfile.h"
 #include "qgstring.h"
 #include "qtextstream.h"
+#include "base/portable.h"
 #include "base/replacefile.h"
 #include "base/substitute.h"
 #include "base/version.h"
@@ -127,7 +128,9 @@ QCString makeIndexName(const char *s, int level)
 
 QCString dateToRTFDateString()
 {
-  time_t now = time(0);
+  long secs = 0, usecs = 0;
+  portable_currentTime(&secs, &usecs);
+  time_t now = (time_t)secs;
   struct tm tm;
   localtime_r(&now, &tm);
   QCString result;
