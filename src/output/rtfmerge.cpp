@@ -227,9 +227,14 @@ class Merge
           const char *start = cur.data() + sizeof(k_includeMarker) - 1;
           const char *end = strchr(start, '"');
           if (end == 0)
+          {
             write(cur.data(), cur.length());
-          else if (!copy(std::string(start, end - start), false, name, lineNr))
+          }
+          else if (!insideOutput(std::string(start, end - start), name, lineNr) ||
+                   !copy(std::string(start, end - start), false, name, lineNr))
+          {
             return false;
+          }
         }
         else if (!more && !master)
         {
@@ -253,6 +258,17 @@ class Merge
         have = more;
       }
       return true;
+    }
+
+    // Chapter names are relative to the output directory; raw RTF in a
+    // comment could name any file, which the merge would then remove.
+    static bool insideOutput(const std::string &name, const std::string &from, int line)
+    {
+      bool up = name == ".." || name.compare(0, 3, "../") == 0 || name.find("/../") != std::string::npos ||
+                (name.size() >= 3 && name.compare(name.size() - 3, 3, "/..") == 0);
+      if (!name.empty() && name[0] != '/' && !up) return true;
+      err("%s:%d: the RTF include %s names a file outside the output directory\n", from.c_str(), line, name.c_str());
+      return false;
     }
 
     void write(const char *s, size_t len)

@@ -15,6 +15,7 @@
 #include "qgstring.h"
 #include "config/config_test_util.h"
 #include "config/message.h"
+#include "testsupport/mutate.h"
 #include "model/lumenta.h"
 #include "model/pagedef.h"
 #include "output/rtfgen.h"
@@ -499,6 +500,8 @@ TEST_F(RtfGenTest, FailedMergeKeepsEveryFile)
        "read error in a.rtf before end of RTF header!"},
       {"self include", [&] { chapter("refman.rtf", include("a.rtf")); chapter("a.rtf", "A\n" + include("a.rtf")); },
        "a.rtf:6: the RTF file a.rtf includes itself"},
+      {"outside", [&] { chapter("refman.rtf", include("a.rtf")); chapter("a.rtf", include("../a.rtf")); },
+       "a.rtf:5: the RTF include ../a.rtf names a file outside the output directory"},
       {"cycle", [&] {
          chapter("refman.rtf", include("a.rtf"));
          chapter("a.rtf", include("b.rtf"));
@@ -580,4 +583,69 @@ TEST_F(RtfGenTest, IntegrityTestReportsTheLine)
   EXPECT_NE(std::string::npos,
             messages.find("RTF integrity test failed at line 8 of " + path("refman.rtf") + " due to a bracket mismatch."))
       << messages;
+}
+
+// ---------------------------------------------------------------------------
+// Damaged input
+
+// Whatever a style sheet holds, every style keeps a "\s" clause of its own
+// number in front of its reference, and no style comes or goes.
+TEST_F(RtfGenTest, DamagedStyleSheetsAndExtensionsLeaveWellFormedStyles)
+{
+  std::string text = "# sheet\nHeading1 = \\s1\\b{\\*\\x y}\\fs40 \\snext0 h\nListEnum3 = pre \\s93\\i\n"
+                     "Title=\\s15{open\nBodyText = \\s17 \\sbasedon0 B\n";
+  std::vector<std::string> inputs = truncations(text);
+  for (const std::string &m : Mutator(7).alphabet("\\s{}= 0123456789#\nHBTitlex").copies(text, 200)) inputs.push_back(m);
+  std::string sheet = path("s.rtf");
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  for (const std::string &in : inputs)
+  {
+    resetRtfStyleState();
+    loadDefaultStyles(rtf_Style);
+    writeFile(sheet, in);
+    loadStylesheet(sheet.c_str(), rtf_Style);
+    loadExtensions(sheet.c_str());
+    ASSERT_EQ(72u, rtf_Style.count()) << in;
+    QDictIterator<StyleData> it(rtf_Style);
+    for (StyleData *sd; (sd = it.current()); ++it)
+    {
+      std::string r = str(sd->reference);
+      ASSERT_EQ(0u, r.find("\\s" + std::to_string(sd->index))) << in << " -> " << r;
+    }
+  }
+  flushMessages();
+  testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStderr();
+}
+
+// A damaged chapter either merges, leaving no complete include field, or
+// fails and leaves the master as it was.
+TEST_F(RtfGenTest, DamagedChaptersMergeWholeOrNotAtAll)
+{
+  std::string chapterText = "{\\rtf1\n{\\comment begin body}\ncaf\xc3\xa9 \xe2\x89\xa4\n" + include("b.rtf") + "}";
+  std::vector<std::string> inputs = truncations(chapterText, 3);
+  for (const std::string &m : Mutator(11).copies(chapterText, 150)) inputs.push_back(m);
+  for (const std::string &in : inputs)
+  {
+    chapter("refman.rtf", "M\n" + include("a.rtf"));
+    writeFile(path("a.rtf"), in);
+    chapter("b.rtf", "B\n");
+    std::string master = readFile(path("refman.rtf")), messages;
+    if (merge(messages))
+    {
+      std::string out = readFile(path("refman.rtf"));
+      const std::string marker = "{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"";
+      std::istringstream lines(out);
+      for (std::string line; std::getline(lines, line);)
+        if (line.compare(0, marker.size(), marker) == 0)
+          ASSERT_EQ(std::string::npos, line.find('"', marker.size())) << in; // only a field cut short stays
+      ASSERT_FALSE(exists(path("a.rtf"))) << in;
+    }
+    else
+    {
+      ASSERT_EQ(master, readFile(path("refman.rtf"))) << in;
+      ASSERT_TRUE(exists(path("a.rtf"))) << in;
+    }
+  }
 }
