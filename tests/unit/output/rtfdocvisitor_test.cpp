@@ -232,16 +232,16 @@ TEST_F(RtfDocVisitorTest, LinksTargetBookmarksOrBoldText)
   EXPECT_EQ("{\\b w}", inPara(word("", "f", "a")));
 }
 
+// A citation not found leaves the paragraph state as the line break set
+// it, so the paragraph after it starts without a second break.
 TEST_F(RtfDocVisitorTest, UnresolvedCitationKeepsTheParagraphState)
 {
-  DocRoot root(false, true);
+  DocRoot root(false, false);
   DocPara *p = para(&root);
-  p->m_isLast = true;
   add(p->children(), new DocLineBreak(p));
-  add(p->children(), new DocCite(p, "k", ""))->m_text = "k";
-  bool lastIsPara = false;
-  std::string s = render(&root, "", [&](RTFDocVisitor &v) { lastIsPara = v.lastIsPara(); });
-  EXPECT_NE(std::string::npos, s.find("\\par{\\b k}}"));
+  add(p->children(), new DocCite(p, "k", ""))->m_text = "k{";
+  para(&root, "next")->m_isLast = true;
+  EXPECT_EQ("{" + ref("BodyText") + "\n\\par{\\b k\\{}next\\par\n}", render(&root));
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <iconv.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <stdio.h>
 
 #include <fstream>
@@ -520,6 +522,26 @@ TEST_F(RtfGenTest, FailedMergeKeepsEveryFile)
     EXPECT_TRUE(exists(path("a.rtf"))) << c.what;
     EXPECT_FALSE(exists(path("combined.rtf"))) << c.what;
   }
+}
+
+// A merged document that does not fit is a failed merge: the master and
+// its chapters stay as they were.
+void mergeUnderSizeLimit(const std::string &dir)
+{
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit;
+  limit.rlim_cur = limit.rlim_max = 4096;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  bool ok = RTFGenerator::preProcessFileInplace(dir.c_str(), "refman.rtf");
+  flushMessages();
+  exit(ok || !exists(dir + "/a.rtf") || readFile(dir + "/refman.rtf").size() > 4096 ? 2 : 0);
+}
+
+TEST_F(RtfGenTest, MergeThatCannotBeWrittenFails)
+{
+  chapter("refman.rtf", include("a.rtf"));
+  chapter("a.rtf", std::string(8000, 'x') + "\n");
+  EXPECT_EXIT(mergeUnderSizeLimit(dir.path()), ::testing::ExitedWithCode(0), "refman.rtf");
 }
 
 TEST_F(RtfGenTest, MergeRecodesPerCharacter)
