@@ -356,7 +356,10 @@ TEST_F(MainPageTest, RtfMasterDocumentGolden)
         char c = got.str()[i];
         if (c == '\\') i++;
         else if (c == '{') depth++;
-        else if (c == '}') ASSERT_GE(--depth, 0) << i;
+        else if (c == '}')
+        {
+            ASSERT_GE(--depth, 0) << i;
+        }
     }
     EXPECT_EQ(0, depth);
     resetRtfStyleState();

@@ -660,8 +660,10 @@ TEST_F(RtfGenTest, DamagedChaptersMergeWholeOrNotAtAll)
       const std::string marker = "{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"";
       std::istringstream lines(out);
       for (std::string line; std::getline(lines, line);)
-        if (line.compare(0, marker.size(), marker) == 0)
-          ASSERT_EQ(std::string::npos, line.find('"', marker.size())) << in; // only a field cut short stays
+      {
+        if (line.compare(0, marker.size(), marker) != 0) continue;
+        ASSERT_EQ(std::string::npos, line.find('"', marker.size())) << in; // only a field cut short stays
+      }
       ASSERT_FALSE(exists(path("a.rtf"))) << in;
     }
     else
