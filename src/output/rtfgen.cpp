@@ -349,14 +349,6 @@ void RTFGenerator::writeBookmark(const QCString &target)
   t << "{\\bkmkend " << name << "}\n";
 }
 
-void RTFGenerator::writePicture(const QCString &name)
-{
-  t << "{\n" << rtf_Style_Reset << "\n";
-  t << "\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" << name;
-  t << "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n";
-  t << "}\n";
-}
-
 // The merge expands exactly this line; nothing else may start so.
 void RTFGenerator::writeIncludeField(const char *base)
 {
@@ -1130,24 +1122,18 @@ void RTFGenerator::endCodeFragment()
   m_omitParagraph = true;
 }
 
-// The image writers of the diagrams and dot graphs are not there yet: the
-// pictures are referenced, as they will be, and nothing is drawn.
+// Stand-ins until the RTF image writers of the class diagram and the dot
+// graphs exist: nothing is drawn and nothing referenced.
 void RTFGenerator::startClassDiagram() {}
-
-void RTFGenerator::endClassDiagram(const ClassDiagram &, const char *fileName, const char *)
-{
-  newParagraph();
-  writePicture(QCString(fileName) + ".png");
-}
-
+void RTFGenerator::endClassDiagram(const ClassDiagram &, const char *, const char *) {}
 void RTFGenerator::startDotGraph() {}
-void RTFGenerator::endDotGraph(const DotClassGraph &) { newParagraph(); }
+void RTFGenerator::endDotGraph(const DotClassGraph &) {}
 void RTFGenerator::startInclDepGraph() {}
-void RTFGenerator::endInclDepGraph(const DotInclDepGraph &) { newParagraph(); }
+void RTFGenerator::endInclDepGraph(const DotInclDepGraph &) {}
 void RTFGenerator::startCallGraph() {}
-void RTFGenerator::endCallGraph(const DotCallGraph &) { newParagraph(); }
+void RTFGenerator::endCallGraph(const DotCallGraph &) {}
 void RTFGenerator::startDirDepGraph() {}
-void RTFGenerator::endDirDepGraph(const DotDirDeps &) { newParagraph(); }
+void RTFGenerator::endDirDepGraph(const DotDirDeps &) {}
 
 void RTFGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
 {

@@ -75,7 +75,6 @@ class RTFGenerator : public TypedOutputGenerator
     void decrementIndentLevel();
     void writeRTFReference(const char *label);
     void writeBookmark(const QCString &target);
-    void writePicture(const QCString &name);
     void writeIncludeField(const char *base);
     void writeContentsEntry(const char *text);
     QCString depthStyle(const char *base);
