@@ -23,6 +23,8 @@ packages+=(ghdl)
 packages+=(texlive-lang-other)
 # LaTeX manuals in Slovak, Greek and Polish (babel options, the polski package)
 packages+=(texlive-lang-czechslovak texlive-lang-greek texlive-lang-polish)
+# the RTF manual is read back as text and HTML by the RTF case
+packages+=(unrtf)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -174,6 +174,11 @@ void readConfiguration(int argc, char **argv)
         const char *format = getArg(argc, argv, optind);
         writeTemplateFiles(format, argc, argv, optind);
       }
+      case 'e':
+      {
+        const char *format = getArg(argc, argv, optind);
+        writeRtfExtensionsTemplate(format, argc, argv, optind);
+      }
       case 'x':
         g_dumpConfigAsXML = true;
         break;

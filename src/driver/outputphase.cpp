@@ -28,6 +28,7 @@
 #include "output/xmlgen.h"
 #include "output/mangen.h"
 #include "output/latexgen.h"
+#include "output/rtfgen.h"
 #include "model/definition.h"
 #include "doc/formula.h"
 #include "graph/dot.h"
@@ -219,7 +220,11 @@ void setUpManAndRtf()
     g_outputList->add(new ManGenerator);
     ManGenerator::init();
   }
-  // With GENERATE_RTF the RTF generator joins here, initialised.
+  if (g_rtf)
+  {
+    g_outputList->add(new RTFGenerator);
+    RTFGenerator::init();
+  }
 }
 
 void runHtags()
@@ -368,8 +373,10 @@ void writeServerSearchIndex()
 
 void combineRtfOutput()
 {
-  // RTFGenerator::preProcessFileInplace into "refman.rtf" joins here
-  // ("An error occurred during post-processing the RTF files!\n").
+  // A manual that could not be joined is no finished output.
+  if (RTFGenerator::preProcessFileInplace(Config_getString("RTF_OUTPUT"), "refman.rtf")) return;
+  err("An error occurred during post-processing the RTF files!\n");
+  ReplaceFile::markFailed();
 }
 
 void runDot()

@@ -1046,6 +1046,9 @@ void writePages(const PageTasks &tasks)
   // number their nodes in this process's dot manager: pages that may carry
   // graphs are written here.
   if (Config_getBool("HAVE_DOT")) n = 1;
+  // RTF bookmark names and inline graph numbers are counted run-wide in
+  // this process; pages written elsewhere would link to other names.
+  if (Config_getBool("GENERATE_RTF")) n = 1;
   if (n <= 1)
   {
     runInParent(tasks);

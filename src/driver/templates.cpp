@@ -12,6 +12,7 @@
 #include "driver/lumenta.h"
 #include "output/htmlgen.h"
 #include "output/latexgen.h"
+#include "output/rtfgen.h"
 #include "translator/language.h"
 
 namespace
@@ -97,7 +98,38 @@ void readTemplateConfig(const char *configFile, bool fallBack, const char *forma
   finish(ok ? 0 : 1);
 }
 
+// -w rtf styleSheetFile
+[[noreturn]] void writeRtfTemplate(int argc, char **argv, int formatIndex)
+{
+  if (formatIndex + 1 >= argc)
+  {
+    err("option \"-w rtf\" is missing a style sheet file name\n");
+    finish(1);
+  }
+  finish(writeTemplateFile(argv[formatIndex + 1], [](QFile &f) { RTFGenerator::writeStyleSheetFile(f); }) ? 0 : 1);
+}
+
 } // namespace
+
+void writeRtfExtensionsTemplate(const char *format, int argc, char **argv, int formatIndex)
+{
+  if (format == nullptr)
+  {
+    err("option -e is missing format specifier rtf.\n");
+    finish(1);
+  }
+  if (qstricmp(format, "rtf") != 0)
+  {
+    err("option \"-e\" has invalid format specifier.\n");
+    finish(1);
+  }
+  if (formatIndex + 1 >= argc)
+  {
+    err("option \"-e rtf\" is missing an extensions file name\n");
+    finish(1);
+  }
+  finish(writeTemplateFile(argv[formatIndex + 1], [](QFile &f) { RTFGenerator::writeExtensionsFile(f); }) ? 0 : 1);
+}
 
 void writeTemplateFiles(const char *format, int argc, char **argv, int formatIndex)
 {
@@ -106,6 +138,7 @@ void writeTemplateFiles(const char *format, int argc, char **argv, int formatInd
     err("option -w is missing format specifier rtf, html or latex\n");
     finish(1);
   }
+  if (qstricmp(format, "rtf") == 0) writeRtfTemplate(argc, argv, formatIndex);
   if (qstricmp(format, "html") == 0) writeHtmlTemplates(argc, argv, formatIndex);
   if (qstricmp(format, "latex") == 0) writeLatexTemplates(argc, argv, formatIndex);
   err("Illegal format specifier %s: should be one of rtf, html, latex, or bst\n", format);

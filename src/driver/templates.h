@@ -8,4 +8,9 @@
 //! status 0 when every file was written, 1 otherwise.
 [[noreturn]] void writeTemplateFiles(const char *format, int argc, char **argv, int formatIndex);
 
+//! The -e option: writes the RTF extensions template named after the
+//! format `format` (null when none was given), then ends the process:
+//! status 0 when it was written, 1 otherwise.
+[[noreturn]] void writeRtfExtensionsTemplate(const char *format, int argc, char **argv, int formatIndex);
+
 #endif

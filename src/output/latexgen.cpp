@@ -23,6 +23,7 @@
 #include "model/lumenta.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
+#include "output/manualchapters.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/util.h"
@@ -257,54 +258,6 @@ QCString userTemplate(const QCString &name)
 {
   return substituteKeywords(fileToString(name), 0, Config_getString("PROJECT_NAME"),
                             Config_getString("PROJECT_NUMBER"), Config_getString("PROJECT_BRIEF"));
-}
-
-// The objects each documentation chapter pulls in. One test serves the
-// chapter heading and the list of inputs, so they never disagree.
-bool eligible(GroupDef *gd) { return !gd->isReference(); }
-bool eligible(DirDef *dd) { return dd->isLinkableInProject(); }
-bool eligible(NamespaceDef *nd) { return nd->isLinkableInProject(); }
-bool eligible(ClassDef *cd)
-{
-  return cd->isLinkableInProject() && cd->templateMaster() == 0 && !cd->isEmbeddedInOuterScope();
-}
-bool eligible(FileDef *fd) { return fd->isLinkableInProject(); }
-
-template <class Dict, class Fn>
-void forEligible(Dict *dict, Fn fn)
-{
-  if (dict == 0) return;
-  typename Dict::Iterator it(*dict);
-  for (; it.current(); ++it)
-    if (eligible(it.current())) fn(it.current());
-}
-
-template <class Fn>
-void forEligibleFiles(Fn fn)
-{
-  if (Lumenta::inputNameList == 0) return;
-  FileNameListIterator fnli(*Lumenta::inputNameList);
-  for (; fnli.current(); ++fnli)
-  {
-    FileNameIterator fni(*fnli.current());
-    for (; fni.current(); ++fni)
-      if (eligible(fni.current())) fn(fni.current());
-  }
-}
-
-template <class Dict>
-bool anyEligible(Dict *dict)
-{
-  bool found = false;
-  forEligible(dict, [&](const void *) { found = true; });
-  return found;
-}
-
-bool anyEligibleFile()
-{
-  bool found = false;
-  forEligibleFiles([&](FileDef *) { found = true; });
-  return found;
 }
 
 // Writes "}\n\input{BASE}\n" for the first object and `next` BASE for the others.

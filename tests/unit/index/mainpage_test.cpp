@@ -6,8 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <sstream>
+
+#include "config/config_test_util.h"
 #include "index/index.h"
+#include "output/rtfgen.h"
+#include "output/rtfstyle.h"
 #include "pages/pagewriter_fixture.h"
+#include "testsupport/fixedclock.h"
 #include "translator/translator.h"
 
 namespace
@@ -314,3 +321,46 @@ TEST_F(UserGroupStubTest, ListsVisibleChildrenOnly)
 }
 
 } // namespace
+
+// The master document the RTF generator makes of the real chapter sequence:
+// the title page and information block, a page chapter with its contents
+// entry, the index chapters and the index, every include field on a line of
+// its own, the braces balanced.
+TEST_F(MainPageTest, RtfMasterDocumentGolden)
+{
+    ScratchDir dir;
+    FixedClock clock(1700000000);
+    Config_getString("RTF_OUTPUT") = dir.path().c_str();
+    Config_getString("PROJECT_NAME") = "P{1}";
+    Config_getString("PROJECT_NUMBER") = "2.0";
+    resetRtfStyleState();
+    loadDefaultStyles(rtf_Style);
+    page("index", "100% Main");
+    page("intro", "Intro");
+    documentedPages = 2;
+    {
+        OutputList rtfList(FALSE);
+        rtfList.add(new RTFGenerator);
+        writeIndex(rtfList);
+    }
+    std::ifstream in(dir.path() + "/refman.rtf", std::ios::binary);
+    std::stringstream got;
+    got << in.rdbuf();
+    std::ifstream gin(LUMENTA_SOURCE_DIR "/tests/unit/index/refman_golden.rtf", std::ios::binary);
+    std::stringstream golden;
+    golden << gin.rdbuf();
+    EXPECT_EQ(golden.str(), got.str());
+    int depth = 0;
+    for (size_t i = 0; i < got.str().size(); i++)
+    {
+        char c = got.str()[i];
+        if (c == '\\') i++;
+        else if (c == '{') depth++;
+        else if (c == '}')
+        {
+            ASSERT_GE(--depth, 0) << i;
+        }
+    }
+    EXPECT_EQ(0, depth);
+    resetRtfStyleState();
+}
