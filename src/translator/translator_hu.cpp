@@ -373,7 +373,9 @@ QCString TranslatorHungarian::trDefineValue() { return "Érték:"; }
 QCString TranslatorHungarian::trBug() { return "Hiba"; }
 QCString TranslatorHungarian::trBugList() { return "Ismert hibák listája"; }
 QCString TranslatorHungarian::trRTFansicp() { return "1250"; }
-QCString TranslatorHungarian::trRTFCharSet() { return "0"; }
+// Central European, matching code page 1250: with the Western charset readers
+// take 0xF5 and 0xFB for "õ" and "û".
+QCString TranslatorHungarian::trRTFCharSet() { return "238"; }
 QCString TranslatorHungarian::trRTFGeneralIndex() { return "Tárgymutató"; }
 QCString TranslatorHungarian::trClass(bool first_capital, bool) { return first_capital ? "Osztály" : "osztály"; }
 QCString TranslatorHungarian::trFile(bool first_capital, bool) { return first_capital ? "Fájl" : "fájl"; }
