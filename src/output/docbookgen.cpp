@@ -1,5 +1,7 @@
 #include "output/docbookgen.h"
 
+#include <unordered_set>
+
 #include "qdir.h"
 #include "base/escape.h"
 #include "base/ftextstream.h"
@@ -204,15 +206,47 @@ QCString memberFileBase(MemberDef *md, Definition *def)
 
 QCString memberId(MemberDef *md, Definition *def) { return memberFileBase(md, def) + "_1" + md->anchor(); }
 
-//! Whether `def`'s file is the one that holds the member's id: a grouped
-//! member's id is its group's, and its class's file must not repeat it.
+// While the book is written: the grouped members that their group's file
+// documents. Null outside a run, where every grouped member counts as such.
+std::unordered_set<const MemberDef *> *g_groupDocumented = 0;
+
+bool documentedInGroup(MemberDef *md)
+{
+  if (md->getGroupDef() == 0) return false;
+  return g_groupDocumented == 0 || g_groupDocumented->count(md) > 0;
+}
+
+//! Whether `def`'s file holds the member's id. A grouped member's id is its
+//! group's, so its class's file must not repeat it, unless the group does
+//! not document it (a class shown inside its group).
 bool ownsMemberId(MemberDef *md, Definition *def)
 {
-  return memberFileBase(md, def) == def->getOutputFileBase();
+  if (def->definitionType() == Definition::TypeGroup) return md->getGroupDef() == def;
+  return !documentedInGroup(md);
+}
+
+//! Whether the documentation part writes an entry for the member, so that
+//! a link to it leads somewhere.
+bool hasDocEntry(MemberDef *md)
+{
+  switch (md->memberType())
+  {
+    case MemberType_Define: return !md->documentation().isEmpty();
+    case MemberType_Variable: return md->getClassDef() == 0 || !md->documentation().isEmpty();
+    case MemberType_Enumeration:
+    case MemberType_Typedef:
+    case MemberType_Function: return true;
+    default: return false;
+  }
 }
 
 void writeMemberLink(FTextStream &t, MemberDef *md, Definition *def)
 {
+  if (!hasDocEntry(md))
+  {
+    t << " " << convertToXML(md->name());
+    return;
+  }
   t << " <link linkend=\"" << convertToXML(memberId(md, def)) << "\">" << convertToXML(md->name()) << "</link>";
 }
 
@@ -404,7 +438,10 @@ void writeMemberDocumentation(MemberDef *md, FTextStream &t, Definition *def)
       if (md->getClassDef())
       {
         if (md->documentation().isEmpty()) return;
-        t << "            <simplesect>\n";
+        // It carries the id its links name, as every other entry does.
+        t << "            <simplesect";
+        if (ownsMemberId(md, def)) t << " xml:id=\"" << convertToXML(memberId(md, def)) << "\"";
+        t << ">\n";
         t << "                <title>" << convertToXML(md->definition()) << "</title>";
         t << "                ";
         writeMemberDoc(t, md);
@@ -873,6 +910,24 @@ void closeChapter(FTextStream &ti, bool entries)
   if (entries) ti << "    </chapter>\n";
 }
 
+void collectGroupDocumented(std::unordered_set<const MemberDef *> &set)
+{
+  if (Lumenta::groupSDict == 0) return;
+  GroupSDict::Iterator gli(*Lumenta::groupSDict);
+  for (GroupDef *gd; (gd = gli.current()); ++gli)
+  {
+    if (gd->isReference()) continue;
+    QListIterator<MemberList> mli(gd->getMemberLists());
+    for (MemberList *ml; (ml = mli.current()); ++mli)
+    {
+      if (((int)ml->listType() & MemberListType_declarationLists) == 0) continue;
+      MemberListIterator mi(*ml);
+      for (MemberDef *md; (md = mi.current()); ++mi)
+        if (md->getGroupDef() == gd) set.insert(md);
+    }
+  }
+}
+
 template <class D>
 bool hasEntries(D *dict)
 {
@@ -900,6 +955,9 @@ void generateDocbook()
 
   DocbookFile book;
   if (!book.open(outputDirectory + "/index.xml")) return;
+  std::unordered_set<const MemberDef *> groupDocumented;
+  collectGroupDocumented(groupDocumented);
+  g_groupDocumented = &groupDocumented;
   FTextStream &ti = book.t();
   ti << "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n";
   ti << "<book xmlns=\"" << g_docbookNs << "\" version=\"5.0\" xmlns:xlink=\"" << g_xlinkNs << "\">\n";
@@ -1002,4 +1060,5 @@ void generateDocbook()
 
   ti << "</book>\n";
   book.commit();
+  g_groupDocumented = 0;
 }
