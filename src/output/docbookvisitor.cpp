@@ -701,7 +701,9 @@ void DocbookDocVisitor::visitPost(DocLink *)
 void DocbookDocVisitor::visitPre(DocRef *ref)
 {
   if (m_hide) return;
-  if (!ref->file().isEmpty()) startLink(ref->file(), ref->anchor());
+  // A sub-page's label names the page itself, not a place on it; its id is
+  // the page's file base, as every other page's.
+  if (!ref->file().isEmpty()) startLink(ref->file(), ref->isSubPage() ? QCString() : ref->anchor());
   if (!ref->hasLinkText()) filter(ref->targetTitle());
 }
 

@@ -483,6 +483,9 @@ TEST_F(DocbookVisitorTest, References)
     if (c.text) add(ref.children(), new DocWord(&ref, c.text));
     EXPECT_EQ(render(&ref), c.expected) << c.name;
   }
+  DocRef sub(0, "", "");
+  sub.m_file = "child", sub.m_anchor = "child", sub.m_text = "Child", sub.m_isSubPage = true;
+  EXPECT_EQ(render(&sub), "<link linkend=\"child\">Child</link>");
   DocInternalRef iref(0, "");
   iref.m_file = "f", iref.m_anchor = "";
   add(iref.children(), new DocWord(&iref, "w"));
