@@ -69,6 +69,15 @@ cp -r "$FIXTURES/library" lib
   grep -q '^Generating Docbook output for class ' out.txt || fail "no class announced"
   grep -q '^Generate Docbook output for dir ' out.txt || fail "no directory announced"
   head -4 out/docbook/index.xml | tail -2 | tr -d '\n' | grep -q '^    <info>    <title>Tide</title>$' || fail "book head"
+  # The format's own style sheets make a web page of the whole book.
+  xsl=/usr/share/xml/docbook/stylesheet/docbook-xsl-ns/html/docbook.xsl
+  if [ -f "$xsl" ] && command -v xsltproc >/dev/null; then
+    xsltproc --xinclude --nonet -o book.html "$xsl" out/docbook/index.xml 2>xslt.txt || { cat xslt.txt >&2; fail "xsltproc"; }
+    grep -q 'geo::Polygon class Reference' book.html || fail "the rendered book lacks a class"
+    grep -q 'href="#classgeo_1_1Polygon"' book.html || fail "the rendered book lacks its links"
+  else
+    echo "note: docbook-xsl-ns or xsltproc is not installed; the book is not rendered"
+  fi
 )
 
 # (b) Every compound kind, a grouped page and member, names to escape.
