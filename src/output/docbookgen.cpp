@@ -63,7 +63,7 @@ QCString docbookPath(const QCString &name) { return Config_getString("DOCBOOK_OU
 
 void writeIncludeLine(FTextStream &ti, const QCString &name, const char *indent = "        ")
 {
-  ti << indent << "<xi:include href=\"" << convertToXML(name) << ".xml\" xmlns:xi=\"" << g_xincludeNs << "\"/>\n";
+  ti << indent << "<xi:include href=\"" << docbookHref(name + ".xml") << "\" xmlns:xi=\"" << g_xincludeNs << "\"/>\n";
 }
 
 void writeLinked(FTextStream &t, Definition *scope, FileDef *fileScope, Definition *self, const char *text)
@@ -104,7 +104,7 @@ void DocbookCodeGenerator::startCodeLine(bool)
 {
   if (m_lineNumber != -1)
   {
-    if (!m_refId.isEmpty()) m_t << "<link linkend=\"" << convertToXML(m_refId) << "\">";
+    if (!m_refId.isEmpty()) m_t << "<link linkend=\"" << docbookId(m_refId) << "\">";
     m_t << m_lineNumber;
     if (!m_refId.isEmpty()) m_t << "</link>";
   }
@@ -164,15 +164,17 @@ void writeDocbookHeaderMainpage(FTextStream &t)
 void writeDocbookHeader_ID(FTextStream &t, const QCString &id)
 {
   writeRootStart(t, "section");
-  t << " xml:id=\"" << convertToXML(id) << "\">\n";
+  QCString xmlId = docbookId(id);
+  claimDocbookId(xmlId); // compound ids are unique; the texts' ids must not repeat them
+  t << " xml:id=\"" << xmlId << "\">\n";
 }
 
 void writeDocbookLink(FTextStream &t, const char *, const char *compoundId, const char *anchorId, const char *text,
                       const char *)
 {
-  t << "<link linkend=\"" << convertToXML(compoundId);
-  if (anchorId && *anchorId) t << "_1" << convertToXML(anchorId);
-  t << "\">" << convertToXML(text) << "</link>";
+  QCString id = compoundId;
+  if (anchorId && *anchorId) id += (QCString) "_1" + anchorId;
+  t << "<link linkend=\"" << docbookId(id) << "\">" << convertToXML(text) << "</link>";
 }
 
 void writeDocbookDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope, MemberDef *md,
@@ -240,6 +242,13 @@ bool hasDocEntry(MemberDef *md)
   }
 }
 
+//! The xml:id attribute of an entry, unless the id was given before.
+void writeIdAttr(FTextStream &t, const QCString &id)
+{
+  QCString xmlId = docbookId(id);
+  if (claimDocbookId(xmlId)) t << " xml:id=\"" << xmlId << "\"";
+}
+
 void writeMemberLink(FTextStream &t, MemberDef *md, Definition *def)
 {
   if (!hasDocEntry(md))
@@ -247,7 +256,7 @@ void writeMemberLink(FTextStream &t, MemberDef *md, Definition *def)
     t << " " << convertToXML(md->name());
     return;
   }
-  t << " <link linkend=\"" << convertToXML(memberId(md, def)) << "\">" << convertToXML(md->name()) << "</link>";
+  t << " <link linkend=\"" << docbookId(memberId(md, def)) << "\">" << convertToXML(md->name()) << "</link>";
 }
 
 QCString valueId(MemberDef *v) { return memberOutputFileBase(v) + "_1" + v->anchor(); }
@@ -260,7 +269,7 @@ void writeDefinitionPlace(FTextStream &t, Definition *d)
 void writeSectionStart(FTextStream &t, MemberDef *md, Definition *def)
 {
   t << "            <section";
-  if (ownsMemberId(md, def)) t << " xml:id=\"" << convertToXML(memberId(md, def)) << "\"";
+  if (ownsMemberId(md, def)) writeIdAttr(t, memberId(md, def));
   t << ">\n";
 }
 
@@ -283,7 +292,11 @@ void writeGeneratedFrom(FTextStream &t, MemberDef *md, const char *what)
 
 void writeMemberDeclaration(MemberDef *md, FTextStream &t, Definition *def)
 {
-  t << "            <para>\n";
+  // A member without an entry of its own (an undocumented define, a
+  // signal, ...) is described here alone, so links to it lead here.
+  t << "            <para";
+  if (!hasDocEntry(md) && ownsMemberId(md, def)) writeIdAttr(t, memberId(md, def));
+  t << ">\n";
   t << "                <itemizedlist>\n";
   t << "                    <listitem>\n";
   bool para = true;
@@ -303,7 +316,7 @@ void writeMemberDeclaration(MemberDef *md, FTextStream &t, Definition *def)
         {
           if (!first) t << ", ";
           first = false;
-          t << "<link linkend=\"" << convertToXML(valueId(v)) << "\">" << convertToXML(v->name()) << "</link>";
+          t << "<link linkend=\"" << docbookId(valueId(v)) << "\">" << convertToXML(v->name()) << "</link>";
           if (!v->initializer().isEmpty()) t << "=" << convertToXML(v->initializer());
         }
         t << "}";
@@ -390,7 +403,7 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
     for (MemberDef *v; (v = vi.current()); ++vi)
     {
       t << "                        <varlistentry";
-      if (withIds) t << " xml:id=\"" << convertToXML(valueId(v)) << "\"";
+      if (withIds) writeIdAttr(t, valueId(v));
       t << ">\n";
       t << "                            <term>" << convertToXML(v->name()) << "</term>\n";
       t << "                            <listitem>\n";
@@ -440,7 +453,7 @@ void writeMemberDocumentation(MemberDef *md, FTextStream &t, Definition *def)
         if (md->documentation().isEmpty()) return;
         // It carries the id its links name, as every other entry does.
         t << "            <simplesect";
-        if (ownsMemberId(md, def)) t << " xml:id=\"" << convertToXML(memberId(md, def)) << "\"";
+        if (ownsMemberId(md, def)) writeIdAttr(t, memberId(md, def));
         t << ">\n";
         t << "                <title>" << convertToXML(md->definition()) << "</title>";
         t << "                ";
@@ -582,7 +595,7 @@ void writeInnerItem(FTextStream &t, const char *prefix, const QCString &target, 
   t << "            <para>\n";
   t << "                <itemizedlist>\n";
   t << "                    <listitem>\n";
-  t << "                        <para>" << prefix << "<link linkend=\"" << convertToXML(target) << "\">"
+  t << "                        <para>" << prefix << "<link linkend=\"" << docbookId(target) << "\">"
     << convertToXML(text) << "</link></para>\n";
   t << "                    </listitem>\n";
   t << "                </itemizedlist>\n";
@@ -642,7 +655,7 @@ void writeDocbookInnerGroups(const GroupList *gl, FTextStream &t)
   t << "        <itemizedlist>\n";
   QListIterator<GroupDef> gli(*gl);
   for (GroupDef *sgd; (sgd = gli.current()); ++gli)
-    t << "            <listitem><para><link linkend=\"" << convertToXML(sgd->getOutputFileBase()) << "\">"
+    t << "            <listitem><para><link linkend=\"" << docbookId(sgd->getOutputFileBase()) << "\">"
       << convertToXML(sgd->groupTitle()) << "</link></para></listitem>\n";
   t << "        </itemizedlist>\n";
   t << "    </para>\n";
@@ -764,7 +777,7 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
       bool link = ii->fileDef && !ii->fileDef->isReference();
       t << "<para>\n";
       t << "    <programlisting>#include ";
-      if (link) t << "<link linkend=\"" << convertToXML(ii->fileDef->getOutputFileBase()) << "\">";
+      if (link) t << "<link linkend=\"" << docbookId(ii->fileDef->getOutputFileBase()) << "\">";
       t << "&lt;" << convertToXML(nm) << "&gt;";
       if (link) t << "</link>";
       t << "</programlisting>\n";
@@ -883,7 +896,8 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   t << "    <title>" << convertToXML(si ? si->title : QCString(pd->name())) << "</title>\n";
   // Links to a page name its file base, which neither a chapter (no id) nor
   // a sub-page's section carries; a grouped page's links lead to its group.
-  if (pd->getGroupDef() == 0) t << "    <anchor xml:id=\"" << convertToXML(pd->getOutputFileBase()) << "\"/>\n";
+  QCString pageId = docbookId(pd->getOutputFileBase());
+  if (pd->getGroupDef() == 0 && claimDocbookId(pageId)) t << "    <anchor xml:id=\"" << pageId << "\"/>\n";
   QCString doc = pd->documentation();
   if (isExample) doc += "\n&lt;include " + pd->name() + "&gt;";
   writeDocbookDocBlock(t, pd->docFile(), pd->docLine(), pd, 0, doc);
@@ -958,6 +972,7 @@ void generateDocbook()
   std::unordered_set<const MemberDef *> groupDocumented;
   collectGroupDocumented(groupDocumented);
   g_groupDocumented = &groupDocumented;
+  startDocbookIds();
   FTextStream &ti = book.t();
   ti << "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n";
   ti << "<book xmlns=\"" << g_docbookNs << "\" version=\"5.0\" xmlns:xlink=\"" << g_xlinkNs << "\">\n";
@@ -1060,5 +1075,6 @@ void generateDocbook()
 
   ti << "</book>\n";
   book.commit();
+  endDocbookIds();
   g_groupDocumented = 0;
 }

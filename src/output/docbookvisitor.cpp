@@ -1,5 +1,11 @@
 #include "output/docbookvisitor.h"
 
+#include <ctype.h>
+#include <string.h>
+
+#include <string>
+#include <unordered_set>
+
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "base/escape.h"
@@ -202,6 +208,68 @@ void writeMscGraphStandIn(const QCString &, const QCString &, const QCString &) 
 
 } // namespace
 
+namespace
+{
+
+bool isIdByte(uchar c) { return isalnum(c) || c == '_' || c == '-' || c == '.' || c >= 0x80; }
+
+bool isHrefByte(uchar c) { return isalnum(c) || (c && strchr("-._~/@!$()*+,;=", c)); }
+
+QCString encodeBytes(const char *s, bool (*keep)(uchar), const char *escape)
+{
+  QCString out;
+  if (s == 0) return out;
+  static const char hex[] = "0123456789ABCDEF";
+  for (const uchar *p = (const uchar *)s; *p; p++)
+  {
+    if (keep(*p))
+    {
+      out += (char)*p;
+      continue;
+    }
+    out += escape;
+    out += hex[*p >> 4];
+    out += hex[*p & 15];
+  }
+  return out;
+}
+
+} // namespace
+
+QCString docbookId(const char *id)
+{
+  QCString out = encodeBytes(id, isIdByte, "-");
+  if (!out.isEmpty() && (isdigit((uchar)out.at(0)) || out.at(0) == '-' || out.at(0) == '.')) out.prepend("_");
+  return out;
+}
+
+QCString docbookHref(const char *name) { return encodeBytes(name, isHrefByte, "%"); }
+
+namespace
+{
+
+std::unordered_set<std::string> *g_docbookIds = 0;
+
+} // namespace
+
+bool claimDocbookId(const QCString &id)
+{
+  if (g_docbookIds == 0) return true;
+  return g_docbookIds->insert(id.data() ? id.data() : "").second;
+}
+
+void startDocbookIds()
+{
+  delete g_docbookIds;
+  g_docbookIds = new std::unordered_set<std::string>;
+}
+
+void endDocbookIds()
+{
+  delete g_docbookIds;
+  g_docbookIds = 0;
+}
+
 void resetDocbookDocVisitorState()
 {
   g_dotIndex = 1;
@@ -227,9 +295,9 @@ void DocbookDocVisitor::startLink(const QCString &file, const QCString &anchor)
 {
   // Generated ids pass unchanged; an anchor written in the text may hold
   // anything.
-  m_t << "<link linkend=\"" << convertToXML(file);
-  if (!anchor.isEmpty()) m_t << "_1" << convertToXML(anchor);
-  m_t << "\">";
+  QCString id = file;
+  if (!anchor.isEmpty()) id += "_1" + anchor;
+  m_t << "<link linkend=\"" << docbookId(id) << "\">";
 }
 
 void DocbookDocVisitor::endLink() { m_t << "</link>"; }
@@ -396,7 +464,8 @@ void DocbookDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
   // Links name the anchor, so it carries the id DocBook resolves them by.
-  m_t << "<anchor xml:id=\"" << convertToXML(anc->file() + "_1" + anc->anchor()) << "\"/>";
+  QCString id = docbookId(anc->file() + "_1" + anc->anchor());
+  if (claimDocbookId(id)) m_t << "<anchor xml:id=\"" << id << "\"/>";
 }
 
 void DocbookDocVisitor::visit(DocInclude *inc)
@@ -559,9 +628,12 @@ void DocbookDocVisitor::visitPost(DocSimpleSect *)
 void DocbookDocVisitor::visitPre(DocSection *s)
 {
   if (m_hide) return;
-  m_t << "<section xml:id=\"" << convertToXML(s->file());
-  if (!s->anchor().isEmpty()) m_t << "_1" << convertToXML(s->anchor());
-  m_t << "\">\n<title>";
+  QCString id = s->file();
+  if (!s->anchor().isEmpty()) id += "_1" + s->anchor();
+  id = docbookId(id);
+  m_t << "<section";
+  if (claimDocbookId(id)) m_t << " xml:id=\"" << id << "\"";
+  m_t << ">\n<title>";
   filter(s->title());
   m_t << "</title>\n";
 }
@@ -716,7 +788,7 @@ void DocbookDocVisitor::visitPost(DocRef *ref)
 void DocbookDocVisitor::visitPre(DocSecRefItem *ref)
 {
   if (m_hide) return;
-  m_t << "<tocitem id=\"" << convertToXML(ref->file() + "_1" + ref->anchor()) << "\">";
+  m_t << "<tocitem id=\"" << docbookId(ref->file() + "_1" + ref->anchor()) << "\">";
 }
 
 void DocbookDocVisitor::visitPost(DocSecRefItem *)
@@ -728,7 +800,7 @@ void DocbookDocVisitor::visitPost(DocSecRefItem *)
 void DocbookDocVisitor::visitPre(DocXRefItem *x)
 {
   if (m_hide) return;
-  m_t << "<para><link linkend=\"" << convertToXML(x->file() + "_1" + x->anchor()) << "\">";
+  m_t << "<para><link linkend=\"" << docbookId(x->file() + "_1" + x->anchor()) << "\">";
   filter(x->title());
   m_t << "</link> ";
 }

@@ -108,6 +108,24 @@ class DocbookDocVisitor : public DocVisitor
     QCString m_langExt;
 };
 
+//! An id of the DocBook output as it is written, as an xml:id or as a link
+//! target: a byte that an XML name cannot hold ("@", "[", ":", ...) becomes
+//! "-" and two hex digits, and a name that cannot start one gets "_" in
+//! front. Ids and the links to them go through it alike, so they still meet.
+QCString docbookId(const char *id);
+//! A file name as the href of an include: bytes that a URI path cannot hold
+//! are percent-encoded.
+QCString docbookHref(const char *name);
+
+//! While the book is written (between the two calls below) each xml:id is
+//! handed out once: false for an id given before, which the caller then
+//! leaves out, so that a name the model gives twice (two overloads with one
+//! anchor, a text written in two files) cannot break the book. Outside a
+//! run every id is granted.
+bool claimDocbookId(const QCString &id);
+void startDocbookIds();
+void endDocbookIds();
+
 //! Test only: the inline graph and chart numbers start at 1 again.
 void resetDocbookDocVisitorState();
 

@@ -121,6 +121,9 @@ template <class T> class Box
     enum Kind { One = 1, /**< one */ Two };
 };
 /** A function in a namespace. */ int free(int a, char *b);
+namespace { /** Hidden helper. */ int anon; }
+/** A general template. */ template <class C> struct Arr {};
+/** Arrays of it. */ template <class C, int N> struct Arr<C[N]> { /** Size. */ int n; };
 }
 /** A simple struct. */ struct Plain { /** x */ int x; };
 /** A define. */

@@ -26,6 +26,7 @@
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "output/docbookgen.h"
+#include "output/docbookvisitor.h"
 #include "output/xmlgen.h"
 #include "testsupport/memberdef_support.h"
 
@@ -200,6 +201,14 @@ TEST_F(DocbookGenTest, SharedWriters)
   EXPECT_EQ(written([](FTextStream &t) { writeDocbookDocBlock(t, "f.h", 1, 0, 0, " \n\n  "); }), "");
   EXPECT_EQ(written([](FTextStream &t) { writeDocbookDocBlock(t, "f.h", 1, 0, 0, "a&b"); }), "\n<para>a&amp;b </para>\n");
 
+  // Names the model gives that XML names or URIs cannot hold.
+  EXPECT_EQ(str(docbookId("namespacedetail_1_1@8")), "namespacedetail_1_1-408");
+  EXPECT_EQ(str(docbookId("structF_3_01C[N]_01_4_1a1")), "structF_3_01C-5BN-5D_01_4_1a1");
+  EXPECT_EQ(str(docbookId("2nd_1a&b")), "_2nd_1a-26b");
+  EXPECT_EQ(str(docbookId("classFoo_1a3f0")), "classFoo_1a3f0");
+  EXPECT_EQ(str(docbookHref("structF_3_01C[N]_01_4.xml")), "structF_3_01C%5BN%5D_01_4.xml");
+  EXPECT_EQ(str(docbookHref("a&b c.xml")), "a%26b%20c.xml");
+
   ClassDef *cd = own(new ClassDef("a.h", 3, 1, "T", ClassDef::Class));
   ArgumentList *al = new ArgumentList;
   Argument *typeOnly = new Argument;
@@ -261,8 +270,10 @@ TEST_F(DocbookGenTest, MemberDeclarations)
   }
   MemberDef *undocumented = tagged("U", "", MemberType_Define, "", "a6");
   undocumented->setBriefDescription("b&", "f.h", 1);
+  // Links to it lead to its summary, which carries its id.
+  std::string declWithId = std::string(g_declOpen).replace(12, 6, "<para xml:id=\"classA_1a6\">");
   EXPECT_EQ(entry(undocumented, undocumented, false),
-            std::string(g_declOpen) + "                            <para>#define U<para><emphasis>b&amp;</emphasis></para>\n</para>\n" +
+            declWithId + "                            <para>#define U<para><emphasis>b&amp;</emphasis></para>\n</para>\n" +
                 g_declClose);
   EXPECT_EQ(entry(undocumented, undocumented, true), "");
 
@@ -274,7 +285,7 @@ TEST_F(DocbookGenTest, MemberDeclarations)
             std::string::npos)
       << entry(fn, fn, false);
   MemberDef *sig = tagged("s", "", MemberType_Signal);
-  EXPECT_EQ(entry(sig, sig, false), std::string(g_declOpen) + g_declClose);
+  EXPECT_EQ(entry(sig, sig, false), std::string(g_declOpen).replace(12, 6, "<para xml:id=\"classA_1a1\">") + g_declClose);
   EXPECT_EQ(entry(sig, sig, true), "");
 }
 
@@ -319,6 +330,12 @@ TEST_F(DocbookGenTest, MemberDocumentation)
   std::string groupId = str(gd->getOutputFileBase()) + "_1" + str(gm->anchor());
   EXPECT_NE(entry(gm, gd, true).find("<section xml:id=\"" + groupId + "\">"), std::string::npos) << entry(gm, gd, true);
   EXPECT_NE(entry(gm, cd, true).find("            <section>\n"), std::string::npos) << entry(gm, cd, true);
+  // Within a run an id is written once: two overloads the model gives one
+  // anchor keep the book valid.
+  startDocbookIds();
+  EXPECT_NE(entry(td, td, true).find("<section xml:id=\"classA_1a5\">"), std::string::npos);
+  EXPECT_NE(entry(td, td, true).find("            <section>\n"), std::string::npos);
+  endDocbookIds();
   for (Definition *def : {(Definition *)gd, (Definition *)cd})
     EXPECT_NE(entry(gm, def, false).find("<link linkend=\"" + groupId + "\">g</link>"), std::string::npos);
 }
