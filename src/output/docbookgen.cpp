@@ -1,5 +1,6 @@
 #include "output/docbookgen.h"
 
+#include <string>
 #include <unordered_set>
 
 #include "qdir.h"
@@ -686,12 +687,17 @@ void writeDocbookInnerPages(const PageSDict *pl, FTextStream &t, bool parentsOnl
     if (!parentsOnly || !pd->hasParentPage()) writeIncludeLine(t, pageName(pd), "");
 }
 
-void writeMemberGroups(Definition *d, MemberGroupSDict *groups, FTextStream &t)
+//! The user member groups; their members are in no other list, so the
+//! documentation part gives them their entries too.
+void writeMemberGroups(Definition *d, MemberGroupSDict *groups, FTextStream &t, bool detailed = false)
 {
   if (groups == 0) return;
   MemberGroupSDict::Iterator mgli(*groups);
   for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-    generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation());
+  {
+    if (detailed) generateDocbookSection(d, t, mg->members(), true);
+    else generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation());
+  }
 }
 
 //! The member lists of `d` that a part shows: the declaration lists of a
@@ -747,12 +753,22 @@ void writeLocatedDetails(FTextStream &t, Definition *d, const char *what, const 
   t << "    </simplesect>\n";
 }
 
+// While the book is written: the files it includes. Two compounds the model
+// gives one file name (the second overwrites the first, as in every output)
+// must not put that file into the book twice.
+std::unordered_set<std::string> *g_included = 0;
+
+bool includeOnce(const QCString &name)
+{
+  return g_included == 0 || g_included->insert(name.data() ? name.data() : "").second;
+}
+
 //! Closes a compound file; its include line goes to `ti` only once the
 //! file is in place, so that the book never names a file that is missing.
 void closeCompound(DocbookFile &f, FTextStream &ti, const QCString &name, bool include, const char *end)
 {
   f.t() << end;
-  if (f.commit() && include) writeIncludeLine(ti, name);
+  if (f.commit() && include && includeOnce(name)) writeIncludeLine(ti, name);
 }
 
 } // namespace
@@ -791,6 +807,7 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
   writeBriefBlock(t, cd);
   writeDetailedBlock(t, cd);
   writeMemberLists(cd, cd->getMemberLists(), t, true, true);
+  writeMemberGroups(cd, cd->getMemberGroupSDict(), t, true);
   closeCompound(f, ti, base, true, "</section>\n");
 }
 
@@ -811,6 +828,7 @@ void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
   writeDetailedBlock(t, nd);
   // The members' own entries: without them their links would lead nowhere.
   writeMemberLists(nd, nd->getMemberLists(), t, false, true);
+  writeMemberGroups(nd, nd->getMemberGroupSDict(), t, true);
   closeCompound(f, ti, base, true, "</section>\n");
 }
 
@@ -835,6 +853,7 @@ void generateDocbookForFile(FileDef *fd, FTextStream &ti)
   writeMemberLists(fd, fd->getMemberLists(), t, false, false);
   writeLocatedDetails(t, fd, "Definition in file ", fd->getDefFileName());
   writeMemberLists(fd, fd->getMemberLists(), t, false, true);
+  writeMemberGroups(fd, fd->getMemberGroupSDict(), t, true);
   closeCompound(f, ti, base, true, "</section>\n");
 }
 
@@ -863,6 +882,7 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   writeMemberGroups(gd, gd->getMemberGroupSDict(), t);
   writeMemberLists(gd, gd->getMemberLists(), t, false, false);
   writeMemberLists(gd, gd->getMemberLists(), t, false, true);
+  writeMemberGroups(gd, gd->getMemberGroupSDict(), t, true);
   writeDocbookInnerGroupFiles(gd->getSubGroups(), t);
   closeCompound(f, ti, base, !gd->isASubGroup(), "</section>\n");
 }
@@ -972,6 +992,8 @@ void generateDocbook()
   std::unordered_set<const MemberDef *> groupDocumented;
   collectGroupDocumented(groupDocumented);
   g_groupDocumented = &groupDocumented;
+  std::unordered_set<std::string> included;
+  g_included = &included;
   startDocbookIds();
   FTextStream &ti = book.t();
   ti << "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n";
@@ -1076,5 +1098,6 @@ void generateDocbook()
   ti << "</book>\n";
   book.commit();
   endDocbookIds();
+  g_included = 0;
   g_groupDocumented = 0;
 }

@@ -761,13 +761,14 @@ void DocbookDocVisitor::visitPost(DocHRef *)
 void DocbookDocVisitor::visitPre(DocLink *lnk)
 {
   if (m_hide) return;
-  startLink(lnk->file(), lnk->anchor());
+  // An unresolved link is its text alone: an empty target names no id.
+  if (!lnk->file().isEmpty()) startLink(lnk->file(), lnk->anchor());
 }
 
-void DocbookDocVisitor::visitPost(DocLink *)
+void DocbookDocVisitor::visitPost(DocLink *lnk)
 {
   if (m_hide) return;
-  endLink();
+  if (!lnk->file().isEmpty()) endLink();
 }
 
 void DocbookDocVisitor::visitPre(DocRef *ref)

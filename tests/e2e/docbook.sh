@@ -119,6 +119,12 @@ template <class T> class Box
     int count;
     /** Values. */
     enum Kind { One = 1, /**< one */ Two };
+    /** \name A member group
+     *  Its members are in no other list.
+     *  @{ */
+    /** First of the group. */ void first();
+    /** Second of the group. */ int second;
+    /** @} */
 };
 /** A function in a namespace. */ int free(int a, char *b);
 namespace { /** Hidden helper. */ int anon; }
@@ -133,7 +139,7 @@ namespace { /** Hidden helper. */ int anon; }
 H
 cat > src/pages.h <<'D'
 /** \mainpage Main & page
- *  See \ref child and \ref grouped.
+ *  See \ref child and \ref grouped, \link ns::Box::first the first\endlink and \link nowhere unresolved\endlink.
  *  \subpage child
  */
 /** \page child Child page

@@ -522,3 +522,20 @@ TEST_F(DocbookGenTest, BookOfAnEmptyModel)
                 "<book xmlns=\"http://docbook.org/ns/docbook\" version=\"5.0\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
                 "    <info>\n    <title>A&amp;B</title>\n    </info>\n</book>\n");
 }
+
+// Two classes the model gives one file name: the second file replaces the
+// first, as in every output, and the book includes it once.
+TEST_F(DocbookGenTest, BookIncludesAFileOnce)
+{
+  Lumenta::classSDict = new ClassSDict(17);
+  Lumenta::classSDict->append("A", own(new ClassDef("a.h", 1, 1, "A", ClassDef::Class)));
+  Lumenta::classSDict->append("A'", own(new ClassDef("b.h", 1, 1, "A", ClassDef::Class)));
+  testing::internal::CaptureStdout();
+  generateDocbook();
+  testing::internal::GetCapturedStdout();
+  drop(Lumenta::classSDict);
+  std::string index = readFile(dir.path() + "/index.xml");
+  EXPECT_NE(index.find("        <title>Class Documentation</title>\n" + include("classA") + "    </chapter>\n"),
+            std::string::npos)
+      << index;
+}

@@ -492,7 +492,10 @@ TEST_F(DocbookVisitorTest, References)
   EXPECT_EQ(render(&iref), "<link linkend=\"f\">w</link> ");
   DocLink lnk(0, "");
   lnk.m_file = "classA", lnk.m_anchor = "a";
-  EXPECT_EQ(render(&lnk), "<link linkend=\"classA_1a\"></link>");
+  add(lnk.children(), new DocWord(&lnk, "t"));
+  EXPECT_EQ(render(&lnk), "<link linkend=\"classA_1a\">t</link>");
+  lnk.m_file = "";
+  EXPECT_EQ(render(&lnk), "t"); // an empty target would name no id
 
   DocSecRefList list(0);
   for (const char *a : {"s1", ""})
