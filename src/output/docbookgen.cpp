@@ -433,35 +433,33 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
   t << "            </section>\n";
 }
 
+//! The entry of a define or a class attribute, with the place of its
+//! definition; none without a detailed text. The attribute's simplesect
+//! carries the id its links name, as every other entry does.
+void writeLocatedEntry(MemberDef *md, FTextStream &t, Definition *def, const char *element, const char *what)
+{
+  if (md->documentation().isEmpty()) return;
+  t << "            <" << element;
+  if (ownsMemberId(md, def)) writeIdAttr(t, memberId(md, def));
+  t << ">\n";
+  t << "                <title>" << convertToXML(md->definition()) << "</title>";
+  t << "                ";
+  writeMemberDoc(t, md);
+  t << "\n";
+  writeGeneratedFrom(t, md, what);
+  t << "            </" << element << ">\n";
+}
+
 void writeMemberDocumentation(MemberDef *md, FTextStream &t, Definition *def)
 {
   switch (md->memberType())
   {
     case MemberType_Enumeration: writeEnumDocumentation(md, t, def); return;
-    case MemberType_Define:
-      if (md->documentation().isEmpty()) return;
-      writeSectionStart(t, md, def);
-      t << "                <title>" << convertToXML(md->definition()) << "</title>";
-      t << "                ";
-      writeMemberDoc(t, md);
-      t << "\n";
-      writeGeneratedFrom(t, md, "define");
-      t << "            </section>\n";
-      return;
+    case MemberType_Define: writeLocatedEntry(md, t, def, "section", "define"); return;
     case MemberType_Variable:
       if (md->getClassDef())
       {
-        if (md->documentation().isEmpty()) return;
-        // It carries the id its links name, as every other entry does.
-        t << "            <simplesect";
-        if (ownsMemberId(md, def)) writeIdAttr(t, memberId(md, def));
-        t << ">\n";
-        t << "                <title>" << convertToXML(md->definition()) << "</title>";
-        t << "                ";
-        writeMemberDoc(t, md);
-        t << "\n";
-        writeGeneratedFrom(t, md, "struct");
-        t << "            </simplesect>\n";
+        writeLocatedEntry(md, t, def, "simplesect", "struct");
         return;
       }
       break;
@@ -578,12 +576,6 @@ void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool 
 
 namespace
 {
-
-struct InnerList
-{
-  const char *title;
-  const char *prefix;
-};
 
 void writeInnerListStart(FTextStream &t, const char *title)
 {
