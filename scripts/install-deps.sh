@@ -13,6 +13,8 @@ packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
 packages+=(packagekit)
 # the XML output's merge script is checked by running it
 packages+=(xsltproc)
+# the DocBook book is rendered with the namespaced DocBook 5 style sheets
+packages+=(docbook-xsl-ns)
 # LaTeX manuals in Lithuanian (T2A encoding) and Catalan (babel option)
 packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
 # LaTeX manuals in Brazilian Portuguese and Portuguese (babel options brazil, portuguese)

@@ -26,6 +26,7 @@
 #include "index/ftvhelp.h"
 #include "output/htmlgen.h"
 #include "output/xmlgen.h"
+#include "output/docbookgen.h"
 #include "output/mangen.h"
 #include "output/latexgen.h"
 #include "output/rtfgen.h"
@@ -342,7 +343,11 @@ void generateXmlOutput()
 
 void generateDocbookOutput()
 {
-  // generateDocbook joins here.
+  // Classes shown inside their container keep files of their own here, as
+  // in the XML output, so that no file is written twice under one name.
+  Lumenta::generatingXmlOutput = TRUE;
+  generateDocbook();
+  Lumenta::generatingXmlOutput = FALSE;
 }
 
 void generateDefOutput()

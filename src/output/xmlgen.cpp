@@ -89,7 +89,9 @@ const char *writeXMLUtf8Char(FTextStream &t, const char *s)
 //---------------------------------------------------------------------------
 // Listings
 
-void writeXMLCodeString(FTextStream &t, const char *s, int &col)
+void writeXMLCodeString(FTextStream &t, const char *s, int &col) { writeMarkupCodeString(t, s, col, "<sp/>"); }
+
+void writeMarkupCodeString(FTextStream &t, const char *s, int &col, const char *blank)
 {
   if (s == 0) return;
   char c;
@@ -113,11 +115,11 @@ void writeXMLCodeString(FTextStream &t, const char *s, int &col)
         if (g_tabSize < 0) g_tabSize = Config_getInt("TAB_SIZE");
         int spacesToNextTabStop = g_tabSize - (col % g_tabSize);
         col += spacesToNextTabStop;
-        while (spacesToNextTabStop--) t << "<sp/>";
+        while (spacesToNextTabStop--) t << blank;
         s++;
         break;
       }
-      case ' ': t << "<sp/>"; col++; s++; break;
+      case ' ': t << blank; col++; s++; break;
       case '<': t << "&lt;"; col++; s++; break;
       case '>': t << "&gt;"; col++; s++; break;
       case '&': t << "&amp;"; col++; s++; break;
@@ -274,6 +276,12 @@ void writeXMLHeader(FTextStream &t)
 void writeTemplateArgumentList(ArgumentList *al, FTextStream &t, Definition *scope, FileDef *fileScope,
                                int indent)
 {
+  writeTemplateParamList(al, t, TextGeneratorXMLImpl(t), scope, fileScope, indent);
+}
+
+void writeTemplateParamList(ArgumentList *al, FTextStream &t, const TextGeneratorIntf &linker, Definition *scope,
+                            FileDef *fileScope, int indent)
+{
   if (al == 0) return;
   QCString indentStr;
   indentStr.fill(' ', indent);
@@ -285,7 +293,7 @@ void writeTemplateArgumentList(ArgumentList *al, FTextStream &t, Definition *sco
     if (!a->type.isEmpty())
     {
       t << indentStr << "    <type>";
-      writeLinked(t, scope, fileScope, 0, a->type);
+      linkifyText(linker, scope, fileScope, 0, a->type);
       t << "</type>\n";
     }
     if (!a->name.isEmpty())
@@ -296,7 +304,7 @@ void writeTemplateArgumentList(ArgumentList *al, FTextStream &t, Definition *sco
     if (!a->defval.isEmpty())
     {
       t << indentStr << "    <defval>";
-      writeLinked(t, scope, fileScope, 0, a->defval);
+      linkifyText(linker, scope, fileScope, 0, a->defval);
       t << "</defval>\n";
     }
     t << indentStr << "  </param>\n";

@@ -80,6 +80,8 @@ class TextGeneratorXMLImpl : public TextGeneratorIntf
 //! Code text of a listing: blanks as <sp/>, tabs to the next stop, markup
 //! characters as entities, control characters but LF and CR dropped.
 void writeXMLCodeString(FTextStream &t, const char *s, int &col);
+//! The same for every XML-based output: `blank` spells one blank.
+void writeMarkupCodeString(FTextStream &t, const char *s, int &col, const char *blank);
 //! One ref element on the current line; any of the texts may be null.
 void writeXMLLink(FTextStream &t, const char *extRef, const char *compoundId, const char *anchorId,
                   const char *text, const char *tooltip);
@@ -88,6 +90,10 @@ void writeXMLLink(FTextStream &t, const char *extRef, const char *compoundId, co
 void writeXMLHeader(FTextStream &t);
 void writeTemplateArgumentList(ArgumentList *al, FTextStream &t, Definition *scope, FileDef *fileScope,
                                int indent);
+//! The template parameter list element of both XML-based outputs; types
+//! and default values are linked through `linker`.
+void writeTemplateParamList(ArgumentList *al, FTextStream &t, const TextGeneratorIntf &linker, Definition *scope,
+                            FileDef *fileScope, int indent);
 void writeMemberTemplateLists(MemberDef *md, FTextStream &t);
 void writeTemplateList(ClassDef *cd, FTextStream &t);
 void writeXMLDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope, MemberDef *md,

@@ -1,0 +1,207 @@
+# The DocBook output: every file is well-formed, the book with its includes
+# resolved holds each id once and names no id it lacks, names from the
+# configuration, the sources and the text are escaped, pictures land beside
+# the files, and the HTML output is the same with DocBook on as without it.
+
+command -v xmllint >/dev/null || { echo "SKIP: xmllint (libxml2-utils) is not installed"; exit 77; }
+
+# check_book DIR: well-formed files, a clean XInclude pass, ids and links.
+check_book() {
+  local dir="$1" f n=0
+  while IFS= read -r f; do
+    xmllint --noout "$f" 2>check.txt || { cat check.txt >&2; fail "$f"; }
+    [ ! -s check.txt ] || { cat check.txt >&2; fail "xmllint spoke about $f"; }
+    n=$((n + 1))
+  done < <(find "$dir" -name '*.xml' | sort)
+  [ "$n" -gt 1 ] || fail "no section files in $dir"
+  # A duplicate xml:id is reported with status 0: standard error decides.
+  xmllint --xinclude --noout "$dir/index.xml" 2>check.txt || { cat check.txt >&2; fail "xinclude of $dir"; }
+  [ ! -s check.txt ] || { cat check.txt >&2; fail "xinclude of $dir spoke"; }
+  xmllint --xinclude "$dir/index.xml" > book.xml 2>/dev/null || fail "merging $dir"
+  python3 - book.xml <<'PY' || fail "ids and links of $dir"
+import sys, xml.etree.ElementTree as ET
+XML_ID = '{http://www.w3.org/XML/1998/namespace}id'
+ids, ends, dup = set(), set(), set()
+for el in ET.parse(sys.argv[1]).iter():
+    i = el.attrib.get(XML_ID)
+    if i is not None:
+        if i in ids:
+            dup.add(i)
+        ids.add(i)
+    if 'linkend' in el.attrib:
+        ends.add(el.attrib['linkend'])
+missing = sorted(e for e in ends if e not in ids)
+if dup or missing:
+    print("duplicate:", sorted(dup)[:10], "unresolved:", missing[:10])
+    sys.exit(1)
+PY
+}
+
+# prepare: what a case puts in place before each run.
+prepare() { :; }
+
+# run_both CONFIG: the run as configured and again with simple structs
+# inlined; each book is checked and the HTML must match the HTML-only run.
+run_both() {
+  local cfg="$1" extra
+  for extra in "" "INLINE_SIMPLE_STRUCTS = YES"; do
+    { cat "$cfg"; printf '%s\n' "$extra"; } > html-only.cfg
+    rm -rf out html-only
+    prepare
+    run html-only.cfg
+    expect_eq "HTML-only run of $cfg ($extra)" 0 "$rc"
+    mv out html-only
+    { cat html-only.cfg; printf 'GENERATE_DOCBOOK = YES\n'; } > with-docbook
+    prepare
+    run with-docbook
+    expect_eq "run with DocBook ($extra)" 0 "$rc"
+    grep -q '^Generating Docbook output\.\.\.$' out.txt || fail "the phase is not announced"
+    diff -r html-only/html out/html > /dev/null || fail "the HTML output changed with DocBook on ($extra)"
+    check_book out/docbook
+  done
+}
+
+# (a) The fixture library.
+cp -r "$FIXTURES/library" lib
+(
+  cd lib
+  run_both Vezuzida
+  grep -q '^Generating Docbook output for class ' out.txt || fail "no class announced"
+  grep -q '^Generate Docbook output for dir ' out.txt || fail "no directory announced"
+  head -4 out/docbook/index.xml | tail -2 | tr -d '\n' | grep -q '^    <info>    <title>Tide</title>$' || fail "book head"
+  # The format's own style sheets make a web page of the whole book.
+  xsl=/usr/share/xml/docbook/stylesheet/docbook-xsl-ns/html/docbook.xsl
+  if [ -f "$xsl" ] && command -v xsltproc >/dev/null; then
+    xsltproc --xinclude --nonet -o book.html "$xsl" out/docbook/index.xml 2>xslt.txt || { cat xslt.txt >&2; fail "xsltproc"; }
+    grep -q 'geo::Polygon class Reference' book.html || fail "the rendered book lacks a class"
+    grep -q 'href="#classgeo_1_1Polygon"' book.html || fail "the rendered book lacks its links"
+  else
+    echo "note: docbook-xsl-ns or xsltproc is not installed; the book is not rendered"
+  fi
+)
+
+# (b) Every compound kind, a grouped page and member, names to escape.
+mkdir -p "kinds/src/R&D" kinds/src/a kinds/src/b kinds/docbook-in
+cd kinds
+cat > Vezuzida <<'CFG'
+PROJECT_NAME     = A&B
+INPUT            = src
+RECURSIVE        = YES
+EXAMPLE_PATH     = src
+DOTFILE_DIRS     = src/a src/b
+OUTPUT_DIRECTORY = out
+GENERATE_LATEX   = NO
+HTML_TIMESTAMP   = NO
+EXTRACT_ALL      = YES
+CFG
+# The image is found through IMAGE_PATH inside the DocBook output itself.
+prepare() { mkdir -p out/docbook && printf 'EPS whole' > out/docbook/flow.eps; }
+printf 'IMAGE_PATH = out/docbook\n' >> Vezuzida
+printf 'digraph { a -> b }\n' > src/a/graph.dot
+printf 'digraph { c -> d }\n' > src/b/graph.dot
+cat > "src/R&D/kinds.h" <<'H'
+/** \file kinds.h Kinds & more. */
+/** \defgroup top Top & group
+ *  The top. */
+/** \defgroup sub Sub group
+ *  \ingroup top */
+/** A namespace. */
+namespace ns {
+/** A class <T>.
+ *  \ingroup sub */
+template <class T> class Box
+{
+  public:
+    /** Grouped member.
+     *  \ingroup top */
+    void put(T t);
+    /** Attribute & doc. */
+    int count;
+    /** Values. */
+    enum Kind { One = 1, /**< one */ Two };
+    /** \name A member group
+     *  Its members are in no other list.
+     *  @{ */
+    /** First of the group. */ void first();
+    /** Second of the group. */ int second;
+    /** @} */
+};
+/** A function in a namespace. */ int free(int a, char *b);
+namespace { /** Hidden helper. */ int anon; }
+/** A general template. */ template <class C> struct Arr {};
+/** Arrays of it. */ template <class C, int N> struct Arr<C[N]> { /** Size. */ int n; };
+}
+/** A simple struct. */ struct Plain { /** x */ int x; };
+/** A define. */
+#define LIMIT(a) ((a) < 3 ? 1 : 2)
+/** Undocumented define follows. */
+#define BARE 1
+H
+cat > src/pages.h <<'D'
+/** \mainpage Main & page
+ *  See \ref child and \ref grouped, \link ns::Box::first the first\endlink and \link nowhere unresolved\endlink.
+ *  \subpage child
+ */
+/** \page child Child page
+ *  \section cs Child section
+ *  Every kind: <b>bold</b> <em>em</em> <tt>tt</tt> <sub>s</sub> <sup>p</sup> <small>sm</small>
+ *  &copy; &Auml; &alpha; &sum; \\ \@ \& \$ \# \< \> \% \"
+ *  <a href='http://x/?a=1&b=2&q="x"'>link</a> http://y.org/?a&b mail@z.org
+ *  \anchor anc Anchored. \ref anc "to anchor" \ref ns::Box "the box".
+ *  <pre>  keep   & spaces </pre>
+ *  <ul><li>one</li></ul> <ol><li>two</li></ol>
+ *  - auto
+ *  - list
+ *
+ *  <dl><dt>t</dt><dd>d</dd></dl>
+ *  <table><caption>cap</caption><tr><th>h</th></tr><tr><td>c</td></tr></table>
+ *  <h3>Head</h3> <hr> line<br>break <blockquote>quoted</blockquote>
+ *  \code
+ *  int a = 1;	// tab
+ *  \endcode
+ *  \verbatim <verbatim & text> \endverbatim
+ *  \dot
+ *  digraph { x -> y }
+ *  \enddot
+ *  \msc
+ *  a,b;
+ *  \endmsc
+ *  \f$ a < b \f$
+ *  \image latex flow.eps "Flow & caption" width=5cm
+ *  \image html flow.eps "Not here"
+ *  \dotfile a/graph.dot "First"
+ *  \dotfile b/graph.dot "Second"
+ *  \note A note. \note Another.
+ *  \par Custom
+ *  Custom text.
+ *  \param a first
+ *  \retval 0 none
+ *  \exception E bad
+ *  \tparam T type
+ *  \return nothing
+ *  \todo finish
+ *  \secreflist \refitem cs \endsecreflist
+ *  \include ex.cpp
+ */
+/** \page grouped Grouped page
+ *  \ingroup top
+ *  In a group.
+ */
+/** \example ex.cpp
+ *  An example.
+ */
+D
+printf 'int main() { return 0; }\n' > src/ex.cpp
+run_both Vezuzida
+d=out/docbook
+grep -q '<title>A&amp;B</title>' $d/index.xml || fail "the project name is not escaped"
+grep -q 'R&amp;D' $d/dir_*.xml || fail "the directory is not escaped"
+[ "$(grep -c 'href="group__top_grouped.xml"' $d/*.xml | awk -F: '{s+=$2} END {print s}')" = 1 ] \
+  || fail "the grouped page is not included exactly once"
+grep -q 'xlink:href="http://x/?a=1&amp;b=2&amp;q=&quot;x&quot;"' $d/child.xml || fail "the hyperlink is not escaped"
+[ "$(cat $d/flow.eps)" = "EPS whole" ] || fail "the image inside the output was harmed"
+grep -q 'fileref="flow.eps"' $d/child.xml || fail "no LaTeX image"
+grep -q 'fileref="dot_graph.png"' $d/child.xml && grep -q 'fileref="dot_graph_2.png"' $d/child.xml \
+  || fail "two dot files share one picture"
+[ -f $d/inline_dotgraph_1.dot ] && [ -f $d/inline_mscgraph_1.msc ] || fail "no inline graph texts"
+[ "$(grep -o '<xi:include href="mainpage.xml"' $d/index.xml | wc -l)" = 1 ] || fail "main page"
