@@ -206,18 +206,6 @@ QCString imageBaseName(const QCString &name)
   return i == -1 ? name : name.right(name.length() - i - 1);
 }
 
-//! The image base name of a graph file: prefix + the file name without
-//! its directories and without everything from its first ".".
-QCString graphBaseName(const QCString &fileName, const char *prefix)
-{
-  QCString base = fileName;
-  int i = base.findRev('/');
-  if (i != -1) base = base.right(base.length() - i - 1);
-  int dot = base.find('.');
-  if (dot != -1) base = base.left(dot);
-  return prefix + base;
-}
-
 // Stand-ins until the graph and VHDL subsystems exist: they draw nothing.
 // Each takes the source file, the output directory, the image's base name,
 // the page's path to the root and the scope of the map's links.
@@ -665,27 +653,6 @@ void HtmlDocVisitor::writeCode(const QCString &lang, const QCString &scope, cons
   if (parser == 0) return;
   parser->parseCode(m_ci, scope, text, isExample, exampleFile, fd, -1, -1, inlineFragment, 0, lineNumbers, m_ctx);
 }
-
-namespace
-{
-//! Writes `text` into a new file; reports `message` with `shownName` when
-//! the file cannot be created.
-void writeGraphSource(const QCString &fileName, const QCString &text, const char *message,
-                      const QCString &shownName)
-{
-  ReplaceFile file(err);
-  if (!file.open(fileName, 0))
-  {
-    if (!file.refused()) err(message, shownName.data());
-    return;
-  }
-  {
-    FTextStream t(&file.file());
-    t << text;
-  }
-  file.commit(); // a failed write is reported by the name
-}
-} // namespace
 
 void HtmlDocVisitor::visit(DocVerbatim *s)
 {
