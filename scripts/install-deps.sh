@@ -15,6 +15,8 @@ packages+=(packagekit)
 packages+=(xsltproc)
 # LaTeX manuals in Lithuanian (T2A encoding) and Catalan (babel option)
 packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
+# the LaTeX case reads the text of the compiled manual
+packages+=(poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do
