@@ -48,7 +48,10 @@ check_manual with_latex/out
 # (b) Names that makeindex and LaTeX act on, in three configurations.
 mkdir -p ops/src
 cat > ops/src/ops.h <<'SRC'
-/** @file ops.h Operators of the thing. */
+/** @file ops.h Operators of the thing.
+ *  \section ops_sec Operator notes
+ *  They compare and combine.
+ */
 /** A thing with operators, my_thing. */
 class my_thing
 {
@@ -57,7 +60,7 @@ public:
   bool operator!=(const my_thing &o) const;
   /** Combines. */
   my_thing operator|(const my_thing &o) const;
-  /** Does it at a@b. */
+  /** Does it at a@b; see my_thing::a_value and \ref ops_sec. */
   void do_it_now(int the_count);
   int a_value; //!< A value with a_name.
 };

@@ -218,6 +218,13 @@ TEST_F(LatexDocVisitorTest, PreformattedTextChangesSymbolsWhiteSpaceAndTheFilter
   EXPECT_EQ(out, "a $<$\n\\begin{LumePre}x\\_y\\{  \t<\\end{LumePre}\nx\\-\\_\\-y");
 }
 
+TEST_F(LatexDocVisitorTest, TabbingKeepsUnderscoresWithoutHyphenation)
+{
+  DocWord w(0, "a_bC");
+  EXPECT_EQ(render(&w, "", true), "a\\_bC");
+  EXPECT_EQ(render(&w, "", false), "a\\-\\_\\-b\\-C");
+}
+
 TEST_F(LatexDocVisitorTest, StyleChangesOpenAndClose)
 {
   struct Case
