@@ -716,7 +716,9 @@ void LatexDocVisitor::visitPre(DocSimpleSect *s)
   m_t << "\\begin{" << env << "}{";
   if (s->type() == DocSimpleSect::User || s->type() == DocSimpleSect::Rcs)
   {
-    m_insideItem = true; // the heading comes from the title node
+    // the heading comes from the title node, whose end closes it
+    if (s->title()) m_insideItem = true;
+    else m_t << "}\n";
     return;
   }
   filter(simpleSectTitle(s->type()));

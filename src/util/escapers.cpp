@@ -88,6 +88,7 @@ void writeLatexHrefUrl(FTextStream &t, const char *url)
     {
       case '#': t << "\\#"; break;
       case '%': t << "\\%"; break;
+      case '&': t << "\\&"; break;
       case '{': t << "\\%7B"; break;
       case '}': t << "\\%7D"; break;
       case '\\': t << "\\%5C"; break;

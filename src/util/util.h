@@ -212,7 +212,9 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
 
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing = FALSE, bool insidePre = FALSE,
                        bool insideItem = FALSE);
-//! A URL as the target of \href: "#" and "%" escaped, the characters that
+//! A URL as the target of \href: "#", "%" and "&" escaped (hyperref still
+//! links to the bare characters, also where \href is an argument of another
+//! command), the characters that
 //! would end or break the argument percent-encoded, line ends dropped.
 void writeLatexHrefUrl(FTextStream &t, const char *url);
 QCString rtfFormatBmkStr(const char *name);

@@ -118,6 +118,7 @@ Paragraph text.
 <tr><th>A</th><th colspan="2">B and C</th></tr>
 <tr><td rowspan="2">D</td><td>E</td><td align="right">F</td></tr>
 <tr><td>G<br>H</td><td>I</td></tr>
+<tr><td colspan="3"><a href="https://example.org/?a=1&b=2#t">a query</a></td></tr>
 </table>
 <table></table>
 Links: https://example.org/a%20b#c and <a href="https://example.org/x%41#y">an HTML link</a>,
@@ -193,6 +194,7 @@ check_manual every/out
 kinds=every/out/latex/kinds.tex
 for want in '\begin{TabularC}{3}' '\multirow{2}{\linewidth}{D}' '\multicolumn{2}{p{' '\caption{A caption' \
             '\href{https://example.org/a\%20b\#c}' '\href{https://example.org/x\%41\#y}' \
+            '\href{https://example.org/?a=1\&b=2\#t}' \
             '\index{a"!b\texttt{"|}c@{a"!b\texttt{"|}c}}' '\index{x"@y@{x"@y}}' \
             '\begin{LumeCode}' '\begin{LumeVerb}' '\begin{LumeCodeInclude}' '\includegraphics[width=2cm]{pic.png}' \
             '\subsection*{An H\-T\-M\-L heading\newline' '\section{A section}' '\begin{LumeRefList}' '\begin{quotation}' '$<$' '{\ss}' \

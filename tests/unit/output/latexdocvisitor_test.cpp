@@ -272,12 +272,12 @@ TEST_F(LatexDocVisitorTest, UrlTargetsKeepTheirArgumentsWhole)
   std::string out = inPara([](DocPara *p) {
     add(p->children(), new DocURL(p, "http://x/a%20b#c", false));
     add(p->children(), new DocURL(p, "me@x.org", true));
-    DocHRef *h = add(p->children(), new DocHRef(p, HtmlAttribList(), "http://y/%41#z", ""));
+    DocHRef *h = add(p->children(), new DocHRef(p, HtmlAttribList(), "http://y/?a=%41&b#z", ""));
     add(h->children(), new DocWord(h, "y"));
   });
   EXPECT_EQ(out, "\\href{http://x/a\\%20b\\#c}{\\tt http\\-://x/a\\%20b\\#c}"
                  "\\href{mailto:me@x.org}{\\tt me@x.\\-org}"
-                 "\\href{http://y/\\%41\\#z}{\\tt y}");
+                 "\\href{http://y/?a=\\%41\\&b\\#z}{\\tt y}");
   set("PDF_HYPERLINKS", false);
   out = inPara([](DocPara *p) { add(p->children(), new DocURL(p, "me@x.org", true)); });
   EXPECT_EQ(out, "{\\tt me@x.\\-org}");
@@ -358,6 +358,9 @@ TEST_F(LatexDocVisitorTest, ItemLabelsBoxTheirBrackets)
     body->markLast();
   });
   EXPECT_EQ(out, "[x]\\begin{LumeParagraph}{\\mbox{[}y\\mbox{]}}\n[z]\n\\end{LumeParagraph}\n");
+  // a heading without its title node is still closed
+  out = inPara([](DocPara *p) { para(add(p->children(), new DocSimpleSect(p, DocSimpleSect::Rcs)), "r")->markLast(); });
+  EXPECT_EQ(out, "\\begin{LumeParagraph}{}\nr\n\\end{LumeParagraph}\n");
 }
 
 // ---------------------------------------------------------------------------
