@@ -375,10 +375,11 @@ void LatexDocVisitor::endLink(const QCString &ref, const QCString &file, const Q
   if (!ref.isEmpty() || Config_getBool("PDF_HYPERLINKS")) return;
   m_t << "{";
   filter(theTranslator->trPageAbbreviation());
-  // the labels carry the file-name part only, also with CREATE_SUBDIRS
+  // the labels carry the file-name part only, also with CREATE_SUBDIRS; a
+  // target without a file (a sub-page) is labelled by its anchor alone
   m_t << "}{" << stripPath(file);
-  if (!anchor.isEmpty()) m_t << "_" << anchor;
-  m_t << "}";
+  if (!file.isEmpty() && !anchor.isEmpty()) m_t << "_";
+  m_t << anchor << "}";
 }
 
 void LatexDocVisitor::escapeMakeIndexChars(const char *s)

@@ -52,6 +52,12 @@ cat > ops/src/ops.h <<'SRC'
  *  \section ops_sec Operator notes
  *  They compare and combine.
  */
+/** \mainpage Ops
+ *  The notes are in \subpage ops_notes; see \ref ops_notes "the notes".
+ */
+/** \page ops_notes Notes on the operators
+ *  They are few.
+ */
 /** A thing with operators, my_thing. */
 class my_thing
 {

@@ -448,15 +448,22 @@ TEST_F(LatexDocVisitorTest, ReferencesWithAndWithoutText)
     texted->m_file = "page2", texted->m_text = "Unused";
     add(texted->children(), new DocWord(texted, "own"));
     DocRef *sub = add(p->children(), new DocRef(p, "t", ""));
-    sub->m_isSubPage = true, sub->m_file = "sub", sub->m_anchor = "", sub->m_text = "Sub";
+    sub->m_isSubPage = true, sub->m_file = "sub", sub->m_anchor = "sub", sub->m_text = "Sub";
     DocRef *loose = add(p->children(), new DocRef(p, "t", ""));
     loose->m_text = "Loose";
     DocInternalRef *iref = add(p->children(), new DocInternalRef(p, "x"));
     iref->m_file = "f", iref->m_anchor = "x";
     add(iref->children(), new DocWord(iref, "ir"));
   });
-  EXPECT_EQ(out, "\\hyperlink{page2_s}{Title\\-\\_\\-2}\\hyperlink{page2}{own}\\hyperlink{}{Sub}Loose"
+  EXPECT_EQ(out, "\\hyperlink{page2_s}{Title\\-\\_\\-2}\\hyperlink{page2}{own}\\hyperlink{sub}{Sub}Loose"
                  "\\hyperlink{f_x}{ir}");
+  // a sub-page is labelled by its name alone, without a leading "_"
+  set("PDF_HYPERLINKS", false);
+  out = inPara([](DocPara *p) {
+    DocRef *sub = add(p->children(), new DocRef(p, "t", ""));
+    sub->m_isSubPage = true, sub->m_file = "sub", sub->m_anchor = "sub", sub->m_text = "Sub";
+  });
+  EXPECT_EQ(out, "\\lumeref{Sub}{p.}{sub}");
 }
 
 TEST_F(LatexDocVisitorTest, SectionReferenceItemsNameTheStrippedLabel)
