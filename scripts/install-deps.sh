@@ -27,6 +27,8 @@ packages+=(texlive-lang-other)
 packages+=(texlive-lang-czechslovak texlive-lang-greek texlive-lang-polish)
 # the RTF manual is read back as text and HTML by the RTF case
 packages+=(unrtf)
+# the LaTeX case reads the text of the compiled manual
+packages+=(poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

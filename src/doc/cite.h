@@ -6,6 +6,13 @@
 #include "qcstring.h"
 #include "qdict.h"
 
+//! The names the bibliography page and its entries' anchors are made of.
+struct CiteConsts
+{
+    static constexpr const char *fileName = "citelist";
+    static constexpr const char *anchorPrefix = "CITEREF_";
+};
+
 struct CiteInfo
 {
     CiteInfo(const char *label_, const char *text_ = 0, const char *fullText_ = 0, const char *ref_ = 0)

@@ -1946,11 +1946,11 @@ DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
     m_anchor = id;
     return;
   }
-  if (id.left(8) == "CITEREF_")
+  if (id.left(qstrlen(CiteConsts::anchorPrefix)) == CiteConsts::anchorPrefix)
   {
-    if (Lumenta::citeDict && Lumenta::citeDict->find(id.mid(8)))
+    if (Lumenta::citeDict && Lumenta::citeDict->find(id.mid(qstrlen(CiteConsts::anchorPrefix))))
     {
-      m_file = convertNameToFile("citelist", FALSE, TRUE);
+      m_file = convertNameToFile(CiteConsts::fileName, FALSE, TRUE);
       m_anchor = id;
     }
     else
@@ -1988,8 +1988,8 @@ DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
   {
     m_text = cite->text.isEmpty() ? cite->label : cite->text;
     m_ref = cite->ref;
-    m_anchor = "CITEREF_" + cite->label;
-    m_file = convertNameToFile("citelist", FALSE, TRUE);
+    m_anchor = CiteConsts::anchorPrefix + cite->label;
+    m_file = convertNameToFile(CiteConsts::fileName, FALSE, TRUE);
     return;
   }
   m_text = linkToText(SrcLangExt_Unknown, target, FALSE);

@@ -654,27 +654,6 @@ void HtmlDocVisitor::writeCode(const QCString &lang, const QCString &scope, cons
   parser->parseCode(m_ci, scope, text, isExample, exampleFile, fd, -1, -1, inlineFragment, 0, lineNumbers, m_ctx);
 }
 
-namespace
-{
-//! Writes `text` into a new file; reports `message` with `shownName` when
-//! the file cannot be created.
-void writeGraphSource(const QCString &fileName, const QCString &text, const char *message,
-                      const QCString &shownName)
-{
-  ReplaceFile file(err);
-  if (!file.open(fileName, 0))
-  {
-    if (!file.refused()) err(message, shownName.data());
-    return;
-  }
-  {
-    FTextStream t(&file.file());
-    t << text;
-  }
-  file.commit(); // a failed write is reported by the name
-}
-} // namespace
-
 void HtmlDocVisitor::visit(DocVerbatim *s)
 {
   if (m_hide) return;

@@ -16,6 +16,7 @@
 #include "doc/cite.h"
 #include "doc/docparser.h"
 #include "doc/docvisitor.h"
+#include "output/latexdocvisitor.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
 #include "model/filedef.h"
@@ -272,109 +273,6 @@ void writeInputs(FTextStream &t, Dict *dict, const char *next)
   });
 }
 
-// A stand-in rendering of documentation text until the LaTeX
-// documentation visitor exists: the words and paragraph breaks, escaped.
-// Markup, lists, tables and links are not rendered yet.
-class LatexTextStandIn : public DocVisitor
-{
-  public:
-    LatexTextStandIn(FTextStream &t, bool insideTabbing)
-        : DocVisitor(DocVisitor_Latex), m_t(t), m_insideTabbing(insideTabbing)
-    {
-    }
-
-    void visit(DocWord *w) override { filter(w->word()); }
-    void visit(DocLinkedWord *w) override { filter(w->word()); }
-    void visit(DocWhiteSpace *) override { m_t << " "; }
-    void visit(DocSymbol *s) override { filter(plainSymbol(s->symbol())); }
-    void visit(DocURL *u) override { filter(u->url()); }
-    void visit(DocStyleChange *) override {}
-    void visit(DocVerbatim *v) override { filter(v->text()); }
-    void visit(DocLineBreak *) override { m_t << " "; }
-    void visit(DocHorRuler *) override {}
-    void visit(DocAnchor *) override {}
-    void visit(DocInclude *) override {}
-    void visit(DocIncOperator *) override {}
-    void visit(DocFormula *) override {}
-    void visit(DocIndexEntry *) override {}
-    void visit(DocSimpleSectSep *) override {}
-    void visit(DocCite *) override {}
-    void visitPre(DocPara *) override {}
-    // Paragraphs are separated, not ended: a brief text sits inside
-    // arguments that a paragraph break would cut.
-    void visitPost(DocPara *p) override
-    {
-      if (!p->isLast()) m_t << (m_insideTabbing ? " " : "\n\n");
-    }
-
-#define STANDIN_SILENT(T)         \
-  void visitPre(T *) override {}  \
-  void visitPost(T *) override {}
-    STANDIN_SILENT(DocAutoList)
-    STANDIN_SILENT(DocAutoListItem)
-    STANDIN_SILENT(DocRoot)
-    STANDIN_SILENT(DocSimpleSect)
-    STANDIN_SILENT(DocTitle)
-    STANDIN_SILENT(DocSimpleList)
-    STANDIN_SILENT(DocSimpleListItem)
-    STANDIN_SILENT(DocSection)
-    STANDIN_SILENT(DocHtmlList)
-    STANDIN_SILENT(DocHtmlListItem)
-    STANDIN_SILENT(DocHtmlDescList)
-    STANDIN_SILENT(DocHtmlDescTitle)
-    STANDIN_SILENT(DocHtmlDescData)
-    STANDIN_SILENT(DocHtmlTable)
-    STANDIN_SILENT(DocHtmlRow)
-    STANDIN_SILENT(DocHtmlCell)
-    STANDIN_SILENT(DocHtmlCaption)
-    STANDIN_SILENT(DocInternal)
-    STANDIN_SILENT(DocHRef)
-    STANDIN_SILENT(DocHtmlHeader)
-    STANDIN_SILENT(DocImage)
-    STANDIN_SILENT(DocDotFile)
-    STANDIN_SILENT(DocMscFile)
-    STANDIN_SILENT(DocLink)
-    STANDIN_SILENT(DocRef)
-    STANDIN_SILENT(DocSecRefItem)
-    STANDIN_SILENT(DocSecRefList)
-    STANDIN_SILENT(DocParamSect)
-    STANDIN_SILENT(DocParamList)
-    STANDIN_SILENT(DocXRefItem)
-    STANDIN_SILENT(DocInternalRef)
-    STANDIN_SILENT(DocCopy)
-    STANDIN_SILENT(DocText)
-    STANDIN_SILENT(DocHtmlBlockQuote)
-    STANDIN_SILENT(DocVhdlFlow)
-#undef STANDIN_SILENT
-
-  private:
-    // The symbols that stand for one ASCII text; the others are left out.
-    static const char *plainSymbol(DocSymbol::SymType s)
-    {
-      switch (s)
-      {
-        case DocSymbol::BSlash: return "\\";
-        case DocSymbol::At: return "@";
-        case DocSymbol::Less: return "<";
-        case DocSymbol::Greater: return ">";
-        case DocSymbol::Amp: return "&";
-        case DocSymbol::Dollar: return "$";
-        case DocSymbol::Hash: return "#";
-        case DocSymbol::DoubleColon: return "::";
-        case DocSymbol::Percent: return "%";
-        case DocSymbol::Apos: return "'";
-        case DocSymbol::Quot: return "\"";
-        case DocSymbol::Nbsp: return " ";
-        case DocSymbol::Slash: return "/";
-        case DocSymbol::Pipe: return "|";
-        default: return 0;
-      }
-    }
-    void filter(const char *s) { filterLatexString(m_t, s, m_insideTabbing); }
-    FTextStream &m_t;
-    bool m_insideTabbing;
-};
-
 // makeindex's quote character before the characters it would act on; "|"
 // is written as a quoted character in typewriter type.
 bool writeIndexSpecial(FTextStream &t, char c)
@@ -386,26 +284,6 @@ bool writeIndexSpecial(FTextStream &t, char c)
     case '"': t << "\"\""; return true;
     case '|': t << "\\texttt{\"|}"; return true;
     default: return false;
-  }
-}
-
-// A URL as \href's argument: the characters that end or break it are
-// escaped or percent-encoded.
-void writeHrefUrl(FTextStream &t, const char *url)
-{
-  if (url == 0) return;
-  for (const char *p = url; *p; p++)
-  {
-    switch (*p)
-    {
-      case '#': t << "\\#"; break;
-      case '%': t << "\\%"; break;
-      case '{': t << "\\%7B"; break;
-      case '}': t << "\\%7D"; break;
-      case '\\': t << "\\%5C"; break;
-      case '\n': case '\r': break;
-      default: t << *p; break;
-    }
   }
 }
 
@@ -490,8 +368,7 @@ void LatexGenerator::writeStyleInfo(int part)
 
 void LatexGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
 {
-  (void)ctx; // the language of the context matters to the documentation visitor
-  LatexTextStandIn visitor(t, insideTabbing);
+  LatexDocVisitor visitor(t, *this, ctx ? ctx->getDefFileExtension().data() : "", insideTabbing);
   n->accept(&visitor);
 }
 
@@ -1197,7 +1074,7 @@ void LatexGenerator::startHtmlLink(const char *url)
   if (Config_getBool("PDF_HYPERLINKS"))
   {
     t << "\\href{";
-    writeHrefUrl(t, url);
+    writeLatexHrefUrl(t, url);
     t << "}";
   }
   t << "{\\tt ";

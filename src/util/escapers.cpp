@@ -79,6 +79,25 @@ void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
   }
 }
 
+void writeLatexHrefUrl(FTextStream &t, const char *url)
+{
+  if (url == 0) return;
+  for (const char *p = url; *p; p++)
+  {
+    switch (*p)
+    {
+      case '#': t << "\\#"; break;
+      case '%': t << "\\%"; break;
+      case '&': t << "\\&"; break;
+      case '{': t << "\\%7B"; break;
+      case '}': t << "\\%7D"; break;
+      case '\\': t << "\\%5C"; break;
+      case '\n': case '\r': break;
+      default: t << *p; break;
+    }
+  }
+}
+
 QCString rtfFormatBmkStr(const char *name)
 {
   static QDict<QCString> g_tagDict(5003);

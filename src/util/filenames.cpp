@@ -4,6 +4,7 @@
 
 #include <string.h>
 
+#include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "base/substitute.h"
 #include "config/message.h"
@@ -227,4 +228,30 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
   result = substitute(result, "$projectbrief", projBrief);
   result = substitute(result, "$projectlogo", stripPath(Config_getString("PROJECT_LOGO")));
   return result;
+}
+
+QCString graphBaseName(const QCString &fileName, const char *prefix)
+{
+  QCString base = fileName;
+  int i = base.findRev('/');
+  if (i != -1) base = base.right(base.length() - i - 1);
+  int dot = base.find('.');
+  if (dot != -1) base = base.left(dot);
+  return prefix + base;
+}
+
+void writeGraphSource(const QCString &fileName, const QCString &text, const char *message,
+                      const QCString &shownName)
+{
+  ReplaceFile file(err);
+  if (!file.open(fileName, 0))
+  {
+    if (!file.refused()) err(message, shownName.data());
+    return;
+  }
+  {
+    FTextStream t(&file.file());
+    t << text;
+  }
+  file.commit(); // a failed write is reported by the name
 }

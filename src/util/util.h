@@ -195,6 +195,13 @@ QCString relativePathToRoot(const char *name);
 //! false (reported) when a symbolic link stands at one of their names.
 bool createSubDirs(QDir &d);
 QCString stripPath(const char *s);
+//! The image base name of a graph file: prefix + the file name without
+//! its directories and without everything from its first ".".
+QCString graphBaseName(const QCString &fileName, const char *prefix);
+//! Writes `text` into a new file (the source of an inline graph); reports
+//! `message` with `shownName` when the file cannot be created.
+void writeGraphSource(const QCString &fileName, const QCString &text, const char *message,
+                      const QCString &shownName);
 int getPrefixIndex(const char *name);
 QCString substituteKeywords(const QCString &s, const char *title, const char *projName, const char *projNum,
                             const char *projBrief);
@@ -205,6 +212,11 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
 
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing = FALSE, bool insidePre = FALSE,
                        bool insideItem = FALSE);
+//! A URL as the target of \href: "#", "%" and "&" escaped (hyperref still
+//! links to the bare characters, also where \href is an argument of another
+//! command), the characters that
+//! would end or break the argument percent-encoded, line ends dropped.
+void writeLatexHrefUrl(FTextStream &t, const char *url);
 QCString rtfFormatBmkStr(const char *name);
 //! The extension of HTML pages, with its dot. The run-wide setting
 //! Lumenta::htmlFileExtension names this same storage; it lives here so the

@@ -48,7 +48,16 @@ check_manual with_latex/out
 # (b) Names that makeindex and LaTeX act on, in three configurations.
 mkdir -p ops/src
 cat > ops/src/ops.h <<'SRC'
-/** @file ops.h Operators of the thing. */
+/** @file ops.h Operators of the thing.
+ *  \section ops_sec Operator notes
+ *  They compare and combine.
+ */
+/** \mainpage Ops
+ *  The notes are in \subpage ops_notes; see \ref ops_notes "the notes".
+ */
+/** \page ops_notes Notes on the operators
+ *  They are few.
+ */
 /** A thing with operators, my_thing. */
 class my_thing
 {
@@ -57,7 +66,7 @@ public:
   bool operator!=(const my_thing &o) const;
   /** Combines. */
   my_thing operator|(const my_thing &o) const;
-  /** Does it at a@b. */
+  /** Does it at a@b; see my_thing::a_value and \ref ops_sec. */
   void do_it_now(int the_count);
   int a_value; //!< A value with a_name.
 };
@@ -91,6 +100,131 @@ mkdir -p wdir/f.tex
 runin wdir -w latex h.tex f.tex s.sty; expect_eq "-w latex with a directory status" 1 "$rc"
 grep -q "f.tex" wdir/err.txt || fail "no message naming f.tex: $(cat wdir/err.txt)"
 [ -s wdir/h.tex ] && [ -s wdir/s.sty ] || fail "the other templates were not written"
+
+# (e) A page with every kind of documentation node compiles, with its
+# tables, code, links and index entries written as LaTeX.
+mkdir -p every/src every/examples every/img
+cat > every/src/every.h <<'SRC'
+/** @file every.h The kinds of documentation text. */
+
+/** \page kinds Every kind
+Text with a < b, &copy; &auml; &szlig; &alpha; and a \c code word, \b bold, \e italic.
+- a list item
+  -# a numbered one
+
+\section kinds_sec A section
+\subsection kinds_sub A subsection
+<h2>An HTML heading<br>on two lines</h2>
+\par A title<br>with a break
+Paragraph text.
+<dl><dt>a<br>b</dt><dd>the description</dd></dl>
+<dl class="reflist"><dt>r</dt><dd>a reference list</dd></dl>
+<table>
+<caption>A caption<br>here</caption>
+<tr><th>A</th><th colspan="2">B and C</th></tr>
+<tr><td rowspan="2">D</td><td>E</td><td align="right">F</td></tr>
+<tr><td>G<br>H</td><td>I</td></tr>
+<tr><td colspan="3"><a href="https://example.org/?a=1&b=2#t">a query</a></td></tr>
+</table>
+<table></table>
+Links: https://example.org/a%20b#c and <a href="https://example.org/x%41#y">an HTML link</a>,
+mail to user@example.org, a <a href="https://example.org/%25#frag">label link</a>.
+\addindex a!b|c
+\addindex x\@y
+\addindex say "hi"
+\addindex brace{
+Code:
+\code
+int f(int a) { return a < 2 ? 1 : a * f(a - 1); }
+\endcode
+\verbatim
+verbatim { text } % with # signs
+\endverbatim
+\include sample.c
+\dontinclude sample.c
+\skip main
+\until }
+\snippet sample.c part
+\image latex pic.png "A picture<br>with a caption" width=2cm
+\image html pic.png
+\ref kinds_sec "The section", \ref kinds_sub, \ref every_fn().
+\secreflist
+\refitem kinds_sec
+\endsecreflist
+<blockquote>Quoted text.</blockquote>
+\todo a todo item
+\deprecated a deprecated item
+\test a test item
+\bug a bug item
+*/
+
+/** A function with every section.
+ * \param[in,out] x the value [in any unit]
+ * \param y the other
+ * \tparam T the type
+ * \retval 0 on success
+ * \exception std::bad_alloc when full
+ * \return the result
+ * \see kinds
+ * \note a note
+ * \warning a warning
+ * \pre x is set
+ * \post x is changed
+ * \todo finish every_fn
+ */
+template <class T> int every_fn(T &x, int y);
+SRC
+cat > every/examples/sample.c <<'SRC'
+#include <stdio.h>
+int main(void)
+{
+  return 0;
+}
+/// [part]
+int part(void) { return 1; }
+/// [part]
+SRC
+python3 - every/img/pic.png <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 1, 1, 8, 2, 0, 0, 0))
+png += chunk(b'IDAT', zlib.compress(b'\x00\xff\x00\x00')) + chunk(b'IEND', b'')
+open(sys.argv[1], 'wb').write(png)
+PY
+{ printf 'PROJECT_NAME = Every\nINPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = YES\n'
+  printf 'LATEX_BATCHMODE = YES\nHAVE_DOT = NO\nEXAMPLE_PATH = examples\nIMAGE_PATH = img\n'; } > every/Vezuzida
+runin every; expect_eq "every-kind status" 0 "$rc"
+check_manual every/out
+[ -s every/out/latex/pic.png ] || fail "the LaTeX image was not copied"
+kinds=every/out/latex/kinds.tex
+for want in '\begin{TabularC}{3}' '\multirow{2}{\linewidth}{D}' '\multicolumn{2}{p{' '\caption{A caption' \
+            '\href{https://example.org/a\%20b\#c}' '\href{https://example.org/x\%41\#y}' \
+            '\href{https://example.org/?a=1\&b=2\#t}' \
+            '\index{a"!b\texttt{"|}c@{a"!b\texttt{"|}c}}' '\index{x"@y@{x"@y}}' \
+            '\begin{LumeCode}' '\begin{LumeVerb}' '\begin{LumeCodeInclude}' '\includegraphics[width=2cm]{pic.png}' \
+            '\subsection*{An H\-T\-M\-L heading\newline' '\section{A section}' '\begin{LumeRefList}' '\begin{quotation}' '$<$' '{\ss}' \
+            '\begin{LumeParagraph}{A title'; do
+  grep -qF -- "$want" "$kinds" || fail "kinds.tex lacks $want"
+done
+grep -qF 'TabularC}{0}' "$kinds" && fail "an empty table was written with no columns"
+for want in '\begin{LumeParams}[1]{Parameters}' '\mbox{\tt in,out}  & {\em x} & ' '\begin{LumeRetVals}' \
+            '\begin{LumeExceptions}' '\begin{LumeTemplParams}' '\begin{LumeRefDesc}{Todo}'; do
+  grep -rqF -- "$want" every/out/latex/*.tex || fail "no $want in the manual"
+done
+[ "$(grep -c 'begin{LumeCodeInclude}' "$kinds")" -eq 3 ] || fail "not three code includes: $(grep -c 'begin{LumeCodeInclude}' "$kinds")"
+
+# What a reader sees: the table cells, the code and the quoted text are on
+# the manual's pages.
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext -layout every/out/latex/refman.pdf every/refman.txt
+  for want in 'B and C' 'verbatim { text } % with # signs' 'return a < 2 ? 1 : a * f(a - 1);' 'Quoted text.' \
+              'A caption' 'a todo item' 'int part(void)' 'the value [in any unit]'; do
+    grep -qF -- "$want" every/refman.txt || fail "the manual's text lacks $want"
+  done
+else
+  echo "pdftotext is not installed: the manual's text is not read (run scripts/install-deps.sh)"
+fi
 
 # (d) A link planted at a page name is refused, not followed.
 mkdir -p link/out/latex
