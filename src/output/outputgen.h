@@ -430,13 +430,4 @@ class OutputDocInterface : public BaseOutputDocInterface
 
 #undef OUTPUT_PURE_OP
 
-//! The picture base name of a graph or chart file, shared by every format's
-//! visitor: `prefix`, then the file name without its directories and
-//! without everything from its first ".". Names are handed out for the run:
-//! the first file of a name keeps it, each other file of that name gets
-//! "_2", "_3", ... so that two figures never share one picture.
-QCString graphBaseName(const QCString &fileName, const char *prefix);
-//! Test only: forgets the names handed out.
-void resetGraphBaseNames();
-
 #endif
