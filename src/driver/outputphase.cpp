@@ -27,6 +27,7 @@
 #include "output/htmlgen.h"
 #include "output/xmlgen.h"
 #include "output/mangen.h"
+#include "output/perlmodgen.h"
 #include "output/latexgen.h"
 #include "model/definition.h"
 #include "doc/formula.h"
@@ -345,10 +346,7 @@ void generateDefOutput()
   // generateDEF joins here.
 }
 
-void generatePerlModOutput()
-{
-  // generatePerlMod joins here.
-}
+void generatePerlModOutput() { generatePerlMod(); }
 
 void writeServerSearchIndex()
 {
