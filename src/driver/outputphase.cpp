@@ -28,6 +28,7 @@
 #include "output/xmlgen.h"
 #include "output/mangen.h"
 #include "output/perlmodgen.h"
+#include "output/defgen.h"
 #include "output/latexgen.h"
 #include "model/definition.h"
 #include "doc/formula.h"
@@ -341,10 +342,7 @@ void generateDocbookOutput()
   // generateDocbook joins here.
 }
 
-void generateDefOutput()
-{
-  // generateDEF joins here.
-}
+void generateDefOutput() { generateDEF(); }
 
 void generatePerlModOutput() { generatePerlMod(); }
 
