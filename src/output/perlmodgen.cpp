@@ -115,7 +115,7 @@ void PerlModOutput::iaddFieldQuotedChar(const char *field, char content)
 
 void PerlModOutput::iaddFieldQuotedString(const char *field, const char *content)
 {
-  if (content == 0) return;
+  if (content == 0 || *content == 0) return; // empty values are left out
   iaddField(field);
   m_stream->add('\'');
   iaddQuoted(content);
