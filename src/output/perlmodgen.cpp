@@ -1284,14 +1284,19 @@ bool PerlModGenerator::generateLumeRules()
     def("LUMELATEX_PDF", pathLumeLatexPDF);
   }
 
-  t << "\n.PHONY: clean-perlmod\nclean-perlmod::\n\trm -f " << ref("LUMESTRUCTURE_PM") << " \\\n\t"
-    << ref("LUMEDOCS_PM");
+  // Recipes get the paths quoted for the shell at writing time: a directory
+  // name must not be able to run a command, and a failed cd must not run
+  // the program elsewhere.
+  t << "\n.PHONY: clean-perlmod\nclean-perlmod::\n\trm -f " << recipeWord(pathLumeStructurePM) << " \\\n\t"
+    << recipeWord(pathLumeDocsPM);
   if (latex)
   {
-    const char *names[] = {"LUMELATEX_PL", "LUMELATEXSTRUCTURE_PL", "LUMEDOCS_TEX", "LUMESTRUCTURE_TEX",
-                           "LUMEFORMAT_TEX", "LUMELATEX_TEX", "LUMELATEX_PDF", "LUMELATEX_DVI"};
-    for (const char *n : names) t << " \\\n\t" << ref(n);
-    t << " \\\n\t$(addprefix $(" << prefix << "LUMELATEX_TEX:tex=),out aux log)";
+    QCString texBase = pathLumeLatexTex.left(pathLumeLatexTex.length() - 3);
+    const QCString paths[] = {pathLumeLatexPL,   pathLumeLatexStructurePL, pathLumeDocsTex,
+                              pathLumeStructureTex, pathLumeFormatTex,     pathLumeLatexTex,
+                              pathLumeLatexPDF,  pathLumeLatexDVI,         texBase + "out",
+                              texBase + "aux",   texBase + "log"};
+    for (const QCString &p : paths) t << " \\\n\t" << recipeWord(p);
   }
   t << "\n\n";
 
