@@ -792,6 +792,10 @@ class PerlModGenerator
     bool generateLumeStructurePM();
     bool generateMakefile();
     bool generateLumeRules();
+    bool generateLumeLatexStructurePL();
+    bool generateLumeLatexPL();
+    bool generateLumeLatexTex();
+    bool generateLumeFormatTex();
     void writeMemberGroups(MemberGroupSDict *groups, const char *key);
     template <size_t N>
     void writeSections(const SectionType (&table)[N], Definition *d,
@@ -1237,6 +1241,36 @@ bool PerlModGenerator::generateLumeStructurePM()
   return writeResourceFile("perlmod/LumeStructure.pm", pathLumeStructurePM);
 }
 
+//! A fixed text, the \input of one generated file, a second fixed text.
+bool writeTexWithInput(const char *head, const QCString &inputPath, const char *tail, const QCString &path)
+{
+  const Resource *h = findResource(head);
+  const Resource *t = findResource(tail);
+  PerlModFile f;
+  if (h == 0 || t == 0 || !f.open(path)) return false;
+  f.t() << (const char *)h->data << "\\input{" << inputPath << "}\n" << (const char *)t->data;
+  return f.commit();
+}
+
+bool PerlModGenerator::generateLumeLatexStructurePL()
+{
+  return writeResourceFile("perlmod/lumelatex-structure.pl", pathLumeLatexStructurePL);
+}
+
+bool PerlModGenerator::generateLumeLatexPL() { return writeResourceFile("perlmod/lumelatex.pl", pathLumeLatexPL); }
+
+bool PerlModGenerator::generateLumeLatexTex()
+{
+  return writeTexWithInput("perlmod/lumelatex-head.tex", pathLumeDocsTex, "perlmod/lumelatex-tail.tex",
+                           pathLumeLatexTex);
+}
+
+bool PerlModGenerator::generateLumeFormatTex()
+{
+  return writeTexWithInput("perlmod/lumeformat-head.tex", pathLumeStructureTex, "perlmod/lumeformat-tail.tex",
+                           pathLumeFormatTex);
+}
+
 bool PerlModGenerator::generateMakefile()
 {
   PerlModFile f;
@@ -1362,6 +1396,8 @@ void PerlModGenerator::generate()
   }
   if (!generatePerlModOutput() || !generateLumeStructurePM() || !generateMakefile() || !generateLumeRules())
     return;
+  if (latex && generateLumeLatexStructurePL() && generateLumeLatexPL() && generateLumeLatexTex())
+    generateLumeFormatTex();
 }
 
 } // namespace

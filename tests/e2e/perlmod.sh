@@ -22,7 +22,7 @@ run Vezuzida
 expect_eq "HTML-only status" 0 "$rc"
 mv out/html ../html-only
 rm -rf out
-printf 'GENERATE_PERLMOD = YES\nGENERATE_XML = YES\n' >> Vezuzida
+printf 'GENERATE_PERLMOD = YES\nPERLMOD_LATEX = YES\nGENERATE_XML = YES\n' >> Vezuzida
 run Vezuzida
 expect_eq "status with the Perl module" 0 "$rc"
 grep -q '^Generating Perl module output\.\.\.$' out.txt || fail "no Perl module step announced"
@@ -132,3 +132,20 @@ run Vezuzida
 expect_eq "empty model status" 0 "$rc"
 expect_eq "empty model" '$lumedocs={classes=>[],namespaces=>[],files=>[],groups=>[],pages=>[]};
 1;' "$(cat out/perlmod/LumeDocs.pm)"
+cd ..
+
+# The LaTeX route: make turns the data into a PDF, with the em dash of a
+# comment, under the quoted output directory, without running the
+# backquoted command.
+if ! command -v pdflatex >/dev/null 2>&1; then
+  echo "pdflatex not installed; LaTeX route skipped"
+  exit 77
+fi
+cd q
+(cd "$pm" && PATH="$OLDPWD/bin:$PATH" make pdf >make.log 2>&1) || fail "make pdf failed: $(tail -n 20 "$pm/make.log")"
+[ -s "$pm/lumelatex.pdf" ] || fail "no lumelatex.pdf"
+[ ! -e pwned ] && [ ! -e "$pm/pwned" ] || fail "a backquote in the output directory ran a command"
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext "$pm/lumelatex.pdf" text.txt
+  grep -qF "Adds two numbers — quickly." text.txt || fail "a documented function is missing from the PDF"
+fi

@@ -12,7 +12,7 @@ enum Colour { Red, Green = 2 };
 
 int f(int n = 0);
 
-/** Adds two numbers. */
+/** Adds two numbers — quickly. */
 int add(int x, int y);
 
 /** Calls f. */
