@@ -89,6 +89,8 @@ grouped=Second
 base=Base/protected"
 expect_eq "data read back" "$expected" "$report"
 grep -q "user-defined=>" docs.pm && fail "user-defined written as a bare key"
+grep -qF "user_defined=>{header=>'First'" docs.pm && grep -qF "user_defined=>{header=>'Second'" docs.pm ||
+  fail "the two member groups of a class are not two entries"
 
 # Make rules: every path absolute and quoted in recipes, the configuration
 # named by its absolute path.
