@@ -51,7 +51,9 @@ while [ $# -gt 0 ]; do
     --format)
       [ $# -ge 2 ] || usage
       [[ "$2" =~ ^[A-Za-z_]+$ ]] || { echo "real.sh: unknown format '$2'" >&2; exit 2; }
-      settings+=("GENERATE_$(echo "$2" | tr '[:lower:]' '[:upper:]')=YES"); shift 2 ;;
+      fmt_name="$(echo "$2" | tr '[:lower:]' '[:upper:]')"
+      [ "$fmt_name" = DEF ] && fmt_name=AUTOGEN_DEF # the AutoGen definitions output
+      settings+=("GENERATE_${fmt_name}=YES"); shift 2 ;;
     --no-scale) scale=0; shift ;;
     --keep) keep=1; shift ;;
     *) usage ;;

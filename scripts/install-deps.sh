@@ -29,6 +29,8 @@ packages+=(texlive-lang-czechslovak texlive-lang-greek texlive-lang-polish)
 packages+=(unrtf)
 # the LaTeX case reads the text of the compiled manual
 packages+=(poppler-utils)
+# the AutoGen definitions output is checked by running autogen on it
+packages+=(autogen)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "qfileinfo.h"
 #include "base/ftextstream.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
@@ -17,6 +18,7 @@
 #include "driver/templates.h"
 #include "driver/runstate.h"
 #include "output/layout.h"
+#include "output/perlmodgen.h"
 
 bool g_dumpConfigAsXML = false;
 
@@ -266,6 +268,7 @@ void readConfiguration(int argc, char **argv)
     cleanUpLumenta();
     exit(1);
   }
+  setPerlModVezuzida(QFileInfo(QString(configName)).absFilePath().utf8());
 
   if (updateConfig)
   {

@@ -28,6 +28,8 @@
 #include "output/xmlgen.h"
 #include "output/docbookgen.h"
 #include "output/mangen.h"
+#include "output/perlmodgen.h"
+#include "output/defgen.h"
 #include "output/latexgen.h"
 #include "output/rtfgen.h"
 #include "model/definition.h"
@@ -350,15 +352,9 @@ void generateDocbookOutput()
   Lumenta::generatingXmlOutput = FALSE;
 }
 
-void generateDefOutput()
-{
-  // generateDEF joins here.
-}
+void generateDefOutput() { generateDEF(); }
 
-void generatePerlModOutput()
-{
-  // generatePerlMod joins here.
-}
+void generatePerlModOutput() { generatePerlMod(); }
 
 void writeServerSearchIndex()
 {

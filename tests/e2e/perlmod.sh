@@ -1,0 +1,153 @@
+# Perl module output: LumeDocs.pm loads under perl -w as one hash holding
+# every class, texts with quotes, backslashes and an em dash come back as
+# written, the make rules quote every path and rerun the program in the
+# directory of the first run, and the HTML output does not change.
+
+command -v perl >/dev/null 2>&1 || { echo "perl not installed; Perl module case skipped"; exit 77; }
+
+# load_ok PM: perl -w loads the module and sees a hash, without a word on
+# standard error.
+load_ok() {
+  local out errs
+  out="$(perl -we 'require $ARGV[0]; our $lumedocs; print ref $lumedocs' "$1" 2>perl-err.txt)"
+  errs="$(cat perl-err.txt)"
+  expect_eq "perl loads $1" HASH "$out"
+  expect_eq "perl warnings on $1" "" "$errs"
+}
+
+# (a) The library fixture, with and without the Perl module output.
+cp -r "$FIXTURES/library" lib
+cd lib
+run Vezuzida
+expect_eq "HTML-only status" 0 "$rc"
+mv out/html ../html-only
+rm -rf out
+printf 'GENERATE_PERLMOD = YES\nPERLMOD_LATEX = YES\nGENERATE_XML = YES\n' >> Vezuzida
+run Vezuzida
+expect_eq "status with the Perl module" 0 "$rc"
+grep -q '^Generating Perl module output\.\.\.$' out.txt || fail "no Perl module step announced"
+diff -r ../html-only out/html >/dev/null || fail "HTML output changed by the Perl module"
+load_ok ./out/perlmod/LumeDocs.pm
+perl -we 'require $ARGV[0]; our $lumestructure; exit(ref $lumestructure eq "ARRAY" ? 0 : 1)' \
+  ./out/perlmod/LumeStructure.pm 2>/dev/null || fail "LumeStructure.pm does not define its tree"
+classes_pm="$(perl -we 'require $ARGV[0]; our $lumedocs; print "$_->{name}\n" for @{$lumedocs->{classes}}' \
+  ./out/perlmod/LumeDocs.pm | sort)"
+classes_xml="$(sed -n 's/.*kind="\(class\|struct\|union\)"><name>\([^<]*\)<.*/\2/p' out/xml/index.xml |
+  sed 's/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g' | grep -v '@' | sort)"
+[ -n "$classes_xml" ] || fail "no classes in the XML index"
+expect_eq "classes of the library" "$classes_xml" "$classes_pm"
+cd ..
+
+# (b) Quoting: texts, an input directory with an apostrophe, an output
+# directory with a backquote and a dollar, run with a relative
+# configuration name.
+cp -r "$FIXTURES/perlmod" q
+cd q
+run Vezuzida
+expect_eq "status of the quoting fixture" 0 "$rc"
+outdir='o`date>pwned`$x'
+pm="$outdir/perlmod"
+[ -f "$pm/LumeDocs.pm" ] || fail "no LumeDocs.pm under the quoted output directory"
+cp "$pm/LumeDocs.pm" docs.pm
+load_ok ./docs.pm
+
+# The compact layout of an undocumented function with a default argument.
+grep -qF "{kind=>'function',name=>'f',virtualness=>'non_virtual',protection=>'public',static=>'no',brief=>{},detailed=>{},type=>'int',const=>'no',volatile=>'no',parameters=>[{declaration_name=>'n',type=>'int',default_value=>'0'}]}" docs.pm ||
+  fail "f(int n=0) not written in its compact form"
+
+# What a loader sees.
+report="$(perl -we '
+  require "./docs.pm"; our $lumedocs;
+  my ($file) = grep { $_->{name} eq "a.h" } @{$lumedocs->{files}};
+  my %byName;
+  for my $sec (qw(defines enums functions)) {
+    $byName{$_->{name}} = $_ for @{$file->{$sec}{members}};
+  }
+  my $text = join "", map { $_->{content} // "" } @{$byName{Colour}{detailed}{doc}};
+  print "colour=$text\n";
+  print "max=", join(",", map { $_->{name} } @{$byName{MAX}{parameters}}), "\n";
+  print "limit=", (exists $byName{LIMIT}{parameters} ? "params" : "none"),
+        (exists $byName{LIMIT}{arguments} ? " args" : ""), (exists $byName{LIMIT}{type} ? " type" : ""), "\n";
+  # The definition in a.cpp names its first parameter differently.
+  my ($cpp) = grep { $_->{name} eq "a.cpp" } @{$lumedocs->{files}};
+  my ($add) = grep { $_->{name} eq "add" } @{$cpp->{functions}{members}};
+  my @p = @{$add->{parameters}};
+  print "add=", join(";", map { ($_->{declaration_name} // "") . "/" . ($_->{definition_name} // "-") } @p), "\n";
+  my ($ns) = grep { $_->{name} eq "ns" } @{$lumedocs->{namespaces}};
+  print "ns=", $ns->{"user-defined"}{header}, ":", scalar @{$ns->{"user-defined"}{members}}, "\n";
+  my ($g) = grep { $_->{name} eq "Grouped" } @{$lumedocs->{classes}};
+  print "grouped=", $g->{user_defined}{header}, "\n";
+  my ($d) = grep { $_->{name} eq "Derived" } @{$lumedocs->{classes}};
+  print "base=", $d->{base}[0]{name}, "/", $d->{base}[0]{protection}, "\n";
+' 2>&1)"
+expected="colour=Colours — a dash, a quote ' and a backslash \\ in one text. 
+max=a,b
+limit=none
+add=x/first;y/-
+ns=Tools:2
+grouped=Second
+base=Base/protected"
+expect_eq "data read back" "$expected" "$report"
+grep -q "user-defined=>" docs.pm && fail "user-defined written as a bare key"
+grep -qF "user_defined=>{header=>'First'" docs.pm && grep -qF "user_defined=>{header=>'Second'" docs.pm ||
+  fail "the two member groups of a class are not two entries"
+
+# Make rules: every path absolute and quoted in recipes, the configuration
+# named by its absolute path.
+rules="$pm/lumerules.make"
+expect_eq "Makefile head" ".PHONY: default clean" "$(head -n 1 "$pm/Makefile")"
+grep -qxF "VEZUZIDA = $PWD/Vezuzida" "$rules" || fail "VEZUZIDA is not the configuration's absolute path"
+grep -qxF "	cd '$PWD' && lumenta '$PWD/Vezuzida'" "$rules" || fail "rerun line does not quote its paths"
+grep -qF 'date>pwned`$$x/perlmod/LumeDocs.pm' "$rules" || fail "a dollar in a path is not doubled for make"
+
+# make reruns the program when the configuration is newer, and no path runs
+# a command, neither there nor in the clean rule.
+mkdir bin
+ln -s "$LUMENTA" bin/lumenta
+before="$(stat -c %Y "$pm/LumeDocs.pm")"
+sleep 1
+touch Vezuzida
+(cd / && PATH="$PWD/bin:$PATH" make -s -C "$OLDPWD/$pm" "$OLDPWD/$pm/LumeDocs.pm" >/dev/null 2>&1) ||
+  (cd "$pm" && PATH="$OLDPWD/bin:$PATH" make -s "$(pwd)/LumeDocs.pm" >make.log 2>&1) ||
+  fail "make did not rerun the program: $(cat "$pm/make.log" 2>/dev/null)"
+after="$(stat -c %Y "$pm/LumeDocs.pm")"
+[ "$after" -gt "$before" ] || fail "LumeDocs.pm not rewritten by the rerun rule"
+(cd "$pm" && make -s clean >/dev/null 2>&1) || fail "make clean failed"
+[ ! -e "$pm/LumeDocs.pm" ] || fail "make clean left LumeDocs.pm"
+[ ! -e pwned ] && [ ! -e "$pm/pwned" ] || fail "a backquote in the output directory ran a command"
+
+# A make-variable prefix reaches every definition and reference.
+printf 'PERLMOD_MAKEVAR_PREFIX = X_\nPERLMOD_LATEX = YES\n' >> Vezuzida
+run Vezuzida
+expect_eq "status with a prefix" 0 "$rc"
+grep -q '^[A-Z]' "$rules" && ! grep -v '^X_' "$rules" | grep -q '^[A-Z_]* = ' || fail "unprefixed variable"
+grep -q '\$(LUME\|\$(VEZ' "$rules" "$pm/Makefile" && fail "unprefixed variable reference"
+expect_eq "Makefile head with LaTeX" ".PHONY: default clean pdf" "$(head -n 1 "$pm/Makefile")"
+grep -qxF 'pdf: $(X_LUMELATEX_PDF)' "$pm/Makefile" || fail "no prefixed pdf target"
+cd ..
+
+# An empty model: five empty lists.
+mkdir -p empty/src
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_PERLMOD = YES\nPERLMOD_PRETTY = NO\n' > empty/Vezuzida
+cd empty
+run Vezuzida
+expect_eq "empty model status" 0 "$rc"
+expect_eq "empty model" '$lumedocs={classes=>[],namespaces=>[],files=>[],groups=>[],pages=>[]};
+1;' "$(cat out/perlmod/LumeDocs.pm)"
+cd ..
+
+# The LaTeX route: make turns the data into a PDF, with the em dash of a
+# comment, under the quoted output directory, without running the
+# backquoted command.
+if ! command -v pdflatex >/dev/null 2>&1; then
+  echo "pdflatex not installed; LaTeX route skipped"
+  exit 77
+fi
+cd q
+(cd "$pm" && PATH="$OLDPWD/bin:$PATH" make pdf >make.log 2>&1) || fail "make pdf failed: $(tail -n 20 "$pm/make.log")"
+[ -s "$pm/lumelatex.pdf" ] || fail "no lumelatex.pdf"
+[ ! -e pwned ] && [ ! -e "$pm/pwned" ] || fail "a backquote in the output directory ran a command"
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext "$pm/lumelatex.pdf" text.txt
+  grep -qF "Adds two numbers — quickly." text.txt || fail "a documented function is missing from the PDF"
+fi
