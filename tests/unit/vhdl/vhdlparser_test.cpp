@@ -108,6 +108,18 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
         {"entity e is generic (type t); end component;",
          "CLASS name=\"e\" type=\"\" args=\"\" spec=0x2 prot=Public\n"
          "  VARIABLE name=\"t\" type=\"\" args=\"type\" spec=0x13 prot=Public\n"},
+        // A package's generic with a type is not recorded.
+        {"package p is generic (w : natural); shared variable sv : integer; file f : text open read_mode is \"x\"; "
+         "attribute att of s : signal is 1; group g is (signal, constant <>); package pi is new work.q; end;",
+         "NAMESPACE name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"sv\" type=\"integer%%\" args=\"\" spec=0x17 prot=Public\n"
+         "  VARIABLE name=\"f\" type=\"text%open%read_mode%is%\"x\"\" args=\"\" spec=0x16 prot=Public\n"
+         "  VARIABLE name=\"att\" type=\"s%:signal%is%1\" args=\"\" spec=0x6 prot=Public\n"
+         "  VARIABLE name=\"g\" type=\"\" args=\"signal,constant<>\" spec=0x15 prot=Public\n"
+         "  VARIABLE name=\"pi\" type=\"%is%new%work.q\" args=\"package\" spec=0x14 prot=Public\n"},
+        {"configuration c of e is for rtl end for; end configuration;",
+         "VARIABLE name=\"c\" type=\"e\" args=\"configuration\" spec=0x18 prot=Public\n"},
         // A block's port clause with its map: kind 0.
         {"architecture a of e is begin b : block port (p : in bit); port map (p => s); begin end block; end;",
          "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
@@ -226,6 +238,21 @@ TEST_F(VhdlParserTest, RecoveryKeepsWhatCameBefore)
         // A case statement.
         {"architecture a of e is begin process begin case x is when => null; end case; end process; end;",
          "CLASS name=\"e::a\" type=\"\" args=\"\"\n  FUNCTION name=\"PROCESS_0\" type=\"\" args=\"\"\n"},
+        {"entity e is port (a : in bit; b : : bit); end; entity f is end;",
+         "CLASS name=\"e\" type=\"\" args=\"\"\n  VARIABLE name=\"a\" type=\"in\" args=\"bit%\"\n"
+         "CLASS name=\"f\" type=\"\" args=\"\"\n"},
+        {"entity e is 1 end; entity f is end;", "CLASS name=\"e\" type=\"\" args=\"\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
+        {"package body p is 1; end; entity f is end;",
+         "CLASS name=\"_p\" type=\"\" args=\"\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
+        {"package p is type pt is protected 1 2; end protected; function fi is new 1 2; "
+         "group g is (signal, 1 ; ) constant c : bit; end;",
+         "NAMESPACE name=\"p\" type=\"\" args=\"\"\nCLASS name=\"p\" type=\"\" args=\"\"\n"
+         "  VARIABLE name=\"pt\" type=\"%is%\" args=\"\"\n  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
+        {"package 1 q is new ; entity f is end;", "CLASS name=\"f\" type=\"\" args=\"\"\n"},
+        {"configuration c of e is for 1 end for; end; entity f is end;",
+         "VARIABLE name=\"c\" type=\"e\" args=\"configuration\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
+        {"architecture a of e is begin s <= ; g : case x generate 1; end generate; p : process begin end process; end;",
+         "CLASS name=\"e::a\" type=\"\" args=\"\"\n  FUNCTION name=\"p\" type=\"\" args=\"\"\n"},
         // A misspelt function specification: the body is skipped, nothing of
         // it reaches the declarations after it.
         {"package body p is function f(v : bit) retrun bit is begin end; constant c : bit; end;",
