@@ -168,6 +168,16 @@ TEST_F(VhdlParserTest, SubprogramsAndProcesses)
                          all[5]->argList->getLast()->name.data());
 }
 
+// An interface function in a function's generic list neither renames the
+// function nor records its own parameters.
+TEST_F(VhdlParserTest, InterfaceSubprogramInAGenericList)
+{
+    EXPECT_EQ("NAMESPACE name=\"p\" type=\"\" args=\"\" nargs=0\nCLASS name=\"p\" type=\"\" args=\"\" nargs=0\n"
+              "  FUNCTION name=\"f\" type=\"bit\" args=\"v,\" nargs=1\n",
+              vscan("g.vhd", "package p is function f generic (function g (x : bit) return bit) (v : bit) return bit; end;",
+                    {"nargs"}));
+}
+
 // A file of one process or one subprogram body, as flow charts re-read.
 TEST_F(VhdlParserTest, AFileOfOneBody)
 {
