@@ -4,7 +4,9 @@
 // against a baseline that counts the lines of the same bytes in the same
 // run. The figures to read: `vs_baseline` (time / counting time), the MB/s
 // rates, and `vs_5MB` (time / time of the 5 MB file), which stays near the
-// size ratio (2) when the tokenizer is linear.
+// size ratio (2) when the tokenizer is linear. The grammar runs on a file
+// of signals and processes (50,000 and 2,000 per 5 MB) against tokenizing
+// the same text (`vs_tokenize`), with the same `vs_5MB` ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "config/config.h"
+#include "model/entry.h"
+#include "qstrlist.h"
 #include "vhdl/vhdlscanner.h"
 #include "bench_support.h"
 
@@ -95,6 +99,61 @@ void measure(benchmark::State &state, const std::vector<Source> &sources, double
 }
 
 double g_fiveMbSeconds = 0;
+double g_fiveMbParseSeconds = 0;
+
+// One architecture of about `mb` MB: 10,000 signals and 400 processes per MB.
+std::string generateDeclarations(int mb)
+{
+    std::string text = "architecture rtl of big is\n";
+    for (int i = 0; i < 10000 * mb; i++)
+        text += "  signal s" + std::to_string(i) + " : std_logic_vector(7 downto 0) := (others => '0');\n";
+    text += "begin\n";
+    for (int i = 0; i < 400 * mb; i++)
+    {
+        std::string n = std::to_string(i);
+        text += "  p" + n + " : process (clk, rst) is\n    variable v : integer := 0;\n  begin\n";
+        text += "    if rst = '1' then s" + n + " <= (others => '0');\n";
+        text += "    elsif clk'event and clk = '1' then\n";
+        for (int k = 0; k < 8; k++)
+            text += "      s" + n + "(" + std::to_string(k) + ") <= not s" + n + "(" + std::to_string(k) +
+                    ") xor a(" + std::to_string(k) + ") after 1 ns;\n";
+        text += "      case v is when 0 => v := 1; when others => v := v + 1; end case;\n";
+        text += "    end if;\n  end process p" + n + ";\n";
+    }
+    return text + "end architecture rtl;\n";
+}
+
+void BM_VhdlParseGenerated(benchmark::State &state)
+{
+    Quiet q;
+    Config_getBool("QUIET") = TRUE;
+    std::string text = generateDeclarations((int)state.range(0));
+    std::vector<Source> sources{{text}};
+    double parseSeconds = 0, tokenSeconds = 0;
+    size_t entries = 0;
+    for (auto _ : state)
+    {
+        auto t0 = std::chrono::steady_clock::now();
+        {
+            Entry root;
+            QStrList files;
+            VHDLLanguageScanner scanner;
+            scanner.parseInput("big.vhd", text.c_str(), &root, FALSE, files);
+            const QList<Entry> *units = root.children();
+            if (units && units->getFirst() && units->getFirst()->children())
+                entries = units->getFirst()->children()->count();
+        }
+        parseSeconds += seconds(t0);
+        tokenSeconds += tokenizeAll(sources);
+    }
+    double n = (double)state.iterations();
+    state.counters["input_MB"] = (double)text.size() / (1 << 20);
+    state.counters["entries"] = (double)entries;
+    state.counters["vs_tokenize"] = tokenSeconds > 0 ? parseSeconds / tokenSeconds : 0;
+    if (g_fiveMbParseSeconds == 0) g_fiveMbParseSeconds = parseSeconds / n;
+    state.counters["vs_5MB"] = parseSeconds / n / g_fiveMbParseSeconds;
+}
+BENCHMARK(BM_VhdlParseGenerated)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_VhdlGenerated(benchmark::State &state)
 {

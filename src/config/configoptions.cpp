@@ -262,9 +262,7 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "and namespaces. The configuration check then assumes INLINE_INHERITED_MEMB =\n"
     "NO, INHERIT_DOCS = NO, HIDE_SCOPE_NAMES = YES, EXTRACT_PRIVATE = YES,\n"
     "EXTRACT_PACKAGE = YES and ENABLE_PREPROCESSING = NO, sets them so and lists\n"
-    "every setting it changed in a warning. The VHDL grammar is not built yet:\n"
-    "of a VHDL file only the documentation blocks with a structural command give\n"
-    "entries.\n"
+    "every setting it changed in a warning.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "EXTENSION_MAPPING",

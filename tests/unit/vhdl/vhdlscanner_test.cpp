@@ -111,9 +111,12 @@ TEST_F(VhdlScannerTest, CommentBlocksReachTheEntries)
     const Row rows[] = {
         // Three lines are one detailed block.
         {"--! \\class A\n  --! first\n--! second\nentity e is end;\n",
-         "CLASSDOC name=\"A\" type=\"\" args=\"\" brief=\"\" doc=\"   first\n second \"\n"},
+         "CLASSDOC name=\"A\" type=\"\" args=\"\" brief=\"\" doc=\"   first\n second \"\n"
+         "CLASS name=\"e\" type=\"\" args=\"\" brief=\"\" doc=\"\"\n"},
         // One line, and a "/*!" comment, are brief texts.
-        {"x; --! \\class B\n", "CLASSDOC name=\"B\" type=\"\" args=\"\" brief=\"\" doc=\"\"\n"},
+        {"library x; --! \\class B\n",
+         "CLASSDOC name=\"B\" type=\"\" args=\"\" brief=\"\" doc=\"\"\n"
+         "VARIABLE name=\"x\" type=\"_library_\" args=\"x\" brief=\"\" doc=\"\"\n"},
         {"/*! \\class C\n * the c */\n", "CLASSDOC name=\"C\" type=\"\" args=\"\" brief=\"\n  the c  \" doc=\"\"\n"},
         {"/* \\class D */\n", ""},
         // A prototype names a documentation-only entry.
@@ -126,11 +129,13 @@ TEST_F(VhdlScannerTest, CodeBlocksShowTheirOwnText)
 {
     // Both blocks open with the same line; an "\endcode" with none open
     // files nothing.
-    std::string text = "--! \\code blk\nsignal a : bit;\n--! \\endcode\n\n"
-                       "--! \\code blk\nsignal b : bit;\n--! \\endcode\n\n"
+    std::string text = "--! \\code blk\nlibrary a;\n--! \\endcode\n\n"
+                       "--! \\code blk\nlibrary b;\n--! \\endcode\n\n"
                        "--! \\endcode\n";
-    EXPECT_EQ("VARIABLE name=\"blk\" type=\"misc\" args=\"\" doc=\"\nsignal a : bit;\n\" spec=0x1a body=2-2\n"
-              "VARIABLE name=\"blk\" type=\"misc\" args=\"\" doc=\"\nsignal b : bit;\n\" spec=0x1a body=6-6\n",
+    EXPECT_EQ("VARIABLE name=\"blk\" type=\"misc\" args=\"\" doc=\"\nlibrary a;\n\" spec=0x1a body=2-2\n"
+              "VARIABLE name=\"blk\" type=\"misc\" args=\"\" doc=\"\nlibrary b;\n\" spec=0x1a body=6-6\n"
+              "VARIABLE name=\"a\" type=\"_library_\" args=\"a\" doc=\"\" spec=0x1 body=2--1\n"
+              "VARIABLE name=\"b\" type=\"_library_\" args=\"b\" doc=\"\" spec=0x1 body=6--1\n",
               vscan("c.vhd", text, {"doc", "spec", "body"}));
 }
 

@@ -1,0 +1,1247 @@
+/* The VHDL grammar: finds declarations and statements in the tokens of the
+ * VHDL tokenizer, rebuilds the text of each construct and files entries for
+ * the declarations. It is permissive, reports nothing and recovers at a few
+ * fixed points, so that what was filed before an error stays.
+ */
+%require "3.8"
+%language "c++"
+%define api.value.type {YYMM}
+
+%code requires {
+#include "qcstring.h"
+// A construct's semantic value: its rebuilt text.
+struct YYMM
+{
+    int itype = 0;
+    QCString qstr;
+};
+}
+
+%code {
+#include "vhdl/vhdlparsestate.h"
+
+#include "config/config.h"
+#include "config/message.h"
+#include "model/arguments.h"
+#include "model/entry.h"
+#include "vhdl/vhdldocgen.h"
+#include "vhdl/vhdltokens.h"
+
+namespace vhdlScanYY
+{
+int yylex(parser::semantic_type *value);
+}
+
+namespace
+{
+// The stack grows as deep nesting needs, up to this many states; a text
+// nested deeper stops the parse.
+const size_t k_maxStackDepth = 10000;
+bool g_depthExceeded = false;
+QCString g_label;        // label of the concurrent statement being read
+QCString g_seqLabel;     // label of the sequential statement being read
+QCString g_contextTexts; // clause texts of the context declaration read
+int g_contextLine = 0;
+int g_savedParseSec = 0;
+
+VhdlGrammarState &st() { return vhdlGrammarState(); }
+Entry *cur() { return getCurrentVhdlEntry(); }
+int identLine() { return getVhdlCont()->iLine; }
+
+bool showIncludes() { return Config_getBool("SHOW_INCLUDE_FILES"); }
+
+void recordLibrary(const QCString &names)
+{
+    if (st().parse_sec != 0 || !showIncludes()) return;
+    addVhdlType(names, getParsedLine(t_LIBRARY), Entry::VARIABLE_SEC, VhdlDocGen::LIBRARY, names, "_library_", Public);
+}
+
+void recordUse(const QCString &names)
+{
+    if (st().parse_sec != 0 || !showIncludes()) return;
+    int line = getParsedLine(t_USE);
+    int p = 0, i;
+    QCString list = names;
+    while (p <= (int)list.length())
+    {
+        i = list.find(',', p);
+        if (i == -1) i = (int)list.length();
+        QCString name = list.mid((uint)p, (uint)(i - p));
+        if (!name.isEmpty()) addVhdlType(name, line, Entry::VARIABLE_SEC, VhdlDocGen::USE, name, "_use_", Public);
+        p = i + 1;
+    }
+}
+
+// A unit's entry once its first line was read.
+void startUnit(const QCString &name, uint64_t kind, Protection prot, int line)
+{
+    Entry *e = cur();
+    e->name = name;
+    e->section = Entry::CLASS_SEC;
+    e->spec = kind;
+    e->protection = prot;
+    e->startLine = line;
+    e->bodyLine = line;
+}
+
+void startPackage(const QCString &name)
+{
+    Entry *e = cur();
+    st().lastCompound = e;
+    int line = identLine();
+    Entry *ns = new Entry(*e);
+    ns->name = name;
+    ns->section = Entry::NAMESPACE_SEC;
+    ns->spec = VhdlDocGen::PACKAGE;
+    ns->protection = Package;
+    ns->startLine = line;
+    ns->bodyLine = line;
+    vhdlCurrentRoot()->addSubEntry(ns);
+    startUnit(name, VhdlDocGen::PACKAGE, Package, line);
+    newVhdlEntry();
+}
+
+// An interface element with a type.
+void interfaceElement(const QCString &cls, const QCString &names, const QCString &mode, const QCString &subtype,
+                      const QCString &bus, const QCString &init)
+{
+    VhdlGrammarState &s = st();
+    if (s.currP == VhdlDocGen::COMPONENT || s.parse_sec == 2) return;
+    if (s.currP == VhdlDocGen::FUNCTION || s.currP == VhdlDocGen::PROCEDURE)
+    {
+        addProto(cls, names, mode, subtype, bus, init);
+        return;
+    }
+    if (s.currP == VhdlDocGen::GENERIC || s.parse_sec != 1)
+    {
+        addVhdlType(names, identLine(), Entry::VARIABLE_SEC, (uint64_t)s.currP, subtype + bus + init, mode, Public);
+    }
+}
+
+// An interface package or subprogram of a generic list.
+void interfaceItem(const QCString &name, const QCString &text, int line)
+{
+    if (st().parse_sec != 1 || isFuncProcProced()) return;
+    cur()->name = name;
+    addVhdlType(name, line, Entry::VARIABLE_SEC, VhdlDocGen::GENERIC, text, "", Public);
+}
+
+void endSubprogramBody()
+{
+    VhdlGrammarState &s = st();
+    if (s.tempEntry) s.tempEntry->endBodyLine = getVhdlCont()->yyLineNr;
+    else if (s.currP == VhdlDocGen::FUNCTION || s.currP == VhdlDocGen::PROCEDURE) vhdlDiscardEntry();
+    s.tempEntry = 0;
+    s.currP = 0;
+}
+
+void endProcess(const QCString &sensitivity)
+{
+    VhdlGrammarState &s = st();
+    s.tempEntry = cur();
+    s.currP = 0;
+    createFunction(s.currName, VhdlDocGen::PROCESS, sensitivity);
+    s.currName.resize(0);
+    Entry *e = cur();
+    if (!g_label.isEmpty())
+    {
+        e->name = g_label;
+        s.currName = g_label;
+    }
+    else
+    {
+        e->name = VhdlDocGen::getProcessNumber();
+    }
+    e->endBodyLine = getVhdlCont()->yyLineNr;
+    newVhdlEntry();
+    s.tempEntry = 0;
+}
+
+void endOfUnit(bool entity, bool compound)
+{
+    if (entity) st().lastEntity = 0;
+    if (compound) st().lastCompound = 0;
+}
+
+// The element lists of "( a , b )" texts: the first element and a blank,
+// then " ," and each further element.
+QCString firstOfList(const QCString &s) { return s + " "; }
+} // namespace
+
+#define CHECK_DEPTH()                                                                                          \
+    do                                                                                                         \
+    {                                                                                                          \
+        if (yystack_.size() > k_maxStackDepth)                                                                 \
+        {                                                                                                      \
+            g_depthExceeded = true;                                                                            \
+            YYABORT;                                                                                           \
+        }                                                                                                      \
+    } while (0)
+}
+
+%token t_ABSTRLIST 258
+%token t_CHARLIST 259
+%token t_DIGIT 260
+%token t_STRING 261
+%token t_LETTER 262
+%token t_ACCESS 263
+%token t_AFTER 264
+%token t_ALIAS 265
+%token t_ALL 266
+%token t_AND 267
+%token t_ARCHITECTURE 268
+%token t_ARRAY 269
+%token t_ASSERT 270
+%token t_ATTRIBUTE 271
+%token t_BEGIN 272
+%token t_BLOCK 273
+%token t_BODY 274
+%token t_BUFFER 275
+%token t_BUS 276
+%token t_CASE 277
+%token t_COMPONENT 278
+%token t_CONFIGURATION 279
+%token t_CONSTANT 280
+%token t_DISCONNECT 281
+%token t_DOWNTO 282
+%token t_ELSE 283
+%token t_ELSIF 284
+%token t_END 285
+%token t_ENTITY 286
+%token t_EXIT 287
+%token t_FILE 288
+%token t_FOR 289
+%token t_FUNCTION 290
+%token t_GENERATE 291
+%token t_GENERIC 292
+%token t_GUARDED 293
+%token t_IF 294
+%token t_IN 295
+%token t_INOUT 296
+%token t_IS 297
+%token t_LABEL 298
+%token t_LIBRARY 299
+%token t_LINKAGE 300
+%token t_LOOP 301
+%token t_MAP 302
+%token t_NAND 303
+%token t_NEW 304
+%token t_NEXT 305
+%token t_NOR 306
+%token t_NULL 307
+%token t_OF 308
+%token t_ON 309
+%token t_OPEN 310
+%token t_OR 311
+%token t_OTHERS 312
+%token t_OUT 313
+%token t_PACKAGE 314
+%token t_PORT 315
+%token t_PROCEDURE 316
+%token t_PROCESS 317
+%token t_RANGE 318
+%token t_RECORD 319
+%token t_REGISTER 320
+%token t_REPORT 321
+%token t_RETURN 322
+%token t_SELECT 323
+%token t_SEVERITY 324
+%token t_SIGNAL 325
+%token t_SUBTYPE 326
+%token t_THEN 327
+%token t_TO 328
+%token t_TRANSPORT 329
+%token t_TYPE 330
+%token t_UNITS 331
+%token t_UNTIL 332
+%token t_USE 333
+%token t_VARIABLE 334
+%token t_WAIT 335
+%token t_WHEN 336
+%token t_WHILE 337
+%token t_WITH 338
+%token t_XOR 339
+%token t_IMPURE 340
+%token t_PURE 341
+%token t_GROUP 342
+%token t_POSTPONED 343
+%token t_SHARED 344
+%token t_XNOR 345
+%token t_SLL 346
+%token t_SRA 347
+%token t_SLA 348
+%token t_SRL 349
+%token t_ROR 350
+%token t_ROL 351
+%token t_UNAFFECTED 352
+%token t_ASSUME_GUARANTEE 353
+%token t_ASSUME 354
+%token t_CONTEXT 355
+%token t_COVER 356
+%token t_DEFAULT 357
+%token t_FAIRNESS 358
+%token t_FORCE 359
+%token t_INERTIAL 360
+%token t_LITERAL 361
+%token t_PARAMETER 362
+%token t_PROTECTED 363
+%token t_PROPERTY 364
+%token t_REJECT 365
+%token t_RELEASE 366
+%token t_RESTRICT 367
+%token t_RESTRICT_GUARANTEE 368
+%token t_SEQUENCE 369
+%token t_STRONG 370
+%token t_VMODE 371
+%token t_VPROP 372
+%token t_VUNIT 373
+%token t_SLSL 374
+%token t_SRSR 375
+%token t_QQ 376
+%token t_QGT 377
+%token t_QLT 378
+%token t_QG 379
+%token t_QL 380
+%token t_QEQU 381
+%token t_QNEQU 382
+%token t_GESym 383
+%token t_GTSym 384
+%token t_LESym 385
+%token t_LTSym 386
+%token t_NESym 387
+%token t_EQSym 388
+%token t_Ampersand 389
+%token t_Minus 390
+%token t_Plus 391
+%token t_REM 393
+%token t_MOD 394
+%token t_Slash 395
+%token t_Star 396
+%token t_NOT 398
+%token t_ABS 399
+%token t_DoubleStar 400
+%token t_Apostrophe 401
+%token t_LeftParen 402
+%token t_RightParen 403
+%token t_Comma 404
+%token t_VarAsgn 405
+%token t_Colon 406
+%token t_Semicolon 407
+%token t_Arrow 408
+%token t_Box 409
+%token t_Bar 410
+%token t_Dot 411
+%token t_Q 412
+%token t_At 413
+%token t_Neg 414
+%token t_LEFTBR 415
+%token t_RIGHTBR 416
+%token t_ToolDir 417
+%token MED_PRECEDENCE 392
+%token MAX_PRECEDENCE 397
+
+%left t_AND t_OR t_XOR t_XNOR t_NAND t_NOR
+%left t_EQSym t_NESym t_LTSym t_LESym t_GTSym t_GESym t_QEQU t_QNEQU t_QL t_QLT t_QG t_QGT
+%left t_SLL t_SRL t_SLA t_SRA t_ROL t_ROR
+%left t_Plus t_Minus t_Ampersand
+%left MED_PRECEDENCE
+%left t_Star t_Slash t_MOD t_REM
+%right t_DoubleStar
+%right MAX_PRECEDENCE
+
+%start start
+
+%%
+
+start : design_file ;
+
+design_file : unit_list
+            | process_body
+            | t_Identifier t_Colon { g_label = $1.qstr; } process_body { g_label.resize(0); }
+            | subprogram_body
+            ;
+
+unit_list : %empty
+          | unit_list design_unit
+          ;
+
+design_unit : context_item
+            | entity_decl
+            | architecture_body
+            | package_decl
+            | package_body
+            | package_inst
+            | configuration_decl
+            | context_decl
+            ;
+
+context_item : library_clause | use_clause | context_ref ;
+
+/* ---- literals and names ---- */
+
+t_Identifier : t_LETTER { $$.qstr = $1.qstr; } ;
+t_AbstractLit : t_ABSTRLIST { $$.qstr = $1.qstr; } ;
+t_CharacterLit : t_CHARLIST { $$.qstr = $1.qstr; } ;
+t_BitStringLit : t_DIGIT { $$.qstr = $1.qstr; } ;
+t_StringLit : t_STRING { $$.qstr = $1.qstr; } ;
+
+idf_list : t_Identifier { $$.qstr = $1.qstr; }
+         | idf_list t_Comma t_Identifier { $$.qstr = $1.qstr + "," + $3.qstr; }
+         ;
+
+dotted_name : t_Identifier { $$.qstr = $1.qstr; }
+            | dotted_name t_Dot t_Identifier { $$.qstr = $1.qstr + "." + $3.qstr; }
+            ;
+
+mark : dotted_name { $$.qstr = $1.qstr; } ;
+
+id_opt : %empty { $$.qstr.resize(0); } | t_Identifier { $$.qstr = $1.qstr; } ;
+is_opt : %empty | t_IS ;
+
+suffix : t_Identifier { $$.qstr = $1.qstr; }
+       | t_StringLit { $$.qstr = $1.qstr; }
+       | t_CharacterLit { $$.qstr = $1.qstr; }
+       | t_ALL { $$.qstr = "all"; }
+       ;
+
+name : t_Identifier { $$.qstr = $1.qstr; }
+     | t_StringLit { $$.qstr = $1.qstr; }
+     | name t_Dot suffix { $$.qstr = $1.qstr + "." + $3.qstr; }
+     | name assoc_list { $$.qstr = $1.qstr + " " + $2.qstr; }
+     | name t_Apostrophe t_Identifier
+         { $$.qstr = $1.qstr.find(' ') == -1 ? $1.qstr + "' " + $3.qstr : $1.qstr + " '" + $3.qstr; }
+     | name t_Apostrophe t_RANGE { $$.qstr = $1.qstr + "' range "; }
+     | name t_Apostrophe t_SUBTYPE { $$.qstr = $1.qstr + "' subtype"; }
+     | external_name { $$.qstr = $1.qstr; }
+     ;
+
+external_name : t_SLSL ext_class ext_path t_Colon subtype_indication t_SRSR
+                  { $$.qstr = "<<" + $2.qstr + $3.qstr + ":" + $5.qstr + ">>"; } ;
+ext_class : t_CONSTANT { $$.qstr = "constant "; }
+          | t_SIGNAL { $$.qstr = "signal "; }
+          | t_VARIABLE { $$.qstr = "variable "; }
+          ;
+ext_path : t_Dot ext_elements t_Identifier { $$.qstr = "." + $2.qstr + $3.qstr; }
+         | ext_up ext_elements t_Identifier { $$.qstr = $1.qstr + $2.qstr + $3.qstr; }
+         | t_At dotted_name { $$.qstr = "@" + $2.qstr; }
+         ;
+ext_up : t_Neg t_Dot { $$.qstr = "^."; } | ext_up t_Neg t_Dot { $$.qstr = $1.qstr + "^."; } ;
+ext_elements : %empty { $$.qstr.resize(0); }
+             | ext_elements t_Identifier t_Dot { $$.qstr = $1.qstr + $2.qstr + "."; }
+             | ext_elements t_Identifier t_LeftParen expr t_RightParen t_Dot
+                 { $$.qstr = $1.qstr + $2.qstr + "(" + $4.qstr + ")."; }
+             ;
+
+lparen : t_LeftParen { CHECK_DEPTH(); } ;
+
+assoc_list : lparen assoc_items t_RightParen
+               { $$.qstr = $2.qstr == "open" ? QCString(" ( open ) ") : "( " + $2.qstr + " )"; }
+           | lparen error t_RightParen { $$.qstr.resize(0); }
+           ;
+assoc_items : assoc_item { $$.qstr = $1.qstr; }
+            | assoc_items t_Comma assoc_item { $$.qstr = $1.qstr + " ," + $3.qstr; }
+            ;
+assoc_item : actual { $$.qstr = $1.qstr; }
+           | choices t_Arrow actual { $$.qstr = $1.qstr + "=>" + $3.qstr; }
+           | expr direction expr { $$.qstr = $1.qstr + "  " + $2.qstr + "  " + $3.qstr; }
+           ;
+actual : expr { $$.qstr = $1.qstr; }
+       | t_OPEN { $$.qstr = "open"; }
+       | t_INERTIAL expr { $$.qstr = "inertial " + $2.qstr; }
+       | t_Box { $$.qstr = "<>"; }
+       | t_DEFAULT { $$.qstr = "default"; }
+       ;
+
+direction : t_TO { $$.qstr = " to "; } | t_DOWNTO { $$.qstr = " downto "; } ;
+
+/* ---- expressions ---- */
+
+expr : primary { $$.qstr = $1.qstr; }
+     | expr t_AND expr { $$.qstr = $1.qstr + " and " + $3.qstr; }
+     | expr t_OR expr { $$.qstr = $1.qstr + " or " + $3.qstr; }
+     | expr t_XOR expr { $$.qstr = $1.qstr + " xor " + $3.qstr; }
+     | expr t_NAND expr { $$.qstr = $1.qstr + " nand " + $3.qstr; }
+     | expr t_NOR expr { $$.qstr = $1.qstr + " nor " + $3.qstr; }
+     | expr t_XNOR expr { $$.qstr = $1.qstr + " xnor " + $3.qstr; }
+     | expr t_SLL expr { $$.qstr = $1.qstr + " sll " + $3.qstr; }
+     | expr t_SRA expr { $$.qstr = $1.qstr + " sra " + $3.qstr; }
+     | expr t_SLA expr { $$.qstr = $1.qstr + " sla " + $3.qstr; }
+     | expr t_SRL expr { $$.qstr = $1.qstr + " srl " + $3.qstr; }
+     | expr t_ROR expr { $$.qstr = $1.qstr + " ror " + $3.qstr; }
+     | expr t_ROL expr { $$.qstr = $1.qstr + " rol " + $3.qstr; }
+     | expr t_MOD expr { $$.qstr = $1.qstr + " mod " + $3.qstr; }
+     | expr t_REM expr { $$.qstr = $1.qstr + " rem " + $3.qstr; }
+     | expr t_Ampersand expr { $$.qstr = $1.qstr + " & " + $3.qstr; }
+     | expr t_Star expr { $$.qstr = $1.qstr + " * " + $3.qstr; }
+     | expr t_Plus expr { $$.qstr = $1.qstr + " + " + $3.qstr; }
+     | expr t_Minus expr { $$.qstr = $1.qstr + " - " + $3.qstr; }
+     | expr t_LESym expr { $$.qstr = $1.qstr + " <= " + $3.qstr; }
+     | expr t_GESym expr { $$.qstr = $1.qstr + " >= " + $3.qstr; }
+     | expr t_LTSym expr { $$.qstr = $1.qstr + " < " + $3.qstr; }
+     | expr t_GTSym expr { $$.qstr = $1.qstr + " > " + $3.qstr; }
+     | expr t_EQSym expr { $$.qstr = $1.qstr + " = " + $3.qstr; }
+     | expr t_NESym expr { $$.qstr = $1.qstr + " != " + $3.qstr; }
+     | expr t_Slash expr { $$.qstr = $1.qstr + " / " + $3.qstr; }
+     | expr t_QNEQU expr { $$.qstr = $1.qstr + " ?/= " + $3.qstr; }
+     | expr t_QEQU expr { $$.qstr = $1.qstr + " ?= " + $3.qstr; }
+     | expr t_QL expr { $$.qstr = $1.qstr + " ?< " + $3.qstr; }
+     | expr t_QG expr { $$.qstr = $1.qstr + " ?> " + $3.qstr; }
+     | expr t_QLT expr { $$.qstr = $1.qstr + " ?<= " + $3.qstr; }
+     | expr t_QGT expr { $$.qstr = $1.qstr + " ?>= " + $3.qstr; }
+     | expr t_DoubleStar expr { $$.qstr = $1.qstr + " ** " + $3.qstr; }
+     | t_QQ expr %prec MAX_PRECEDENCE { $$.qstr = " ?? " + $2.qstr; }
+     | t_Plus expr %prec MAX_PRECEDENCE { $$.qstr = "+" + $2.qstr; }
+     | t_Minus expr %prec MAX_PRECEDENCE { $$.qstr = "-" + $2.qstr; }
+     | t_ABS expr %prec MAX_PRECEDENCE { $$.qstr = "abs " + $2.qstr; }
+     | t_NOT expr %prec MAX_PRECEDENCE { $$.qstr = "not " + $2.qstr; }
+     ;
+
+primary : name { $$.qstr = $1.qstr; }
+        | t_AbstractLit { $$.qstr = $1.qstr; }
+        | t_AbstractLit t_Identifier { $$.qstr = $1.qstr + " " + $2.qstr; }
+        | t_CharacterLit { $$.qstr = $1.qstr; }
+        | t_BitStringLit { $$.qstr = $1.qstr; }
+        | t_NULL { $$.qstr = "null"; }
+        | aggregate { $$.qstr = $1.qstr; }
+        | name t_Apostrophe aggregate
+            { $$.qstr = $3.qstr.left(1) == "(" ? $1.qstr + "'(" + $3.qstr.mid(1) : $1.qstr + "'" + $3.qstr; }
+        | t_NEW name { $$.qstr.resize(0); }
+        | t_NEW name t_Apostrophe aggregate { $$.qstr.resize(0); }
+        ;
+
+/* "( e )", "( a, b, ... )" or "( choices => e )" */
+aggregate : lparen expr t_RightParen { $$.qstr = "(" + $2.qstr + ")"; }
+          | lparen choices t_Arrow expr t_RightParen { $$.qstr = "( " + $2.qstr + "=>" + $4.qstr + " ) "; }
+          | lparen agg_element t_Comma agg_elements t_RightParen
+              { $$.qstr = " ( " + $2.qstr + "," + $4.qstr + " ) "; }
+          ;
+agg_elements : agg_element { $$.qstr = $1.qstr; }
+             | agg_elements t_Comma agg_element { $$.qstr = $1.qstr + "," + $3.qstr; }
+             ;
+agg_element : expr { $$.qstr = $1.qstr; }
+            | choices t_Arrow expr { $$.qstr = $1.qstr + "=> " + $3.qstr; }
+            ;
+
+choices : choice { $$.qstr = $1.qstr + " "; }
+        | choices t_Bar choice { $$.qstr = $1.qstr + " " + " | " + $3.qstr; }
+        ;
+choice : expr { $$.qstr = $1.qstr; }
+       | expr direction expr { $$.qstr = $1.qstr + "  " + $2.qstr + "  " + $3.qstr; }
+       | t_OTHERS { $$.qstr = "others"; }
+       ;
+
+/* ranges read simple expressions */
+range_constraint : t_RANGE range_spec { $$.qstr = "range " + $2.qstr; } ;
+range_spec : s_expr direction s_expr { $$.qstr = $1.qstr + "  " + $2.qstr + "  " + $3.qstr; }
+           | name { $$.qstr = $1.qstr; }
+           ;
+s_expr : s_term { $$.qstr = $1.qstr; }
+       | t_Minus s_term { $$.qstr = "-" + $2.qstr; }
+       | t_Plus s_term { $$.qstr = "+" + $2.qstr; }
+       | s_expr t_Plus s_term { $$.qstr = $1.qstr + " + " + $3.qstr; }
+       | s_expr t_Minus s_term { $$.qstr = $1.qstr + " - " + $3.qstr; }
+       | s_expr t_Ampersand s_term { $$.qstr = $1.qstr + " & " + $3.qstr; }
+       ;
+s_term : s_factor { $$.qstr = $1.qstr; }
+       | s_term t_Star s_factor { $$.qstr = $1.qstr + " * " + $3.qstr; }
+       | s_term t_Slash s_factor { $$.qstr = $1.qstr + " / " + $3.qstr; }
+       | s_term t_MOD s_factor { $$.qstr = $1.qstr + " mod " + $3.qstr; }
+       | s_term t_REM s_factor { $$.qstr = $1.qstr + " rem " + $3.qstr; }
+       ;
+s_factor : s_primary { $$.qstr = $1.qstr; }
+         | t_ABS s_primary { $$.qstr = "abs " + $2.qstr; }
+         | t_NOT s_primary { $$.qstr = "not  " + $2.qstr; }
+         | s_primary t_DoubleStar s_primary { $$.qstr = $1.qstr + " ** " + $3.qstr; }
+         ;
+s_primary : t_AbstractLit { $$.qstr = $1.qstr; }
+          | t_AbstractLit t_Identifier { $$.qstr = $1.qstr + " " + $2.qstr; }
+          | t_CharacterLit { $$.qstr = $1.qstr; }
+          | t_BitStringLit { $$.qstr = $1.qstr; }
+          | aggregate { $$.qstr = $1.qstr; }
+          | name { $$.qstr = $1.qstr; }
+          ;
+
+subtype_indication : mark { $$.qstr = $1.qstr + " "; }
+                   | mark assoc_list { $$.qstr = $1.qstr + " " + $2.qstr; }
+                   | mark range_constraint { $$.qstr = $1.qstr + " " + $2.qstr; }
+                   | mark mark range_constraint { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
+                   | mark mark { $$.qstr = $1.qstr + " " + $2.qstr + " "; }
+                   | mark mark assoc_list { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
+                   ;
+
+init_opt : %empty { $$.qstr.resize(0); } | t_VarAsgn expr { $$.qstr = ":=" + $2.qstr; } ;
+
+signature : t_LEFTBR t_RIGHTBR { $$.qstr = "[ ]"; }
+          | t_LEFTBR sig_marks t_RIGHTBR { $$.qstr = "[" + $2.qstr + " ]"; }
+          | t_LEFTBR t_RETURN mark t_RIGHTBR { $$.qstr = "[return " + $3.qstr + " ]"; }
+          | t_LEFTBR sig_marks t_RETURN mark t_RIGHTBR { $$.qstr = "[" + $2.qstr + " return " + $4.qstr + " ]"; }
+          ;
+sig_marks : mark { $$.qstr = $1.qstr + " "; } | sig_marks t_Comma mark { $$.qstr = $1.qstr + " , " + $3.qstr; } ;
+signature_opt : %empty { $$.qstr.resize(0); } | signature { $$.qstr = $1.qstr; } ;
+
+/* ---- clauses ---- */
+
+library_clause : t_LIBRARY idf_list t_Semicolon { recordLibrary($2.qstr); $$.qstr = "library " + $2.qstr; } ;
+use_clause : t_USE use_names t_Semicolon { recordUse($2.qstr); $$.qstr = "use " + $2.qstr; } ;
+context_ref : t_CONTEXT use_names t_Semicolon { $$.qstr = "context " + $2.qstr; } ;
+use_names : use_name { $$.qstr = $1.qstr; } | use_names t_Comma use_name { $$.qstr = $1.qstr + "," + $3.qstr; } ;
+use_name : t_Identifier { $$.qstr = $1.qstr; } | use_name t_Dot suffix { $$.qstr = $1.qstr + "." + $3.qstr; } ;
+
+context_decl : t_CONTEXT t_Identifier t_IS
+                 { st().parse_sec = 3; g_contextTexts.resize(0); g_contextLine = getParsedLine(t_CONTEXT); }
+               context_items t_END context_end t_Semicolon
+                 {
+                   st().parse_sec = 0;
+                   addVhdlType($2.qstr, g_contextLine, Entry::VARIABLE_SEC, VhdlDocGen::LIBRARY, "context",
+                               g_contextTexts, Public);
+                 }
+             ;
+context_end : %empty | t_CONTEXT id_opt | t_Identifier ;
+context_items : %empty
+              | context_items context_item
+                  { if (!g_contextTexts.isEmpty()) g_contextTexts += "#"; g_contextTexts += $2.qstr; }
+              ;
+
+/* ---- design units ---- */
+
+end_unit : t_END { endOfUnit(true, true); }
+         | t_END t_Identifier { endOfUnit(true, true); }
+         | t_END t_ENTITY id_opt { endOfUnit(true, true); }
+         | t_END t_ARCHITECTURE id_opt { endOfUnit(false, true); }
+         | t_END t_COMPONENT id_opt
+         ;
+
+entity_decl : t_ENTITY t_Identifier t_IS
+                {
+                  startUnit($2.qstr, VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
+                  st().lastEntity = cur();
+                  st().lastCompound = 0;
+                  newVhdlEntry();
+                }
+              entity_rest
+            ;
+entity_rest : entity_header decls entity_stats end_unit t_Semicolon
+            | error end_unit t_Semicolon
+            ;
+entity_header : %empty | entity_generic | entity_port | entity_generic entity_port ;
+entity_generic : t_GENERIC { st().currP = VhdlDocGen::GENERIC; st().parse_sec = 1; } interf_list t_Semicolon
+                   { st().currP = 0; st().parse_sec = 0; }
+               | t_GENERIC error t_Semicolon { st().currP = 0; st().parse_sec = 0; }
+               ;
+entity_port : t_PORT { st().currP = VhdlDocGen::PORT; } interf_list t_Semicolon { st().currP = 0; } ;
+entity_stats : %empty | t_BEGIN conc_stats ;
+
+architecture_body : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
+                      {
+                        startUnit($4.qstr + "::" + $2.qstr, VhdlDocGen::ARCHITECTURE, Private,
+                                  getParsedLine(t_ARCHITECTURE));
+                        st().lastCompound = cur();
+                        newVhdlEntry();
+                      }
+                    arch_rest { st().lastCompound = 0; }
+                  ;
+arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
+          | error arch_end t_Semicolon
+          ;
+arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
+
+package_decl : t_PACKAGE t_Identifier t_IS { startPackage($2.qstr); } package_rest { st().lastCompound = 0; } ;
+package_rest : package_generic decls t_END package_end t_Semicolon
+             | error t_END package_end t_Semicolon
+             ;
+package_end : %empty | t_PACKAGE id_opt | t_Identifier ;
+package_generic : %empty
+                | t_GENERIC { st().parse_sec = 1; } interf_list semi_opt { st().parse_sec = 0; } generic_map_opt
+                ;
+semi_opt : %empty | t_Semicolon ;
+generic_map_opt : %empty | t_GENERIC t_MAP assoc_list semi_opt ;
+
+package_body : t_PACKAGE t_BODY t_Identifier t_IS
+                 {
+                   startUnit("_" + $3.qstr, VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
+                   st().lastCompound = cur();
+                   newVhdlEntry();
+                 }
+               package_body_rest { st().lastCompound = 0; }
+             ;
+package_body_rest : decls t_END package_body_end t_Semicolon
+                  | error t_END package_body_end t_Semicolon
+                  ;
+package_body_end : %empty | t_PACKAGE t_BODY id_opt | t_Identifier ;
+
+package_inst : t_PACKAGE t_Identifier t_IS t_NEW dotted_name signature_opt inst_generic_map t_Semicolon
+                 {
+                   addVhdlType($2.qstr, getParsedLine(t_PACKAGE), Entry::VARIABLE_SEC, VhdlDocGen::INSTANTIATION,
+                               "package", " is new " + $5.qstr + $6.qstr, Public);
+                 }
+             | t_PACKAGE error t_Identifier t_IS t_NEW t_Semicolon
+             ;
+inst_generic_map : %empty | t_GENERIC t_MAP assoc_list ;
+
+configuration_decl : t_CONFIGURATION t_Identifier t_OF t_Identifier t_IS
+                       {
+                         Entry *e = cur();
+                         e->name = $2.qstr;
+                         e->section = Entry::VARIABLE_SEC;
+                         e->spec = VhdlDocGen::CONFIGURATION;
+                         e->args = "configuration";
+                         e->type = $4.qstr;
+                         e->startLine = e->bodyLine = getParsedLine(t_CONFIGURATION);
+                         newVhdlEntry();
+                       }
+                     config_rest
+                   ;
+config_rest : config_items block_config t_END config_end t_Semicolon
+            | error t_END config_end t_Semicolon
+            ;
+config_end : %empty | t_CONFIGURATION id_opt | t_Identifier ;
+config_items : %empty | config_items use_clause | config_items attribute_spec | config_items group_decl ;
+
+block_config : t_FOR name config_uses config_subitems t_END t_FOR t_Semicolon
+             | t_FOR error t_END t_FOR t_Semicolon
+             ;
+config_uses : %empty | config_uses use_clause ;
+config_subitems : %empty | config_subitems block_config | config_subitems comp_config ;
+comp_config : t_FOR comp_spec binding_opt block_config_opt t_END t_FOR t_Semicolon ;
+block_config_opt : %empty | block_config ;
+comp_spec : idf_list t_Colon expr { $$.qstr = $1.qstr + ":" + $3.qstr; }
+          | t_ALL t_Colon expr { $$.qstr = "all:" + $3.qstr; }
+          | t_OTHERS t_Colon expr { $$.qstr = "others:" + $3.qstr; }
+          ;
+binding_opt : %empty | binding t_Semicolon ;
+binding : t_USE entity_aspect maps_opt { $$.qstr = $2.qstr; }
+        | t_USE t_VUNIT idf_list { $$.qstr.resize(0); }
+        | maps { $$.qstr.resize(0); }
+        ;
+entity_aspect : t_ENTITY name { $$.qstr = "entity " + $2.qstr; }
+              | t_CONFIGURATION name { $$.qstr = "configuration " + $2.qstr; }
+              | t_OPEN { $$.qstr = "open "; }
+              ;
+maps_opt : %empty | maps ;
+maps : generic_map | port_map | generic_map port_map ;
+generic_map : t_GENERIC t_MAP assoc_list ;
+port_map : t_PORT t_MAP assoc_list ;
+
+config_spec : t_FOR comp_spec binding t_Semicolon
+            | t_FOR comp_spec binding t_Semicolon t_END t_FOR t_Semicolon
+            ;
+
+/* ---- interface lists ---- */
+
+interf_list : lparen interf_elements t_RightParen { $$.qstr = $2.qstr; }
+            | lparen error t_RightParen { $$.qstr.resize(0); }
+            ;
+interf_elements : interf_element { $$.qstr = $1.qstr; }
+                | interf_elements t_Semicolon interf_element { $$.qstr = $1.qstr; }
+                ;
+interf_element : obj_class_opt idf_list t_Colon mode_opt subtype_indication bus_opt init_opt
+                   {
+                     interfaceElement($1.qstr, $2.qstr, $4.qstr, $5.qstr, $6.qstr, $7.qstr);
+                     $$.qstr = $2.qstr + ":" + $4.qstr + $5.qstr + $6.qstr + $7.qstr;
+                   }
+               | obj_class_opt t_Identifier
+                   {
+                     if (st().parse_sec == 1)
+                       addVhdlType($2.qstr, identLine(), Entry::VARIABLE_SEC, (uint64_t)st().currP, $1.qstr, "", Public);
+                     $$.qstr = $2.qstr;
+                   }
+               | t_PACKAGE t_Identifier t_IS t_NEW dotted_name inst_generic_map
+                   {
+                     $$.qstr = "package " + $2.qstr + " is new " + $5.qstr;
+                     interfaceItem($2.qstr, $$.qstr, getParsedLine(t_PACKAGE));
+                   }
+               | t_PROCEDURE t_Identifier param_part
+                   {
+                     $$.qstr = "procedure " + $2.qstr + $3.qstr;
+                     interfaceItem($2.qstr, $$.qstr, getParsedLine(t_PROCEDURE));
+                   }
+               | purity_opt t_FUNCTION designator param_part t_RETURN mark func_default
+                   {
+                     $$.qstr = $1.qstr + " function " + $3.qstr + $4.qstr + " return " + $6.qstr + $7.qstr;
+                     int line = getParsedLine(t_FUNCTION);
+                     if (getParsedLine(t_PROCEDURE) > line) line = getParsedLine(t_PROCEDURE);
+                     interfaceItem($3.qstr, $$.qstr, line);
+                   }
+               ;
+func_default : %empty { $$.qstr.resize(0); }
+             | t_IS t_Identifier { $$.qstr = " is " + $2.qstr; }
+             | t_IS t_Box { $$.qstr = " is <>"; }
+             ;
+param_part : %empty { $$.qstr.resize(0); }
+           | t_PARAMETER { $$.qstr = "parameter "; }
+           | param_open interf_elements t_RightParen
+               { st().parse_sec = g_savedParseSec; $$.qstr = "(" + $2.qstr + ")"; }
+           | t_PARAMETER param_open interf_elements t_RightParen { st().parse_sec = g_savedParseSec; $$.qstr.resize(0); }
+           ;
+param_open : t_LeftParen { CHECK_DEPTH(); g_savedParseSec = st().parse_sec; st().parse_sec = 2; } ;
+purity_opt : %empty { $$.qstr.resize(0); } | t_PURE { $$.qstr = "pure"; } | t_IMPURE { $$.qstr = "impure"; } ;
+obj_class_opt : %empty { $$.qstr.resize(0); }
+              | t_CONSTANT { $$.qstr = "constant"; }
+              | t_SIGNAL { $$.qstr = "signal"; }
+              | t_VARIABLE { $$.qstr = "variable"; }
+              | t_SHARED t_VARIABLE { $$.qstr = "shared"; }
+              | t_FILE { $$.qstr = "file"; }
+              | t_TYPE { $$.qstr = "type"; }
+              ;
+mode_opt : %empty { $$.qstr.resize(0); }
+         | t_IN { $$.qstr = "in"; }
+         | t_OUT { $$.qstr = "out"; }
+         | t_INOUT { $$.qstr = "inout"; }
+         | t_BUFFER { $$.qstr = "buffer"; }
+         | t_LINKAGE { $$.qstr = "link"; }
+         ;
+bus_opt : %empty { $$.qstr.resize(0); } | t_BUS { $$.qstr = "bus"; } | t_BUFFER { $$.qstr = "buffer"; } ;
+
+/* ---- declarations ---- */
+
+decls : %empty { $$.qstr.resize(0); } | decls decl_item { $$.qstr = $1.qstr + $2.qstr; } ;
+
+decl_item : type_decl { $$.qstr = $1.qstr; }
+          | subtype_decl { $$.qstr.resize(0); }
+          | constant_decl { $$.qstr = $1.qstr; }
+          | signal_decl { $$.qstr.resize(0); }
+          | variable_decl { $$.qstr = $1.qstr; }
+          | file_decl { $$.qstr.resize(0); }
+          | alias_decl { $$.qstr = $1.qstr; }
+          | attribute_decl { $$.qstr = $1.qstr; }
+          | attribute_spec { $$.qstr = $1.qstr; }
+          | subprogram_decl { $$.qstr = $1.qstr; }
+          | subprogram_body { $$.qstr.resize(0); }
+          | component_decl { $$.qstr.resize(0); }
+          | use_clause { $$.qstr = $1.qstr; }
+          | disconnect_spec { $$.qstr.resize(0); }
+          | group_template { $$.qstr.resize(0); }
+          | group_decl { $$.qstr.resize(0); }
+          | package_decl { $$.qstr.resize(0); }
+          | package_body { $$.qstr.resize(0); }
+          | package_inst { $$.qstr.resize(0); }
+          | func_inst { $$.qstr.resize(0); }
+          | config_spec { $$.qstr.resize(0); }
+          | t_ToolDir { $$.qstr.resize(0); }
+          ;
+
+type_decl : t_TYPE t_Identifier t_IS type_def t_Semicolon
+              {
+                addVhdlType($2.qstr, getParsedLine(t_TYPE), Entry::VARIABLE_SEC, VhdlDocGen::TYPE, "", " is " + $4.qstr, Public);
+                $$.qstr = "type " + $2.qstr + " is " + $4.qstr + ";";
+              }
+          | t_TYPE t_Identifier t_Semicolon
+              {
+                addVhdlType($2.qstr, getParsedLine(t_TYPE), Entry::VARIABLE_SEC, VhdlDocGen::TYPE, "", "", Public);
+                $$.qstr = "type " + $2.qstr + ";";
+              }
+          | t_TYPE error t_Semicolon { $$.qstr.resize(0); }
+          | t_TYPE t_Identifier error t_Semicolon { $$.qstr.resize(0); }
+          ;
+
+type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; }
+         | range_constraint { $$.qstr = $1.qstr; }
+         | range_constraint t_UNITS t_Identifier t_Semicolon secondary_units t_END t_UNITS id_opt
+             {
+               Entry *e = cur();
+               e->spec = VhdlDocGen::UNITS;
+               e->args = "units" + $3.qstr + "#" + $5.qstr;
+               $$.qstr = $1.qstr;
+             }
+         | t_ARRAY lparen index_subtypes t_RightParen t_OF subtype_indication
+             { $$.qstr = " array ( " + $3.qstr + " ) of " + $6.qstr; }
+         | t_ARRAY lparen index_ranges t_RightParen t_OF subtype_indication
+             { $$.qstr = " array (" + $3.qstr + ") of " + $6.qstr; }
+         | t_RECORD record_elements t_END t_RECORD id_opt
+             {
+               Entry *e = cur();
+               e->spec = VhdlDocGen::RECORD;
+               QCString args = "record" + $2.qstr;
+               for (uint i = 0; i < args.length(); i++)
+                 if (isspace((unsigned char)args.at(i))) args.at(i) = '%';
+               e->args = args;
+               $$.qstr = $2.qstr;
+             }
+         | t_ACCESS subtype_indication { $$.qstr = "access " + $2.qstr; }
+         | t_FILE t_OF mark { $$.qstr = "file of " + $3.qstr; }
+         | t_PROTECTED decls t_END t_PROTECTED id_opt { $$.qstr.resize(0); }
+         | t_PROTECTED error t_END t_PROTECTED id_opt { $$.qstr.resize(0); }
+         | t_PROTECTED t_BODY decls t_END t_PROTECTED t_BODY id_opt { $$.qstr.resize(0); }
+         | t_PROTECTED t_BODY error t_END t_PROTECTED t_BODY id_opt { $$.qstr.resize(0); }
+         ;
+enum_literals : enum_literal { $$.qstr = firstOfList($1.qstr); }
+              | enum_literals t_Comma enum_literal { $$.qstr = $1.qstr + " ," + $3.qstr; }
+              ;
+enum_literal : t_Identifier { $$.qstr = $1.qstr; } | t_CharacterLit { $$.qstr = $1.qstr; } ;
+secondary_units : %empty { $$.qstr.resize(0); }
+                | secondary_units t_Identifier t_EQSym t_AbstractLit t_Identifier t_Semicolon
+                    { $$.qstr = $1.qstr + " " + $2.qstr + "=" + $4.qstr + " " + $5.qstr + "#"; }
+                | secondary_units t_Identifier t_EQSym t_Identifier t_Semicolon
+                    { $$.qstr = $1.qstr + " " + $2.qstr + "=" + " " + $4.qstr + "#"; }
+                ;
+index_subtypes : index_subtype { $$.qstr = firstOfList($1.qstr); }
+               | index_subtypes t_Comma index_subtype { $$.qstr = $1.qstr + "  , " + $3.qstr; }
+               ;
+index_subtype : mark t_RANGE t_Box { $$.qstr = $1.qstr + " range<> "; } ;
+index_ranges : index_range { $$.qstr = firstOfList($1.qstr); }
+             | index_ranges t_Comma index_range { $$.qstr = $1.qstr + " ," + $3.qstr; }
+             ;
+index_range : expr direction expr { $$.qstr = $1.qstr + "  " + $2.qstr + "  " + $3.qstr; }
+            | expr { $$.qstr = $1.qstr; }
+            | mark range_constraint { $$.qstr = $1.qstr + " " + $2.qstr; }
+            ;
+record_elements : record_element { $$.qstr = firstOfList($1.qstr); }
+                | record_elements record_element { $$.qstr = $1.qstr + " " + $2.qstr; }
+                ;
+record_element : idf_list t_Colon subtype_indication t_Semicolon { $$.qstr = $1.qstr + ":" + $3.qstr + "#"; } ;
+
+subtype_decl : t_SUBTYPE t_Identifier t_IS subtype_indication t_Semicolon
+                 { addVhdlType($2.qstr, getParsedLine(t_SUBTYPE), Entry::VARIABLE_SEC, VhdlDocGen::SUBTYPE, "", $4.qstr, Public); }
+             | t_SUBTYPE t_Identifier t_IS error t_Semicolon
+             ;
+
+constant_decl : t_CONSTANT idf_list t_Colon subtype_indication init_opt t_Semicolon
+                  {
+                    addVhdlType($2.qstr, getParsedLine(t_CONSTANT), Entry::VARIABLE_SEC, VhdlDocGen::CONSTANT, "",
+                                $4.qstr + " " + $5.qstr, Public);
+                    $$.qstr = "constant " + $2.qstr + ": " + $4.qstr + " " + $5.qstr + ";";
+                  }
+              ;
+signal_decl : t_SIGNAL idf_list t_Colon subtype_indication signal_kind init_opt t_Semicolon
+                {
+                  addVhdlType($2.qstr, getParsedLine(t_SIGNAL), Entry::VARIABLE_SEC, VhdlDocGen::SIGNAL, "",
+                              $4.qstr + " " + $6.qstr, Public);
+                }
+            ;
+signal_kind : %empty | t_BUS | t_REGISTER ;
+variable_decl : t_VARIABLE idf_list t_Colon subtype_indication init_opt t_Semicolon
+                  { $$.qstr = "variable: " + $2.qstr + ":" + $4.qstr + " " + $5.qstr + ";"; }
+              | t_SHARED t_VARIABLE idf_list t_Colon subtype_indication init_opt t_Semicolon
+                  {
+                    addVhdlType($3.qstr, getParsedLine(t_VARIABLE), Entry::VARIABLE_SEC, VhdlDocGen::SHARED_VARIABLE, "",
+                                $5.qstr + " " + $6.qstr, Public);
+                    $$.qstr = "variable: " + $3.qstr + ":" + $5.qstr + " " + $6.qstr + ";";
+                  }
+              ;
+file_decl : t_FILE idf_list t_Colon subtype_indication t_IS mode_opt expr t_Semicolon
+              { addVhdlType($2.qstr, getParsedLine(t_FILE), Entry::VARIABLE_SEC, VhdlDocGen::VHDL_FILE, "", $4.qstr, Public); }
+          | t_FILE idf_list t_Colon t_Identifier file_open t_Semicolon
+              {
+                addVhdlType($2.qstr, getParsedLine(t_FILE), Entry::VARIABLE_SEC, VhdlDocGen::VHDL_FILE, "",
+                            $4.qstr + " " + $5.qstr, Public);
+              }
+          ;
+file_open : %empty { $$.qstr.resize(0); }
+          | t_OPEN expr t_IS expr { $$.qstr = "open " + $2.qstr + " is " + $4.qstr; }
+          ;
+alias_decl : t_ALIAS alias_name alias_subtype t_IS name signature_opt t_Semicolon
+               {
+                 QCString type = $3.qstr + " is " + $5.qstr + $6.qstr;
+                 addVhdlType($2.qstr, getParsedLine(t_ALIAS), Entry::VARIABLE_SEC, VhdlDocGen::ALIAS, "", type, Public);
+                 $$.qstr = "alias " + $2.qstr + ": " + type + ";";
+               }
+           | t_ALIAS alias_name alias_subtype t_IS error t_Semicolon { $$.qstr.resize(0); }
+           ;
+alias_name : t_Identifier { $$.qstr = $1.qstr; } | t_StringLit { $$.qstr = $1.qstr; } ;
+alias_subtype : %empty { $$.qstr.resize(0); } | t_Colon subtype_indication { $$.qstr = $2.qstr; } ;
+
+attribute_decl : t_ATTRIBUTE t_Identifier t_Colon mark t_Semicolon
+                   {
+                     addVhdlType($2.qstr, getParsedLine(t_ATTRIBUTE), Entry::VARIABLE_SEC, VhdlDocGen::ATTRIBUTE, "", $4.qstr, Public);
+                     $$.qstr = "attribute " + $2.qstr + " : " + $4.qstr;
+                   }
+               ;
+attribute_spec : t_ATTRIBUTE t_Identifier t_OF entity_spec t_IS expr t_Semicolon
+                   {
+                     QCString type = $4.qstr + " is " + $6.qstr;
+                     addVhdlType($2.qstr, getParsedLine(t_ATTRIBUTE), Entry::VARIABLE_SEC, VhdlDocGen::ATTRIBUTE, "", type, Public);
+                     $$.qstr = "attribute " + type + ";";
+                   }
+               ;
+entity_spec : entity_names signature_opt t_Colon entity_class { $$.qstr = $1.qstr + $2.qstr + ":" + $4.qstr; } ;
+entity_names : t_OTHERS { $$.qstr = "others"; }
+             | t_ALL { $$.qstr = "all"; }
+             | designators { $$.qstr = $1.qstr; }
+             ;
+designators : designator { $$.qstr = firstOfList($1.qstr); }
+            | designators t_Comma designator { $$.qstr = $1.qstr + " ," + $3.qstr; }
+            ;
+designator : t_Identifier { $$.qstr = $1.qstr; } | t_StringLit { $$.qstr = $1.qstr; } | t_CharacterLit { $$.qstr = $1.qstr; } ;
+entity_class : t_ENTITY { $$.qstr = "entity"; }
+             | t_ARCHITECTURE { $$.qstr = "architecture"; }
+             | t_PACKAGE { $$.qstr = "package"; }
+             | t_CONFIGURATION { $$.qstr = "configuration"; }
+             | t_COMPONENT { $$.qstr = "component"; }
+             | t_LABEL { $$.qstr = "label"; }
+             | t_TYPE { $$.qstr = "type"; }
+             | t_SUBTYPE { $$.qstr = "subtype"; }
+             | t_PROCEDURE { $$.qstr = "procedure"; }
+             | t_FUNCTION { $$.qstr = "function"; }
+             | t_SIGNAL { $$.qstr = "signal"; }
+             | t_VARIABLE { $$.qstr = "variable"; }
+             | t_CONSTANT { $$.qstr = "constant"; }
+             | t_GROUP { $$.qstr = "group"; }
+             | t_FILE { $$.qstr = "file"; }
+             | t_UNITS { $$.qstr = "units"; }
+             | t_LITERAL { $$.qstr = "literal"; }
+             | t_SEQUENCE { $$.qstr = "sequence"; }
+             | t_PROPERTY { $$.qstr = "property"; }
+             ;
+
+disconnect_spec : t_DISCONNECT disconnect_names t_Colon mark t_AFTER expr t_Semicolon ;
+disconnect_names : t_OTHERS | t_ALL | disconnect_list ;
+disconnect_list : name | disconnect_list t_Comma name ;
+
+group_template : t_GROUP t_Identifier t_IS lparen class_entries t_RightParen t_Semicolon
+                   { addVhdlType($2.qstr, getParsedLine(t_GROUP), Entry::VARIABLE_SEC, VhdlDocGen::GROUP, $5.qstr, "", Public); }
+               | t_GROUP t_Identifier t_IS lparen error t_Semicolon t_RightParen
+               ;
+class_entries : class_entry { $$.qstr = $1.qstr; } | class_entries t_Comma class_entry { $$.qstr = $1.qstr + "," + $3.qstr; } ;
+class_entry : entity_class { $$.qstr = $1.qstr; } | entity_class t_Box { $$.qstr = $1.qstr + "<>"; } ;
+group_decl : t_GROUP t_Identifier t_Colon group_name lparen constituents t_RightParen t_Semicolon
+               {
+                 addVhdlType($2.qstr, getParsedLine(t_GROUP), Entry::VARIABLE_SEC, VhdlDocGen::GROUP,
+                             "(" + $4.qstr + $6.qstr + ")", "", Public);
+               }
+           ;
+group_name : t_Identifier { $$.qstr = $1.qstr; } | t_StringLit { $$.qstr = $1.qstr; } ;
+constituents : constituent { $$.qstr = $1.qstr; } | constituents t_Comma constituent { $$.qstr = $1.qstr + "," + $3.qstr; } ;
+constituent : t_Identifier { $$.qstr = $1.qstr; } | t_CharacterLit { $$.qstr = $1.qstr; } ;
+
+component_decl : t_COMPONENT t_Identifier is_opt { st().currP = VhdlDocGen::COMPONENT; }
+                 comp_generic comp_port end_unit t_Semicolon
+                   {
+                     addVhdlType($2.qstr, getParsedLine(t_COMPONENT), Entry::VARIABLE_SEC, VhdlDocGen::COMPONENT, "", "", Public);
+                     st().currP = 0;
+                   }
+               ;
+comp_generic : %empty | t_GENERIC interf_list t_Semicolon ;
+comp_port : %empty | t_PORT interf_list t_Semicolon ;
+
+func_inst : t_FUNCTION t_Identifier t_IS t_NEW dotted_name signature_opt inst_generic_map t_Semicolon
+              {
+                addVhdlType($2.qstr, getParsedLine(t_FUNCTION), Entry::VARIABLE_SEC, VhdlDocGen::INSTANTIATION,
+                            "function ", " is new " + $5.qstr + $6.qstr, Public);
+              }
+          | t_FUNCTION t_Identifier t_IS t_NEW error t_Semicolon
+          ;
+
+/* ---- subprograms ---- */
+
+func_head : t_FUNCTION designator
+              { st().currP = VhdlDocGen::FUNCTION; createFunction("", VhdlDocGen::FUNCTION, $2.qstr); $$.qstr.resize(0); }
+          | t_PURE t_FUNCTION designator
+              { st().currP = VhdlDocGen::FUNCTION; createFunction("pure", VhdlDocGen::FUNCTION, $3.qstr); $$.qstr = "pure"; }
+          | t_IMPURE t_FUNCTION designator
+              { st().currP = VhdlDocGen::FUNCTION; createFunction("impure", VhdlDocGen::FUNCTION, $3.qstr); $$.qstr = "impure"; }
+          ;
+proc_head : t_PROCEDURE designator
+              {
+                st().currP = VhdlDocGen::PROCEDURE;
+                createFunction($2.qstr, VhdlDocGen::PROCEDURE, "");
+                st().tempEntry = cur();
+              }
+          ;
+sub_generic : %empty
+            | t_GENERIC { st().parse_sec = 1; } interf_list { st().parse_sec = 0; } inst_generic_map
+            ;
+sub_params : %empty
+           | param_start interf_list { st().param_sec = 0; }
+           | t_PARAMETER param_start interf_list { st().param_sec = 0; }
+           ;
+param_start : %empty { st().param_sec = 2; } ;
+subprogram_spec : func_head sub_generic sub_params t_RETURN mark
+                    {
+                      st().tempEntry = cur();
+                      cur()->type = $5.qstr;
+                      newVhdlEntry();
+                      $$.qstr = $1.qstr;
+                    }
+                | proc_head sub_generic sub_params { newVhdlEntry(); $$.qstr.resize(0); }
+                ;
+subprogram_decl : subprogram_spec t_Semicolon { st().currP = 0; st().tempEntry = 0; $$.qstr = $1.qstr; } ;
+subprogram_body : subprogram_spec t_IS decls t_BEGIN seq_stats t_END sub_end t_Semicolon { endSubprogramBody(); }
+                | subprogram_spec t_IS error t_END sub_end t_Semicolon { endSubprogramBody(); }
+                | func_head error t_END sub_end t_Semicolon { endSubprogramBody(); }
+                | proc_head error t_END sub_end t_Semicolon { endSubprogramBody(); }
+                ;
+sub_end : %empty | designator | t_FUNCTION | t_FUNCTION designator | t_PROCEDURE | t_PROCEDURE designator ;
+
+/* ---- concurrent statements ---- */
+
+conc_stats : %empty | conc_stats conc_stat ;
+
+conc_stat : t_Identifier t_Colon { g_label = $1.qstr; } labelled_conc { g_label.resize(0); }
+          | process_body
+          | plain_conc
+          ;
+labelled_conc : block_stat
+              | inst_stat
+              | generate_stat
+              | process_body
+              | plain_conc
+              ;
+plain_conc : conc_simple
+           | t_POSTPONED conc_simple
+           ;
+conc_simple : t_ASSERT expr report_opt severity_opt t_Semicolon
+            | name t_Semicolon
+            | target t_LESym guarded_opt delay_opt cond_waves t_Semicolon
+            | target t_LESym error t_Semicolon
+            | t_WITH expr t_SELECT q_opt target t_LESym guarded_opt delay_opt sel_waves t_Semicolon
+            ;
+target : name | aggregate ;
+guarded_opt : %empty | t_GUARDED ;
+q_opt : %empty | t_Q ;
+delay_opt : %empty | t_TRANSPORT | t_REJECT expr t_INERTIAL | t_INERTIAL ;
+waveform : wave_elements | t_UNAFFECTED ;
+wave_elements : wave_element | wave_elements t_Comma wave_element ;
+wave_element : expr | expr t_AFTER expr ;
+cond_waves : waveform | waveform t_WHEN expr | waveform t_WHEN expr t_ELSE cond_waves ;
+sel_waves : waveform t_WHEN choices | sel_waves t_Comma waveform t_WHEN choices ;
+report_opt : %empty | t_REPORT expr ;
+severity_opt : %empty | t_SEVERITY expr ;
+
+block_stat : t_BLOCK block_guard block_header decls t_BEGIN conc_stats t_END t_BLOCK id_opt t_Semicolon ;
+block_guard : %empty | t_IS | lparen expr t_RightParen | lparen expr t_RightParen t_IS ;
+block_header : block_generic block_port ;
+block_generic : %empty
+              | t_GENERIC interf_list t_Semicolon
+              | t_GENERIC interf_list t_Semicolon t_GENERIC t_MAP assoc_list t_Semicolon
+              ;
+block_port : %empty | t_PORT interf_list t_Semicolon t_PORT t_MAP assoc_list t_Semicolon ;
+
+inst_stat : name generic_map t_Semicolon
+          | name generic_map port_map t_Semicolon
+          | name port_map t_Semicolon
+          | inst_keyword dotted_name inst_arch maps t_Semicolon
+          ;
+inst_keyword : t_COMPONENT | t_ENTITY | t_CONFIGURATION ;
+inst_arch : %empty | t_LeftParen t_Identifier t_RightParen ;
+
+generate_stat : t_FOR gen_label t_Identifier t_IN gen_range t_GENERATE gen_body t_END t_GENERATE id_opt t_Semicolon
+              | t_IF gen_label expr t_GENERATE gen_body gen_elsifs gen_else t_END t_GENERATE id_opt t_Semicolon
+              | t_CASE expr t_GENERATE case_gen_alts t_END t_GENERATE id_opt t_Semicolon
+              | t_CASE error t_GENERATE
+              | t_CASE expr t_GENERATE error t_END t_GENERATE id_opt t_Semicolon
+              ;
+gen_label : %empty | t_Identifier t_Colon ;
+gen_range : expr direction expr | expr ;
+gen_body : conc_stats | decls_nonempty t_BEGIN conc_stats | t_BEGIN conc_stats ;
+decls_nonempty : decl_item | decls_nonempty decl_item ;
+gen_elsifs : %empty | gen_elsifs t_ELSIF gen_label expr t_GENERATE gen_body ;
+gen_else : %empty | t_ELSE gen_label t_GENERATE gen_body ;
+case_gen_alts : case_gen_alt | case_gen_alts case_gen_alt ;
+case_gen_alt : t_WHEN gen_label choices t_Arrow gen_body ;
+
+/* ---- processes ---- */
+
+process_start : t_PROCESS
+                  {
+                    st().currP = VhdlDocGen::PROCESS;
+                    cur()->startLine = getVhdlCont()->yyLineNr;
+                    cur()->bodyLine = getVhdlCont()->yyLineNr;
+                  }
+              ;
+process_body : process_start sensitivity is_opt decls t_BEGIN seq_stats process_end t_Semicolon { endProcess($2.qstr); }
+             | t_POSTPONED process_start sensitivity is_opt decls t_BEGIN seq_stats process_end t_Semicolon { endProcess($3.qstr); }
+             | process_start error process_end t_Semicolon { endProcess(""); }
+             ;
+process_end : t_END | t_END t_PROCESS id_opt | t_END t_POSTPONED t_PROCESS id_opt ;
+sensitivity : %empty { $$.qstr.resize(0); }
+            | lparen t_ALL t_RightParen { $$.qstr = "all"; }
+            | lparen sens_names t_RightParen { $$.qstr = $2.qstr; }
+            ;
+sens_names : name { $$.qstr = firstOfList($1.qstr); } | sens_names t_Comma name { $$.qstr = $1.qstr + " ," + $3.qstr; } ;
+
+/* ---- sequential statements ---- */
+
+seq_stats : %empty | seq_stats seq_stat ;
+
+seq_stat : t_Identifier t_Colon labelled_seq
+         | labelled_seq
+         | if_stat
+         | t_NULL t_Semicolon
+         | t_RETURN t_Semicolon
+         | t_RETURN expr t_Semicolon
+         ;
+labelled_seq : t_ASSERT expr report_opt severity_opt t_Semicolon
+             | t_REPORT expr severity_opt t_Semicolon
+             | t_WAIT wait_on wait_until wait_for t_Semicolon
+             | name t_Semicolon
+             | target t_LESym delay_opt cond_waves t_Semicolon
+             | target t_LESym t_FORCE force_mode expr t_Semicolon
+             | target t_LESym t_FORCE force_mode expr t_WHEN expr cond_exprs t_Semicolon
+             | target t_LESym t_RELEASE force_mode t_Semicolon
+             | target t_VarAsgn expr t_Semicolon
+             | target t_VarAsgn expr t_WHEN expr cond_exprs t_Semicolon
+             | t_WITH expr t_SELECT q_opt target t_VarAsgn sel_exprs t_Semicolon
+             | t_WITH expr t_SELECT q_opt target t_LESym delay_opt sel_waves t_Semicolon
+             | case_stat
+             | loop_stat
+             | t_EXIT id_opt when_opt t_Semicolon
+             | t_NEXT id_opt when_opt t_Semicolon
+             ;
+force_mode : %empty | t_IN | t_OUT ;
+cond_exprs : %empty | t_ELSE expr | t_ELSE expr t_WHEN expr cond_exprs ;
+sel_exprs : expr t_WHEN choices | sel_exprs t_Comma expr t_WHEN choices ;
+when_opt : %empty | t_WHEN expr ;
+wait_on : %empty | t_ON sens_names ;
+wait_until : %empty | t_UNTIL expr ;
+wait_for : %empty | t_FOR expr ;
+
+if_stat : t_IF expr t_THEN seq_stats elsifs else_part t_END t_IF t_Semicolon ;
+elsifs : %empty | elsifs t_ELSIF expr t_THEN seq_stats ;
+else_part : %empty | t_ELSE seq_stats ;
+
+case_stat : t_CASE q_opt expr t_IS case_alts t_END t_CASE case_end t_Semicolon
+          | t_CASE error t_END t_CASE case_end t_Semicolon
+          ;
+case_end : %empty | t_Q | t_Identifier ;
+case_alts : %empty | case_alts t_WHEN choices t_Arrow seq_stats ;
+
+loop_stat : iteration t_LOOP seq_stats t_END t_LOOP id_opt t_Semicolon ;
+iteration : %empty
+          | t_WHILE expr
+          | t_FOR t_Identifier t_IN gen_range
+          | t_FOR t_Identifier t_Colon t_Identifier t_IN gen_range
+          ;
+
+%%
+
+namespace vhdlScanYY
+{
+int yylex(parser::semantic_type *value)
+{
+    int token = ::vhdlScanYYlex();
+    value->qstr = getVhdlCont()->qstr;
+    return token;
+}
+
+void parser::error(const std::string &)
+{
+    // Errors are recovered from silently.
+}
+} // namespace vhdlScanYY
+
+void vhdlParse()
+{
+    g_depthExceeded = false;
+    g_label.resize(0);
+    g_seqLabel.resize(0);
+    vhdlScanYY::parser parser;
+    parser.parse();
+    if (g_depthExceeded)
+    {
+        warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr,
+             "constructs nested too deeply; the rest of the file is not read");
+    }
+}
+
+int vhdlGrammarTokenMismatches()
+{
+    int mismatches = 0;
+#define VHDL_CHECK_LITERAL(name, number) mismatches += vhdlScanYY::parser::token::name != number;
+#define VHDL_CHECK_WORD(word, name, number) mismatches += vhdlScanYY::parser::token::name != number;
+    VHDL_LITERAL_TOKENS(VHDL_CHECK_LITERAL)
+    VHDL_RESERVED_WORDS(VHDL_CHECK_WORD)
+    VHDL_DELIMITERS(VHDL_CHECK_WORD)
+#undef VHDL_CHECK_LITERAL
+#undef VHDL_CHECK_WORD
+    return mismatches;
+}

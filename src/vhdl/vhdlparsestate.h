@@ -1,0 +1,59 @@
+// What the VHDL tokenizer and the VHDL grammar share: the last token's text
+// and lines, the working entry and its filing, and the grammar's state.
+// Internal to the VHDL front end.
+#ifndef VHDL_VHDLPARSESTATE_H
+#define VHDL_VHDLPARSESTATE_H
+
+#include <cstdint>
+#include <vector>
+
+#include "qcstring.h"
+
+class Entry;
+
+struct VhdlContainer
+{
+    int yyLineNr = 1;
+    int iLine = 0;
+    QCString qstr;
+    QCString fileName;
+    Entry *root = 0;
+};
+
+// The state the grammar's actions keep; all of it is reset per file.
+struct VhdlGrammarState
+{
+    Entry *lastEntity = 0;   // the entity whose declaration is open
+    Entry *lastCompound = 0; // the architecture, package or package body open
+    Entry *tempEntry = 0;    // the subprogram or process whose body is read
+    int currP = 0;
+    int parse_sec = 0;
+    int param_sec = 0;
+    QCString currName;
+};
+
+VhdlContainer *getVhdlCont();
+VhdlGrammarState &vhdlGrammarState();
+Entry *getCurrentVhdlEntry();
+Entry *vhdlCurrentRoot();
+//! Files the working entry under its parent and starts a new one.
+void newVhdlEntry();
+//! Replaces the working entry by a fresh one without filing it.
+void vhdlDiscardEntry();
+std::vector<Entry *> &getLibUse();
+int getParsedLine(int token);
+//! The next token for the grammar; 0 at the end of the text.
+int vhdlScanYYlex();
+
+//! Runs the grammar over the text the tokenizer was started on.
+void vhdlParse();
+
+//! The recording operations of the grammar's actions.
+void addVhdlType(const QCString &names, int line, int section, uint64_t kind, const QCString &args,
+                 const QCString &type, int protection);
+void createFunction(const QCString &first, uint64_t kind, const QCString &second);
+void addProto(const QCString &cls, const QCString &names, const QCString &mode, const QCString &subtype,
+              const QCString &bus, const QCString &init);
+bool isFuncProcProced();
+
+#endif

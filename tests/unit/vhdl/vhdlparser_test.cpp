@@ -1,0 +1,361 @@
+// The VHDL grammar and the entries its actions file: design units and
+// their members with the texts they store, the recovery points and what a
+// broken file keeps, the state that must not pass from one file to the
+// next, deep nesting, and damaged input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/vhdlscanner_support.h"
+#include "model/arguments.h"
+#include "testsupport/mutate.h"
+#include "vhdl/vhdldocgen.h"
+
+int vhdlGrammarTokenMismatches();
+
+namespace
+{
+
+class VhdlParserTest : public VhdlScannerTest
+{
+protected:
+    void SetUp() override
+    {
+        VhdlScannerTest::SetUp();
+        VhdlDocGen::resetCounters();
+    }
+};
+
+// Every entry below `e` (not `e` itself), depth first.
+void collect(const Entry *e, std::vector<const Entry *> &out)
+{
+    if (!e->children()) return;
+    QListIterator<Entry> it(*e->children());
+    for (const Entry *c; (c = it.current()); ++it)
+    {
+        out.push_back(c);
+        collect(c, out);
+    }
+}
+
+std::string argNames(const Entry *e)
+{
+    std::string s;
+    QListIterator<Argument> it(*e->argList);
+    for (const Argument *a; (a = it.current()); ++it)
+    {
+        s += std::string(a->name.data() ? a->name.data() : "") + "|" + (a->type.data() ? a->type.data() : "") + "|" +
+             (a->defval.data() ? a->defval.data() : "") + ";";
+    }
+    return s;
+}
+
+TEST_F(VhdlParserTest, GrammarTokensHaveTheTokenizersNumbers)
+{
+    EXPECT_EQ(0, vhdlGrammarTokenMismatches());
+}
+
+// Construct, then the printed entries with their kinds and stored texts.
+TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
+{
+    struct Row
+    {
+        const char *text;
+        const char *tree;
+    };
+    const Row rows[] = {
+        {"entity e is port (d : in std_logic_vector(7 downto 0); q : out bit); end;",
+         "CLASS name=\"e\" type=\"\" args=\"\" spec=0x2 prot=Public\n"
+         "  VARIABLE name=\"d\" type=\"in\" args=\"std_logic_vector%(%7%%%downto%%%0%)\" spec=0x11 prot=Public\n"
+         "  VARIABLE name=\"q\" type=\"out\" args=\"bit%\" spec=0x11 prot=Public\n"},
+        {"entity e is generic (n : natural := 4); end entity e;",
+         "CLASS name=\"e\" type=\"\" args=\"\" spec=0x2 prot=Public\n"
+         "  VARIABLE name=\"n\" type=\"\" args=\"natural%:=4\" spec=0x13 prot=Public\n"},
+        {"architecture rtl of alu is signal a, b : std_logic; begin end rtl;",
+         "CLASS name=\"alu::rtl\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
+         "  VARIABLE name=\"a\" type=\"std_logic%%\" args=\"\" spec=0x7 prot=Public\n"
+         "  VARIABLE name=\"b\" type=\"std_logic%%\" args=\"\" spec=0x7 prot=Public\n"},
+        {"package p is constant c : bit := a xnor b; end package p;",
+         "NAMESPACE name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"c\" type=\"bit%%:=a%xnor%b\" args=\"\" spec=0x9 prot=Public\n"},
+        {"package body p is end;",
+         "CLASS name=\"_p\" type=\"\" args=\"\" spec=0x3 prot=Protected\n"},
+        {"package p is type r is record a : bit; b : integer; end record; end;",
+         "NAMESPACE name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"r\" type=\"%is%a:bit%#%%b:integer%#\" args=\"recorda:bit%#%%b:integer%#\" spec=0xa "
+         "prot=Public\n"},
+        {"package p is type s is (idle, run, stop); subtype w is integer range 0 to 7; "
+         "type t is range 0 to 10 units fs; ps = 1000 fs; end units; end;",
+         "NAMESPACE name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"s\" type=\"%is%(%idle%%,run%,stop%)\" args=\"\" spec=0xa prot=Public\n"
+         "  VARIABLE name=\"w\" type=\"integer%range%0%%%to%%%7\" args=\"\" spec=0xb prot=Public\n"
+         "  VARIABLE name=\"t\" type=\"%is%range%0%%%to%%%10\" args=\"unitsfs# ps=1000 fs#\" spec=0xa "
+         "prot=Public\n"},
+        {"architecture a of e is constant k : boolean := x /= y; begin end;",
+         "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
+         "  VARIABLE name=\"k\" type=\"boolean%%:=x%!=%y\" args=\"\" spec=0x9 prot=Public\n"},
+        {"architecture a of e is component c is port (x : in bit); end component; "
+         "attribute keep : boolean; alias al : bit is s(0); begin end;",
+         "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
+         "  VARIABLE name=\"c\" type=\"\" args=\"\" spec=0x8 prot=Public\n"
+         "  VARIABLE name=\"keep\" type=\"boolean\" args=\"\" spec=0x6 prot=Public\n"
+         "  VARIABLE name=\"al\" type=\"bit%%is%s%(%0%)\" args=\"\" spec=0x19 prot=Public\n"},
+        // An entity closed with "end component"; its generic without a type.
+        {"entity e is generic (type t); end component;",
+         "CLASS name=\"e\" type=\"\" args=\"\" spec=0x2 prot=Public\n"
+         "  VARIABLE name=\"t\" type=\"\" args=\"type\" spec=0x13 prot=Public\n"},
+        // A package's generic with a type is not recorded.
+        {"package p is generic (w : natural); shared variable sv : integer; file f : text open read_mode is \"x\"; "
+         "attribute att of s : signal is 1; group g is (signal, constant <>); package pi is new work.q; end;",
+         "NAMESPACE name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"sv\" type=\"integer%%\" args=\"\" spec=0x17 prot=Public\n"
+         "  VARIABLE name=\"f\" type=\"text%open%read_mode%is%\"x\"\" args=\"\" spec=0x16 prot=Public\n"
+         "  VARIABLE name=\"att\" type=\"s%:signal%is%1\" args=\"\" spec=0x6 prot=Public\n"
+         "  VARIABLE name=\"g\" type=\"\" args=\"signal,constant<>\" spec=0x15 prot=Public\n"
+         "  VARIABLE name=\"pi\" type=\"%is%new%work.q\" args=\"package\" spec=0x14 prot=Public\n"},
+        {"configuration c of e is for rtl end for; end configuration;",
+         "VARIABLE name=\"c\" type=\"e\" args=\"configuration\" spec=0x18 prot=Public\n"},
+        // A block's port clause with its map: kind 0.
+        {"architecture a of e is begin b : block port (p : in bit); port map (p => s); begin end block; end;",
+         "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
+         "  VARIABLE name=\"p\" type=\"in\" args=\"bit%\" spec=0x0 prot=Public\n"},
+    };
+    for (const Row &r : rows) EXPECT_EQ(r.tree, vscan("a.vhd", r.text, {"spec", "prot"})) << r.text;
+}
+
+TEST_F(VhdlParserTest, SubprogramsAndProcesses)
+{
+    const char *text = "package body p is\n"
+                       "  function f(x, y : integer) return integer is\n"
+                       "    constant inner : integer := 1;\n"
+                       "  begin\n"
+                       "    return x;\n"
+                       "  end function;\n"
+                       "  procedure q(signal s : out bit);\n"
+                       "  impure function g generic (n : natural) return bit;\n"
+                       "end;\n"
+                       "architecture a of e is begin\n"
+                       "  process (a, b) begin null; end process;\n"
+                       "  lbl : process (all) is begin wait; end process lbl;\n"
+                       "end;\n";
+    EXPECT_EQ("CLASS name=\"_p\" type=\"\" args=\"\" spec=0x3 nargs=0\n"
+              "  FUNCTION name=\"f\" type=\"integer\" args=\"x,y,x,y,\" spec=0xc nargs=2\n"
+              "  FUNCTION name=\"q\" type=\"\" args=\"s,\" spec=0xe nargs=1\n"
+              "  FUNCTION name=\"g\" type=\"bit\" args=\"n,\" spec=0xc nargs=1\n"
+              "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 nargs=0\n"
+              "  FUNCTION name=\"PROCESS_0\" type=\"\" args=\"a,b\" spec=0x10 nargs=2\n"
+              "  FUNCTION name=\"lbl\" type=\"\" args=\"all\" spec=0x10 nargs=1\n",
+              vscan("s.vhd", text, {"spec", "nargs"}));
+
+    TempDir dir;
+    VHDLLanguageScanner scanner;
+    std::unique_ptr<Entry> root = parseVhdl(scanner, dir.write("s.vhd", text), text);
+    std::vector<const Entry *> all;
+    collect(root.get(), all);
+    ASSERT_EQ(7u, all.size());
+    EXPECT_EQ("x| integer |;y| integer |;", argNames(all[1]));
+    EXPECT_EQ("s|out bit |;", argNames(all[2]));
+    EXPECT_EQ("n| natural |gen!;", argNames(all[3]));
+    EXPECT_EQ("impure", std::string(all[3]->exception.data()));
+    EXPECT_EQ(2, all[1]->bodyLine);
+    EXPECT_EQ(6, all[1]->endBodyLine);
+    EXPECT_EQ("a|b", std::string(all[5]->argList->getFirst()->name.data()) + "|" +
+                         all[5]->argList->getLast()->name.data());
+}
+
+// An interface function in a function's generic list neither renames the
+// function nor records its own parameters.
+TEST_F(VhdlParserTest, InterfaceSubprogramInAGenericList)
+{
+    EXPECT_EQ("NAMESPACE name=\"p\" type=\"\" args=\"\" nargs=0\nCLASS name=\"p\" type=\"\" args=\"\" nargs=0\n"
+              "  FUNCTION name=\"f\" type=\"bit\" args=\"v,\" nargs=1\n",
+              vscan("g.vhd", "package p is function f generic (function g (x : bit) return bit) (v : bit) return bit; end;",
+                    {"nargs"}));
+}
+
+// A file of one process or one subprogram body, as flow charts re-read.
+TEST_F(VhdlParserTest, AFileOfOneBody)
+{
+    EXPECT_EQ("FUNCTION name=\"p\" type=\"\" args=\"clk\" spec=0x10\n",
+              vscan("p.vhd", "p : process (clk) begin if clk = '1' then x <= y; end if; end process;", {"spec"}));
+    EXPECT_EQ("FUNCTION name=\"f\" type=\"bit\" args=\"v,\" spec=0xc\n",
+              vscan("f.vhd", "function f(v : bit) return bit is begin return not v; end;", {"spec"}));
+}
+
+TEST_F(VhdlParserTest, ClausesAndComments)
+{
+    // A use clause inside an entity goes to the unit after it.
+    const char *text = "library ieee, work;\n"
+                       "entity e is\n"
+                       "  use ieee.std_logic_1164.all;\n"
+                       "end;\n"
+                       "architecture a of e is\n"
+                       "  signal a, b : bit; --! both\n"
+                       "begin end;\n";
+    EXPECT_EQ("CLASS name=\"e\" type=\"\" args=\"\" brief=\"\"\n"
+              "  VARIABLE name=\"ieee\" type=\"_library_\" args=\"ieee,work\" brief=\"\"\n"
+              "  VARIABLE name=\"work\" type=\"_library_\" args=\"ieee,work\" brief=\"\"\n"
+              "CLASS name=\"e::a\" type=\"\" args=\"\" brief=\"\"\n"
+              "  VARIABLE name=\"a\" type=\"bit%%\" args=\"\" brief=\" both\"\n"
+              "  VARIABLE name=\"b\" type=\"bit%%\" args=\"\" brief=\" both\"\n"
+              "  VARIABLE name=\"ieee.std_logic_1164.all\" type=\"_use_\" args=\"ieee.std_logic_1164.all\" "
+              "brief=\"\"\n",
+              vscan("c.vhd", text, {"brief"}));
+    Config_getBool("SHOW_INCLUDE_FILES") = FALSE;
+    EXPECT_EQ("CLASS name=\"e\" type=\"\" args=\"\"\nCLASS name=\"e::a\" type=\"\" args=\"\"\n"
+              "  VARIABLE name=\"a\" type=\"bit%%\" args=\"\"\n  VARIABLE name=\"b\" type=\"bit%%\" args=\"\"\n",
+              vscan("c.vhd", text));
+    Config_getBool("SHOW_INCLUDE_FILES") = TRUE;
+}
+
+// What stays after an error at each recovery point.
+TEST_F(VhdlParserTest, RecoveryKeepsWhatCameBefore)
+{
+    struct Row
+    {
+        const char *text;
+        const char *tree;
+    };
+    const Row rows[] = {
+        // Inside an architecture: to its end; the next unit is whole.
+        {"architecture a of e is signal s : bit; signal ; begin end; entity f is end;",
+         "CLASS name=\"e::a\" type=\"\" args=\"\"\n  VARIABLE name=\"s\" type=\"bit%%\" args=\"\"\n"
+         "CLASS name=\"f\" type=\"\" args=\"\"\n"},
+        // An entity's generic clause.
+        {"entity e is generic (a : ); port (p : in bit); end;",
+         "CLASS name=\"e\" type=\"\" args=\"\"\n  VARIABLE name=\"p\" type=\"in\" args=\"bit%\"\n"},
+        {"entity e is generic a; port (p : in bit); end;",
+         "CLASS name=\"e\" type=\"\" args=\"\"\n  VARIABLE name=\"p\" type=\"in\" args=\"bit%\"\n"},
+        // A type and a subtype declaration.
+        {"package p is type t is 3; subtype u is ; constant c : bit; end;",
+         "NAMESPACE name=\"p\" type=\"\" args=\"\"\nCLASS name=\"p\" type=\"\" args=\"\"\n"
+         "  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
+        // A labelled if ends at the end of the process.
+        {"architecture a of e is begin p : process begin l : if x then end if; end process; "
+         "signal_after : process begin end process; end;",
+         "CLASS name=\"e::a\" type=\"\" args=\"\"\n  FUNCTION name=\"p\" type=\"\" args=\"\"\n"
+         "  FUNCTION name=\"signal_after\" type=\"\" args=\"\"\n"},
+        // A block with a port clause but no map is an error in the architecture.
+        {"architecture a of e is signal s : bit; begin b : block port (p : in bit); begin end block; end; "
+         "entity f is end;",
+         "CLASS name=\"e::a\" type=\"\" args=\"\"\n  VARIABLE name=\"s\" type=\"bit%%\" args=\"\"\n"
+         "  VARIABLE name=\"p\" type=\"in\" args=\"bit%\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
+        // A case statement.
+        {"architecture a of e is begin process begin case x is when => null; end case; end process; end;",
+         "CLASS name=\"e::a\" type=\"\" args=\"\"\n  FUNCTION name=\"PROCESS_0\" type=\"\" args=\"\"\n"},
+        {"entity e is port (a : in bit; b : : bit); end; entity f is end;",
+         "CLASS name=\"e\" type=\"\" args=\"\"\n  VARIABLE name=\"a\" type=\"in\" args=\"bit%\"\n"
+         "CLASS name=\"f\" type=\"\" args=\"\"\n"},
+        {"entity e is 1 end; entity f is end;", "CLASS name=\"e\" type=\"\" args=\"\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
+        {"package body p is 1; end; entity f is end;",
+         "CLASS name=\"_p\" type=\"\" args=\"\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
+        {"package p is type pt is protected 1 2; end protected; function fi is new 1 2; "
+         "group g is (signal, 1 ; ) constant c : bit; end;",
+         "NAMESPACE name=\"p\" type=\"\" args=\"\"\nCLASS name=\"p\" type=\"\" args=\"\"\n"
+         "  VARIABLE name=\"pt\" type=\"%is%\" args=\"\"\n  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
+        {"package 1 q is new ; entity f is end;", "CLASS name=\"f\" type=\"\" args=\"\"\n"},
+        {"configuration c of e is for 1 end for; end; entity f is end;",
+         "VARIABLE name=\"c\" type=\"e\" args=\"configuration\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
+        {"architecture a of e is begin s <= ; g : case x generate 1; end generate; p : process begin end process; end;",
+         "CLASS name=\"e::a\" type=\"\" args=\"\"\n  FUNCTION name=\"p\" type=\"\" args=\"\"\n"},
+        // A misspelt function specification: the body is skipped, nothing of
+        // it reaches the declarations after it.
+        {"package body p is function f(v : bit) retrun bit is begin end; constant c : bit; end;",
+         "CLASS name=\"_p\" type=\"\" args=\"\"\n  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
+    };
+    for (const Row &r : rows) EXPECT_EQ(r.tree, vscan("r.vhd", r.text)) << r.text;
+}
+
+// A file cut off inside a function leaves nothing of its state to the next
+// file; a misspelt first function in a second file writes into nothing of
+// the first (whose entries are freed by then).
+TEST_F(VhdlParserTest, NothingPassesToTheNextFile)
+{
+    const std::string second = "package q is constant k : bit := '0'; type t is (a, b); signal s : bit; end;";
+    const std::string alone = vscan("b.vhd", second);
+    ASSERT_NE(std::string::npos, alone.find("name=\"k\""));
+    TempDir dir;
+    VHDLLanguageScanner scanner;
+    {
+        std::string cut = "package body p is function f(x : integer) return integer is begin ";
+        std::unique_ptr<Entry> first = parseVhdl(scanner, dir.write("a.vhd", cut), cut);
+    }
+    std::string text = dir.write("b.vhd", second);
+    std::unique_ptr<Entry> root = parseVhdl(scanner, text, second);
+    std::string out;
+    scanner_support::printTree(root.get(), {}, dir.path() + "/", 0, out);
+    EXPECT_EQ(alone, out);
+
+    {
+        std::string body = "package body p is function g return bit is begin ";
+        std::unique_ptr<Entry> first = parseVhdl(scanner, dir.write("c.vhd", body), body);
+    }
+    std::string broken = "package body r is function f(v : bit) retrun bit is begin end; end;";
+    std::unique_ptr<Entry> again = parseVhdl(scanner, dir.write("d.vhd", broken), broken);
+    EXPECT_NE(nullptr, again->children());
+}
+
+TEST_F(VhdlParserTest, DeepNestingIsReadUpToTheBound)
+{
+    std::string deep(200, '(');
+    std::string text = "package p is constant c : integer := " + deep + "1" + std::string(200, ')') +
+                       "; constant later : bit; end;";
+    std::string tree = vscan("d.vhd", text);
+    EXPECT_NE(std::string::npos, tree.find("name=\"later\"")) << tree;
+
+    std::string tooDeep = "package p is constant c : bit; constant d : integer := " + std::string(20000, '(') + "1;";
+    tree = vscan("d.vhd", tooDeep);
+    EXPECT_NE(std::string::npos, tree.find("name=\"c\"")) << tree;
+}
+
+TEST_F(VhdlParserTest, DamagedInputFilesOnlyVhdlEntries)
+{
+    const std::string text = "library ieee; use ieee.std_logic_1164.all;\n"
+                             "entity e is generic (n : natural := 2); port (a, b : in bit; q : out bit); end e;\n"
+                             "architecture rtl of e is\n"
+                             "  type r is record x : bit; end record;\n"
+                             "  signal s : bit_vector(n - 1 downto 0) := (others => '0');\n"
+                             "  function f(v : bit) return bit is begin return not v; end;\n"
+                             "begin\n"
+                             "  p : process (a, b) begin\n"
+                             "    if a = '1' then q <= b after 1 ns; elsif b = '0' then q <= '0'; else null; end if;\n"
+                             "    case a is when '0' => null; when others => null; end case;\n"
+                             "    for i in 0 to 3 loop exit when b = '1'; end loop;\n"
+                             "  end process;\n"
+                             "  u : entity work.e port map (a => a, b => b, q => open);\n"
+                             "  g : for i in 0 to 1 generate s(i) <= a; end generate;\n"
+                             "end architecture;\n";
+    const std::string after = "entity z is port (p : in bit); end;";
+    const std::string alone = vscan("z.vhd", after);
+    std::vector<std::string> inputs = truncations(text, 7);
+    Mutator mutate(64);
+    for (int i = 0; i < 200; i++) inputs.push_back(mutate(text));
+    TempDir dir;
+    VHDLLanguageScanner scanner;
+    std::string afterPath = dir.write("z.vhd", after);
+    for (const std::string &in : inputs)
+    {
+        {
+            std::unique_ptr<Entry> root = parseVhdl(scanner, dir.write("m.vhd", in), in);
+            std::vector<const Entry *> all;
+            collect(root.get(), all);
+            for (const Entry *e : all)
+            {
+                EXPECT_EQ(SrcLangExt_VHDL, e->lang) << in;
+                EXPECT_LE(e->spec, 27u) << in;
+            }
+        }
+        std::unique_ptr<Entry> root = parseVhdl(scanner, afterPath, after);
+        std::string out;
+        VhdlDocGen::resetCounters();
+        scanner_support::printTree(root.get(), {}, dir.path() + "/", 0, out);
+        EXPECT_EQ(alone, out) << in;
+    }
+}
+
+} // namespace
