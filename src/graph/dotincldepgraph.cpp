@@ -156,3 +156,9 @@ QCString DotInclDepGraph::writeGraph(FTextStream &t, GraphOutputFormat format, c
   kind.backArrows = m_inverse;
   return writeDotGraph(m_startNode, kind, t, format, path, fileName, relPath, generateImageMap, graphId);
 }
+
+void DotInclDepGraph::writeXML(FTextStream &t) const
+{
+  QDictIterator<DotNode> dni(*m_usedNodes);
+  for (DotNode *node; (node = dni.current()); ++dni) node->writeXML(t, FALSE);
+}
