@@ -255,6 +255,8 @@ TEST_F(DotClassGraphTest, IncludeGraphs)
     EXPECT_EQ(g.findNode("/p/c.h")->distance(), 2);
     EXPECT_FALSE(g.isTrivial());
     EXPECT_EQ(txt(g.diskName()), txt(a->getFileBase()) + "_incl");
+    // The root links the file's page: the XML output exports it.
+    EXPECT_EQ(txt(g.root()->url()), "$a_8h");
   }
   setOption("HIDE_UNDOC_RELATIONS", true);
   resetGraphs();
