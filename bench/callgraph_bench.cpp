@@ -15,6 +15,7 @@
 #include "model/classdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
+#include "model/memberlist.h"
 #include "translator/language.h"
 
 namespace
@@ -34,6 +35,7 @@ struct Chain
       MemberDef *md = new MemberDef("bench.h", i + 2, 1, "void", buf, "()", 0, Public, Normal, FALSE, Member,
                                     MemberType_Function, 0, 0);
       md->setMemberClass(cls.get());
+      md->setAnchor();
       members.emplace_back(md);
     }
     for (int i = 0; i + 1 < length; i++)
@@ -64,7 +66,12 @@ int walkChain(MemberDef *md)
   {
     n++;
     MemberSDict *refs = md->getReferencesMembers();
-    md = refs && refs->count() ? refs->getFirst() : 0;
+    md = 0;
+    if (refs)
+    {
+      MemberSDict::Iterator it(*refs);
+      md = it.current();
+    }
   }
   return n;
 }
