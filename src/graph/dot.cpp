@@ -691,6 +691,16 @@ bool g_usePdfLatex = false;
 
 } // namespace
 
+bool dotUsePdfLatex()
+{
+  if (!g_usePdfLatexRead)
+  {
+    g_usePdfLatexRead = true;
+    g_usePdfLatex = Config_getBool("USE_PDFLATEX");
+  }
+  return g_usePdfLatex;
+}
+
 bool updateDotGraph(DotNode *root, DotNode::GraphType gt, const QCString &absBaseName, GraphOutputFormat format,
                     bool lrRank, bool renderParents, bool backArrows, const QCString &title, QCString &md5)
 {
@@ -710,11 +720,7 @@ QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out
     err("Output dir %s does not exist!\n", path.data());
     exit(1);
   }
-  if (!g_usePdfLatexRead)
-  {
-    g_usePdfLatexRead = true;
-    g_usePdfLatex = Config_getBool("USE_PDFLATEX");
-  }
+  bool usePdfLatex = dotUsePdfLatex();
   QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
   QCString absPath = absolutePath(path);
   QCString absBaseName = absPath + "/" + kind.base;
@@ -727,7 +733,7 @@ QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out
   QCString md5;
   bool changed = updateDotGraph(root, kind.type, absBaseName, format, kind.lrRank, kind.renderParents,
                                 kind.backArrows, root->label(), md5);
-  QCString deliverable = format == BITMAP ? absImgName : g_usePdfLatex ? absPdfName : absEpsName;
+  QCString deliverable = format == BITMAP ? absImgName : usePdfLatex ? absPdfName : absEpsName;
   QCString map = format == BITMAP && generateImageMap ? absMapName : QCString();
   bool regenerate = changed || !checkDeliverables(deliverable, map);
   if (regenerate)
@@ -742,7 +748,7 @@ QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out
     else
     {
       dotRun = new DotRunner(absDotName, absPath, FALSE);
-      if (g_usePdfLatex)
+      if (usePdfLatex)
         dotRun->addJob("pdf", absPdfName);
       else
         dotRun->addJob("ps", absEpsName);
@@ -784,6 +790,115 @@ QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out
   }
   if (!regenerate) removeDotGraph(absDotName);
   return kind.base;
+}
+
+//---------------------------------------------------------------------------
+// The nodes as data, for the XML and AutoGen outputs
+
+namespace
+{
+
+const char *edgeRelation(int color, bool isClassGraph)
+{
+  static const char *const names[] = {"public-inheritance", "protected-inheritance", "private-inheritance",
+                                      "usage", 0, "template-instance"};
+  if (!isClassGraph) return "include";
+  return color >= 0 && color < 6 && names[color] ? names[color] : "";
+}
+
+// Splits a node's URL into the reference before its first "$" and the link
+// id after it; false when it has no "$".
+bool splitUrl(const QCString &url, QCString &ref, QCString &id)
+{
+  int dollar = url.isEmpty() ? -1 : url.find('$');
+  if (dollar == -1) return false;
+  ref = url.left((uint)dollar);
+  id = url.mid((uint)dollar + 1);
+  return true;
+}
+
+// A value between single quotes of an AutoGen definition, read back as
+// written: a backslash and a quote are escaped.
+QCString defQuoted(const QCString &s)
+{
+  QCString result;
+  for (const char *p = s.data() ? s.data() : ""; *p; p++)
+  {
+    if (*p == '\\' || *p == '\'') result += '\\';
+    result += *p;
+  }
+  return result;
+}
+
+} // namespace
+
+void DotNode::writeXML(FTextStream &t, bool isClassGraph) const
+{
+  t << "      <node id=\"" << m_number << "\">\n";
+  t << "        <label>" << convertToXML(m_label) << "</label>\n";
+  QCString ref, id;
+  if (splitUrl(m_url, ref, id))
+  {
+    t << "        <link refid=\"" << convertToXML(id) << "\"";
+    if (!ref.isEmpty()) t << " external=\"" << convertToXML(ref) << "\"";
+    t << "/>\n";
+  }
+  if (m_children)
+  {
+    QListIterator<DotNode> nli(*m_children);
+    QListIterator<EdgeInfo> eli(*m_edgeInfo);
+    for (DotNode *childNode; (childNode = nli.current()); ++nli, ++eli)
+    {
+      EdgeInfo *edgeInfo = eli.current();
+      t << "        <childnode refid=\"" << childNode->m_number << "\" relation=\""
+        << edgeRelation(edgeInfo->m_color, isClassGraph) << "\">\n";
+      if (!edgeInfo->m_label.isEmpty())
+      {
+        const QCString &label = edgeInfo->m_label;
+        int p = 0, ni;
+        while ((ni = label.find('\n', p)) != -1)
+        {
+          t << "          <edgelabel>" << convertToXML(label.mid((uint)p, (uint)(ni - p))) << "</edgelabel>\n";
+          p = ni + 1;
+        }
+        t << "          <edgelabel>" << convertToXML(label.right(label.length() - (uint)p)) << "</edgelabel>\n";
+      }
+      t << "        </childnode>\n";
+    }
+  }
+  t << "      </node>\n";
+}
+
+void DotNode::writeDEF(FTextStream &t) const
+{
+  const char *nodePrefix = "        node-";
+  t << "      node = {\n";
+  t << nodePrefix << "id    = " << m_number << ";\n";
+  t << nodePrefix << "label = '" << defQuoted(m_label) << "';\n";
+  QCString ref, id;
+  if (splitUrl(m_url, ref, id))
+  {
+    t << nodePrefix << "link = {\n"
+      << "  " << nodePrefix << "link-id = '" << defQuoted(id) << "';\n";
+    if (!ref.isEmpty()) t << "  " << nodePrefix << "link-external = '" << defQuoted(ref) << "';\n";
+    t << "        };\n";
+  }
+  if (m_children)
+  {
+    QListIterator<DotNode> nli(*m_children);
+    QListIterator<EdgeInfo> eli(*m_edgeInfo);
+    for (DotNode *childNode; (childNode = nli.current()); ++nli, ++eli)
+    {
+      EdgeInfo *edgeInfo = eli.current();
+      t << "        node-child = {\n";
+      t << "          child-id = '" << childNode->m_number << "';\n";
+      t << "          relation = " << edgeRelation(edgeInfo->m_color, TRUE) << ";\n";
+      if (!edgeInfo->m_label.isEmpty())
+        t << "          edgelabel = <<_EnD_oF_dEf_TeXt_\n" << edgeInfo->m_label << "\n_EnD_oF_dEf_TeXt_;\n";
+      t << "        }; /* node-child */\n";
+    }
+  }
+  t << "      }; /* node */\n";
 }
 
 void resetDotGraphOptions()

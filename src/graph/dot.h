@@ -17,7 +17,11 @@
 class ClassDef;
 class ClassSDict;
 class FileDef;
+class Definition;
+class DirDef;
+class GroupDef;
 class FTextStream;
+class MemberDef;
 class MemberList;
 
 enum GraphOutputFormat
@@ -101,6 +105,11 @@ class DotNode
     void writeArrow(FTextStream &t, GraphType gt, GraphOutputFormat format, DotNode *cn, EdgeInfo *ei,
                     bool topDown, bool pointBack, bool reNumber);
     void setDistance(int distance);
+    //! The node as an XML element; `isClassGraph` picks the relation names
+    //! of class graphs, else every edge is an include.
+    void writeXML(FTextStream &t, bool isClassGraph) const;
+    //! The node as an AutoGen definition block.
+    void writeDEF(FTextStream &t) const;
     const DotNode *findDocNode() const;
     void clearWriteFlag();
     void colorConnectedNodes(int curColor);
@@ -380,6 +389,8 @@ struct DotGraphKind
   QCString altText;
 };
 
+//! USE_PDFLATEX, read once per run.
+bool dotUsePdfLatex();
 QCString computeMd5Signature(DotNode *root, DotNode::GraphType gt, GraphOutputFormat format, bool lrRank,
                              bool renderParents, bool backArrows, const QCString &title, QCString &graphStr);
 //! Writes the .dot file; true when its signature differs from the stored
@@ -415,6 +426,9 @@ class DotClassGraph
     QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
                         const char *relPath, bool topDown = TRUE, bool generateImageMap = TRUE,
                         int graphId = -1) const;
+    //! Every node, drawn or not, as XML elements, then as AutoGen blocks.
+    void writeXML(FTextStream &t) const;
+    void writeDEF(FTextStream &t) const;
     DotNode *root() const { return m_startNode; }
     DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
     bool lrRank() const { return m_lrRank; }
@@ -471,6 +485,8 @@ class DotInclDepGraph
     bool isTrivial() const;
     bool isTooBig() const;
     QCString diskName() const;
+    //! Every node, drawn or not, as XML elements.
+    void writeXML(FTextStream &t) const;
     DotNode *root() const { return m_startNode; }
     DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
     //! Test seam: the options read once are read again, the node count
@@ -487,5 +503,119 @@ class DotInclDepGraph
     bool m_inverse;
     static int m_curNodeNumber;
 };
+
+//! The call graph of a function, or with `inverse` its caller graph; the
+//! references are followed to any depth when built, the limits apply when
+//! the nodes to draw are chosen.
+class DotCallGraph
+{
+  public:
+    DotCallGraph(MemberDef *md, bool inverse);
+    ~DotCallGraph();
+    DotCallGraph(const DotCallGraph &) = delete;
+    DotCallGraph &operator=(const DotCallGraph &) = delete;
+    QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
+                        const char *relPath, bool generateImageMap = TRUE, int graphId = -1) const;
+    bool isTrivial() const;
+    bool isTooBig() const;
+    QCString diskName() const;
+    DotNode *root() const { return m_startNode; }
+    DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
+    //! Test seam: the options read once are read again, the node count
+    //! starts afresh.
+    static void resetCachedOptions();
+
+  private:
+    QCString nodeLabel(MemberDef *md, bool isRoot) const;
+    void buildGraph(DotNode *n, MemberDef *md, int distance);
+    void determineVisibleNodes(QList<DotNode> &queue, int &maxNodes);
+
+    DotNode *m_startNode;
+    QDict<DotNode> *m_usedNodes;
+    bool m_inverse;
+    QCString m_diskName;
+    Definition *m_scope;
+    static int m_curNodeNumber;
+};
+
+//! The collaboration graph of a group: one box per group, edges to its
+//! parents and sub-groups, and to the groups sharing its entities, labelled
+//! with their names.
+class DotGroupCollaboration
+{
+  public:
+    enum EdgeType
+    {
+      tmember = 0,
+      tclass,
+      tnamespace,
+      tfile,
+      tpages,
+      tdir,
+      thierarchy
+    };
+    struct Link
+    {
+      Link(const QCString &lab, const QCString &u) : label(lab), url(u) {}
+      QCString label;
+      QCString url;
+    };
+    struct Edge
+    {
+      Edge(DotNode *start, DotNode *end, EdgeType type) : pNStart(start), pNEnd(end), eType(type)
+      {
+        links.setAutoDelete(TRUE);
+      }
+      void write(FTextStream &t) const;
+      DotNode *pNStart;
+      DotNode *pNEnd;
+      EdgeType eType;
+      QList<Link> links;
+    };
+
+    DotGroupCollaboration(GroupDef *gd);
+    ~DotGroupCollaboration();
+    DotGroupCollaboration(const DotGroupCollaboration &) = delete;
+    DotGroupCollaboration &operator=(const DotGroupCollaboration &) = delete;
+    QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
+                        const char *relPath, bool writeImageMap = TRUE, int graphId = -1) const;
+    bool isTrivial() const;
+    //! The dot text `writeGraph` draws.
+    QCString dotText(GraphOutputFormat format) const;
+    DotNode *root() const { return m_rootNode; }
+    DotNode *findNode(const char *groupName) const { return m_usedNodes->find(groupName); }
+    const QList<Edge> &edges() const { return m_edges; }
+
+  private:
+    void buildGraph(GroupDef *gd);
+    DotNode *groupNode(GroupDef *gd);
+    void addMemberList(MemberList *ml);
+    Edge *addEdge(DotNode *start, DotNode *end, EdgeType type, const QCString &label, const QCString &url);
+    void addCollaborationMember(Definition *def, const QCString &url, EdgeType type);
+    void writeGraphHeader(FTextStream &t, const QCString &title) const;
+
+    DotNode *m_rootNode;
+    int m_curNodeId;
+    QDict<DotNode> *m_usedNodes;
+    QCString m_diskName;
+    QList<Edge> m_edges;
+};
+
+//! The dependency graph of a directory; its text is made anew on every
+//! write, registering the relations its edges link to.
+class DotDirDeps
+{
+  public:
+    DotDirDeps(DirDef *dir) : m_dir(dir) {}
+    bool isTrivial() const;
+    QCString writeGraph(FTextStream &out, GraphOutputFormat format, const char *path, const char *fileName,
+                        const char *relPath, bool generateImageMap = TRUE, int graphId = -1) const;
+
+  private:
+    DirDef *m_dir;
+};
+
+//! The dot text of the dependency graph of `dd`.
+void writeDotDirDepGraph(FTextStream &t, DirDef *dd);
 
 #endif

@@ -275,3 +275,15 @@ QCString DotClassGraph::writeGraph(FTextStream &t, GraphOutputFormat format, con
   kind.altText = coll ? "Collaboration graph" : "Inheritance graph";
   return writeDotGraph(m_startNode, kind, t, format, path, fileName, relPath, generateImageMap, graphId);
 }
+
+void DotClassGraph::writeXML(FTextStream &t) const
+{
+  QDictIterator<DotNode> dni(*m_usedNodes);
+  for (DotNode *node; (node = dni.current()); ++dni) node->writeXML(t, TRUE);
+}
+
+void DotClassGraph::writeDEF(FTextStream &t) const
+{
+  QDictIterator<DotNode> dni(*m_usedNodes);
+  for (DotNode *node; (node = dni.current()); ++dni) node->writeDEF(t);
+}

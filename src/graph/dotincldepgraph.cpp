@@ -44,7 +44,9 @@ void DotInclDepGraph::resetCachedOptions()
 DotInclDepGraph::DotInclDepGraph(FileDef *fd, bool inverse) : m_startNode(0), m_usedNodes(0), m_inverse(inverse)
 {
   m_diskName = fd->getFileBase();
-  QCString tmp_url = fd->getReference() + "$" + fd->getFileBase();
+  // The page of the file, as for the other nodes: the XML output exports
+  // the root's link, and the bare disk name names no page.
+  QCString tmp_url = fd->getReference() + "$" + fd->getOutputFileBase();
   m_startNode = new DotNode(m_curNodeNumber++, fd->docName(), "", tmp_url.data(), TRUE);
   m_startNode->setDistance(0);
   m_usedNodes = new QDict<DotNode>(1009);
@@ -155,4 +157,10 @@ QCString DotInclDepGraph::writeGraph(FTextStream &t, GraphOutputFormat format, c
   kind.renderParents = FALSE;
   kind.backArrows = m_inverse;
   return writeDotGraph(m_startNode, kind, t, format, path, fileName, relPath, generateImageMap, graphId);
+}
+
+void DotInclDepGraph::writeXML(FTextStream &t) const
+{
+  QDictIterator<DotNode> dni(*m_usedNodes);
+  for (DotNode *node; (node = dni.current()); ++dni) node->writeXML(t, FALSE);
 }

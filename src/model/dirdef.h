@@ -62,7 +62,6 @@ public:
     //! Whether this directory is a proper ancestor of `dir`.
     bool isParentOf(DirDef *dir) const;
     bool depGraphIsTrivial() const;
-    //! The dependency graph in dot syntax.
     //! The directory page, with the directory's tag-file compound.
     void writeDocumentation(OutputList &ol);
     void writeSubDirList(OutputList &ol);
@@ -164,6 +163,8 @@ public:
     DirDef *source() const { return m_src; }
     UsedDir *destination() const { return m_dst; }
     QCString getOutputFileBase() const { return m_name; }
+    //! The page listing the file pairs (HTML only).
+    void writeDocumentation(OutputList &ol);
 
 private:
     QCString m_name;

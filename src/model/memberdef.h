@@ -373,6 +373,8 @@ private:
     void _writeCategoryRelation(OutputList &ol);
     void _writeExamples(OutputList &ol);
     void _writeTypeConstraints(OutputList &ol);
+    void _writeCallGraph(OutputList &ol);
+    void _writeCallerGraph(OutputList &ol);
     void _writeTagElement(const QCString &anchorFile, bool asEnumValue);
     void _writeDocHeader(MemberList *ml, OutputList &ol, Definition *container, const QCString &ldef,
                          const QCString &cfname, const QCString &cname, const QCString &ciname,

@@ -5,6 +5,7 @@
 #include "base/replacefile.h"
 #include "config/config.h"
 #include "config/message.h"
+#include "graph/dot.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
@@ -258,6 +259,16 @@ void writeRelations(FTextStream &t, BaseClassList *bcl, const char *relation)
   }
 }
 
+
+// A class graph's nodes as a here-document; a graph with nothing beyond the
+// class itself writes nothing.
+void writeDEFGraph(FTextStream &t, const char *key, const DotClassGraph &graph)
+{
+  if (graph.isTrivial()) return;
+  t << key << "<<_EnD_oF_dEf_TeXt_\n";
+  graph.writeDEF(t);
+  t << "\n_EnD_oF_dEf_TeXt_;\n";
+}
 void generateDEFForClass(ClassDef *cd, FTextStream &t)
 {
   if (cd->isReference() || cd->name().find('@') != -1 || cd->templateMaster() != 0) return;
@@ -281,8 +292,8 @@ void generateDEFForClass(ClassDef *cd, FTextStream &t)
   writeQuotedLine(t, "  cp-fileline  = ", lineText(cd->getDefLine()));
   writeHereDoc(t, "  cp-briefdesc = ", cd->briefDescription());
   writeHereDoc(t, "  cp-documentation = ", cd->documentation());
-  // The inheritance and collaboration graph blocks join here once the class
-  // graphs can describe themselves in this format.
+  writeDEFGraph(t, "  cp-inheritancegraph = ", DotClassGraph(cd, DotNode::Inheritance));
+  writeDEFGraph(t, "  cp-collaborationgraph = ", DotClassGraph(cd, DotNode::Collaboration));
   t << "}; /* " << kind << " */\n";
 }
 

@@ -2216,10 +2216,9 @@ void startSectionContent(FTextStream &t, int sectionCount)
 
 void endSectionContent(FTextStream &t) { t << "</div>\n"; }
 
-// Stand-ins for the graph writers until the graph subsystem exists: the
-// graphs write nothing; the class diagram only closes the map its caller
-// opened, as the diagram writer does after the map's areas.
-void writeGraphStandIn(FTextStream &) {}
+// A stand-in for the diagram writer until it exists: the class diagram
+// only closes the map its caller opened, as the diagram writer does after
+// the map's areas.
 void writeClassDiagramStandIn(FTextStream &t) { t << "</map>\n"; }
 
 //! The end of a section's header, its empty summary and the start of its
@@ -2285,26 +2284,26 @@ void HtmlGenerator::endInclDepGraph(const DotInclDepGraph &g)
 }
 
 void HtmlGenerator::startGroupCollaboration() { startSectionHeader(t, relPath, m_sectionCount); }
-void HtmlGenerator::endGroupCollaboration(const DotGroupCollaboration &)
+void HtmlGenerator::endGroupCollaboration(const DotGroupCollaboration &g)
 {
   openGraphContent(t, m_sectionCount);
-  writeGraphStandIn(t);
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, TRUE, m_sectionCount);
   endGraphSection();
 }
 
 void HtmlGenerator::startCallGraph() { startSectionHeader(t, relPath, m_sectionCount); }
-void HtmlGenerator::endCallGraph(const DotCallGraph &)
+void HtmlGenerator::endCallGraph(const DotCallGraph &g)
 {
   openGraphContent(t, m_sectionCount);
-  writeGraphStandIn(t);
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, TRUE, m_sectionCount);
   endGraphSection();
 }
 
 void HtmlGenerator::startDirDepGraph() { startSectionHeader(t, relPath, m_sectionCount); }
-void HtmlGenerator::endDirDepGraph(const DotDirDeps &)
+void HtmlGenerator::endDirDepGraph(const DotDirDeps &g)
 {
   openGraphContent(t, m_sectionCount);
-  writeGraphStandIn(t);
+  g.writeGraph(t, BITMAP, dir, fileName, relPath, TRUE, m_sectionCount);
   endGraphSection();
 }
 

@@ -13,6 +13,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/docparser.h"
+#include "graph/dot.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/definition.h"
@@ -1065,6 +1066,22 @@ void writeInnerDirs(const DirList *dl, FTextStream &t)
       << convertToXML(subdir->displayName()) << "</innerdir>\n";
 }
 
+namespace
+{
+
+// A graph's nodes inside the element `name`, unless the graph is trivial;
+// built whether or not dot draws anything.
+template <class Graph>
+void writeGraphElement(FTextStream &t, const char *name, const Graph &graph)
+{
+  if (graph.isTrivial()) return;
+  t << "    <" << name << ">\n";
+  graph.writeXML(t);
+  t << "    </" << name << ">\n";
+}
+
+} // namespace
+
 void generateXMLForClass(ClassDef *cd, FTextStream &ti)
 {
   if (cd->isReference() || cd->isHidden() || cd->name().find('@') != -1 || cd->templateMaster() != 0 ||
@@ -1111,7 +1128,12 @@ void generateXMLForClass(ClassDef *cd, FTextStream &ti)
   writeTemplateList(cd, t);
   writeMemberSections(cd, cd->getMemberLists(), cd->getMemberGroupSDict(), ti, t, true);
   writeDescriptions(t, cd);
-  // The graphs come with the graph classes; no class has one yet.
+  {
+    DotClassGraph inheritanceGraph(cd, DotNode::Inheritance);
+    writeGraphElement(t, "inheritancegraph", inheritanceGraph);
+    DotClassGraph collaborationGraph(cd, DotNode::Collaboration);
+    writeGraphElement(t, "collaborationgraph", collaborationGraph);
+  }
   writeClassLocation(t, cd);
   writeListOfAllMembers(cd, t);
   closeCompound(f, ti);
@@ -1144,6 +1166,12 @@ void generateXMLForFile(FileDef *fd, FTextStream &ti)
   writeCompoundDefStart(t, id, "file", fd->name());
   writeIncludeList(t, "includes", fd->includeFileList());
   writeIncludeList(t, "includedby", fd->includedByFileList());
+  {
+    DotInclDepGraph incDepGraph(fd, FALSE);
+    writeGraphElement(t, "incdepgraph", incDepGraph);
+    DotInclDepGraph invIncDepGraph(fd, TRUE);
+    writeGraphElement(t, "invincdepgraph", invIncDepGraph);
+  }
   if (fd->getClassSDict()) writeInnerClasses(fd->getClassSDict(), t);
   if (fd->getNamespaceSDict()) writeInnerNamespaces(fd->getNamespaceSDict(), t);
   writeMemberSections(fd, fd->getMemberLists(), fd->getMemberGroupSDict(), ti, t, false);

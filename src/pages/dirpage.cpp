@@ -1,7 +1,10 @@
 // The directory page and its tag-file compound.
 #include "model/dirdef.h"
 
+#include "base/escape.h"
 #include "config/config.h"
+#include "config/message.h"
+#include "graph/dot.h"
 #include "index/index.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
@@ -37,11 +40,27 @@ void writeItemBrief(OutputList &ol, Definition *d)
     ol.endMemberDescription();
 }
 
-// The dependency graph needs the graph builder, which does not exist yet.
+void writeDirectoryGraph(DirDef &dd, OutputList &ol)
+{
+    if (!Config_getBool("DIRECTORY_GRAPH") || !Config_getBool("HAVE_DOT")) return;
+    DotDirDeps dirDep(&dd);
+    if (dirDep.isTrivial()) return;
+    msg("Generating dependency graph for directory %s\n", dd.displayName().data());
+    // The state is restored rather than every format switched on, so formats
+    // the caller had switched off stay off.
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Man);
+    ol.startDirDepGraph();
+    ol.parseText(theTranslator->trDirDepGraph(dd.shortName()));
+    ol.endDirDepGraph(dirDep);
+    ol.popGeneratorState();
+}
+
 const DirAction g_dirActions[] = {
     {LayoutDocEntry::BriefDesc,
      [](DirDef &dd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeScopeBriefDescription(ol, &dd); }},
-    {LayoutDocEntry::DirGraph, writesNothing<DirDef>},
+    {LayoutDocEntry::DirGraph,
+     [](DirDef &dd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeDirectoryGraph(dd, ol); }},
     {LayoutDocEntry::MemberDeclStart,
      [](DirDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.startMemberSections(); }},
     {LayoutDocEntry::DirSubDirs,
@@ -162,9 +181,94 @@ void DirDef::writeFileList(OutputList &ol)
     ol.endMemberList();
 }
 
+//----------------------------------------------------------------------------
+// The relation pages: the file pairs behind one drawn dependency
+
+namespace
+{
+
+void writePartialDirPath(OutputList &ol, const DirDef *root, const DirDef *target)
+{
+    if (target->parent() != root)
+    {
+        writePartialDirPath(ol, root, target->parent());
+        ol.writeString("&#160;/&#160;");
+    }
+    ol.writeObjectLink(target->getReference(), target->getOutputFileBase(), 0, target->shortName());
+}
+
+void writePartialFilePath(OutputList &ol, const DirDef *root, const FileDef *fd)
+{
+    if (fd->getDirDef() && fd->getDirDef() != root)
+    {
+        writePartialDirPath(ol, root, fd->getDirDef());
+        ol.writeString("&#160;/&#160;");
+    }
+    if (fd->isLinkable())
+    {
+        ol.writeObjectLink(fd->getReference(), fd->getOutputFileBase(), 0, fd->name());
+    }
+    else
+    {
+        ol.startBold();
+        ol.docify(fd->name());
+        ol.endBold();
+    }
+}
+
+} // namespace
+
+void DirRelation::writeDocumentation(OutputList &ol)
+{
+    bool treeView = dirOption(g_dirTreeView, "GENERATE_TREEVIEW");
+    const DirDef *dst = m_dst->dir();
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    // Written as markup: the names are escaped, the arrow is an entity.
+    QCString shortTitle = theTranslator->trDirRelation(convertToHtml(m_src->shortName(), FALSE) + " &rarr; " +
+                                                       convertToHtml(dst->shortName(), FALSE));
+    QCString title = theTranslator->trDirRelation(m_src->displayName() + " -> " + dst->shortName());
+    startFile(ol, getOutputFileBase(), getOutputFileBase(), title, HLI_None, !treeView, m_src->getOutputFileBase());
+    if (!treeView)
+    {
+        m_src->writeNavigationPath(ol);
+        ol.endQuickIndices();
+    }
+    ol.startContents();
+    ol.writeString("<h3>" + shortTitle + "</h3>");
+    ol.writeString("<table class=\"dirtab\">");
+    ol.writeString("<tr class=\"dirtab\">");
+    ol.writeString("<th class=\"dirtab\">");
+    ol.parseText(theTranslator->trFileIn(m_src->pathFragment()));
+    ol.writeString("</th>");
+    ol.writeString("<th class=\"dirtab\">");
+    ol.parseText(theTranslator->trIncludesFileIn(dst->pathFragment()));
+    ol.writeString("</th>");
+    ol.writeString("</tr>");
+    SDict<FilePair>::Iterator fpi(m_dst->filePairs());
+    for (FilePair *fp; (fp = fpi.current()); ++fpi)
+    {
+        ol.writeString("<tr class=\"dirtab\">");
+        ol.writeString("<td class=\"dirtab\">");
+        writePartialFilePath(ol, m_src, fp->source());
+        ol.writeString("</td>");
+        ol.writeString("<td class=\"dirtab\">");
+        writePartialFilePath(ol, dst, fp->destination());
+        ol.writeString("</td>");
+        ol.writeString("</tr>");
+    }
+    ol.writeString("</table>");
+    ol.endContents();
+    endFileWithNavPath(m_src, ol);
+    ol.popGeneratorState();
+}
+
 void generateDirDocs(OutputList &ol)
 {
     if (Lumenta::directories == 0) return;
     SDict<DirDef>::Iterator it(*Lumenta::directories);
     for (DirDef *dd; (dd = it.current()); ++it) dd->writeDocumentation(ol);
+    if (!Config_getBool("DIRECTORY_GRAPH")) return;
+    SDict<DirRelation>::Iterator rdi(Lumenta::dirRelations);
+    for (DirRelation *dr; (dr = rdi.current()); ++rdi) dr->writeDocumentation(ol);
 }

@@ -5,6 +5,8 @@
 #include "config/config.h"
 #include "index/index.h"
 #include "doc/indexintf.h"
+#include "config/message.h"
+#include "graph/dot.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
 #include "model/filedef.h"
@@ -81,6 +83,22 @@ void writeCompoundItem(OutputList &ol, GroupDef &gd, Definition *item, const QCS
     ol.endMemberDeclaration(0, 0);
 }
 
+void writeGroupGraph(GroupDef &gd, OutputList &ol)
+{
+    if (!Config_getBool("HAVE_DOT"))
+        return;
+    DotGroupCollaboration graph(&gd);
+    if (graph.isTrivial())
+        return;
+    msg("Generating dependency graph for group %s\n", gd.qualifiedName().data());
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Man);
+    ol.startGroupCollaboration();
+    ol.parseText(theTranslator->trCollaborationDiagram(gd.groupTitle()));
+    ol.endGroupCollaboration(graph);
+    ol.popGeneratorState();
+}
+
 void startCompoundList(OutputList &ol, const char *anchor, const QCString &title)
 {
     ol.startMemberHeader(anchor);
@@ -136,7 +154,8 @@ const GroupAction g_groupActions[] = {
      [](GroupDef &gd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
          gd.writeFiles(ol, sectionTitle(e, lang));
      }},
-    {LayoutDocEntry::GroupGraph, writesNothing<GroupDef>},
+    {LayoutDocEntry::GroupGraph,
+     [](GroupDef &gd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { writeGroupGraph(gd, ol); }},
     {LayoutDocEntry::GroupPageDocs,
      [](GroupDef &gd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { gd.writePageDocumentation(ol); }},
 };

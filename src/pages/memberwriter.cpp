@@ -15,6 +15,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
+#include "graph/dot.h"
 #include "model/searchindexintf.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -1323,8 +1324,8 @@ void MemberDef::_writeDocBody(OutputList &ol, Definition *container, const QCStr
     writeSourceRefs(ol, cname);
     writeSourceReffedBy(ol, cname);
     writeInlineCode(ol, cname);
-    // Call and caller graphs need the graph subsystem; without one they
-    // write nothing.
+    _writeCallGraph(ol);
+    _writeCallerGraph(ol);
 }
 
 //----------------------------------------------------------------------------
@@ -1495,6 +1496,54 @@ void MemberDef::_writeTypeConstraints(OutputList &ol)
 {
     if (m_impl->typeConstraints)
         writeTypeConstraints(ol, this, m_impl->typeConstraints);
+}
+
+namespace
+{
+
+// The call graph of `md`, or with `inverse` its caller graph. The man pages
+// get none; the generator state is restored rather than every format
+// switched on, so formats the caller had switched off stay off. The graph
+// section is a block of its own: a paragraph around it would hold a block
+// inside a paragraph, which no HTML parser keeps.
+void writeCallGraphOf(MemberDef *md, OutputList &ol, bool inverse)
+{
+    bool wanted = inverse ? (md->hasCallerGraph() || Config_getBool("CALLER_GRAPH"))
+                          : (md->hasCallGraph() || Config_getBool("CALL_GRAPH"));
+    if (!wanted || !(md->isFunction() || md->isSlot() || md->isSignal()) || !Config_getBool("HAVE_DOT"))
+        return;
+    DotCallGraph graph(md, inverse);
+    if (graph.isTooBig())
+    {
+        warn_uncond(inverse ? "Caller graph for '%s' not generated, too many nodes. Consider increasing "
+                              "DOT_GRAPH_MAX_NODES.\n"
+                            : "Call graph for '%s' not generated, too many nodes. Consider increasing "
+                              "DOT_GRAPH_MAX_NODES.\n",
+                    md->qualifiedName().data());
+        return;
+    }
+    if (graph.isTrivial())
+        return;
+    msg(inverse ? "Generating caller graph for function %s\n" : "Generating call graph for function %s\n",
+        md->qualifiedName().data());
+    ol.pushGeneratorState();
+    ol.disable(OutputGenerator::Man);
+    ol.startCallGraph();
+    ol.parseText(inverse ? theTranslator->trCallerGraph() : theTranslator->trCallGraph());
+    ol.endCallGraph(graph);
+    ol.popGeneratorState();
+}
+
+} // namespace
+
+void MemberDef::_writeCallGraph(OutputList &ol)
+{
+    writeCallGraphOf(this, ol, FALSE);
+}
+
+void MemberDef::_writeCallerGraph(OutputList &ol)
+{
+    writeCallGraphOf(this, ol, TRUE);
 }
 
 //----------------------------------------------------------------------------

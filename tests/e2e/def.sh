@@ -35,6 +35,9 @@ diff -r ../html-only out/html >/dev/null || fail "HTML output changed by the DEF
 cd ..
 autogen_ok "$PWD/lib/out/def/lumenta.def"
 expect_eq "library header" "AutoGen Definitions dummy;" "$(head -n 1 lib/out/def/lumenta.def)"
+# A class with a base carries its graph's nodes as a here-document.
+grep -qxF '  cp-inheritancegraph = <<_EnD_oF_dEf_TeXt_' lib/out/def/lumenta.def || fail "no inheritance graph block"
+grep -qxF '      node = {' lib/out/def/lumenta.def || fail "no graph node"
 
 # (b) Quoting: an input directory named it's, values with quotes and
 # backslashes.

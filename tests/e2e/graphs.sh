@@ -1,4 +1,5 @@
-# Class, collaboration, include and included-by graphs drawn by real dot:
+# Class, collaboration, include, included-by, call, caller, group and
+# directory graphs drawn by real dot:
 # the pages carry their images and maps, the images are sound, an unchanged
 # rerun draws nothing, and one or four page workers write the same pages.
 skip() { echo "SKIP: $*"; exit 77; }
@@ -32,7 +33,35 @@ cat > src/b.h <<'SRC'
 /** Calls g. */
 void f();
 SRC
-config() { printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nFULL_PATH_NAMES = NO\nHAVE_DOT = YES\nHTML_TIMESTAMP = NO\n%s\n' "$@" > Vezuzida; }
+cat > src/calls.c <<'SRC'
+/** @file calls.c The calls. */
+#include "b.h"
+/** Called by f. */
+void g(void) {}
+void f(void) { g(); }
+SRC
+cat > src/groups.h <<'SRC'
+/** @defgroup ga Alpha
+ *  The first group. */
+/** @defgroup gb Beta
+ *  The second group. */
+/** @ingroup ga gb
+ *  A class in both groups. */
+class Klass {};
+SRC
+mkdir -p src/app/gui src/util
+cat > src/util/u.h <<'SRC'
+/** @file u.h A utility. */
+/** A helper. */
+int helper(void);
+SRC
+cat > src/app/gui/w.h <<'SRC'
+/** @file w.h A window. */
+#include "u.h"
+/** A window. */
+int window(void);
+SRC
+config() { printf 'INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nFULL_PATH_NAMES = NO\nHAVE_DOT = YES\nHTML_TIMESTAMP = NO\nCALL_GRAPH = YES\nCALLER_GRAPH = YES\n%s\n' "$@" > Vezuzida; }
 
 config "DOT_CLEANUP = NO"
 run Vezuzida
@@ -55,13 +84,33 @@ grep -q 'classBar__' $h/classBar.html && fail "a trivial graph on classBar.html"
 grep -qF '<img src="a_8h__incl.png" border="0" usemap="#a_8h" alt=""/>' $h/a_8h.html || fail "no include graph on a_8h.html"
 grep -qF 'usemap="#b_8hdep"' $h/b_8h.html || fail "no included-by graph on b_8h.html"
 grep -q 'label="vector"' $h/a_8h__incl.dot || fail "the unresolved include is not drawn"
+grep -qx "Generating call graph for function f" out.txt || fail "no call graph announced: $(cat out.txt)"
+grep -qx "Generating caller graph for function g" out.txt || fail "no caller graph announced"
+grep -qE '<img src="[a-z0-9_]+_cgraph.png" border="0" usemap="#[a-z0-9_]+_cgraph" alt=""/>' $h/b_8h.html \
+  || fail "no call graph image on b_8h.html"
+grep -q '_icgraph.png' $h/calls_8c.html || fail "no caller graph image on calls_8c.html"
+cg=$(ls $h/*_cgraph.dot | head -1)
+grep -q 'rankdir="LR"' "$cg" || fail "the call graph is not drawn left to right: $(cat "$cg")"
+grep -q 'label="g"' "$cg" || fail "g is not in the call graph"
+grep -q 'URL="\$calls_8c.html#a' "$cg" || fail "the callee does not link its block"
+grep -qx "Generating dependency graph for group ga" out.txt || fail "no group graph announced"
+grep -qF '  Node0->Node1 [shape=plaintext, label="Klass", color="orange", dir="none", style="dashed"];' $h/group__ga.dot \
+  || fail "the shared class edge: $(cat $h/group__ga.dot)"
+grep -qF '<center><table><tr><td><img src="group__ga.png" border="0" alt="" usemap="#group____ga"/>' $h/group__ga.html \
+  || fail "no group graph image: $(grep -n group__ga.png $h/group__ga.html)"
+guidot=$(grep -l 'label="gui"' $h/dir_*_dep.dot | head -1)
+[ -n "$guidot" ] || fail "no directory graph for gui"
+grep -q 'headlabel="1", labeldistance=1.5 headhref="dir_[0-9]*_[0-9]*.html"' "$guidot" || fail "no dependency edge: $(cat "$guidot")"
+rel=$(sed -n 's/.*headhref="\(dir_[0-9]*_[0-9]*.html\)".*/\1/p' "$guidot" | head -1)
+[ -f "$h/$rel" ] || fail "no relation page $rel"
+grep -q 'u_8h.html' "$h/$rel" || fail "the relation page does not list u.h"
 grep -qF '<table border="0" cellspacing="10" cellpadding="0">' $h/inherits.html || fail "no hierarchy table"
 grep -qF '<img src="inherit_graph_0.png" border="0" alt="" usemap="#Bar"/>' $h/inherits.html \
   || fail "the first group is not Bar: $(grep inherit_graph_ $h/inherits.html)"
 grep -q 'inherit_graph_1.png' $h/inherits.html || fail "the Base group is not drawn"
 grep -qF 'src="graph_legend.png"' $h/graph_legend.html || fail "no legend image"
 grep -rlE '<!-- (MAP|SVG) [0-9]+ -->' $h && fail "markers left"
-for png in $h/*_graph.png $h/*_incl.png $h/graph_legend.png $h/inherit_graph_*.png; do
+for png in $h/*_graph.png $h/*_incl.png $h/*_cgraph.png $h/*_icgraph.png $h/group__*.png $h/dir_*_dep.png $h/graph_legend.png $h/inherit_graph_*.png; do
   pngcheck -q "$png" >/dev/null || fail "pngcheck: $png"
 done
 python3 "$FIXTURES/check_site.py" $h > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
@@ -104,9 +153,19 @@ rm -rf out
 run Vezuzida
 expect_eq "svg status" 0 "$rc"
 ls $h/*_graph.svg > /dev/null 2>&1 || fail "no svg graph"
-for svg in $h/*_graph.svg $h/*_incl.svg $h/inherit_graph_*.svg; do
+for svg in $h/*_graph.svg $h/*_incl.svg $h/*_cgraph.svg $h/group__*.svg $h/dir_*_dep.svg $h/inherit_graph_*.svg; do
   xmllint --noout "$svg" || fail "xmllint: $svg"
 done
 [ -z "$(find $h -name '*.dot')" ] || fail "dot files left with DOT_CLEANUP"
 python3 "$FIXTURES/check_site.py" $h > faults.txt || fail "faults in the svg pages: $(head -5 faults.txt)"
+
+# The fixture library with call and directory graphs on: quiet, and every
+# page with its images.
+mkdir lib
+cp -r "$FIXTURES/library/src" lib/
+{ cat "$FIXTURES/library/Vezuzida"; printf 'HAVE_DOT = YES\nCALL_GRAPH = YES\nDIRECTORY_GRAPH = YES\n'; } > lib/Vezuzida
+(cd lib && run Vezuzida && expect_eq "library status" 0 "$rc" && { [ -s err.txt ] && fail "library messages: $(head -5 err.txt)"; true; })
+ls lib/out/html/*_cgraph.png > /dev/null 2>&1 || fail "no call graph in the library"
+ls lib/out/html/dir_*_dep.png > /dev/null 2>&1 || fail "no directory graph in the library"
+python3 "$FIXTURES/check_site.py" lib/out/html > faults.txt || fail "faults in the library pages: $(head -5 faults.txt)"
 true

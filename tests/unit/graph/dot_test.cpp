@@ -273,3 +273,61 @@ TEST_F(DotTest, DeliverablesAndDotFileRemoval)
 }
 
 } // namespace
+
+TEST_F(DotTest, NodesAsXmlAndAutoGenData)
+{
+  DotNode own(1, "Foo< 'a' & b >", "", "$classFoo", TRUE);
+  DotNode ext(2, "Ext", "", "tags/x.tag$classExt#a1");
+  DotNode plain(3, "vector", "", "");
+  DotNode noDollar(4, "N", "", "classN");
+  own.addChild(&ext, EdgeInfo::Purple, EdgeInfo::Dashed, "m_a\nm_b");
+  own.addChild(&plain, EdgeInfo::Orange, EdgeInfo::Solid, "x\n");
+  own.addChild(&noDollar, EdgeInfo::Grey);
+
+  EXPECT_EQ(streamed([&](FTextStream &t) { own.writeXML(t, TRUE); }),
+            "      <node id=\"1\">\n"
+            "        <label>Foo&lt; &apos;a&apos; &amp; b &gt;</label>\n"
+            "        <link refid=\"classFoo\"/>\n"
+            "        <childnode refid=\"2\" relation=\"usage\">\n"
+            "          <edgelabel>m_a</edgelabel>\n"
+            "          <edgelabel>m_b</edgelabel>\n"
+            "        </childnode>\n"
+            "        <childnode refid=\"3\" relation=\"template-instance\">\n"
+            "          <edgelabel>x</edgelabel>\n"
+            "          <edgelabel></edgelabel>\n"
+            "        </childnode>\n"
+            "        <childnode refid=\"4\" relation=\"\">\n"
+            "        </childnode>\n"
+            "      </node>\n");
+  EXPECT_EQ(streamed([&](FTextStream &t) { ext.writeXML(t, FALSE); }),
+            "      <node id=\"2\">\n        <label>Ext</label>\n"
+            "        <link refid=\"classExt#a1\" external=\"tags/x.tag\"/>\n      </node>\n");
+  EXPECT_EQ(streamed([&](FTextStream &t) { noDollar.writeXML(t, FALSE); }),
+            "      <node id=\"4\">\n        <label>N</label>\n      </node>\n");
+  std::string inclXml = streamed([&](FTextStream &t) { own.writeXML(t, FALSE); });
+  EXPECT_EQ(inclXml.find("relation=\"usage\""), std::string::npos);
+  EXPECT_NE(inclXml.find("<childnode refid=\"4\" relation=\"include\">"), std::string::npos);
+
+  // The quotes and backslashes of a label are escaped so that AutoGen reads
+  // it back unchanged.
+  DotNode quoted(5, "Foo< 'a' >\\", "", "e'x$c\\d");
+  EXPECT_EQ(streamed([&](FTextStream &t) { quoted.writeDEF(t); }),
+            "      node = {\n"
+            "        node-id    = 5;\n"
+            "        node-label = 'Foo< \\'a\\' >\\\\';\n"
+            "        node-link = {\n"
+            "          node-link-id = 'c\\\\d';\n"
+            "          node-link-external = 'e\\'x';\n"
+            "        };\n"
+            "      }; /* node */\n");
+  std::string def = streamed([&](FTextStream &t) { own.writeDEF(t); });
+  EXPECT_NE(def.find("        node-link = {\n          node-link-id = 'classFoo';\n        };\n"), std::string::npos)
+      << def;
+  EXPECT_NE(def.find("        node-child = {\n          child-id = '2';\n          relation = usage;\n"
+                     "          edgelabel = <<_EnD_oF_dEf_TeXt_\nm_a\nm_b\n_EnD_oF_dEf_TeXt_;\n"
+                     "        }; /* node-child */\n"),
+            std::string::npos)
+      << def;
+  EXPECT_EQ(streamed([&](FTextStream &t) { plain.writeDEF(t); }),
+            "      node = {\n        node-id    = 3;\n        node-label = 'vector';\n      }; /* node */\n");
+}

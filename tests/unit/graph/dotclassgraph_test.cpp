@@ -1,11 +1,14 @@
-// The networks the class, collaboration and include graphs build: one node
+// The networks the class, collaboration, include and call graphs build: one node
 // per key, distances, visibility within depth and budget, truncation, the
 // drawing direction, and which relations are left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "qgstring.h"
+#include "base/ftextstream.h"
 #include "graph/dot.h"
 #include "model/filedef.h"
 #include "testsupport/classdef_support.h"
@@ -38,6 +41,7 @@ protected:
     resetDotGraphOptions();
     DotClassGraph::resetCachedOptions();
     DotInclDepGraph::resetCachedOptions();
+    DotCallGraph::resetCachedOptions();
   }
   void derive(ClassDef *derived, ClassDef *base, Protection p = Public, const char *templ = 0)
   {
@@ -45,6 +49,29 @@ protected:
     base->insertSubClass(derived, p, Normal, templ);
   }
   static int count(QList<DotNode> *l) { return l ? (int)l->count() : 0; }
+  //! A function of `cd` with its anchor, as the building passes leave it.
+  MemberDef *fn(ClassDef *cd, const char *name, const char *args = "", MemberType t = MemberType_Function)
+  {
+    MemberDef *md = add(cd, name, args, t);
+    md->setAnchor();
+    return md;
+  }
+  static void calls(MemberDef *from, MemberDef *to)
+  {
+    from->addSourceReferences(to);
+    to->addSourceReferencedBy(from);
+  }
+  static std::string key(MemberDef *md) { return "$" + txt(md->getOutputFileBase()) + "#" + txt(md->anchor()); }
+  static std::vector<std::string> labels(QList<DotNode> *l)
+  {
+    std::vector<std::string> out;
+    if (l)
+    {
+      QListIterator<DotNode> it(*l);
+      for (DotNode *n; (n = it.current()); ++it) out.push_back(txt(n->label()));
+    }
+    return out;
+  }
   FileDef *file(const char *name)
   {
     FileDef *fd = own(new FileDef("/p/", name));
@@ -98,6 +125,13 @@ TEST_F(DotClassGraphTest, DepthAndBudget)
     EXPECT_FALSE(g.findNode("C")->isVisible());
     EXPECT_TRUE(g.findNode("B")->isTruncated());
     EXPECT_FALSE(g.root()->isTruncated());
+    // The data export has the nodes the drawing leaves out.
+    QGString xml;
+    {
+      FTextStream t(&xml);
+      g.writeXML(t);
+    }
+    EXPECT_NE(std::string(xml.data()).find("<label>C</label>"), std::string::npos);
   }
   resetGraphs();
   Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
@@ -221,6 +255,8 @@ TEST_F(DotClassGraphTest, IncludeGraphs)
     EXPECT_EQ(g.findNode("/p/c.h")->distance(), 2);
     EXPECT_FALSE(g.isTrivial());
     EXPECT_EQ(txt(g.diskName()), txt(a->getFileBase()) + "_incl");
+    // The root links the file's page: the XML output exports it.
+    EXPECT_EQ(txt(g.root()->url()), "$a_8h");
   }
   setOption("HIDE_UNDOC_RELATIONS", true);
   resetGraphs();
@@ -255,6 +291,82 @@ TEST_F(DotClassGraphTest, IncludeGraphs)
   resetGraphs();
   Config_getInt("DOT_GRAPH_MAX_NODES") = 4;
   EXPECT_FALSE(DotInclDepGraph(a, FALSE).isTooBig());
+}
+
+TEST_F(DotClassGraphTest, CallGraphsFollowReferencesToAnyDepth)
+{
+  ClassDef *c = klass("C");
+  MemberDef *f = fn(c, "f"), *g = fn(c, "g"), *h = fn(c, "h"), *i = fn(c, "i");
+  MemberDef *h2 = fn(c, "h", "(int x)");
+  MemberDef *v = fn(c, "v", "", MemberType_Variable);
+  calls(f, g);
+  calls(g, h);
+  calls(f, h2); // an overload: its own anchor, its own node
+  calls(h, i);
+  calls(g, f);  // back to the root: linked, not expanded again
+  calls(f, v);  // variables are not drawn
+  calls(i, i);  // a self edge
+  Config_getInt("MAX_DOT_GRAPH_DEPTH") = 2;
+  DotCallGraph cg(f, FALSE);
+  EXPECT_EQ(txt(cg.root()->url()), key(f));
+  EXPECT_EQ(txt(cg.diskName()), txt(c->getOutputFileBase()) + "_" + txt(f->anchor()) + "_cgraph");
+  DotNode *ng = cg.findNode(key(g).c_str()), *nh = cg.findNode(key(h).c_str());
+  DotNode *nh2 = cg.findNode(key(h2).c_str()), *ni = cg.findNode(key(i).c_str());
+  ASSERT_TRUE(ng && nh && nh2 && ni);
+  EXPECT_NE(nh, nh2);
+  EXPECT_EQ(cg.findNode(key(v).c_str()), nullptr);
+  EXPECT_EQ(labels(cg.root()->children()), (std::vector<std::string>{"C::g", "C::h"}));
+  EXPECT_EQ(labels(ng->children()), (std::vector<std::string>{"C::h", "C::f"}));
+  EXPECT_EQ(count(cg.root()->parents()), 1); // g calls f back
+  EXPECT_EQ(ni->distance(), 3);
+  EXPECT_EQ(count(ni->children()), 1);       // i calls itself
+  EXPECT_EQ(ni->children()->getFirst(), ni);
+  // Depth 2: h is drawn and marked truncated, i is built but hidden.
+  EXPECT_TRUE(nh->isVisible());
+  EXPECT_TRUE(nh->isTruncated());
+  EXPECT_FALSE(nh2->isTruncated());
+  EXPECT_FALSE(ni->isVisible());
+  EXPECT_FALSE(cg.isTrivial());
+  EXPECT_FALSE(cg.isTooBig());
+
+  DotCallGraph callers(i, TRUE);
+  EXPECT_EQ(txt(callers.diskName()), txt(c->getOutputFileBase()) + "_" + txt(i->anchor()) + "_icgraph");
+  EXPECT_EQ(labels(callers.root()->children()), (std::vector<std::string>{"C::h", "C::i"}));
+  EXPECT_NE(callers.findNode(key(f).c_str()), nullptr);
+  EXPECT_TRUE(DotCallGraph(h2, FALSE).isTrivial());
+
+  // A function calling exactly DOT_GRAPH_MAX_NODES members is too big.
+  resetGraphs();
+  Config_getInt("DOT_GRAPH_MAX_NODES") = 2;
+  EXPECT_TRUE(DotCallGraph(g, FALSE).isTooBig());
+  resetGraphs();
+  Config_getInt("DOT_GRAPH_MAX_NODES") = 3;
+  EXPECT_FALSE(DotCallGraph(g, FALSE).isTooBig());
+}
+
+TEST_F(DotClassGraphTest, CallGraphLabelsWithHiddenScopes)
+{
+  ClassDef *c = klass("C"), *d = klass("D");
+  MemberDef *f = fn(c, "f"), *g = fn(c, "g"), *e = fn(d, "e");
+  e->setBriefDescription("Does \"e\".", "a.h", 1);
+  calls(f, g);
+  calls(f, e);
+  struct Case
+  {
+    bool hide;
+    std::vector<std::string> labels;
+    std::string root;
+  } cases[] = {{false, {"C::g", "D::e"}, "C::f"}, {true, {"g", "D::e"}, "f"}};
+  for (const Case &k : cases)
+  {
+    setOption("HIDE_SCOPE_NAMES", k.hide);
+    resetGraphs();
+    DotCallGraph cg(f, FALSE);
+    EXPECT_EQ(labels(cg.root()->children()), k.labels) << k.hide;
+    EXPECT_EQ(txt(cg.root()->label()), k.root);
+    EXPECT_EQ(txt(cg.root()->tooltip()), "");
+    EXPECT_EQ(txt(cg.findNode(key(e).c_str())->tooltip()), txt(e->briefDescriptionAsTooltip()));
+  }
 }
 
 } // namespace

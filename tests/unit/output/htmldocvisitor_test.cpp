@@ -25,6 +25,8 @@
 #define private public
 #define protected public
 #include "doc/docparser.h"
+#include "graph/dot.h"
+#include "model/dirdef.h"
 #undef private
 #undef protected
 
@@ -126,6 +128,7 @@ class HtmlDocVisitorTest : public ::testing::Test
     {
       delete Lumenta::parserManager;
       Lumenta::parserManager = 0;
+      DotManager::reset();
       resetHtmlGenState();
       resetUtilState();
       Config::deleteInstance();
@@ -602,8 +605,10 @@ TEST_F(HtmlDocVisitorTest, PagesOfEveryNodeKindAreBalanced)
   gen.endConstraintDocs();
   gen.endConstraintList();
   gen.endIndent();
-  gen.startCallGraph();
-  gen.endCallGraph(*reinterpret_cast<const DotCallGraph *>(&gen));
+  DirDef dd("src/");
+  DotDirDeps deps(&dd);
+  gen.startDirDepGraph();
+  gen.endDirDepGraph(deps);
   gen.startClassDiagram();
   gen.endClassDiagram(*reinterpret_cast<const ClassDiagram *>(&gen), "classA", "A");
   gen.startTextBlock(false);

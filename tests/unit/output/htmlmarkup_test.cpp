@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "config/config_test_util.h"
+#include "graph/dot.h"
+#include "model/dirdef.h"
 #include "model/lumenta.h"
 #include "output/htmlgen.h"
 #include "qgstring.h"
@@ -331,21 +333,31 @@ TEST_F(HtmlMarkupTest, ConstraintListClosesTheTermBeforeTheDescription)
 
 TEST_F(HtmlMarkupTest, GraphSectionsWithAndWithoutDynamicSections)
 {
-  auto twoGraphs = [](HtmlGenerator &g) {
-    g.startCallGraph();
+  // The sections frame whatever graph they hold; the graph's own fragment
+  // is left out of the comparison.
+  DirDef dd("src/");
+  DotDirDeps deps(&dd);
+  auto twoGraphs = [&deps](HtmlGenerator &g) {
+    g.startDirDepGraph();
     g.writeString("Call graph");
-    g.endCallGraph(graph<DotCallGraph>());
-    g.startGroupCollaboration();
-    g.endGroupCollaboration(graph<DotGroupCollaboration>());
+    g.endDirDepGraph(deps);
+    g.startDirDepGraph();
+    g.endDirDepGraph(deps);
   };
-  EXPECT_EQ(page(twoGraphs),
+  auto frame = [](std::string s) {
+    size_t b;
+    while ((b = s.find("<div class=\"center\">")) != std::string::npos)
+      s.erase(b, s.find(" -->\n", b) + 5 - b);
+    return s;
+  };
+  EXPECT_EQ(frame(page(twoGraphs)),
             "<div class=\"dynheader\">\nCall graph</div>\n<div class=\"dyncontent\">\n</div>\n"
             "<div class=\"dynheader\">\n</div>\n<div class=\"dyncontent\">\n</div>\n");
 
   Config_getBool("HTML_DYNAMIC_SECTIONS") = true;
   resetHtmlGenState();
   Config_getBool("CREATE_SUBDIRS") = true;
-  std::string dyn = page(twoGraphs, "d1/d2/page");
+  std::string dyn = frame(page(twoGraphs, "d1/d2/page"));
   EXPECT_EQ(dyn.substr(0, dyn.find("Call graph")),
             "<div id=\"dynsection-0\" onclick=\"return toggleVisibility(this)\" class=\"dynheader closed\" "
             "style=\"cursor:pointer;\">\n  <img id=\"dynsection-0-trigger\" src=\"../../closed.png\" alt=\"+\"/> ");
@@ -355,6 +367,7 @@ TEST_F(HtmlMarkupTest, GraphSectionsWithAndWithoutDynamicSections)
   EXPECT_NE(dyn.find("id=\"dynsection-1-content\""), std::string::npos);
   // The numbers start again on every page.
   EXPECT_NE(page(twoGraphs).find("id=\"dynsection-0\""), std::string::npos);
+  DotManager::reset();
 }
 
 TEST_F(HtmlMarkupTest, ClassDiagramMapIsNamedAfterTheEscapedClass)

@@ -12,6 +12,7 @@
 #include "model/memberdef.h"
 #include "model/filedef.h"
 #include "model/memberlist.h"
+#include "graph/dot.h"
 #include "index/index.h"
 #include "model/namespacedef.h"
 #include "model/resolve.h"
@@ -384,6 +385,51 @@ TEST_F(MemberWriterTest, DocumentationBlockLabels)
     EXPECT_EQ(1u, latex()->calls("startLabels(").size());
     EXPECT_TRUE(latex()->calls("writeString(\"<table").empty());
     EXPECT_EQ("endIndent()", h.back());
+}
+
+// The call and caller graphs close the block, for every format but man; a
+// format the caller switched off stays off.
+TEST_F(MemberWriterTest, CallAndCallerGraphsInTheBlock)
+{
+    DotCallGraph::resetCachedOptions();
+    ClassDef *cd = klass("Foo");
+    MemberDef *f = add(cd, "f", "()", MemberType_Function, Public, FALSE, Normal, "void");
+    MemberDef *g = add(cd, "g", "()", MemberType_Function, Public, FALSE, Normal, "void");
+    MemberDef *v = add(cd, "v", "", MemberType_Variable);
+    for (MemberDef *md : {f, g, v})
+    {
+        md->setDocumentation("Documented.", "a.h", 4);
+        md->setAnchor();
+    }
+    f->addSourceReferences(g);
+    g->addSourceReferencedBy(f);
+    MemberList *ml = cd->getMemberList(MemberListType_pubMethods);
+    auto graphCalls = [&](MemberDef *md, RecordingGenerator *gen) {
+        gen->clearLog();
+        md->writeDocumentation(ml, ol, "Foo", cd, FALSE);
+        return gen->calls("startCallGraph(").size();
+    };
+    EXPECT_EQ(0u, graphCalls(f, html())); // no dot
+    Config_getBool("HAVE_DOT") = true;
+    EXPECT_EQ(0u, graphCalls(f, html())); // not asked for
+    Config_getBool("CALL_GRAPH") = true;
+    EXPECT_EQ(1u, graphCalls(f, html()));
+    EXPECT_EQ(0u, gens[2]->calls("startCallGraph(").size());
+    // No paragraph around the section: the page would hold a block inside one.
+    const std::vector<std::string> &h = html()->log;
+    int start = indexOf(h, "startCallGraph()");
+    ASSERT_GT(start, 0);
+    EXPECT_NE("startParagraph()", h[(size_t)start - 1]);
+    EXPECT_EQ(0u, graphCalls(g, html())); // calls nothing: trivial
+    Config_getBool("CALLER_GRAPH") = true;
+    EXPECT_EQ(1u, graphCalls(g, html()));
+    EXPECT_EQ(0u, graphCalls(v, html())); // not a function
+    ol.disable(OutputGenerator::Latex);
+    EXPECT_EQ(0u, graphCalls(f, latex()));
+    EXPECT_FALSE(latex()->active());
+    ol.enable(OutputGenerator::Latex);
+    DotCallGraph::resetCachedOptions();
+    DotManager::reset();
 }
 
 } // namespace
