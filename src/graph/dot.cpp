@@ -893,8 +893,11 @@ void DotNode::writeDEF(FTextStream &t) const
       t << "        node-child = {\n";
       t << "          child-id = '" << childNode->m_number << "';\n";
       t << "          relation = " << edgeRelation(edgeInfo->m_color, TRUE) << ";\n";
+      // Quoted, not a here-document: the class record places these nodes
+      // inside a here-document of its own, which the same end marker on a
+      // line of the label would close early.
       if (!edgeInfo->m_label.isEmpty())
-        t << "          edgelabel = <<_EnD_oF_dEf_TeXt_\n" << edgeInfo->m_label << "\n_EnD_oF_dEf_TeXt_;\n";
+        t << "          edgelabel = '" << defQuoted(edgeInfo->m_label) << "';\n";
       t << "        }; /* node-child */\n";
     }
   }

@@ -324,7 +324,7 @@ TEST_F(DotTest, NodesAsXmlAndAutoGenData)
   EXPECT_NE(def.find("        node-link = {\n          node-link-id = 'classFoo';\n        };\n"), std::string::npos)
       << def;
   EXPECT_NE(def.find("        node-child = {\n          child-id = '2';\n          relation = usage;\n"
-                     "          edgelabel = <<_EnD_oF_dEf_TeXt_\nm_a\nm_b\n_EnD_oF_dEf_TeXt_;\n"
+                     "          edgelabel = 'm_a\nm_b';\n"
                      "        }; /* node-child */\n"),
             std::string::npos)
       << def;
