@@ -332,6 +332,31 @@ void setArgumentChangeHook(ArgumentChangeHook hook)
     g_argumentChangeHook = hook;
 }
 
+bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV)
+{
+    if (srcAl == 0 || dstAl == 0) return false;
+    auto isVoidList = [](const ArgumentList *al) { return al->count() == 1 && al->getFirst()->type == "void"; };
+    if ((srcAl->count() == 0 && isVoidList(dstAl)) || (dstAl->count() == 0 && isVoidList(srcAl))) return true;
+    if (srcAl->count() != dstAl->count()) return false;
+    if (checkCV && (srcAl->constSpecifier != dstAl->constSpecifier ||
+                    srcAl->volatileSpecifier != dstAl->volatileSpecifier))
+    {
+        return false;
+    }
+    // every position, as if all before it matched
+    ArgumentListIterator srcAli(*srcAl);
+    ArgumentListIterator dstAli(*dstAl);
+    for (Argument *srcA, *dstA; (srcA = srcAli.current()) && (dstA = dstAli.current()); ++srcAli, ++dstAli)
+    {
+        QCString srcType = srcA->type;
+        QCString dstType = dstA->type;
+        stripIrrelevantConstVolatile(srcType);
+        stripIrrelevantConstVolatile(dstType);
+        if (nameEndsType(" " + srcA->name, dstType) || nameEndsType(" " + dstA->name, srcType)) return true;
+    }
+    return false;
+}
+
 void reportArgumentChange(ArgumentList *grown, Argument *changed)
 {
     g_argumentEdits++;

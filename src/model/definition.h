@@ -201,6 +201,11 @@ private:
     QLNode *m_symbolNode;
     // Tells the list under its key that the outer scope was `from`.
     void noteScopeChange(const Definition *from);
+
+protected:
+    // Tells the list under its key that the kind changed (a member became
+    // a typedef, say).
+    void noteKindChange();
 };
 
 //! The definitions that share one symbol-map key, in registration order;
@@ -229,6 +234,11 @@ public:
     const std::vector<Definition *> *definitionsIn(const Definition *scope);
     //! `d`, a definition of this list, has left scope `from`.
     void scopeChanged(Definition *d, const Definition *from);
+    //! The last definition of the list that is a class, a typedef or an
+    //! enumeration, or null; kept by the same index.
+    Definition *lastTypeLike();
+    //! A definition of this list changed its kind.
+    void kindChanged();
     //! Whether `a` stands before `b` in the list they share.
     static bool inListOrder(const Definition *a, const Definition *b) { return a->m_symbolSeq < b->m_symbolSeq; }
 

@@ -558,6 +558,7 @@ void MemberDef::setMemberType(MemberType t)
 {
     m_impl->mtype = t;
     m_isLinkableCached = 0;
+    noteKindChange();
 }
 
 void MemberDef::setProtection(Protection p)

@@ -3,6 +3,7 @@
 #include "model/resolve.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -138,7 +139,36 @@ struct MemberClassIndex
     // the argument edit count `voidEdits`.
     bool hasVoidList = false;
     unsigned long voidEdits = ~0UL;
+    // By argument text (with the const check as its first character):
+    // whether matching it against some member of the name might change a
+    // list, as of the argument edit count `editsSeen`.
+    std::unordered_map<std::string, bool> mayEdit;
+    unsigned long editsSeen = ~0UL;
 };
+
+// Whether matching `argList` (from the text `args`) against the members of
+// the name in order might change a text: then each member must see the
+// list as the members before it left it.
+bool nameMayEditArguments(MemberName *mn, MemberClassIndex &ix, const char *args, ArgumentList *argList,
+                          bool checkCV)
+{
+    if (ix.editsSeen != argumentEditCount())
+    {
+        ix.mayEdit.clear();
+        ix.editsSeen = argumentEditCount();
+    }
+    std::string key = (checkCV ? "1" : "0") + std::string(args);
+    auto known = ix.mayEdit.find(key);
+    if (known != ix.mayEdit.end()) return known->second;
+    bool may = false;
+    MemberNameIterator mmli(*mn);
+    for (MemberDef *mmd; !may && (mmd = mmli.current()); ++mmli)
+    {
+        may = matchMayEditArguments(mmd->argumentList(), argList, checkCV);
+    }
+    ix.mayEdit.emplace(std::move(key), may);
+    return may;
+}
 
 // Matching "()" against the members of a name in order changes nothing as
 // long as none of them reads "(void)": after one does, the list matched
@@ -185,21 +215,25 @@ MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
     return ix;
 }
 
-// findClassMemberInAll for a name without arguments, or with an argument
-// list that has no arguments (matching against one changes no list),
-// weighing only the members of `fcd` and the classes above it: a member of
-// any other class is at no distance. Null with `usable` false where that
-// cannot be known (the model may still change, or the bases run in a
-// cycle, which the walk of all reports).
-MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, ArgumentList *argList, bool emptyArgs, bool checkCV,
-                                ClassDef *&mcdOut, bool &usable)
+// findClassMemberInAll weighing only the members of `fcd` and the classes
+// above it: a member of any other class is at no distance. That holds
+// while matching changes no list the later members are matched against
+// (no "(void)" against an empty list, no name moving into a type); each
+// member still caches its canonical types when it is weighed. Null with
+// `usable` false where that cannot be known (the model may still change,
+// matching may change a list, or the bases run in a cycle, which the walk
+// of all reports).
+MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, ArgumentList *argList,
+                                bool checkCV, ClassDef *&mcdOut, bool &usable)
 {
     int generation = frozenModelGeneration();
     std::unordered_set<ClassDef *> above;
     usable = generation != 0 && addBaseClasses(fcd, above);
     if (!usable) return 0;
     MemberClassIndex &ix = memberClassIndex(mn, generation);
-    if (argList && nameHasVoidList(mn, ix))
+    bool emptyArgs = isEmptyArgs(args);
+    if (argList && (argList->count() == 0 ? nameHasVoidList(mn, ix)
+                                          : nameMayEditArguments(mn, ix, args, argList, checkCV)))
     {
         usable = false;
         return 0;
@@ -251,17 +285,10 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, ArgumentList *arg
 
 MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool checkCV, ClassDef *&mcdOut)
 {
-    // Matching against a list with arguments can change the member's list,
-    // so every member of the name must see it, as before.
     ArgumentList *argList = parseArgs(args);
-    if (argList && argList->count() != 0)
-    {
-        delete argList;
-        return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut);
-    }
     bool usable = false;
     ClassDef *aboveClass = 0;
-    MemberDef *above = findClassMemberAbove(mn, fcd, argList, isEmptyArgs(args), checkCV, aboveClass, usable);
+    MemberDef *above = findClassMemberAbove(mn, fcd, args, argList, checkCV, aboveClass, usable);
     delete argList;
     if (!usable) return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut);
     if (Debug::isFlagSet(Debug::Lookup))

@@ -514,14 +514,6 @@ QCString describe(const ClassLookup &l)
 // walks them all, and the first different answer stops the run.
 bool shadowLookup() { return Debug::isFlagSet(Debug::Lookup); }
 
-// Whether a candidate counts in a class lookup at all.
-bool isTypeLike(Definition *d)
-{
-    if (isClass(d)) return true;
-    if (!isMember(d)) return false;
-    MemberDef *md = static_cast<MemberDef *>(d);
-    return md->isTypedef() || md->isEnumerate();
-}
 
 void weighAll(Definition *scope, FileDef *fileScope, const DefinitionList &candidates,
               const QCString &explicitScopePart, ArgumentList *actTemplParams, ClassLookup &best,
@@ -550,14 +542,7 @@ void weighByScope(Definition *scope, FileDef *fileScope, DefinitionList &candida
         weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, best.minDistance, best.classDef,
                        best.typeDef, best.templSpec, best.resolvedType, reach);
     }
-    DefinitionListIterator back(candidates);
-    back.toLast();
-    Definition *last = back.current();
-    while (last && !isTypeLike(last))
-    {
-        --back;
-        last = back.current();
-    }
+    Definition *last = candidates.lastTypeLike();
     if (last && !std::binary_search(near.begin(), near.end(), last, DefinitionList::inListOrder))
     {
         g_visitedNamespaces.clear();

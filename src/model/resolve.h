@@ -150,6 +150,10 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
 //! log them, so that every page sees the changes the pages before it made.
 typedef void (*ArgumentChangeHook)(ArgumentList *grown, Argument *changed);
 void setArgumentChangeHook(ArgumentChangeHook hook);
+//! Whether matching the two lists might change their texts (a "void"
+//! gained, a name moved into a type), judged from the texts alone and
+//! erring towards yes; the canonical types it caches do not count.
+bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV);
 //! Tells the hook, if one is set, of such a change.
 void reportArgumentChange(ArgumentList *grown, Argument *changed);
 //! Counts the changes to argument lists other than cached canonical types

@@ -10,6 +10,7 @@
 #include "config/config.h"
 #include "model/definition.h"
 #include "model/lumenta.h"
+#include "model/memberdef.h"
 #include "qglobal.h"
 #include "qregexp.h"
 #include "util/util.h"
@@ -287,11 +288,47 @@ int DefinitionList::compareItems(QCollection::Item item1, QCollection::Item item
 
 // The definitions of one list by outer scope, for lookups that know the
 // few scopes a name can be found in.
+// Whether `d` can name a type: a class, a typedef or an enumeration.
+static bool isTypeLikeDefinition(const Definition *d)
+{
+    if (d->definitionType() == DefinitionIntf::TypeClass) return true;
+    if (d->definitionType() != DefinitionIntf::TypeMember) return false;
+    const MemberDef *md = static_cast<const MemberDef *>(d);
+    return md->isTypedef() || md->isEnumerate();
+}
+
 struct DefinitionList::ScopeIndex
 {
     std::unordered_map<const Definition *, std::vector<Definition *>> byScope;
+    // the type-like definitions, in list order, and those appended after
+    // them that are not yet classified (a definition is appended while it
+    // is still being constructed, when its kind cannot be asked)
+    std::vector<Definition *> typeLike;
+    std::vector<Definition *> unclassified;
 
-    void add(Definition *d) { byScope[d->getOuterScope()].push_back(d); }
+    void add(Definition *d)
+    {
+        byScope[d->getOuterScope()].push_back(d);
+        unclassified.push_back(d);
+    }
+    Definition *lastTypeLike()
+    {
+        for (Definition *d : unclassified)
+        {
+            if (isTypeLikeDefinition(d)) typeLike.push_back(d);
+        }
+        unclassified.clear();
+        return typeLike.empty() ? 0 : typeLike.back();
+    }
+    //! `d` leaves the list.
+    void forget(Definition *d)
+    {
+        for (std::vector<Definition *> *v : {&typeLike, &unclassified})
+        {
+            auto pos = std::find(v->begin(), v->end(), d);
+            if (pos != v->end()) v->erase(pos);
+        }
+    }
     //! False when `d` is not where its scope says.
     bool remove(Definition *d, const Definition *scope)
     {
@@ -339,6 +376,7 @@ bool DefinitionList::removeDefinition(Definition *d)
     }
     d->m_symbolNode = 0;
     // an index that lost track is built again when next asked
+    if (m_scopeIndex) m_scopeIndex->forget(d);
     if (m_scopeIndex && !m_scopeIndex->remove(d, d->getOuterScope())) m_scopeIndex.reset();
     return removeNode(n);
 }
@@ -371,6 +409,17 @@ const std::vector<Definition *> *DefinitionList::definitionsIn(const Definition 
     return it == m_scopeIndex->byScope.end() ? 0 : &it->second;
 }
 
+Definition *DefinitionList::lastTypeLike()
+{
+    if (!m_scopeIndex) buildScopeIndex();
+    return m_scopeIndex->lastTypeLike();
+}
+
+void DefinitionList::kindChanged()
+{
+    m_scopeIndex.reset();
+}
+
 void DefinitionList::scopeChanged(Definition *d, const Definition *from)
 {
     if (!m_scopeIndex) return;
@@ -391,4 +440,11 @@ void Definition::noteScopeChange(const Definition *from)
     if (m_symbolNode == 0 || Lumenta::symbolMap == 0) return;
     DefinitionIntf *di = Lumenta::symbolMap->find(m_symbolName);
     if (di && isList(di)) static_cast<DefinitionList *>(di)->scopeChanged(this, from);
+}
+
+void Definition::noteKindChange()
+{
+    if (m_symbolNode == 0 || Lumenta::symbolMap == 0) return;
+    DefinitionIntf *di = Lumenta::symbolMap->find(m_symbolName);
+    if (di && isList(di)) static_cast<DefinitionList *>(di)->kindChanged();
 }

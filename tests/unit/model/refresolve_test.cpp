@@ -196,6 +196,60 @@ TEST_F(RefResolveTest, EmptyArgumentTextAmongTheClassesAbove)
     }
 }
 
+// Argument text is matched among the classes above as among all members;
+// where matching moves a name into a type in another class's member, that
+// member changes as in the walk of every member, frozen or not.
+TEST_F(RefResolveTest, ArgumentTextAmongTheClassesAbove)
+{
+    ClassDef *top = cls("Top");
+    ClassDef *low = cls("Low");
+    low->insertBaseClass(top, "Top", Public, Normal);
+    for (int i = 0; i < 10; i++) mem(cls(("Decoy" + std::to_string(i)).c_str()), "f", "(int)");
+    MemberDef *fChar = mem(low, "f", "(char)");
+    MemberDef *fInt = mem(top, "f", "(int)");
+    MemberDef *fLong = mem(low, "f", "(long)");
+    struct Case
+    {
+        const char *scope;
+        const char *args;
+        MemberDef *want;
+    };
+    for (bool frozen : {false, true})
+    {
+        SCOPED_TRACE(frozen ? "frozen" : "changing");
+        setModelFrozen(frozen);
+        for (const Case &c : {Case{"Low", "(int)", fInt}, Case{"Low", "(long)", fLong}, Case{"Low", "(char)", fChar},
+                              Case{"Top", "(long)", nullptr}, Case{"Low", "(double)", nullptr}})
+        {
+            EXPECT_EQ(defs(c.scope, "f", c.args).md, c.want) << c.scope << c.args;
+        }
+        setModelFrozen(false);
+    }
+
+    for (bool frozen : {false, true})
+    {
+        SCOPED_TRACE(frozen ? "frozen" : "changing");
+        std::string n = frozen ? "u1" : "u0";
+        // another class's parameter of type "Foo bar" without a name: the
+        // text's "Foo bar" loses its name to its type on meeting it, and so
+        // does the nearer member's parameter matched after it
+        MemberDef *other = mem(cls(("Other" + n).c_str()), n.c_str(), "(int)");
+        ArgumentList *al = new ArgumentList;
+        Argument *a = new Argument;
+        a->type = "Foo bar";
+        al->append(a);
+        other->setArgumentList(al);
+        MemberDef *target = mem(low, n.c_str(), "(Foo bar)");
+        ASSERT_EQ(target->argumentList()->getFirst()->name, QCString("bar"));
+        setModelFrozen(frozen);
+        EXPECT_EQ(defs("Low", n.c_str(), "(Foo bar)").md, target);
+        setModelFrozen(false);
+        Argument *after = target->argumentList()->getFirst();
+        EXPECT_EQ(after->type, QCString("Foo bar"));
+        EXPECT_TRUE(after->name.isEmpty());
+    }
+}
+
 TEST_F(RefResolveTest, NamespaceFileAndRelatedMembers)
 {
     NamespaceDef *n = ns("N");

@@ -46,6 +46,26 @@ TEST_F(ResolveTest, ClassOfAUsedNamespaceHidesTheGlobalOneInEitherRegistrationOr
     }
 }
 
+// The last class, typedef or enumeration among the definitions of one name
+// follows the definitions appended and a member changing its kind.
+TEST_F(ResolveTest, LastTypeLikeDefinitionOfAName)
+{
+    ClassDef *host = cls("Host");
+    ClassDef *first = cls("T", ns("N"));
+    for (int i = 0; i < 3; i++) mem(cls(("H" + std::to_string(i)).c_str()), "T", "()");
+    DefinitionIntf *di = Lumenta::symbolMap->find("T");
+    ASSERT_TRUE(di && di->definitionType() == DefinitionIntf::TypeSymbolList);
+    DefinitionList *dl = static_cast<DefinitionList *>(di);
+    EXPECT_EQ(dl->lastTypeLike(), first);
+    MemberDef *td = mem(host, "T", "", MemberType_Typedef, "int");
+    MemberDef *fn = mem(host, "T", "()");
+    EXPECT_EQ(dl->lastTypeLike(), td);
+    fn->setMemberType(MemberType_Enumeration);
+    EXPECT_EQ(dl->lastTypeLike(), fn);
+    fn->setMemberType(MemberType_Function);
+    EXPECT_EQ(dl->lastTypeLike(), td);
+}
+
 TEST_F(ResolveTest, AccessDistances)
 {
     NamespaceDef *n = ns("N");
