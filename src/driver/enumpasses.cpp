@@ -166,8 +166,10 @@ void addValueInside(EntryNav *nav, MemberDef *md, EntryNav *valueNav, MemberName
 {
   withEntry(valueNav, [&](EntryNav *vn, Entry *e) {
     if (substitute(md->qualifiedName(), "::", ".") != substitute(nav->name(), "::", ".")) return;
+    // A value is as visible as its enumeration: a private scoped enumeration
+    // must not give public values that link to a block never written.
     MemberDef *fmd = new MemberDef(e->fileName, e->startLine, e->startColumn, e->type, e->name, e->args, 0,
-                                   Public, Normal, e->stat, Member, MemberType_EnumValue, 0, 0);
+                                   md->protection(), Normal, e->stat, Member, MemberType_EnumValue, 0, 0);
     if (md->getClassDef())
       fmd->setMemberClass(md->getClassDef());
     else if (md->getNamespaceDef())

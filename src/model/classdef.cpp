@@ -694,6 +694,18 @@ void ClassDef::computeAnchors()
         for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
             mg->setAnchors();
     }
+    PageAnchors taken;
+    for (mli.toFirst(); mli.current(); ++mli)
+    {
+        if (isClassDeclarationList(mli.current()->listType()))
+            makeAnchorsUnique(mli.current(), taken);
+    }
+    if (m_impl->memberGroupSDict)
+    {
+        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+            makeAnchorsUnique(mg->members(), taken);
+    }
 }
 
 void ClassDef::distributeMemberGroupDocumentation()
@@ -1485,7 +1497,11 @@ bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
     Iterator cli(*this);
     for (ClassDef *cd; (cd = cli.current()); ++cli)
     {
-        if (cd->name().find('@') != -1)
+        // The same classes writeDeclaration skips, or a summary link would
+        // point at a section that is not written.
+        if (cd->name().find('@') != -1 || cd->isExtension())
+            continue;
+        if (cd->protection() == Private && !o.extractPrivate)
             continue;
         if (filter && cd->compoundType() != *filter)
             continue;

@@ -340,7 +340,12 @@ void FileDef::distributeMemberGroupDocumentation()
 
 void FileDef::computeAnchors()
 {
-    if (MemberList *ml = getMemberList(MemberListType_allMembersList)) setAnchors(ml);
+    if (MemberList *ml = getMemberList(MemberListType_allMembersList))
+    {
+        setAnchors(ml);
+        PageAnchors taken;
+        makeAnchorsUnique(ml, taken);
+    }
 }
 
 void FileDef::findSectionsInDocumentation()

@@ -474,6 +474,8 @@ void GroupDef::sortMemberLists()
 void GroupDef::computeAnchors()
 {
     setAnchors(allMemberList);
+    PageAnchors taken;
+    makeAnchorsUnique(allMemberList, taken);
 }
 
 void GroupDef::addMembersToMemberGroup()

@@ -286,6 +286,26 @@ void setAnchors(MemberList *ml)
     }
 }
 
+void makeAnchorsUnique(MemberList *ml, PageAnchors &taken)
+{
+    if (ml == 0) return;
+    MemberListIterator mli(*ml);
+    for (MemberDef *md; (md = mli.current()); ++mli)
+    {
+        // Members that borrow another member's anchor, and members of other
+        // projects, keep theirs.
+        if (md->isReference() || (md->templateMaster() && md->templateMaster() != md) ||
+            (md->getGroupAlias() && md->getGroupAlias() != md))
+            continue;
+        for (;;)
+        {
+            auto it = taken.emplace(std::string(md->anchor().data()), md).first;
+            if (it->second == md) break;
+            md->disambiguateAnchor();
+        }
+    }
+}
+
 QCString stripAnonymousNamespaceScope(const QCString &s)
 {
     int i;

@@ -4,11 +4,15 @@
 #ifndef LUMENTA_MODEL_LINKIFY_H
 #define LUMENTA_MODEL_LINKIFY_H
 
+#include <string>
+#include <unordered_map>
+
 #include "qcstring.h"
 
 class ArgumentList;
 class Definition;
 class FileDef;
+class MemberDef;
 class MemberList;
 
 //! A sink for text with links; it keeps no state between calls.
@@ -36,6 +40,14 @@ QCString argListToString(ArgumentList *al, bool useCanonicalType = false, bool s
 QCString tempArgListToString(ArgumentList *al);
 //! Gives every member of `ml` not read from a tag file its anchor.
 void setAnchors(MemberList *ml);
+//! Anchors already given on one page, each with the member that has it.
+typedef std::unordered_map<std::string, const MemberDef *> PageAnchors;
+//! Gives each member of `ml` whose anchor another member of the page already
+//! has (`taken`) one of its own, and records the members' anchors in `taken`.
+//! Members that are otherwise alike (template overloads differing only in
+//! their template parameters, one module defined in several files) would
+//! share an anchor and their links would all lead to the first.
+void makeAnchorsUnique(MemberList *ml, PageAnchors &taken);
 //! The name without its leading anonymous namespaces.
 QCString stripAnonymousNamespaceScope(const QCString &s);
 

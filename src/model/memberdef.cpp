@@ -1003,7 +1003,19 @@ void MemberDef::setAnchor()
         buf[19] = '\0';
         memAnchor = QCString(buf) + memAnchor;
     }
+    if (m_impl->anchorSalt > 0)
+    {
+        char buf[20];
+        snprintf(buf, 20, "#%d", m_impl->anchorSalt);
+        memAnchor += buf;
+    }
     m_impl->anc = "a" + md5Hex(memAnchor);
+}
+
+void MemberDef::disambiguateAnchor()
+{
+    m_impl->anchorSalt++;
+    setAnchor();
 }
 
 QCString MemberDef::anchor() const

@@ -313,6 +313,9 @@ public:
     bool isDestructor() const;
     Specifier virtualness(int count = 0) const;
     void setAnchor();
+    //! Moves the anchor on to the next one of its own, for a member whose
+    //! anchor another member of the same page already has.
+    void disambiguateAnchor();
     bool isFriendClass() const;
     bool isDocumentedFriendClass() const;
     bool visibleMemberGroup(bool hideNoHeader) const;

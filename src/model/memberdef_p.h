@@ -54,6 +54,7 @@ public:
     QCString args;
     QCString def;
     QCString anc;
+    int anchorSalt = 0; // > 0 once the plain anchor was taken by another member of the page
     QCString decl;
     QCString bitfields;
     QCString read;

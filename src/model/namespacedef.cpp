@@ -309,7 +309,12 @@ bool NamespaceDef::isLinkable() const
 
 void NamespaceDef::computeAnchors()
 {
-    if (MemberList *allMemberList = getMemberList(MemberListType_allMembersList)) setAnchors(allMemberList);
+    if (MemberList *allMemberList = getMemberList(MemberListType_allMembersList))
+    {
+        setAnchors(allMemberList);
+        PageAnchors taken;
+        makeAnchorsUnique(allMemberList, taken);
+    }
 }
 
 void NamespaceDef::addMembersToMemberGroup()

@@ -1098,6 +1098,25 @@ TEST_F(ClassDefTest, DeclarationListVisibility)
     EXPECT_TRUE(dict.declVisible(&st));
 }
 
+TEST_F(ClassDefTest, DeclarationListVisibilityFollowsTheListedClasses)
+{
+    // The summary link must agree with writeDeclaration: a dictionary holding
+    // only classes it skips has nothing to link to.
+    ClassSDict dict(17);
+    ClassDef *hidden = own(new ClassDef("a.h", 1, 1, "S::P", ClassDef::Struct));
+    hidden->setProtection(Private);
+    dict.append("S::P", hidden);
+    setOption("EXTRACT_PRIVATE", FALSE);
+    EXPECT_FALSE(dict.declVisible()) << "a private class is not listed";
+    setOption("EXTRACT_PRIVATE", TRUE);
+    EXPECT_TRUE(dict.declVisible()) << "a private class is listed with EXTRACT_PRIVATE";
+    setOption("EXTRACT_PRIVATE", FALSE);
+    ClassDef *prot = own(new ClassDef("a.h", 2, 1, "S::Q", ClassDef::Struct));
+    prot->setProtection(Protected);
+    dict.append("S::Q", prot);
+    EXPECT_TRUE(dict.declVisible()) << "a protected class is listed";
+}
+
 TEST_F(ClassDefTest, GenericsAreFoundByParameterCount)
 {
     GenericsSDict generics;
