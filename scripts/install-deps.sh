@@ -15,6 +15,8 @@ packages+=(packagekit)
 packages+=(xsltproc)
 # LaTeX manuals in Lithuanian (T2A encoding) and Catalan (babel option)
 packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
+# message sequence charts in documentation (\msc, \mscfile)
+packages+=(mscgen)
 
 missing=()
 for p in "${packages[@]}"; do
