@@ -78,7 +78,8 @@ bool convertMapFile(FTextStream &t, const char *mapName, const QCString &relPath
   {
     int len = (int)strlen(buf);
     if (len == 0) break;
-    buf[len - 1] = '\0';
+    // Only a line end goes: the last line may have none.
+    if (buf[len - 1] == '\n') buf[len - 1] = '\0';
     if (strncmp(buf, "rect", 4) != 0) continue;
     int x1, y1, x2, y2;
     const char *target = 0;
