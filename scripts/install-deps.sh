@@ -17,6 +17,8 @@ packages+=(xsltproc)
 packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
 # message sequence charts in documentation (\msc, \mscfile)
 packages+=(mscgen)
+# formula images: latex and dvips typeset, Ghostscript renders
+packages+=(texlive-binaries ghostscript)
 
 missing=()
 for p in "${packages[@]}"; do

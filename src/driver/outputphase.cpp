@@ -19,6 +19,7 @@
 #include "driver/pageworkers.h"
 #include "driver/runstate.h"
 #include "driver/tagless.h"
+#include "graph/formulabitmaps.h"
 #include "index/helpprojects.h"
 #include "index/index.h"
 #include "doc/indexintf.h"
@@ -315,7 +316,7 @@ void generateDirDocs()
 
 void generateFormulaBitmaps()
 {
-  // FormulaList::generateBitmaps for HTML_OUTPUT joins here.
+  generateBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
 }
 
 void writeIndexHierarchy()

@@ -74,7 +74,30 @@ if command -v xmllint >/dev/null 2>&1; then
   for f in dot_flow dot_flow_2 dot_flow_3; do xmllint --noout $h/$f.svg || fail "$f.svg is not well-formed"; done
 fi
 
-command -v mscgen >/dev/null 2>&1 || skip "mscgen is not installed (the dot figures passed)"
+
+# Formulas as images: only new ones are typeset, the repository keeps them
+formulas() {
+  mkdir -p fsrc
+  printf '/** @file f.h The f header. */\n/** A Baz: \\f$a^2\\f$ and \\f$\\sqrt{x}\\f$. */\nclass Baz {};\n' > fsrc/f.h
+  printf 'INPUT = fsrc\nOUTPUT_DIRECTORY = fout\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\nLATEX_BATCHMODE = YES\n' > Fconf
+  run Fconf
+  expect_eq "status (formulas)" 0 "$rc"
+  [ -s err.txt ] && fail "formula messages: $(cat err.txt)"
+  grep -qx 'Generating image form_0.png for formula' out.txt || fail "form_0 not made: $(cat out.txt)"
+  pngcheck -q fout/html/form_0.png >/dev/null || fail "form_0.png is not a sound PNG"
+  grep -qxF '\form#0:$a^2$' fout/html/formula.repository || fail "repository: $(cat fout/html/formula.repository)"
+  grep -qF 'src="form_1.png"' fout/html/classBaz.html || fail "no formula image on the page"
+  ls fout/html | grep -E '^_form' && fail "work files left"
+  run Fconf
+  grep -qx 'Reading formula repository...' out.txt || fail "the repository is not read"
+  grep -q 'Generating image form_' out.txt && fail "a rerun typeset again: $(cat out.txt)"
+  python3 "$FIXTURES/check_site.py" fout/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+}
+missing=""
+if command -v latex >/dev/null && command -v dvips >/dev/null && command -v gs >/dev/null; then formulas
+else missing="$missing latex/dvips/ghostscript"; fi
+
+charts() {
 config ""
 rm -rf out
 run Vezuzida
@@ -97,4 +120,7 @@ rm -rf out
 run Vezuzida
 expect_eq "status (failing mscgen)" 0 "$rc"
 grep -q 'Problems running mscgen on the chart .*talk.msc: exit code=3' err.txt || fail "no message: $(cat err.txt)"
+}
+if command -v mscgen >/dev/null 2>&1; then charts; else missing="$missing mscgen"; fi
+[ -n "$missing" ] && skip "not installed:$missing (the other figures passed)"
 exit 0
