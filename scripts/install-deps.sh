@@ -19,6 +19,8 @@ packages+=(texlive-lang-cyrillic texlive-lang-european texlive-lang-spanish)
 packages+=(mscgen)
 # formula images: latex and dvips typeset, Ghostscript renders
 packages+=(texlive-binaries ghostscript)
+# USE_HTAGS: source pages by GNU global's htags
+packages+=(global)
 
 missing=()
 for p in "${packages[@]}"; do

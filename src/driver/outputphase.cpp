@@ -20,6 +20,7 @@
 #include "driver/runstate.h"
 #include "driver/tagless.h"
 #include "graph/formulabitmaps.h"
+#include "graph/htags.h"
 #include "index/helpprojects.h"
 #include "index/index.h"
 #include "doc/indexintf.h"
@@ -34,6 +35,7 @@
 #include "graph/dot.h"
 #include "graph/logos.h"
 #include "model/dirdef.h"
+#include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/namespacedef.h"
@@ -223,11 +225,19 @@ void setUpManAndRtf()
   // With GENERATE_RTF the RTF generator joins here, initialised.
 }
 
+bool htagsInUse()
+{
+  return Htags::useHtags;
+}
+
 void runHtags()
 {
-  // Htags::useHtags, Htags::execute for HTML_OUTPUT ("USE_HTAGS is YES but
-  // htags(1) failed. \n") and Htags::loadFilemap ("htags(1) ended normally
-  // but failed to load the filemap. \n") join here; the run goes on either way.
+  Htags::useHtags = TRUE;
+  setFileDefHtagsHooks(htagsInUse, Htags::path2URL);
+  QCString htmlDir = Config_getString("HTML_OUTPUT");
+  // The run goes on either way.
+  if (!Htags::execute(htmlDir)) err("USE_HTAGS is YES but htags(1) failed. \n");
+  if (!Htags::loadFilemap(htmlDir)) err("htags(1) ended normally but failed to load the filemap. \n");
 }
 
 void openTagFile()

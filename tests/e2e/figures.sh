@@ -122,5 +122,25 @@ expect_eq "status (failing mscgen)" 0 "$rc"
 grep -q 'Problems running mscgen on the chart .*talk.msc: exit code=3' err.txt || fail "no message: $(cat err.txt)"
 }
 if command -v mscgen >/dev/null 2>&1; then charts; else missing="$missing mscgen"; fi
+
+# USE_HTAGS: htags writes the source pages, the links go there
+sources() {
+  mkdir -p hsrc
+  printf '/** @file h.h The h header. */\n/** A Qux. */\nclass Qux { public: /** g */ void g(); };\n' > hsrc/h.h
+  printf 'INPUT = hsrc\nOUTPUT_DIRECTORY = hout\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\nUSE_HTAGS = YES\nSOURCE_BROWSER = YES\nQUIET = YES\n' > Hconf
+  run Hconf
+  expect_eq "status (htags)" 0 "$rc"
+  [ -s err.txt ] && fail "htags messages: $(cat err.txt)"
+  grep -qP '^h\.h\tS/\d+\.html$' hout/html/HTML/FILEMAP || fail "FILEMAP: $(cat hout/html/HTML/FILEMAP)"
+  grep -q 'href="HTML/S/[0-9]*.html#l00003"' hout/html/classQux.html || fail "no source link into HTML/"
+  ls hout/html | grep -q '_source.html' && fail "own source pages with htags"
+  printf 'INPUT = hsrc fsrc\n' >> Hconf
+  rm -rf hout
+  run Hconf
+  expect_eq "status (two inputs)" 0 "$rc"
+  grep -qF 'If you use USE_HTAGS then INPUT should specific a single directory. ' err.txt || fail "no message: $(cat err.txt)"
+  grep -qF 'USE_HTAGS is YES but htags(1) failed. ' err.txt || fail "no failure message: $(cat err.txt)"
+}
+if command -v htags >/dev/null 2>&1; then sources; else missing="$missing htags"; fi
 [ -n "$missing" ] && skip "not installed:$missing (the other figures passed)"
 exit 0
