@@ -31,6 +31,12 @@ packages+=(unrtf)
 packages+=(poppler-utils)
 # the AutoGen definitions output is checked by running autogen on it
 packages+=(autogen)
+# message sequence charts in documentation (\msc, \mscfile)
+packages+=(mscgen)
+# formula images: latex and dvips typeset, Ghostscript renders
+packages+=(texlive-binaries ghostscript)
+# USE_HTAGS: source pages by GNU global's htags
+packages+=(global)
 
 missing=()
 for p in "${packages[@]}"; do

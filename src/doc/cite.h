@@ -28,7 +28,8 @@ struct CiteInfo
 class CiteDict
 {
 public:
-    CiteDict(int size = 257) : m_entries(size) { m_entries.setAutoDelete(TRUE); }
+    //! Labels are found in any letter case.
+    CiteDict(int size = 257) : m_entries(size, FALSE) { m_entries.setAutoDelete(TRUE); }
     //! Registers `label` with empty texts; an earlier record of the label
     //! is shadowed, not checked.
     void insert(const char *label) { m_entries.insert(label, new CiteInfo(label)); }

@@ -19,6 +19,8 @@
 #include "driver/pageworkers.h"
 #include "driver/runstate.h"
 #include "driver/tagless.h"
+#include "graph/formulabitmaps.h"
+#include "graph/htags.h"
 #include "index/helpprojects.h"
 #include "index/index.h"
 #include "doc/indexintf.h"
@@ -37,6 +39,7 @@
 #include "graph/dot.h"
 #include "graph/logos.h"
 #include "model/dirdef.h"
+#include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/namespacedef.h"
@@ -230,11 +233,19 @@ void setUpManAndRtf()
   }
 }
 
+bool htagsInUse()
+{
+  return Htags::useHtags;
+}
+
 void runHtags()
 {
-  // Htags::useHtags, Htags::execute for HTML_OUTPUT ("USE_HTAGS is YES but
-  // htags(1) failed. \n") and Htags::loadFilemap ("htags(1) ended normally
-  // but failed to load the filemap. \n") join here; the run goes on either way.
+  Htags::useHtags = TRUE;
+  setFileDefHtagsHooks(htagsInUse, Htags::path2URL);
+  QCString htmlDir = Config_getString("HTML_OUTPUT");
+  // The run goes on either way.
+  if (!Htags::execute(htmlDir)) err("USE_HTAGS is YES but htags(1) failed. \n");
+  if (!Htags::loadFilemap(htmlDir)) err("htags(1) ended normally but failed to load the filemap. \n");
 }
 
 void openTagFile()
@@ -323,7 +334,7 @@ void generateDirDocs()
 
 void generateFormulaBitmaps()
 {
-  // FormulaList::generateBitmaps for HTML_OUTPUT joins here.
+  generateBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
 }
 
 void writeIndexHierarchy()

@@ -22,6 +22,7 @@
 #include "model/entry.h"
 #include "model/filedef.h"
 #include "model/filestorage.h"
+#include "graph/formulabitmaps.h"
 #include "model/lumenta.h"
 #include "model/parserintf.h"
 #include "model/store.h"
@@ -293,7 +294,7 @@ void parseInput()
   for (const char *d = formatDirs.first(); d; d = formatDirs.next()) exclPatterns.append(d);
 
   searchInputFiles();
-  // With HTML output the formula repository is read here, once formulas exist.
+  if (Config_getBool("GENERATE_HTML")) readFormulaRepository(Config_getString("HTML_OUTPUT"));
 
   createEntryStore();
   Entry *root = new Entry;

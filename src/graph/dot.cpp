@@ -935,3 +935,80 @@ void determineTruncatedNodes(QList<DotNode> &queue, bool includeParents)
     n->markAsTruncated(truncated);
   }
 }
+
+//---------------------------------------------------------------------------
+// Dot files drawn where documentation text names them
+
+namespace
+{
+
+//! The absolute path of `outDir`; ends the run when it does not exist.
+QCString existingOutputDir(const char *outDir)
+{
+  QDir d(QString::fromUtf8(outDir));
+  if (!d.exists())
+  {
+    err("Output dir %s does not exist!\n", outDir);
+    exit(1);
+  }
+  return absolutePath(outDir);
+}
+
+} // namespace
+
+void writeDotGraphFromFile(const char *inFile, const char *outDir, const char *outFile, GraphOutputFormat format)
+{
+  QCString absOutDir = existingOutputDir(outDir);
+  QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+  QCString imgName = QCString(outFile) + "." + imgExt;
+  QCString absImgName = absOutDir + "/" + imgName;
+  QCString absOutFile = absOutDir + "/" + outFile;
+
+  DotRunner dotRun(inFile, absOutDir, FALSE, absImgName);
+  if (format == BITMAP)
+    dotRun.addJob(imgExt, absImgName);
+  else if (Config_getBool("USE_PDFLATEX"))
+    dotRun.addJob("pdf", absOutFile + ".pdf");
+  else
+    dotRun.addJob("ps", absOutFile + ".eps");
+  // The file is the user's: DOT_CLEANUP must not remove it.
+  dotRun.preventCleanUp();
+  if (!dotRun.run()) return;
+  if (format == BITMAP) checkDotResult(absImgName, imgExt);
+  if (Lumenta::indexList) Lumenta::indexList->addImageFile(imgName);
+}
+
+void writeDotImageMapFromFile(FTextStream &t, const QCString &inFile, const QCString &outDir,
+                              const QCString &relPath, const QCString &baseName, const QCString &context,
+                              int graphId)
+{
+  QCString absOutDir = existingOutputDir(outDir);
+  QCString mapName = baseName + ".map";
+  QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+  QCString imgName = baseName + "." + imgExt;
+  QCString absMapName = absOutDir + "/" + mapName;
+
+  DotRunner dotRun(inFile, absOutDir, FALSE);
+  dotRun.addJob("cmapx", absMapName);
+  dotRun.preventCleanUp();
+  if (!dotRun.run()) return;
+
+  if (imgExt == "svg")
+  {
+    QCString svgName = outDir + "/" + baseName + ".svg";
+    writeSVGFigureLink(t, relPath, baseName, svgName);
+    DotFilePatcher patcher(svgName);
+    patcher.addSVGConversion(relPath, TRUE, context, TRUE, graphId);
+    patcher.run();
+  }
+  else
+  {
+    QCString xmlImgName = convertToXML(imgName), xmlMapName = convertToXML(mapName);
+    t << "<img src=\"" << relPath << xmlImgName << "\" alt=\"" << xmlImgName << "\" border=\"0\" usemap=\"#"
+      << xmlMapName << "\"/>" << endl;
+    t << "<map name=\"" << xmlMapName << "\" id=\"" << xmlMapName << "\">";
+    convertMapFile(t, absMapName, relPath, TRUE, context);
+    t << "</map>" << endl;
+  }
+  QDir().remove(QString::fromUtf8(absMapName));
+}

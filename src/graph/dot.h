@@ -617,5 +617,18 @@ class DotDirDeps
 
 //! The dot text of the dependency graph of `dd`.
 void writeDotDirDepGraph(FTextStream &t, DirDef *dd);
+//---------------------------------------------------------------------------
+// Dot files drawn where documentation text names them
+
+//! Runs dot on `inFile` at once (never queued, no signature kept, the file
+//! never removed) for the image `outDir`/`outFile`.<ext>: the bitmap format
+//! makes DOT_IMAGE_FORMAT, EPS makes a PDF with USE_PDFLATEX, else an EPS.
+void writeDotGraphFromFile(const char *inFile, const char *outDir, const char *outFile, GraphOutputFormat format);
+//! Runs dot on `inFile` at once for its image map and writes the image
+//! element and its areas into `t` (for SVG, the figure link; the SVG file
+//! is patched at once).
+void writeDotImageMapFromFile(FTextStream &t, const QCString &inFile, const QCString &outDir,
+                              const QCString &relPath, const QCString &baseName, const QCString &context,
+                              int graphId = -1);
 
 #endif

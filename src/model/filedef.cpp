@@ -193,8 +193,21 @@ QCString FileDef::getOutputFileBase() const
     return convertNameToFile(m_diskName);
 }
 
+namespace
+{
+bool (*g_useHtags)() = 0;
+QCString (*g_htagsPath2URL)(const QCString &) = 0;
+} // namespace
+
+void setFileDefHtagsHooks(bool (*useHtags)(), QCString (*path2URL)(const QCString &path))
+{
+    g_useHtags = useHtags;
+    g_htagsPath2URL = path2URL;
+}
+
 QCString FileDef::getSourceFileBase() const
 {
+    if (g_useHtags && g_htagsPath2URL && g_useHtags()) return g_htagsPath2URL(m_filePath);
     return convertNameToFile(m_diskName) + "_source";
 }
 

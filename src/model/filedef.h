@@ -268,4 +268,8 @@ bool getCaseSenseNames();
 //! keep for the run, so one test binary can run several settings.
 void resetFileDefState();
 
+//! With USE_HTAGS the source pages are htags' own: the graph layer's bridge
+//! tells whether it is in use and the page of a source path.
+void setFileDefHtagsHooks(bool (*useHtags)(), QCString (*path2URL)(const QCString &path));
+
 #endif

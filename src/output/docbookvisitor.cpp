@@ -7,6 +7,9 @@
 #include <unordered_set>
 
 #include "qfile.h"
+#include "graph/figurename.h"
+#include "graph/msc.h"
+#include "graph/dot.h"
 #include "qfileinfo.h"
 #include "base/escape.h"
 #include "base/ftextstream.h"
@@ -199,12 +202,6 @@ void copyImageToDocbookOutput(const QCString &baseName)
   if (!in.open(IO_ReadOnly)) return;
   copyFileThroughReplace(in, outPath);
 }
-
-// Stand-ins until the graph subsystem draws: the picture named by the
-// markup is not made. They take the graph file, the output directory and
-// the picture's base name.
-void writeDotGraphStandIn(const QCString &, const QCString &, const QCString &) {}
-void writeMscGraphStandIn(const QCString &, const QCString &, const QCString &) {}
 
 } // namespace
 
@@ -905,8 +902,8 @@ void DocbookDocVisitor::visitPost(DocMscFile *df)
 void DocbookDocVisitor::startDotFile(const QCString &fileName, const QCString &width, const QCString &height,
                                      bool hasCaption)
 {
-  QCString baseName = graphBaseName(fileName, "dot_");
-  writeDotGraphStandIn(fileName, Config_getString("DOCBOOK_OUTPUT"), baseName);
+  QCString baseName = figureBaseName(fileName, "dot_");
+  writeDotGraphFromFile(fileName, Config_getString("DOCBOOK_OUTPUT"), baseName, BITMAP);
   startGraphFile(baseName, width, height, hasCaption);
 }
 
@@ -915,8 +912,8 @@ void DocbookDocVisitor::endDotFile(bool hasCaption) { endGraphFile(hasCaption); 
 void DocbookDocVisitor::startMscFile(const QCString &fileName, const QCString &width, const QCString &height,
                                      bool hasCaption)
 {
-  QCString baseName = graphBaseName(fileName, "msc_");
-  writeMscGraphStandIn(fileName, Config_getString("DOCBOOK_OUTPUT"), baseName);
+  QCString baseName = figureBaseName(fileName, "msc_");
+  writeMscGraphFromFile(fileName, Config_getString("DOCBOOK_OUTPUT"), baseName, MSC_BITMAP);
   startGraphFile(baseName, width, height, hasCaption);
 }
 
@@ -963,7 +960,7 @@ void DocbookDocVisitor::endGraphFile(bool hasCaption)
 void DocbookDocVisitor::writeDotFile(const QCString &baseName)
 {
   QCString shortName = afterLastSlash(baseName);
-  writeDotGraphStandIn(baseName + ".dot", Config_getString("DOCBOOK_OUTPUT"), shortName);
+  writeDotGraphFromFile(baseName + ".dot", Config_getString("DOCBOOK_OUTPUT"), shortName, BITMAP);
   m_t << "                <imagedata align=\"center\" fileref=\"";
   filter(shortName);
   m_t << ".png\"></imagedata>\n";
@@ -972,7 +969,7 @@ void DocbookDocVisitor::writeDotFile(const QCString &baseName)
 void DocbookDocVisitor::writeMscFile(const QCString &baseName)
 {
   QCString shortName = afterLastSlash(baseName);
-  writeMscGraphStandIn(baseName + ".msc", Config_getString("DOCBOOK_OUTPUT"), shortName);
+  writeMscGraphFromFile(baseName + ".msc", Config_getString("DOCBOOK_OUTPUT"), shortName, MSC_BITMAP);
   m_t << "                <imagedata align=\"center\" fileref=\"";
   filter(shortName);
   m_t << ".png\"></imagedata>\n";

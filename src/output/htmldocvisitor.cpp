@@ -13,6 +13,9 @@
 #include "doc/docparser.h"
 #include "doc/htmlentity.h"
 #include "doc/indexintf.h"
+#include "graph/dot.h"
+#include "graph/figurename.h"
+#include "graph/msc.h"
 #include "model/definition.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
@@ -206,17 +209,7 @@ QCString imageBaseName(const QCString &name)
   return i == -1 ? name : name.right(name.length() - i - 1);
 }
 
-// Stand-ins until the graph and VHDL subsystems exist: they draw nothing.
-// Each takes the source file, the output directory, the image's base name,
-// the page's path to the root and the scope of the map's links.
-void writeDotGraphStandIn(FTextStream &, const QCString &, const QCString &, const QCString &, const QCString &,
-                          const QCString &)
-{
-}
-void writeMscGraphStandIn(FTextStream &, const QCString &, const QCString &, const QCString &, const QCString &,
-                          const QCString &)
-{
-}
+// Stand-ins until the VHDL subsystem exists: it draws nothing.
 MemberDef *vhdlFlowMemberStandIn() { return 0; }
 QCString vhdlFlowFileNameStandIn() { return QCString(); }
 
@@ -380,6 +373,7 @@ int getParagraphContext(DocNode *p, bool &isFirst, bool &isLast)
 void resetHtmlDocVisitorState()
 {
   g_dotindex = 1;
+  resetFigureNames();
   g_mscindex = 1;
 }
 
@@ -1053,14 +1047,18 @@ void HtmlDocVisitor::endLink() { m_t << "</a>"; }
 
 void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relPath, const QCString &context)
 {
-  writeDotGraphStandIn(m_t, fileName, Config_getString("HTML_OUTPUT"), graphBaseName(fileName, "dot_"), relPath,
-                       context);
+  QCString outDir = Config_getString("HTML_OUTPUT");
+  QCString baseName = figureBaseName(fileName, "dot_");
+  writeDotGraphFromFile(fileName, outDir, baseName, BITMAP);
+  writeDotImageMapFromFile(m_t, fileName, outDir, relPath, baseName, context);
 }
 
 void HtmlDocVisitor::writeMscFile(const QCString &fileName, const QCString &relPath, const QCString &context)
 {
-  writeMscGraphStandIn(m_t, fileName, Config_getString("HTML_OUTPUT"), graphBaseName(fileName, "msc_"), relPath,
-                       context);
+  QCString outDir = Config_getString("HTML_OUTPUT");
+  QCString baseName = figureBaseName(fileName, "msc_");
+  writeMscGraphFromFile(fileName, outDir, baseName, MSC_BITMAP);
+  writeMscImageMapFromFile(m_t, fileName, outDir, relPath, baseName, context);
 }
 
 void HtmlDocVisitor::visitPre(DocLink *lnk)
@@ -1183,7 +1181,8 @@ void HtmlDocVisitor::visitPre(DocDotFile *df)
   if (m_hide) return;
   forceEndParagraph(df);
   m_t << "<div class=\"dotgraph\">" << endl;
-  writeDotFile(df->file(), df->relPath(), df->context());
+  // A file that was not found (already reported) draws nothing.
+  if (!df->file().isEmpty()) writeDotFile(df->file(), df->relPath(), df->context());
   if (df->hasCaption()) m_t << "<div class=\"caption\">" << endl;
 }
 
@@ -1200,7 +1199,7 @@ void HtmlDocVisitor::visitPre(DocMscFile *df)
   if (m_hide) return;
   forceEndParagraph(df);
   m_t << "<div class=\"mscgraph\">" << endl;
-  writeMscFile(df->file(), df->relPath(), df->context());
+  if (!df->file().isEmpty()) writeMscFile(df->file(), df->relPath(), df->context());
   if (df->hasCaption()) m_t << "<div class=\"caption\">" << endl;
 }
 

@@ -1,5 +1,8 @@
 // The LaTeX rendering of a documentation tree.
 #include "output/latexdocvisitor.h"
+#include "graph/figurename.h"
+#include "graph/msc.h"
+#include "graph/dot.h"
 
 #include <algorithm>
 #include <vector>
@@ -39,11 +42,6 @@ bool compactLatex()
   static GenerationCached<bool, &g_latexDocVisitorGeneration> value;
   return value.get([] { return Config_getBool("COMPACT_LATEX"); });
 }
-
-// Stand-ins until the graph runs exist: they draw nothing. Each takes the
-// source file, the output directory and the picture's base name.
-void writeDotGraphFromFileStandIn(const QCString &, const QCString &, const QCString &) {}
-void writeMscGraphFromFileStandIn(const QCString &, const QCString &, const QCString &) {}
 
 // The symbols written as one fixed text; the accented letters and the
 // context-dependent ones are worked out in visit(DocSymbol*).
@@ -1344,8 +1342,8 @@ void LatexDocVisitor::startGraphFigure(const QCString &baseName, const QCString 
 void LatexDocVisitor::startDotFile(const QCString &fileName, const QCString &width, const QCString &height,
                                    bool hasCaption)
 {
-  QCString baseName = graphBaseName(fileName, "dot_");
-  writeDotGraphFromFileStandIn(fileName, Config_getString("LATEX_OUTPUT"), baseName);
+  QCString baseName = figureBaseName(fileName, "dot_");
+  writeDotGraphFromFile(fileName, Config_getString("LATEX_OUTPUT"), baseName, EPS);
   startGraphFigure(baseName, width, height, hasCaption);
 }
 
@@ -1359,8 +1357,8 @@ void LatexDocVisitor::endDotFile(bool hasCaption)
 void LatexDocVisitor::startMscFile(const QCString &fileName, const QCString &width, const QCString &height,
                                    bool hasCaption)
 {
-  QCString baseName = graphBaseName(fileName, "msc_");
-  writeMscGraphFromFileStandIn(fileName, Config_getString("LATEX_OUTPUT"), baseName);
+  QCString baseName = figureBaseName(fileName, "msc_");
+  writeMscGraphFromFile(fileName, Config_getString("LATEX_OUTPUT"), baseName, MSC_EPS);
   startGraphFigure(baseName, width, height, hasCaption);
 }
 
@@ -1371,7 +1369,7 @@ void LatexDocVisitor::writeMscFile(const QCString &baseName)
   QCString shortName = baseName;
   int i = shortName.findRev('/');
   if (i != -1) shortName = shortName.right(shortName.length() - i - 1);
-  writeMscGraphFromFileStandIn(baseName + ".msc", Config_getString("LATEX_OUTPUT"), shortName);
+  writeMscGraphFromFile(baseName + ".msc", Config_getString("LATEX_OUTPUT"), shortName, MSC_EPS);
   m_t << "\n\\begin{LumeImageNoCaption}  \\mbox{\\includegraphics";
   m_t << "{" << shortName << "}";
   m_t << "}\n";

@@ -3,9 +3,6 @@
 #include "util/util.h"
 
 #include <string.h>
-#include <map>
-#include <string>
-#include <vector>
 
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
@@ -232,34 +229,6 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
   result = substitute(result, "$projectlogo", stripPath(Config_getString("PROJECT_LOGO")));
   return result;
 }
-
-namespace
-{
-
-// Per plain base name (prefix included), the files that asked for it, in
-// the order they came.
-std::map<std::string, std::vector<std::string>> g_graphBaseNames;
-
-} // namespace
-
-QCString graphBaseName(const QCString &fileName, const char *prefix)
-{
-  QCString base = fileName;
-  int i = base.findRev('/');
-  if (i != -1) base = base.right(base.length() - i - 1);
-  int dot = base.find('.');
-  if (dot != -1) base = base.left(dot);
-  base.prepend(prefix);
-  std::vector<std::string> &files = g_graphBaseNames[base.data() ? base.data() : ""];
-  std::string file = fileName.data() ? fileName.data() : "";
-  size_t k = 0;
-  while (k < files.size() && files[k] != file) k++;
-  if (k == files.size()) files.push_back(file);
-  if (k > 0) base += "_" + QCString().setNum((int)k + 1);
-  return base;
-}
-
-void resetGraphBaseNames() { g_graphBaseNames.clear(); }
 
 void writeGraphSource(const QCString &fileName, const QCString &text, const char *message,
                       const QCString &shownName)

@@ -195,14 +195,6 @@ QCString relativePathToRoot(const char *name);
 //! false (reported) when a symbolic link stands at one of their names.
 bool createSubDirs(QDir &d);
 QCString stripPath(const char *s);
-//! The picture base name of a graph or chart file, shared by every format's
-//! visitor: `prefix`, then the file name without its directories and
-//! without everything from its first ".". Names are handed out for the run:
-//! the first file of a name keeps it, each other file of that name gets
-//! "_2", "_3", ... so that two figures never share one picture.
-QCString graphBaseName(const QCString &fileName, const char *prefix);
-//! Test only: forgets the names handed out.
-void resetGraphBaseNames();
 //! Writes `text` into a new file (the source of an inline graph); reports
 //! `message` with `shownName` when the file cannot be created.
 void writeGraphSource(const QCString &fileName, const QCString &text, const char *message,

@@ -33,6 +33,7 @@
 #include "model/parserintf.h"
 #include "output/docbookgen.h"
 #include "output/docbookvisitor.h"
+#include "graph/figurename.h"
 #include "output/outputgen.h"
 #include "translator/language.h"
 #include "util/util.h"
@@ -99,7 +100,7 @@ class DocbookVisitorTest : public ::testing::Test
       initWarningFormat();
       resetUtilState();
       resetDocbookDocVisitorState();
-      resetGraphBaseNames();
+      resetFigureNames();
       Config_getInt("TAB_SIZE") = 4;
       Config_getString("DOCBOOK_OUTPUT") = dir.path().c_str();
       Lumenta::parserManager = new ParserManager;
@@ -112,7 +113,7 @@ class DocbookVisitorTest : public ::testing::Test
       delete Lumenta::imageNameDict;
       Lumenta::imageNameDict = 0;
       resetDocbookDocVisitorState();
-      resetGraphBaseNames();
+      resetFigureNames();
       resetUtilState();
       resetWarningState();
       Config::deleteInstance();

@@ -413,7 +413,15 @@ TEST_F(HtmlDocVisitorTest, InlineDotGraphsAreNumberedOverTheRun)
     DocRoot root(false, false);
     DocPara *p = para(&root, "A");
     add(p->children(), new DocVerbatim(p, "", "digraph G {}", DocVerbatim::Dot, false, ""));
-    EXPECT_EQ(render(&root), "<p>A</p>\n<div align=\"center\">\n</div>\n");
+    // each page's graph is drawn under its own number
+    std::string name = "dot_inline_dotgraph_" + std::to_string(page + 1);
+    std::string html = render(&root);
+    if (system("command -v dot >/dev/null 2>&1") == 0)
+    {
+      EXPECT_EQ(html, "<p>A</p>\n<div align=\"center\">\n<img src=\"" + name + ".png\" alt=\"" + name +
+                          ".png\" border=\"0\" usemap=\"#" + name + ".map\"/>\n<map name=\"" + name + ".map\" id=\"" +
+                          name + ".map\"></map>\n</div>\n");
+    }
   }
   std::ifstream second(dir.path() + "/inline_dotgraph_2.dot");
   std::ostringstream o;

@@ -1,0 +1,56 @@
+// One naming table for the figures of every format's documentation visitor.
+#include "graph/figurename.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "qfileinfo.h"
+
+namespace
+{
+
+struct FigureNames
+{
+  std::map<std::string, std::string> byFile; // prefix + "\n" + absolute file -> name
+  std::set<std::string> taken;
+};
+
+FigureNames &figureNames()
+{
+  static FigureNames names;
+  return names;
+}
+
+QCString plainBaseName(const QCString &fileName)
+{
+  QCString base = fileName;
+  int i = base.findRev('/');
+  if (i != -1) base = base.right(base.length() - i - 1);
+  int dot = base.find('.');
+  if (dot != -1) base = base.left(dot);
+  return base;
+}
+
+} // namespace
+
+QCString figureBaseName(const QCString &fileName, const char *prefix)
+{
+  FigureNames &names = figureNames();
+  QFileInfo fi(QString::fromUtf8(fileName));
+  QCString absFile = fi.absFilePath().utf8();
+  std::string key = std::string(prefix) + "\n" + (absFile.data() ? absFile.data() : "");
+  auto it = names.byFile.find(key);
+  if (it != names.byFile.end()) return QCString(it->second.c_str());
+  std::string stem = std::string(prefix) + (plainBaseName(fileName).data() ? plainBaseName(fileName).data() : "");
+  std::string name = stem;
+  for (int n = 2; names.taken.count(name); n++) name = stem + "_" + std::to_string(n);
+  names.taken.insert(name);
+  names.byFile[key] = name;
+  return QCString(name.c_str());
+}
+
+void resetFigureNames()
+{
+  figureNames() = FigureNames();
+}

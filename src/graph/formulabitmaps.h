@@ -1,0 +1,38 @@
+// Formula images for the HTML output: LaTeX typesets the formulas that have
+// no image yet, dvips cuts each page out, Ghostscript renders it at four
+// times the size, and the raster is reduced to 16 grey levels. The formula
+// repository keeps the formulas' ids and texts for the next run.
+#ifndef GRAPH_FORMULABITMAPS_H
+#define GRAPH_FORMULABITMAPS_H
+
+#include <string>
+#include <vector>
+
+#include "qcstring.h"
+
+class FormulaList;
+
+//! Makes form_<id>.png in `path` for every formula of `list` without one
+//! and rewrites `path`/formula.repository.
+void generateBitmaps(const FormulaList &list, const char *path);
+
+//! Reads `dir`/formula.repository into the formula registries (the ids come
+//! out as the lines' positions); a missing file reads nothing.
+void readFormulaRepository(const QCString &dir);
+
+//! The Ghostscript raster size and resolution for a bounding box of `w` x `h`
+//! points at FORMULA_FONTSIZE `fontSize`.
+struct FormulaRaster
+{
+  int gx;
+  int gy;
+  int res;
+};
+FormulaRaster formulaRaster(int w, int h, int fontSize);
+
+//! The 16-level image of a raw PPM raster: `width` x `height` levels (0
+//! white, 15 black), a quarter of the raster's size. False, with the
+//! message reported, when the text is not a whole P6 raster.
+bool reduceFormulaRaster(const std::string &pnm, int &width, int &height, std::vector<unsigned char> &levels);
+
+#endif

@@ -1,0 +1,292 @@
+// Formula images through fake latex, dvips and Ghostscript: which
+// formulas are typeset, the command lines, the raster reduction, the files
+// left behind, the repository and reading it back.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+#include "qdir.h"
+#include "config/config.h"
+#include "config/config_test_util.h"
+#include "doc/formula.h"
+#include "graph/formulabitmaps.h"
+#include "model/lumenta.h"
+#include "testsupport/mutate.h"
+#include "testsupport/tempdir.h"
+
+namespace
+{
+
+//! A raw PPM of `w` x `h`, white but for the pixels `black` says.
+std::string ppm(int w, int h, const std::function<bool(int, int)> &black)
+{
+  std::string s = "P6\n# made by a test\n" + std::to_string(w) + " " + std::to_string(h) + "\n255\n";
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) s += black(x, y) ? std::string(3, '\0') : std::string(3, '\xff');
+  return s;
+}
+
+std::pair<int, int> pngSize(const std::string &png)
+{
+  auto be = [&](size_t i) {
+    return (int)((unsigned char)png[i] << 24 | (unsigned char)png[i + 1] << 16 | (unsigned char)png[i + 2] << 8 |
+                 (unsigned char)png[i + 3]);
+  };
+  return png.size() < 24 ? std::make_pair(0, 0) : std::make_pair(be(16), be(20));
+}
+
+TEST(FormulaRaster, SizeAndResolution)
+{
+  struct Case
+  {
+    int w, h, fontSize, gx, gy, res;
+  };
+  const Case cases[] = {
+      {20, 10, 10, 108, 56, 384},
+      {20, 10, 7, 108, 56, 384}, // out of range: as 10
+      {20, 10, 51, 108, 56, 384},
+      {20, 10, 20, 216, 108, 768},
+      {0, 0, 10, 2, 2, 384},
+  };
+  for (const Case &c : cases)
+  {
+    FormulaRaster r = formulaRaster(c.w, c.h, c.fontSize);
+    EXPECT_EQ(r.gx, c.gx) << c.fontSize;
+    EXPECT_EQ(r.gy, c.gy) << c.fontSize;
+    EXPECT_EQ(r.res, c.res) << c.fontSize;
+  }
+}
+
+TEST(FormulaRaster, Reduction)
+{
+  int w, h;
+  std::vector<unsigned char> levels;
+  // a black 4 x 4 block inside: 15; an isolated pixel: at most 1 in all
+  ASSERT_TRUE(reduceFormulaRaster(ppm(12, 12, [](int x, int y) { return x >= 4 && x < 8 && y >= 4 && y < 8; }), w,
+                                  h, levels));
+  EXPECT_EQ(w, 3);
+  EXPECT_EQ(h, 3);
+  EXPECT_EQ(levels[4], 15);
+  ASSERT_TRUE(reduceFormulaRaster(ppm(12, 12, [](int x, int y) { return x == 5 && y == 6; }), w, h, levels));
+  int sum = 0;
+  for (unsigned char l : levels) sum += l;
+  EXPECT_EQ(sum, 1);
+  ASSERT_TRUE(reduceFormulaRaster(ppm(108, 56, [](int, int) { return false; }), w, h, levels));
+  EXPECT_EQ(w, 27);
+  EXPECT_EQ(h, 14);
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(reduceFormulaRaster("P5\n1 1\n255\n\n", w, h, levels));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("ghostscript produced an illegal image format!"),
+            std::string::npos);
+  EXPECT_FALSE(reduceFormulaRaster("P6\n0 4\n255\n", w, h, levels));
+  EXPECT_FALSE(reduceFormulaRaster(ppm(8, 8, [](int, int) { return true; }).substr(0, 100), w, h, levels)); // short
+  EXPECT_FALSE(reduceFormulaRaster("P6\n99999999 99999999\n255\n", w, h, levels));
+  EXPECT_TRUE(levels.empty());
+}
+
+// Truncated and mutated rasters: no image, or a whole one.
+TEST(FormulaRaster, MalformedRastersAreRefusedOrWhole)
+{
+  std::string good = ppm(16, 8, [](int x, int y) { return (x + y) % 3 == 0; });
+  testing::internal::CaptureStderr();
+  std::vector<std::string> inputs = truncations(good, 7);
+  Mutator mutate(51);
+  for (int i = 0; i < 300; i++) inputs.push_back(mutate(good.substr(0, 40)) + good.substr(40));
+  for (const std::string &pnm : inputs)
+  {
+    int w = -1, h = -1;
+    std::vector<unsigned char> levels;
+    if (reduceFormulaRaster(pnm, w, h, levels))
+    {
+      ASSERT_EQ(levels.size(), (size_t)w * h);
+      for (unsigned char l : levels) ASSERT_LE(l, 15);
+    }
+    else
+    {
+      ASSERT_TRUE(levels.empty());
+    }
+  }
+  testing::internal::GetCapturedStderr();
+}
+
+class FormulaBitmapTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    m_oldPath = getenv("PATH") ? getenv("PATH") : "";
+    m_out = m_dir.file("html");
+    mkdir(m_out.c_str(), 0755);
+    std::string bin = m_dir.file("bin");
+    mkdir(bin.c_str(), 0755);
+    // latex makes the DVI; dvips a page with the box 0 0 20 10; gs a white
+    // raster of the size it is asked for, with a black block.
+    tool("latex", "touch _formulas.dvi _formulas.aux _formulas.log");
+    tool("dvips", "printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"${10}\"");
+    tool("gs", "g=${2#-g}; w=${g%x*}; h=${g#*x}; out=${5#-sOutputFile=}; printf 'P6\\n%s %s\\n255\\n' $w $h > $out; "
+               "head -c $((w*h*3)) /dev/zero | tr '\\0' '\\377' >> $out");
+    setenv("PATH", (bin + ":" + m_oldPath).c_str(), 1);
+    Config_getString("LATEX_CMD_NAME") = (bin + "/latex").c_str();
+    Lumenta::formulaList = new FormulaList;
+    Lumenta::formulaDict = new FormulaDict(17);
+    Lumenta::formulaNameDict = new FormulaDict(17);
+  }
+  void TearDown() override
+  {
+    setenv("PATH", m_oldPath.c_str(), 1);
+    delete Lumenta::formulaDict;
+    delete Lumenta::formulaNameDict;
+    delete Lumenta::formulaList;
+    Lumenta::formulaList = 0;
+    Lumenta::formulaDict = Lumenta::formulaNameDict = 0;
+    Config::deleteInstance();
+  }
+  void tool(const std::string &name, const std::string &body)
+  {
+    std::string file = m_dir.file("bin/" + name);
+    TempDir::writeFile(file, "#!/bin/sh\nfor a in \"$@\"; do printf '%s ' \"$a\" >> '" + m_dir.file("calls.log") +
+                                 "'; done\necho '[" + name + "]' >> '" + m_dir.file("calls.log") + "'\n" + body +
+                                 "\n");
+    chmod(file.c_str(), 0755);
+  }
+  std::string calls() { return TempDir::read(m_dir.file("calls.log")); }
+  std::string image(int id) { return m_out + "/form_" + std::to_string(id) + ".png"; }
+  //! Formulas 0-4 of the test; those in `existing` already have an image.
+  int addFormulas(std::initializer_list<int> existing)
+  {
+    int first = -1;
+    for (int i = 0; i < 5; i++)
+    {
+      Formula *f = new Formula(("$x_" + std::to_string(i) + "$").c_str());
+      if (first < 0) first = f->getId();
+      Lumenta::formulaList->append(f);
+    }
+    for (int i : existing) TempDir::writeFile(image(first + i), "old");
+    return first;
+  }
+
+  TempDir m_dir;
+  std::string m_oldPath;
+  std::string m_out;
+};
+
+TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
+{
+  int f0 = addFormulas({0, 1, 3});
+  QString cwd = QDir::currentDirPath();
+  testing::internal::CaptureStdout();
+  generateBitmaps(*Lumenta::formulaList, m_out.c_str());
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(QDir::currentDirPath(), cwd);
+  std::string f2 = std::to_string(f0 + 2), f4 = std::to_string(f0 + 4);
+  EXPECT_EQ(out, "Generating image form_" + f2 + ".png for formula\nGenerating image form_" + f4 +
+                     ".png for formula\n");
+  EXPECT_EQ(calls(), "_formulas.tex [latex]\n"
+                     "-q -D 600 -E -n 1 -p 1 -o _form" + f2 + ".eps _formulas.dvi [dvips]\n"
+                     "-q -g108x56 -r384x384x -sDEVICE=ppmraw -sOutputFile=_form" + f2 +
+                     ".pnm -dNOPAUSE -dBATCH --permit-file-read=_form" + f2 + ".eps -- _form" + f2 + ".ps [gs]\n"
+                     "-q -D 600 -E -n 1 -p 2 -o _form" + f4 + ".eps _formulas.dvi [dvips]\n"
+                     "-q -g108x56 -r384x384x -sDEVICE=ppmraw -sOutputFile=_form" + f4 +
+                     ".pnm -dNOPAUSE -dBATCH --permit-file-read=_form" + f4 + ".eps -- _form" + f4 + ".ps [gs]\n");
+  EXPECT_EQ(pngSize(TempDir::read(image(f0 + 2))), std::make_pair(27, 14));
+  EXPECT_EQ(pngSize(TempDir::read(image(f0 + 4))), std::make_pair(27, 14));
+  EXPECT_EQ(TempDir::read(image(f0 + 1)), "old");
+  // nothing of the work is left; the repository lists every formula
+  QDir dir(QString::fromUtf8(m_out.c_str()));
+  QStringList left = dir.entryList("_*");
+  EXPECT_EQ(left.count(), 0u) << left.join(" ").utf8().data();
+  std::string repo;
+  for (int i = 0; i < 5; i++) repo += "\\form#" + std::to_string(f0 + i) + ":$x_" + std::to_string(i) + "$\n";
+  EXPECT_EQ(TempDir::read(m_out + "/formula.repository"), repo);
+
+  // all images there: no tool runs, the repository is still written
+  unlink(m_dir.file("calls.log").c_str());
+  unlink((m_out + "/formula.repository").c_str());
+  generateBitmaps(*Lumenta::formulaList, m_out.c_str());
+  EXPECT_EQ(calls(), "");
+  EXPECT_EQ(TempDir::read(m_out + "/formula.repository"), repo);
+}
+
+TEST_F(FormulaBitmapTest, DocumentAndFontSize)
+{
+  Config_getBool("LATEX_BATCHMODE") = true;
+  Config_getList("EXTRA_PACKAGES").append("amsmath");
+  Config_getList("EXTRA_PACKAGES").append("my pkg");
+  Config_getInt("FORMULA_FONTSIZE") = 20;
+  tool("latex", "cp _formulas.tex ../doc.tex; touch _formulas.dvi");
+  int f0 = addFormulas({0, 1, 2, 3});
+  testing::internal::CaptureStdout();
+  generateBitmaps(*Lumenta::formulaList, m_out.c_str());
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(TempDir::read(m_dir.file("doc.tex")), "\\batchmode\n\\documentclass{article}\n\\usepackage{epsfig}\n"
+                                                  "\\usepackage{amsmath}\n\\usepackage{my pkg}\n"
+                                                  "\\pagestyle{empty}\n\\begin{document}\n"
+                                                  "$x_4$\n\\pagebreak\n\n\\end{document}\n");
+  EXPECT_NE(calls().find("-g216x108 -r768x768x"), std::string::npos) << calls();
+  EXPECT_EQ(pngSize(TempDir::read(image(f0 + 4))), std::make_pair(54, 27));
+}
+
+// A failing tool ends the run of pages, keeps the work files for a look,
+// and the repository is still written: the images made so far belong to
+// the ids it lists.
+TEST_F(FormulaBitmapTest, FailingToolsAreReported)
+{
+  struct Case
+  {
+    const char *tool;
+    const char *message;
+  };
+  const Case cases[] = {
+      {"gs", "Problem running ghostscript gs -q -g108x56"},
+      {"dvips", "Problems running dvips. Check your installation!"},
+      {"latex", "Problems running latex. Check your installation or look for typos in _formulas.tex and check "
+                "_formulas.log!"},
+  };
+  addFormulas({0, 1, 2});
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.tool);
+    tool(c.tool, "exit 1");
+    unlink((m_out + "/formula.repository").c_str());
+    QString cwd = QDir::currentDirPath();
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    generateBitmaps(*Lumenta::formulaList, m_out.c_str());
+    testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_EQ(QDir::currentDirPath(), cwd);
+    EXPECT_EQ(access((m_out + "/_formulas.tex").c_str(), F_OK), 0);
+    EXPECT_NE(TempDir::read(m_out + "/formula.repository"), "");
+  }
+}
+
+TEST_F(FormulaBitmapTest, RepositoryIsReadBack)
+{
+  TempDir::writeFile(m_out + "/formula.repository", "\\form#0:$a^2$\n\\form#1:$b: c$\nno colon\n\\form#3:$d$\n");
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  readFormulaRepository(m_out.c_str());
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Reading formula repository...\n");
+  EXPECT_NE(err.find("formula.repository is corrupted!"), std::string::npos) << err;
+  ASSERT_EQ(Lumenta::formulaList->count(), 2u);
+  Formula *a = Lumenta::formulaDict->find("$a^2$");
+  Formula *b = Lumenta::formulaNameDict->find("\\form#1");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(b->getFormulaText(), "$b: c$");
+  EXPECT_EQ(b->getId(), a->getId() + 1);
+
+  // no repository: nothing is read or said
+  testing::internal::CaptureStdout();
+  readFormulaRepository(m_dir.file("nowhere").c_str());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+} // namespace
