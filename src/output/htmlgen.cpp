@@ -178,7 +178,7 @@ QCString extraStyleSheetText(const QCString &relPath)
 QCString generatedByText()
 {
   if (options().timestamp)
-    return theTranslator->trGeneratedAt(dateToString(TRUE), options().projectName);
+    return theTranslator->trGeneratedAt(dateToString(TRUE), convertToHtml(options().projectName));
   return theTranslator->trGeneratedBy();
 }
 

@@ -238,6 +238,23 @@ void ManGenerator::endFile()
   endPlainFile();
 }
 
+// A field of the ".TH" line sits between double quotes: a quote or a
+// backslash in it would end the field or start an escape, a line end the
+// request.
+static void writeTitleField(FTextStream &t, const QCString &s)
+{
+  for (const char *p = s.data(); p && *p; p++)
+  {
+    switch (*p)
+    {
+      case '"': t << "\\(dq"; break;
+      case '\\': t << "\\e"; break;
+      case '\n': t << ' '; break;
+      default: t << *p;
+    }
+  }
+}
+
 void ManGenerator::endTitleHead(const char *, const char *name)
 {
   QCString ext = getExtension();
@@ -248,9 +265,11 @@ void ManGenerator::endTitleHead(const char *, const char *name)
   t << "\" " << ext << " \"" << dateToString(FALSE) << "\" \"";
   if (!projectNumber.isEmpty())
   {
-    t << "Version " << projectNumber << "\" \"";
+    t << "Version ";
+    writeTitleField(t, projectNumber);
+    t << "\" \"";
   }
-  t << (projectName.isEmpty() ? QCString("Lumenta") : projectName);
+  writeTitleField(t, projectName.isEmpty() ? QCString("Lumenta") : projectName);
   t << "\" \\\" -*- nroff -*-" << endl;
   t << ".ad l" << endl;
   t << ".nh" << endl;

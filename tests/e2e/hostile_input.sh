@@ -125,4 +125,18 @@ expect_clean_run "old Mac line ends"
 [ -s err.txt ] && fail "old Mac line ends: $(cat err.txt)"
 grep -q 'Mac\.' out/html/m_8h.html || fail "the configuration was not read line by line"
 cd ..
+# A project name with markup, quotes and backslashes stays one text in the
+# HTML footer and in the man page's title line.
+mkdir projname && cd projname && mkdir src
+echo '/** \file */ /** P. */ int p;' > src/p.h
+configure src
+printf 'PROJECT_NAME = "My \\"P<x>&\\\\ z"\nGENERATE_MAN = YES\n' >> Vezuzida
+run
+expect_clean_run "odd project name"
+[ -s err.txt ] && fail "odd project name: $(cat err.txt)"
+python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+grep -q -F 'for My &quot;P&lt;x&gt;&amp;' out/html/index.html || fail "project name not escaped in the footer"
+head -1 out/man/man3/p.h.3 | grep -q -F '"My \(dqP<x>&\e\e z" \" -*- nroff -*-' ||
+  fail "project name breaks the man title line: $(head -1 out/man/man3/p.h.3)"
+cd ..
 true

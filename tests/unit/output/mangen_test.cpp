@@ -251,6 +251,18 @@ TEST_F(ManGenTest, TitleHead)
   EXPECT_EQ(".TH \"\\&'q\\&'uote\\en\" 3x \"" + date + "\" \"Lumenta\" \\\" -*- nroff -*-\n.ad l\n.nh\n"
                 ".SH NAME\n\\&'q\\&'uote\\en \\- \n",
             readFile(dir.path() + "/man3x/odd.3x"));
+
+  // A quote or backslash in the project fields must not end the quoted
+  // ".TH" argument early.
+  Config_getString("PROJECT_NUMBER") = "1\"b";
+  Config_getString("PROJECT_NAME") = "My \"P\\n\"";
+  ManGenerator g2;
+  g2.startFile("p", "odd2", 0);
+  g2.endTitleHead("f", "K");
+  g2.endFile();
+  std::string head = readFile(dir.path() + "/man3x/odd2.3x");
+  EXPECT_EQ(".TH \"K\" 3x \"" + date + "\" \"Version 1\\(dqb\" \"My \\(dqP\\en\\(dq\" \\\" -*- nroff -*-\n",
+            head.substr(0, head.find('\n') + 1));
 }
 
 TEST_F(ManGenTest, InitReportsADirectoryItCannotMake)
