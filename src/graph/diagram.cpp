@@ -561,8 +561,7 @@ ClassDiagram::ClassDiagram(ClassDef *root)
 
 ClassDiagram::~ClassDiagram() = default;
 
-void ClassDiagram::writeImage(FTextStream &t, const char *path, const char *relPath, const char *fileName,
-                              bool generateMap) const
+std::unique_ptr<Image> ClassDiagram::drawPicture(FTextStream &t, const char *relPath, bool generateMap) const
 {
   const uint baseRows = m_base->computeRows();
   const uint superRows = m_super->computeRows();
@@ -576,14 +575,21 @@ void ClassDiagram::writeImage(FTextStream &t, const char *path, const char *relP
   const uint imageWidth = (maxX + gridWidth) * cellWidth / gridWidth + maxX * labelHorSpacing / gridWidth;
   const uint imageHeight = rows * cellHeight + (rows - 1) * labelVertSpacing;
 
-  Image image(static_cast<int>(imageWidth), static_cast<int>(imageHeight));
-  m_base->drawBoxes(t, &image, TRUE, TRUE, baseRows, superRows, cellWidth, cellHeight, relPath, generateMap);
-  m_super->drawBoxes(t, &image, FALSE, TRUE, baseRows, superRows, cellWidth, cellHeight, relPath, generateMap);
-  m_base->drawConnectors(t, &image, TRUE, TRUE, baseRows, superRows, cellWidth, cellHeight);
-  m_super->drawConnectors(t, &image, FALSE, TRUE, baseRows, superRows, cellWidth, cellHeight);
+  auto image = std::make_unique<Image>(static_cast<int>(imageWidth), static_cast<int>(imageHeight));
+  m_base->drawBoxes(t, image.get(), TRUE, TRUE, baseRows, superRows, cellWidth, cellHeight, relPath, generateMap);
+  m_super->drawBoxes(t, image.get(), FALSE, TRUE, baseRows, superRows, cellWidth, cellHeight, relPath,
+                     generateMap);
+  m_base->drawConnectors(t, image.get(), TRUE, TRUE, baseRows, superRows, cellWidth, cellHeight);
+  m_super->drawConnectors(t, image.get(), FALSE, TRUE, baseRows, superRows, cellWidth, cellHeight);
+  return image;
+}
 
+void ClassDiagram::writeImage(FTextStream &t, const char *path, const char *relPath, const char *fileName,
+                              bool generateMap) const
+{
+  std::unique_ptr<Image> image = drawPicture(t, relPath, generateMap);
   const QCString name = QCString(fileName) + ".png";
-  image.save(QCString(path) + "/" + name);
+  image->save(QCString(path) + "/" + name);
   if (Lumenta::indexList) Lumenta::indexList->addImageFile(name);
   if (generateMap) t << "</map>" << endl;
 }
