@@ -1,9 +1,13 @@
 #include "graph/diagram.h"
 
+#include <stdlib.h>
 #include <algorithm>
 #include "base/escape.h"
 #include "base/ftextstream.h"
+#include "base/portable.h"
+#include "base/replacefile.h"
 #include "config/config.h"
+#include "config/message.h"
 #include "doc/indexintf.h"
 #include "model/classdef.h"
 #include "model/lumenta.h"
@@ -123,6 +127,56 @@ void writeMapArea(FTextStream &t, ClassDef *cd, const QCString &relPath, int x, 
   t << "alt=\"" << convertToXML(cd->displayName()) << "\" shape=\"rect\" coords=\"" << x << "," << y << ","
     << (x + w) << "," << (y + h) << "\"/>" << endl;
 }
+
+const char *protToString(Protection p)
+{
+  switch (p)
+  {
+    case Public: return "solid";
+    case Package:
+    case Protected: return "dashed";
+    case Private: return "dotted";
+  }
+  return "";
+}
+
+QCString num(double v) { return QCString().sprintf("%f", v); }
+
+//! A label inside a PostScript string: a backslash or an unbalanced
+//! parenthesis (a template label may hold one) would end the program.
+QCString psString(const QCString &s)
+{
+  QCString result;
+  for (uint i = 0; i < s.length(); i++)
+  {
+    const char c = s.at(i);
+    if (c == '\\' || c == '(' || c == ')') result += '\\';
+    result += c;
+  }
+  return result;
+}
+
+void writeVectorBox(FTextStream &t, DiagramItem *di, float x, float y, bool children = FALSE)
+{
+  if (di->virtualness() == Virtual) t << "dashed\n";
+  t << " (" << psString(di->label()) << ") " << num(x) << " " << num(y) << " box\n";
+  if (children) t << num(x) << " " << num(y) << " mark\n";
+  if (di->virtualness() == Virtual) t << "solid\n";
+}
+
+//! Grid positions of the boxes of one tree in the EPS figure, whose rows
+//! count upward from the bottom.
+struct VectorGeometry
+{
+  bool doBase;
+  uint superRows;
+  float col(const DiagramItem *d) const { return static_cast<float>(d->xPos()) / gridWidth; }
+  float row(const DiagramItem *d) const
+  {
+    const float y = static_cast<float>(d->yPos()) / gridHeight;
+    return doBase ? y + superRows - 1 : (superRows - 1) - y;
+  }
+};
 
 //! Pixel positions of the boxes of one tree.
 struct Geometry
@@ -395,15 +449,29 @@ void TreeDiagram::computeExtremes(uint *maxLabelLen, uint *maxXPos) const
 void TreeDiagram::drawBoxes(FTextStream &t, Image *image, bool doBase, bool bitmap, uint baseRows, uint superRows,
                             uint cellWidth, uint cellHeight, const QCString &relPath, bool generateMap) const
 {
-  (void)bitmap;
   const Geometry g{doBase, baseRows, superRows, cellWidth, cellHeight};
+  const VectorGeometry v{doBase, superRows};
   const int w = static_cast<int>(cellWidth), h = static_cast<int>(cellHeight);
   bool firstRow = doBase;
-  auto draw = [&](DiagramItem *di, uint x, uint y, bool children) {
-    writeBitmapBox(di, image, static_cast<int>(x), static_cast<int>(y), w, h, firstRow,
+  // Pixel boxes stand at (x, y) in pixels, vector boxes at (col, row).
+  struct Pos
+  {
+    uint x, y;
+    float col, row;
+  };
+  auto draw = [&](DiagramItem *di, const Pos &p, bool children) {
+    if (!bitmap)
+    {
+      writeVectorBox(t, di, p.col, p.row, children);
+      return;
+    }
+    writeBitmapBox(di, image, static_cast<int>(p.x), static_cast<int>(p.y), w, h, firstRow,
                    di->getClassDef()->isLinkable(), children);
     if (!firstRow && generateMap)
-      writeMapArea(t, di->getClassDef(), relPath, static_cast<int>(x), static_cast<int>(y), w, h);
+      writeMapArea(t, di->getClassDef(), relPath, static_cast<int>(p.x), static_cast<int>(p.y), w, h);
+  };
+  auto posOf = [&](DiagramItem *di) {
+    return bitmap ? Pos{g.left(di), g.top(di), 0, 0} : Pos{0, 0, v.col(di), v.row(di)};
   };
   for (size_t r = doBase ? 0 : 1; r < m_rows.size(); r++)
   {
@@ -414,7 +482,7 @@ void TreeDiagram::drawBoxes(FTextStream &t, Image *image, bool doBase, bool bitm
       for (uint i = 0; i < row->count(); i++)
       {
         DiagramItem *di = row->at(i);
-        draw(di, g.left(di), g.top(di), false);
+        draw(di, posOf(di), false);
       }
     }
     else
@@ -423,22 +491,27 @@ void TreeDiagram::drawBoxes(FTextStream &t, Image *image, bool doBase, bool bitm
       const uint step = cellHeight + labelVertSpacing;
       DiagramItem *groupParent = 0;
       bool inGroup = false;
-      uint x = 0, y = 0;
+      Pos p{0, 0, 0, 0};
       for (uint k = 0; k < row->count(); k++)
       {
         DiagramItem *di = row->at(doBase ? row->count() - 1 - k : k);
         if (!inGroup || di->parentItem() != groupParent)
         {
-          x = g.left(di);
-          y = g.top(di);
+          p = posOf(di);
           groupParent = di->parentItem();
           inGroup = true;
         }
+        else if (doBase)
+        {
+          p.y -= step;
+          p.row += 1;
+        }
         else
         {
-          y = doBase ? y - step : y + step;
+          p.y += step;
+          p.row -= 1;
         }
-        draw(di, x, y, !di->children().empty());
+        draw(di, p, !di->children().empty());
       }
     }
     firstRow = false;
@@ -446,11 +519,12 @@ void TreeDiagram::drawBoxes(FTextStream &t, Image *image, bool doBase, bool bitm
   }
 }
 
-void TreeDiagram::drawConnectors(FTextStream &, Image *image, bool doBase, bool bitmap, uint baseRows,
+void TreeDiagram::drawConnectors(FTextStream &t, Image *image, bool doBase, bool bitmap, uint baseRows,
                                  uint superRows, uint cellWidth, uint cellHeight) const
 {
-  (void)bitmap;
   const Geometry g{doBase, baseRows, superRows, cellWidth, cellHeight};
+  const VectorGeometry v{doBase, superRows};
+  const double sr = superRows;
   const uint half = labelVertSpacing / 2;
   auto vline = [&](uint x, uint ys, uint ye, Protection p, bool arrow) {
     if (arrow)
@@ -468,9 +542,19 @@ void TreeDiagram::drawConnectors(FTextStream &, Image *image, bool doBase, bool 
       image->drawHorzLine(static_cast<int>(y), static_cast<int>(xs), static_cast<int>(xe), protToColor(p),
                           protToMask(p));
   };
+  // One EPS connector: its style line, then the drawing line.
+  auto vector = [&](Protection p, const QCString &line) { t << protToString(p) << "\n" << line << "\n"; };
+  auto dy = [](const DiagramItem *d) { return static_cast<double>(d->yPos()) / gridHeight; };
   // The line from an item towards the root.
   auto toRoot = [&](DiagramItem *d) {
-    if (doBase)
+    if (!bitmap)
+    {
+      if (doBase)
+        vector(d->protection(), "1 " + num(v.col(d)) + " " + num(v.row(d)) + " in");
+      else
+        vector(d->protection(), "0 " + num(v.col(d)) + " " + num(sr - 0.25 - dy(d)) + " in");
+    }
+    else if (doBase)
       vline(g.centre(d), g.below(d), g.below(d) + half, d->protection(), true);
     else
       vline(g.centre(d), g.top(d) - half, g.top(d), d->protection(), false);
@@ -487,15 +571,26 @@ void TreeDiagram::drawConnectors(FTextStream &, Image *image, bool doBase, bool 
         const std::vector<DiagramItem *> &children = d->children();
         if (children.empty()) continue;
         const Protection p = getMinProtectionLevel(children);
+        DiagramItem *first = children.front(), *last = children.back();
+        const bool bus = first != last && !first->isInList();
+        if (!bitmap)
+        {
+          if (doBase)
+            vector(p, "0 " + num(v.col(d)) + " " + num(v.row(d)) + " out");
+          else
+            vector(p, "1 " + num(v.col(d)) + " " + num(sr - 1.75 - dy(d)) + " out");
+          if (bus)
+          {
+            const double busRow = doBase ? dy(first) + sr - 1 : sr - dy(first);
+            vector(p, num(v.col(first)) + " " + num(v.col(last)) + " " + num(busRow) + " conn");
+          }
+          continue;
+        }
         if (doBase)
           vline(g.centre(d), g.top(d) - half, g.top(d) - 1, p, false);
         else
           vline(g.centre(d), g.below(d), g.below(d) + half - 1, p, true);
-        DiagramItem *first = children.front(), *last = children.back();
-        if (first != last && !first->isInList())
-        {
-          hline(doBase ? g.top(d) - half : g.below(d) + half, g.centre(first), g.centre(last), p, false);
-        }
+        if (bus) hline(doBase ? g.top(d) - half : g.below(d) + half, g.centre(first), g.centre(last), p, false);
       }
       continue;
     }
@@ -511,6 +606,20 @@ void TreeDiagram::drawConnectors(FTextStream &, Image *image, bool doBase, bool 
         toRoot(d0);
         continue;
       }
+      const Protection p = getMinProtectionLevel(group);
+      if (!bitmap)
+      {
+        const double start = doBase ? v.row(d0) : sr - dy(d0);
+        double yLast = start;
+        for (size_t k = 0; k < group.size(); k++)
+        {
+          DiagramItem *e = group[doBase ? group.size() - 1 - k : k];
+          yLast = doBase ? v.row(d0) + 0.5 + k : sr - 0.5 - dy(d0) - k;
+          vector(e->protection(), QCString(doBase ? "1 " : "0 ") + num(v.col(parent)) + " " + num(yLast) + " hedge");
+        }
+        vector(p, num(v.col(parent)) + " " + num(start) + " " + num(yLast) + " vedge");
+        continue;
+      }
       const uint spine = g.centre(parent);
       const uint ys = doBase ? g.below(d0) : g.top(d0);
       uint y = doBase ? ys - cellHeight / 2 : ys + cellHeight / 2;
@@ -523,7 +632,6 @@ void TreeDiagram::drawConnectors(FTextStream &, Image *image, bool doBase, bool 
         lastY = y;
         y = doBase ? y - step : y + step;
       }
-      const Protection p = getMinProtectionLevel(group);
       if (doBase)
         vline(spine, lastY, ys + half, p, false);
       else
@@ -592,4 +700,245 @@ void ClassDiagram::writeImage(FTextStream &t, const char *path, const char *relP
   image->save(QCString(path) + "/" + name);
   if (Lumenta::indexList) Lumenta::indexList->addImageFile(name);
   if (generateMap) t << "</map>" << endl;
+}
+
+namespace
+{
+
+// The shapes of the EPS figure; every position is a grid column and row,
+// scaled to the bounding box by the main section.
+const char *const epsProcedures[] = {
+    "/max % a b -> the larger of the two",
+    "{",
+    "  2 copy lt {exch} if pop",
+    "} def",
+    "",
+    "/xoffset % centres the columns horizontally",
+    "{",
+    "  scalefactor boxwidth cols mul distx cols 1 sub mul add sub 2 div",
+    "  0 max",
+    "} def",
+    "",
+    "/cw % (text) -> widens boxwidth to the text",
+    "{",
+    "  stringwidth pop",
+    "  dup boxwidth gt {/boxwidth exch def} {pop} ifelse",
+    "} def",
+    "",
+    "/box % (text) col row",
+    "{",
+    "  gsave",
+    "  2 setlinewidth",
+    "  newpath",
+    "  exch xspacing mul xoffset add",
+    "  exch yspacing mul",
+    "  2 copy moveto",
+    "  boxwidth 0 rlineto",
+    "  0 boxheight rlineto",
+    "  boxwidth neg 0 rlineto",
+    "  closepath stroke",
+    "  moveto",
+    "  dup stringwidth pop neg boxwidth add 2 div",
+    "  boxheight fontheight 2 div sub 2 div",
+    "  rmoveto show",
+    "  grestore",
+    "} def",
+    "",
+    "/mark % col row",
+    "{",
+    "  newpath",
+    "  exch xspacing mul xoffset add boxwidth add",
+    "  exch yspacing mul",
+    "  moveto",
+    "  0 boxheight 4 div rlineto",
+    "  boxheight neg 4 div boxheight neg 4 div rlineto",
+    "  closepath",
+    "  eofill",
+    "} def",
+    "",
+    "/arrow % x y: the tip",
+    "{",
+    "  newpath",
+    "  moveto",
+    "  3 -8 rlineto",
+    "  -6 0 rlineto",
+    "  closepath",
+    "  fill",
+    "} def",
+    "",
+    "/out % flag col row: up from the box's top",
+    "{",
+    "  newpath",
+    "  exch xspacing mul xoffset add boxwidth 2 div add",
+    "  exch yspacing mul boxheight add",
+    "  2 copy moveto",
+    "  0 disty 2 div rlineto stroke",
+    "  disty 2 div add",
+    "  3 -1 roll 1 eq {arrow} {pop pop} ifelse",
+    "} def",
+    "",
+    "/in % flag col row: up to the box's bottom",
+    "{",
+    "  newpath",
+    "  exch xspacing mul xoffset add boxwidth 2 div add",
+    "  exch yspacing mul disty 2 div sub",
+    "  2 copy moveto",
+    "  0 disty 2 div rlineto stroke",
+    "  disty 2 div add",
+    "  3 -1 roll 1 eq {arrow} {pop pop} ifelse",
+    "} def",
+    "",
+    "/hedge % flag col row: right from the middle of the box's height",
+    "{",
+    "  newpath",
+    "  exch xspacing mul xoffset add boxwidth 2 div add",
+    "  exch yspacing mul boxheight 2 div sub",
+    "  2 copy moveto",
+    "  boxwidth 2 div distx add 0 rlineto stroke",
+    "  exch boxwidth 2 div distx add add exch",
+    "  3 -1 roll 1 eq",
+    "  {newpath moveto -8 3 rlineto 0 -6 rlineto 8 3 rlineto closepath fill}",
+    "  {pop pop} ifelse",
+    "} def",
+    "",
+    "/vedge % col rowStart rowEnd",
+    "{",
+    "  newpath",
+    "  yspacing mul boxheight 2 div sub",
+    "  exch yspacing mul boxheight 2 div sub",
+    "  3 -1 roll xspacing mul xoffset add boxwidth 2 div add",
+    "  exch 1 index exch moveto",
+    "  exch lineto stroke",
+    "} def",
+    "",
+    "/conn % colStart colEnd row",
+    "{",
+    "  newpath",
+    "  yspacing mul disty 2 div sub",
+    "  3 1 roll",
+    "  1 index sub xspacing mul",
+    "  3 1 roll",
+    "  xspacing mul xoffset add boxwidth 2 div add",
+    "  exch moveto",
+    "  0 rlineto stroke",
+    "} def",
+    "",
+};
+
+void writeLabelWidths(FTextStream &t, const TreeDiagram &tree, uint firstRow)
+{
+  bool done = false;
+  for (uint r = firstRow; r < tree.count() && !done; r++)
+  {
+    const DiagramRow *row = tree.row(r);
+    for (uint i = 0; i < row->count(); i++)
+    {
+      DiagramItem *di = row->at(i);
+      if (di->isInList()) done = true;
+      t << "(" << psString(di->label()) << ") cw\n";
+    }
+  }
+}
+
+} // namespace
+
+void ClassDiagram::writeFigure(FTextStream &output, const char *path, const char *fileName) const
+{
+  const uint baseRows = m_base->computeRows();
+  const uint superRows = m_super->computeRows();
+  const uint rows = baseRows + superRows - 1;
+  uint lb, ls, xb, xs;
+  m_base->computeExtremes(&lb, &xb);
+  m_super->computeExtremes(&ls, &xs);
+  const uint cols = (std::max(xb, xs) + 2 * gridWidth - 1) / gridWidth;
+  const uint estHeight = rows * 40;
+  const uint estWidth = cols * (20 + std::max(lb, ls));
+
+  const float pageWidth = 14.0f;
+  float realHeight = static_cast<float>(std::min(rows, 12u));
+  const float realWidth = realHeight * estWidth / estHeight;
+  if (realWidth > pageWidth) realHeight *= pageWidth / realWidth;
+
+  output << "\\begin{figure}[H]\n\\begin{center}\n\\leavevmode\n";
+  output << "\\includegraphics[height=" << num(realHeight) << "cm]{" << fileName << "}" << endl;
+  output << "\\end{center}\n\\end{figure}\n";
+
+  const QCString epsBase = QCString(path) + "/" + fileName;
+  ReplaceFile f(err);
+  if (!f.open(epsBase + ".eps", "Could not open file %s for writing\n")) exit(1);
+  FTextStream t(&f.file());
+
+  t << "%!PS-Adobe-2.0 EPSF-2.0\n";
+  t << "%%Title: ClassName\n";
+  t << "%%Creator: Lumenta\n";
+  t << "%%CreationDate: Time\n";
+  t << "%%For: \n";
+  t << "%Magnification: 1.00\n";
+  t << "%%Orientation: Portrait\n";
+  t << "%%BoundingBox: 0 0 500 " << num(estHeight * 500.0 / estWidth) << "\n";
+  t << "%%Pages: 0\n";
+  t << "%%BeginSetup\n";
+  t << "%%EndSetup\n";
+  t << "%%EndComments\n";
+  t << "\n";
+  t << "% ----- variables -----\n";
+  t << "\n";
+  t << "/boxwidth 0 def\n";
+  t << "/boxheight 40 def\n";
+  t << "/fontheight 24 def\n";
+  t << "/marginwidth 10 def\n";
+  t << "/distx 20 def\n";
+  t << "/disty 40 def\n";
+  t << "/boundaspect " << num(static_cast<float>(estWidth) / estHeight)
+    << " def  % aspect ratio of the BoundingBox (width/height)\n";
+  t << "/boundx 500 def\n";
+  t << "/boundy boundx boundaspect div def\n";
+  t << "/xspacing 0 def\n";
+  t << "/yspacing 0 def\n";
+  t << "/rows " << rows << " def\n";
+  t << "/cols " << cols << " def\n";
+  t << "/scalefactor 0 def\n";
+  t << "/boxfont /Times-Roman findfont fontheight scalefont def\n";
+  t << "\n";
+  t << "% ----- procedures -----\n";
+  t << "\n";
+  t << "/dotted { [1 4] 0 setdash } def\n";
+  t << "/dashed { [5] 0 setdash } def\n";
+  t << "/solid  { [] 0 setdash } def\n";
+  t << "\n";
+  for (const char *line : epsProcedures) t << line << "\n";
+  t << "% ----- main ------\n";
+  t << "\n";
+  t << "boxfont setfont\n";
+  t << "1 boundaspect scale\n";
+  writeLabelWidths(t, *m_base, 0);
+  writeLabelWidths(t, *m_super, 1);
+  t << "/boxwidth boxwidth marginwidth 2 mul add def\n";
+  t << "/xspacing boxwidth distx add def\n";
+  t << "/yspacing boxheight disty add def\n";
+  t << "/scalefactor \n";
+  t << "  boxwidth cols mul distx cols 1 sub mul add\n";
+  t << "  boxheight rows mul disty rows 1 sub mul add boundaspect mul \n";
+  t << "  max def\n";
+  t << "boundx scalefactor div boundy scalefactor div scale\n";
+  t << "\n% ----- classes -----\n\n";
+  m_base->drawBoxes(t, 0, TRUE, FALSE, baseRows, superRows, 0, 0, QCString(), false);
+  m_super->drawBoxes(t, 0, FALSE, FALSE, baseRows, superRows, 0, 0, QCString(), false);
+  t << "\n% ----- relations -----\n\n";
+  m_base->drawConnectors(t, 0, TRUE, FALSE, baseRows, superRows, 0, 0);
+  m_super->drawConnectors(t, 0, FALSE, FALSE, baseRows, superRows, 0, 0);
+  t.unsetDevice();
+  if (!f.commit()) return;
+
+  if (Config_getBool("USE_PDFLATEX"))
+  {
+    // The output directory is the user's: each path is quoted for the shell.
+    const QCString args = portable_shellQuote(epsBase + ".eps") + " --outfile=" + portable_shellQuote(epsBase + ".pdf");
+    portable_sysTimerStart();
+    if (portable_system("epstopdf", args, FALSE) != 0)
+    {
+      err("Problems running epstopdf. Check your TeX installation!\n");
+    }
+    portable_sysTimerStop();
+  }
 }

@@ -114,6 +114,9 @@ class ClassDiagram
     //! and the map's closing tag go to `t`.
     void writeImage(FTextStream &t, const char *path, const char *relPath, const char *fileName,
                     bool generateMap = true) const;
+    //! Writes the LaTeX figure text to `t` and `fileName`.eps (with
+    //! USE_PDFLATEX also `fileName`.pdf) into `path`.
+    void writeFigure(FTextStream &t, const char *path, const char *fileName) const;
     //! The picture in memory; with `generateMap` the area lines go to `t`.
     std::unique_ptr<Image> drawPicture(FTextStream &t, const char *relPath, bool generateMap) const;
     const TreeDiagram &baseTree() const { return *m_base; }

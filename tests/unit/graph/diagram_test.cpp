@@ -3,6 +3,12 @@
 // picture and the image map's area lines.
 #include <gtest/gtest.h>
 
+#include <string.h>
+#include <iostream>
+
+#include <stdlib.h>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -288,6 +294,127 @@ TEST_F(ClassDiagramTest, StacksCarryChildMarks)
   // The spine under the root's centre, a plain line to each box.
   EXPECT_EQ(img->getPixel(w / 2, y + 12 + 56), 6);
   EXPECT_EQ(img->getPixel(w / 2 + 5, y + 12 + 56), 6);
+}
+
+//----------------------------------------------------------------------------
+// The EPS figure
+
+class ClassDiagramFigureTest : public ClassDiagramTest
+{
+protected:
+  void SetUp() override
+  {
+    ClassDiagramTest::SetUp();
+    Config_getBool("USE_PDFLATEX") = false;
+    char tmpl[] = "/tmp/diagram_testXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    m_dir = tmpl;
+  }
+  void TearDown() override
+  {
+    if (system(("rm -rf '" + m_dir + "'").c_str()) != 0) ADD_FAILURE() << "cleanup";
+    ClassDiagramTest::TearDown();
+  }
+  //! Writes the figure of `root`; returns the EPS text, the page text in `page`.
+  std::string figure(ClassDef *root, std::string *page = 0)
+  {
+    ClassDiagram cd(root);
+    QGString s;
+    FTextStream t(&s);
+    cd.writeFigure(t, m_dir.c_str(), "fig");
+    if (page) *page = s.data() ? s.data() : "";
+    std::ifstream in(m_dir + "/fig.eps");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  //! The lines after `marker`.
+  static std::string after(const std::string &eps, const char *marker)
+  {
+    size_t p = eps.find(marker);
+    return p == std::string::npos ? std::string() : eps.substr(p + strlen(marker));
+  }
+  std::string m_dir;
+};
+
+TEST_F(ClassDiagramFigureTest, OneBaseFigureAndItsProgram)
+{
+  ClassDef *base = klass("Base"), *foo = klass("Foo");
+  derive(foo, base);
+  std::string page;
+  const std::string eps = figure(foo, &page);
+  EXPECT_EQ(page, "\\begin{figure}[H]\n\\begin{center}\n\\leavevmode\n\\includegraphics[height=2.000000cm]{fig}\n"
+                  "\\end{center}\n\\end{figure}\n");
+  EXPECT_EQ(eps.compare(0, 24, "%!PS-Adobe-2.0 EPSF-2.0\n"), 0);
+  EXPECT_NE(eps.find("\n/rows 2 def\n/cols 1 def\n"), std::string::npos);
+  EXPECT_NE(eps.find("\n(Foo) cw\n(Base) cw\n/boxwidth"), std::string::npos);
+  EXPECT_EQ(after(eps, "% ----- classes -----\n\n"),
+            " (Foo) 0.000000 0.000000 box\n (Base) 0.000000 1.000000 box\n\n% ----- relations -----\n\n"
+            "solid\n0 0.000000 0.000000 out\nsolid\n1 0.000000 1.000000 in\n");
+}
+
+TEST_F(ClassDiagramFigureTest, VirtualBasesMarksAndProtections)
+{
+  ClassDef *root = klass("R"), *v = klass("V"), *pub = klass("A"), *priv = klass("B");
+  derive(root, v, Public, Virtual);
+  derive(pub, root, Public);
+  derive(priv, root, Private);
+  const std::string eps = figure(root);
+  EXPECT_NE(eps.find("\ndashed\n (V) 0.500000 2.000000 box\nsolid\n"), std::string::npos) << eps;
+  // The root's line and the bus take the least restrictive protection; each
+  // derived class's line its own.
+  const std::string rel = after(eps, "% ----- relations -----\n\n");
+  EXPECT_NE(rel.find("solid\n1 0.500000 0.250000 out\nsolid\n0.000000 1.000000 1.000000 conn\n"), std::string::npos)
+      << rel;
+  EXPECT_NE(rel.find("solid\n0 0.000000 0.750000 in\ndotted\n0 1.000000 0.750000 in\n"), std::string::npos) << rel;
+
+  // Nine derived classes stack; one with a derived class of its own is marked.
+  ClassDef *r9 = klass("S");
+  std::vector<ClassDef *> d = classes("D", 9);
+  for (ClassDef *c : d) derive(c, r9);
+  derive(klass("E"), d[0]);
+  const std::string stack = figure(r9);
+  EXPECT_NE(stack.find(" (Da) 1.000000 8.000000 box\n1.000000 8.000000 mark\n (Db) 1.000000 7.000000 box\n"),
+            std::string::npos)
+      << stack;
+}
+
+TEST_F(ClassDiagramFigureTest, HeightRuleAndEscapedLabels)
+{
+  // Twenty box rows: 12 cm high.
+  ClassDef *prev = klass("C00");
+  ClassDef *root = prev;
+  for (int i = 1; i < 20; i++)
+  {
+    ClassDef *b = klass(QCString().sprintf("C%02d", i));
+    derive(prev, b);
+    prev = b;
+  }
+  std::string page;
+  figure(root, &page);
+  EXPECT_NE(page.find("[height=12.000000cm]"), std::string::npos) << page;
+
+  // Wide at 2 cm: the height shrinks until the width is 14 cm.
+  ClassDef *w = klass("W");
+  for (ClassDef *c : classes("AVeryLongDerivedClassName", 7)) derive(c, w);
+  figure(w, &page);
+  const double h = atof(page.substr(page.find("height=") + 7).c_str());
+  EXPECT_GT(h, 0.5);
+  EXPECT_LT(h, 2.0);
+
+  // A label with a backslash and an unbalanced parenthesis stays a string.
+  ClassDef *odd = klass("Odd"), *t = klass("T");
+  derive(odd, t, Public, Normal, "<(\\>");
+  const std::string eps = figure(odd);
+  EXPECT_NE(eps.find("\n(T<\\(\\\\>) cw\n"), std::string::npos) << eps;
+  EXPECT_NE(eps.find(" (T<\\(\\\\>) 0.000000 1.000000 box\n"), std::string::npos) << eps;
+  if (system("command -v gs >/dev/null 2>&1") != 0)
+  {
+    std::cout << "ghostscript is not installed: the figure is not rendered\n";
+    return;
+  }
+  const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + m_dir + "/fig.eps' >/dev/null 2>&1";
+  EXPECT_EQ(system(cmd.c_str()), 0);
 }
 
 } // namespace
