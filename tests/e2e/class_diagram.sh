@@ -1,5 +1,6 @@
 # The built-in class diagram without dot: a PNG picture with an image map on
-# the class pages, sound pictures and escaped tooltips.
+# the class pages, sound pictures and escaped tooltips; the EPS figure of
+# the LaTeX output and the RTF output's picture.
 command -v pngcheck >/dev/null 2>&1 || { echo "SKIP: pngcheck is not installed"; exit 77; }
 
 mkdir src
@@ -9,7 +10,7 @@ class Base {};
 /** A Foo. */
 class Foo : public Base {};
 SRC
-printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\nCLASS_DIAGRAMS = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = YES\nUSE_PDFLATEX = NO\nGENERATE_RTF = YES\nHAVE_DOT = NO\nCLASS_DIAGRAMS = YES\nEXTRACT_ALL = YES\n' > Vezuzida
 run Vezuzida
 expect_eq "status" 0 "$rc"
 h=out/html
@@ -24,7 +25,26 @@ pngcheck -q $h/classFoo.png >/dev/null || fail "classFoo.png: $(pngcheck $h/clas
 size=$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' $h/classFoo.png)
 expect_eq "picture size" "${w}x80" "$size"
 grep -q '<area' $h/classBase.html || fail "Base shows no derived class"
-for f in $h/*.png; do pngcheck -q "$f" >/dev/null || fail "$f: $(pngcheck "$f")"; done
+for f in $h/*.png out/rtf/*.png; do pngcheck -q "$f" >/dev/null || fail "$f: $(pngcheck "$f")"; done
+[ -s out/rtf/classFoo.png ] || fail "no RTF picture"
+grep -qF 'INCLUDEPICTURE "classFoo.png"' out/rtf/refman.rtf || fail "no picture field in the RTF output"
+grep -qF '\includegraphics[height=2.000000cm]{classFoo}' out/latex/classFoo.tex || fail "no figure in classFoo.tex"
+grep -qxF ' (Base) 0.000000 1.000000 box' out/latex/classFoo.eps || fail "classFoo.eps: $(head -c 300 out/latex/classFoo.eps)"
+if command -v gs >/dev/null 2>&1; then
+  gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox out/latex/classFoo.eps >gs.txt 2>&1 || fail "gs: $(cat gs.txt)"
+else
+  echo "ghostscript is not installed: classFoo.eps is not rendered"
+fi
+if command -v epstopdf >/dev/null 2>&1 && command -v qpdf >/dev/null 2>&1; then
+  rm -rf out
+  sed -i 's/USE_PDFLATEX = NO/USE_PDFLATEX = YES/' Vezuzida
+  run Vezuzida
+  expect_eq "pdflatex status" 0 "$rc"
+  qpdf --check out/latex/classFoo.pdf >qpdf.txt 2>&1 || fail "classFoo.pdf: $(cat qpdf.txt)"
+  sed -i 's/USE_PDFLATEX = YES/USE_PDFLATEX = NO/' Vezuzida
+else
+  echo "epstopdf or qpdf is not installed: no PDF of the figure is checked"
+fi
 
 # A brief with quotes and markup characters as the area's tooltip.
 rm -rf out
