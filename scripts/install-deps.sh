@@ -25,6 +25,9 @@ packages+=(texlive-lang-other)
 packages+=(texlive-lang-czechslovak texlive-lang-greek texlive-lang-polish)
 # the RTF manual is read back as text and HTML by the RTF case
 packages+=(unrtf)
+# the class diagram's EPS figure: epstopdf turns it into PDF for pdflatex;
+# ghostscript renders it and qpdf checks the PDF in the tests
+packages+=(texlive-font-utils ghostscript qpdf)
 
 missing=()
 for p in "${packages[@]}"; do

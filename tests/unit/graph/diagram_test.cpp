@@ -251,6 +251,24 @@ TEST_F(ClassDiagramTest, BoxStylesFollowTheRelationAndTheClass)
   EXPECT_NE(std::string(s.data()).find("href=\"classV.html\""), std::string::npos);
 }
 
+TEST_F(ClassDiagramTest, ExternalClassAreaLeadsIntoItsDocumentation)
+{
+  ClassDef *ext = external("Ext", "classExt"), *foo = klass("Foo");
+  derive(foo, ext);
+  Lumenta::tagDestinationDict.setAutoDelete(TRUE);
+  Lumenta::tagDestinationDict.insert("ext.tag", new QCString("../ext/html"));
+  setOption("EXT_LINKS_IN_WINDOW", true);
+  ClassDiagram cd(foo);
+  QGString s;
+  FTextStream t(&s);
+  cd.drawPicture(t, "../", true);
+  Lumenta::tagDestinationDict.clear();
+  EXPECT_EQ(std::string(s.data() ? s.data() : ""),
+            "<area target=\"_blank\" lumenta=\"ext.tag:../../ext/html/\" href=\"../../ext/html/classExt.html\" "
+            "alt=\"Ext\" shape=\"rect\" coords=\"0,0,"
+                + std::to_string(Image::stringLength("Foo") + 12) + ",24\"/>\n");
+}
+
 TEST_F(ClassDiagramTest, MixedProtectionsStyleEachLineAndTheSharedOne)
 {
   ClassDef *root = klass("R"), *a = klass("A"), *b = klass("B");
