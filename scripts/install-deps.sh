@@ -37,6 +37,9 @@ packages+=(mscgen)
 packages+=(texlive-binaries ghostscript)
 # USE_HTAGS: source pages by GNU global's htags
 packages+=(global)
+# the class diagram's EPS figure: epstopdf turns it into PDF for pdflatex;
+# ghostscript renders it and qpdf checks the PDF in the tests
+packages+=(texlive-font-utils ghostscript qpdf)
 
 missing=()
 for p in "${packages[@]}"; do

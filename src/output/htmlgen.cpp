@@ -21,6 +21,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
+#include "graph/diagram.h"
 #include "graph/dot.h"
 #include "model/lumenta.h"
 #include "model/searchindexintf.h"
@@ -2216,10 +2217,6 @@ void startSectionContent(FTextStream &t, int sectionCount)
 
 void endSectionContent(FTextStream &t) { t << "</div>\n"; }
 
-// A stand-in for the diagram writer until it exists: the class diagram
-// only closes the map its caller opened, as the diagram writer does after
-// the map's areas.
-void writeClassDiagramStandIn(FTextStream &t) { t << "</map>\n"; }
 
 //! The end of a section's header, its empty summary and the start of its
 //! content, where the diagram goes.
@@ -2241,7 +2238,7 @@ void HtmlGenerator::endGraphSection()
 
 void HtmlGenerator::startClassDiagram() { startSectionHeader(t, relPath, m_sectionCount); }
 
-void HtmlGenerator::endClassDiagram(const ClassDiagram &, const char *fileName, const char *name)
+void HtmlGenerator::endClassDiagram(const ClassDiagram &d, const char *fileName, const char *name)
 {
   openGraphContent(t, m_sectionCount);
   t << " <div class=\"center\">\n";
@@ -2253,7 +2250,7 @@ void HtmlGenerator::endClassDiagram(const ClassDiagram &, const char *fileName, 
   t << "_map\" name=\"";
   docify(name);
   t << "_map\">\n";
-  writeClassDiagramStandIn(t);
+  d.writeImage(t, dir, relPath, fileName);
   t << " </div>";
   endGraphSection();
 }

@@ -17,6 +17,7 @@
 #include "doc/docparser.h"
 #include "doc/docvisitor.h"
 #include "output/latexdocvisitor.h"
+#include "graph/diagram.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
 #include "model/filedef.h"
@@ -996,7 +997,10 @@ void LatexGenerator::endLabels() {}
 // Graphs and diagrams: their figures join with the EPS graph writers.
 
 void LatexGenerator::startClassDiagram() {}
-void LatexGenerator::endClassDiagram(const ClassDiagram &, const char *, const char *) {}
+void LatexGenerator::endClassDiagram(const ClassDiagram &d, const char *fileName, const char *)
+{
+  d.writeFigure(t, dir, fileName);
+}
 void LatexGenerator::startDotGraph() { t << endl << endl; }
 void LatexGenerator::endDotGraph(const DotClassGraph &) {}
 void LatexGenerator::startInclDepGraph() {}

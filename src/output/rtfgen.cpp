@@ -19,6 +19,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/docparser.h"
+#include "graph/diagram.h"
 #include "model/definition.h"
 #include "model/lumenta.h"
 #include "model/pagedef.h"
@@ -1125,7 +1126,15 @@ void RTFGenerator::endCodeFragment()
 // Stand-ins until the RTF image writers of the class diagram and the dot
 // graphs exist: nothing is drawn and nothing referenced.
 void RTFGenerator::startClassDiagram() {}
-void RTFGenerator::endClassDiagram(const ClassDiagram &, const char *, const char *) {}
+void RTFGenerator::endClassDiagram(const ClassDiagram &d, const char *fileName, const char *)
+{
+  newParagraph();
+  d.writeImage(t, dir, relPath, fileName, false);
+  t << "{\n" << rtf_Style_Reset << "\n";
+  t << "\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" << fileName << ".png";
+  t << "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n";
+  t << "}\n";
+}
 void RTFGenerator::startDotGraph() {}
 void RTFGenerator::endDotGraph(const DotClassGraph &) {}
 void RTFGenerator::startInclDepGraph() {}

@@ -11,6 +11,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
+#include "graph/diagram.h"
 #include "graph/dot.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -596,6 +597,17 @@ void writeInheritanceSpecifier(OutputList &ol, BaseClassDef *bcd)
 
 void ClassDef::writeInheritanceGraph(OutputList &ol)
 {
+    int count = 0;
+    for (BaseClassList *bcl : {m_impl->inheritedBy, m_impl->inherits})
+    {
+        if (bcl == 0)
+            continue;
+        for (uint i = 0; i < bcl->count(); i++)
+        {
+            if (bcl->at(i)->classDef->isVisibleInHierarchy())
+                count++;
+        }
+    }
     bool renderDiagram = FALSE;
     if (Config_getBool("HAVE_DOT") && (Config_getBool("CLASS_DIAGRAMS") || Config_getBool("CLASS_GRAPH")))
     {
@@ -610,6 +622,16 @@ void ClassDef::writeInheritanceGraph(OutputList &ol)
             ol.popGeneratorState();
             renderDiagram = TRUE;
         }
+    }
+    else if (Config_getBool("CLASS_DIAGRAMS") && count > 0)
+    {
+        ClassDiagram diagram(this);
+        ol.startClassDiagram();
+        ol.disable(OutputGenerator::Man);
+        ol.parseText(theTranslator->trClassDiagram(displayName()));
+        ol.enable(OutputGenerator::Man);
+        ol.endClassDiagram(diagram, getOutputFileBase(), displayName());
+        renderDiagram = TRUE;
     }
     // With a diagram the lists are only for man pages.
     if (renderDiagram)

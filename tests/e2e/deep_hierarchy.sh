@@ -16,7 +16,9 @@ mkdir src
   echo '};'
   for ((i = 1; i < depth; i++)); do echo "/** Level $i. */ class C$i : public C$((i - 1)) {};"; done
 } > src/chain.h
-printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nQUIET = YES\nHTML_TIMESTAMP = NO\n' > Vezuzida
+# Without the class diagrams: a picture per class of the whole line would
+# make the run quadratic in the depth.
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nQUIET = YES\nHTML_TIMESTAMP = NO\nCLASS_DIAGRAMS = NO\n' > Vezuzida
 run
 expect_eq "status" 0 "$rc"
 html=out/html

@@ -129,7 +129,7 @@ class Shape {
 class Square extends Shape {
 }
 JS
-printf 'INPUT = d js\nOUTPUT_DIRECTORY = out2\nGENERATE_LATEX = NO\nFILE_PATTERNS = *.d *.js\n' > Vezuzida
+printf 'INPUT = d js\nOUTPUT_DIRECTORY = out2\nGENERATE_LATEX = NO\nFILE_PATTERNS = *.d *.js\nCLASS_DIAGRAMS = NO\n' > Vezuzida
 run
 expect_eq "d/js status" 0 "$rc"
 for p in structstrs_1_1After.html classstrs_1_1Later.html classSquare.html; do

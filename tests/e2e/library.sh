@@ -42,8 +42,13 @@ grep -q '<title>Tide: geo::Vec&lt; T, N &gt; Class Template Reference</title>' "
 grep -q '>operator&lt;</a>' "$html/classgeo_1_1Vec.html" || fail "operator< not escaped"
 grep -q '<td class="desc">A circle given by centre &amp; radius </td>' "$html/annotated.html" || fail "& in a brief"
 grep -q '<td class="desc">A vector of <em>N</em> coordinates' "$html/annotated.html" || fail "markup in a listed brief"
-grep -q 'Inherits <a class="el" href="classgeo_1_1Shape.html">geo::Shape</a>' "$html/classgeo_1_1Circle.html" ||
-  fail "base class link"
+# relations drawn as the built-in class diagram, each box a map area
+grep -q '<area href="classgeo_1_1Shape.html" title="An abstract plane figure\. *" alt="geo::Shape" shape="rect"' \
+  "$html/classgeo_1_1Circle.html" || fail "base class area: $(grep '<area' "$html/classgeo_1_1Circle.html")"
+for c in classgeo_1_1Circle classgeo_1_1Polygon classgeo_1_1Shape classstore_1_1Container classstore_1_1Table; do
+  grep -qF "<img src=\"$c.png\" usemap=" "$html/$c.html" || fail "no class diagram on $c.html"
+  if command -v pngcheck >/dev/null 2>&1; then pngcheck -q "$html/$c.png" >/dev/null || fail "$c.png: $(pngcheck "$html/$c.png")"; fi
+done
 grep -qF '<div class="line"><span class="keywordflow">if</span> (a &lt; b &amp;&amp; !(b &lt; a)) { use(a); }</div>' \
   "$html/classgeo_1_1Vec.html" || fail "code block: $(grep -F 'use(a)' "$html/classgeo_1_1Vec.html")"
 grep -q '<th>corners</th>' "$html/classgeo_1_1Polygon.html" || fail "HTML table in a comment"
@@ -51,8 +56,8 @@ grep -q 'href="classgeo_1_1Shape.html#[0-9a-f]*" title="The area, never negative
   fail "automatic link to a member"
 grep -q 'href="namespacegeo.html#[0-9a-f]*">SK_Circle</a>' "$html/classgeo_1_1Circle.html" ||
   fail "#-link to an enum value"
-grep -q 'Inherited by <a class="el" href="classstore_1_1Table.html">store::Table&lt; K, Less &gt;</a>' \
-  "$html/classstore_1_1Container.html" || fail "derived template class"
+grep -q '<area href="classstore_1_1Table.html" [^>]*alt="store::Table&lt; K, Less &gt;"' \
+  "$html/classstore_1_1Container.html" || fail "derived template class: $(grep '<area' "$html/classstore_1_1Container.html")"
 grep -q 'href="classstore_1_1Table_1_1Cursor.html"' "$html/classstore_1_1Table.html" || fail "nested class"
 grep -q '<title>Tide: store::Table&lt; K, Less &gt;::Cursor Class Reference</title>' \
   "$html/classstore_1_1Table_1_1Cursor.html" || fail "nested class of a template"

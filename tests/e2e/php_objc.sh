@@ -103,7 +103,7 @@ $PWD/cpp/plain.h:1: Warning: Found unknown command \`\\Http'
 $PWD/cpp/plain.h:1: Warning: Found unknown command \`\\Response'" "$(cat err.txt)"
 
 # --- Objective-C
-printf "INPUT = objc\nJAVADOC_AUTOBRIEF = YES\n$base" > Vezuzida
+printf "INPUT = objc\nJAVADOC_AUTOBRIEF = YES\nCLASS_DIAGRAMS = NO\n$base" > Vezuzida
 run
 expect_eq "objc status" 0 "$rc"
 [ -s err.txt ] && fail "unexpected objc messages: $(head -n 5 err.txt)"

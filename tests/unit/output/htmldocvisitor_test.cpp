@@ -30,6 +30,8 @@
 #undef private
 #undef protected
 
+#include "graph/diagram.h"
+#include "model/classdef.h"
 #include "model/lumenta.h"
 #include "model/parserintf.h"
 #include "output/htmldocvisitor.h"
@@ -618,7 +620,11 @@ TEST_F(HtmlDocVisitorTest, PagesOfEveryNodeKindAreBalanced)
   gen.startDirDepGraph();
   gen.endDirDepGraph(deps);
   gen.startClassDiagram();
-  gen.endClassDiagram(*reinterpret_cast<const ClassDiagram *>(&gen), "classA", "A");
+  {
+    ClassDef a("a.h", 1, 1, "A", ClassDef::Class);
+    ClassDiagram diagram(&a);
+    gen.endClassDiagram(diagram, "classA", "A");
+  }
   gen.startTextBlock(false);
   DocRoot root(false, false);
   buildEveryKind(root);

@@ -13,6 +13,8 @@
 #include "config/config_test_util.h"
 #include "graph/dot.h"
 #include "model/dirdef.h"
+#include "graph/diagram.h"
+#include "model/classdef.h"
 #include "model/lumenta.h"
 #include "output/htmlgen.h"
 #include "qgstring.h"
@@ -374,7 +376,9 @@ TEST_F(HtmlMarkupTest, ClassDiagramMapIsNamedAfterTheEscapedClass)
 {
   std::string out = page([](HtmlGenerator &g) {
     g.startClassDiagram();
-    g.endClassDiagram(graph<ClassDiagram>(), "classA__inherit__graph", "A<int>");
+    ClassDef a("a.h", 1, 1, "A<int>", ClassDef::Class);
+    ClassDiagram diagram(&a);
+    g.endClassDiagram(diagram, "classA__inherit__graph", "A<int>");
   });
   EXPECT_NE(out.find("  <img src=\"classA__inherit__graph.png\" usemap=\"#A&lt;int&gt;_map\" alt=\"\"/>\n"
                      "  <map id=\"A&lt;int&gt;_map\" name=\"A&lt;int&gt;_map\">\n"),

@@ -676,6 +676,8 @@ TEST_F(ClassSectionTest, ForeignEntryAndOpenMemberDocumentation)
 // with a protected virtual method.
 TEST_F(ClassSectionTest, DefaultLayoutOrder)
 {
+    // The inheritance lists, which the class diagram would replace.
+    Config_getBool("CLASS_DIAGRAMS") = false;
     ol.add(new ParseProbe(&all, true));
     ClassDef *base = klass("Base");
     ClassDef *foo = klass("Foo");

@@ -1,0 +1,62 @@
+# The built-in class diagram without dot: a PNG picture with an image map on
+# the class pages, sound pictures and escaped tooltips; the EPS figure of
+# the LaTeX output and the RTF output's picture.
+command -v pngcheck >/dev/null 2>&1 || { echo "SKIP: pngcheck is not installed"; exit 77; }
+
+mkdir src
+cat > src/a.h <<'SRC'
+class Base {};
+
+/** A Foo. */
+class Foo : public Base {};
+SRC
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = YES\nUSE_PDFLATEX = NO\nGENERATE_RTF = YES\nHAVE_DOT = NO\nCLASS_DIAGRAMS = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "status" 0 "$rc"
+h=out/html
+grep -qF '<img src="classFoo.png" usemap="#Foo_map" alt=""/>' $h/classFoo.html || fail "no diagram image on classFoo.html"
+grep -qF '<map id="Foo_map" name="Foo_map">' $h/classFoo.html || fail "no map on classFoo.html"
+area=$(grep -o '<area [^>]*>' $h/classFoo.html)
+w=$(echo "$area" | sed -n 's/.*coords="0,0,\([0-9]*\),24".*/\1/p')
+[ -n "$w" ] || fail "unexpected area: $area"
+expect_eq "area" "<area href=\"classBase.html\" alt=\"Base\" shape=\"rect\" coords=\"0,0,$w,24\"/>" "$area"
+grep -A1 '<area href="classBase.html"' $h/classFoo.html | grep -qF '</map>' || fail "the map is not closed after its area"
+pngcheck -q $h/classFoo.png >/dev/null || fail "classFoo.png: $(pngcheck $h/classFoo.png)"
+size=$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' $h/classFoo.png)
+expect_eq "picture size" "${w}x80" "$size"
+grep -q '<area' $h/classBase.html || fail "Base shows no derived class"
+for f in $h/*.png out/rtf/*.png; do pngcheck -q "$f" >/dev/null || fail "$f: $(pngcheck "$f")"; done
+[ -s out/rtf/classFoo.png ] || fail "no RTF picture"
+grep -qF 'INCLUDEPICTURE "classFoo.png"' out/rtf/refman.rtf || fail "no picture field in the RTF output"
+grep -qF '\includegraphics[height=2.000000cm]{classFoo}' out/latex/classFoo.tex || fail "no figure in classFoo.tex"
+grep -qxF ' (Base) 0.000000 1.000000 box' out/latex/classFoo.eps || fail "classFoo.eps: $(head -c 300 out/latex/classFoo.eps)"
+if command -v gs >/dev/null 2>&1; then
+  gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox out/latex/classFoo.eps >gs.txt 2>&1 || fail "gs: $(cat gs.txt)"
+else
+  echo "ghostscript is not installed: classFoo.eps is not rendered"
+fi
+if command -v epstopdf >/dev/null 2>&1 && command -v qpdf >/dev/null 2>&1; then
+  rm -rf out
+  sed -i 's/USE_PDFLATEX = NO/USE_PDFLATEX = YES/' Vezuzida
+  run Vezuzida
+  expect_eq "pdflatex status" 0 "$rc"
+  qpdf --check out/latex/classFoo.pdf >qpdf.txt 2>&1 || fail "classFoo.pdf: $(cat qpdf.txt)"
+  sed -i 's/USE_PDFLATEX = YES/USE_PDFLATEX = NO/' Vezuzida
+else
+  echo "epstopdf or qpdf is not installed: no PDF of the figure is checked"
+fi
+
+# A brief with quotes and markup characters as the area's tooltip.
+rm -rf out
+cat > src/a.h <<'SRC'
+/** @brief uses "x" & y < z */
+class Base {};
+
+/** A Foo. */
+class Foo : public Base {};
+SRC
+run Vezuzida
+expect_eq "status" 0 "$rc"
+grep -qE '<area href="classBase.html" title="uses &quot;x&quot; &amp; y &lt; z ?" alt="Base"' $h/classFoo.html \
+  || fail "tooltip: $(grep '<area' $h/classFoo.html)"
+exit 0
