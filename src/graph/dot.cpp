@@ -904,6 +904,22 @@ void DotNode::writeDEF(FTextStream &t) const
   t << "      }; /* node */\n";
 }
 
+void markVisibleBreadthFirst(QList<DotNode> &queue, int &maxNodes, int maxDepth)
+{
+  while (queue.count() > 0 && maxNodes > 0)
+  {
+    DotNode *n = queue.take(0);
+    if (n->isVisible() || n->distance() > maxDepth) continue;
+    n->markAsVisible();
+    maxNodes--;
+    if (n->children())
+    {
+      QListIterator<DotNode> dnli(*n->children());
+      for (DotNode *dn; (dn = dnli.current()); ++dnli) queue.append(dn);
+    }
+  }
+}
+
 void resetDotGraphOptions()
 {
   g_options = CachedOptions();

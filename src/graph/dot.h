@@ -73,6 +73,11 @@ class DotNodeList : public QList<DotNode>
     int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
+//! Marks the nodes of `queue` visible breadth first, each one's children
+//! queued behind it, until `maxNodes` are marked; nodes deeper than
+//! `maxDepth` stay hidden.
+void markVisibleBreadthFirst(QList<DotNode> &queue, int &maxNodes, int maxDepth);
+
 class DotNode
 {
   public:

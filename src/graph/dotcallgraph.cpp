@@ -110,18 +110,7 @@ void DotCallGraph::buildGraph(DotNode *n, MemberDef *md, int distance)
 
 void DotCallGraph::determineVisibleNodes(QList<DotNode> &queue, int &maxNodes)
 {
-  while (queue.count() > 0 && maxNodes > 0)
-  {
-    DotNode *n = queue.take(0);
-    if (n->isVisible() || n->distance() > options().maxDepth) continue;
-    n->markAsVisible();
-    maxNodes--;
-    if (n->children())
-    {
-      QListIterator<DotNode> dnli(*n->children());
-      for (DotNode *dn; (dn = dnli.current()); ++dnli) queue.append(dn);
-    }
-  }
+  markVisibleBreadthFirst(queue, maxNodes, options().maxDepth);
 }
 
 bool DotCallGraph::isTrivial() const

@@ -114,18 +114,7 @@ void DotInclDepGraph::buildGraph(DotNode *n, FileDef *fd, int distance)
 
 void DotInclDepGraph::determineVisibleNodes(QList<DotNode> &queue, int &maxNodes)
 {
-  while (queue.count() > 0 && maxNodes > 0)
-  {
-    DotNode *n = queue.take(0);
-    if (n->isVisible() || n->distance() > options().maxDepth) continue;
-    n->markAsVisible();
-    maxNodes--;
-    if (n->children())
-    {
-      QListIterator<DotNode> dnli(*n->children());
-      for (DotNode *dn; (dn = dnli.current()); ++dnli) queue.append(dn);
-    }
-  }
+  markVisibleBreadthFirst(queue, maxNodes, options().maxDepth);
 }
 
 bool DotInclDepGraph::isTrivial() const
