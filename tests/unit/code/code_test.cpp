@@ -281,6 +281,10 @@ TEST_F(CodeTest, StrippedSpecialCommentsKeepTheLineNumbersTrue)
     EXPECT_EQ(run("a;\nb;\n/**\n * doc\n */\nc;\n", fd), "1 |a;$\n2 |b;$\n6 |c;$\n")
         << "a special block on lines of its own goes with its lines";
     EXPECT_EQ(run("a; /** doc */ b;\n", fd), "1 |a;  b;$\n") << "code around it stays on its line";
+    EXPECT_EQ(run("a;\n/** doc */ b;\nc;\n", fd), "1 |a;$\n2 | b;$\n3 |c;$\n")
+        << "code after a block that starts a line starts that line";
+    EXPECT_EQ(run("a;\n/** doc\n * more */ b;\nc;\n", fd), "1 |a;$\n3 | b;$\n4 |c;$\n")
+        << "and after a block of several lines, the line it ends on";
     EXPECT_EQ(run("a;\n/// doc\n/// more\nb; // plain\n", fd), "1 |a;$\n4 |b; <comment>// plain</>$\n");
     EXPECT_EQ(run("x;\n//@{\ny;\n", fd), "1 |x;$\n3 |y;$\n") << "a group marker after code leaves no line";
     EXPECT_EQ(run("//@{\ny;\n", fd), "1 |$\n2 |y;$\n") << "at the start of the text it leaves an empty line";
