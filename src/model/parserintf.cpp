@@ -1,4 +1,5 @@
 #include "model/parserintf.h"
+#include "model/lumenta.h"
 
 ParserManager::ParserManager() : m_parsers(17), m_extensions(17), m_defaultParser(0)
 {
@@ -41,4 +42,13 @@ ParserInterface *ParserManager::getParser(const char *extension)
     if (intf == 0 && ext.length() > 4)
         intf = m_extensions.find(ext.left(4).data());
     return intf ? intf : m_defaultParser;
+}
+
+void parseCodeFragment(CodeOutputInterface &ci, const char *langExt, const char *scope, const QCString &text,
+                       bool isExample, const char *exampleFile, FileDef *fd)
+{
+  if (Lumenta::parserManager == 0) return;
+  ParserInterface *parser = Lumenta::parserManager->getParser(langExt);
+  if (parser == 0) return;
+  parser->parseCode(ci, scope, text, isExample, exampleFile, fd, -1, -1, FALSE, 0, TRUE, 0);
 }

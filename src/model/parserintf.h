@@ -54,4 +54,10 @@ private:
     ParserInterface *m_defaultParser;
 };
 
+// Writes a code fragment of documentation text through the front end of
+// `langExt` (a documentation visitor's code blocks and includes): whole text,
+// line numbers on; nothing while no front end is registered.
+void parseCodeFragment(CodeOutputInterface &ci, const char *langExt, const char *scope, const QCString &text,
+                       bool isExample, const char *exampleFile, FileDef *fd);
+
 #endif

@@ -313,17 +313,14 @@ void DocbookDocVisitor::popEnabled()
 void DocbookDocVisitor::writeCode(const QCString &langExt, const QCString &context, const QCString &text,
                                   bool isExample, const QCString &exampleFile, const char *fileName)
 {
-  if (Lumenta::parserManager == 0) return;
-  ParserInterface *parser = Lumenta::parserManager->getParser(langExt);
-  if (parser == 0) return;
   if (fileName)
   {
     QFileInfo cfi(fileName);
     FileDef fd(cfi.dirPath().utf8(), cfi.fileName().utf8());
-    parser->parseCode(m_ci, context, text, isExample, exampleFile, &fd, -1, -1, FALSE, 0, TRUE, 0);
+    parseCodeFragment(m_ci, langExt, context, text, isExample, exampleFile, &fd);
     return;
   }
-  parser->parseCode(m_ci, context, text, isExample, exampleFile, 0, -1, -1, FALSE, 0, TRUE, 0);
+  parseCodeFragment(m_ci, langExt, context, text, isExample, exampleFile, 0);
 }
 
 //---------------------------------------------------------------------------

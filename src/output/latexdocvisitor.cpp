@@ -559,10 +559,7 @@ void LatexDocVisitor::visit(DocCite *cite)
 void LatexDocVisitor::writeCode(const QCString &lang, const QCString &scope, const QCString &text, bool isExample,
                                 const QCString &exampleFile, FileDef *fd)
 {
-  if (Lumenta::parserManager == 0) return;
-  ParserInterface *parser = Lumenta::parserManager->getParser(lang);
-  if (parser == 0) return;
-  parser->parseCode(m_ci, scope, text, isExample, exampleFile, fd, -1, -1, FALSE, 0, TRUE, 0);
+  parseCodeFragment(m_ci, lang, scope, text, isExample, exampleFile, fd);
 }
 
 void LatexDocVisitor::visit(DocVerbatim *s)

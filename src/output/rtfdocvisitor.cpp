@@ -983,10 +983,7 @@ void RTFDocVisitor::openCodeBlock()
 void RTFDocVisitor::writeCode(const QCString &ext, const QCString &scope, const QCString &text, bool isExample,
                               const QCString &exampleFile, FileDef *fd)
 {
-  if (Lumenta::parserManager == 0) return;
-  ParserInterface *parser = Lumenta::parserManager->getParser(ext);
-  if (parser == 0) return;
-  parser->parseCode(m_ci, scope, text, isExample, exampleFile, fd, -1, -1, FALSE, 0, TRUE, 0);
+  parseCodeFragment(m_ci, ext, scope, text, isExample, exampleFile, fd);
 }
 
 void RTFDocVisitor::visit(DocVerbatim *s)

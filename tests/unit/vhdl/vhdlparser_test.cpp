@@ -263,7 +263,7 @@ TEST_F(VhdlParserTest, RecoveryKeepsWhatCameBefore)
          "VARIABLE name=\"c\" type=\"e\" args=\"configuration\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
         {"architecture a of e is begin s <= ; g : case x generate 1; end generate; p : process begin end process; end;",
          "CLASS name=\"e::a\" type=\"\" args=\"\"\n  FUNCTION name=\"p\" type=\"\" args=\"\"\n"},
-        // A misspelt function specification: the body is skipped, nothing of
+        // A function head with a misspelt "return": the body is skipped, nothing of
         // it reaches the declarations after it.
         {"package body p is function f(v : bit) retrun bit is begin end; constant c : bit; end;",
          "CLASS name=\"_p\" type=\"\" args=\"\"\n  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
