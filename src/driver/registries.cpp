@@ -40,6 +40,7 @@
 #include "translator/language.h"
 #include "util/util.h"
 #include "vhdl/vhdlscanner.h"
+#include "vhdl/vhdlcode.h"
 
 Statistics g_s;
 bool g_successfulRun = false;
@@ -209,6 +210,7 @@ void cleanUpLumenta()
   codeFreeScanner();
   pycodeFreeScanner();
   fortrancodeFreeScanner();
+  codeFreeVhdlScanner();
   // The output list is freed here once it exists.
   // The lists of same-named definitions go with the map; the definitions
   // themselves belong to their registries, freed below, and find the map

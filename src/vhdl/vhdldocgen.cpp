@@ -1,6 +1,7 @@
 #include "vhdl/vhdldocgen.h"
 
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -415,3 +416,44 @@ const VhdlKeywordRow vhdlReservedWords[] = {
     VHDL_RESERVED_WORDS(VHDL_KEYWORD_ROW)
 #undef VHDL_KEYWORD_ROW
     {"zz", -1}};
+
+bool VhdlDocGen::isNumber(const QCString &s)
+{
+    if (s.isEmpty() || !isdigit((unsigned char)s.at(0))) return false;
+    for (uint i = 1; i < s.length(); i++)
+    {
+        char c = s.at(i);
+        if (isdigit((unsigned char)c) || (c >= '#' && c <= '+') || strchr("eEfFbBcCdDaA_.?xXzZ", c)) continue;
+        return false;
+    }
+    return true;
+}
+
+void VhdlDocGen::parseFuncProto(const char *text, QList<Argument> &, QCString &name, QCString &ret, bool doc)
+{
+    QCString s1 = text;
+    int index = s1.find('(');
+    if (doc)
+    {
+        name = (index == -1 ? s1 : s1.left((uint)index)).stripWhiteSpace();
+        if (index != -1 && s1.find(')', index) != -1) ret = "function";
+        return;
+    }
+    QCString temp = s1.stripWhiteSpace();
+    int i = temp.find('(');
+    int s = temp.find(' ');
+    int t = temp.find('\t');
+    if (s == -1 || (t != -1 && t < s)) s = t;
+    if (i == -1 || (s != -1 && i < s))
+        name = getIndexWord(temp, 1);
+    else if (s == -1)
+        name.resize(0);
+    else
+        name = temp.mid((uint)s, (uint)(i - s)).stripWhiteSpace();
+    int r = s1.findRev("return", -1, FALSE);
+    if (r != -1)
+    {
+        ret = s1.mid((uint)r + 6).stripWhiteSpace();
+        deleteCharRev(ret, ';');
+    }
+}

@@ -60,6 +60,15 @@ public:
     static void resetLookupIndexes();
     //! For tests: the record and process counters start again at 0.
     static void resetCounters();
+
+    //! Whether the whole of `s` is a VHDL numeric literal (a digit, then
+    //! digits, letters of bases and exponents, "_", ".", "#" to "+", "?",
+    //! and the bit letters x and z).
+    static bool isNumber(const QCString &s);
+    //! The name and return type of the subprogram whose head is `text`;
+    //! with `doc` the name is the text before its "(". `al` is not touched.
+    static void parseFuncProto(const char *text, QList<Argument> &al, QCString &name, QCString &ret,
+                               bool doc = false);
 };
 
 #endif
