@@ -97,3 +97,17 @@ grep -qF 'kept' out_broken/html/classbroken_1_1rtl.html || fail "the declaration
 grep -qF 'whole' out_broken/html/classnext__one_1_1rtl.html || fail "the file after the broken one"
 site_faults out_broken/html > faults.txt
 if [ -s faults.txt ]; then fail "faults in the broken run's pages: $(head -5 faults.txt)"; fi
+
+# Source listings are highlighted: the unit heads, reserved words and
+# standard types in their classes, the unit's name linked to its page.
+conf src out_src "OPTIMIZE_OUTPUT_VHDL = YES" "SOURCE_BROWSER = YES" > Vsrc
+run Vsrc
+expect_eq "status with SOURCE_BROWSER" 0 "$rc"
+listing=out_src/html/alu_8vhd_source.html
+[ -f "$listing" ] || fail "no listing of alu.vhd"
+for want in '<span class="keywordflow">entity </span>' '<a class="code" href="classalu.html">alu</a>' \
+            '<span class="vhdlkeyword">signal</span>' '<span class="comment">std_logic</span>'; do
+  grep -qF "$want" "$listing" || fail "$want missing from the listing"
+done
+site_faults out_src/html > faults.txt
+if [ -s faults.txt ]; then fail "faults in the listing run's pages: $(head -5 faults.txt)"; fi
