@@ -154,6 +154,8 @@ TEST_F(VhdlCodeTest, TokensInTheirClasses)
         {"hash", "#", "1 |<keyword>#</>$\n"},
         {"entity and package heads", "entity e is\npackage p is",
          "1 |<keywordflow>entity </>e <vhdlkeyword>is</>$\n2 |<keywordflow>package </>p <vhdlkeyword>is</>$\n"},
+        {"a head word last on its line keeps its class on the next", "entity\n  e is",
+         "1 |<keywordflow>entity</>$\n2 |<keywordflow>  </>e <vhdlkeyword>is</>$\n"},
         {"begin and use at line start", "  begin\nuse ieee.std_logic_1164.all;",
          "1 |<vhdlkeyword>  begin</>$\n2 |<vhdlkeyword>use </>ieee.std_logic_1164.<vhdlkeyword>all</>;$\n"},
         {"a use clause of two parts", "use work.all;", "1 |<vhdlkeyword>use </><keywordflow>work.all</>;$\n"},
