@@ -183,6 +183,7 @@ if command -v pdflatex >/dev/null 2>&1 && command -v qpdf >/dev/null 2>&1 && com
   grep -q 'Inheritance diagram for Foo' refman.txt || fail "the manual has no class graph"
   unrtf --text out/rtf/refman.rtf > manual.txt 2>unrtf.txt || fail "unrtf: $(cat unrtf.txt)"
   grep -q 'Collaboration diagram for Foo' manual.txt || fail "unrtf reads no graph title"
+  grep -q 'Collaboration diagram for Alpha' manual.txt && fail "a group graph's title without its graph"
   pictures=$(cat out/rtf/*.rtf | grep -o 'INCLUDEPICTURE "[^"]*"' | sed 's/.*"\(.*\)"/\1/')
   echo "$pictures" | grep -qx 'classFoo__inherit__graph.png' || fail "no class graph picture: $pictures"
   echo "$pictures" | grep -q '_dep.png$' || fail "no directory graph picture: $pictures"
