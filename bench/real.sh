@@ -11,6 +11,7 @@
 # For each it prints the wall time, peak memory, input MB, pages written and
 # MB/s, the same figures for `ctags` on the same files (the fastest of three
 # runs) as the floor of a pure tag scan and the ratio. Then, for the folder:
+#   rerun    with settings, the same run again on the output it left;
 #   jobs     the wall time with LUMENTA_JOBS = 1, 2, 4, 8 and all cores;
 #   scaling  the corpus once against the corpus twice (copied under a
 #            second name: every name has twice the candidates);
@@ -164,7 +165,7 @@ make_config() {
 # failed or crashed run. Sets the t_* figures and pages.
 run_lumenta() {
   local dir="$1" input="$2" jobs="${3:-}"
-  rm -rf "$dir/out"
+  [ "${keep_out:-0}" -eq 1 ] || rm -rf "$dir/out"
   make_config "$dir" "$input" || return 1
   pushd "$dir" >/dev/null
   if [ -n "$jobs" ]; then
@@ -271,8 +272,15 @@ for c in "${corpora[@]}"; do
     "$(grep -c 'Warning:' "$one/lumenta.err" || true)"
   echo "  target: folder within 20x ctags: $(verdict "$x_ctags" 20); under 1024 MB peak: $(verdict "$rss1" 1024)"
 
-  # With settings of its own the run stands beside the plain HTML run.
+  # With settings of its own the run stands beside the plain HTML run, and
+  # beside itself again on its own output (what it keeps, such as drawn
+  # graphs, is not made again).
   if [ ${#settings[@]} -gt 0 ]; then
+    if keep_out=1 run_lumenta "$one" src; then
+      echo "  unchanged rerun: ${t_wall}s, peak ${t_rss} MB; $(ratio "$t_wall" "$wall1")x the first run"
+    else
+      status=1
+    fi
     saved=("${settings[@]}")
     settings=()
     if run_lumenta "$one" src; then

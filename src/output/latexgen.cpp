@@ -18,6 +18,7 @@
 #include "doc/docvisitor.h"
 #include "output/latexdocvisitor.h"
 #include "graph/diagram.h"
+#include "graph/dot.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
 #include "model/filedef.h"
@@ -994,23 +995,40 @@ void LatexGenerator::writeLabel(const char *l, bool isLast)
 void LatexGenerator::endLabels() {}
 
 //---------------------------------------------------------------------------
-// Graphs and diagrams: their figures join with the EPS graph writers.
+// Graphs and diagrams
 
 void LatexGenerator::startClassDiagram() {}
 void LatexGenerator::endClassDiagram(const ClassDiagram &d, const char *fileName, const char *)
 {
   d.writeFigure(t, dir, fileName);
 }
+// The dot graphs write their own figure (or the marker the dot phase
+// replaces by it) into the page; the manual has no graphical hierarchy.
 void LatexGenerator::startDotGraph() { t << endl << endl; }
-void LatexGenerator::endDotGraph(const DotClassGraph &) {}
+void LatexGenerator::endDotGraph(const DotClassGraph &g)
+{
+  g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, TRUE, -1);
+}
 void LatexGenerator::startInclDepGraph() {}
-void LatexGenerator::endInclDepGraph(const DotInclDepGraph &) {}
+void LatexGenerator::endInclDepGraph(const DotInclDepGraph &g)
+{
+  g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, -1);
+}
 void LatexGenerator::startCallGraph() {}
-void LatexGenerator::endCallGraph(const DotCallGraph &) {}
+void LatexGenerator::endCallGraph(const DotCallGraph &g)
+{
+  g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, -1);
+}
 void LatexGenerator::startGroupCollaboration() {}
-void LatexGenerator::endGroupCollaboration(const DotGroupCollaboration &) {}
+void LatexGenerator::endGroupCollaboration(const DotGroupCollaboration &g)
+{
+  g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, -1);
+}
 void LatexGenerator::startDirDepGraph() {}
-void LatexGenerator::endDirDepGraph(const DotDirDeps &) {}
+void LatexGenerator::endDirDepGraph(const DotDirDeps &g)
+{
+  g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, -1);
+}
 void LatexGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &) {}
 
 //---------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "graph/diagram.h"
+#include "graph/dot.h"
 #include "model/definition.h"
 #include "model/lumenta.h"
 #include "model/pagedef.h"
@@ -1123,26 +1124,55 @@ void RTFGenerator::endCodeFragment()
   m_omitParagraph = true;
 }
 
-// Stand-ins until the RTF image writers of the class diagram and the dot
-// graphs exist: nothing is drawn and nothing referenced.
+// Pictures are referenced, not embedded: an INCLUDEPICTURE field in a
+// centred paragraph of its own, naming the image beside the RTF files.
+static void writePictureField(FTextStream &t, const QCString &imageName)
+{
+  t << "{\n" << rtf_Style_Reset << "\n";
+  t << "\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" << imageName;
+  t << "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n";
+  t << "}\n";
+}
+
 void RTFGenerator::startClassDiagram() {}
 void RTFGenerator::endClassDiagram(const ClassDiagram &d, const char *fileName, const char *)
 {
   newParagraph();
   d.writeImage(t, dir, relPath, fileName, false);
-  t << "{\n" << rtf_Style_Reset << "\n";
-  t << "\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" << fileName << ".png";
-  t << "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n";
-  t << "}\n";
+  writePictureField(t, QCString(fileName) + ".png");
 }
+// The dot graphs write no text into the page: it references the image by
+// the base name the graph returns (the dot phase draws it later).
+static QCString dotImageName(const QCString &baseName)
+{
+  return baseName + "." + Config_getEnum("DOT_IMAGE_FORMAT");
+}
+
 void RTFGenerator::startDotGraph() {}
-void RTFGenerator::endDotGraph(const DotClassGraph &) {}
+void RTFGenerator::endDotGraph(const DotClassGraph &g)
+{
+  newParagraph();
+  writePictureField(t, dotImageName(g.writeGraph(t, BITMAP, dir, fileName, relPath, TRUE, FALSE, -1)));
+  newParagraph();
+}
 void RTFGenerator::startInclDepGraph() {}
-void RTFGenerator::endInclDepGraph(const DotInclDepGraph &) {}
+void RTFGenerator::endInclDepGraph(const DotInclDepGraph &g)
+{
+  newParagraph();
+  writePictureField(t, dotImageName(g.writeGraph(t, BITMAP, dir, fileName, relPath, FALSE, -1)));
+}
 void RTFGenerator::startCallGraph() {}
-void RTFGenerator::endCallGraph(const DotCallGraph &) {}
+void RTFGenerator::endCallGraph(const DotCallGraph &g)
+{
+  newParagraph();
+  writePictureField(t, dotImageName(g.writeGraph(t, BITMAP, dir, fileName, relPath, FALSE, -1)));
+}
 void RTFGenerator::startDirDepGraph() {}
-void RTFGenerator::endDirDepGraph(const DotDirDeps &) {}
+void RTFGenerator::endDirDepGraph(const DotDirDeps &g)
+{
+  newParagraph();
+  writePictureField(t, dotImageName(g.writeGraph(t, BITMAP, dir, fileName, relPath, FALSE, -1)));
+}
 
 void RTFGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
 {

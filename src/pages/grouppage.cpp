@@ -93,6 +93,8 @@ void writeGroupGraph(GroupDef &gd, OutputList &ol)
     msg("Generating dependency graph for group %s\n", gd.qualifiedName().data());
     ol.pushGeneratorState();
     ol.disable(OutputGenerator::Man);
+    // RTF draws no group graph: its title would stand above nothing.
+    ol.disable(OutputGenerator::RTF);
     ol.startGroupCollaboration();
     ol.parseText(theTranslator->trCollaborationDiagram(gd.groupTitle()));
     ol.endGroupCollaboration(graph);

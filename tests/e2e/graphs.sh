@@ -61,7 +61,7 @@ cat > src/app/gui/w.h <<'SRC'
 /** A window. */
 int window(void);
 SRC
-config() { printf 'INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nFULL_PATH_NAMES = NO\nHAVE_DOT = YES\nHTML_TIMESTAMP = NO\nCALL_GRAPH = YES\nCALLER_GRAPH = YES\n%s\n' "$@" > Vezuzida; }
+config() { printf 'INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nFULL_PATH_NAMES = NO\nHAVE_DOT = YES\nHTML_TIMESTAMP = NO\nCALL_GRAPH = YES\nCALLER_GRAPH = YES\n%s\n' "$(printf '%s\n' "$@")" > Vezuzida; }
 
 config "DOT_CLEANUP = NO"
 run Vezuzida
@@ -158,6 +158,51 @@ for svg in $h/*_graph.svg $h/*_incl.svg $h/*_cgraph.svg $h/group__*.svg $h/dir_*
 done
 [ -z "$(find $h -name '*.dot')" ] || fail "dot files left with DOT_CLEANUP"
 python3 "$FIXTURES/check_site.py" $h > faults.txt || fail "faults in the svg pages: $(head -5 faults.txt)"
+
+# The LaTeX manual sets the graphs as figures (PDF with pdflatex, EPS with
+# latex and dvips), the RTF manual references their images beside it.
+if command -v pdflatex >/dev/null 2>&1 && command -v qpdf >/dev/null 2>&1 && command -v unrtf >/dev/null 2>&1; then
+  config "GENERATE_LATEX = YES" "GENERATE_RTF = YES" "DIRECTORY_GRAPH = YES"
+  rm -rf out
+  run Vezuzida
+  expect_eq "manual status" 0 "$rc"
+  [ -s err.txt ] && fail "manual messages: $(cat err.txt)"
+  l=out/latex
+  grep -l '^% FIG' $l/*.tex && fail "figure markers left"
+  for fig in classFoo.tex:classFoo__inherit__graph classFoo.tex:classFoo__coll__graph a_8h.tex:a_8h__incl \
+             b_8h.tex:b_8h__dep__incl b_8h.tex:_cgraph calls_8c.tex:_icgraph group__ga.tex:group__ga; do
+    grep -q '^\\includegraphics\[[a-z]*=[0-9]*pt\]{[a-z0-9_]*'"${fig#*:}}" $l/${fig%%:*} || fail "no figure ${fig#*:} in ${fig%%:*}"
+  done
+  grep -lq '^\\includegraphics.*_dep}' $l/dir_*.tex || fail "no directory graph figure"
+  # (dot's own PDF of a graph with links is not checked: qpdf finds its
+  # cross-reference table damaged; pdflatex reads it all the same.)
+  head -c 5 $l/classFoo__inherit__graph.pdf | grep -q '^%PDF-' || fail "no PDF graph"
+  make -C $l </dev/null > make.txt 2>&1 || fail "make in $l: $(grep -m5 '^!' $l/refman.log) $(tail -5 make.txt)"
+  qpdf --check $l/refman.pdf > qpdf.txt 2>&1 || fail "refman.pdf: $(cat qpdf.txt)"
+  pdftotext $l/refman.pdf refman.txt
+  grep -q 'Inheritance diagram for Foo' refman.txt || fail "the manual has no class graph"
+  unrtf --text out/rtf/refman.rtf > manual.txt 2>unrtf.txt || fail "unrtf: $(cat unrtf.txt)"
+  grep -q 'Collaboration diagram for Foo' manual.txt || fail "unrtf reads no graph title"
+  grep -q 'Collaboration diagram for Alpha' manual.txt && fail "a group graph's title without its graph"
+  pictures=$(cat out/rtf/*.rtf | grep -o 'INCLUDEPICTURE "[^"]*"' | sed 's/.*"\(.*\)"/\1/')
+  echo "$pictures" | grep -qx 'classFoo__inherit__graph.png' || fail "no class graph picture: $pictures"
+  echo "$pictures" | grep -q '_dep.png$' || fail "no directory graph picture: $pictures"
+  for p in $pictures; do pngcheck -q out/rtf/$p >/dev/null || fail "RTF picture $p"; done
+  # Unchanged: the figures go straight into the pages.
+  run Vezuzida
+  grep -q "Running dot for graph" out.txt && fail "an unchanged manual run draws again"
+  grep -l '^% FIG' $l/*.tex && fail "figure markers left on the rerun"
+  grep -q '{classFoo__inherit__graph}' $l/classFoo.tex || fail "the rerun loses the figure"
+  # latex and dvips read the EPS figures.
+  config "GENERATE_LATEX = YES" "USE_PDFLATEX = NO"
+  rm -rf out
+  run Vezuzida
+  expect_eq "eps status" 0 "$rc"
+  head -c 11 $l/classFoo__inherit__graph.eps | grep -q '^%!PS-Adobe' || fail "no EPS graph"
+  make -C $l ps </dev/null > make.txt 2>&1 || fail "make ps in $l: $(grep -m5 '^!' $l/refman.log) $(tail -5 make.txt)"
+else
+  echo "pdflatex, qpdf or unrtf is not installed: the graphs of the LaTeX and RTF manuals are not checked"
+fi
 
 # The fixture library with call and directory graphs on: quiet, and every
 # page with its images.

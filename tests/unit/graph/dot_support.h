@@ -33,6 +33,31 @@ inline std::string streamed(const std::function<void(FTextStream &)> &fn)
   return buf.data() ? std::string(buf.data(), buf.length()) : std::string();
 }
 
+//! Installs a dot in `bin` (found through DOT_PATH) that writes `content`
+//! into every output file it is asked for.
+inline void installDrawingDot(const std::string &bin, const std::string &content)
+{
+  TempDir::writeFile(bin + "/content", content);
+  std::string script = "#!/bin/sh\nwhile [ $# -gt 0 ]; do if [ \"$1\" = -o ]; then shift; cat '" + bin +
+                       "/content' > \"$1\"; fi; shift; done\n";
+  TempDir::writeFile(bin + "/dot", script);
+  chmod((bin + "/dot").c_str(), 0755);
+  Config_getString("DOT_PATH") = (bin + "/").c_str();
+}
+
+//! Forgets the options the dot graphs, runs and patches read once.
+inline void resetDotState()
+{
+  DotManager::reset();
+  DotManager::setProcessorCountHook(0);
+  DotRunner::resetCachedOptions();
+  DotFilePatcher::resetCachedOptions();
+  resetDotGraphOptions();
+  DotClassGraph::resetCachedOptions();
+  DotInclDepGraph::resetCachedOptions();
+  DotCallGraph::resetCachedOptions();
+}
+
 class DotTest : public ::testing::Test
 {
 protected:

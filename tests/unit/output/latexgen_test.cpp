@@ -6,8 +6,11 @@
 #include <string>
 
 #include "config/config_test_util.h"
+#include "graph/dot_support.h"
+#include "testsupport/classdef_support.h"
 #include "testsupport/tempdir.h"
 #include "doc/cite.h"
+#include "model/filedef.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "output/latexgen.h"
@@ -346,3 +349,91 @@ TEST_F(LatexGenTest, StyleFileOnlyForPartZero)
 }
 
 } // namespace
+
+namespace
+{
+
+// Graphs on LaTeX pages, drawn by a dot that writes an image of 100 by 50
+// points, as EPS or PDF.
+class LatexGraphTest : public ClassModelTest
+{
+  protected:
+    void SetUp() override
+    {
+      ClassModelTest::SetUp();
+      resetDotState();
+      resetLatexGenState();
+      Config_getString("LATEX_OUTPUT") = out.path().c_str();
+      Config_getInt("DOT_NUM_THREADS") = 1;
+      Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
+      installDrawingDot(bin.path(), "%%PageBoundingBox: 0 0 100 50\n/MediaBox [0 0 100 50]\n");
+    }
+    void TearDown() override
+    {
+      resetDotState();
+      resetLatexGenState();
+      ClassModelTest::TearDown();
+    }
+    //! The page `name` as written, and after the dot phase.
+    std::pair<std::string, std::string> page(const char *name, const std::function<void(LatexGenerator &)> &fill)
+    {
+      resetDotState();
+      resetLatexGenState();
+      Config_getInt("DOT_NUM_THREADS") = 1;
+      {
+        LatexGenerator g;
+        g.startFile(name, 0, 0);
+        fill(g);
+        g.endFile();
+      }
+      std::string written = readFile(out.file(std::string(name) + ".tex"));
+      testing::internal::CaptureStdout();
+      DotManager::instance()->run();
+      progress = testing::internal::GetCapturedStdout();
+      return {written, readFile(out.file(std::string(name) + ".tex"))};
+    }
+    static std::string figure(const char *base)
+    {
+      return std::string("\\nopagebreak\n\\begin{figure}[H]\n\\begin{center}\n\\leavevmode\n"
+                         "\\includegraphics[width=100pt]{") + base + "}\n\\end{center}\n\\end{figure}\n";
+    }
+
+    TempDir out, bin;
+    std::string progress;
+};
+
+} // namespace
+
+// The first run leaves a marker that the dot phase replaces by the figure;
+// an unchanged rerun writes the figure at once and draws nothing.
+TEST_F(LatexGraphTest, GraphsBecomeFiguresOfTheirPages)
+{
+  FileDef *a = own(new FileDef("/p/", "a.h")), *b = own(new FileDef("/p/", "b.h"));
+  a->setBriefDescription("A file.", "a.h", 1);
+  b->setBriefDescription("A file.", "b.h", 1);
+  a->addIncludeDependency(b, "b.h", TRUE, FALSE, FALSE);
+  ClassDef *base = klass("Base"), *derived = klass("Derived");
+  derived->insertBaseClass(base, 0, Public, Normal, 0);
+  base->insertSubClass(derived, Public, Normal, 0);
+  for (bool pdf : {true, false})
+  {
+    Config_getBool("USE_PDFLATEX") = pdf;
+    const char *image = pdf ? "a_8h__incl.pdf" : "a_8h__incl.eps";
+    auto include = [&](LatexGenerator &g) {
+      g.startInclDepGraph();
+      g.endInclDepGraph(DotInclDepGraph(a, FALSE));
+    };
+    auto first = page("a_8h", include);
+    EXPECT_EQ(first.first, "\n% FIG 0\n") << pdf;
+    EXPECT_EQ(first.second, "\n" + figure("a_8h__incl")) << pdf;
+    EXPECT_NE(readFile(out.file(image)), "") << pdf;
+    auto again = page("a_8h", include);
+    EXPECT_EQ(again.first, figure("a_8h__incl")) << pdf;
+    EXPECT_EQ(progress, "") << pdf;
+  }
+  auto cls = page("classDerived", [&](LatexGenerator &g) {
+    g.startDotGraph();
+    g.endDotGraph(DotClassGraph(derived, DotNode::Inheritance));
+  });
+  EXPECT_EQ(cls.second, "\n\n\n" + figure("classDerived__inherit__graph"));
+}

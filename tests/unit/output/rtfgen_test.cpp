@@ -17,7 +17,10 @@
 #include "qgstring.h"
 #include "config/config_test_util.h"
 #include "config/message.h"
+#include "graph/dot_support.h"
+#include "testsupport/classdef_support.h"
 #include "testsupport/mutate.h"
+#include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/pagedef.h"
 #include "output/rtfgen.h"
@@ -27,11 +30,6 @@
 
 namespace
 {
-
-std::string str(const QCString &q)
-{
-  return q.data() ? std::string(q.data()) : std::string();
-}
 
 std::string readFile(const std::string &path)
 {
@@ -671,5 +669,85 @@ TEST_F(RtfGenTest, DamagedChaptersMergeWholeOrNotAtAll)
       ASSERT_EQ(master, readFile(path("refman.rtf"))) << in;
       ASSERT_TRUE(exists(path("a.rtf"))) << in;
     }
+  }
+}
+
+namespace
+{
+
+// Graphs on RTF pages: the page references the image the dot phase draws
+// beside it.
+class RtfGraphTest : public ClassModelTest
+{
+  protected:
+    void SetUp() override
+    {
+      ClassModelTest::SetUp();
+      resetDotState();
+      Config_getString("RTF_OUTPUT") = out.path().c_str();
+      Config_getInt("DOT_NUM_THREADS") = 1;
+      Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
+      installDrawingDot(bin.path(), "xPNG");
+    }
+    void TearDown() override
+    {
+      resetDotState();
+      ClassModelTest::TearDown();
+    }
+    static std::string field(const std::string &image)
+    {
+      return std::string("{\n") + rtf_Style_Reset + "\n\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" +
+             image + "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n}\n";
+    }
+    static std::string ops(const std::function<void(RTFGenerator &)> &fn)
+    {
+      QGString buf;
+      {
+        FTextStream s(&buf);
+        RTFGenerator g;
+        g.bindStream(s);
+        fn(g);
+      }
+      return buf.data() ? std::string(buf.data()) : std::string();
+    }
+
+    TempDir out, bin;
+};
+
+} // namespace
+
+// The class graph's paragraph is closed after its picture, the others' are
+// not; the picture is the graph's image in DOT_IMAGE_FORMAT, and no marker
+// is left for the dot phase.
+TEST_F(RtfGraphTest, GraphsArePicturesOfTheirImages)
+{
+  FileDef *a = own(new FileDef("/p/", "a.h")), *b = own(new FileDef("/p/", "b.h"));
+  a->setBriefDescription("A file.", "a.h", 1);
+  b->setBriefDescription("A file.", "b.h", 1);
+  a->addIncludeDependency(b, "b.h", TRUE, FALSE, FALSE);
+  ClassDef *base = klass("Base"), *derived = klass("Derived");
+  derived->insertBaseClass(base, 0, Public, Normal, 0);
+  base->insertSubClass(derived, Public, Normal, 0);
+  for (const char *ext : {"png", "svg"})
+  {
+    resetDotState();
+    Config_getEnum("DOT_IMAGE_FORMAT") = ext;
+    std::string text = ops([&](RTFGenerator &g) {
+      g.startInclDepGraph();
+      g.endInclDepGraph(DotInclDepGraph(a, FALSE));
+      g.startDotGraph();
+      g.endDotGraph(DotClassGraph(derived, DotNode::Inheritance));
+    });
+    std::string e = ext;
+    EXPECT_EQ(text, "\\par\n" + field("a_8h__incl." + e) + "\\par\n" + field("classDerived__inherit__graph." + e) +
+                        "\\par\n") << ext;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    DotManager::instance()->run();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << ext;
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Running dot for graph 2/2"), std::string::npos);
+    EXPECT_EQ(readFile(out.file("a_8h__incl." + e)), "xPNG") << ext;
+    EXPECT_EQ(readFile(out.file("classDerived__inherit__graph." + e)), "xPNG") << ext;
+    EXPECT_FALSE(exists(out.file("a_8h__incl.map"))) << ext;
   }
 }
