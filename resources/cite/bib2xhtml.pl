@@ -112,6 +112,7 @@ sub toHtml {
   $s =~ s/\\ss\b\s*/&szlig;/g;
   $s =~ s/\\(La)?TeX\b\s*/(defined $1 ? $1 : '') . 'TeX'/ge;
   $s =~ s/\\([%\$#_{}])/$1 eq '{' ? "\x01" : $1 eq '}' ? "\x02" : $1/ge;
+  $s =~ s/\\[=.]\s*\{?\s*([A-Za-z])\}?/$1/g; # accents HTML has no entity for
   $s =~ s/\\[A-Za-z]+\s*//g;
   $s =~ s/\\(.)/$1/g;
   $s =~ s/[{}\$]//g;
