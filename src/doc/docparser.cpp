@@ -1992,7 +1992,7 @@ DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
   CiteInfo *cite = Lumenta::citeDict ? Lumenta::citeDict->find(target) : 0;
   if (numBibFiles > 0 && cite && !cite->text.isEmpty())
   {
-    m_text = cite->text.isEmpty() ? cite->label : cite->text;
+    m_text = cite->text;
     m_ref = cite->ref;
     m_anchor = CiteConsts::anchorPrefix + cite->label;
     m_file = convertNameToFile(CiteConsts::fileName, FALSE, TRUE);
