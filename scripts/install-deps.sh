@@ -35,6 +35,8 @@ packages+=(autogen)
 packages+=(mscgen)
 # formula images: latex and dvips typeset, Ghostscript renders
 packages+=(texlive-binaries ghostscript)
+# the citation page: perl runs our script, which runs bibtex (texlive-binaries)
+packages+=(perl)
 # USE_HTAGS: source pages by GNU global's htags
 packages+=(global)
 # the class diagram's EPS figure: epstopdf turns it into PDF for pdflatex;

@@ -5,6 +5,8 @@
 
 #include "qcstring.h"
 #include "qdict.h"
+#include "qstrlist.h"
+#include "config/config.h"
 
 //! The names the bibliography page and its entries' anchors are made of.
 struct CiteConsts
@@ -35,6 +37,11 @@ public:
     void insert(const char *label) { m_entries.insert(label, new CiteInfo(label)); }
     CiteInfo *find(const char *label) const { return m_entries.find(label); }
     int count() const { return (int)m_entries.count(); }
+    //! True when there is nothing to make a bibliography of: no bib file
+    //! configured or no label cited.
+    bool isEmpty() const { return Config_getList("CITE_BIB_FILES").count() == 0 || m_entries.count() == 0; }
+    //! The records in the dictionary's order (a label cited twice is there twice).
+    const QDict<CiteInfo> &entries() const { return m_entries; }
     void clear() { m_entries.clear(); }
 
 private:

@@ -1941,12 +1941,16 @@ DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
 {
   m_parent = parent;
   if (id.isEmpty()) warnDoc("Empty anchor label");
+  bool isCitation = id.left(qstrlen(CiteConsts::anchorPrefix)) == CiteConsts::anchorPrefix;
   if (newAnchor)
   {
     m_anchor = id;
+    // The entries of the citation page: the formats that name anchors by
+    // page and anchor find them where the citations point.
+    if (isCitation) m_file = convertNameToFile(CiteConsts::fileName, FALSE, TRUE);
     return;
   }
-  if (id.left(qstrlen(CiteConsts::anchorPrefix)) == CiteConsts::anchorPrefix)
+  if (isCitation)
   {
     if (Lumenta::citeDict && Lumenta::citeDict->find(id.mid(qstrlen(CiteConsts::anchorPrefix))))
     {
@@ -1975,7 +1979,9 @@ DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
 }
 
 // Citations need a bibliography; without one, or for an unknown label,
-// the target is shown as written.
+// the target is shown as written. A label the bibliography has no entry
+// for (bibtex said so, or the bibliography could not be made) is shown
+// as written too, without a link to an anchor that is not there.
 DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
 {
   static int numBibFiles = -1;
@@ -1984,16 +1990,16 @@ DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
   ASSERT(!target.isEmpty());
   m_relPath = g_relPath;
   CiteInfo *cite = Lumenta::citeDict ? Lumenta::citeDict->find(target) : 0;
-  if (numBibFiles > 0 && cite)
+  if (numBibFiles > 0 && cite && !cite->text.isEmpty())
   {
-    m_text = cite->text.isEmpty() ? cite->label : cite->text;
+    m_text = cite->text;
     m_ref = cite->ref;
     m_anchor = CiteConsts::anchorPrefix + cite->label;
     m_file = convertNameToFile(CiteConsts::fileName, FALSE, TRUE);
     return;
   }
   m_text = linkToText(SrcLangExt_Unknown, target, FALSE);
-  warnDoc("unable to resolve reference to `%s' for \\cite command", target.data());
+  if (numBibFiles == 0 || cite == 0) warnDoc("unable to resolve reference to `%s' for \\cite command", target.data());
 }
 
 static bool resolveSectionRef(const QCString &target, QCString &text, QCString &ref, QCString &file,

@@ -25,6 +25,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
+#include "graph/figurename.h"
 #include "index/searchindexintf.h"
 #include "qcache.h"
 #include "qdict.h"
@@ -41,6 +42,9 @@ namespace
 {
 
 const char *g_stepText = "";
+
+// A step's workers drew figures: the later steps are written in one process.
+bool g_figuresInPages = false;
 
 // Page records of a worker's log.
 enum Record : char
@@ -572,6 +576,7 @@ void runWorker(const PageTasks &tasks, size_t first, size_t stride, FILE *log)
   captureSharedState();
   QCache<LookupInfo> *cache = Lumenta::lookupCache;
   int64_t hits = cache ? cache->hits() : 0, misses = cache ? cache->misses() : 0;
+  unsigned long figures = figuresDrawn();
   size_t applied = 0, injected = 0;
   bool logged = true;
   for (size_t i = first; i < tasks.size() && logged; i += stride)
@@ -601,6 +606,7 @@ void runWorker(const PageTasks &tasks, size_t first, size_t stride, FILE *log)
   putNumber(end, g_lookupCacheFull ? 1 : 0);
   putNumber(end, static_cast<uint64_t>((cache ? cache->hits() : 0) - hits));
   putNumber(end, static_cast<uint64_t>((cache ? cache->misses() : 0) - misses));
+  putNumber(end, figuresDrawn() - figures);
   logged = logged && writeAll(log, end) && fflush(log) == 0;
   g_workerLog = nullptr;
   _exit(logged ? 0 : 1);
@@ -960,7 +966,8 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
 
 // Reads the logs in task order; with `replay` does what they record. The
 // argument changes of the pages go to `changes`.
-// True when every worker's lookup cache kept all its entries.
+// True when every worker's lookup cache kept all its entries and no worker
+// drew a figure.
 bool readLogs(std::vector<Worker> &workers, size_t taskCount, bool replay, ArgumentChanges &changes,
               LookupEntries &lookups)
 {
@@ -999,6 +1006,14 @@ bool readLogs(std::vector<Worker> &workers, size_t taskCount, bool replay, Argum
     if (r.number() != 0) kept = false;
     figures.hits += static_cast<int64_t>(r.number());
     figures.misses += static_cast<int64_t>(r.number());
+    // A figure a worker drew may carry a name another worker gave too (a
+    // documentation text the comment scanner did not see, such as an
+    // included one): the pages are written again in one process.
+    if (r.number() != 0)
+    {
+      kept = false;
+      g_figuresInPages = true;
+    }
     if (!r.ok() || end != k_endOfLog || !r.atEnd()) failStep(k, "left a log that cannot be read");
     if (replay && failed) ReplaceFile::markFailed();
   }
@@ -1049,6 +1064,9 @@ void writePages(const PageTasks &tasks)
   // RTF bookmark names and inline graph numbers are counted run-wide in
   // this process; pages written elsewhere would link to other names.
   if (Config_getBool("GENERATE_RTF")) n = 1;
+  // Figure names and inline graph numbers are this process's too: each
+  // worker would hand out its own, and two figures would write one picture.
+  if (documentationHasFigures() || g_figuresInPages) n = 1;
   if (n <= 1)
   {
     runInParent(tasks);

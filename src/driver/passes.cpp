@@ -16,6 +16,8 @@
 #include "driver/relationpasses.h"
 #include "driver/runstate.h"
 #include "driver/variablepasses.h"
+#include "doc/cite.h"
+#include "graph/bibliography.h"
 #include "index/index.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
@@ -39,6 +41,11 @@ void memberRelationsStep(PassState &)
 {
   mergeCategories();
   computeMemberRelations();
+}
+
+void citationPageStep(PassState &)
+{
+  if (Lumenta::citeDict) generateCitationPage(*Lumenta::citeDict);
 }
 
 void xrefItemsStep(PassState &)
@@ -276,7 +283,7 @@ const BuildStep g_buildSteps[] = {
     {"Adding xrefitems...\n", xrefItemsStep, nullptr, true},
     {"Sorting member lists...\n", modelStep<sortMemberLists>, nullptr, true},
     {"Computing dependencies between directories...\n", dirDependencies, "DIRECTORY_GRAPH", true},
-    {"Generating citations page...\n", nullptr, nullptr, true},
+    {"Generating citations page...\n", citationPageStep, nullptr, true},
     {"Counting data structures...\n", modelStep<countDataStructures>, nullptr, true},
     {"Resolving user defined references...\n", userReferencesStep, nullptr, true},
     {"Finding anchors and sections in the documentation...\n", sectionsInDocumentation, nullptr, true},

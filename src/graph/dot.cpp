@@ -17,6 +17,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
+#include "graph/figurename.h"
 #include "model/classdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
@@ -974,6 +975,7 @@ QCString existingOutputDir(const char *outDir)
 
 void writeDotGraphFromFile(const char *inFile, const char *outDir, const char *outFile, GraphOutputFormat format)
 {
+  noteFigureDrawn();
   QCString absOutDir = existingOutputDir(outDir);
   QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
   QCString imgName = QCString(outFile) + "." + imgExt;

@@ -22,6 +22,9 @@ FigureNames &figureNames()
   return names;
 }
 
+unsigned long g_figuresDrawn = 0;
+bool g_documentationHasFigures = false;
+
 QCString plainBaseName(const QCString &fileName)
 {
   QCString base = fileName;
@@ -36,6 +39,7 @@ QCString plainBaseName(const QCString &fileName)
 
 QCString figureBaseName(const QCString &fileName, const char *prefix)
 {
+  noteFigureDrawn();
   FigureNames &names = figureNames();
   QFileInfo fi(QString::fromUtf8(fileName));
   QCString absFile = fi.absFilePath().utf8();
@@ -53,4 +57,10 @@ QCString figureBaseName(const QCString &fileName, const char *prefix)
 void resetFigureNames()
 {
   figureNames() = FigureNames();
+  g_documentationHasFigures = false;
 }
+
+unsigned long figuresDrawn() { return g_figuresDrawn; }
+void noteFigureDrawn() { g_figuresDrawn++; }
+void noteDocumentationFigure() { g_documentationHasFigures = true; }
+bool documentationHasFigures() { return g_documentationHasFigures; }

@@ -15,4 +15,16 @@ QCString figureBaseName(const QCString &fileName, const char *prefix);
 //! Test seam: forgets every name handed out.
 void resetFigureNames();
 
+//! The figures this process has named or drawn so far. The table and the
+//! inline graphs' numbers are this process's: pages that draw figures are
+//! written in one process, so their names do not depend on a split into
+//! worker processes.
+unsigned long figuresDrawn();
+void noteFigureDrawn();
+
+//! Set when a documentation block draws a figure (\dot, \msc, \dotfile,
+//! \mscfile), before any page is written.
+void noteDocumentationFigure();
+bool documentationHasFigures();
+
 #endif

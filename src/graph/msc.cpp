@@ -17,6 +17,7 @@
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "doc/indexintf.h"
+#include "graph/figurename.h"
 #include "graph/workdir.h"
 #include "model/lumenta.h"
 #include "model/symutil.h"
@@ -107,6 +108,7 @@ bool convertMapFile(FTextStream &t, const char *mapName, const QCString &relPath
 
 void writeMscGraphFromFile(const char *inFile, const char *outDir, const char *outFile, MscOutputFormat format)
 {
+  noteFigureDrawn();
   QCString chart = absoluteChart(inFile);
   WorkingDirGuard guard(outDir);
   const char *ext = format == MSC_BITMAP ? ".png" : ".eps";

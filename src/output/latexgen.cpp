@@ -17,6 +17,7 @@
 #include "doc/docparser.h"
 #include "doc/docvisitor.h"
 #include "output/latexdocvisitor.h"
+#include "graph/bibliography.h"
 #include "graph/diagram.h"
 #include "graph/dot.h"
 #include "model/classdef.h"
@@ -80,7 +81,7 @@ QCString styleText()
   return r ? QCString(reinterpret_cast<const char *>(r->data), r->size + 1) : QCString();
 }
 
-bool hasCitations() { return Lumenta::citeDict && Lumenta::citeDict->count() > 0; }
+bool hasCitations() { return Lumenta::citeDict && !Lumenta::citeDict->isEmpty(); }
 
 // `run` is the command line that runs LaTeX once.
 void writeRerunLoop(FTextStream &t, const QCString &run)
@@ -251,8 +252,8 @@ void writeDefaultHeaderPart3(FTextStream &t)
 
 void writeDefaultFooter(FTextStream &t)
 {
-  // The bibliography joins here once citations are rendered.
   t << "%--- End generated contents ---\n\n";
+  if (Lumenta::citeDict) writeLatexBibliography(t, *Lumenta::citeDict);
   t << "% Index\n\\newpage\n\\phantomsection\n\\addcontentsline{toc}{part}{" << theTranslator->trRTFGeneralIndex()
     << "}\n\\printindex\n\n\\end{document}\n";
 }

@@ -9,6 +9,9 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/docparser.h"
+#include "graph/dot.h"
+#include "graph/figurename.h"
+#include "graph/msc.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/parserintf.h"
@@ -181,12 +184,6 @@ bool usesTable(DocParamSect::Type type)
 {
   return type == DocParamSect::Param || type == DocParamSect::RetVal || type == DocParamSect::Exception ||
          type == DocParamSect::TemplateParam;
-}
-
-QCString baseName(const QCString &fileName)
-{
-  int i = fileName.findRev('/');
-  return i == -1 ? fileName : fileName.mid(i + 1);
 }
 
 //! Writes `content` into the new file `name`; false, reported, when it
@@ -1021,7 +1018,7 @@ void RTFDocVisitor::visit(DocVerbatim *s)
       QCString fileName = base + ".msc";
       writeGraphSource(fileName, "msc {" + s->text() + "}");
       m_t << "\\par{\\qc ";
-      writeMscFile(base, fileName);
+      writeMscFile(fileName);
       m_t << "} ";
       if (Config_getBool("DOT_CLEANUP")) QFile::remove(fileName);
       break;
@@ -1042,16 +1039,20 @@ void RTFDocVisitor::writePictureParagraph(const QCString &name)
   m_lastIsPara = true;
 }
 
-// The graph tools are not run yet: the picture is referenced under the
-// name the tool will give it.
+// The pictures are named through the run-wide figure table, as in the
+// other formats, so that two files of one name keep a picture each.
 void RTFDocVisitor::writeDotFile(const QCString &fileName)
 {
-  writePictureParagraph(baseName(fileName) + "." + Config_getEnum("DOT_IMAGE_FORMAT"));
+  QCString baseName = figureBaseName(fileName, "dot_");
+  writeDotGraphFromFile(fileName, Config_getString("RTF_OUTPUT"), baseName, BITMAP);
+  writePictureParagraph(baseName + "." + Config_getEnum("DOT_IMAGE_FORMAT"));
 }
 
-void RTFDocVisitor::writeMscFile(const QCString &fileName, const QCString &)
+void RTFDocVisitor::writeMscFile(const QCString &fileName)
 {
-  writePictureParagraph(baseName(fileName) + ".png");
+  QCString baseName = figureBaseName(fileName, "msc_");
+  writeMscGraphFromFile(fileName, Config_getString("RTF_OUTPUT"), baseName, MSC_BITMAP);
+  writePictureParagraph(baseName + ".png");
 }
 
 void RTFDocVisitor::visit(DocInclude *inc)
@@ -1150,7 +1151,7 @@ void RTFDocVisitor::visitPost(DocDotFile *) { popEnabled(); }
 
 void RTFDocVisitor::visitPre(DocMscFile *df)
 {
-  writeMscFile(df->file(), df->file());
+  writeMscFile(df->file());
   pushEnabled();
   m_hide = true;
 }

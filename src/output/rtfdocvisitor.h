@@ -96,7 +96,7 @@ class RTFDocVisitor : public DocVisitor
     void startLink(const QCString &ref, const QCString &file, const QCString &anchor);
     void endLink(const QCString &ref);
     void writeDotFile(const QCString &fileName);
-    void writeMscFile(const QCString &fileName, const QCString &source);
+    void writeMscFile(const QCString &fileName);
     void writePictureParagraph(const QCString &name);
     void openCodeBlock();
     void writeCode(const QCString &ext, const QCString &scope, const QCString &text, bool isExample,

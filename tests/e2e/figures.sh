@@ -74,6 +74,27 @@ if command -v xmllint >/dev/null 2>&1; then
   for f in dot_flow dot_flow_2 dot_flow_3; do xmllint --noout $h/$f.svg || fail "$f.svg is not well-formed"; done
 fi
 
+# Figures on file pages, which worker processes may write: the names and
+# the pictures do not depend on the number of workers
+mkdir -p wsrc/a wsrc/b
+printf 'digraph G { a -> b; }\n' > wsrc/a/flow.dot
+printf 'digraph G { c -> d -> e; }\n' > wsrc/b/flow.dot
+for i in 1 2 3 4 5 6; do
+  d=a; [ $((i % 2)) = 0 ] && d=b
+  printf '/** @file w%d.h File %d.\n *  \\dotfile %s/flow.dot\n *  \\dot\n *  digraph X%d { r%d -> s%d; }\n *  \\enddot\n */\n' \
+    $i $i $d $i $i $i > wsrc/w$i.h
+done
+printf 'INPUT = wsrc\nOUTPUT_DIRECTORY = wout\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\nRECURSIVE = YES\nDOTFILE_DIRS = wsrc\n' > Wconf
+for jobs in 1 4; do
+  rm -rf wout
+  LUMENTA_JOBS=$jobs run Wconf
+  expect_eq "status (LUMENTA_JOBS=$jobs)" 0 "$rc"
+  [ -s err.txt ] && fail "messages with LUMENTA_JOBS=$jobs: $(cat err.txt)"
+  mv wout wout$jobs
+done
+diff -r wout1 wout4 > jobs.diff || fail "the figures depend on the workers: $(head -5 jobs.diff)"
+expect_eq "pictures" 8 "$(ls wout4/html/dot_*.png | wc -l)"
+cmp -s wout4/html/dot_flow.png wout4/html/dot_flow_2.png && fail "two dot files, one picture"
 
 # Formulas as images: only new ones are typeset, the repository keeps them
 formulas() {

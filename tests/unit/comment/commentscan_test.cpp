@@ -519,7 +519,7 @@ TEST_F(CommentScanTest, SectionsAndAnchorsAreRegistered)
 TEST_F(CommentScanTest, SubpagesAndCitations)
 {
   Entry *page = scanOne("\\page p Title\nSee \\subpage child \"the child\" and \\cite knuth:84 here.\n");
-  EXPECT_EQ(trimmed(page->doc), "See @subpage child \"the child\" and@cite knuth:84 here.");
+  EXPECT_EQ(trimmed(page->doc), "See @subpage child \"the child\" and @cite knuth:84 here.");
   EXPECT_EQ(extendsOf(page), "child ");
   ASSERT_NE(Lumenta::citeDict, nullptr);
   EXPECT_NE(Lumenta::citeDict->find("knuth:84"), nullptr);

@@ -13,6 +13,7 @@
 #include "base/portable.h"
 #include "doc/indexintf.h"
 #include "driver/pageworkers.h"
+#include "graph/figurename.h"
 #include "index/searchindexintf.h"
 #include "model/arguments.h"
 #include "model/memberdef.h"
@@ -223,6 +224,25 @@ TEST_F(PageWorkersTest, TheNumberOfWorkersComesFromTheEnvironment)
   portable_setenv("LUMENTA_JOBS", "many");
   std::string warnings = warningsOf([] { EXPECT_EQ(pageWorkerCount(), 1); });
   EXPECT_NE(warnings.find("LUMENTA_JOBS=many is not a number of workers"), std::string::npos) << warnings;
+}
+
+// Figures named on pages that different workers would write, from text the
+// comment scanner never saw: the names are those one process gives.
+TEST_F(PageWorkersTest, FigureNamesDoNotDependOnTheWorkers)
+{
+  PageTasks tasks;
+  for (int i = 0; i < 6; i++)
+    tasks.push_back([i] {
+      QCString file;
+      file.sprintf("/d%d/flow.dot", i % 3);
+      msg("page %d draws %s\n", i, figureBaseName(file, "dot_").data());
+    });
+  resetFigureNames();
+  std::string four = runWith("4", tasks);
+  resetFigureNames();
+  std::string one = runWith("1", tasks);
+  EXPECT_EQ(four, one);
+  EXPECT_NE(one.find("page 4 draws dot_flow_2\npage 5 draws dot_flow_3\n"), std::string::npos) << one;
 }
 
 } // namespace

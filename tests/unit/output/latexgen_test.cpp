@@ -273,6 +273,9 @@ TEST_F(LatexGenTest, MakefileVariants)
   CiteDict cites;
   cites.insert("k");
   Lumenta::citeDict = &cites;
+  LatexGenerator::init(); // no bib file: nothing for bibtex
+  EXPECT_EQ(readFile(dir.file("Makefile")).find("bibtex"), std::string::npos);
+  Config_getList("CITE_BIB_FILES").append("refs");
   LatexGenerator::init();
   mk = readFile(dir.file("Makefile"));
   Lumenta::citeDict = 0;

@@ -3,6 +3,9 @@
 // code blocks, include runs and pictures.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -14,6 +17,7 @@
 #include "config/config_test_util.h"
 #include "config/message.h"
 #include "testsupport/fakeparser.h"
+#include "testsupport/tempdir.h"
 
 // The trees are built by hand; the fields the parser would resolve are set
 // directly.
@@ -25,6 +29,7 @@
 
 #include "model/lumenta.h"
 #include "model/parserintf.h"
+#include "graph/figurename.h"
 #include "output/rtfdocvisitor.h"
 #include "output/rtfgen.h"
 #include "output/rtfstyle.h"
@@ -93,6 +98,7 @@ class RtfDocVisitorTest : public ::testing::Test
       resetRtfStyleState();
       loadDefaultStyles(rtf_Style);
       RTFDocVisitor::resetGraphCounters();
+      resetFigureNames();
       Config_getString("RTF_OUTPUT") = dir.path().c_str();
       Config_getBool("RTF_HYPERLINKS") = TRUE;
       Config_getInt("TAB_SIZE") = 4;
@@ -435,14 +441,43 @@ TEST_F(RtfDocVisitorTest, InlineGraphsAreNumberedOverTheRun)
   std::string all;
   for (int page = 0; page < 2; page++)
     all += inPara([](DocPara *p) { add(p->children(), new DocVerbatim(p, "", "digraph G {}", DocVerbatim::Dot, false, "")); });
-  EXPECT_NE(std::string::npos, all.find("INCLUDEPICTURE \"inline_dotgraph_1.dot.png\""));
-  EXPECT_NE(std::string::npos, all.find("INCLUDEPICTURE \"inline_dotgraph_2.dot.png\""));
+  EXPECT_NE(std::string::npos, all.find("INCLUDEPICTURE \"dot_inline_dotgraph_1.png\""));
+  EXPECT_NE(std::string::npos, all.find("INCLUDEPICTURE \"dot_inline_dotgraph_2.png\""));
   std::ifstream in(dir.path() + "/inline_dotgraph_1.dot");
   std::stringstream ss;
   ss << in.rdbuf();
   EXPECT_EQ("digraph G {}", ss.str());
-  std::string msc = inPara([](DocPara *p) {
-    add(p->children(), new DocMscFile(p, "a/b.msc", ""))->m_file = "a/b.msc";
+}
+
+// Dot and msc files are drawn into the RTF directory under the names of the
+// run-wide table: two files of one name get two pictures.
+TEST_F(RtfDocVisitorTest, FigureFilesAreDrawn)
+{
+  if (system("command -v dot >/dev/null 2>&1 && command -v mscgen >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "graphviz (dot) or mscgen is not installed";
+  Config_getEnum("DOT_IMAGE_FORMAT") = "png";
+  TempDir src;
+  mkdir(src.file("a").c_str(), 0755);
+  mkdir(src.file("b").c_str(), 0755);
+  std::string a = src.write("a/flow.v1.dot", "digraph G { a -> b; }\n");
+  std::string b = src.write("b/flow.dot", "digraph G { c -> d -> e; }\n");
+  std::string chart = src.write("a/talk.msc", "msc { c,d; c->d [label=\"hi\"]; }\n");
+  std::string s = inPara([&](DocPara *p) {
+    add(p->children(), new DocDotFile(p, a.c_str(), ""))->m_file = a.c_str();
+    add(p->children(), new DocDotFile(p, b.c_str(), ""))->m_file = b.c_str();
+    add(p->children(), new DocDotFile(p, a.c_str(), ""))->m_file = a.c_str(); // the same file again
+    add(p->children(), new DocMscFile(p, chart.c_str(), ""))->m_file = chart.c_str();
+    add(p->children(), new DocVerbatim(p, "", "a,b; a->b;", DocVerbatim::Msc, false, ""));
   });
-  EXPECT_NE(std::string::npos, msc.find("INCLUDEPICTURE \"b.msc.png\""));
+  EXPECT_EQ(2u, count(s, "INCLUDEPICTURE \"dot_flow.png\""));
+  EXPECT_EQ(1u, count(s, "INCLUDEPICTURE \"dot_flow_2.png\""));
+  EXPECT_EQ(1u, count(s, "INCLUDEPICTURE \"msc_talk.png\""));
+  EXPECT_EQ(1u, count(s, "INCLUDEPICTURE \"msc_inline_mscgraph_1.png\""));
+  for (const char *png : {"dot_flow.png", "dot_flow_2.png", "msc_talk.png", "msc_inline_mscgraph_1.png"})
+  {
+    std::ifstream in(dir.path() + "/" + png, std::ios::binary);
+    char magic[4] = {0};
+    in.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG") << png;
+  }
 }
