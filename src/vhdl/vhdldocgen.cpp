@@ -299,14 +299,15 @@ ClassDef *VhdlDocGen::findArchitecture(const ClassDef *cd)
 void VhdlDocGen::findAllArchitectures(QList<QCString> &qll, const ClassDef *cd)
 {
     if (!cd || !Lumenta::classSDict) return;
+    // an architecture is registered as entity "::" architecture
     ClassSDict::Iterator cli(*Lumenta::classSDict);
     for (ClassDef *citer; (citer = cli.current()); ++cli)
     {
-        QCString jj = citer->className();
-        if (cd == citer || jj.find('-') == -1) continue;
-        std::vector<QCString> ql = splitPieces(jj, [](int ch) { return ch == '-'; });
-        if (ql.size() < 2) continue;
-        if (qstricmp(cd->className(), ql[1]) == 0) qll.insert(0, new QCString(jj));
+        QCString jj = citer->name();
+        int i = jj.find("::");
+        if (cd == citer || i <= 0) continue;
+        if ((int)citer->protection() != ARCHITECTURE_UNIT) continue;
+        if (qstricmp(cd->name(), jj.left(i)) == 0) qll.insert(0, new QCString(jj));
     }
 }
 
