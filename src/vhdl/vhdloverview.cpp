@@ -120,8 +120,7 @@ void writeTable(std::string &t, const QList<MemberDef> &ports)
     }
 }
 
-// The brief as plain text, escaped for the label, one left-aligned line
-// per line of the text.
+// The brief as plain text, one left-aligned line per line of the text.
 std::string formatBriefNote(const QCString &brief, ClassDef *cd)
 {
     std::string res;
@@ -133,7 +132,9 @@ std::string formatBriefNote(const QCString &brief, ClassDef *cd)
         QCString line = i < 0 ? brief.mid(p) : brief.mid(p, i - p);
         if (!line.isEmpty())
         {
-            codify(res, parseCommentAsText(cd, 0, line, cd->getDefFileName(), k));
+            // the plain-text renderer escapes the markup characters already
+            QCString plain = parseCommentAsText(cd, 0, line, cd->getDefFileName(), k);
+            res += plain.data() ? plain.data() : "";
             res += "<BR ALIGN=\"LEFT\"/>";
             k++;
         }

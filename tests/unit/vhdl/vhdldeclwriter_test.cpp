@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "doc/docparser.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/entry.h"
@@ -20,6 +21,7 @@
 #include "testsupport/classdef_support.h"
 #include "testsupport/mutate.h"
 #include "testsupport/tempdir.h"
+#include "util/util.h"
 #include "vhdl/vhdldocgen.h"
 
 namespace
@@ -440,7 +442,9 @@ TEST_F(VhdlWriterTest, OverviewRowsColoursAndQuotedNames)
     port(n, "b", "inout", "Both ways.");
     port(n, "c", "inout", "");
     e->insertBaseClass(n, "node", Public, Normal);
+    installDocParser();
     std::string t = s(VhdlDocGen::overviewText());
+    setCommentAsTextHook(0);
     EXPECT_EQ(0u, t.find(" digraph G { \nrankdir=LR \n")) << t;
     EXPECT_NE(std::string::npos, t.find("\"edge\" [ shape=none")) << "names are dot strings";
     EXPECT_NE(std::string::npos, t.find("\"edge\":\"edge\"->\"node\":\"node\"")) << t;
@@ -451,7 +455,7 @@ TEST_F(VhdlWriterTest, OverviewRowsColoursAndQuotedNames)
         << t;
     EXPECT_NE(std::string::npos, t.find("PORT=\"b\" BGCOLOR=\"orange\"")) << t;
     EXPECT_NE(std::string::npos, t.find("PORT=\"c\" BGCOLOR=\"pink\"")) << t;
-    EXPECT_NE(std::string::npos, t.find("a &lt; b &amp; c<BR ALIGN=\"LEFT\"/>")) << t;
+    EXPECT_NE(std::string::npos, t.find("a &lt; b &amp; c <BR ALIGN=\"LEFT\"/>")) << t;
     EXPECT_EQ(1, (int)(t.find("lightcyan") != std::string::npos) + (int)(t.rfind("lightcyan") != t.find("lightcyan")))
         << "one note: the entity without a brief has none";
 }
