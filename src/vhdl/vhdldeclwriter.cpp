@@ -321,6 +321,8 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
         {
             nn = nn.left(i);
             mdef->setName(nn);
+            // the lookups index members by name
+            VhdlDocGen::resetLookupIndexes();
         }
         VhdlDocGen::writeUCFLink(mdef, ol);
         break;
@@ -847,6 +849,19 @@ void setGlobalType(MemberList *ml)
     }
 }
 
+// The kinds of the members of `ml` and of its member groups.
+void collectKinds(MemberList *ml, std::set<uint64> &kinds)
+{
+    if (!ml) return;
+    MemberListIterator mli(*ml);
+    for (MemberDef *md; (md = mli.current()); ++mli) kinds.insert(md->getMemberSpecifiers());
+    if (MemberGroupList *mgl = ml->getMemberGroupList())
+    {
+        MemberGroupListIterator mgli(*mgl);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli) collectKinds(mg->members(), kinds);
+    }
+}
+
 // The section order of a VHDL page; kinds 2 to 5 get none.
 const uint64 k_sectionOrder[] = {
     VhdlDocGen::LIBRARY,   VhdlDocGen::USE,        VhdlDocGen::FUNCTION,      VhdlDocGen::COMPONENT,
@@ -861,9 +876,11 @@ const uint64 k_sectionOrder[] = {
 void VhdlDocGen::sectionTitles(MemberList *ml, std::vector<QCString> &titles)
 {
     setGlobalType(ml);
+    std::set<uint64> present;
+    collectKinds(ml, present);
     for (uint64 kind : k_sectionOrder)
     {
-        if (!membersHaveSpecificType(ml, kind)) continue;
+        if (present.find(kind) == present.end()) continue;
         QCString title = trVhdlType(kind, kind == MISCELLANEOUS);
         if (std::find(titles.begin(), titles.end(), title) == titles.end()) titles.push_back(title);
     }
@@ -877,11 +894,17 @@ void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef 
         writeInlineClassLink(cd, ol);
         g_lastUnit = cd;
     }
+    // The kinds are repaired and collected in one walk, so that a long list
+    // is not walked once per section.
+    setGlobalType(ml);
+    std::set<uint64> present;
+    collectKinds(ml, present);
     for (uint64 kind : k_sectionOrder)
     {
+        if (present.find(kind) == present.end()) continue;
         // the miscellaneous title is the same in both numbers
         bool singular = kind == MISCELLANEOUS;
-        writeVHDLDeclarations(ml, ol, cd, nd, fd, gd, trVhdlType(kind, singular), 0, FALSE, kind);
+        writeSection(ml, ol, cd, nd, fd, gd, trVhdlType(kind, singular), 0, kind);
     }
 }
 
@@ -891,6 +914,12 @@ void VhdlDocGen::writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef 
 {
     setGlobalType(ml);
     if (!membersHaveSpecificType(ml, specifier)) return;
+    writeSection(ml, ol, cd, nd, fd, gd, title, subtitle, specifier);
+}
+
+void VhdlDocGen::writeSection(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
+                              GroupDef *gd, const char *title, const char *subtitle, uint64 specifier)
+{
     if (title)
     {
         ol.startMemberHeader(title);

@@ -51,6 +51,21 @@ struct LookupIndexes
 };
 LookupIndexes g_indexes;
 
+struct MemberIndex
+{
+    uint count = 0;
+    const MemberDef *first = 0;
+    std::unordered_map<std::string, MemberDef *> byLowerName;
+};
+std::unordered_map<const MemberList *, MemberIndex> g_memberIndexes;
+
+std::string lowerKey(const QCString &name)
+{
+    std::string k = name.data() ? name.data() : "";
+    for (char &c : k) c = (char)tolower((unsigned char)c);
+    return k;
+}
+
 LookupIndexes &indexes()
 {
     uint count = Lumenta::classSDict ? Lumenta::classSDict->count() : 0;
@@ -174,13 +189,22 @@ MemberDef *VhdlDocGen::findMemberDef(ClassDef *cd, const QCString &key, MemberLi
 {
     if (!cd) return 0;
     MemberList *ml = cd->getMemberList(type);
-    if (!ml) return 0;
-    MemberListIterator mli(*ml);
-    for (MemberDef *md; (md = mli.current()); ++mli)
+    if (!ml || ml->count() == 0) return 0;
+    // Declaration lines look up every word they write: an index of the
+    // list by lower-case name (the first member of a name wins, as a walk
+    // of the list finds it), made again when the list changed.
+    MemberIndex &mi = g_memberIndexes[ml];
+    if (mi.count != ml->count() || mi.first != ml->getFirst())
     {
-        if (qstricmp(md->name(), key) == 0) return md;
+        mi.byLowerName.clear();
+        mi.count = ml->count();
+        mi.first = ml->getFirst();
+        MemberListIterator mli(*ml);
+        for (MemberDef *md; (md = mli.current()); ++mli)
+            mi.byLowerName.emplace(lowerKey(md->name()), md);
     }
-    return 0;
+    auto it = mi.byLowerName.find(lowerKey(key));
+    return it == mi.byLowerName.end() ? 0 : it->second;
 }
 
 void VhdlDocGen::findAllPackages(const QCString &className, QDict<QCString> &qdict)
@@ -403,6 +427,7 @@ int VhdlDocGen::compareString(const QCString &s1, const QCString &s2)
 void VhdlDocGen::resetLookupIndexes()
 {
     g_indexes = LookupIndexes();
+    g_memberIndexes.clear();
 }
 
 void VhdlDocGen::resetCounters()

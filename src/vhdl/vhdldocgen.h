@@ -92,6 +92,9 @@ public:
     static void writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
                                       FileDef *fd, GroupDef *gd, const char *title, const char *subtitle,
                                       bool showEnumValues, uint64 specifier);
+    //! One section of kinds already repaired and known to be present.
+    static void writeSection(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
+                             GroupDef *gd, const char *title, const char *subtitle, uint64 specifier);
     static void writePlainVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
                                            FileDef *fd, GroupDef *gd, uint64 specifier);
     static void writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
