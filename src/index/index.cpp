@@ -1467,6 +1467,15 @@ void writeAnnotatedClassList(OutputList &ol)
   ol.endIndexList();
 }
 
+bool hasVhdlEntity()
+{
+  if (!Lumenta::classSDict) return false;
+  ClassSDict::Iterator cli(*Lumenta::classSDict);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+    if (isVhdl(cd) && cd->protection() == VhdlEntity) return true;
+  return false;
+}
+
 // A new entry below `lne` (which owns it), listed also by lne's parent.
 void addVhdlNavEntry(LayoutNavEntry *lne, const QCString &file, const QCString &title)
 {
@@ -1477,7 +1486,8 @@ void addVhdlNavEntry(LayoutNavEntry *lne, const QCString &file, const QCString &
 bool addVhdlNavEntries(LayoutNavEntry *lne)
 {
   if (!lne) return false;
-  if (Config_getBool("HAVE_DOT") && Config_getEnum("DOT_IMAGE_FORMAT") == "svg")
+  // the overview page is written only for a design with an entity
+  if (Config_getBool("HAVE_DOT") && Config_getEnum("DOT_IMAGE_FORMAT") == "svg" && hasVhdlEntity())
     addVhdlNavEntry(lne, "vhdl_design_overview", theTranslator->trDesignOverview());
   if (!Lumenta::inputNameList) return false;
   FileNameListIterator fnli(*Lumenta::inputNameList);

@@ -152,8 +152,7 @@ TEST_F(VhdlWriterTest, FunctionPrototypeBreaksLinesFromThreeArguments)
         VhdlDocGen::writeFunctionProto(ol, &al, 0);
         std::string t = text();
         EXPECT_EQ(n > 2 ? n + 1 : 0, count("lineBreak(")) << n;
-        EXPECT_EQ(n > 2 ? std::string::npos : t.find(" , "), t.find(" , ")) << t;
-        if (n < 3) EXPECT_NE(std::string::npos, t.find(" , ")) << t;
+        EXPECT_EQ(n < 3, t.find(" , ") != std::string::npos) << t;
         EXPECT_NE(std::string::npos, t.find("generic")) << t;
     }
     html->clearLog();
@@ -395,6 +394,16 @@ TEST_F(VhdlNavTest, ConstraintAndOverviewEntries)
     addInput("a.vhd");
     addInput("pins.ucf");
     addInput("more.qsf");
+    {
+        // without an entity no overview page is written, so none is linked
+        Config_getBool("HAVE_DOT") = TRUE;
+        Config_getEnum("DOT_IMAGE_FORMAT") = "svg";
+        LayoutNavEntry top;
+        LayoutNavEntry *classes = new LayoutNavEntry(&top, LayoutNavEntry::ClassList, true, "annotated", "C", "");
+        VhdlDocGen::findConstraintFile(classes);
+        EXPECT_EQ(std::vector<std::string>{"Constraints=pins_8ucf"}, titles(*classes));
+    }
+    unit("alu", VhdlDocGen::ENTITY_UNIT);
     for (const char *fmt : {"png", "svg"})
     {
         Config_getBool("HAVE_DOT") = TRUE;
