@@ -21,9 +21,11 @@
 # The corpus vhdl is the VHDL library sources of ghdl (/usr/lib/ghdl/src,
 # from the Debian package ghdl); it has no translation unit either, and is
 # documented with OPTIMIZE_OUTPUT_VHDL and SOURCE_BROWSER (the declaration
-# sections and the listings). On the 15-core build machine (61 files,
-# 2.3 MB): about 3.6 s wall, 130 MB peak, 1,200 pages; once against twice
-# about 2.0x.
+# sections and the listings). On the shared 15-core build machine (61
+# files, 2.2 MB): 1.9 s wall, 31 MB peak, 404 pages; once against twice
+# 2.28x, over the 2.2x target: two fifths of the time are the listings,
+# which the C-family highlighter still writes and whose name lookups grow
+# with the twice-defined packages.
 #
 # --set TAG=VALUE (repeatable) changes a setting of every run; --format NAME
 # (repeatable) switches on one more output format (GENERATE_NAME = YES).

@@ -220,7 +220,7 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
     if (num > 0)
     {
         if (optimizeVhdl)
-            VhdlDocGen::writeVhdlDeclarations(this, ol, 0, cd, 0, 0);
+            VhdlDocGen::writeVhdlDeclarations(this, ol, gd, cd, fd, nd);
         else
             writePlainDeclarations(ol, cd, nd, fd, gd, compoundType, inheritedFrom, inheritId);
         if (memberGroupList)

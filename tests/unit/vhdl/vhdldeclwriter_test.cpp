@@ -19,6 +19,7 @@
 #include "output/layout.h"
 #include "output/recording_generator.h"
 #include "testsupport/classdef_support.h"
+#include "testsupport/fakeparser.h"
 #include "testsupport/mutate.h"
 #include "testsupport/tempdir.h"
 #include "util/util.h"
@@ -243,6 +244,36 @@ TEST_F(VhdlWriterTest, CounterpartLinesFollowTheScopedArchitectureNames)
     ASSERT_EQ(1u, links.size());
     EXPECT_NE(std::string::npos, links[0].find(s(alu->getOutputFileBase()))) << links[0];
     EXPECT_NE(std::string::npos, links[0].find("alu.rtl")) << links[0];
+}
+
+// Keeps the text it is asked to list.
+class ListingProbe : public FakeParser
+{
+public:
+    std::string *code;
+    explicit ListingProbe(std::string *c) : code(c) {}
+    void parseCode(CodeOutputInterface &, const char *, const QCString &input, bool, const char *, FileDef *,
+                   int, int, bool, MemberDef *, bool, Definition *) override
+    {
+        *code = s(input);
+    }
+};
+
+TEST_F(VhdlWriterTest, CodeBlockOfADeclarationKeepsFourLines)
+{
+    std::string code;
+    Lumenta::parserManager->registerParser("probe", new ListingProbe(&code));
+    Lumenta::parserManager->registerExtension(".vhd", "probe");
+    ClassDef *p = unit("p", VhdlDocGen::PACKAGE_UNIT);
+    MemberList ml(MemberListType_variableMembers);
+    MemberDef *md = item(p, ml, "blk", VhdlDocGen::MISCELLANEOUS, "misc");
+    md->setDocumentation("l1\nl2\nl3\nl4\nl5\nl6\n", "d.vhd", 3);
+    VhdlDocGen::writeVhdlDeclarations(&ml, ol, 0, p, 0, 0);
+    EXPECT_EQ("\nl1\nl2\nl3\nl4\n    ....    ", code);
+    // with a name the whole text is listed, with its references
+    QCString cname = "p";
+    VhdlDocGen::writeSource(md, ol, cname);
+    EXPECT_EQ(0u, code.find("\nl1\nl2\nl3\nl4\nl5\nl6")) << code;
 }
 
 TEST_F(VhdlWriterTest, ConstraintLineCutsTheSuffixAndEscapesItsHead)
