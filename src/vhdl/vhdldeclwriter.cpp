@@ -45,13 +45,6 @@ bool isSeparator(char c)
     }
 }
 
-// Writes `word` in the class findKeyWord gives, else in "vhdlchar".
-void writeClassified(const QCString &word, OutputList &ol)
-{
-    const QCString *cls = VhdlDocGen::findKeyWord(word);
-    VhdlDocGen::startFonts(word, cls ? cls->data() : "vhdlchar", ol);
-}
-
 template <class F>
 void onlyHtml(OutputList &ol, F f)
 {
@@ -523,8 +516,9 @@ void VhdlDocGen::writeProcedureProto(OutputList &ol, const ArgumentList *al, con
         ol.startBold();
         if (!first && len < 3) ol.writeChar(',');
         first = false;
-        writeClassified(arg->defval + " ", ol);
         // the class is looked up by the bare word
+        const QCString *cls = findKeyWord(arg->defval);
+        startFonts(arg->defval + " ", cls ? cls->data() : "vhdlchar", ol);
         startFonts(arg->name + ": ", "vhdlchar", ol);
         if (qstricmp(arg->attrib.data() ? arg->attrib.data() : "", arg->type.data() ? arg->type.data() : "") != 0)
             startFonts(arg->attrib.lower(), "stringliteral", ol);

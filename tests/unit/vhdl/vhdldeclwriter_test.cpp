@@ -175,6 +175,12 @@ TEST_F(VhdlWriterTest, ArgumentListsAsOneLine)
     }
     EXPECT_EQ("a:bit, b:bit", s(VhdlDocGen::convertArgumentListToString(&al, true)));
     EXPECT_EQ("signal a :in bit, signal b :in bit", s(VhdlDocGen::convertArgumentListToString(&al, false)));
+    // a procedure's class word takes the class of the bare word
+    VhdlDocGen::writeProcedureProto(ol, &al, 0);
+    ASSERT_FALSE(html->calls("startFontClass(").empty());
+    EXPECT_EQ("startFontClass(\"" + s(*VhdlDocGen::findKeyWord("signal")) + "\")",
+              html->calls("startFontClass(").front());
+    EXPECT_NE(std::string::npos, text().find("signal a: ")) << text();
     ArgumentList none;
     html->clearLog();
     EXPECT_FALSE(VhdlDocGen::writeFuncProcDocu(0, ol, &none));
