@@ -20,7 +20,13 @@
 # The corpus python is every .py file of the Python 3.11 library (from
 # libpython3.11-stdlib); it has no translation unit.
 # The corpus vhdl is the VHDL library sources of ghdl (/usr/lib/ghdl/src,
-# from the Debian package ghdl); it has no translation unit either.
+# from the Debian package ghdl); it has no translation unit either, and is
+# documented with OPTIMIZE_OUTPUT_VHDL and SOURCE_BROWSER (the declaration
+# sections and the listings). On the shared 15-core build machine (61
+# files, 2.2 MB): 1.9 s wall, 31 MB peak, 404 pages; once against twice
+# 2.28x, over the 2.2x target: two fifths of the time are the listings,
+# which the C-family highlighter still writes and whose name lookups grow
+# with the twice-defined packages.
 #
 # --set TAG=VALUE (repeatable) changes a setting of every run; --format NAME
 # (repeatable) switches on one more output format (GENERATE_NAME = YES).
@@ -73,6 +79,13 @@ corpus_dirs() {
     *) echo "real.sh: unknown corpus '$1' (eigen, fmt, python, vhdl)" >&2; return 1 ;;
   esac
 }
+# corpus_options NAME -> the settings the corpus is always documented with
+corpus_options() {
+  case "$1" in
+    vhdl) printf '%s\n' OPTIMIZE_OUTPUT_VHDL=YES SOURCE_BROWSER=YES ;;
+  esac
+}
+corpus_set=()
 # main_headers NAME -> the headers the translation unit includes, relative
 # to the folder above the corpus copy
 main_headers() {
@@ -149,7 +162,7 @@ make_config() {
     { echo "real.sh: 'lumenta -s -g' failed" >&2; return 1; }
   local s
   for s in RECURSIVE=YES EXTRACT_ALL=YES GENERATE_HTML=YES SEARCHENGINE=YES GENERATE_TREEVIEW=YES \
-           GENERATE_LATEX=NO HTML_TIMESTAMP=NO OUTPUT_DIRECTORY=out "${settings[@]}"; do
+           GENERATE_LATEX=NO HTML_TIMESTAMP=NO OUTPUT_DIRECTORY=out "${corpus_set[@]}" "${settings[@]}"; do
     set_option "$cfg" "${s%%=*}" "${s#*=}"
   done
   if [ "$input" = src ]; then
@@ -241,6 +254,7 @@ row corpus set files "input MB" "wall s" "peak MB" pages "MB/s" "ctags s" "ctags
 declare -A folder_wall
 for c in "${corpora[@]}"; do
   one="$work/$c-1"
+  mapfile -t corpus_set < <(corpus_options "$c")
   copy_corpus "$c" "$one"
 
   # (a) the same files as one translation unit reads
@@ -317,6 +331,7 @@ for c in "${corpora[@]}"; do
 done
 
 # Disjoint corpora: together they should cost the sum of each alone.
+corpus_set=()
 if [ "$scale" -eq 1 ]; then
   walls=()
   for c in eigen boostmath-glm; do

@@ -29,6 +29,7 @@
 #include "output/layout.h"
 #include "pre/pre.h"
 #include "util/util.h"
+#include "vhdl/vhdldocgen.h"
 
 namespace
 {
@@ -313,4 +314,7 @@ void parseInput()
   reopenEntryStore();
 
   runBuildingPasses(rootNav);
+  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL") && Config_getBool("HAVE_DOT") &&
+      Config_getEnum("DOT_IMAGE_FORMAT") == "svg")
+    VhdlDocGen::writeOverview();
 }

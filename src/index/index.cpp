@@ -1467,6 +1467,44 @@ void writeAnnotatedClassList(OutputList &ol)
   ol.endIndexList();
 }
 
+bool hasVhdlEntity()
+{
+  if (!Lumenta::classSDict) return false;
+  ClassSDict::Iterator cli(*Lumenta::classSDict);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+    if (isVhdl(cd) && cd->protection() == VhdlEntity) return true;
+  return false;
+}
+
+// A new entry below `lne` (which owns it), listed also by lne's parent.
+void addVhdlNavEntry(LayoutNavEntry *lne, const QCString &file, const QCString &title)
+{
+  LayoutNavEntry *kid = new LayoutNavEntry(lne, LayoutNavEntry::MainPage, TRUE, file, title, "");
+  if (lne->parent()) lne->parent()->addBorrowedChild(kid);
+}
+
+bool addVhdlNavEntries(LayoutNavEntry *lne)
+{
+  if (!lne) return false;
+  // the overview page is written only for a design with an entity
+  if (Config_getBool("HAVE_DOT") && Config_getEnum("DOT_IMAGE_FORMAT") == "svg" && hasVhdlEntity())
+    addVhdlNavEntry(lne, "vhdl_design_overview", theTranslator->trDesignOverview());
+  if (!Lumenta::inputNameList) return false;
+  FileNameListIterator fnli(*Lumenta::inputNameList);
+  for (FileName *fn; (fn = fnli.current()); ++fnli)
+  {
+    FileDef *fd = fn->getFirst();
+    if (!fd) continue;
+    QCString name = fd->name();
+    if (name.contains(".ucf") || name.contains(".qsf"))
+    {
+      addVhdlNavEntry(lne, convertNameToFile(name, false, false), "Constraints");
+      break;
+    }
+  }
+  return false;
+}
+
 void writeAnnotatedIndex(OutputList &ol)
 {
   if (annotatedClasses == 0) return;
@@ -1480,6 +1518,7 @@ void writeAnnotatedIndex(OutputList &ol)
   LayoutNavEntry *lne = listEntry(LayoutNavEntry::ClassList, LayoutNavEntry::Classes);
   QCString title = entryTitle(lne, theTranslator->trCompoundList());
   bool addToIndex = entryVisible(lne);
+  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL")) addVhdlNavEntries(lne);
   startIndexPage(ol, "annotated", title, HLI_Annotated);
   writeIntroText(ol, entryIntro(lne, theTranslator->trCompoundListDescription()));
 

@@ -10,6 +10,7 @@
 #include "index/memberindex.h"
 
 class OutputList;
+struct LayoutNavEntry;
 class Definition;
 class ClassSDict;
 class FTVHelp;
@@ -100,6 +101,10 @@ void writeGroupIndex(OutputList &ol);
 void writeNamespaceIndex(OutputList &ol);
 void writeNamespaceMemberIndex(OutputList &ol);
 void writeAnnotatedIndex(OutputList &ol);
+//! With VHDL optimisation: the design overview (with SVG dot images) and
+//! the first constraint file among the inputs as navigation entries below
+//! `lne`; always false.
+bool addVhdlNavEntries(LayoutNavEntry *lne);
 void writeAlphabeticalIndex(OutputList &ol);
 void writeHierarchicalIndex(OutputList &ol);
 void writeGraphicalClassHierarchy(OutputList &ol);

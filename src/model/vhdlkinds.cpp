@@ -87,7 +87,8 @@ QCString VhdlKinds::getClassName(const ClassDef *cd)
         QCString name = cd->name();
         return name.left(1) == "_" ? name.mid(1) : name;
     }
-    return substitute(cd->className(), "::", ".");
+    // the full name: an architecture's local name lacks its entity
+    return substitute(cd->name(), "::", ".");
 }
 
 QCString VhdlKinds::getClassTitle(const ClassDef *cd)

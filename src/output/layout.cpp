@@ -113,6 +113,28 @@ LayoutNavEntry::LayoutNavEntry() : m_parent(0), m_kind(MainPage), m_visible(true
 
 LayoutNavEntry::~LayoutNavEntry()
 {
+  dropBorrowed();
+}
+
+void LayoutNavEntry::addBorrowedChild(LayoutNavEntry *e)
+{
+  m_children.append(e);
+  m_borrowed.append(e);
+}
+
+void LayoutNavEntry::dropBorrowed()
+{
+  m_children.setAutoDelete(FALSE);
+  QListIterator<LayoutNavEntry> it(m_borrowed);
+  for (LayoutNavEntry *e; (e = it.current()); ++it) m_children.removeRef(e);
+  m_children.setAutoDelete(TRUE);
+  m_borrowed.clear();
+}
+
+void LayoutNavEntry::clear()
+{
+  dropBorrowed();
+  m_children.clear();
 }
 
 LayoutNavEntry *LayoutNavEntry::find(LayoutNavEntry::Kind kind, const char *file) const

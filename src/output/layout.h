@@ -157,8 +157,11 @@ struct LayoutNavEntry
     const QList<LayoutNavEntry> &children() const { return m_children; }
 
     void addChild(LayoutNavEntry *e) { m_children.append(e); }
+    //! Lists `e`, which another entry owns, among the children; it is not
+    //! deleted with this entry.
+    void addBorrowedChild(LayoutNavEntry *e);
     void prependChild(LayoutNavEntry *e) { m_children.prepend(e); }
-    void clear() { m_children.clear(); }
+    void clear();
     //! Depth-first over the children (a child's subtree before the child).
     LayoutNavEntry *find(LayoutNavEntry::Kind k, const char *file = 0) const;
 
@@ -173,6 +176,8 @@ struct LayoutNavEntry
     QCString m_title;
     QCString m_intro;
     QList<LayoutNavEntry> m_children;
+    QList<LayoutNavEntry> m_borrowed; // listed in m_children, owned elsewhere
+    void dropBorrowed();
 };
 
 //! The process-wide layout model, created on first use.

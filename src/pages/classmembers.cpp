@@ -26,6 +26,7 @@
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/util.h"
+#include "vhdl/vhdldocgen.h"
 
 namespace
 {
@@ -592,8 +593,6 @@ void writeOwnDeclarations(OutputList &ol, ClassDef *cd, MemberListType lt, const
     MemberList *ml = cd->getMemberList(lt);
     if (ml == 0)
         return;
-    // VHDL declarations belong to the VHDL support, which this build does
-    // not have; its lists are written like any other.
     ml->writeDeclarations(ol, cd, 0, 0, 0, title, subTitle, DefinitionIntf::TypeClass, FALSE, showInline,
                           inheritedFrom);
     MemberList *ml2 = lt2 != -1 ? cd->getMemberList((MemberListType)lt2) : 0;
@@ -606,6 +605,11 @@ void ClassDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const 
                                        const char *subTitle, bool showInline, ClassDef *inheritedFrom, int lt2,
                                        bool invert, ClassVisitSet *visitedClasses)
 {
+    if (getLanguage() == SrcLangExt_VHDL)
+    {
+        if (MemberList *ml = getMemberList(lt)) VhdlDocGen::writeVhdlDeclarations(ml, ol, 0, this, 0, 0);
+        return;
+    }
     writeOwnDeclarations(ol, this, lt, title, subTitle, showInline, inheritedFrom, lt2);
     if (!classOptions().inlineInheritedMemb)
     {

@@ -23,6 +23,7 @@
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/util.h"
+#include "vhdl/vhdldocgen.h"
 
 
 namespace
@@ -31,7 +32,7 @@ namespace
 using FileAction = LayoutAction<FileDef>;
 
 ScopeOptionCache<bool> g_fileTreeView, g_fileSeparatePages, g_fileSourceBrowser, g_fileHaveDot, g_fileLatexSource,
-    g_fileFilterSource, g_fileFilterParse;
+    g_fileFilterSource, g_fileFilterParse, g_fileVhdl;
 
 bool fileOption(ScopeOptionCache<bool> &cache, const char *name)
 {
@@ -335,7 +336,11 @@ void FileDef::writeMemberGroups(OutputList &ol)
 
 void FileDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title)
 {
-    if (MemberList *ml = getMemberList(lt))
+    MemberList *ml = getMemberList(lt);
+    if (!ml) return;
+    if (fileOption(g_fileVhdl, "OPTIMIZE_OUTPUT_VHDL"))
+        VhdlDocGen::writeVhdlDeclarations(ml, ol, 0, 0, this, 0);
+    else
         ml->writeDeclarations(ol, 0, 0, this, 0, title, 0, definitionType());
 }
 
@@ -356,6 +361,33 @@ void FileDef::endMemberDocumentation(OutputList &ol)
 
 void FileDef::writeSummaryLinks(OutputList &ol)
 {
+    if (fileOption(g_fileVhdl, "OPTIMIZE_OUTPUT_VHDL"))
+    {
+        // the VHDL sections are anchored by their headings
+        std::vector<QCString> titles;
+        ol.pushGeneratorState();
+        ol.disableAllBut(OutputGenerator::Html);
+        bool first = TRUE;
+        QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(LayoutDocManager::File));
+        for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+        {
+            if (lde->kind() == LayoutDocEntry::MemberDecl)
+                VhdlDocGen::sectionTitles(getMemberList(static_cast<LayoutDocEntryMemberDecl *>(lde)->type), titles);
+            else if (lde->kind() == LayoutDocEntry::FileClasses && m_classSDict && m_classSDict->declVisible())
+            {
+                ol.writeSummaryLink(0, "nested-classes", sectionTitle(*lde, getLanguage()), first);
+                first = FALSE;
+            }
+        }
+        for (const QCString &t : titles)
+        {
+            ol.writeSummaryLink(0, t, t, first);
+            first = FALSE;
+        }
+        if (!first) ol.writeString("  </div>\n");
+        ol.popGeneratorState();
+        return;
+    }
     writeScopeSummaryLinks(ol, LayoutDocManager::File, getLanguage(),
                            {{LayoutDocEntry::FileClasses, "nested-classes", m_classSDict && m_classSDict->declVisible()},
                             {LayoutDocEntry::FileNamespaces, "namespaces",

@@ -25,6 +25,7 @@
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/util.h"
+#include "vhdl/vhdldocgen.h"
 
 //----------------------------------------------------------------------------
 // The group page and its tag-file compound
@@ -37,6 +38,12 @@ bool sortGroupNames()
 {
     static GenerationCached<bool, &g_groupStateGeneration> value;
     return value.get([] { return Config_getBool("SORT_GROUP_NAMES"); });
+}
+
+bool optimizeVhdl()
+{
+    static GenerationCached<bool, &g_groupStateGeneration> value;
+    return value.get([] { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); });
 }
 
 bool separateMemberPages()
@@ -302,7 +309,11 @@ void GroupDef::writeMemberGroups(OutputList &ol)
 
 void GroupDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &sectionTitleText)
 {
-    if (MemberList *ml = getMemberList(lt))
+    MemberList *ml = getMemberList(lt);
+    if (!ml) return;
+    if (optimizeVhdl())
+        VhdlDocGen::writeVhdlDeclarations(ml, ol, this, 0, 0, 0);
+    else
         ml->writeDeclarations(ol, 0, 0, 0, this, sectionTitleText, 0, definitionType());
 }
 

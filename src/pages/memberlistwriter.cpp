@@ -18,6 +18,7 @@
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/util.h"
+#include "vhdl/vhdldocgen.h"
 
 //----------------------------------------------------------------------------
 // Member lists
@@ -218,10 +219,10 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
     }
     if (num > 0)
     {
-        // VHDL declarations are written by the VHDL support, which is not
-        // part of this build; its lists are written like any other.
-        (void)optimizeVhdl;
-        writePlainDeclarations(ol, cd, nd, fd, gd, compoundType, inheritedFrom, inheritId);
+        if (optimizeVhdl)
+            VhdlDocGen::writeVhdlDeclarations(this, ol, gd, cd, fd, nd);
+        else
+            writePlainDeclarations(ol, cd, nd, fd, gd, compoundType, inheritedFrom, inheritId);
         if (memberGroupList)
         {
             MemberGroupListIterator mgli(*memberGroupList);

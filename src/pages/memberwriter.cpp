@@ -38,6 +38,7 @@
 #include "translator/language.h"
 #include "util/md5.h"
 #include "util/util.h"
+#include "vhdl/vhdldocgen.h"
 
 //----------------------------------------------------------------------------
 // Output: declaration rows, links, enumeration rows, documentation blocks
@@ -1213,8 +1214,15 @@ void MemberDef::_writeDocHeader(MemberList *ml, OutputList &ol, Definition *cont
         QCString def = ldef;
         if (m_impl->classDef && m_impl->classDef->isObjectiveC())
             def = objCMethodSignature(def, isStatic());
-        linkify(ol, container, bodyFile, this, substitute(def, "::", sep));
-        hasParameterList = writeDefArgumentList(ol, m_impl->classDef, scopeName, this);
+        if (getLanguage() == SrcLangExt_VHDL)
+        {
+            hasParameterList = VhdlDocGen::writeVHDLTypeDocumentation(this, container, ol);
+        }
+        else
+        {
+            linkify(ol, container, bodyFile, this, substitute(def, "::", sep));
+            hasParameterList = writeDefArgumentList(ol, m_impl->classDef, scopeName, this);
+        }
         if (hasOneLineInitializer())
         {
             if (isDefine())
@@ -1296,6 +1304,12 @@ void MemberDef::_writeDocBody(OutputList &ol, Definition *container, const QCStr
     }
     if (!detailed.isEmpty() || !inbodyDocumentation().isEmpty())
     {
+        // a miscellaneous VHDL item's text is its code
+        if (getLanguage() == SrcLangExt_VHDL && VhdlDocGen::isMisc(this))
+        {
+            VhdlDocGen::writeSource(this, ol, cname);
+            return;
+        }
         ol.generateDoc(docFile(), docLine(), ctx, this, detailed + "\n", TRUE, FALSE);
         if (!inbodyDocumentation().isEmpty())
             ol.generateDoc(inbodyFile(), inbodyLine(), ctx, this, inbodyDocumentation() + "\n", TRUE, FALSE);

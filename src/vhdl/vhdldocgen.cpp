@@ -52,6 +52,21 @@ struct LookupIndexes
 };
 LookupIndexes g_indexes;
 
+struct MemberIndex
+{
+    uint count = 0;
+    const MemberDef *first = 0;
+    std::unordered_map<std::string, MemberDef *> byLowerName;
+};
+std::unordered_map<const MemberList *, MemberIndex> g_memberIndexes;
+
+std::string lowerKey(const QCString &name)
+{
+    std::string k = name.data() ? name.data() : "";
+    for (char &c : k) c = (char)tolower((unsigned char)c);
+    return k;
+}
+
 LookupIndexes &indexes()
 {
     uint count = Lumenta::classSDict ? Lumenta::classSDict->count() : 0;
@@ -175,13 +190,22 @@ MemberDef *VhdlDocGen::findMemberDef(ClassDef *cd, const QCString &key, MemberLi
 {
     if (!cd) return 0;
     MemberList *ml = cd->getMemberList(type);
-    if (!ml) return 0;
-    MemberListIterator mli(*ml);
-    for (MemberDef *md; (md = mli.current()); ++mli)
+    if (!ml || ml->count() == 0) return 0;
+    // Declaration lines look up every word they write: an index of the
+    // list by lower-case name (the first member of a name wins, as a walk
+    // of the list finds it), made again when the list changed.
+    MemberIndex &mi = g_memberIndexes[ml];
+    if (mi.count != ml->count() || mi.first != ml->getFirst())
     {
-        if (qstricmp(md->name(), key) == 0) return md;
+        mi.byLowerName.clear();
+        mi.count = ml->count();
+        mi.first = ml->getFirst();
+        MemberListIterator mli(*ml);
+        for (MemberDef *md; (md = mli.current()); ++mli)
+            mi.byLowerName.emplace(lowerKey(md->name()), md);
     }
-    return 0;
+    auto it = mi.byLowerName.find(lowerKey(key));
+    return it == mi.byLowerName.end() ? 0 : it->second;
 }
 
 void VhdlDocGen::findAllPackages(const QCString &className, QDict<QCString> &qdict)
@@ -300,14 +324,15 @@ ClassDef *VhdlDocGen::findArchitecture(const ClassDef *cd)
 void VhdlDocGen::findAllArchitectures(QList<QCString> &qll, const ClassDef *cd)
 {
     if (!cd || !Lumenta::classSDict) return;
+    // an architecture is registered as entity "::" architecture
     ClassSDict::Iterator cli(*Lumenta::classSDict);
     for (ClassDef *citer; (citer = cli.current()); ++cli)
     {
-        QCString jj = citer->className();
-        if (cd == citer || jj.find('-') == -1) continue;
-        std::vector<QCString> ql = splitPieces(jj, [](int ch) { return ch == '-'; });
-        if (ql.size() < 2) continue;
-        if (qstricmp(cd->className(), ql[1]) == 0) qll.insert(0, new QCString(jj));
+        QCString jj = citer->name();
+        int i = jj.find("::");
+        if (cd == citer || i <= 0) continue;
+        if ((int)citer->protection() != ARCHITECTURE_UNIT) continue;
+        if (qstricmp(cd->name(), jj.left(i)) == 0) qll.insert(0, new QCString(jj));
     }
 }
 
@@ -403,6 +428,7 @@ int VhdlDocGen::compareString(const QCString &s1, const QCString &s2)
 void VhdlDocGen::resetLookupIndexes()
 {
     g_indexes = LookupIndexes();
+    g_memberIndexes.clear();
 }
 
 void VhdlDocGen::resetCounters()
@@ -417,43 +443,3 @@ const VhdlKeywordRow vhdlReservedWords[] = {
 #undef VHDL_KEYWORD_ROW
     {"zz", -1}};
 
-bool VhdlDocGen::isNumber(const QCString &s)
-{
-    if (s.isEmpty() || !isdigit((unsigned char)s.at(0))) return false;
-    for (uint i = 1; i < s.length(); i++)
-    {
-        char c = s.at(i);
-        if (isdigit((unsigned char)c) || (c >= '#' && c <= '+') || strchr("eEfFbBcCdDaA_.?xXzZ", c)) continue;
-        return false;
-    }
-    return true;
-}
-
-void VhdlDocGen::parseFuncProto(const char *text, QList<Argument> &, QCString &name, QCString &ret, bool doc)
-{
-    QCString s1 = text;
-    int index = s1.find('(');
-    if (doc)
-    {
-        name = (index == -1 ? s1 : s1.left((uint)index)).stripWhiteSpace();
-        if (index != -1 && s1.find(')', index) != -1) ret = "function";
-        return;
-    }
-    QCString temp = s1.stripWhiteSpace();
-    int i = temp.find('(');
-    int s = temp.find(' ');
-    int t = temp.find('\t');
-    if (s == -1 || (t != -1 && t < s)) s = t;
-    if (i == -1 || (s != -1 && i < s))
-        name = getIndexWord(temp, 1);
-    else if (s == -1)
-        name.resize(0);
-    else
-        name = temp.mid((uint)s, (uint)(i - s)).stripWhiteSpace();
-    int r = s1.findRev("return", -1, FALSE);
-    if (r != -1)
-    {
-        ret = s1.mid((uint)r + 6).stripWhiteSpace();
-        deleteCharRev(ret, ';');
-    }
-}

@@ -5,6 +5,8 @@
 #ifndef VHDL_VHDLDOCGEN_H
 #define VHDL_VHDLDOCGEN_H
 
+#include <vector>
+
 #include "model/types.h"
 #include "model/vhdlkinds.h"
 #include "qcstring.h"
@@ -12,8 +14,16 @@
 #include "qlist.h"
 
 class Argument;
+class ArgumentList;
 class ClassDef;
+class Definition;
+class Entry;
+class FileDef;
+class GroupDef;
+class LayoutNavEntry;
 class MemberDef;
+class MemberList;
+class NamespaceDef;
 class OutputList;
 
 class VhdlDocGen : public VhdlKinds
@@ -55,20 +65,67 @@ public:
     static QCString splitString(QCString &str, char c);
     static int compareString(const QCString &s1, const QCString &s2);
 
+    // The declaration writer: VHDL texts in their font classes with links,
+    // prototypes, parameter lists, counterpart lines, code blocks, the
+    // declaration sections of a page and a member's documentation heading.
+    static void formatString(const QCString &s, OutputList &ol, const MemberDef *mdef);
+    static void writeFormatString(const QCString &s, OutputList &ol, const MemberDef *mdef);
+    static bool isNumber(const QCString &s);
+    static void writeStringLink(const MemberDef *mdef, QCString mem, OutputList &ol);
+    static void writeFunctionProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef);
+    static void writeProcedureProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef);
+    static void writeProcessProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef);
+    static bool writeFuncProcDocu(const MemberDef *md, OutputList &ol, const ArgumentList *al,
+                                  bool type = false);
+    static QCString convertArgumentListToString(const ArgumentList *al, bool func);
+    static void writeRecorUnit(const QCString &largs, OutputList &ol, const MemberDef *mdef);
+    static void writeRecUnitDocu(const MemberDef *md, OutputList &ol, const QCString &largs);
+    static void writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &type, QCString &nn,
+                              QCString &behav);
+    static void writeInlineClassLink(const ClassDef *cd, OutputList &ol);
+    static bool writeClassType(const ClassDef *cd, OutputList &ol, QCString &cname);
+    static void writeSource(const MemberDef *mdef, OutputList &ol, const QCString &cname);
+    static void parseFuncProto(const char *text, QList<Argument> &al, QCString &name, QCString &ret,
+                               bool doc = false);
+    static void writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef *gd, ClassDef *cd, FileDef *fd,
+                                      NamespaceDef *nd);
+    static void writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
+                                      FileDef *fd, GroupDef *gd, const char *title, const char *subtitle,
+                                      bool showEnumValues, uint64 specifier);
+    //! One section of kinds already repaired and known to be present.
+    static void writeSection(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
+                             GroupDef *gd, const char *title, const char *subtitle, uint64 specifier);
+    static void writePlainVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
+                                           FileDef *fd, GroupDef *gd, uint64 specifier);
+    static void writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
+                                     FileDef *fd, GroupDef *gd, bool inGroup);
+    static bool writeVHDLTypeDocumentation(const MemberDef *mdef, const Definition *d, OutputList &ol);
+    //! Adds the headings (also the anchors) of the sections `ml` gets that
+    //! `titles` lacks, in section order.
+    static void sectionTitles(MemberList *ml, std::vector<QCString> &titles);
+    //! For tests: the next page writes its counterpart line again.
+    static void resetDeclarationState();
+
+    // Constraint files: each constraint line of a ".ucf" (or, with
+    // `altera`, ".qsf") text becomes a constraint entry below `entity`.
+    static void parseUCF(const char *input, Entry *entity, const QCString &fileName, bool altera);
+    static void writeUCFLink(const MemberDef *mdef, OutputList &ol);
+    //! Adds the design overview and the first constraint file to the
+    //! navigation below `lne`; always false.
+    static bool findConstraintFile(LayoutNavEntry *lne);
+
+    //! Writes the design overview of all entities as a dot graph and its
+    //! SVG image.
+    static void writeOverview();
+    //! The text of the overview's dot file.
+    static QCString overviewText();
+    static QList<MemberDef> *getPorts(ClassDef *cd);
+
     //! The lookups answer from indexes of the class registry made on first
     //! use; this drops them (the registry was changed, or for tests).
     static void resetLookupIndexes();
     //! For tests: the record and process counters start again at 0.
     static void resetCounters();
-
-    //! Whether the whole of `s` is a VHDL numeric literal (a digit, then
-    //! digits, letters of bases and exponents, "_", ".", "#" to "+", "?",
-    //! and the bit letters x and z).
-    static bool isNumber(const QCString &s);
-    //! The name and return type of the subprogram whose head is `text`;
-    //! with `doc` the name is the text before its "(". `al` is not touched.
-    static void parseFuncProto(const char *text, QList<Argument> &al, QCString &name, QCString &ret,
-                               bool doc = false);
 };
 
 #endif

@@ -4,13 +4,15 @@
 Each .html file must close what it opens (the balance checker of
 tests/unit/output/html_balance.py) and give each id once; every local
 href or src must name a file that was written, and a #fragment an id or a
-name in that file.
+name in that file. A page that is an SVG image (the design overview is
+one) must be well-formed XML instead, and its links count the same.
 The navigation tree's and the search's .js data files are checked for the
 pages they point at in the same way. Prints one line per fault and exits
 with status 1 when there is one."""
 import os
 import re
 import sys
+import xml.etree.ElementTree as ElementTree
 from urllib.parse import unquote, urlsplit
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "unit", "output"))
@@ -52,10 +54,30 @@ class Page(Balance):
         super().handle_startendtag(tag, attrs)
 
 
+def parse_svg(data):
+    """An SVG image stored as a page: well-formed, its links collected."""
+    page = Page()
+    try:
+        root = ElementTree.fromstring(data)
+    except ElementTree.ParseError as e:
+        page.errors.append("SVG not well-formed: %s" % e)
+        return page
+    for el in root.iter():
+        for name, value in el.attrib.items():
+            local = name.rsplit("}", 1)[-1]
+            if local == "href":
+                page.links.append((value, 0))
+            elif local == "id":
+                page.anchors.add(value)
+    return page
+
+
 def parse(path):
     """The checked page; a page that is not UTF-8 is reported and read on."""
     with open(path, "rb") as f:
         data = f.read()
+    if data.lstrip().startswith(b"<?xml") and b"<svg" in data[:2048]:
+        return parse_svg(data)
     page = Page()
     try:
         text = data.decode("utf-8")

@@ -43,7 +43,11 @@ diff -r out_YES/html out_NO/html > pp.diff || fail "preprocessing changed the pa
 html=out_NO/html
 grep -qF 'A small arithmetic unit.' $html/alu_8vhd.html || fail "the file's documentation"
 grep -qF 'The arithmetic unit.' $html/classalu.html || fail "the unit's documentation"
-grep -qF 'constant width : natural := 8;' $html/util__pkg_8vhd.html || fail "the code block"
+# A code block is a miscellaneous item whose text is listed as code.
+grep -qF 'width_decl' $html/util__pkg_8vhd.html || fail "the code block"
+grep -qF '<span class="vhdlkeyword">constant</span> <span class="vhdlchar">width</span>' $html/util__pkg_8vhd.html ||
+  fail "the code block's text"
+grep -qF '<span class="mlabel">Miscellaneous</span>' $html/util__pkg_8vhd.html || fail "the code block's label"
 
 conf src out_opt "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_TAGFILE = $PWD/units.tag" > Vopt
 run Vopt
@@ -52,18 +56,15 @@ html=out_opt/html
 grep -qF '<title>My Project: Design Unit List</title>' $html/annotated.html || fail "design unit list title"
 grep -qF '<span>Design&#160;Unit&#160;List</span>' $html/annotated.html || fail "design unit list tab: $(grep -o 'tablist.*' $html/annotated.html | head -3)"
 grep -qF 'alu Entity  Reference' $html/classalu.html || fail "the unit's page title"
-# The summary links of VHDL units and file pages name sections that the
-# VHDL declaration writer (not built yet) will anchor; every other fault
-# counts.
 site_faults() {
-  python3 "$FIXTURES/check_site.py" "$1" | grep -vE ': #([A-Z][a-z]+( [A-Z][a-z]+)?|namespaces): no anchor #' || true
+  python3 "$FIXTURES/check_site.py" "$1" || true
 }
 site_faults "$html" > faults.txt
 if [ -s faults.txt ]; then fail "faults in the pages: $(head -5 faults.txt)"; fi
 python3 "$FIXTURES/check_site.py" out_odd/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 
 # The units and their members reach their pages.
-grep -qF '<title>My Project: rtl Architecture  Reference</title>' $html/classalu_1_1rtl.html ||
+grep -qF '<title>My Project: alu.rtl Architecture  Reference</title>' $html/classalu_1_1rtl.html ||
   fail "the architecture's page: $(grep -o '<title>.*' $html/classalu_1_1rtl.html)"
 grep -qF 'pkg Package Body  Reference' $html/class__pkg.html || fail "the package body's page"
 grep -qF 'pkg Package  Reference' $html/classpkg.html || fail "the package's page"
@@ -111,3 +112,55 @@ for want in '<span class="keywordflow">entity </span>' '<a class="code" href="cl
 done
 site_faults out_src/html > faults.txt
 if [ -s faults.txt ]; then fail "faults in the listing run's pages: $(head -5 faults.txt)"; fi
+# Declaration sections, a constraint file and the design overview: with
+# OPTIMIZE_OUTPUT_VHDL, SVG dot images, listings and a tag file.
+cp -r "$FIXTURES/vhdl/overview" ov
+if command -v dot >/dev/null 2>&1; then dot_on=YES; else dot_on=NO; echo "dot is not installed: the overview is not drawn"; fi
+conf ov out_ov "OPTIMIZE_OUTPUT_VHDL = YES" "HAVE_DOT = $dot_on" "DOT_IMAGE_FORMAT = svg" "SOURCE_BROWSER = YES" \
+  "GENERATE_TAGFILE = $PWD/ov.tag" "FILE_PATTERNS = *.vhd *.ucf" "GENERATE_LATEX = YES" > Vov
+run Vov
+expect_eq "status of the overview run" 0 "$rc"
+html=out_ov/html
+page=$html/classalu.html
+gen=$(grep -nF '<a name="Generics"></a>' $page | cut -d: -f1)
+ports=$(grep -nF '<a name="Ports"></a>' $page | cut -d: -f1)
+[ -n "$gen" ] && [ -n "$ports" ] && [ "$gen" -lt "$ports" ] || fail "Generics before Ports: $gen $ports"
+drow=$(grep -F 'href="classalu.html#' $page | grep -F '>d</a>' | head -1)
+for p in '<b><span class="vhdlkeyword">in</span>' '<span class="comment">std_logic_vector</span>' \
+         '<span class="vhdldigit">7</span>' '<span class="vhdlkeyword">downto</span>'; do
+  case "$drow" in *"$p"*) ;; *) fail "port d's row lacks $p: $drow" ;; esac
+done
+grep -qF '<b>Architecture &gt;&gt; </b><a class="el" href="classalu_1_1rtl.html">' $page || fail "the link to the architecture"
+grep -qF '<b>Entity &gt;&gt; </b><a class="el" href="classalu.html">' $html/classalu_1_1rtl.html || fail "the link to the entity"
+grep -qF '    <member kind="port">' ov.tag || fail "the port in the tag file"
+grep -qxF '      <type>in</type>' ov.tag || fail "the port's mode in the tag file"
+grep -qxF '      <arglist>std_logic_vector%(%7%%%downto%%%0%)</arglist>' ov.tag || fail "the port's subtype in the tag file"
+if command -v xmllint >/dev/null 2>&1; then xmllint --noout ov.tag || fail "the tag file is not well-formed"; fi
+mkdir -p ovtag && cp "$FIXTURES/vhdl/broken/b_next.vhd" ovtag/
+conf ovtag out_ovtag "OPTIMIZE_OUTPUT_VHDL = YES" "TAGFILES = $PWD/ov.tag=../ext" > Vovtag
+run Vovtag
+expect_eq "status reading the overview tag file" 0 "$rc"
+if grep -q "ov.tag" err.txt; then fail "warnings about the tag file: $(grep ov.tag err.txt | head -3)"; fi
+
+# The constraint file: its section, the raw "<*>" escaped, the navigation.
+grep -qF '<a name="Constraints"></a>' $html/pins_8ucf.html || fail "the Constraints section"
+grep -qF '&quot;addr&lt;*&gt;&quot;' $html/pins_8ucf.html || fail "the escaped constraint text"
+grep -qF 'addr<*>' $html/pins_8ucf.html && fail "raw constraint text in the page"
+grep -qF '<a href="pins_8ucf.html"><span>Constraints' $html/annotated.html || fail "the Constraints tab"
+if [ "$dot_on" = YES ]; then
+  grep -qF '<a href="vhdl_design_overview.html"><span>Design&#160;Overview' $html/annotated.html ||
+    fail "the Design Overview tab"
+  head -2 $html/vhdl_design.dot | tr -d '\n' | grep -qF ' digraph G { rankdir=LR ' || fail "the overview's dot file"
+  if command -v xmllint >/dev/null 2>&1; then
+    xmllint --noout $html/vhdl_design_overview.html || fail "the overview is not well-formed SVG"
+  fi
+  grep -qF '"edge"' $html/vhdl_design.dot || fail "the entity named edge as a dot string"
+fi
+site_faults "$html" > faults.txt
+if [ -s faults.txt ]; then fail "faults in the overview run's pages: $(head -5 faults.txt)"; fi
+if command -v pdflatex >/dev/null 2>&1 && command -v make >/dev/null 2>&1; then
+  (cd out_ov/latex && make >make.log 2>&1) || fail "the LaTeX output does not build: $(tail -5 out_ov/latex/make.log)"
+  [ -s out_ov/latex/refman.pdf ] || fail "no refman.pdf"
+else
+  echo "pdflatex is not installed: the LaTeX output is not built"
+fi

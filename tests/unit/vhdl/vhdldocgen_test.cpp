@@ -183,7 +183,7 @@ TEST_F(VhdlLookupTest, NamesAndTitlesOfUnits)
     ClassDef *rtl = unit("alu::rtl", VhdlDocGen::ARCHITECTURE_UNIT, alu);
     ClassDef *body = unit("_pkg", VhdlDocGen::PACKAGE_BODY_UNIT);
     ClassDef *plainBody = unit("pkg2", VhdlDocGen::PACKAGE_BODY_UNIT);
-    rtl->setClassName("alu::rtl"); // as the class index names architectures
+    // right before the class index has named the units
     EXPECT_EQ("alu.rtl", s(VhdlDocGen::getClassName(rtl)));
     EXPECT_EQ("alu.rtl", s(rtl->displayName()));
     EXPECT_EQ("pkg", s(VhdlDocGen::getClassName(body)));

@@ -1,0 +1,1109 @@
+// The VHDL declaration writer: the token formatter that writes every VHDL
+// text of a declaration in its font classes with links, the prototypes and
+// parameter lists, the counterpart lines of design units, the declaration
+// sections of a page with one line per member, and the heading of a
+// member's detailed documentation.
+#include "vhdl/vhdldocgen.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "base/escape.h"
+#include "base/substitute.h"
+#include "config/config.h"
+#include "model/arguments.h"
+#include "model/classdef.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/membergroup.h"
+#include "model/memberlist.h"
+#include "model/namespacedef.h"
+#include "model/parserintf.h"
+#include "model/searchindexintf.h"
+#include "output/outputlist.h"
+#include "qregexp.h"
+
+namespace
+{
+
+// The unit whose counterpart line was written last.
+const ClassDef *g_lastUnit = 0;
+
+bool isSeparator(char c)
+{
+    switch (c)
+    {
+    case '[': case ']': case '.': case '/': case ':': case '<': case '>': case ',': case ';': case '\'':
+    case '+': case '-': case '*': case '|': case '&': case '=': case '(': case ')': case '"':
+    case ' ': case '\t': case '\n': case '\r': case '\f': case '\v':
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <class F>
+void onlyHtml(OutputList &ol, F f)
+{
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
+    f();
+    ol.popGeneratorState();
+}
+
+std::vector<QCString> bodyPieces(const QCString &largs)
+{
+    std::vector<QCString> out;
+    int p = 0, i;
+    QCString s = largs;
+    while ((i = s.find('#', p)) != -1)
+    {
+        if (i > p) out.push_back(s.mid(p, i - p));
+        p = i + 1;
+    }
+    if (p < (int)s.length()) out.push_back(s.mid(p));
+    return out;
+}
+
+uint64 kindOf(const MemberDef *md)
+{
+    return md->getMemberSpecifiers();
+}
+
+// The kind words of the tag file, in the order their predicates are tested.
+struct TagKindRow
+{
+    bool (*test)(const MemberDef *);
+    const char *word;
+};
+const TagKindRow k_tagKinds[] = {
+    {VhdlDocGen::isGeneric, "generic"},        {VhdlDocGen::isPort, "port"},
+    {VhdlDocGen::isEntity, "entity"},          {VhdlDocGen::isComponent, "component"},
+    {VhdlDocGen::isVType, "type"},             {VhdlDocGen::isConstant, "constant"},
+    {VhdlDocGen::isSubType, "subtype"},        {VhdlDocGen::isVhdlFunction, "function"},
+    {VhdlDocGen::isProcedure, "procedure"},    {VhdlDocGen::isProcess, "process"},
+    {VhdlDocGen::isSignals, "signal"},         {VhdlDocGen::isAttribute, "attribute"},
+    {VhdlDocGen::isRecord, "record"},          {VhdlDocGen::isLibrary, "library"},
+    {VhdlDocGen::isPackage, "package"},        {VhdlDocGen::isVariable, "shared variable"},
+    {VhdlDocGen::isFile, "file"},              {VhdlDocGen::isGroup, "group"},
+    {VhdlDocGen::isCompInst, " instantiation"}, {VhdlDocGen::isAlias, "alias"},
+    {VhdlDocGen::isConfig, "configuration"},
+};
+
+void writeTagEntry(const MemberDef *mdef)
+{
+    FTextStream &t = Lumenta::tagFile;
+    t << "    <member kind=\"";
+    for (const TagKindRow &row : k_tagKinds)
+        if (row.test(mdef)) t << row.word;
+    t << "\">" << endl;
+    t << "      <type>" << convertToXML(mdef->typeString()) << "</type>" << endl;
+    t << "      <name>" << convertToXML(mdef->name()) << "</name>" << endl;
+    t << "      <anchorfile>" << convertToXML(mdef->getOutputFileBase() + Lumenta::htmlFileExtension)
+      << "</anchorfile>" << endl;
+    t << "      <anchor>" << convertToXML(mdef->anchor()) << "</anchor>" << endl;
+    QCString args;
+    if (VhdlDocGen::isVhdlFunction(mdef))
+        args = VhdlDocGen::convertArgumentListToString(mdef->argumentList(), true);
+    else if (VhdlDocGen::isProcedure(mdef))
+        args = VhdlDocGen::convertArgumentListToString(mdef->argumentList(), false);
+    else
+        args = mdef->argsString();
+    t << "      <arglist>" << convertToXML(args) << "</arglist>" << endl;
+    const_cast<MemberDef *>(mdef)->writeDocAnchorsToTagFile();
+    t << "    </member>" << endl;
+}
+
+void addToSearchIndex(MemberDef *mdef)
+{
+    SearchIndexIntf *si = Lumenta::searchIndex;
+    if (!si) return;
+    si->setCurrentDoc(mdef, mdef->anchor(), FALSE);
+    si->addWord(mdef->localName(), TRUE);
+    si->addWord(mdef->qualifiedName(), FALSE);
+}
+
+// An emphasised, HTML-only link to design unit `cd` with text `text`.
+void writeUnitHint(OutputList &ol, ClassDef *cd, const QCString &text)
+{
+    onlyHtml(ol, [&] {
+        ol.startEmphasis();
+        ol.writeObjectLink(cd->getReference(), cd->getOutputFileBase(), 0, text);
+        ol.endEmphasis();
+    });
+}
+
+void writeUnitLine(MemberDef *mdef, OutputList &ol)
+{
+    VhdlDocGen::writeLink(mdef, ol);
+    ol.insertMemberAlign(false);
+    ol.docify("  ");
+    ol.startBold();
+    ol.docify(mdef->typeString());
+    ol.endBold();
+    ol.docify("  ");
+}
+
+void writeConfigurationLine(MemberDef *mdef, OutputList &ol)
+{
+    writeUnitLine(mdef, ol);
+    ClassDef *kl = VhdlDocGen::getClass(mdef->typeString());
+    if (kl) writeUnitHint(ol, kl, "<Entity " + QCString(mdef->typeString()) + ">");
+}
+
+void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfname)
+{
+    QCString ltype = mdef->typeString();
+    QCString largs = mdef->argsString();
+    switch (kindOf(mdef))
+    {
+    case VhdlDocGen::LIBRARY:
+        VhdlDocGen::writeLink(mdef, ol);
+        ol.insertMemberAlign(false);
+        if (largs == "context") VhdlDocGen::writeRecorUnit(ltype, ol, mdef);
+        break;
+    case VhdlDocGen::USE:
+    {
+        ClassDef *kl = VhdlDocGen::getClass(mdef->name());
+        if (kl && (int)kl->protection() == VhdlDocGen::ENTITY_UNIT) break;
+        VhdlDocGen::writeLink(mdef, ol);
+        ol.insertMemberAlign(false);
+        ol.docify("  ");
+        if (kl)
+        {
+            onlyHtml(ol, [&] {
+                ol.docify(" ");
+                ol.startBold();
+                ol.docify("Package");
+                ol.endBold();
+                ol.startEmphasis();
+                ol.writeObjectLink(kl->getReference(), kl->getOutputFileBase(), 0,
+                                   " <" + QCString(mdef->name()) + ">");
+                ol.endEmphasis();
+            });
+        }
+        break;
+    }
+    case VhdlDocGen::FUNCTION:
+    case VhdlDocGen::PROCEDURE:
+        ol.startBold();
+        VhdlDocGen::formatString(ltype, ol, mdef);
+        ol.endBold();
+        ol.insertMemberAlign(false);
+        ol.docify(" ");
+        VhdlDocGen::writeLink(mdef, ol);
+        if (mdef->argumentList())
+        {
+            if (kindOf(mdef) == VhdlDocGen::FUNCTION)
+                VhdlDocGen::writeFunctionProto(ol, mdef->argumentList(), mdef);
+            else
+                VhdlDocGen::writeProcedureProto(ol, mdef->argumentList(), mdef);
+        }
+        break;
+    case VhdlDocGen::PROCESS:
+        VhdlDocGen::writeLink(mdef, ol);
+        ol.insertMemberAlign(false);
+        VhdlDocGen::writeProcessProto(ol, mdef->argumentList(), mdef);
+        break;
+    case VhdlDocGen::PORT:
+    case VhdlDocGen::ALIAS:
+        VhdlDocGen::writeLink(mdef, ol);
+        ol.docify(" ");
+        ol.insertMemberAlign(false);
+        ol.docify(" ");
+        ol.startBold();
+        VhdlDocGen::formatString(ltype, ol, mdef);
+        ol.endBold();
+        ol.docify(" ");
+        VhdlDocGen::formatString(largs, ol, mdef);
+        break;
+    case VhdlDocGen::GENERIC:
+        VhdlDocGen::writeLink(mdef, ol);
+        ol.docify(" ");
+        ol.insertMemberAlign(false);
+        ol.startBold();
+        VhdlDocGen::formatString(largs, ol, mdef);
+        ol.endBold();
+        break;
+    case VhdlDocGen::ENTITY:
+    case VhdlDocGen::PACKAGE:
+        writeUnitLine(mdef, ol);
+        break;
+    case VhdlDocGen::COMPONENT:
+    {
+        writeUnitLine(mdef, ol);
+        ClassDef *kl = VhdlDocGen::getClass(mdef->name());
+        if (kl) writeUnitHint(ol, kl, "<Entity " + QCString(mdef->name()) + "> ");
+        break;
+    }
+    case VhdlDocGen::INSTANTIATION:
+        if (largs.left(8) == "function" || largs.left(7) == "package")
+        {
+            VhdlDocGen::formatString(largs, ol, mdef);
+            ol.insertMemberAlign(false);
+            VhdlDocGen::writeLink(mdef, ol);
+            ol.docify(" ");
+            VhdlDocGen::formatString(ltype, ol, mdef);
+            break;
+        }
+        ol.writeObjectLink(mdef->getReference(), cfname, mdef->anchor(), mdef->name());
+        ol.insertMemberAlign(false);
+        ol.docify("  ");
+        ol.startBold();
+        ol.docify(ltype);
+        ol.endBold();
+        ol.docify("  ");
+        if (ClassDef *kl = VhdlDocGen::getClass(ltype))
+            writeUnitHint(ol, kl, "<Entity " + ltype + ">");
+        break;
+    case VhdlDocGen::CONFIGURATION:
+        writeConfigurationLine(mdef, ol);
+        break;
+    case VhdlDocGen::ATTRIBUTE:
+    case VhdlDocGen::SIGNAL:
+    case VhdlDocGen::CONSTANT:
+    case VhdlDocGen::SUBTYPE:
+    case VhdlDocGen::GROUP:
+    case VhdlDocGen::VHDL_FILE:
+    case VhdlDocGen::SHARED_VARIABLE:
+        VhdlDocGen::writeLink(mdef, ol);
+        ol.docify(" ");
+        ol.insertMemberAlign(false);
+        VhdlDocGen::formatString(ltype, ol, mdef);
+        break;
+    case VhdlDocGen::TYPE:
+    {
+        bool isRecord = largs.left(6) == "record";
+        bool isUnits = !isRecord && largs.left(5) == "units";
+        ol.startBold();
+        if (isRecord)
+        {
+            ol.docify("record: ");
+            largs = largs.mid(6);
+        }
+        else if (isUnits)
+        {
+            ol.docify("units: ");
+            largs = largs.mid(5);
+        }
+        VhdlDocGen::writeLink(mdef, ol);
+        // bold closes before the column break, so each cell is whole
+        ol.endBold();
+        ol.insertMemberAlign(false);
+        ol.startBold();
+        if (!isRecord) VhdlDocGen::formatString(ltype, ol, mdef);
+        if (isUnits) ol.lineBreak(0);
+        if (isRecord || isUnits) VhdlDocGen::writeRecorUnit(largs, ol, mdef);
+        ol.endBold();
+        break;
+    }
+    case VhdlDocGen::MISCELLANEOUS:
+    {
+        QCString empty;
+        VhdlDocGen::writeSource(mdef, ol, empty);
+        break;
+    }
+    case VhdlDocGen::CONSTRAINT:
+    {
+        QCString nn = mdef->name();
+        int i = nn.findRev('_');
+        if (i > 0)
+        {
+            nn = nn.left(i);
+            mdef->setName(nn);
+            // the lookups index members by name
+            VhdlDocGen::resetLookupIndexes();
+        }
+        VhdlDocGen::writeUCFLink(mdef, ol);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+// The token formatter
+
+void VhdlDocGen::formatString(const QCString &s, OutputList &ol, const MemberDef *mdef)
+{
+    QCString qcs = s;
+    for (const char *prefix : {":", "is", "IS", "of", "OF"})
+        if (qcs.left(qstrlen(prefix)) == prefix) qcs = qcs.mid(qstrlen(prefix));
+    std::string out;
+    const char *p = qcs.data();
+    uint len = qcs.length();
+    for (uint j = 0; j < len; j++)
+    {
+        char c = p[j];
+        char prev = j > 0 ? p[j - 1] : 0;
+        switch (c)
+        {
+        case '"': case '\'': case '(': case ')': case ',': case ':': case '[': case ']':
+            if (out.empty() || out.back() != ' ') out += ' ';
+            out += c;
+            out += ' ';
+            break;
+        case '=':
+            if (prev == ':')
+            {
+                out.back() = '=';
+                out += ' ';
+            }
+            else
+            {
+                out += " = ";
+            }
+            break;
+        default:
+            out += c;
+            break;
+        }
+    }
+    writeFormatString(QCString(out.c_str()).stripWhiteSpace(), ol, mdef);
+}
+
+void VhdlDocGen::writeFormatString(const QCString &s, OutputList &ol, const MemberDef *mdef)
+{
+    QCString qcs = s;
+    qcs += ' ';
+    ol.startBold();
+    uint p = 0;
+    const uint len = qcs.length();
+    const char *d = qcs.data();
+    while (p < len)
+    {
+        uint j = p;
+        while (j < len && !isSeparator(d[j])) j++;
+        if (j >= len) break; // the appended blank ends every word
+        QCString word = qcs.mid(p, j - p);
+        char sep = d[j];
+        if (isNumber(word))
+        {
+            ol.docify(" ");
+            startFonts(word, "vhdldigit", ol);
+            ol.docify(" ");
+        }
+        else if (!word.isEmpty())
+        {
+            const QCString *cls = findKeyWord(word);
+            if (cls)
+                startFonts(word, cls->data(), ol);
+            else
+                writeStringLink(mdef, word, ol);
+        }
+        char sepText[2] = {sep, 0};
+        startFonts(sepText, "vhdlchar", ol);
+        p = j + 1;
+        if (p < len && d[p] == '"')
+        {
+            int close = qcs.find('"', p + 2);
+            if (close != -1)
+            {
+                startFonts(qcs.mid(p, close - p + 1), "keyword", ol);
+                p = close + 1;
+            }
+        }
+    }
+    ol.endBold();
+}
+
+bool VhdlDocGen::isNumber(const QCString &s)
+{
+    static const QRegExp regg("[0-9][0-9eEfFbBcCdDaA_.#-+?xXzZ]*");
+    if (s.isEmpty()) return false;
+    int len = 0;
+    int j = regg.match(s, 0, &len);
+    return j == 0 && len == (int)s.length();
+}
+
+void VhdlDocGen::writeStringLink(const MemberDef *mdef, QCString mem, OutputList &ol)
+{
+    if (mdef)
+    {
+        ClassDef *cd = mdef->getClassDef();
+        if (cd)
+        {
+            MemberDef *memdef = findMember(cd->name(), mem);
+            if (memdef && memdef->isLinkable())
+            {
+                ol.startBold();
+                writeLink(memdef, ol);
+                ol.endBold();
+                ol.docify(" ");
+                return;
+            }
+        }
+    }
+    startFonts(mem, "vhdlchar", ol);
+}
+
+//----------------------------------------------------------------------------
+// Prototypes and parameter lists
+
+void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef)
+{
+    if (!al) return;
+    int len = (int)al->count();
+    ol.startBold();
+    ol.docify(" ( ");
+    ol.endBold();
+    if (len > 2) ol.lineBreak(0);
+    ArgumentListIterator ali(*al);
+    bool first = true;
+    for (Argument *arg; (arg = ali.current()); ++ali)
+    {
+        ol.startBold();
+        if (!first && len < 3) ol.docify(" , ");
+        first = false;
+        QCString att = arg->defval;
+        bool gen = att.left(4) == "gen!";
+        if (gen)
+        {
+            att = att.mid(4);
+            formatString("generic ", ol, mdef);
+        }
+        if (!att.isEmpty())
+        {
+            const QCString *str = findKeyWord(att);
+            att += " ";
+            if (str)
+                formatString(att, ol, mdef);
+            else
+                startFonts(att, "vhdlchar", ol);
+        }
+        startFonts(arg->name + ": ", "vhdlchar", ol);
+        startFonts("in ", "stringliteral", ol);
+        QCString type = arg->type.stripWhiteSpace();
+        if (findKeyWord(type))
+            formatString(type, ol, mdef);
+        else
+            startFonts(type, "vhdlchar", ol);
+        if (!arg->attrib.isEmpty()) startFonts(arg->attrib, "vhdlchar", ol);
+        ol.endBold();
+        if (len > 2) ol.lineBreak(0);
+    }
+    ol.startBold();
+    ol.docify(" )");
+    const char *exp = mdef ? mdef->excpString() : 0;
+    if (exp && *exp)
+    {
+        ol.insertMemberAlign(false);
+        ol.startBold();
+        ol.docify("[ ");
+        ol.docify(exp);
+        ol.docify(" ]");
+        ol.endBold();
+    }
+    ol.endBold();
+}
+
+void VhdlDocGen::writeProcedureProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef)
+{
+    if (!al) return;
+    int len = (int)al->count();
+    ol.docify("( ");
+    if (len > 2) ol.lineBreak(0);
+    ArgumentListIterator ali(*al);
+    bool first = true;
+    for (Argument *arg; (arg = ali.current()); ++ali)
+    {
+        ol.startBold();
+        if (!first && len < 3) ol.writeChar(',');
+        first = false;
+        // the class is looked up by the bare word
+        const QCString *cls = findKeyWord(arg->defval);
+        startFonts(arg->defval + " ", cls ? cls->data() : "vhdlchar", ol);
+        startFonts(arg->name + ": ", "vhdlchar", ol);
+        if (qstricmp(arg->attrib.data() ? arg->attrib.data() : "", arg->type.data() ? arg->type.data() : "") != 0)
+            startFonts(arg->attrib.lower(), "stringliteral", ol);
+        ol.docify(" ");
+        formatString(arg->type, ol, mdef);
+        ol.endBold();
+        if (len > 2)
+        {
+            ol.lineBreak(0);
+            ol.docify("  ");
+        }
+    }
+    ol.docify(" )");
+}
+
+void VhdlDocGen::writeProcessProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef)
+{
+    if (!al) return;
+    ol.startBold();
+    ol.docify(" ( ");
+    ArgumentListIterator ali(*al);
+    bool first = true;
+    for (Argument *arg; (arg = ali.current()); ++ali)
+    {
+        if (!first) ol.docify(" , ");
+        first = false;
+        writeFormatString(arg->name, ol, mdef);
+    }
+    ol.docify(" )");
+    ol.endBold();
+}
+
+bool VhdlDocGen::writeFuncProcDocu(const MemberDef *md, OutputList &ol, const ArgumentList *al, bool)
+{
+    if (!al) return false;
+    ol.enableAll();
+    if (al->count() == 0)
+    {
+        ol.docify(" ( ) ");
+        return false;
+    }
+    ol.endMemberDocName();
+    ol.startParameterList(true);
+    ArgumentListIterator ali(*al);
+    bool first = true;
+    bool proc = isProcedure(md);
+    for (Argument *arg; (arg = ali.current());)
+    {
+        ol.startParameterType(first, "");
+        if (arg->defval.left(4) == "gen!") writeFormatString("generic ", ol, md);
+        if (proc)
+        {
+            startFonts(arg->defval, "keywordtype", ol);
+            ol.docify(" ");
+        }
+        ol.endParameterType();
+        ol.startParameterName(true);
+        writeFormatString(arg->name, ol, md);
+        if (proc)
+            startFonts(arg->attrib, "stringliteral", ol);
+        else if (isVhdlFunction(md))
+            startFonts("in", "stringliteral", ol);
+        ol.docify(" ");
+        ol.disable(OutputGenerator::Man);
+        ol.startEmphasis();
+        ol.enable(OutputGenerator::Man);
+        if (!isProcess(md)) writeFormatString(arg->type, ol, md);
+        ol.disable(OutputGenerator::Man);
+        ol.endEmphasis();
+        ol.enable(OutputGenerator::Man);
+        ++ali;
+        if (ali.current())
+        {
+            ol.docify(" , ");
+            ol.endParameterName(false, false, false);
+        }
+        else
+        {
+            ol.endParameterName(true, false, true);
+        }
+        first = false;
+    }
+    return true;
+}
+
+QCString VhdlDocGen::convertArgumentListToString(const ArgumentList *al, bool func)
+{
+    QCString argString;
+    if (!al) return argString;
+    ArgumentListIterator ali(*al);
+    bool sem = false;
+    for (Argument *arg; (arg = ali.current()); ++ali)
+    {
+        if (sem) argString += ", ";
+        sem = true;
+        if (func)
+            argString += arg->name + ":" + arg->type;
+        else
+            argString += arg->defval + " " + arg->name + " :" + arg->attrib + " " + arg->type;
+    }
+    return argString;
+}
+
+void VhdlDocGen::writeRecorUnit(const QCString &largs, OutputList &ol, const MemberDef *mdef)
+{
+    std::vector<QCString> ql = bodyPieces(largs);
+    for (size_t i = 0; i < ql.size(); i++)
+    {
+        formatString(ql[i], ol, mdef);
+        if (i + 1 < ql.size()) ol.lineBreak(0);
+    }
+}
+
+void VhdlDocGen::writeRecUnitDocu(const MemberDef *md, OutputList &ol, const QCString &largs)
+{
+    std::vector<QCString> ql = bodyPieces(largs);
+    ol.startParameterList(true);
+    for (size_t i = 0; i < ql.size(); i++)
+    {
+        ol.startParameterType(i == 0, "");
+        formatString(ql[i], ol, md);
+        if (i + 1 == ql.size())
+            ol.endParameterName(true, false, true);
+        else
+            ol.endParameterName(false, false, false);
+    }
+}
+
+//----------------------------------------------------------------------------
+// Counterpart lines and code blocks
+
+void VhdlDocGen::writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &type, QCString &nn,
+                               QCString &behav)
+{
+    if (!ccd) return;
+    ol.startBold();
+    ol.docify(type);
+    ol.endBold();
+    nn.stripPrefix("_");
+    ol.writeObjectLink(ccd->getReference(), ccd->getOutputFileBase(), 0, nn);
+    if (!behav.isEmpty())
+    {
+        behav.prepend("  ");
+        ol.startBold();
+        ol.docify(behav);
+        ol.endBold();
+    }
+    ol.lineBreak(0);
+}
+
+void VhdlDocGen::writeInlineClassLink(const ClassDef *cd, OutputList &ol)
+{
+    if (!cd) return;
+    QCString nn = getClassName(cd);
+    int ii = (int)cd->protection() + 2;
+    QCString type;
+    if (ii == ENTITY)
+        type = trVhdlType(ARCHITECTURE, true);
+    else if (ii == ARCHITECTURE)
+        type = trVhdlType(ENTITY, true);
+    else if (ii == PACKAGE_BODY)
+        type = trVhdlType(PACKAGE, true);
+    else if (ii == PACKAGE)
+        type = trVhdlType(PACKAGE_BODY, true);
+    type += " >> ";
+    ol.disable(OutputGenerator::RTF);
+    ol.disable(OutputGenerator::Man);
+    ClassDef *counterpart = 0;
+    if (ii == PACKAGE_BODY)
+    {
+        QCString n = cd->name();
+        n.stripPrefix("_");
+        counterpart = getClass(n);
+    }
+    else if (ii == PACKAGE)
+    {
+        counterpart = getClass("_" + QCString(cd->name()));
+    }
+    else if (ii == ARCHITECTURE)
+    {
+        // an architecture is registered as entity "::" architecture
+        QCString n = cd->name();
+        int i = n.find("::");
+        if (i > 0) counterpart = getClass(n.left(i));
+    }
+    if (ii == ENTITY)
+    {
+        QList<QCString> ql;
+        ql.setAutoDelete(TRUE);
+        findAllArchitectures(ql, cd);
+        int j = (int)ql.count();
+        for (int i = 0; i < j; i++)
+        {
+            QCString *temp = ql.at(i);
+            int sep = temp->find("::");
+            QCString entityPart = sep > 0 ? temp->left(sep) : *temp;
+            QCString archPart = sep > 0 ? temp->mid(sep + 2) : QCString();
+            QCString behav = j > 1 ? archPart : QCString();
+            entityPart.stripPrefix("_");
+            ClassDef *arch = getClass(*temp);
+            writeVhdlLink(arch, ol, type, entityPart, behav);
+        }
+    }
+    else
+    {
+        QCString empty;
+        writeVhdlLink(counterpart, ol, type, nn, empty);
+    }
+    ol.enable(OutputGenerator::Man);
+    ol.enable(OutputGenerator::RTF);
+}
+
+bool VhdlDocGen::writeClassType(const ClassDef *cd, OutputList &ol, QCString &cname)
+{
+    cname = getClassName(cd);
+    ol.startBold();
+    ol.writeString(trTypeString((uint64)cd->protection() + 2));
+    ol.writeString(" ");
+    ol.endBold();
+    return false;
+}
+
+void VhdlDocGen::writeSource(const MemberDef *mdef, OutputList &ol, const QCString &cname)
+{
+    ParserInterface *pIntf = Lumenta::parserManager ? Lumenta::parserManager->getParser(".vhd") : 0;
+    if (!pIntf) return;
+    pIntf->resetCodeParserState();
+    QCString codeFragment = mdef->documentation();
+    if (cname.isEmpty())
+    {
+        writeLink(mdef, ol);
+        int fi = 0;
+        int j = 0;
+        do
+        {
+            fi = codeFragment.find("\n", ++fi);
+        } while (fi >= 0 && j++ < 3);
+        if (fi > 0) codeFragment = codeFragment.left(fi) + "\n    ....    ";
+    }
+    codeFragment.prepend("\n");
+    ol.pushGeneratorState();
+    ol.startCodeFragment();
+    MemberDef *md = const_cast<MemberDef *>(mdef);
+    pIntf->parseCode(ol, 0, codeFragment, FALSE, 0, md->getFileDef(), md->getStartBodyLine(),
+                     md->getEndBodyLine(), TRUE, md, TRUE);
+    ol.endCodeFragment();
+    ol.popGeneratorState();
+    if (cname.isEmpty()) return;
+    md->writeSourceDef(ol, cname);
+    md->writeSourceRefs(ol, cname);
+    md->writeSourceReffedBy(ol, cname);
+}
+
+void VhdlDocGen::parseFuncProto(const char *text, QList<Argument> &, QCString &name, QCString &ret, bool doc)
+{
+    QCString s1(text);
+    if (doc)
+    {
+        int i = s1.find("(");
+        name = (i == -1 ? s1 : s1.left(i)).stripWhiteSpace();
+        if (i != -1 && s1.find(")", i) != -1) ret = "function";
+        return;
+    }
+    QCString temp = s1.stripWhiteSpace();
+    int i = temp.find("(");
+    int s = temp.find(QRegExp("[ \\t]"));
+    if (i == -1 || i < s)
+        name = getIndexWord(temp, 1);
+    else if (s == -1)
+        name = "";
+    else
+        name = temp.mid(s, i - s).stripWhiteSpace();
+    int r = s1.findRev("return", -1, FALSE);
+    if (r != -1)
+    {
+        ret = s1.mid(r + 6).stripWhiteSpace();
+        deleteCharRev(ret, ';');
+    }
+}
+
+//----------------------------------------------------------------------------
+// Declaration sections
+
+namespace
+{
+
+bool membersHaveSpecificType(MemberList *ml, uint64 type)
+{
+    if (!ml) return false;
+    MemberListIterator mli(*ml);
+    for (MemberDef *mdd; (mdd = mli.current()); ++mli)
+        if (mdd->getMemberSpecifiers() == type) return true;
+    if (MemberGroupList *mgl = ml->getMemberGroupList())
+    {
+        MemberGroupListIterator mgli(*mgl);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+            if (membersHaveSpecificType(mg->members(), type)) return true;
+    }
+    return false;
+}
+
+void setGlobalType(MemberList *ml)
+{
+    if (!ml) return;
+    MemberListIterator mmli(*ml);
+    for (MemberDef *md; (md = mmli.current()); ++mmli)
+    {
+        QCString args = md->argsString();
+        QCString type = md->typeString();
+        if (args == "package")
+            md->setMemberSpecifiers(VhdlDocGen::INSTANTIATION);
+        else if (args == "configuration")
+            md->setMemberSpecifiers(VhdlDocGen::CONFIGURATION);
+        else if (type == "library")
+            md->setMemberSpecifiers(VhdlDocGen::LIBRARY);
+        else if (type == "use")
+            md->setMemberSpecifiers(VhdlDocGen::USE);
+        else if (qstricmp(type.data() ? type.data() : "", "misc") == 0)
+            md->setMemberSpecifiers(VhdlDocGen::MISCELLANEOUS);
+        else if (qstricmp(type.data() ? type.data() : "", "ucf_const") == 0)
+            md->setMemberSpecifiers(VhdlDocGen::CONSTRAINT);
+    }
+}
+
+// The kinds of the members of `ml` and of its member groups.
+void collectKinds(MemberList *ml, std::set<uint64> &kinds)
+{
+    if (!ml) return;
+    MemberListIterator mli(*ml);
+    for (MemberDef *md; (md = mli.current()); ++mli) kinds.insert(md->getMemberSpecifiers());
+    if (MemberGroupList *mgl = ml->getMemberGroupList())
+    {
+        MemberGroupListIterator mgli(*mgl);
+        for (MemberGroup *mg; (mg = mgli.current()); ++mgli) collectKinds(mg->members(), kinds);
+    }
+}
+
+// The section order of a VHDL page; kinds 2 to 5 get none.
+const uint64 k_sectionOrder[] = {
+    VhdlDocGen::LIBRARY,   VhdlDocGen::USE,        VhdlDocGen::FUNCTION,      VhdlDocGen::COMPONENT,
+    VhdlDocGen::CONSTANT,  VhdlDocGen::TYPE,       VhdlDocGen::SUBTYPE,       VhdlDocGen::GENERIC,
+    VhdlDocGen::PORT,      VhdlDocGen::PROCESS,    VhdlDocGen::SIGNAL,        VhdlDocGen::ATTRIBUTE,
+    VhdlDocGen::PROCEDURE, VhdlDocGen::RECORD,     VhdlDocGen::UNITS,         VhdlDocGen::SHARED_VARIABLE,
+    VhdlDocGen::VHDL_FILE, VhdlDocGen::GROUP,      VhdlDocGen::INSTANTIATION, VhdlDocGen::ALIAS,
+    VhdlDocGen::MISCELLANEOUS, VhdlDocGen::CONFIGURATION, VhdlDocGen::CONSTRAINT};
+
+} // namespace
+
+void VhdlDocGen::sectionTitles(MemberList *ml, std::vector<QCString> &titles)
+{
+    setGlobalType(ml);
+    std::set<uint64> present;
+    collectKinds(ml, present);
+    for (uint64 kind : k_sectionOrder)
+    {
+        if (present.find(kind) == present.end()) continue;
+        QCString title = trVhdlType(kind, kind == MISCELLANEOUS);
+        if (std::find(titles.begin(), titles.end(), title) == titles.end()) titles.push_back(title);
+    }
+}
+
+void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef *gd, ClassDef *cd, FileDef *fd,
+                                       NamespaceDef *nd)
+{
+    if (cd && cd != g_lastUnit)
+    {
+        writeInlineClassLink(cd, ol);
+        g_lastUnit = cd;
+    }
+    // The kinds are repaired and collected in one walk, so that a long list
+    // is not walked once per section.
+    setGlobalType(ml);
+    std::set<uint64> present;
+    collectKinds(ml, present);
+    for (uint64 kind : k_sectionOrder)
+    {
+        if (present.find(kind) == present.end()) continue;
+        // the miscellaneous title is the same in both numbers
+        bool singular = kind == MISCELLANEOUS;
+        writeSection(ml, ol, cd, nd, fd, gd, trVhdlType(kind, singular), 0, kind);
+    }
+}
+
+void VhdlDocGen::writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
+                                       FileDef *fd, GroupDef *gd, const char *title, const char *subtitle,
+                                       bool, uint64 specifier)
+{
+    setGlobalType(ml);
+    if (!membersHaveSpecificType(ml, specifier)) return;
+    writeSection(ml, ol, cd, nd, fd, gd, title, subtitle, specifier);
+}
+
+void VhdlDocGen::writeSection(MemberList *ml, OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd,
+                              GroupDef *gd, const char *title, const char *subtitle, uint64 specifier)
+{
+    if (title)
+    {
+        ol.startMemberHeader(title);
+        ol.parseText(title);
+        ol.endMemberHeader();
+        ol.docify(" ");
+    }
+    if (subtitle && subtitle[0] != 0)
+    {
+        ol.startMemberSubtitle();
+        ol.generateDoc("[generated]", -1, 0, 0, subtitle, FALSE, FALSE, 0, TRUE, FALSE);
+        ol.endMemberSubtitle();
+    }
+    writePlainVHDLDeclarations(ml, ol, cd, nd, fd, gd, specifier);
+    MemberGroupList *mgl = ml->getMemberGroupList();
+    if (!mgl) return;
+    MemberGroupListIterator mgli(*mgl);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+    {
+        if (!membersHaveSpecificType(mg->members(), specifier)) continue;
+        bool hasHeader = mg->header() != "[NOHEADER]";
+        ol.startMemberGroupHeader(hasHeader);
+        if (hasHeader) ol.parseText(mg->header());
+        ol.endMemberGroupHeader();
+        if (!mg->documentation().isEmpty())
+        {
+            ol.startMemberGroupDocs();
+            ol.generateDoc("[generated]", -1, 0, 0, mg->documentation() + "\n", FALSE, FALSE);
+            ol.endMemberGroupDocs();
+        }
+        ol.startMemberGroup();
+        writePlainVHDLDeclarations(mg->members(), ol, cd, nd, fd, gd, specifier);
+        ol.endMemberGroup(hasHeader);
+    }
+}
+
+void VhdlDocGen::writePlainVHDLDeclarations(MemberList *mlist, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
+                                            FileDef *fd, GroupDef *gd, uint64 specifier)
+{
+    if (!mlist) return;
+    std::set<std::string> libraries;
+    bool first = true;
+    MemberListIterator mli(*mlist);
+    for (MemberDef *md; (md = mli.current()); ++mli)
+    {
+        if (md->getMemberSpecifiers() != specifier || !md->isBriefSectionVisible()) continue;
+        if (specifier == LIBRARY)
+        {
+            std::string key = md->name().data() ? md->name().data() : "";
+            if (!libraries.insert(key).second) continue;
+        }
+        if (first) ol.startMemberList();
+        first = false;
+        writeVHDLDeclaration(md, ol, cd, nd, fd, gd, false);
+    }
+    if (!first) ol.endMemberList();
+}
+
+void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
+                                      FileDef *fd, GroupDef *gd, bool)
+{
+    Definition *d = 0;
+    if (cd)
+        d = cd;
+    else if (nd)
+        d = nd;
+    else if (fd)
+        d = fd;
+    else if (gd)
+        d = gd;
+    else
+    {
+        d = mdef;
+    }
+    uint64 spec = mdef->getMemberSpecifiers();
+    if (!cd && !nd && !fd && !gd && spec != LIBRARY && spec != USE)
+        qt_assert("cd!=0 || nd!=0 || fd!=0 || gd!=0 || mdef->getMemberSpecifiers()==VhdlDocGen::LIBRARY || "
+                  "mdef->getMemberSpecifiers()==VhdlDocGen::USE",
+                  __FILE__, __LINE__);
+    if (!Config_getString("GENERATE_TAGFILE").isEmpty()) writeTagEntry(mdef);
+    addToSearchIndex(mdef);
+
+    QCString cname = d->name();
+    QCString cfname = d->getOutputFileBase();
+    bool anonymous = mdef->getClassDefOfAnonymousType() != 0 || mdef->getMemberSpecifiers() == MISCELLANEOUS;
+    ol.startMemberItem(mdef->anchor(), anonymous ? 1 : 0, 0);
+    bool linkable = mdef->isDetailedSectionLinkable();
+    if (!linkable)
+    {
+        QCString doxyName = mdef->name();
+        if (!cname.isEmpty()) doxyName.prepend(cname + "::");
+        ol.startLumeAnchor(cfname, cname, mdef->anchor(), doxyName, mdef->argsString());
+        ol.pushGeneratorState();
+        ol.disable(OutputGenerator::Man);
+        ol.disable(OutputGenerator::Latex);
+        ol.docify("\n");
+        ol.popGeneratorState();
+    }
+    mdef->setType(substitute(mdef->typeString(), "%", " "));
+    mdef->setArgsString(substitute(mdef->argsString(), "%", " "));
+
+    writeDeclarationLine(mdef, ol, cfname);
+
+    QCString ltype = mdef->typeString();
+    bool htmlOn = ol.isEnabled(OutputGenerator::Html);
+    if (htmlOn && !ltype.isEmpty()) ol.disable(OutputGenerator::Html);
+    if (!ltype.isEmpty()) ol.docify(" ");
+    if (htmlOn) ol.enable(OutputGenerator::Html);
+
+    if (!linkable) ol.endLumeAnchor(cfname, mdef->anchor());
+    ol.endMemberItem();
+    if (!mdef->briefDescription().isEmpty() && Config_getBool("BRIEF_MEMBER_DESC"))
+    {
+        ol.startMemberDescription(mdef->anchor(), 0);
+        Definition *scope = mdef->getOuterScope() ? mdef->getOuterScope() : d;
+        ol.generateDoc(mdef->briefFile(), mdef->briefLine(), scope, mdef, mdef->briefDescription(), TRUE, FALSE, 0,
+                       TRUE, FALSE);
+        if (linkable)
+        {
+            ol.pushGeneratorState();
+            ol.disableAllBut(OutputGenerator::Html);
+            ol.docify(" ");
+            if (mdef->getGroupDef() != 0)
+                ol.startTextLink(mdef->getOutputFileBase(), mdef->anchor());
+            else
+                ol.startTextLink(0, mdef->anchor());
+            ol.endTextLink();
+            ol.popGeneratorState();
+        }
+        ol.endMemberDescription();
+    }
+    mdef->warnIfUndocumented();
+}
+
+//----------------------------------------------------------------------------
+// The heading of a member's detailed documentation
+
+bool VhdlDocGen::writeVHDLTypeDocumentation(const MemberDef *mdef, const Definition *d, OutputList &ol)
+{
+    if (!d) return false;
+    if (isVhdlFunction(mdef) || isProcedure(mdef) || isProcess(mdef))
+    {
+        QCString nn = QCString(mdef->typeString()).stripWhiteSpace();
+        MemberDef *memdef = findMember(d->name(), nn);
+        ol.docify(" ");
+        if (memdef && memdef->isLinkable())
+        {
+            ol.startBold();
+            writeLink(memdef, ol);
+            ol.endBold();
+        }
+        else
+        {
+            formatString(mdef->typeString(), ol, mdef);
+        }
+        ol.docify(" ");
+        ol.docify(mdef->name());
+        return writeFuncProcDocu(mdef, ol, mdef->argumentList());
+    }
+    if (!mdef->isVariable()) return false;
+    if (isConstraint(mdef))
+    {
+        writeLink(mdef, ol);
+        ol.docify(" ");
+        formatString(substitute(mdef->argsString(), "#", " "), ol, mdef);
+        return false;
+    }
+    writeLink(mdef, ol);
+    if (isLibrary(mdef) || isPackage(mdef)) return false;
+    ol.docify(" ");
+    QCString largs = mdef->argsString();
+    bool c = largs == "context";
+    bool brec = !c && largs.stripPrefix("record");
+    bool unit = !c && !brec && largs.stripPrefix("units");
+    if (!brec && !c) formatString(mdef->typeString(), ol, mdef);
+    if (brec || unit || c)
+    {
+        writeRecUnitDocu(mdef, ol, c ? QCString(mdef->typeString()) : largs);
+        return false;
+    }
+    ol.docify(" ");
+    if (isPort(mdef) || isGeneric(mdef))
+    {
+        formatString(largs, ol, mdef);
+        ol.docify(" ");
+    }
+    return false;
+}
+
+void VhdlDocGen::resetDeclarationState()
+{
+    g_lastUnit = 0;
+}
