@@ -120,6 +120,9 @@ void generateFileSources()
   PageTasks tasks;
   forEachInputFile([&tasks](FileDef *fd) { tasks.push_back([fd] { writeFileSource(fd); }); });
   writePages(tasks);
+  // The highlighter's buffers fit the largest file listed; the fragments
+  // of the pages that follow need far less.
+  codeFreeScanner();
 }
 
 void generateFileDocs()

@@ -18,6 +18,7 @@
 #include "driver/stlsupport.h"
 #include "driver/tagreader.h"
 #include "frontend/pyscanner.h"
+#include "frontend/scanner.h"
 #include "driver/termination.h"
 #include "model/entry.h"
 #include "model/filedef.h"
@@ -311,6 +312,7 @@ void parseInput()
   preFreeScanner();
   // The C-family and Python front ends release their buffers here too.
   pyscanFreeScanner();
+  scanFreeScanner();
   reopenEntryStore();
 
   runBuildingPasses(rootNav);

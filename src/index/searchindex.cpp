@@ -881,6 +881,13 @@ void SearchIndexList::growIndex()
     m_dict = dict;
 }
 
+void SearchIndexList::release()
+{
+    clear();
+    m_sizeIndex = 0;
+    m_dict->resize(SDict_primes[m_sizeIndex]);
+}
+
 int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
     QList<Definition> *md1 = (QList<Definition> *)item1;
@@ -959,6 +966,10 @@ void writeJavascriptSearchIndex()
     QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
     writeLetterFiles(s, searchDirName);
     writeSearchScript(s, searchDirName);
+    // From here on only the counts are read (by the search box of every
+    // page); the lists hold a record per symbol.
+    for (int i = 0; i < NUM_SEARCH_INDICES; i++)
+        for (int j = 0; j < 256; j++) s.lists[i][j].release();
     QGString page;
     FTextStream t(&page);
     writeNoMatchesPage(t);

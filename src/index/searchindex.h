@@ -112,6 +112,8 @@ public:
     SearchIndexList();
     void append(Definition *d);
     int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+    //! Empties the list and gives its index back.
+    void release();
 
 private:
     void growIndex();

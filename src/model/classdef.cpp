@@ -1234,6 +1234,16 @@ ClassDef *ClassDef::getVariableInstance(const char *templSpec)
     return templateClass;
 }
 
+void ClassDef::prepareVariableInstance(const char *templSpec)
+{
+    if (m_impl->variableInstances && m_impl->variableInstances->find(qTextOrEmpty(templSpec)))
+        return;
+    MemberNameInfoSDict *names = memberNameInfoSDict();
+    if (!names || names->count() == 0 || !Lumenta::memberNameSDict || !templateArguments())
+        return;
+    splitUnnamedFormals(templateArguments());
+}
+
 void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec)
 {
     // The instance members belong to the run-wide member names.

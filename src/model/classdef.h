@@ -185,6 +185,10 @@ public:
     ClassDef *insertTemplateInstance(const QCString &fileName, int startLine, int startColumn,
                                      const QCString &templSpec, bool &freshInstance);
     ClassDef *getVariableInstance(const char *templSpec);
+    //! Does to this template now what making its instance for `templSpec`
+    //! would do to it, while the instance waits for its first use: copying
+    //! the members names every unnamed formal argument ("typename T").
+    void prepareVariableInstance(const char *templSpec);
     void addMembersToTemplateInstance(ClassDef *cd, const char *templSpec);
     //! Appends the parameter lists of the enclosing classes, outermost first,
     //! then this class's own.

@@ -3,7 +3,10 @@
 
 #include <stdio.h>
 
+#include <string>
+#include <string.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/portable.h"
@@ -96,12 +99,19 @@ DefinitionImpl::~DefinitionImpl()
     delete body;
 }
 
+// The names of the files definitions and their texts come from, each kept
+// once for the run: every definition of a file names it.
+static const char *sharedFileName(const char *name)
+{
+    if (name == 0 || *name == 0)
+        return 0;
+    static std::unordered_set<std::string> names;
+    return names.insert(name).first->c_str();
+}
+
 void DefinitionImpl::init(const char *df, const char *n)
 {
-    defFileName = df;
-    int lastDot = defFileName.findRev('.');
-    if (lastDot != -1)
-        defFileExt = defFileName.mid((uint)lastDot);
+    defFileName = sharedFileName(df);
     QCString name = n;
     if (name != "<globalScope>")
         localName = stripScope(n);
@@ -173,7 +183,6 @@ Definition::Definition(const Definition &d)
     m_impl->isArtificial = src->isArtificial;
     m_impl->outerScope = src->outerScope;
     m_impl->defFileName = src->defFileName;
-    m_impl->defFileExt = src->defFileExt;
     m_impl->lang = src->lang;
     m_impl->id = src->id;
 
@@ -240,7 +249,8 @@ QCString Definition::getDefFileName() const
 
 QCString Definition::getDefFileExtension() const
 {
-    return m_impl->defFileExt;
+    const char *dot = m_impl->defFileName ? strrchr(m_impl->defFileName, '.') : 0;
+    return dot ? QCString(dot) : QCString();
 }
 
 QCString Definition::qualifiedName() const
@@ -411,7 +421,7 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
     if (docsAlreadyAdded(doc))
         return;
     if (m_impl->details == 0)
-        m_impl->details = new DocInfo{QCString(), 1, QCString()};
+        m_impl->details = new DocInfo{QCString(), 1, 0};
     DocInfo *info = m_impl->details;
     if (info->doc.isEmpty())
         info->doc = doc;
@@ -419,7 +429,7 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
         info->doc = doc + "\n\n" + info->doc;
     else
         info->doc += "\n\n" + doc;
-    info->file = docFile;
+    info->file = sharedFileName(docFile);
     info->line = docLine == -1 ? 1 : docLine;
 }
 
@@ -485,9 +495,9 @@ void Definition::setBriefDescriptionAt(const char *b, const char *briefFile, int
     if (docsAlreadyAdded(brief))
         return;
     if (m_impl->brief == 0)
-        m_impl->brief = new BriefInfo{QCString(), QCString(), 1, QCString()};
+        m_impl->brief = new BriefInfo{QCString(), QCString(), 1, 0};
     m_impl->brief->doc = brief;
-    m_impl->brief->file = briefFile;
+    m_impl->brief->file = sharedFileName(briefFile);
     m_impl->brief->line = briefLine == -1 ? 1 : briefLine;
 }
 
@@ -501,12 +511,12 @@ void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, i
     if (d == 0)
         return;
     if (m_impl->inbodyDocs == 0)
-        m_impl->inbodyDocs = new DocInfo{QCString(), 1, QCString()};
+        m_impl->inbodyDocs = new DocInfo{QCString(), 1, 0};
     DocInfo *info = m_impl->inbodyDocs;
     if (info->doc.isEmpty())
     {
         info->doc = d;
-        info->file = inbodyFile;
+        info->file = sharedFileName(inbodyFile);
         info->line = inbodyLine;
     }
     else
@@ -527,7 +537,7 @@ int Definition::docLine() const
 
 QCString Definition::docFile() const
 {
-    return m_impl->details ? m_impl->details->file : "<" + m_name + ">";
+    return m_impl->details ? QCString(m_impl->details->file) : "<" + m_name + ">";
 }
 
 namespace
@@ -575,7 +585,7 @@ int Definition::briefLine() const
 
 QCString Definition::briefFile() const
 {
-    return m_impl->brief ? m_impl->brief->file : "<" + m_name + ">";
+    return m_impl->brief ? QCString(m_impl->brief->file) : "<" + m_name + ">";
 }
 
 QCString Definition::briefDescriptionAsTooltip() const
@@ -608,7 +618,7 @@ int Definition::inbodyLine() const
 
 QCString Definition::inbodyFile() const
 {
-    return m_impl->inbodyDocs ? m_impl->inbodyDocs->file : "<" + m_name + ">";
+    return m_impl->inbodyDocs ? QCString(m_impl->inbodyDocs->file) : "<" + m_name + ">";
 }
 
 bool Definition::hasUserDocumentation() const

@@ -28,7 +28,7 @@ struct DocInfo
 {
     QCString doc;
     int line;
-    QCString file;
+    const char *file; // shared by every text of the file; null for none
 };
 
 //! The brief description, with its plain-text rendering cached.
@@ -37,7 +37,7 @@ struct BriefInfo
     QCString doc;
     QCString tooltip;
     int line;
-    QCString file;
+    const char *file; // shared by every text of the file; null for none
 };
 
 //! Where the body of a definition lies in the sources.

@@ -73,8 +73,7 @@ public:
     bool hidden;
     bool isArtificial;
     Definition *outerScope; // not owned
-    QCString defFileName;
-    QCString defFileExt;
+    const char *defFileName = 0; // shared by every definition of the file
     SrcLangExt lang;
     QCString id;
 };

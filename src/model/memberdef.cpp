@@ -56,8 +56,11 @@ void resetMemberDefState()
 //----------------------------------------------------------------------------
 // The private record
 
+const MemberDefRare MemberDefImpl::s_noRare;
+
 MemberDefImpl::~MemberDefImpl()
 {
+    delete m_rare;
     delete redefinedBy;
     delete exampleSDict;
     delete enumFields;
@@ -70,6 +73,7 @@ MemberDefImpl::~MemberDefImpl()
 
 void MemberDefImpl::dropOwned()
 {
+    m_rare = 0;
     redefinedBy = 0;
     exampleSDict = 0;
     enumFields = 0;
@@ -99,7 +103,7 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
     related = r;
     stat = s;
     mtype = mt;
-    exception = e;
+    setRare(&MemberDefRare::exception, e);
 
     static OptionCache<int> maxInitLinesOpt;
     maxInitLines = maxInitLinesOpt.get([] { return (int)Config_getInt("MAX_INITIALIZER_LINES"); });
@@ -109,7 +113,9 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
     if (!args.isEmpty())
     {
         declArgList = new ArgumentList;
-        stringToArgumentList(args, declArgList, &extraTypeChars);
+        QCString extra;
+        stringToArgumentList(args, declArgList, &extra);
+        setRare(&MemberDefRare::extraTypeChars, extra);
     }
 
     QCString fileName = d->getDefFileName();
@@ -147,6 +153,7 @@ MemberDef *MemberDef::deepCopy() const
     *result->m_impl = *m_impl;
     result->m_impl->dropOwned();
     MemberDefImpl *r = result->m_impl;
+    r->copyRare(*m_impl);
 
     if (m_impl->redefinedBy)
     {
@@ -217,7 +224,7 @@ MemberDef *MemberDef::createTemplateInstanceMember(ArgumentList *formalArgs, Arg
     MemberDef *imd = new MemberDef(getDefFileName(), getDefLine(), getDefColumn(),
                                    substituteTemplateArgumentsInString(m_impl->type, formalArgs, actualArgs),
                                    methodName, substituteTemplateArgumentsInString(m_impl->args, formalArgs, actualArgs),
-                                   m_impl->exception, m_impl->prot, m_impl->virt, m_impl->stat, m_impl->related,
+                                   m_impl->rare().exception, m_impl->prot, m_impl->virt, m_impl->stat, m_impl->related,
                                    m_impl->mtype, 0, 0);
     imd->setArgumentList(actualArgList);
     imd->setDefinition(substituteTemplateArgumentsInString(m_impl->def, formalArgs, actualArgs));
@@ -343,22 +350,22 @@ MemberList *MemberDef::getSectionList(Definition *d) const
 
 void MemberDef::setMemberDefinition(MemberDef *md)
 {
-    m_impl->memDef = md;
+    m_impl->setRare(&MemberDefRare::memDef, md);
 }
 
 MemberDef *MemberDef::memberDefinition() const
 {
-    return m_impl->memDef;
+    return m_impl->rare().memDef;
 }
 
 void MemberDef::setMemberDeclaration(MemberDef *md)
 {
-    m_impl->memDec = md;
+    m_impl->setRare(&MemberDefRare::memDec, md);
 }
 
 MemberDef *MemberDef::memberDeclaration() const
 {
-    return m_impl->memDec;
+    return m_impl->rare().memDec;
 }
 
 void MemberDef::setTemplateMaster(MemberDef *md)
@@ -421,72 +428,72 @@ ArgumentList *MemberDef::typeConstraints() const
 
 void MemberDef::setCategory(ClassDef *cd)
 {
-    m_impl->category = cd;
+    m_impl->setRare(&MemberDefRare::category, cd);
 }
 
 ClassDef *MemberDef::category() const
 {
-    return m_impl->category;
+    return m_impl->rare().category;
 }
 
 void MemberDef::setCategoryRelation(MemberDef *md)
 {
-    m_impl->categoryRelation = md;
+    m_impl->setRare(&MemberDefRare::categoryRelation, md);
 }
 
 MemberDef *MemberDef::categoryRelation() const
 {
-    return m_impl->categoryRelation;
+    return m_impl->rare().categoryRelation;
 }
 
 void MemberDef::setInheritsDocsFrom(MemberDef *md)
 {
-    m_impl->docProvider = md;
+    m_impl->setRare(&MemberDefRare::docProvider, md);
 }
 
 MemberDef *MemberDef::inheritsDocsFrom() const
 {
-    return m_impl->docProvider;
+    return m_impl->rare().docProvider;
 }
 
 void MemberDef::setGroupAlias(MemberDef *md)
 {
-    m_impl->groupAlias = md;
+    m_impl->setRare(&MemberDefRare::groupAlias, md);
 }
 
 MemberDef *MemberDef::getGroupAlias() const
 {
-    return m_impl->groupAlias;
+    return m_impl->rare().groupAlias;
 }
 
 void MemberDef::setRelatedAlso(ClassDef *cd)
 {
-    m_impl->relatedAlso = cd;
+    m_impl->setRare(&MemberDefRare::relatedAlso, cd);
 }
 
 ClassDef *MemberDef::relatedAlso() const
 {
-    return m_impl->relatedAlso;
+    return m_impl->rare().relatedAlso;
 }
 
 void MemberDef::setAnonymousEnumType(MemberDef *md)
 {
-    m_impl->annEnumType = md;
+    m_impl->setRare(&MemberDefRare::annEnumType, md);
 }
 
 MemberDef *MemberDef::getAnonymousEnumType() const
 {
-    return m_impl->annEnumType;
+    return m_impl->rare().annEnumType;
 }
 
 void MemberDef::setFromAnonymousMember(MemberDef *md)
 {
-    m_impl->annMemb = md;
+    m_impl->setRare(&MemberDefRare::annMemb, md);
 }
 
 MemberDef *MemberDef::fromAnonymousMember() const
 {
-    return m_impl->annMemb;
+    return m_impl->rare().annMemb;
 }
 
 //----------------------------------------------------------------------------
@@ -535,7 +542,7 @@ void MemberDef::setEnumScope(MemberDef *md, bool livesInside)
     {
         m_impl->group = md->m_impl->group;
         m_impl->grouppri = md->m_impl->grouppri;
-        m_impl->groupFileName = md->m_impl->groupFileName;
+        m_impl->setRare(&MemberDefRare::groupFileName, md->m_impl->rare().groupFileName);
         m_impl->groupStartLine = md->m_impl->groupStartLine;
         m_impl->groupHasDocs = md->m_impl->groupHasDocs;
         m_isLinkableCached = 0;
@@ -547,10 +554,10 @@ void MemberDef::setGroupDef(GroupDef *gd, Grouping::GroupPri_t pri, const QCStri
 {
     m_impl->group = gd;
     m_impl->grouppri = pri;
-    m_impl->groupFileName = fileName;
+    m_impl->setRare(&MemberDefRare::groupFileName, fileName);
     m_impl->groupStartLine = startLine;
     m_impl->groupHasDocs = hasDocs;
-    m_impl->groupMember = member;
+    m_impl->setRare(&MemberDefRare::groupMember, member);
     m_isLinkableCached = 0;
 }
 
@@ -585,7 +592,7 @@ void MemberDef::setTagInfo(TagInfo *ti)
         return;
     m_impl->anc = ti->anchor;
     setReference(ti->tagName);
-    m_impl->explicitOutputFileBase = stripExtension(ti->fileName);
+    m_impl->setRare(&MemberDefRare::explicitOutputFileBase, stripExtension(ti->fileName));
     m_isLinkableCached = 0;
 }
 
@@ -604,38 +611,38 @@ void MemberDef::setMemberGroup(MemberGroup *grp) { m_impl->memberGroup = grp; }
 void MemberDef::setMemberGroupId(int id) { m_impl->grpId = id; }
 
 Grouping::GroupPri_t MemberDef::getGroupPri() const { return m_impl->grouppri; }
-const char *MemberDef::getGroupFileName() const { return m_impl->groupFileName; }
+const char *MemberDef::getGroupFileName() const { return m_impl->rare().groupFileName; }
 int MemberDef::getGroupStartLine() const { return m_impl->groupStartLine; }
 bool MemberDef::getGroupHasDocs() const { return m_impl->groupHasDocs; }
-MemberDef *MemberDef::getGroupMember() const { return m_impl->groupMember; }
+MemberDef *MemberDef::getGroupMember() const { return m_impl->rare().groupMember; }
 
 const char *MemberDef::typeString() const { return m_impl->type; }
 const char *MemberDef::argsString() const { return m_impl->args; }
-const char *MemberDef::excpString() const { return m_impl->exception; }
-const char *MemberDef::bitfieldString() const { return m_impl->bitfields; }
+const char *MemberDef::excpString() const { return m_impl->rare().exception; }
+const char *MemberDef::bitfieldString() const { return m_impl->rare().bitfields; }
 const QCString &MemberDef::initializer() const { return m_impl->initializer; }
 int MemberDef::initializerLines() const { return m_impl->initLines; }
 const char *MemberDef::definition() const { return m_impl->def; }
 const char *MemberDef::declaration() const { return m_impl->decl; }
-const char *MemberDef::extraTypeChars() const { return m_impl->extraTypeChars; }
-const char *MemberDef::getReadAccessor() const { return m_impl->read; }
-const char *MemberDef::getWriteAccessor() const { return m_impl->write; }
-QCString MemberDef::enumBaseType() const { return m_impl->enumBaseType; }
-const char *MemberDef::accessorType() const { return m_impl->accessorType; }
-ClassDef *MemberDef::accessorClass() const { return m_impl->accessorClass; }
-const char *MemberDef::explicitOutputFileBase() const { return m_impl->explicitOutputFileBase; }
+const char *MemberDef::extraTypeChars() const { return m_impl->rare().extraTypeChars; }
+const char *MemberDef::getReadAccessor() const { return m_impl->rare().read; }
+const char *MemberDef::getWriteAccessor() const { return m_impl->rare().write; }
+QCString MemberDef::enumBaseType() const { return m_impl->rare().enumBaseType; }
+const char *MemberDef::accessorType() const { return m_impl->rare().accessorType; }
+ClassDef *MemberDef::accessorClass() const { return m_impl->rare().accessorClass; }
+const char *MemberDef::explicitOutputFileBase() const { return m_impl->rare().explicitOutputFileBase; }
 void MemberDef::setType(const char *t) { m_impl->type = t; }
 void MemberDef::setArgsString(const char *as) { m_impl->args = as; }
 void MemberDef::setDefinition(const char *d) { m_impl->def = d; }
-void MemberDef::setBitfields(const char *s) { m_impl->bitfields = s; }
-void MemberDef::setReadAccessor(const char *r) { m_impl->read = r; }
-void MemberDef::setWriteAccessor(const char *w) { m_impl->write = w; }
-void MemberDef::setEnumBaseType(const QCString &type) { m_impl->enumBaseType = type; }
+void MemberDef::setBitfields(const char *s) { m_impl->setRare(&MemberDefRare::bitfields, s); }
+void MemberDef::setReadAccessor(const char *r) { m_impl->setRare(&MemberDefRare::read, r); }
+void MemberDef::setWriteAccessor(const char *w) { m_impl->setRare(&MemberDefRare::write, w); }
+void MemberDef::setEnumBaseType(const QCString &type) { m_impl->setRare(&MemberDefRare::enumBaseType, type); }
 
 void MemberDef::setAccessorType(ClassDef *cd, const char *t)
 {
-    m_impl->accessorClass = cd;
-    m_impl->accessorType = t;
+    m_impl->setRare(&MemberDefRare::accessorClass, cd);
+    m_impl->setRare(&MemberDefRare::accessorType, t);
 }
 
 MemberType MemberDef::memberType() const { return m_impl->mtype; }
@@ -711,16 +718,16 @@ MemberDef::TypedefCacheHook g_typedefCacheHook = 0;
 }
 
 bool MemberDef::isTypedefValCached() const { return m_impl->isTypedefValCached; }
-ClassDef *MemberDef::getCachedTypedefVal() const { return m_impl->cachedTypedefValue; }
-QCString MemberDef::getCachedTypedefTemplSpec() const { return m_impl->cachedTypedefTemplSpec; }
-QCString MemberDef::getCachedResolvedTypedef() const { return m_impl->cachedResolvedType; }
+ClassDef *MemberDef::getCachedTypedefVal() const { return m_impl->rare().cachedTypedefValue; }
+QCString MemberDef::getCachedTypedefTemplSpec() const { return m_impl->rare().cachedTypedefTemplSpec; }
+QCString MemberDef::getCachedResolvedTypedef() const { return m_impl->rare().cachedResolvedType; }
 
 void MemberDef::cacheTypedefVal(ClassDef *val, const QCString &templSpec, const QCString &resolvedType)
 {
     m_impl->isTypedefValCached = TRUE;
-    m_impl->cachedTypedefValue = val;
-    m_impl->cachedTypedefTemplSpec = templSpec;
-    m_impl->cachedResolvedType = resolvedType;
+    m_impl->setRare(&MemberDefRare::cachedTypedefValue, val);
+    m_impl->setRare(&MemberDefRare::cachedTypedefTemplSpec, templSpec);
+    m_impl->setRare(&MemberDefRare::cachedResolvedType, resolvedType);
     if (g_typedefCacheHook) g_typedefCacheHook(this);
 }
 
@@ -871,8 +878,8 @@ QCString MemberDef::memberTypeName() const
 
 ClassDef *MemberDef::getClassDefOfAnonymousType() const
 {
-    if (m_impl->cachedAnonymousType)
-        return m_impl->cachedAnonymousType;
+    if (m_impl->rare().cachedAnonymousType)
+        return m_impl->rare().cachedAnonymousType;
 
     QCString cname;
     if (m_impl->classDef)
@@ -911,7 +918,7 @@ ClassDef *MemberDef::getClassDefOfAnonymousType() const
         annoClassDef = getClass(stripAnonymousNamespaceScope(cname + "::" + annName));
     if (annoClassDef == 0)
         annoClassDef = getClass(stripAnonymousNamespaceScope(annName));
-    m_impl->cachedAnonymousType = annoClassDef;
+    m_impl->setRare(&MemberDefRare::cachedAnonymousType, annoClassDef);
     return annoClassDef;
 }
 
@@ -1020,8 +1027,8 @@ void MemberDef::disambiguateAnchor()
 
 QCString MemberDef::anchor() const
 {
-    if (m_impl->groupAlias && m_impl->groupAlias != this)
-        return m_impl->groupAlias->anchor();
+    if (m_impl->rare().groupAlias && m_impl->rare().groupAlias != this)
+        return m_impl->rare().groupAlias->anchor();
     if (m_impl->templateMaster && m_impl->templateMaster != this)
         return m_impl->templateMaster->anchor();
     QCString result = m_impl->anc;
@@ -1029,8 +1036,8 @@ QCString MemberDef::anchor() const
         result = m_impl->enumScope->anchor() + result;
     if (m_impl->group)
     {
-        if (m_impl->groupMember && m_impl->groupMember != this)
-            result = m_impl->groupMember->anchor();
+        if (m_impl->rare().groupMember && m_impl->rare().groupMember != this)
+            result = m_impl->rare().groupMember->anchor();
         else if (getReference().isEmpty())
             result = "g" + result;
     }
@@ -1039,8 +1046,8 @@ QCString MemberDef::anchor() const
 
 QCString MemberDef::getOutputFileBase() const
 {
-    if (!m_impl->explicitOutputFileBase.isEmpty())
-        return m_impl->explicitOutputFileBase;
+    if (!m_impl->rare().explicitOutputFileBase.isEmpty())
+        return m_impl->rare().explicitOutputFileBase;
     if (m_impl->templateMaster && m_impl->templateMaster != this)
         return m_impl->templateMaster->getOutputFileBase();
 

@@ -20,6 +20,36 @@ extern int g_memberStateGeneration;
 template <class T>
 using OptionCache = GenerationCached<T, &g_memberStateGeneration>;
 
+//! The fields few members set, apart from the record so that the record of
+//! a plain member stays small: a member has one once any of them is set.
+struct MemberDefRare
+{
+    QCString accessorType;
+    QCString bitfields;
+    QCString read;
+    QCString write;
+    QCString exception;
+    QCString extraTypeChars;
+    QCString enumBaseType;
+    QCString cachedTypedefTemplSpec;
+    QCString cachedResolvedType;
+    QCString explicitOutputFileBase;
+    QCString groupFileName;
+    ClassDef *accessorClass = 0;
+    ClassDef *relatedAlso = 0;
+    MemberDef *groupAlias = 0;
+    MemberDef *docProvider = 0;
+    MemberDef *annEnumType = 0;
+    MemberDef *annMemb = 0;
+    ClassDef *cachedAnonymousType = 0;
+    MemberDef *groupMember = 0;
+    ClassDef *category = 0;
+    MemberDef *categoryRelation = 0;
+    MemberDef *memDef = 0;
+    MemberDef *memDec = 0;
+    ClassDef *cachedTypedefValue = 0;
+};
+
 class MemberDefImpl
 {
 public:
@@ -36,57 +66,51 @@ public:
     // the record this one was copied from).
     void dropOwned();
 
+    //! The rare fields; all unset while none was given.
+    const MemberDefRare &rare() const { return m_rare ? *m_rare : s_noRare; }
+    //! Sets one rare field; an unset value on a member without them
+    //! creates nothing.
+    template <class T, class V>
+    void setRare(T MemberDefRare::*field, const V &value)
+    {
+        T v(value);
+        if (m_rare == 0 && isUnset(v))
+            return;
+        if (m_rare == 0)
+            m_rare = new MemberDefRare;
+        m_rare->*field = v;
+    }
+    //! A copy of the rare fields of `other` (after a plain copy of the
+    //! record, which shares them).
+    void copyRare(const MemberDefImpl &other) { m_rare = other.m_rare ? new MemberDefRare(*other.m_rare) : 0; }
+
     ClassDef *classDef = 0;
     FileDef *fileDef = 0;
     NamespaceDef *nspace = 0;
     MemberDef *enumScope = 0;
-    MemberDef *annEnumType = 0;
     MemberList *enumFields = 0; // owned
     MemberDef *redefines = 0;
     MemberList *redefinedBy = 0; // owned
-    MemberDef *memDef = 0;
-    MemberDef *memDec = 0;
-    ClassDef *relatedAlso = 0;
     ExampleSDict *exampleSDict = 0; // owned
     QCString type;
-    QCString accessorType;
-    ClassDef *accessorClass = 0;
     QCString args;
     QCString def;
     QCString anc;
     int anchorSalt = 0; // > 0 once the plain anchor was taken by another member of the page
     QCString decl;
-    QCString bitfields;
-    QCString read;
-    QCString write;
-    QCString exception;
     QCString initializer;
-    QCString extraTypeChars;
-    QCString enumBaseType;
     uint64 memSpec = 0;
-    MemberDef *annMemb = 0;
     ArgumentList *defArgList = 0;      // owned
     ArgumentList *declArgList = 0;     // owned
     ArgumentList *tArgList = 0;        // owned
     ArgumentList *typeConstraints = 0; // owned
     MemberDef *templateMaster = 0;
     QList<ArgumentList> *defTmpArgLists = 0; // owned
-    ClassDef *cachedAnonymousType = 0;
     // (container, its declaration list of this member), newest last;
     // most members have one, so no dictionary.
     std::vector<std::pair<const Definition *, MemberList *>> sectionLists;
-    MemberDef *groupAlias = 0;
     MemberGroup *memberGroup = 0;
     GroupDef *group = 0;
-    QCString groupFileName;
-    MemberDef *groupMember = 0;
-    ClassDef *cachedTypedefValue = 0;
-    QCString cachedTypedefTemplSpec;
-    QCString cachedResolvedType;
-    MemberDef *docProvider = 0;
-    QCString explicitOutputFileBase;
-    ClassDef *category = 0;
-    MemberDef *categoryRelation = 0;
     // The 4-byte and 1-byte fields last, so the record has no padding holes.
     Specifier virt = Normal;
     Protection prot = Public;
@@ -116,6 +140,16 @@ public:
     bool tspec = FALSE;
     bool groupHasDocs = FALSE;
     bool docsForDefinition = TRUE;
+
+private:
+    static bool isUnset(const QCString &s) { return s.isNull(); }
+    template <class P>
+    static bool isUnset(P *p)
+    {
+        return p == 0;
+    }
+    static const MemberDefRare s_noRare;
+    MemberDefRare *m_rare = 0; // owned
 };
 
 #endif

@@ -189,6 +189,9 @@ QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition 
 //! the formal defaults).
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs,
                                              ArgumentList *actualArgs);
+//! Gives every unnamed "class X" or "typename X" formal argument its name,
+//! as substituting in a string does to the formals it passes.
+void splitUnnamedFormals(ArgumentList *formalArgs);
 //! A new list, owning deep copies of the lists of `srcLists`.
 QList<ArgumentList> *copyArgumentLists(const QList<ArgumentList> *srcLists);
 //! Replaces a namespace alias among the first `i` characters of `scope`.

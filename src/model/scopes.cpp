@@ -250,6 +250,12 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
     return result.stripWhiteSpace();
 }
 
+void splitUnnamedFormals(ArgumentList *formalArgs)
+{
+    ArgumentListIterator it(*formalArgs);
+    for (Argument *a; (a = it.current()); ++it) splitUnnamedFormal(a);
+}
+
 QList<ArgumentList> *copyArgumentLists(const QList<ArgumentList> *srcLists)
 {
     ASSERT(srcLists!=0);

@@ -172,7 +172,7 @@ void Definition::writeInlineCode(OutputList &ol, const char *scopeName)
         int actualStart = body->startLine, actualEnd = body->endLine;
         if (readCodeFragment(body->fileDef->absFilePath(), actualStart, actualEnd, codeFragment))
         {
-            ParserInterface *pIntf = Lumenta::parserManager->getParser(m_impl->defFileExt);
+            ParserInterface *pIntf = Lumenta::parserManager->getParser(getDefFileExtension());
             if (pIntf)
             {
                 pIntf->resetCodeParserState();

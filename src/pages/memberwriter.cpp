@@ -279,11 +279,11 @@ void MemberDef::writeEnumDeclaration(OutputList &typeDecl, ClassDef *cd, Namespa
         }
         typeDecl.writeChar(' ');
     }
-    if (!m_impl->enumBaseType.isEmpty())
+    if (!m_impl->rare().enumBaseType.isEmpty())
     {
         typeDecl.writeChar(':');
         typeDecl.writeChar(' ');
-        typeDecl.docify(m_impl->enumBaseType);
+        typeDecl.docify(m_impl->rare().enumBaseType);
         typeDecl.writeChar(' ');
     }
 
@@ -354,11 +354,11 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
     QCString cfname = getOutputFileBase();
     SrcLangExt lang = getLanguage();
     FileDef *bodyFile = getBodyDef();
-    MemberDef *annMemb = m_impl->annMemb;
+    MemberDef *annMemb = m_impl->rare().annMemb;
     ArgumentList *tArgs = m_impl->tArgList;
 
     ClassDef *annoClassDef = getClassDefOfAnonymousType();
-    bool isAnonymous = annoClassDef || annMemb || m_impl->annEnumType;
+    bool isAnonymous = annoClassDef || annMemb || m_impl->rare().annEnumType;
     ol.startMemberDeclaration();
     ol.startMemberItem(anchor(), isAnonymous ? 1 : (tArgs ? 3 : 0), inheritId);
 
@@ -410,10 +410,10 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
             ol.docify(";");
         endAnonScopeNeeded = TRUE;
     }
-    else if (i != -1 && m_impl->annEnumType)
+    else if (i != -1 && m_impl->rare().annEnumType)
     {
         linkify(ol, d, bodyFile, this, ltype.left(i), TRUE);
-        m_impl->annEnumType->writeEnumDeclaration(ol, cd, nd, fd, gd, compoundType);
+        m_impl->rare().annEnumType->writeEnumDeclaration(ol, cd, nd, fd, gd, compoundType);
         linkify(ol, d, m_impl->fileDef, this, ltype.right(ltype.length() - i - l), TRUE);
     }
     else if (i != -1)
@@ -488,9 +488,9 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
         ol.writeString(" ");
         ol.docify(excpString());
     }
-    if (!m_impl->bitfields.isEmpty())
+    if (!m_impl->rare().bitfields.isEmpty())
     {
-        linkify(ol, d, bodyFile, this, m_impl->bitfields.simplifyWhiteSpace());
+        linkify(ol, d, bodyFile, this, m_impl->rare().bitfields.simplifyWhiteSpace());
     }
     else if (hasOneLineInitializer())
     {
@@ -1049,8 +1049,8 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
         if (name().at(0) == '@')
         {
             ldef = title = "anonymous enum";
-            if (!m_impl->enumBaseType.isEmpty())
-                ldef += " : " + m_impl->enumBaseType;
+            if (!m_impl->rare().enumBaseType.isEmpty())
+                ldef += " : " + m_impl->rare().enumBaseType;
         }
         else
         {
@@ -1467,16 +1467,16 @@ void MemberDef::_writeReimplementedBy(OutputList &ol)
 
 void MemberDef::_writeCategoryRelation(OutputList &ol)
 {
-    MemberDef *rel = m_impl->categoryRelation;
+    MemberDef *rel = m_impl->rare().categoryRelation;
     if (m_impl->classDef == 0 || rel == 0 || !rel->isLinkable())
         return;
     QCString text;
     QCString name;
     ClassDef *target = 0;
-    if (m_impl->category)
+    if (m_impl->rare().category)
     {
         text = theTranslator->trProvidedByCategory();
-        target = m_impl->category;
+        target = m_impl->rare().category;
     }
     else if (m_impl->classDef->categoryOf())
     {
@@ -1595,11 +1595,11 @@ void MemberDef::writeMemberDocSimple(OutputList &ol, Definition *container)
 
     ol.startInlineMemberType();
     ol.startLumeAnchor(cfname, cname, memAnchor, lumeName, argsString());
-    QCString ts = m_impl->accessorType.isEmpty() ? m_impl->type : m_impl->accessorType;
+    QCString ts = m_impl->rare().accessorType.isEmpty() ? m_impl->type : m_impl->rare().accessorType;
     if (isTypedef())
         ts.prepend("typedef ");
     ts = simplifyTypeForTable(ts);
-    ClassDef *cd = m_impl->accessorClass;
+    ClassDef *cd = m_impl->rare().accessorClass;
     if (cd)
     {
         for (const char *prefix : {"struct ", "union ", "class "})
@@ -1623,8 +1623,8 @@ void MemberDef::writeMemberDocSimple(OutputList &ol, Definition *container)
     ol.docify(lumeName);
     if (isVariable() && argsString() && !isObjCMethod())
         linkify(ol, getOuterScope(), bodyFile, this, argsString());
-    if (!m_impl->bitfields.isEmpty())
-        linkify(ol, getOuterScope(), bodyFile, this, m_impl->bitfields.simplifyWhiteSpace());
+    if (!m_impl->rare().bitfields.isEmpty())
+        linkify(ol, getOuterScope(), bodyFile, this, m_impl->rare().bitfields.simplifyWhiteSpace());
     ol.endInlineMemberName();
 
     ol.startInlineMemberDoc();

@@ -570,6 +570,32 @@ TEST_F(CodeHeadsTest, AParameterOfATemplateTypeIsALocal)
     EXPECT_NE(out.find("[S@classS])"), std::string::npos) << "an unnamed parameter's class stays a class: " << out;
 }
 
+TEST_F(CodeHeadsTest, AVariableOfATemplateGetsItsInstanceWhenAMemberIsUsedThroughIt)
+{
+    ClassDef *v = cls("V");
+    ArgumentList tal;
+    Argument *formal = new Argument;
+    formal->type = "typename T";
+    tal.append(formal);
+    v->setTemplateArguments(&tal);
+    member(v, "vm");
+    auto instanceMembers = [] {
+        MemberName *mn = Lumenta::memberNameSDict->find("vm");
+        return mn ? (int)mn->count() : 0;
+    };
+    int before = instanceMembers();
+
+    run("void f() {\n  V<int> a;\n  g(a);\n}\n");
+    EXPECT_EQ(instanceMembers(), before) << "no member was used through the variable";
+    Argument *split = v->templateArguments()->getFirst();
+    EXPECT_EQ(std::string(split->type.data()), "typename")
+        << "the template's unnamed formal is split as making the instance would";
+    EXPECT_EQ(std::string(split->name.data()), "T");
+
+    std::string out = run("void f() {\n  V<int> a;\n  a.vm();\n  V<int> b;\n  b.vm();\n}\n");
+    EXPECT_EQ(instanceMembers(), before + 1) << "one instance serves every variable of its type: " << out;
+}
+
 // Parameters whose type the highlighter cannot read as a class (a template
 // parameter, a template instance taken by reference or pointer) and locals
 // declared with auto hide the globals of their names.

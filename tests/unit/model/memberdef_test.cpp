@@ -204,6 +204,8 @@ TEST_F(MemberDefTest, DeepCopyOwnsItsListsAndSharesTheValues)
     e->setMemberClass(cd);
     e->setInitializer("1 ");
     e->setMemberSpecifiers(Entry::Inline);
+    e->setBitfields(":3");
+    e->setReadAccessor("get");
 
     MemberDef *copy = e->deepCopy();
     ASSERT_NE(copy->enumFieldList(), nullptr);
@@ -219,6 +221,9 @@ TEST_F(MemberDefTest, DeepCopyOwnsItsListsAndSharesTheValues)
     EXPECT_EQ(copy->initializer(), text("1"));
     EXPECT_TRUE(copy->isInline());
     EXPECT_EQ(copy->name(), text("E"));
+    EXPECT_EQ(text(copy->getReadAccessor()), text("get"));
+    copy->setBitfields(":4");
+    EXPECT_EQ(text(e->bitfieldString()), text(":3")) << "the copy's fields are its own";
     delete copy;
 
     // The values and the original's lists outlive the copy.
