@@ -39,6 +39,7 @@
 #include "pre/pre.h"
 #include "translator/language.h"
 #include "util/util.h"
+#include "vhdl/vhdlbinding.h"
 #include "vhdl/vhdlscanner.h"
 
 Statistics g_s;
@@ -206,6 +207,7 @@ void cleanUpLumenta()
   cleanUpDocParser();
   scanFreeScanner();
   vhdlFreeScanner();
+  vhdlFreeBindings();
   codeFreeScanner();
   pycodeFreeScanner();
   fortrancodeFreeScanner();
