@@ -39,7 +39,6 @@
 #include "pre/pre.h"
 #include "translator/language.h"
 #include "util/util.h"
-#include "vhdl/vhdlbinding.h"
 #include "vhdl/vhdlscanner.h"
 
 Statistics g_s;
@@ -207,7 +206,6 @@ void cleanUpLumenta()
   cleanUpDocParser();
   scanFreeScanner();
   vhdlFreeScanner();
-  vhdlFreeBindings();
   codeFreeScanner();
   pycodeFreeScanner();
   fortrancodeFreeScanner();

@@ -288,7 +288,8 @@ void VhdlDocGen::assignBinding(VhdlConfNode *conf)
         entity = configuredEntity(entity);
         if (entity.isEmpty()) return;
     }
-    if (conf->isInlineConf && !byConfiguration)
+    // An inline item names its architecture itself, whatever it binds.
+    if (conf->isInlineConf)
     {
         archClass = findVhdlClass(conf->confVhdl);
         entClass = findVhdlClass(getIndexWord(conf->confVhdl, 0));

@@ -1207,7 +1207,7 @@ block_port : %empty | t_PORT interf_list t_Semicolon t_PORT t_MAP assoc_list t_S
 
 inst_stat : name inst_line maps t_Semicolon
               { addCompInst(g_label.lower(), $1.qstr.lower(), 0, lst().yyLineNr); }
-          | inst_keyword dotted_name inst_arch maps t_Semicolon
+          | inst_keyword dotted_name inst_arch maps_opt t_Semicolon
               { addCompInst(g_label.lower(), ($2.qstr + $3.qstr).lower(), $1.qstr, lst().yyLineNr); }
           ;
 inst_line : %empty { lst().yyLineNr = identLine(); } ;
@@ -1217,21 +1217,24 @@ inst_keyword : t_COMPONENT { $$.qstr = "component"; lst().yyLineNr = getParsedLi
              ;
 inst_arch : %empty { $$.qstr.resize(0); } | t_LeftParen t_Identifier t_RightParen { $$.qstr = " (" + $2.qstr + ")"; } ;
 
-generate_stat : t_FOR { pushLabel(lst().genLabels, g_label); }
-                gen_label t_Identifier t_IN gen_range t_GENERATE gen_body t_END t_GENERATE id_opt t_Semicolon
+generate_stat : t_FOR gen_push gen_param t_IN gen_range t_GENERATE gen_body t_END t_GENERATE id_opt t_Semicolon
                   { lst().genLabels = popLabel(lst().genLabels); }
-              | t_IF { pushLabel(lst().genLabels, g_label); }
-                gen_label expr t_GENERATE gen_body gen_elsifs gen_else t_END t_GENERATE id_opt t_Semicolon
+              | t_IF gen_push gen_cond t_GENERATE gen_body gen_elsifs gen_else t_END t_GENERATE id_opt t_Semicolon
                   { lst().genLabels = popLabel(lst().genLabels); }
               | t_CASE expr t_GENERATE case_gen_alts t_END t_GENERATE id_opt t_Semicolon
               | t_CASE error t_GENERATE
               | t_CASE expr t_GENERATE error t_END t_GENERATE id_opt t_Semicolon
               ;
 gen_label : %empty | t_Identifier t_Colon ;
+gen_push : %empty { pushLabel(lst().genLabels, g_label); } ;
+/* the parameter, or an alternative label and the parameter */
+gen_param : t_Identifier | t_Identifier t_Colon t_Identifier ;
+/* the condition, or an alternative label and the condition */
+gen_cond : expr | t_Identifier t_Colon expr ;
 gen_range : expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; } | expr { $$.qstr = $1.qstr; } ;
 gen_body : conc_stats | decls_nonempty t_BEGIN conc_stats | t_BEGIN conc_stats ;
 decls_nonempty : decl_item | decls_nonempty decl_item ;
-gen_elsifs : %empty | gen_elsifs t_ELSIF gen_label expr t_GENERATE gen_body ;
+gen_elsifs : %empty | gen_elsifs t_ELSIF gen_cond t_GENERATE gen_body ;
 gen_else : %empty | t_ELSE gen_label t_GENERATE gen_body ;
 case_gen_alts : case_gen_alt | case_gen_alts case_gen_alt ;
 case_gen_alt : t_WHEN gen_label choices t_Arrow gen_body ;
