@@ -53,6 +53,37 @@ int identLine() { return getVhdlCont()->iLine; }
 
 bool showIncludes() { return Config_getBool("SHOW_INCLUDE_FILES"); }
 
+// Bodies of processes and subprograms open at this point: a subprogram
+// declared inside the charted body is no part of its chart.
+int g_bodyDepth = 0;
+
+void flowNode(int type, const char *text, const char *exp, const char *label = 0)
+{
+    if (g_bodyDepth <= 1) FlowChart::addFlowChart(type, text, exp, label);
+}
+
+void flowLevelUp()
+{
+    if (g_bodyDepth <= 1) FlowChart::moveToPrevLevel();
+}
+
+// The outermost body: its kind, and for a subprogram its entry, which holds
+// the parameters (a nested subprogram takes over the grammar's own fields).
+int g_outerKind = 0;
+Entry *g_outerBody = 0;
+
+void bodyOpened(int kind)
+{
+    if (g_bodyDepth++ > 0) return;
+    g_outerKind = kind;
+    g_outerBody = getCurrentVhdlEntry();
+}
+void bodyClosed()
+{
+    if (g_bodyDepth > 0) g_bodyDepth--;
+    if (g_bodyDepth == 0) g_outerBody = 0;
+}
+
 VhdlLabelState &lst() { return vhdlLabelState(); }
 
 // The label of the sequential statement being read, once: a statement that
@@ -69,20 +100,23 @@ QCString withLabel(const QCString &label, const QCString &text)
     return label.isEmpty() ? text : label + ":" + text;
 }
 
-void flowText(const QCString &text) { FlowChart::addFlowChart(FlowChart::FLOW_TEXT, text, 0); }
+void flowText(const QCString &text) { flowNode(FlowChart::FLOW_TEXT, text, 0); }
 
 // The declarations node and the begin mark of a charted body.
 void beginFlow(const QCString &decls)
 {
-    if (!decls.isEmpty()) FlowChart::addFlowChart(FlowChart::FLOW_VARIABLE, decls, 0);
-    FlowChart::addFlowChart(FlowChart::FLOW_BEGIN, "BEGIN", 0);
+    if (!decls.isEmpty()) flowNode(FlowChart::FLOW_VARIABLE, decls, 0);
+    flowNode(FlowChart::FLOW_BEGIN, "BEGIN", 0);
 }
 
 // The start and end nodes of the chart of the body just read, then the chart.
 void createFlow(int kind, Entry *e)
 {
     const MemberDef *md = VhdlDocGen::getFlowMember();
-    if (md == 0 || e == 0) return;
+    if (md == 0 || g_bodyDepth != 1) return;
+    kind = g_outerKind;
+    if (kind != VhdlDocGen::PROCESS) e = g_outerBody;
+    if (e == 0) return;
     QCString q;
     QCString end;
     if (kind == VhdlDocGen::FUNCTION)
@@ -104,15 +138,15 @@ void createFlow(int kind, Entry *e)
     }
     q += ")";
     q.prepend(VhdlDocGen::getFlowMember()->name());
-    FlowChart::addFlowChart(FlowChart::FLOW_START, q, 0);
-    FlowChart::addFlowChart(FlowChart::FLOW_END, end, 0);
+    flowNode(FlowChart::FLOW_START, q, 0);
+    flowNode(FlowChart::FLOW_END, end, 0);
     FlowChart::writeFlowChart();
     st().currP = 0;
 }
 
 void loopHead(int type, const QCString &exp)
 {
-    FlowChart::addFlowChart(type, 0, exp, lst().lab);
+    flowNode(type, 0, exp, lst().lab);
     lst().lab.resize(0);
 }
 
@@ -195,12 +229,15 @@ void interfaceItem(const QCString &name, const QCString &text, int line)
 void endSubprogramBody()
 {
     VhdlGrammarState &s = st();
-    if (s.tempEntry)
-    {
-        s.tempEntry->endBodyLine = getVhdlCont()->yyLineNr;
-        createFlow(s.currP, s.tempEntry);
-    }
-    else if (s.currP == VhdlDocGen::FUNCTION || s.currP == VhdlDocGen::PROCEDURE) vhdlDiscardEntry();
+    if (s.tempEntry) s.tempEntry->endBodyLine = getVhdlCont()->yyLineNr;
+    // A subprogram declared inside took over the fields: the outermost body
+    // still gets its end.
+    if (g_bodyDepth == 1 && g_outerBody && g_outerKind != VhdlDocGen::PROCESS)
+        g_outerBody->endBodyLine = getVhdlCont()->yyLineNr;
+    // Before the entry may go: the chart reads the subprogram's parameters.
+    createFlow(s.currP, s.tempEntry);
+    if (!s.tempEntry && (s.currP == VhdlDocGen::FUNCTION || s.currP == VhdlDocGen::PROCEDURE)) vhdlDiscardEntry();
+    bodyClosed();
     s.tempEntry = 0;
     s.currP = 0;
 }
@@ -224,6 +261,7 @@ void endProcess(const QCString &sensitivity)
     }
     e->endBodyLine = getVhdlCont()->yyLineNr;
     createFlow(VhdlDocGen::PROCESS, e);
+    bodyClosed();
     newVhdlEntry();
     s.tempEntry = 0;
 }
@@ -1109,14 +1147,15 @@ func_inst : t_FUNCTION t_Identifier t_IS t_NEW dotted_name signature_opt inst_ge
 /* ---- subprograms ---- */
 
 func_head : t_FUNCTION designator
-              { st().currP = VhdlDocGen::FUNCTION; createFunction("", VhdlDocGen::FUNCTION, $2.qstr); $$.qstr.resize(0); }
+              { bodyOpened(VhdlDocGen::FUNCTION); st().currP = VhdlDocGen::FUNCTION; createFunction("", VhdlDocGen::FUNCTION, $2.qstr); $$.qstr.resize(0); }
           | t_PURE t_FUNCTION designator
-              { st().currP = VhdlDocGen::FUNCTION; createFunction("pure", VhdlDocGen::FUNCTION, $3.qstr); $$.qstr = "pure"; }
+              { bodyOpened(VhdlDocGen::FUNCTION); st().currP = VhdlDocGen::FUNCTION; createFunction("pure", VhdlDocGen::FUNCTION, $3.qstr); $$.qstr = "pure"; }
           | t_IMPURE t_FUNCTION designator
-              { st().currP = VhdlDocGen::FUNCTION; createFunction("impure", VhdlDocGen::FUNCTION, $3.qstr); $$.qstr = "impure"; }
+              { bodyOpened(VhdlDocGen::FUNCTION); st().currP = VhdlDocGen::FUNCTION; createFunction("impure", VhdlDocGen::FUNCTION, $3.qstr); $$.qstr = "impure"; }
           ;
 proc_head : t_PROCEDURE designator
               {
+                bodyOpened(VhdlDocGen::PROCEDURE);
                 st().currP = VhdlDocGen::PROCEDURE;
                 createFunction($2.qstr, VhdlDocGen::PROCEDURE, "");
                 st().tempEntry = cur();
@@ -1139,7 +1178,7 @@ subprogram_spec : func_head sub_generic sub_params t_RETURN mark
                     }
                 | proc_head sub_generic sub_params { newVhdlEntry(); $$.qstr.resize(0); }
                 ;
-subprogram_decl : subprogram_spec t_Semicolon { st().currP = 0; st().tempEntry = 0; $$.qstr = $1.qstr; } ;
+subprogram_decl : subprogram_spec t_Semicolon { st().currP = 0; st().tempEntry = 0; bodyClosed(); $$.qstr = $1.qstr; } ;
 subprogram_body : subprogram_spec t_IS decls t_BEGIN { beginFlow($3.qstr); } seq_stats t_END sub_end t_Semicolon
                     { endSubprogramBody(); }
                 | subprogram_spec t_IS error t_END sub_end t_Semicolon { endSubprogramBody(); }
@@ -1243,6 +1282,7 @@ case_gen_alt : t_WHEN gen_label choices t_Arrow gen_body ;
 
 process_start : t_PROCESS
                   {
+                    bodyOpened(VhdlDocGen::PROCESS);
                     st().currP = VhdlDocGen::PROCESS;
                     cur()->startLine = getVhdlCont()->yyLineNr;
                     cur()->bodyLine = getVhdlCont()->yyLineNr;
@@ -1269,8 +1309,8 @@ seq_stat : t_Identifier t_Colon { g_seqLabel = $1.qstr; } labelled_seq { g_seqLa
          | labelled_seq
          | if_stat
          | t_NULL t_Semicolon { flowText("null;"); }
-         | t_RETURN t_Semicolon { FlowChart::addFlowChart(FlowChart::FLOW_RETURN, "return ;", 0); }
-         | t_RETURN expr t_Semicolon { FlowChart::addFlowChart(FlowChart::FLOW_RETURN, "return " + $2.qstr + ";", 0); }
+         | t_RETURN t_Semicolon { flowNode(FlowChart::FLOW_RETURN, "return ;", 0); }
+         | t_RETURN expr t_Semicolon { flowNode(FlowChart::FLOW_RETURN, "return " + $2.qstr + ";", 0); }
          ;
 labelled_seq : t_ASSERT expr report_opt severity_opt t_Semicolon
                  { flowText(withLabel(takeSeqLabel(), "assert " + $2.qstr + $3.qstr + $4.qstr + ";")); }
@@ -1302,14 +1342,14 @@ labelled_seq : t_ASSERT expr report_opt severity_opt t_Semicolon
                  {
                    takeSeqLabel();
                    if (!$2.qstr.isEmpty()) lst().lab = $2.qstr;
-                   FlowChart::addFlowChart(FlowChart::FLOW_EXIT, "exit", $3.qstr, lst().lab);
+                   flowNode(FlowChart::FLOW_EXIT, "exit", $3.qstr, lst().lab);
                    lst().lab.resize(0);
                  }
              | t_NEXT id_opt when_opt t_Semicolon
                  {
                    takeSeqLabel();
                    if (!$2.qstr.isEmpty()) lst().lab = $2.qstr;
-                   FlowChart::addFlowChart(FlowChart::FLOW_NEXT, "next ", $3.qstr, lst().lab);
+                   flowNode(FlowChart::FLOW_NEXT, "next ", $3.qstr, lst().lab);
                    lst().lab.resize(0);
                  }
              ;
@@ -1322,41 +1362,41 @@ wait_until : %empty { $$.qstr.resize(0); } | t_UNTIL expr { $$.qstr = " until " 
 wait_for : %empty { $$.qstr.resize(0); } | t_FOR expr { $$.qstr = "for " + $2.qstr; } ;
 
 if_stat : t_IF expr t_THEN
-            { takeSeqLabel(); FlowChart::addFlowChart(FlowChart::FLOW_IF, 0, "if " + $2.qstr); }
+            { takeSeqLabel(); flowNode(FlowChart::FLOW_IF, 0, "if " + $2.qstr); }
           seq_stats elsifs else_part t_END t_IF t_Semicolon
             {
-              FlowChart::moveToPrevLevel();
-              FlowChart::addFlowChart(FlowChart::FLOW_ENDIF, 0, 0);
+              flowLevelUp();
+              flowNode(FlowChart::FLOW_ENDIF, 0, 0);
             }
         ;
 elsifs : %empty
-       | elsifs t_ELSIF expr t_THEN { FlowChart::addFlowChart(FlowChart::FLOW_ELSIF, 0, "elsif " + $3.qstr); } seq_stats
+       | elsifs t_ELSIF expr t_THEN { flowNode(FlowChart::FLOW_ELSIF, 0, "elsif " + $3.qstr); } seq_stats
        ;
-else_part : %empty | t_ELSE { FlowChart::addFlowChart(FlowChart::FLOW_ELSE, 0, 0); } seq_stats ;
+else_part : %empty | t_ELSE { flowNode(FlowChart::FLOW_ELSE, 0, 0); } seq_stats ;
 
 case_stat : t_CASE q_opt expr t_IS
               {
                 $$.qstr = takeSeqLabel();
-                FlowChart::addFlowChart(FlowChart::FLOW_CASE, 0, "case " + $2.qstr + $3.qstr);
+                flowNode(FlowChart::FLOW_CASE, 0, "case " + $2.qstr + $3.qstr);
               }
             case_alts t_END t_CASE case_end t_Semicolon
               {
-                FlowChart::moveToPrevLevel();
-                FlowChart::addFlowChart(FlowChart::FLOW_END_CASE, $5.qstr.isEmpty() ? "end case" : 0, 0);
+                flowLevelUp();
+                flowNode(FlowChart::FLOW_END_CASE, $5.qstr.isEmpty() ? "end case" : 0, 0);
               }
           | t_CASE error t_END t_CASE case_end t_Semicolon
           ;
 case_end : %empty | t_Q | t_Identifier ;
 case_alts : %empty
           | case_alts t_WHEN choices t_Arrow
-              { FlowChart::addFlowChart(FlowChart::FLOW_WHEN, $3.qstr, "when " + $3.qstr + "=> "); }
-            seq_stats { FlowChart::moveToPrevLevel(); }
+              { flowNode(FlowChart::FLOW_WHEN, $3.qstr, "when " + $3.qstr + "=> "); }
+            seq_stats { flowLevelUp(); }
           ;
 
 loop_stat : iteration t_LOOP seq_stats t_END t_LOOP id_opt t_Semicolon
               {
-                FlowChart::moveToPrevLevel();
-                FlowChart::addFlowChart(FlowChart::FLOW_END_LOOP, "end loop" + $6.qstr, 0);
+                flowLevelUp();
+                flowNode(FlowChart::FLOW_END_LOOP, "end loop" + $6.qstr, 0);
               }
           ;
 iteration : %empty { lst().lab = takeSeqLabel(); loopHead(FlowChart::FLOW_LOOP, "infinite loop"); }
@@ -1395,6 +1435,9 @@ void parser::error(const std::string &)
 void vhdlParse()
 {
     g_depthExceeded = false;
+    g_bodyDepth = 0;
+    g_outerKind = 0;
+    g_outerBody = 0;
     g_label.resize(0);
     g_seqLabel.resize(0);
     vhdlScanYY::parser parser;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "model/entry.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
@@ -96,6 +97,13 @@ protected:
     std::string m_oldPath;
     int m_count = 0;
 };
+
+size_t countOf(const std::string &s, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) n++;
+    return n;
+}
 
 // Whether Graphviz's dot, when installed, reads the chart last written.
 bool dotAccepts(const std::string &file)
@@ -210,6 +218,29 @@ TEST_F(FlowChartTest, StartCaptionOfAFunction)
         << dot;
     EXPECT_NE(std::string::npos, dot.find("end function  </TD>")) << dot;
     EXPECT_EQ("f_0", std::string(FlowChart::convertNameToFileName().data()));
+}
+
+// A subprogram declared inside the charted one is no part of its chart.
+TEST_F(FlowChartTest, NestedSubprogramsStayOutOfTheChart)
+{
+    std::string text = "procedure outer(x : in integer) is\n procedure inner is begin inside := 1; end procedure;\n"
+                       "begin\n outside := 2;\nend procedure;\n";
+    MemberDef *md = bodyMember("n.vhd", "outer", text);
+    VhdlDocGen::createFlowChart(md);
+    std::string dot = readFile(m_html + "/flow_design.dot");
+    EXPECT_NE(std::string::npos, dot.find("outside:=2")) << dot;
+    EXPECT_NE(std::string::npos, dot.find("outer:procedure (")) << dot;
+    EXPECT_EQ(std::string::npos, dot.find("inside")) << dot;
+    EXPECT_EQ(1u, countOf(dot, "end procedure"));
+    // The first reading gives the outer body its end, which the chart needs.
+    Entry root;
+    QStrList files;
+    VHDLLanguageScanner scanner;
+    scanner.parseInput((m_dir.path() + "/n.vhd").c_str(), text.c_str(), &root, FALSE, files);
+    ASSERT_TRUE(root.children() && root.children()->getFirst());
+    const Entry *outer = root.children()->getFirst();
+    EXPECT_EQ("outer", std::string(outer->name.data()));
+    EXPECT_EQ(5, outer->endBodyLine);
 }
 
 TEST_F(FlowChartTest, ImageNames)
