@@ -87,10 +87,32 @@ bool isDecision(const FlowChart *fl)
     return (fl->type & (FlowChart::FLOW_EXIT | FlowChart::FLOW_NEXT)) && !fl->exp.isEmpty();
 }
 
-void removeAt(int i)
+// Deletes the nodes `drop` accepts, keeping the order of the others, in one
+// pass.
+template <class Drop>
+void removeNodes(Drop drop)
 {
-    delete at(i);
-    FlowChart::flowList.erase(FlowChart::flowList.begin() + i);
+    std::vector<FlowChart *> &l = FlowChart::flowList;
+    size_t k = 0;
+    for (FlowChart *fl : l)
+    {
+        if (drop(fl))
+            delete fl;
+        else
+            l[k++] = fl;
+    }
+    l.resize(k);
+}
+
+// findNode, looking only at positions before `limit`: what comes after it
+// cannot change the answer of the caller.
+int findNodeBefore(int index, int stamp, int type, int limit)
+{
+    for (int j = index + 1; j < limit && j < listSize(); j++)
+    {
+        if (at(j)->type == type && at(j)->stamp == stamp) return j;
+    }
+    return 0;
 }
 
 void writeTableStart(FTextStream &t, const char *shape, const char *cellBorder, const char *padding,
@@ -231,25 +253,36 @@ void FlowChart::alignFuncProc(QCString &q, const ArgumentList *al, bool isFunc)
 
 void FlowChart::colTextNodes()
 {
-    for (int i = 0; i + 1 < listSize(); i++)
-    {
-        if (at(i)->type != FLOW_TEXT) continue;
-        while (i + 1 < listSize() && at(i + 1)->type == FLOW_TEXT)
+    FlowChart *runStart = 0;
+    removeNodes([&](FlowChart *fl) {
+        if (fl->type != FLOW_TEXT)
         {
-            at(i)->text += at(i + 1)->text;
-            removeAt(i + 1);
+            runStart = 0;
+            return false;
         }
-    }
+        if (runStart == 0)
+        {
+            runStart = fl;
+            return false;
+        }
+        runStart->text += fl->text;
+        return true;
+    });
     // An empty branch still gets a box between its head and what follows.
-    for (int j = 0; j + 1 < listSize(); j++)
+    std::vector<FlowChart *> out;
+    out.reserve(flowList.size());
+    for (size_t j = 0; j < flowList.size(); j++)
     {
-        FlowChart *flo = at(j);
+        FlowChart *flo = flowList[j];
+        out.push_back(flo);
+        if (j + 1 >= flowList.size()) continue;
         if (!(flo->type & (FLOW_IF | FLOW_ELSIF | FLOW_ELSE))) continue;
-        if (!(at(j + 1)->type & (FLOW_ENDIF | FLOW_ELSE | FLOW_ELSIF))) continue;
+        if (!(flowList[j + 1]->type & (FLOW_ENDIF | FLOW_ELSE | FLOW_ELSIF))) continue;
         FlowChart *fl = new FlowChart(FLOW_TEXT, "empty ", 0);
         fl->stamp = flo->stamp;
-        flowList.insert(flowList.begin() + j + 1, fl);
+        out.push_back(fl);
     }
+    flowList.swap(out);
 }
 
 void FlowChart::delFlowList()
@@ -336,18 +369,22 @@ int FlowChart::getNextIfLink(const FlowChart *fl, uint index)
     int stamp = fl->stamp;
     int start = (int)index + 1;
     int endifNode = findNode(start, stamp, FLOW_ENDIF);
-    int elseifNode = findNode(start, stamp, FLOW_ELSIF);
-    int elseNode = findNode(start, stamp, FLOW_ELSE);
+    int elseifNode = findNodeBefore(start, stamp, FLOW_ELSIF, endifNode);
+    int elseNode = findNodeBefore(start, stamp, FLOW_ELSE, endifNode);
     if (elseifNode > 0 && elseifNode < endifNode) return elseifNode;
     if (elseNode > 0 && elseNode < endifNode) return elseNode + 1;
     return getNextNode(endifNode, at(endifNode)->stamp);
 }
 
+// The end of the innermost loop that holds a statement of level stamp + 1:
+// the first loop end after it at a level not deeper than `stamp`. (A loop
+// end of exactly that level is the loop's own end; one nested deeper
+// belongs to a loop after the statement.)
 int FlowChart::findNextLoop(int index, int stamp)
 {
     for (int j = index + 1; j < listSize(); j++)
     {
-        if (at(j)->stamp == stamp) continue;
+        if (at(j)->stamp > stamp) continue;
         if (at(j)->type & FLOW_END_LOOP) return j;
     }
     return lastPos();
@@ -462,16 +499,15 @@ void FlowChart::endDot(FTextStream &t) { t << " } \n"; }
 
 void FlowChart::buildCommentNodes(FTextStream &t)
 {
-    for (int j = 0; j + 1 < listSize();)
+    for (int j = 0; j + 1 < listSize(); j++)
     {
         if (at(j)->type == FLOW_COMMENT && at(j + 1)->type == FLOW_COMMENT)
         {
             at(j + 1)->label = at(j)->label + "\n" + at(j + 1)->label;
-            removeAt(j);
-            continue;
+            at(j)->type = 0; // merged: dropped below
         }
-        j++;
     }
+    removeNodes([](FlowChart *fl) { return fl->type == 0; });
     bool begin = false;
     for (int j = 0; j < listSize(); j++)
     {
@@ -494,10 +530,7 @@ void FlowChart::buildCommentNodes(FTextStream &t)
         writeTableEnd(t);
         writeEdge(t, fl->id, to->id, 2);
     }
-    for (int j = listSize() - 1; j >= 0; j--)
-    {
-        if (at(j)->type & (FLOW_BEGIN | FLOW_COMMENT)) removeAt(j);
-    }
+    removeNodes([](FlowChart *fl) { return (fl->type & (FLOW_BEGIN | FLOW_COMMENT)) != 0; });
 }
 
 void FlowChart::writeShape(FTextStream &t, const FlowChart *fl)
@@ -620,8 +653,8 @@ void FlowChart::writeFlowLinks(FTextStream &t)
                 continue;
             }
             writeEdge(t, fll, next, 0);
-            int u = findNode(j, stamp, FLOW_WHEN);
             int v = findNode(j, stamp - 1, FLOW_END_CASE);
+            int u = findNodeBefore(j, stamp, FLOW_WHEN, v);
             writeEdge(t, fll, at(u > 0 && u < v ? u : v), 1);
         }
         else if (kind & FLOW_END_LOOP)

@@ -68,6 +68,7 @@ public:
     static int findNode(int index, int stamp, int type);
     static int getNextNode(int index, int stamp);
     static int getNextIfLink(const FlowChart *fl, uint index);
+    //! The first loop end after `index` at a level not deeper than `stamp`.
     static int findNextLoop(int index, int stamp);
     static int findPrevLoop(int index, int stamp, bool endif = false);
     static int findLabel(int index, const QCString &label);
