@@ -1307,7 +1307,6 @@ seq_stats : %empty | seq_stats seq_stat ;
 
 seq_stat : t_Identifier t_Colon { g_seqLabel = $1.qstr; } labelled_seq { g_seqLabel.resize(0); }
          | labelled_seq
-         | if_stat
          | t_NULL t_Semicolon { flowText("null;"); }
          | t_RETURN t_Semicolon { flowNode(FlowChart::FLOW_RETURN, "return ;", 0); }
          | t_RETURN expr t_Semicolon { flowNode(FlowChart::FLOW_RETURN, "return " + $2.qstr + ";", 0); }
@@ -1336,6 +1335,7 @@ labelled_seq : t_ASSERT expr report_opt severity_opt t_Semicolon
                  { flowText(withLabel(takeSeqLabel(), $1.qstr + ":=" + $3.qstr)); }
              | t_WITH expr t_SELECT q_opt target t_VarAsgn sel_exprs t_Semicolon { takeSeqLabel(); flowText(""); }
              | t_WITH expr t_SELECT q_opt target t_LESym delay_opt sel_waves t_Semicolon { takeSeqLabel(); flowText(""); }
+             | if_stat
              | case_stat
              | loop_stat
              | t_EXIT id_opt when_opt t_Semicolon
