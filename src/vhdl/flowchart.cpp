@@ -1,7 +1,6 @@
 #include "vhdl/flowchart.h"
 
 #include <cctype>
-#include <map>
 
 #include "base/ftextstream.h"
 #include "base/portable.h"

@@ -69,9 +69,8 @@ protected:
     // A member named `name` whose body is the whole of `text`, in file `file`.
     MemberDef *bodyMember(const std::string &file, const char *name, const std::string &text)
     {
-        std::string path = m_dir.write(file, text);
+        m_dir.write(file, text);
         FileDef *fd = own(new FileDef((m_dir.path() + "/").c_str(), file.c_str()));
-        (void)path;
         MemberDef *md = own(new MemberDef(file.c_str(), 1, 1, "", name, "", 0, Public, Normal, FALSE, Member,
                                           MemberType_Function, 0, 0));
         int lines = 1;
