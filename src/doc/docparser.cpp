@@ -3,6 +3,7 @@
 // state lives in file-level variables, saved on a context stack whenever one
 // text is parsed inside another.
 #include "doc/docparser.h"
+#include "doc/vhdlflowhooks.h"
 
 #include <algorithm>
 #include <climits>
@@ -4343,8 +4344,7 @@ void DocVhdlFlow::parse()
   doctokenizerYYsetStatePara();
   handlePendingStyleCommands(this, m_children);
   popNode(this);
-  // The flow chart itself is built by the VHDL support, which is not part
-  // of this program yet.
+  vhdlCreateFlowChart(g_memberDef);
 }
 
 int DocPara::handleXmlListStartTag(const HtmlAttribList &attribs)

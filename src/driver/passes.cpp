@@ -26,6 +26,7 @@
 #include "model/filestorage.h"
 #include "model/lumenta.h"
 #include "model/membername.h"
+#include "vhdl/vhdldocgen.h"
 
 namespace
 {
@@ -181,7 +182,7 @@ void computeClassRelationsStep(PassState &)
 {
   computeTemplateClassRelations();
   flushUnresolvedRelations();
-  // The VHDL component relations join here.
+  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL")) VhdlDocGen::computeVhdlComponentRelations();
   computeClassRelations();
   g_classEntries.clear();
 }

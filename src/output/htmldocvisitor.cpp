@@ -13,6 +13,7 @@
 #include "doc/docparser.h"
 #include "doc/htmlentity.h"
 #include "doc/indexintf.h"
+#include "doc/vhdlflowhooks.h"
 #include "graph/dot.h"
 #include "graph/figurename.h"
 #include "graph/msc.h"
@@ -209,10 +210,6 @@ QCString imageBaseName(const QCString &name)
   return i == -1 ? name : name.right(name.length() - i - 1);
 }
 
-// Stand-ins until the VHDL subsystem exists: it draws nothing.
-MemberDef *vhdlFlowMemberStandIn() { return 0; }
-QCString vhdlFlowFileNameStandIn() { return QCString(); }
-
 } // namespace
 
 //----------------------------------------------------------------------------
@@ -316,7 +313,9 @@ bool mustBeOutsideParagraph(DocNode *n)
     // The graphs of dot and msc files stand in a division, which a
     // paragraph cannot hold.
     case DocNode::Kind_DotFile:
-    case DocNode::Kind_MscFile: return true;
+    case DocNode::Kind_MscFile:
+    // A flow-chart link is a paragraph of its own.
+    case DocNode::Kind_VhdlFlow: return true;
     case DocNode::Kind_StyleChange: return isBlockStyle(n);
     case DocNode::Kind_Formula: return isDisplayFormula((DocFormula *)n);
     default: return false;
@@ -1214,17 +1213,19 @@ void HtmlDocVisitor::visitPost(DocMscFile *df)
 void HtmlDocVisitor::visitPre(DocVhdlFlow *vf)
 {
   if (m_hide) return;
-  MemberDef *md = vhdlFlowMemberStandIn();
+  QCString fileName;
+  const MemberDef *md = vhdlFlowLink(fileName);
   if (md == 0) return;
   forceEndParagraph(vf);
-  m_t << "<p>flowchart: <a href=\"" << vhdlFlowFileNameStandIn() << ".svg\">" << md->name() << "</a>";
+  m_t << "<p>flowchart: <a href=\"" << fileName << ".svg\">" << convertToHtml(md->name()) << "</a>";
   if (vf->hasCaption()) m_t << "<br/>";
 }
 
 void HtmlDocVisitor::visitPost(DocVhdlFlow *vf)
 {
   if (m_hide) return;
-  if (vhdlFlowMemberStandIn() == 0) return;
+  QCString fileName;
+  if (vhdlFlowLink(fileName) == 0) return;
   m_t << "</p>";
   forceStartParagraph(vf);
 }

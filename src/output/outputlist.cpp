@@ -2,6 +2,7 @@
 #include "output/outputlist.h"
 
 #include "doc/docparser.h"
+#include "doc/vhdlflowhooks.h"
 
 namespace
 {
@@ -98,6 +99,7 @@ int OutputList::activeCount() const
 void OutputList::renderDoc(DocNode *root, Definition *ctx, MemberDef *md)
 {
   forall([&](OutputGenerator *og) { og->writeDoc(root, ctx, md); });
+  vhdlFlowDone();
 }
 
 void OutputList::writeDoc(DocRoot *root, Definition *ctx, MemberDef *md)

@@ -150,6 +150,7 @@ int textDiffers(const QCString &a, const QCString &b)
 
 void VhdlDocGen::init()
 {
+    installFlowHooks();
     static bool done = false;
     if (done) return;
     done = true;

@@ -25,6 +25,7 @@ class MemberDef;
 class MemberList;
 class NamespaceDef;
 class OutputList;
+struct VhdlConfNode;
 
 class VhdlDocGen : public VhdlKinds
 {
@@ -126,6 +127,28 @@ public:
     static void resetLookupIndexes();
     //! For tests: the record and process counters start again at 0.
     static void resetCounters();
+
+    // ---- flow charts and the design hierarchy ---------------------------------
+    //! The member whose flow chart is being built or shown; null when none.
+    static void setFlowMember(const MemberDef *md);
+    static const MemberDef *getFlowMember();
+    //! Builds the flow chart of `mdef` once per run by reading its body
+    //! again; later requests only make it the flow member.
+    static void createFlowChart(const MemberDef *mdef);
+    //! Forgets the charts of the run (and the flow member).
+    static void resetFlowCharts();
+    //! Connects the documentation parser and the output to the flow charts.
+    static void installFlowHooks();
+
+    //! Binds the configuration items, then the remaining instantiations,
+    //! and records the design hierarchy in the class model.
+    static void computeVhdlComponentRelations();
+    static QCString parseForConfig(QCString &entity, QCString &arch);
+    static QCString parseForBinding(QCString &entity, QCString &arch);
+    static void assignBinding(VhdlConfNode *conf);
+    static void addInstance(ClassDef *classEntity, ClassDef *ar, ClassDef *cd, Entry *cur, ClassDef *archBind = 0);
+    static bool isSubClass(ClassDef *cd, ClassDef *scd, bool followInstances, int level);
+    static void addBaseClass(ClassDef *cd, ClassDef *ent);
 };
 
 #endif

@@ -24,6 +24,9 @@ struct YYMM
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/entry.h"
+#include "model/memberdef.h"
+#include "vhdl/flowchart.h"
+#include "vhdl/vhdlbinding.h"
 #include "vhdl/vhdldocgen.h"
 #include "vhdl/vhdltokens.h"
 
@@ -49,6 +52,103 @@ Entry *cur() { return getCurrentVhdlEntry(); }
 int identLine() { return getVhdlCont()->iLine; }
 
 bool showIncludes() { return Config_getBool("SHOW_INCLUDE_FILES"); }
+
+// Bodies of processes and subprograms open at this point: a subprogram
+// declared inside the charted body is no part of its chart.
+int g_bodyDepth = 0;
+
+void flowNode(int type, const char *text, const char *exp, const char *label = 0)
+{
+    if (g_bodyDepth <= 1) FlowChart::addFlowChart(type, text, exp, label);
+}
+
+void flowLevelUp()
+{
+    if (g_bodyDepth <= 1) FlowChart::moveToPrevLevel();
+}
+
+// The outermost body: its kind, and for a subprogram its entry, which holds
+// the parameters (a nested subprogram takes over the grammar's own fields).
+int g_outerKind = 0;
+Entry *g_outerBody = 0;
+
+void bodyOpened(int kind)
+{
+    if (g_bodyDepth++ > 0) return;
+    g_outerKind = kind;
+    g_outerBody = getCurrentVhdlEntry();
+}
+void bodyClosed()
+{
+    if (g_bodyDepth > 0) g_bodyDepth--;
+    if (g_bodyDepth == 0) g_outerBody = 0;
+}
+
+VhdlLabelState &lst() { return vhdlLabelState(); }
+
+// The label of the sequential statement being read, once: a statement that
+// nests others takes it at its head, so nothing inside sees it.
+QCString takeSeqLabel()
+{
+    QCString l = g_seqLabel;
+    g_seqLabel.resize(0);
+    return l;
+}
+
+QCString withLabel(const QCString &label, const QCString &text)
+{
+    return label.isEmpty() ? text : label + ":" + text;
+}
+
+void flowText(const QCString &text) { flowNode(FlowChart::FLOW_TEXT, text, 0); }
+
+// The declarations node and the begin mark of a charted body.
+void beginFlow(const QCString &decls)
+{
+    if (!decls.isEmpty()) flowNode(FlowChart::FLOW_VARIABLE, decls, 0);
+    flowNode(FlowChart::FLOW_BEGIN, "BEGIN", 0);
+}
+
+// The start and end nodes of the chart of the body just read, then the chart.
+void createFlow(int kind, Entry *e)
+{
+    const MemberDef *md = VhdlDocGen::getFlowMember();
+    if (md == 0 || g_bodyDepth != 1) return;
+    kind = g_outerKind;
+    if (kind != VhdlDocGen::PROCESS) e = g_outerBody;
+    if (e == 0) return;
+    QCString q;
+    QCString end;
+    if (kind == VhdlDocGen::FUNCTION)
+    {
+        q = ":function( ";
+        FlowChart::alignFuncProc(q, e->argList, true);
+        end = "end function ";
+    }
+    else if (kind == VhdlDocGen::PROCEDURE)
+    {
+        q = ":procedure (";
+        FlowChart::alignFuncProc(q, e->argList, false);
+        end = "end procedure";
+    }
+    else
+    {
+        q = ":process( " + e->args;
+        end = "end process ";
+    }
+    q += ")";
+    q.prepend(VhdlDocGen::getFlowMember()->name());
+    flowNode(FlowChart::FLOW_START, q, 0);
+    flowNode(FlowChart::FLOW_END, end, 0);
+    FlowChart::writeFlowChart();
+    st().currP = 0;
+}
+
+void loopHead(int type, const QCString &exp)
+{
+    flowNode(type, 0, exp, lst().lab);
+    lst().lab.resize(0);
+}
 
 void recordLibrary(const QCString &names)
 {
@@ -130,7 +230,14 @@ void endSubprogramBody()
 {
     VhdlGrammarState &s = st();
     if (s.tempEntry) s.tempEntry->endBodyLine = getVhdlCont()->yyLineNr;
-    else if (s.currP == VhdlDocGen::FUNCTION || s.currP == VhdlDocGen::PROCEDURE) vhdlDiscardEntry();
+    // A subprogram declared inside took over the fields: the outermost body
+    // still gets its end.
+    if (g_bodyDepth == 1 && g_outerBody && g_outerKind != VhdlDocGen::PROCESS)
+        g_outerBody->endBodyLine = getVhdlCont()->yyLineNr;
+    // Before the entry may go: the chart reads the subprogram's parameters.
+    createFlow(s.currP, s.tempEntry);
+    if (!s.tempEntry && (s.currP == VhdlDocGen::FUNCTION || s.currP == VhdlDocGen::PROCEDURE)) vhdlDiscardEntry();
+    bodyClosed();
     s.tempEntry = 0;
     s.currP = 0;
 }
@@ -153,12 +260,15 @@ void endProcess(const QCString &sensitivity)
         e->name = VhdlDocGen::getProcessNumber();
     }
     e->endBodyLine = getVhdlCont()->yyLineNr;
+    createFlow(VhdlDocGen::PROCESS, e);
+    bodyClosed();
     newVhdlEntry();
     s.tempEntry = 0;
 }
 
 void endOfUnit(bool entity, bool compound)
 {
+    lst().genLabels.resize(0);
     if (entity) st().lastEntity = 0;
     if (compound) st().lastCompound = 0;
 }
@@ -636,9 +746,10 @@ architecture_body : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
                         startUnit($4.qstr + "::" + $2.qstr, VhdlDocGen::ARCHITECTURE, Private,
                                   getParsedLine(t_ARCHITECTURE));
                         st().lastCompound = cur();
+                        lst().genLabels = "|" + $2.qstr;
                         newVhdlEntry();
                       }
-                    arch_rest { st().lastCompound = 0; }
+                    arch_rest { st().lastCompound = 0; lst().genLabels.resize(0); }
                   ;
 arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
           | error arch_end t_Semicolon
@@ -688,8 +799,11 @@ configuration_decl : t_CONFIGURATION t_Identifier t_OF t_Identifier t_IS
                          e->type = $4.qstr;
                          e->startLine = e->bodyLine = getParsedLine(t_CONFIGURATION);
                          newVhdlEntry();
+                         lst().forL.resize(0);
+                         lst().genLabels.resize(0);
+                         lst().confName = $2.qstr + "::" + $4.qstr;
                        }
-                     config_rest
+                     config_rest { lst().confName.resize(0); lst().genLabels.resize(0); }
                    ;
 config_rest : config_items block_config t_END config_end t_Semicolon
             | error t_END config_end t_Semicolon
@@ -697,18 +811,26 @@ config_rest : config_items block_config t_END config_end t_Semicolon
 config_end : %empty | t_CONFIGURATION id_opt | t_Identifier ;
 config_items : %empty | config_items use_clause | config_items attribute_spec | config_items group_decl ;
 
-block_config : t_FOR name config_uses config_subitems t_END t_FOR t_Semicolon
+block_config : t_FOR name
+                 {
+                   addConfigureNode($2.qstr, 0, lst().levelCounter == 0, false, false);
+                   lst().levelCounter++;
+                 }
+               config_uses config_subitems { lst().levelCounter--; } t_END t_FOR t_Semicolon
              | t_FOR error t_END t_FOR t_Semicolon
              ;
 config_uses : %empty | config_uses use_clause ;
 config_subitems : %empty | config_subitems block_config | config_subitems comp_config ;
 comp_config : t_FOR comp_spec binding_opt block_config_opt t_END t_FOR t_Semicolon ;
 block_config_opt : %empty | block_config ;
-comp_spec : idf_list t_Colon expr { $$.qstr = $1.qstr + ":" + $3.qstr; }
-          | t_ALL t_Colon expr { $$.qstr = "all:" + $3.qstr; }
-          | t_OTHERS t_Colon expr { $$.qstr = "others:" + $3.qstr; }
+comp_spec : idf_list t_Colon expr { $$.qstr = $1.qstr + ":" + $3.qstr; lst().compSpec = $$.qstr; }
+          | t_ALL t_Colon expr { $$.qstr = "all:" + $3.qstr; lst().compSpec = $$.qstr; }
+          | t_OTHERS t_Colon expr { $$.qstr = "others:" + $3.qstr; lst().compSpec = $$.qstr; }
           ;
-binding_opt : %empty | binding t_Semicolon ;
+binding_opt : %empty
+            | binding t_Semicolon
+                { if (!$1.qstr.isEmpty()) addConfigureNode(lst().compSpec, $1.qstr, false, true, false); }
+            ;
 binding : t_USE entity_aspect maps_opt { $$.qstr = $2.qstr; }
         | t_USE t_VUNIT idf_list { $$.qstr.resize(0); }
         | maps { $$.qstr.resize(0); }
@@ -722,9 +844,10 @@ maps : generic_map | port_map | generic_map port_map ;
 generic_map : t_GENERIC t_MAP assoc_list ;
 port_map : t_PORT t_MAP assoc_list ;
 
-config_spec : t_FOR comp_spec binding t_Semicolon
-            | t_FOR comp_spec binding t_Semicolon t_END t_FOR t_Semicolon
+config_spec : t_FOR comp_spec binding t_Semicolon config_spec_end
+                { addConfigureNode($2.qstr, $3.qstr.isEmpty() ? 0 : $3.qstr.data(), true, false, true); }
             ;
+config_spec_end : %empty | t_END t_FOR t_Semicolon ;
 
 /* ---- interface lists ---- */
 
@@ -1024,14 +1147,15 @@ func_inst : t_FUNCTION t_Identifier t_IS t_NEW dotted_name signature_opt inst_ge
 /* ---- subprograms ---- */
 
 func_head : t_FUNCTION designator
-              { st().currP = VhdlDocGen::FUNCTION; createFunction("", VhdlDocGen::FUNCTION, $2.qstr); $$.qstr.resize(0); }
+              { bodyOpened(VhdlDocGen::FUNCTION); st().currP = VhdlDocGen::FUNCTION; createFunction("", VhdlDocGen::FUNCTION, $2.qstr); $$.qstr.resize(0); }
           | t_PURE t_FUNCTION designator
-              { st().currP = VhdlDocGen::FUNCTION; createFunction("pure", VhdlDocGen::FUNCTION, $3.qstr); $$.qstr = "pure"; }
+              { bodyOpened(VhdlDocGen::FUNCTION); st().currP = VhdlDocGen::FUNCTION; createFunction("pure", VhdlDocGen::FUNCTION, $3.qstr); $$.qstr = "pure"; }
           | t_IMPURE t_FUNCTION designator
-              { st().currP = VhdlDocGen::FUNCTION; createFunction("impure", VhdlDocGen::FUNCTION, $3.qstr); $$.qstr = "impure"; }
+              { bodyOpened(VhdlDocGen::FUNCTION); st().currP = VhdlDocGen::FUNCTION; createFunction("impure", VhdlDocGen::FUNCTION, $3.qstr); $$.qstr = "impure"; }
           ;
 proc_head : t_PROCEDURE designator
               {
+                bodyOpened(VhdlDocGen::PROCEDURE);
                 st().currP = VhdlDocGen::PROCEDURE;
                 createFunction($2.qstr, VhdlDocGen::PROCEDURE, "");
                 st().tempEntry = cur();
@@ -1054,8 +1178,9 @@ subprogram_spec : func_head sub_generic sub_params t_RETURN mark
                     }
                 | proc_head sub_generic sub_params { newVhdlEntry(); $$.qstr.resize(0); }
                 ;
-subprogram_decl : subprogram_spec t_Semicolon { st().currP = 0; st().tempEntry = 0; $$.qstr = $1.qstr; } ;
-subprogram_body : subprogram_spec t_IS decls t_BEGIN seq_stats t_END sub_end t_Semicolon { endSubprogramBody(); }
+subprogram_decl : subprogram_spec t_Semicolon { st().currP = 0; st().tempEntry = 0; bodyClosed(); $$.qstr = $1.qstr; } ;
+subprogram_body : subprogram_spec t_IS decls t_BEGIN { beginFlow($3.qstr); } seq_stats t_END sub_end t_Semicolon
+                    { endSubprogramBody(); }
                 | subprogram_spec t_IS error t_END sub_end t_Semicolon { endSubprogramBody(); }
                 | func_head error t_END sub_end t_Semicolon { endSubprogramBody(); }
                 | proc_head error t_END sub_end t_Semicolon { endSubprogramBody(); }
@@ -1085,19 +1210,32 @@ conc_simple : t_ASSERT expr report_opt severity_opt t_Semicolon
             | target t_LESym error t_Semicolon
             | t_WITH expr t_SELECT q_opt target t_LESym guarded_opt delay_opt sel_waves t_Semicolon
             ;
-target : name | aggregate ;
+target : name { $$.qstr = $1.qstr; } | aggregate { $$.qstr = $1.qstr; } ;
 guarded_opt : %empty | t_GUARDED ;
-q_opt : %empty | t_Q ;
-delay_opt : %empty | t_TRANSPORT | t_REJECT expr t_INERTIAL | t_INERTIAL ;
-waveform : wave_elements | t_UNAFFECTED ;
-wave_elements : wave_element | wave_elements t_Comma wave_element ;
-wave_element : expr | expr t_AFTER expr ;
-cond_waves : waveform | waveform t_WHEN expr | waveform t_WHEN expr t_ELSE cond_waves ;
+q_opt : %empty { $$.qstr.resize(0); } | t_Q { $$.qstr = "?"; } ;
+delay_opt : %empty { $$.qstr.resize(0); }
+          | t_TRANSPORT { $$.qstr = " transport "; }
+          | t_REJECT expr t_INERTIAL { $$.qstr = " reject " + $2.qstr + "inertial "; }
+          | t_INERTIAL { $$.qstr = " inertial "; }
+          ;
+waveform : wave_elements { $$.qstr = $1.qstr; } | t_UNAFFECTED { $$.qstr = "unaffected"; } ;
+wave_elements : wave_element { $$.qstr = $1.qstr; }
+              | wave_elements t_Comma wave_element { $$.qstr = $1.qstr + "," + $3.qstr; }
+              ;
+wave_element : expr { $$.qstr = $1.qstr; } | expr t_AFTER expr { $$.qstr = $1.qstr + "after " + $3.qstr; } ;
+/* itype 1: a conditional waveform, which has no text of its own */
+cond_waves : waveform { $$.qstr = $1.qstr; $$.itype = 0; }
+           | waveform t_WHEN expr { $$.itype = 1; }
+           | waveform t_WHEN expr t_ELSE cond_waves { $$.itype = 1; }
+           ;
 sel_waves : waveform t_WHEN choices | sel_waves t_Comma waveform t_WHEN choices ;
-report_opt : %empty | t_REPORT expr ;
-severity_opt : %empty | t_SEVERITY expr ;
+report_opt : %empty { $$.qstr.resize(0); } | t_REPORT expr { $$.qstr = " report " + $2.qstr; } ;
+severity_opt : %empty { $$.qstr.resize(0); } | t_SEVERITY expr { $$.qstr = " severity " + $2.qstr; } ;
 
-block_stat : t_BLOCK block_guard block_header decls t_BEGIN conc_stats t_END t_BLOCK id_opt t_Semicolon ;
+block_stat : t_BLOCK { pushLabel(lst().genLabels, g_label); }
+             block_guard block_header decls t_BEGIN conc_stats t_END t_BLOCK id_opt t_Semicolon
+               { lst().genLabels = popLabel(lst().genLabels); }
+           ;
 block_guard : %empty | t_IS | lparen expr t_RightParen | lparen expr t_RightParen t_IS ;
 block_header : block_generic block_port ;
 block_generic : %empty
@@ -1106,25 +1244,36 @@ block_generic : %empty
               ;
 block_port : %empty | t_PORT interf_list t_Semicolon t_PORT t_MAP assoc_list t_Semicolon ;
 
-inst_stat : name generic_map t_Semicolon
-          | name generic_map port_map t_Semicolon
-          | name port_map t_Semicolon
-          | inst_keyword dotted_name inst_arch maps t_Semicolon
+inst_stat : name inst_line maps t_Semicolon
+              { addCompInst(g_label.lower(), $1.qstr.lower(), 0, lst().yyLineNr); }
+          | inst_keyword dotted_name inst_arch maps_opt t_Semicolon
+              { addCompInst(g_label.lower(), ($2.qstr + $3.qstr).lower(), $1.qstr, lst().yyLineNr); }
           ;
-inst_keyword : t_COMPONENT | t_ENTITY | t_CONFIGURATION ;
-inst_arch : %empty | t_LeftParen t_Identifier t_RightParen ;
+inst_line : %empty { lst().yyLineNr = identLine(); } ;
+inst_keyword : t_COMPONENT { $$.qstr = "component"; lst().yyLineNr = getParsedLine(t_COMPONENT); }
+             | t_ENTITY { $$.qstr = "entity"; lst().yyLineNr = getParsedLine(t_ENTITY); }
+             | t_CONFIGURATION { $$.qstr = "configuration"; lst().yyLineNr = getParsedLine(t_CONFIGURATION); }
+             ;
+inst_arch : %empty { $$.qstr.resize(0); } | t_LeftParen t_Identifier t_RightParen { $$.qstr = " (" + $2.qstr + ")"; } ;
 
-generate_stat : t_FOR gen_label t_Identifier t_IN gen_range t_GENERATE gen_body t_END t_GENERATE id_opt t_Semicolon
-              | t_IF gen_label expr t_GENERATE gen_body gen_elsifs gen_else t_END t_GENERATE id_opt t_Semicolon
+generate_stat : t_FOR gen_push gen_param t_IN gen_range t_GENERATE gen_body t_END t_GENERATE id_opt t_Semicolon
+                  { lst().genLabels = popLabel(lst().genLabels); }
+              | t_IF gen_push gen_cond t_GENERATE gen_body gen_elsifs gen_else t_END t_GENERATE id_opt t_Semicolon
+                  { lst().genLabels = popLabel(lst().genLabels); }
               | t_CASE expr t_GENERATE case_gen_alts t_END t_GENERATE id_opt t_Semicolon
               | t_CASE error t_GENERATE
               | t_CASE expr t_GENERATE error t_END t_GENERATE id_opt t_Semicolon
               ;
 gen_label : %empty | t_Identifier t_Colon ;
-gen_range : expr direction expr | expr ;
+gen_push : %empty { pushLabel(lst().genLabels, g_label); } ;
+/* the parameter, or an alternative label and the parameter */
+gen_param : t_Identifier | t_Identifier t_Colon t_Identifier ;
+/* the condition, or an alternative label and the condition */
+gen_cond : expr | t_Identifier t_Colon expr ;
+gen_range : expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; } | expr { $$.qstr = $1.qstr; } ;
 gen_body : conc_stats | decls_nonempty t_BEGIN conc_stats | t_BEGIN conc_stats ;
 decls_nonempty : decl_item | decls_nonempty decl_item ;
-gen_elsifs : %empty | gen_elsifs t_ELSIF gen_label expr t_GENERATE gen_body ;
+gen_elsifs : %empty | gen_elsifs t_ELSIF gen_cond t_GENERATE gen_body ;
 gen_else : %empty | t_ELSE gen_label t_GENERATE gen_body ;
 case_gen_alts : case_gen_alt | case_gen_alts case_gen_alt ;
 case_gen_alt : t_WHEN gen_label choices t_Arrow gen_body ;
@@ -1133,13 +1282,16 @@ case_gen_alt : t_WHEN gen_label choices t_Arrow gen_body ;
 
 process_start : t_PROCESS
                   {
+                    bodyOpened(VhdlDocGen::PROCESS);
                     st().currP = VhdlDocGen::PROCESS;
                     cur()->startLine = getVhdlCont()->yyLineNr;
                     cur()->bodyLine = getVhdlCont()->yyLineNr;
                   }
               ;
-process_body : process_start sensitivity is_opt decls t_BEGIN seq_stats process_end t_Semicolon { endProcess($2.qstr); }
-             | t_POSTPONED process_start sensitivity is_opt decls t_BEGIN seq_stats process_end t_Semicolon { endProcess($3.qstr); }
+process_body : process_start sensitivity is_opt decls t_BEGIN { beginFlow($4.qstr); } seq_stats process_end t_Semicolon
+                 { endProcess($2.qstr); }
+             | t_POSTPONED process_start sensitivity is_opt decls t_BEGIN { beginFlow($5.qstr); } seq_stats process_end t_Semicolon
+                 { endProcess($3.qstr); }
              | process_start error process_end t_Semicolon { endProcess(""); }
              ;
 process_end : t_END | t_END t_PROCESS id_opt | t_END t_POSTPONED t_PROCESS id_opt ;
@@ -1153,53 +1305,114 @@ sens_names : name { $$.qstr = firstOfList($1.qstr); } | sens_names t_Comma name 
 
 seq_stats : %empty | seq_stats seq_stat ;
 
-seq_stat : t_Identifier t_Colon labelled_seq
+seq_stat : t_Identifier t_Colon { g_seqLabel = $1.qstr; } labelled_seq { g_seqLabel.resize(0); }
          | labelled_seq
-         | if_stat
-         | t_NULL t_Semicolon
-         | t_RETURN t_Semicolon
-         | t_RETURN expr t_Semicolon
+         | t_NULL t_Semicolon { flowText("null;"); }
+         | t_RETURN t_Semicolon { flowNode(FlowChart::FLOW_RETURN, "return ;", 0); }
+         | t_RETURN expr t_Semicolon { flowNode(FlowChart::FLOW_RETURN, "return " + $2.qstr + ";", 0); }
          ;
 labelled_seq : t_ASSERT expr report_opt severity_opt t_Semicolon
+                 { flowText(withLabel(takeSeqLabel(), "assert " + $2.qstr + $3.qstr + $4.qstr + ";")); }
              | t_REPORT expr severity_opt t_Semicolon
+                 { flowText(withLabel(takeSeqLabel(), "report " + $2.qstr + $3.qstr + ";")); }
              | t_WAIT wait_on wait_until wait_for t_Semicolon
-             | name t_Semicolon
+                 { flowText(withLabel(takeSeqLabel(), "wait " + $2.qstr + $3.qstr + $4.qstr + ";")); }
+             | name t_Semicolon { takeSeqLabel(); flowText($1.qstr + ";"); }
              | target t_LESym delay_opt cond_waves t_Semicolon
+                 {
+                   QCString text;
+                   if ($4.itype == 0) text = $3.qstr.isEmpty() ? $1.qstr + " <=" + $4.qstr + ";" : $1.qstr + "<= " + $3.qstr + $4.qstr + ";";
+                   flowText(text.isEmpty() ? text : withLabel(takeSeqLabel(), text));
+                   takeSeqLabel();
+                 }
              | target t_LESym t_FORCE force_mode expr t_Semicolon
-             | target t_LESym t_FORCE force_mode expr t_WHEN expr cond_exprs t_Semicolon
+                 { flowText(withLabel(takeSeqLabel(), $1.qstr + "<= " + " force  " + $4.qstr + $5.qstr + ";")); }
+             | target t_LESym t_FORCE force_mode expr t_WHEN expr cond_exprs t_Semicolon { takeSeqLabel(); flowText(""); }
              | target t_LESym t_RELEASE force_mode t_Semicolon
-             | target t_VarAsgn expr t_Semicolon
+                 { flowText(withLabel(takeSeqLabel(), $1.qstr + "<= " + " release " + $4.qstr + ";")); }
+             | target t_VarAsgn expr t_Semicolon { flowText(withLabel(takeSeqLabel(), $1.qstr + ":=" + $3.qstr + ";")); }
              | target t_VarAsgn expr t_WHEN expr cond_exprs t_Semicolon
-             | t_WITH expr t_SELECT q_opt target t_VarAsgn sel_exprs t_Semicolon
-             | t_WITH expr t_SELECT q_opt target t_LESym delay_opt sel_waves t_Semicolon
+                 { flowText(withLabel(takeSeqLabel(), $1.qstr + ":=" + $3.qstr)); }
+             | t_WITH expr t_SELECT q_opt target t_VarAsgn sel_exprs t_Semicolon { takeSeqLabel(); flowText(""); }
+             | t_WITH expr t_SELECT q_opt target t_LESym delay_opt sel_waves t_Semicolon { takeSeqLabel(); flowText(""); }
+             | if_stat
              | case_stat
              | loop_stat
              | t_EXIT id_opt when_opt t_Semicolon
+                 {
+                   takeSeqLabel();
+                   if (!$2.qstr.isEmpty()) lst().lab = $2.qstr;
+                   flowNode(FlowChart::FLOW_EXIT, "exit", $3.qstr, lst().lab);
+                   lst().lab.resize(0);
+                 }
              | t_NEXT id_opt when_opt t_Semicolon
+                 {
+                   takeSeqLabel();
+                   if (!$2.qstr.isEmpty()) lst().lab = $2.qstr;
+                   flowNode(FlowChart::FLOW_NEXT, "next ", $3.qstr, lst().lab);
+                   lst().lab.resize(0);
+                 }
              ;
-force_mode : %empty | t_IN | t_OUT ;
+force_mode : %empty { $$.qstr.resize(0); } | t_IN { $$.qstr = " in "; } | t_OUT { $$.qstr = "out"; } ;
 cond_exprs : %empty | t_ELSE expr | t_ELSE expr t_WHEN expr cond_exprs ;
 sel_exprs : expr t_WHEN choices | sel_exprs t_Comma expr t_WHEN choices ;
-when_opt : %empty | t_WHEN expr ;
-wait_on : %empty | t_ON sens_names ;
-wait_until : %empty | t_UNTIL expr ;
-wait_for : %empty | t_FOR expr ;
+when_opt : %empty { $$.qstr.resize(0); } | t_WHEN expr { $$.qstr = "when " + $2.qstr; } ;
+wait_on : %empty { $$.qstr.resize(0); } | t_ON sens_names { $$.qstr = " on " + $2.qstr; } ;
+wait_until : %empty { $$.qstr.resize(0); } | t_UNTIL expr { $$.qstr = " until " + $2.qstr; } ;
+wait_for : %empty { $$.qstr.resize(0); } | t_FOR expr { $$.qstr = "for " + $2.qstr; } ;
 
-if_stat : t_IF expr t_THEN seq_stats elsifs else_part t_END t_IF t_Semicolon ;
-elsifs : %empty | elsifs t_ELSIF expr t_THEN seq_stats ;
-else_part : %empty | t_ELSE seq_stats ;
+if_stat : t_IF expr t_THEN
+            { takeSeqLabel(); flowNode(FlowChart::FLOW_IF, 0, "if " + $2.qstr); }
+          seq_stats elsifs else_part t_END t_IF t_Semicolon
+            {
+              flowLevelUp();
+              flowNode(FlowChart::FLOW_ENDIF, 0, 0);
+            }
+        ;
+elsifs : %empty
+       | elsifs t_ELSIF expr t_THEN { flowNode(FlowChart::FLOW_ELSIF, 0, "elsif " + $3.qstr); } seq_stats
+       ;
+else_part : %empty | t_ELSE { flowNode(FlowChart::FLOW_ELSE, 0, 0); } seq_stats ;
 
-case_stat : t_CASE q_opt expr t_IS case_alts t_END t_CASE case_end t_Semicolon
+case_stat : t_CASE q_opt expr t_IS
+              {
+                $$.qstr = takeSeqLabel();
+                flowNode(FlowChart::FLOW_CASE, 0, "case " + $2.qstr + $3.qstr);
+              }
+            case_alts t_END t_CASE case_end t_Semicolon
+              {
+                flowLevelUp();
+                flowNode(FlowChart::FLOW_END_CASE, $5.qstr.isEmpty() ? "end case" : 0, 0);
+              }
           | t_CASE error t_END t_CASE case_end t_Semicolon
           ;
 case_end : %empty | t_Q | t_Identifier ;
-case_alts : %empty | case_alts t_WHEN choices t_Arrow seq_stats ;
+case_alts : %empty
+          | case_alts t_WHEN choices t_Arrow
+              { flowNode(FlowChart::FLOW_WHEN, $3.qstr, "when " + $3.qstr + "=> "); }
+            seq_stats { flowLevelUp(); }
+          ;
 
-loop_stat : iteration t_LOOP seq_stats t_END t_LOOP id_opt t_Semicolon ;
-iteration : %empty
-          | t_WHILE expr
+loop_stat : iteration t_LOOP seq_stats t_END t_LOOP id_opt t_Semicolon
+              {
+                flowLevelUp();
+                flowNode(FlowChart::FLOW_END_LOOP, "end loop" + $6.qstr, 0);
+              }
+          ;
+iteration : %empty { lst().lab = takeSeqLabel(); loopHead(FlowChart::FLOW_LOOP, "infinite loop"); }
+          | t_WHILE expr { lst().lab = takeSeqLabel(); loopHead(FlowChart::FLOW_WHILE, " while " + $2.qstr); }
           | t_FOR t_Identifier t_IN gen_range
+              {
+                lst().lab = takeSeqLabel();
+                QCString lab = lst().lab;
+                loopHead(FlowChart::FLOW_FOR, lab.isEmpty() ? " for " + $2.qstr + " in " + $4.qstr
+                                                            : lab + " :for " + $2.qstr + " in " + $4.qstr);
+              }
           | t_FOR t_Identifier t_Colon t_Identifier t_IN gen_range
+              {
+                lst().lab = takeSeqLabel();
+                loopHead(FlowChart::FLOW_FOR, lst().lab + " for " + $2.qstr + ":" + $4.qstr + " in " + $6.qstr);
+              }
           ;
 
 %%
@@ -1222,6 +1435,9 @@ void parser::error(const std::string &)
 void vhdlParse()
 {
     g_depthExceeded = false;
+    g_bodyDepth = 0;
+    g_outerKind = 0;
+    g_outerBody = 0;
     g_label.resize(0);
     g_seqLabel.resize(0);
     vhdlScanYY::parser parser;

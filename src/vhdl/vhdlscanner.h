@@ -52,7 +52,8 @@ std::vector<int> vhdlTokenize(const char *text, const char *fileName = "tokens.v
 //! entries below `root`, as the tokenizer does; true when they took it.
 bool vhdlCheckMultiComment(Entry *root, QCString &text, int line);
 
-//! Releases the tokenizer's buffers; the option addLibUseClause read is
+//! Releases the tokenizer's buffers and the records of the run (instances,
+//! configuration items, charts); the option addLibUseClause read is
 //! read again on next use.
 void vhdlFreeScanner();
 

@@ -164,3 +164,72 @@ if command -v pdflatex >/dev/null 2>&1 && command -v make >/dev/null 2>&1; then
 else
   echo "pdflatex is not installed: the LaTeX output is not built"
 fi
+# Flow charts and the design hierarchy, with OPTIMIZE_OUTPUT_VHDL and
+# HAVE_DOT: the charted processes get their dot text and SVG image and a
+# link to it; the instances of alu in top's architecture are bound, shown in
+# the hierarchy and reported. Every chart goes to a dot found on PATH: a
+# stub that records its arguments (a blank and "$(...)" in HTML_OUTPUT stay
+# one word each), a failing one, and the real one.
+cp -r "$FIXTURES/vhdl/design" design
+mkdir -p stub
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" -- >> "$DOT_ARGS"\nexit "${DOT_EXIT:-0}"\n' > stub/dot
+chmod +x stub/dot
+conf design out_design "OPTIMIZE_OUTPUT_VHDL = YES" "HAVE_DOT = YES" 'HTML_OUTPUT = "html $(touch pwned)"' > Vdesign
+DOT_ARGS=$PWD/dot_args.txt PATH="$PWD/stub:$PATH" run Vdesign
+expect_eq "status with a stub dot" 0 "$rc"
+html="out_design/html \$(touch pwned)"
+[ -e pwned ] || [ -e out_design/pwned ] && fail "a command in HTML_OUTPUT ran"
+# Each call's words, one a line, then "--"; the graphs of the class pages
+# call dot too.
+printf '%s\n' -- -Tsvg "$PWD/$html/flow_design.dot" -o "$PWD/$html/tick_1.svg" -- > want_args.txt
+{ echo --; cat dot_args.txt; } > got_args.txt
+python3 -c 'import sys; sys.exit(open(sys.argv[1]).read() not in open(sys.argv[2]).read())' want_args.txt got_args.txt ||
+  fail "dot's arguments: $(grep -A4 -e -Tsvg got_args.txt | head -12)"
+grep -qF 'could not create dot file' err.txt && fail "a stub dot that succeeds reported as failing"
+
+conf design out_design "OPTIMIZE_OUTPUT_VHDL = YES" "HAVE_DOT = YES" > Vdesign
+DOT_ARGS=$PWD/dot_args.txt DOT_EXIT=1 PATH="$PWD/stub:$PATH" run Vdesign
+expect_eq "status with a failing dot" 0 "$rc"
+grep -qF 'could not create dot file' err.txt || fail "a failing dot not reported: $(head -5 err.txt)"
+grep -qF 'flowchart:' out_design/html/classalu_1_1rtl.html || fail "the pages after a failing dot"
+
+html=out_design/html
+if command -v dot >/dev/null 2>&1; then
+  # Each chart is kept as dot reads it, so that every one is checked.
+  mkdir -p realdot charts
+  printf '#!/bin/sh\ncp "$2" "%s/charts/$(ls %s/charts | wc -l).dot"\nexec %s "$@"\n' \
+    "$PWD" "$PWD" "$(command -v dot)" > realdot/dot
+  chmod +x realdot/dot
+  PATH="$PWD/realdot:$PATH" run Vdesign
+  expect_eq "status with dot" 0 "$rc"
+  grep -qF 'could not create dot file' err.txt && fail "dot refused a chart: $(head -5 err.txt)"
+  expect_eq "charts written" 2 "$(ls charts | wc -l)"
+  for c in charts/*.dot; do dot -Tsvg "$c" -o /dev/null || fail "dot refused $c"; done
+  grep -qF ' digraph G { ' $html/flow_design.dot || fail "the dot file's header"
+  grep -qF 'rankdir=TB ' $html/flow_design.dot || fail "the dot file's direction"
+  grep -qF 'end loop\\outer\\"' charts/*.dot || fail "the loop label in the chart"
+  for svg in p_add_0 tick_1; do
+    [ -s "$html/$svg.svg" ] || fail "$svg.svg not written"
+    if command -v xmllint >/dev/null 2>&1; then
+      xmllint --noout "$html/$svg.svg" || fail "$svg.svg is not well-formed"
+    fi
+  done
+  site_faults "$html" > faults.txt
+  if [ -s faults.txt ]; then fail "faults in the design run's pages: $(head -5 faults.txt)"; fi
+else
+  echo "dot is not installed: the charts are not converted"
+fi
+grep -qF '<p>flowchart: <a href="p_add_0.svg">p_add</a>' $html/classalu_1_1rtl.html ||
+  fail "the flow chart link: $(grep -o 'flowchart.*' $html/classalu_1_1rtl.html)"
+grep -qF '<p>flowchart: <a href="tick_1.svg">tick</a>' $html/classcounter_1_1beh.html || fail "the second chart's link"
+for u in u1 u2; do
+  grep -qF "Info: Elaborating entity alu for hierarchy alu::$u]" err.txt || fail "binding of $u: $(head -5 err.txt)"
+  grep -qF ">$u</a>" $html/classtop_1_1struct.html || fail "instance $u on the architecture's page"
+done
+python3 - "$html/hierarchy.html" <<'PY' || fail "alu is not shown under top in the hierarchy"
+import re, sys
+rows = re.findall(r'<tr id="row_([0-9_]+)".*?>([^<>]+)</a>', open(sys.argv[1]).read())
+names = {r: n for r, n in rows}
+top = [r for r, n in rows if n == 'top']
+sys.exit(0 if top and any(r.startswith(top[0]) and r != top[0] and n == 'alu(2)' for r, n in rows) else 1)
+PY
