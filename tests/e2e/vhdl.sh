@@ -187,7 +187,7 @@ python3 -c 'import sys; sys.exit(open(sys.argv[1]).read() not in open(sys.argv[2
   fail "dot's arguments: $(grep -A4 -e -Tsvg got_args.txt | head -12)"
 grep -qF 'could not create dot file' err.txt && fail "a stub dot that succeeds reported as failing"
 
-conf design out_design "OPTIMIZE_OUTPUT_VHDL = YES" "HAVE_DOT = YES" > Vdesign
+conf design out_design "OPTIMIZE_OUTPUT_VHDL = YES" "HAVE_DOT = YES" "GENERATE_TAGFILE = $PWD/design.tag" > Vdesign
 DOT_ARGS=$PWD/dot_args.txt DOT_EXIT=1 PATH="$PWD/stub:$PATH" run Vdesign
 expect_eq "status with a failing dot" 0 "$rc"
 grep -qF 'could not create dot file' err.txt || fail "a failing dot not reported: $(head -5 err.txt)"
@@ -226,6 +226,8 @@ for u in u1 u2; do
   grep -qF "Info: Elaborating entity alu for hierarchy alu::$u]" err.txt || fail "binding of $u: $(head -5 err.txt)"
   grep -qF ">$u</a>" $html/classtop_1_1struct.html || fail "instance $u on the architecture's page"
 done
+# Instances are members of the tag file with their kind word.
+[ "$(grep -c '<member kind=" instantiation">' design.tag)" -ge 2 ] || fail "the instances in the tag file"
 python3 - "$html/hierarchy.html" <<'PY' || fail "alu is not shown under top in the hierarchy"
 import re, sys
 rows = re.findall(r'<tr id="row_([0-9_]+)".*?>([^<>]+)</a>', open(sys.argv[1]).read())
