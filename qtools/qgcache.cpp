@@ -21,11 +21,6 @@ public:
     QLNode *node;
 };
 
-namespace
-{
-QGCache::InsertObserver s_insertObserver = 0;
-}
-
 // The recency list, most recently used first; it owns the cache items.
 class QCList : public QList<QCacheItem>
 {
@@ -189,13 +184,7 @@ bool QGCache::insertItem(void *key, QCollection::Item data, int cost, int priori
     default: dict->look_ascii((const char *)key, ci, QGDict::op_insert); break;
     }
     tCost += cost;
-    if (s_insertObserver && keytype == QGDict::AsciiKey) s_insertObserver(this, (const char *)key);
     return TRUE;
-}
-
-void QGCache::setInsertObserver(InsertObserver observer)
-{
-    s_insertObserver = observer;
 }
 
 QCollection::Item QGCache::peek_other(const char *key) const

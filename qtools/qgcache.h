@@ -41,10 +41,6 @@ public:
 
     // The item under `key`, counting no find and leaving its recency.
     QCollection::Item peek_other(const char *key) const;
-    // Told of every item that goes into any cache with 8-bit keys, once it
-    // is in; null: nobody.
-    typedef void (*InsertObserver)(const QGCache *cache, const char *key);
-    static void setInsertObserver(InsertObserver observer);
 
 protected:
     QGCache(int maxCost, uint size, QGDict::KeyType kt, bool caseSensitive, bool copyKeys);

@@ -4,6 +4,7 @@
 #include <iconv.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/wait.h>
@@ -58,6 +59,9 @@ int portable_system(const char *command, const char *args, bool)
   QCString cmdLine = buildCommandLine(command, args);
   Debug::print(Debug::ExtCmd, 0, "Executing external command `%s`\n", qTextOrEmpty(cmdLine));
 
+  // What this process buffered goes out first: a child writing to the same
+  // terminal or file would otherwise cut into a line written before it.
+  fflush(nullptr);
   pid_t pid = 0;
   int rc = spawnShell(cmdLine, &pid);
   if (rc != 0)

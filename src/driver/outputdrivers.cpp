@@ -167,9 +167,29 @@ void generateGroupDocs()
 
 namespace
 {
+// The pages a class task may write: the class's and its inner classes'.
+// Two classes can share a page name (one class documented in two places).
+std::vector<std::string> classPageFiles(const ClassDef *cd)
+{
+  std::vector<std::string> files;
+  std::vector<const ClassDef *> todo{cd};
+  while (!todo.empty())
+  {
+    const ClassDef *c = todo.back();
+    todo.pop_back();
+    files.push_back(qTextOrEmpty(c->getOutputFileBase()));
+    if (ClassSDict *inner = c->getClassSDict())
+    {
+      ClassSDict::Iterator cli(*inner);
+      for (ClassDef *icd; (icd = cli.current()); ++cli) todo.push_back(icd);
+    }
+  }
+  return files;
+}
+
 // A task per class that starts a page walk (those of global scope): its
 // page and its inner classes'.
-void addClassTasks(PageTasks &tasks, ClassSDict &classes)
+void addClassTasks(PageTasks &tasks, PageFiles &files, ClassSDict &classes)
 {
   ClassSDict::Iterator cli(classes);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
@@ -179,29 +199,25 @@ void addClassTasks(PageTasks &tasks, ClassSDict &classes)
       if (classGetsPage(cd)) writeClassPage(cd);
       writeInnerClassPages(cd);
     });
+    files.push_back(classPageFiles(cd));
   }
-}
-// Class pages stay in one process: their member sections still read
-// memos of the name resolution that the workers do not hand on, and a few
-// template prefixes would come out differently.
-void writePagesInOrder(const PageTasks &tasks)
-{
-  for (const std::function<void()> &task : tasks) task();
 }
 } // namespace
 
 void generateClassDocs()
 {
   PageTasks tasks;
-  if (Lumenta::classSDict) addClassTasks(tasks, *Lumenta::classSDict);
-  if (Lumenta::hiddenClasses) addClassTasks(tasks, *Lumenta::hiddenClasses);
-  writePagesInOrder(tasks);
+  PageFiles files;
+  if (Lumenta::classSDict) addClassTasks(tasks, files, *Lumenta::classSDict);
+  if (Lumenta::hiddenClasses) addClassTasks(tasks, files, *Lumenta::hiddenClasses);
+  writePages(tasks, files);
 }
 
 void generateNamespaceDocs()
 {
   if (Lumenta::namespaceSDict == 0) return;
   PageTasks tasks;
+  PageFiles files;
   double classSeconds = 0;
   NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
@@ -212,6 +228,7 @@ void generateNamespaceDocs()
         msg("Generating docs for namespace %s\n", qTextOrEmpty(nd->name()));
         nd->writeDocumentation(*g_outputList);
       });
+      files.push_back({qTextOrEmpty(nd->getOutputFileBase())});
     }
     ClassSDict *classes = nd->getClassSDict();
     if (classes == 0) continue;
@@ -225,9 +242,10 @@ void generateNamespaceDocs()
         writeInnerClassPages(cd);
         classSeconds += ((double)classTime.elapsed()) / 1000.0;
       });
+      files.push_back(classPageFiles(cd));
     }
   }
-  writePagesInOrder(tasks);
+  writePages(tasks, files);
   // Class pages written in this step are timed under their own step.
   g_s.moveToStep(g_classDocsStep, classSeconds);
 }

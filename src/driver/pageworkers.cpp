@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <string>
 
@@ -31,10 +32,15 @@
 #include "qdict.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
+#include "model/filedef.h"
+#include "model/groupdef.h"
+#include "model/linkify.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
 #include "model/membername.h"
+#include "model/namespacedef.h"
+#include "model/pagedef.h"
 #include "model/resolve.h"
 #include "model/symutil.h"
 
@@ -42,9 +48,6 @@ namespace
 {
 
 const char *g_stepText = "";
-
-// A step's workers drew figures: the later steps are written in one process.
-bool g_figuresInPages = false;
 
 // Page records of a worker's log.
 enum Record : char
@@ -61,7 +64,9 @@ enum Record : char
   SearchDocRecord = 'D',
   SearchWordRecord = 'W',
   ArgumentChangeRecord = 'A',
-  LookupRecord = 'L',
+  CacheUsesRecord = 'L',
+  NotReplayableRecord = 'N',
+  WriteFailedRecord = 'E',
   TagDataRecord = 'X',
   ArgumentStateRecord = 'R',
   CrossReferenceRecord = 'Y',
@@ -78,10 +83,11 @@ const uint64_t k_endedRun = ~uint64_t(1);
 // Comparing argument lists changes them (an empty list gains "void", a name
 // moves into its type), and a later page shows the change. A worker cannot
 // see what the pages of the others changed, so a step runs again with the
-// changes of the round before applied in page order, until the changes the
-// pages make are exactly those applied: then every page saw what it sees
-// in one process. A step that does not settle runs in the parent.
-const int k_maxRounds = 4;
+// changes of the round before applied in page order, from the first page
+// that may have seen others, until the changes the pages make are exactly
+// those applied: then every page saw what it sees in one process. The
+// pages a step has not settled after its rounds are written in the parent.
+const int k_maxRounds = 6;
 
 // One change to the model a page made: a list that gained "void", an
 // argument as it stands after the page changed it, the mark that a
@@ -231,68 +237,185 @@ void collectModelArguments()
       for (MemberDef *md; (md = mi.current()); ++mi) addMemberArguments(md);
     }
   }
-}
-
-// The lookup cache is read by the pages and filled by them, and what an
-// entry holds can depend on the lookups in progress when it was made; the
-// entries a page makes are logged and applied like the argument changes,
-// so that every page finds what it finds in one process, and the cache's
-// hits and misses add up to the same figures.
-struct LookupEntry
-{
-  uint64_t page;
-  std::string key;
-  ClassDef *classDef;
-  MemberDef *typeDef;
-  std::string templSpec;
-  std::string resolvedType;
-  bool operator==(const LookupEntry &o) const
+  // The scopes a linked word is remembered for.
+  g_modelArguments.insert(Lumenta::globalScope);
+  if (Lumenta::namespaceSDict)
   {
-    return page == o.page && key == o.key && classDef == o.classDef && typeDef == o.typeDef &&
-           templSpec == o.templSpec && resolvedType == o.resolvedType;
+    NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
+    for (NamespaceDef *nd; (nd = nli.current()); ++nli) g_modelArguments.insert(nd);
   }
-};
-typedef std::vector<LookupEntry> LookupEntries;
-
-LookupEntries g_lookupSchedule;
-
-// In a worker: the keys the page being written added to the lookup cache,
-// and whether the cache dropped an entry (then no page order is kept).
-std::vector<std::string> g_newLookupKeys;
-bool g_injecting = false;
-bool g_lookupCacheFull = false;
-
-void observeLookupInsert(const QGCache *cache, const char *key)
-{
-  if (!g_injecting && cache == Lumenta::lookupCache) g_newLookupKeys.push_back(key);
+  if (Lumenta::inputNameList)
+  {
+    FileNameListIterator fnli(*Lumenta::inputNameList);
+    for (FileName *fn; (fn = fnli.current()); ++fnli)
+    {
+      FileNameIterator fni(*fn);
+      for (FileDef *fd; (fd = fni.current()); ++fni) g_modelArguments.insert(fd);
+    }
+  }
+  if (Lumenta::groupSDict)
+  {
+    GroupSDict::Iterator gli(*Lumenta::groupSDict);
+    for (GroupDef *gd; (gd = gli.current()); ++gli) g_modelArguments.insert(gd);
+  }
+  PageSDict *pageDicts[] = {Lumenta::pageSDict, Lumenta::exampleSDict};
+  for (PageSDict *dict : pageDicts)
+  {
+    if (dict == nullptr) continue;
+    PageSDict::Iterator pdi(*dict);
+    for (PageDef *pd; (pd = pdi.current()); ++pdi) g_modelArguments.insert(pd);
+  }
 }
 
-// Puts an entry into this process's lookup cache unless one is there.
-void injectLookup(const LookupEntry &e)
+// The lookup cache is read by the pages and filled by them, and what a
+// lookup finds can depend on what the cache kept: an entry made while a
+// search of the same key was in progress, or one the cache dropped and a
+// later search made again. So a page must start from the cache exactly as
+// one process leaves it after the pages before: every use a page makes of
+// the cache (each search, each store) is logged, a worker replays the uses
+// of the other workers' pages before each of its own, and the parent
+// replays them all in page order, which also gives the cache one process's
+// hits and misses.
+typedef std::vector<std::string> CacheUses; // per page, the records of its uses
+
+// The uses of the round before, applied by the workers of this round.
+CacheUses g_cacheSchedule;
+
+// The worker each task runs in: tasks that write the same file run in the
+// same one, in task order, so that the file ends as one process leaves it.
+std::vector<size_t> g_owner;
+
+// In a worker: the uses the page being written made.
+std::string g_pageCacheUses;
+bool g_replaying = false;
+// Set in a worker when the page did something that cannot be replayed
+// elsewhere (a value naming an object the page made): the parent then
+// writes that page and the ones after it itself.
+bool g_notReplayable = false;
+// The first page the workers of this round write; those before it are
+// written for good, their uses and changes in the schedules.
+size_t g_firstPage = 0;
+
+void putNumber(std::string &s, uint64_t v);
+void putPointer(std::string &s, const void *p);
+void putQText(std::string &s, const QCString &t);
+
+// A pointer of the frozen model, or null.
+bool inModel(const void *p)
+{
+  return p == nullptr || g_modelArguments.count(p) > 0;
+}
+
+void observeLookupCache(const QCString &key, const LookupInfo *stored)
+{
+  if (g_replaying) return;
+  g_pageCacheUses += stored ? 'S' : 'F';
+  putQText(g_pageCacheUses, key);
+  if (stored == nullptr) return;
+  if (!inModel(stored->classDef) || !inModel(stored->typeDef)) g_notReplayable = true;
+  putPointer(g_pageCacheUses, stored->classDef);
+  putPointer(g_pageCacheUses, stored->typeDef);
+  putQText(g_pageCacheUses, stored->templSpec);
+  putQText(g_pageCacheUses, stored->resolvedType);
+}
+
+// The words linking remembers are part of what a page leaves the pages
+// after it: they are not looked up again. They go with the cache uses.
+void observeWordMemo(const Definition *scope, const FileDef *fileScope, const std::string &word, MemberDef *typeDef,
+                     ClassDef *cd, bool membersLooked, MemberDef *md)
+{
+  if (g_replaying) return;
+  if (!inModel(scope) || !inModel(fileScope) || !inModel(typeDef) || !inModel(cd) || !inModel(md))
+    g_notReplayable = true;
+  g_pageCacheUses += 'W';
+  putNumber(g_pageCacheUses, word.size());
+  g_pageCacheUses += word;
+  putPointer(g_pageCacheUses, scope);
+  putPointer(g_pageCacheUses, fileScope);
+  putPointer(g_pageCacheUses, typeDef);
+  putPointer(g_pageCacheUses, cd);
+  g_pageCacheUses += membersLooked ? '\1' : '\0';
+  putPointer(g_pageCacheUses, md);
+}
+
+// A brief's plain text, computed once, goes with the cache uses too: the
+// pages after do not parse the brief again.
+void observeTooltip(const Definition *def, const QCString &tooltip)
+{
+  if (g_replaying) return;
+  if (!inModel(def)) g_notReplayable = true;
+  g_pageCacheUses += 'B';
+  putQText(g_pageCacheUses, tooltip);
+  putPointer(g_pageCacheUses, def);
+}
+
+template <class T> T *asPointer(uint64_t v)
+{
+  return reinterpret_cast<T *>(static_cast<uintptr_t>(v));
+}
+
+// Does to this process's cache what the logged uses did; false when the
+// records are cut short.
+bool replayCacheUses(const std::string &uses)
 {
   QCache<LookupInfo> *cache = Lumenta::lookupCache;
-  if (cache == nullptr || cache->peek(e.key.c_str())) return;
-  g_injecting = true;
-  LookupInfo *info = new LookupInfo(e.classDef, e.typeDef, e.templSpec.c_str(), e.resolvedType.c_str());
-  if (!cache->insert(e.key.c_str(), info))
+  const char *p = uses.data(), *end = p + uses.size();
+  auto number = [&](uint64_t &v) {
+    if (static_cast<size_t>(end - p) < sizeof(v)) return false;
+    memcpy(&v, p, sizeof(v));
+    p += sizeof(v);
+    return true;
+  };
+  auto text = [&](QCString &t) {
+    uint64_t n = 0;
+    if (!number(n) || static_cast<uint64_t>(end - p) < n) return false;
+    t = QCString(p, static_cast<uint>(n));
+    p += n;
+    return true;
+  };
+  g_replaying = true;
+  bool ok = true;
+  QCString key;
+  while (ok && p < end)
   {
-    delete info;
-    g_lookupCacheFull = true;
+    char kind = *p++;
+    ok = text(key);
+    if (!ok) break;
+    if (kind == 'W')
+    {
+      uint64_t scope = 0, file = 0, td = 0, cd = 0, md = 0;
+      ok = number(scope) && number(file) && number(td) && number(cd) && p < end;
+      if (!ok) break;
+      bool looked = *p++ != '\0';
+      ok = number(md);
+      if (ok)
+        rememberWordTargets(asPointer<Definition>(scope), asPointer<FileDef>(file), key.data() ? key.data() : "",
+                            asPointer<MemberDef>(td), asPointer<ClassDef>(cd), looked, asPointer<MemberDef>(md));
+      continue;
+    }
+    if (kind == 'B')
+    {
+      uint64_t def = 0;
+      ok = number(def);
+      if (ok) asPointer<Definition>(def)->keepBriefTooltip(key);
+      continue;
+    }
+    if (kind == 'F')
+    {
+      if (cache) cache->find(key);
+      continue;
+    }
+    uint64_t cd = 0, td = 0;
+    LookupInfo info;
+    ok = kind == 'S' && number(cd) && number(td) && text(info.templSpec) && text(info.resolvedType);
+    if (!ok) break;
+    info.classDef = asPointer<ClassDef>(cd);
+    info.typeDef = asPointer<MemberDef>(td);
+    storeLookup(key, info);
   }
-  g_injecting = false;
+  g_replaying = false;
+  return ok;
 }
-
-LookupEntries firstOfEach(const LookupEntries &entries)
-{
-  LookupEntries first;
-  std::set<std::string> seen;
-  for (const LookupEntry &e : entries)
-    if (seen.insert(e.key).second) first.push_back(e);
-  return first;
-}
-
-// What the lookup caches of the last round's workers did.
-WorkerLookupFigures g_lookupFigures;
 
 //---------------------------------------------------------------------------
 // Writing records (in a worker)
@@ -382,8 +505,8 @@ void captureTypedefCache(MemberDef *md)
   ClassDef *val = md->getCachedTypedefVal();
   if (g_modelArguments.count(md) == 0 || g_modelArguments.count(val) == 0)
   {
-    // Nothing that means the same in the parent: no page order is kept.
-    g_lookupCacheFull = true;
+    // Nothing that means the same in the parent.
+    g_notReplayable = true;
     return;
   }
   g_page += TypedefCacheRecord;
@@ -494,36 +617,14 @@ public:
   void write(const char *) override {}
 };
 
-// The entries the page made, as they stand at its end.
-void logLookupEntries()
-{
-  QCache<LookupInfo> *cache = Lumenta::lookupCache;
-  if (cache == nullptr) return;
-  for (const std::string &key : g_newLookupKeys)
-  {
-    LookupInfo *info = cache->peek(key.c_str());
-    if (info == nullptr)
-    {
-      g_lookupCacheFull = true;
-      continue;
-    }
-    g_page += LookupRecord;
-    putBytes(g_page, key.data(), key.size());
-    putPointer(g_page, info->classDef);
-    putPointer(g_page, info->typeDef);
-    putBytes(g_page, info->templSpec.data() ? info->templSpec.data() : "", info->templSpec.length());
-    putBytes(g_page, info->resolvedType.data() ? info->resolvedType.data() : "", info->resolvedType.length());
-  }
-  g_newLookupKeys.clear();
-  if (static_cast<int>(cache->count()) >= cache->maxCost()) g_lookupCacheFull = true;
-}
-
 // Points every collector of shared state at the log.
 void captureSharedState()
 {
   setMessageCaptureHook(captureMessage);
   setArgumentChangeHook(captureArgumentChange);
-  QGCache::setInsertObserver(observeLookupInsert);
+  setLookupCacheHook(observeLookupCache);
+  setWordMemoHook(observeWordMemo);
+  Definition::setTooltipHook(observeTooltip);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
   MemberDef::setTypedefCacheHook(captureTypedefCache);
@@ -567,29 +668,43 @@ void pageEndsRun(int status, void *)
   _exit(logged ? 0 : 1);
 }
 
-void runWorker(const PageTasks &tasks, size_t first, size_t stride, FILE *log)
+void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
 {
   // An interrupt stops the worker; the parent cleans up.
   signal(SIGINT, SIG_DFL);
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   captureSharedState();
-  QCache<LookupInfo> *cache = Lumenta::lookupCache;
-  int64_t hits = cache ? cache->hits() : 0, misses = cache ? cache->misses() : 0;
-  unsigned long figures = figuresDrawn();
-  size_t applied = 0, injected = 0;
+  size_t applied = 0, replayed = 0;
   bool logged = true;
-  for (size_t i = first; i < tasks.size() && logged; i += stride)
+  for (size_t i = g_firstPage; i < tasks.size() && logged; i++)
   {
+    if (g_owner[i] != worker) continue;
     for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
-    for (; injected < g_lookupSchedule.size() && g_lookupSchedule[injected].page < i; injected++)
-      injectLookup(g_lookupSchedule[injected]);
+    // This worker's own pages of this round used the cache as they ran.
+    for (; replayed < i && replayed < g_cacheSchedule.size(); replayed++)
+      if (g_owner[replayed] != worker || replayed < g_firstPage) replayCacheUses(g_cacheSchedule[replayed]);
+    replayed = i + 1;
     g_page.clear();
     g_tagText.clear();
+    g_pageCacheUses.clear();
+    g_notReplayable = false;
+    bool failedBefore = ReplaceFile::anyFailed();
     g_workerPage = i;
+    unsigned long figures = figuresDrawn();
     tasks[i]();
-    logLookupEntries();
+    // A figure's name comes from this process's naming table, which other
+    // processes do not share (documentation the comment scanner did not
+    // see, such as an included text): the parent writes this page again.
+    if (figuresDrawn() != figures) g_notReplayable = true;
     logChangedArguments();
+    if (g_notReplayable) g_page += NotReplayableRecord;
+    if (ReplaceFile::anyFailed() && !failedBefore) g_page += WriteFailedRecord;
+    if (!g_pageCacheUses.empty())
+    {
+      g_page += CacheUsesRecord;
+      putBytes(g_page, g_pageCacheUses.data(), g_pageCacheUses.size());
+    }
     if (!g_tagText.empty())
     {
       g_page += TagTextRecord;
@@ -602,11 +717,6 @@ void runWorker(const PageTasks &tasks, size_t first, size_t stride, FILE *log)
   }
   std::string end;
   putNumber(end, k_endOfLog);
-  putNumber(end, ReplaceFile::anyFailed() ? 1 : 0);
-  putNumber(end, g_lookupCacheFull ? 1 : 0);
-  putNumber(end, static_cast<uint64_t>((cache ? cache->hits() : 0) - hits));
-  putNumber(end, static_cast<uint64_t>((cache ? cache->misses() : 0) - misses));
-  putNumber(end, figuresDrawn() - figures);
   logged = logged && writeAll(log, end) && fflush(log) == 0;
   g_workerLog = nullptr;
   _exit(logged ? 0 : 1);
@@ -646,6 +756,7 @@ public:
     return true;
   }
   template <class T> T *pointer() { return reinterpret_cast<T *>(static_cast<uintptr_t>(number())); }
+  const char *rest() const { return m_p; }
   LogReader sub(uint64_t n)
   {
     if (!take(n)) return LogReader(m_end, 0);
@@ -756,28 +867,43 @@ bool readChange(LogReader &r, char kind, ArgumentChange &change)
   return r.ok();
 }
 
+// What the log says of one page.
+struct PageLog
+{
+  std::string records;
+  ArgumentChanges changes;
+  std::string uses;
+  bool replayable = true;
+  bool endedRun = false;
+  int status = 0; // of the run it ended
+};
+
 // Reads the records of page `page`: with `replay`, does what they record;
-// the argument changes go to `changes` and the lookup entries to `lookups`
-// either way. False when the records
-// are cut short.
-bool readPage(LogReader r, uint64_t page, bool replay, ArgumentChanges &changes, LookupEntries &lookups)
+// the argument changes, the cache uses and whether the page can be
+// replayed go to `log` either way. False when the records are cut short.
+bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
 {
   Text a, b, c, d;
+  ArgumentChanges &changes = log.changes;
   while (r.ok() && !r.atEnd())
   {
     char kind = r.record();
-    if (kind == LookupRecord)
+    if (kind == NotReplayableRecord)
     {
-      LookupEntry e;
-      e.page = page;
-      r.bytes(e.key);
-      e.classDef = r.pointer<ClassDef>();
-      e.typeDef = r.pointer<MemberDef>();
-      r.bytes(e.templSpec);
-      r.bytes(e.resolvedType);
+      log.replayable = false;
+      continue;
+    }
+    if (kind == WriteFailedRecord)
+    {
+      if (replay) ReplaceFile::markFailed();
+      continue;
+    }
+    if (kind == CacheUsesRecord)
+    {
+      std::string &u = log.uses;
+      r.bytes(u);
       if (!r.ok()) break;
-      if (replay) injectLookup(e);
-      lookups.push_back(std::move(e));
+      if (replay && !replayCacheUses(u)) return false;
       continue;
     }
     if (kind == TagDataRecord || kind == TypedefCacheRecord || kind == ArgumentStateRecord ||
@@ -931,9 +1057,9 @@ void failStep(size_t worker, const std::string &why)
   exit(1);
 }
 
-void runInParent(const PageTasks &tasks)
+void runInParent(const PageTasks &tasks, size_t from)
 {
-  for (const std::function<void()> &task : tasks) task();
+  for (size_t i = from; i < tasks.size(); i++) tasks[i]();
 }
 
 void closeLogs(std::vector<Worker> &workers)
@@ -953,7 +1079,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
     Worker &w = workers[k];
     w.log = tmpfile();
     if (w.log) w.pid = fork();
-    if (w.pid == 0) runWorker(tasks, k, n, w.log);
+    if (w.pid == 0) runWorker(tasks, k, w.log);
     started = w.pid > 0;
   }
   for (size_t k = 0; k < n; k++)
@@ -964,63 +1090,92 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   return true;
 }
 
-// Reads the logs in task order; with `replay` does what they record. The
-// argument changes of the pages go to `changes`.
-// True when every worker's lookup cache kept all its entries and no worker
-// drew a figure.
-bool readLogs(std::vector<Worker> &workers, size_t taskCount, bool replay, ArgumentChanges &changes,
-              LookupEntries &lookups)
+// Reads the logs of the pages from g_firstPage on into `pages`, in task
+// order, each worker's pages in its log. A page that ended the run is the
+// last its worker logged.
+void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
 {
-  bool kept = true;
   size_t n = workers.size();
+  std::vector<bool> ended(n, false);
   for (Worker &w : workers) w.reader = LogReader(w.text.data(), w.text.size());
-  for (size_t i = 0; i < taskCount; i++)
+  for (size_t i = g_firstPage; i < pages.size(); i++)
   {
-    Worker &w = workers[i % n];
-    uint64_t index = w.reader.number();
-    uint64_t size = w.reader.number();
-    if (!w.reader.ok() || index != i || !readPage(w.reader.sub(size), i, replay, changes, lookups) ||
-        !w.reader.ok())
-      failStep(i % n, "left a log that cannot be read");
-    if (replay && w.reader.peekNumber() == k_endedRun)
+    size_t k = g_owner[i];
+    PageLog &page = pages[i];
+    page = PageLog();
+    if (ended[k])
     {
-      w.reader.number();
-      int status = static_cast<int>(w.reader.number());
-      flushMessages();
-      exit(status);
+      page.replayable = false; // never written: the run ended before it
+      continue;
     }
-    if (!replay && w.reader.peekNumber() == k_endedRun)
+    LogReader &r = workers[k].reader;
+    uint64_t index = r.number();
+    uint64_t size = r.number();
+    LogReader records = r.sub(size);
+    if (!r.ok() || index != i) failStep(k, "left a log that cannot be read");
+    page.records.assign(records.rest(), size);
+    if (!readPage(records, i, false, page) || !r.ok()) failStep(k, "left a log that cannot be read");
+    if (r.peekNumber() == k_endedRun)
     {
-      // The pages before it are all there is: replay them and end.
-      ArgumentChanges ignored;
-      LookupEntries none;
-      readLogs(workers, i + 1, true, ignored, none);
+      r.number();
+      page.endedRun = true;
+      page.status = static_cast<int>(r.number());
+      ended[k] = true;
     }
   }
-  WorkerLookupFigures figures;
   for (size_t k = 0; k < n; k++)
   {
     LogReader &r = workers[k].reader;
+    if (ended[k]) continue;
     uint64_t end = r.number();
-    bool failed = r.number() != 0;
-    if (r.number() != 0) kept = false;
-    figures.hits += static_cast<int64_t>(r.number());
-    figures.misses += static_cast<int64_t>(r.number());
-    // A figure a worker drew may carry a name another worker gave too (a
-    // documentation text the comment scanner did not see, such as an
-    // included one): the pages are written again in one process.
-    if (r.number() != 0)
-    {
-      kept = false;
-      g_figuresInPages = true;
-    }
     if (!r.ok() || end != k_endOfLog || !r.atEnd()) failStep(k, "left a log that cannot be read");
-    if (replay && failed) ReplaceFile::markFailed();
   }
-  if (!replay) return kept;
-  g_lookupFigures.hits += figures.hits;
-  g_lookupFigures.misses += figures.misses;
-  return kept;
+}
+
+// Does what the pages before `end` recorded, in page order.
+void replayPages(const std::vector<PageLog> &pages, size_t end)
+{
+  for (size_t i = 0; i < end; i++)
+  {
+    PageLog scratch;
+    if (!readPage(LogReader(pages[i].records.data(), pages[i].records.size()), i, true, scratch))
+      failStep(g_owner[i], "left a log that cannot be read");
+  }
+}
+
+// Whether page `page` made exactly the changes `schedule` (in page order)
+// gave it from `next` on; `next` moves past them.
+bool samePageChanges(const ArgumentChanges &made, uint64_t page, const ArgumentChanges &schedule, size_t &next)
+{
+  size_t first = next;
+  while (next < schedule.size() && schedule[next].page == page) next++;
+  if (next - first != made.size()) return false;
+  for (size_t k = 0; k < made.size(); k++)
+    if (!(made[k] == schedule[first + k])) return false;
+  return true;
+}
+
+// Tasks that write a file in common share a worker: the worker of the
+// first of them.
+void assignWorkers(size_t taskCount, size_t n, const PageFiles &files)
+{
+  std::vector<size_t> group(taskCount);
+  for (size_t i = 0; i < taskCount; i++) group[i] = i;
+  auto root = [&group](size_t i) {
+    while (group[i] != i) i = group[i] = group[group[i]];
+    return i;
+  };
+  std::unordered_map<std::string, size_t> writer;
+  for (size_t i = 0; i < taskCount && i < files.size(); i++)
+    for (const std::string &f : files[i])
+    {
+      auto it = writer.emplace(f, i);
+      if (it.second) continue;
+      size_t a = root(i), b = root(it.first->second);
+      if (a != b) group[a > b ? a : b] = a > b ? b : a;
+    }
+  g_owner.resize(taskCount);
+  for (size_t i = 0; i < taskCount; i++) g_owner[i] = root(i) % n;
 }
 
 } // namespace
@@ -1042,18 +1197,11 @@ int pageWorkerCount()
     if (!warned) warn_uncond("LUMENTA_JOBS=%s is not a number of workers; the pages are written in one process\n", jobs);
     warned = true;
   }
-  // One process unless asked: class and namespace pages are not yet written
-  // by workers, and on large inputs the rounds and the lookup cache's
-  // eviction order still cost more than the workers gain.
+  // One process unless asked.
   return 1;
 }
 
-const WorkerLookupFigures &workerLookupFigures()
-{
-  return g_lookupFigures;
-}
-
-void writePages(const PageTasks &tasks)
+void writePages(const PageTasks &tasks, const PageFiles &files)
 {
   size_t n = static_cast<size_t>(pageWorkerCount());
   if (n > tasks.size()) n = tasks.size();
@@ -1066,51 +1214,72 @@ void writePages(const PageTasks &tasks)
   if (Config_getBool("GENERATE_RTF")) n = 1;
   // Figure names and inline graph numbers are this process's too: each
   // worker would hand out its own, and two figures would write one picture.
-  if (documentationHasFigures() || g_figuresInPages) n = 1;
+  if (documentationHasFigures()) n = 1;
   if (n <= 1)
   {
-    runInParent(tasks);
+    runInParent(tasks, 0);
     return;
   }
   // Nothing buffered may be written twice, by the parent and a worker.
   flushMessages();
   if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
   collectModelArguments();
-  ArgumentChanges schedule;
-  LookupEntries lookupSchedule;
+  assignWorkers(tasks.size(), n, files);
+  // Each round, the pages from g_firstPage on run in the workers with the
+  // uses and changes the last round logged for the pages before each of
+  // theirs. A page whose pages before it all logged what they were given
+  // started from what one process shows it: it is written for good, and
+  // when it too logged what it was given, the page after it is as well.
+  std::vector<PageLog> pages(tasks.size());
+  g_cacheSchedule.assign(tasks.size(), std::string());
+  g_schedule.clear();
+  g_firstPage = 0;
   for (int round = 0; round < k_maxRounds; round++)
   {
-    g_schedule = schedule;
-    g_lookupSchedule = lookupSchedule;
     std::vector<Worker> workers(n);
     if (!runRound(workers, tasks))
     {
-      // No processes to spare: the same pages, written here.
+      // No processes to spare: the pages not yet written for good, here.
       closeLogs(workers);
       break;
     }
-    ArgumentChanges changes;
-    LookupEntries lookups;
-    // A cache that dropped entries keeps no order to reproduce.
-    bool kept = readLogs(workers, tasks.size(), false, changes, lookups);
-    if (!kept)
-    {
-      closeLogs(workers);
-      break;
-    }
-    if (changes == schedule && lookups == lookupSchedule)
-    {
-      readLogs(workers, tasks.size(), true, changes, lookups);
-      closeLogs(workers);
-      g_schedule.clear();
-      g_lookupSchedule.clear();
-      return;
-    }
-    schedule = firstOfEach(changes);
-    lookupSchedule = firstOfEach(lookups);
+    readLogs(workers, pages);
     closeLogs(workers);
+    size_t done = g_firstPage;
+    size_t next = 0; // the schedule's first change of page `done`
+    while (next < g_schedule.size() && g_schedule[next].page < done) next++;
+    while (done < pages.size() && pages[done].replayable && !pages[done].endedRun &&
+           pages[done].uses == g_cacheSchedule[done] && samePageChanges(pages[done].changes, done, g_schedule, next))
+      done++;
+    if (done < pages.size() && pages[done].endedRun)
+    {
+      // That page ended the run as it would in one process.
+      replayPages(pages, done + 1);
+      flushMessages();
+      exit(pages[done].status);
+    }
+    // The first page that logged other than it was given still started
+    // right; what the pages after it were given was not.
+    bool replayable = done == pages.size() || pages[done].replayable;
+    size_t good = replayable && done < pages.size() ? done + 1 : done;
+    ArgumentChanges all;
+    for (const ArgumentChange &c : g_schedule)
+      if (c.page < done) all.push_back(c);
+    for (size_t i = done; i < pages.size(); i++)
+    {
+      g_cacheSchedule[i] = std::move(pages[i].uses);
+      all.insert(all.end(), pages[i].changes.begin(), pages[i].changes.end());
+    }
+    g_schedule = firstOfEach(all);
+    g_firstPage = good;
+    if (good == pages.size() || !replayable) break;
   }
+  // The pages written for good are replayed here; the parent writes the
+  // rest itself, as one process would after them.
+  size_t good = g_firstPage;
+  replayPages(pages, good);
   g_schedule.clear();
-  g_lookupSchedule.clear();
-  runInParent(tasks);
+  g_cacheSchedule.clear();
+  g_firstPage = 0;
+  runInParent(tasks, good);
 }

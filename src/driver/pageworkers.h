@@ -2,13 +2,14 @@
 #ifndef DRIVER_PAGEWORKERS_H
 #define DRIVER_PAGEWORKERS_H
 
-#include <stdint.h>
-
 #include <functional>
+#include <string>
 #include <vector>
 
 //! One task writes one page, or the few pages that belong together.
 typedef std::vector<std::function<void()>> PageTasks;
+//! The output files each task writes, where two tasks may write the same.
+typedef std::vector<std::vector<std::string>> PageFiles;
 
 //! Names the output step whose tasks writePages runs next (its progress
 //! text), for the message about a worker that failed.
@@ -19,22 +20,17 @@ int pageWorkerCount();
 
 //! Runs every task in order. With more than one worker the tasks run in
 //! worker processes forked from the frozen model, task i in worker
-//! i % workers; everything a task adds to what the run shares (messages,
+//! i % workers, or in the worker of the first task that writes one of its
+//! `files`; everything a task adds to what the run shares (messages,
 //! tag-file text, help-index and search entries, write failures) is logged
 //! per task and replayed here in task order, so the output and the messages
 //! are those of one process. Changes that comparing argument lists makes
-//! are replayed too, and a step runs again with them where a page would
-//! have seen a change another worker's page made. A worker that dies or
-//! cannot log ends the run with a message naming the step.
-void writePages(const PageTasks &tasks);
-
-//! The hits and misses of the workers' lookup caches, summed over every
-//! step that ran in workers; their entries are in the parent's cache.
-struct WorkerLookupFigures
-{
-  int64_t hits = 0;
-  int64_t misses = 0;
-};
-const WorkerLookupFigures &workerLookupFigures();
+//! are replayed too, as are the uses of the lookup cache, the remembered
+//! links and tooltips, and a step runs again with them from the first page
+//! that may have seen other than one process shows it; what a few rounds
+//! leave unsettled (or a page made something no other process has) the
+//! parent writes itself after replaying the pages before. A worker that
+//! dies or cannot log ends the run with a message naming the step.
+void writePages(const PageTasks &tasks, const PageFiles &files = PageFiles());
 
 #endif

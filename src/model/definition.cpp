@@ -74,6 +74,7 @@ namespace
 // Set while a tooltip is being rendered: rendering may ask for tooltips of
 // other definitions, which then stay empty rather than recurse.
 bool g_tooltipReentering = false;
+Definition::TooltipHook g_tooltipHook = 0;
 
 } // namespace
 
@@ -602,8 +603,19 @@ QCString Definition::briefDescriptionAsTooltip() const
         g_tooltipReentering = true;
         brief->tooltip = parseCommentAsText(scope, md, brief->doc, brief->file, brief->line);
         g_tooltipReentering = false;
+        if (g_tooltipHook && !brief->tooltip.isEmpty()) g_tooltipHook(this, brief->tooltip);
     }
     return brief->tooltip;
+}
+
+void Definition::setTooltipHook(TooltipHook hook)
+{
+    g_tooltipHook = hook;
+}
+
+void Definition::keepBriefTooltip(const QCString &tooltip)
+{
+    if (m_impl->brief && m_impl->brief->tooltip.isEmpty()) m_impl->brief->tooltip = tooltip;
 }
 
 QCString Definition::inbodyDocumentation() const

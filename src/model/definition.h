@@ -110,6 +110,13 @@ public:
     QCString briefFile() const;
     //! The brief as plain text, computed on first use.
     QCString briefDescriptionAsTooltip() const;
+    //! Told of each of those texts once computed: computing one parses the
+    //! brief (lookups, warnings), so pages written in worker processes log
+    //! them and hand them to the pages after theirs.
+    typedef void (*TooltipHook)(const Definition *def, const QCString &tooltip);
+    static void setTooltipHook(TooltipHook hook);
+    //! Keeps `tooltip` as that text unless one is kept already.
+    void keepBriefTooltip(const QCString &tooltip);
     QCString inbodyDocumentation() const;
     int inbodyLine() const;
     QCString inbodyFile() const;

@@ -79,23 +79,45 @@ MemberDef *memberTarget(Definition *scope, QCString matchWord)
 int g_wordMemoGeneration = 0;
 std::unordered_map<ScopedNameKey, WordTargets, ScopedNameKeyHash> g_wordMemo;
 
-// The targets of `matchWord`, from memory while the model is frozen.
-WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &matchWord, WordTargets &local)
+WordMemoHook g_wordMemoHook = 0;
+
+void tellWordMemo(const ScopedNameKey &key, const WordTargets &t)
 {
+    if (g_wordMemoHook) g_wordMemoHook(key.scope, key.fileScope, key.name, t.typeDef, t.cd, t.membersLooked, t.md);
+}
+
+// The memory of the model's current generation.
+std::unordered_map<ScopedNameKey, WordTargets, ScopedNameKeyHash> &wordMemo(int generation)
+{
+    if (generation != g_wordMemoGeneration)
+    {
+        g_wordMemo.clear();
+        g_wordMemoGeneration = generation;
+    }
+    return g_wordMemo;
+}
+
+// The targets of `matchWord`, from memory while the model is frozen;
+// `key` is set to the key they are remembered under, or left empty.
+WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &matchWord, WordTargets &local,
+                       const ScopedNameKey *&key)
+{
+    key = 0;
     int generation = frozenModelGeneration();
     if (generation == 0)
     {
         local = classTargets(scope, fileScope, matchWord);
         return local;
     }
-    if (generation != g_wordMemoGeneration)
+    auto &memo = wordMemo(generation);
+    ScopedNameKey k{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(matchWord.data())};
+    auto it = memo.find(k);
+    if (it == memo.end())
     {
-        g_wordMemo.clear();
-        g_wordMemoGeneration = generation;
+        it = memo.emplace(std::move(k), classTargets(scope, fileScope, matchWord)).first;
+        tellWordMemo(it->first, it->second);
     }
-    ScopedNameKey key{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(matchWord.data())};
-    auto it = g_wordMemo.find(key);
-    if (it == g_wordMemo.end()) it = g_wordMemo.emplace(std::move(key), classTargets(scope, fileScope, matchWord)).first;
+    key = &it->first;
     return it->second;
 }
 
@@ -104,7 +126,8 @@ WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &ma
 Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, bool external, QCString matchWord)
 {
     WordTargets local;
-    WordTargets &t = targetsOf(scope, fileScope, matchWord, local);
+    const ScopedNameKey *key = 0;
+    WordTargets &t = targetsOf(scope, fileScope, matchWord, local, key);
     // the typedef first: a typedef and a class of one name link to the typedef
     if (t.typeDef && isLinkableFor(t.typeDef, external) && t.typeDef->getOuterScope() != self) return t.typeDef;
     if (t.cd && isLinkableFor(t.cd, external) && t.cd != self) return t.cd;
@@ -112,6 +135,7 @@ Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, 
     {
         t.md = memberTarget(scope, matchWord);
         t.membersLooked = true;
+        if (key) tellWordMemo(*key, t);
     }
     MemberDef *md = t.md;
     // overloads of `self` share its name and are not linked either
@@ -356,4 +380,30 @@ QCString stripAnonymousNamespaceScope(const QCString &s)
         p = i + l;
     }
     return newScope;
+}
+
+void setWordMemoHook(WordMemoHook hook)
+{
+    g_wordMemoHook = hook;
+}
+
+void rememberWordTargets(const Definition *scope, const FileDef *fileScope, const std::string &word,
+                         MemberDef *typeDef, ClassDef *cd, bool membersLooked, MemberDef *md)
+{
+    int generation = frozenModelGeneration();
+    if (generation == 0) return;
+    WordTargets &t = wordMemo(generation)[ScopedNameKey{scope, fileScope, word}];
+    if (t.membersLooked || t.typeDef || t.cd) // remembered already
+    {
+        if (!t.membersLooked && membersLooked)
+        {
+            t.membersLooked = true;
+            t.md = md;
+        }
+        return;
+    }
+    t.typeDef = typeDef;
+    t.cd = cd;
+    t.membersLooked = membersLooked;
+    t.md = md;
 }

@@ -10,6 +10,7 @@
 #include "qcstring.h"
 
 class ArgumentList;
+class ClassDef;
 class Definition;
 class FileDef;
 class MemberDef;
@@ -33,6 +34,18 @@ public:
 void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope, Definition *self,
                  const char *text, bool autoBreak = false, bool external = true, bool keepSpaces = false,
                  int indentLevel = 0);
+
+//! Told of what a word is remembered to link to while the model is frozen
+//! (its typedef and class, and once looked up, its member). Those words are
+//! not looked up again, so pages written in worker processes log them and
+//! hand them to the pages after theirs, as one process remembers them.
+typedef void (*WordMemoHook)(const Definition *scope, const FileDef *fileScope, const std::string &word,
+                             MemberDef *typeDef, ClassDef *cd, bool membersLooked, MemberDef *md);
+void setWordMemoHook(WordMemoHook hook);
+//! Remembers what the hook was told, unless the word is remembered already
+//! (a member found is added to a word remembered without one).
+void rememberWordTargets(const Definition *scope, const FileDef *fileScope, const std::string &word,
+                         MemberDef *typeDef, ClassDef *cd, bool membersLooked, MemberDef *md);
 
 //! "(type name, ...)" with the list's qualifiers.
 QCString argListToString(ArgumentList *al, bool useCanonicalType = false, bool showDefVals = true);

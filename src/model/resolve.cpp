@@ -339,20 +339,7 @@ bool g_modelFrozen = false;
 int g_frozenGeneration = 0;
 std::unordered_map<ScopedNameKey, MemberDef *, ScopedNameKeyHash> g_substCache;
 
-// Stores `info` under `key`, replacing the fields of an entry that is still
-// there; a cache that refuses the entry simply does not keep it.
-void storeLookup(const QCString &key, const LookupInfo &info)
-{
-    QCache<LookupInfo> *cache = Lumenta::lookupCache;
-    if (cache == 0) return;
-    if (LookupInfo *pi = cache->find(key))
-    {
-        *pi = info;
-        return;
-    }
-    LookupInfo *ni = new LookupInfo(info);
-    if (!cache->insert(key, ni)) delete ni;
-}
+LookupCacheHook g_lookupCacheHook = 0;
 
 // Takes the scope qualifier in front of the last name off `name` and
 // returns it, namespace aliases replaced; empty for an unqualified name.
@@ -368,6 +355,26 @@ QCString splitExplicitScope(QCString &name)
 }
 
 } // namespace
+
+// A cache that refuses the entry simply does not keep it.
+void storeLookup(const QCString &key, const LookupInfo &info)
+{
+    QCache<LookupInfo> *cache = Lumenta::lookupCache;
+    if (cache == 0) return;
+    if (g_lookupCacheHook) g_lookupCacheHook(key, &info);
+    if (LookupInfo *pi = cache->find(key))
+    {
+        *pi = info;
+        return;
+    }
+    LookupInfo *ni = new LookupInfo(info);
+    if (!cache->insert(key, ni)) delete ni;
+}
+
+void setLookupCacheHook(LookupCacheHook hook)
+{
+    g_lookupCacheHook = hook;
+}
 
 //----------------------------------------------------------------------------
 // Checking lookups
@@ -599,6 +606,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     QCString key = lookupKey(scope, fileScope, name, explicitScopePart);
     if (Lumenta::lookupCache)
     {
+        if (g_lookupCacheHook) g_lookupCacheHook(key, 0);
         if (LookupInfo *pval = Lumenta::lookupCache->find(key))
         {
             if (pTemplSpec) *pTemplSpec = pval->templSpec;

@@ -59,6 +59,16 @@ ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n,
 //! cache (Lumenta::lookupCache).
 ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                               QCString *pTemplSpec, QCString *pResolvedType);
+struct LookupInfo;
+//! Stores `info` in the lookup cache under `key`, replacing the fields of
+//! an entry that is still there.
+void storeLookup(const QCString &key, const LookupInfo &info);
+//! Told of every use of the lookup cache: a search for `key` (`stored`
+//! null) or a store of `*stored` under it. What a later lookup finds can
+//! depend on what the cache kept, so pages written in worker processes log
+//! these uses and replay those of the pages before theirs.
+typedef void (*LookupCacheHook)(const QCString &key, const LookupInfo *stored);
+void setLookupCacheHook(LookupCacheHook hook);
 //! Weighs candidate `d` and makes it the best one when it is nearer.
 void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
                        ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,

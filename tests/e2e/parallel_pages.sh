@@ -1,6 +1,6 @@
 # The page steps in worker processes: the fixture library written by one
 # process and by four gives the same site, tag file, progress and messages,
-# byte for byte (but the lookup cache's hit count); a page that cannot be
+# byte for byte, the lookup cache's figures too; a page that cannot be
 # written fails the run either way.
 
 # site JOBS EXTRA...: documents the library in ./site with LUMENTA_JOBS=JOBS
@@ -27,10 +27,7 @@ EOF
 }
 
 same_runs() {
-  # The lookup cache's hits are the one figure that may differ: the workers
-  # answer some lookups from memos of their own without asking the cache.
-  for r in run-1 run-4; do sed -i -E 's/^(lookup cache used .*) hits=[0-9]+/\1/' "$r/out.txt"; done
-  grep -q "^lookup cache used [0-9]*/[0-9]* misses=" run-4/out.txt || fail "$1: no lookup cache report"
+  grep -q "^lookup cache used [0-9]*/[0-9]* hits=" run-4/out.txt || fail "$1: no lookup cache report"
   diff -r run-1 run-4 > diff.txt || fail "$1: one worker and four differ: $(head -n 20 diff.txt)"
 }
 

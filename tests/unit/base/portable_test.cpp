@@ -38,6 +38,19 @@ TEST(PortableSystem, ReturnsTheCommandsExitStatus)
   EXPECT_EQ(portable_system(nullptr, "x"), 1);
 }
 
+TEST(PortableSystem, WhatWasBufferedComesBeforeTheChildsOutput)
+{
+  TempDir tmp;
+  std::string out = tmp.file("out");
+  FILE *f = fopen(out.c_str(), "a");
+  ASSERT_NE(f, nullptr);
+  fputs("before\n", f);
+  EXPECT_EQ(portable_system("echo", ("child >> " + out).c_str()), 0);
+  fputs("after\n", f);
+  fclose(f);
+  EXPECT_EQ(TempDir::read(out), "before\nchild\nafter\n");
+}
+
 TEST(PortableSystem, ChildKilledBySignalGivesTheRawStatus)
 {
   int r = portable_system("kill", "-9 $$");

@@ -1,11 +1,15 @@
 // Pages written by worker processes: what the tasks add to the run's shared
-// state reaches the parent in task order, changes to argument lists reach
-// the pages after them, and a worker that dies fails the run.
+// state reaches the parent in task order, changes to argument lists and the
+// lookup cache reach the pages after them, tasks that write one file share
+// a worker, and a worker that dies fails the run.
 #include "driver/pass_fixture.h"
 
 #include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "qbuffer.h"
@@ -18,6 +22,7 @@
 #include "model/arguments.h"
 #include "model/memberdef.h"
 #include "model/membername.h"
+#include "model/lumenta.h"
 #include "model/resolve.h"
 
 namespace
@@ -91,7 +96,7 @@ protected:
 
   //! Standard output, standard error, the collectors and the tag file
   //! after running `tasks` with `jobs` workers.
-  std::string runWith(const char *jobs, const PageTasks &tasks)
+  std::string runWith(const char *jobs, const PageTasks &tasks, const PageFiles &files = PageFiles())
   {
     portable_setenv("LUMENTA_JOBS", jobs);
     g_collected.clear();
@@ -100,7 +105,7 @@ protected:
     m_tag.open(IO_WriteOnly);
     setWarnOncePerPlace(true);
     testing::internal::CaptureStderr();
-    std::string out = outputOf([&] { writePages(tasks); });
+    std::string out = outputOf([&] { writePages(tasks, files); });
     std::string errText = testing::internal::GetCapturedStderr();
     QByteArray tag = m_tag.buffer();
     return "out:\n" + out + "err:\n" + errText + "collected:\n" + g_collected + "tag:\n" +
@@ -198,6 +203,67 @@ TEST_F(PageWorkersTest, APageSeesWhatComparingArgumentListsChangedOnEarlierPages
     EXPECT_EQ(f->argumentList()->count(), 1u);
     EXPECT_EQ(std::string(qTextOrEmpty(g->argumentList()->getFirst()->type)), "unsigned int");
   }
+}
+
+// The keys of k0 ... k7 in the lookup cache, without touching them.
+std::string cachedKeys()
+{
+  std::string keys;
+  for (int k = 0; k < 8; k++)
+  {
+    std::string key = "k" + std::to_string(k);
+    if (LookupInfo *info = Lumenta::lookupCache->peek(key.c_str())) keys += " " + key + "=" + info->templSpec.data();
+  }
+  return keys;
+}
+
+TEST_F(PageWorkersTest, APageFindsTheLookupCacheAsOneProcessLeavesIt)
+{
+  // A cache of three entries: what a page finds depends on what the pages
+  // before it stored and looked at, in their order.
+  PageTasks tasks;
+  for (int i = 0; i < 8; i++)
+  {
+    tasks.push_back([i] {
+      msg("page %d finds%s\n", i, cachedKeys().c_str());
+      storeLookup(("k" + std::to_string(i)).c_str(), LookupInfo(0, 0, ("v" + std::to_string(i)).c_str()));
+      // stored again: an entry still there keeps its place and gets the text
+      if (i % 3 == 0) storeLookup("k0", LookupInfo(0, 0, ("w" + std::to_string(i)).c_str()));
+    });
+  }
+  auto run = [&](const char *jobs) {
+    delete Lumenta::lookupCache;
+    Lumenta::lookupCache = new QCache<LookupInfo>(3, 7);
+    Lumenta::lookupCache->setAutoDelete(TRUE);
+    std::string text = runWith(jobs, tasks);
+    std::ostringstream figures;
+    figures << "hits " << Lumenta::lookupCache->hits() << " misses " << Lumenta::lookupCache->misses() << " left"
+            << cachedKeys();
+    return text + figures.str();
+  };
+  std::string one = run("1");
+  EXPECT_NE(one.find("page 4 finds k0=w3 k2=v2 k3=v3\n"), std::string::npos) << one;
+  EXPECT_NE(one.find("page 7 finds k0=w6 k5=v5 k6=v6\n"), std::string::npos) << one;
+  for (const char *jobs : {"2", "3", "8"}) EXPECT_EQ(run(jobs), one) << "jobs " << jobs;
+}
+
+TEST_F(PageWorkersTest, TasksThatWriteOneFileLeaveItAsTheLastOfThemWrites)
+{
+  // Two classes of one name share a page; the later task's page stays, as
+  // in one process, even when the earlier one takes longer.
+  std::string path = testing::TempDir() + "/pageworkers_same_page.html";
+  PageTasks tasks;
+  tasks.push_back([path] {
+    usleep(300 * 1000);
+    std::ofstream(path) << "first";
+  });
+  tasks.push_back([path] { std::ofstream(path) << "second"; });
+  PageFiles files{{"same_page", "first_inner"}, {"second_inner", "same_page"}};
+  runWith("2", tasks, files);
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "second");
+  unlink(path.c_str());
 }
 
 TEST_F(PageWorkersTest, AWorkerThatDiesFailsTheRunNamingTheStep)
