@@ -289,6 +289,11 @@ void setAnchors(MemberList *ml)
 void makeAnchorsUnique(MemberList *ml, PageAnchors &taken)
 {
     if (ml == 0) return;
+    // By the anchor and salt a member came with: the first salt of that plain anchor
+    // not known to be taken, so that of many members alike each takes the
+    // next free one at once instead of trying all those before it (a
+    // member's own anchor is never above the salt it comes with).
+    std::unordered_map<std::string, int> nextFree;
     MemberListIterator mli(*ml);
     for (MemberDef *md; (md = mli.current()); ++mli)
     {
@@ -297,12 +302,18 @@ void makeAnchorsUnique(MemberList *ml, PageAnchors &taken)
         if (md->isReference() || (md->templateMaster() && md->templateMaster() != md) ||
             (md->getGroupAlias() && md->getGroupAlias() != md))
             continue;
+        int saltCame = md->anchorSalt();
+        std::string came = std::string(md->anchor().data()) + '#' + std::to_string(saltCame);
+        bool jumped = false;
         for (;;)
         {
             auto it = taken.emplace(std::string(md->anchor().data()), md).first;
             if (it->second == md) break;
-            md->disambiguateAnchor();
+            auto known = jumped ? nextFree.end() : nextFree.find(came);
+            jumped = true;
+            md->disambiguateAnchor(known != nextFree.end() ? known->second : 0);
         }
+        if (md->anchorSalt() != saltCame) nextFree[came] = md->anchorSalt() + 1;
     }
 }
 
