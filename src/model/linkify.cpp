@@ -308,7 +308,10 @@ void makeAnchorsUnique(MemberList *ml, PageAnchors &taken)
         for (;;)
         {
             auto it = taken.emplace(std::string(md->anchor().data()), md).first;
-            if (it->second == md) break;
+            // a member shown through another member of its group has that
+            // member's anchor whatever its own: moving its own on would
+            // never end
+            if (it->second == md || (md->getGroupDef() && md->getGroupMember() && md->getGroupMember() != md)) break;
             auto known = jumped ? nextFree.end() : nextFree.find(came);
             jumped = true;
             md->disambiguateAnchor(known != nextFree.end() ? known->second : 0);

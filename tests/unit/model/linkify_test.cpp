@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/example.h"
+#include "model/groupdef.h"
 #include "model/memberlist.h"
 #include "output/recording_generator.h"
 #include "testsupport/resolve_support.h"
@@ -297,6 +298,22 @@ TEST_F(LinkifyTest, AnchorsOfMembersAlikeOnOnePage)
         EXPECT_EQ(e->anchorSalt(), 4) << "past the salt first[3] holds";
     }
     EXPECT_EQ(taken2.size(), 5u);
+
+    // a member shown through another member of its group has that one's
+    // anchor whatever its own salt: it keeps it, and the page is done
+    GroupDef gd("a.h", 1, "g", "G");
+    MemberDef *shown = alike();
+    MemberDef *through = alike();
+    shown->setGroupDef(&gd, Grouping::GROUPING_INGROUP, "a.h", 1, TRUE, shown);
+    through->setGroupDef(&gd, Grouping::GROUPING_INGROUP, "a.h", 1, TRUE, shown);
+    MemberList groupPage;
+    for (MemberDef *md : {shown, through}) groupPage.append(md);
+    PageAnchors taken3;
+    makeAnchorsUnique(&groupPage, taken3);
+    EXPECT_EQ(str(through->anchor()), str(shown->anchor()));
+    EXPECT_EQ(shown->anchorSalt(), 0);
+    shown->setGroupDef(0, Grouping::GROUPING_LOWEST, 0, 0, FALSE, 0);
+    through->setGroupDef(0, Grouping::GROUPING_LOWEST, 0, 0, FALSE, 0);
 }
 
 } // namespace
