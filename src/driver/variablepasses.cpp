@@ -1,5 +1,8 @@
 #include "driver/variablepasses.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "qregexp.h"
 #include "base/debug.h"
 #include "base/substitute.h"
@@ -53,6 +56,60 @@ QCString firstIdentifier(const QCString &s, int *pos = 0, int *len = 0)
 }
 
 int g_inlineSimpleStructs = -1;
+
+// The class members of a name by class, in the name's order, while the
+// variable passes run: a name that many classes share (a property of every
+// interface) is then not walked whole for each variable added. The name's
+// list grows at its end meanwhile; where it changed otherwise the record is
+// built anew.
+struct ClassMembersOfName
+{
+  uint seen = 0;
+  MemberDef *last = 0;
+  std::unordered_map<const ClassDef *, std::vector<MemberDef *>> byClass;
+};
+bool g_indexClassMembers = false;
+std::unordered_map<const MemberName *, ClassMembersOfName> g_classMembersOfName;
+
+// Sets the index up for the length of one variable pass.
+struct ClassMemberIndexScope
+{
+  ClassMemberIndexScope()
+  {
+    g_classMembersOfName.clear();
+    g_indexClassMembers = true;
+  }
+  ~ClassMemberIndexScope()
+  {
+    g_indexClassMembers = false;
+    g_classMembersOfName.clear();
+  }
+};
+
+// The members of `mn` in class `cd`, in the name's order.
+const std::vector<MemberDef *> &classMembersOfName(MemberName *mn, const ClassDef *cd)
+{
+  ClassMembersOfName &ix = g_classMembersOfName[mn];
+  uint count = mn->count();
+  // the members added since, taken from the end back; the one before them
+  // must be the last one seen
+  std::vector<MemberDef *> added;
+  MemberNameIterator mni(*mn);
+  mni.toLast();
+  for (uint i = ix.seen; i < count; i++, --mni) added.push_back(mni.current());
+  if (count < ix.seen || (ix.seen > 0 && mni.current() != ix.last))
+  {
+    ix = ClassMembersOfName();
+    added.clear();
+    for (mni.toLast(); MemberDef *md = mni.current(); --mni) added.push_back(md);
+  }
+  for (auto it = added.rbegin(); it != added.rend(); ++it) ix.byClass[(*it)->getClassDef()].push_back(*it);
+  ix.seen = count;
+  ix.last = mn->getLast();
+  static const std::vector<MemberDef *> none;
+  auto found = ix.byClass.find(cd);
+  return found != ix.byClass.end() ? found->second : none;
+}
 
 bool inlineSimpleStructs()
 {
@@ -356,6 +413,7 @@ void addVariable(EntryNav *rootNav, int isFuncPtr)
 
 void buildTypedefList(EntryNav *rootNav)
 {
+  ClassMemberIndexScope indexed;
   walkVariables(rootNav, [](EntryNav *nav) {
     if (!nav->name().isEmpty() && nav->section() == Entry::VARIABLE_SEC && nav->type().find("typedef ") != -1)
       addVariable(nav, -1);
@@ -364,6 +422,7 @@ void buildTypedefList(EntryNav *rootNav)
 
 void buildVarList(EntryNav *rootNav)
 {
+  ClassMemberIndexScope indexed;
   walkVariables(rootNav, [](EntryNav *nav) {
     if (nav->name().isEmpty() || isCompoundKeyword(nav->type())) return;
     if (nav->section() == Entry::VARIABLE_SEC)
@@ -412,8 +471,14 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   if (mn)
   {
     QCString type = removeRedundantWhiteSpace(root->type);
-    MemberNameIterator mni(*mn);
-    for (MemberDef *md; (md = mni.current()); ++mni)
+    std::vector<MemberDef *> all;
+    if (!g_indexClassMembers)
+    {
+      MemberNameIterator mni(*mn);
+      for (MemberDef *md; (md = mni.current()); ++mni) all.push_back(md);
+    }
+    const std::vector<MemberDef *> &candidates = g_indexClassMembers ? classMembersOfName(mn, cd) : all;
+    for (MemberDef *md : candidates)
     {
       if (md->getClassDef() != cd || type != md->typeString()) continue;
       if (root->lang == SrcLangExt_ObjC && root->mtype == Property && md->memberType() == MemberType_Variable)

@@ -225,11 +225,7 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
 bool matchesVoid(ArgumentList *emptyAl, ArgumentList *voidAl)
 {
     if (emptyAl->count() != 0 || voidAl->count() != 1 || voidAl->getFirst()->type != "void") return false;
-    Argument *a = new Argument;
-    a->type = "void";
-    emptyAl->append(a);
-    g_argumentEdits++;
-    if (g_argumentChangeHook) g_argumentChangeHook(emptyAl, nullptr);
+    appendVoidArgument(emptyAl);
     return true;
 }
 
@@ -355,6 +351,14 @@ bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl,
         if (nameEndsType(" " + srcA->name, dstType) || nameEndsType(" " + dstA->name, srcType)) return true;
     }
     return false;
+}
+
+void appendVoidArgument(ArgumentList *al)
+{
+    Argument *a = new Argument;
+    a->type = "void";
+    al->append(a);
+    reportArgumentChange(al, nullptr);
 }
 
 void reportArgumentChange(ArgumentList *grown, Argument *changed)

@@ -313,6 +313,11 @@ void setAnchors(MemberList *ml)
 void makeAnchorsUnique(MemberList *ml, PageAnchors &taken)
 {
     if (ml == 0) return;
+    // By the anchor and salt a member came with: the first salt of that plain anchor
+    // not known to be taken, so that of many members alike each takes the
+    // next free one at once instead of trying all those before it (a
+    // member's own anchor is never above the salt it comes with).
+    std::unordered_map<std::string, int> nextFree;
     MemberListIterator mli(*ml);
     for (MemberDef *md; (md = mli.current()); ++mli)
     {
@@ -321,12 +326,21 @@ void makeAnchorsUnique(MemberList *ml, PageAnchors &taken)
         if (md->isReference() || (md->templateMaster() && md->templateMaster() != md) ||
             (md->getGroupAlias() && md->getGroupAlias() != md))
             continue;
+        int saltCame = md->anchorSalt();
+        std::string came = std::string(md->anchor().data()) + '#' + std::to_string(saltCame);
+        bool jumped = false;
         for (;;)
         {
             auto it = taken.emplace(std::string(md->anchor().data()), md).first;
-            if (it->second == md) break;
-            md->disambiguateAnchor();
+            // a member shown through another member of its group has that
+            // member's anchor whatever its own: moving its own on would
+            // never end
+            if (it->second == md || (md->getGroupDef() && md->getGroupMember() && md->getGroupMember() != md)) break;
+            auto known = jumped ? nextFree.end() : nextFree.find(came);
+            jumped = true;
+            md->disambiguateAnchor(known != nextFree.end() ? known->second : 0);
         }
+        if (md->anchorSalt() != saltCame) nextFree[came] = md->anchorSalt() + 1;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -1019,10 +1020,15 @@ void MemberDef::setAnchor()
     m_impl->anc = "a" + md5Hex(memAnchor);
 }
 
-void MemberDef::disambiguateAnchor()
+void MemberDef::disambiguateAnchor(int atLeast)
 {
-    m_impl->anchorSalt++;
+    m_impl->anchorSalt = std::max(m_impl->anchorSalt + 1, atLeast);
     setAnchor();
+}
+
+int MemberDef::anchorSalt() const
+{
+    return m_impl->anchorSalt;
 }
 
 QCString MemberDef::anchor() const

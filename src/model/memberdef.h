@@ -314,8 +314,12 @@ public:
     Specifier virtualness(int count = 0) const;
     void setAnchor();
     //! Moves the anchor on to the next one of its own, for a member whose
-    //! anchor another member of the same page already has.
-    void disambiguateAnchor();
+    //! anchor another member of the same page already has; to the one of
+    //! salt `atLeast` where that is further, when the ones before it are
+    //! known to be taken.
+    void disambiguateAnchor(int atLeast = 0);
+    //! How often the anchor was moved on.
+    int anchorSalt() const;
     bool isFriendClass() const;
     bool isDocumentedFriendClass() const;
     bool visibleMemberGroup(bool hideNoHeader) const;

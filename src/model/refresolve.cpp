@@ -3,6 +3,7 @@
 #include "model/resolve.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -135,16 +136,38 @@ MemberDef *findClassMemberInAll(MemberName *mn, ClassDef *fcd, const char *args,
 struct MemberClassIndex
 {
     std::unordered_map<const ClassDef *, std::vector<std::pair<int, MemberDef *>>> byClass;
-    // Whether a member of the name has the argument list "(void)", as of
-    // the argument edit count `voidEdits`.
-    bool hasVoidList = false;
+    // The place of the first member of the name whose list reads "(void)"
+    // (-1: none), as of the argument edit count `voidEdits`.
+    int firstVoid = -1;
     unsigned long voidEdits = ~0UL;
     // By argument text (with the const check as its first character):
     // whether matching it against some member of the name might change a
-    // list, as of the argument edit count `editsSeen`.
+    // list, as of the argument edit count `editsSeen`. A key starting with
+    // '\1' asks the same of a "(void)" list and the members after a place.
     std::unordered_map<std::string, bool> mayEdit;
     unsigned long editsSeen = ~0UL;
 };
+
+bool isVoidList(const ArgumentList *al)
+{
+    return al && al->count() == 1 && al->getFirst()->type == "void";
+}
+
+// The answer for `key` in the memory of `ix`, computed by `compute` when it
+// is not known as of the current argument edit count.
+template <class Compute> bool rememberedMayEdit(MemberClassIndex &ix, std::string key, Compute compute)
+{
+    if (ix.editsSeen != argumentEditCount())
+    {
+        ix.mayEdit.clear();
+        ix.editsSeen = argumentEditCount();
+    }
+    auto known = ix.mayEdit.find(key);
+    if (known != ix.mayEdit.end()) return known->second;
+    bool may = compute();
+    ix.mayEdit.emplace(std::move(key), may);
+    return may;
+}
 
 // Whether matching `argList` (from the text `args`) against the members of
 // the name in order might change a text: then each member must see the
@@ -152,43 +175,56 @@ struct MemberClassIndex
 bool nameMayEditArguments(MemberName *mn, MemberClassIndex &ix, const char *args, ArgumentList *argList,
                           bool checkCV)
 {
-    if (ix.editsSeen != argumentEditCount())
-    {
-        ix.mayEdit.clear();
-        ix.editsSeen = argumentEditCount();
-    }
-    std::string key = (checkCV ? "1" : "0") + std::string(args);
-    auto known = ix.mayEdit.find(key);
-    if (known != ix.mayEdit.end()) return known->second;
-    bool may = false;
-    MemberNameIterator mmli(*mn);
-    for (MemberDef *mmd; !may && (mmd = mmli.current()); ++mmli)
-    {
-        may = matchMayEditArguments(mmd->argumentList(), argList, checkCV);
-    }
-    ix.mayEdit.emplace(std::move(key), may);
-    return may;
+    return rememberedMayEdit(ix, (checkCV ? "1" : "0") + std::string(args), [&] {
+        MemberNameIterator mmli(*mn);
+        for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+        {
+            if (matchMayEditArguments(mmd->argumentList(), argList, checkCV)) return true;
+        }
+        return false;
+    });
 }
 
-// Matching "()" against the members of a name in order changes nothing as
-// long as none of them reads "(void)": after one does, the list matched
-// against has gained "void" and every later member is compared with it.
-bool nameHasVoidList(MemberName *mn, MemberClassIndex &ix)
+// Whether matching the "(void)" list `voidAl` against the members after
+// place `from` might change a text other than an empty list gaining "void".
+bool voidMayEditAfter(MemberName *mn, MemberClassIndex &ix, int from, const ArgumentList *voidAl, bool checkCV)
 {
-    if (ix.voidEdits == argumentEditCount()) return ix.hasVoidList;
-    ix.hasVoidList = false;
-    MemberNameIterator mmli(*mn);
-    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+    std::string key = "\1" + std::to_string(from);
+    if (checkCV)
     {
-        ArgumentList *al = mmd->argumentList();
-        if (al && al->count() == 1 && al->getFirst()->type == "void")
+        key += voidAl->constSpecifier ? 'c' : '-';
+        key += voidAl->volatileSpecifier ? 'v' : '-';
+    }
+    return rememberedMayEdit(ix, std::move(key), [&] {
+        int pos = 0;
+        MemberNameIterator mmli(*mn);
+        for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
         {
-            ix.hasVoidList = true;
+            const ArgumentList *al = mmd->argumentList();
+            if (pos <= from || al == 0 || al->count() == 0) continue;
+            if (matchMayEditArguments(al, voidAl, checkCV)) return true;
+        }
+        return false;
+    });
+}
+
+// The place of the first member of the name whose list reads "(void)", or -1.
+int nameFirstVoidList(MemberName *mn, MemberClassIndex &ix)
+{
+    if (ix.voidEdits == argumentEditCount()) return ix.firstVoid;
+    ix.firstVoid = -1;
+    int pos = 0;
+    MemberNameIterator mmli(*mn);
+    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+    {
+        if (isVoidList(mmd->argumentList()))
+        {
+            ix.firstVoid = pos;
             break;
         }
     }
     ix.voidEdits = argumentEditCount();
-    return ix.hasVoidList;
+    return ix.firstVoid;
 }
 int g_memberIndexGeneration = 0;
 std::unordered_map<const MemberName *, MemberClassIndex> g_memberIndex;
@@ -215,31 +251,78 @@ MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
     return ix;
 }
 
-// findClassMemberInAll weighing only the members of `fcd` and the classes
-// above it: a member of any other class is at no distance. That holds
-// while matching changes no list the later members are matched against
-// (no "(void)" against an empty list, no name moving into a type); each
-// member still caches its canonical types when it is weighed. Null with
-// `usable` false where that cannot be known (the model may still change,
-// matching may change a list, or the bases run in a cycle, which the walk
-// of all reports).
-MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, ArgumentList *argList,
-                                bool checkCV, ClassDef *&mcdOut, bool &usable)
+const int k_neverVoid = std::numeric_limits<int>::max();
+
+// What the walk of all would do to the lists, known before anyone is
+// weighed. Matching in order, the list looked up reads "(void)" from the
+// member at `voidAt` on (-1: from the start; k_neverVoid: never): an empty
+// list looked up gains "void" at the first "(void)" member, and from then
+// on every member with an empty list gains "void" too (`gaining`) and
+// matches. Nothing else changes a text, or `usable` is false.
+struct AbovePlan
 {
-    int generation = frozenModelGeneration();
+    bool usable = false;
     std::unordered_set<ClassDef *> above;
-    usable = generation != 0 && addBaseClasses(fcd, above);
-    if (!usable) return 0;
+    int voidAt = k_neverVoid;
+    std::vector<ArgumentList *> gaining;
+};
+
+// The plan for looking up `args` (parsed into `argList`) among the members
+// of `mn` in `fcd` and the classes above it; unusable where that cannot be
+// known (the model may still change, matching may change a text, or the
+// bases run in a cycle, which the walk of all reports).
+AbovePlan planClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, ArgumentList *argList,
+                               bool checkCV)
+{
+    AbovePlan plan;
+    int generation = frozenModelGeneration();
+    if (generation == 0 || !addBaseClasses(fcd, plan.above)) return plan;
     MemberClassIndex &ix = memberClassIndex(mn, generation);
-    bool emptyArgs = isEmptyArgs(args);
-    if (argList && (argList->count() == 0 ? nameHasVoidList(mn, ix)
-                                          : nameMayEditArguments(mn, ix, args, argList, checkCV)))
+    if (argList && argList->count() == 0)
     {
-        usable = false;
-        return 0;
+        plan.voidAt = nameFirstVoidList(mn, ix);
+        if (plan.voidAt == -1) plan.voidAt = k_neverVoid;
     }
+    else if (isVoidList(argList))
+    {
+        plan.voidAt = -1;
+    }
+    else if (argList && nameMayEditArguments(mn, ix, args, argList, checkCV))
+    {
+        return plan;
+    }
+    if (plan.voidAt != k_neverVoid)
+    {
+        ArgumentList voidAl;
+        voidAl.constSpecifier = argList->constSpecifier;
+        voidAl.volatileSpecifier = argList->volatileSpecifier;
+        Argument *a = new Argument;
+        a->type = "void";
+        voidAl.append(a);
+        if (voidMayEditAfter(mn, ix, plan.voidAt, &voidAl, checkCV)) return plan;
+        int pos = 0;
+        MemberNameIterator mmli(*mn);
+        for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+        {
+            ArgumentList *al = mmd->argumentList();
+            if (pos > plan.voidAt && al && al->count() == 0) plan.gaining.push_back(al);
+        }
+    }
+    plan.usable = true;
+    return plan;
+}
+
+// findClassMemberInAll weighing only the members of `fcd` and the classes
+// above it, as `plan` allows: a member of any other class is at no
+// distance. Each member weighed still caches its canonical types; the
+// lists the walk would make "(void)" are made so here.
+MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, ArgumentList *argList,
+                                bool checkCV, const AbovePlan &plan, ClassDef *&mcdOut)
+{
+    MemberClassIndex &ix = memberClassIndex(mn, frozenModelGeneration());
+    std::unordered_set<const ArgumentList *> gaining(plan.gaining.begin(), plan.gaining.end());
     std::vector<std::pair<int, MemberDef *>> near;
-    for (ClassDef *cd : above)
+    for (ClassDef *cd : plan.above)
     {
         auto it = ix.byClass.find(cd);
         if (it != ix.byClass.end()) near.insert(near.end(), it->second.begin(), it->second.end());
@@ -250,10 +333,19 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args,
     for (const auto &entry : near)
     {
         MemberDef *mmd = entry.second;
-        if (argList && !matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fcd,
-                                        fcd->getFileDef(), argList, checkCV))
+        if (argList)
         {
-            continue;
+            if (entry.first >= plan.voidAt && argList->count() == 0)
+            {
+                // as the walk's list does at the first "(void)" member; it is ours
+                Argument *a = new Argument;
+                a->type = "void";
+                argList->append(a);
+            }
+            bool match = entry.first == plan.voidAt || gaining.count(mmd->argumentList()) != 0 ||
+                         matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fcd,
+                                         fcd->getFileDef(), argList, checkCV);
+            if (!match) continue;
         }
         ClassDef *mcd = mmd->getClassDef();
         int m = minClassDistance(fcd, mcd);
@@ -264,7 +356,11 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args,
             mcdOut = mcd;
         }
     }
-    if (best == 0 && emptyArgs)
+    for (ArgumentList *al : plan.gaining)
+    {
+        if (al->count() == 0) appendVoidArgument(al);
+    }
+    if (best == 0 && isEmptyArgs(args))
     {
         // as in the walk of all: with "()" any member of the nearest class
         for (const auto &entry : near)
@@ -286,22 +382,47 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args,
 MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool checkCV, ClassDef *&mcdOut)
 {
     ArgumentList *argList = parseArgs(args);
-    bool usable = false;
-    ClassDef *aboveClass = 0;
-    MemberDef *above = findClassMemberAbove(mn, fcd, args, argList, checkCV, aboveClass, usable);
-    delete argList;
-    if (!usable) return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut);
+    AbovePlan plan = planClassMemberAbove(mn, fcd, args, argList, checkCV);
+    if (!plan.usable)
+    {
+        delete argList;
+        return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut);
+    }
     if (Debug::isFlagSet(Debug::Lookup))
     {
+        // the walk first: it makes the lists "(void)" the plan names, and no other
+        std::vector<ArgumentList *> wasEmpty;
+        for (MemberNameIterator mmli(*mn); MemberDef *mmd = mmli.current(); ++mmli)
+        {
+            ArgumentList *al = mmd->argumentList();
+            if (al && al->count() == 0) wasEmpty.push_back(al);
+        }
         ClassDef *allClass = 0;
+        unsigned long editsBefore = argumentEditCount();
         MemberDef *all = findClassMemberInAll(mn, fcd, args, checkCV, allClass);
-        if (all != above || allClass != aboveClass)
+        // besides those, only its own list may gain "void"
+        unsigned long ownEdits = plan.voidAt >= 0 && plan.voidAt != k_neverVoid ? 1 : 0;
+        std::vector<ArgumentList *> grown;
+        for (ArgumentList *al : wasEmpty)
+        {
+            if (al->count() != 0) grown.push_back(al);
+        }
+        ClassDef *aboveClass = 0;
+        MemberDef *above = findClassMemberAbove(mn, fcd, args, argList, checkCV, plan, aboveClass);
+        delete argList;
+        if (all != above || allClass != aboveClass || grown != plan.gaining ||
+            argumentEditCount() - editsBefore != grown.size() + ownEdits)
         {
             reportLookupMismatch("member", mn->memberName(), fcd, fcd->getFileDef(),
                                  above ? above->qualifiedName() : QCString("nothing"),
                                  all ? all->qualifiedName() : QCString("nothing"));
         }
+        if (all) mcdOut = allClass;
+        return all;
     }
+    ClassDef *aboveClass = 0;
+    MemberDef *above = findClassMemberAbove(mn, fcd, args, argList, checkCV, plan, aboveClass);
+    delete argList;
     if (above) mcdOut = aboveClass;
     return above;
 }

@@ -164,6 +164,9 @@ void setArgumentChangeHook(ArgumentChangeHook hook);
 //! gained, a name moved into a type), judged from the texts alone and
 //! erring towards yes; the canonical types it caches do not count.
 bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV);
+//! Gives the empty list `al` its "void" argument, as matching it against
+//! "(void)" does, and tells the hook.
+void appendVoidArgument(ArgumentList *al);
 //! Tells the hook, if one is set, of such a change.
 void reportArgumentChange(ArgumentList *grown, Argument *changed);
 //! Counts the changes to argument lists other than cached canonical types

@@ -174,6 +174,29 @@ TEST_F(VariablePassTest, TypedefHidingAStructRenamesIt)
   }
 }
 
+// A name many classes share: a class's second declaration of a variable
+// joins the first one of that class and type, whatever members of the name
+// other classes added in between.
+TEST_F(VariablePassTest, SameNamedVariablesOfManyClasses)
+{
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  for (int i = 0; i < 4; i++)
+  {
+    std::string name = "C" + std::to_string(i);
+    decl(entry(f, Entry::CLASS_SEC, name.c_str(), "/p/a.h"), Entry::VARIABLE_SEC, "int", "value", "", "/p/a.h");
+  }
+  Entry *again = entry(f, Entry::CLASS_SEC, "C1", "/p/a.h", 20);
+  decl(again, Entry::VARIABLE_SEC, "long", "value", "", "/p/a.h");
+  decl(again, Entry::VARIABLE_SEC, "int", "value", "", "/p/a.h")->brief = "Again.";
+  parsed(fd, f);
+  runVariableSteps();
+  EXPECT_EQ("var int|value|@C0; var int|value|@C1; var int|value|@C2; var int|value|@C3; var long|value|@C1",
+            summary());
+  MemberName *mn = Lumenta::memberNameSDict->find("value");
+  EXPECT_EQ("Again.", str(mn->at(1)->briefDescription()));
+}
+
 TEST_F(VariablePassTest, MemberOfATagLessStructJoinsTheEnclosingClass)
 {
   FileDef *fd = inputFile("/p/a.h");

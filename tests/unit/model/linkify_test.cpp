@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "model/example.h"
+#include "model/groupdef.h"
 #include "model/memberlist.h"
 #include "output/recording_generator.h"
 #include "testsupport/resolve_support.h"
@@ -252,6 +255,65 @@ TEST_F(LinkifyTest, ExampleSentenceAndAnchors)
     EXPECT_EQ(str(local->anchor()).substr(0, 1), "a");
     EXPECT_EQ(str(local->anchor()).size(), 33u);
     setAnchors(0);
+}
+
+// Members alike on one page take the first anchor salt that is free, in
+// list order, also where some come with a salt from an earlier page; a list
+// seen twice on a page keeps its anchors.
+TEST_F(LinkifyTest, AnchorsOfMembersAlikeOnOnePage)
+{
+    ClassDef *c = cls("C");
+    auto alike = [&] {
+        MemberDef *md = mem(c, "f", "(int)");
+        md->setAnchor();
+        return md;
+    };
+    std::vector<MemberDef *> first;
+    MemberList firstPage;
+    for (int i = 0; i < 5; i++) firstPage.append(first.emplace_back(alike()));
+    PageAnchors taken;
+    makeAnchorsUnique(&firstPage, taken);
+    std::set<std::string> anchors;
+    for (int i = 0; i < 5; i++)
+    {
+        EXPECT_EQ(first[i]->anchorSalt(), i);
+        anchors.insert(str(first[i]->anchor()));
+    }
+    EXPECT_EQ(anchors.size(), 5u);
+
+    // a second page: first[3] keeps salt 3, first[0] moves past the new ones
+    MemberDef *b = alike();
+    MemberDef *d = alike();
+    MemberDef *e = alike();
+    MemberList secondPage;
+    for (MemberDef *md : {b, first[3], d, first[0], e}) secondPage.append(md);
+    PageAnchors taken2;
+    for (int round = 0; round < 2; round++)
+    {
+        makeAnchorsUnique(&secondPage, taken2);
+        EXPECT_EQ(b->anchorSalt(), 0);
+        EXPECT_EQ(first[3]->anchorSalt(), 3);
+        EXPECT_EQ(d->anchorSalt(), 1);
+        EXPECT_EQ(first[0]->anchorSalt(), 2);
+        EXPECT_EQ(e->anchorSalt(), 4) << "past the salt first[3] holds";
+    }
+    EXPECT_EQ(taken2.size(), 5u);
+
+    // a member shown through another member of its group has that one's
+    // anchor whatever its own salt: it keeps it, and the page is done
+    GroupDef gd("a.h", 1, "g", "G");
+    MemberDef *shown = alike();
+    MemberDef *through = alike();
+    shown->setGroupDef(&gd, Grouping::GROUPING_INGROUP, "a.h", 1, TRUE, shown);
+    through->setGroupDef(&gd, Grouping::GROUPING_INGROUP, "a.h", 1, TRUE, shown);
+    MemberList groupPage;
+    for (MemberDef *md : {shown, through}) groupPage.append(md);
+    PageAnchors taken3;
+    makeAnchorsUnique(&groupPage, taken3);
+    EXPECT_EQ(str(through->anchor()), str(shown->anchor()));
+    EXPECT_EQ(shown->anchorSalt(), 0);
+    shown->setGroupDef(0, Grouping::GROUPING_LOWEST, 0, 0, FALSE, 0);
+    through->setGroupDef(0, Grouping::GROUPING_LOWEST, 0, 0, FALSE, 0);
 }
 
 } // namespace

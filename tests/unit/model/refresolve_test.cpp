@@ -196,6 +196,61 @@ TEST_F(RefResolveTest, EmptyArgumentTextAmongTheClassesAbove)
     }
 }
 
+// With the model frozen, "()" and "(void)" are looked up among the classes
+// above even where a member of the name reads "(void)", with the walk's
+// answers and its changes: "()" stays empty before the first "(void)"
+// member and reads "(void)" after it, where every parameterless member
+// gains "void" (of any class); "(void)" does that to all of them. A lookup
+// repeated changes nothing more, so its memories stay fresh.
+TEST_F(RefResolveTest, VoidListsAmongTheClassesAbove)
+{
+    struct Case
+    {
+        const char *scope;
+        const char *args;
+        int want;            // place of the member found, -1 none
+        const char *gaining; // per place: '1' the empty list gains "void"
+    };
+    // the members of the name, in order: Low "()", Other "(void)",
+    // Top "()", Another "()", Low "(int)"
+    const Case cases[] = {
+        {"Low", "()", 0, "00110"},
+        {"Top", "()", 2, "00110"},
+        {"Low", "(void)", 0, "10110"},
+        {"Another", "(void)", 3, "10110"},
+    };
+    int round = 0;
+    for (bool shadow : {false, true})
+    {
+        if (shadow) Debug::setFlag("lookup");
+        for (const Case &c : cases)
+        {
+            std::string n = "p" + std::to_string(round++);
+            SCOPED_TRACE(std::string(c.scope) + " " + c.args + (shadow ? " checked" : ""));
+            ClassDef *top = cls(("Top" + n).c_str());
+            ClassDef *low = cls(("Low" + n).c_str());
+            low->insertBaseClass(top, top->name(), Public, Normal);
+            MemberDef *members[] = {mem(low, n.c_str(), "()"), mem(cls(("Other" + n).c_str()), n.c_str(), "(void)"),
+                                    mem(top, n.c_str(), "()"), mem(cls(("Another" + n).c_str()), n.c_str(), "()"),
+                                    mem(low, n.c_str(), "(int)")};
+            setModelFrozen(true);
+            Found f = defs((c.scope + n).c_str(), n.c_str(), c.args);
+            EXPECT_EQ(f.md, c.want < 0 ? nullptr : members[c.want]);
+            unsigned long edits = argumentEditCount();
+            EXPECT_EQ(defs((c.scope + n).c_str(), n.c_str(), c.args).md, f.md);
+            if (!shadow) EXPECT_EQ(argumentEditCount(), edits) << "a repeated lookup changes nothing";
+            setModelFrozen(false);
+            for (int i : {0, 2, 3})
+            {
+                ArgumentList *al = members[i]->argumentList();
+                EXPECT_EQ(al->count(), c.gaining[i] == '1' ? 1u : 0u) << "member " << i;
+                if (al->count() == 1) EXPECT_EQ(al->getFirst()->type, QCString("void"));
+            }
+        }
+    }
+    Debug::clearFlag("lookup");
+}
+
 // Argument text is matched among the classes above as among all members;
 // where matching moves a name into a type in another class's member, that
 // member changes as in the walk of every member, frozen or not.
