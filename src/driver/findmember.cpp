@@ -616,6 +616,10 @@ void filterMemberDocumentation(EntryNav *rootNav)
                "section=%x root->spec=%lld root->mGrpId=%d\n",
                root->type.data(), root->inside.data(), root->name.data(), root->args.data(), root->section,
                (long long)root->spec, root->mGrpId);
+  // VHDL members take their documentation when they are built; their texts
+  // (a mode or a keyword, the name, a subtype) are no C declarations, and
+  // matching them again only warned that symbols that are there were not.
+  if (root->lang == SrcLangExt_VHDL) return;
   if (root->relatesType == Duplicate && !root->relates.isEmpty())
   {
     // Matched once as a plain member or function, then as related.

@@ -228,6 +228,8 @@ for u in u1 u2; do
 done
 # Instances are members of the tag file with their kind word.
 [ "$(grep -c '<member kind=" instantiation">' design.tag)" -ge 2 ] || fail "the instances in the tag file"
+# Documented ports, clauses and signals are members, not undeclared symbols.
+grep -F 'documented symbol' err.txt && fail "VHDL members reported as undeclared"
 python3 - "$html/hierarchy.html" <<'PY' || fail "alu is not shown under top in the hierarchy"
 import re, sys
 rows = re.findall(r'<tr id="row_([0-9_]+)".*?>([^<>]+)</a>', open(sys.argv[1]).read())
