@@ -92,21 +92,32 @@ void writeWorkFile(const CiteDict &dict, const QCString &name)
   writeWhole(name, text.data(), text.length());
 }
 
-//! Puts the bib files beside the script; the copies made, to be removed
-//! again. A file of that name already in the output directory is the
-//! user's: it is used and kept, never replaced.
-void copyBibFilesToOutput(const QCString &outputDir, std::vector<QCString> &tempFiles)
+//! The CITE_BIB_FILES that exist, in their order; each missing one is
+//! reported.
+std::vector<QFileInfo> existingBibFiles()
 {
+  std::vector<QFileInfo> files;
   QStrList &bibFiles = Config_getList("CITE_BIB_FILES");
   for (const char *entry = bibFiles.first(); entry; entry = bibFiles.next())
   {
     QCString bibFile = bibFileName(entry);
     QFileInfo fi(QString::fromUtf8(bibFile));
-    if (!fi.exists())
-    {
+    if (fi.exists())
+      files.push_back(fi);
+    else
       err("bib file %s not found!\n", bibFile.data());
-      continue;
-    }
+  }
+  return files;
+}
+
+//! Puts the bib files beside the script; the copies made, to be removed
+//! again. A file of that name already in the output directory is the
+//! user's: it is used and kept, never replaced.
+void copyBibFilesToOutput(const QCString &outputDir, std::vector<QCString> &tempFiles)
+{
+  for (const QFileInfo &fi : existingBibFiles())
+  {
+    QCString bibFile = fi.filePath().utf8();
     if (fi.dirPath(TRUE).utf8() == outputDir) continue;
     QCString dest = outputDir + "/" + fi.fileName().utf8();
     if (QFileInfo(QString::fromUtf8(dest)).exists())
@@ -123,18 +134,10 @@ void copyBibFilesToOutput(const QCString &outputDir, std::vector<QCString> &temp
 void copyBibFilesToLatex()
 {
   QCString latexDir = absoluteDir(Config_getString("LATEX_OUTPUT"));
-  QStrList &bibFiles = Config_getList("CITE_BIB_FILES");
-  for (const char *entry = bibFiles.first(); entry; entry = bibFiles.next())
+  for (const QFileInfo &fi : existingBibFiles())
   {
-    QCString bibFile = bibFileName(entry);
-    QFileInfo fi(QString::fromUtf8(bibFile));
-    if (!fi.exists())
-    {
-      err("bib file %s not found!\n", bibFile.data());
-      continue;
-    }
     if (fi.dirPath(TRUE).utf8() == latexDir) continue;
-    copyFile(bibFile, latexDir + "/" + fi.fileName().utf8());
+    copyFile(fi.filePath().utf8(), latexDir + "/" + fi.fileName().utf8());
   }
 }
 

@@ -70,6 +70,19 @@ int braceDepth(const std::string &s)
   return depth;
 }
 
+//! What `fn` writes through a generator bound to a string.
+std::string generatorText(const std::function<void(RTFGenerator &)> &fn)
+{
+  QGString buf;
+  {
+    FTextStream s(&buf);
+    RTFGenerator g;
+    g.bindStream(s);
+    fn(g);
+  }
+  return buf.data() ? std::string(buf.data()) : std::string();
+}
+
 class RtfGenTest : public ::testing::Test
 {
   protected:
@@ -95,18 +108,7 @@ class RtfGenTest : public ::testing::Test
       Config::deleteInstance();
     }
 
-    //! What `fn` writes through a generator bound to a string.
-    static std::string ops(const std::function<void(RTFGenerator &)> &fn)
-    {
-      QGString buf;
-      {
-        FTextStream s(&buf);
-        RTFGenerator g;
-        g.bindStream(s);
-        fn(g);
-      }
-      return buf.data() ? std::string(buf.data()) : std::string();
-    }
+    static std::string ops(const std::function<void(RTFGenerator &)> &fn) { return generatorText(fn); }
 
     static std::string ref(const char *style) { return str(rtf_Style.find(style)->reference); }
 
@@ -699,17 +701,7 @@ class RtfGraphTest : public ClassModelTest
       return std::string("{\n") + rtf_Style_Reset + "\n\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" +
              image + "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n}\n";
     }
-    static std::string ops(const std::function<void(RTFGenerator &)> &fn)
-    {
-      QGString buf;
-      {
-        FTextStream s(&buf);
-        RTFGenerator g;
-        g.bindStream(s);
-        fn(g);
-      }
-      return buf.data() ? std::string(buf.data()) : std::string();
-    }
+    static std::string ops(const std::function<void(RTFGenerator &)> &fn) { return generatorText(fn); }
 
     TempDir out, bin;
 };
