@@ -218,7 +218,7 @@ void generateNamespaceDocs()
   if (Lumenta::namespaceSDict == 0) return;
   PageTasks tasks;
   PageFiles files;
-  double classSeconds = 0;
+  std::vector<bool> classTask; // per task: a class's pages
   NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
   {
@@ -229,23 +229,35 @@ void generateNamespaceDocs()
         nd->writeDocumentation(*g_outputList);
       });
       files.push_back({qTextOrEmpty(nd->getOutputFileBase())});
+      classTask.push_back(false);
     }
     ClassSDict *classes = nd->getClassSDict();
     if (classes == 0) continue;
     ClassSDict::Iterator cli(*classes);
     for (ClassDef *cd; (cd = cli.current()); ++cli)
     {
-      tasks.push_back([cd, &classSeconds] {
-        QTime classTime;
-        classTime.start();
+      tasks.push_back([cd] {
         if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
         writeInnerClassPages(cd);
-        classSeconds += ((double)classTime.elapsed()) / 1000.0;
       });
       files.push_back(classPageFiles(cd));
+      classTask.push_back(true);
     }
   }
-  writePages(tasks, files);
-  // Class pages written in this step are timed under their own step.
+  QTime stepTime;
+  stepTime.start();
+  std::vector<double> seconds;
+  writePages(tasks, files, &seconds);
+  // Class pages written in this step are timed under their own step: their
+  // share of the tasks' time, of the step's wall time (workers run the tasks
+  // side by side, and the parent's work for them counts too).
+  double classSeconds = 0, allSeconds = 0;
+  for (size_t i = 0; i < seconds.size(); i++)
+  {
+    allSeconds += seconds[i];
+    if (classTask[i]) classSeconds += seconds[i];
+  }
+  double wall = ((double)stepTime.elapsed()) / 1000.0;
+  if (allSeconds > 0) classSeconds *= wall / allSeconds;
   g_s.moveToStep(g_classDocsStep, classSeconds);
 }

@@ -12,9 +12,11 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -48,6 +50,17 @@ namespace
 {
 
 const char *g_stepText = "";
+// Seconds each task took where it last ran, when the caller asked: shared
+// with the workers, so the parent reads what they measured.
+double *g_taskSeconds = nullptr;
+
+void runTask(const PageTasks &tasks, size_t i)
+{
+  auto start = std::chrono::steady_clock::now();
+  tasks[i]();
+  if (g_taskSeconds)
+    g_taskSeconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // Page records of a worker's log.
 enum Record : char
@@ -692,7 +705,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     bool failedBefore = ReplaceFile::anyFailed();
     g_workerPage = i;
     unsigned long figures = figuresDrawn();
-    tasks[i]();
+    runTask(tasks, i);
     // A figure's name comes from this process's naming table, which other
     // processes do not share (documentation the comment scanner did not
     // see, such as an included text): the parent writes this page again.
@@ -1059,7 +1072,7 @@ void failStep(size_t worker, const std::string &why)
 
 void runInParent(const PageTasks &tasks, size_t from)
 {
-  for (size_t i = from; i < tasks.size(); i++) tasks[i]();
+  for (size_t i = from; i < tasks.size(); i++) runTask(tasks, i);
 }
 
 void closeLogs(std::vector<Worker> &workers)
@@ -1201,7 +1214,31 @@ int pageWorkerCount()
   return 1;
 }
 
-void writePages(const PageTasks &tasks, const PageFiles &files)
+static void writeTaskPages(const PageTasks &tasks, const PageFiles &files);
+
+void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<double> *seconds)
+{
+  if (seconds == nullptr)
+  {
+    writeTaskPages(tasks, files);
+    return;
+  }
+  seconds->assign(tasks.size(), 0.0);
+  if (tasks.empty()) return;
+  size_t bytes = tasks.size() * sizeof(double);
+  void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  // Without shared memory the tasks still run, untimed.
+  g_taskSeconds = shared == MAP_FAILED ? nullptr : static_cast<double *>(shared);
+  writeTaskPages(tasks, files);
+  if (g_taskSeconds)
+  {
+    seconds->assign(g_taskSeconds, g_taskSeconds + tasks.size());
+    munmap(shared, bytes);
+  }
+  g_taskSeconds = nullptr;
+}
+
+static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
 {
   size_t n = static_cast<size_t>(pageWorkerCount());
   if (n > tasks.size()) n = tasks.size();

@@ -31,6 +31,8 @@ int pageWorkerCount();
 //! leave unsettled (or a page made something no other process has) the
 //! parent writes itself after replaying the pages before. A worker that
 //! dies or cannot log ends the run with a message naming the step.
-void writePages(const PageTasks &tasks, const PageFiles &files = PageFiles());
+//! With `seconds`, it receives the seconds each task took where it last ran
+//! (a worker or here), zero where they could not be measured.
+void writePages(const PageTasks &tasks, const PageFiles &files = PageFiles(), std::vector<double> *seconds = nullptr);
 
 #endif

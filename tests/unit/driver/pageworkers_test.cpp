@@ -266,6 +266,26 @@ TEST_F(PageWorkersTest, TasksThatWriteOneFileLeaveItAsTheLastOfThemWrites)
   unlink(path.c_str());
 }
 
+// A step books its tasks' time under the steps they belong to: what a task
+// took in a worker must reach the parent.
+TEST_F(PageWorkersTest, TheSecondsOfEachTaskArriveFromWhereItRan)
+{
+  PageTasks tasks;
+  for (int i = 0; i < 4; i++)
+    tasks.push_back([i] {
+      if (i % 2 == 1) usleep(60 * 1000);
+    });
+  for (const char *jobs : {"1", "2"})
+  {
+    portable_setenv("LUMENTA_JOBS", jobs);
+    std::vector<double> seconds;
+    writePages(tasks, PageFiles(), &seconds);
+    ASSERT_EQ(seconds.size(), tasks.size()) << "jobs " << jobs;
+    EXPECT_GE(seconds[1], 0.05) << "jobs " << jobs;
+    EXPECT_GE(seconds[3], 0.05) << "jobs " << jobs;
+  }
+}
+
 TEST_F(PageWorkersTest, AWorkerThatDiesFailsTheRunNamingTheStep)
 {
   PageTasks tasks;
