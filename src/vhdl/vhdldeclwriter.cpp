@@ -640,6 +640,13 @@ void VhdlDocGen::writeRecUnitDocu(const MemberDef *md, OutputList &ol, const QCS
     {
         ol.startParameterType(i == 0, "");
         formatString(ql[i], ol, md);
+        // LaTeX's item takes the piece as its label and then a name: close
+        // the label and give it an empty one, or the heading does not build.
+        ol.pushGeneratorState();
+        ol.disableAllBut(OutputGenerator::Latex);
+        ol.endParameterType();
+        ol.startParameterName(false);
+        ol.popGeneratorState();
         if (i + 1 == ql.size())
             ol.endParameterName(true, false, true);
         else

@@ -161,6 +161,7 @@ if [ -s faults.txt ]; then fail "faults in the overview run's pages: $(head -5 f
 if command -v pdflatex >/dev/null 2>&1 && command -v make >/dev/null 2>&1; then
   (cd out_ov/latex && make >make.log 2>&1) || fail "the LaTeX output does not build: $(tail -5 out_ov/latex/make.log)"
   [ -s out_ov/latex/refman.pdf ] || fail "no refman.pdf"
+  grep -qF "\\item[{" out_ov/latex/classtypes.tex || fail "the record type's fields in the LaTeX output"
 else
   echo "pdflatex is not installed: the LaTeX output is not built"
 fi
