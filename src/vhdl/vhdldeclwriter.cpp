@@ -1021,6 +1021,9 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
     }
     mdef->setType(substitute(mdef->typeString(), "%", " "));
     mdef->setArgsString(substitute(mdef->argsString(), "%", " "));
+    // The definition was put together from the type text: it shows the
+    // same blanks (the XML and DocBook pages print it).
+    mdef->setDefinition(substitute(mdef->definition(), "%", " "));
 
     writeDeclarationLine(mdef, ol, cfname);
 
