@@ -168,6 +168,13 @@ if command -v pdflatex >/dev/null 2>&1 && command -v make >/dev/null 2>&1; then
   (cd out_ov/latex && make >make.log 2>&1) || fail "the LaTeX output does not build: $(tail -5 out_ov/latex/make.log)"
   [ -s out_ov/latex/refman.pdf ] || fail "no refman.pdf"
   grep -qF "\\item[{" out_ov/latex/classtypes.tex || fail "the record type's fields in the LaTeX output"
+  # A design of packages alone: the printed unit list has nothing to show.
+  mkdir -p pkgs && cp "$FIXTURES/vhdl/overview/types.vhd" pkgs/
+  conf pkgs out_pkgs "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_LATEX = YES" > Vpkgs
+  run Vpkgs
+  expect_eq "status of the packages run" 0 "$rc"
+  (cd out_pkgs/latex && make >make.log 2>&1) ||
+    fail "the LaTeX output of packages alone does not build: $(grep -A3 '^!' out_pkgs/latex/refman.log | head -5)"
 else
   echo "pdflatex is not installed: the LaTeX output is not built"
 fi
