@@ -1434,6 +1434,21 @@ void writeNamespaceIndex(OutputList &ol)
 
 void writeAnnotatedClassList(OutputList &ol)
 {
+  // Printed output lists no VHDL package: a design of packages alone would
+  // give LaTeX an empty list, which it refuses.
+  bool printed = false;
+  if (Lumenta::classSDict)
+  {
+    ClassSDict::Iterator cli(*Lumenta::classSDict);
+    for (ClassDef *cd; (cd = cli.current()) && !printed; ++cli)
+      printed = !isVhdlPackageOrBody(cd) && !cd->isEmbeddedInOuterScope() && listedClass(cd);
+  }
+  ol.pushGeneratorState();
+  if (!printed)
+  {
+    ol.disable(OutputGenerator::Latex);
+    ol.disable(OutputGenerator::RTF);
+  }
   ol.startIndexList();
   if (Lumenta::classSDict)
   {
@@ -1465,6 +1480,7 @@ void writeAnnotatedClassList(OutputList &ol)
     }
   }
   ol.endIndexList();
+  ol.popGeneratorState();
 }
 
 bool hasVhdlEntity()

@@ -640,6 +640,13 @@ void VhdlDocGen::writeRecUnitDocu(const MemberDef *md, OutputList &ol, const QCS
     {
         ol.startParameterType(i == 0, "");
         formatString(ql[i], ol, md);
+        // LaTeX's item takes the piece as its label and then a name: close
+        // the label and give it an empty one, or the heading does not build.
+        ol.pushGeneratorState();
+        ol.disableAllBut(OutputGenerator::Latex);
+        ol.endParameterType();
+        ol.startParameterName(false);
+        ol.popGeneratorState();
         if (i + 1 == ql.size())
             ol.endParameterName(true, false, true);
         else
@@ -1014,6 +1021,9 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
     }
     mdef->setType(substitute(mdef->typeString(), "%", " "));
     mdef->setArgsString(substitute(mdef->argsString(), "%", " "));
+    // The definition was put together from the type text: it shows the
+    // same blanks (the XML and DocBook pages print it).
+    mdef->setDefinition(substitute(mdef->definition(), "%", " "));
 
     writeDeclarationLine(mdef, ol, cfname);
 

@@ -117,7 +117,7 @@ if [ -s faults.txt ]; then fail "faults in the listing run's pages: $(head -5 fa
 cp -r "$FIXTURES/vhdl/overview" ov
 if command -v dot >/dev/null 2>&1; then dot_on=YES; else dot_on=NO; echo "dot is not installed: the overview is not drawn"; fi
 conf ov out_ov "OPTIMIZE_OUTPUT_VHDL = YES" "HAVE_DOT = $dot_on" "DOT_IMAGE_FORMAT = svg" "SOURCE_BROWSER = YES" \
-  "GENERATE_TAGFILE = $PWD/ov.tag" "FILE_PATTERNS = *.vhd *.ucf" "GENERATE_LATEX = YES" > Vov
+  "GENERATE_TAGFILE = $PWD/ov.tag" "FILE_PATTERNS = *.vhd *.ucf" "GENERATE_LATEX = YES" "GENERATE_XML = YES" > Vov
 run Vov
 expect_eq "status of the overview run" 0 "$rc"
 html=out_ov/html
@@ -136,6 +136,12 @@ grep -qF '    <member kind="port">' ov.tag || fail "the port in the tag file"
 grep -qxF '      <type>in</type>' ov.tag || fail "the port's mode in the tag file"
 grep -qxF '      <arglist>std_logic_vector%(%7%%%downto%%%0%)</arglist>' ov.tag || fail "the port's subtype in the tag file"
 if command -v xmllint >/dev/null 2>&1; then xmllint --noout ov.tag || fail "the tag file is not well-formed"; fi
+# The XML definitions show the blanks of the type texts, not their stand-ins.
+grep -qF '<definition>widthnatural :=8</definition>' out_ov/xml/classalu.xml ||
+  fail "the generic's XML definition: $(grep -F '<definition>width' out_ov/xml/classalu.xml)"
+if grep -h '<definition>' out_ov/xml/*.xml | grep -qF '%'; then
+  fail "a '%' in an XML definition: $(grep -h '<definition>.*%' out_ov/xml/*.xml | head -3)"
+fi
 mkdir -p ovtag && cp "$FIXTURES/vhdl/broken/b_next.vhd" ovtag/
 conf ovtag out_ovtag "OPTIMIZE_OUTPUT_VHDL = YES" "TAGFILES = $PWD/ov.tag=../ext" > Vovtag
 run Vovtag
@@ -161,6 +167,14 @@ if [ -s faults.txt ]; then fail "faults in the overview run's pages: $(head -5 f
 if command -v pdflatex >/dev/null 2>&1 && command -v make >/dev/null 2>&1; then
   (cd out_ov/latex && make >make.log 2>&1) || fail "the LaTeX output does not build: $(tail -5 out_ov/latex/make.log)"
   [ -s out_ov/latex/refman.pdf ] || fail "no refman.pdf"
+  grep -qF "\\item[{" out_ov/latex/classtypes.tex || fail "the record type's fields in the LaTeX output"
+  # A design of packages alone: the printed unit list has nothing to show.
+  mkdir -p pkgs && cp "$FIXTURES/vhdl/overview/types.vhd" pkgs/
+  conf pkgs out_pkgs "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_LATEX = YES" > Vpkgs
+  run Vpkgs
+  expect_eq "status of the packages run" 0 "$rc"
+  (cd out_pkgs/latex && make >make.log 2>&1) ||
+    fail "the LaTeX output of packages alone does not build: $(grep -A3 '^!' out_pkgs/latex/refman.log | head -5)"
 else
   echo "pdflatex is not installed: the LaTeX output is not built"
 fi

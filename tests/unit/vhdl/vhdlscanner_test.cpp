@@ -81,6 +81,10 @@ TEST_F(VhdlScannerTest, KeywordLinesAfterEnd)
     EXPECT_EQ(2, getParsedLine(t_ENTITY));   // design units move after "end"
     EXPECT_EQ(3, getParsedLine(t_PROCESS));  // others keep their line
     EXPECT_EQ(6, getParsedLine(t_SIGNAL));
+    // An "end" statement without a keyword does not hide the next one.
+    tokens("function \"xor\" return t is\nbegin\nend \"xor\";\ntype a is range 0 to 1;\nend;\nsignal");
+    EXPECT_EQ(4, getParsedLine(t_TYPE));
+    EXPECT_EQ(6, getParsedLine(t_SIGNAL));
     tokens("signal");
     EXPECT_EQ(0, getParsedLine(t_ENTITY));   // a new file starts with none
     EXPECT_EQ(0, getParsedLine(-1));
