@@ -211,16 +211,26 @@ void vhdlFreeBindings()
 //----------------------------------------------------------------------------
 // Binding
 
+namespace
+{
+
+// The label of "label entity [arch]" pieces: the entity (its library cut
+// off) and the architecture go to `entity` and `arch` when they are there.
+QCString labelOf(const std::vector<QCString> &ql, QCString &entity, QCString &arch)
+{
+    if (ql.empty()) return QCString();
+    if (ql.size() >= 2) entity = afterLastDot(ql[1]);
+    if (ql.size() == 3) arch = ql[2];
+    return ql[0];
+}
+
+} // namespace
+
 QCString VhdlDocGen::parseForConfig(QCString &entity, QCString &arch)
 {
     if (entity.find(':') == -1) return QCString();
     std::vector<QCString> ql = pieces(entity, [](int c) { return c == ':' || c == '(' || c == ')' || isspace(c); });
-    if (ql.empty()) return QCString();
-    QCString label = ql[0];
-    if (ql.size() < 2) return label;
-    entity = afterLastDot(ql[1]);
-    if (ql.size() == 3) arch = ql[2];
-    return label;
+    return labelOf(ql, entity, arch);
 }
 
 QCString VhdlDocGen::parseForBinding(QCString &entity, QCString &arch)
@@ -230,12 +240,7 @@ QCString VhdlDocGen::parseForBinding(QCString &entity, QCString &arch)
     {
         if (p == "open") return "open";
     }
-    if (ql.empty()) return QCString();
-    QCString label = ql[0];
-    if (ql.size() < 2) return label;
-    entity = afterLastDot(ql[1]);
-    if (ql.size() == 3) arch = ql[2];
-    return label;
+    return labelOf(ql, entity, arch);
 }
 
 void VhdlDocGen::computeVhdlComponentRelations()

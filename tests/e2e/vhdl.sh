@@ -56,6 +56,16 @@ html=out_opt/html
 grep -qF '<title>My Project: Design Unit List</title>' $html/annotated.html || fail "design unit list title"
 grep -qF '<span>Design&#160;Unit&#160;List</span>' $html/annotated.html || fail "design unit list tab: $(grep -o 'tablist.*' $html/annotated.html | head -3)"
 grep -qF 'alu Entity  Reference' $html/classalu.html || fail "the unit's page title"
+# reads_back TAG DIR: another project reads the tag file TAG without a
+# warning about it.
+reads_back() {
+  mkdir -p "$2" && cp "$FIXTURES/vhdl/broken/b_next.vhd" "$2"/
+  conf "$2" "out_$2" "OPTIMIZE_OUTPUT_VHDL = YES" "TAGFILES = $PWD/$1=../ext" > "V$2"
+  run "V$2"
+  expect_eq "status reading $1" 0 "$rc"
+  if grep -q "$1" err.txt; then fail "warnings about $1: $(grep "$1" err.txt | head -3)"; fi
+}
+
 site_faults() {
   python3 "$FIXTURES/check_site.py" "$1" || true
 }
@@ -82,11 +92,7 @@ if command -v xmllint >/dev/null 2>&1; then
 else
   echo "xmllint is not installed: the tag file's form is not checked"
 fi
-mkdir -p other && cp "$FIXTURES/vhdl/broken/b_next.vhd" other/
-conf other out_tag "OPTIMIZE_OUTPUT_VHDL = YES" "TAGFILES = $PWD/units.tag=../ext" > Vtag
-run Vtag
-expect_eq "status reading the tag file" 0 "$rc"
-if grep -q "units.tag" err.txt; then fail "warnings about the tag file: $(grep units.tag err.txt | head -3)"; fi
+reads_back units.tag other
 
 # An error inside an architecture keeps what came before it; the next file
 # is whole.
@@ -142,11 +148,7 @@ grep -qF '<definition>widthnatural :=8</definition>' out_ov/xml/classalu.xml ||
 if grep -h '<definition>' out_ov/xml/*.xml | grep -qF '%'; then
   fail "a '%' in an XML definition: $(grep -h '<definition>.*%' out_ov/xml/*.xml | head -3)"
 fi
-mkdir -p ovtag && cp "$FIXTURES/vhdl/broken/b_next.vhd" ovtag/
-conf ovtag out_ovtag "OPTIMIZE_OUTPUT_VHDL = YES" "TAGFILES = $PWD/ov.tag=../ext" > Vovtag
-run Vovtag
-expect_eq "status reading the overview tag file" 0 "$rc"
-if grep -q "ov.tag" err.txt; then fail "warnings about the tag file: $(grep ov.tag err.txt | head -3)"; fi
+reads_back ov.tag ovtag
 
 # The constraint file: its section, the raw "<*>" escaped, the navigation.
 grep -qF '<a name="Constraints"></a>' $html/pins_8ucf.html || fail "the Constraints section"
