@@ -1,6 +1,7 @@
 #include "base/portable.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <signal.h>
 #include <spawn.h>
@@ -79,6 +80,65 @@ int portable_system(const char *command, const char *args, bool)
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return status;
+}
+
+pid_t portable_startProcess(const char *const *argv, const char *dir, const char *outFile, const char *errFile,
+                            int *status)
+{
+  *status = -1;
+  if (argv == 0 || argv[0] == 0) return -1;
+  if (Debug::isFlagSet(Debug::ExtCmd))
+  {
+    QCString line;
+    for (const char *const *a = argv; *a; a++) line += QCString(a == argv ? "" : " ") + *a;
+    Debug::print(Debug::ExtCmd, 0, "Executing external command `%s`\n", qTextOrEmpty(line));
+  }
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  bool ok = true;
+  if (dir) ok = posix_spawn_file_actions_addchdir_np(&actions, dir) == 0;
+  // Opened after the change of directory: relative names are taken in `dir`.
+  if (ok && outFile) ok = posix_spawn_file_actions_addopen(&actions, 1, outFile, O_WRONLY | O_CREAT | O_TRUNC, 0644) == 0;
+  if (ok && errFile) ok = posix_spawn_file_actions_addopen(&actions, 2, errFile, O_WRONLY | O_CREAT | O_TRUNC, 0644) == 0;
+  posix_spawnattr_t attr;
+  if (!ok || posix_spawnattr_init(&attr) != 0)
+  {
+    posix_spawn_file_actions_destroy(&actions);
+    return -1;
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+  fflush(nullptr);
+  pid_t pid = -1;
+  int rc = posix_spawnp(&pid, argv[0], &actions, &attr, const_cast<char *const *>(argv), environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0)
+  {
+    if (rc == ENOENT || rc == EACCES || rc == ENOEXEC || rc == ENOTDIR) *status = 127;
+    return -1;
+  }
+  return pid;
+}
+
+bool portable_processEnded(pid_t pid, bool block, int *status)
+{
+  int raw = 0;
+  for (;;)
+  {
+    pid_t r = waitpid(pid, &raw, block ? 0 : WNOHANG);
+    if (r == 0) return false;
+    if (r == pid) break;
+    if (errno != EINTR)
+    {
+      *status = -1;
+      return true;
+    }
+  }
+  *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : raw;
+  return true;
 }
 
 QCString portable_shellQuote(const QCString &word)

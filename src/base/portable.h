@@ -23,6 +23,20 @@ typedef off_t portable_off_t;
 // configured command (a filter, a tool path) runs as written.
 int portable_system(const char *command, const char *args, bool commandHasConsole = true);
 
+// Starting a program without waiting for it. `argv` (null-ended, the
+// program first, looked up in PATH) is handed over word for word, no shell
+// in between; the child runs in the directory `dir` (null: this process's),
+// with its standard output and error written to the files `outFile` and
+// `errFile` (null: this process's; relative names are taken in `dir`). The
+// child's id, or -1 with `*status` set as portable_system would give it
+// (127: the program could not be executed, -1: no process could be made).
+pid_t portable_startProcess(const char *const *argv, const char *dir, const char *outFile, const char *errFile,
+                            int *status);
+// Whether the child `pid` made by portable_startProcess has ended, waiting
+// for it when `block`; its status then in `*status`, coded as
+// portable_system's (-1 when the wait failed).
+bool portable_processEnded(pid_t pid, bool block, int *status);
+
 // `word` quoted for /bin/sh: in single quotes, each single quote written as
 // '\''; the shell hands the program exactly the bytes of `word`.
 QCString portable_shellQuote(const QCString &word);

@@ -1,11 +1,14 @@
 // Formula images through latex, dvips and Ghostscript.
 #include "graph/formulabitmaps.h"
 
+#include <dirent.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +17,7 @@
 #include "qfileinfo.h"
 #include "qgstring.h"
 #include "qstrlist.h"
+#include "qthread.h"
 #include "base/ftextstream.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
@@ -46,6 +50,15 @@ bool writeFile(const QCString &name, const QCString &text)
   return f.commit();
 }
 
+int g_toolRunLimit = 0;
+
+int toolRunLimit()
+{
+  if (g_toolRunLimit > 0) return g_toolRunLimit;
+  int n = QThread::idealThreadCount();
+  return n < 1 ? 1 : n;
+}
+
 int runTool(const char *command, const QCString &args)
 {
   portable_sysTimerStart();
@@ -61,9 +74,59 @@ QCString imageName(int id)
   return name;
 }
 
-//! Writes _formulas.tex with one page per formula without an image; the
-//! ids of those formulas in `pages`. False when the file could not be made.
-bool writeFormulaDocument(const FormulaList &list, std::vector<int> &pages)
+void removeFile(const QCString &name)
+{
+  QFile::remove(QString::fromUtf8(name));
+}
+
+//! The folder below the output folder where the tools run: TeX's and
+//! dvips's file searches then list a handful of files instead of every
+//! page of the output. Whatever is still in it goes with the guard.
+class ScratchDir
+{
+  public:
+    ScratchDir()
+    {
+      // A single underscore before a letter never starts an escaped page name.
+      char name[] = "_formulas_XXXXXX";
+      if (mkdtemp(name)) m_name = name;
+    }
+    ~ScratchDir()
+    {
+      if (m_name.isEmpty()) return;
+      std::error_code ec;
+      std::filesystem::remove_all(m_name.data(), ec);
+    }
+    ScratchDir(const ScratchDir &) = delete;
+    ScratchDir &operator=(const ScratchDir &) = delete;
+
+    //! Where the tools work; the output folder itself when no folder
+    //! could be made.
+    QCString dir() const { return m_name.isEmpty() ? QCString(".") : m_name; }
+    QCString file(const QCString &name) const { return dir() + "/" + name; }
+    //! Moves what the work left into the output folder, where the tools
+    //! would have left it had they run there.
+    void moveBack() const
+    {
+      if (m_name.isEmpty()) return;
+      DIR *d = opendir(m_name.data());
+      if (d == 0) return;
+      std::vector<std::string> names;
+      while (struct dirent *e = readdir(d))
+        if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+      closedir(d);
+      std::sort(names.begin(), names.end());
+      for (const std::string &n : names) rename(file(n.c_str()).data(), n.c_str());
+    }
+
+  private:
+    QCString m_name;
+};
+
+//! Writes _formulas.tex into `dir` with one page per formula without an
+//! image; the ids of those formulas in `pages`. False when the file could
+//! not be made.
+bool writeFormulaDocument(const FormulaList &list, const ScratchDir &dir, std::vector<int> &pages)
 {
   QGString text;
   {
@@ -88,7 +151,7 @@ bool writeFormulaDocument(const FormulaList &list, std::vector<int> &pages)
     }
     t << "\\end{document}" << endl;
   }
-  if (writeFile("_formulas.tex", text.data() ? QCString(text.data()) : QCString())) return true;
+  if (writeFile(dir.file("_formulas.tex"), text.data() ? QCString(text.data()) : QCString())) return true;
   pages.clear();
   return false;
 }
@@ -101,63 +164,239 @@ bool readBoundingBox(const QCString &epsName, int &x1, int &y1, int &x2, int &y2
   return i != std::string::npos && sscanf(text.c_str() + i, "%%%%BoundingBox:%d %d %d %d", &x1, &y1, &x2, &y2) == 4;
 }
 
+// What a page's wrapper writing reported, said when the page's turn comes.
+std::vector<QCString> *g_heldErrors = 0;
+
+void holdError(const char *fmt, ...)
+{
+  va_list args;
+  va_start(args, fmt);
+  char buf[4096];
+  vsnprintf(buf, sizeof(buf), fmt, args);
+  va_end(args);
+  if (g_heldErrors) g_heldErrors->push_back(buf);
+}
+
 //! A page of white one point larger than the box, with the formula's
-//! corner moved to the origin.
-void writeWrapper(const QCString &base, int x1, int y1, int w, int h)
+//! corner moved to the origin; what went wrong is added to `errors`.
+void writeWrapper(const QCString &fileName, const QCString &base, int x1, int y1, int w, int h,
+                  std::vector<QCString> &errors)
 {
   QCString text;
   text.sprintf("1 1 1 setrgbcolor\nnewpath\n-1 -1 moveto\n%d -1 lineto\n%d %d lineto\n-1 %d lineto\nclosepath\nfill\n"
                "%d %d translate\n0 0 0 setrgbcolor\n(%s.eps) run\n",
                w + 2, w + 2, h + 2, h + 2, -x1, -y1, base.data());
-  writeFile(base + ".ps", text);
+  g_heldErrors = &errors;
+  ReplaceFile f(holdError);
+  if (f.open(fileName, "Could not open file %s for writing\n"))
+  {
+    f.file().writeBlock(text.data(), text.length());
+    f.commit();
+  }
+  g_heldErrors = 0;
 }
 
-enum PageResult
+//! One page on its way through dvips and Ghostscript. Pages run several
+//! at a time, but everything they say and every image is written when the
+//! page's turn comes, in page order, as if they had run one by one.
+struct PageRun
 {
-  PageDone,
-  ToolFailed
+  enum Step
+  {
+    Cutting,   //!< dvips runs
+    Rendering, //!< Ghostscript runs
+    Finished
+  };
+  int pageNum = 0;
+  int pageIndex = 0;
+  QCString base;
+  Step step = Cutting;
+  pid_t pid = -1;
+  int dvipsStatus = 0;
+  int gsStatus = 0;
+  bool noBox = false;
+  QCString gsArgs;
+  std::vector<QCString> errors;
 };
 
-PageResult generatePage(int pageNum, int pageIndex)
+//! Starts `words` in the scratch folder with its output kept in files
+//! named after `tag`; false, with the status, when it did not start.
+bool startTool(PageRun &p, const ScratchDir &dir, const std::vector<QCString> &words, const char *tag, int &status)
 {
-  msg("Generating image form_%d.png for formula\n", pageNum);
-  QCString base;
-  base.sprintf("_form%d", pageNum);
-  QCString args;
-  args.sprintf("-q -D 600 -E -n 1 -p %d -o %s.eps _formulas.dvi", pageIndex, base.data());
-  if (runTool("dvips", args) != 0)
+  std::vector<const char *> argv;
+  for (const QCString &w : words) argv.push_back(w.data());
+  argv.push_back(0);
+  p.pid = portable_startProcess(argv.data(), dir.dir().data(), p.base + "." + tag + "-out", p.base + "." + tag + "-err",
+                                &status);
+  return p.pid != -1;
+}
+
+QCString joined(const std::vector<QCString> &words, size_t from)
+{
+  QCString text;
+  for (size_t i = from; i < words.size(); i++) text += (i > from ? " " : "") + words[i];
+  return text;
+}
+
+void startCutting(PageRun &p, const ScratchDir &dir)
+{
+  QCString page;
+  page.sprintf("%d", p.pageIndex);
+  std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-n", "1", "-p", page, "-o", p.base + ".eps",
+                                 "_formulas.dvi"};
+  p.step = PageRun::Cutting;
+  if (!startTool(p, dir, words, "dvips", p.dvipsStatus)) p.step = PageRun::Finished;
+}
+
+void startRendering(PageRun &p, const ScratchDir &dir, int fontSize)
+{
+  if (p.dvipsStatus != 0)
   {
-    err("Problems running dvips. Check your installation!\n");
-    return ToolFailed;
+    p.step = PageRun::Finished;
+    return;
   }
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  if (!readBoundingBox(base + ".eps", x1, y1, x2, y2)) err("Couldn't extract bounding box!\n");
+  p.noBox = !readBoundingBox(dir.file(p.base + ".eps"), x1, y1, x2, y2);
   int w = x2 - x1, h = y2 - y1;
-  writeWrapper(base, x1, y1, w, h);
-  FormulaRaster r = formulaRaster(w, h, Config_getInt("FORMULA_FONTSIZE"));
+  writeWrapper(dir.file(p.base + ".ps"), p.base, x1, y1, w, h, p.errors);
+  FormulaRaster r = formulaRaster(w, h, fontSize);
+  QCString size, res;
+  size.sprintf("-g%dx%d", r.gx, r.gy);
+  res.sprintf("-r%dx%dx", r.res, r.res);
   // Ghostscript's SAFER mode stays on; the wrapper may read its own page.
-  args.sprintf("-q -g%dx%d -r%dx%dx -sDEVICE=ppmraw -sOutputFile=%s.pnm -dNOPAUSE -dBATCH --permit-file-read=%s.eps "
-               "-- %s.ps",
-               r.gx, r.gy, r.res, r.res, base.data(), base.data(), base.data());
-  if (runTool(portable_ghostScriptCommand(), args) != 0)
+  std::vector<QCString> words = {portable_ghostScriptCommand(),
+                                 "-q",
+                                 size,
+                                 res,
+                                 "-sDEVICE=ppmraw",
+                                 "-sOutputFile=" + p.base + ".pnm",
+                                 "-dNOPAUSE",
+                                 "-dBATCH",
+                                 "--permit-file-read=" + p.base + ".eps",
+                                 "--",
+                                 p.base + ".ps"};
+  p.gsArgs = joined(words, 1);
+  p.step = PageRun::Rendering;
+  if (!startTool(p, dir, words, "gs", p.gsStatus)) p.step = PageRun::Finished;
+}
+
+//! Prints what a tool wrote, kept in `name`, to `stream`, and drops the file.
+void replayOutput(const QCString &name, FILE *stream)
+{
+  std::string text;
+  if (readFile(name, text) && !text.empty())
   {
-    err("Problem running ghostscript %s %s. Check your installation!\n", portable_ghostScriptCommand(), args.data());
-    return ToolFailed;
+    fflush(nullptr);
+    fwrite(text.data(), 1, text.size(), stream);
+    fflush(stream);
+  }
+  removeFile(name);
+}
+
+void replayTool(const PageRun &p, const ScratchDir &dir, const char *tag)
+{
+  replayOutput(dir.file(p.base + "." + tag + "-out"), stdout);
+  replayOutput(dir.file(p.base + "." + tag + "-err"), stderr);
+}
+
+void removePageFiles(const PageRun &p, const ScratchDir &dir)
+{
+  static const char *const suffixes[] = {".eps", ".pnm", ".ps", ".dvips-out", ".dvips-err", ".gs-out", ".gs-err"};
+  for (const char *s : suffixes) removeFile(dir.file(p.base + s));
+}
+
+//! The page's turn: its messages and its image, as a run of the tools one
+//! after the other would have given them. False when a tool failed.
+bool finishPage(const PageRun &p, const ScratchDir &dir)
+{
+  msg("Generating image form_%d.png for formula\n", p.pageNum);
+  replayTool(p, dir, "dvips");
+  if (p.dvipsStatus != 0)
+  {
+    err("Problems running dvips. Check your installation!\n");
+    return false;
+  }
+  if (p.noBox) err("Couldn't extract bounding box!\n");
+  for (const QCString &e : p.errors) err("%s", e.data());
+  replayTool(p, dir, "gs");
+  if (p.gsStatus != 0)
+  {
+    err("Problem running ghostscript %s %s. Check your installation!\n", portable_ghostScriptCommand(),
+        p.gsArgs.data());
+    return false;
   }
   std::string pnm;
   int width = 0, height = 0;
   std::vector<unsigned char> levels;
-  if (readFile(base + ".pnm", pnm) && reduceFormulaRaster(pnm, width, height, levels) && width > 0 && height > 0)
+  if (readFile(dir.file(p.base + ".pnm"), pnm) && reduceFormulaRaster(pnm, width, height, levels) && width > 0 &&
+      height > 0)
   {
     Image img(width, height);
-    for (int y = 0; y < height; y++)
-      for (int x = 0; x < width; x++) img.setPixel(x, y, levels[(size_t)y * width + x]);
-    img.save(imageName(pageNum), 1);
+    memcpy(img.getData(), levels.data(), levels.size());
+    img.save(imageName(p.pageNum), 1);
   }
-  QFile::remove(QString::fromUtf8(base + ".eps"));
-  QFile::remove(QString::fromUtf8(base + ".pnm"));
-  QFile::remove(QString::fromUtf8(base + ".ps"));
-  return PageDone;
+  removePageFiles(p, dir);
+  return true;
+}
+
+//! Cuts and renders the pages several at a time and finishes them in
+//! order. False when a tool failed: the pages after it are dropped with
+//! their files, the failed page's files stay.
+bool generatePages(const std::vector<int> &pages, const ScratchDir &dir)
+{
+  std::vector<PageRun> runs(pages.size());
+  for (size_t i = 0; i < pages.size(); i++)
+  {
+    runs[i].pageNum = pages[i];
+    runs[i].pageIndex = (int)i + 1;
+    runs[i].base.sprintf("_form%d", pages[i]);
+  }
+  const int fontSize = Config_getInt("FORMULA_FONTSIZE");
+  const size_t limit = (size_t)toolRunLimit();
+  size_t started = 0, finished = 0, busy = 0;
+  bool failed = false;
+  portable_sysTimerStart();
+  while (finished < runs.size() && !failed)
+  {
+    for (; busy < limit && started < runs.size(); started++)
+    {
+      startCutting(runs[started], dir);
+      if (runs[started].step != PageRun::Finished) busy++;
+    }
+    while (finished < started && runs[finished].step == PageRun::Finished && !failed)
+      failed = !finishPage(runs[finished++], dir);
+    if (failed || finished == runs.size()) break;
+    bool moved = false;
+    for (size_t i = finished; i < started; i++)
+    {
+      PageRun &p = runs[i];
+      if (p.step == PageRun::Finished) continue;
+      int status = 0;
+      if (!portable_processEnded(p.pid, false, &status)) continue;
+      moved = true;
+      if (p.step == PageRun::Cutting)
+      {
+        p.dvipsStatus = status;
+        startRendering(p, dir, fontSize);
+      }
+      else
+      {
+        p.gsStatus = status;
+        p.step = PageRun::Finished;
+      }
+      if (p.step == PageRun::Finished) busy--;
+    }
+    if (!moved) portable_sleep(1);
+  }
+  // After a failure the pages started behind it end unseen.
+  for (size_t i = finished; i < started; i++)
+  {
+    int status = 0;
+    if (runs[i].step != PageRun::Finished) portable_processEnded(runs[i].pid, true, &status);
+    removePageFiles(runs[i], dir);
+  }
+  portable_sysTimerStop();
+  return !failed;
 }
 
 void writeRepository(const FormulaList &list)
@@ -239,6 +478,11 @@ bool reduceFormulaRaster(const std::string &pnm, int &width, int &height, std::v
   return true;
 }
 
+void setFormulaToolRunLimit(int n)
+{
+  g_toolRunLimit = n;
+}
+
 void generateBitmaps(const FormulaList &list, const char *path)
 {
   QDir d(QString::fromUtf8(path));
@@ -248,37 +492,38 @@ void generateBitmaps(const FormulaList &list, const char *path)
     exit(1);
   }
   WorkingDirGuard guard(d.absPath().utf8());
-  std::vector<int> pages;
-  bool texWritten = writeFormulaDocument(list, pages);
-  bool latexError = false;
-  bool toolFailed = false;
-  if (!pages.empty())
   {
-    QCString latexCmd = Config_getString("LATEX_CMD_NAME");
-    if (latexCmd.isEmpty()) latexCmd = "latex";
-    if (runTool(latexCmd, "_formulas.tex") != 0)
+    ScratchDir scratch;
+    std::vector<int> pages;
+    bool texWritten = writeFormulaDocument(list, scratch, pages);
+    bool latexError = false;
+    bool toolFailed = false;
+    if (!pages.empty())
     {
-      err("Problems running latex. Check your installation or look for typos in _formulas.tex and check "
-          "_formulas.log!\n");
-      latexError = true;
-    }
-    int pageIndex = 1;
-    for (int pageNum : pages)
-    {
-      if (generatePage(pageNum, pageIndex++) == ToolFailed)
+      QCString latexCmd = Config_getString("LATEX_CMD_NAME");
+      if (latexCmd.isEmpty()) latexCmd = "latex";
+      int latexStatus = 0;
       {
-        toolFailed = true;
-        break;
+        WorkingDirGuard inScratch(scratch.dir());
+        latexStatus = runTool(latexCmd, "_formulas.tex");
+      }
+      if (latexStatus != 0)
+      {
+        err("Problems running latex. Check your installation or look for typos in _formulas.tex and check "
+            "_formulas.log!\n");
+        latexError = true;
+      }
+      toolFailed = !generatePages(pages, scratch);
+      if (!toolFailed)
+      {
+        removeFile(scratch.file("_formulas.dvi"));
+        if (!latexError) removeFile(scratch.file("_formulas.log"));
+        removeFile(scratch.file("_formulas.aux"));
       }
     }
-    if (!toolFailed)
-    {
-      QFile::remove("_formulas.dvi");
-      if (!latexError) QFile::remove("_formulas.log");
-      QFile::remove("_formulas.aux");
-    }
+    if (texWritten && !latexError && !toolFailed) removeFile(scratch.file("_formulas.tex"));
+    scratch.moveBack();
   }
-  if (texWritten && !latexError && !toolFailed) QFile::remove("_formulas.tex");
   // Written after a failing tool too: the images made before it belong to
   // the ids listed here, not to whatever formulas the next run numbers so.
   writeRepository(list);

@@ -16,6 +16,10 @@ class FormulaList;
 //! and rewrites `path`/formula.repository.
 void generateBitmaps(const FormulaList &list, const char *path);
 
+//! Test seam: how many pages go through dvips and Ghostscript at a time;
+//! 0, the default, is one per processor.
+void setFormulaToolRunLimit(int n);
+
 //! Reads `dir`/formula.repository into the formula registries (the ids come
 //! out as the lines' positions); a missing file reads nothing.
 void readFormulaRepository(const QCString &dir);

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "qdir.h"
@@ -139,6 +141,7 @@ protected:
   }
   void TearDown() override
   {
+    setFormulaToolRunLimit(0);
     setenv("PATH", m_oldPath.c_str(), 1);
     delete Lumenta::formulaDict;
     delete Lumenta::formulaNameDict;
@@ -179,6 +182,7 @@ protected:
 TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
 {
   int f0 = addFormulas({0, 1, 3});
+  setFormulaToolRunLimit(1); // the calls in their order
   QString cwd = QDir::currentDirPath();
   testing::internal::CaptureStdout();
   generateBitmaps(*Lumenta::formulaList, m_out.c_str());
@@ -219,7 +223,7 @@ TEST_F(FormulaBitmapTest, DocumentAndFontSize)
   Config_getList("EXTRA_PACKAGES").append("amsmath");
   Config_getList("EXTRA_PACKAGES").append("my pkg");
   Config_getInt("FORMULA_FONTSIZE") = 20;
-  tool("latex", "cp _formulas.tex ../doc.tex; touch _formulas.dvi");
+  tool("latex", "cp _formulas.tex '" + m_dir.file("doc.tex") + "'; touch _formulas.dvi");
   int f0 = addFormulas({0, 1, 2, 3});
   testing::internal::CaptureStdout();
   generateBitmaps(*Lumenta::formulaList, m_out.c_str());
@@ -264,6 +268,87 @@ TEST_F(FormulaBitmapTest, FailingToolsAreReported)
     EXPECT_EQ(QDir::currentDirPath(), cwd);
     EXPECT_EQ(access((m_out + "/_formulas.tex").c_str(), F_OK), 0);
     EXPECT_NE(TempDir::read(m_out + "/formula.repository"), "");
+  }
+}
+
+//! Every entry of `dir` with its text, in name order.
+std::string listing(const std::string &dir)
+{
+  std::map<std::string, std::string> files;
+  for (const auto &e : std::filesystem::directory_iterator(dir))
+    files[e.path().filename().string()] = e.is_directory() ? "<folder>" : TempDir::read(e.path().string());
+  std::string s;
+  for (const auto &f : files) s += f.first + ": " + f.second + "\n";
+  return s;
+}
+
+// Pages go through the tools several at a time, later ones finishing
+// first; whatever page 5 of 8 fails on, what is said (the tools' own
+// output included) and what is left in the output folder are those of a
+// run one page after the other, and the tools' own folder is gone.
+TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
+{
+  struct Case
+  {
+    const char *name;
+    const char *latexEnd; // after the files are made
+    const char *dvipsPage5;
+    const char *gsPage5;
+    int images;
+    const char *kept; // a work file left in the output folder
+  };
+  const Case cases[] = {
+      {"all fine", "", "", "", 8, 0},
+      {"latex fails", "exit 1", "", "", 8, "_formulas.tex"},
+      {"dvips fails", "", "echo 'dvips: ! no page 5' >&2; exit 1", "", 4, "_formulas.dvi"},
+      {"no bounding box", "", "echo '%!PS' > \"${10}\"; exit 0", "", 7, 0},
+      {"gs fails", "", "", "echo 'gs: bad page' >&2; exit 1", 4, ".ps"},
+      {"bad raster", "", "", "echo P5 > $out; exit 0", 7, 0},
+  };
+  std::vector<int> ids;
+  for (int i = 0; i < 8; i++)
+  {
+    Formula *f = new Formula(("$y_" + std::to_string(i) + "$").c_str());
+    ids.push_back(f->getId());
+    Lumenta::formulaList->append(f);
+  }
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    tool("latex", std::string("echo typeset; touch _formulas.dvi _formulas.aux _formulas.log _formulas.out; ") +
+                      c.latexEnd);
+    // page 5 has a wider box, which tells gs which page it renders
+    tool("dvips", std::string("sleep 0.0$((9 - $8)); echo \"cut $8\" >&2; box='0 0 20 10'; "
+                              "if [ $8 = 5 ]; then box='0 0 30 10'; ") +
+                      c.dvipsPage5 + "\nfi; printf '%%!PS\\n%%%%BoundingBox: %s\\n' \"$box\" > \"${10}\"");
+    tool("gs", std::string("g=${2#-g}; w=${g%x*}; h=${g#*x}; out=${5#-sOutputFile=}; echo \"render $out\"; "
+                           "if [ $w = 162 ]; then :; ") +
+                   c.gsPage5 +
+                   "\nfi; printf 'P6\\n%s %s\\n255\\n' $w $h > $out; "
+                   "head -c $((w*h*3)) /dev/zero | tr '\\0' '\\377' >> $out");
+    std::string result[2];
+    for (int run = 0; run < 2; run++)
+    {
+      std::string out = m_dir.file("html" + std::to_string(c.images) + c.name + std::to_string(run));
+      mkdir(out.c_str(), 0755);
+      setFormulaToolRunLimit(run == 0 ? 1 : 8);
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      generateBitmaps(*Lumenta::formulaList, out.c_str());
+      result[run] = testing::internal::GetCapturedStdout() + "--\n" + testing::internal::GetCapturedStderr() + "--\n";
+      std::string files = listing(out);
+      result[run] += files;
+      EXPECT_EQ(files.find("_formulas_"), std::string::npos) << files;
+      int images = 0;
+      for (int id : ids) images += access((out + "/form_" + std::to_string(id) + ".png").c_str(), F_OK) == 0;
+      EXPECT_EQ(images, c.images);
+      if (c.kept)
+      {
+        EXPECT_NE(files.find(c.kept), std::string::npos) << files;
+      }
+      EXPECT_NE(files.find("_formulas.out"), std::string::npos) << files; // what latex left stays, as ever
+    }
+    EXPECT_EQ(result[1], result[0]);
   }
 }
 
