@@ -358,7 +358,9 @@ bool generatePages(const std::vector<int> &pages, const ScratchDir &dir)
   portable_sysTimerStart();
   while (finished < runs.size() && !failed)
   {
-    for (; busy < limit && started < runs.size(); started++)
+    // A slow page holds back the pages behind it: the window is bounded,
+    // so that the pages waiting for their turn stay few.
+    for (; busy < limit && started - finished < 2 * limit && started < runs.size(); started++)
     {
       startCutting(runs[started], dir);
       if (runs[started].step != PageRun::Finished) busy++;

@@ -13,7 +13,10 @@
 class FormulaList;
 
 //! Makes form_<id>.png in `path` for every formula of `list` without one
-//! and rewrites `path`/formula.repository.
+//! and rewrites `path`/formula.repository. The tools run in a folder of
+//! their own below `path`, several pages at a time; the messages, the
+//! images and the work files left behind are those of one page after the
+//! other in `path` itself.
 void generateBitmaps(const FormulaList &list, const char *path);
 
 //! Test seam: how many pages go through dvips and Ghostscript at a time;

@@ -105,6 +105,37 @@ TEST(PortableSystem, ConcurrentCallsEachWaitForTheirOwnChild)
   for (int i = 0; i < n; i++) EXPECT_EQ(results[i], 10 + i);
 }
 
+// A program started without waiting gets its words as they are (no shell
+// sees them), runs in the folder it is given with its output in files, and
+// its end and status are seen once it has ended.
+TEST(PortableStartProcess, WordsFolderOutputAndStatus)
+{
+  TempDir dir;
+  mkdir(dir.file("sub").c_str(), 0755);
+  const char *argv[] = {"sh", "-c", "printf '%s|' \"$@\"; pwd; echo oops >&2; exit 4", "sh", "a b", "'$HOME;`x`'",
+                        nullptr};
+  int status = 0;
+  pid_t pid = portable_startProcess(argv, dir.file("sub").c_str(), "out.txt", "err.txt", &status);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(portable_processEnded(pid, true, &status));
+  EXPECT_EQ(status, 4);
+  char real[4096];
+  ASSERT_TRUE(realpath(dir.file("sub").c_str(), real));
+  EXPECT_EQ(TempDir::read(dir.file("sub/out.txt")), "a b|'$HOME;`x`'|" + std::string(real) + "\n");
+  EXPECT_EQ(TempDir::read(dir.file("sub/err.txt")), "oops\n");
+
+  const char *slow[] = {"sleep", "0.3", nullptr};
+  pid = portable_startProcess(slow, nullptr, nullptr, nullptr, &status);
+  ASSERT_GT(pid, 0);
+  EXPECT_FALSE(portable_processEnded(pid, false, &status));
+  ASSERT_TRUE(portable_processEnded(pid, true, &status));
+  EXPECT_EQ(status, 0);
+
+  const char *missing[] = {"lumenta-no-such-program", nullptr};
+  EXPECT_EQ(portable_startProcess(missing, nullptr, nullptr, nullptr, &status), -1);
+  EXPECT_EQ(status, 127);
+}
+
 TEST(PortableShellQuote, QuotesSingleQuotes)
 {
   EXPECT_EQ(portable_shellQuote("plain"), "'plain'");

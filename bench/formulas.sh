@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# bench/formulas.sh [--binary PATH] [--baseline PATH] [--count N] [--classes M]
+#
+# N formulas (50 by default) on the page of one file, typeset by the real
+# latex, dvips and Ghostscript, beside M documented classes (2000 by
+# default) that fill the HTML folder as a real project's pages do. Prints
+# the median of three runs of the "Generating bitmaps for formulas" step
+# row of `-d time` and of the whole run; with --baseline, the same for that
+# program in the same run and the ratios program / baseline.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+binary="" baseline="" count=50 classes=2000
+usage() { sed -n '2,2p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --binary) [ $# -ge 2 ] || usage; binary="$2"; shift 2 ;;
+    --baseline) [ $# -ge 2 ] || usage; baseline="$2"; shift 2 ;;
+    --count) [ $# -ge 2 ] || usage; count="$2"; shift 2 ;;
+    --classes) [ $# -ge 2 ] || usage; classes="$2"; shift 2 ;;
+    *) usage ;;
+  esac
+done
+for tool in latex dvips gs; do
+  command -v "$tool" >/dev/null || { echo "formulas.sh: $tool is needed (texlive, ghostscript)" >&2; exit 2; }
+done
+if [ -z "$binary" ]; then
+  cmake -S "$here" -B "$here/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLUMENTA_TESTS=OFF >/dev/null
+  cmake --build "$here/build/release" -j "$(nproc)" --target lumenta >/dev/null
+  binary="$here/build/release/lumenta"
+fi
+for b in "$binary" ${baseline:+"$baseline"}; do
+  [ -x "$b" ] || { echo "formulas.sh: no program at '$b'" >&2; exit 2; }
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+mkdir -p "$work/src"
+awk -v n="$count" 'BEGIN {
+  print "/** \\file"
+  for (i = 0; i < n; i++) printf " * Formula %d: \\f$ \\sum_{k=0}^{%d} x_k^{%d} = \\frac{a_{%d}}{b + %d} \\f$\n", i, i + 1, i % 7 + 2, i, i
+  print " */" }' > "$work/src/formulas.h"
+awk -v n="$classes" 'BEGIN { for (i = 0; i < n; i++) printf "/** Class %d. */\nclass C%d { public: int m%d; };\n", i, i, i }' \
+  > "$work/src/classes.h"
+printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'WARNINGS = NO' 'HTML_TIMESTAMP = NO' 'GENERATE_LATEX = NO' \
+  'EXTRACT_ALL = YES' 'SEARCHENGINE = YES' 'GENERATE_TREEVIEW = YES' > "$work/Vezuzida"
+
+# one_run PROGRAM -> "step-seconds whole-seconds"
+one_run() {
+  rm -rf "$work/out"
+  (cd "$work" && "$1" -d time Vezuzida >stdout.txt 2>stderr.txt) ||
+    { echo "formulas.sh: the run of $1 failed: $(tail -n 3 "$work/stderr.txt")" >&2; exit 1; }
+  local images
+  images=$(ls "$work/out/html" | grep -c '^form_.*\.png$' || true)
+  [ "$images" = "$count" ] || { echo "formulas.sh: $1 made $images of $count images" >&2; exit 1; }
+  awk '/^Spent .* Generating bitmaps for formulas/ { step = $2 }
+       / Total elapsed time: / { for (i = 1; i < NF; i++) if ($i == "time:") whole = $(i + 1) }
+       END { print step + 0, whole + 0 }' "$work/stdout.txt"
+}
+median() { sort -n | sed -n 2p; }
+
+declare -A step whole
+programs=("$binary")
+[ -n "$baseline" ] && programs+=("$baseline")
+for p in "${programs[@]}"; do step[$p]="" whole[$p]=""; done
+for run in 1 2 3; do
+  for p in "${programs[@]}"; do
+    read -r s w <<< "$(one_run "$p")"
+    step[$p]+="$s"$'\n' whole[$p]+="$w"$'\n'
+  done
+done
+for p in "${programs[@]}"; do
+  printf '%-10s %3d formulas, %5d classes: step %7.3f s, whole run %7.3f s (medians of 3)\n' \
+    "$([ "$p" = "$binary" ] && echo program || echo baseline)" "$count" "$classes" \
+    "$(printf '%s' "${step[$p]}" | median)" "$(printf '%s' "${whole[$p]}" | median)"
+done
+if [ -n "$baseline" ]; then
+  awk -v a="$(printf '%s' "${step[$binary]}" | median)" -v b="$(printf '%s' "${step[$baseline]}" | median)" \
+      -v c="$(printf '%s' "${whole[$binary]}" | median)" -v d="$(printf '%s' "${whole[$baseline]}" | median)" \
+    'BEGIN { printf "ratio program / baseline: step %.2f, whole run %.2f\n", (b > 0 ? a / b : 0), (d > 0 ? c / d : 0) }'
+fi
