@@ -360,7 +360,7 @@ bool generatePages(const std::vector<int> &pages, const ScratchDir &dir)
   {
     // A slow page holds back the pages behind it: the window is bounded,
     // so that the pages waiting for their turn stay few.
-    for (; busy < limit && started - finished < 2 * limit && started < runs.size(); started++)
+    for (; busy < limit && started - finished < 4 * limit && started < runs.size(); started++)
     {
       startCutting(runs[started], dir);
       if (runs[started].step != PageRun::Finished) busy++;
