@@ -87,7 +87,7 @@ class ScratchDir
   public:
     ScratchDir()
     {
-      // A single underscore before a letter never starts an escaped page name.
+      // Every file the output writes carries an extension; this name has none.
       char name[] = "_formulas_XXXXXX";
       if (mkdtemp(name)) m_name = name;
     }
