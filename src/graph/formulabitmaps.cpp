@@ -1,6 +1,7 @@
 // Formula images through latex, dvips and Ghostscript.
 #include "graph/formulabitmaps.h"
 
+#include <ctype.h>
 #include <dirent.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -104,22 +105,47 @@ class ScratchDir
     //! could be made.
     QCString dir() const { return m_name.isEmpty() ? QCString(".") : m_name; }
     QCString file(const QCString &name) const { return dir() + "/" + name; }
+    //! Moves the work files an earlier run left in the output folder into
+    //! this one: the tools read them (LaTeX its .aux) and the work replaces
+    //! or removes them as it did when it ran in the output folder.
+    void moveIn() const
+    {
+      if (m_name.isEmpty()) return;
+      for (const std::string &n : entries("."))
+        if (isWorkFile(n)) rename(n.c_str(), file(n.c_str()).data());
+    }
     //! Moves what the work left into the output folder, where the tools
     //! would have left it had they run there.
     void moveBack() const
     {
       if (m_name.isEmpty()) return;
-      DIR *d = opendir(m_name.data());
-      if (d == 0) return;
+      for (const std::string &n : entries(m_name.data())) rename(file(n.c_str()).data(), n.c_str());
+    }
+
+  private:
+    static std::vector<std::string> entries(const char *dir)
+    {
       std::vector<std::string> names;
+      DIR *d = opendir(dir);
+      if (d == 0) return names;
       while (struct dirent *e = readdir(d))
         if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
       closedir(d);
       std::sort(names.begin(), names.end());
-      for (const std::string &n : names) rename(file(n.c_str()).data(), n.c_str());
+      return names;
+    }
+    //! _formulas.* and the pages' _form<N>.eps, .ps and .pnm.
+    static bool isWorkFile(const std::string &n)
+    {
+      if (n.compare(0, 10, "_formulas.") == 0) return true;
+      if (n.compare(0, 5, "_form") != 0) return false;
+      size_t i = 5;
+      while (i < n.size() && isdigit((unsigned char)n[i])) i++;
+      if (i == 5) return false;
+      std::string ext = n.substr(i);
+      return ext == ".eps" || ext == ".ps" || ext == ".pnm";
     }
 
-  private:
     QCString m_name;
 };
 
@@ -496,6 +522,7 @@ void generateBitmaps(const FormulaList &list, const char *path)
   WorkingDirGuard guard(d.absPath().utf8());
   {
     ScratchDir scratch;
+    scratch.moveIn();
     std::vector<int> pages;
     bool texWritten = writeFormulaDocument(list, scratch, pages);
     bool latexError = false;

@@ -269,6 +269,18 @@ TEST_F(FormulaBitmapTest, FailingToolsAreReported)
     EXPECT_EQ(access((m_out + "/_formulas.tex").c_str(), F_OK), 0);
     EXPECT_NE(TempDir::read(m_out + "/formula.repository"), "");
   }
+
+  // The next run with sound tools reads the .aux left behind, as LaTeX in
+  // the output folder would, and takes every work file away.
+  tool("latex", "[ -f _formulas.aux ] && echo 'aux seen'; touch _formulas.dvi _formulas.aux _formulas.log");
+  tool("dvips", "printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"${10}\"");
+  tool("gs", "printf 'P6\\n8 8\\n255\\n' > ${5#-sOutputFile=}; head -c 192 /dev/zero >> ${5#-sOutputFile=}");
+  TempDir::writeFile(m_out + "/_formulas.aux", "\\relax\n");
+  testing::internal::CaptureStdout();
+  generateBitmaps(*Lumenta::formulaList, m_out.c_str());
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("aux seen"), std::string::npos);
+  QStringList left = QDir(QString::fromUtf8(m_out.c_str())).entryList("_*");
+  EXPECT_EQ(left.count(), 0u) << left.join(" ").utf8().data();
 }
 
 //! Every entry of `dir` with its text, in name order.
