@@ -98,8 +98,9 @@ pid_t portable_startProcess(const char *const *argv, const char *dir, const char
   bool ok = true;
   if (dir) ok = posix_spawn_file_actions_addchdir_np(&actions, dir) == 0;
   // Opened after the change of directory: relative names are taken in `dir`.
-  if (ok && outFile) ok = posix_spawn_file_actions_addopen(&actions, 1, outFile, O_WRONLY | O_CREAT | O_TRUNC, 0644) == 0;
-  if (ok && errFile) ok = posix_spawn_file_actions_addopen(&actions, 2, errFile, O_WRONLY | O_CREAT | O_TRUNC, 0644) == 0;
+  const int flags = O_WRONLY | O_CREAT | O_TRUNC;
+  if (ok && outFile) ok = posix_spawn_file_actions_addopen(&actions, 1, outFile, flags, 0644) == 0;
+  if (ok && errFile) ok = posix_spawn_file_actions_addopen(&actions, 2, errFile, flags, 0644) == 0;
   posix_spawnattr_t attr;
   if (!ok || posix_spawnattr_init(&attr) != 0)
   {
