@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/escape.h"
 #include "base/ftextstream.h"
@@ -342,7 +344,7 @@ QCString htmlOutput()
 
 QCString fileIdOf(const FTVNode *n)
 {
-    return dupOfParent(n) ? n->file + "_dup" : n->file;
+    return dupOfParent(n) ? QCString(n->file) + "_dup" : QCString(n->file);
 }
 
 // A text between single quotes in a script.
@@ -354,26 +356,25 @@ QCString singleQuotedJS(const QCString &s)
 void generateJSLink(FTextStream &t, const FTVNode *n)
 {
     t << "\"" << convertToJSString(n->name) << "\", ";
-    if (n->file.isEmpty())
+    if (n->file == 0)
         t << "null, ";
     else
-        t << "\"" << convertToJSLiteral(externalRef("", n->ref, TRUE) + FTVHelp::node2URL(n)) << "\", ";
+        t << "\"" << convertToJSLiteral(externalRef("", QCString(n->ref), TRUE) + FTVHelp::node2URL(n)) << "\", ";
 }
 
 void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
 {
-    QCString path = pathToNode(n, n);
     if (isType(n->def, DefinitionIntf::TypeFile))
     {
         FileDef *fd = static_cast<FileDef *>(n->def);
         bool src = FALSE;
         bool doc = fileVisibleInIndex(fd, src);
-        if (doc) navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n, TRUE, FALSE), path});
-        if (src) navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n, TRUE, TRUE), path});
+        if (doc) navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n, TRUE, FALSE), n});
+        if (src) navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n, TRUE, TRUE), n});
     }
     else
     {
-        navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n), path});
+        navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n), n});
     }
 }
 
@@ -394,7 +395,7 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
         FTextStream ft(&text);
         bool firstChild = TRUE;
         ft << "var " << convertFileId2Var(fileId) << " =" << endl;
-        generateJSTree(childIndex, ft, n->children, 1, firstChild);
+        generateJSTree(childIndex, ft, n->children(), 1, firstChild);
         ft << endl << "];";
     }
     QCString name = htmlOutput() + "/" + fileId + ".js";
@@ -413,7 +414,9 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
         written = opened && f.commit() ? digest : QCString();
     }
     // Children whose file could not be made are not in the index either.
-    if (opened) navIndex.insert(navIndex.end(), childIndex.begin(), childIndex.end());
+    if (opened)
+        navIndex.insert(navIndex.end(), std::make_move_iterator(childIndex.begin()),
+                        std::make_move_iterator(childIndex.end()));
     t << "\"" << convertToJSLiteral(fileId) << "\" ]";
 }
 
@@ -434,14 +437,14 @@ bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTV
         generateJSLink(t, n);
         if (n->separateIndex)
         {
-            if (n->children.isEmpty())
+            if (n->children().isEmpty())
                 t << "null ]";
             else
                 writeSeparateChildren(navIndex, t, n);
             continue;
         }
         bool firstChild = TRUE;
-        if (generateJSTree(navIndex, t, n->children, level + 1, firstChild))
+        if (generateJSTree(navIndex, t, n->children(), level + 1, firstChild))
             t << endl << indentStr << "  ] ]";
         else
             t << "null ]";
@@ -490,7 +493,9 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
             t << "\"" << convertToJSLiteral(e.url) << "\"";
         }
         FTextStream &st = sub.stream();
-        st << "\"" << convertToJSLiteral(e.url) << "\":[" << e.path << "]";
+        st << "\"" << convertToJSLiteral(e.url) << "\":[";
+        if (e.node) st << pathToNode(e.node, e.node);
+        st << "]";
         if (more && elemCount < maxElemCount - 1) st << ",";
         st << endl;
         elemCount++;
@@ -531,12 +536,54 @@ void setFTVBriefRenderer(FTVBriefRenderer renderer)
     g_briefRenderer = renderer ? renderer : renderedBrief;
 }
 
+namespace
+{
+
+// The texts tree items share, each kept once for the run.
+const char *sharedTreeText(const char *s)
+{
+    if (s == 0 || *s == 0) return 0;
+    static std::unordered_set<std::string> texts;
+    return texts.insert(s).first->c_str();
+}
+
+const QList<FTVNode> g_noChildren;
+
+} // namespace
+
+FTVNode::FTVNode(bool dir, const char *r, const char *f, const char *a, const char *n, bool sepIndex, bool navIndex,
+                 Definition *df)
+    : ref(sharedTreeText(r)), file(sharedTreeText(f)), anchor(a), name(n), parent(0), def(df), index(0),
+      isLast(TRUE), isDir(dir), separateIndex(sepIndex), addToNavIndex(navIndex), m_children(0)
+{
+}
+
+FTVNode::~FTVNode()
+{
+    delete m_children;
+}
+
+const QList<FTVNode> &FTVNode::children() const
+{
+    return m_children ? *m_children : g_noChildren;
+}
+
+void FTVNode::addChild(FTVNode *child)
+{
+    if (m_children == 0)
+    {
+        m_children = new QList<FTVNode>;
+        m_children->setAutoDelete(TRUE);
+    }
+    m_children->append(child);
+}
+
 int FTVNode::computeTreeDepth(int level) const
 {
     int maxDepth = level;
-    QListIterator<FTVNode> li(children);
+    QListIterator<FTVNode> li(children());
     for (const FTVNode *n; (n = li.current()); ++li)
-        if (!n->children.isEmpty()) maxDepth = std::max(maxDepth, n->computeTreeDepth(level + 1));
+        if (!n->children().isEmpty()) maxDepth = std::max(maxDepth, n->computeTreeDepth(level + 1));
     return maxDepth;
 }
 
@@ -544,7 +591,7 @@ int FTVNode::numNodesAtLevel(int level, int maxLevel) const
 {
     if (level >= maxLevel) return 0;
     int num = 1;
-    QListIterator<FTVNode> li(children);
+    QListIterator<FTVNode> li(children());
     for (const FTVNode *n; (n = li.current()); ++li) num += n->numNodesAtLevel(level + 1, maxLevel);
     return num;
 }
@@ -591,7 +638,7 @@ void FTVHelp::decContentsDepth()
     FTVNode *parent = nl.getLast();
     if (!parent) return; // the nodes join the next parent that closes here
     QList<FTVNode> *children = &m_indentNodes[m_indent + 1];
-    while (!children->isEmpty()) parent->children.append(children->take(0));
+    while (!children->isEmpty()) parent->addChild(children->take(0));
 }
 
 void FTVHelp::addContentsItem(bool isDir, const char *name, const char *ref, const char *file, const char *anchor,
@@ -608,9 +655,10 @@ void FTVHelp::addContentsItem(bool isDir, const char *name, const char *ref, con
 
 QCString FTVHelp::node2URL(const FTVNode *n, bool overruleFile, bool srcLink)
 {
-    QCString url = n->file;
-    if (!url.isEmpty() && url.at(0) == '!') return url.mid(1);
-    if (!url.isEmpty() && url.at(0) == '^') return url;
+    const char *file = n->file;
+    if (file && file[0] == '!') return QCString(file + 1);
+    if (file && file[0] == '^') return QCString(file);
+    QCString url = file;
     if (overruleFile && isType(n->def, DefinitionIntf::TypeFile))
     {
         FileDef *fd = static_cast<FileDef *>(n->def);
@@ -633,18 +681,18 @@ void FTVHelp::generateLink(FTextStream &t, FTVNode *n)
 {
     QCString name = convertToHtml(n->name, TRUE);
     const char *target = m_topLevelIndex ? "basefrm" : "_self";
-    if (n->file.isEmpty())
+    if (n->file == 0)
     {
         t << "<b>" << name << "</b>";
     }
-    else if (n->ref.isEmpty())
+    else if (n->ref == 0)
     {
         t << "<a class=\"el\" href=\"" << node2URL(n) << "\" target=\"" << target << "\">" << name << "</a>";
     }
     else
     {
-        t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef("", n->ref, FALSE) << "href=\""
-          << externalRef("", n->ref, TRUE) << node2URL(n) << "\" target=\"" << target << "\">" << name
+        t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef("", QCString(n->ref), FALSE) << "href=\""
+          << externalRef("", QCString(n->ref), TRUE) << node2URL(n) << "\" target=\"" << target << "\">" << name
           << "</a>&#160;[external]";
     }
 }
@@ -697,7 +745,7 @@ void FTVHelp::generateTree(const TreeSink &out, const QList<FTVNode> &nl, int le
         t << "</td></tr>" << endl;
         out(row.data());
       }
-        if (n->isDir) generateTree(out, n->children, level + 1, maxLevel, index);
+        if (n->isDir) generateTree(out, n->children(), level + 1, maxLevel, index);
     }
 }
 
@@ -716,7 +764,7 @@ void FTVHelp::generateTreeViewInline(const TreeSink &out)
     int depth = 1;
     QListIterator<FTVNode> li(roots);
     for (const FTVNode *n; (n = li.current()); ++li)
-        if (!n->children.isEmpty()) depth = std::max(depth, n->computeTreeDepth(2));
+        if (!n->children().isEmpty()) depth = std::max(depth, n->computeTreeDepth(2));
     int preferredDepth = depth;
     if (depth > 1)
     {
@@ -772,7 +820,7 @@ QCString pathToNode(const FTVNode *leaf, const FTVNode *n)
 
 bool dupOfParent(const FTVNode *n)
 {
-    return n->parent && n->file == n->parent->file;
+    return n->parent && qstrcmp(n->file, n->parent->file) == 0;
 }
 
 QCString convertFileId2Var(const QCString &fileId)
@@ -793,8 +841,8 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
     t << "var NAVTREE =" << endl << "[" << endl << "  [ ";
     t << "\"" << convertToJSString(rootEntryName()) << "\", ";
     t << "\"index" << Lumenta::htmlFileExtension << "\", ";
-    navIndex.push_back(NavIndexEntry{"index" + Lumenta::htmlFileExtension, ""});
-    navIndex.push_back(NavIndexEntry{"pages" + Lumenta::htmlFileExtension, ""});
+    navIndex.push_back(NavIndexEntry{"index" + Lumenta::htmlFileExtension, 0});
+    navIndex.push_back(NavIndexEntry{"pages" + Lumenta::htmlFileExtension, 0});
     bool first = TRUE;
     generateJSTree(navIndex, t, nodeList, 1, first);
     if (first)
