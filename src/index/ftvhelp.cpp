@@ -337,6 +337,29 @@ private:
     bool m_open = FALSE;
 };
 
+// The texts tree items share, each kept once for the run.
+const char *sharedTreeText(const char *s)
+{
+    if (s == 0 || *s == 0) return 0;
+    static std::unordered_set<std::string> texts;
+    return texts.insert(s).first->c_str();
+}
+
+// The entry of the page `n` links to; `overruleFile` names a file's own
+// documentation or (`srcLink`) source page instead, as node2URL does.
+NavIndexEntry navIndexEntry(const FTVNode *n, bool overruleFile = FALSE, bool srcLink = FALSE)
+{
+    const char *file = n->file;
+    if (file && (file[0] == '!' || file[0] == '^')) return NavIndexEntry{file[0] == '!' ? file + 1 : file, 0, 0, n};
+    if (overruleFile && isType(n->def, DefinitionIntf::TypeFile))
+    {
+        FileDef *fd = static_cast<FileDef *>(n->def);
+        file = sharedTreeText(srcLink ? fd->getSourceFileBase() : fd->getOutputFileBase());
+    }
+    const char *anchor = n->anchor.isEmpty() ? 0 : n->anchor.data();
+    return NavIndexEntry{file, sharedTreeText(Lumenta::htmlFileExtension), anchor, n};
+}
+
 QCString htmlOutput()
 {
     return Config_getString("HTML_OUTPUT");
@@ -369,12 +392,12 @@ void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
         FileDef *fd = static_cast<FileDef *>(n->def);
         bool src = FALSE;
         bool doc = fileVisibleInIndex(fd, src);
-        if (doc) navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n, TRUE, FALSE), n});
-        if (src) navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n, TRUE, TRUE), n});
+        if (doc) navIndex.push_back(navIndexEntry(n, TRUE, FALSE));
+        if (src) navIndex.push_back(navIndexEntry(n, TRUE, TRUE));
     }
     else
     {
-        navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n), n});
+        navIndex.push_back(navIndexEntry(n));
     }
 }
 
@@ -462,9 +485,45 @@ QCString rootEntryName()
     return lne ? lne->title() : QCString();
 }
 
+// Reads the URL of an entry byte by byte without putting it together.
+class UrlBytes
+{
+public:
+    explicit UrlBytes(const NavIndexEntry &e) : m_pieces{e.base, e.ext, e.anchor ? "#" : 0, e.anchor} { skipEmpty(); }
+    //! The next byte, 0 past the end.
+    unsigned char next()
+    {
+        if (m_i == 4) return 0;
+        unsigned char c = (unsigned char)*m_p++;
+        if (*m_p == 0)
+        {
+            m_i++;
+            skipEmpty();
+        }
+        return c;
+    }
+
+private:
+    void skipEmpty()
+    {
+        while (m_i < 4 && (m_pieces[m_i] == 0 || *m_pieces[m_i] == 0)) m_i++;
+        m_p = m_i < 4 ? m_pieces[m_i] : 0;
+    }
+    const char *m_pieces[4];
+    int m_i = 0;
+    const char *m_p = 0;
+};
+
 bool navIndexLess(const NavIndexEntry &a, const NavIndexEntry &b)
 {
-    return qstrcmp(a.url, b.url) < 0; // byte-wise, like the browser's string order
+    // byte-wise, like the browser's string order
+    UrlBytes x(a), y(b);
+    for (;;)
+    {
+        unsigned char c = x.next(), d = y.next();
+        if (c != d) return c < d;
+        if (c == 0) return false;
+    }
 }
 
 void writeSubIndexHead(FTextStream &t, int subIndex)
@@ -490,10 +549,10 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
         if (elemCount == 0)
         {
             if (i > 0) t << "," << endl;
-            t << "\"" << convertToJSLiteral(e.url) << "\"";
+            t << "\"" << convertToJSLiteral(e.url()) << "\"";
         }
         FTextStream &st = sub.stream();
-        st << "\"" << convertToJSLiteral(e.url) << "\":[";
+        st << "\"" << convertToJSLiteral(e.url()) << "\":[";
         if (e.node) st << pathToNode(e.node, e.node);
         st << "]";
         if (more && elemCount < maxElemCount - 1) st << ",";
@@ -538,14 +597,6 @@ void setFTVBriefRenderer(FTVBriefRenderer renderer)
 
 namespace
 {
-
-// The texts tree items share, each kept once for the run.
-const char *sharedTreeText(const char *s)
-{
-    if (s == 0 || *s == 0) return 0;
-    static std::unordered_set<std::string> texts;
-    return texts.insert(s).first->c_str();
-}
 
 const QList<FTVNode> g_noChildren;
 
@@ -666,6 +717,14 @@ QCString FTVHelp::node2URL(const FTVNode *n, bool overruleFile, bool srcLink)
     }
     url += Lumenta::htmlFileExtension;
     if (!n->anchor.isEmpty()) url += "#" + n->anchor;
+    return url;
+}
+
+QCString NavIndexEntry::url() const
+{
+    QCString url = base;
+    if (ext) url += ext;
+    if (anchor) url += QCString("#") + anchor;
     return url;
 }
 
@@ -841,8 +900,9 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
     t << "var NAVTREE =" << endl << "[" << endl << "  [ ";
     t << "\"" << convertToJSString(rootEntryName()) << "\", ";
     t << "\"index" << Lumenta::htmlFileExtension << "\", ";
-    navIndex.push_back(NavIndexEntry{"index" + Lumenta::htmlFileExtension, 0});
-    navIndex.push_back(NavIndexEntry{"pages" + Lumenta::htmlFileExtension, 0});
+    const char *ext = sharedTreeText(Lumenta::htmlFileExtension);
+    navIndex.push_back(NavIndexEntry{"index", ext, 0, 0});
+    navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
     bool first = TRUE;
     generateJSTree(navIndex, t, nodeList, 1, first);
     if (first)

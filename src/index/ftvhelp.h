@@ -15,13 +15,17 @@ class FTextStream;
 
 struct FTVNode;
 
-//! One page of the side-panel tree's index: its URL (with anchor) and the
-//! node whose path of child indices is written beside it (none for the
-//! pages above the tree).
+//! One page of the side-panel tree's index: its URL (with anchor) in the
+//! pieces the tree already keeps, and the node whose path of child indices
+//! is written beside it (none for the pages above the tree).
 struct NavIndexEntry
 {
-    QCString url;
+    const char *base;   // shared
+    const char *ext;    // shared; null when the base is the whole URL
+    const char *anchor; // null when none
     const FTVNode *node;
+
+    QCString url() const;
 };
 
 //! One item of the tree. A tree holds an item per listed member, so the
