@@ -426,6 +426,24 @@ TEST_F(FTVHelpTest, NavTreeAndIndexFiles)
         EXPECT_TRUE(std::filesystem::exists(dir.file(img))) << img;
 }
 
+// The index is sorted by the whole URL, byte by byte, though an entry keeps
+// it in pieces (file, extension, anchor).
+TEST_F(FTVHelpTest, NavIndexSortsByTheWholeUrl)
+{
+    FTVHelp h(TRUE);
+    item(h, "1", "a", false, "z");    // a.html#z
+    item(h, "2", "a.html_x");         // a.html_x.html: '_' after '#'
+    item(h, "3", "a.", false, "q");   // a..html#q: '.' before 'h'
+    item(h, "4", "a");                // a.html: a prefix of the rest
+    item(h, "5", "!a.htm");           // a.htm, written as given
+    item(h, "6", "^http://x/a.html"); // kept with its mark
+    h.finalize();
+    Lines lines = splitLines(file("navtreeindex0.js"));
+    EXPECT_EQ(lines, Lines({"var NAVTREEINDEX0 =", "{", "\"^http://x/a.html\":[5],", "\"a..html#q\":[2],",
+                            "\"a.htm\":[4],", "\"a.html\":[3],", "\"a.html#z\":[0],", "\"a.html_x.html\":[1],",
+                            "\"index.html\":[],", "\"pages.html\":[]", "};"}));
+}
+
 TEST_F(FTVHelpTest, EmptyTreeHasOnlyTheRootEntry)
 {
     FTVHelp h(TRUE);
