@@ -403,6 +403,20 @@ void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
 
 bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first);
 
+// At least as many index entries as the nodes give (a file may give two),
+// so that an index is made once at its size.
+size_t navEntryBound(const QList<FTVNode> &nl)
+{
+    size_t count = 0;
+    QListIterator<FTVNode> nli(nl);
+    for (const FTVNode *n; (n = nli.current()); ++nli)
+    {
+        if (n->addToNavIndex) count += isType(n->def, DefinitionIntf::TypeFile) ? 2 : 1;
+        count += navEntryBound(n->children());
+    }
+    return count;
+}
+
 // A node shown in several trees writes the file of its children once for
 // each; the digests of the files written keep the same text from being
 // written again.
@@ -414,6 +428,7 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
     QCString fileId = fileIdOf(n);
     QGString text;
     NavIndexEntryList childIndex;
+    childIndex.reserve(navEntryBound(n->children()));
     {
         FTextStream ft(&text);
         bool firstChild = TRUE;
@@ -422,7 +437,12 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
         ft << endl << "];";
     }
     QCString name = htmlOutput() + "/" + fileId + ".js";
-    QCString digest = md5Hex(QCString(text.data())) + QCString().setNum((uint)text.length());
+    // the digest of the text as read up to its first NUL, without a copy of it
+    unsigned char sig[16];
+    MD5Buffer(reinterpret_cast<const unsigned char *>(text.data() ? text.data() : ""), qstrlen(text.data()), sig);
+    char hex[33];
+    MD5SigToString(sig, hex, 33);
+    QCString digest = QCString(hex) + QCString().setNum((uint)text.length());
     QCString &written = g_childFileDigests[name.data()];
     bool opened = true;
     if (written != digest)
@@ -897,6 +917,7 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
     if (!f.open(htmlOutput() + "/navtree.js")) return;
     FTextStream &t = f.stream();
     NavIndexEntryList navIndex;
+    navIndex.reserve(2 + navEntryBound(nodeList));
     t << "var NAVTREE =" << endl << "[" << endl << "  [ ";
     t << "\"" << convertToJSString(rootEntryName()) << "\", ";
     t << "\"index" << Lumenta::htmlFileExtension << "\", ";
