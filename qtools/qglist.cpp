@@ -1,6 +1,82 @@
 #include "qglist.h"
 
+#include <stdlib.h>
+
+#include <mutex>
 #include <utility>
+
+// List nodes are the most numerous small blocks of a run (every member sits
+// in several lists): taken from slabs they cost their 24 bytes instead of
+// the 32 of a heap block. A freed node waits for the next list of its
+// thread; slabs are kept for the run. Under the address sanitizer a node is
+// poisoned while free, so that one used after it was freed is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define NODE_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define NODE_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define NODE_POISON(p, n) ((void)(p), (void)(n))
+#define NODE_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace
+{
+
+union NodeSlot
+{
+    NodeSlot *next; // in the free list, or (first slot) the previous slab
+    char node[sizeof(QLNode)];
+};
+
+const size_t kSlabSlots = 4096;
+thread_local NodeSlot *t_freeSlots = 0;
+thread_local NodeSlot *t_slab = 0; // the slab the thread takes new nodes from
+thread_local size_t t_slabUsed = kSlabSlots;
+
+// Every slab of every thread, newest first through its first slot: a
+// thread that ends leaves its nodes to the lists that hold them.
+std::mutex g_slabsLock;
+NodeSlot *g_slabs = 0;
+
+} // namespace
+
+void *QLNode::operator new(size_t size) noexcept
+{
+    (void)size; // no class derives from QLNode
+    if (NodeSlot *slot = t_freeSlots)
+    {
+        NODE_UNPOISON(slot, sizeof(NodeSlot));
+        t_freeSlots = slot->next;
+        return slot;
+    }
+    if (t_slabUsed == kSlabSlots)
+    {
+        NodeSlot *slab = static_cast<NodeSlot *>(malloc(kSlabSlots * sizeof(NodeSlot)));
+        if (slab == 0)
+            return 0;
+        {
+            std::lock_guard<std::mutex> lock(g_slabsLock);
+            slab[0].next = g_slabs;
+            g_slabs = slab;
+        }
+        t_slab = slab;
+        t_slabUsed = 1;
+        NODE_POISON(slab + 1, (kSlabSlots - 1) * sizeof(NodeSlot));
+    }
+    NodeSlot *slot = &t_slab[t_slabUsed++];
+    NODE_UNPOISON(slot, sizeof(NodeSlot));
+    return slot;
+}
+
+void QLNode::operator delete(void *p) noexcept
+{
+    if (p == 0)
+        return;
+    NodeSlot *slot = static_cast<NodeSlot *>(p);
+    slot->next = t_freeSlots;
+    t_freeSlots = slot;
+    NODE_POISON(slot, sizeof(NodeSlot));
+}
 
 QGList::QGList()
     : firstNode(0), lastNode(0), curNode(0), curIndex(-1), numNodes(0), iterators(0)

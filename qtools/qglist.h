@@ -17,6 +17,11 @@ class QLNode
 public:
     QCollection::Item getData() { return data; }
 
+    // Nodes come from slabs of their own (see qglist.cpp); null when out of
+    // memory, as CHECK_PTR expects.
+    static void *operator new(size_t size) noexcept;
+    static void operator delete(void *p) noexcept;
+
 private:
     explicit QLNode(QCollection::Item d) : data(d), prev(0), next(0) {}
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/escape.h"
 #include "base/ftextstream.h"
@@ -335,6 +337,29 @@ private:
     bool m_open = FALSE;
 };
 
+// The texts tree items share, each kept once for the run.
+const char *sharedTreeText(const char *s)
+{
+    if (s == 0 || *s == 0) return 0;
+    static std::unordered_set<std::string> texts;
+    return texts.insert(s).first->c_str();
+}
+
+// The entry of the page `n` links to; `overruleFile` names a file's own
+// documentation or (`srcLink`) source page instead, as node2URL does.
+NavIndexEntry navIndexEntry(const FTVNode *n, bool overruleFile = FALSE, bool srcLink = FALSE)
+{
+    const char *file = n->file;
+    if (file && (file[0] == '!' || file[0] == '^')) return NavIndexEntry{file[0] == '!' ? file + 1 : file, 0, 0, n};
+    if (overruleFile && isType(n->def, DefinitionIntf::TypeFile))
+    {
+        FileDef *fd = static_cast<FileDef *>(n->def);
+        file = sharedTreeText(srcLink ? fd->getSourceFileBase() : fd->getOutputFileBase());
+    }
+    const char *anchor = n->anchor.isEmpty() ? 0 : n->anchor.data();
+    return NavIndexEntry{file, sharedTreeText(Lumenta::htmlFileExtension), anchor, n};
+}
+
 QCString htmlOutput()
 {
     return Config_getString("HTML_OUTPUT");
@@ -342,7 +367,7 @@ QCString htmlOutput()
 
 QCString fileIdOf(const FTVNode *n)
 {
-    return dupOfParent(n) ? n->file + "_dup" : n->file;
+    return dupOfParent(n) ? QCString(n->file) + "_dup" : QCString(n->file);
 }
 
 // A text between single quotes in a script.
@@ -354,30 +379,43 @@ QCString singleQuotedJS(const QCString &s)
 void generateJSLink(FTextStream &t, const FTVNode *n)
 {
     t << "\"" << convertToJSString(n->name) << "\", ";
-    if (n->file.isEmpty())
+    if (n->file == 0)
         t << "null, ";
     else
-        t << "\"" << convertToJSLiteral(externalRef("", n->ref, TRUE) + FTVHelp::node2URL(n)) << "\", ";
+        t << "\"" << convertToJSLiteral(externalRef("", QCString(n->ref), TRUE) + FTVHelp::node2URL(n)) << "\", ";
 }
 
 void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
 {
-    QCString path = pathToNode(n, n);
     if (isType(n->def, DefinitionIntf::TypeFile))
     {
         FileDef *fd = static_cast<FileDef *>(n->def);
         bool src = FALSE;
         bool doc = fileVisibleInIndex(fd, src);
-        if (doc) navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n, TRUE, FALSE), path});
-        if (src) navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n, TRUE, TRUE), path});
+        if (doc) navIndex.push_back(navIndexEntry(n, TRUE, FALSE));
+        if (src) navIndex.push_back(navIndexEntry(n, TRUE, TRUE));
     }
     else
     {
-        navIndex.push_back(NavIndexEntry{FTVHelp::node2URL(n), path});
+        navIndex.push_back(navIndexEntry(n));
     }
 }
 
 bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first);
+
+// At least as many index entries as the nodes give (a file may give two),
+// so that an index is made once at its size.
+size_t navEntryBound(const QList<FTVNode> &nl)
+{
+    size_t count = 0;
+    QListIterator<FTVNode> nli(nl);
+    for (const FTVNode *n; (n = nli.current()); ++nli)
+    {
+        if (n->addToNavIndex) count += isType(n->def, DefinitionIntf::TypeFile) ? 2 : 1;
+        count += navEntryBound(n->children());
+    }
+    return count;
+}
 
 // A node shown in several trees writes the file of its children once for
 // each; the digests of the files written keep the same text from being
@@ -390,15 +428,21 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
     QCString fileId = fileIdOf(n);
     QGString text;
     NavIndexEntryList childIndex;
+    childIndex.reserve(navEntryBound(n->children()));
     {
         FTextStream ft(&text);
         bool firstChild = TRUE;
         ft << "var " << convertFileId2Var(fileId) << " =" << endl;
-        generateJSTree(childIndex, ft, n->children, 1, firstChild);
+        generateJSTree(childIndex, ft, n->children(), 1, firstChild);
         ft << endl << "];";
     }
     QCString name = htmlOutput() + "/" + fileId + ".js";
-    QCString digest = md5Hex(QCString(text.data())) + QCString().setNum((uint)text.length());
+    // the digest of the text as read up to its first NUL, without a copy of it
+    unsigned char sig[16];
+    MD5Buffer(reinterpret_cast<const unsigned char *>(text.data() ? text.data() : ""), qstrlen(text.data()), sig);
+    char hex[33];
+    MD5SigToString(sig, hex, 33);
+    QCString digest = QCString(hex) + QCString().setNum((uint)text.length());
     QCString &written = g_childFileDigests[name.data()];
     bool opened = true;
     if (written != digest)
@@ -413,7 +457,9 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
         written = opened && f.commit() ? digest : QCString();
     }
     // Children whose file could not be made are not in the index either.
-    if (opened) navIndex.insert(navIndex.end(), childIndex.begin(), childIndex.end());
+    if (opened)
+        navIndex.insert(navIndex.end(), std::make_move_iterator(childIndex.begin()),
+                        std::make_move_iterator(childIndex.end()));
     t << "\"" << convertToJSLiteral(fileId) << "\" ]";
 }
 
@@ -434,14 +480,14 @@ bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTV
         generateJSLink(t, n);
         if (n->separateIndex)
         {
-            if (n->children.isEmpty())
+            if (n->children().isEmpty())
                 t << "null ]";
             else
                 writeSeparateChildren(navIndex, t, n);
             continue;
         }
         bool firstChild = TRUE;
-        if (generateJSTree(navIndex, t, n->children, level + 1, firstChild))
+        if (generateJSTree(navIndex, t, n->children(), level + 1, firstChild))
             t << endl << indentStr << "  ] ]";
         else
             t << "null ]";
@@ -459,9 +505,45 @@ QCString rootEntryName()
     return lne ? lne->title() : QCString();
 }
 
+// Reads the URL of an entry byte by byte without putting it together.
+class UrlBytes
+{
+public:
+    explicit UrlBytes(const NavIndexEntry &e) : m_pieces{e.base, e.ext, e.anchor ? "#" : 0, e.anchor} { skipEmpty(); }
+    //! The next byte, 0 past the end.
+    unsigned char next()
+    {
+        if (m_i == 4) return 0;
+        unsigned char c = (unsigned char)*m_p++;
+        if (*m_p == 0)
+        {
+            m_i++;
+            skipEmpty();
+        }
+        return c;
+    }
+
+private:
+    void skipEmpty()
+    {
+        while (m_i < 4 && (m_pieces[m_i] == 0 || *m_pieces[m_i] == 0)) m_i++;
+        m_p = m_i < 4 ? m_pieces[m_i] : 0;
+    }
+    const char *m_pieces[4];
+    int m_i = 0;
+    const char *m_p = 0;
+};
+
 bool navIndexLess(const NavIndexEntry &a, const NavIndexEntry &b)
 {
-    return qstrcmp(a.url, b.url) < 0; // byte-wise, like the browser's string order
+    // byte-wise, like the browser's string order
+    UrlBytes x(a), y(b);
+    for (;;)
+    {
+        unsigned char c = x.next(), d = y.next();
+        if (c != d) return c < d;
+        if (c == 0) return false;
+    }
 }
 
 void writeSubIndexHead(FTextStream &t, int subIndex)
@@ -487,10 +569,12 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
         if (elemCount == 0)
         {
             if (i > 0) t << "," << endl;
-            t << "\"" << convertToJSLiteral(e.url) << "\"";
+            t << "\"" << convertToJSLiteral(e.url()) << "\"";
         }
         FTextStream &st = sub.stream();
-        st << "\"" << convertToJSLiteral(e.url) << "\":[" << e.path << "]";
+        st << "\"" << convertToJSLiteral(e.url()) << "\":[";
+        if (e.node) st << pathToNode(e.node, e.node);
+        st << "]";
         if (more && elemCount < maxElemCount - 1) st << ",";
         st << endl;
         elemCount++;
@@ -531,12 +615,46 @@ void setFTVBriefRenderer(FTVBriefRenderer renderer)
     g_briefRenderer = renderer ? renderer : renderedBrief;
 }
 
+namespace
+{
+
+const QList<FTVNode> g_noChildren;
+
+} // namespace
+
+FTVNode::FTVNode(bool dir, const char *r, const char *f, const char *a, const char *n, bool sepIndex, bool navIndex,
+                 Definition *df)
+    : ref(sharedTreeText(r)), file(sharedTreeText(f)), anchor(a), name(n), parent(0), def(df), index(0),
+      isLast(TRUE), isDir(dir), separateIndex(sepIndex), addToNavIndex(navIndex), m_children(0)
+{
+}
+
+FTVNode::~FTVNode()
+{
+    delete m_children;
+}
+
+const QList<FTVNode> &FTVNode::children() const
+{
+    return m_children ? *m_children : g_noChildren;
+}
+
+void FTVNode::addChild(FTVNode *child)
+{
+    if (m_children == 0)
+    {
+        m_children = new QList<FTVNode>;
+        m_children->setAutoDelete(TRUE);
+    }
+    m_children->append(child);
+}
+
 int FTVNode::computeTreeDepth(int level) const
 {
     int maxDepth = level;
-    QListIterator<FTVNode> li(children);
+    QListIterator<FTVNode> li(children());
     for (const FTVNode *n; (n = li.current()); ++li)
-        if (!n->children.isEmpty()) maxDepth = std::max(maxDepth, n->computeTreeDepth(level + 1));
+        if (!n->children().isEmpty()) maxDepth = std::max(maxDepth, n->computeTreeDepth(level + 1));
     return maxDepth;
 }
 
@@ -544,7 +662,7 @@ int FTVNode::numNodesAtLevel(int level, int maxLevel) const
 {
     if (level >= maxLevel) return 0;
     int num = 1;
-    QListIterator<FTVNode> li(children);
+    QListIterator<FTVNode> li(children());
     for (const FTVNode *n; (n = li.current()); ++li) num += n->numNodesAtLevel(level + 1, maxLevel);
     return num;
 }
@@ -591,7 +709,7 @@ void FTVHelp::decContentsDepth()
     FTVNode *parent = nl.getLast();
     if (!parent) return; // the nodes join the next parent that closes here
     QList<FTVNode> *children = &m_indentNodes[m_indent + 1];
-    while (!children->isEmpty()) parent->children.append(children->take(0));
+    while (!children->isEmpty()) parent->addChild(children->take(0));
 }
 
 void FTVHelp::addContentsItem(bool isDir, const char *name, const char *ref, const char *file, const char *anchor,
@@ -608,9 +726,10 @@ void FTVHelp::addContentsItem(bool isDir, const char *name, const char *ref, con
 
 QCString FTVHelp::node2URL(const FTVNode *n, bool overruleFile, bool srcLink)
 {
-    QCString url = n->file;
-    if (!url.isEmpty() && url.at(0) == '!') return url.mid(1);
-    if (!url.isEmpty() && url.at(0) == '^') return url;
+    const char *file = n->file;
+    if (file && file[0] == '!') return QCString(file + 1);
+    if (file && file[0] == '^') return QCString(file);
+    QCString url = file;
     if (overruleFile && isType(n->def, DefinitionIntf::TypeFile))
     {
         FileDef *fd = static_cast<FileDef *>(n->def);
@@ -618,6 +737,14 @@ QCString FTVHelp::node2URL(const FTVNode *n, bool overruleFile, bool srcLink)
     }
     url += Lumenta::htmlFileExtension;
     if (!n->anchor.isEmpty()) url += "#" + n->anchor;
+    return url;
+}
+
+QCString NavIndexEntry::url() const
+{
+    QCString url = base;
+    if (ext) url += ext;
+    if (anchor) url += QCString("#") + anchor;
     return url;
 }
 
@@ -633,18 +760,18 @@ void FTVHelp::generateLink(FTextStream &t, FTVNode *n)
 {
     QCString name = convertToHtml(n->name, TRUE);
     const char *target = m_topLevelIndex ? "basefrm" : "_self";
-    if (n->file.isEmpty())
+    if (n->file == 0)
     {
         t << "<b>" << name << "</b>";
     }
-    else if (n->ref.isEmpty())
+    else if (n->ref == 0)
     {
         t << "<a class=\"el\" href=\"" << node2URL(n) << "\" target=\"" << target << "\">" << name << "</a>";
     }
     else
     {
-        t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef("", n->ref, FALSE) << "href=\""
-          << externalRef("", n->ref, TRUE) << node2URL(n) << "\" target=\"" << target << "\">" << name
+        t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef("", QCString(n->ref), FALSE) << "href=\""
+          << externalRef("", QCString(n->ref), TRUE) << node2URL(n) << "\" target=\"" << target << "\">" << name
           << "</a>&#160;[external]";
     }
 }
@@ -697,7 +824,7 @@ void FTVHelp::generateTree(const TreeSink &out, const QList<FTVNode> &nl, int le
         t << "</td></tr>" << endl;
         out(row.data());
       }
-        if (n->isDir) generateTree(out, n->children, level + 1, maxLevel, index);
+        if (n->isDir) generateTree(out, n->children(), level + 1, maxLevel, index);
     }
 }
 
@@ -716,7 +843,7 @@ void FTVHelp::generateTreeViewInline(const TreeSink &out)
     int depth = 1;
     QListIterator<FTVNode> li(roots);
     for (const FTVNode *n; (n = li.current()); ++li)
-        if (!n->children.isEmpty()) depth = std::max(depth, n->computeTreeDepth(2));
+        if (!n->children().isEmpty()) depth = std::max(depth, n->computeTreeDepth(2));
     int preferredDepth = depth;
     if (depth > 1)
     {
@@ -772,7 +899,7 @@ QCString pathToNode(const FTVNode *leaf, const FTVNode *n)
 
 bool dupOfParent(const FTVNode *n)
 {
-    return n->parent && n->file == n->parent->file;
+    return n->parent && qstrcmp(n->file, n->parent->file) == 0;
 }
 
 QCString convertFileId2Var(const QCString &fileId)
@@ -790,11 +917,13 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
     if (!f.open(htmlOutput() + "/navtree.js")) return;
     FTextStream &t = f.stream();
     NavIndexEntryList navIndex;
+    navIndex.reserve(2 + navEntryBound(nodeList));
     t << "var NAVTREE =" << endl << "[" << endl << "  [ ";
     t << "\"" << convertToJSString(rootEntryName()) << "\", ";
     t << "\"index" << Lumenta::htmlFileExtension << "\", ";
-    navIndex.push_back(NavIndexEntry{"index" + Lumenta::htmlFileExtension, ""});
-    navIndex.push_back(NavIndexEntry{"pages" + Lumenta::htmlFileExtension, ""});
+    const char *ext = sharedTreeText(Lumenta::htmlFileExtension);
+    navIndex.push_back(NavIndexEntry{"index", ext, 0, 0});
+    navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
     bool first = TRUE;
     generateJSTree(navIndex, t, nodeList, 1, first);
     if (first)

@@ -13,38 +13,54 @@
 
 class FTextStream;
 
-//! One page of the side-panel tree's index: its URL (with anchor) and the
-//! path of child indices to its node.
+struct FTVNode;
+
+//! One page of the side-panel tree's index: its URL (with anchor) in the
+//! pieces the tree already keeps, and the node whose path of child indices
+//! is written beside it (none for the pages above the tree).
 struct NavIndexEntry
 {
-    QCString url;
-    QCString path;
+    const char *base;   // shared
+    const char *ext;    // shared; null when the base is the whole URL
+    const char *anchor; // null when none
+    const FTVNode *node;
+
+    QCString url() const;
 };
 
+//! One item of the tree. A tree holds an item per listed member, so the
+//! texts many items share (the output file of their page, the tag file
+//! they come from) are kept once for the run, and a leaf has no child list.
 struct FTVNode
 {
     FTVNode(bool dir, const char *r, const char *f, const char *a, const char *n, bool sepIndex, bool navIndex,
-            Definition *df)
-        : isLast(TRUE), isDir(dir), ref(r), file(f), anchor(a), name(n), index(0), parent(0),
-          separateIndex(sepIndex), addToNavIndex(navIndex), def(df)
-    {
-        children.setAutoDelete(TRUE);
-    }
+            Definition *df);
+    ~FTVNode();
+    FTVNode(const FTVNode &) = delete;
+    FTVNode &operator=(const FTVNode &) = delete;
+
     int computeTreeDepth(int level) const;
     int numNodesAtLevel(int level, int maxLevel) const;
 
-    bool isLast;
-    bool isDir;
-    QCString ref;
-    QCString file;
+    //! The children, in order; empty for a leaf.
+    const QList<FTVNode> &children() const;
+    //! Appends a child, which the node then owns.
+    void addChild(FTVNode *child);
+
+    const char *ref;  // shared; null when local
+    const char *file; // shared; null when the item links nowhere
     QCString anchor;
     QCString name;
-    int index;
-    QList<FTVNode> children;
     FTVNode *parent;
+    Definition *def;
+    int index;
+    bool isLast;
+    bool isDir;
     bool separateIndex;
     bool addToNavIndex;
-    Definition *def;
+
+private:
+    QList<FTVNode> *m_children; // owned, made with the first child
 };
 
 typedef std::vector<NavIndexEntry> NavIndexEntryList;

@@ -2,6 +2,8 @@
 
 #include "model/marshal.h"
 
+const QCString SparseText::s_null;
+
 bool ArgumentList::hasDocumentation() const
 {
     ArgumentListIterator ali(*this);

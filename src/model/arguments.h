@@ -2,11 +2,116 @@
 #ifndef MODEL_ARGUMENTS_H
 #define MODEL_ARGUMENTS_H
 
+#include <utility>
+
 #include "qcstring.h"
 #include "qlist.h"
 
 class StorageIntf;
 
+//! A text most arguments leave unset: one pointer, with the text on the
+//! heap only once one is given (a null text stays null, an empty one
+//! empty). Reads as a QCString.
+class SparseText
+{
+public:
+    SparseText() {}
+    SparseText(const SparseText &o) : m_s(o.m_s ? new QCString(*o.m_s) : 0) {}
+    SparseText(SparseText &&o) noexcept : m_s(o.m_s) { o.m_s = 0; }
+    ~SparseText() { delete m_s; }
+    SparseText &operator=(const SparseText &o)
+    {
+        if (this != &o) set(o.str());
+        return *this;
+    }
+    SparseText &operator=(SparseText &&o) noexcept
+    {
+        std::swap(m_s, o.m_s);
+        return *this;
+    }
+    SparseText &operator=(const QCString &s)
+    {
+        set(s);
+        return *this;
+    }
+    SparseText &operator=(const char *s)
+    {
+        set(QCString(s));
+        return *this;
+    }
+    template <class T>
+    SparseText &operator+=(const T &s)
+    {
+        QCString t = str();
+        t += s;
+        set(t);
+        return *this;
+    }
+
+    operator const QCString &() const { return str(); }
+    operator const char *() const { return str().data(); }
+    const QCString &str() const { return m_s ? *m_s : s_null; }
+    bool isNull() const { return m_s == 0 || m_s->isNull(); }
+    bool isEmpty() const { return m_s == 0 || m_s->isEmpty(); }
+    uint length() const { return m_s ? m_s->length() : 0; }
+    const char *data() const { return str().data(); }
+    char at(uint i) const { return str().at(i); }
+    QCString mid(uint index, uint len = 0xffffffff) const { return str().mid(index, len); }
+    QCString left(uint len) const { return str().left(len); }
+    QCString right(uint len) const { return str().right(len); }
+    QCString lower() const { return str().lower(); }
+    QCString stripWhiteSpace() const { return str().stripWhiteSpace(); }
+    template <class... A>
+    int find(A... a) const
+    {
+        return str().find(a...);
+    }
+    //! Only clearing is asked of a cached text.
+    void resize(uint len)
+    {
+        if (len == 0) set(QCString());
+    }
+
+private:
+    void set(const QCString &s)
+    {
+        if (s.isNull())
+        {
+            delete m_s;
+            m_s = 0;
+        }
+        else if (m_s)
+        {
+            *m_s = s;
+        }
+        else
+        {
+            m_s = new QCString(s);
+        }
+    }
+
+    QCString *m_s = 0;
+    static const QCString s_null;
+};
+
+// Exact matches, so that the two readings of a SparseText never compete.
+inline QCString operator+(const QCString &a, const SparseText &b) { return a + b.str(); }
+inline QCString operator+(const SparseText &a, const QCString &b) { return a.str() + b; }
+inline QCString operator+(const SparseText &a, const char *b) { return a.str() + b; }
+inline QCString operator+(const char *a, const SparseText &b) { return a + b.str(); }
+inline QCString operator+(const SparseText &a, char b) { return a.str() + b; }
+inline QCString &operator+=(QCString &a, const SparseText &b) { return a += b.str(); }
+inline bool operator==(const SparseText &a, const SparseText &b) { return a.str() == b.str(); }
+inline bool operator==(const SparseText &a, const QCString &b) { return a.str() == b; }
+inline bool operator==(const QCString &a, const SparseText &b) { return a == b.str(); }
+inline bool operator==(const SparseText &a, const char *b) { return a.str() == b; }
+inline bool operator!=(const SparseText &a, const SparseText &b) { return !(a == b); }
+inline bool operator!=(const SparseText &a, const QCString &b) { return !(a == b); }
+inline bool operator!=(const QCString &a, const SparseText &b) { return !(a == b); }
+inline bool operator!=(const SparseText &a, const char *b) { return !(a == b); }
+
+// The type and name every argument has are plain texts; the rest is set on
+// few of them, and there are many arguments.
 struct Argument
 {
     Argument() {}
@@ -31,13 +136,13 @@ struct Argument
     }
     bool hasDocumentation() const { return !name.isEmpty() && !docs.isEmpty(); }
 
-    QCString attrib;
+    SparseText attrib;
     QCString type;
-    QCString canType;
+    SparseText canType;
     QCString name;
-    QCString array;
-    QCString defval;
-    QCString docs;
+    SparseText array;
+    SparseText defval;
+    SparseText docs;
 };
 
 // Owns its arguments.

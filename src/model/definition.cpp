@@ -87,17 +87,24 @@ void resetDefinitionState()
 //----------------------------------------------------------------------------
 // The private record
 
+const DefinitionRare DefinitionImpl::s_noRare;
+
+DefinitionRare::~DefinitionRare()
+{
+    delete xrefListItems;
+    delete partOfGroups;
+    delete inbodyDocs;
+}
+
 DefinitionImpl::~DefinitionImpl()
 {
     delete sectionDict;
     delete sourceRefByDict;
     delete sourceRefsDict;
-    delete xrefListItems;
-    delete partOfGroups;
     delete details;
-    delete inbodyDocs;
     delete brief;
     delete body;
+    delete m_rare;
 }
 
 // The names of the files definitions and their texts come from, each kept
@@ -179,13 +186,13 @@ Definition::Definition(const Definition &d)
     m_impl->docSignatures = src->docSignatures;
     m_impl->localName = src->localName;
     m_impl->qualifiedName = src->qualifiedName;
-    m_impl->ref = src->ref;
+    m_impl->setRareText(&DefinitionRare::ref, src->rare().ref);
     m_impl->hidden = src->hidden;
     m_impl->isArtificial = src->isArtificial;
     m_impl->outerScope = src->outerScope;
     m_impl->defFileName = src->defFileName;
     m_impl->lang = src->lang;
-    m_impl->id = src->id;
+    m_impl->setRareText(&DefinitionRare::id, src->rare().id);
 
     if (src->sectionDict)
     {
@@ -196,17 +203,18 @@ Definition::Definition(const Definition &d)
     }
     m_impl->sourceRefByDict = copyMemberSDict(src->sourceRefByDict);
     m_impl->sourceRefsDict = copyMemberSDict(src->sourceRefsDict);
-    if (src->partOfGroups)
+    if (src->rare().partOfGroups)
     {
-        GroupListIterator it(*src->partOfGroups);
+        GroupListIterator it(*src->rare().partOfGroups);
         for (GroupDef *gd; (gd = it.current()); ++it)
             makePartOfGroup(gd);
     }
-    setRefItems(src->xrefListItems);
+    setRefItems(src->rare().xrefListItems);
     m_impl->brief = copyRecord(src->brief);
     m_impl->details = copyRecord(src->details);
     m_impl->body = copyRecord(src->body);
-    m_impl->inbodyDocs = copyRecord(src->inbodyDocs);
+    if (src->rare().inbodyDocs)
+        m_impl->ensureRare().inbodyDocs = copyRecord(src->rare().inbodyDocs);
 
     m_isSymbol = d.m_isSymbol;
     if (m_isSymbol)
@@ -218,8 +226,9 @@ Definition::~Definition()
     if (m_isSymbol)
         removeFromMap(this);
     // the identifier map must not keep a deleted definition
-    if (!m_impl->id.isEmpty() && Lumenta::clangUsrMap && Lumenta::clangUsrMap->find(m_impl->id) == this)
-        Lumenta::clangUsrMap->take(m_impl->id);
+    const QCString &id = m_impl->rare().id;
+    if (!id.isEmpty() && Lumenta::clangUsrMap && Lumenta::clangUsrMap->find(id) == this)
+        Lumenta::clangUsrMap->take(id);
     delete m_impl;
 }
 
@@ -331,22 +340,22 @@ bool Definition::isVisible() const
 
 QCString Definition::getReference() const
 {
-    return m_impl->ref;
+    return m_impl->rare().ref;
 }
 
 bool Definition::isReference() const
 {
-    return !m_impl->ref.isEmpty();
+    return !m_impl->rare().ref.isEmpty();
 }
 
 void Definition::setReference(const char *r)
 {
-    m_impl->ref = r;
+    m_impl->setRareText(&DefinitionRare::ref, r);
 }
 
 QCString Definition::convertNameToFile(const char *name, bool allowDots) const
 {
-    if (!m_impl->ref.isEmpty())
+    if (!m_impl->rare().ref.isEmpty())
         return name;
     return ::convertNameToFile(name, allowDots, FALSE);
 }
@@ -383,7 +392,7 @@ void Definition::setLanguage(SrcLangExt lang)
 
 QCString Definition::id() const
 {
-    return m_impl->id;
+    return m_impl->rare().id;
 }
 
 void Definition::setId(const char *id)
@@ -391,9 +400,10 @@ void Definition::setId(const char *id)
     if (id == 0)
         return;
     // a definition leaving its old identifier must not stay under it
-    if (Lumenta::clangUsrMap && !m_impl->id.isEmpty() && Lumenta::clangUsrMap->find(m_impl->id) == this)
-        Lumenta::clangUsrMap->take(m_impl->id);
-    m_impl->id = id;
+    const QCString &old = m_impl->rare().id;
+    if (Lumenta::clangUsrMap && !old.isEmpty() && Lumenta::clangUsrMap->find(old) == this)
+        Lumenta::clangUsrMap->take(old);
+    m_impl->setRareText(&DefinitionRare::id, id);
     // one entry per identifier; the newest definition is the one found
     if (Lumenta::clangUsrMap)
         Lumenta::clangUsrMap->replace(id, this);
@@ -511,9 +521,10 @@ void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, i
 {
     if (d == 0)
         return;
-    if (m_impl->inbodyDocs == 0)
-        m_impl->inbodyDocs = new DocInfo{QCString(), 1, 0};
-    DocInfo *info = m_impl->inbodyDocs;
+    DocInfo *&inbody = m_impl->ensureRare().inbodyDocs;
+    if (inbody == 0)
+        inbody = new DocInfo{QCString(), 1, 0};
+    DocInfo *info = inbody;
     if (info->doc.isEmpty())
     {
         info->doc = d;
@@ -620,24 +631,27 @@ void Definition::keepBriefTooltip(const QCString &tooltip)
 
 QCString Definition::inbodyDocumentation() const
 {
-    return m_impl->inbodyDocs ? m_impl->inbodyDocs->doc : QCString();
+    const DocInfo *inbody = m_impl->rare().inbodyDocs;
+    return inbody ? inbody->doc : QCString();
 }
 
 int Definition::inbodyLine() const
 {
-    return m_impl->inbodyDocs ? m_impl->inbodyDocs->line : 1;
+    const DocInfo *inbody = m_impl->rare().inbodyDocs;
+    return inbody ? inbody->line : 1;
 }
 
 QCString Definition::inbodyFile() const
 {
-    return m_impl->inbodyDocs ? QCString(m_impl->inbodyDocs->file) : "<" + m_name + ">";
+    const DocInfo *inbody = m_impl->rare().inbodyDocs;
+    return inbody ? QCString(inbody->file) : "<" + m_name + ">";
 }
 
 bool Definition::hasUserDocumentation() const
 {
     return (m_impl->details && !m_impl->details->doc.isEmpty()) ||
            (m_impl->brief && !m_impl->brief->doc.isEmpty()) ||
-           (m_impl->inbodyDocs && !m_impl->inbodyDocs->doc.isEmpty());
+           (m_impl->rare().inbodyDocs && !m_impl->rare().inbodyDocs->doc.isEmpty());
 }
 
 bool Definition::hasDocumentation() const
@@ -650,14 +664,15 @@ bool Definition::hasDocumentation() const
 
 GroupList *Definition::partOfGroups() const
 {
-    return m_impl->partOfGroups;
+    return m_impl->rare().partOfGroups;
 }
 
 void Definition::makePartOfGroup(GroupDef *gd)
 {
-    if (m_impl->partOfGroups == 0)
-        m_impl->partOfGroups = new GroupList;
-    m_impl->partOfGroups->append(gd);
+    GroupList *&groups = m_impl->ensureRare().partOfGroups;
+    if (groups == 0)
+        groups = new GroupList;
+    groups->append(gd);
 }
 
 namespace
@@ -679,7 +694,7 @@ void Definition::setRefItems(const QList<ListItemInfo> *sli)
 {
     if (sli == 0)
         return;
-    QList<ListItemInfo> *list = ensureRefItems(m_impl->xrefListItems);
+    QList<ListItemInfo> *list = ensureRefItems(m_impl->ensureRare().xrefListItems);
     QListIterator<ListItemInfo> it(*sli);
     for (ListItemInfo *lii; (lii = it.current()); ++it)
         list->append(new ListItemInfo(*lii));
@@ -690,7 +705,7 @@ void Definition::mergeRefItems(Definition *d)
     QList<ListItemInfo> *other = d ? d->xrefListItems() : 0;
     if (other == 0)
         return;
-    QList<ListItemInfo> *list = ensureRefItems(m_impl->xrefListItems);
+    QList<ListItemInfo> *list = ensureRefItems(m_impl->ensureRare().xrefListItems);
     // the list names present so far, the merged ones included
     QDict<void> present(17);
     {
@@ -710,14 +725,14 @@ void Definition::mergeRefItems(Definition *d)
 
 QList<ListItemInfo> *Definition::xrefListItems() const
 {
-    return m_impl->xrefListItems;
+    return m_impl->rare().xrefListItems;
 }
 
 int Definition::getXRefListId(const char *listName) const
 {
-    if (m_impl->xrefListItems == 0)
+    if (m_impl->rare().xrefListItems == 0)
         return -1;
-    QListIterator<ListItemInfo> it(*m_impl->xrefListItems);
+    QListIterator<ListItemInfo> it(*m_impl->rare().xrefListItems);
     for (ListItemInfo *lii; (lii = it.current()); ++it)
     {
         if (qstrcmp(lii->type, listName) == 0)

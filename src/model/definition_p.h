@@ -42,13 +42,28 @@ inline bool isListedSection(const SectionInfo *si)
 }
 
 
+//! The fields few definitions set, apart from the record so that the record
+//! of a plain member stays small: a definition has one once any is set.
+struct DefinitionRare
+{
+    DefinitionRare() = default;
+    DefinitionRare(const DefinitionRare &) = delete;
+    DefinitionRare &operator=(const DefinitionRare &) = delete;
+    ~DefinitionRare();
+
+    QList<ListItemInfo> *xrefListItems = 0; // owns its items
+    GroupList *partOfGroups = 0;            // groups not owned
+    DocInfo *inbodyDocs = 0;
+    QCString ref;
+    QCString id;
+};
+
 class DefinitionImpl
 {
 public:
     DefinitionImpl()
-        : sectionDict(0), sourceRefByDict(0), sourceRefsDict(0), xrefListItems(0), partOfGroups(0), details(0),
-          inbodyDocs(0), brief(0), body(0), hidden(FALSE), isArtificial(FALSE), outerScope(0),
-          lang(SrcLangExt_Unknown)
+        : sectionDict(0), sourceRefByDict(0), sourceRefsDict(0), details(0), brief(0), body(0), hidden(FALSE),
+          isArtificial(FALSE), outerScope(0), lang(SrcLangExt_Unknown)
     {
     }
     ~DefinitionImpl();
@@ -57,25 +72,42 @@ public:
 
     void init(const char *df, const char *n);
 
+    //! The rare fields; all unset while none was given.
+    const DefinitionRare &rare() const { return m_rare ? *m_rare : s_noRare; }
+    //! The rare fields, made on first use.
+    DefinitionRare &ensureRare()
+    {
+        if (m_rare == 0)
+            m_rare = new DefinitionRare;
+        return *m_rare;
+    }
+    //! Sets one rare text; an empty one on a definition without them
+    //! creates nothing (it would read back as unset anyway).
+    void setRareText(QCString DefinitionRare::*field, const char *value)
+    {
+        if (m_rare == 0 && (value == 0 || *value == 0))
+            return;
+        ensureRare().*field = value;
+    }
+
     SectionDict *sectionDict;             // items owned by Lumenta::sectionDict
     MemberSDict *sourceRefByDict;         // members not owned
     MemberSDict *sourceRefsDict;          // members not owned
-    QList<ListItemInfo> *xrefListItems;   // owns its items
-    GroupList *partOfGroups;              // groups not owned
     DocInfo *details;
-    DocInfo *inbodyDocs;
     BriefInfo *brief;
     BodyInfo *body;
     QCString docSignatures;
     QCString localName;
     QCString qualifiedName;
-    QCString ref;
     bool hidden;
     bool isArtificial;
     Definition *outerScope; // not owned
     const char *defFileName = 0; // shared by every definition of the file
     SrcLangExt lang;
-    QCString id;
+
+private:
+    static const DefinitionRare s_noRare;
+    DefinitionRare *m_rare = 0; // owned
 };
 
 #endif

@@ -99,7 +99,7 @@ std::string names(const QList<FTVNode> &nl)
         s += s.empty() ? "" : " ";
         s += n->name.data();
         s += "#" + std::to_string(n->index) + (n->isLast ? "L" : "");
-        if (!n->children.isEmpty()) s += "(" + names(n->children) + ")";
+        if (!n->children().isEmpty()) s += "(" + names(n->children()) + ")";
     }
     return s;
 }
@@ -121,7 +121,7 @@ TEST_F(FTVHelpTest, LevelsMoveUnderTheirParentWhenItCloses)
     item(h, "B", "b");
     EXPECT_EQ(names(h.rootNodes()), "A#0(A1#0(A1x#0L) A2#1L) B#1L");
 
-    const FTVNode *a1x = h.rootNodes().getFirst()->children.getFirst()->children.getFirst();
+    const FTVNode *a1x = h.rootNodes().getFirst()->children().getFirst()->children().getFirst();
     EXPECT_EQ(a1x->parent->name, QCString("A1"));
     EXPECT_EQ(generateIndentLabel(a1x, 0), QCString("0_0_0_"));
     EXPECT_EQ(pathToNode(a1x, a1x), QCString("0,0,0"));
@@ -185,12 +185,12 @@ TEST_F(FTVHelpTest, NestingPastTheLastLevelStaysThereSilently)
     const FTVNode *n = h.rootNodes().getFirst();
     for (int level = 0; level < MAX_INDENT - 2; level++)
     {
-        ASSERT_EQ(n->children.count(), 1u) << level;
-        n = n->children.getFirst();
+        ASSERT_EQ(n->children().count(), 1u) << level;
+        n = n->children().getFirst();
     }
-    EXPECT_EQ(n->children.count(), (uint)(depth - (MAX_INDENT - 1) + 1));
-    EXPECT_EQ(n->children.getLast()->name, QCString("deep"));
-    EXPECT_EQ(n->children.getLast()->parent, n);
+    EXPECT_EQ(n->children().count(), (uint)(depth - (MAX_INDENT - 1) + 1));
+    EXPECT_EQ(n->children().getLast()->name, QCString("deep"));
+    EXPECT_EQ(n->children().getLast()->parent, n);
     EXPECT_EQ(h.rootNodes().count(), 2u);
 }
 
@@ -213,6 +213,49 @@ TEST_F(FTVHelpTest, Node2URL)
         FTVNode n(false, 0, c.file, c.anchor, "n", false, true, 0);
         EXPECT_EQ(toStd(FTVHelp::node2URL(&n)), c.url) << c.file;
     }
+}
+
+TEST_F(FTVHelpTest, NodeFieldsReadBack)
+{
+    struct Case
+    {
+        const char *ref, *file, *anchor, *name;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "none"},
+        {"", "", "", ""},
+        {"tags.tag", "classA", "a1b2", "A::f"},
+        {0, "!rel/page.html", 0, "page"},
+    };
+    for (const Case &c : cases)
+    {
+        FTVNode n(true, c.ref, c.file, c.anchor, c.name, true, false, 0);
+        SCOPED_TRACE(c.name);
+        // the shared texts are null when empty, as the writers test them
+        EXPECT_EQ(toStd(n.ref), c.ref && *c.ref ? c.ref : "");
+        EXPECT_EQ(n.ref == 0, !(c.ref && *c.ref));
+        EXPECT_EQ(toStd(n.file), c.file && *c.file ? c.file : "");
+        EXPECT_EQ(n.file == 0, !(c.file && *c.file));
+        EXPECT_EQ(toStd(n.anchor), c.anchor ? c.anchor : "");
+        EXPECT_EQ(toStd(n.name), c.name);
+        EXPECT_TRUE(n.isDir && n.separateIndex && !n.addToNavIndex && n.isLast);
+        EXPECT_TRUE(n.children().isEmpty());
+    }
+}
+
+TEST_F(FTVHelpTest, ItemsOfOnePageShareItsFileName)
+{
+    FTVHelp h(FALSE);
+    std::string a = "classA", b = "classA"; // two texts, one name
+    item(h, "A", a.c_str(), true);
+    h.incContentsDepth();
+    item(h, "f", b.c_str(), false, "a1");
+    h.decContentsDepth();
+    const FTVNode *cls = h.rootNodes().getFirst();
+    const FTVNode *f = cls->children().getFirst();
+    EXPECT_EQ(cls->file, f->file);
+    EXPECT_TRUE(dupOfParent(f));
+    EXPECT_FALSE(dupOfParent(cls));
 }
 
 //----------------------------------------------------------------------------
@@ -381,6 +424,24 @@ TEST_F(FTVHelpTest, NavTreeAndIndexFiles)
     EXPECT_NE(file("resize.js").find("function initResizable()"), std::string::npos);
     for (const char *img : {"ftv2doc.png", "ftv2pnode.png", "ftv2splitbar.png", "ftv2blank.png"})
         EXPECT_TRUE(std::filesystem::exists(dir.file(img))) << img;
+}
+
+// The index is sorted by the whole URL, byte by byte, though an entry keeps
+// it in pieces (file, extension, anchor).
+TEST_F(FTVHelpTest, NavIndexSortsByTheWholeUrl)
+{
+    FTVHelp h(TRUE);
+    item(h, "1", "a", false, "z");    // a.html#z
+    item(h, "2", "a.html_x");         // a.html_x.html: '_' after '#'
+    item(h, "3", "a.", false, "q");   // a..html#q: '.' before 'h'
+    item(h, "4", "a");                // a.html: a prefix of the rest
+    item(h, "5", "!a.htm");           // a.htm, written as given
+    item(h, "6", "^http://x/a.html"); // kept with its mark
+    h.finalize();
+    Lines lines = splitLines(file("navtreeindex0.js"));
+    EXPECT_EQ(lines, Lines({"var NAVTREEINDEX0 =", "{", "\"^http://x/a.html\":[5],", "\"a..html#q\":[2],",
+                            "\"a.htm\":[4],", "\"a.html\":[3],", "\"a.html#z\":[0],", "\"a.html_x.html\":[1],",
+                            "\"index.html\":[],", "\"pages.html\":[]", "};"}));
 }
 
 TEST_F(FTVHelpTest, EmptyTreeHasOnlyTheRootEntry)

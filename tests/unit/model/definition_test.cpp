@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/entry.h"
+#include "model/groupdef.h"
 #include "testsupport/definition_support.h"
 
 namespace
@@ -264,6 +265,10 @@ TEST_F(DefinitionTest, CopyIsIndependent)
     anchors.append(new SectionInfo("foo.h", "sec1", "Section", SectionInfo::Section, 1));
     orig->addSectionsToDefinition(&anchors);
 
+    orig->setId("c:@S@Foo");
+    GroupDef group("g.h", 1, "grp", "Group");
+    orig->makePartOfGroup(&group);
+
     TestDefinition *copy = own(new TestDefinition(*orig));
     orig->setDocumentation("Later", "foo.h", 30);
     orig->setBodySegment(1, 2);
@@ -279,10 +284,53 @@ TEST_F(DefinitionTest, CopyIsIndependent)
     EXPECT_EQ(toStd(copy->getReference()), "ext.tag");
     EXPECT_EQ(copy->getLanguage(), SrcLangExt_Java);
     EXPECT_EQ(copy->getXRefListId("todo"), 4);
+    EXPECT_EQ(toStd(copy->id()), "c:@S@Foo");
+    ASSERT_NE(copy->partOfGroups(), nullptr);
+    EXPECT_EQ(copy->partOfGroups()->getFirst(), &group);
     EXPECT_TRUE(copy->hasSections());
     // the signatures came along: the same block is not taken twice
     copy->setDocumentation("Details", "foo.h", 40);
     EXPECT_EQ(toStd(copy->documentation()), "Details");
+}
+
+// The fields few definitions set live apart from the record: each reads
+// back alone, and a definition that sets none (or only empty texts) reads
+// all of them as unset.
+TEST_F(DefinitionTest, RareFieldsReadBackOneByOne)
+{
+    GroupDef group("g.h", 1, "grp", "Group");
+    QList<ListItemInfo> items;
+    items.setAutoDelete(TRUE);
+    items.append(new ListItemInfo{"bug", 7});
+    const struct
+    {
+        const char *field;
+        void (*set)(Definition *, GroupDef *, QList<ListItemInfo> *);
+    } cases[] = {
+        {"none", [](Definition *, GroupDef *, QList<ListItemInfo> *) {}},
+        {"empty texts", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setReference(""); d->setId(""); }},
+        {"ref", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setReference("a.tag"); }},
+        {"id", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setId("c:@F@f"); }},
+        {"inbody", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setInbodyDocumentation("In", "a.c", 5); }},
+        {"group", [](Definition *d, GroupDef *g, QList<ListItemInfo> *) { d->makePartOfGroup(g); }},
+        {"xref", [](Definition *d, GroupDef *, QList<ListItemInfo> *l) { d->setRefItems(l); }},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.field);
+        TestDefinition *d = def("F");
+        c.set(d, &group, &items);
+        std::string f = c.field;
+        EXPECT_EQ(toStd(d->getReference()), f == "ref" ? "a.tag" : "");
+        EXPECT_EQ(d->isReference(), f == "ref");
+        EXPECT_EQ(toStd(d->id()), f == "id" ? "c:@F@f" : "");
+        EXPECT_EQ(toStd(d->inbodyDocumentation()), f == "inbody" ? "In" : "");
+        EXPECT_EQ(toStd(d->inbodyFile()), f == "inbody" ? "a.c" : "<F>");
+        EXPECT_EQ(d->inbodyLine(), f == "inbody" ? 5 : 1);
+        EXPECT_EQ(d->partOfGroups() != nullptr, f == "group");
+        EXPECT_EQ(d->getXRefListId("bug"), f == "xref" ? 7 : -1);
+        destroy(d);
+    }
 }
 
 // Cross-reference entries are copied in; a merge adds only the entries of

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "qlist.h"
 #include "qqueue.h"
@@ -334,6 +339,40 @@ TEST(QGList, TakeAndRemoveAtTheEnds)
   EXPECT_EQ(l.take(3), nullptr);
   EXPECT_FALSE(l.remove(3u));
   EXPECT_EQ(w.messages().size(), 2u);
+}
+
+// Nodes come from slabs and are reused once freed: lists past a slab keep
+// their items through removals and regrowth, also when another thread made
+// the nodes, and a freed node is off limits to the address sanitizer.
+TEST(QGList, NodesAcrossSlabsAndThreads)
+{
+    static char items[3];
+    QList<char> a, b;
+    for (int i = 0; i < 10000; i++) (i % 3 ? a : b).append(&items[i % 3]);
+    for (uint i = 0; i < a.count(); i++) a.remove(i); // every other node goes
+    for (int i = 0; i < 5000; i++) b.append(&items[0]);
+    EXPECT_EQ(a.count(), 3333u);
+    EXPECT_EQ(b.count(), 3334u + 5000u);
+    for (QListIterator<char> it(a); it.current(); ++it) EXPECT_NE(it.current(), &items[0]);
+    for (QListIterator<char> it(b); it.current(); ++it) ASSERT_EQ(it.current(), &items[0]);
+
+    QList<char> *made = 0;
+    std::thread([&made] {
+        made = new QList<char>;
+        for (int i = 0; i < 5000; i++) made->append(&items[1]);
+    }).join();
+    EXPECT_EQ(made->count(), 5000u);
+    delete made; // its nodes join this thread's free list
+    for (int i = 0; i < 5000; i++) a.append(&items[2]);
+    EXPECT_EQ(a.count(), 8333u);
+
+#if defined(__SANITIZE_ADDRESS__)
+    a.first();
+    const void *node = a.currentNode();
+    EXPECT_FALSE(__asan_address_is_poisoned(node));
+    a.removeFirst();
+    EXPECT_TRUE(__asan_address_is_poisoned(node));
+#endif
 }
 
 TEST(QStrList, DeepAndShallowCopies)
