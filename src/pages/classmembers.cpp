@@ -816,6 +816,34 @@ void writeClassLink(OutputList &ol, ClassDef *cd, const QCString &name)
 {
     ol.writeObjectLink(cd->getReference(), cd->getOutputFileBase(), cd->anchor(), name);
 }
+
+// The link texts of the few classes whose members one all-members page
+// lists, worked out once per class instead of once per row: writing the
+// page changes no name or file name.
+class ClassLinkTexts
+{
+public:
+    struct Texts
+    {
+        QCString displayName, reference, fileBase, anchor;
+    };
+    const Texts &of(ClassDef *cd)
+    {
+        auto it = m_texts.find(cd);
+        if (it == m_texts.end())
+            it = m_texts.emplace(cd, Texts{cd->displayName(), cd->getReference(), cd->getOutputFileBase(), cd->anchor()})
+                     .first;
+        return it->second;
+    }
+    void writeLink(OutputList &ol, ClassDef *cd, const QCString &name)
+    {
+        const Texts &t = of(cd);
+        ol.writeObjectLink(t.reference, t.fileBase, t.anchor, name);
+    }
+
+private:
+    std::unordered_map<const ClassDef *, Texts> m_texts;
+};
 } // namespace
 
 void ClassDef::writeMemberList(OutputList &ol)
@@ -847,6 +875,7 @@ void ClassDef::writeMemberList(OutputList &ol)
 
     bool objc = isObjectiveC();
     int row = 0;
+    ClassLinkTexts classTexts;
     MemberNameInfoSDict::Iterator mnii(*m_impl->allMemberNameInfoSDict);
     for (MemberNameInfo *mni; (mni = mnii.current()); ++mnii)
     {
@@ -896,12 +925,12 @@ void ClassDef::writeMemberList(OutputList &ol)
                 ol.parseText(theTranslator->trDefinedIn() + " ");
                 if (cd->isLinkable())
                 {
-                    writeClassLink(ol, cd, cd->displayName());
+                    classTexts.writeLink(ol, cd, classTexts.of(cd).displayName);
                 }
                 else
                 {
                     ol.startBold();
-                    ol.docify(cd->displayName());
+                    ol.docify(classTexts.of(cd).displayName);
                     ol.endBold();
                 }
                 ol.writeString(")");
@@ -912,7 +941,7 @@ void ClassDef::writeMemberList(OutputList &ol)
                 continue;
             }
             ol.writeString("<td class=\"entry\">");
-            writeClassLink(ol, cd, md->category() ? md->category()->displayName() : cd->displayName());
+            classTexts.writeLink(ol, cd, md->category() ? md->category()->displayName() : classTexts.of(cd).displayName);
             ol.writeString("</td>");
             ol.writeString("<td class=\"entry\">");
             std::vector<QCString> labels = allMembersLabels(this, mi, o.inlineInfo);
