@@ -1469,6 +1469,15 @@ void writeHtmlDocified(FTextStream &t, const char *s)
   const char *p = s;
   while (*p)
   {
+    // the characters that stand as they are go out in one piece
+    const char *plain = p;
+    while (*plain && *plain != '\\' && htmlTextEntity(*plain) == 0) plain++;
+    if (plain > p)
+    {
+      t.device()->writeBlock(p, (uint)(plain - p));
+      p = plain;
+      continue;
+    }
     if (const char *next = escapedBracket(t, p))
     {
       p = next;
