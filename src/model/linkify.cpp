@@ -100,7 +100,7 @@ std::unordered_map<ScopedNameKey, WordTargets, ScopedNameKeyHash> &wordMemo(int 
 // The targets of `matchWord`, from memory while the model is frozen;
 // `key` is set to the key they are remembered under, or left empty.
 WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &matchWord, WordTargets &local,
-                       const ScopedNameKey *&key)
+                       const ScopedNameKey *&key, ScopedNameKey &probe)
 {
     key = 0;
     int generation = frozenModelGeneration();
@@ -110,11 +110,14 @@ WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &ma
         return local;
     }
     auto &memo = wordMemo(generation);
-    ScopedNameKey k{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(matchWord.data())};
-    auto it = memo.find(k);
+    // the probe's name keeps its buffer from word to word
+    probe.scope = scope;
+    probe.fileScope = fileHasUsing(fileScope) ? fileScope : 0;
+    probe.name.assign(matchWord.data(), matchWord.length());
+    auto it = memo.find(probe);
     if (it == memo.end())
     {
-        it = memo.emplace(std::move(k), classTargets(scope, fileScope, matchWord)).first;
+        it = memo.emplace(probe, classTargets(scope, fileScope, matchWord)).first;
         tellWordMemo(it->first, it->second);
     }
     key = &it->first;
@@ -123,11 +126,12 @@ WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &ma
 
 // The symbol a word links to, or null: a typedef, a class, a protocol, then
 // a member.
-Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, bool external, QCString matchWord)
+Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, bool external,
+                       const QCString &matchWord, ScopedNameKey &probe)
 {
     WordTargets local;
     const ScopedNameKey *key = 0;
-    WordTargets &t = targetsOf(scope, fileScope, matchWord, local, key);
+    WordTargets &t = targetsOf(scope, fileScope, matchWord, local, key, probe);
     // the typedef first: a typedef and a class of one name link to the typedef
     if (t.typeDef && isLinkableFor(t.typeDef, external) && t.typeDef->getOuterScope() != self) return t.typeDef;
     if (t.cd && isLinkableFor(t.cd, external) && t.cd != self) return t.cd;
@@ -141,6 +145,43 @@ Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, 
     // overloads of `self` share its name and are not linked either
     if (md && isLinkableFor(md, external) && md != self && (self == 0 || md->name() != self->name())) return md;
     return 0;
+}
+
+// The words that may link: a letter, '_' or a byte of a multi-byte
+// character first, then also digits and "~!$\\.:".
+inline bool startsLinkWord(uchar c)
+{
+    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+}
+
+inline bool continuesLinkWord(uchar c)
+{
+    return startsLinkWord(c) || (c >= '0' && c <= '9') || c == '~' || c == '!' || c == '$' || c == '\\' ||
+           c == '.' || c == ':';
+}
+
+// The position of the first word of `s` at or after `from`, or -1; its
+// length in `len`.
+int findLinkWord(const char *s, int length, int from, int *len)
+{
+    int i = from;
+    while (i < length && !startsLinkWord((uchar)s[i])) i++;
+    if (i >= length) return -1;
+    int j = i + 1;
+    while (j < length && continuesLinkWord((uchar)s[j])) j++;
+    *len = j - i;
+    return i;
+}
+
+// An empty piece of text is written as no text at all.
+inline const char *textOrNull(const char *s)
+{
+    return *s ? s : 0;
+}
+
+inline const char *textOrNull(const std::string &s)
+{
+    return s.empty() ? 0 : s.c_str();
 }
 
 // Where a long gap is broken: the position and the number of its
@@ -165,70 +206,83 @@ int findSplitPoint(const QCString &gap, int &offset)
 void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope, Definition *self,
                  const char *text, bool autoBreak, bool external, bool keepSpaces, int indentLevel)
 {
-    static const QRegExp regExp("[a-z_A-Z\\x80-\\xFF][~!a-z_A-Z0-9$\\\\.:\\x80-\\xFF]*");
     // const: the non-const accessors would make every length() a recount
     const QCString txtStr(text);
     int strLen = (int)txtStr.length();
     if (strLen == 0) return;
+    const char *txt = txtStr.data();
 
     // A word met again in this text links as it did the first time.
     std::unordered_map<std::string, Definition *> resolved;
+    // The buffers are filled anew for each word (no allocation per word).
+    std::string gap, word;
+    ScopedNameKey probe{0, 0, std::string()};
     int matchLen;
     int index = 0;
     int newIndex;
     int skipIndex = 0;
     int floatingIndex = 0;
-    while ((newIndex = regExp.match(txtStr, index, &matchLen)) != -1)
+    while ((newIndex = findLinkWord(txt, strLen, index, &matchLen)) != -1)
     {
         // a word after a digit (as in 0x1F) ends all linking
-        if (newIndex > 0 && txtStr.at((uint)newIndex - 1) >= '0' && txtStr.at((uint)newIndex - 1) <= '9') break;
+        if (newIndex > 0 && txt[newIndex - 1] >= '0' && txt[newIndex - 1] <= '9') break;
         bool insideString = false;
         for (int i = index; i < newIndex; i++)
         {
-            if (txtStr.at((uint)i) == '"') insideString = !insideString;
+            if (txt[i] == '"') insideString = !insideString;
         }
 
         floatingIndex += newIndex - skipIndex + matchLen;
-        QCString gap = txtStr.mid((uint)skipIndex, (uint)(newIndex - skipIndex));
+        gap.assign(txt + skipIndex, (size_t)(newIndex - skipIndex));
         int offset;
         int split;
-        if (strLen > 35 && floatingIndex > 30 && autoBreak && (split = findSplitPoint(gap, offset)) != -1)
+        if (strLen > 35 && floatingIndex > 30 && autoBreak && (split = findSplitPoint(gap.c_str(), offset)) != -1)
         {
             int gapLen = (int)gap.length();
-            out.writeString(gap.left((uint)(split + offset)), keepSpaces);
+            out.writeString(textOrNull(gap.substr(0, (size_t)(split + offset))), keepSpaces);
             out.writeBreak(indentLevel == 0 ? 0 : indentLevel + 1);
-            out.writeString(gap.mid((uint)(split + offset)), keepSpaces);
+            out.writeString(textOrNull(gap.c_str() + split + offset), keepSpaces);
             floatingIndex = gapLen - split - offset + matchLen;
         }
         else
         {
-            out.writeString(gap, keepSpaces);
+            out.writeString(textOrNull(gap), keepSpaces);
         }
 
-        QCString word = txtStr.mid((uint)newIndex, (uint)matchLen);
+        word.assign(txt + newIndex, (size_t)matchLen);
         Definition *target = 0;
         if (!insideString)
         {
-            QCString matchWord = substitute(substitute(word, "\\", "::"), ".", "::");
-            std::string key(matchWord.data());
-            auto hit = resolved.find(key);
+            // "\\" (PHP) and "." (Java, C#) separate scopes as "::" does
+            bool otherSeparator = word.find_first_of("\\.") != std::string::npos;
+            QCString matchWord;
+            std::string substituted;
+            const std::string *key = &word;
+            if (otherSeparator)
+            {
+                matchWord = substitute(substitute(word.c_str(), "\\", "::"), ".", "::");
+                substituted = matchWord.data();
+                key = &substituted;
+            }
+            auto hit = resolved.find(*key);
             if (hit != resolved.end())
             {
                 target = hit->second;
             }
             else
             {
-                target = linkTarget(scope, fileScope, self, external, matchWord);
-                resolved.emplace(key, target);
+                if (!otherSeparator) matchWord = QCString(word.c_str(), (uint)word.length());
+                target = linkTarget(scope, fileScope, self, external, matchWord, probe);
+                resolved.emplace(*key, target);
             }
         }
         if (target)
-            out.writeLink(target->getReference(), target->getOutputFileBase(), target->anchor(), word);
+            out.writeLink(target->getReference(), target->getOutputFileBase(), target->anchor(), word.c_str());
         else
-            out.writeString(word, keepSpaces);
+            out.writeString(word.c_str(), keepSpaces);
         skipIndex = index = newIndex + matchLen;
     }
-    out.writeString(txtStr.mid((uint)skipIndex), keepSpaces);
+    out.writeString(textOrNull(txt + skipIndex), keepSpaces);
 }
 
 //----------------------------------------------------------------------------

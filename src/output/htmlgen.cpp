@@ -664,17 +664,23 @@ QCString removeEmptyLines(const QCString &s)
   const char *p = s.data();
   while (*p)
   {
-    if (*p == '\n')
+    // the text up to the next line end is copied in one piece
+    const char *nl = strchr(p, '\n');
+    if (nl == 0)
     {
-      const char *q = p + 1;
-      while (*q == ' ' || *q == '\t') q++;
-      if (*q == '\n')
-      {
-        p = q; // the line holds only blanks: drop it with its line end
-        continue;
-      }
+      out.append(p);
+      break;
     }
-    out += *p++;
+    out.append(p, (size_t)(nl - p));
+    const char *q = nl + 1;
+    while (*q == ' ' || *q == '\t') q++;
+    if (*q == '\n')
+    {
+      p = q; // the line holds only blanks: drop it with its line end
+      continue;
+    }
+    out += '\n';
+    p = nl + 1;
   }
   return QCString(out.c_str());
 }
@@ -694,10 +700,18 @@ struct PageValues
   QCString generatedBy;
 };
 
-PageValues pageValues(const QCString &title, const QCString &relPath, const QCString &navPath)
+// The clock's texts are worked out only for a template that asks for them
+// (the stock header asks for none): a value whose keyword the template
+// lacks is never put in.
+PageValues pageValues(const QCString &templ, const QCString &title, const QCString &relPath, const QCString &navPath)
 {
-  return PageValues{title,        substitute(navPath, "$relpath^", relPath), dateToString(TRUE),
-                    dateToString(FALSE), yearToString(), generatedByText()};
+  bool date = templ.find("$date") != -1; // "$datetime" too
+  return PageValues{title,
+                    substitute(navPath, "$relpath^", relPath),
+                    date ? dateToString(TRUE) : QCString(),
+                    date ? dateToString(FALSE) : QCString(),
+                    templ.find("$year") != -1 ? yearToString() : QCString(),
+                    templ.find("$generatedby") != -1 ? generatedByText() : QCString()};
 }
 
 // The frame text with the page values in place; `values` null leaves a
@@ -807,7 +821,7 @@ const CachedFrame &cachedFrame(const QCString &s, const QCString &relPath)
 QCString substituteHtmlKeywords(const QCString &s, const QCString &title, const QCString &relPath,
                                 const QCString &navPath)
 {
-  PageValues values = pageValues(title, relPath, navPath);
+  PageValues values = pageValues(s, title, relPath, navPath);
   if (!title.isEmpty() && slotsSafe(values))
   {
     const CachedFrame &f = cachedFrame(s, relPath);
@@ -1455,6 +1469,15 @@ void writeHtmlDocified(FTextStream &t, const char *s)
   const char *p = s;
   while (*p)
   {
+    // the characters that stand as they are go out in one piece
+    const char *plain = p;
+    while (*plain && *plain != '\\' && htmlTextEntity(*plain) == 0) plain++;
+    if (plain > p)
+    {
+      t.device()->writeBlock(p, (uint)(plain - p));
+      p = plain;
+      continue;
+    }
     if (const char *next = escapedBracket(t, p))
     {
       p = next;

@@ -136,13 +136,43 @@ typedef std::unordered_set<ListKey, ListKeyHash> ListKeySet;
 // What every page of a deep hierarchy would otherwise work out again for
 // each of its bases. Kept only while the model is frozen (the output phase)
 // and forgotten when that span ends, so nothing stale survives a change.
+// The answers about one class, by list type where they depend on one: a
+// page asks about its class for every list type of its layout, so they are
+// found with one look-up of the class (a few dozen list types at most).
+template <class V>
+using ByListType = std::vector<std::pair<int, V>>;
+
+template <class V>
+V *findByListType(ByListType<V> &answers, int lt)
+{
+    for (auto &a : answers)
+        if (a.first == lt)
+            return &a.second;
+    return 0;
+}
+
+template <class V>
+void setByListType(ByListType<V> &answers, int lt, V value)
+{
+    if (V *known = findByListType(answers, lt))
+        *known = value;
+    else
+        answers.push_back({lt, value});
+}
+
+struct ClassAnswers
+{
+    signed char acyclicBelow = -1; // -1: not known yet
+    signed char lineBelow = -1;
+    ByListType<int> inheritedCounts;
+    ByListType<bool> basesHaveList;
+};
+
 struct InheritanceMemo
 {
     int generation = 0;
-    std::unordered_map<ListKey, int, ListKeyHash> inheritedCounts;
-    std::unordered_map<ListKey, bool, ListKeyHash> basesHaveList;
-    std::unordered_map<const ClassDef *, bool> acyclicBelow;
-    std::unordered_map<const ClassDef *, bool> lineBelow;
+    std::unordered_map<const ClassDef *, ClassAnswers> classes;
+    ClassAnswers &of(const ClassDef *cd) { return classes[cd]; }
     // Where a walk that goes on through classes without the list (the
     // additional inherited members) next finds one: the base record that
     // leads there, with the list type of the class it is a base of.
@@ -158,10 +188,7 @@ InheritanceMemo *frozenMemo()
         return 0;
     if (memo.generation != generation)
     {
-        memo.inheritedCounts.clear();
-        memo.basesHaveList.clear();
-        memo.acyclicBelow.clear();
-        memo.lineBelow.clear();
+        memo.classes.clear();
         memo.nextWithList.clear();
         memo.generation = generation;
     }
@@ -197,9 +224,9 @@ void pushBaseVisit(std::vector<BaseVisit> &path, std::vector<BaseClassDef *> &bu
 // in a frozen span.
 bool isAcyclicBelow(InheritanceMemo &memo, ClassDef *start)
 {
-    auto known = memo.acyclicBelow.find(start);
-    if (known != memo.acyclicBelow.end())
-        return known->second;
+    signed char known = memo.of(start).acyclicBelow;
+    if (known != -1)
+        return known;
     std::unordered_set<const ClassDef *> onPath;
     std::vector<BaseVisit> path;
     std::vector<BaseClassDef *> buf;
@@ -218,10 +245,10 @@ bool isAcyclicBelow(InheritanceMemo &memo, ClassDef *start)
                 v.flag = false;
                 continue;
             }
-            auto it = memo.acyclicBelow.find(bcd);
-            if (it != memo.acyclicBelow.end())
+            signed char below = memo.of(bcd).acyclicBelow;
+            if (below != -1)
             {
-                v.flag = v.flag && it->second;
+                v.flag = v.flag && below;
                 continue;
             }
             onPath.insert(bcd);
@@ -232,11 +259,11 @@ bool isAcyclicBelow(InheritanceMemo &memo, ClassDef *start)
         path.pop_back();
         buf.resize(done.begin);
         onPath.erase(done.cd);
-        memo.acyclicBelow[done.cd] = done.flag;
+        memo.of(done.cd).acyclicBelow = done.flag;
         if (!path.empty())
             path.back().flag = path.back().flag && done.flag;
     }
-    return memo.acyclicBelow[start];
+    return memo.of(start).acyclicBelow == 1;
 }
 
 // Whether the classes below `start` form one line: each has a single base
@@ -249,10 +276,10 @@ bool isLineBelow(InheritanceMemo &memo, ClassDef *start)
     bool result;
     for (ClassDef *cd = start;;)
     {
-        auto known = memo.lineBelow.find(cd);
-        if (known != memo.lineBelow.end())
+        signed char known = memo.of(cd).lineBelow;
+        if (known != -1)
         {
-            result = known->second;
+            result = known;
             break;
         }
         if (!seen.insert(cd).second)
@@ -276,7 +303,7 @@ bool isLineBelow(InheritanceMemo &memo, ClassDef *start)
         cd = next;
     }
     for (ClassDef *cd : line)
-        memo.lineBelow[cd] = result;
+        memo.of(cd).lineBelow = result;
     return result;
 }
 
@@ -400,17 +427,16 @@ int countInherited(ClassDef *start, MemberListType lt)
     int tail;
     for (;;)
     {
-        auto known = memo->inheritedCounts.find({cd, (int)cur});
-        if (known != memo->inheritedCounts.end())
+        if (int *known = findByListType(memo->of(cd).inheritedCounts, (int)cur))
         {
-            tail = known->second;
+            tail = *known;
             break;
         }
         countSteps(cd, cur, steps);
         if (steps.size() != 1)
         {
             tail = steps.empty() ? 0 : countInheritedWalk(cd, cur);
-            memo->inheritedCounts[{cd, (int)cur}] = tail;
+            setByListType(memo->of(cd).inheritedCounts, (int)cur, tail);
             break;
         }
         line.push_back({{cd, (int)cur}, stepShare(steps[0])});
@@ -420,7 +446,7 @@ int countInherited(ClassDef *start, MemberListType lt)
     for (auto it = line.rbegin(); it != line.rend(); ++it)
     {
         tail += it->second;
-        memo->inheritedCounts[it->first] = tail;
+        setByListType(memo->of(it->first.cd).inheritedCounts, it->first.lt, tail);
     }
     return tail;
 }
@@ -435,9 +461,8 @@ bool basesMayHaveList(ClassDef *start, MemberListType lt)
     InheritanceMemo *memo = frozenMemo();
     if (memo == 0 || !isAcyclicBelow(*memo, start))
         return true;
-    auto known = memo->basesHaveList.find({start, (int)lt});
-    if (known != memo->basesHaveList.end())
-        return known->second;
+    if (bool *known = findByListType(memo->of(start).basesHaveList, (int)lt))
+        return *known;
     std::vector<BaseVisit> path;
     std::vector<BaseClassDef *> buf;
     pushBaseVisit(path, buf, start, lt, false);
@@ -456,10 +481,9 @@ bool basesMayHaveList(ClassDef *start, MemberListType lt)
                 v.flag = true;
                 continue;
             }
-            auto it = memo->basesHaveList.find({bcd->classDef, lt1});
-            if (it != memo->basesHaveList.end())
+            if (bool *known = findByListType(memo->of(bcd->classDef).basesHaveList, lt1))
             {
-                v.flag = it->second;
+                v.flag = *known;
                 continue;
             }
             pushBaseVisit(path, buf, bcd->classDef, (MemberListType)lt1, false);
@@ -468,11 +492,12 @@ bool basesMayHaveList(ClassDef *start, MemberListType lt)
         BaseVisit done = v;
         path.pop_back();
         buf.resize(done.begin);
-        memo->basesHaveList[{done.cd, (int)done.lt}] = done.flag;
+        setByListType(memo->of(done.cd).basesHaveList, (int)done.lt, done.flag);
         if (!path.empty())
             path.back().flag = path.back().flag || done.flag;
     }
-    return memo->basesHaveList[{start, (int)lt}];
+    bool *answer = findByListType(memo->of(start).basesHaveList, (int)lt);
+    return answer && *answer;
 }
 } // namespace
 
@@ -816,6 +841,34 @@ void writeClassLink(OutputList &ol, ClassDef *cd, const QCString &name)
 {
     ol.writeObjectLink(cd->getReference(), cd->getOutputFileBase(), cd->anchor(), name);
 }
+
+// The link texts of the few classes whose members one all-members page
+// lists, worked out once per class instead of once per row: writing the
+// page changes no name or file name.
+class ClassLinkTexts
+{
+public:
+    struct Texts
+    {
+        QCString displayName, reference, fileBase, anchor;
+    };
+    const Texts &of(ClassDef *cd)
+    {
+        auto it = m_texts.find(cd);
+        if (it == m_texts.end())
+            it = m_texts.emplace(cd, Texts{cd->displayName(), cd->getReference(), cd->getOutputFileBase(), cd->anchor()})
+                     .first;
+        return it->second;
+    }
+    void writeLink(OutputList &ol, ClassDef *cd, const QCString &name)
+    {
+        const Texts &t = of(cd);
+        ol.writeObjectLink(t.reference, t.fileBase, t.anchor, name);
+    }
+
+private:
+    std::unordered_map<const ClassDef *, Texts> m_texts;
+};
 } // namespace
 
 void ClassDef::writeMemberList(OutputList &ol)
@@ -847,6 +900,7 @@ void ClassDef::writeMemberList(OutputList &ol)
 
     bool objc = isObjectiveC();
     int row = 0;
+    ClassLinkTexts classTexts;
     MemberNameInfoSDict::Iterator mnii(*m_impl->allMemberNameInfoSDict);
     for (MemberNameInfo *mni; (mni = mnii.current()); ++mnii)
     {
@@ -896,12 +950,12 @@ void ClassDef::writeMemberList(OutputList &ol)
                 ol.parseText(theTranslator->trDefinedIn() + " ");
                 if (cd->isLinkable())
                 {
-                    writeClassLink(ol, cd, cd->displayName());
+                    classTexts.writeLink(ol, cd, classTexts.of(cd).displayName);
                 }
                 else
                 {
                     ol.startBold();
-                    ol.docify(cd->displayName());
+                    ol.docify(classTexts.of(cd).displayName);
                     ol.endBold();
                 }
                 ol.writeString(")");
@@ -912,7 +966,7 @@ void ClassDef::writeMemberList(OutputList &ol)
                 continue;
             }
             ol.writeString("<td class=\"entry\">");
-            writeClassLink(ol, cd, md->category() ? md->category()->displayName() : cd->displayName());
+            classTexts.writeLink(ol, cd, md->category() ? md->category()->displayName() : classTexts.of(cd).displayName);
             ol.writeString("</td>");
             ol.writeString("<td class=\"entry\">");
             std::vector<QCString> labels = allMembersLabels(this, mi, o.inlineInfo);

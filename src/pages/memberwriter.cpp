@@ -350,7 +350,6 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
     _writeTagData(compoundType);
 
     QCString cname = d->name();
-    QCString cdname = d->displayName();
     QCString cfname = getOutputFileBase();
     SrcLangExt lang = getLanguage();
     FileDef *bodyFile = getBodyDef();
@@ -369,7 +368,7 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
     {
         QCString lumeName = name();
         if (!cname.isEmpty())
-            lumeName.prepend(cdname + getLanguageSpecificSeparator(lang));
+            lumeName.prepend(d->displayName() + getLanguageSpecificSeparator(lang));
         ol.startLumeAnchor(cfname, cname, anchor(), lumeName, argsString());
         allBut(ol, {OutputGenerator::Man, OutputGenerator::Latex}, [&] { ol.docify("\n"); });
     }

@@ -3,6 +3,7 @@
 #include "util/util.h"
 
 #include <ctype.h>
+#include <string.h>
 
 #include "config/config.h"
 #include "qregexp.h"
@@ -48,7 +49,7 @@ bool assignedBefore(const char *s, uint i)
 
 // A keyword counter: the number of characters of `word` matched so far,
 // where the match must start a word.
-void advance(uint &count, uint limit, const char *word, const char *s, uint i)
+inline void advance(uint &count, uint limit, const char *word, const char *s, uint i)
 {
   if (count < limit && s[i] == word[count] && (count > 0 || i == 0 || !isId(s[i - 1])))
     count++;
@@ -87,11 +88,38 @@ bool findOperator2(const QCString &s, int i)
   return true;
 }
 
-QCString removeRedundantWhiteSpace(const QCString &s)
+namespace
 {
-  if (s.isEmpty()) return s;
-  static RunCached<bool> cliSupportOpt;
-  bool cliSupport = cliSupportOpt.get([] { return (bool)Config_getBool("CPP_CLI_SUPPORT"); });
+
+// Characters on which the normaliser may change a text: around every other
+// character it copies the text as it stands.
+struct ReshapingChars
+{
+  bool table[256];
+  constexpr ReshapingChars() : table()
+  {
+    for (const char *p = "\"<>,')*&@$-^% \t\n\v\f\r"; *p; p++) table[(uchar)*p] = true;
+  }
+};
+
+constexpr ReshapingChars g_reshaping;
+
+// Whether the normaliser would give `s` back unchanged without looking at
+// it more closely: none of its characters reshapes the text and neither
+// keyword that gets a blank after it occurs. Most names and types of
+// declarations are of this kind.
+bool normalisedAsItStands(const char *s)
+{
+  for (const char *p = s; *p; p++)
+  {
+    if (g_reshaping.table[(uchar)*p]) return false;
+  }
+  return strstr(s, "const") == 0 && strstr(s, "virtual") == 0;
+}
+
+// The normalised text of a non-empty `s`, worked out character by character.
+QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
+{
   static GrowBuf growBuf;
   growBuf.clear();
 
@@ -113,6 +141,14 @@ QCString removeRedundantWhiteSpace(const QCString &s)
     char c = src[i];
     advance(csp, 6, constScope, src, i);
     advance(vsp, 8, virtualScope, src, i);
+    // an ordinary character is copied unless it ends a keyword that gets a
+    // blank or is a word right after ')'
+    if (!g_reshaping.table[(uchar)c] && !(c == 't' && csp == 5) && !(c == 'l' && vsp == 7) &&
+        !(i > 0 && src[i - 1] == ')' && isId(c)))
+    {
+      growBuf.addChar(c);
+      continue;
+    }
     char pc = i > 0 ? src[i - 1] : '\0';
     bool hasNext = i + 1 < l;
     char nc = hasNext ? src[i + 1] : '\0';
@@ -202,6 +238,16 @@ QCString removeRedundantWhiteSpace(const QCString &s)
   }
   growBuf.addChar('\0');
   return QCString(growBuf.get());
+}
+
+} // namespace
+
+QCString removeRedundantWhiteSpace(const QCString &s)
+{
+  if (s.isEmpty()) return s;
+  if (normalisedAsItStands(s.data())) return s;
+  static RunCached<bool> cliSupportOpt;
+  return normaliseWhiteSpace(s, cliSupportOpt.get([] { return (bool)Config_getBool("CPP_CLI_SUPPORT"); }));
 }
 
 int findParameterList(const QString &name)

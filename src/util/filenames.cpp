@@ -20,7 +20,7 @@ namespace
 {
 
 // The replacement of a byte that is not safe in a file name, or null.
-const char *fileNameEscape(unsigned char c)
+constexpr const char *fileNameEscape(unsigned char c)
 {
   switch (c)
   {
@@ -49,6 +49,20 @@ const char *fileNameEscape(unsigned char c)
   }
 }
 
+// The bytes a file name keeps as they stand whatever the options: all but
+// the escaped ones, '_', '.', capitals and bytes of multi-byte characters.
+struct PlainFileNameChars
+{
+  bool table[256];
+  constexpr PlainFileNameChars() : table()
+  {
+    for (int c = 1; c < 0x80; c++)
+      table[c] = fileNameEscape((unsigned char)c) == 0 && c != '_' && c != '.' && !(c >= 'A' && c <= 'Z');
+  }
+};
+
+constexpr PlainFileNameChars g_plainFileNameChars;
+
 bool caseSenseNames()
 {
   static RunCached<bool> opt;
@@ -66,6 +80,15 @@ QCString escapeCharsInString(const char *name, bool allowDots, bool allowUndersc
   static const char hex[] = "0123456789ABCDEF";
   for (const unsigned char *p = (const unsigned char *)name; *p; p++)
   {
+    // a run of bytes that stand as they are is copied in one piece
+    const unsigned char *run = p;
+    while (g_plainFileNameChars.table[*run] || (caseSense && *run >= 'A' && *run <= 'Z')) run++;
+    if (run > p)
+    {
+      growBuf.addStr((const char *)p, (uint)(run - p));
+      p = run - 1;
+      continue;
+    }
     unsigned char c = *p;
     const char *r = fileNameEscape(c);
     if (r)

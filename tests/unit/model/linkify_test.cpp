@@ -150,6 +150,48 @@ TEST_F(LinkifyTest, FrozenModelLinksAsBefore)
     }
 }
 
+// The calls the sink gets for words among odd characters: an empty piece
+// of text is no call's text at all (a null), a word runs on through
+// "~!$\.:" and digits, and high bytes are letters.
+TEST_F(LinkifyTest, WordsAmongOddCharactersAndEmptyPieces)
+{
+    class CallLog : public TextGeneratorIntf
+    {
+    public:
+        void writeString(const char *s, bool) const override { out += s ? "'" + std::string(s) + "' " : "0 "; }
+        void writeBreak(int indent) const override { out += "|" + std::to_string(indent) + "| "; }
+        void writeLink(const char *, const char *, const char *, const char *text) const override
+        {
+            out += "[" + std::string(text) + "] ";
+        }
+        mutable std::string out;
+    };
+    cls("Cls", ns("ns"));
+    struct Case
+    {
+        const char *text;
+        const char *calls;
+    };
+    const Case cases[] = {
+        {"x, y", "0 'x' ', ' 'y' 0 "},
+        {"~A b", "'~' 'A' ' ' 'b' 0 "},
+        {"a~b!c$d", "0 'a~b!c$d' 0 "},
+        {"ns\\Cls *p", "0 [ns\\Cls] ' *' 'p' 0 "},
+        {"ns.Cls::x", "0 'ns.Cls::x' 0 "},
+        {"_x1(", "0 '_x1' '(' "},
+        {"\xc3\xa9t\xc3\xa9 ns::Cls", "0 '\xc3\xa9t\xc3\xa9' ' ' [ns::Cls] 0 "},
+        {"1abc Cls", "'1abc Cls' "},
+        {"((", "'((' "},
+        {"Cls Cls", "0 'Cls' ' ' 'Cls' 0 "},
+    };
+    for (const Case &cs : cases)
+    {
+        CallLog log;
+        linkifyText(log, 0, 0, 0, cs.text);
+        EXPECT_EQ(log.out, cs.calls) << "text: " << cs.text;
+    }
+}
+
 TEST_F(LinkifyTest, LongTextsBreakAfterThirtyColumns)
 {
     const char *shortText = "aaaa, bbbb, cccc, dddd, eeee, ffff"; // 34 bytes

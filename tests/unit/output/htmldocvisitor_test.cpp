@@ -184,6 +184,7 @@ TEST_F(HtmlDocVisitorTest, EscapingMatrix)
   } cases[] = {
       {"codify", codify, "<a href='x'>\"&\\<\\y", "&lt;a href=&#39;x&#39;&gt;&quot;&amp;&lt;\\y"},
       {"docify", docify, "<b>'&\"\\>\\y -", "&lt;b&gt;'&amp;&quot;&gt;\\y -"},
+      {"docify runs", docify, "plain text\\\\<x\\", "plain text\\&lt;x\\"},
       {"filter", filter, "<b>'&\"\xc3\xa4", "&lt;b&gt;'&amp;\"\xc3\xa4"},
       {"filterQuotedCdataAttr", cdata, "<b>'&\"", "<b>'&amp;&quot;"},
       {"htmlAttribsToString", attribList, "x\" onclick=\"y&'<", " a=\"x&quot; onclick=&quot;y&amp;&apos;&lt;\""},

@@ -233,6 +233,9 @@ TEST_F(HtmlGenTest, RemoveEmptyLinesDropsOnlyBlankLines)
     {"\na\n", "\na\n"},        // a blank first line stays
     {"a\n  ", "a\n  "},        // and so does a blank last line without a line end
     {"a\n\n\n\n", "a\n"},
+    {"\n\n", "\n"},
+    {"a \n \nb \n\t", "a \nb \n\t"},
+    {"no line end", "no line end"},
   };
   for (const Case &c : cases) EXPECT_EQ(c.out, s(removeEmptyLines(c.in))) << c.in;
 }

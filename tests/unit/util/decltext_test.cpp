@@ -72,6 +72,45 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceTable)
   EXPECT_TRUE(removeRedundantWhiteSpace(QCString()).isNull());
 }
 
+// Declaration texts as a real header set gives them: most come back as they
+// stand, and a keyword or bracket anywhere in a name still gets its blanks.
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceOnDeclarationTexts)
+{
+  static const Case cases[] = {
+      {"Eigen::internal", "Eigen::internal"},
+      {"lapack_int", "lapack_int"},
+      {"EIGEN_DEVICE_FUNC", "EIGEN_DEVICE_FUNC"},
+      {"internal::traits< Array< _Scalar, _Rows, _Cols, _Options, _MaxRows, _MaxCols > >", "internal::traits< Array< _Scalar, _Rows, _Cols, _Options, _MaxRows, _MaxCols > >"},
+      {"SparseVector<_Scalar,_Options,_StorageIndex>", "SparseVector< _Scalar, _Options, _StorageIndex >"},
+      {"MatrixBase<Derived>::isOrthogonal", "MatrixBase< Derived >::isOrthogonal"},
+      {"(const NewDimensions& newDimensions)  const ", "(const NewDimensions &newDimensions) const "},
+      {" const lapack_complex_float* ap", "const lapack_complex_float *ap"},
+      {"typename internal::nested_eval<Derived,2>::type", "typename internal::nested_eval< Derived, 2 >::type"},
+      {"const Scalar&", "const Scalar &"},
+      {"(Index n=N)", "(Index n=N)"},
+      {"Eigen::operator*", "Eigen::operator*"},
+      {"operator()(Index row, Index col) const", "operator()(Index row, Index col) const"},
+      {"operator<<(std::ostream &s, const DenseBase<Derived> &m)", "operator<<(std::ostream &s, const DenseBase< Derived > &m)"},
+      {"operator==(const ArrayBase<OtherDerived>&)const", "operator==(const ArrayBase< OtherDerived > &) const"},
+      {"template<typename T> friend class Foo", "template< typename T > friend class Foo"},
+      {"Map<const Matrix<Scalar,Dynamic,1>,0,InnerStride<> >", "Map< const Matrix< Scalar, Dynamic, 1 >, 0, InnerStride<> >"},
+      {"std::vector<int>::iterator", "std::vector< int >::iterator"},
+      {"a[3]", "a[3]"},
+      {"x=y", "x=y"},
+      {"Foo::~Foo", "Foo::~Foo"},
+      {"Index(*)(Index)", "Index(*)(Index)"},
+      {"f()volatile", "f() volatile"},
+      {"const:const x", "const :const x"},
+      {"Foo::const::x", "Foo::const ::x"},
+      {"x)y", "x) y"},
+      {"virtual:", "virtual :"},
+      {"virtual~Base", "virtual ~Base"},
+      {"sizeof...(T)", "sizeof...(T)"},
+      {"A<B>::C<D>", "A< B >::C< D >"},
+  };
+  expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 // A run of white space between two words becomes one blank instead of
 // gluing the words together; a line end or tab never stays in a name.
 TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsOneBlankOfARun)

@@ -92,6 +92,7 @@ TEST_F(FileNameTest, ConvertNameToFile)
   EXPECT_EQ(str(convertNameToFile("MyClass")), "_my_class"); // read once for the run
   resetUtilState();
   EXPECT_EQ(str(convertNameToFile("MyClass")), "MyClass");
+  EXPECT_EQ(str(convertNameToFile("ns::My_Cls<A.b>")), "ns_1_1My__Cls_3A_8b_4");
 }
 
 TEST_F(FileNameTest, LongNamesAreShortenedWithTheirDigest)
