@@ -23,6 +23,7 @@
 #include <string>
 
 #include "qiodevice.h"
+#include "base/debug.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
 #include "config/config.h"
@@ -330,6 +331,8 @@ void observeLookupCache(const QCString &key, const LookupInfo *stored)
   putPointer(g_pageCacheUses, stored->typeDef);
   putQText(g_pageCacheUses, stored->templSpec);
   putQText(g_pageCacheUses, stored->resolvedType);
+  // what the answer went through decides where it is served
+  g_pageCacheUses.append(reinterpret_cast<const char *>(stored->through.bits), sizeof(stored->through.bits));
 }
 
 // The words linking remembers are part of what a page leaves the pages
@@ -420,8 +423,11 @@ bool replayCacheUses(const std::string &uses)
     }
     uint64_t cd = 0, td = 0;
     LookupInfo info;
-    ok = kind == 'S' && number(cd) && number(td) && text(info.templSpec) && text(info.resolvedType);
+    ok = kind == 'S' && number(cd) && number(td) && text(info.templSpec) && text(info.resolvedType) &&
+         static_cast<size_t>(end - p) >= sizeof(info.through.bits);
     if (!ok) break;
+    memcpy(info.through.bits, p, sizeof(info.through.bits));
+    p += sizeof(info.through.bits);
     info.classDef = asPointer<ClassDef>(cd);
     info.typeDef = asPointer<MemberDef>(td);
     storeLookup(key, info);
@@ -1309,6 +1315,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     }
     g_schedule = firstOfEach(all);
     g_firstPage = good;
+    Debug::print(Debug::Workers, 0, "step \"%s\" round %d: %d of %d pages settled%s\n", stepName().c_str(), round + 1,
+                 static_cast<int>(good), static_cast<int>(pages.size()), replayable ? "" : " (not replayable)");
     if (good == pages.size() || !replayable) break;
   }
   // The pages written for good are replayed here; the parent writes the
