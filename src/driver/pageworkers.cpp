@@ -118,11 +118,13 @@ struct ArgumentChange
   MemberDef *typedefDef = nullptr;
   ClassDef *typedefVal = nullptr;
   std::string templSpec, resolvedType; // of `typedefDef`
+  LookupKeySet through;                // what its resolution went through
   bool operator==(const ArgumentChange &o) const
   {
     return page == o.page && grown == o.grown && changed == o.changed && tagged == o.tagged && mask == o.mask &&
            type == o.type && name == o.name && canType == o.canType && typedefDef == o.typedefDef &&
-           typedefVal == o.typedefVal && templSpec == o.templSpec && resolvedType == o.resolvedType;
+           typedefVal == o.typedefVal && templSpec == o.templSpec && resolvedType == o.resolvedType &&
+           memcmp(through.bits, o.through.bits, sizeof(through.bits)) == 0;
   }
 };
 typedef std::vector<ArgumentChange> ArgumentChanges;
@@ -139,6 +141,7 @@ void applyChange(const ArgumentChange &c)
   if (c.typedefDef && !c.typedefDef->isTypedefValCached())
   {
     g_applying = true;
+    setTypedefThrough(c.typedefDef, c.through);
     c.typedefDef->cacheTypedefVal(c.typedefVal, c.templSpec.c_str(), c.resolvedType.c_str());
     g_applying = false;
   }
@@ -533,6 +536,8 @@ void captureTypedefCache(MemberDef *md)
   putPointer(g_page, val);
   putQText(g_page, md->getCachedTypedefTemplSpec());
   putQText(g_page, md->getCachedResolvedTypedef());
+  LookupKeySet through = typedefThrough(md);
+  g_page.append(reinterpret_cast<const char *>(through.bits), sizeof(through.bits));
 }
 
 void captureTagData(MemberDef *md, uint typeMask)
@@ -872,6 +877,7 @@ bool readChange(LogReader &r, char kind, ArgumentChange &change)
     change.typedefVal = r.pointer<ClassDef>();
     r.bytes(change.templSpec);
     r.bytes(change.resolvedType);
+    for (unsigned long long &w : change.through.bits) w = r.number();
     break;
   case ArgumentStateRecord:
     change.changed = r.pointer<Argument>();

@@ -52,7 +52,7 @@ public:
 // not hold, never the reverse.
 struct LookupKeySet
 {
-    static const int WORDS = 16;
+    static const int WORDS = 4;
     unsigned long long bits[WORDS] = {};
     void add(unsigned long long hash)
     {
@@ -81,8 +81,8 @@ struct LookupInfo
     MemberDef *typeDef;  // not owned
     QCString templSpec;
     QCString resolvedType;
-    // The keys, typedefs and distances the search for it went through: the
-    // answer holds wherever none of them is in progress.
+    // The keys and typedefs the search for it went through: the answer
+    // holds wherever none of them is in progress.
     LookupKeySet through;
 };
 

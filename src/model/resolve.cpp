@@ -112,21 +112,6 @@ bool popFrame(LookupKeySet &through)
     return pure;
 }
 
-// The search under way asks a distance: a search that asks it while it is
-// in progress finds no answer there.
-void askedDistance(unsigned long long hash)
-{
-    if (!g_frames.empty()) g_frames.back().through.add(hash);
-}
-
-unsigned long long distanceHash(const Definition *scope, const FileDef *fileScope, const Definition *item,
-                                const QCString &expScope)
-{
-    unsigned long long h = keyHash(expScope.data(), expScope.length(), false);
-    const void *parts[] = {scope, fileScope, item};
-    for (const void *p : parts) h = (h ^ (unsigned long long)(uintptr_t)p) * 0x9e3779b97f4a7c15ULL;
-    return h ^ (h >> 31);
-}
 
 // A cached answer used by the search under way.
 void usedAnswer(const LookupKeySet &through)
@@ -148,7 +133,6 @@ struct AccessElem
     Definition *item;
     QCString expScope;
     int frame; // the lookup under way when pushed
-    unsigned long long hash;
 };
 
 class AccessStack
@@ -156,8 +140,7 @@ class AccessStack
 public:
     //! False when the stack is full: the call is then not recorded, and
     //! the caller must not pop.
-    bool push(Definition *scope, FileDef *fileScope, Definition *item, unsigned long long hash,
-              const QCString &expScope = QCString())
+    bool push(Definition *scope, FileDef *fileScope, Definition *item, const QCString &expScope = QCString())
     {
         if (m_index >= MAX_STACK_SIZE) return false;
         AccessElem &e = m_elements[m_index++];
@@ -166,18 +149,11 @@ public:
         e.item = item;
         e.expScope = expScope;
         e.frame = currentFrame();
-        e.hash = hash;
         return true;
     }
     void pop()
     {
         if (m_index > 0) m_elements[--m_index].expScope.resize(0);
-    }
-    bool mayHoldAny(const LookupKeySet &through) const
-    {
-        for (int i = 0; i < m_index; i++)
-            if (through.mayHold(m_elements[i].hash)) return true;
-        return false;
     }
     bool find(Definition *scope, FileDef *fileScope, Definition *item, const QCString &expScope = QCString()) const
     {
@@ -227,12 +203,14 @@ AccessStack &accessStackWithExpScope()
 }
 
 // Whether an answer that went through `through` holds here: none of the
-// lookups, typedefs and distances in progress is among them.
+// lookups and typedefs in progress is among them. (A distance computation
+// in progress is not asked: a cached answer is served inside one, as it
+// always was.)
 bool holdsHere(const LookupKeySet &through)
 {
     for (const LookupFrame &f : g_frames)
         if (through.mayHold(f.hash)) return false;
-    return !accessStack().mayHoldAny(through) && !accessStackWithExpScope().mayHoldAny(through);
+    return true;
 }
 
 bool isClass(const Definition *d) { return d && d->definitionType() == DefinitionIntf::TypeClass; }
@@ -948,10 +926,8 @@ int isAccessibleFrom(Definition *scope, FileDef *fileScope, Definition *item)
 {
     if (scope == 0 || item == 0) return -1;
     AccessStack &stack = accessStack();
-    unsigned long long hash = distanceHash(scope, fileScope, item, QCString());
-    askedDistance(hash);
     if (stack.find(scope, fileScope, item)) return -1;
-    AccessGuard guard(stack, stack.push(scope, fileScope, item, hash));
+    AccessGuard guard(stack, stack.push(scope, fileScope, item));
 
     Definition *itemScope = item->getOuterScope();
     bool memberAccessibleFromScope = isMember(item) && isClass(itemScope) && isBaseOf(itemScope, scope);
@@ -987,10 +963,8 @@ int isAccessibleFromWithExpScope(Definition *scope, FileDef *fileScope, Definiti
     if (explicitScopePart.isEmpty()) return isAccessibleFrom(scope, fileScope, item);
     if (scope == 0 || item == 0) return -1;
     AccessStack &stack = accessStackWithExpScope();
-    unsigned long long hash = distanceHash(scope, fileScope, item, explicitScopePart) ^ 0x5bd1e995ULL;
-    askedDistance(hash);
     if (stack.find(scope, fileScope, item, explicitScopePart)) return -1;
-    AccessGuard guard(stack, stack.push(scope, fileScope, item, hash, explicitScopePart));
+    AccessGuard guard(stack, stack.push(scope, fileScope, item, explicitScopePart));
 
     Definition *itemScope = item->getOuterScope();
     Definition *newScope = followPath(scope, fileScope, explicitScopePart);
@@ -1204,9 +1178,9 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
     // resolution is the typedef's own.
     if (pure && result && result->getDefFileName() != "<code>")
     {
+        g_typedefThrough[md] = through;
         md->cacheTypedefVal(result, pTemplSpec ? *pTemplSpec : QCString(),
                             pResolvedType ? *pResolvedType : QCString());
-        g_typedefThrough[md] = through;
     }
     g_resolvedTypedefs.remove(qname);
     return result;
@@ -1216,6 +1190,17 @@ bool fileHasUsing(FileDef *fileScope)
 {
     return fileScope && ((fileScope->getUsedNamespaces() && fileScope->getUsedNamespaces()->count() > 0) ||
                          (fileScope->getUsedClasses() && fileScope->getUsedClasses()->count() > 0));
+}
+
+LookupKeySet typedefThrough(const MemberDef *md)
+{
+    auto it = g_typedefThrough.find(md);
+    return it == g_typedefThrough.end() ? LookupKeySet() : it->second;
+}
+
+void setTypedefThrough(const MemberDef *md, const LookupKeySet &through)
+{
+    g_typedefThrough[md] = through;
 }
 
 void setModelFrozen(bool frozen)

@@ -74,6 +74,12 @@ void storeLookup(const QCString &key, const LookupInfo &info);
 //! processes log these uses and replay those of the pages before theirs.
 typedef void (*LookupCacheHook)(const QCString &key, const LookupInfo *stored);
 void setLookupCacheHook(LookupCacheHook hook);
+//! What the resolution that cached the value of typedef `md` went
+//! through (empty when it did not go through this process's resolver),
+//! and, for a value cached elsewhere, setting it.
+struct LookupKeySet;
+LookupKeySet typedefThrough(const MemberDef *md);
+void setTypedefThrough(const MemberDef *md, const LookupKeySet &through);
 //! Weighs candidate `d` and makes it the best one when it is nearer.
 void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
                        ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,
