@@ -30,6 +30,7 @@ const LabelMap s_labels[] = {
     {"markdown", Debug::Markdown},
     {"filteroutput", Debug::FilterOutput},
     {"lookup", Debug::Lookup},
+    {"workers", Debug::Workers},
     {0, Debug::Quiet},
 };
 

@@ -23,7 +23,8 @@ class Debug
       ExtCmd = 0x00000400,
       Markdown = 0x00000800,
       FilterOutput = 0x00001000,
-      Lookup = 0x00002000 // name lookups checked against a walk of every candidate
+      Lookup = 0x00002000, // name lookups checked against a walk of every candidate
+      Workers = 0x00004000 // the rounds of the page steps written in worker processes
     };
 
     // Prints to standard output when `mask` is switched on and `prio` is at

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "qiodevice.h"
+#include "base/debug.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
 #include "config/config.h"
@@ -117,11 +118,13 @@ struct ArgumentChange
   MemberDef *typedefDef = nullptr;
   ClassDef *typedefVal = nullptr;
   std::string templSpec, resolvedType; // of `typedefDef`
+  LookupKeySet through;                // what its resolution went through
   bool operator==(const ArgumentChange &o) const
   {
     return page == o.page && grown == o.grown && changed == o.changed && tagged == o.tagged && mask == o.mask &&
            type == o.type && name == o.name && canType == o.canType && typedefDef == o.typedefDef &&
-           typedefVal == o.typedefVal && templSpec == o.templSpec && resolvedType == o.resolvedType;
+           typedefVal == o.typedefVal && templSpec == o.templSpec && resolvedType == o.resolvedType &&
+           memcmp(through.bits, o.through.bits, sizeof(through.bits)) == 0;
   }
 };
 typedef std::vector<ArgumentChange> ArgumentChanges;
@@ -138,6 +141,7 @@ void applyChange(const ArgumentChange &c)
   if (c.typedefDef && !c.typedefDef->isTypedefValCached())
   {
     g_applying = true;
+    setTypedefThrough(c.typedefDef, c.through);
     c.typedefDef->cacheTypedefVal(c.typedefVal, c.templSpec.c_str(), c.resolvedType.c_str());
     g_applying = false;
   }
@@ -330,6 +334,8 @@ void observeLookupCache(const QCString &key, const LookupInfo *stored)
   putPointer(g_pageCacheUses, stored->typeDef);
   putQText(g_pageCacheUses, stored->templSpec);
   putQText(g_pageCacheUses, stored->resolvedType);
+  // what the answer went through decides where it is served
+  g_pageCacheUses.append(reinterpret_cast<const char *>(stored->through.bits), sizeof(stored->through.bits));
 }
 
 // The words linking remembers are part of what a page leaves the pages
@@ -420,8 +426,11 @@ bool replayCacheUses(const std::string &uses)
     }
     uint64_t cd = 0, td = 0;
     LookupInfo info;
-    ok = kind == 'S' && number(cd) && number(td) && text(info.templSpec) && text(info.resolvedType);
+    ok = kind == 'S' && number(cd) && number(td) && text(info.templSpec) && text(info.resolvedType) &&
+         static_cast<size_t>(end - p) >= sizeof(info.through.bits);
     if (!ok) break;
+    memcpy(info.through.bits, p, sizeof(info.through.bits));
+    p += sizeof(info.through.bits);
     info.classDef = asPointer<ClassDef>(cd);
     info.typeDef = asPointer<MemberDef>(td);
     storeLookup(key, info);
@@ -527,6 +536,8 @@ void captureTypedefCache(MemberDef *md)
   putPointer(g_page, val);
   putQText(g_page, md->getCachedTypedefTemplSpec());
   putQText(g_page, md->getCachedResolvedTypedef());
+  LookupKeySet through = typedefThrough(md);
+  g_page.append(reinterpret_cast<const char *>(through.bits), sizeof(through.bits));
 }
 
 void captureTagData(MemberDef *md, uint typeMask)
@@ -866,6 +877,7 @@ bool readChange(LogReader &r, char kind, ArgumentChange &change)
     change.typedefVal = r.pointer<ClassDef>();
     r.bytes(change.templSpec);
     r.bytes(change.resolvedType);
+    for (unsigned long long &w : change.through.bits) w = r.number();
     break;
   case ArgumentStateRecord:
     change.changed = r.pointer<Argument>();
@@ -1309,6 +1321,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     }
     g_schedule = firstOfEach(all);
     g_firstPage = good;
+    Debug::print(Debug::Workers, 0, "step \"%s\" round %d: %d of %d pages settled%s\n", stepName().c_str(), round + 1,
+                 static_cast<int>(good), static_cast<int>(pages.size()), replayable ? "" : " (not replayable)");
     if (good == pages.size() || !replayable) break;
   }
   // The pages written for good are replayed here; the parent writes the

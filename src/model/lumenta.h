@@ -48,6 +48,28 @@ public:
     ~StringDict() override {}
 };
 
+// A set of lookup keys as a small Bloom filter: it may claim a key it does
+// not hold, never the reverse.
+struct LookupKeySet
+{
+    static const int WORDS = 4;
+    unsigned long long bits[WORDS] = {};
+    void add(unsigned long long hash)
+    {
+        bits[(hash >> 6) % WORDS] |= 1ULL << (hash & 63);
+        bits[(hash >> 40) % WORDS] |= 1ULL << ((hash >> 32) & 63);
+    }
+    bool mayHold(unsigned long long hash) const
+    {
+        return (bits[(hash >> 6) % WORDS] & (1ULL << (hash & 63))) &&
+               (bits[(hash >> 40) % WORDS] & (1ULL << ((hash >> 32) & 63)));
+    }
+    void merge(const LookupKeySet &o)
+    {
+        for (int i = 0; i < WORDS; i++) bits[i] |= o.bits[i];
+    }
+};
+
 // A resolved type name, cached by the name resolution.
 struct LookupInfo
 {
@@ -59,6 +81,9 @@ struct LookupInfo
     MemberDef *typeDef;  // not owned
     QCString templSpec;
     QCString resolvedType;
+    // The keys and typedefs the search for it went through: the answer
+    // holds wherever none of them is in progress.
+    LookupKeySet through;
 };
 
 class Lumenta

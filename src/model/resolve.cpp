@@ -3,6 +3,7 @@
 #include "model/resolve.h"
 
 #include <algorithm>
+#include <stdlib.h>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "qcache.h"
 #include "qdict.h"
 #include "base/debug.h"
+#include "base/portable.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "model/arguments.h"
@@ -35,6 +37,93 @@ QDict<MemberDef> g_resolvedTypedefs(17);
 QDict<Definition> g_visitedNamespaces(17);
 
 //----------------------------------------------------------------------------
+// Lookups in progress
+//
+// A search that reaches a lookup of a key already being searched (or a
+// typedef already being resolved, or a distance already being computed)
+// takes that inner answer as "nothing", which ends the recursion. An
+// answer so found holds only inside that search; one that met nothing in
+// progress outside its own search is a function of the model and its key,
+// and only such answers are cached, so that what the cache holds (or has
+// dropped) never changes an answer.
+
+struct LookupFrame
+{
+    QCString key;
+    unsigned long long hash;
+    bool typedefFrame;
+    // The outermost frame whose being in progress the search met.
+    int low;
+    LookupKeySet through;
+};
+std::vector<LookupFrame> g_frames;
+
+unsigned long long keyHash(const char *s, uint len, bool typedefKey)
+{
+    unsigned long long h = typedefKey ? 0x9e3779b97f4a7c15ULL : 0xcbf29ce484222325ULL;
+    for (uint i = 0; i < len; i++) h = (h ^ (unsigned char)s[i]) * 0x100000001b3ULL;
+    return h ^ (h >> 29);
+}
+
+int currentFrame() { return (int)g_frames.size() - 1; }
+
+// The search under way depends on frame `owner` being in progress.
+void metInProgress(int owner)
+{
+    if (!g_frames.empty() && owner < g_frames.back().low) g_frames.back().low = owner;
+}
+
+// The frame of `key` in progress, or -1.
+int frameInProgress(const QCString &key, unsigned long long hash, bool typedefKey)
+{
+    for (int i = currentFrame(); i >= 0; i--)
+    {
+        const LookupFrame &f = g_frames[(size_t)i];
+        if (f.hash == hash && f.typedefFrame == typedefKey && f.key == key) return i;
+    }
+    return -1;
+}
+
+void pushFrame(const QCString &key, unsigned long long hash, bool typedefKey)
+{
+    LookupFrame f;
+    f.key = key;
+    f.hash = hash;
+    f.typedefFrame = typedefKey;
+    f.low = (int)g_frames.size();
+    f.through.add(hash);
+    g_frames.push_back(f);
+}
+
+// Ends the top frame; true when its answer holds outside it.
+bool popFrame(LookupKeySet &through)
+{
+    LookupFrame &f = g_frames.back();
+    int self = currentFrame();
+    bool pure = f.low >= self;
+    through = f.through;
+    int low = f.low;
+    g_frames.pop_back();
+    if (!g_frames.empty())
+    {
+        metInProgress(low);
+        g_frames.back().through.merge(through);
+    }
+    return pure;
+}
+
+
+// A cached answer used by the search under way.
+void usedAnswer(const LookupKeySet &through)
+{
+    if (!g_frames.empty()) g_frames.back().through.merge(through);
+}
+
+// The typedefs resolved to a value without meeting anything in progress
+// outside their resolution, and what those resolutions went through.
+std::unordered_map<const MemberDef *, LookupKeySet> g_typedefThrough;
+
+//----------------------------------------------------------------------------
 // Guards against endless recursion of the distance computations
 
 struct AccessElem
@@ -43,6 +132,7 @@ struct AccessElem
     FileDef *fileScope;
     Definition *item;
     QCString expScope;
+    int frame; // the lookup under way when pushed
 };
 
 class AccessStack
@@ -58,6 +148,7 @@ public:
         e.fileScope = fileScope;
         e.item = item;
         e.expScope = expScope;
+        e.frame = currentFrame();
         return true;
     }
     void pop()
@@ -69,7 +160,11 @@ public:
         for (int i = 0; i < m_index; i++)
         {
             const AccessElem &e = m_elements[i];
-            if (e.scope == scope && e.fileScope == fileScope && e.item == item && e.expScope == expScope) return true;
+            if (e.scope == scope && e.fileScope == fileScope && e.item == item && e.expScope == expScope)
+            {
+                metInProgress(e.frame);
+                return true;
+            }
         }
         return false;
     }
@@ -105,6 +200,17 @@ AccessStack &accessStackWithExpScope()
 {
     static AccessStack stack;
     return stack;
+}
+
+// Whether an answer that went through `through` holds here: none of the
+// lookups and typedefs in progress is among them. (A distance computation
+// in progress is not asked: a cached answer is served inside one, as it
+// always was.)
+bool holdsHere(const LookupKeySet &through)
+{
+    for (const LookupFrame &f : g_frames)
+        if (through.mayHold(f.hash)) return false;
+    return true;
 }
 
 bool isClass(const Definition *d) { return d && d->definitionType() == DefinitionIntf::TypeClass; }
@@ -356,6 +462,11 @@ QCString splitExplicitScope(QCString &name)
 
 } // namespace
 
+void setLookupCacheHook(LookupCacheHook hook)
+{
+    g_lookupCacheHook = hook;
+}
+
 // A cache that refuses the entry simply does not keep it.
 void storeLookup(const QCString &key, const LookupInfo &info)
 {
@@ -369,11 +480,6 @@ void storeLookup(const QCString &key, const LookupInfo &info)
     }
     LookupInfo *ni = new LookupInfo(info);
     if (!cache->insert(key, ni)) delete ni;
-}
-
-void setLookupCacheHook(LookupCacheHook hook)
-{
-    g_lookupCacheHook = hook;
 }
 
 //----------------------------------------------------------------------------
@@ -604,21 +710,39 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     }
 
     QCString key = lookupKey(scope, fileScope, name, explicitScopePart);
+    unsigned long long hash = keyHash(key.data(), key.length(), false);
+    int inProgress = frameInProgress(key, hash, false);
+    if (inProgress >= 0)
+    {
+        // A lookup of the same key reached during its own search yields
+        // nothing, which ends the recursion.
+        metInProgress(inProgress);
+        if (pTemplSpec) pTemplSpec->resize(0);
+        if (pTypeDef) *pTypeDef = 0;
+        if (pResolvedType) pResolvedType->resize(0);
+        delete actTemplParams;
+        return 0;
+    }
     if (Lumenta::lookupCache)
     {
         if (g_lookupCacheHook) g_lookupCacheHook(key, 0);
-        if (LookupInfo *pval = Lumenta::lookupCache->find(key))
+        LookupInfo *pval = Lumenta::lookupCache->find(key);
+        if (pval && holdsHere(pval->through))
         {
+            usedAnswer(pval->through);
             if (pTemplSpec) *pTemplSpec = pval->templSpec;
             if (pTypeDef) *pTypeDef = pval->typeDef;
             if (pResolvedType) *pResolvedType = pval->resolvedType;
             delete actTemplParams;
             return pval->classDef;
         }
-        // A lookup of the same key reached during the search finds this
-        // empty entry and yields nothing, which ends the recursion.
-        storeLookup(key, LookupInfo());
     }
+    pushFrame(key, hash, false);
+    // A search that misses leaves the namespaces that a distance
+    // computation further up has visited as it found them, as a hit does.
+    std::vector<std::pair<QCString, Definition *>> visited;
+    for (QDictIterator<Definition> vi(g_visitedNamespaces); vi.current(); ++vi)
+        visited.emplace_back(vi.currentKey(), vi.current());
 
     ClassLookup best;
     auto weighFound = [&](DefinitionIntf *found) {
@@ -682,8 +806,10 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     if (pTemplSpec) *pTemplSpec = bestTemplSpec;
     if (pResolvedType) *pResolvedType = bestResolvedType;
 
-    // Looked up again: the search may have made the cache drop the entry.
-    storeLookup(key, LookupInfo(bestMatch, bestTypedef, bestTemplSpec, bestResolvedType));
+    g_visitedNamespaces.clear();
+    for (const auto &v : visited) g_visitedNamespaces.insert(v.first, v.second);
+    LookupInfo info(bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
+    if (popFrame(info.through)) storeLookup(key, info);
     return bestMatch;
 }
 
@@ -958,15 +1084,24 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
                             QCString *pResolvedType, ArgumentList *actTemplParams)
 {
     if (md == 0) return 0;
-    if (md->isTypedefValCached())
+    auto ti = g_typedefThrough.find(md);
+    if (md->isTypedefValCached() && (ti == g_typedefThrough.end() || holdsHere(ti->second)))
     {
+        if (ti != g_typedefThrough.end()) usedAnswer(ti->second);
         if (pTemplSpec) *pTemplSpec = md->getCachedTypedefTemplSpec();
         if (pResolvedType) *pResolvedType = md->getCachedResolvedTypedef();
         return md->getCachedTypedefVal();
     }
     QCString qname = md->qualifiedName();
-    if (g_resolvedTypedefs.find(qname)) return 0; // a typedef leading back to itself
+    unsigned long long hash = keyHash(qname.data(), qname.length(), true);
+    if (g_resolvedTypedefs.find(qname))
+    {
+        // a typedef leading back to itself
+        metInProgress(frameInProgress(qname, hash, true));
+        return 0;
+    }
     g_resolvedTypedefs.insert(qname, md);
+    pushFrame(qname, hash, true);
 
     QCString typedefValue = md->typeString();
     ClassDef *typeClass = md->getClassDef();
@@ -1037,8 +1172,13 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
             *pResolvedType = typedefValue;
         }
     }
-    if (result && result->getDefFileName() != "<code>")
+    LookupKeySet through;
+    bool pure = popFrame(through);
+    // Only a value found without meeting anything in progress outside this
+    // resolution is the typedef's own.
+    if (pure && result && result->getDefFileName() != "<code>")
     {
+        g_typedefThrough[md] = through;
         md->cacheTypedefVal(result, pTemplSpec ? *pTemplSpec : QCString(),
                             pResolvedType ? *pResolvedType : QCString());
     }
@@ -1052,8 +1192,23 @@ bool fileHasUsing(FileDef *fileScope)
                          (fileScope->getUsedClasses() && fileScope->getUsedClasses()->count() > 0));
 }
 
+LookupKeySet typedefThrough(const MemberDef *md)
+{
+    auto it = g_typedefThrough.find(md);
+    return it == g_typedefThrough.end() ? LookupKeySet() : it->second;
+}
+
+void setTypedefThrough(const MemberDef *md, const LookupKeySet &through)
+{
+    g_typedefThrough[md] = through;
+}
+
 void setModelFrozen(bool frozen)
 {
+    // Tests shrink the cache once the model is frozen, to show that what it
+    // drops changes no answer.
+    const char *testRoom = portable_getenv("LUMENTA_TEST_LOOKUP_CACHE_ROOM");
+    if (frozen && testRoom && atoi(testRoom) > 0 && Lumenta::lookupCache) Lumenta::lookupCache->setMaxCost(atoi(testRoom));
     g_modelFrozen = frozen;
     g_frozenGeneration++;
     g_substCache.clear();

@@ -56,7 +56,10 @@ ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n,
                            QCString *pTemplSpec = 0, bool mayBeUnlinkable = false, bool mayBeHidden = false,
                            QCString *pResolvedType = 0);
 //! getResolvedClass without the linkability filter, through the lookup
-//! cache (Lumenta::lookupCache).
+//! cache (Lumenta::lookupCache). The cache keeps only answers found without
+//! meeting a lookup in progress outside their own search, and serves them
+//! only where none of the lookups they went through is in progress: so an
+//! answer is the same whether the cache holds it or not.
 ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                               QCString *pTemplSpec, QCString *pResolvedType);
 struct LookupInfo;
@@ -64,11 +67,19 @@ struct LookupInfo;
 //! an entry that is still there.
 void storeLookup(const QCString &key, const LookupInfo &info);
 //! Told of every use of the lookup cache: a search for `key` (`stored`
-//! null) or a store of `*stored` under it. What a later lookup finds can
-//! depend on what the cache kept, so pages written in worker processes log
-//! these uses and replay those of the pages before theirs.
+//! null) or a store of `*stored` under it. The answers do not depend on
+//! what the cache holds while the model stays as it is, but code fragments
+//! make template instances while pages are written, and an answer cached
+//! before that stays until the cache drops it; so pages written in worker
+//! processes log these uses and replay those of the pages before theirs.
 typedef void (*LookupCacheHook)(const QCString &key, const LookupInfo *stored);
 void setLookupCacheHook(LookupCacheHook hook);
+//! What the resolution that cached the value of typedef `md` went
+//! through (empty when it did not go through this process's resolver),
+//! and, for a value cached elsewhere, setting it.
+struct LookupKeySet;
+LookupKeySet typedefThrough(const MemberDef *md);
+void setTypedefThrough(const MemberDef *md, const LookupKeySet &through);
 //! Weighs candidate `d` and makes it the best one when it is nearer.
 void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
                        ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,

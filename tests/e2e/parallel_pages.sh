@@ -1,7 +1,8 @@
 # The page steps in worker processes: the fixture library written by one
 # process and by four gives the same site, tag file, progress and messages,
-# byte for byte, the lookup cache's figures too; a page that cannot be
-# written fails the run either way.
+# byte for byte, the lookup cache's figures too, also with a cache too
+# small to keep its answers; a page that cannot be written fails the run
+# either way.
 
 # site JOBS EXTRA...: documents the library in ./site with LUMENTA_JOBS=JOBS
 # and the extra settings, keeping the output as ./run-JOBS.
@@ -48,6 +49,15 @@ same_runs "the library with tag file, search and warnings"
 grep -q "<compound kind=\"class\">" run-4/out/library.tag || fail "no class in the tag file"
 [ -s run-4/out/html/search/search.idx ] || fail "no search index"
 grep -q "Warning:" run-4/err.txt || fail "no warnings to compare"
+# a lookup cache that keeps two entries once the pages are written drops
+# answers all the time: the pages and the cache's figures stay those of
+# one process
+export LUMENTA_TEST_LOOKUP_CACHE_ROOM=2
+site 1 "EXTRACT_PRIVATE = YES" "SOURCE_BROWSER = YES"
+site 4 "EXTRACT_PRIVATE = YES" "SOURCE_BROWSER = YES"
+same_runs "the library with a lookup cache of two entries"
+grep -q "^lookup cache used 2/" run-4/out.txt || fail "the cache was not shrunk: $(grep 'lookup cache' run-4/out.txt)"
+unset LUMENTA_TEST_LOOKUP_CACHE_ROOM
 site 1 "GENERATE_HTMLHELP = YES"
 site 4 "GENERATE_HTMLHELP = YES"
 same_runs "the library with a help index"

@@ -270,6 +270,76 @@ TEST_F(ResolveTest, ACacheThatDropsEntriesDuringTheSearchStillGivesTheAnswer)
     EXPECT_EQ(getResolvedClass(0, 0, "T3"), a);
 }
 
+// Two typedefs naming each other: the search of one meets the other's
+// lookup of the first while that is in progress.
+TEST_F(ResolveTest, AnAnswerFoundInsideAnotherLookupIsNotCachedOrServedThere)
+{
+    ClassDef *x = cls("X");
+    typedefIn(Lumenta::globalScope, "A", "B");
+    typedefIn(Lumenta::globalScope, "B", "A");
+    MemberDef *td = 0;
+    // the recursion ends, and the answer of A is A's own
+    EXPECT_EQ(getResolvedClass(0, 0, "A", &td), nullptr);
+    EXPECT_EQ(str(td->name()), "A");
+    EXPECT_NE(Lumenta::lookupCache->peek("<globalScope>+A+"), nullptr);
+    // B was looked up while A was in progress, which it met
+    EXPECT_EQ(Lumenta::lookupCache->peek("<globalScope>+B+"), nullptr);
+
+    // B looked up on its own is cached, and served outside A
+    EXPECT_EQ(getResolvedClass(0, 0, "B"), nullptr);
+    LookupInfo *b = Lumenta::lookupCache->peek("<globalScope>+B+");
+    ASSERT_NE(b, nullptr);
+    b->classDef = x;
+    b->typeDef = 0;
+    EXPECT_EQ(getResolvedClass(0, 0, "B"), x);
+    // but not inside a lookup of A, which its search went through
+    Lumenta::lookupCache->remove("<globalScope>+A+");
+    EXPECT_EQ(getResolvedClass(0, 0, "A"), nullptr);
+}
+
+TEST_F(ResolveTest, AnswersDoNotDependOnWhatTheCacheHolds)
+{
+    // a chain of typedefs, a cycle of typedefs through a class's member,
+    // a hierarchy with a typedef in its base, and a namespace
+    NamespaceDef *n = ns("N");
+    ClassDef *base = cls("Base", n);
+    ClassDef *derived = cls("Derived", n);
+    derived->insertBaseClass(base, "Base", Public, Normal);
+    cls("Value", n);
+    typedefIn(base, "type", "Value");
+    typedefIn(derived, "other", "type");
+    typedefIn(Lumenta::globalScope, "T1", "N::Value");
+    typedefIn(Lumenta::globalScope, "T2", "T1");
+    typedefIn(Lumenta::globalScope, "L1", "N::Derived::L2");
+    typedefIn(derived, "L2", "L1");
+    typedefIn(n, "P", "Q");
+    typedefIn(n, "Q", "Base::type");
+    const std::vector<std::pair<Definition *, const char *>> lookups = {
+        {derived, "other"}, {derived, "type"}, {0, "T2"}, {0, "L1"}, {derived, "L2"}, {n, "P"},
+        {n, "Q"}, {base, "P"}, {0, "N::Derived::other"}, {derived, "L1"}, {0, "T1"}, {n, "Derived::L2"}};
+    auto answers = [&](int room, bool reversed) {
+        delete Lumenta::lookupCache;
+        Lumenta::lookupCache = Lumenta::createLookupCache(0);
+        Lumenta::lookupCache->setMaxCost(room);
+        std::vector<std::string> found(lookups.size());
+        for (size_t k = 0; k < lookups.size(); k++)
+        {
+            size_t i = reversed ? lookups.size() - 1 - k : k;
+            MemberDef *td = 0;
+            ClassDef *cd = getResolvedClass(lookups[i].first, 0, lookups[i].second, &td);
+            found[i] = (cd ? str(cd->qualifiedName()) : std::string("-")) + " " +
+                       (td ? str(td->qualifiedName()) : std::string("-"));
+        }
+        return found;
+    };
+    std::vector<std::string> one = answers(100000, false);
+    EXPECT_EQ(one[0], "N::Value N::Derived::other");
+    EXPECT_EQ(one[2], "N::Value T2");
+    for (int room : {1, 2, 3, 100000})
+        for (bool reversed : {false, true})
+            EXPECT_EQ(answers(room, reversed), one) << "room " << room << (reversed ? ", reversed" : "");
+}
+
 TEST_F(ResolveTest, LinkabilityJavaScopesAndProtocols)
 {
     ClassDef *undoc = own(new ClassDef("a.h", 1, 1, "Undoc", ClassDef::Class));
