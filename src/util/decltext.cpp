@@ -90,6 +90,13 @@ bool findOperator2(const QCString &s, int i)
 QCString removeRedundantWhiteSpace(const QCString &s)
 {
   if (s.isEmpty()) return s;
+  // A bare word ("int", a member name) has nothing to change; most texts
+  // asked for are one.
+  {
+    const char *p = s.data();
+    while ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '_') p++;
+    if (p == s.data() + s.length()) return s;
+  }
   static RunCached<bool> cliSupportOpt;
   bool cliSupport = cliSupportOpt.get([] { return (bool)Config_getBool("CPP_CLI_SUPPORT"); });
   static GrowBuf growBuf;

@@ -67,6 +67,13 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceTable)
       {"List<? super T>", "List<? super T >"},
       {"a ? extendsX", "a?extendsX"},
       {"", ""},
+      // bare words, keywords among them, stay as they are
+      {"Index", "Index"},
+      {"const", "const"},
+      {"virtual", "virtual"},
+      {"operator", "operator"},
+      {"_x9", "_x9"},
+      {"constexpr", "constexpr"},
   };
   expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
   EXPECT_TRUE(removeRedundantWhiteSpace(QCString()).isNull());
