@@ -90,12 +90,20 @@ bool findOperator2(const QCString &s, int i)
 QCString removeRedundantWhiteSpace(const QCString &s)
 {
   if (s.isEmpty()) return s;
-  // A bare word ("int", a member name) has nothing to change; most texts
-  // asked for are one.
+  // Words with one blank between each two ("int", "const Index i") have
+  // nothing to change; most texts asked for are such.
   {
+    auto isWordChar = [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
     const char *p = s.data();
-    while ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '_') p++;
-    if (p == s.data() + s.length()) return s;
+    const char *e = p + s.length();
+    while (p < e && isWordChar(*p))
+    {
+      while (p < e && isWordChar(*p)) p++;
+      if (p + 1 < e && *p == ' ' && isWordChar(p[1])) p++;
+    }
+    if (p == e) return s;
   }
   static RunCached<bool> cliSupportOpt;
   bool cliSupport = cliSupportOpt.get([] { return (bool)Config_getBool("CPP_CLI_SUPPORT"); });
