@@ -1,5 +1,7 @@
 #include "driver/memberrelations.h"
 
+#include <unordered_map>
+
 #include "qdict.h"
 #include "driver/runstate.h"
 #include "model/classdef.h"
@@ -233,10 +235,14 @@ void addSourceReferences()
   };
   forEachClass(addScope);
   forEachNamespace(addScope);
-  auto addMember = [](MemberDef *md, MemberName *) {
+  // Whether a file gets a listing is asked once per file, not per member.
+  std::unordered_map<const FileDef *, bool> listed;
+  auto addMember = [&listed](MemberDef *md, MemberName *) {
     if (!isSourceReferenced(md)) return;
-    if (md->getBodyDef()->generateSourceFile() || Lumenta::parseSourcesNeeded)
-      md->getBodyDef()->addSourceRef(md->getStartBodyLine(), md->getOuterScope(), md);
+    FileDef *fd = md->getBodyDef();
+    auto it = listed.find(fd);
+    if (it == listed.end()) it = listed.emplace(fd, fd->generateSourceFile()).first;
+    if (it->second || Lumenta::parseSourcesNeeded) fd->addSourceRef(md->getStartBodyLine(), md->getOuterScope(), md);
   };
   forEachMemberOf(Lumenta::memberNameSDict, addMember);
   forEachMemberOf(Lumenta::functionNameSDict, addMember);

@@ -361,18 +361,10 @@ int argumentSaysConstructor(Definition *ctx, FileDef *fd, Argument *a)
   return -1;
 }
 
-bool isVarWithConstructorEntry(EntryNav *nav, Entry *root)
+// Whether the arguments of a function-like declaration read as the
+// constructor arguments of a variable of class type.
+bool argumentsSayConstructor(Definition *ctx, FileDef *fd, Entry *root)
 {
-  if (parentSection(nav) == Entry::CLASS_SEC) return FALSE;
-  FileDef *fd = nav->fileDef();
-  if (fd && (fd->name().right(2) == ".c" || fd->name().right(2) == ".h")) return FALSE;
-  if (root->type.isEmpty()) return FALSE;
-  Definition *ctx = 0;
-  if (nav->parent() && !nav->parent()->name().isEmpty())
-    ctx = Lumenta::namespaceSDict->find(nav->parent()->name());
-  QCString type = root->type;
-  for (const char *word : {"const", "static", "volatile"}) findAndRemoveWord(type, word);
-  if (!hasClassType(ctx, fd, type)) return FALSE;
   if (root->argList == 0 || root->argList->count() == 0) return FALSE; // a prototype
   ArgumentListIterator ali(*root->argList);
   for (Argument *a; (a = ali.current()); ++ali)
@@ -399,10 +391,22 @@ int findFunctionPtr(const QCString &type, int lang, int *pLength)
   return i;
 }
 
-bool isVarWithConstructor(EntryNav *rootNav)
+bool isVarWithConstructor(EntryNav *nav)
 {
+  // What the navigation node knows comes first: most functions are ruled
+  // out without reading their record back from the entry store.
+  if (parentSection(nav) == Entry::CLASS_SEC) return FALSE;
+  FileDef *fd = nav->fileDef();
+  if (fd && (fd->name().right(2) == ".c" || fd->name().right(2) == ".h")) return FALSE;
+  if (nav->type().isEmpty()) return FALSE;
+  Definition *ctx = 0;
+  if (nav->parent() && !nav->parent()->name().isEmpty())
+    ctx = Lumenta::namespaceSDict->find(nav->parent()->name());
+  QCString type = nav->type();
+  for (const char *word : {"const", "static", "volatile"}) findAndRemoveWord(type, word);
+  if (!hasClassType(ctx, fd, type)) return FALSE;
   bool result = FALSE;
-  withEntry(rootNav, [&](EntryNav *nav, Entry *root) { result = isVarWithConstructorEntry(nav, root); });
+  withEntry(nav, [&](EntryNav *, Entry *root) { result = argumentsSayConstructor(ctx, fd, root); });
   return result;
 }
 

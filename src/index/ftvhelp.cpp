@@ -1,5 +1,6 @@
 #include "index/ftvhelp.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/escape.h"
 #include "base/ftextstream.h"
@@ -890,11 +892,19 @@ void FTVHelp::generateTreeViewScripts()
 
 QCString pathToNode(const FTVNode *leaf, const FTVNode *n)
 {
-    QCString result;
-    if (n->parent) result += pathToNode(leaf, n->parent);
-    result += QCString().setNum(n->index);
-    if (leaf != n) result += ",";
-    return result;
+    // Written root first in one buffer: every entry of the navigation index
+    // asks for its path, and building it node by node copied it per level.
+    std::vector<const FTVNode *> chain;
+    for (const FTVNode *p = n; p; p = p->parent) chain.push_back(p);
+    std::string result;
+    char number[16];
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        snprintf(number, sizeof(number), "%d", (*it)->index);
+        result += number;
+        if (*it != leaf) result += ',';
+    }
+    return QCString(result.c_str());
 }
 
 bool dupOfParent(const FTVNode *n)

@@ -1249,14 +1249,16 @@ void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec)
     // The instance members belong to the run-wide member names.
     if (!cd || cd == this || !cd->memberNameInfoSDict() || !Lumenta::memberNameSDict)
         return;
+    // Making a member reads the actual arguments and never changes them, so
+    // they are parsed once for all members.
+    ArgumentList actualArguments;
+    stringToArgumentList(templSpec, &actualArguments);
     MemberNameInfoSDict::Iterator mnili(*cd->memberNameInfoSDict());
     for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
     {
         MemberNameInfoIterator mnii(*mni);
         for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
         {
-            ArgumentList actualArguments;
-            stringToArgumentList(templSpec, &actualArguments);
             MemberDef *md = mi->memberDef;
             MemberDef *imd = md->createTemplateInstanceMember(cd->templateArguments(), &actualArguments);
             imd->setMemberClass(this);

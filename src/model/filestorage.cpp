@@ -137,7 +137,12 @@ int FileStorage::write(const char *buf, uint size)
     ASSERT(m_readOnly==FALSE);
     if (m_readOnly)
         return -1;
+    // One stream, one thread: the lock fwrite takes per value is pure cost.
+#ifdef __GLIBC__
+    size_t n = fwrite_unlocked(buf, 1, size, m_file);
+#else
     size_t n = fwrite(buf, 1, size, m_file);
+#endif
     m_pos += (long long)n;
     if (n != size)
         reportWriteError();

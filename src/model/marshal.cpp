@@ -123,17 +123,27 @@ static bool readText(StorageIntf *s, std::string &text)
     return TRUE;
 }
 
+// Entries are read back pass after pass: one buffer serves every string,
+// so a string costs one allocation, its own.
+static std::string &textBuffer()
+{
+    static std::string text;
+    text.clear();
+    return text;
+}
+
 QCString unmarshalQCString(StorageIntf *s)
 {
-    std::string text;
+    std::string &text = textBuffer();
     if (!readText(s, text) || text.empty())
         return QCString();
-    return QCString(text.c_str());
+    // up to the first zero byte, as the text of a C string
+    return QCString(text.data(), (uint)text.size());
 }
 
 QGString unmarshalQGString(StorageIntf *s)
 {
-    std::string text;
+    std::string &text = textBuffer();
     QGString result;
     if (readText(s, text) && !text.empty())
         result = text.c_str();

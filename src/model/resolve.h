@@ -209,6 +209,10 @@ QCString insertTemplateSpecifierInScope(const QCString &scope, const QCString &t
 //! argument replaced by the class they name from `context`.
 QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition *context,
                                                const ArgumentList *formalArgs);
+//! The position of the first identifier ([a-zA-Z_], then digits too; bytes
+//! from 0x80 on are none of these) at or after `from`, its length in `len`;
+//! -1 if none.
+int findIdentifier(const QCString &s, int from, int *len);
 //! `name` with formal template parameters replaced by the actual ones (or
 //! the formal defaults).
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs,

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "qregexp.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -15,11 +14,11 @@
 namespace
 {
 
-// Identifiers inside template argument texts.
-const QRegExp &identifierPattern()
+// ASCII letters and '_' only: a byte from 0x80 on ends an identifier here,
+// as it always has in these texts.
+bool isIdentifierStart(uchar c)
 {
-    static const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*");
-    return re;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 // The end (one past the matching ">") of the template specifier that
@@ -84,6 +83,22 @@ void splitUnnamedFormal(Argument *formArg)
 }
 
 } // namespace
+
+// By hand: these run for every text of every template instance member.
+int findIdentifier(const QCString &s, int from, int *len)
+{
+    const uchar *d = (const uchar *)s.data();
+    int l = (int)s.length();
+    for (int i = from < 0 ? 0 : from; i < l; i++)
+    {
+        if (!isIdentifierStart(d[i])) continue;
+        int e = i + 1;
+        while (e < l && (isIdentifierStart(d[e]) || (d[e] >= '0' && d[e] <= '9'))) e++;
+        *len = e - i;
+        return i;
+    }
+    return -1;
+}
 
 void extractNamespaceName(const QCString &scopeName, QCString &className, QCString &namespaceName,
                           bool allowEmptyClass)
@@ -177,10 +192,9 @@ QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition 
     if (p == -1) return name;
     p++;
     QCString result = name.left((uint)p);
-    const QRegExp &re = identifierPattern();
     int l;
     int i;
-    while ((i = re.match(name, p, &l)) != -1)
+    while ((i = findIdentifier(name, p, &l)) != -1)
     {
         result += name.mid((uint)p, (uint)(i - p));
         QCString n = name.mid((uint)i, (uint)l);
@@ -206,11 +220,10 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
 {
     if (formalArgs == 0) return name;
     QCString result;
-    const QRegExp &re = identifierPattern();
     int p = 0;
     int l;
     int i;
-    while ((i = re.match(name, p, &l)) != -1)
+    while ((i = findIdentifier(name, p, &l)) != -1)
     {
         result += name.mid((uint)p, (uint)(i - p));
         QCString n = name.mid((uint)i, (uint)l);

@@ -246,6 +246,21 @@ QCString removeRedundantWhiteSpace(const QCString &s)
 {
   if (s.isEmpty()) return s;
   if (normalisedAsItStands(s.data())) return s;
+  // Words with one blank between each two ("int", "const Index i") have
+  // nothing to change either.
+  {
+    auto isWordChar = [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    const char *p = s.data();
+    const char *e = p + s.length();
+    while (p < e && isWordChar(*p))
+    {
+      while (p < e && isWordChar(*p)) p++;
+      if (p + 1 < e && *p == ' ' && isWordChar(p[1])) p++;
+    }
+    if (p == e) return s;
+  }
   static RunCached<bool> cliSupportOpt;
   return normaliseWhiteSpace(s, cliSupportOpt.get([] { return (bool)Config_getBool("CPP_CLI_SUPPORT"); }));
 }

@@ -125,7 +125,21 @@ TEST_F(FTVHelpTest, LevelsMoveUnderTheirParentWhenItCloses)
     EXPECT_EQ(a1x->parent->name, QCString("A1"));
     EXPECT_EQ(generateIndentLabel(a1x, 0), QCString("0_0_0_"));
     EXPECT_EQ(pathToNode(a1x, a1x), QCString("0,0,0"));
+    // every node on the way that is not the leaf ends with a comma
+    EXPECT_EQ(pathToNode(a1x, a1x->parent), QCString("0,0,"));
     EXPECT_TRUE(g_qtMessages.empty());
+}
+
+TEST_F(FTVHelpTest, PathsCarryIndicesOfSeveralDigits)
+{
+    FTVHelp h(FALSE);
+    for (int i = 0; i < 11; i++) item(h, "R", "r");
+    item(h, "P", "p", true);
+    h.incContentsDepth();
+    for (int i = 0; i < 10; i++) item(h, "C", "c");
+    h.decContentsDepth();
+    const FTVNode *last = h.rootNodes().getLast()->children.getLast();
+    EXPECT_EQ(pathToNode(last, last), QCString("11,9"));
 }
 
 TEST_F(FTVHelpTest, ItemsWithoutParentJoinTheNextParentThatCloses)

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "qregexp.h"
 #include "qtools/warncapture.h"
 #include "testsupport/resolve_support.h"
 
@@ -193,6 +194,38 @@ TEST_F(ScopesTest, TemplateArgumentSubstitution)
 // worker processes log it for the pages after them).
 std::vector<Argument *> g_reportedChanges;
 void recordChange(ArgumentList *, Argument *changed) { g_reportedChanges.push_back(changed); }
+
+// The hand-written identifier search gives what the pattern
+// [a-z_A-Z\x80-\xFF][a-z_A-Z0-9\x80-\xFF]* gave, from every start (the
+// pattern's classes never match a byte from 0x80 on).
+TEST(FindIdentifier, AgreesWithThePatternFromEveryPosition)
+{
+    const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*");
+    const char *inputs[] = {"",
+                            "T",
+                            "const T &",
+                            "std::vector<T, A>",
+                            "9lives x1 _y2_ 3",
+                            "A<B::C<7>>::D*",
+                            "\xc3\xa9t\xc3\xa9 f\xff" "0",
+                            "a$b @c `d~e",
+                            "  \t\n"};
+    for (const char *in : inputs)
+    {
+        QCString s = in;
+        for (int from = 0; from <= (int)s.length() + 1; from++)
+        {
+            int reLen = 0, len = 0;
+            int reAt = re.match(s, from, &reLen);
+            int at = findIdentifier(s, from, &len);
+            EXPECT_EQ(at, reAt) << in << " from " << from;
+            if (at != -1 && reAt != -1)
+            {
+                EXPECT_EQ(len, reLen) << in << " from " << from;
+            }
+        }
+    }
+}
 
 TEST_F(ScopesTest, SplittingAnUnnamedFormalIsReported)
 {

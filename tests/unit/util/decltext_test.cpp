@@ -67,6 +67,19 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceTable)
       {"List<? super T>", "List<? super T >"},
       {"a ? extendsX", "a?extendsX"},
       {"", ""},
+      // bare words, keywords among them, stay as they are
+      {"Index", "Index"},
+      {"const", "const"},
+      {"virtual", "virtual"},
+      {"operator", "operator"},
+      {"_x9", "_x9"},
+      {"constexpr", "constexpr"},
+      {"const Index i", "const Index i"},
+      {"virtual void", "virtual void"},
+      {"unsigned long int x2", "unsigned long int x2"},
+      {"const  Index", "const Index"},
+      {"const Index ", "const Index"},
+      {" int", "int"},
   };
   expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
   EXPECT_TRUE(removeRedundantWhiteSpace(QCString()).isNull());
