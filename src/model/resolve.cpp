@@ -559,6 +559,40 @@ void weighByScope(Definition *scope, FileDef *fileScope, DefinitionList &candida
 
 } // namespace
 
+//----------------------------------------------------------------------------
+// Class lookups a caller remembers by their cache key
+
+namespace
+{
+// For the outermost getResolvedClassRec of getResolvedClassByKey only: where
+// the key goes, and whether the cache was asked under it already.
+QCString *g_keyOut = 0;
+bool g_cacheAsked = false;
+} // namespace
+
+ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
+                                QCString &key)
+{
+    if (!key.isEmpty() && Lumenta::lookupCache)
+    {
+        // asked as getResolvedClassRec asks under the key it builds
+        g_resolvedTypedefs.clear();
+        if (g_lookupCacheHook) g_lookupCacheHook(key, 0);
+        if (LookupInfo *pval = Lumenta::lookupCache->find(key))
+        {
+            if (pTypeDef) *pTypeDef = pval->typeDef;
+            return pval->classDef;
+        }
+        g_cacheAsked = true;
+    }
+    key.resize(0);
+    g_keyOut = &key;
+    ClassDef *cd = getResolvedClass(scope, fileScope, n, pTypeDef, 0, true, true);
+    g_keyOut = 0;
+    g_cacheAsked = false;
+    return cd;
+}
+
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                            QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
 {
@@ -581,6 +615,10 @@ ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n,
 ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                               QCString *pTemplSpec, QCString *pResolvedType)
 {
+    QCString *keyOut = g_keyOut;
+    bool cacheAsked = g_cacheAsked;
+    g_keyOut = 0;
+    g_cacheAsked = false;
     if (scope == 0) scope = Lumenta::globalScope;
     if (scope == 0 || Lumenta::symbolMap == 0) return 0;
     QCString strippedTemplateParams;
@@ -604,10 +642,11 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     }
 
     QCString key = lookupKey(scope, fileScope, name, explicitScopePart);
+    if (keyOut) *keyOut = key;
     if (Lumenta::lookupCache)
     {
-        if (g_lookupCacheHook) g_lookupCacheHook(key, 0);
-        if (LookupInfo *pval = Lumenta::lookupCache->find(key))
+        if (g_lookupCacheHook && !cacheAsked) g_lookupCacheHook(key, 0);
+        if (LookupInfo *pval = cacheAsked ? 0 : Lumenta::lookupCache->find(key))
         {
             if (pTemplSpec) *pTemplSpec = pval->templSpec;
             if (pTypeDef) *pTypeDef = pval->typeDef;
