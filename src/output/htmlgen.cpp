@@ -1417,6 +1417,23 @@ const char *escapedBracket(FTextStream &t, const char *p)
   return p + 2;
 }
 
+//! Writes `s` with every double quote as "&quot;", the rest in blocks.
+void writeQuoteEscaped(FTextStream &t, const char *s)
+{
+  while (*s)
+  {
+    const char *q = strchr(s, '"');
+    if (q == 0)
+    {
+      t << s;
+      return;
+    }
+    if (q > s) t.device()->writeBlock(s, (uint)(q - s));
+    t << "&quot;";
+    s = q + 1;
+  }
+}
+
 //! The characters codify does not copy as they stand.
 bool isCodifySpecial(char c)
 {
@@ -1460,12 +1477,19 @@ void writeHtmlDocified(FTextStream &t, const char *s)
       p = next;
       continue;
     }
-    const char *e = htmlTextEntity(*p);
-    if (e)
+    if (const char *e = htmlTextEntity(*p))
+    {
       t << e;
-    else
-      t << *p;
-    ++p;
+      ++p;
+      continue;
+    }
+    // Characters that stand as they are go to the device in one block.
+    const char *start = p;
+    do
+    {
+      ++p;
+    } while (*p && !htmlTextEntity(*p) && !(*p == '\\' && (p[1] == '<' || p[1] == '>')));
+    t.device()->writeBlock(start, (uint)(p - start));
   }
 }
 
@@ -1542,9 +1566,10 @@ void HtmlCodeGenerator::docify(const char *str)
 
 void HtmlCodeGenerator::writeLineNumber(const char *ref, const char *filename, const char *anchor, int l)
 {
-  QCString lineNumber, lineAnchor;
-  lineNumber.sprintf("%5d", l);
-  lineAnchor.sprintf("l%05d", l);
+  // Formatted on the stack: a listing writes one of these per line.
+  char lineNumber[16], lineAnchor[16];
+  snprintf(lineNumber, sizeof(lineNumber), "%5d", l);
+  snprintf(lineAnchor, sizeof(lineAnchor), "l%05d", l);
   startCodeAnchor(lineAnchor);
   if (filename)
     writeCodeLink(ref, filename, anchor, lineNumber, 0);
@@ -1569,7 +1594,12 @@ void HtmlCodeGenerator::writeCodeLink(const char *ref, const char *f, const char
   t << "\"";
   // Tooltips come from brief descriptions, whose entities arrive decoded:
   // a raw double quote would end the attribute.
-  if (tooltip) t << " title=\"" << substitute(tooltip, "\"", "&quot;") << "\"";
+  if (tooltip)
+  {
+    t << " title=\"";
+    writeQuoteEscaped(t, tooltip);
+    t << "\"";
+  }
   t << ">";
   docify(name);
   t << "</a>";
