@@ -1566,10 +1566,34 @@ void HtmlCodeGenerator::docify(const char *str)
 
 void HtmlCodeGenerator::writeLineNumber(const char *ref, const char *filename, const char *anchor, int l)
 {
-  // Formatted on the stack: a listing writes one of these per line.
+  // "%5d" and "l%05d", formatted by hand: a listing writes one per line.
   char lineNumber[16], lineAnchor[16];
-  snprintf(lineNumber, sizeof(lineNumber), "%5d", l);
-  snprintf(lineAnchor, sizeof(lineAnchor), "l%05d", l);
+  if (l < 0)
+  {
+    snprintf(lineNumber, sizeof(lineNumber), "%5d", l);
+    snprintf(lineAnchor, sizeof(lineAnchor), "l%05d", l);
+  }
+  else
+  {
+    char digits[12];
+    int n = 0;
+    unsigned v = (unsigned)l;
+    do
+    {
+      digits[n++] = (char)('0' + v % 10);
+      v /= 10;
+    } while (v);
+    int width = n < 5 ? 5 : n;
+    lineAnchor[0] = 'l';
+    for (int i = 0; i < width; i++)
+    {
+      bool pad = i < width - n;
+      lineNumber[i] = pad ? ' ' : digits[width - 1 - i];
+      lineAnchor[i + 1] = pad ? '0' : digits[width - 1 - i];
+    }
+    lineNumber[width] = 0;
+    lineAnchor[width + 1] = 0;
+  }
   startCodeAnchor(lineAnchor);
   if (filename)
     writeCodeLink(ref, filename, anchor, lineNumber, 0);

@@ -191,6 +191,20 @@ TEST_F(HtmlMarkupTest, NumberedAndPlainCodeLines)
             "<div class=\"line\"><span class=\"keyword\">if</span><a name=\"a1\"></a></div>\n");
 }
 
+TEST_F(HtmlMarkupTest, LineNumbersAreFormattedAsPrintfFormatsThem)
+{
+  for (int l : {0, 1, 7, 42, 9999, 99999, 100000, 1234567, 2147483647, -3})
+  {
+    char number[32], anchor[32];
+    snprintf(number, sizeof(number), "%5d", l);
+    snprintf(anchor, sizeof(anchor), "l%05d", l);
+    EXPECT_EQ(codeOut([&](HtmlCodeGenerator &c) { c.writeLineNumber(0, 0, 0, l); }),
+              std::string("<div class=\"line\"><a name=\"") + anchor + "\"></a><span class=\"lineno\">" + number +
+                  "</span>&#160;")
+        << l;
+  }
+}
+
 TEST_F(HtmlMarkupTest, UnboundCodeWriterWritesNoSpansLinksOrAnchors)
 {
   HtmlCodeGenerator cg;
