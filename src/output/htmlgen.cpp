@@ -1594,11 +1594,24 @@ void HtmlCodeGenerator::writeLineNumber(const char *ref, const char *filename, c
     lineNumber[width] = 0;
     lineAnchor[width + 1] = 0;
   }
+  if (filename == 0)
+  {
+    // a plain number: the whole cell in one write
+    char cell[128];
+    size_t len = 0;
+    for (const char *part : {"<div class=\"line\"><a name=\"", (const char *)lineAnchor,
+                             "\"></a><span class=\"lineno\">", (const char *)lineNumber, "</span>&#160;"})
+    {
+      size_t n = strlen(part);
+      memcpy(cell + len, part, n);
+      len += n;
+    }
+    m_t->device()->writeBlock(cell, (uint)len);
+    m_col += (int)strlen(lineNumber);
+    return;
+  }
   startCodeAnchor(lineAnchor);
-  if (filename)
-    writeCodeLink(ref, filename, anchor, lineNumber, 0);
-  else
-    codify(lineNumber);
+  writeCodeLink(ref, filename, anchor, lineNumber, 0);
   endCodeAnchor();
   *m_t << "&#160;";
 }
