@@ -665,6 +665,44 @@ void weighByScope(Definition *scope, FileDef *fileScope, DefinitionList &candida
 
 } // namespace
 
+//----------------------------------------------------------------------------
+// Class lookups a caller remembers by their cache key
+
+namespace
+{
+// For the outermost getResolvedClassRec of getResolvedClassByKey only: where
+// the key goes, and whether the cache was asked under it already.
+QCString *g_keyOut = 0;
+bool g_cacheAsked = false;
+} // namespace
+
+ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
+                                QCString &key)
+{
+    // Inside another lookup an answer may not hold: asked the plain way.
+    if (!g_frames.empty()) return getResolvedClass(scope, fileScope, n, pTypeDef, 0, true, true);
+    if (!key.isEmpty() && Lumenta::lookupCache)
+    {
+        // asked as getResolvedClassRec asks under the key it builds
+        g_resolvedTypedefs.clear();
+        if (g_lookupCacheHook) g_lookupCacheHook(key, 0);
+        LookupInfo *pval = Lumenta::lookupCache->find(key);
+        if (pval && holdsHere(pval->through))
+        {
+            usedAnswer(pval->through);
+            if (pTypeDef) *pTypeDef = pval->typeDef;
+            return pval->classDef;
+        }
+        g_cacheAsked = true;
+    }
+    key.resize(0);
+    g_keyOut = &key;
+    ClassDef *cd = getResolvedClass(scope, fileScope, n, pTypeDef, 0, true, true);
+    g_keyOut = 0;
+    g_cacheAsked = false;
+    return cd;
+}
+
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                            QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
 {
@@ -687,6 +725,10 @@ ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n,
 ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                               QCString *pTemplSpec, QCString *pResolvedType)
 {
+    QCString *keyOut = g_keyOut;
+    bool cacheAsked = g_cacheAsked;
+    g_keyOut = 0;
+    g_cacheAsked = false;
     if (scope == 0) scope = Lumenta::globalScope;
     if (scope == 0 || Lumenta::symbolMap == 0) return 0;
     QCString strippedTemplateParams;
@@ -710,6 +752,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     }
 
     QCString key = lookupKey(scope, fileScope, name, explicitScopePart);
+    if (keyOut) *keyOut = key;
     unsigned long long hash = keyHash(key.data(), key.length(), false);
     int inProgress = frameInProgress(key, hash, false);
     if (inProgress >= 0)
@@ -725,8 +768,8 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     }
     if (Lumenta::lookupCache)
     {
-        if (g_lookupCacheHook) g_lookupCacheHook(key, 0);
-        LookupInfo *pval = Lumenta::lookupCache->find(key);
+        if (g_lookupCacheHook && !cacheAsked) g_lookupCacheHook(key, 0);
+        LookupInfo *pval = cacheAsked ? 0 : Lumenta::lookupCache->find(key);
         if (pval && holdsHere(pval->through))
         {
             usedAnswer(pval->through);

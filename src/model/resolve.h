@@ -55,6 +55,15 @@ bool checkIfTypedef(Definition *scope, FileDef *fileScope, const char *name);
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef = 0,
                            QCString *pTemplSpec = 0, bool mayBeUnlinkable = false, bool mayBeHidden = false,
                            QCString *pResolvedType = 0);
+//! getResolvedClass(scope, fileScope, n, pTypeDef, 0, true, true) for a
+//! caller that remembers its lookups while the model is frozen. With `key`
+//! empty the lookup is made and `key` set to the lookup-cache key it used
+//! (left empty when it needed none: no symbol has the name). With the key of
+//! an earlier lookup of the same scope, file and name, the cache is asked
+//! under it as the lookup would ask, and only a miss searches; so the cache's
+//! order and figures, and what worker pages log of it, stay as they would.
+ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
+                                QCString &key);
 //! getResolvedClass without the linkability filter, through the lookup
 //! cache (Lumenta::lookupCache). The cache keeps only answers found without
 //! meeting a lookup in progress outside their own search, and serves them

@@ -1431,6 +1431,23 @@ const char *escapedBracket(FTextStream &t, const char *p)
   return p + 2;
 }
 
+//! Writes `s` with every double quote as "&quot;", the rest in blocks.
+void writeQuoteEscaped(FTextStream &t, const char *s)
+{
+  while (*s)
+  {
+    const char *q = strchr(s, '"');
+    if (q == 0)
+    {
+      t << s;
+      return;
+    }
+    if (q > s) t.device()->writeBlock(s, (uint)(q - s));
+    t << "&quot;";
+    s = q + 1;
+  }
+}
+
 //! The characters codify does not copy as they stand.
 bool isCodifySpecial(char c)
 {
@@ -1483,12 +1500,19 @@ void writeHtmlDocified(FTextStream &t, const char *s)
       p = next;
       continue;
     }
-    const char *e = htmlTextEntity(*p);
-    if (e)
+    if (const char *e = htmlTextEntity(*p))
+    {
       t << e;
-    else
-      t << *p;
-    ++p;
+      ++p;
+      continue;
+    }
+    // Characters that stand as they are go to the device in one block.
+    const char *start = p;
+    do
+    {
+      ++p;
+    } while (*p && !htmlTextEntity(*p) && !(*p == '\\' && (p[1] == '<' || p[1] == '>')));
+    t.device()->writeBlock(start, (uint)(p - start));
   }
 }
 
@@ -1565,14 +1589,52 @@ void HtmlCodeGenerator::docify(const char *str)
 
 void HtmlCodeGenerator::writeLineNumber(const char *ref, const char *filename, const char *anchor, int l)
 {
-  QCString lineNumber, lineAnchor;
-  lineNumber.sprintf("%5d", l);
-  lineAnchor.sprintf("l%05d", l);
-  startCodeAnchor(lineAnchor);
-  if (filename)
-    writeCodeLink(ref, filename, anchor, lineNumber, 0);
+  // "%5d" and "l%05d", formatted by hand: a listing writes one per line.
+  char lineNumber[16], lineAnchor[16];
+  if (l < 0)
+  {
+    snprintf(lineNumber, sizeof(lineNumber), "%5d", l);
+    snprintf(lineAnchor, sizeof(lineAnchor), "l%05d", l);
+  }
   else
-    codify(lineNumber);
+  {
+    char digits[12];
+    int n = 0;
+    unsigned v = (unsigned)l;
+    do
+    {
+      digits[n++] = (char)('0' + v % 10);
+      v /= 10;
+    } while (v);
+    int width = n < 5 ? 5 : n;
+    lineAnchor[0] = 'l';
+    for (int i = 0; i < width; i++)
+    {
+      bool pad = i < width - n;
+      lineNumber[i] = pad ? ' ' : digits[width - 1 - i];
+      lineAnchor[i + 1] = pad ? '0' : digits[width - 1 - i];
+    }
+    lineNumber[width] = 0;
+    lineAnchor[width + 1] = 0;
+  }
+  if (filename == 0)
+  {
+    // a plain number: the whole cell in one write
+    char cell[128];
+    size_t len = 0;
+    for (const char *part : {"<div class=\"line\"><a name=\"", (const char *)lineAnchor,
+                             "\"></a><span class=\"lineno\">", (const char *)lineNumber, "</span>&#160;"})
+    {
+      size_t n = strlen(part);
+      memcpy(cell + len, part, n);
+      len += n;
+    }
+    m_t->device()->writeBlock(cell, (uint)len);
+    m_col += (int)strlen(lineNumber);
+    return;
+  }
+  startCodeAnchor(lineAnchor);
+  writeCodeLink(ref, filename, anchor, lineNumber, 0);
   endCodeAnchor();
   *m_t << "&#160;";
 }
@@ -1592,7 +1654,12 @@ void HtmlCodeGenerator::writeCodeLink(const char *ref, const char *f, const char
   t << "\"";
   // Tooltips come from brief descriptions, whose entities arrive decoded:
   // a raw double quote would end the attribute.
-  if (tooltip) t << " title=\"" << substitute(tooltip, "\"", "&quot;") << "\"";
+  if (tooltip)
+  {
+    t << " title=\"";
+    writeQuoteEscaped(t, tooltip);
+    t << "\"";
+  }
   t << ">";
   docify(name);
   t << "</a>";

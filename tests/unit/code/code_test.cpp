@@ -596,6 +596,73 @@ TEST_F(CodeHeadsTest, AVariableOfATemplateGetsItsInstanceWhenAMemberIsUsedThroug
     EXPECT_EQ(instanceMembers(), before + 1) << "one instance serves every variable of its type: " << out;
 }
 
+// While the model is frozen the highlighter remembers its class lookups
+// across texts: what it writes stays what the plain lookups give, for the
+// first text and for every text after it, and with its lookups remembered
+// the lookup cache is asked as often, with the same hits, as before.
+TEST_F(CodeHeadsTest, RememberedClassLookupsWriteWhatThePlainLookupsWrite)
+{
+    FileDef *decl = file("a.h");
+    ClassDef *inner = cls("Inner", n);
+    member(inner, "im");
+    typedefIn(n, "Alias", "S");
+    typedefIn(Lumenta::globalScope, "GAlias", "Foo");
+    templ("V", "<class X>");
+    cls("Hidden")->setBriefDescription("", "a.h", 1);
+    globalFunction("gf", decl);
+    MemberDef *nf = mem(n, "nf", "()", MemberType_Function, "Inner", decl);
+    nf->setBodySegment(2, 4);
+    const char *texts[] = {
+        "S s; s.m();\nInner i; i.im();\nAlias a; GAlias g; V<int> v; V<Foo> w;\n",
+        "// \xc3\xa9t\xc3\xa9 S\n\tInner\tx;\f\nFoo\xe2\x82\xac y;\n",
+        "#include \"a.h\"\n#define M(x) S x\n#if 0\nInner\n#endif\n",
+        "S a; /* unterminated S\nInner",
+        "\"unterminated S\nInner i; 'c\n",
+        "int f(S s, Inner &i) { gf(1); return Hidden(); }\n",
+        "namespace N {\nInner nf()\n{\n  Alias a; return Inner();\n}\n}\n",
+        "using namespace N;\nInner i; Alias a;\n",
+        "class L : public Inner { void h() { im(); } };\nL l; l.im();\n",
+        "template<class T> struct Q { T t; S s; };\nQ<S> q;\n",
+    };
+    std::string longLine;
+    for (int i = 0; i < 2000; i++) longLine += i % 3 ? "S " : "Inner ";
+    std::vector<std::string> all(std::begin(texts), std::end(texts));
+    all.push_back(longLine + "\n");
+    std::string figures; // of the lookup cache, in the last round
+    // Each text as a file that holds the nested function's body, as a free
+    // fragment, and as a file of its own; a file takes the using directives
+    // of its text, so every round starts with fresh files.
+    auto runAll = [&] {
+        Lumenta::lookupCache->clear();
+        int hits = Lumenta::lookupCache->hits(), misses = Lumenta::lookupCache->misses();
+        FileDef *body = file("body.cpp");
+        nf->setBodyDef(body);
+        body->addSourceRef(2, n, nf);
+        std::string out;
+        for (const std::string &t : all)
+        {
+            resetCCodeParserState();
+            out += run(t.c_str(), body) + "~\n" + run(t.c_str()) + "~\n" + run(t.c_str(), file("own.cpp")) + "=\n";
+        }
+        figures = "cache hits " + std::to_string(Lumenta::lookupCache->hits() - hits) + ", misses " +
+                  std::to_string(Lumenta::lookupCache->misses() - misses);
+        return out;
+    };
+    std::string plain = runAll();
+    ASSERT_NE(plain.find("[Inner@"), std::string::npos);
+    ASSERT_NE(plain.find("[Alias@"), std::string::npos);
+    setModelFrozen(true);
+    std::string first = runAll();
+    std::string firstFigures = figures;
+    std::string again = runAll();
+    setModelFrozen(false);
+    EXPECT_TRUE(first == plain) << "the first round differs";
+    EXPECT_TRUE(again == plain) << "the remembered round differs";
+    // (the frozen model's own memories ask the cache differently from the
+    // plain rounds, so the figures are compared between frozen rounds)
+    EXPECT_EQ(figures, firstFigures);
+}
+
 // Parameters whose type the highlighter cannot read as a class (a template
 // parameter, a template instance taken by reference or pointer) and locals
 // declared with auto hide the globals of their names.

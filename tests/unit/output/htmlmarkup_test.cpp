@@ -137,6 +137,37 @@ TEST_F(HtmlMarkupTest, CodifyEscapesAndExpandsTabsByColumn)
   }
 }
 
+// Link names and tooltips are written in blocks; each must write what
+// escaping character by character writes.
+TEST_F(HtmlMarkupTest, LinkNamesAndTooltipsEscapeAsCharacterByCharacter)
+{
+  auto byChar = [](const std::string &s, bool tooltip) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); i++)
+    {
+      char c = s[i];
+      if (tooltip)
+        out += c == '"' ? std::string("&quot;") : std::string(1, c);
+      else if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '<' || s[i + 1] == '>'))
+        out += s[++i] == '<' ? "&lt;" : "&gt;";
+      else
+        out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : c == '"' ? "&quot;" : std::string(1, c);
+    }
+    return out;
+  };
+  std::string longText;
+  for (int i = 0; i < 5000; i++) longText += i % 7 ? "ab\xc3\xa9 " : "<&\"\\>";
+  const std::string texts[] = {"",          "plain",      "<a&b>\"c\"",     "\\<T\\>",        "\\n\\",
+                               "a\\",       "\\",         "\"",            "\"\"x\"",        "\xc3\xa9t\xc3\xa9 \xe2\x82\xac",
+                               "\xc3<\xe2", "tab\there",  "ff\fline\nend", "#define X 1",    "/* open",
+                               "\"open",    "'c'",        "operator<<",    "A<B<C>>::d",     longText};
+  for (const std::string &t : texts)
+  {
+    std::string expected = "<a class=\"code\" href=\"f.html\" title=\"" + byChar(t, true) + "\">" + byChar(t, false) + "</a>";
+    EXPECT_EQ(codeOut([&](HtmlCodeGenerator &c) { c.writeCodeLink(0, "f", 0, t.c_str(), t.c_str()); }), expected) << t;
+  }
+}
+
 TEST_F(HtmlMarkupTest, NumberedAndPlainCodeLines)
 {
   EXPECT_EQ(codeOut([](HtmlCodeGenerator &c) {
@@ -158,6 +189,20 @@ TEST_F(HtmlMarkupTest, NumberedAndPlainCodeLines)
               c.endCodeLine();
             }),
             "<div class=\"line\"><span class=\"keyword\">if</span><a name=\"a1\"></a></div>\n");
+}
+
+TEST_F(HtmlMarkupTest, LineNumbersAreFormattedAsPrintfFormatsThem)
+{
+  for (int l : {0, 1, 7, 42, 9999, 99999, 100000, 1234567, 2147483647, -3})
+  {
+    char number[32], anchor[32];
+    snprintf(number, sizeof(number), "%5d", l);
+    snprintf(anchor, sizeof(anchor), "l%05d", l);
+    EXPECT_EQ(codeOut([&](HtmlCodeGenerator &c) { c.writeLineNumber(0, 0, 0, l); }),
+              std::string("<div class=\"line\"><a name=\"") + anchor + "\"></a><span class=\"lineno\">" + number +
+                  "</span>&#160;")
+        << l;
+  }
 }
 
 TEST_F(HtmlMarkupTest, UnboundCodeWriterWritesNoSpansLinksOrAnchors)
