@@ -335,6 +335,7 @@ struct QueuedPng
   unsigned error = 0;
   pthread_t thread;
   bool threaded = false;
+  pid_t owner = getpid(); // a forked process inherits the job, not its thread
 };
 
 void encodeQueued(QueuedPng &job)
@@ -375,6 +376,8 @@ bool writeOldestQueued()
 {
   std::unique_ptr<QueuedPng> job = std::move(g_pngQueue.front());
   g_pngQueue.pop_front();
+  // The process that queued it writes it, once.
+  if (job->owner != getpid()) return true;
   if (job->threaded)
     pthread_join(job->thread, 0);
   else
