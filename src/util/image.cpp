@@ -365,11 +365,13 @@ void startEncoder(QueuedPng &job)
 std::deque<std::unique_ptr<QueuedPng>> g_pngQueue;
 size_t g_pngQueueLimit = 0;
 
-// Bounds the memory the waiting pixels take, and the threads.
+// Bounds the memory the waiting pixels take, and the threads. Two encoders
+// keep up with the pages; each thread's heap keeps a few megabytes the rest
+// of the run never reuses, so more cost memory for little time.
 size_t pngQueueLimit()
 {
   if (g_pngQueueLimit > 0) return g_pngQueueLimit;
-  return std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), 8);
+  return std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), 2);
 }
 
 bool writeOldestQueued()

@@ -58,8 +58,8 @@ class Image
 bool writeQueuedImages();
 //! The images queued and not yet written.
 size_t queuedImageCount();
-//! How many images may wait at once; 0 (the default) is one per core, at
-//! most 8.
+//! How many images may wait at once; 0 (the default) is two, or one on a
+//! single core.
 void setImageQueueLimit(size_t limit);
 
 //! An RGB(A) raster made by tinting grey levels with a hue, a saturation
