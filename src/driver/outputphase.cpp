@@ -21,6 +21,7 @@
 #include "driver/tagless.h"
 #include "graph/formulabitmaps.h"
 #include "graph/htags.h"
+#include "util/image.h"
 #include "index/helpprojects.h"
 #include "index/index.h"
 #include "doc/indexintf.h"
@@ -505,6 +506,8 @@ void runOutputSteps()
     if (step->text) g_s.begin(step->text);
     setPageStep(step->text);
     step->run();
+    // What a step queued is on disk before the next step reads or lists it.
+    writeQueuedImages();
     if (step->text) g_s.end();
   }
 }

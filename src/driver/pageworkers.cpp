@@ -46,6 +46,7 @@
 #include "model/pagedef.h"
 #include "model/resolve.h"
 #include "model/symutil.h"
+#include "util/image.h"
 
 namespace
 {
@@ -681,6 +682,7 @@ FILE *g_workerLog = nullptr;
 void pageEndsRun(int status, void *)
 {
   if (g_workerLog == nullptr) return;
+  writeQueuedImages();
   std::string head;
   putNumber(head, g_workerPage);
   putNumber(head, g_page.size());
@@ -717,6 +719,8 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     g_workerPage = i;
     unsigned long figures = figuresDrawn();
     runTask(tasks, i);
+    // The page's images are written, and their failures logged, with it.
+    writeQueuedImages();
     // A figure's name comes from this process's naming table, which other
     // processes do not share (documentation the comment scanner did not
     // see, such as an included text): the parent writes this page again.
@@ -1270,6 +1274,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     return;
   }
   // Nothing buffered may be written twice, by the parent and a worker.
+  writeQueuedImages();
   flushMessages();
   if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
   collectModelArguments();

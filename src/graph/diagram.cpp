@@ -78,13 +78,6 @@ Protection getMinProtectionLevel(const std::vector<DiagramItem *> &items)
   return result;
 }
 
-void clearVisitFlags()
-{
-  if (Lumenta::classSDict == 0) return;
-  ClassSDict::Iterator cli(*Lumenta::classSDict);
-  for (ClassDef *cd; (cd = cli.current()); ++cli) cd->visited = FALSE;
-}
-
 void writeBitmapBox(DiagramItem *di, Image *image, int x, int y, int w, int h, bool firstRow, bool hasDocs,
                     bool children = FALSE)
 {
@@ -645,10 +638,10 @@ void TreeDiagram::drawConnectors(FTextStream &t, Image *image, bool doBase, bool
 
 ClassDiagram::ClassDiagram(ClassDef *root)
 {
-  clearVisitFlags();
+  // The trees find cycles by their own path; the classes' visit marks
+  // belong to the hierarchy walks, which clear them first.
   m_base = std::make_unique<TreeDiagram>(root, true);
   m_base->computeLayout();
-  clearVisitFlags();
   m_super = std::make_unique<TreeDiagram>(root, false);
   m_super->computeLayout();
 
@@ -697,7 +690,9 @@ void ClassDiagram::writeImage(FTextStream &t, const char *path, const char *relP
 {
   std::unique_ptr<Image> image = drawPicture(t, relPath, generateMap);
   const QCString name = QCString(fileName) + ".png";
-  image->save(QCString(path) + "/" + name);
+  // Encoding takes most of a diagram's time: it runs beside the rest of the
+  // page.
+  image->saveQueued(QCString(path) + "/" + name);
   if (Lumenta::indexList) Lumenta::indexList->addImageFile(name);
   if (generateMap) t << "</map>" << endl;
 }

@@ -110,8 +110,8 @@ class ClassDiagram
     ~ClassDiagram();
     ClassDiagram(const ClassDiagram &) = delete;
     ClassDiagram &operator=(const ClassDiagram &) = delete;
-    //! Writes `fileName`.png into `path`; with `generateMap` the area lines
-    //! and the map's closing tag go to `t`.
+    //! Queues `fileName`.png in `path` (see writeQueuedImages); with
+    //! `generateMap` the area lines and the map's closing tag go to `t`.
     void writeImage(FTextStream &t, const char *path, const char *relPath, const char *fileName,
                     bool generateMap = true) const;
     //! Writes the LaTeX figure text to `t` and `fileName`.eps (with

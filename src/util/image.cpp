@@ -5,6 +5,8 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -12,7 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <lodepng.h>
 
@@ -259,9 +265,10 @@ PngWriteStatus writeFileBytes(const char *fileName, const uchar *buf, size_t siz
 
 // The LodePNG adapter: encodes `pixels` (`w` x `h`, laid out as `rawType`)
 // as a PNG of colour type `pngType` with 8 bits per channel or index, the
-// library's own colour choice switched off, and writes the file.
-PngWriteStatus writePng(const char *fileName, const uchar *pixels, int w, int h, LodePNGColorType pngType,
-                        LodePNGColorType rawType, const Color *pal = 0, int palSize = 0)
+// library's own colour choice switched off. Plain buffers only, so the
+// queue's threads may run it; the PNG is malloc'ed into `*png`.
+unsigned encodePng(unsigned char **png, size_t *pngSize, const uchar *pixels, int w, int h,
+                   LodePNGColorType pngType, LodePNGColorType rawType, const Color *pal, int palSize)
 {
   LodePNGState state;
   lodepng_state_init(&state);
@@ -277,14 +284,29 @@ PngWriteStatus writePng(const char *fileName, const uchar *pixels, int w, int h,
     error = lodepng_palette_add(&state.info_png.color, c.red, c.green, c.blue, c.alpha);
     if (error == 0) error = lodepng_palette_add(&state.info_raw, c.red, c.green, c.blue, c.alpha);
   }
-  unsigned char *png = 0;
-  size_t pngSize = 0;
+  *png = 0;
+  *pngSize = 0;
   if (error == 0)
-    error = lodepng_encode(&png, &pngSize, pixels, static_cast<unsigned>(w), static_cast<unsigned>(h), &state);
+    error = lodepng_encode(png, pngSize, pixels, static_cast<unsigned>(w), static_cast<unsigned>(h), &state);
   lodepng_state_cleanup(&state);
+  return error;
+}
+
+// Writes what encodePng made (and frees it).
+PngWriteStatus writeEncoded(const char *fileName, unsigned error, unsigned char *png, size_t pngSize)
+{
   PngWriteStatus status = error == 0 ? writeFileBytes(fileName, png, pngSize) : PngNotWritten;
   free(png);
   return status;
+}
+
+PngWriteStatus writePng(const char *fileName, const uchar *pixels, int w, int h, LodePNGColorType pngType,
+                        LodePNGColorType rawType, const Color *pal = 0, int palSize = 0)
+{
+  unsigned char *png = 0;
+  size_t pngSize = 0;
+  unsigned error = encodePng(&png, &pngSize, pixels, w, h, pngType, rawType, pal, palSize);
+  return writeEncoded(fileName, error, png, pngSize);
 }
 
 bool reportUnwritten(PngWriteStatus status, const char *fileName)
@@ -292,6 +314,84 @@ bool reportUnwritten(PngWriteStatus status, const char *fileName)
   if (status == PngWritten) return true;
   if (status != PngRefused) err("could not write to file %s\n", fileName ? fileName : "");
   return false;
+}
+
+//----------------------------------------------------------------------------
+// Queued images. Each is encoded on a thread of its own that touches only
+// the job's plain buffers; the file routine and the reporters are not
+// thread-safe, so the job is joined and its file written on the caller's
+// thread, in the order the images were queued.
+
+struct QueuedPng
+{
+  std::string fileName;
+  std::vector<uchar> pixels;
+  int width = 0;
+  int height = 0;
+  std::vector<Color> palette;
+  // Set by the encoder; read only after the join.
+  unsigned char *png = 0;
+  size_t pngSize = 0;
+  unsigned error = 0;
+  pthread_t thread;
+  bool threaded = false;
+  pid_t owner = getpid(); // a forked process inherits the job, not its thread
+};
+
+void encodeQueued(QueuedPng &job)
+{
+  job.error = encodePng(&job.png, &job.pngSize, job.pixels.data(), job.width, job.height, LCT_PALETTE, LCT_PALETTE,
+                        job.palette.data(), static_cast<int>(job.palette.size()));
+}
+
+void *encodeOnThread(void *job)
+{
+  encodeQueued(*static_cast<QueuedPng *>(job));
+  return 0;
+}
+
+// Without a thread (none could be started) the job is encoded when written.
+void startEncoder(QueuedPng &job)
+{
+  // Interrupts are the main thread's to handle.
+  sigset_t intOnly, oldMask;
+  sigemptyset(&intOnly);
+  sigaddset(&intOnly, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &intOnly, &oldMask);
+  job.threaded = pthread_create(&job.thread, 0, encodeOnThread, &job) == 0;
+  pthread_sigmask(SIG_SETMASK, &oldMask, 0);
+}
+
+std::deque<std::unique_ptr<QueuedPng>> g_pngQueue;
+size_t g_pngQueueLimit = 0;
+
+// Bounds the memory the waiting pixels take, and the threads. Two encoders
+// keep up with the pages; each thread's heap keeps a few megabytes the rest
+// of the run never reuses, so more cost memory for little time.
+size_t pngQueueLimit()
+{
+  if (g_pngQueueLimit > 0) return g_pngQueueLimit;
+  return std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), 2);
+}
+
+bool writeOldestQueued()
+{
+  std::unique_ptr<QueuedPng> job = std::move(g_pngQueue.front());
+  g_pngQueue.pop_front();
+  // The process that queued it writes it, once.
+  if (job->owner != getpid()) return true;
+  if (job->threaded)
+    pthread_join(job->thread, 0);
+  else
+    encodeQueued(*job);
+  const char *name = job->fileName.c_str();
+  return reportUnwritten(writeEncoded(name, job->error, job->png, job->pngSize), name);
+}
+
+// A run that ends early still writes what it queued.
+void writeQueuedAtExit()
+{
+  writeQueuedImages();
 }
 
 // Clips the offsets [0, len) of a run starting at `start` to the pixels
@@ -442,18 +542,59 @@ void Image::fillRect(int x, int y, int lwidth, int lheight, uchar colIndex, uint
   }
 }
 
-bool Image::save(const char *fileName, int mode)
+// The palette of `mode` (see Image::save) and its size.
+static const Color *paletteOf(int mode, int &size)
 {
   static RunCached<bool> useTransparency;
   const bool transparent = useTransparency.get([] { return static_cast<bool>(Config_getBool("FORMULA_TRANSPARENT")); });
-  const Color *pal = palette;
-  int palSize = sizeof(palette) / sizeof(palette[0]);
-  if (mode != 0)
+  if (mode == 0)
   {
-    pal = transparent ? palette2 : palette3;
-    palSize = 16;
+    size = sizeof(palette) / sizeof(palette[0]);
+    return palette;
   }
+  size = 16;
+  return transparent ? palette2 : palette3;
+}
+
+bool Image::save(const char *fileName, int mode)
+{
+  int palSize = 0;
+  const Color *pal = paletteOf(mode, palSize);
   return reportUnwritten(writePng(fileName, data, width, height, LCT_PALETTE, LCT_PALETTE, pal, palSize), fileName);
+}
+
+void Image::saveQueued(const char *fileName, int mode)
+{
+  auto job = std::make_unique<QueuedPng>();
+  job->fileName = fileName ? fileName : "";
+  job->pixels.assign(data, data + static_cast<size_t>(width) * static_cast<size_t>(height));
+  job->width = width;
+  job->height = height;
+  int palSize = 0;
+  const Color *pal = paletteOf(mode, palSize);
+  job->palette.assign(pal, pal + palSize);
+  while (g_pngQueue.size() >= pngQueueLimit()) writeOldestQueued();
+  static bool atExit = false;
+  if (!atExit) atExit = atexit(writeQueuedAtExit) == 0;
+  startEncoder(*job);
+  g_pngQueue.push_back(std::move(job));
+}
+
+bool writeQueuedImages()
+{
+  bool ok = true;
+  while (!g_pngQueue.empty()) ok = writeOldestQueued() && ok;
+  return ok;
+}
+
+size_t queuedImageCount()
+{
+  return g_pngQueue.size();
+}
+
+void setImageQueueLimit(size_t limit)
+{
+  g_pngQueueLimit = limit;
 }
 
 //----------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #ifndef LUMENTA_UTIL_IMAGE_H
 #define LUMENTA_UTIL_IMAGE_H
 
+#include <stddef.h>
+
 #include "qglobal.h"
 
 enum PngWriteStatus : int;
@@ -34,6 +36,10 @@ class Image
     //! other value with the 16-level formula palette. False, with the file
     //! reported, when it could not be written.
     bool save(const char *fileName, int mode = 0);
+    //! Queues the same file for writeQueuedImages: encoded on a background
+    //! thread from a copy of the pixels, written by the caller's thread.
+    //! Queuing with the queue full writes the oldest image first.
+    void saveQueued(const char *fileName, int mode = 0);
     static uint stringLength(const char *s);
     int getWidth() const { return width; }
     int getHeight() const { return height; }
@@ -44,6 +50,17 @@ class Image
     int height;
     uchar *data;
 };
+
+//! Writes every queued image, in the order queued, once it is encoded;
+//! false when one could not be written (reported with its file, as save
+//! does). Whatever reads or lists the images, and every process forked
+//! from this one, comes after it; the program's exit runs it too.
+bool writeQueuedImages();
+//! The images queued and not yet written.
+size_t queuedImageCount();
+//! How many images may wait at once; 0 (the default) is two, or one on a
+//! single core.
+void setImageQueueLimit(size_t limit);
 
 //! An RGB(A) raster made by tinting grey levels with a hue, a saturation
 //! and a gamma; four bytes per pixel (red, green, blue, alpha).

@@ -59,4 +59,17 @@ run Vezuzida
 expect_eq "status" 0 "$rc"
 grep -qE '<area href="classBase.html" title="uses &quot;x&quot; &amp; y &lt; z ?" alt="Base"' $h/classFoo.html \
   || fail "tooltip: $(grep '<area' $h/classFoo.html)"
+
+# Pictures that cannot be written: reported in the order of the pages, in the
+# same words by one process and by two workers, and the run fails; the
+# pages and the other formats' pictures are still written.
+for jobs in 1 2; do
+  rm -rf out
+  mkdir -p $h/classBase.png $h/classFoo.png
+  LUMENTA_JOBS=$jobs run Vezuzida
+  expect_eq "status with unwritable pictures ($jobs)" 1 "$rc"
+  expect_eq "messages ($jobs)" "Error: Cannot write $PWD/$h/classBase.png: it is not a regular file
+Error: Cannot write $PWD/$h/classFoo.png: it is not a regular file" "$(grep -F '.png' err.txt)"
+  [ -s $h/classFoo.html ] && [ -s out/rtf/classFoo.png ] || fail "the rest of the output is missing ($jobs)"
+done
 exit 0

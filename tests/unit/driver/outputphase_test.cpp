@@ -3,6 +3,10 @@
 // name, and which classes, namespaces and examples get pages.
 #include "driver/pass_fixture.h"
 
+#include <unistd.h>
+
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ftextstream.h"
@@ -10,12 +14,16 @@
 #include "driver/outputphase.h"
 #include "graph/dot.h"
 #include "output/htmlgen.h"
+#include "output/layout.h"
 #include "graph/logos.h"
 #include "base/resources.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "output/outputlist.h"
 #include "translator/language.h"
+#include "doc/indexintf.h"
+#include "model/classdef.h"
+#include "util/image.h"
 #include "../output/recording_generator.h"
 
 namespace
@@ -160,6 +168,53 @@ TEST_F(OutputPhaseTest, TagFileHasItsFrameAndTheMainPage)
                                     "    <filename>index</filename>\n"
                                     "  </compound>\n"
                                     "</tagfile>\n");
+}
+
+// Notes, when the index lists are finished, whether the diagram is on disk.
+class ImageCheckingIndex : public IndexIntf
+{
+public:
+  explicit ImageCheckingIndex(std::string *seen, std::string path) : m_seen(seen), m_path(std::move(path)) {}
+  void initialize() override {}
+  void finalize() override
+  {
+    *m_seen = std::to_string(queuedImageCount()) + " queued, " + (access(m_path.c_str(), F_OK) == 0 ? "on disk" : "missing");
+  }
+  void incContentsDepth() override {}
+  void decContentsDepth() override {}
+  void addContentsItem(bool, const char *, const char *, const char *, const char *, bool, bool, Definition *) override {}
+  void addIndexItem(Definition *, MemberDef *, const char *, const char *) override {}
+  void addIndexFile(const char *) override {}
+  void addImageFile(const char *) override {}
+  void addStyleSheetFile(const char *) override {}
+
+private:
+  std::string *m_seen;
+  std::string m_path;
+};
+
+TEST_F(OutputPhaseTest, AClassDiagramIsOnDiskBeforeTheStepsAfterItsOwn)
+{
+  Config_getBool("EXTRACT_ALL") = true;
+  Config_getBool("CLASS_DIAGRAMS") = true;
+  ClassDef *base = new ClassDef("/p/a.h", 1, 1, "Base", ClassDef::Class);
+  ClassDef *derived = new ClassDef("/p/a.h", 2, 1, "Derived", ClassDef::Class);
+  for (ClassDef *cd : {base, derived})
+  {
+    cd->setOuterScope(Lumenta::globalScope);
+    cd->setBriefDescription("A class.", "/p/a.h", 1);
+    Lumenta::classSDict->append(cd->name(), cd);
+  }
+  derived->insertBaseClass(base, 0, Public, Normal, 0);
+  base->insertSubClass(derived, Public, Normal, 0);
+  std::string png = m_dir.file("HTML") + "/" + derived->getOutputFileBase().data() + ".png", seen;
+  Lumenta::indexList->addIndex(new ImageCheckingIndex(&seen, png));
+  LayoutDocManager::instance().addEntry(LayoutDocManager::Class,
+                                        new LayoutDocEntrySimple(LayoutDocEntry::ClassInheritanceGraph));
+  outputOf([] { runOutputSteps(); });
+  LayoutDocManager::instance().clear(LayoutDocManager::Class);
+  EXPECT_EQ(seen, "0 queued, on disk");
+  EXPECT_EQ(queuedImageCount(), 0u);
 }
 
 TEST_F(OutputPhaseTest, UnwritableTagFileEndsTheRun)

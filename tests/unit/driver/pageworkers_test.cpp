@@ -5,10 +5,12 @@
 #include "driver/pass_fixture.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -24,6 +26,7 @@
 #include "model/membername.h"
 #include "model/lumenta.h"
 #include "model/resolve.h"
+#include "util/image.h"
 
 namespace
 {
@@ -264,6 +267,68 @@ TEST_F(PageWorkersTest, TasksThatWriteOneFileLeaveItAsTheLastOfThemWrites)
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "second");
   unlink(path.c_str());
+}
+
+// The pages' diagrams are queued; a worker writes its pages' images with
+// them and inherits none, so none is written twice.
+TEST_F(PageWorkersTest, QueuedImagesAreWrittenWithTheirPagesAndNeverInherited)
+{
+  std::string dir = testing::TempDir() + "/pageworkers_images";
+  mkdir(dir.c_str(), 0755);
+  auto picture = [](int i) {
+    auto img = std::make_unique<Image>(30 + i, 12);
+    img->drawRect(0, 0, 30 + i, 12, 1, 0xffffffff);
+    img->writeString(2, 1, "C", 1);
+    return img;
+  };
+  auto name = [dir](int i) { return dir + "/page" + std::to_string(i) + ".png"; };
+  std::string before = dir + "/before.png", missing = dir + "/no/such.png";
+  PageTasks tasks;
+  for (int i = 0; i < 5; i++)
+    tasks.push_back([=] {
+      struct stat st;
+      err("page %d: %d queued, the step's first image %s\n", i, static_cast<int>(queuedImageCount()),
+          stat(before.c_str(), &st) == 0 ? "written" : "missing");
+      picture(i)->saveQueued(name(i).c_str());
+      if (i == 2) picture(i)->saveQueued(missing.c_str());
+    });
+  for (const char *jobs : {"1", "3"})
+  {
+    SCOPED_TRACE(jobs);
+    for (int i = -1; i < 5; i++) unlink(i < 0 ? before.c_str() : name(i).c_str());
+    picture(9)->saveQueued(before.c_str());
+    std::string out = runWith(jobs, tasks);
+    // The step's end writes what one process left queued.
+    testing::internal::CaptureStderr();
+    writeQueuedImages();
+    out += testing::internal::GetCapturedStderr();
+    EXPECT_EQ(queuedImageCount(), 0u);
+    const std::string failure = "could not write to file " + missing + "\n";
+    size_t at = out.find(failure);
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find(failure, at + 1), std::string::npos) << "reported twice: " << out;
+    if (std::string(jobs) != "1")
+    {
+      for (int i = 0; i < 5; i++)
+        EXPECT_NE(out.find("page " + std::to_string(i) + ": 0 queued, the step's first image written\n"),
+                  std::string::npos)
+            << out;
+      // in the order of the pages, after the page that queued it
+      EXPECT_LT(out.find("page 2:"), at);
+      EXPECT_GT(out.find("page 3:"), at);
+    }
+    for (int i = 0; i < 5; i++)
+    {
+      std::string direct = dir + "/direct.png";
+      ASSERT_TRUE(picture(i)->save(direct.c_str()));
+      std::ifstream a(name(i)), b(direct);
+      std::stringstream sa, sb;
+      sa << a.rdbuf();
+      sb << b.rdbuf();
+      EXPECT_FALSE(sa.str().empty()) << name(i);
+      EXPECT_EQ(sa.str(), sb.str()) << name(i);
+    }
+  }
 }
 
 // A step books its tasks' time under the steps they belong to: what a task

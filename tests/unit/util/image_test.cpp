@@ -404,6 +404,117 @@ TEST_F(ImageTest, SaveReportsFilesThatCannotBeWritten)
   EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
 }
 
+// Some of everything the diagrams draw, clipped to any size.
+void drawSample(Image &img)
+{
+  const int w = img.getWidth(), h = img.getHeight();
+  img.fillRect(1, 1, w - 2, h - 2, 2, 0xffffffff);
+  img.drawRect(0, 0, w, h, 3, 0xffffffff);
+  img.writeString(2, 2, "Base<T>", 1);
+  img.drawHorzArrow(h / 2, 0, w - 1, 6, 0x55555555);
+  img.drawVertLine(w / 2, 0, h - 1, 4, 0xffffffff);
+  for (int i = 0; i < 16; i++) img.setPixel(i, h - 1, (uchar)i);
+}
+
+TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
+{
+  static const struct
+  {
+    int w, h, mode;
+    bool transparent;
+    size_t limit; // 0: the default
+  } cases[] = {
+      {1, 1, 0, true, 0},      {7, 3, 0, true, 1},   {300, 40, 0, true, 2},
+      {1200, 250, 0, true, 0}, {64, 16, 1, true, 0}, {64, 16, 1, false, 1},
+  };
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " mode " + std::to_string(c.mode));
+    Config_getBool("FORMULA_TRANSPARENT") = c.transparent;
+    resetUtilState();
+    setImageQueueLimit(c.limit);
+    std::string direct = dir.file("direct.png");
+    std::vector<std::string> queued = {dir.file("q0.png"), dir.file("q1.png"), dir.file("q2.png")};
+    {
+      Image img(c.w, c.h);
+      drawSample(img);
+      ASSERT_TRUE(img.save(direct.c_str(), c.mode));
+      for (const std::string &q : queued) img.saveQueued(q.c_str(), c.mode);
+      // The queue keeps its own pixels: the image may change or go.
+      img.fillRect(0, 0, c.w, c.h, 1, 0xffffffff);
+    }
+    EXPECT_TRUE(writeQueuedImages());
+    EXPECT_EQ(queuedImageCount(), 0u);
+    for (const std::string &q : queued) EXPECT_EQ(TempDir::read(q), TempDir::read(direct)) << q;
+  }
+  setImageQueueLimit(0);
+}
+
+TEST_F(ImageTest, AQueuedImageKeepsThePaletteItWasQueuedWith)
+{
+  colorStyle(220, 100, 80);
+  std::string direct = dir.file("direct.png"), queued = dir.file("queued.png");
+  {
+    Image img(40, 12);
+    drawSample(img);
+    ASSERT_TRUE(img.save(direct.c_str()));
+    img.saveQueued(queued.c_str());
+  }
+  colorStyle(0, 0, 100);
+  Image later(1, 1); // recomputes the palette's colour-style entries
+  ASSERT_TRUE(writeQueuedImages());
+  EXPECT_EQ(TempDir::read(queued), TempDir::read(direct));
+}
+
+TEST_F(ImageTest, QueuedImagesAreWrittenInOrderAndFailuresReportedInTheDirectWords)
+{
+  std::string sub = dir.file("sub.png");
+  ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+  const std::string names[] = {dir.file("no/a.png"), dir.file("good.png"), sub, dir.file("no/b.png"), ""};
+  Image img(8, 8);
+  testing::internal::CaptureStderr();
+  for (const std::string &n : names) img.save(n.c_str());
+  const std::string expected = testing::internal::GetCapturedStderr();
+  ASSERT_NE(expected, "");
+  unlink(names[1].c_str());
+
+  setImageQueueLimit(2);
+  testing::internal::CaptureStderr();
+  img.saveQueued(names[0].c_str());
+  img.saveQueued(names[1].c_str());
+  EXPECT_EQ(queuedImageCount(), 2u);
+  img.saveQueued(names[2].c_str()); // the queue is full: the oldest goes first
+  std::string early = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(queuedImageCount(), 2u);
+  testing::internal::CaptureStderr();
+  img.saveQueued(names[3].c_str());
+  img.saveQueued(names[4].c_str());
+  EXPECT_FALSE(writeQueuedImages());
+  std::string late = testing::internal::GetCapturedStderr();
+  setImageQueueLimit(0);
+  EXPECT_EQ(early, "Error: could not write to file " + names[0] + "\n");
+  EXPECT_EQ(early + late, expected);
+  EXPECT_EQ(queuedImageCount(), 0u);
+  EXPECT_TRUE(decodePng(names[1]).ok);
+  EXPECT_TRUE(std::filesystem::is_directory(sub));
+  EXPECT_TRUE(writeQueuedImages()) << "nothing left to fail";
+}
+
+TEST_F(ImageTest, ImagesQueuedWhenTheProgramExitsAreWritten)
+{
+  std::string direct = dir.file("direct.png"), queued = dir.file("atexit.png");
+  Image img(200, 30);
+  drawSample(img);
+  ASSERT_TRUE(img.save(direct.c_str()));
+  EXPECT_EXIT(
+      {
+        img.saveQueued(queued.c_str());
+        exit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(TempDir::read(queued), TempDir::read(direct));
+}
+
 // Runs `body` in a child whose files may not grow beyond 16 bytes (a full
 // disk); gives its exit code and what it wrote to standard error.
 template <class Body>
