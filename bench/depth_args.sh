@@ -13,11 +13,6 @@ while [ $# -gt 0 ]; do
     *) usage ;;
   esac
 done
-if [ -z "$binary" ]; then
-  cmake -S "$here" -B "$here/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLUMENTA_TESTS=OFF >/dev/null
-  cmake --build "$here/build/release" -j "$(nproc)" --target lumenta >/dev/null
-  binary="$here/build/release/lumenta"
-fi
+. "$here/bench/release_binary.sh"
 [ -x "$binary" ] || { echo "$(basename "$0"): no program at '$binary'" >&2; exit 2; }
 binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"

@@ -24,12 +24,7 @@ done
 for tool in latex dvips gs; do
   command -v "$tool" >/dev/null || { echo "formulas.sh: $tool is needed (texlive, ghostscript)" >&2; exit 2; }
 done
-if [ -z "$binary" ]; then
-  cmake -S "$here" -B "$here/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLUMENTA_TESTS=OFF >/dev/null
-  cmake --build "$here/build/release" -j "$(nproc)" --target lumenta >/dev/null
-  binary="$here/build/release/lumenta"
-fi
+. "$here/bench/release_binary.sh"
 for b in "$binary" ${baseline:+"$baseline"}; do
   [ -x "$b" ] || { echo "formulas.sh: no program at '$b'" >&2; exit 2; }
 done

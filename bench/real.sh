@@ -108,13 +108,7 @@ for c in "${needed[@]}"; do
   done
 done
 
-if [ -z "$binary" ]; then
-  echo "building the optimised program..." >&2
-  cmake -S "$here" -B "$here/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLUMENTA_TESTS=OFF >/dev/null
-  cmake --build "$here/build/release" -j "$(nproc)" --target lumenta >/dev/null
-  binary="$here/build/release/lumenta"
-fi
+. "$here/bench/release_binary.sh"
 [ -x "$binary" ] || { echo "real.sh: no program at '$binary'" >&2; exit 2; }
 binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
 
