@@ -3,10 +3,16 @@
 #include <errno.h>
 #include <stdlib.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if __has_include(<stdio_ext.h>)
+#include <stdio_ext.h>
+#define REPLACEFILE_UNLOCKED_STREAM 1
+#endif
 
 #include <atomic>
 #include <mutex>
@@ -39,6 +45,19 @@ LiveWriters &liveWriters()
   return live;
 }
 
+// The process id in temporary names, asked of the system once per process
+// rather than once per file; a forked worker asks again.
+std::atomic<unsigned> g_pid(0);
+
+unsigned processId()
+{
+  static std::once_flag forkHandler;
+  std::call_once(forkHandler, [] { pthread_atfork(nullptr, nullptr, [] { g_pid = 0; }); });
+  unsigned pid = g_pid;
+  if (pid == 0) g_pid = pid = portable_pid();
+  return pid;
+}
+
 // A hidden name beside `name`, in the same directory so that the final
 // rename never crosses a file system.
 QCString tempNameFor(const QCString &name)
@@ -47,7 +66,7 @@ QCString tempNameFor(const QCString &name)
   QCString dir = slash >= 0 ? name.left(slash + 1) : QCString("");
   QCString base = slash >= 0 ? name.mid(slash + 1) : name;
   QCString n;
-  n.sprintf("%u.%u", portable_pid(), g_tempCounter++);
+  n.sprintf("%u.%u", processId(), g_tempCounter++);
   return dir + "." + base + "." + n + ".tmp";
 }
 
@@ -222,6 +241,12 @@ bool ReplaceFile::createTemp()
   // stream asking the file system for its block size.
   if (m_buffer == 0) m_buffer = new char[k_bufferSize];
   setvbuf(m_fh, m_buffer, _IOFBF, k_bufferSize);
+#ifdef REPLACEFILE_UNLOCKED_STREAM
+  // Pages are written in many small pieces, each of which would otherwise
+  // take the stream's lock. The stream is private to this writer, and a
+  // writer is used by one thread at a time.
+  __fsetlocking(m_fh, FSETLOCKING_BYCALLER);
+#endif
   m_file.open(IO_WriteOnly, m_fh); // cannot fail on an open stream
   return true;
 }

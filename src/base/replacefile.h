@@ -3,7 +3,8 @@
 // after every write and the close succeeded. A symbolic link at the target is
 // never followed, and directories, devices, FIFOs and sockets are never
 // written. On any failure the temporary is removed and the target, and its
-// backup, stay exactly as they were.
+// backup, stay exactly as they were. A writer and its file() are used by one
+// thread at a time: the stream takes no locks.
 #ifndef REPLACEFILE_H
 #define REPLACEFILE_H
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ftextstream.h"
 #include "testsupport/tempdir.h"
 
 namespace
@@ -41,6 +42,37 @@ bool replace(const std::string &name, const std::string &text, bool backup)
   ReplaceFile f(record);
   if (!f.open(name.c_str(), k_openFailure, backup)) return false;
   f.file().writeBlock(text.data(), static_cast<uint>(text.size()));
+  return f.commit();
+}
+
+// A text of `size` bytes that shows a byte lost, doubled or moved.
+std::string pattern(size_t size)
+{
+  std::string text;
+  for (size_t i = 0; i < size; i++) text += static_cast<char>('a' + (i * 7 + i / 26) % 26);
+  return text;
+}
+
+// Writes `text` to `name` the way pages are written: many small pieces, in
+// turn single bytes, short strings through the text stream and blocks of
+// `piece` bytes. False if open or commit failed.
+bool replaceInPieces(const std::string &name, const std::string &text, size_t piece)
+{
+  ReplaceFile f(record);
+  if (!f.open(name.c_str(), k_openFailure)) return false;
+  FTextStream t(&f.file());
+  size_t i = 0;
+  for (int turn = 0; i < text.size(); turn = (turn + 1) % 3)
+  {
+    size_t n = std::min(turn == 2 ? piece : turn == 1 ? size_t(5) : size_t(1), text.size() - i);
+    if (turn == 0)
+      t << text[i];
+    else if (turn == 1)
+      t << QCString(text.substr(i, n).c_str());
+    else
+      f.file().writeBlock(text.data() + i, static_cast<uint>(n));
+    i += n;
+  }
   return f.commit();
 }
 
@@ -292,6 +324,62 @@ TEST_F(ReplaceFileTest, FullDiskFailsAndKeepsFileAndBackup)
       std::filesystem::remove(dir.file("stdout"));
     }
   }
+}
+
+// Sizes around the stream's 64 KB buffer, pieces that straddle it.
+TEST_F(ReplaceFileTest, ManySmallWritesGiveTheBytesOfOneBigWrite)
+{
+  const size_t sizes[] = {0, 1, 65535, 65536, 65537, 300001};
+  const size_t pieces[] = {3, 4096, 70000};
+  for (size_t size : sizes)
+  {
+    std::string text = pattern(size);
+    ASSERT_TRUE(replace(dir.file("whole"), text, false)) << g_messages;
+    for (size_t piece : pieces)
+    {
+      ASSERT_TRUE(replaceInPieces(dir.file("pieces"), text, piece)) << g_messages;
+      EXPECT_EQ(TempDir::read(dir.file("whole")), TempDir::read(dir.file("pieces"))) << size << " " << piece;
+    }
+  }
+  EXPECT_EQ((std::vector<std::string>{"pieces", "whole"}), entries());
+  EXPECT_EQ("", g_messages);
+}
+
+// A new page that runs out of disk while written in small pieces: nothing
+// appears under its name, and the failure is reported.
+TEST_F(ReplaceFileTest, FullDiskDuringSmallWritesLeavesNoNewFile)
+{
+  const size_t sizes[] = {3000, 200000};
+  for (size_t size : sizes)
+  {
+    std::string out = dir.file("page.html");
+    int rc = inChild([&]() {
+      signal(SIGXFSZ, SIG_IGN);
+      struct rlimit lim = {1024, 1024};
+      if (setrlimit(RLIMIT_FSIZE, &lim) != 0) return 3;
+      bool ok = replaceInPieces(out, pattern(size), 100);
+      if (!ReplaceFile::anyFailed()) return 4;
+      return failedWith(ok, "Failed to write file " + out + "!\n");
+    });
+    EXPECT_EQ(0, rc) << size;
+    EXPECT_EQ(std::vector<std::string>{}, entries()) << size;
+  }
+}
+
+// A forked worker names its temporaries by its own process id, so that they
+// never meet those of the parent writing in the same folder.
+TEST_F(ReplaceFileTest, ForkedWriterNamesTemporariesByItsOwnProcess)
+{
+  ASSERT_TRUE(replace(dir.file("first"), "x", false)); // the parent's id is known now
+  int rc = inChild([&]() {
+    ReplaceFile f(record);
+    if (!f.open(dir.file("second").c_str(), k_openFailure)) return 3;
+    std::string mark = ".second." + std::to_string(getpid()) + ".";
+    for (const auto &e : std::filesystem::directory_iterator(dir.path()))
+      if (e.path().filename().string().rfind(mark, 0) == 0) return 0;
+    return 1;
+  });
+  EXPECT_EQ(0, rc);
 }
 
 TEST_F(ReplaceFileTest, MissingDirectoryGivesTheWritersMessage)
