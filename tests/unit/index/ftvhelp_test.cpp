@@ -138,7 +138,7 @@ TEST_F(FTVHelpTest, PathsCarryIndicesOfSeveralDigits)
     h.incContentsDepth();
     for (int i = 0; i < 10; i++) item(h, "C", "c");
     h.decContentsDepth();
-    const FTVNode *last = h.rootNodes().getLast()->children.getLast();
+    const FTVNode *last = h.rootNodes().getLast()->children().getLast();
     EXPECT_EQ(pathToNode(last, last), QCString("11,9"));
 }
 
