@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/debug.h"
 #include "output/recording_generator.h"
@@ -157,6 +158,39 @@ TEST_F(RefResolveTest, MembersWithoutArgumentsAreFoundAmongTheClassesAbove)
     }
     EXPECT_EQ(defs("C1", "w").md, w);
     setModelFrozen(false);
+}
+
+// With the model frozen the class a scope name denotes is remembered; the
+// answers are the plain lookup's, also for a scope that only a class added
+// later in the same frozen span brings in (template instances are made
+// while pages are written).
+TEST_F(RefResolveTest, RememberedScopesAnswerAsThePlainLookup)
+{
+    NamespaceDef *n = ns("N");
+    mem(cls("A", n), "f");
+    mem(cls("B"), "f");
+    struct Case
+    {
+        const char *scope;
+        const char *member;
+    };
+    const Case cases[] = {{"N::A", "f"}, {"N", "A::f"}, {"B", "f"},       {"", "B::f"},
+                          {"N::Late", "f"}, {"Late", "f"}, {"Nowhere", "f"}, {"N", "Late::f"}};
+    auto answers = [&] {
+        std::vector<MemberDef *> found;
+        for (const Case &c : cases) found.push_back(defs(c.scope, c.member).md);
+        return found;
+    };
+    std::vector<MemberDef *> plain = answers();
+    setModelFrozen(true);
+    EXPECT_EQ(answers(), plain);
+    EXPECT_EQ(answers(), plain) << "asked again";
+    MemberDef *lateF = mem(cls("Late", n), "f");
+    std::vector<MemberDef *> late = answers();
+    setModelFrozen(false);
+    EXPECT_EQ(late, answers());
+    EXPECT_EQ(late[4], lateF);
+    EXPECT_EQ(late[7], lateF);
 }
 
 // "()" matches the parameterless overload among the classes above too;
