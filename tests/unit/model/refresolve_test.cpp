@@ -167,7 +167,8 @@ TEST_F(RefResolveTest, MembersWithoutArgumentsAreFoundAmongTheClassesAbove)
 TEST_F(RefResolveTest, RememberedScopesAnswerAsThePlainLookup)
 {
     NamespaceDef *n = ns("N");
-    mem(cls("A", n), "f");
+    ClassDef *a = cls("A", n);
+    MemberDef *aF = mem(a, "f");
     mem(cls("B"), "f");
     struct Case
     {
@@ -185,12 +186,13 @@ TEST_F(RefResolveTest, RememberedScopesAnswerAsThePlainLookup)
     setModelFrozen(true);
     EXPECT_EQ(answers(), plain);
     EXPECT_EQ(answers(), plain) << "asked again";
-    MemberDef *lateF = mem(cls("Late", n), "f");
+    // as an instance is: a new class whose member comes from its base
+    cls("Late", n)->insertBaseClass(a, "N::A", Public, Normal);
     std::vector<MemberDef *> late = answers();
     setModelFrozen(false);
     EXPECT_EQ(late, answers());
-    EXPECT_EQ(late[4], lateF);
-    EXPECT_EQ(late[7], lateF);
+    EXPECT_EQ(late[4], aF);
+    EXPECT_EQ(late[7], aF);
 }
 
 // "()" matches the parameterless overload among the classes above too;
