@@ -1366,6 +1366,22 @@ static QCString firstGroupFileBase(const ClassDef *cd)
 
 QCString ClassDef::getOutputFileBase() const
 {
+    // Every link to the class or its members asks for this; with the model
+    // frozen nothing it reads changes, except whether XML is being written.
+    int generation = frozenModelGeneration();
+    if (generation == 0) return computeOutputFileBase();
+    if (m_impl->outputFileBaseGeneration != generation ||
+        m_impl->outputFileBaseForXml != Lumenta::generatingXmlOutput)
+    {
+        m_impl->outputFileBase = computeOutputFileBase();
+        m_impl->outputFileBaseGeneration = generation;
+        m_impl->outputFileBaseForXml = Lumenta::generatingXmlOutput;
+    }
+    return m_impl->outputFileBase;
+}
+
+QCString ClassDef::computeOutputFileBase() const
+{
     const ClassOptions &o = classOptions();
     if (!Lumenta::generatingXmlOutput)
     {

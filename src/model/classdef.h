@@ -301,6 +301,7 @@ private:
     ClassDef(const ClassDef &) = delete;
     ClassDef &operator=(const ClassDef &) = delete;
 
+    QCString computeOutputFileBase() const;
     void internalInsertMember(MemberDef *md, Protection prot, bool addToAllList);
     void addMemberToList(MemberListType lt, MemberDef *md, bool isBrief);
     void addUsage(UsesClassDict *&dict, ClassDef *cd, const char *accessName, Protection prot);

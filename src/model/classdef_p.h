@@ -56,6 +56,11 @@ public:
     ClassDefImpl &operator=(const ClassDefImpl &) = delete;
 
     QCString fileName;
+    // getOutputFileBase while the model is frozen: its generation (0: none
+    // kept) and whether it was asked with the XML output on.
+    QCString outputFileBase;
+    int outputFileBaseGeneration = 0;
+    bool outputFileBaseForXml = false;
     IncludeInfo *incInfo = 0;
     BaseClassList *inherits = 0;
     BaseClassList *inheritedBy = 0;

@@ -427,6 +427,50 @@ MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool
     return above;
 }
 
+// The class getDefs searches in for `className`: what getResolvedClass
+// from the global scope finds, when linkable. Links ask for the same few
+// scopes over and over, so with the model frozen the lookup's cache key is
+// remembered per name and later calls ask the lookup cache under it as the
+// lookup would. A name no symbol had is looked up again once the symbol map
+// has more names: template instances are still made while pages are
+// written.
+struct ScopeLookup
+{
+    QCString key; // empty: no symbol had the name
+    uint names = 0; // the symbol map's count then
+};
+int g_scopeMemoGeneration = 0;
+std::unordered_map<std::string, ScopeLookup> g_scopeMemo;
+
+ClassDef *scopeClass(const QCString &className)
+{
+    if (className.isEmpty()) return 0;
+    static bool vhdl = false;
+    static int vhdlGeneration = -1;
+    int generation = frozenModelGeneration();
+    if (generation != 0 && vhdlGeneration != generation)
+    {
+        vhdl = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+        vhdlGeneration = generation;
+    }
+    if (generation == 0 || vhdl || classLookupInProgress() || Lumenta::symbolMap == 0)
+        return getResolvedClass(Lumenta::globalScope, 0, className);
+    if (generation != g_scopeMemoGeneration)
+    {
+        g_scopeMemo.clear();
+        g_scopeMemoGeneration = generation;
+    }
+    ScopeLookup &r = g_scopeMemo[std::string(className.data(), className.length())];
+    uint names = Lumenta::symbolMap->count();
+    ClassDef *cd = 0;
+    if (!r.key.isEmpty() || r.names != names || names == 0)
+    {
+        cd = getResolvedClassByKey(Lumenta::globalScope, 0, className, 0, r.key);
+        r.names = names;
+    }
+    return cd && cd->isLinkable() ? cd : 0;
+}
+
 } // namespace
 
 //----------------------------------------------------------------------------
@@ -474,7 +518,7 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
              scopeOffset = outerOffset(scopeName, scopeOffset))
         {
             QCString className = candidateScope(scopeName, scopeOffset, mScope);
-            ClassDef *fcd = className.isEmpty() ? 0 : getResolvedClass(Lumenta::globalScope, 0, className);
+            ClassDef *fcd = scopeClass(className);
             if (fcd == 0 || !fcd->isLinkable()) continue;
             ClassDef *mcd = 0;
             MemberDef *mmd = findClassMember(mn, fcd, args, checkCV, mcd);

@@ -703,6 +703,8 @@ ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const cha
     return cd;
 }
 
+bool classLookupInProgress() { return !g_frames.empty(); }
+
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                            QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
 {

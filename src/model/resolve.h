@@ -64,6 +64,9 @@ ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n,
 //! order and figures, and what worker pages log of it, stay as they would.
 ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                                 QCString &key);
+//! Whether a class lookup is being made (getResolvedClassByKey then leaves
+//! `key` as it was).
+bool classLookupInProgress();
 //! getResolvedClass without the linkability filter, through the lookup
 //! cache (Lumenta::lookupCache). The cache keeps only answers found without
 //! meeting a lookup in progress outside their own search, and serves them

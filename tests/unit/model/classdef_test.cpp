@@ -16,6 +16,7 @@
 #include "model/groupdef.h"
 #include "model/memberlist.h"
 #include "model/namespacedef.h"
+#include "model/resolve.h"
 #include "testsupport/classdef_support.h"
 
 namespace
@@ -975,6 +976,33 @@ TEST_F(ClassDefTest, SimpleStructsLiveOnTheirFilePage)
     EXPECT_TRUE(c->isEmbeddedInOuterScope());
     EXPECT_EQ(str(c->getOutputFileBase()), str(gd->getOutputFileBase()));
     EXPECT_EQ(str(c->anchor()), str(convertNameToFile("classGrouped")));
+}
+
+// With the model frozen the name is remembered, yet it still follows the
+// XML switch, and an instance made while frozen takes its template's.
+TEST_F(ClassDefTest, OutputNamesWhileTheModelIsFrozen)
+{
+    setOption("INLINE_SIMPLE_STRUCTS", TRUE);
+    FileDef *doc = own(new FileDef("/src/", "doc.h"));
+    doc->setBriefDescription("A file.", "doc.h", 1);
+    ClassDef *s = klass("S", ClassDef::Struct);
+    s->setFileDef(doc);
+    ClassDef *t = klass("T");
+    setModelFrozen(true);
+    for (int pass = 0; pass < 2; pass++)
+    {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(str(s->getOutputFileBase()), str(doc->getOutputFileBase()));
+        Lumenta::generatingXmlOutput = TRUE;
+        EXPECT_EQ(str(s->getOutputFileBase()), str(convertNameToFile("structS")));
+        Lumenta::generatingXmlOutput = FALSE;
+    }
+    EXPECT_EQ(str(t->getOutputFileBase()), str(convertNameToFile("classT")));
+    bool fresh = FALSE;
+    ClassDef *i = own(t->insertTemplateInstance("a.h", 1, 1, "<int>", fresh));
+    EXPECT_EQ(str(i->getOutputFileBase()), str(t->getOutputFileBase()));
+    EXPECT_EQ(str(i->getInstanceOutputFileBase()), str(convertNameToFile("class" + i->name())));
+    setModelFrozen(false);
 }
 
 TEST_F(ClassDefTest, InstancesAndTagFileClassesLinkThroughTheirOrigin)

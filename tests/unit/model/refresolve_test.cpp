@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/debug.h"
 #include "output/recording_generator.h"
@@ -157,6 +158,41 @@ TEST_F(RefResolveTest, MembersWithoutArgumentsAreFoundAmongTheClassesAbove)
     }
     EXPECT_EQ(defs("C1", "w").md, w);
     setModelFrozen(false);
+}
+
+// With the model frozen the class a scope name denotes is remembered; the
+// answers are the plain lookup's, also for a scope that only a class added
+// later in the same frozen span brings in (template instances are made
+// while pages are written).
+TEST_F(RefResolveTest, RememberedScopesAnswerAsThePlainLookup)
+{
+    NamespaceDef *n = ns("N");
+    ClassDef *a = cls("A", n);
+    MemberDef *aF = mem(a, "f");
+    mem(cls("B"), "f");
+    struct Case
+    {
+        const char *scope;
+        const char *member;
+    };
+    const Case cases[] = {{"N::A", "f"}, {"N", "A::f"}, {"B", "f"},       {"", "B::f"},
+                          {"N::Late", "f"}, {"Late", "f"}, {"Nowhere", "f"}, {"N", "Late::f"}};
+    auto answers = [&] {
+        std::vector<MemberDef *> found;
+        for (const Case &c : cases) found.push_back(defs(c.scope, c.member).md);
+        return found;
+    };
+    std::vector<MemberDef *> plain = answers();
+    setModelFrozen(true);
+    EXPECT_EQ(answers(), plain);
+    EXPECT_EQ(answers(), plain) << "asked again";
+    // as an instance is: a new class whose member comes from its base
+    cls("Late", n)->insertBaseClass(a, "N::A", Public, Normal);
+    std::vector<MemberDef *> late = answers();
+    setModelFrozen(false);
+    EXPECT_EQ(late, answers());
+    EXPECT_EQ(late[4], aF);
+    EXPECT_EQ(late[7], aF);
 }
 
 // "()" matches the parameterless overload among the classes above too;
