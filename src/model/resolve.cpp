@@ -679,9 +679,9 @@ bool g_cacheAsked = false;
 ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                                 QCString &key)
 {
-    // Inside another lookup an answer may not hold: asked the plain way.
-    if (!g_frames.empty()) return getResolvedClass(scope, fileScope, n, pTypeDef, 0, true, true);
-    if (!key.isEmpty() && Lumenta::lookupCache)
+    // Inside another lookup a cached answer may not hold here: the search
+    // below asks the cache itself, under that rule, and gives the key back.
+    if (!key.isEmpty() && Lumenta::lookupCache && g_frames.empty())
     {
         // asked as getResolvedClassRec asks under the key it builds
         g_resolvedTypedefs.clear();
