@@ -12,9 +12,6 @@ set -euo pipefail
 
 depth_default=100000
 . "$(dirname "$0")/depth_args.sh"
-[ -x /usr/bin/time ] || { echo "declarations.sh: /usr/bin/time is needed for the peak memory" >&2; exit 2; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 # one_run N -> "seconds kilobytes input-bytes"
 one_run() {

@@ -11,9 +11,6 @@ set -euo pipefail
 
 depth_default=1000
 . "$(dirname "$0")/depth_args.sh"
-[ -x /usr/bin/time ] || { echo "deep_copies.sh: /usr/bin/time is needed for the peak memory" >&2; exit 2; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 # one_run N -> "seconds kilobytes members-with-the-text"
 one_run() {

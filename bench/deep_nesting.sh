@@ -11,8 +11,6 @@
 set -euo pipefail
 
 . "$(dirname "$0")/depth_args.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 make_case() { # KIND N DIR
   local kind=$1 n=$2 d=$3 i

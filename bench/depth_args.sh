@@ -1,7 +1,8 @@
 # Sourced by the depth benchmarks: reads [--binary PATH] [--depth N] into
 # `binary` and `depth` (N defaults to `depth_default`, else 500) and,
 # without --binary, builds the optimised program as ./run.sh does. `usage`
-# prints lines 2-3 of the calling script.
+# prints lines 2-3 of the calling script. Runs are timed by /usr/bin/time
+# in the scratch folder `work`, removed at exit.
 here="$(cd "$(dirname "$0")/.." && pwd)"
 binary=""
 depth=${depth_default:-500}
@@ -16,3 +17,6 @@ done
 . "$here/bench/release_binary.sh"
 [ -x "$binary" ] || { echo "$(basename "$0"): no program at '$binary'" >&2; exit 2; }
 binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
+[ -x /usr/bin/time ] || { echo "$(basename "$0"): /usr/bin/time is needed for the peak memory" >&2; exit 2; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT

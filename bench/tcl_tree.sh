@@ -12,8 +12,6 @@
 set -euo pipefail
 
 . "$(dirname "$0")/depth_args.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 make_tree() { # MB DIR
   mkdir -p "$2/src"
