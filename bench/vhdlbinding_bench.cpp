@@ -2,8 +2,8 @@
 //
 // The design: 2,000 entities with an architecture each in a binary tree,
 // 10,000 component instances (ten in each inner architecture, inside a
-// generate block) and 1,000 configuration specifications that bind one of
-// them each by label; twice that design for the ratio. The figure to read is `vs_1x` (time / time of
+// generate block) and 1,000 `for label : comp use entity ...` clauses that
+// bind one of them each; twice that design for the ratio. The figure to read is `vs_1x` (time / time of
 // the single design), which stays near 2 when binding costs n log n; the
 // same-run baseline `vs_baseline` is the time to sort the instance labels.
 //
@@ -44,8 +44,8 @@ void freeVhdl() { vhdlFreeScanner(); }
 
 // `scale` times the design: a binary tree of units, each inner unit's
 // architecture instantiating its two children ten times in all (inside a
-// generate block) and binding one instance by a configuration
-// specification.
+// generate block) and binding one instance by a `for ... use entity`
+// clause.
 std::string generateDesign(int scale, int &units)
 {
     units = 2000 * scale;

@@ -1,8 +1,8 @@
 // What the VHDL grammar records about the design hierarchy: the
 // instantiations found in architectures and packages, the items of
-// configuration declarations and specifications, and the label paths both
-// carry. Read after all files are parsed, when instances are bound to
-// entities.
+// configuration declarations and of `for ... use` binding clauses, and the
+// label paths both carry. Read after all files are parsed, when instances
+// are bound to entities.
 #ifndef VHDL_VHDLBINDING_H
 #define VHDL_VHDLBINDING_H
 
