@@ -98,7 +98,10 @@ pid_t portable_startProcess(const char *const *argv, const char *dir, const char
   bool ok = true;
   if (dir) ok = posix_spawn_file_actions_addchdir_np(&actions, dir) == 0;
   // Opened after the change of directory: relative names are taken in `dir`.
-  const int flags = O_WRONLY | O_CREAT | O_TRUNC;
+  // These catch the child's own output for the caller to read back and
+  // remove (they are no output of the run); a link planted under the name
+  // is not followed, and a name that cannot be opened fails the start.
+  const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW;
   if (ok && outFile) ok = posix_spawn_file_actions_addopen(&actions, 1, outFile, flags, 0644) == 0;
   if (ok && errFile) ok = posix_spawn_file_actions_addopen(&actions, 2, errFile, flags, 0644) == 0;
   posix_spawnattr_t attr;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -134,6 +135,13 @@ TEST(PortableStartProcess, WordsFolderOutputAndStatus)
   const char *missing[] = {"lumenta-no-such-program", nullptr};
   EXPECT_EQ(portable_startProcess(missing, nullptr, nullptr, nullptr, &status), -1);
   EXPECT_EQ(status, 127);
+
+  // a link planted under an output name is not followed: the start fails
+  std::ofstream(dir.file("target.txt")) << "kept\n";
+  ASSERT_EQ(symlink(dir.file("target.txt").c_str(), dir.file("sub/link.txt").c_str()), 0);
+  const char *echo[] = {"echo", "written", nullptr};
+  EXPECT_EQ(portable_startProcess(echo, dir.file("sub").c_str(), "link.txt", nullptr, &status), -1);
+  EXPECT_EQ(TempDir::read(dir.file("target.txt")), "kept\n");
 }
 
 TEST(PortableShellQuote, QuotesSingleQuotes)
