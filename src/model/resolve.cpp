@@ -3,6 +3,7 @@
 #include "model/resolve.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdlib.h>
 #include <set>
 #include <string>
@@ -427,9 +428,14 @@ bool accessibleViaUsingNamespaceRec(const NamespaceSDict *nl, FileDef *fileScope
 //----------------------------------------------------------------------------
 // The lookup cache
 
-QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, const QCString &explicitScopePart)
+// A typedef of a class template is read with the template arguments the
+// name gives its scope (`templateArgs`, as stripped off it), so they are
+// part of the key of every name that has them.
+QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, const QCString &explicitScopePart,
+                   const QCString &templateArgs)
 {
     QCString key = scope->name() + "+" + name + "+" + explicitScopePart;
+    if (!templateArgs.isEmpty()) key += "+" + templateArgs;
     if (fileHasUsing(fileScope)) key += "+" + fileScope->absFilePath();
     return key;
 }
@@ -446,6 +452,30 @@ int g_frozenGeneration = 0;
 std::unordered_map<ScopedNameKey, MemberDef *, ScopedNameKeyHash> g_substCache;
 
 LookupCacheHook g_lookupCacheHook = 0;
+
+// `n` as a class lookup searches it: without the template specifiers of its
+// scopes, the last of them stripped in `templateArgs`.
+QCString strippedLookupName(const char *n, QCString &templateArgs)
+{
+    return stripTemplateSpecifiersFromScope(removeRedundantWhiteSpace(n), TRUE, &templateArgs);
+}
+
+// A new list of the arguments of `templateArgs`, or null when it is empty.
+ArgumentList *templateArgumentList(const QCString &templateArgs)
+{
+    if (templateArgs.isEmpty()) return 0;
+    ArgumentList *al = new ArgumentList;
+    stringToArgumentList(templateArgs, al);
+    return al;
+}
+
+// The template arguments a class lookup of `n` reads typedefs with, or null.
+ArgumentList *scopeTemplateArguments(const char *n)
+{
+    QCString templateArgs;
+    strippedLookupName(n, templateArgs);
+    return templateArgumentList(templateArgs);
+}
 
 // Takes the scope qualifier in front of the last name off `name` and
 // returns it, namespace aliases replaced; empty for an unqualified name.
@@ -734,13 +764,8 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     if (scope == 0) scope = Lumenta::globalScope;
     if (scope == 0 || Lumenta::symbolMap == 0) return 0;
     QCString strippedTemplateParams;
-    QCString name = stripTemplateSpecifiersFromScope(removeRedundantWhiteSpace(n), TRUE, &strippedTemplateParams);
-    ArgumentList *actTemplParams = 0;
-    if (!strippedTemplateParams.isEmpty())
-    {
-        actTemplParams = new ArgumentList;
-        stringToArgumentList(strippedTemplateParams, actTemplParams);
-    }
+    QCString name = strippedLookupName(n, strippedTemplateParams);
+    ArgumentList *actTemplParams = templateArgumentList(strippedTemplateParams);
 
     QCString explicitScopePart = splitExplicitScope(name);
 
@@ -753,7 +778,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
         return 0;
     }
 
-    QCString key = lookupKey(scope, fileScope, name, explicitScopePart);
+    QCString key = lookupKey(scope, fileScope, name, explicitScopePart, strippedTemplateParams);
     if (keyOut) *keyOut = key;
     unsigned long long hash = keyHash(key.data(), key.length(), false);
     int inProgress = frameInProgress(key, hash, false);
@@ -1129,8 +1154,12 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
                             QCString *pResolvedType, ArgumentList *actTemplParams)
 {
     if (md == 0) return 0;
+    ClassDef *typeClass = md->getClassDef();
+    // The value read with template arguments is this use's only, not the
+    // typedef's: it is neither taken from nor kept in the member.
+    bool substituted = typeClass && typeClass->templateArguments() && actTemplParams && actTemplParams->count() > 0;
     auto ti = g_typedefThrough.find(md);
-    if (md->isTypedefValCached() && (ti == g_typedefThrough.end() || holdsHere(ti->second)))
+    if (!substituted && md->isTypedefValCached() && (ti == g_typedefThrough.end() || holdsHere(ti->second)))
     {
         if (ti != g_typedefThrough.end()) usedAnswer(ti->second);
         if (pTemplSpec) *pTemplSpec = md->getCachedTypedefTemplSpec();
@@ -1149,8 +1178,7 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
     pushFrame(qname, hash, true);
 
     QCString typedefValue = md->typeString();
-    ClassDef *typeClass = md->getClassDef();
-    if (typeClass && typeClass->templateArguments() && actTemplParams && actTemplParams->count() > 0)
+    if (substituted)
     {
         typedefValue = substituteTemplateArgumentsInString(typedefValue, typeClass->templateArguments(),
                                                            actTemplParams);
@@ -1172,7 +1200,9 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
     ClassDef *result = getResolvedClassRec(outer, fileScope, type, &memTypeDef, 0, pResolvedType);
     if (memTypeDef && memTypeDef->isTypedef())
     {
-        result = newResolveTypedef(fileScope, memTypeDef, pMemType, pTemplSpec);
+        // read with the arguments the lookup of `type` read it with
+        std::unique_ptr<ArgumentList> typeArgs(scopeTemplateArguments(type));
+        result = newResolveTypedef(fileScope, memTypeDef, pMemType, pTemplSpec, 0, typeArgs.get());
     }
     else
     {
@@ -1221,7 +1251,7 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
     bool pure = popFrame(through);
     // Only a value found without meeting anything in progress outside this
     // resolution is the typedef's own.
-    if (pure && result && result->getDefFileName() != "<code>")
+    if (pure && !substituted && result && result->getDefFileName() != "<code>")
     {
         g_typedefThrough[md] = through;
         md->cacheTypedefVal(result, pTemplSpec ? *pTemplSpec : QCString(),

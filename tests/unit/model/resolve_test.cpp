@@ -199,6 +199,36 @@ TEST_F(ResolveTest, ParentTemplateSpecifierIsStrippedAndSubstitutedIntoTypedefs)
     EXPECT_EQ(getResolvedClass(0, 0, "A<int>::Missing"), nullptr);
 }
 
+// The value of a typedef of a class template is read with the arguments the
+// name gives, so two uses that differ only in them have answers of their own,
+// whatever the cache holds and in whichever order they come.
+TEST_F(ResolveTest, UsesOfATemplatesTypedefWithOtherArgumentsHaveTheirOwnAnswers)
+{
+    ClassDef *x = cls("X");
+    ClassDef *y = cls("Y");
+    ClassDef *a = templ("A", "<class T>");
+    ClassDef *b = templ("B", "<class U>");
+    typedefIn(a, "Elem", "T");
+    typedefIn(b, "Inner", "A< U >::Elem");
+    typedefIn(Lumenta::globalScope, "EY", "A<Y>::Elem");
+    const std::vector<std::pair<const char *, ClassDef *>> lookups = {
+        {"A<X>::Elem", x}, {"A<Y>::Elem", y}, {"EY", y},  {"A::Elem", nullptr},
+        {"B<X>::Inner", x}, {"B<Y>::Inner", y}, {"A<X>::Elem", x}};
+    for (int room : {1, 2, 100000})
+        for (bool reversed : {false, true})
+        {
+            delete Lumenta::lookupCache;
+            Lumenta::lookupCache = Lumenta::createLookupCache(0);
+            Lumenta::lookupCache->setMaxCost(room);
+            for (size_t k = 0; k < lookups.size(); k++)
+            {
+                const auto &l = lookups[reversed ? lookups.size() - 1 - k : k];
+                EXPECT_EQ(getResolvedClass(0, 0, l.first, 0, 0, true), l.second)
+                    << l.first << ", room " << room << (reversed ? ", reversed" : "");
+            }
+        }
+}
+
 TEST_F(ResolveTest, NamespaceAliasesAndTheirCycles)
 {
     NamespaceDef *n = ns("N");
