@@ -13,7 +13,10 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
+#include "model/membername.h"
 #include "model/namespacedef.h"
+#include "model/symbolmap.h"
+#include "util/util.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "model/resolve.h"
@@ -79,6 +82,76 @@ MemberDef *memberTarget(Definition *scope, QCString matchWord)
 int g_wordMemoGeneration = 0;
 std::unordered_map<ScopedNameKey, WordTargets, ScopedNameKeyHash> g_wordMemo;
 
+// Many words ("const", "void", a macro's name) name no symbol at all, and
+// many no member either: what they link to then does not depend on the
+// scope, and a memory by word alone spares the look-ups in every new scope.
+// Words that name a symbol always go through the class look-up, which
+// counts them in the lookup cache's figures.
+struct ScopeFreeTargets
+{
+    bool classesFree = false; // the class targets below hold for any scope
+    ClassDef *cd = 0;
+    bool membersFree = false; // no scope finds a member
+};
+std::unordered_map<std::string, ScopeFreeTargets> g_scopeFreeMemo;
+
+// Whether the class look-up of `word` ends before it weighs anything, in
+// any scope: no symbol has the name of its last fragment (as the look-up
+// reads it).
+bool classesScopeFree(const QCString &word)
+{
+    if (Lumenta::symbolMap == 0) return true;
+    QCString templateParams;
+    QCString name = stripTemplateSpecifiersFromScope(removeRedundantWhiteSpace(word), TRUE, &templateParams);
+    if (!templateParams.isEmpty()) return false;
+    int qualifier = computeQualifiedIndex(name);
+    if (qualifier != -1) name = name.mid((uint)qualifier + 2);
+    if (name.isEmpty()) return true;
+    return Lumenta::symbolMap->find(name) == 0 && Lumenta::symbolMap->find(name + "-p") == 0 &&
+           plainGenericKeys(name) == 0;
+}
+
+// Whether no scope finds a member for `word`: no class, namespace or file
+// member has the name of its last fragment.
+bool membersScopeFree(const QCString &word)
+{
+    QCString name = word;
+    int m = word.findRev("::");
+    if (m != -1 && m < (int)word.length() - 2) name = word.mid((uint)m + 2);
+    auto known = [&name](MemberNameSDict *dict) { return dict && !name.isEmpty() && dict->find(name); };
+    return !known(Lumenta::memberNameSDict) && !known(Lumenta::functionNameSDict);
+}
+
+const ScopeFreeTargets &scopeFreeTargetsOf(const std::string &word)
+{
+    auto it = g_scopeFreeMemo.find(word);
+    if (it != g_scopeFreeMemo.end()) return it->second;
+    QCString w(word.c_str(), (uint)word.length());
+    ScopeFreeTargets t;
+    t.classesFree = classesScopeFree(w);
+    if (t.classesFree)
+    {
+        t.cd = getClass(w);
+        if (t.cd == 0) t.cd = getClass(w + "-p");
+    }
+    t.membersFree = membersScopeFree(w);
+    return g_scopeFreeMemo.emplace(word, t).first->second;
+}
+
+// The class targets of a word not met in this scope yet.
+WordTargets frozenClassTargets(Definition *scope, FileDef *fileScope, const QCString &matchWord,
+                               const std::string &word)
+{
+    const ScopeFreeTargets &free = scopeFreeTargetsOf(word);
+    WordTargets t;
+    if (free.classesFree)
+        t.cd = free.cd;
+    else
+        t = classTargets(scope, fileScope, matchWord);
+    t.membersLooked = free.membersFree; // nothing to find then
+    return t;
+}
+
 WordMemoHook g_wordMemoHook = 0;
 
 void tellWordMemo(const ScopedNameKey &key, const WordTargets &t)
@@ -92,6 +165,7 @@ std::unordered_map<ScopedNameKey, WordTargets, ScopedNameKeyHash> &wordMemo(int 
     if (generation != g_wordMemoGeneration)
     {
         g_wordMemo.clear();
+        g_scopeFreeMemo.clear();
         g_wordMemoGeneration = generation;
     }
     return g_wordMemo;
@@ -117,7 +191,7 @@ WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &ma
     auto it = memo.find(probe);
     if (it == memo.end())
     {
-        it = memo.emplace(probe, classTargets(scope, fileScope, matchWord)).first;
+        it = memo.emplace(probe, frozenClassTargets(scope, fileScope, matchWord, probe.name)).first;
         tellWordMemo(it->first, it->second);
     }
     key = &it->first;

@@ -133,6 +133,11 @@ TEST_F(LinkifyTest, FrozenModelLinksAsBefore)
         {"T", holder, holder, 0, linkTo("T", globalT)}, // the typedef is self's own
         {"K", 0, 0, usingFile, linkTo("K", k)},
         {"K", 0, 0, plain, "K"},
+        // words that name nothing, met from several scopes
+        {"none", c, 0, 0, "none"},
+        {"none", holder, 0, 0, "none"},
+        {"N::none", 0, 0, usingFile, "N::none"},
+        {"T", 0, 0, 0, linkTo("T", globalT)},
     };
     for (bool frozen : {false, true})
     {
@@ -148,6 +153,25 @@ TEST_F(LinkifyTest, FrozenModelLinksAsBefore)
             }
         }
     }
+}
+
+// A word that named nothing while the model was frozen links to what a
+// later building pass adds under its name, once the model is frozen anew.
+TEST_F(LinkifyTest, WordsThatNamedNothingLinkAfterTheModelChanged)
+{
+    struct Thaw
+    {
+        ~Thaw() { setModelFrozen(false); }
+    } thaw;
+    ClassDef *holder = cls("Holder");
+    setModelFrozen(true);
+    EXPECT_EQ(linkify("Later later", holder), "Later later");
+    setModelFrozen(false);
+    ClassDef *later = cls("Later");
+    MemberDef *member = mem(holder, "later", "()");
+    setModelFrozen(true);
+    EXPECT_EQ(linkify("Later later", holder), linkTo("Later", later) + " " + linkTo("later", member));
+    EXPECT_EQ(linkify("Later later", 0), linkTo("Later", later) + " later");
 }
 
 // The calls the sink gets for words among odd characters: an empty piece
