@@ -94,13 +94,13 @@ DefinitionRare::~DefinitionRare()
     delete xrefListItems;
     delete partOfGroups;
     delete inbodyDocs;
+    delete sourceRefByDict;
+    delete sourceRefsDict;
 }
 
 DefinitionImpl::~DefinitionImpl()
 {
     delete sectionDict;
-    delete sourceRefByDict;
-    delete sourceRefsDict;
     delete details;
     delete brief;
     delete body;
@@ -201,8 +201,10 @@ Definition::Definition(const Definition &d)
         for (SectionInfo *si; (si = it.current()); ++it)
             m_impl->sectionDict->append(si->label, si);
     }
-    m_impl->sourceRefByDict = copyMemberSDict(src->sourceRefByDict);
-    m_impl->sourceRefsDict = copyMemberSDict(src->sourceRefsDict);
+    if (src->rare().sourceRefByDict)
+        m_impl->ensureRare().sourceRefByDict = copyMemberSDict(src->rare().sourceRefByDict);
+    if (src->rare().sourceRefsDict)
+        m_impl->ensureRare().sourceRefsDict = copyMemberSDict(src->rare().sourceRefsDict);
     if (src->rare().partOfGroups)
     {
         GroupListIterator it(*src->rare().partOfGroups);
@@ -847,22 +849,22 @@ void addSourceRef(MemberSDict *&dict, MemberDef *md)
 
 void Definition::addSourceReferencedBy(MemberDef *md)
 {
-    addSourceRef(m_impl->sourceRefByDict, md);
+    if (md) addSourceRef(m_impl->ensureRare().sourceRefByDict, md);
 }
 
 void Definition::addSourceReferences(MemberDef *md)
 {
-    addSourceRef(m_impl->sourceRefsDict, md);
+    if (md) addSourceRef(m_impl->ensureRare().sourceRefsDict, md);
 }
 
 MemberSDict *Definition::getReferencedByMembers() const
 {
-    return m_impl->sourceRefByDict;
+    return m_impl->rare().sourceRefByDict;
 }
 
 MemberSDict *Definition::getReferencesMembers() const
 {
-    return m_impl->sourceRefsDict;
+    return m_impl->rare().sourceRefsDict;
 }
 
 

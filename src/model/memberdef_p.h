@@ -77,7 +77,14 @@ struct MemberDefRare : MemberDefRarePlain
 class MemberDefImpl
 {
 public:
-    MemberDefImpl() = default;
+    MemberDefImpl()
+        : virt(Normal), prot(Public), mtype(MemberType_Define), related(Member), livesInsideEnum(FALSE),
+          isTypedefValCached(FALSE), implOnly(FALSE), hasDocumentedParams(FALSE), hasDocumentedReturnType(FALSE),
+          isDMember(FALSE), stat(FALSE), proto(FALSE), docEnumValues(FALSE), annScope(FALSE), annUsed(FALSE),
+          hasCallGraph(FALSE), hasCallerGraph(FALSE), explExt(FALSE), tspec(FALSE), groupHasDocs(FALSE),
+          docsForDefinition(TRUE)
+    {
+    }
     // Plain copies of every field: deepCopy takes these and then rebuilds
     // the owned containers.
     MemberDefImpl(const MemberDefImpl &) = default;
@@ -133,30 +140,31 @@ public:
     // (container, its declaration list of this member), newest last;
     // most members have one, so no dictionary.
     std::vector<std::pair<const Definition *, MemberList *>> sectionLists;
-    // The 4-byte and 1-byte fields last, so the record has no padding holes.
-    Specifier virt = Normal;
-    Protection prot = Public;
-    MemberType mtype = MemberType_Define;
+    // The 4-byte fields, then the kinds and flags packed in bit fields
+    // (their starting values are set by the constructor).
     int maxInitLines = 0;
-    Relationship related = Member;
     uint tagDataWritten = 0;
-    bool livesInsideEnum = FALSE;
-    bool isTypedefValCached = FALSE;
-    bool implOnly = FALSE;
-    bool hasDocumentedParams = FALSE;
-    bool hasDocumentedReturnType = FALSE;
-    bool isDMember = FALSE;
-    bool stat = FALSE;
-    bool proto = FALSE;
-    bool docEnumValues = FALSE;
-    bool annScope = FALSE;
-    bool annUsed = FALSE;
-    bool hasCallGraph = FALSE;
-    bool hasCallerGraph = FALSE;
-    bool explExt = FALSE;
-    bool tspec = FALSE;
-    bool groupHasDocs = FALSE;
-    bool docsForDefinition = TRUE;
+    Specifier virt : 8;
+    Protection prot : 8;
+    MemberType mtype : 8;
+    Relationship related : 8;
+    bool livesInsideEnum : 1;
+    bool isTypedefValCached : 1;
+    bool implOnly : 1;
+    bool hasDocumentedParams : 1;
+    bool hasDocumentedReturnType : 1;
+    bool isDMember : 1;
+    bool stat : 1;
+    bool proto : 1;
+    bool docEnumValues : 1;
+    bool annScope : 1;
+    bool annUsed : 1;
+    bool hasCallGraph : 1;
+    bool hasCallerGraph : 1;
+    bool explExt : 1;
+    bool tspec : 1;
+    bool groupHasDocs : 1;
+    bool docsForDefinition : 1;
 
 private:
     // A null text is unset; an empty one is kept.

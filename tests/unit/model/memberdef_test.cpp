@@ -235,7 +235,7 @@ TEST_F(MemberDefTest, DeepCopyOwnsItsListsAndSharesTheValues)
     EXPECT_EQ(e->argumentList()->count(), 1u);
 }
 
-// The fields few members set live apart from the record: each reads back
+// The fields few members (and definitions) set live apart from the record: each reads back
 // what was set, leaves the others unset, and survives a deep copy that owns
 // its own containers (deleting the copy leaves the original's intact).
 TEST_F(MemberDefTest, FieldsKeptApartReadBackAndSurviveCopies)
@@ -280,6 +280,11 @@ TEST_F(MemberDefTest, FieldsKeptApartReadBackAndSurviveCopies)
          [](const MemberDef *md) { return md->anchorSalt() == 3; }},
         {"initializer lines", [](MemberDef *md) { md->setInitializer("{ 1,\n  2 }"); },
          [](const MemberDef *md) { return md->initializerLines() == 1; }},
+        // kept apart by the definition record
+        {"referenced by", [&](MemberDef *md) { md->addSourceReferencedBy(over); },
+         [](const MemberDef *md) { return md->getReferencedByMembers() && md->getReferencedByMembers()->count() == 1; }},
+        {"references", [&](MemberDef *md) { md->addSourceReferences(base); },
+         [](const MemberDef *md) { return md->getReferencesMembers() && md->getReferencesMembers()->count() == 1; }},
         // what the member says about its own initializer: "1" shows in one
         // line unless the member asks for none
         {"own initializer limit", [](MemberDef *md) { md->setMaxInitLines(0); },
@@ -305,6 +310,14 @@ TEST_F(MemberDefTest, FieldsKeptApartReadBackAndSurviveCopies)
         if (md->getExamples())
         {
             EXPECT_NE(copy->getExamples(), md->getExamples());
+        }
+        if (md->getReferencedByMembers())
+        {
+            EXPECT_NE(copy->getReferencedByMembers(), md->getReferencedByMembers());
+        }
+        if (md->getReferencesMembers())
+        {
+            EXPECT_NE(copy->getReferencesMembers(), md->getReferencesMembers());
         }
         if (md->typeConstraints())
         {
