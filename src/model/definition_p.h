@@ -104,6 +104,9 @@ public:
     SrcLangExt lang;
     bool hidden;
     bool isArtificial;
+    // The local name is the definition's name (most members): localName
+    // stays null instead of holding a second copy.
+    bool localIsName = false;
 
 private:
     static const DefinitionRare s_noRare;

@@ -132,15 +132,15 @@ int MemberDef::s_indentLevel = 0;
 MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na, const char *a, const char *e,
                      Protection p, Specifier v, bool s, Relationship r, MemberType mt, const ArgumentList *tal,
                      const ArgumentList *al)
-    : Definition(df, dl, dc, removeRedundantWhiteSpace(QCString(na)), 0, 0, TRUE), visited(FALSE),
-      m_impl(new MemberDefImpl), m_isLinkableCached(0), m_isConstructorCached(0), m_isDestructorCached(0)
+    : Definition(df, dl, dc, removeRedundantWhiteSpace(QCString(na)), 0, 0, TRUE), m_impl(new MemberDefImpl),
+      m_isLinkableCached(0), m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
 {
     m_impl->init(this, t, a, e, p, v, s, r, mt, tal, al);
 }
 
 MemberDef::MemberDef(const MemberDef &md)
-    : Definition(md), visited(FALSE), m_impl(new MemberDefImpl), m_isLinkableCached(0),
-      m_isConstructorCached(0), m_isDestructorCached(0)
+    : Definition(md), m_impl(new MemberDefImpl), m_isLinkableCached(0), m_isConstructorCached(0),
+      m_isDestructorCached(0), visited(FALSE)
 {
 }
 

@@ -337,6 +337,31 @@ TEST_F(MemberDefTest, FieldsKeptApartReadBackAndSurviveCopies)
     EXPECT_EQ(md->getGroupPri(), Grouping::GROUPING_LOWEST);
 }
 
+// A member's local name is its name until one of them changes: a renamed
+// member or copy keeps the old local name, and qualified names use it.
+TEST_F(MemberDefTest, LocalNameOutlivesARename)
+{
+    ClassDef *cd = klass("C");
+    MemberDef *md = member("f");
+    md->setOuterScope(cd);
+    MemberDef *copy = md->deepCopy();
+    copy->setName("g");
+    EXPECT_EQ(copy->localName(), text("f"));
+    EXPECT_EQ(copy->qualifiedName(), text("C::f"));
+    EXPECT_EQ(md->name(), text("f"));
+    EXPECT_EQ(md->localName(), text("f"));
+    copy->setLocalName("h");
+    copy->setName("k");
+    EXPECT_EQ(copy->localName(), text("h"));
+    delete copy;
+
+    MemberDef *scoped = member("N::v", "", MemberType_Variable);
+    EXPECT_EQ(scoped->localName(), text("v"));
+    scoped->setName("w");
+    EXPECT_EQ(scoped->localName(), text("v"));
+    EXPECT_EQ(md->qualifiedName(), text("C::f"));
+}
+
 TEST_F(MemberDefTest, MoveToSetsTheScopeOfItsKind)
 {
     ClassDef *cd = klass("C");
