@@ -48,6 +48,7 @@
 #include "model/symbolmap.h"
 #include "output/outputlist.h"
 #include "model/resolve.h"
+#include "pages/classpage.h"
 #include "util/util.h"
 
 namespace
@@ -478,6 +479,7 @@ const OutputStep g_outputSteps[] = {
     {"Generating group documentation...\n", pageStep<generateGroupDocs>, always},
     {g_classDocsStep, pageStep<generateClassDocs>, always},
     {"Generating namespace index...\n", pageStep<generateNamespaceDocs>, always},
+    {nullptr, forgetInheritedMemberMemo, always},
     {"Generating graph info page...\n", pageStep<writeGraphInfoPage>, legendWanted},
     {"Generating directory documentation...\n", pageStep<generateDirDocs>, always},
     {"Generating bitmaps for formulas in HTML...\n", generateFormulaBitmaps, formulaBitmapsWanted},

@@ -94,13 +94,13 @@ DefinitionRare::~DefinitionRare()
     delete xrefListItems;
     delete partOfGroups;
     delete inbodyDocs;
+    delete sourceRefByDict;
+    delete sourceRefsDict;
 }
 
 DefinitionImpl::~DefinitionImpl()
 {
     delete sectionDict;
-    delete sourceRefByDict;
-    delete sourceRefsDict;
     delete details;
     delete brief;
     delete body;
@@ -137,6 +137,11 @@ Definition::Definition(const char *df, int dl, int dc, const char *name, const c
       m_symbolNode(0)
 {
     m_impl->init(df, name);
+    if (m_impl->localName == m_name && m_impl->localName.isNull() == m_name.isNull())
+    {
+        m_impl->localName = QCString();
+        m_impl->localIsName = true;
+    }
     if (isSymbol)
         addToMap(name, this);
     // the virtual setters are not ours to call while constructing
@@ -185,6 +190,7 @@ Definition::Definition(const Definition &d)
     const DefinitionImpl *src = d.m_impl;
     m_impl->docSignatures = src->docSignatures;
     m_impl->localName = src->localName;
+    m_impl->localIsName = src->localIsName;
     m_impl->qualifiedName = src->qualifiedName;
     m_impl->setRareText(&DefinitionRare::ref, src->rare().ref);
     m_impl->hidden = src->hidden;
@@ -201,8 +207,10 @@ Definition::Definition(const Definition &d)
         for (SectionInfo *si; (si = it.current()); ++it)
             m_impl->sectionDict->append(si->label, si);
     }
-    m_impl->sourceRefByDict = copyMemberSDict(src->sourceRefByDict);
-    m_impl->sourceRefsDict = copyMemberSDict(src->sourceRefsDict);
+    if (src->rare().sourceRefByDict)
+        m_impl->ensureRare().sourceRefByDict = copyMemberSDict(src->rare().sourceRefByDict);
+    if (src->rare().sourceRefsDict)
+        m_impl->ensureRare().sourceRefsDict = copyMemberSDict(src->rare().sourceRefsDict);
     if (src->rare().partOfGroups)
     {
         GroupListIterator it(*src->rare().partOfGroups);
@@ -239,17 +247,29 @@ void Definition::setName(const char *name)
 {
     if (name == 0)
         return;
+    if (m_impl->localIsName)
+    {
+        // the local name stays what it was
+        m_impl->localName = m_name;
+        m_impl->localIsName = false;
+    }
     m_name = name;
 }
 
 QCString Definition::localName() const
 {
-    return m_impl->localName;
+    return localNameText();
+}
+
+const QCString &Definition::localNameText() const
+{
+    return m_impl->localIsName ? m_name : m_impl->localName;
 }
 
 void Definition::setLocalName(const QCString name)
 {
     m_impl->localName = name;
+    m_impl->localIsName = false;
 }
 
 QCString Definition::getDefFileName() const
@@ -269,15 +289,15 @@ QCString Definition::qualifiedName() const
         return m_impl->qualifiedName;
     if (m_impl->outerScope == 0)
     {
-        if (m_impl->localName == "<globalScope>")
+        if (localNameText() == "<globalScope>")
             return "";
-        return m_impl->localName;
+        return localNameText();
     }
     if (m_impl->outerScope->name() == "<globalScope>")
-        m_impl->qualifiedName = m_impl->localName;
+        m_impl->qualifiedName = localNameText();
     else
         m_impl->qualifiedName = m_impl->outerScope->qualifiedName() +
-                                getLanguageSpecificSeparator(getLanguage(), FALSE) + m_impl->localName;
+                                getLanguageSpecificSeparator(getLanguage(), FALSE) + localNameText();
     return m_impl->qualifiedName;
 }
 
@@ -847,22 +867,22 @@ void addSourceRef(MemberSDict *&dict, MemberDef *md)
 
 void Definition::addSourceReferencedBy(MemberDef *md)
 {
-    addSourceRef(m_impl->sourceRefByDict, md);
+    if (md) addSourceRef(m_impl->ensureRare().sourceRefByDict, md);
 }
 
 void Definition::addSourceReferences(MemberDef *md)
 {
-    addSourceRef(m_impl->sourceRefsDict, md);
+    if (md) addSourceRef(m_impl->ensureRare().sourceRefsDict, md);
 }
 
 MemberSDict *Definition::getReferencedByMembers() const
 {
-    return m_impl->sourceRefByDict;
+    return m_impl->rare().sourceRefByDict;
 }
 
 MemberSDict *Definition::getReferencesMembers() const
 {
-    return m_impl->sourceRefsDict;
+    return m_impl->rare().sourceRefsDict;
 }
 
 
@@ -1114,7 +1134,7 @@ QCString Definition::navigationPathAsString() const
 void Definition::appendNavigationElement(QCString &result) const
 {
     result += "<li class=\"navelem\">";
-    QCString locName = m_impl->localName;
+    QCString locName = localNameText();
     if (isLinkable())
     {
         result += "<a class=\"el\" href=\"$relpath^" + getOutputFileBase() + Lumenta::htmlFileExtension;
@@ -1157,11 +1177,11 @@ QCString Definition::pathFragment() const
         if (!result.isEmpty())
             result += "/";
         QCString title = titleOf(this);
-        result += title.isEmpty() ? m_impl->localName : title;
+        result += title.isEmpty() ? localNameText() : title;
     }
     else
     {
-        result += m_impl->localName;
+        result += localNameText();
     }
     return result;
 }

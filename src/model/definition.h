@@ -187,6 +187,8 @@ private:
 
     Definition &operator=(const Definition &);
 
+    // The local name, which is often the name itself (see DefinitionImpl).
+    const QCString &localNameText() const;
     // This definition's own element of a navigation path.
     void appendNavigationElement(QCString &result) const;
     bool docsAlreadyAdded(const QCString &doc);

@@ -56,14 +56,16 @@ struct DefinitionRare
     DocInfo *inbodyDocs = 0;
     QCString ref;
     QCString id;
+    MemberSDict *sourceRefByDict = 0; // members not owned
+    MemberSDict *sourceRefsDict = 0;  // members not owned
 };
 
 class DefinitionImpl
 {
 public:
     DefinitionImpl()
-        : sectionDict(0), sourceRefByDict(0), sourceRefsDict(0), details(0), brief(0), body(0), hidden(FALSE),
-          isArtificial(FALSE), outerScope(0), lang(SrcLangExt_Unknown)
+        : sectionDict(0), details(0), brief(0), body(0), outerScope(0), lang(SrcLangExt_Unknown), hidden(FALSE),
+          isArtificial(FALSE)
     {
     }
     ~DefinitionImpl();
@@ -91,19 +93,20 @@ public:
     }
 
     SectionDict *sectionDict;             // items owned by Lumenta::sectionDict
-    MemberSDict *sourceRefByDict;         // members not owned
-    MemberSDict *sourceRefsDict;          // members not owned
     DocInfo *details;
     BriefInfo *brief;
     BodyInfo *body;
     QCString docSignatures;
     QCString localName;
     QCString qualifiedName;
-    bool hidden;
-    bool isArtificial;
     Definition *outerScope; // not owned
     const char *defFileName = 0; // shared by every definition of the file
     SrcLangExt lang;
+    bool hidden;
+    bool isArtificial;
+    // The local name is the definition's name (most members): localName
+    // stays null instead of holding a second copy.
+    bool localIsName = false;
 
 private:
     static const DefinitionRare s_noRare;

@@ -59,15 +59,19 @@ void resetMemberDefState()
 
 const MemberDefRare MemberDefImpl::s_noRare;
 
+MemberDefRare::~MemberDefRare()
+{
+    delete redefinedBy;
+    delete exampleSDict;
+    delete typeConstraints;
+}
+
 MemberDefImpl::~MemberDefImpl()
 {
     delete m_rare;
-    delete redefinedBy;
-    delete exampleSDict;
     delete enumFields;
     delete defArgList;
     delete tArgList;
-    delete typeConstraints;
     delete defTmpArgLists;
     delete declArgList;
 }
@@ -75,12 +79,9 @@ MemberDefImpl::~MemberDefImpl()
 void MemberDefImpl::dropOwned()
 {
     m_rare = 0;
-    redefinedBy = 0;
-    exampleSDict = 0;
     enumFields = 0;
     defArgList = 0;
     tArgList = 0;
-    typeConstraints = 0;
     defTmpArgLists = 0;
     declArgList = 0;
 }
@@ -131,15 +132,15 @@ int MemberDef::s_indentLevel = 0;
 MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na, const char *a, const char *e,
                      Protection p, Specifier v, bool s, Relationship r, MemberType mt, const ArgumentList *tal,
                      const ArgumentList *al)
-    : Definition(df, dl, dc, removeRedundantWhiteSpace(QCString(na)), 0, 0, TRUE), visited(FALSE),
-      m_impl(new MemberDefImpl), m_isLinkableCached(0), m_isConstructorCached(0), m_isDestructorCached(0)
+    : Definition(df, dl, dc, removeRedundantWhiteSpace(QCString(na)), 0, 0, TRUE), m_impl(new MemberDefImpl),
+      m_isLinkableCached(0), m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
 {
     m_impl->init(this, t, a, e, p, v, s, r, mt, tal, al);
 }
 
 MemberDef::MemberDef(const MemberDef &md)
-    : Definition(md), visited(FALSE), m_impl(new MemberDefImpl), m_isLinkableCached(0),
-      m_isConstructorCached(0), m_isDestructorCached(0)
+    : Definition(md), m_impl(new MemberDefImpl), m_isLinkableCached(0), m_isConstructorCached(0),
+      m_isDestructorCached(0), visited(FALSE)
 {
 }
 
@@ -156,15 +157,15 @@ MemberDef *MemberDef::deepCopy() const
     MemberDefImpl *r = result->m_impl;
     r->copyRare(*m_impl);
 
-    if (m_impl->redefinedBy)
+    if (m_impl->rare().redefinedBy)
     {
-        MemberListIterator it(*m_impl->redefinedBy);
+        MemberListIterator it(*m_impl->rare().redefinedBy);
         for (MemberDef *md; (md = it.current()); ++it)
             result->insertReimplementedBy(md);
     }
-    if (m_impl->exampleSDict)
+    if (m_impl->rare().exampleSDict)
     {
-        ExampleSDict::Iterator it(*m_impl->exampleSDict);
+        ExampleSDict::Iterator it(*m_impl->rare().exampleSDict);
         for (Example *e; (e = it.current()); ++it)
             result->addExample(e->anchor, e->name, e->file);
     }
@@ -176,7 +177,8 @@ MemberDef *MemberDef::deepCopy() const
     }
     r->defArgList = m_impl->defArgList ? m_impl->defArgList->deepCopy() : 0;
     r->tArgList = m_impl->tArgList ? m_impl->tArgList->deepCopy() : 0;
-    r->typeConstraints = m_impl->typeConstraints ? m_impl->typeConstraints->deepCopy() : 0;
+    if (m_impl->rare().typeConstraints)
+        r->ensureRare().typeConstraints = m_impl->rare().typeConstraints->deepCopy();
     result->setDefinitionTemplateParameterLists(m_impl->defTmpArgLists);
     r->declArgList = m_impl->declArgList ? m_impl->declArgList->deepCopy() : 0;
     return result;
@@ -266,34 +268,35 @@ void MemberDef::setHidden(bool b)
 
 void MemberDef::setReimplements(MemberDef *md)
 {
-    m_impl->redefines = md;
+    m_impl->setRare(&MemberDefRare::redefines, md);
 }
 
 MemberDef *MemberDef::reimplements() const
 {
-    return m_impl->redefines;
+    return m_impl->rare().redefines;
 }
 
 void MemberDef::insertReimplementedBy(MemberDef *md)
 {
     if (m_impl->templateMaster && m_impl->templateMaster != this)
         m_impl->templateMaster->insertReimplementedBy(md);
-    if (m_impl->redefinedBy == 0)
-        m_impl->redefinedBy = new MemberList(MemberListType_redefinedBy);
-    if (m_impl->redefinedBy->findRef(md) == -1)
-        m_impl->redefinedBy->inSort(md);
+    MemberDefRare &rare = m_impl->ensureRare();
+    if (rare.redefinedBy == 0)
+        rare.redefinedBy = new MemberList(MemberListType_redefinedBy);
+    if (rare.redefinedBy->findRef(md) == -1)
+        rare.redefinedBy->inSort(md);
 }
 
 MemberList *MemberDef::reimplementedBy() const
 {
-    return m_impl->redefinedBy;
+    return m_impl->rare().redefinedBy;
 }
 
 bool MemberDef::isReimplementedBy(ClassDef *cd) const
 {
-    if (cd == 0 || m_impl->redefinedBy == 0)
+    if (cd == 0 || m_impl->rare().redefinedBy == 0)
         return FALSE;
-    MemberListIterator it(*m_impl->redefinedBy);
+    MemberListIterator it(*m_impl->rare().redefinedBy);
     for (MemberDef *md; (md = it.current()); ++it)
     {
         ClassDef *mcd = md->getClassDef();
@@ -317,17 +320,17 @@ MemberList *MemberDef::enumFieldList() const
 
 bool MemberDef::addExample(const char *anchor, const char *nameStr, const char *file)
 {
-    return addExampleTo(m_impl->exampleSDict, anchor, nameStr, file);
+    return addExampleTo(m_impl->ensureRare().exampleSDict, anchor, nameStr, file);
 }
 
 bool MemberDef::hasExamples() const
 {
-    return m_impl->exampleSDict && m_impl->exampleSDict->count() > 0;
+    return m_impl->rare().exampleSDict && m_impl->rare().exampleSDict->count() > 0;
 }
 
 ExampleSDict *MemberDef::getExamples() const
 {
-    return m_impl->exampleSDict;
+    return m_impl->rare().exampleSDict;
 }
 
 void MemberDef::setSectionList(Definition *d, MemberList *sl)
@@ -418,13 +421,14 @@ void MemberDef::setTypeConstraints(ArgumentList *al)
     ArgumentListIterator ali(*al);
     for (Argument *a; (a = ali.current()); ++ali)
         copy->append(new Argument(*a));
-    delete m_impl->typeConstraints;
-    m_impl->typeConstraints = copy;
+    MemberDefRare &rare = m_impl->ensureRare();
+    delete rare.typeConstraints;
+    rare.typeConstraints = copy;
 }
 
 ArgumentList *MemberDef::typeConstraints() const
 {
-    return m_impl->typeConstraints;
+    return m_impl->rare().typeConstraints;
 }
 
 void MemberDef::setCategory(ClassDef *cd)
@@ -541,10 +545,11 @@ void MemberDef::setEnumScope(MemberDef *md, bool livesInside)
     m_impl->livesInsideEnum = livesInside;
     if (md && md->getGroupDef())
     {
-        m_impl->group = md->m_impl->group;
-        m_impl->grouppri = md->m_impl->grouppri;
-        m_impl->setRare(&MemberDefRare::groupFileName, md->m_impl->rare().groupFileName);
-        m_impl->groupStartLine = md->m_impl->groupStartLine;
+        const MemberDefRare &from = md->m_impl->rare();
+        m_impl->setRare(&MemberDefRare::group, from.group);
+        m_impl->setRare(&MemberDefRare::grouppri, from.grouppri);
+        m_impl->setRare(&MemberDefRare::groupFileName, from.groupFileName);
+        m_impl->setRare(&MemberDefRare::groupStartLine, from.groupStartLine);
         m_impl->groupHasDocs = md->m_impl->groupHasDocs;
         m_isLinkableCached = 0;
     }
@@ -553,10 +558,10 @@ void MemberDef::setEnumScope(MemberDef *md, bool livesInside)
 void MemberDef::setGroupDef(GroupDef *gd, Grouping::GroupPri_t pri, const QCString &fileName, int startLine,
                             bool hasDocs, MemberDef *member)
 {
-    m_impl->group = gd;
-    m_impl->grouppri = pri;
+    m_impl->setRare(&MemberDefRare::group, gd);
+    m_impl->setRare(&MemberDefRare::grouppri, pri);
     m_impl->setRare(&MemberDefRare::groupFileName, fileName);
-    m_impl->groupStartLine = startLine;
+    m_impl->setRare(&MemberDefRare::groupStartLine, startLine);
     m_impl->groupHasDocs = hasDocs;
     m_impl->setRare(&MemberDefRare::groupMember, member);
     m_isLinkableCached = 0;
@@ -603,17 +608,17 @@ void MemberDef::setTagInfo(TagInfo *ti)
 ClassDef *MemberDef::getClassDef() const { return m_impl->classDef; }
 FileDef *MemberDef::getFileDef() const { return m_impl->fileDef; }
 NamespaceDef *MemberDef::getNamespaceDef() const { return m_impl->nspace; }
-GroupDef *MemberDef::getGroupDef() const { return m_impl->group; }
+GroupDef *MemberDef::getGroupDef() const { return m_impl->rare().group; }
 MemberDef *MemberDef::getEnumScope() const { return m_impl->enumScope; }
 bool MemberDef::livesInsideEnum() const { return m_impl->livesInsideEnum; }
-MemberGroup *MemberDef::getMemberGroup() const { return m_impl->memberGroup; }
-int MemberDef::getMemberGroupId() const { return m_impl->grpId; }
-void MemberDef::setMemberGroup(MemberGroup *grp) { m_impl->memberGroup = grp; }
-void MemberDef::setMemberGroupId(int id) { m_impl->grpId = id; }
+MemberGroup *MemberDef::getMemberGroup() const { return m_impl->rare().memberGroup; }
+int MemberDef::getMemberGroupId() const { return m_impl->rare().grpId; }
+void MemberDef::setMemberGroup(MemberGroup *grp) { m_impl->setRare(&MemberDefRare::memberGroup, grp); }
+void MemberDef::setMemberGroupId(int id) { m_impl->setRare(&MemberDefRare::grpId, id); }
 
-Grouping::GroupPri_t MemberDef::getGroupPri() const { return m_impl->grouppri; }
+Grouping::GroupPri_t MemberDef::getGroupPri() const { return m_impl->rare().grouppri; }
 const char *MemberDef::getGroupFileName() const { return m_impl->rare().groupFileName; }
-int MemberDef::getGroupStartLine() const { return m_impl->groupStartLine; }
+int MemberDef::getGroupStartLine() const { return m_impl->rare().groupStartLine; }
 bool MemberDef::getGroupHasDocs() const { return m_impl->groupHasDocs; }
 MemberDef *MemberDef::getGroupMember() const { return m_impl->rare().groupMember; }
 
@@ -622,7 +627,7 @@ const char *MemberDef::argsString() const { return m_impl->args; }
 const char *MemberDef::excpString() const { return m_impl->rare().exception; }
 const char *MemberDef::bitfieldString() const { return m_impl->rare().bitfields; }
 const QCString &MemberDef::initializer() const { return m_impl->initializer; }
-int MemberDef::initializerLines() const { return m_impl->initLines; }
+int MemberDef::initializerLines() const { return m_impl->rare().initLines; }
 const char *MemberDef::definition() const { return m_impl->def; }
 const char *MemberDef::declaration() const { return m_impl->decl; }
 const char *MemberDef::extraTypeChars() const { return m_impl->rare().extraTypeChars; }
@@ -1011,10 +1016,10 @@ void MemberDef::setAnchor()
         buf[19] = '\0';
         memAnchor = QCString(buf) + memAnchor;
     }
-    if (m_impl->anchorSalt > 0)
+    if (m_impl->rare().anchorSalt > 0)
     {
         char buf[20];
-        snprintf(buf, 20, "#%d", m_impl->anchorSalt);
+        snprintf(buf, 20, "#%d", m_impl->rare().anchorSalt);
         memAnchor += buf;
     }
     m_impl->anc = "a" + md5Hex(memAnchor);
@@ -1022,13 +1027,13 @@ void MemberDef::setAnchor()
 
 void MemberDef::disambiguateAnchor(int atLeast)
 {
-    m_impl->anchorSalt = std::max(m_impl->anchorSalt + 1, atLeast);
+    m_impl->setRare(&MemberDefRare::anchorSalt, std::max(m_impl->rare().anchorSalt + 1, atLeast));
     setAnchor();
 }
 
 int MemberDef::anchorSalt() const
 {
-    return m_impl->anchorSalt;
+    return m_impl->rare().anchorSalt;
 }
 
 QCString MemberDef::anchor() const
@@ -1040,7 +1045,7 @@ QCString MemberDef::anchor() const
     QCString result = m_impl->anc;
     if (m_impl->enumScope && m_impl->enumScope != this)
         result = m_impl->enumScope->anchor() + result;
-    if (m_impl->group)
+    if (m_impl->rare().group)
     {
         if (m_impl->rare().groupMember && m_impl->rare().groupMember != this)
             result = m_impl->rare().groupMember->anchor();
@@ -1058,8 +1063,8 @@ QCString MemberDef::getOutputFileBase() const
         return m_impl->templateMaster->getOutputFileBase();
 
     QCString baseName;
-    if (m_impl->group)
-        baseName = m_impl->group->getOutputFileBase();
+    if (m_impl->rare().group)
+        baseName = m_impl->rare().group->getOutputFileBase();
     else if (m_impl->classDef)
         baseName = m_impl->classDef->getOutputFileBase();
     else if (m_impl->nspace)
@@ -1091,8 +1096,8 @@ QCString MemberDef::getReference() const
         return ref;
     if (m_impl->templateMaster && m_impl->templateMaster != this)
         return m_impl->templateMaster->getReference();
-    if (m_impl->group)
-        return m_impl->group->getReference();
+    if (m_impl->rare().group)
+        return m_impl->rare().group->getReference();
     if (m_impl->classDef)
         return m_impl->classDef->getReference();
     if (m_impl->nspace)
@@ -1122,13 +1127,13 @@ bool MemberDef::isLinkableInProject() const
         result = FALSE; // anonymous
     else if (!hasDocumentation() && !isReference())
         result = FALSE;
-    else if (d->group && !d->group->isLinkableInProject())
+    else if (d->rare().group && !d->rare().group->isLinkableInProject())
         result = FALSE;
-    else if (!d->group && d->classDef && !d->classDef->isLinkableInProject())
+    else if (!d->rare().group && d->classDef && !d->classDef->isLinkableInProject())
         result = FALSE;
-    else if (!d->group && d->nspace && d->related == Member && !d->nspace->isLinkableInProject())
+    else if (!d->rare().group && d->nspace && d->related == Member && !d->nspace->isLinkableInProject())
         result = FALSE;
-    else if (!d->group && !d->nspace && d->related == Member && !d->classDef && d->fileDef &&
+    else if (!d->rare().group && !d->nspace && d->related == Member && !d->classDef && d->fileDef &&
              !d->fileDef->isLinkableInProject())
         result = FALSE;
     else if (!protectionLevelVisible(d->prot) && d->mtype != MemberType_Friend)
@@ -1172,7 +1177,7 @@ bool MemberDef::isDocumentedFriendClass() const
 
 bool MemberDef::visibleMemberGroup(bool hideNoHeader) const
 {
-    return m_impl->memberGroup != 0 && (!hideNoHeader || m_impl->memberGroup->header() != "[NOHEADER]");
+    return m_impl->rare().memberGroup != 0 && (!hideNoHeader || m_impl->rare().memberGroup->header() != "[NOHEADER]");
 }
 
 //----------------------------------------------------------------------------
@@ -1190,27 +1195,27 @@ void MemberDef::setInitializer(const char *initializer)
         p--;
     }
     m_impl->initializer = init.left((uint)(p + 1));
-    m_impl->initLines = m_impl->initializer.contains('\n');
+    m_impl->setRare(&MemberDefRare::initLines, m_impl->initializer.contains('\n'));
 }
 
 void MemberDef::setMaxInitLines(int lines)
 {
     if (lines != -1)
-        m_impl->userInitLines = lines;
+        m_impl->setRare(&MemberDefRare::userInitLines, lines);
 }
 
 bool MemberDef::hasOneLineInitializer() const
 {
     const MemberDefImpl *d = m_impl;
-    return !d->initializer.isEmpty() && d->initLines == 0 &&
-           ((d->maxInitLines > 0 && d->userInitLines == -1) || d->userInitLines > 0);
+    return !d->initializer.isEmpty() && d->rare().initLines == 0 &&
+           ((d->maxInitLines > 0 && d->rare().userInitLines == -1) || d->rare().userInitLines > 0);
 }
 
 bool MemberDef::hasMultiLineInitializer() const
 {
     const MemberDefImpl *d = m_impl;
-    return d->initLines > 0 &&
-           ((d->initLines < d->maxInitLines && d->userInitLines == -1) || d->initLines < d->userInitLines);
+    return d->rare().initLines > 0 &&
+           ((d->rare().initLines < d->maxInitLines && d->rare().userInitLines == -1) || d->rare().initLines < d->rare().userInitLines);
 }
 
 //----------------------------------------------------------------------------
@@ -1255,7 +1260,7 @@ bool MemberDef::isBriefSectionVisible() const
     const SectionOptions &o = sectionOptions();
     const MemberDefImpl *d = m_impl;
 
-    MemberGroupInfo *info = d->grpId != -1 ? Lumenta::memGrpInfoDict.find(d->grpId) : 0;
+    MemberGroupInfo *info = d->rare().grpId != -1 ? Lumenta::memGrpInfoDict.find(d->rare().grpId) : 0;
     bool hasDocs = hasDocumentation() || (info && !(info->doc.isEmpty() && info->header.isEmpty()));
 
     bool visibleIfStatic = !(d->classDef == 0 && d->stat && !o.extractStatic);
@@ -1298,7 +1303,7 @@ bool MemberDef::isDetailedSectionVisible(bool inGroup, bool inFile) const
     const SectionOptions &o = sectionOptions();
     const MemberDefImpl *d = m_impl;
 
-    bool groupFilter = d->group == 0 || inGroup || o.separateMemberPages;
+    bool groupFilter = d->rare().group == 0 || inGroup || o.separateMemberPages;
     bool fileFilter = d->nspace == 0 || !inFile;
     bool simpleFilter = !o.hideUndocMembers && o.inlineSimpleStructs && d->classDef && d->classDef->isSimple();
 
@@ -1497,7 +1502,7 @@ void MemberDef::findSectionsInDocumentation()
 
 void MemberDef::warnIfUndocumented() const
 {
-    if (m_impl->memberGroup)
+    if (m_impl->rare().memberGroup)
         return;
 
     const char *ownerKind;
@@ -1506,8 +1511,8 @@ void MemberDef::warnIfUndocumented() const
         ownerKind = "class", owner = m_impl->classDef;
     else if (m_impl->nspace)
         ownerKind = "namespace", owner = m_impl->nspace;
-    else if (m_impl->group)
-        ownerKind = "group", owner = m_impl->group;
+    else if (m_impl->rare().group)
+        ownerKind = "group", owner = m_impl->rare().group;
     else
         ownerKind = "file", owner = m_impl->fileDef;
 

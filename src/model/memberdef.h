@@ -362,9 +362,6 @@ public:
     void _writeTagData(DefinitionIntf::DefType compoundType);
     void _addToSearchIndex();
 
-    // Set by the building passes on the members they have handled.
-    bool visited;
-
     // Nesting depth of anonymous compounds while declarations are written.
     static int s_indentLevel;
 
@@ -395,6 +392,11 @@ private:
     mutable uchar m_isLinkableCached;
     mutable uchar m_isConstructorCached;
     mutable uchar m_isDestructorCached;
+
+public:
+    // Set by the building passes on the members they have handled (last,
+    // beside the small fields, so the object has no padding hole).
+    bool visited;
 };
 
 // Joins a function's declaration and definition twins: each gets the

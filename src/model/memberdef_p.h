@@ -22,7 +22,8 @@ using OptionCache = GenerationCached<T, &g_memberStateGeneration>;
 
 //! The fields few members set, apart from the record so that the record of
 //! a plain member stays small: a member has one once any of them is set.
-struct MemberDefRare
+//! The plain part is copied as it is; see MemberDefRare for the owned one.
+struct MemberDefRarePlain
 {
     QCString accessorType;
     QCString bitfields;
@@ -48,12 +49,42 @@ struct MemberDefRare
     MemberDef *memDef = 0;
     MemberDef *memDec = 0;
     ClassDef *cachedTypedefValue = 0;
+    MemberDef *redefines = 0;
+    MemberGroup *memberGroup = 0;
+    GroupDef *group = 0;
+    int anchorSalt = 0; // > 0 once the plain anchor was taken by another member of the page
+    int initLines = 0;
+    int userInitLines = -1;
+    int grpId = -1;
+    Grouping::GroupPri_t grouppri = Grouping::GROUPING_LOWEST;
+    int groupStartLine = 0;
+};
+
+//! The rare fields with the containers the record owns: a copy starts
+//! without those (the member's deep copy rebuilds them from the original).
+struct MemberDefRare : MemberDefRarePlain
+{
+    MemberDefRare() = default;
+    MemberDefRare(const MemberDefRare &o) : MemberDefRarePlain(o) {}
+    MemberDefRare &operator=(const MemberDefRare &) = delete;
+    ~MemberDefRare();
+
+    MemberList *redefinedBy = 0;     // owned
+    ExampleSDict *exampleSDict = 0;  // owned
+    ArgumentList *typeConstraints = 0; // owned
 };
 
 class MemberDefImpl
 {
 public:
-    MemberDefImpl() = default;
+    MemberDefImpl()
+        : virt(Normal), prot(Public), mtype(MemberType_Define), related(Member), livesInsideEnum(FALSE),
+          isTypedefValCached(FALSE), implOnly(FALSE), hasDocumentedParams(FALSE), hasDocumentedReturnType(FALSE),
+          isDMember(FALSE), stat(FALSE), proto(FALSE), docEnumValues(FALSE), annScope(FALSE), annUsed(FALSE),
+          hasCallGraph(FALSE), hasCallerGraph(FALSE), explExt(FALSE), tspec(FALSE), groupHasDocs(FALSE),
+          docsForDefinition(TRUE)
+    {
+    }
     // Plain copies of every field: deepCopy takes these and then rebuilds
     // the owned containers.
     MemberDefImpl(const MemberDefImpl &) = default;
@@ -70,18 +101,23 @@ public:
     const MemberDefRare &rare() const { return m_rare ? *m_rare : s_noRare; }
     //! Sets one rare field; an unset value on a member without them
     //! creates nothing.
-    template <class T, class V>
-    void setRare(T MemberDefRare::*field, const V &value)
+    template <class T, class V, class R>
+    void setRare(T R::*field, const V &value)
     {
         T v(value);
-        if (m_rare == 0 && isUnset(v))
+        if (m_rare == 0 && isUnset(v, s_noRare.*field))
             return;
+        ensureRare().*field = v;
+    }
+    //! The rare fields, made on first use.
+    MemberDefRare &ensureRare()
+    {
         if (m_rare == 0)
             m_rare = new MemberDefRare;
-        m_rare->*field = v;
+        return *m_rare;
     }
     //! A copy of the rare fields of `other` (after a plain copy of the
-    //! record, which shares them).
+    //! record, which shares them), without the owned containers.
     void copyRare(const MemberDefImpl &other) { m_rare = other.m_rare ? new MemberDefRare(*other.m_rare) : 0; }
 
     ClassDef *classDef = 0;
@@ -89,64 +125,54 @@ public:
     NamespaceDef *nspace = 0;
     MemberDef *enumScope = 0;
     MemberList *enumFields = 0; // owned
-    MemberDef *redefines = 0;
-    MemberList *redefinedBy = 0; // owned
-    ExampleSDict *exampleSDict = 0; // owned
     QCString type;
     QCString args;
     QCString def;
     QCString anc;
-    int anchorSalt = 0; // > 0 once the plain anchor was taken by another member of the page
     QCString decl;
     QCString initializer;
     uint64 memSpec = 0;
     ArgumentList *defArgList = 0;      // owned
     ArgumentList *declArgList = 0;     // owned
     ArgumentList *tArgList = 0;        // owned
-    ArgumentList *typeConstraints = 0; // owned
     MemberDef *templateMaster = 0;
     QList<ArgumentList> *defTmpArgLists = 0; // owned
     // (container, its declaration list of this member), newest last;
     // most members have one, so no dictionary.
     std::vector<std::pair<const Definition *, MemberList *>> sectionLists;
-    MemberGroup *memberGroup = 0;
-    GroupDef *group = 0;
-    // The 4-byte and 1-byte fields last, so the record has no padding holes.
-    Specifier virt = Normal;
-    Protection prot = Public;
-    int initLines = 0;
-    MemberType mtype = MemberType_Define;
+    // The 4-byte fields, then the kinds and flags packed in bit fields
+    // (their starting values are set by the constructor).
     int maxInitLines = 0;
-    int userInitLines = -1;
-    int grpId = -1;
-    Grouping::GroupPri_t grouppri = Grouping::GROUPING_LOWEST;
-    int groupStartLine = 0;
-    Relationship related = Member;
     uint tagDataWritten = 0;
-    bool livesInsideEnum = FALSE;
-    bool isTypedefValCached = FALSE;
-    bool implOnly = FALSE;
-    bool hasDocumentedParams = FALSE;
-    bool hasDocumentedReturnType = FALSE;
-    bool isDMember = FALSE;
-    bool stat = FALSE;
-    bool proto = FALSE;
-    bool docEnumValues = FALSE;
-    bool annScope = FALSE;
-    bool annUsed = FALSE;
-    bool hasCallGraph = FALSE;
-    bool hasCallerGraph = FALSE;
-    bool explExt = FALSE;
-    bool tspec = FALSE;
-    bool groupHasDocs = FALSE;
-    bool docsForDefinition = TRUE;
+    Specifier virt : 8;
+    Protection prot : 8;
+    MemberType mtype : 8;
+    Relationship related : 8;
+    bool livesInsideEnum : 1;
+    bool isTypedefValCached : 1;
+    bool implOnly : 1;
+    bool hasDocumentedParams : 1;
+    bool hasDocumentedReturnType : 1;
+    bool isDMember : 1;
+    bool stat : 1;
+    bool proto : 1;
+    bool docEnumValues : 1;
+    bool annScope : 1;
+    bool annUsed : 1;
+    bool hasCallGraph : 1;
+    bool hasCallerGraph : 1;
+    bool explExt : 1;
+    bool tspec : 1;
+    bool groupHasDocs : 1;
+    bool docsForDefinition : 1;
 
 private:
-    static bool isUnset(const QCString &s) { return s.isNull(); }
-    template <class P>
-    static bool isUnset(P *p)
+    // A null text is unset; an empty one is kept.
+    static bool isUnset(const QCString &s, const QCString &) { return s.isNull(); }
+    template <class T>
+    static bool isUnset(const T &v, const T &unset)
     {
-        return p == 0;
+        return v == unset;
     }
     static const MemberDefRare s_noRare;
     MemberDefRare *m_rare = 0; // owned

@@ -179,10 +179,12 @@ struct InheritanceMemo
     std::unordered_map<ListKey, std::pair<BaseClassDef *, int>, ListKeyHash> nextWithList;
 };
 
+InheritanceMemo g_inheritanceMemo;
+
 // The memo of the current frozen span, or null while the model may change.
 InheritanceMemo *frozenMemo()
 {
-    static InheritanceMemo memo;
+    InheritanceMemo &memo = g_inheritanceMemo;
     int generation = frozenModelGeneration();
     if (generation == 0)
         return 0;
@@ -194,6 +196,18 @@ InheritanceMemo *frozenMemo()
     }
     return &memo;
 }
+
+} // namespace
+
+void forgetInheritedMemberMemo()
+{
+    // Swapped out, not cleared: a cleared table keeps its buckets.
+    std::unordered_map<const ClassDef *, ClassAnswers>().swap(g_inheritanceMemo.classes);
+    std::unordered_map<ListKey, std::pair<BaseClassDef *, int>, ListKeyHash>().swap(g_inheritanceMemo.nextWithList);
+}
+
+namespace
+{
 
 // A depth-first visit of one class in a walk through bases with an
 // explicit stack: its bases wait in the walk's shared buffer from `next` to

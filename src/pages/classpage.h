@@ -20,4 +20,8 @@ void writeInheritanceSpecifier(OutputList &ol, BaseClassDef *bcd);
 //! class derived with protection `inProt`; -1 for none.
 void convertProtectionLevel(MemberListType inListType, Protection inProt, int *outListType1, int *outListType2);
 
+//! Frees what the class pages remembered about inherited members; a later
+//! page works it out again.
+void forgetInheritedMemberMemo();
+
 #endif

@@ -242,13 +242,13 @@ void Definition::writeSourceRefList(OutputList &ol, const char *scopeName, const
 void Definition::writeSourceReffedBy(OutputList &ol, const char *scopeName)
 {
     if (definitionOptions().referencedByRelation)
-        writeSourceRefList(ol, scopeName, theTranslator->trReferencedBy(), m_impl->sourceRefByDict);
+        writeSourceRefList(ol, scopeName, theTranslator->trReferencedBy(), m_impl->rare().sourceRefByDict);
 }
 
 void Definition::writeSourceRefs(OutputList &ol, const char *scopeName)
 {
     if (definitionOptions().referencesRelation)
-        writeSourceRefList(ol, scopeName, theTranslator->trReferences(), m_impl->sourceRefsDict);
+        writeSourceRefList(ol, scopeName, theTranslator->trReferences(), m_impl->rare().sourceRefsDict);
 }
 
 //----------------------------------------------------------------------------

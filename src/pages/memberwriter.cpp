@@ -1150,7 +1150,7 @@ void MemberDef::_writeDocHeader(MemberList *ml, OutputList &ol, Definition *cont
         if (enumMd)
         {
             linkify(ol, container, bodyFile, this, ldef.left(i));
-            enumMd->writeEnumDeclaration(ol, m_impl->classDef, m_impl->nspace, m_impl->fileDef, m_impl->group,
+            enumMd->writeEnumDeclaration(ol, m_impl->classDef, m_impl->nspace, m_impl->fileDef, m_impl->rare().group,
                                          TypeMember);
             linkify(ol, container, bodyFile, this, ldef.right(ldef.length() - i - l));
         }
@@ -1397,7 +1397,7 @@ void writeMemberLink(OutputList &ol, MemberDef *md, ClassDef *cd)
 
 void MemberDef::_writeReimplements(OutputList &ol)
 {
-    MemberDef *bmd = m_impl->redefines;
+    MemberDef *bmd = m_impl->rare().redefines;
     ClassDef *bcd = bmd ? bmd->getClassDef() : 0;
     if (bcd == 0 || !bcd->isLinkable())
         return;
@@ -1427,7 +1427,7 @@ void MemberDef::_writeReimplements(OutputList &ol)
 
 void MemberDef::_writeReimplementedBy(OutputList &ol)
 {
-    MemberList *bml = m_impl->redefinedBy;
+    MemberList *bml = m_impl->rare().redefinedBy;
     if (bml == 0)
         return;
     // The linkable entries, up to the first one without a class.
@@ -1500,15 +1500,15 @@ void MemberDef::_writeExamples(OutputList &ol)
         return;
     ol.startSimpleSect(OutputGenerator::Examples, 0, 0, theTranslator->trExamples() + ": ");
     ol.startDescForItem();
-    writeExample(ol, m_impl->exampleSDict);
+    writeExample(ol, m_impl->rare().exampleSDict);
     ol.endDescForItem();
     ol.endSimpleSect();
 }
 
 void MemberDef::_writeTypeConstraints(OutputList &ol)
 {
-    if (m_impl->typeConstraints)
-        writeTypeConstraints(ol, this, m_impl->typeConstraints);
+    if (m_impl->rare().typeConstraints)
+        writeTypeConstraints(ol, this, m_impl->rare().typeConstraints);
 }
 
 namespace

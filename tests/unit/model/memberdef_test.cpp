@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "model/classdef.h"
 #include "model/example.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
+#include "model/membergroup.h"
 #include "model/memberlist.h"
 #include "model/namespacedef.h"
 #include "model/reflist.h"
@@ -230,6 +233,133 @@ TEST_F(MemberDefTest, DeepCopyOwnsItsListsAndSharesTheValues)
     EXPECT_EQ(e->enumFieldList()->count(), 2u);
     EXPECT_EQ(v2->name(), text("V2"));
     EXPECT_EQ(e->argumentList()->count(), 1u);
+}
+
+// The fields few members (and definitions) set live apart from the record: each reads back
+// what was set, leaves the others unset, and survives a deep copy that owns
+// its own containers (deleting the copy leaves the original's intact).
+TEST_F(MemberDefTest, FieldsKeptApartReadBackAndSurviveCopies)
+{
+    ClassDef *cd = klass("C");
+    GroupDef *gd = group("g");
+    MemberDef *base = member("f");
+    MemberDef *over = member("f");
+    std::unique_ptr<MemberGroup> mg(new MemberGroup(cd, 7, "Header", "", "g.txt"));
+    const struct
+    {
+        const char *field;
+        std::function<void(MemberDef *)> set;
+        std::function<bool(const MemberDef *)> isSet; // and holds the value set
+    } fields[] = {
+        {"reimplements", [&](MemberDef *md) { md->setReimplements(base); },
+         [&](const MemberDef *md) { return md->reimplements() == base; }},
+        {"reimplemented by", [&](MemberDef *md) { md->insertReimplementedBy(over); },
+         [&](const MemberDef *md) {
+             return md->reimplementedBy() && md->reimplementedBy()->count() == 1 &&
+                    md->reimplementedBy()->getFirst() == over;
+         }},
+        {"examples", [](MemberDef *md) { md->addExample("x", "ex", "ex_8cpp"); },
+         [](const MemberDef *md) { return md->hasExamples() && md->getExamples()->find("ex") != 0; }},
+        {"type constraints",
+         [&](MemberDef *md) {
+             ArgumentList *al = args("(T, U)");
+             md->setTypeConstraints(al);
+             delete al;
+         },
+         [](const MemberDef *md) { return md->typeConstraints() && md->typeConstraints()->count() == 2; }},
+        {"member group", [&](MemberDef *md) { md->setMemberGroup(mg.get()); },
+         [&](const MemberDef *md) { return md->getMemberGroup() == mg.get(); }},
+        {"member group id", [](MemberDef *md) { md->setMemberGroupId(7); },
+         [](const MemberDef *md) { return md->getMemberGroupId() == 7; }},
+        {"group", [&](MemberDef *md) { md->setGroupDef(gd, Grouping::GROUPING_AUTO_DEF, "g.h", 12, TRUE, 0); },
+         [&](const MemberDef *md) {
+             return md->getGroupDef() == gd && md->getGroupPri() == Grouping::GROUPING_AUTO_DEF &&
+                    md->getGroupStartLine() == 12;
+         }},
+        {"anchor salt", [](MemberDef *md) { md->disambiguateAnchor(3); },
+         [](const MemberDef *md) { return md->anchorSalt() == 3; }},
+        {"initializer lines", [](MemberDef *md) { md->setInitializer("{ 1,\n  2 }"); },
+         [](const MemberDef *md) { return md->initializerLines() == 1; }},
+        // kept apart by the definition record
+        {"referenced by", [&](MemberDef *md) { md->addSourceReferencedBy(over); },
+         [](const MemberDef *md) { return md->getReferencedByMembers() && md->getReferencedByMembers()->count() == 1; }},
+        {"references", [&](MemberDef *md) { md->addSourceReferences(base); },
+         [](const MemberDef *md) { return md->getReferencesMembers() && md->getReferencesMembers()->count() == 1; }},
+        // what the member says about its own initializer: "1" shows in one
+        // line unless the member asks for none
+        {"own initializer limit", [](MemberDef *md) { md->setMaxInitLines(0); },
+         [](const MemberDef *md) { return md->initializerLines() == 0 && !md->hasOneLineInitializer(); }},
+    };
+    auto expectOnly = [&](const MemberDef *md, size_t set, const char *which) {
+        for (size_t j = 0; j < sizeof(fields) / sizeof(fields[0]); j++)
+            EXPECT_EQ(fields[j].isSet(md), j == set) << fields[set].field << ": " << fields[j].field << " on the "
+                                                     << which;
+    };
+    for (size_t i = 0; i < sizeof(fields) / sizeof(fields[0]); i++)
+    {
+        MemberDef *md = member("f");
+        md->setInitializer("1");
+        fields[i].set(md);
+        expectOnly(md, i, "member");
+        MemberDef *copy = md->deepCopy();
+        expectOnly(copy, i, "copy");
+        if (md->reimplementedBy())
+        {
+            EXPECT_NE(copy->reimplementedBy(), md->reimplementedBy());
+        }
+        if (md->getExamples())
+        {
+            EXPECT_NE(copy->getExamples(), md->getExamples());
+        }
+        if (md->getReferencedByMembers())
+        {
+            EXPECT_NE(copy->getReferencedByMembers(), md->getReferencedByMembers());
+        }
+        if (md->getReferencesMembers())
+        {
+            EXPECT_NE(copy->getReferencesMembers(), md->getReferencesMembers());
+        }
+        if (md->typeConstraints())
+        {
+            EXPECT_NE(copy->typeConstraints(), md->typeConstraints());
+        }
+        delete copy;
+        expectOnly(md, i, "member after its copy went");
+    }
+
+    // A field set back to its unset value reads unset, beside others.
+    MemberDef *md = member("f");
+    md->setMemberGroupId(7);
+    md->setReimplements(base);
+    md->setMemberGroupId(-1);
+    EXPECT_EQ(md->getMemberGroupId(), -1);
+    EXPECT_EQ(md->reimplements(), base);
+    EXPECT_EQ(md->getGroupPri(), Grouping::GROUPING_LOWEST);
+}
+
+// A member's local name is its name until one of them changes: a renamed
+// member or copy keeps the old local name, and qualified names use it.
+TEST_F(MemberDefTest, LocalNameOutlivesARename)
+{
+    ClassDef *cd = klass("C");
+    MemberDef *md = member("f");
+    md->setOuterScope(cd);
+    MemberDef *copy = md->deepCopy();
+    copy->setName("g");
+    EXPECT_EQ(copy->localName(), text("f"));
+    EXPECT_EQ(copy->qualifiedName(), text("C::f"));
+    EXPECT_EQ(md->name(), text("f"));
+    EXPECT_EQ(md->localName(), text("f"));
+    copy->setLocalName("h");
+    copy->setName("k");
+    EXPECT_EQ(copy->localName(), text("h"));
+    delete copy;
+
+    MemberDef *scoped = member("N::v", "", MemberType_Variable);
+    EXPECT_EQ(scoped->localName(), text("v"));
+    scoped->setName("w");
+    EXPECT_EQ(scoped->localName(), text("v"));
+    EXPECT_EQ(md->qualifiedName(), text("C::f"));
 }
 
 TEST_F(MemberDefTest, MoveToSetsTheScopeOfItsKind)
