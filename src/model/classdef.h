@@ -189,7 +189,7 @@ public:
     //! would do to it, while the instance waits for its first use: copying
     //! the members names every unnamed formal argument ("typename T").
     void prepareVariableInstance(const char *templSpec);
-    void addMembersToTemplateInstance(ClassDef *cd, const char *templSpec);
+    void addMembersToTemplateInstance(ClassDef *cd, const char *templSpec, bool findableByName = true);
     //! Appends the parameter lists of the enclosing classes, outermost first,
     //! then this class's own.
     // ---- the class page (written by pages/classpage.cpp) -----------------

@@ -211,6 +211,13 @@ void Definition::removeFromMap(Definition *d)
     removeFromSymbolMap(d->m_symbolName, d);
 }
 
+void Definition::leaveSymbolMap()
+{
+    removeFromMap(this);
+    m_symbolName.resize(0);
+    m_isSymbol = FALSE;
+}
+
 void addPlainGenericName(const QCString &fullName, const QCString &key)
 {
     fileUnder(g_plainGenericNames, fullName);
