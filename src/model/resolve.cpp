@@ -1129,6 +1129,13 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
                             QCString *pResolvedType, ArgumentList *actTemplParams)
 {
     if (md == 0) return 0;
+    // The value is remembered with its specifier and resolved type, so they
+    // are worked out for a caller that asks for the class only as well: the
+    // next caller gets them whoever came first.
+    QCString ownTemplSpec;
+    QCString ownResolvedType;
+    if (pTemplSpec == 0) pTemplSpec = &ownTemplSpec;
+    if (pResolvedType == 0) pResolvedType = &ownResolvedType;
     auto ti = g_typedefThrough.find(md);
     if (md->isTypedefValCached() && (ti == g_typedefThrough.end() || holdsHere(ti->second)))
     {
