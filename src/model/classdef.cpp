@@ -1213,6 +1213,16 @@ ClassDef *ClassDef::insertTemplateInstance(const QCString &fileName, int startLi
     return templateClass;
 }
 
+namespace
+{
+ClassDef::VariableInstanceHook g_variableInstanceHook = nullptr;
+}
+
+void ClassDef::setVariableInstanceHook(VariableInstanceHook hook)
+{
+    g_variableInstanceHook = hook;
+}
+
 ClassDef *ClassDef::getVariableInstance(const char *templSpec)
 {
     QCString spec = templSpec;
@@ -1233,6 +1243,7 @@ ClassDef *ClassDef::getVariableInstance(const char *templSpec)
     templateClass->addMembersToTemplateInstance(this, spec, false);
     templateClass->setTemplateMaster(this);
     m_impl->variableInstances->insert(qTextOrEmpty(spec), templateClass);
+    if (g_variableInstanceHook) g_variableInstanceHook(this);
     return templateClass;
 }
 

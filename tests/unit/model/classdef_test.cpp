@@ -952,9 +952,15 @@ TEST_F(ClassDefTest, VariableInstanceMembersAreNoCandidatesOfLaterLookups)
     ASSERT_EQ(Lumenta::symbolMap->find("get"), get);
     uint symbols = Lumenta::symbolMap->count();
 
+    static std::vector<const ClassDef *> made;
+    made.clear();
+    ClassDef::setVariableInstanceHook([](const ClassDef *master) { made.push_back(master); });
     ClassDef *vi = t->getVariableInstance("<X>");
     ClassDef *vj = t->getVariableInstance("<Y>");
+    EXPECT_EQ(t->getVariableInstance("<X>"), vi);
+    ClassDef::setVariableInstanceHook(nullptr);
     ASSERT_NE(vi, vj);
+    EXPECT_EQ(made, (std::vector<const ClassDef *>{t, t})) << "told once per instance made, not when found";
     EXPECT_EQ(Lumenta::symbolMap->find("value_type"), type) << "the template's typedef is still the only one";
     EXPECT_EQ(Lumenta::symbolMap->find("get"), get);
     EXPECT_EQ(Lumenta::symbolMap->count(), symbols);
