@@ -653,6 +653,11 @@ void captureSharedState()
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
   MemberDef::setTypedefCacheHook(captureTypedefCache);
+  // The pages after one that made a variable instance may depend on it (in
+  // one process they find it made): the parent writes them.
+  ClassDef::setVariableInstanceHook([](const ClassDef *) {
+    if (!g_replaying) g_notReplayable = true;
+  });
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
   if (Lumenta::indexList)
   {

@@ -1213,6 +1213,16 @@ ClassDef *ClassDef::insertTemplateInstance(const QCString &fileName, int startLi
     return templateClass;
 }
 
+namespace
+{
+ClassDef::VariableInstanceHook g_variableInstanceHook = nullptr;
+}
+
+void ClassDef::setVariableInstanceHook(VariableInstanceHook hook)
+{
+    g_variableInstanceHook = hook;
+}
+
 ClassDef *ClassDef::getVariableInstance(const char *templSpec)
 {
     QCString spec = templSpec;
@@ -1228,9 +1238,12 @@ ClassDef *ClassDef::getVariableInstance(const char *templSpec)
                  qTextOrEmpty(spec));
     QCString tcname = removeRedundantWhiteSpace(name() + spec);
     templateClass = new ClassDef("<code>", 1, 1, tcname, ClassDef::Class, 0, 0, FALSE);
-    templateClass->addMembersToTemplateInstance(this, spec);
+    // Made while pages are written: no lookup by name may find its members,
+    // or what a later page shows would depend on which pages came before.
+    templateClass->addMembersToTemplateInstance(this, spec, false);
     templateClass->setTemplateMaster(this);
     m_impl->variableInstances->insert(qTextOrEmpty(spec), templateClass);
+    if (g_variableInstanceHook) g_variableInstanceHook(this);
     return templateClass;
 }
 
@@ -1244,9 +1257,10 @@ void ClassDef::prepareVariableInstance(const char *templSpec)
     splitUnnamedFormals(templateArguments());
 }
 
-void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec)
+void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec, bool findableByName)
 {
-    // The instance members belong to the run-wide member names.
+    // The instance members belong to the run-wide member names and the
+    // symbol map, unless only the instance itself may lead to them.
     if (!cd || cd == this || !cd->memberNameInfoSDict() || !Lumenta::memberNameSDict)
         return;
     // Making a member reads the actual arguments and never changes them, so
@@ -1261,6 +1275,7 @@ void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec)
         {
             MemberDef *md = mi->memberDef;
             MemberDef *imd = md->createTemplateInstanceMember(cd->templateArguments(), &actualArguments);
+            if (!findableByName) imd->leaveSymbolMap();
             imd->setMemberClass(this);
             imd->setTemplateMaster(md);
             imd->setDocumentation(md->documentation(), md->docFile(), md->docLine());
@@ -1269,6 +1284,11 @@ void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec)
             imd->setMemberSpecifiers(md->getMemberSpecifiers());
             imd->setMemberGroupId(md->getMemberGroupId());
             insertMember(imd);
+            if (!findableByName)
+            {
+                m_impl->ownMembers.emplace_back(imd);
+                continue;
+            }
             MemberName *mn = Lumenta::memberNameSDict->find(imd->name());
             if (!mn)
             {

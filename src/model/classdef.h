@@ -185,11 +185,15 @@ public:
     ClassDef *insertTemplateInstance(const QCString &fileName, int startLine, int startColumn,
                                      const QCString &templSpec, bool &freshInstance);
     ClassDef *getVariableInstance(const char *templSpec);
+    //! Called with the template whenever getVariableInstance makes a new
+    //! instance (a worker process cannot hand the instance to the others).
+    typedef void (*VariableInstanceHook)(const ClassDef *master);
+    static void setVariableInstanceHook(VariableInstanceHook hook);
     //! Does to this template now what making its instance for `templSpec`
     //! would do to it, while the instance waits for its first use: copying
     //! the members names every unnamed formal argument ("typename T").
     void prepareVariableInstance(const char *templSpec);
-    void addMembersToTemplateInstance(ClassDef *cd, const char *templSpec);
+    void addMembersToTemplateInstance(ClassDef *cd, const char *templSpec, bool findableByName = true);
     //! Appends the parameter lists of the enclosing classes, outermost first,
     //! then this class's own.
     // ---- the class page (written by pages/classpage.cpp) -----------------

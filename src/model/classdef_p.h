@@ -4,6 +4,9 @@
 #ifndef MODEL_CLASSDEF_P_H
 #define MODEL_CLASSDEF_P_H
 
+#include <memory>
+#include <vector>
+
 #include "qcstring.h"
 #include "qdict.h"
 #include "qlist.h"
@@ -79,6 +82,8 @@ public:
     UsesClassDict *usesIntfClassDict = 0;
     QDict<ClassDef> *templateInstances = 0;
     QDict<ClassDef> *variableInstances = 0;
+    // The members of a variable instance, which no run-wide name list owns.
+    std::vector<std::unique_ptr<MemberDef>> ownMembers;
     QDict<int> *templBaseClassNames = 0;
     ClassDef *templateMaster = 0;
     QCString className;

@@ -181,6 +181,9 @@ public:
     // The symbol map
     static void addToMap(const char *name, Definition *d);
     static void removeFromMap(Definition *d);
+    //! Takes this definition out of the symbol map for good: no lookup by
+    //! name finds it any more.
+    void leaveSymbolMap();
 
 private:
     friend class DefinitionList;

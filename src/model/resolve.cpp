@@ -1158,6 +1158,13 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
     // The value read with template arguments is this use's only, not the
     // typedef's: it is neither taken from nor kept in the member.
     bool substituted = typeClass && typeClass->templateArguments() && actTemplParams && actTemplParams->count() > 0;
+    // The value is remembered with its specifier and resolved type, so they
+    // are worked out for a caller that asks for the class only as well: the
+    // next caller gets them whoever came first.
+    QCString ownTemplSpec;
+    QCString ownResolvedType;
+    if (pTemplSpec == 0) pTemplSpec = &ownTemplSpec;
+    if (pResolvedType == 0) pResolvedType = &ownResolvedType;
     auto ti = g_typedefThrough.find(md);
     if (!substituted && md->isTypedefValCached() && (ti == g_typedefThrough.end() || holdsHere(ti->second)))
     {

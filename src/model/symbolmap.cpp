@@ -211,6 +211,25 @@ void Definition::removeFromMap(Definition *d)
     removeFromSymbolMap(d->m_symbolName, d);
 }
 
+void Definition::leaveSymbolMap()
+{
+    QCString key = m_symbolName;
+    removeFromMap(this);
+    m_symbolName.resize(0);
+    m_isSymbol = FALSE;
+    // A name left with one definition holds it alone again, as it did
+    // before this one came.
+    QDict<DefinitionIntf> *map = Lumenta::symbolMap;
+    DefinitionIntf *di = key.isEmpty() || map == 0 ? 0 : map->find(key);
+    if (di == 0 || !isList(di) || static_cast<DefinitionList *>(di)->count() != 1)
+        return;
+    DefinitionList *dl = static_cast<DefinitionList *>(di);
+    Definition *only = dl->getFirst();
+    map->take(key);
+    delete dl;
+    map->insert(key, only);
+}
+
 void addPlainGenericName(const QCString &fullName, const QCString &key)
 {
     fileUnder(g_plainGenericNames, fullName);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/debug.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
 #include "model/membername.h"
@@ -579,21 +580,35 @@ TEST_F(CodeHeadsTest, AVariableOfATemplateGetsItsInstanceWhenAMemberIsUsedThroug
     tal.append(formal);
     v->setTemplateArguments(&tal);
     member(v, "vm");
-    auto instanceMembers = [] {
+    // the instances the listing makes, as the class debug output names them
+    auto madeInstances = [&](const char *text, std::string &out) {
+        Debug::setFlag("classes");
+        testing::internal::CaptureStdout();
+        out = run(text);
+        std::string log = testing::internal::GetCapturedStdout();
+        Debug::clearFlag("classes");
+        int n = 0;
+        for (size_t p = 0; (p = log.find("New template variable instance class", p)) != std::string::npos; p++) n++;
+        return n;
+    };
+
+    auto runWideNames = [] {
         MemberName *mn = Lumenta::memberNameSDict->find("vm");
         return mn ? (int)mn->count() : 0;
     };
-    int before = instanceMembers();
+    int before = runWideNames();
 
-    run("void f() {\n  V<int> a;\n  g(a);\n}\n");
-    EXPECT_EQ(instanceMembers(), before) << "no member was used through the variable";
+    std::string out;
+    EXPECT_EQ(madeInstances("void f() {\n  V<int> a;\n  g(a);\n}\n", out), 0) << "no member was used through the variable";
     Argument *split = v->templateArguments()->getFirst();
     EXPECT_EQ(std::string(split->type.data()), "typename")
         << "the template's unnamed formal is split as making the instance would";
     EXPECT_EQ(std::string(split->name.data()), "T");
 
-    std::string out = run("void f() {\n  V<int> a;\n  a.vm();\n  V<int> b;\n  b.vm();\n}\n");
-    EXPECT_EQ(instanceMembers(), before + 1) << "one instance serves every variable of its type: " << out;
+    EXPECT_EQ(madeInstances("void f() {\n  V<int> a;\n  a.vm();\n  V<int> b;\n  b.vm();\n}\n", out), 1)
+        << "one instance serves every variable of its type: " << out;
+    EXPECT_NE(out.find("b.[vm@classV#"), std::string::npos) << "the member links through the instance: " << out;
+    EXPECT_EQ(runWideNames(), before) << "the instance's copy is no run-wide name";
 }
 
 // While the model is frozen the highlighter remembers its class lookups

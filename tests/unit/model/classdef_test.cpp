@@ -934,8 +934,48 @@ TEST_F(ClassDefTest, VariableInstanceCopiesTheTemplateMembers)
     EXPECT_EQ(copy->getClassDef(), vi);
     EXPECT_EQ(copy->templateMaster(), get);
     EXPECT_EQ(str(copy->briefDescription()), "Gets it.");
-    ASSERT_NE(Lumenta::memberNameSDict->find("get"), nullptr);
-    EXPECT_EQ(Lumenta::memberNameSDict->find("get")->getFirst(), copy);
+}
+
+// Listings make variable instances while pages are written: a name looked
+// up on a later page must meet the same candidates whether or not an
+// earlier page made an instance, so the copies are reached only through
+// the instance itself.
+TEST_F(ClassDefTest, VariableInstanceMembersAreNoCandidatesOfLaterLookups)
+{
+    ClassDef *t = klass("ns::Box");
+    ArgumentList tal;
+    stringToArgumentList("<class T>", &tal);
+    t->setTemplateArguments(&tal);
+    MemberDef *get = add(t, "get", "()", MemberType_Function, Public, FALSE, Normal, "T");
+    MemberDef *type = add(t, "value_type", "", MemberType_Typedef, Public, FALSE, Normal, "T");
+    ASSERT_EQ(Lumenta::symbolMap->find("value_type"), type);
+    ASSERT_EQ(Lumenta::symbolMap->find("get"), get);
+    uint symbols = Lumenta::symbolMap->count();
+
+    static std::vector<const ClassDef *> made;
+    made.clear();
+    ClassDef::setVariableInstanceHook([](const ClassDef *master) { made.push_back(master); });
+    ClassDef *vi = t->getVariableInstance("<X>");
+    ClassDef *vj = t->getVariableInstance("<Y>");
+    EXPECT_EQ(t->getVariableInstance("<X>"), vi);
+    ClassDef::setVariableInstanceHook(nullptr);
+    ASSERT_NE(vi, vj);
+    EXPECT_EQ(made, (std::vector<const ClassDef *>{t, t})) << "told once per instance made, not when found";
+    EXPECT_EQ(Lumenta::symbolMap->find("value_type"), type) << "the template's typedef is still the only one";
+    EXPECT_EQ(Lumenta::symbolMap->find("get"), get);
+    EXPECT_EQ(Lumenta::symbolMap->count(), symbols);
+    EXPECT_EQ(Lumenta::memberNameSDict->find("get"), nullptr) << "no run-wide name gains a copy";
+    EXPECT_EQ(Lumenta::memberNameSDict->find("value_type"), nullptr);
+
+    // the page that made them still reaches them through the instance
+    for (ClassDef *inst : {vi, vj})
+    {
+        std::vector<MemberInfo *> r = records(inst, "value_type");
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0]->memberDef->getClassDef(), inst);
+        EXPECT_EQ(r[0]->memberDef->templateMaster(), type);
+    }
+    EXPECT_EQ(str(records(vj, "value_type")[0]->memberDef->typeString()), "Y");
 }
 
 //----------------------------------------------------------------------------

@@ -135,6 +135,39 @@ TEST_F(ResolveTest, TypedefsResolveToTheirClassAndKeepPointerAndScope)
     EXPECT_EQ(getResolvedClass(0, 0, "Loop", &td), nullptr);
 }
 
+// The value a typedef remembers carries its specifier and resolved type
+// whoever resolved it first: a caller that asked for neither (following a
+// path through the typedef) must not leave them empty for the next.
+TEST_F(ResolveTest, ARememberedTypedefValueIsTheSameWhoeverResolvedItFirst)
+{
+    cls("A");
+    ClassDef *vec = cls("Vec");
+    ArgumentList tal;
+    stringToArgumentList("<class T>", &tal);
+    vec->setTemplateArguments(&tal);
+    auto full = [](MemberDef *td) {
+        QCString spec, type;
+        ClassDef *cd = newResolveTypedef(0, td, 0, &spec, &type);
+        return (cd ? str(cd->name()) : std::string("-")) + " [" + str(spec) + "] [" + str(type) + "]";
+    };
+    const char *values[] = {"A *", "const Vec<int> &"};
+    int n = 0;
+    for (const char *value : values)
+    {
+        std::string k = std::to_string(n++);
+        MemberDef *askedFully = typedefIn(Lumenta::globalScope, ("F" + k).c_str(), value);
+        MemberDef *metInside = typedefIn(Lumenta::globalScope, ("M" + k).c_str(), value);
+        std::string expected = full(askedFully);
+        newResolveTypedef(0, metInside);
+        ASSERT_TRUE(metInside->isTypedefValCached()) << value;
+        EXPECT_EQ(full(metInside), expected) << value << ": first resolved by a caller asking for the class only";
+        EXPECT_EQ(full(askedFully), expected) << value << ": asked again";
+    }
+    EXPECT_EQ(full(Lumenta::symbolMap->find("F0") ? static_cast<MemberDef *>(Lumenta::symbolMap->find("F0")) : 0),
+              "A [] [A *]");
+    EXPECT_EQ(full(static_cast<MemberDef *>(Lumenta::symbolMap->find("F1"))), "Vec [< int >] [Vec &]");
+}
+
 // With the model frozen the answers come from memory after the first round;
 // they must be the same, and must tell files with using directives apart.
 TEST_F(ResolveTest, FrozenModelRemembersTypedefSubstitutionsPerScopeAndFile)
