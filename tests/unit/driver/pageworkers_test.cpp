@@ -15,6 +15,7 @@
 #include <string>
 
 #include "qbuffer.h"
+#include "base/debug.h"
 #include "base/ftextstream.h"
 #include "base/portable.h"
 #include "doc/indexintf.h"
@@ -206,6 +207,57 @@ TEST_F(PageWorkersTest, APageSeesWhatComparingArgumentListsChangedOnEarlierPages
     EXPECT_EQ(f->argumentList()->count(), 1u);
     EXPECT_EQ(std::string(qTextOrEmpty(g->argumentList()->getFirst()->type)), "unsigned int");
   }
+}
+
+// Without the lines `-d workers` adds about the rounds.
+std::string withoutRounds(const std::string &text)
+{
+  std::istringstream in(text);
+  std::string line, kept;
+  while (std::getline(in, line))
+    if (line.compare(0, 6, "step \"") != 0 && line.compare(0, 2, "  ") != 0) kept += line + "\n";
+  return kept;
+}
+
+// A page in the middle changes what the pages after it see: those pages
+// run again in a second round when their work pays for it, and the parent
+// writes them itself when a round costs more than they do. Either way the
+// pages are those of one process.
+TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
+{
+  MemberDef *f = member("f", "()");
+  MemberDef *fVoid = member("f", "(void)");
+  struct Case
+  {
+    int micros; // each page's work
+    const char *expected;
+  };
+  const Case cases[] = {
+      {0, "the parent writes the rest"},
+      {100 * 1000, "round 2: 8 of 8 pages settled"},
+  };
+  Debug::setFlag("workers");
+  for (const Case &c : cases)
+  {
+    PageTasks tasks;
+    for (int i = 0; i < 8; i++)
+      tasks.push_back([=] {
+        if (c.micros) usleep(static_cast<useconds_t>(c.micros));
+        if (i == 3)
+          matchArguments2(Lumenta::globalScope, 0, f->argumentList(), Lumenta::globalScope, 0,
+                          fVoid->argumentList(), TRUE);
+        msg("page %d: f has %d arguments\n", i, (int)f->argumentList()->count());
+      });
+    f->argumentList()->clear();
+    std::string one = runWith("1", tasks);
+    EXPECT_NE(one.find("page 2: f has 0 arguments\npage 3: f has 1 arguments\n"), std::string::npos) << one;
+    f->argumentList()->clear();
+    std::string four = runWith("4", tasks);
+    EXPECT_EQ(withoutRounds(four), one) << "work " << c.micros;
+    EXPECT_NE(four.find(c.expected), std::string::npos) << four;
+    EXPECT_EQ(f->argumentList()->count(), 1u);
+  }
+  Debug::clearFlag("workers");
 }
 
 // The keys of k0 ... k7 in the lookup cache, without touching them.
