@@ -222,7 +222,7 @@ std::string withoutRounds(const std::string &text)
 // A page in the middle changes what the pages after it see: those pages
 // run again in a second round when their work pays for it, and the parent
 // writes them itself when a round costs more than they do. Either way the
-// pages are those of one process.
+// pages are those of one process, and `-d workers` says what kept them.
 TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
 {
   MemberDef *f = member("f", "()");
@@ -255,6 +255,8 @@ TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
     std::string four = runWith("4", tasks);
     EXPECT_EQ(withoutRounds(four), one) << "work " << c.micros;
     EXPECT_NE(four.find(c.expected), std::string::npos) << four;
+    // the first round names what kept the pages after the middle one
+    EXPECT_NE(four.find("first unsettled page 3: argument change\n"), std::string::npos) << four;
     EXPECT_EQ(f->argumentList()->count(), 1u);
   }
   Debug::clearFlag("workers");
