@@ -309,7 +309,9 @@ bool g_replaying = false;
 // Set in a worker when the page did something that cannot be replayed
 // elsewhere (a value naming an object the page made): the parent then
 // writes that page and the ones after it itself.
-bool g_notReplayable = false;
+// Its bits say why, for `-d workers`: 1 a lookup answer, 2 a remembered
+// link, 4 a tooltip, 8 a typedef value, 16 a figure.
+unsigned g_notReplayable = 0;
 // The first page the workers of this round write; those before it are
 // written for good, their uses and changes in the schedules.
 size_t g_firstPage = 0;
@@ -333,7 +335,7 @@ void observeLookupCache(const QCString &key, const LookupInfo *stored)
   g_pageCacheUses += stored ? 'S' : 'F';
   putQText(g_pageCacheUses, key);
   if (stored == nullptr) return;
-  if (!inModel(stored->classDef) || !inModel(stored->typeDef)) g_notReplayable = true;
+  if (!inModel(stored->classDef) || !inModel(stored->typeDef)) g_notReplayable |= 1;
   putPointer(g_pageCacheUses, stored->classDef);
   putPointer(g_pageCacheUses, stored->typeDef);
   putQText(g_pageCacheUses, stored->templSpec);
@@ -349,7 +351,7 @@ void observeWordMemo(const Definition *scope, const FileDef *fileScope, const st
 {
   if (g_replaying) return;
   if (!inModel(scope) || !inModel(fileScope) || !inModel(typeDef) || !inModel(cd) || !inModel(md))
-    g_notReplayable = true;
+    g_notReplayable |= 2;
   g_pageCacheUses += 'W';
   putNumber(g_pageCacheUses, word.size());
   g_pageCacheUses += word;
@@ -366,7 +368,7 @@ void observeWordMemo(const Definition *scope, const FileDef *fileScope, const st
 void observeTooltip(const Definition *def, const QCString &tooltip)
 {
   if (g_replaying) return;
-  if (!inModel(def)) g_notReplayable = true;
+  if (!inModel(def)) g_notReplayable |= 4;
   g_pageCacheUses += 'B';
   putQText(g_pageCacheUses, tooltip);
   putPointer(g_pageCacheUses, def);
@@ -532,7 +534,7 @@ void captureTypedefCache(MemberDef *md)
   if (g_modelArguments.count(md) == 0 || g_modelArguments.count(val) == 0)
   {
     // Nothing that means the same in the parent.
-    g_notReplayable = true;
+    g_notReplayable |= 8;
     return;
   }
   g_page += TypedefCacheRecord;
@@ -717,7 +719,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     g_page.clear();
     g_tagText.clear();
     g_pageCacheUses.clear();
-    g_notReplayable = false;
+    g_notReplayable = 0;
     bool failedBefore = ReplaceFile::anyFailed();
     g_workerPage = i;
     unsigned long figures = figuresDrawn();
@@ -727,9 +729,13 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     // A figure's name comes from this process's naming table, which other
     // processes do not share (documentation the comment scanner did not
     // see, such as an included text): the parent writes this page again.
-    if (figuresDrawn() != figures) g_notReplayable = true;
+    if (figuresDrawn() != figures) g_notReplayable |= 16;
     logChangedArguments();
-    if (g_notReplayable) g_page += NotReplayableRecord;
+    if (g_notReplayable)
+    {
+      g_page += NotReplayableRecord;
+      g_page += static_cast<char>(g_notReplayable);
+    }
     if (ReplaceFile::anyFailed() && !failedBefore) g_page += WriteFailedRecord;
     if (!g_pageCacheUses.empty())
     {
@@ -906,6 +912,7 @@ struct PageLog
   ArgumentChanges changes;
   std::string uses;
   bool replayable = true;
+  unsigned whyNot = 0; // the bits of g_notReplayable
   bool endedRun = false;
   int status = 0; // of the run it ended
 };
@@ -923,6 +930,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
     if (kind == NotReplayableRecord)
     {
       log.replayable = false;
+      log.whyNot = static_cast<unsigned char>(r.record());
       continue;
     }
     if (kind == WriteFailedRecord)
@@ -1281,7 +1289,7 @@ std::string reportMismatches(const std::vector<PageLog> &pages, size_t from, siz
   std::vector<int> counts(MismatchKinds, 0);
   std::string first;
   int stopped = 0;
-  for (size_t i = from; i < pages.size(); i++)
+  for (size_t i = from; i < g_endPage; i++)
   {
     ArgumentChanges scheduled(g_schedule.begin() + static_cast<long>(firstChange[i]),
                               g_schedule.begin() + static_cast<long>(firstChange[i + 1]));
@@ -1296,14 +1304,26 @@ std::string reportMismatches(const std::vector<PageLog> &pages, size_t from, siz
       }
     if (any) stopped++;
   }
+  // what the pages that cannot be replayed named that only their worker has
+  static const char *const whyNot[] = {"lookup answer", "remembered link", "tooltip", "typedef value", "figure"};
+  std::string reasons;
+  for (int bit = 0; bit < 5; bit++)
+  {
+    int count = 0;
+    for (size_t i = from; i < g_endPage; i++)
+      if (pages[i].whyNot & (1u << bit)) count++;
+    if (count) reasons += std::string(reasons.empty() ? "" : ", ") + whyNot[bit] + " " + std::to_string(count);
+  }
   std::string name = done < files.size() && !files[done].empty() ? files[done][0] : std::string();
   std::string report = "  first unsettled page " + std::to_string(done) + (name.empty() ? "" : " ") + name + ": " +
                        (first.empty() ? "(none)" : first) + "\n";
   std::string line;
   for (int k = 0; k < MismatchKinds; k++)
     if (counts[k]) line += std::string(line.empty() ? "" : ", ") + k_mismatchNames[k] + " " + std::to_string(counts[k]);
-  return report + "  pages logging other than given: " + std::to_string(stopped) + " of " +
-         std::to_string(pages.size() - from) + " (" + line + ")\n";
+  report += "  pages logging other than given: " + std::to_string(stopped) + " of " +
+            std::to_string(g_endPage - from) + " (" + line + ")\n";
+  if (!reasons.empty()) report += "  not replayable for: " + reasons + "\n";
+  return report;
 }
 
 // Tasks that write a file in common share a worker: the worker of the
@@ -1481,11 +1501,11 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     // right; what the pages after it were given was not.
     bool replayable = done == pages.size() || (done < g_endPage && pages[done].replayable);
     size_t good = replayable && done < pages.size() ? done + 1 : done;
-    // The pages after it that logged other than they were given, and the
-    // first that cannot be replayed: no round settles it, so the next
+    // The first page after it that logged other than it was given, and the
+    // first that cannot be replayed: no round settles that one, so the next
     // rounds stop before it.
     size_t firstUnstable = g_endPage;
-    for (size_t i = good; i < g_endPage && firstUnstable == g_endPage; i++)
+    for (size_t i = good; i < g_endPage; i++)
     {
       if (!pages[i].replayable)
       {
@@ -1493,10 +1513,11 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
         break;
       }
       while (next < g_schedule.size() && g_schedule[next].page < i) next++;
-      if (pages[i].endedRun || pages[i].uses != g_cacheSchedule[i] ||
-          !samePageChanges(pages[i].changes, i, g_schedule, next))
+      if (firstUnstable == g_endPage && (pages[i].endedRun || pages[i].uses != g_cacheSchedule[i] ||
+                                         !samePageChanges(pages[i].changes, i, g_schedule, next)))
         firstUnstable = i;
     }
+    if (firstUnstable > g_endPage) firstUnstable = g_endPage;
     ArgumentChanges all;
     for (const ArgumentChange &c : g_schedule)
       if (c.page < done) all.push_back(c);
