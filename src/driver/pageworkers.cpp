@@ -1387,12 +1387,90 @@ double parentShare()
   return share < 0.25 ? 0.25 : share > 1.0 ? 1.0 : share;
 }
 
+// The keys of the cache and memory entries a page's uses name: a search's
+// key, a remembered word with its scopes, a tooltip's definition; with
+// whether the page made the entry (a store) or only looked for it.
+std::vector<std::pair<std::string, bool>> usedKeys(const std::string &uses)
+{
+  std::vector<std::pair<std::string, bool>> keys;
+  const char *p = uses.data(), *end = p + uses.size();
+  auto text = [&](const char *&start, size_t &n) {
+    uint64_t len = 0;
+    if (static_cast<size_t>(end - p) < sizeof(len)) return false;
+    memcpy(&len, p, sizeof(len));
+    p += sizeof(len);
+    if (static_cast<uint64_t>(end - p) < len) return false;
+    start = p;
+    n = static_cast<size_t>(len);
+    p += len;
+    return true;
+  };
+  auto skip = [&](size_t n) {
+    if (static_cast<size_t>(end - p) < n) return false;
+    p += n;
+    return true;
+  };
+  while (p < end)
+  {
+    char kind = *p++;
+    const char *start = nullptr;
+    size_t n = 0;
+    if (!text(start, n)) break;
+    std::string key(1, kind == 'S' ? 'F' : kind);
+    key.append(start, n);
+    if (kind == 'W')
+    {
+      // the word's scope and file
+      const char *scopes = p;
+      if (!skip(4 * 8 + 1 + 8)) break;
+      key.append(scopes, 2 * 8);
+    }
+    else if (kind == 'B')
+    {
+      // the tooltip's definition, not its text
+      key.assign(1, 'B');
+      key.append(p, end - p < 8 ? end - p : 8);
+      if (!skip(8)) break;
+    }
+    else if (kind == 'S')
+    {
+      const char *a = nullptr;
+      size_t m = 0;
+      if (!skip(2 * 8) || !text(a, m) || !text(a, m) || !skip(sizeof(LookupKeySet::bits))) break;
+    }
+    keys.emplace_back(std::move(key), kind != 'F');
+  }
+  return keys;
+}
+
+// After the first round, where every page was compared with nothing: the
+// first page that used an entry a page before it in another worker made,
+// which the next round will give it, so that it probably uses the cache
+// and memory otherwise then. The pages before it probably settle.
+size_t firstPageSharingEntries(size_t ranFrom, size_t good)
+{
+  std::unordered_map<std::string, size_t> maker; // the worker of the first page that made each entry
+  for (size_t i = ranFrom; i < g_endPage; i++)
+  {
+    std::vector<std::pair<std::string, bool>> keys = usedKeys(g_cacheSchedule[i]);
+    for (const auto &k : keys)
+    {
+      auto it = maker.find(k.first);
+      if (i >= good && it != maker.end() && it->second != g_owner[i]) return i;
+    }
+    for (auto &k : keys)
+      if (k.second) maker.emplace(std::move(k.first), g_owner[i]);
+  }
+  return g_endPage;
+}
+
 // Whether another round can pay for itself. It costs what this one did,
 // scaled by the work of the pages it would write; it saves the parent the
-// work of the pages it settles. After the first round (where every page is
-// compared with nothing) a round settles the pages up to the first that
-// still logs other than it was given, and that one.
-bool nextRoundPays(int round, double roundSeconds, size_t ranFrom, size_t ranTo, size_t good, size_t firstUnstable)
+// work of the pages it settles: the pages up to the first that still logs
+// other than it was given, and that one; after the first round (where every
+// page is compared with nothing) up to the first that shares an entry of
+// the cache or memory with a page of another worker before it.
+bool nextRoundPays(double roundSeconds, size_t ranFrom, size_t ranTo, size_t good, size_t firstUnstable)
 {
   if (g_taskSeconds == nullptr) return true; // nothing measured: the rounds as they come
   double ran = 0, left = 0, settles = 0;
@@ -1403,7 +1481,7 @@ bool nextRoundPays(int round, double roundSeconds, size_t ranFrom, size_t ranTo,
     if (i <= firstUnstable) settles += g_taskSeconds[i];
   }
   double next = ran > 0 ? roundSeconds * left / ran : roundSeconds;
-  double saves = parentShare() * (round == 0 ? left : settles);
+  double saves = parentShare() * settles;
   bool pays = next < saves;
   if (!pays)
     Debug::print(Debug::Workers, 0, "  the parent writes the rest: a round would take %.3f s to save %.3f s\n", next,
@@ -1533,7 +1611,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
                  replayable ? "" : " (not replayable)", roundSeconds);
     if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
     if (good == pages.size() || !replayable || good >= g_endPage) break;
-    if (!nextRoundPays(round, roundSeconds, ranFrom, ranTo, good, firstUnstable)) break;
+    if (round == 0) firstUnstable = firstPageSharingEntries(ranFrom, good);
+    if (!nextRoundPays(roundSeconds, ranFrom, ranTo, good, firstUnstable)) break;
   }
   // The pages written for good are replayed here; the parent writes the
   // rest itself, as one process would after them.
