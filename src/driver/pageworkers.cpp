@@ -309,10 +309,15 @@ bool g_replaying = false;
 // Set in a worker when the page did something that cannot be replayed
 // elsewhere (a value naming an object the page made): the parent then
 // writes that page and the ones after it itself.
-bool g_notReplayable = false;
+// Its bits say why, for `-d workers`: 1 a lookup answer, 2 a remembered
+// link, 4 a tooltip, 8 a typedef value, 16 a figure.
+unsigned g_notReplayable = 0;
 // The first page the workers of this round write; those before it are
 // written for good, their uses and changes in the schedules.
 size_t g_firstPage = 0;
+// The page the workers of this round stop before: the first that could not
+// be replayed so far, which the parent writes anyway.
+size_t g_endPage = 0;
 
 void putNumber(std::string &s, uint64_t v);
 void putPointer(std::string &s, const void *p);
@@ -330,7 +335,7 @@ void observeLookupCache(const QCString &key, const LookupInfo *stored)
   g_pageCacheUses += stored ? 'S' : 'F';
   putQText(g_pageCacheUses, key);
   if (stored == nullptr) return;
-  if (!inModel(stored->classDef) || !inModel(stored->typeDef)) g_notReplayable = true;
+  if (!inModel(stored->classDef) || !inModel(stored->typeDef)) g_notReplayable |= 1;
   putPointer(g_pageCacheUses, stored->classDef);
   putPointer(g_pageCacheUses, stored->typeDef);
   putQText(g_pageCacheUses, stored->templSpec);
@@ -346,7 +351,7 @@ void observeWordMemo(const Definition *scope, const FileDef *fileScope, const st
 {
   if (g_replaying) return;
   if (!inModel(scope) || !inModel(fileScope) || !inModel(typeDef) || !inModel(cd) || !inModel(md))
-    g_notReplayable = true;
+    g_notReplayable |= 2;
   g_pageCacheUses += 'W';
   putNumber(g_pageCacheUses, word.size());
   g_pageCacheUses += word;
@@ -363,7 +368,7 @@ void observeWordMemo(const Definition *scope, const FileDef *fileScope, const st
 void observeTooltip(const Definition *def, const QCString &tooltip)
 {
   if (g_replaying) return;
-  if (!inModel(def)) g_notReplayable = true;
+  if (!inModel(def)) g_notReplayable |= 4;
   g_pageCacheUses += 'B';
   putQText(g_pageCacheUses, tooltip);
   putPointer(g_pageCacheUses, def);
@@ -529,7 +534,7 @@ void captureTypedefCache(MemberDef *md)
   if (g_modelArguments.count(md) == 0 || g_modelArguments.count(val) == 0)
   {
     // Nothing that means the same in the parent.
-    g_notReplayable = true;
+    g_notReplayable |= 8;
     return;
   }
   g_page += TypedefCacheRecord;
@@ -708,7 +713,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
   captureSharedState();
   size_t applied = 0, replayed = 0;
   bool logged = true;
-  for (size_t i = g_firstPage; i < tasks.size() && logged; i++)
+  for (size_t i = g_firstPage; i < g_endPage && logged; i++)
   {
     if (g_owner[i] != worker) continue;
     for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
@@ -719,7 +724,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     g_page.clear();
     g_tagText.clear();
     g_pageCacheUses.clear();
-    g_notReplayable = false;
+    g_notReplayable = 0;
     bool failedBefore = ReplaceFile::anyFailed();
     g_workerPage = i;
     unsigned long figures = figuresDrawn();
@@ -729,9 +734,13 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     // A figure's name comes from this process's naming table, which other
     // processes do not share (documentation the comment scanner did not
     // see, such as an included text): the parent writes this page again.
-    if (figuresDrawn() != figures) g_notReplayable = true;
+    if (figuresDrawn() != figures) g_notReplayable |= 16;
     logChangedArguments();
-    if (g_notReplayable) g_page += NotReplayableRecord;
+    if (g_notReplayable)
+    {
+      g_page += NotReplayableRecord;
+      g_page += static_cast<char>(g_notReplayable);
+    }
     if (ReplaceFile::anyFailed() && !failedBefore) g_page += WriteFailedRecord;
     if (!g_pageCacheUses.empty())
     {
@@ -908,6 +917,7 @@ struct PageLog
   ArgumentChanges changes;
   std::string uses;
   bool replayable = true;
+  unsigned whyNot = 0; // the bits of g_notReplayable
   bool endedRun = false;
   int status = 0; // of the run it ended
 };
@@ -925,6 +935,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
     if (kind == NotReplayableRecord)
     {
       log.replayable = false;
+      log.whyNot = static_cast<unsigned char>(r.record());
       continue;
     }
     if (kind == WriteFailedRecord)
@@ -1132,7 +1143,7 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
   size_t n = workers.size();
   std::vector<bool> ended(n, false);
   for (Worker &w : workers) w.reader = LogReader(w.text.data(), w.text.size());
-  for (size_t i = g_firstPage; i < pages.size(); i++)
+  for (size_t i = g_firstPage; i < g_endPage; i++)
   {
     size_t k = g_owner[i];
     PageLog &page = pages[i];
@@ -1189,6 +1200,137 @@ bool samePageChanges(const ArgumentChanges &made, uint64_t page, const ArgumentC
   return true;
 }
 
+// Why pages did not settle, for `-d workers`: the kinds of what a page
+// logged other than it was given.
+enum Mismatch
+{
+  LookupMismatch,
+  WordMemoMismatch,
+  TooltipMismatch,
+  ArgumentGrownMismatch,
+  ArgumentStateMismatch,
+  TagDataMismatch,
+  TypedefMismatch,
+  NotReplayableMismatch,
+  MismatchKinds
+};
+const char *const k_mismatchNames[MismatchKinds] = {"cache uses",     "word memo",     "tooltip",
+                                                    "argument change", "argument state", "tag data",
+                                                    "typedef cache",  "not replayable"};
+
+// The lookup, word and tooltip records of a page's cache uses, apart.
+void splitUses(const std::string &uses, std::string parts[3])
+{
+  const char *p = uses.data(), *end = p + uses.size();
+  auto skip = [&](size_t n) {
+    if (static_cast<size_t>(end - p) < n) return false;
+    p += n;
+    return true;
+  };
+  auto text = [&]() {
+    uint64_t n = 0;
+    if (static_cast<size_t>(end - p) < sizeof(n)) return false;
+    memcpy(&n, p, sizeof(n));
+    return skip(sizeof(n)) && skip(n);
+  };
+  while (p < end)
+  {
+    const char *start = p;
+    char kind = *p++;
+    bool ok = text();
+    if (ok && kind == 'W') ok = skip(4 * 8 + 1 + 8);
+    if (ok && kind == 'B') ok = skip(8);
+    if (ok && kind == 'S') ok = skip(2 * 8) && text() && text() && skip(sizeof(LookupKeySet::bits));
+    int part = kind == 'W' ? 1 : kind == 'B' ? 2 : 0;
+    parts[part].append(start, ok ? p : end);
+    if (!ok) break;
+  }
+}
+
+Mismatch changeKind(const ArgumentChange &c)
+{
+  return c.grown        ? ArgumentGrownMismatch
+         : c.tagged     ? TagDataMismatch
+         : c.typedefDef ? TypedefMismatch
+                        : ArgumentStateMismatch;
+}
+
+// The kinds in which page `page` logged other than it was given: its
+// `given` uses and the `scheduled` changes of that page.
+std::vector<bool> pageMismatches(const PageLog &page, const std::string &given, const ArgumentChanges &scheduled)
+{
+  std::vector<bool> kinds(MismatchKinds, false);
+  if (!page.replayable) kinds[NotReplayableMismatch] = true;
+  if (page.uses != given)
+  {
+    std::string made[3], was[3];
+    splitUses(page.uses, made);
+    splitUses(given, was);
+    for (int k = 0; k < 3; k++)
+      if (made[k] != was[k]) kinds[LookupMismatch + k] = true;
+  }
+  for (int kind = ArgumentGrownMismatch; kind <= TypedefMismatch; kind++)
+  {
+    ArgumentChanges a, b;
+    for (const ArgumentChange &c : page.changes)
+      if (changeKind(c) == kind) a.push_back(c);
+    for (const ArgumentChange &c : scheduled)
+      if (changeKind(c) == kind) b.push_back(c);
+    if (!(a == b)) kinds[kind] = true;
+  }
+  return kinds;
+}
+
+// Prints, for one round, what stopped the first unsettled page and how
+// many of the pages after it each kind stops.
+std::string reportMismatches(const std::vector<PageLog> &pages, size_t from, size_t done, const PageFiles &files)
+{
+  if (!Debug::isFlagSet(Debug::Workers) || done >= pages.size()) return std::string();
+  std::vector<size_t> firstChange(pages.size() + 1, g_schedule.size());
+  for (size_t k = g_schedule.size(); k-- > 0;)
+    if (g_schedule[k].page < pages.size()) firstChange[g_schedule[k].page] = k;
+  for (size_t i = pages.size(); i-- > 0;)
+    if (firstChange[i] > firstChange[i + 1]) firstChange[i] = firstChange[i + 1];
+  std::vector<int> counts(MismatchKinds, 0);
+  std::string first;
+  int stopped = 0;
+  for (size_t i = from; i < g_endPage; i++)
+  {
+    ArgumentChanges scheduled(g_schedule.begin() + static_cast<long>(firstChange[i]),
+                              g_schedule.begin() + static_cast<long>(firstChange[i + 1]));
+    std::vector<bool> kinds = pageMismatches(pages[i], g_cacheSchedule[i], scheduled);
+    bool any = false;
+    for (int k = 0; k < MismatchKinds; k++)
+      if (kinds[k])
+      {
+        counts[k]++;
+        any = true;
+        if (i == done) first += std::string(first.empty() ? "" : ", ") + k_mismatchNames[k];
+      }
+    if (any) stopped++;
+  }
+  // what the pages that cannot be replayed named that only their worker has
+  static const char *const whyNot[] = {"lookup answer", "remembered link", "tooltip", "typedef value", "figure"};
+  std::string reasons;
+  for (int bit = 0; bit < 5; bit++)
+  {
+    int count = 0;
+    for (size_t i = from; i < g_endPage; i++)
+      if (pages[i].whyNot & (1u << bit)) count++;
+    if (count) reasons += std::string(reasons.empty() ? "" : ", ") + whyNot[bit] + " " + std::to_string(count);
+  }
+  std::string name = done < files.size() && !files[done].empty() ? files[done][0] : std::string();
+  std::string report = "  first unsettled page " + std::to_string(done) + (name.empty() ? "" : " ") + name + ": " +
+                       (first.empty() ? "(none)" : first) + "\n";
+  std::string line;
+  for (int k = 0; k < MismatchKinds; k++)
+    if (counts[k]) line += std::string(line.empty() ? "" : ", ") + k_mismatchNames[k] + " " + std::to_string(counts[k]);
+  report += "  pages logging other than given: " + std::to_string(stopped) + " of " +
+            std::to_string(g_endPage - from) + " (" + line + ")\n";
+  if (!reasons.empty()) report += "  not replayable for: " + reasons + "\n";
+  return report;
+}
+
 // Tasks that write a file in common share a worker: the worker of the
 // first of them.
 void assignWorkers(size_t taskCount, size_t n, const PageFiles &files)
@@ -1235,17 +1377,133 @@ int pageWorkerCount()
   return 1;
 }
 
+namespace
+{
+
+// The parent's seconds for a page over a worker's, as measured where the
+// parent wrote pages the workers had written before (a worker also pays
+// for copying the model's memory it writes to).
+double g_parentSeconds = 0, g_workerSeconds = 0;
+
+double parentShare()
+{
+  double share = g_workerSeconds > 0 ? g_parentSeconds / g_workerSeconds : 1.0;
+  // a few pages timed on a busy machine say little
+  return share < 0.25 ? 0.25 : share > 1.0 ? 1.0 : share;
+}
+
+// The keys of the cache and memory entries a page's uses name: a search's
+// key, a remembered word with its scopes, a tooltip's definition; with
+// whether the page made the entry (a store) or only looked for it.
+std::vector<std::pair<std::string, bool>> usedKeys(const std::string &uses)
+{
+  std::vector<std::pair<std::string, bool>> keys;
+  const char *p = uses.data(), *end = p + uses.size();
+  auto text = [&](const char *&start, size_t &n) {
+    uint64_t len = 0;
+    if (static_cast<size_t>(end - p) < sizeof(len)) return false;
+    memcpy(&len, p, sizeof(len));
+    p += sizeof(len);
+    if (static_cast<uint64_t>(end - p) < len) return false;
+    start = p;
+    n = static_cast<size_t>(len);
+    p += len;
+    return true;
+  };
+  auto skip = [&](size_t n) {
+    if (static_cast<size_t>(end - p) < n) return false;
+    p += n;
+    return true;
+  };
+  while (p < end)
+  {
+    char kind = *p++;
+    const char *start = nullptr;
+    size_t n = 0;
+    if (!text(start, n)) break;
+    std::string key(1, kind == 'S' ? 'F' : kind);
+    key.append(start, n);
+    if (kind == 'W')
+    {
+      // the word's scope and file
+      const char *scopes = p;
+      if (!skip(4 * 8 + 1 + 8)) break;
+      key.append(scopes, 2 * 8);
+    }
+    else if (kind == 'B')
+    {
+      // the tooltip's definition, not its text
+      key.assign(1, 'B');
+      key.append(p, end - p < 8 ? end - p : 8);
+      if (!skip(8)) break;
+    }
+    else if (kind == 'S')
+    {
+      const char *a = nullptr;
+      size_t m = 0;
+      if (!skip(2 * 8) || !text(a, m) || !text(a, m) || !skip(sizeof(LookupKeySet::bits))) break;
+    }
+    keys.emplace_back(std::move(key), kind != 'F');
+  }
+  return keys;
+}
+
+// After the first round, where every page was compared with nothing: the
+// first page that used an entry a page before it in another worker made,
+// which the next round will give it, so that it probably uses the cache
+// and memory otherwise then. The pages before it probably settle.
+size_t firstPageSharingEntries(size_t ranFrom, size_t good)
+{
+  std::unordered_map<std::string, size_t> maker; // the worker of the first page that made each entry
+  for (size_t i = ranFrom; i < g_endPage; i++)
+  {
+    std::vector<std::pair<std::string, bool>> keys = usedKeys(g_cacheSchedule[i]);
+    for (const auto &k : keys)
+    {
+      auto it = maker.find(k.first);
+      if (i >= good && it != maker.end() && it->second != g_owner[i]) return i;
+    }
+    for (auto &k : keys)
+      if (k.second) maker.emplace(std::move(k.first), g_owner[i]);
+  }
+  return g_endPage;
+}
+
+// Whether another round can pay for itself. It costs what this one did,
+// scaled by the work of the pages it would write; it saves the parent the
+// work of the pages it settles: the pages up to the first that still logs
+// other than it was given, and that one; after the first round (where every
+// page is compared with nothing) up to the first that shares an entry of
+// the cache or memory with a page of another worker before it.
+bool nextRoundPays(double roundSeconds, size_t ranFrom, size_t ranTo, size_t good, size_t firstUnstable)
+{
+  if (g_taskSeconds == nullptr) return true; // nothing measured: the rounds as they come
+  double ran = 0, left = 0, settles = 0;
+  for (size_t i = ranFrom; i < ranTo; i++) ran += g_taskSeconds[i];
+  for (size_t i = good; i < g_endPage; i++)
+  {
+    left += g_taskSeconds[i];
+    if (i <= firstUnstable) settles += g_taskSeconds[i];
+  }
+  double next = ran > 0 ? roundSeconds * left / ran : roundSeconds;
+  double saves = parentShare() * settles;
+  bool pays = next < saves;
+  if (!pays)
+    Debug::print(Debug::Workers, 0, "  the parent writes the rest: a round would take %.3f s to save %.3f s\n", next,
+                 saves);
+  return pays;
+}
+
+} // namespace
+
 static void writeTaskPages(const PageTasks &tasks, const PageFiles &files);
 
 void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<double> *seconds)
 {
-  if (seconds == nullptr)
-  {
-    writeTaskPages(tasks, files);
-    return;
-  }
-  seconds->assign(tasks.size(), 0.0);
+  if (seconds) seconds->assign(tasks.size(), 0.0);
   if (tasks.empty()) return;
+  // The seconds are shared with the workers: the parent reads what they
+  // measured, also to weigh another round against writing the rest here.
   size_t bytes = tasks.size() * sizeof(double);
   void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   // Without shared memory the tasks still run, untimed.
@@ -1253,7 +1511,7 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   writeTaskPages(tasks, files);
   if (g_taskSeconds)
   {
-    seconds->assign(g_taskSeconds, g_taskSeconds + tasks.size());
+    if (seconds) seconds->assign(g_taskSeconds, g_taskSeconds + tasks.size());
     munmap(shared, bytes);
   }
   g_taskSeconds = nullptr;
@@ -1293,9 +1551,12 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   g_cacheSchedule.assign(tasks.size(), std::string());
   g_schedule.clear();
   g_firstPage = 0;
+  g_endPage = tasks.size();
   for (int round = 0; round < k_maxRounds; round++)
   {
     std::vector<Worker> workers(n);
+    auto start = std::chrono::steady_clock::now();
+    size_t ranFrom = g_firstPage, ranTo = g_endPage;
     if (!runRound(workers, tasks))
     {
       // No processes to spare: the pages not yet written for good, here.
@@ -1304,13 +1565,15 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     }
     readLogs(workers, pages);
     closeLogs(workers);
+    double roundSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     size_t done = g_firstPage;
     size_t next = 0; // the schedule's first change of page `done`
     while (next < g_schedule.size() && g_schedule[next].page < done) next++;
-    while (done < pages.size() && pages[done].replayable && !pages[done].endedRun &&
+    while (done < g_endPage && pages[done].replayable && !pages[done].endedRun &&
            pages[done].uses == g_cacheSchedule[done] && samePageChanges(pages[done].changes, done, g_schedule, next))
       done++;
-    if (done < pages.size() && pages[done].endedRun)
+    std::string why = reportMismatches(pages, g_firstPage, done, files);
+    if (done < g_endPage && pages[done].endedRun)
     {
       // That page ended the run as it would in one process.
       replayPages(pages, done + 1);
@@ -1319,21 +1582,42 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     }
     // The first page that logged other than it was given still started
     // right; what the pages after it were given was not.
-    bool replayable = done == pages.size() || pages[done].replayable;
+    bool replayable = done == pages.size() || (done < g_endPage && pages[done].replayable);
     size_t good = replayable && done < pages.size() ? done + 1 : done;
+    // The first page after it that logged other than it was given, and the
+    // first that cannot be replayed: no round settles that one, so the next
+    // rounds stop before it.
+    size_t firstUnstable = g_endPage;
+    for (size_t i = good; i < g_endPage; i++)
+    {
+      if (!pages[i].replayable)
+      {
+        g_endPage = i;
+        break;
+      }
+      while (next < g_schedule.size() && g_schedule[next].page < i) next++;
+      if (firstUnstable == g_endPage && (pages[i].endedRun || pages[i].uses != g_cacheSchedule[i] ||
+                                         !samePageChanges(pages[i].changes, i, g_schedule, next)))
+        firstUnstable = i;
+    }
+    if (firstUnstable > g_endPage) firstUnstable = g_endPage;
     ArgumentChanges all;
     for (const ArgumentChange &c : g_schedule)
       if (c.page < done) all.push_back(c);
-    for (size_t i = done; i < pages.size(); i++)
+    for (size_t i = done; i < ranTo; i++)
     {
       g_cacheSchedule[i] = std::move(pages[i].uses);
       all.insert(all.end(), pages[i].changes.begin(), pages[i].changes.end());
     }
     g_schedule = firstOfEach(all);
     g_firstPage = good;
-    Debug::print(Debug::Workers, 0, "step \"%s\" round %d: %d of %d pages settled%s\n", stepName().c_str(), round + 1,
-                 static_cast<int>(good), static_cast<int>(pages.size()), replayable ? "" : " (not replayable)");
-    if (good == pages.size() || !replayable) break;
+    Debug::print(Debug::Workers, 0, "step \"%s\" round %d: %d of %d pages settled%s (%.3f s)\n", stepName().c_str(),
+                 round + 1, static_cast<int>(good), static_cast<int>(pages.size()),
+                 replayable ? "" : " (not replayable)", roundSeconds);
+    if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
+    if (good == pages.size() || !replayable || good >= g_endPage) break;
+    if (round == 0) firstUnstable = firstPageSharingEntries(ranFrom, good);
+    if (!nextRoundPays(roundSeconds, ranFrom, ranTo, good, firstUnstable)) break;
   }
   // The pages written for good are replayed here; the parent writes the
   // rest itself, as one process would after them.
@@ -1342,5 +1626,14 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   g_schedule.clear();
   g_cacheSchedule.clear();
   g_firstPage = 0;
+  std::vector<double> inWorkers;
+  if (g_taskSeconds) inWorkers.assign(g_taskSeconds + good, g_taskSeconds + tasks.size());
   runInParent(tasks, good);
+  // pages of a millisecond or more: shorter ones time mostly the clock
+  for (size_t i = 0; i < inWorkers.size(); i++)
+    if (inWorkers[i] >= 0.001 && g_taskSeconds[good + i] >= 0.001)
+    {
+      g_workerSeconds += inWorkers[i];
+      g_parentSeconds += g_taskSeconds[good + i];
+    }
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "qbuffer.h"
+#include "base/debug.h"
 #include "base/ftextstream.h"
 #include "base/portable.h"
 #include "doc/indexintf.h"
@@ -206,6 +207,70 @@ TEST_F(PageWorkersTest, APageSeesWhatComparingArgumentListsChangedOnEarlierPages
     EXPECT_EQ(f->argumentList()->count(), 1u);
     EXPECT_EQ(std::string(qTextOrEmpty(g->argumentList()->getFirst()->type)), "unsigned int");
   }
+}
+
+// Without the lines `-d workers` adds about the rounds.
+std::string withoutRounds(const std::string &text)
+{
+  std::istringstream in(text);
+  std::string line, kept;
+  while (std::getline(in, line))
+    if (line.compare(0, 6, "step \"") != 0 && line.compare(0, 2, "  ") != 0) kept += line + "\n";
+  return kept;
+}
+
+// A page in the middle changes what the pages after it see: those pages
+// run again in a second round when their work pays for it, and the parent
+// writes them itself when a round costs more than they do, or when the
+// pages share a lookup cache entry that another worker's page made (the
+// next round would give them other uses again). Either way the pages are
+// those of one process, and `-d workers` says what kept them.
+TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
+{
+  MemberDef *f = member("f", "()");
+  MemberDef *fVoid = member("f", "(void)");
+  struct Case
+  {
+    int micros;  // each page's work
+    bool shares; // each page stores one lookup cache entry
+    const char *expected;
+  };
+  const Case cases[] = {
+      {0, false, "the parent writes the rest"},
+      {100 * 1000, false, "round 2: 8 of 8 pages settled"},
+      {100 * 1000, true, "the parent writes the rest"},
+  };
+  if (Lumenta::lookupCache == 0)
+  {
+    Lumenta::lookupCache = new QCache<LookupInfo>(16, 7);
+    Lumenta::lookupCache->setAutoDelete(TRUE);
+  }
+  Debug::setFlag("workers");
+  for (const Case &c : cases)
+  {
+    PageTasks tasks;
+    for (int i = 0; i < 8; i++)
+      tasks.push_back([=] {
+        if (c.micros) usleep(static_cast<useconds_t>(c.micros));
+        if (c.shares) storeLookup("shared", LookupInfo(0, 0, "v"));
+        if (i == 3)
+          matchArguments2(Lumenta::globalScope, 0, f->argumentList(), Lumenta::globalScope, 0,
+                          fVoid->argumentList(), TRUE);
+        msg("page %d: f has %d arguments\n", i, (int)f->argumentList()->count());
+      });
+    f->argumentList()->clear();
+    std::string one = runWith("1", tasks);
+    EXPECT_NE(one.find("page 2: f has 0 arguments\npage 3: f has 1 arguments\n"), std::string::npos) << one;
+    f->argumentList()->clear();
+    std::string four = runWith("4", tasks);
+    EXPECT_EQ(withoutRounds(four), one) << "work " << c.micros << (c.shares ? ", sharing" : "");
+    EXPECT_NE(four.find(c.expected), std::string::npos) << four;
+    // the first round names what kept the pages after the middle one
+    const char *first = c.shares ? "first unsettled page 0: cache uses\n" : "first unsettled page 3: argument change\n";
+    EXPECT_NE(four.find(first), std::string::npos) << four;
+    EXPECT_EQ(f->argumentList()->count(), 1u);
+  }
+  Debug::clearFlag("workers");
 }
 
 // The keys of k0 ... k7 in the lookup cache, without touching them.
