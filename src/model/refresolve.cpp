@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,13 +38,20 @@ const int maxInheritanceDepth = 100000;
 
 bool isEmptyArgs(const char *args) { return args && qstrcmp(args, "()") == 0; }
 
-// A new argument list for the text `args`, or null without one.
+// A new argument list for the text `args`, or null without one. The list
+// is a function of the text alone and the same few texts ("()" from every
+// listing) come again and again, so each is parsed once and copied.
 ArgumentList *parseArgs(const char *args)
 {
     if (args == 0) return 0;
-    ArgumentList *al = new ArgumentList;
-    stringToArgumentList(args, al);
-    return al;
+    static std::unordered_map<std::string, std::unique_ptr<ArgumentList>> parsed;
+    std::unique_ptr<ArgumentList> &known = parsed[args];
+    if (!known)
+    {
+        known.reset(new ArgumentList);
+        stringToArgumentList(args, known.get());
+    }
+    return known->deepCopy();
 }
 
 MemberName *findMemberName(MemberNameSDict *dict, const QCString &name)
@@ -136,6 +144,7 @@ MemberDef *findClassMemberInAll(MemberName *mn, ClassDef *fcd, const char *args,
 struct MemberClassIndex
 {
     std::unordered_map<const ClassDef *, std::vector<std::pair<int, MemberDef *>>> byClass;
+    uint members = 0; // how many members of the name `byClass` holds
     // The place of the first member of the name whose list reads "(void)"
     // (-1: none), as of the argument edit count `voidEdits`.
     int firstVoid = -1;
@@ -236,11 +245,13 @@ MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
         g_memberIndex.clear();
         g_memberIndexGeneration = generation;
     }
-    auto found = g_memberIndex.find(mn);
-    if (found != g_memberIndex.end()) return found->second;
     MemberClassIndex &ix = g_memberIndex[mn];
-    int pos = 0;
+    // template instances made while pages are written append members to
+    // the name: those are added on the next use
+    int pos = (int)ix.members;
+    if (ix.members == mn->count()) return ix;
     MemberNameIterator mmli(*mn);
+    mmli += (uint)pos;
     for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
     {
         const ClassDef *mcd = mmd->getClassDef();
@@ -248,6 +259,7 @@ MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
         if (mcd->categoryOf()) mcd = mcd->categoryOf();
         ix.byClass[mcd].emplace_back(pos, mmd);
     }
+    ix.members = mn->count();
     return ix;
 }
 
@@ -427,6 +439,37 @@ MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool
     return above;
 }
 
+// The related and foreign members of one name, in the name's order: a
+// related function is looked for by its name alone, and few of a name's
+// members are related. Kept while the model is frozen; the members
+// template instances append to the name are added on the next use.
+struct RelatedMembers
+{
+    uint members = 0; // how many members of the name were looked at
+    std::vector<MemberDef *> related;
+};
+int g_relatedGeneration = 0;
+std::unordered_map<const MemberName *, RelatedMembers> g_relatedMembers;
+
+const std::vector<MemberDef *> &relatedMembers(MemberName *mn, int generation)
+{
+    if (generation != g_relatedGeneration)
+    {
+        g_relatedMembers.clear();
+        g_relatedGeneration = generation;
+    }
+    RelatedMembers &r = g_relatedMembers[mn];
+    if (r.members == mn->count()) return r.related;
+    MemberNameIterator mmli(*mn);
+    mmli += r.members;
+    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+    {
+        if (mmd->isRelated() || mmd->isForeign()) r.related.push_back(mmd);
+    }
+    r.members = mn->count();
+    return r.related;
+}
+
 // The class getDefs searches in for `className`: what getResolvedClass
 // from the global scope finds, when linkable. Links ask for the same few
 // scopes over and over, so with the model frozen the lookup's cache key is
@@ -487,11 +530,23 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
     gd = 0;
     if (memberName.isEmpty()) return false;
 
+    QCString mName = memberName;
+    QCString mScope;
+    int im;
+    if (memberName.left(9) != "operator " && // conversion operators stay whole
+        (im = memberName.findRev("::")) != -1 && im < (int)memberName.length() - 2)
+    {
+        mScope = memberName.left((uint)im);
+        mName = memberName.mid((uint)im + 2);
+    }
+    // most words of a listing name no member at all
+    MemberName *mn = findMemberName(Lumenta::memberNameSDict, mName);
+    if (mn == 0 && findMemberName(Lumenta::functionNameSDict, mName) == 0) return false;
+
     QCString scopeName = substitute(scName, "\\", "::"); // PHP namespaces
 
     // a scope that the member name repeats at its front: "A::B" and "B::f"
     int is;
-    int im;
     int pm = 0;
     while ((is = scopeName.findRev("::")) != -1 && (im = memberName.find("::", pm)) != -1 &&
            scopeName.mid((uint)is + 2) == memberName.mid((uint)pm, (uint)(im - pm)))
@@ -500,18 +555,9 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
         pm = im + 2;
     }
 
-    QCString mName = memberName;
-    QCString mScope;
-    if (memberName.left(9) != "operator " && // conversion operators stay whole
-        (im = memberName.findRev("::")) != -1 && im < (int)memberName.length() - 2)
-    {
-        mScope = memberName.left((uint)im);
-        mName = memberName.mid((uint)im + 2);
-    }
     if (mScope == scopeName) scopeName.resize(0);
 
     // class members
-    MemberName *mn = findMemberName(Lumenta::memberNameSDict, mName);
     if ((!forceEmptyScope || scopeName.isEmpty()) && mn && !(scopeName.isEmpty() && mScope.isEmpty()))
     {
         for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0;
@@ -538,10 +584,8 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
         ArgumentList *argList = parseArgs(args);
         MemberDef *taken = 0;
         MemberDef *fuzzy = 0;
-        MemberNameIterator mmli(*mn);
-        for (MemberDef *mmd; (mmd = mmli.current()) && taken == 0; ++mmli)
-        {
-            if (!mmd->isLinkable() || (!mmd->isRelated() && !mmd->isForeign()) || !mmd->getClassDef()) continue;
+        auto weigh = [&](MemberDef *mmd) {
+            if (!mmd->isLinkable() || (!mmd->isRelated() && !mmd->isForeign()) || !mmd->getClassDef()) return;
             if (args == 0)
             {
                 taken = mmd;
@@ -555,6 +599,17 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
             {
                 fuzzy = mmd;
             }
+        };
+        if (int generation = frozenModelGeneration())
+        {
+            // by place: weighing may make instances that add to the list
+            const std::vector<MemberDef *> &related = relatedMembers(mn, generation);
+            for (size_t i = 0; i < related.size() && taken == 0; i++) weigh(related[i]);
+        }
+        else
+        {
+            MemberNameIterator mmli(*mn);
+            for (MemberDef *mmd; (mmd = mmli.current()) && taken == 0; ++mmli) weigh(mmd);
         }
         delete argList;
         if (taken == 0) taken = fuzzy;

@@ -160,6 +160,33 @@ TEST_F(RefResolveTest, MembersWithoutArgumentsAreFoundAmongTheClassesAbove)
     setModelFrozen(false);
 }
 
+// Template instances made while pages are written add members to names
+// already looked up in the same frozen span: they are found as the plain
+// lookup finds them, as class members and as related functions.
+TEST_F(RefResolveTest, MembersAddedWhileFrozenAreFound)
+{
+    ClassDef *base = cls("Base");
+    MemberDef *hBase = mem(base, "h", "(int)");
+    MemberDef *rHidden = mem(cls("Other"), "r", "(int)");
+    rHidden->makeRelated();
+    rHidden->setHidden(TRUE);
+    setModelFrozen(true);
+    EXPECT_EQ(defs("Base", "h").md, hBase);
+    EXPECT_FALSE(defs("", "r").ok);
+    ClassDef *late = cls("Late");
+    late->insertBaseClass(base, "Base", Public, Normal);
+    MemberDef *hLate = mem(late, "h", "(int)");
+    MemberDef *rLate = mem(late, "r", "(int)");
+    rLate->makeRelated();
+    for (const char *args : {(const char *)0, "()", "(int)"})
+    {
+        SCOPED_TRACE(args ? args : "no arguments");
+        EXPECT_EQ(defs("Late", "h", args).md, hLate);
+        EXPECT_EQ(defs("", "r", args).md, rLate);
+    }
+    setModelFrozen(false);
+}
+
 // With the model frozen the class a scope name denotes is remembered; the
 // answers are the plain lookup's, also for a scope that only a class added
 // later in the same frozen span brings in (template instances are made
