@@ -146,15 +146,25 @@ struct MemberClassIndex
     std::unordered_map<const ClassDef *, std::vector<std::pair<int, MemberDef *>>> byClass;
     uint members = 0; // how many members of the name `byClass` holds
     // The place of the first member of the name whose list reads "(void)"
-    // (-1: none), as of the argument edit count `voidEdits`.
+    // (-1: none), as of the argument edit count `voidEdits` and the name's
+    // count of members `voidMembers`.
     int firstVoid = -1;
     unsigned long voidEdits = ~0UL;
+    uint voidMembers = 0;
     // By argument text (with the const check as its first character):
     // whether matching it against some member of the name might change a
-    // list, as of the argument edit count `editsSeen`. A key starting with
-    // '\1' asks the same of a "(void)" list and the members after a place.
+    // list, as of the argument edit count `editsSeen` and the count of
+    // members `mayEditMembers`. A key starting with '\1' asks the same of a
+    // "(void)" list and the members after a place.
     std::unordered_map<std::string, bool> mayEdit;
     unsigned long editsSeen = ~0UL;
+    uint mayEditMembers = 0;
+    // The empty lists of the members after place `emptyAfter`, in order, as
+    // of the edit count `emptyEdits` and the count of members `emptyMembers`.
+    std::vector<ArgumentList *> emptyLists;
+    int emptyAfter = -2;
+    unsigned long emptyEdits = ~0UL;
+    uint emptyMembers = 0;
 };
 
 bool isVoidList(const ArgumentList *al)
@@ -164,12 +174,14 @@ bool isVoidList(const ArgumentList *al)
 
 // The answer for `key` in the memory of `ix`, computed by `compute` when it
 // is not known as of the current argument edit count.
-template <class Compute> bool rememberedMayEdit(MemberClassIndex &ix, std::string key, Compute compute)
+template <class Compute>
+bool rememberedMayEdit(MemberName *mn, MemberClassIndex &ix, std::string key, Compute compute)
 {
-    if (ix.editsSeen != argumentEditCount())
+    if (ix.editsSeen != argumentEditCount() || ix.mayEditMembers != mn->count())
     {
         ix.mayEdit.clear();
         ix.editsSeen = argumentEditCount();
+        ix.mayEditMembers = mn->count();
     }
     auto known = ix.mayEdit.find(key);
     if (known != ix.mayEdit.end()) return known->second;
@@ -184,7 +196,7 @@ template <class Compute> bool rememberedMayEdit(MemberClassIndex &ix, std::strin
 bool nameMayEditArguments(MemberName *mn, MemberClassIndex &ix, const char *args, ArgumentList *argList,
                           bool checkCV)
 {
-    return rememberedMayEdit(ix, (checkCV ? "1" : "0") + std::string(args), [&] {
+    return rememberedMayEdit(mn, ix, (checkCV ? "1" : "0") + std::string(args), [&] {
         MemberNameIterator mmli(*mn);
         for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
         {
@@ -204,7 +216,7 @@ bool voidMayEditAfter(MemberName *mn, MemberClassIndex &ix, int from, const Argu
         key += voidAl->constSpecifier ? 'c' : '-';
         key += voidAl->volatileSpecifier ? 'v' : '-';
     }
-    return rememberedMayEdit(ix, std::move(key), [&] {
+    return rememberedMayEdit(mn, ix, std::move(key), [&] {
         int pos = 0;
         MemberNameIterator mmli(*mn);
         for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
@@ -220,7 +232,7 @@ bool voidMayEditAfter(MemberName *mn, MemberClassIndex &ix, int from, const Argu
 // The place of the first member of the name whose list reads "(void)", or -1.
 int nameFirstVoidList(MemberName *mn, MemberClassIndex &ix)
 {
-    if (ix.voidEdits == argumentEditCount()) return ix.firstVoid;
+    if (ix.voidEdits == argumentEditCount() && ix.voidMembers == mn->count()) return ix.firstVoid;
     ix.firstVoid = -1;
     int pos = 0;
     MemberNameIterator mmli(*mn);
@@ -233,8 +245,18 @@ int nameFirstVoidList(MemberName *mn, MemberClassIndex &ix)
         }
     }
     ix.voidEdits = argumentEditCount();
+    ix.voidMembers = mn->count();
     return ix.firstVoid;
 }
+// Puts `it` on member `place` of `mn`, counted from the end: the members
+// not seen yet are the few last ones.
+void skipTo(MemberNameIterator &it, const MemberName &mn, uint place)
+{
+    if (place == 0) return;
+    it.toLast();
+    for (uint i = mn.count(); i > place + 1; i--) --it;
+}
+
 int g_memberIndexGeneration = 0;
 std::unordered_map<const MemberName *, MemberClassIndex> g_memberIndex;
 
@@ -251,7 +273,7 @@ MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
     int pos = (int)ix.members;
     if (ix.members == mn->count()) return ix;
     MemberNameIterator mmli(*mn);
-    mmli += (uint)pos;
+    skipTo(mmli, *mn, ix.members);
     for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
     {
         const ClassDef *mcd = mmd->getClassDef();
@@ -312,13 +334,21 @@ AbovePlan planClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, 
         a->type = "void";
         voidAl.append(a);
         if (voidMayEditAfter(mn, ix, plan.voidAt, &voidAl, checkCV)) return plan;
-        int pos = 0;
-        MemberNameIterator mmli(*mn);
-        for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+        if (ix.emptyAfter != plan.voidAt || ix.emptyEdits != argumentEditCount() || ix.emptyMembers != mn->count())
         {
-            ArgumentList *al = mmd->argumentList();
-            if (pos > plan.voidAt && al && al->count() == 0) plan.gaining.push_back(al);
+            ix.emptyLists.clear();
+            int pos = 0;
+            MemberNameIterator mmli(*mn);
+            for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+            {
+                ArgumentList *al = mmd->argumentList();
+                if (pos > plan.voidAt && al && al->count() == 0) ix.emptyLists.push_back(al);
+            }
+            ix.emptyAfter = plan.voidAt;
+            ix.emptyEdits = argumentEditCount();
+            ix.emptyMembers = mn->count();
         }
+        plan.gaining = ix.emptyLists;
     }
     plan.usable = true;
     return plan;
@@ -461,7 +491,7 @@ const std::vector<MemberDef *> &relatedMembers(MemberName *mn, int generation)
     RelatedMembers &r = g_relatedMembers[mn];
     if (r.members == mn->count()) return r.related;
     MemberNameIterator mmli(*mn);
-    mmli += r.members;
+    skipTo(mmli, *mn, r.members);
     for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
     {
         if (mmd->isRelated() || mmd->isForeign()) r.related.push_back(mmd);
