@@ -75,15 +75,36 @@ FileDef *findInputFile(const char *name, bool &ambig)
     return Lumenta::inputNameDict ? findFileDef(Lumenta::inputNameDict, name, ambig) : 0;
 }
 
+// QCString::findRev("::", index): the last "::" starting at or before
+// `index` (-1: anywhere), or -1. Scope names are cut at every step of every
+// lookup, so the two characters are looked for directly.
+int findRevScopeSep(const QCString &s, int index = -1)
+{
+    const char *d = s.data();
+    if (d == 0) return -1;
+    long len = (long)s.length();
+    long start = len - 2;
+    if (index >= 0)
+    {
+        if (index > len) return -1;
+        if (index < start) start = index;
+    }
+    for (long i = start; i >= 0; i--)
+    {
+        if (d[i] == ':' && d[i + 1] == ':') return (int)i;
+    }
+    return -1;
+}
+
 // The candidate scope of the outward search: the scope name cut at
 // `offset`, qualified by the member's own scope part.
 QCString candidateScope(const QCString &scopeName, int offset, const QCString &mScope)
 {
     QCString name = scopeName.left((uint)offset);
-    if (!name.isEmpty() && !mScope.isEmpty())
-        name += "::" + mScope;
-    else if (!mScope.isEmpty())
-        name = mScope;
+    if (mScope.isEmpty()) return name;
+    if (name.isEmpty()) return mScope;
+    name += "::";
+    name += mScope;
     return name;
 }
 
@@ -91,7 +112,7 @@ QCString candidateScope(const QCString &scopeName, int offset, const QCString &m
 int outerOffset(const QCString &scopeName, int offset)
 {
     if (offset == 0) return -1;
-    int p = scopeName.findRev("::", offset - 1);
+    int p = findRevScopeSep(scopeName, offset - 1);
     return p == -1 ? 0 : p;
 }
 
@@ -564,21 +585,22 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
     QCString mScope;
     int im;
     if (memberName.left(9) != "operator " && // conversion operators stay whole
-        (im = memberName.findRev("::")) != -1 && im < (int)memberName.length() - 2)
+        (im = findRevScopeSep(memberName)) != -1 && im < (int)memberName.length() - 2)
     {
         mScope = memberName.left((uint)im);
         mName = memberName.mid((uint)im + 2);
     }
     // most words of a listing name no member at all
     MemberName *mn = findMemberName(Lumenta::memberNameSDict, mName);
-    if (mn == 0 && findMemberName(Lumenta::functionNameSDict, mName) == 0) return false;
+    MemberName *fn = mn ? 0 : findMemberName(Lumenta::functionNameSDict, mName);
+    if (mn == 0 && fn == 0) return false;
 
     QCString scopeName = substitute(scName, "\\", "::"); // PHP namespaces
 
     // a scope that the member name repeats at its front: "A::B" and "B::f"
     int is;
     int pm = 0;
-    while ((is = scopeName.findRev("::")) != -1 && (im = memberName.find("::", pm)) != -1 &&
+    while ((is = findRevScopeSep(scopeName)) != -1 && (im = memberName.find("::", pm)) != -1 &&
            scopeName.mid((uint)is + 2) == memberName.mid((uint)pm, (uint)(im - pm)))
     {
         scopeName = scopeName.left((uint)is);
@@ -651,8 +673,8 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
         }
     }
 
-    // namespace members
-    mn = findMemberName(Lumenta::functionNameSDict, mName);
+    // namespace members (nothing above ran without a class member of the name)
+    mn = fn ? fn : findMemberName(Lumenta::functionNameSDict, mName);
     if (mn == 0) return false;
     for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0; scopeOffset = outerOffset(scopeName, scopeOffset))
     {
