@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,13 +38,20 @@ const int maxInheritanceDepth = 100000;
 
 bool isEmptyArgs(const char *args) { return args && qstrcmp(args, "()") == 0; }
 
-// A new argument list for the text `args`, or null without one.
+// A new argument list for the text `args`, or null without one. The list
+// is a function of the text alone and the same few texts ("()" from every
+// listing) come again and again, so each is parsed once and copied.
 ArgumentList *parseArgs(const char *args)
 {
     if (args == 0) return 0;
-    ArgumentList *al = new ArgumentList;
-    stringToArgumentList(args, al);
-    return al;
+    static std::unordered_map<std::string, std::unique_ptr<ArgumentList>> parsed;
+    std::unique_ptr<ArgumentList> &known = parsed[args];
+    if (!known)
+    {
+        known.reset(new ArgumentList);
+        stringToArgumentList(args, known.get());
+    }
+    return known->deepCopy();
 }
 
 MemberName *findMemberName(MemberNameSDict *dict, const QCString &name)
@@ -67,15 +75,36 @@ FileDef *findInputFile(const char *name, bool &ambig)
     return Lumenta::inputNameDict ? findFileDef(Lumenta::inputNameDict, name, ambig) : 0;
 }
 
+// QCString::findRev("::", index): the last "::" starting at or before
+// `index` (-1: anywhere), or -1. Scope names are cut at every step of every
+// lookup, so the two characters are looked for directly.
+int findRevScopeSep(const QCString &s, int index = -1)
+{
+    const char *d = s.data();
+    if (d == 0) return -1;
+    long len = (long)s.length();
+    long start = len - 2;
+    if (index >= 0)
+    {
+        if (index > len) return -1;
+        if (index < start) start = index;
+    }
+    for (long i = start; i >= 0; i--)
+    {
+        if (d[i] == ':' && d[i + 1] == ':') return (int)i;
+    }
+    return -1;
+}
+
 // The candidate scope of the outward search: the scope name cut at
 // `offset`, qualified by the member's own scope part.
 QCString candidateScope(const QCString &scopeName, int offset, const QCString &mScope)
 {
     QCString name = scopeName.left((uint)offset);
-    if (!name.isEmpty() && !mScope.isEmpty())
-        name += "::" + mScope;
-    else if (!mScope.isEmpty())
-        name = mScope;
+    if (mScope.isEmpty()) return name;
+    if (name.isEmpty()) return mScope;
+    name += "::";
+    name += mScope;
     return name;
 }
 
@@ -83,7 +112,7 @@ QCString candidateScope(const QCString &scopeName, int offset, const QCString &m
 int outerOffset(const QCString &scopeName, int offset)
 {
     if (offset == 0) return -1;
-    int p = scopeName.findRev("::", offset - 1);
+    int p = findRevScopeSep(scopeName, offset - 1);
     return p == -1 ? 0 : p;
 }
 
@@ -136,16 +165,27 @@ MemberDef *findClassMemberInAll(MemberName *mn, ClassDef *fcd, const char *args,
 struct MemberClassIndex
 {
     std::unordered_map<const ClassDef *, std::vector<std::pair<int, MemberDef *>>> byClass;
+    uint members = 0; // how many members of the name `byClass` holds
     // The place of the first member of the name whose list reads "(void)"
-    // (-1: none), as of the argument edit count `voidEdits`.
+    // (-1: none), as of the argument edit count `voidEdits` and the name's
+    // count of members `voidMembers`.
     int firstVoid = -1;
     unsigned long voidEdits = ~0UL;
+    uint voidMembers = 0;
     // By argument text (with the const check as its first character):
     // whether matching it against some member of the name might change a
-    // list, as of the argument edit count `editsSeen`. A key starting with
-    // '\1' asks the same of a "(void)" list and the members after a place.
+    // list, as of the argument edit count `editsSeen` and the count of
+    // members `mayEditMembers`. A key starting with '\1' asks the same of a
+    // "(void)" list and the members after a place.
     std::unordered_map<std::string, bool> mayEdit;
     unsigned long editsSeen = ~0UL;
+    uint mayEditMembers = 0;
+    // The empty lists of the members after place `emptyAfter`, in order, as
+    // of the edit count `emptyEdits` and the count of members `emptyMembers`.
+    std::vector<ArgumentList *> emptyLists;
+    int emptyAfter = -2;
+    unsigned long emptyEdits = ~0UL;
+    uint emptyMembers = 0;
 };
 
 bool isVoidList(const ArgumentList *al)
@@ -155,12 +195,14 @@ bool isVoidList(const ArgumentList *al)
 
 // The answer for `key` in the memory of `ix`, computed by `compute` when it
 // is not known as of the current argument edit count.
-template <class Compute> bool rememberedMayEdit(MemberClassIndex &ix, std::string key, Compute compute)
+template <class Compute>
+bool rememberedMayEdit(MemberName *mn, MemberClassIndex &ix, std::string key, Compute compute)
 {
-    if (ix.editsSeen != argumentEditCount())
+    if (ix.editsSeen != argumentEditCount() || ix.mayEditMembers != mn->count())
     {
         ix.mayEdit.clear();
         ix.editsSeen = argumentEditCount();
+        ix.mayEditMembers = mn->count();
     }
     auto known = ix.mayEdit.find(key);
     if (known != ix.mayEdit.end()) return known->second;
@@ -175,7 +217,7 @@ template <class Compute> bool rememberedMayEdit(MemberClassIndex &ix, std::strin
 bool nameMayEditArguments(MemberName *mn, MemberClassIndex &ix, const char *args, ArgumentList *argList,
                           bool checkCV)
 {
-    return rememberedMayEdit(ix, (checkCV ? "1" : "0") + std::string(args), [&] {
+    return rememberedMayEdit(mn, ix, (checkCV ? "1" : "0") + std::string(args), [&] {
         MemberNameIterator mmli(*mn);
         for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
         {
@@ -195,7 +237,7 @@ bool voidMayEditAfter(MemberName *mn, MemberClassIndex &ix, int from, const Argu
         key += voidAl->constSpecifier ? 'c' : '-';
         key += voidAl->volatileSpecifier ? 'v' : '-';
     }
-    return rememberedMayEdit(ix, std::move(key), [&] {
+    return rememberedMayEdit(mn, ix, std::move(key), [&] {
         int pos = 0;
         MemberNameIterator mmli(*mn);
         for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
@@ -211,7 +253,7 @@ bool voidMayEditAfter(MemberName *mn, MemberClassIndex &ix, int from, const Argu
 // The place of the first member of the name whose list reads "(void)", or -1.
 int nameFirstVoidList(MemberName *mn, MemberClassIndex &ix)
 {
-    if (ix.voidEdits == argumentEditCount()) return ix.firstVoid;
+    if (ix.voidEdits == argumentEditCount() && ix.voidMembers == mn->count()) return ix.firstVoid;
     ix.firstVoid = -1;
     int pos = 0;
     MemberNameIterator mmli(*mn);
@@ -224,8 +266,18 @@ int nameFirstVoidList(MemberName *mn, MemberClassIndex &ix)
         }
     }
     ix.voidEdits = argumentEditCount();
+    ix.voidMembers = mn->count();
     return ix.firstVoid;
 }
+// Puts `it` on member `place` of `mn`, counted from the end: the members
+// not seen yet are the few last ones.
+void skipTo(MemberNameIterator &it, const MemberName &mn, uint place)
+{
+    if (place == 0) return;
+    it.toLast();
+    for (uint i = mn.count(); i > place + 1; i--) --it;
+}
+
 int g_memberIndexGeneration = 0;
 std::unordered_map<const MemberName *, MemberClassIndex> g_memberIndex;
 
@@ -236,11 +288,13 @@ MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
         g_memberIndex.clear();
         g_memberIndexGeneration = generation;
     }
-    auto found = g_memberIndex.find(mn);
-    if (found != g_memberIndex.end()) return found->second;
     MemberClassIndex &ix = g_memberIndex[mn];
-    int pos = 0;
+    // template instances made while pages are written append members to
+    // the name: those are added on the next use
+    int pos = (int)ix.members;
+    if (ix.members == mn->count()) return ix;
     MemberNameIterator mmli(*mn);
+    skipTo(mmli, *mn, ix.members);
     for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
     {
         const ClassDef *mcd = mmd->getClassDef();
@@ -248,6 +302,7 @@ MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
         if (mcd->categoryOf()) mcd = mcd->categoryOf();
         ix.byClass[mcd].emplace_back(pos, mmd);
     }
+    ix.members = mn->count();
     return ix;
 }
 
@@ -300,13 +355,21 @@ AbovePlan planClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, 
         a->type = "void";
         voidAl.append(a);
         if (voidMayEditAfter(mn, ix, plan.voidAt, &voidAl, checkCV)) return plan;
-        int pos = 0;
-        MemberNameIterator mmli(*mn);
-        for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+        if (ix.emptyAfter != plan.voidAt || ix.emptyEdits != argumentEditCount() || ix.emptyMembers != mn->count())
         {
-            ArgumentList *al = mmd->argumentList();
-            if (pos > plan.voidAt && al && al->count() == 0) plan.gaining.push_back(al);
+            ix.emptyLists.clear();
+            int pos = 0;
+            MemberNameIterator mmli(*mn);
+            for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+            {
+                ArgumentList *al = mmd->argumentList();
+                if (pos > plan.voidAt && al && al->count() == 0) ix.emptyLists.push_back(al);
+            }
+            ix.emptyAfter = plan.voidAt;
+            ix.emptyEdits = argumentEditCount();
+            ix.emptyMembers = mn->count();
         }
+        plan.gaining = ix.emptyLists;
     }
     plan.usable = true;
     return plan;
@@ -427,6 +490,37 @@ MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool
     return above;
 }
 
+// The related and foreign members of one name, in the name's order: a
+// related function is looked for by its name alone, and few of a name's
+// members are related. Kept while the model is frozen; the members
+// template instances append to the name are added on the next use.
+struct RelatedMembers
+{
+    uint members = 0; // how many members of the name were looked at
+    std::vector<MemberDef *> related;
+};
+int g_relatedGeneration = 0;
+std::unordered_map<const MemberName *, RelatedMembers> g_relatedMembers;
+
+const std::vector<MemberDef *> &relatedMembers(MemberName *mn, int generation)
+{
+    if (generation != g_relatedGeneration)
+    {
+        g_relatedMembers.clear();
+        g_relatedGeneration = generation;
+    }
+    RelatedMembers &r = g_relatedMembers[mn];
+    if (r.members == mn->count()) return r.related;
+    MemberNameIterator mmli(*mn);
+    skipTo(mmli, *mn, r.members);
+    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+    {
+        if (mmd->isRelated() || mmd->isForeign()) r.related.push_back(mmd);
+    }
+    r.members = mn->count();
+    return r.related;
+}
+
 // The class getDefs searches in for `className`: what getResolvedClass
 // from the global scope finds, when linkable. Links ask for the same few
 // scopes over and over, so with the model frozen the lookup's cache key is
@@ -487,31 +581,35 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
     gd = 0;
     if (memberName.isEmpty()) return false;
 
+    QCString mName = memberName;
+    QCString mScope;
+    int im;
+    if (memberName.left(9) != "operator " && // conversion operators stay whole
+        (im = findRevScopeSep(memberName)) != -1 && im < (int)memberName.length() - 2)
+    {
+        mScope = memberName.left((uint)im);
+        mName = memberName.mid((uint)im + 2);
+    }
+    // most words of a listing name no member at all
+    MemberName *mn = findMemberName(Lumenta::memberNameSDict, mName);
+    MemberName *fn = mn ? 0 : findMemberName(Lumenta::functionNameSDict, mName);
+    if (mn == 0 && fn == 0) return false;
+
     QCString scopeName = substitute(scName, "\\", "::"); // PHP namespaces
 
     // a scope that the member name repeats at its front: "A::B" and "B::f"
     int is;
-    int im;
     int pm = 0;
-    while ((is = scopeName.findRev("::")) != -1 && (im = memberName.find("::", pm)) != -1 &&
+    while ((is = findRevScopeSep(scopeName)) != -1 && (im = memberName.find("::", pm)) != -1 &&
            scopeName.mid((uint)is + 2) == memberName.mid((uint)pm, (uint)(im - pm)))
     {
         scopeName = scopeName.left((uint)is);
         pm = im + 2;
     }
 
-    QCString mName = memberName;
-    QCString mScope;
-    if (memberName.left(9) != "operator " && // conversion operators stay whole
-        (im = memberName.findRev("::")) != -1 && im < (int)memberName.length() - 2)
-    {
-        mScope = memberName.left((uint)im);
-        mName = memberName.mid((uint)im + 2);
-    }
     if (mScope == scopeName) scopeName.resize(0);
 
     // class members
-    MemberName *mn = findMemberName(Lumenta::memberNameSDict, mName);
     if ((!forceEmptyScope || scopeName.isEmpty()) && mn && !(scopeName.isEmpty() && mScope.isEmpty()))
     {
         for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0;
@@ -538,10 +636,8 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
         ArgumentList *argList = parseArgs(args);
         MemberDef *taken = 0;
         MemberDef *fuzzy = 0;
-        MemberNameIterator mmli(*mn);
-        for (MemberDef *mmd; (mmd = mmli.current()) && taken == 0; ++mmli)
-        {
-            if (!mmd->isLinkable() || (!mmd->isRelated() && !mmd->isForeign()) || !mmd->getClassDef()) continue;
+        auto weigh = [&](MemberDef *mmd) {
+            if (!mmd->isLinkable() || (!mmd->isRelated() && !mmd->isForeign()) || !mmd->getClassDef()) return;
             if (args == 0)
             {
                 taken = mmd;
@@ -555,6 +651,17 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
             {
                 fuzzy = mmd;
             }
+        };
+        if (int generation = frozenModelGeneration())
+        {
+            // by place: weighing may make instances that add to the list
+            const std::vector<MemberDef *> &related = relatedMembers(mn, generation);
+            for (size_t i = 0; i < related.size() && taken == 0; i++) weigh(related[i]);
+        }
+        else
+        {
+            MemberNameIterator mmli(*mn);
+            for (MemberDef *mmd; (mmd = mmli.current()) && taken == 0; ++mmli) weigh(mmd);
         }
         delete argList;
         if (taken == 0) taken = fuzzy;
@@ -566,8 +673,8 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
         }
     }
 
-    // namespace members
-    mn = findMemberName(Lumenta::functionNameSDict, mName);
+    // namespace members (nothing above ran without a class member of the name)
+    mn = fn ? fn : findMemberName(Lumenta::functionNameSDict, mName);
     if (mn == 0) return false;
     for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0; scopeOffset = outerOffset(scopeName, scopeOffset))
     {

@@ -160,6 +160,45 @@ TEST_F(RefResolveTest, MembersWithoutArgumentsAreFoundAmongTheClassesAbove)
     setModelFrozen(false);
 }
 
+// Template instances made while pages are written add members to names
+// already looked up in the same frozen span: they are found as the plain
+// lookup finds them, as class members and as related functions, also where
+// a member added reads "(void)" (checked against the walk of all).
+TEST_F(RefResolveTest, MembersAddedWhileFrozenAreFound)
+{
+    ClassDef *base = cls("Base");
+    MemberDef *hBase = mem(base, "h", "(int)");
+    MemberDef *vBase = mem(base, "v", "(int)");
+    MemberDef *rHidden = mem(cls("Other"), "r", "(int)");
+    rHidden->makeRelated();
+    rHidden->setHidden(TRUE);
+    MemberDef *firstRelated = 0; // the first linkable related "r" so far
+    for (bool shadow : {false, true})
+    {
+        if (shadow) Debug::setFlag("lookup");
+        setModelFrozen(true);
+        EXPECT_EQ(defs("Base", "h").md, hBase);
+        EXPECT_EQ(defs("Base", "v", "()").md, vBase) << "no parameterless overload: any member";
+        EXPECT_EQ(defs("", "r").md, firstRelated);
+        ClassDef *late = cls(shadow ? "LateChecked" : "Late");
+        late->insertBaseClass(base, "Base", Public, Normal);
+        MemberDef *hLate = mem(late, "h", "(int)");
+        MemberDef *vLate = mem(late, "v", "(void)");
+        MemberDef *rLate = mem(late, "r", "(int)");
+        rLate->makeRelated();
+        if (firstRelated == 0) firstRelated = rLate;
+        for (const char *args : {(const char *)0, "()", "(int)"})
+        {
+            SCOPED_TRACE(std::string(args ? args : "no arguments") + (shadow ? " checked" : ""));
+            EXPECT_EQ(defs(late->name(), "h", args).md, hLate);
+            EXPECT_EQ(defs("", "r", args).md, firstRelated);
+        }
+        EXPECT_EQ(defs(late->name(), "v", "()").md, vLate);
+        setModelFrozen(false);
+    }
+    Debug::clearFlag("lookup");
+}
+
 // With the model frozen the class a scope name denotes is remembered; the
 // answers are the plain lookup's, also for a scope that only a class added
 // later in the same frozen span brings in (template instances are made
