@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -429,13 +428,15 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
 {
     QCString fileId = fileIdOf(n);
     QGString text;
-    NavIndexEntryList childIndex;
-    childIndex.reserve(navEntryBound(n->children()));
+    // The children's entries go straight into the index and are taken out
+    // again when their file cannot be made: a list of their own, sized by a
+    // count of the subtree, cost a walk of it for every level of nesting.
+    size_t ownEntries = navIndex.size();
     {
         FTextStream ft(&text);
         bool firstChild = TRUE;
         ft << "var " << convertFileId2Var(fileId) << " =" << endl;
-        generateJSTree(childIndex, ft, n->children(), 1, firstChild);
+        generateJSTree(navIndex, ft, n->children(), 1, firstChild);
         ft << endl << "];";
     }
     QCString name = htmlOutput() + "/" + fileId + ".js";
@@ -459,9 +460,7 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
         written = opened && f.commit() ? digest : QCString();
     }
     // Children whose file could not be made are not in the index either.
-    if (opened)
-        navIndex.insert(navIndex.end(), std::make_move_iterator(childIndex.begin()),
-                        std::make_move_iterator(childIndex.end()));
+    if (!opened) navIndex.resize(ownEntries);
     t << "\"" << convertToJSLiteral(fileId) << "\" ]";
 }
 
@@ -507,45 +506,34 @@ QCString rootEntryName()
     return lne ? lne->title() : QCString();
 }
 
-// Reads the URL of an entry byte by byte without putting it together.
-class UrlBytes
+// An entry of the written index: its URL made once, as the sort compares
+// it many times and the index writes it twice.
+struct SortedNavEntry
 {
-public:
-    explicit UrlBytes(const NavIndexEntry &e) : m_pieces{e.base, e.ext, e.anchor ? "#" : 0, e.anchor} { skipEmpty(); }
-    //! The next byte, 0 past the end.
-    unsigned char next()
-    {
-        if (m_i == 4) return 0;
-        unsigned char c = (unsigned char)*m_p++;
-        if (*m_p == 0)
-        {
-            m_i++;
-            skipEmpty();
-        }
-        return c;
-    }
-
-private:
-    void skipEmpty()
-    {
-        while (m_i < 4 && (m_pieces[m_i] == 0 || *m_pieces[m_i] == 0)) m_i++;
-        m_p = m_i < 4 ? m_pieces[m_i] : 0;
-    }
-    const char *m_pieces[4];
-    int m_i = 0;
-    const char *m_p = 0;
+    std::string url;
+    const FTVNode *node;
 };
 
-bool navIndexLess(const NavIndexEntry &a, const NavIndexEntry &b)
+// Sorted byte-wise by URL, like the browser's string order; entries with
+// one URL keep the order of the tree.
+std::vector<SortedNavEntry> sortedNavIndex(const NavIndexEntryList &navIndex)
 {
-    // byte-wise, like the browser's string order
-    UrlBytes x(a), y(b);
-    for (;;)
+    std::vector<SortedNavEntry> sorted;
+    sorted.reserve(navIndex.size());
+    for (const NavIndexEntry &e : navIndex)
     {
-        unsigned char c = x.next(), d = y.next();
-        if (c != d) return c < d;
-        if (c == 0) return false;
+        std::string url = e.base ? e.base : "";
+        if (e.ext) url += e.ext;
+        if (e.anchor)
+        {
+            url += '#';
+            url += e.anchor;
+        }
+        sorted.push_back(SortedNavEntry{std::move(url), e.node});
     }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const SortedNavEntry &a, const SortedNavEntry &b) { return a.url < b.url; });
+    return sorted;
 }
 
 void writeSubIndexHead(FTextStream &t, int subIndex)
@@ -555,7 +543,7 @@ void writeSubIndexHead(FTextStream &t, int subIndex)
 
 // The sorted navigation index, split into files of at most 250 entries;
 // navtree.js gets the first URL of each.
-void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
+void writeNavIndex(FTextStream &t, const std::vector<SortedNavEntry> &navIndex)
 {
     const int maxElemCount = 250;
     TreeFile sub;
@@ -566,15 +554,16 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
     bool writing = TRUE;
     for (size_t i = 0; i < navIndex.size() && writing; i++)
     {
-        const NavIndexEntry &e = navIndex[i];
+        const SortedNavEntry &e = navIndex[i];
         bool more = i + 1 < navIndex.size();
+        QCString url = convertToJSLiteral(QCString(e.url.c_str()));
         if (elemCount == 0)
         {
             if (i > 0) t << "," << endl;
-            t << "\"" << convertToJSLiteral(e.url()) << "\"";
+            t << "\"" << url << "\"";
         }
         FTextStream &st = sub.stream();
-        st << "\"" << convertToJSLiteral(e.url()) << "\":[";
+        st << "\"" << url << "\":[";
         if (e.node) st << pathToNode(e.node, e.node);
         st << "]";
         if (more && elemCount < maxElemCount - 1) st << ",";
@@ -941,8 +930,7 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
     else
         t << endl << "  ] ]" << endl;
     t << "];" << endl << endl;
-    std::stable_sort(navIndex.begin(), navIndex.end(), navIndexLess);
-    writeNavIndex(t, navIndex);
+    writeNavIndex(t, sortedNavIndex(navIndex));
     t << endl << "var SYNCONMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(FALSE)) << "';" << endl;
     t << "var SYNCOFFMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(TRUE)) << "';" << endl;
     t << resourceText("html/navtree.js");

@@ -853,12 +853,23 @@ SearchIndexList::SearchIndexList() : SDict<QList<Definition>>(17, FALSE)
     setAutoDelete(TRUE);
 }
 
+namespace
+{
+// The symbols of one name, with the key the letter's list is sorted by kept
+// beside them: the sort compares each group many times.
+struct SearchGroup : QList<Definition>
+{
+    explicit SearchGroup(Definition *first) : sortKey(first->localName()) {}
+    QCString sortKey;
+};
+} // namespace
+
 void SearchIndexList::append(Definition *d)
 {
     QList<Definition> *l = find(d->name());
     if (l == 0)
     {
-        l = new QList<Definition>;
+        l = new SearchGroup(d);
         SDict<QList<Definition>>::append(d->name(), l);
         l->append(d);
         if (count() > 2 * (int)SDict_primes[m_sizeIndex]) growIndex();
@@ -890,9 +901,9 @@ void SearchIndexList::release()
 
 int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    QList<Definition> *md1 = (QList<Definition> *)item1;
-    QList<Definition> *md2 = (QList<Definition> *)item2;
-    return qstricmp(md1->getFirst()->localName(), md2->getFirst()->localName());
+    // every group is made by append, with the local name of its first symbol
+    return qstricmp(static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item1))->sortKey,
+                    static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item2))->sortKey);
 }
 
 void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
