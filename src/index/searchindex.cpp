@@ -570,10 +570,16 @@ QCString displayNameOf(Definition *d)
 void writeLinkTarget(FTextStream &t, Definition *d)
 {
     static bool extLinksInWindow = Config_getBool("EXT_LINKS_IN_WINDOW");
-    QCString url = externalRef("../", d->getReference(), TRUE) + d->getOutputFileBase() + Lumenta::htmlFileExtension;
-    if (!d->anchor().isEmpty()) url += "#" + d->anchor();
-    t << "'" << jsQuoted(url) << "',";
-    t << ((!extLinksInWindow || d->getReference().isEmpty()) ? "1," : "0,");
+    // The quoting goes byte by byte, so the pieces of the URL are written
+    // one by one instead of joined first; a member makes its anchor anew on
+    // every call.
+    QCString ref = d->getReference();
+    QCString anchor = d->anchor();
+    t << "'" << jsQuoted(externalRef("../", ref, TRUE)) << jsQuoted(d->getOutputFileBase())
+      << jsQuoted(Lumenta::htmlFileExtension);
+    if (!anchor.isEmpty()) t << "#" << jsQuoted(anchor);
+    t << "',";
+    t << ((!extLinksInWindow || ref.isEmpty()) ? "1," : "0,");
 }
 
 QCString singleLinkText(Definition *d)
@@ -884,7 +890,9 @@ void SearchIndexList::append(Definition *d)
 void SearchIndexList::growIndex()
 {
     if (SDict_primes[m_sizeIndex + 1] == 0xffffffffu) return;
-    m_sizeIndex++;
+    // Three steps at a time (about four times the size): each growth hashes
+    // every name again.
+    for (int step = 0; step < 3 && SDict_primes[m_sizeIndex + 1] != 0xffffffffu; step++) m_sizeIndex++;
     QDict<QList<Definition>> *dict = new QDict<QList<Definition>>((int)SDict_primes[m_sizeIndex], FALSE);
     Iterator it(*this);
     for (QList<Definition> *l; (l = it.current()); ++it) dict->insert(l->getFirst()->name(), l);
