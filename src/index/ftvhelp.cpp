@@ -506,34 +506,63 @@ QCString rootEntryName()
     return lne ? lne->title() : QCString();
 }
 
-// An entry of the written index: its URL made once, as the sort compares
-// it many times and the index writes it twice.
-struct SortedNavEntry
+// Reads the URL of an entry byte by byte without putting it together;
+// `afterBase` starts past the file name.
+class UrlBytes
 {
-    std::string url;
-    const FTVNode *node;
+public:
+    UrlBytes(const NavIndexEntry &e, bool afterBase)
+        : m_pieces{afterBase ? 0 : e.base, e.ext, e.anchor ? "#" : 0, e.anchor}
+    {
+        skipEmpty();
+    }
+    //! The next byte, 0 past the end.
+    unsigned char next()
+    {
+        if (m_i == 4) return 0;
+        unsigned char c = (unsigned char)*m_p++;
+        if (*m_p == 0)
+        {
+            m_i++;
+            skipEmpty();
+        }
+        return c;
+    }
+
+private:
+    void skipEmpty()
+    {
+        while (m_i < 4 && (m_pieces[m_i] == 0 || *m_pieces[m_i] == 0)) m_i++;
+        m_p = m_i < 4 ? m_pieces[m_i] : 0;
+    }
+    const char *m_pieces[4];
+    int m_i = 0;
+    const char *m_p = 0;
 };
 
-// Sorted byte-wise by URL, like the browser's string order; entries with
-// one URL keep the order of the tree.
-std::vector<SortedNavEntry> sortedNavIndex(const NavIndexEntryList &navIndex)
+// Byte-wise, like the browser's string order. The sort compares each entry
+// many times: two file names that differ decide at once, and entries of one
+// page share its file name (kept once), so only the rest is read.
+bool navIndexLess(const NavIndexEntry &a, const NavIndexEntry &b)
 {
-    std::vector<SortedNavEntry> sorted;
-    sorted.reserve(navIndex.size());
-    for (const NavIndexEntry &e : navIndex)
+    bool sameBase = a.base == b.base;
+    if (!sameBase && a.base && b.base)
     {
-        std::string url = e.base ? e.base : "";
-        if (e.ext) url += e.ext;
-        if (e.anchor)
+        const unsigned char *p = (const unsigned char *)a.base, *q = (const unsigned char *)b.base;
+        while (*p && *p == *q)
         {
-            url += '#';
-            url += e.anchor;
+            p++;
+            q++;
         }
-        sorted.push_back(SortedNavEntry{std::move(url), e.node});
+        if (*p && *q) return *p < *q;
     }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const SortedNavEntry &a, const SortedNavEntry &b) { return a.url < b.url; });
-    return sorted;
+    UrlBytes x(a, sameBase), y(b, sameBase);
+    for (;;)
+    {
+        unsigned char c = x.next(), d = y.next();
+        if (c != d) return c < d;
+        if (c == 0) return false;
+    }
 }
 
 void writeSubIndexHead(FTextStream &t, int subIndex)
@@ -543,7 +572,7 @@ void writeSubIndexHead(FTextStream &t, int subIndex)
 
 // The sorted navigation index, split into files of at most 250 entries;
 // navtree.js gets the first URL of each.
-void writeNavIndex(FTextStream &t, const std::vector<SortedNavEntry> &navIndex)
+void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
 {
     const int maxElemCount = 250;
     TreeFile sub;
@@ -554,9 +583,9 @@ void writeNavIndex(FTextStream &t, const std::vector<SortedNavEntry> &navIndex)
     bool writing = TRUE;
     for (size_t i = 0; i < navIndex.size() && writing; i++)
     {
-        const SortedNavEntry &e = navIndex[i];
+        const NavIndexEntry &e = navIndex[i];
         bool more = i + 1 < navIndex.size();
-        QCString url = convertToJSLiteral(QCString(e.url.c_str()));
+        QCString url = convertToJSLiteral(e.url());
         if (elemCount == 0)
         {
             if (i > 0) t << "," << endl;
@@ -930,7 +959,8 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
     else
         t << endl << "  ] ]" << endl;
     t << "];" << endl << endl;
-    writeNavIndex(t, sortedNavIndex(navIndex));
+    std::stable_sort(navIndex.begin(), navIndex.end(), navIndexLess);
+    writeNavIndex(t, navIndex);
     t << endl << "var SYNCONMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(FALSE)) << "';" << endl;
     t << "var SYNCOFFMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(TRUE)) << "';" << endl;
     t << resourceText("html/navtree.js");
