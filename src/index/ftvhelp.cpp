@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -429,13 +428,15 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
 {
     QCString fileId = fileIdOf(n);
     QGString text;
-    NavIndexEntryList childIndex;
-    childIndex.reserve(navEntryBound(n->children()));
+    // The children's entries go straight into the index and are taken out
+    // again when their file cannot be made: a list of their own, sized by a
+    // count of the subtree, cost a walk of it for every level of nesting.
+    size_t ownEntries = navIndex.size();
     {
         FTextStream ft(&text);
         bool firstChild = TRUE;
         ft << "var " << convertFileId2Var(fileId) << " =" << endl;
-        generateJSTree(childIndex, ft, n->children(), 1, firstChild);
+        generateJSTree(navIndex, ft, n->children(), 1, firstChild);
         ft << endl << "];";
     }
     QCString name = htmlOutput() + "/" + fileId + ".js";
@@ -459,9 +460,7 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
         written = opened && f.commit() ? digest : QCString();
     }
     // Children whose file could not be made are not in the index either.
-    if (opened)
-        navIndex.insert(navIndex.end(), std::make_move_iterator(childIndex.begin()),
-                        std::make_move_iterator(childIndex.end()));
+    if (!opened) navIndex.resize(ownEntries);
     t << "\"" << convertToJSLiteral(fileId) << "\" ]";
 }
 
@@ -507,11 +506,16 @@ QCString rootEntryName()
     return lne ? lne->title() : QCString();
 }
 
-// Reads the URL of an entry byte by byte without putting it together.
+// Reads the URL of an entry byte by byte without putting it together;
+// `afterBase` starts past the file name.
 class UrlBytes
 {
 public:
-    explicit UrlBytes(const NavIndexEntry &e) : m_pieces{e.base, e.ext, e.anchor ? "#" : 0, e.anchor} { skipEmpty(); }
+    UrlBytes(const NavIndexEntry &e, bool afterBase)
+        : m_pieces{afterBase ? 0 : e.base, e.ext, e.anchor ? "#" : 0, e.anchor}
+    {
+        skipEmpty();
+    }
     //! The next byte, 0 past the end.
     unsigned char next()
     {
@@ -536,10 +540,23 @@ private:
     const char *m_p = 0;
 };
 
+// Byte-wise, like the browser's string order. The sort compares each entry
+// many times: two file names that differ decide at once, and entries of one
+// page share its file name (kept once), so only the rest is read.
 bool navIndexLess(const NavIndexEntry &a, const NavIndexEntry &b)
 {
-    // byte-wise, like the browser's string order
-    UrlBytes x(a), y(b);
+    bool sameBase = a.base == b.base;
+    if (!sameBase && a.base && b.base)
+    {
+        const unsigned char *p = (const unsigned char *)a.base, *q = (const unsigned char *)b.base;
+        while (*p && *p == *q)
+        {
+            p++;
+            q++;
+        }
+        if (*p && *q) return *p < *q;
+    }
+    UrlBytes x(a, sameBase), y(b, sameBase);
     for (;;)
     {
         unsigned char c = x.next(), d = y.next();
@@ -568,13 +585,14 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
     {
         const NavIndexEntry &e = navIndex[i];
         bool more = i + 1 < navIndex.size();
+        QCString url = convertToJSLiteral(e.url());
         if (elemCount == 0)
         {
             if (i > 0) t << "," << endl;
-            t << "\"" << convertToJSLiteral(e.url()) << "\"";
+            t << "\"" << url << "\"";
         }
         FTextStream &st = sub.stream();
-        st << "\"" << convertToJSLiteral(e.url()) << "\":[";
+        st << "\"" << url << "\":[";
         if (e.node) st << pathToNode(e.node, e.node);
         st << "]";
         if (more && elemCount < maxElemCount - 1) st << ",";

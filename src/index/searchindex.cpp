@@ -570,10 +570,16 @@ QCString displayNameOf(Definition *d)
 void writeLinkTarget(FTextStream &t, Definition *d)
 {
     static bool extLinksInWindow = Config_getBool("EXT_LINKS_IN_WINDOW");
-    QCString url = externalRef("../", d->getReference(), TRUE) + d->getOutputFileBase() + Lumenta::htmlFileExtension;
-    if (!d->anchor().isEmpty()) url += "#" + d->anchor();
-    t << "'" << jsQuoted(url) << "',";
-    t << ((!extLinksInWindow || d->getReference().isEmpty()) ? "1," : "0,");
+    // The quoting goes byte by byte, so the pieces of the URL are written
+    // one by one instead of joined first; a member makes its anchor anew on
+    // every call.
+    QCString ref = d->getReference();
+    QCString anchor = d->anchor();
+    t << "'" << jsQuoted(externalRef("../", ref, TRUE)) << jsQuoted(d->getOutputFileBase())
+      << jsQuoted(Lumenta::htmlFileExtension);
+    if (!anchor.isEmpty()) t << "#" << jsQuoted(anchor);
+    t << "',";
+    t << ((!extLinksInWindow || ref.isEmpty()) ? "1," : "0,");
 }
 
 QCString singleLinkText(Definition *d)
@@ -853,12 +859,23 @@ SearchIndexList::SearchIndexList() : SDict<QList<Definition>>(17, FALSE)
     setAutoDelete(TRUE);
 }
 
+namespace
+{
+// The symbols of one name, with the key the letter's list is sorted by kept
+// beside them: the sort compares each group many times.
+struct SearchGroup : QList<Definition>
+{
+    explicit SearchGroup(Definition *first) : sortKey(first->localName()) {}
+    QCString sortKey;
+};
+} // namespace
+
 void SearchIndexList::append(Definition *d)
 {
     QList<Definition> *l = find(d->name());
     if (l == 0)
     {
-        l = new QList<Definition>;
+        l = new SearchGroup(d);
         SDict<QList<Definition>>::append(d->name(), l);
         l->append(d);
         if (count() > 2 * (int)SDict_primes[m_sizeIndex]) growIndex();
@@ -873,7 +890,9 @@ void SearchIndexList::append(Definition *d)
 void SearchIndexList::growIndex()
 {
     if (SDict_primes[m_sizeIndex + 1] == 0xffffffffu) return;
-    m_sizeIndex++;
+    // Three steps at a time (about four times the size): each growth hashes
+    // every name again.
+    for (int step = 0; step < 3 && SDict_primes[m_sizeIndex + 1] != 0xffffffffu; step++) m_sizeIndex++;
     QDict<QList<Definition>> *dict = new QDict<QList<Definition>>((int)SDict_primes[m_sizeIndex], FALSE);
     Iterator it(*this);
     for (QList<Definition> *l; (l = it.current()); ++it) dict->insert(l->getFirst()->name(), l);
@@ -890,9 +909,9 @@ void SearchIndexList::release()
 
 int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    QList<Definition> *md1 = (QList<Definition> *)item1;
-    QList<Definition> *md2 = (QList<Definition> *)item2;
-    return qstricmp(md1->getFirst()->localName(), md2->getFirst()->localName());
+    // every group is made by append, with the local name of its first symbol
+    return qstricmp(static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item1))->sortKey,
+                    static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item2))->sortKey);
 }
 
 void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],

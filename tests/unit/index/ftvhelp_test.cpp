@@ -484,6 +484,48 @@ TEST_F(FTVHelpTest, NavIndexSplitsAfter250Entries)
     EXPECT_NE(nav.find("var NAVTREEINDEX =\n[\n\"index.html\",\n\"pages.html\"\n];\n"), std::string::npos);
 }
 
+// Bytes past ASCII sort after it; entries with one URL keep the tree's order.
+TEST_F(FTVHelpTest, NavIndexSortsBytesUnsignedAndKeepsTiesInTreeOrder)
+{
+    FTVHelp h(TRUE);
+    item(h, "1", "\xc3\xa9t\xc3\xa9"); // \xc3 > 'z'
+    item(h, "2", "z");
+    item(h, "3", "a");
+    item(h, "4", "a");
+    item(h, "5", "a");
+    h.finalize();
+    Lines lines = splitLines(file("navtreeindex0.js"));
+    EXPECT_EQ(lines, Lines({"var NAVTREEINDEX0 =", "{", "\"a.html\":[2],", "\"a.html\":[3],", "\"a.html\":[4],",
+                            "\"index.html\":[],", "\"pages.html\":[],", "\"z.html\":[1],",
+                            "\"\xc3\xa9t\xc3\xa9.html\":[0]", "};"}));
+}
+
+// Only the children of the file that could not be made leave the index:
+// not its own entry, not its siblings, not what the enclosing file holds.
+TEST_F(FTVHelpTest, UnwritableNestedChildFileDropsOnlyItsChildren)
+{
+    std::filesystem::create_directory(dir.file("grp"));
+    FTVHelp h(TRUE);
+    item(h, "G", "grp/g", true, 0, true);
+    h.incContentsDepth();
+    item(h, "x", "x");
+    item(h, "H", "nosuch/h", true, 0, true);
+    h.incContentsDepth();
+    item(h, "hleaf", "hleaf");
+    h.decContentsDepth();
+    item(h, "y", "y");
+    h.decContentsDepth();
+    item(h, "after", "after");
+    testing::internal::CaptureStderr();
+    h.finalize();
+    std::string errText = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errText.find(dir.file("nosuch/h.js")), std::string::npos) << errText;
+    Lines lines = splitLines(file("navtreeindex0.js"));
+    EXPECT_EQ(lines, Lines({"var NAVTREEINDEX0 =", "{", "\"after.html\":[1],", "\"grp/g.html\":[0],",
+                            "\"index.html\":[],", "\"nosuch/h.html\":[0,1],", "\"pages.html\":[],",
+                            "\"x.html\":[0,0],", "\"y.html\":[0,2]", "};"}));
+}
+
 TEST_F(FTVHelpTest, SeparateChildrenGoToFilesOfTheirOwn)
 {
     std::filesystem::create_directory(dir.file("grp"));
