@@ -38,6 +38,16 @@ protected:
         return names;
     }
 
+    // The class template `ns::Box<class T>` the variable-instance cases use.
+    ClassDef *boxTemplate()
+    {
+        ClassDef *t = klass("ns::Box");
+        ArgumentList tal;
+        stringToArgumentList("<class T>", &tal);
+        t->setTemplateArguments(&tal);
+        return t;
+    }
+
     // The records of `name` in the all-members dictionary of `cd`.
     static std::vector<MemberInfo *> records(ClassDef *cd, const char *name)
     {
@@ -917,10 +927,7 @@ TEST_F(ClassDefTest, HiddenScopeNamesKeepEnclosingClasses)
 
 TEST_F(ClassDefTest, VariableInstanceCopiesTheTemplateMembers)
 {
-    ClassDef *t = klass("ns::Box");
-    ArgumentList tal;
-    stringToArgumentList("<class T>", &tal);
-    t->setTemplateArguments(&tal);
+    ClassDef *t = boxTemplate();
     MemberDef *get = add(t, "get", "()", MemberType_Function, Public, FALSE, Normal, "T");
     get->setBriefDescription("Gets it.", "a.h", 3);
     ClassDef *vi = t->getVariableInstance("<X>");
@@ -942,10 +949,7 @@ TEST_F(ClassDefTest, VariableInstanceCopiesTheTemplateMembers)
 // the instance itself.
 TEST_F(ClassDefTest, VariableInstanceMembersAreNoCandidatesOfLaterLookups)
 {
-    ClassDef *t = klass("ns::Box");
-    ArgumentList tal;
-    stringToArgumentList("<class T>", &tal);
-    t->setTemplateArguments(&tal);
+    ClassDef *t = boxTemplate();
     MemberDef *get = add(t, "get", "()", MemberType_Function, Public, FALSE, Normal, "T");
     MemberDef *type = add(t, "value_type", "", MemberType_Typedef, Public, FALSE, Normal, "T");
     ASSERT_EQ(Lumenta::symbolMap->find("value_type"), type);
