@@ -11,6 +11,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "driver/lumenta.h"
+#include "driver/pageworkers.h"
 #include "model/lumenta.h"
 #include "pre/pre.h"
 #include "translator/language.h"
@@ -183,10 +184,12 @@ void printLookupCacheReport()
   QCache<LookupInfo> *cache = Lumenta::lookupCache;
   if (cache == 0) return;
   // The table size is the cost limit: the bucket index only grows towards it.
-  // Pages written in worker processes had their uses replayed here.
+  // Pages written in worker processes count in the workers' caches.
   int64_t used = cache->count();
-  int64_t hits = cache->hits();
-  int64_t misses = cache->misses();
+  int64_t hits = 0, misses = 0;
+  pageWorkerCacheCounts(hits, misses);
+  hits += cache->hits();
+  misses += cache->misses();
   msg("lookup cache used %d/%d hits=%d misses=%d\n", (int)used, cache->maxCost(), (int)hits, (int)misses);
   int cacheParam = computeIdealCacheParam((unsigned)(misses * 2 / 3));
   if (cacheParam > Config_getInt("LOOKUP_CACHE_SIZE"))

@@ -85,7 +85,8 @@ enum Record : char
   TagDataRecord = 'X',
   ArgumentStateRecord = 'R',
   CrossReferenceRecord = 'Y',
-  TypedefCacheRecord = 'Z'
+  TypedefCacheRecord = 'Z',
+  CacheCountsRecord = 'H'
 };
 
 // Stands in the log where a page's index would: what follows is the
@@ -285,19 +286,22 @@ void collectModelArguments()
   }
 }
 
-// The lookup cache is read by the pages and filled by them, and what a
-// lookup finds can depend on what the cache kept: an entry made while a
-// search of the same key was in progress, or one the cache dropped and a
-// later search made again. So a page must start from the cache exactly as
-// one process leaves it after the pages before: every use a page makes of
-// the cache (each search, each store) is logged, a worker replays the uses
-// of the other workers' pages before each of its own, and the parent
-// replays them all in page order, which also gives the cache one process's
-// hits and misses.
+// A lookup's answer does not depend on what the lookup cache holds (an
+// answer that could is not kept), so the cache's state is not part of what
+// a page sees: a worker keeps its own, and only the page's hits and misses
+// are logged, added to the parent's figures for the pages written for good.
+// The words linking remembers and the briefs' plain texts are: a page that
+// finds one computed does not compute it again (nor what that computing
+// caches and changes). Their uses are logged per page, a worker replays
+// those of the other workers' pages before each of its own, and the parent
+// replays them all in page order.
 typedef std::vector<std::string> CacheUses; // per page, the records of its uses
 
 // The uses of the round before, applied by the workers of this round.
 CacheUses g_cacheSchedule;
+
+// The lookup cache's hits and misses of the pages written in workers.
+int64_t g_workerHits = 0, g_workerMisses = 0;
 
 // The worker each task runs in: tasks that write the same file run in the
 // same one, in task order, so that the file ends as one process leaves it.
@@ -329,19 +333,11 @@ bool inModel(const void *p)
   return p == nullptr || g_modelArguments.count(p) > 0;
 }
 
-void observeLookupCache(const QCString &key, const LookupInfo *stored)
+void observeLookupCache(const QCString &, const LookupInfo *stored)
 {
-  if (g_replaying) return;
-  g_pageCacheUses += stored ? 'S' : 'F';
-  putQText(g_pageCacheUses, key);
-  if (stored == nullptr) return;
-  if (!inModel(stored->classDef) || !inModel(stored->typeDef)) g_notReplayable |= 1;
-  putPointer(g_pageCacheUses, stored->classDef);
-  putPointer(g_pageCacheUses, stored->typeDef);
-  putQText(g_pageCacheUses, stored->templSpec);
-  putQText(g_pageCacheUses, stored->resolvedType);
-  // what the answer went through decides where it is served
-  g_pageCacheUses.append(reinterpret_cast<const char *>(stored->through.bits), sizeof(stored->through.bits));
+  // An answer naming an object the page made would name nothing in the
+  // processes after it: the parent writes such a page itself.
+  if (stored && (!inModel(stored->classDef) || !inModel(stored->typeDef))) g_notReplayable |= 1;
 }
 
 // The words linking remembers are part of what a page leaves the pages
@@ -383,7 +379,6 @@ template <class T> T *asPointer(uint64_t v)
 // records are cut short.
 bool replayCacheUses(const std::string &uses)
 {
-  QCache<LookupInfo> *cache = Lumenta::lookupCache;
   const char *p = uses.data(), *end = p + uses.size();
   auto number = [&](uint64_t &v) {
     if (static_cast<size_t>(end - p) < sizeof(v)) return false;
@@ -425,21 +420,7 @@ bool replayCacheUses(const std::string &uses)
       if (ok) asPointer<Definition>(def)->keepBriefTooltip(key);
       continue;
     }
-    if (kind == 'F')
-    {
-      if (cache) cache->find(key);
-      continue;
-    }
-    uint64_t cd = 0, td = 0;
-    LookupInfo info;
-    ok = kind == 'S' && number(cd) && number(td) && text(info.templSpec) && text(info.resolvedType) &&
-         static_cast<size_t>(end - p) >= sizeof(info.through.bits);
-    if (!ok) break;
-    memcpy(info.through.bits, p, sizeof(info.through.bits));
-    p += sizeof(info.through.bits);
-    info.classDef = asPointer<ClassDef>(cd);
-    info.typeDef = asPointer<MemberDef>(td);
-    storeLookup(key, info);
+    ok = false; // no other kind is logged
   }
   g_replaying = false;
   return ok;
@@ -717,7 +698,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
   {
     if (g_owner[i] != worker) continue;
     for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
-    // This worker's own pages of this round used the cache as they ran.
+    // This worker's own pages of this round used the memory as they ran.
     for (; replayed < i && replayed < g_cacheSchedule.size(); replayed++)
       if (g_owner[replayed] != worker || replayed < g_firstPage) replayCacheUses(g_cacheSchedule[replayed]);
     replayed = i + 1;
@@ -728,6 +709,8 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     bool failedBefore = ReplaceFile::anyFailed();
     g_workerPage = i;
     unsigned long figures = figuresDrawn();
+    QCache<LookupInfo> *cache = Lumenta::lookupCache;
+    int64_t hits = cache ? cache->hits() : 0, misses = cache ? cache->misses() : 0;
     runTask(tasks, i);
     // The page's images are written, and their failures logged, with it.
     writeQueuedImages();
@@ -736,6 +719,12 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     // see, such as an included text): the parent writes this page again.
     if (figuresDrawn() != figures) g_notReplayable |= 16;
     logChangedArguments();
+    if (cache)
+    {
+      g_page += CacheCountsRecord;
+      putNumber(g_page, static_cast<uint64_t>(cache->hits() - hits));
+      putNumber(g_page, static_cast<uint64_t>(cache->misses() - misses));
+    }
     if (g_notReplayable)
     {
       g_page += NotReplayableRecord;
@@ -941,6 +930,16 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
     if (kind == WriteFailedRecord)
     {
       if (replay) ReplaceFile::markFailed();
+      continue;
+    }
+    if (kind == CacheCountsRecord)
+    {
+      int64_t hits = static_cast<int64_t>(r.number()), misses = static_cast<int64_t>(r.number());
+      if (replay)
+      {
+        g_workerHits += hits;
+        g_workerMisses += misses;
+      }
       continue;
     }
     if (kind == CacheUsesRecord)
@@ -1204,7 +1203,6 @@ bool samePageChanges(const ArgumentChanges &made, uint64_t page, const ArgumentC
 // logged other than it was given.
 enum Mismatch
 {
-  LookupMismatch,
   WordMemoMismatch,
   TooltipMismatch,
   ArgumentGrownMismatch,
@@ -1214,12 +1212,11 @@ enum Mismatch
   NotReplayableMismatch,
   MismatchKinds
 };
-const char *const k_mismatchNames[MismatchKinds] = {"cache uses",     "word memo",     "tooltip",
-                                                    "argument change", "argument state", "tag data",
-                                                    "typedef cache",  "not replayable"};
+const char *const k_mismatchNames[MismatchKinds] = {"word memo",      "tooltip",        "argument change", "argument state",
+                                                    "tag data",       "typedef cache",  "not replayable"};
 
-// The lookup, word and tooltip records of a page's cache uses, apart.
-void splitUses(const std::string &uses, std::string parts[3])
+// The word and tooltip records of a page's cache uses, apart.
+void splitUses(const std::string &uses, std::string parts[2])
 {
   const char *p = uses.data(), *end = p + uses.size();
   auto skip = [&](size_t n) {
@@ -1240,8 +1237,7 @@ void splitUses(const std::string &uses, std::string parts[3])
     bool ok = text();
     if (ok && kind == 'W') ok = skip(4 * 8 + 1 + 8);
     if (ok && kind == 'B') ok = skip(8);
-    if (ok && kind == 'S') ok = skip(2 * 8) && text() && text() && skip(sizeof(LookupKeySet::bits));
-    int part = kind == 'W' ? 1 : kind == 'B' ? 2 : 0;
+    int part = kind == 'W' ? 0 : 1;
     parts[part].append(start, ok ? p : end);
     if (!ok) break;
   }
@@ -1263,11 +1259,11 @@ std::vector<bool> pageMismatches(const PageLog &page, const std::string &given, 
   if (!page.replayable) kinds[NotReplayableMismatch] = true;
   if (page.uses != given)
   {
-    std::string made[3], was[3];
+    std::string made[2], was[2];
     splitUses(page.uses, made);
     splitUses(given, was);
-    for (int k = 0; k < 3; k++)
-      if (made[k] != was[k]) kinds[LookupMismatch + k] = true;
+    for (int k = 0; k < 2; k++)
+      if (made[k] != was[k]) kinds[WordMemoMismatch + k] = true;
   }
   for (int kind = ArgumentGrownMismatch; kind <= TypedefMismatch; kind++)
   {
@@ -1392,12 +1388,11 @@ double parentShare()
   return share < 0.25 ? 0.25 : share > 1.0 ? 1.0 : share;
 }
 
-// The keys of the cache and memory entries a page's uses name: a search's
-// key, a remembered word with its scopes, a tooltip's definition; with
-// whether the page made the entry (a store) or only looked for it.
-std::vector<std::pair<std::string, bool>> usedKeys(const std::string &uses)
+// The keys of the memory entries a page made: a remembered word with its
+// scopes, a tooltip's definition.
+std::vector<std::string> usedKeys(const std::string &uses)
 {
-  std::vector<std::pair<std::string, bool>> keys;
+  std::vector<std::string> keys;
   const char *p = uses.data(), *end = p + uses.size();
   auto text = [&](const char *&start, size_t &n) {
     uint64_t len = 0;
@@ -1421,7 +1416,7 @@ std::vector<std::pair<std::string, bool>> usedKeys(const std::string &uses)
     const char *start = nullptr;
     size_t n = 0;
     if (!text(start, n)) break;
-    std::string key(1, kind == 'S' ? 'F' : kind);
+    std::string key(1, kind);
     key.append(start, n);
     if (kind == 'W')
     {
@@ -1437,34 +1432,27 @@ std::vector<std::pair<std::string, bool>> usedKeys(const std::string &uses)
       key.append(p, end - p < 8 ? end - p : 8);
       if (!skip(8)) break;
     }
-    else if (kind == 'S')
-    {
-      const char *a = nullptr;
-      size_t m = 0;
-      if (!skip(2 * 8) || !text(a, m) || !text(a, m) || !skip(sizeof(LookupKeySet::bits))) break;
-    }
-    keys.emplace_back(std::move(key), kind != 'F');
+    keys.push_back(std::move(key));
   }
   return keys;
 }
 
 // After the first round, where every page was compared with nothing: the
 // first page that used an entry a page before it in another worker made,
-// which the next round will give it, so that it probably uses the cache
-// and memory otherwise then. The pages before it probably settle.
+// which the next round will give it, so that it probably uses the memory
+// otherwise then. The pages before it probably settle.
 size_t firstPageSharingEntries(size_t ranFrom, size_t good)
 {
   std::unordered_map<std::string, size_t> maker; // the worker of the first page that made each entry
   for (size_t i = ranFrom; i < g_endPage; i++)
   {
-    std::vector<std::pair<std::string, bool>> keys = usedKeys(g_cacheSchedule[i]);
+    std::vector<std::string> keys = usedKeys(g_cacheSchedule[i]);
     for (const auto &k : keys)
     {
-      auto it = maker.find(k.first);
+      auto it = maker.find(k);
       if (i >= good && it != maker.end() && it->second != g_owner[i]) return i;
     }
-    for (auto &k : keys)
-      if (k.second) maker.emplace(std::move(k.first), g_owner[i]);
+    for (auto &k : keys) maker.emplace(std::move(k), g_owner[i]);
   }
   return g_endPage;
 }
@@ -1474,7 +1462,7 @@ size_t firstPageSharingEntries(size_t ranFrom, size_t good)
 // work of the pages it settles: the pages up to the first that still logs
 // other than it was given, and that one; after the first round (where every
 // page is compared with nothing) up to the first that shares an entry of
-// the cache or memory with a page of another worker before it.
+// the memory with a page of another worker before it.
 bool nextRoundPays(double roundSeconds, size_t ranFrom, size_t ranTo, size_t good, size_t firstUnstable)
 {
   if (g_taskSeconds == nullptr) return true; // nothing measured: the rounds as they come
@@ -1495,6 +1483,12 @@ bool nextRoundPays(double roundSeconds, size_t ranFrom, size_t ranTo, size_t goo
 }
 
 } // namespace
+
+void pageWorkerCacheCounts(int64_t &hits, int64_t &misses)
+{
+  hits = g_workerHits;
+  misses = g_workerMisses;
+}
 
 static void writeTaskPages(const PageTasks &tasks, const PageFiles &files);
 

@@ -2,6 +2,8 @@
 #ifndef DRIVER_PAGEWORKERS_H
 #define DRIVER_PAGEWORKERS_H
 
+#include <stdint.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +20,10 @@ void setPageStep(const char *text);
 //! The number of worker processes: LUMENTA_JOBS, else 1 (no worker).
 int pageWorkerCount();
 
+//! The lookup cache's hits and misses counted in the worker processes, for
+//! the pages they wrote.
+void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
+
 //! Runs every task in order. With more than one worker the tasks run in
 //! worker processes forked from the frozen model, task i in worker
 //! i % workers, or in the worker of the first task that writes one of its
@@ -25,8 +31,8 @@ int pageWorkerCount();
 //! tag-file text, help-index and search entries, write failures) is logged
 //! per task and replayed here in task order, so the output and the messages
 //! are those of one process. Changes that comparing argument lists makes
-//! are replayed too, as are the uses of the lookup cache, the remembered
-//! links and tooltips, and a step runs again with them from the first page
+//! are replayed too, as are the remembered links and tooltips (each process
+//! keeps its own lookup cache), and a step runs again with them from the first page
 //! that may have seen other than one process shows it; what a few rounds
 //! leave unsettled (or a page made something no other process has) the
 //! parent writes itself after replaying the pages before. A worker that

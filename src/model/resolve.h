@@ -80,10 +80,8 @@ struct LookupInfo;
 void storeLookup(const QCString &key, const LookupInfo &info);
 //! Told of every use of the lookup cache: a search for `key` (`stored`
 //! null) or a store of `*stored` under it. The answers do not depend on
-//! what the cache holds while the model stays as it is, but code fragments
-//! make template instances while pages are written, and an answer cached
-//! before that stays until the cache drops it; so pages written in worker
-//! processes log these uses and replay those of the pages before theirs.
+//! what the cache holds, so each worker process that writes pages keeps its
+//! own; it only checks that a stored answer names nothing the page made.
 typedef void (*LookupCacheHook)(const QCString &key, const LookupInfo *stored);
 void setLookupCacheHook(LookupCacheHook hook);
 //! What the resolution that cached the value of typedef `md` went

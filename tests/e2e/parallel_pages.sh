@@ -1,8 +1,8 @@
 # The page steps in worker processes: the fixture library written by one
 # process and by four gives the same site, tag file, progress and messages,
-# byte for byte, the lookup cache's figures too, also with a cache too
-# small to keep its answers; a page that cannot be written fails the run
-# either way.
+# byte for byte, also with a cache too small to keep its answers (each
+# process counts its own cache's hits and misses, so only that line may
+# differ); a page that cannot be written fails the run either way.
 
 # site JOBS EXTRA...: documents the library in ./site with LUMENTA_JOBS=JOBS
 # and the extra settings, keeping the output as ./run-JOBS.
@@ -29,7 +29,9 @@ EOF
 
 same_runs() {
   grep -q "^lookup cache used [0-9]*/[0-9]* hits=" run-4/out.txt || fail "$1: no lookup cache report"
-  diff -r run-1 run-4 > diff.txt || fail "$1: one worker and four differ: $(head -n 20 diff.txt)"
+  diff -r -x out.txt run-1 run-4 > diff.txt || fail "$1: one worker and four differ: $(head -n 20 diff.txt)"
+  diff <(grep -v "^lookup cache used" run-1/out.txt) <(grep -v "^lookup cache used" run-4/out.txt) > diff.txt ||
+    fail "$1: the progress of one worker and four differs: $(head -n 20 diff.txt)"
 }
 
 # as the fixture stands, and with every collector a page feeds: the tag
@@ -50,8 +52,7 @@ grep -q "<compound kind=\"class\">" run-4/out/library.tag || fail "no class in t
 [ -s run-4/out/html/search/search.idx ] || fail "no search index"
 grep -q "Warning:" run-4/err.txt || fail "no warnings to compare"
 # a lookup cache that keeps two entries once the pages are written drops
-# answers all the time: the pages and the cache's figures stay those of
-# one process
+# answers all the time: the pages stay those of one process
 export LUMENTA_TEST_LOOKUP_CACHE_ROOM=2
 site 1 "EXTRACT_PRIVATE = YES" "SOURCE_BROWSER = YES"
 site 4 "EXTRACT_PRIVATE = YES" "SOURCE_BROWSER = YES"

@@ -1,7 +1,7 @@
 // Pages written by worker processes: what the tasks add to the run's shared
 // state reaches the parent in task order, changes to argument lists and the
-// lookup cache reach the pages after them, tasks that write one file share
-// a worker, and a worker that dies fails the run.
+// remembered tooltips reach the pages after them, tasks that write one file
+// share a worker, and a worker that dies fails the run.
 #include "driver/pass_fixture.h"
 
 #include <signal.h>
@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "qbuffer.h"
 #include "base/debug.h"
@@ -222,7 +223,7 @@ std::string withoutRounds(const std::string &text)
 // A page in the middle changes what the pages after it see: those pages
 // run again in a second round when their work pays for it, and the parent
 // writes them itself when a round costs more than they do, or when the
-// pages share a lookup cache entry that another worker's page made (the
+// pages share a remembered tooltip that another worker's page made (the
 // next round would give them other uses again). Either way the pages are
 // those of one process, and `-d workers` says what kept them.
 TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
@@ -232,7 +233,7 @@ TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
   struct Case
   {
     int micros;  // each page's work
-    bool shares; // each page stores one lookup cache entry
+    bool shares; // each page asks for one brief's tooltip
     const char *expected;
   };
   const Case cases[] = {
@@ -240,79 +241,93 @@ TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
       {100 * 1000, false, "round 2: 8 of 8 pages settled"},
       {100 * 1000, true, "the parent writes the rest"},
   };
-  if (Lumenta::lookupCache == 0)
-  {
-    Lumenta::lookupCache = new QCache<LookupInfo>(16, 7);
-    Lumenta::lookupCache->setAutoDelete(TRUE);
-  }
+  // a member whose tooltip is not made yet, for each run
+  MemberDef *briefed = nullptr;
+  auto freshBrief = [&] {
+    briefed = member("briefed", "()");
+    briefed->setBriefDescription("A brief.", "/p/a.h", 1);
+  };
   Debug::setFlag("workers");
   for (const Case &c : cases)
   {
     PageTasks tasks;
     for (int i = 0; i < 8; i++)
-      tasks.push_back([=] {
+      tasks.push_back([=, &briefed] {
         if (c.micros) usleep(static_cast<useconds_t>(c.micros));
-        if (c.shares) storeLookup("shared", LookupInfo(0, 0, "v"));
+        if (c.shares) briefed->briefDescriptionAsTooltip();
         if (i == 3)
           matchArguments2(Lumenta::globalScope, 0, f->argumentList(), Lumenta::globalScope, 0,
                           fVoid->argumentList(), TRUE);
         msg("page %d: f has %d arguments\n", i, (int)f->argumentList()->count());
       });
     f->argumentList()->clear();
+    freshBrief();
     std::string one = runWith("1", tasks);
     EXPECT_NE(one.find("page 2: f has 0 arguments\npage 3: f has 1 arguments\n"), std::string::npos) << one;
     f->argumentList()->clear();
+    freshBrief();
     std::string four = runWith("4", tasks);
     EXPECT_EQ(withoutRounds(four), one) << "work " << c.micros << (c.shares ? ", sharing" : "");
     EXPECT_NE(four.find(c.expected), std::string::npos) << four;
     // the first round names what kept the pages after the middle one
-    const char *first = c.shares ? "first unsettled page 0: cache uses\n" : "first unsettled page 3: argument change\n";
+    const char *first = c.shares ? "first unsettled page 0: tooltip\n" : "first unsettled page 3: argument change\n";
     EXPECT_NE(four.find(first), std::string::npos) << four;
     EXPECT_EQ(f->argumentList()->count(), 1u);
   }
   Debug::clearFlag("workers");
 }
 
-// The keys of k0 ... k7 in the lookup cache, without touching them.
-std::string cachedKeys()
+// The lookup cache's hits and misses the run reports: the parent's and
+// those the workers counted for the pages they wrote.
+std::pair<int64_t, int64_t> reportedCacheCounts()
 {
-  std::string keys;
-  for (int k = 0; k < 8; k++)
-  {
-    std::string key = "k" + std::to_string(k);
-    if (LookupInfo *info = Lumenta::lookupCache->peek(key.c_str())) keys += " " + key + "=" + info->templSpec.data();
-  }
-  return keys;
+  int64_t hits = 0, misses = 0;
+  pageWorkerCacheCounts(hits, misses);
+  return {hits + Lumenta::lookupCache->hits(), misses + Lumenta::lookupCache->misses()};
 }
 
-TEST_F(PageWorkersTest, APageFindsTheLookupCacheAsOneProcessLeavesIt)
+// Each process keeps its own lookup cache; the figures are the sum of each
+// page's own, counted once for the page that stays, whether a worker or the
+// parent wrote it and however many rounds ran.
+TEST_F(PageWorkersTest, TheLookupCacheFiguresAddUpThePagesOwn)
 {
-  // A cache of three entries: what a page finds depends on what the pages
-  // before it stored and looked at, in their order.
-  PageTasks tasks;
-  for (int i = 0; i < 8; i++)
+  MemberDef *f = member("f", "()");
+  MemberDef *fVoid = member("f", "(void)");
+  Debug::setFlag("workers");
+  // without work the parent writes the pages after the middle one; with
+  // work they run again in a second round
+  for (int micros : {0, 100 * 1000})
   {
-    tasks.push_back([i] {
-      msg("page %d finds%s\n", i, cachedKeys().c_str());
-      storeLookup(("k" + std::to_string(i)).c_str(), LookupInfo(0, 0, ("v" + std::to_string(i)).c_str()));
-      // stored again: an entry still there keeps its place and gets the text
-      if (i % 3 == 0) storeLookup("k0", LookupInfo(0, 0, ("w" + std::to_string(i)).c_str()));
-    });
+    PageTasks tasks;
+    for (int i = 0; i < 8; i++)
+      tasks.push_back([=] {
+        if (micros) usleep(static_cast<useconds_t>(micros));
+        std::string key = "k" + std::to_string(i);
+        storeLookup(key.c_str(), LookupInfo(0, 0, "v")); // a miss before the store
+        Lumenta::lookupCache->find(key.c_str());         // a hit
+        Lumenta::lookupCache->find("absent");            // a miss
+        if (i == 3)
+          matchArguments2(Lumenta::globalScope, 0, f->argumentList(), Lumenta::globalScope, 0,
+                          fVoid->argumentList(), TRUE);
+      });
+    for (const char *jobs : {"1", "4"})
+    {
+      f->argumentList()->clear();
+      delete Lumenta::lookupCache;
+      Lumenta::lookupCache = new QCache<LookupInfo>(64, 7);
+      Lumenta::lookupCache->setAutoDelete(TRUE);
+      std::pair<int64_t, int64_t> before = reportedCacheCounts();
+      std::string text = runWith(jobs, tasks);
+      std::pair<int64_t, int64_t> after = reportedCacheCounts();
+      EXPECT_EQ(after.first - before.first, 8) << "jobs " << jobs << ", work " << micros << "\n" << text;
+      EXPECT_EQ(after.second - before.second, 16) << "jobs " << jobs << ", work " << micros << "\n" << text;
+      if (std::string(jobs) == "4")
+        EXPECT_NE(text.find(micros ? "round 2: 8 of 8 pages settled" : "the parent writes the rest"),
+                  std::string::npos)
+            << text;
+    }
   }
-  auto run = [&](const char *jobs) {
-    delete Lumenta::lookupCache;
-    Lumenta::lookupCache = new QCache<LookupInfo>(3, 7);
-    Lumenta::lookupCache->setAutoDelete(TRUE);
-    std::string text = runWith(jobs, tasks);
-    std::ostringstream figures;
-    figures << "hits " << Lumenta::lookupCache->hits() << " misses " << Lumenta::lookupCache->misses() << " left"
-            << cachedKeys();
-    return text + figures.str();
-  };
-  std::string one = run("1");
-  EXPECT_NE(one.find("page 4 finds k0=w3 k2=v2 k3=v3\n"), std::string::npos) << one;
-  EXPECT_NE(one.find("page 7 finds k0=w6 k5=v5 k6=v6\n"), std::string::npos) << one;
-  for (const char *jobs : {"2", "3", "8"}) EXPECT_EQ(run(jobs), one) << "jobs " << jobs;
+  Debug::clearFlag("workers");
 }
 
 TEST_F(PageWorkersTest, TasksThatWriteOneFileLeaveItAsTheLastOfThemWrites)
