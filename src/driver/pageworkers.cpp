@@ -314,7 +314,7 @@ bool g_replaying = false;
 // elsewhere (a value naming an object the page made): the parent then
 // writes that page and the ones after it itself.
 // Its bits say why, for `-d workers`: 1 a lookup answer, 2 a remembered
-// link, 4 a tooltip, 8 a typedef value, 16 a figure.
+// link, 4 a tooltip, 8 a typedef value, 16 a figure, 32 a variable instance.
 unsigned g_notReplayable = 0;
 // The first page the workers of this round write; those before it are
 // written for good, their uses and changes in the schedules.
@@ -642,7 +642,7 @@ void captureSharedState()
   // The pages after one that made a variable instance may depend on it (in
   // one process they find it made): the parent writes them.
   ClassDef::setVariableInstanceHook([](const ClassDef *) {
-    if (!g_replaying) g_notReplayable = true;
+    if (!g_replaying) g_notReplayable |= 32;
   });
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
   if (Lumenta::indexList)
@@ -1306,9 +1306,10 @@ std::string reportMismatches(const std::vector<PageLog> &pages, size_t from, siz
     if (any) stopped++;
   }
   // what the pages that cannot be replayed named that only their worker has
-  static const char *const whyNot[] = {"lookup answer", "remembered link", "tooltip", "typedef value", "figure"};
+  static const char *const whyNot[] = {"lookup answer", "remembered link", "tooltip", "typedef value", "figure",
+                                             "variable instance"};
   std::string reasons;
-  for (int bit = 0; bit < 5; bit++)
+  for (int bit = 0; bit < 6; bit++)
   {
     int count = 0;
     for (size_t i = from; i < g_endPage; i++)
