@@ -36,6 +36,7 @@
 #include "output/latexgen.h"
 #include "output/rtfgen.h"
 #include "model/definition.h"
+#include "model/classdef.h"
 #include "doc/formula.h"
 #include "graph/dot.h"
 #include "graph/logos.h"
@@ -531,6 +532,16 @@ void generateOutput()
   {
     // The exit handler prints "Exiting..." and removes the stores.
     exit(dumpSymbolMap() ? 0 : 1);
+  }
+  // Substituting into a class template splits its unnamed formals ("class
+  // X" names X), and its page prints them as they stand: split them all
+  // now, so a page does not depend on whether a listing or a lookup
+  // substituted into the template before it.
+  if (Lumenta::classSDict)
+  {
+    ClassSDict::Iterator cli(*Lumenta::classSDict);
+    for (ClassDef *cd; (cd = cli.current()); ++cli)
+      if (cd->templateArguments()) splitUnnamedFormals(cd->templateArguments());
   }
   // The building passes are over: name resolution may remember answers.
   setModelFrozen(true);

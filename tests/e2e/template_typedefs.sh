@@ -14,6 +14,12 @@ template <class T> struct Wrap
   /** The argument. */
   typedef T type;
 };
+/** Nobody reads through it. */
+template <class T> struct Plain
+{
+  /** The argument. */
+  T value;
+};
 /** Uses both. */
 struct User
 {
@@ -35,6 +41,11 @@ run Vezuzida
 expect_eq "status" 0 "$rc"
 expect_eq "typedef links" "XT=structX YT=structY " "$(links)"
 cp out/html/wrap_8h_source.html listing-default.html
+# a template's head is printed alike whether or not a listing or a lookup
+# substituted into it before its page was written
+head_of() { grep -o 'template&lt;class T *&gt;' "out/html/$1" | sort -u | tr '\n' ' '; }
+expect_eq "head of a template read through" "template&lt;class T&gt; " "$(head_of structWrap.html)"
+expect_eq "head of a template nobody reads through" "template&lt;class T&gt; " "$(head_of structPlain.html)"
 
 # a cache of one entry gives the same page
 rm -rf out
