@@ -1,13 +1,13 @@
 #include "base/portable.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <iconv.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,8 +82,7 @@ int portable_system(const char *command, const char *args, bool)
   return status;
 }
 
-pid_t portable_startProcess(const char *const *argv, const char *dir, const char *outFile, const char *errFile,
-                            int *status)
+pid_t portable_startProcess(const char *const *argv, const char *dir, int outFd, int errFd, int *status)
 {
   *status = -1;
   if (argv == 0 || argv[0] == 0) return -1;
@@ -97,13 +96,8 @@ pid_t portable_startProcess(const char *const *argv, const char *dir, const char
   if (posix_spawn_file_actions_init(&actions) != 0) return -1;
   bool ok = true;
   if (dir) ok = posix_spawn_file_actions_addchdir_np(&actions, dir) == 0;
-  // Opened after the change of directory: relative names are taken in `dir`.
-  // These catch the child's own output for the caller to read back and
-  // remove (they are no output of the run); a link planted under the name
-  // is not followed, and a name that cannot be opened fails the start.
-  const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW;
-  if (ok && outFile) ok = posix_spawn_file_actions_addopen(&actions, 1, outFile, flags, 0644) == 0;
-  if (ok && errFile) ok = posix_spawn_file_actions_addopen(&actions, 2, errFile, flags, 0644) == 0;
+  if (ok && outFd != -1) ok = posix_spawn_file_actions_adddup2(&actions, outFd, 1) == 0;
+  if (ok && errFd != -1) ok = posix_spawn_file_actions_adddup2(&actions, errFd, 2) == 0;
   posix_spawnattr_t attr;
   if (!ok || posix_spawnattr_init(&attr) != 0)
   {
@@ -125,6 +119,30 @@ pid_t portable_startProcess(const char *const *argv, const char *dir, const char
     return -1;
   }
   return pid;
+}
+
+int portable_openCapture()
+{
+  return memfd_create("lumenta-capture", MFD_CLOEXEC);
+}
+
+bool portable_readCapture(int fd, std::string &text)
+{
+  text.clear();
+  if (fd == -1) return false;
+  bool ok = true;
+  char buf[4096];
+  for (off_t at = 0;;)
+  {
+    ssize_t n = pread(fd, buf, sizeof(buf), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    text.append(buf, (size_t)n);
+    at += n;
+  }
+  close(fd);
+  return ok;
 }
 
 bool portable_processEnded(pid_t pid, bool block, int *status)

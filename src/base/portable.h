@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <sys/types.h>
 
+#include <string>
+
 #include "qcstring.h"
 
 typedef off_t portable_off_t;
@@ -26,12 +28,19 @@ int portable_system(const char *command, const char *args, bool commandHasConsol
 // Starting a program without waiting for it. `argv` (null-ended, the
 // program first, looked up in PATH) is handed over word for word, no shell
 // in between; the child runs in the directory `dir` (null: this process's),
-// with its standard output and error written to the files `outFile` and
-// `errFile` (null: this process's; relative names are taken in `dir`). The
-// child's id, or -1 with `*status` set as portable_system would give it
-// (127: the program could not be executed, -1: no process could be made).
-pid_t portable_startProcess(const char *const *argv, const char *dir, const char *outFile, const char *errFile,
-                            int *status);
+// with its standard output and error written to the open files `outFd` and
+// `errFd` (-1: this process's). The child's id, or -1 with `*status` set as
+// portable_system would give it (127: the program could not be executed,
+// -1: no process could be made).
+pid_t portable_startProcess(const char *const *argv, const char *dir, int outFd, int errFd, int *status);
+// A file without a name, to catch a started program's output in and read
+// it back once the program has ended: nothing is made in any folder, so
+// there is nothing to plant a link under or to remove. -1 when none can
+// be made. Not handed on to other programs this process starts.
+int portable_openCapture();
+// What was written to the capture `fd`, from its start; the capture is
+// closed. False when it could not be read.
+bool portable_readCapture(int fd, std::string &text);
 // Whether the child `pid` made by portable_startProcess has ended, waiting
 // for it when `block`; its status then in `*status`, coded as
 // portable_system's (-1 when the wait failed).

@@ -243,18 +243,36 @@ struct PageRun
   bool noBox = false;
   QCString gsArgs;
   std::vector<QCString> errors;
+  int outFd = -1, errFd = -1;       //!< where the running tool's output is caught
+  std::string dvipsOut, dvipsErr; //!< what dvips said, kept for the page's turn
+  std::string gsOut, gsErr;
 };
 
-//! Starts `words` in the scratch folder with its output kept in files
-//! named after `tag`; false, with the status, when it did not start.
-bool startTool(PageRun &p, const ScratchDir &dir, const std::vector<QCString> &words, const char *tag, int &status)
+//! Reads back what the running tool wrote into `out` and `err`.
+void keepToolOutput(PageRun &p, std::string &out, std::string &err)
+{
+  if (p.outFd != -1) portable_readCapture(p.outFd, out);
+  if (p.errFd != -1) portable_readCapture(p.errFd, err);
+  p.outFd = p.errFd = -1;
+}
+
+//! Starts `words` in the scratch folder with its output caught for the
+//! page's turn; false, with the status, when it did not start.
+bool startTool(PageRun &p, const ScratchDir &dir, const std::vector<QCString> &words, int &status)
 {
   std::vector<const char *> argv;
   for (const QCString &w : words) argv.push_back(w.data());
   argv.push_back(0);
-  p.pid = portable_startProcess(argv.data(), dir.dir().data(), p.base + "." + tag + "-out", p.base + "." + tag + "-err",
-                                &status);
-  return p.pid != -1;
+  p.outFd = portable_openCapture();
+  p.errFd = portable_openCapture();
+  p.pid = -1;
+  status = -1;
+  if (p.outFd != -1 && p.errFd != -1)
+    p.pid = portable_startProcess(argv.data(), dir.dir().data(), p.outFd, p.errFd, &status);
+  if (p.pid != -1) return true;
+  std::string ignored;
+  keepToolOutput(p, ignored, ignored);
+  return false;
 }
 
 QCString joined(const std::vector<QCString> &words, size_t from)
@@ -271,7 +289,7 @@ void startCutting(PageRun &p, const ScratchDir &dir)
   std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-n", "1", "-p", page, "-o", p.base + ".eps",
                                  "_formulas.dvi"};
   p.step = PageRun::Cutting;
-  if (!startTool(p, dir, words, "dvips", p.dvipsStatus)) p.step = PageRun::Finished;
+  if (!startTool(p, dir, words, p.dvipsStatus)) p.step = PageRun::Finished;
 }
 
 void startRendering(PageRun &p, const ScratchDir &dir, int fontSize)
@@ -303,31 +321,27 @@ void startRendering(PageRun &p, const ScratchDir &dir, int fontSize)
                                  p.base + ".ps"};
   p.gsArgs = joined(words, 1);
   p.step = PageRun::Rendering;
-  if (!startTool(p, dir, words, "gs", p.gsStatus)) p.step = PageRun::Finished;
+  if (!startTool(p, dir, words, p.gsStatus)) p.step = PageRun::Finished;
 }
 
-//! Prints what a tool wrote, kept in `name`, to `stream`, and drops the file.
-void replayOutput(const QCString &name, FILE *stream)
+//! Prints what a tool wrote to `stream`.
+void replayOutput(const std::string &text, FILE *stream)
 {
-  std::string text;
-  if (readFile(name, text) && !text.empty())
-  {
-    fflush(nullptr);
-    fwrite(text.data(), 1, text.size(), stream);
-    fflush(stream);
-  }
-  removeFile(name);
+  if (text.empty()) return;
+  fflush(nullptr);
+  fwrite(text.data(), 1, text.size(), stream);
+  fflush(stream);
 }
 
-void replayTool(const PageRun &p, const ScratchDir &dir, const char *tag)
+void replayTool(const std::string &out, const std::string &err)
 {
-  replayOutput(dir.file(p.base + "." + tag + "-out"), stdout);
-  replayOutput(dir.file(p.base + "." + tag + "-err"), stderr);
+  replayOutput(out, stdout);
+  replayOutput(err, stderr);
 }
 
 void removePageFiles(const PageRun &p, const ScratchDir &dir)
 {
-  static const char *const suffixes[] = {".eps", ".pnm", ".ps", ".dvips-out", ".dvips-err", ".gs-out", ".gs-err"};
+  static const char *const suffixes[] = {".eps", ".pnm", ".ps"};
   for (const char *s : suffixes) removeFile(dir.file(p.base + s));
 }
 
@@ -336,7 +350,7 @@ void removePageFiles(const PageRun &p, const ScratchDir &dir)
 bool finishPage(const PageRun &p, const ScratchDir &dir)
 {
   msg("Generating image form_%d.png for formula\n", p.pageNum);
-  replayTool(p, dir, "dvips");
+  replayTool(p.dvipsOut, p.dvipsErr);
   if (p.dvipsStatus != 0)
   {
     err("Problems running dvips. Check your installation!\n");
@@ -344,7 +358,7 @@ bool finishPage(const PageRun &p, const ScratchDir &dir)
   }
   if (p.noBox) err("Couldn't extract bounding box!\n");
   for (const QCString &e : p.errors) err("%s", e.data());
-  replayTool(p, dir, "gs");
+  replayTool(p.gsOut, p.gsErr);
   if (p.gsStatus != 0)
   {
     err("Problem running ghostscript %s %s. Check your installation!\n", portable_ghostScriptCommand(),
@@ -404,11 +418,13 @@ bool generatePages(const std::vector<int> &pages, const ScratchDir &dir)
       moved = true;
       if (p.step == PageRun::Cutting)
       {
+        keepToolOutput(p, p.dvipsOut, p.dvipsErr);
         p.dvipsStatus = status;
         startRendering(p, dir, fontSize);
       }
       else
       {
+        keepToolOutput(p, p.gsOut, p.gsErr);
         p.gsStatus = status;
         p.step = PageRun::Finished;
       }
@@ -421,6 +437,8 @@ bool generatePages(const std::vector<int> &pages, const ScratchDir &dir)
   {
     int status = 0;
     if (runs[i].step != PageRun::Finished) portable_processEnded(runs[i].pid, true, &status);
+    std::string ignored;
+    keepToolOutput(runs[i], ignored, ignored);
     removePageFiles(runs[i], dir);
   }
   portable_sysTimerStop();

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,41 +107,55 @@ TEST(PortableSystem, ConcurrentCallsEachWaitForTheirOwnChild)
 }
 
 // A program started without waiting gets its words as they are (no shell
-// sees them), runs in the folder it is given with its output in files, and
-// its end and status are seen once it has ended.
+// sees them), runs in the folder it is given with its output caught in
+// files without a name, and its end and status are seen once it has ended.
 TEST(PortableStartProcess, WordsFolderOutputAndStatus)
 {
   TempDir dir;
   mkdir(dir.file("sub").c_str(), 0755);
   const char *argv[] = {"sh", "-c", "printf '%s|' \"$@\"; pwd; echo oops >&2; exit 4", "sh", "a b", "'$HOME;`x`'",
                         nullptr};
+  int out = portable_openCapture();
+  int err = portable_openCapture();
+  ASSERT_NE(out, -1);
+  ASSERT_NE(err, -1);
   int status = 0;
-  pid_t pid = portable_startProcess(argv, dir.file("sub").c_str(), "out.txt", "err.txt", &status);
+  pid_t pid = portable_startProcess(argv, dir.file("sub").c_str(), out, err, &status);
   ASSERT_GT(pid, 0);
   ASSERT_TRUE(portable_processEnded(pid, true, &status));
   EXPECT_EQ(status, 4);
   char real[4096];
   ASSERT_TRUE(realpath(dir.file("sub").c_str(), real));
-  EXPECT_EQ(TempDir::read(dir.file("sub/out.txt")), "a b|'$HOME;`x`'|" + std::string(real) + "\n");
-  EXPECT_EQ(TempDir::read(dir.file("sub/err.txt")), "oops\n");
+  std::string text;
+  ASSERT_TRUE(portable_readCapture(out, text));
+  EXPECT_EQ(text, "a b|'$HOME;`x`'|" + std::string(real) + "\n");
+  ASSERT_TRUE(portable_readCapture(err, text));
+  EXPECT_EQ(text, "oops\n");
+  // nothing was made under a name, in the folder or beside it
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("sub")));
 
   const char *slow[] = {"sleep", "0.3", nullptr};
-  pid = portable_startProcess(slow, nullptr, nullptr, nullptr, &status);
+  pid = portable_startProcess(slow, nullptr, -1, -1, &status);
   ASSERT_GT(pid, 0);
   EXPECT_FALSE(portable_processEnded(pid, false, &status));
   ASSERT_TRUE(portable_processEnded(pid, true, &status));
   EXPECT_EQ(status, 0);
 
   const char *missing[] = {"lumenta-no-such-program", nullptr};
-  EXPECT_EQ(portable_startProcess(missing, nullptr, nullptr, nullptr, &status), -1);
+  EXPECT_EQ(portable_startProcess(missing, nullptr, -1, -1, &status), -1);
   EXPECT_EQ(status, 127);
 
-  // a link planted under an output name is not followed: the start fails
-  std::ofstream(dir.file("target.txt")) << "kept\n";
-  ASSERT_EQ(symlink(dir.file("target.txt").c_str(), dir.file("sub/link.txt").c_str()), 0);
-  const char *echo[] = {"echo", "written", nullptr};
-  EXPECT_EQ(portable_startProcess(echo, dir.file("sub").c_str(), "link.txt", nullptr, &status), -1);
-  EXPECT_EQ(TempDir::read(dir.file("target.txt")), "kept\n");
+  // a capture is not handed on to a program started after it
+  int held = portable_openCapture();
+  ASSERT_NE(held, -1);
+  std::string fdPath = "/proc/self/fd/" + std::to_string(held);
+  const char *probe[] = {"sh", "-c", "test -e \"$1\"", "sh", fdPath.c_str(), nullptr};
+  pid = portable_startProcess(probe, nullptr, -1, -1, &status);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(portable_processEnded(pid, true, &status));
+  EXPECT_EQ(status, 1);
+  ASSERT_TRUE(portable_readCapture(held, text));
+  EXPECT_EQ(text, "");
 }
 
 TEST(PortableShellQuote, QuotesSingleQuotes)
