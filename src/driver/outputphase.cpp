@@ -545,7 +545,9 @@ void generateOutput()
   }
   // The building passes are over: name resolution may remember answers.
   setModelFrozen(true);
+  setArgumentListsFrozen(true);
   runOutputSteps();
+  setArgumentListsFrozen(false);
   setModelFrozen(false);
 
   printLookupCacheReport();

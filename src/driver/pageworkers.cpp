@@ -78,7 +78,6 @@ enum Record : char
   StyleSheetRecord = 'S',
   SearchDocRecord = 'D',
   SearchWordRecord = 'W',
-  ArgumentChangeRecord = 'A',
   CacheUsesRecord = 'L',
   NotReplayableRecord = 'N',
   WriteFailedRecord = 'E',
@@ -96,35 +95,36 @@ const uint64_t k_nullText = ~uint64_t(0);
 // Stands in the log after the page that ended the run; its exit status follows.
 const uint64_t k_endedRun = ~uint64_t(1);
 
-// Comparing argument lists changes them (an empty list gains "void", a name
-// moves into its type), and a later page shows the change. A worker cannot
-// see what the pages of the others changed, so a step runs again with the
-// changes of the round before applied in page order, from the first page
-// that may have seen others, until the changes the pages make are exactly
-// those applied: then every page saw what it sees in one process. The
-// pages a step has not settled after its rounds are written in the parent.
+// A page may change the model the pages after it see (a template formal
+// split into its type and name, a tag-file mark, a typedef's value cached).
+// A worker cannot see what the pages of the others changed, so a step runs
+// again with the changes of the round before applied in page order, from
+// the first page that may have seen others, until the changes the pages
+// make are exactly those applied: then every page saw what it sees in one
+// process. The pages a step has not settled after its rounds are written in
+// the parent. Comparing argument lists changes none while the pages are
+// written.
 const int k_maxRounds = 6;
 
-// One change to the model a page made: a list that gained "void", an
-// argument as it stands after the page changed it, the mark that a
+// One change to the model a page made: an argument as it stands after the
+// page split it, the mark that a
 // member's tag-file element is written for `mask`, or the value a typedef
 // resolved to, cached.
 struct ArgumentChange
 {
   uint64_t page = 0;
-  ArgumentList *grown = nullptr;
   Argument *changed = nullptr;
   MemberDef *tagged = nullptr;
   uint mask = 0;
-  std::string type, name, canType; // of `changed`
+  std::string type, name; // of `changed`
   MemberDef *typedefDef = nullptr;
   ClassDef *typedefVal = nullptr;
   std::string templSpec, resolvedType; // of `typedefDef`
   LookupKeySet through;                // what its resolution went through
   bool operator==(const ArgumentChange &o) const
   {
-    return page == o.page && grown == o.grown && changed == o.changed && tagged == o.tagged && mask == o.mask &&
-           type == o.type && name == o.name && canType == o.canType && typedefDef == o.typedefDef &&
+    return page == o.page && changed == o.changed && tagged == o.tagged && mask == o.mask &&
+           type == o.type && name == o.name && typedefDef == o.typedefDef &&
            typedefVal == o.typedefVal && templSpec == o.templSpec && resolvedType == o.resolvedType &&
            memcmp(through.bits, o.through.bits, sizeof(through.bits)) == 0;
   }
@@ -153,19 +153,11 @@ void applyChange(const ArgumentChange &c)
     c.tagged->setTagDataWritten(c.mask);
     g_applying = false;
   }
-  if (c.grown && c.grown->count() == 0)
-  {
-    Argument *a = new Argument;
-    a->type = "void";
-    c.grown->append(a);
-    countArgumentEdit();
-  }
   if (c.changed)
   {
     countArgumentEdit();
     c.changed->type = c.type.c_str();
     c.changed->name = c.name.c_str();
-    c.changed->canType = c.canType.c_str();
   }
 }
 
@@ -176,13 +168,12 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
   std::set<std::pair<const void *, std::string>> seen;
   for (const ArgumentChange &c : changes)
   {
-    const void *what = c.grown        ? static_cast<const void *>(c.grown)
-                       : c.tagged     ? static_cast<const void *>(c.tagged)
+    const void *what = c.tagged       ? static_cast<const void *>(c.tagged)
                        : c.typedefDef ? static_cast<const void *>(c.typedefDef)
                                       : static_cast<const void *>(c.changed);
     // Only a typedef's first cached value counts.
     std::string state =
-        c.typedefDef ? std::string() : std::to_string(c.mask) + '\0' + c.type + '\0' + c.name + '\0' + c.canType;
+        c.typedefDef ? std::string() : std::to_string(c.mask) + '\0' + c.type + '\0' + c.name;
     if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
   }
   return first;
@@ -475,17 +466,9 @@ void captureMessage(bool toWarnFile, const std::string &onceKey, const char *tex
 // The arguments the page being written changed; logged at its end.
 std::vector<Argument *> g_changedArguments;
 
-void captureArgumentChange(ArgumentList *grown, Argument *changed)
+void captureArgumentChange(Argument *changed)
 {
-  if (g_modelArguments.count(grown ? static_cast<const void *>(grown) : static_cast<const void *>(changed)) == 0)
-    return;
-  if (changed)
-  {
-    g_changedArguments.push_back(changed);
-    return;
-  }
-  g_page += ArgumentChangeRecord;
-  putPointer(g_page, grown);
+  if (g_modelArguments.count(changed) != 0) g_changedArguments.push_back(changed);
 }
 
 void putQText(std::string &s, const QCString &t)
@@ -503,7 +486,6 @@ void logChangedArguments()
     putPointer(g_page, a);
     putQText(g_page, a->type);
     putQText(g_page, a->name);
-    putQText(g_page, a->canType);
   }
   g_changedArguments.clear();
 }
@@ -886,14 +868,10 @@ bool readChange(LogReader &r, char kind, ArgumentChange &change)
     r.bytes(change.resolvedType);
     for (unsigned long long &w : change.through.bits) w = r.number();
     break;
-  case ArgumentStateRecord:
+  default: // ArgumentStateRecord
     change.changed = r.pointer<Argument>();
     r.bytes(change.type);
     r.bytes(change.name);
-    r.bytes(change.canType);
-    break;
-  default: // ArgumentChangeRecord
-    change.grown = r.pointer<ArgumentList>();
     break;
   }
   return r.ok();
@@ -950,8 +928,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
       if (replay && !replayCacheUses(u)) return false;
       continue;
     }
-    if (kind == TagDataRecord || kind == TypedefCacheRecord || kind == ArgumentStateRecord ||
-        kind == ArgumentChangeRecord)
+    if (kind == TagDataRecord || kind == TypedefCacheRecord || kind == ArgumentStateRecord)
     {
       ArgumentChange change;
       change.page = page;
@@ -1205,15 +1182,14 @@ enum Mismatch
 {
   WordMemoMismatch,
   TooltipMismatch,
-  ArgumentGrownMismatch,
   ArgumentStateMismatch,
   TagDataMismatch,
   TypedefMismatch,
   NotReplayableMismatch,
   MismatchKinds
 };
-const char *const k_mismatchNames[MismatchKinds] = {"word memo",      "tooltip",        "argument change", "argument state",
-                                                    "tag data",       "typedef cache",  "not replayable"};
+const char *const k_mismatchNames[MismatchKinds] = {"word memo", "tooltip",       "argument state", "tag data",
+                                                    "typedef cache", "not replayable"};
 
 // The word and tooltip records of a page's cache uses, apart.
 void splitUses(const std::string &uses, std::string parts[2])
@@ -1245,8 +1221,7 @@ void splitUses(const std::string &uses, std::string parts[2])
 
 Mismatch changeKind(const ArgumentChange &c)
 {
-  return c.grown        ? ArgumentGrownMismatch
-         : c.tagged     ? TagDataMismatch
+  return c.tagged       ? TagDataMismatch
          : c.typedefDef ? TypedefMismatch
                         : ArgumentStateMismatch;
 }
@@ -1265,7 +1240,7 @@ std::vector<bool> pageMismatches(const PageLog &page, const std::string &given, 
     for (int k = 0; k < 2; k++)
       if (made[k] != was[k]) kinds[WordMemoMismatch + k] = true;
   }
-  for (int kind = ArgumentGrownMismatch; kind <= TypedefMismatch; kind++)
+  for (int kind = ArgumentStateMismatch; kind <= TypedefMismatch; kind++)
   {
     ArgumentChanges a, b;
     for (const ArgumentChange &c : page.changes)

@@ -3,12 +3,15 @@
 #include "model/resolve.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "qregexp.h"
+#include "base/debug.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -178,17 +181,82 @@ bool nameEndsType(const QCString &nameText, const QCString &type)
     return type.length() >= nameText.length() && sameText(type.right(nameText.length()), nameText);
 }
 
-// The argument's name was really the last word of its type.
 ArgumentChangeHook g_argumentChangeHook = nullptr;
 unsigned long g_argumentEdits = 0;
 
+// While the pages are written, comparing two lists leaves them as they
+// stand: a page must not see what the comparisons of the pages before it
+// did, whatever their order or process.
+bool g_listsFrozen = false;
+
+// The canonical types computed while the lists are frozen, for a scope, a
+// file and an argument's texts: a value of these alone, the same for every
+// caller whatever came first.
+struct CanonicalKey
+{
+    const Definition *scope;
+    const FileDef *fileScope;
+    std::string texts; // type, name and array
+    bool operator==(const CanonicalKey &o) const
+    {
+        return scope == o.scope && fileScope == o.fileScope && texts == o.texts;
+    }
+};
+struct CanonicalKeyHash
+{
+    size_t operator()(const CanonicalKey &k) const
+    {
+        size_t h = std::hash<std::string>()(k.texts);
+        h ^= std::hash<const void *>()(k.scope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h ^= std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+std::unordered_map<CanonicalKey, QCString, CanonicalKeyHash> g_frozenCanTypes;
+// With `-d lookup`: the uses of a canonical type the building passes kept,
+// and how many of them this caller's scope would read otherwise.
+unsigned long g_keptUses = 0, g_keptOtherwise = 0;
+
+QCString frozenCanonicalType(Definition *scope, FileDef *fileScope, const Argument *a)
+{
+    bool shadow = Debug::isFlagSet(Debug::Lookup);
+    if (!a->canType.isEmpty())
+    {
+        // kept by the building passes: part of the frozen model
+        if (shadow)
+        {
+            g_keptUses++;
+            if (!sameText(extractCanonicalArgType(scope, fileScope, a), a->canType)) g_keptOtherwise++;
+        }
+        return a->canType;
+    }
+    std::string texts = qTextOrEmpty(a->type);
+    texts += '\0';
+    texts += qTextOrEmpty(a->name);
+    texts += '\0';
+    texts += qTextOrEmpty(a->array);
+    CanonicalKey key{scope, fileScope, std::move(texts)};
+    auto known = g_frozenCanTypes.find(key);
+    if (known == g_frozenCanTypes.end())
+        return g_frozenCanTypes.emplace(std::move(key), extractCanonicalArgType(scope, fileScope, a)).first->second;
+    if (shadow)
+    {
+        // computed afresh, the value must be the one remembered
+        QCString fresh = extractCanonicalArgType(scope, fileScope, a);
+        if (!sameText(fresh, known->second))
+            reportLookupMismatch("canonical type", a->type + (a->name.isEmpty() ? "" : " " + a->name), scope,
+                                 fileScope, known->second, fresh);
+    }
+    return known->second;
+}
+
+// The argument's name was really the last word of its type.
 void moveNameIntoType(Argument *a, const QCString &nameText)
 {
     g_argumentEdits++;
     a->type += nameText;
     a->name.resize(0);
     a->canType.resize(0);
-    if (g_argumentChangeHook) g_argumentChangeHook(nullptr, a);
 }
 
 bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA, Definition *dstScope,
@@ -200,6 +268,28 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
     QCString dstType = dstA->type;
     stripIrrelevantConstVolatile(srcType);
     stripIrrelevantConstVolatile(dstType);
+    if (g_listsFrozen)
+    {
+        // the name moves into the type of a copy, for this comparison only
+        Argument moved;
+        const Argument *src = srcA, *dst = dstA;
+        if (nameEndsType(sSrcName, dstType))
+        {
+            moved = *srcA;
+            moved.type += sSrcName;
+            moved.name.resize(0);
+            src = &moved;
+        }
+        else if (nameEndsType(sDstName, srcType))
+        {
+            moved = *dstA;
+            moved.type += sDstName;
+            moved.name.resize(0);
+            dst = &moved;
+        }
+        return sameText(frozenCanonicalType(srcScope, srcFileScope, src),
+                        frozenCanonicalType(dstScope, dstFileScope, dst));
+    }
     if (nameEndsType(sSrcName, dstType))
     {
         moveNameIntoType(srcA, sSrcName);
@@ -208,20 +298,13 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
     {
         moveNameIntoType(dstA, sDstName);
     }
-    if (srcA->canType.isEmpty())
-    {
-        srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
-        if (g_argumentChangeHook) g_argumentChangeHook(nullptr, srcA);
-    }
-    if (dstA->canType.isEmpty())
-    {
-        dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
-        if (g_argumentChangeHook) g_argumentChangeHook(nullptr, dstA);
-    }
+    if (srcA->canType.isEmpty()) srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
+    if (dstA->canType.isEmpty()) dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
     return sameText(srcA->canType, dstA->canType);
 }
 
-// An empty list matched against "(void)" gains the void argument too.
+// An empty list matched against "(void)" gains the void argument too,
+// unless the lists are frozen.
 bool matchesVoid(ArgumentList *emptyAl, ArgumentList *voidAl)
 {
     if (emptyAl->count() != 0 || voidAl->count() != 1 || voidAl->getFirst()->type != "void") return false;
@@ -353,18 +436,38 @@ bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl,
     return false;
 }
 
+void setArgumentListsFrozen(bool frozen)
+{
+    if (!frozen && g_listsFrozen && Debug::isFlagSet(Debug::Lookup))
+    {
+        Debug::print(Debug::Lookup, 0,
+                     "canonical argument types kept from the building passes: %lu uses, %lu read otherwise from "
+                     "the caller's scope\n",
+                     g_keptUses, g_keptOtherwise);
+    }
+    g_listsFrozen = frozen;
+    g_frozenCanTypes.clear();
+    g_keptUses = g_keptOtherwise = 0;
+}
+
+bool argumentListsFrozen()
+{
+    return g_listsFrozen;
+}
+
 void appendVoidArgument(ArgumentList *al)
 {
+    if (g_listsFrozen) return;
     Argument *a = new Argument;
     a->type = "void";
     al->append(a);
-    reportArgumentChange(al, nullptr);
+    g_argumentEdits++;
 }
 
-void reportArgumentChange(ArgumentList *grown, Argument *changed)
+void reportArgumentChange(Argument *changed)
 {
     g_argumentEdits++;
-    if (g_argumentChangeHook) g_argumentChangeHook(grown, changed);
+    if (g_argumentChangeHook) g_argumentChangeHook(changed);
 }
 
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,

@@ -463,8 +463,9 @@ MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool
         ClassDef *allClass = 0;
         unsigned long editsBefore = argumentEditCount();
         MemberDef *all = findClassMemberInAll(mn, fcd, args, checkCV, allClass);
-        // besides those, only its own list may gain "void"
-        unsigned long ownEdits = plan.voidAt >= 0 && plan.voidAt != k_neverVoid ? 1 : 0;
+        // besides those, only its own list may gain "void"; frozen lists gain nothing
+        bool frozen = argumentListsFrozen();
+        unsigned long ownEdits = !frozen && plan.voidAt >= 0 && plan.voidAt != k_neverVoid ? 1 : 0;
         std::vector<ArgumentList *> grown;
         for (ArgumentList *al : wasEmpty)
         {
@@ -473,7 +474,7 @@ MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool
         ClassDef *aboveClass = 0;
         MemberDef *above = findClassMemberAbove(mn, fcd, args, argList, checkCV, plan, aboveClass);
         delete argList;
-        if (all != above || allClass != aboveClass || grown != plan.gaining ||
+        if (all != above || allClass != aboveClass || grown != (frozen ? std::vector<ArgumentList *>() : plan.gaining) ||
             argumentEditCount() - editsBefore != grown.size() + ownEdits)
         {
             reportLookupMismatch("member", mn->memberName(), fcd, fcd->getFileDef(),

@@ -171,25 +171,32 @@ void addJavaGenericClass(ClassDef *cd);
 //! Whether the two lists denote the same signature. The lists are changed
 //! on the way: an empty list matched against "(void)" gains a "void"
 //! argument, a name that is really the last word of a type moves into the
-//! type, and every argument caches its canonical type in `canType`.
+//! type, and every argument caches its canonical type in `canType`. While
+//! the lists are frozen they are left as they are: the name moves in a copy
+//! for that comparison, and the canonical types are remembered apart, for
+//! the scope, file and texts they were computed from.
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV);
-//! Told of each of those changes once it is made: `grown` gained its "void"
-//! argument, or `changed` has its name moved into its type or its
-//! canonical type cached, or got its name split off its type when a
-//! template argument was substituted. Pages written in worker processes
-//! log them, so that every page sees the changes the pages before it made.
-typedef void (*ArgumentChangeHook)(ArgumentList *grown, Argument *changed);
+//! Freezes the argument lists while the pages are written (each call
+//! forgets the canonical types remembered), so that what a page prints or
+//! links does not depend on the comparisons of the pages before it.
+void setArgumentListsFrozen(bool frozen);
+bool argumentListsFrozen();
+//! Told of a change to an argument that stays in the model while the
+//! pages are written: its name split off its type when a template argument
+//! was substituted. Pages written in worker processes log it, so that every
+//! page sees the changes the pages before it made.
+typedef void (*ArgumentChangeHook)(Argument *changed);
 void setArgumentChangeHook(ArgumentChangeHook hook);
 //! Whether matching the two lists might change their texts (a "void"
 //! gained, a name moved into a type), judged from the texts alone and
 //! erring towards yes; the canonical types it caches do not count.
 bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV);
 //! Gives the empty list `al` its "void" argument, as matching it against
-//! "(void)" does, and tells the hook.
+//! "(void)" does; nothing while the lists are frozen.
 void appendVoidArgument(ArgumentList *al);
-//! Tells the hook, if one is set, of such a change.
-void reportArgumentChange(ArgumentList *grown, Argument *changed);
+//! Counts such a change and tells the hook, if one is set.
+void reportArgumentChange(Argument *changed);
 //! Counts the changes to argument lists other than cached canonical types
 //! (a list gaining "void", a name moved or split off its type), so that a
 //! memory of which lists read "(void)" can tell it is stale; a change made

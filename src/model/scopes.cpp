@@ -79,7 +79,7 @@ void splitUnnamedFormal(Argument *formArg)
     }
     else
         return;
-    reportArgumentChange(nullptr, formArg);
+    reportArgumentChange(formArg);
 }
 
 } // namespace

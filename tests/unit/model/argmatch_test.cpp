@@ -124,6 +124,60 @@ TEST_F(ArgMatchTest, CanonicalTypesAreCachedAndNullScopesReported)
         << capture.messages()[0];
 }
 
+// While the pages are written the lists are frozen: a comparison answers
+// as before but changes neither list, and a canonical type is that of the
+// scope asking, whichever scope compared the argument first.
+TEST_F(ArgMatchTest, FrozenListsAreComparedAsTheyStand)
+{
+    Definition *g = Lumenta::globalScope;
+    setArgumentListsFrozen(true);
+    ArgumentList *empty = list("()");
+    EXPECT_TRUE(matchArguments2(g, 0, empty, g, 0, list("(void)"), false));
+    EXPECT_TRUE(matchArguments2(g, 0, list("(void)"), g, 0, empty, false));
+    EXPECT_EQ(types(empty), "");
+    ArgumentList *src = list("(unsigned int)");
+    src->getFirst()->type = "unsigned";
+    src->getFirst()->name = "int";
+    ArgumentList *dst = list("(unsigned int i)");
+    EXPECT_TRUE(matchArguments2(g, 0, src, g, 0, dst, false));
+    EXPECT_TRUE(matchArguments2(g, 0, dst, g, 0, src, false));
+    EXPECT_FALSE(matchArguments2(g, 0, src, g, 0, list("(unsigned)"), false)) << "as 'unsigned int' still";
+    EXPECT_EQ(types(src), "unsigned/int");
+    EXPECT_TRUE(src->getFirst()->canType.isEmpty());
+    EXPECT_TRUE(dst->getFirst()->canType.isEmpty());
+    setArgumentListsFrozen(false);
+    EXPECT_EQ(argumentListsFrozen(), false);
+}
+
+TEST_F(ArgMatchTest, FrozenCanonicalTypesDoNotDependOnWhichScopeComparedFirst)
+{
+    Definition *g = Lumenta::globalScope;
+    NamespaceDef *n1 = ns("N1");
+    NamespaceDef *n2 = ns("N2");
+    cls("A", n1);
+    cls("A", n2);
+    for (bool n1First : {true, false})
+    {
+        SCOPED_TRACE(n1First ? "N1 first" : "N2 first");
+        setArgumentListsFrozen(true);
+        ArgumentList *shared = list("(A x)");
+        NamespaceDef *order[] = {n1First ? n1 : n2, n1First ? n2 : n1};
+        for (NamespaceDef *scope : order)
+        {
+            bool inN1 = scope == n1;
+            EXPECT_TRUE(matchArguments2(scope, 0, shared, g, 0, list(inN1 ? "(N1::A y)" : "(N2::A y)"), false));
+            EXPECT_FALSE(matchArguments2(scope, 0, shared, g, 0, list(inN1 ? "(N2::A y)" : "(N1::A y)"), false));
+        }
+        setArgumentListsFrozen(false);
+    }
+    // a type the building passes kept in the argument stays part of the model
+    setArgumentListsFrozen(true);
+    ArgumentList *kept = list("(A x)");
+    kept->getFirst()->canType = "N1::A";
+    EXPECT_TRUE(matchArguments2(n2, 0, kept, g, 0, list("(N1::A y)"), false));
+    setArgumentListsFrozen(false);
+}
+
 TEST_F(ArgMatchTest, MergeArguments)
 {
     struct Case

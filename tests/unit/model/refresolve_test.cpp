@@ -276,7 +276,9 @@ TEST_F(RefResolveTest, EmptyArgumentTextAmongTheClassesAbove)
 // answers and its changes: "()" stays empty before the first "(void)"
 // member and reads "(void)" after it, where every parameterless member
 // gains "void" (of any class); "(void)" does that to all of them. A lookup
-// repeated changes nothing more, so its memories stay fresh.
+// repeated changes nothing more, so its memories stay fresh. With the
+// argument lists frozen too, as while the pages are written, the answers
+// are the same and no list changes.
 TEST_F(RefResolveTest, VoidListsAmongTheClassesAbove)
 {
     struct Case
@@ -295,13 +297,15 @@ TEST_F(RefResolveTest, VoidListsAmongTheClassesAbove)
         {"Another", "(void)", 3, "10110"},
     };
     int round = 0;
-    for (bool shadow : {false, true})
+    for (int pass = 0; pass < 4; pass++)
     {
+        bool shadow = pass % 2 == 1, listsFrozen = pass >= 2;
         if (shadow) Debug::setFlag("lookup");
         for (const Case &c : cases)
         {
             std::string n = "p" + std::to_string(round++);
-            SCOPED_TRACE(std::string(c.scope) + " " + c.args + (shadow ? " checked" : ""));
+            SCOPED_TRACE(std::string(c.scope) + " " + c.args + (shadow ? " checked" : "") +
+                         (listsFrozen ? " lists frozen" : ""));
             ClassDef *top = cls(("Top" + n).c_str());
             ClassDef *low = cls(("Low" + n).c_str());
             low->insertBaseClass(top, top->name(), Public, Normal);
@@ -309,21 +313,25 @@ TEST_F(RefResolveTest, VoidListsAmongTheClassesAbove)
                                     mem(top, n.c_str(), "()"), mem(cls(("Another" + n).c_str()), n.c_str(), "()"),
                                     mem(low, n.c_str(), "(int)")};
             setModelFrozen(true);
+            setArgumentListsFrozen(listsFrozen);
+            unsigned long before = argumentEditCount();
             Found f = defs((c.scope + n).c_str(), n.c_str(), c.args);
             EXPECT_EQ(f.md, c.want < 0 ? nullptr : members[c.want]);
             unsigned long edits = argumentEditCount();
             EXPECT_EQ(defs((c.scope + n).c_str(), n.c_str(), c.args).md, f.md);
             if (!shadow) EXPECT_EQ(argumentEditCount(), edits) << "a repeated lookup changes nothing";
+            if (listsFrozen) EXPECT_EQ(argumentEditCount(), before);
+            setArgumentListsFrozen(false);
             setModelFrozen(false);
             for (int i : {0, 2, 3})
             {
                 ArgumentList *al = members[i]->argumentList();
-                EXPECT_EQ(al->count(), c.gaining[i] == '1' ? 1u : 0u) << "member " << i;
+                EXPECT_EQ(al->count(), !listsFrozen && c.gaining[i] == '1' ? 1u : 0u) << "member " << i;
                 if (al->count() == 1) EXPECT_EQ(al->getFirst()->type, QCString("void"));
             }
         }
+        Debug::clearFlag("lookup");
     }
-    Debug::clearFlag("lookup");
 }
 
 // Argument text is matched among the classes above as among all members;

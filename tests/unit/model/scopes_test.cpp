@@ -193,7 +193,7 @@ TEST_F(ScopesTest, TemplateArgumentSubstitution)
 // the split stays in the model, so the change hook hears of it (pages in
 // worker processes log it for the pages after them).
 std::vector<Argument *> g_reportedChanges;
-void recordChange(ArgumentList *, Argument *changed) { g_reportedChanges.push_back(changed); }
+void recordChange(Argument *changed) { g_reportedChanges.push_back(changed); }
 
 // The hand-written identifier search gives what the pattern
 // [a-z_A-Z\x80-\xFF][a-z_A-Z0-9\x80-\xFF]* gave, from every start (the
