@@ -1,6 +1,7 @@
 // Pages written by worker processes: what the tasks add to the run's shared
-// state reaches the parent in task order, changes to argument lists and the
-// remembered tooltips reach the pages after them, tasks that write one file
+// state reaches the parent in task order, template formals split and the
+// remembered tooltips reach the pages after them, comparing argument lists
+// changes nothing a later page sees, tasks that write one file
 // share a worker, and a worker that dies fails the run.
 #include "driver/pass_fixture.h"
 
@@ -162,52 +163,100 @@ TEST_F(PageWorkersTest, WhatTasksAddToSharedStateArrivesInTaskOrder)
   for (const char *jobs : {"2", "3", "7", "16"}) EXPECT_EQ(runWith(jobs, tasks), one) << "jobs " << jobs;
 }
 
-// The list of f empty, the argument of g typed "unsigned" and named "int".
-void resetLists(MemberDef *f, MemberDef *g)
+// A member template whose one formal reads "typename T", unnamed as the
+// parser leaves it; substituting into it splits the formal for good.
+MemberDef *memberTemplate(const char *name)
+{
+  ArgumentList tal;
+  Argument *formal = new Argument;
+  formal->type = "typename T";
+  tal.append(formal);
+  ArgumentList al;
+  MemberDef *md = new MemberDef("/p/a.h", 1, 1, "int", name, "()", 0, Public, Normal, FALSE, Member,
+                                MemberType_Function, &tal, &al);
+  MemberName *mn = Lumenta::memberNameSDict->find(name);
+  if (mn == 0) Lumenta::memberNameSDict->append(name, mn = new MemberName(name));
+  mn->append(md);
+  return md;
+}
+
+Argument *formalOf(MemberDef *md)
+{
+  return md->templateArguments()->getFirst();
+}
+
+void unsplitFormal(MemberDef *md)
+{
+  formalOf(md)->type = "typename T";
+  formalOf(md)->name.resize(0);
+}
+
+void splitFormal(MemberDef *md)
+{
+  ArgumentList actual;
+  Argument *a = new Argument;
+  a->type = "int";
+  actual.append(a);
+  substituteTemplateArgumentsInString("V<T>", md->templateArguments(), &actual);
+}
+
+// The list of f empty, the argument of g typed "unsigned" and named "int",
+// the formal of t unsplit.
+void resetLists(MemberDef *f, MemberDef *g, MemberDef *t)
 {
   f->argumentList()->clear();
   Argument *a = g->argumentList()->getFirst();
   a->type = "unsigned";
   a->name = "int";
   a->canType.resize(0);
+  unsplitFormal(t);
 }
 
-TEST_F(PageWorkersTest, APageSeesWhatComparingArgumentListsChangedOnEarlierPages)
+// While the pages are written, comparing argument lists on a page leaves
+// them as they stand for every page after it, and a template formal that a
+// page split reaches the pages after it in whatever worker.
+TEST_F(PageWorkersTest, ComparingListsChangesNothingAndSplitFormalsReachLaterPages)
 {
   MemberDef *f = member("f", "()");
   MemberDef *fVoid = member("f", "(void)");
   MemberDef *g = member("g", "(unsigned x)");
+  MemberDef *t = memberTemplate("t");
   PageTasks tasks;
-  // task 1 changes both lists; every later task, in whatever worker, shows it
   tasks.push_back([] { msg("first\n"); });
   tasks.push_back([=] {
-    matchArguments2(Lumenta::globalScope, 0, f->argumentList(), Lumenta::globalScope, 0, fVoid->argumentList(),
-                    TRUE);
+    EXPECT_TRUE(matchArguments2(Lumenta::globalScope, 0, f->argumentList(), Lumenta::globalScope, 0,
+                                fVoid->argumentList(), TRUE));
     ArgumentList other;
     Argument *a = new Argument;
     a->type = "unsigned int";
     other.append(a);
-    matchArguments2(Lumenta::globalScope, 0, g->argumentList(), Lumenta::globalScope, 0, &other, TRUE);
+    EXPECT_TRUE(matchArguments2(Lumenta::globalScope, 0, g->argumentList(), Lumenta::globalScope, 0, &other, TRUE));
+    splitFormal(t);
   });
   for (int i = 2; i < 6; i++)
   {
     tasks.push_back([=] {
       Argument *a = g->argumentList()->getFirst();
-      msg("page %d: f has %d arguments, g's is '%s' named '%s'\n", i, (int)f->argumentList()->count(),
-          qTextOrEmpty(a->type), qTextOrEmpty(a->name));
+      msg("page %d: f has %d arguments, g's is '%s' named '%s', t's formal '%s' named '%s'\n", i,
+          (int)f->argumentList()->count(), qTextOrEmpty(a->type), qTextOrEmpty(a->name),
+          qTextOrEmpty(formalOf(t)->type), qTextOrEmpty(formalOf(t)->name));
     });
   }
-  resetLists(f, g);
+  setArgumentListsFrozen(true);
+  resetLists(f, g, t);
   std::string one = runWith("1", tasks);
-  EXPECT_NE(one.find("page 5: f has 1 arguments, g's is 'unsigned int' named ''"), std::string::npos) << one;
+  EXPECT_NE(one.find("page 5: f has 0 arguments, g's is 'unsigned' named 'int', t's formal 'typename' named 'T'"),
+            std::string::npos)
+      << one;
   for (const char *jobs : {"2", "3", "6"})
   {
-    resetLists(f, g);
+    resetLists(f, g, t);
     EXPECT_EQ(runWith(jobs, tasks), one) << "jobs " << jobs;
-    // the parent's model has the changes too, for the steps after
-    EXPECT_EQ(f->argumentList()->count(), 1u);
-    EXPECT_EQ(std::string(qTextOrEmpty(g->argumentList()->getFirst()->type)), "unsigned int");
+    // the parent's model has the split too, for the steps after
+    EXPECT_EQ(std::string(qTextOrEmpty(formalOf(t)->name)), "T");
+    EXPECT_EQ(f->argumentList()->count(), 0u);
   }
+  setArgumentListsFrozen(false);
 }
 
 // Without the lines `-d workers` adds about the rounds.
@@ -228,8 +277,7 @@ std::string withoutRounds(const std::string &text)
 // those of one process, and `-d workers` says what kept them.
 TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
 {
-  MemberDef *f = member("f", "()");
-  MemberDef *fVoid = member("f", "(void)");
+  MemberDef *t = memberTemplate("t");
   struct Case
   {
     int micros;  // each page's work
@@ -255,24 +303,23 @@ TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
       tasks.push_back([=, &briefed] {
         if (c.micros) usleep(static_cast<useconds_t>(c.micros));
         if (c.shares) briefed->briefDescriptionAsTooltip();
-        if (i == 3)
-          matchArguments2(Lumenta::globalScope, 0, f->argumentList(), Lumenta::globalScope, 0,
-                          fVoid->argumentList(), TRUE);
-        msg("page %d: f has %d arguments\n", i, (int)f->argumentList()->count());
+        if (i == 3) splitFormal(t);
+        msg("page %d: t's formal is named '%s'\n", i, qTextOrEmpty(formalOf(t)->name));
       });
-    f->argumentList()->clear();
+    unsplitFormal(t);
     freshBrief();
     std::string one = runWith("1", tasks);
-    EXPECT_NE(one.find("page 2: f has 0 arguments\npage 3: f has 1 arguments\n"), std::string::npos) << one;
-    f->argumentList()->clear();
+    EXPECT_NE(one.find("page 2: t's formal is named ''\npage 3: t's formal is named 'T'\n"), std::string::npos)
+        << one;
+    unsplitFormal(t);
     freshBrief();
     std::string four = runWith("4", tasks);
     EXPECT_EQ(withoutRounds(four), one) << "work " << c.micros << (c.shares ? ", sharing" : "");
     EXPECT_NE(four.find(c.expected), std::string::npos) << four;
     // the first round names what kept the pages after the middle one
-    const char *first = c.shares ? "first unsettled page 0: tooltip\n" : "first unsettled page 3: argument change\n";
+    const char *first = c.shares ? "first unsettled page 0: tooltip\n" : "first unsettled page 3: argument state\n";
     EXPECT_NE(four.find(first), std::string::npos) << four;
-    EXPECT_EQ(f->argumentList()->count(), 1u);
+    EXPECT_EQ(std::string(qTextOrEmpty(formalOf(t)->name)), "T");
   }
   Debug::clearFlag("workers");
 }
@@ -291,8 +338,7 @@ std::pair<int64_t, int64_t> reportedCacheCounts()
 // parent wrote it and however many rounds ran.
 TEST_F(PageWorkersTest, TheLookupCacheFiguresAddUpThePagesOwn)
 {
-  MemberDef *f = member("f", "()");
-  MemberDef *fVoid = member("f", "(void)");
+  MemberDef *t = memberTemplate("t");
   Debug::setFlag("workers");
   // without work the parent writes the pages after the middle one; with
   // work they run again in a second round
@@ -306,13 +352,11 @@ TEST_F(PageWorkersTest, TheLookupCacheFiguresAddUpThePagesOwn)
         storeLookup(key.c_str(), LookupInfo(0, 0, "v")); // a miss before the store
         Lumenta::lookupCache->find(key.c_str());         // a hit
         Lumenta::lookupCache->find("absent");            // a miss
-        if (i == 3)
-          matchArguments2(Lumenta::globalScope, 0, f->argumentList(), Lumenta::globalScope, 0,
-                          fVoid->argumentList(), TRUE);
+        if (i == 3) splitFormal(t);
       });
     for (const char *jobs : {"1", "4"})
     {
-      f->argumentList()->clear();
+      unsplitFormal(t);
       delete Lumenta::lookupCache;
       Lumenta::lookupCache = new QCache<LookupInfo>(64, 7);
       Lumenta::lookupCache->setAutoDelete(TRUE);

@@ -141,7 +141,8 @@ TEST_F(ArgMatchTest, FrozenListsAreComparedAsTheyStand)
     ArgumentList *dst = list("(unsigned int i)");
     EXPECT_TRUE(matchArguments2(g, 0, src, g, 0, dst, false));
     EXPECT_TRUE(matchArguments2(g, 0, dst, g, 0, src, false));
-    EXPECT_FALSE(matchArguments2(g, 0, src, g, 0, list("(unsigned)"), false)) << "as 'unsigned int' still";
+    // as it stands, not as the comparison before left it ("unsigned int")
+    EXPECT_TRUE(matchArguments2(g, 0, src, g, 0, list("(unsigned)"), false));
     EXPECT_EQ(types(src), "unsigned/int");
     EXPECT_TRUE(src->getFirst()->canType.isEmpty());
     EXPECT_TRUE(dst->getFirst()->canType.isEmpty());

@@ -320,7 +320,10 @@ TEST_F(RefResolveTest, VoidListsAmongTheClassesAbove)
             unsigned long edits = argumentEditCount();
             EXPECT_EQ(defs((c.scope + n).c_str(), n.c_str(), c.args).md, f.md);
             if (!shadow) EXPECT_EQ(argumentEditCount(), edits) << "a repeated lookup changes nothing";
-            if (listsFrozen) EXPECT_EQ(argumentEditCount(), before);
+            if (listsFrozen)
+            {
+                EXPECT_EQ(argumentEditCount(), before) << "frozen lists change nothing";
+            }
             setArgumentListsFrozen(false);
             setModelFrozen(false);
             for (int i : {0, 2, 3})
