@@ -313,7 +313,9 @@ const int k_neverVoid = std::numeric_limits<int>::max();
 // member at `voidAt` on (-1: from the start; k_neverVoid: never): an empty
 // list looked up gains "void" at the first "(void)" member, and from then
 // on every member with an empty list gains "void" too (`gaining`) and
-// matches. Nothing else changes a text, or `usable` is false.
+// matches. Nothing else changes a text, or `usable` is false. While the
+// argument lists are frozen the members in `gaining` match all the same,
+// but their lists stay empty.
 struct AbovePlan
 {
     bool usable = false;
