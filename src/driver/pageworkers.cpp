@@ -83,6 +83,7 @@ enum Record : char
   NotReplayableRecord = 'N',
   WriteFailedRecord = 'E',
   TagDataRecord = 'X',
+  TagMarkRecord = 'K',
   ArgumentStateRecord = 'R',
   CrossReferenceRecord = 'Y',
   TypedefCacheRecord = 'Z',
@@ -106,16 +107,13 @@ const uint64_t k_endedRun = ~uint64_t(1);
 const int k_maxRounds = 6;
 
 // One change to the model a page made: a list that gained "void", an
-// argument as it stands after the page changed it, the mark that a
-// member's tag-file element is written for `mask`, or the value a typedef
+// argument as it stands after the page changed it, or the value a typedef
 // resolved to, cached.
 struct ArgumentChange
 {
   uint64_t page = 0;
   ArgumentList *grown = nullptr;
   Argument *changed = nullptr;
-  MemberDef *tagged = nullptr;
-  uint mask = 0;
   std::string type, name, canType; // of `changed`
   MemberDef *typedefDef = nullptr;
   ClassDef *typedefVal = nullptr;
@@ -123,8 +121,7 @@ struct ArgumentChange
   LookupKeySet through;                // what its resolution went through
   bool operator==(const ArgumentChange &o) const
   {
-    return page == o.page && grown == o.grown && changed == o.changed && tagged == o.tagged && mask == o.mask &&
-           type == o.type && name == o.name && canType == o.canType && typedefDef == o.typedefDef &&
+    return page == o.page && grown == o.grown && changed == o.changed && type == o.type && name == o.name && canType == o.canType && typedefDef == o.typedefDef &&
            typedefVal == o.typedefVal && templSpec == o.templSpec && resolvedType == o.resolvedType &&
            memcmp(through.bits, o.through.bits, sizeof(through.bits)) == 0;
   }
@@ -145,12 +142,6 @@ void applyChange(const ArgumentChange &c)
     g_applying = true;
     setTypedefThrough(c.typedefDef, c.through);
     c.typedefDef->cacheTypedefVal(c.typedefVal, c.templSpec.c_str(), c.resolvedType.c_str());
-    g_applying = false;
-  }
-  if (c.tagged)
-  {
-    g_applying = true;
-    c.tagged->setTagDataWritten(c.mask);
     g_applying = false;
   }
   if (c.grown && c.grown->count() == 0)
@@ -177,12 +168,11 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
   for (const ArgumentChange &c : changes)
   {
     const void *what = c.grown        ? static_cast<const void *>(c.grown)
-                       : c.tagged     ? static_cast<const void *>(c.tagged)
                        : c.typedefDef ? static_cast<const void *>(c.typedefDef)
                                       : static_cast<const void *>(c.changed);
     // Only a typedef's first cached value counts.
     std::string state =
-        c.typedefDef ? std::string() : std::to_string(c.mask) + '\0' + c.type + '\0' + c.name + '\0' + c.canType;
+        c.typedefDef ? std::string() : c.type + '\0' + c.name + '\0' + c.canType;
     if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
   }
   return first;
@@ -527,12 +517,51 @@ void captureTypedefCache(MemberDef *md)
   g_page.append(reinterpret_cast<const char *>(through.bits), sizeof(through.bits));
 }
 
-void captureTagData(MemberDef *md, uint typeMask)
+// A member's tag-file element and search words for one compound type: a
+// block of the page's records of its own, with the tag text written so far
+// before it. The parent keeps the first block of each member and type, in
+// page order, as one process writes the first only; so the mark guards
+// nothing that makes a page differ between processes.
+size_t g_tagBlock = std::string::npos; // where the open block's length goes
+
+void flushTagText()
 {
-  if (g_applying) return;
+  if (g_tagText.empty()) return;
+  g_page += TagTextRecord;
+  putBytes(g_page, g_tagText.data(), g_tagText.size());
+  g_tagText.clear();
+}
+
+void endTagBlock()
+{
+  if (g_tagBlock == std::string::npos) return;
+  flushTagText();
+  uint64_t length = g_page.size() - g_tagBlock - sizeof(uint64_t);
+  memcpy(&g_page[g_tagBlock], &length, sizeof(length));
+  g_tagBlock = std::string::npos;
+}
+
+void captureTagData(MemberDef *md, uint typeMask, MemberDef::TagDataEvent event)
+{
+  if (event == MemberDef::TagDataEnds)
+  {
+    endTagBlock();
+    return;
+  }
+  if (event == MemberDef::TagDataMarked)
+  {
+    g_page += TagMarkRecord;
+    putPointer(g_page, md);
+    putNumber(g_page, typeMask);
+    return;
+  }
+  endTagBlock();
+  flushTagText();
   g_page += TagDataRecord;
   putPointer(g_page, md);
   putNumber(g_page, typeMask);
+  g_tagBlock = g_page.size();
+  putNumber(g_page, 0);
 }
 
 void captureCrossReference(MemberDef *src, MemberDef *dst)
@@ -674,6 +703,7 @@ void pageEndsRun(int status, void *)
 {
   if (g_workerLog == nullptr) return;
   writeQueuedImages();
+  endTagBlock();
   std::string head;
   putNumber(head, g_workerPage);
   putNumber(head, g_page.size());
@@ -704,6 +734,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     replayed = i + 1;
     g_page.clear();
     g_tagText.clear();
+    g_tagBlock = std::string::npos;
     g_pageCacheUses.clear();
     g_notReplayable = 0;
     bool failedBefore = ReplaceFile::anyFailed();
@@ -736,11 +767,8 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
       g_page += CacheUsesRecord;
       putBytes(g_page, g_pageCacheUses.data(), g_pageCacheUses.size());
     }
-    if (!g_tagText.empty())
-    {
-      g_page += TagTextRecord;
-      putBytes(g_page, g_tagText.data(), g_tagText.size());
-    }
+    endTagBlock();
+    flushTagText();
     std::string head;
     putNumber(head, i);
     putNumber(head, g_page.size());
@@ -862,8 +890,14 @@ bool skipRecord(LogReader &r, char kind)
     r.flag();
     return true;
   case CrossReferenceRecord:
+  case TagMarkRecord:
     r.number();
     r.number();
+    return true;
+  case TagDataRecord:
+    r.number();
+    r.number();
+    r.sub(r.number());
     return true;
   default:
     return false;
@@ -875,10 +909,6 @@ bool readChange(LogReader &r, char kind, ArgumentChange &change)
 {
   switch (kind)
   {
-  case TagDataRecord:
-    change.tagged = r.pointer<MemberDef>();
-    change.mask = static_cast<uint>(r.number());
-    break;
   case TypedefCacheRecord:
     change.typedefDef = r.pointer<MemberDef>();
     change.typedefVal = r.pointer<ClassDef>();
@@ -950,8 +980,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
       if (replay && !replayCacheUses(u)) return false;
       continue;
     }
-    if (kind == TagDataRecord || kind == TypedefCacheRecord || kind == ArgumentStateRecord ||
-        kind == ArgumentChangeRecord)
+    if (kind == TypedefCacheRecord || kind == ArgumentStateRecord || kind == ArgumentChangeRecord)
     {
       ArgumentChange change;
       change.page = page;
@@ -1037,6 +1066,26 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
       MemberDef *src = r.pointer<MemberDef>();
       MemberDef *dst = r.pointer<MemberDef>();
       if (r.ok()) addDocCrossReference(src, dst);
+      break;
+    }
+    case TagDataRecord:
+    {
+      // A later page's block of a member and type written before is not.
+      MemberDef *md = r.pointer<MemberDef>();
+      uint mask = static_cast<uint>(r.number());
+      LogReader block = r.sub(r.number());
+      if (!r.ok()) break;
+      if (md->isTagDataWritten(mask)) break;
+      md->setTagDataWritten(mask);
+      PageLog inner;
+      if (!readPage(block, page, true, inner)) return false;
+      break;
+    }
+    case TagMarkRecord:
+    {
+      MemberDef *md = r.pointer<MemberDef>();
+      uint mask = static_cast<uint>(r.number());
+      if (r.ok()) md->setTagDataWritten(mask);
       break;
     }
     default:
@@ -1207,13 +1256,12 @@ enum Mismatch
   TooltipMismatch,
   ArgumentGrownMismatch,
   ArgumentStateMismatch,
-  TagDataMismatch,
   TypedefMismatch,
   NotReplayableMismatch,
   MismatchKinds
 };
-const char *const k_mismatchNames[MismatchKinds] = {"word memo",      "tooltip",        "argument change", "argument state",
-                                                    "tag data",       "typedef cache",  "not replayable"};
+const char *const k_mismatchNames[MismatchKinds] = {"word memo",      "tooltip",       "argument change", "argument state",
+                                                    "typedef cache",  "not replayable"};
 
 // The word and tooltip records of a page's cache uses, apart.
 void splitUses(const std::string &uses, std::string parts[2])
@@ -1246,7 +1294,6 @@ void splitUses(const std::string &uses, std::string parts[2])
 Mismatch changeKind(const ArgumentChange &c)
 {
   return c.grown        ? ArgumentGrownMismatch
-         : c.tagged     ? TagDataMismatch
          : c.typedefDef ? TypedefMismatch
                         : ArgumentStateMismatch;
 }
