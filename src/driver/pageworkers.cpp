@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <unordered_map>
@@ -182,7 +183,46 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
 // to others are to lists a page made for a moment; they are not logged.
 // The model's classes and members are in the set too: a typedef value that
 // names something a page made cannot be logged.
-std::unordered_set<const void *> g_modelArguments;
+//
+// Kept as a sorted array, made in the parent before the workers start and
+// only read in them: a sort of the pointers costs a fraction of a hash
+// table's node per pointer, and it is rebuilt for every step.
+class PointerSet
+{
+public:
+  void clear()
+  {
+    m_items.clear();
+    m_sorted = true;
+  }
+  void insert(const void *p)
+  {
+    m_items.push_back(p);
+    m_sorted = false;
+  }
+  size_t count(const void *p) const
+  {
+    sort();
+    return std::binary_search(m_items.begin(), m_items.end(), p) ? 1 : 0;
+  }
+  size_t size() const
+  {
+    sort();
+    return m_items.size();
+  }
+  void sort() const
+  {
+    if (m_sorted) return;
+    std::sort(m_items.begin(), m_items.end());
+    m_items.erase(std::unique(m_items.begin(), m_items.end()), m_items.end());
+    m_sorted = true;
+  }
+
+private:
+  mutable std::vector<const void *> m_items;
+  mutable bool m_sorted = true;
+};
+PointerSet g_modelArguments;
 
 void addModelArguments(ArgumentList *al)
 {
@@ -274,6 +314,7 @@ void collectModelArguments()
     PageSDict::Iterator pdi(*dict);
     for (PageDef *pd; (pd = pdi.current()); ++pdi) g_modelArguments.insert(pd);
   }
+  g_modelArguments.sort();
 }
 
 // A lookup's answer does not depend on what the lookup cache holds (an
