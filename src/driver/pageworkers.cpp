@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <unordered_map>
@@ -82,6 +83,7 @@ enum Record : char
   NotReplayableRecord = 'N',
   WriteFailedRecord = 'E',
   TagDataRecord = 'X',
+  TagMarkRecord = 'K',
   ArgumentStateRecord = 'R',
   CrossReferenceRecord = 'Y',
   TypedefCacheRecord = 'Z',
@@ -107,15 +109,12 @@ const uint64_t k_endedRun = ~uint64_t(1);
 const int k_maxRounds = 6;
 
 // One change to the model a page made: an argument as it stands after the
-// page split it, the mark that a
-// member's tag-file element is written for `mask`, or the value a typedef
+// page split it, or the value a typedef
 // resolved to, cached.
 struct ArgumentChange
 {
   uint64_t page = 0;
   Argument *changed = nullptr;
-  MemberDef *tagged = nullptr;
-  uint mask = 0;
   std::string type, name; // of `changed`
   MemberDef *typedefDef = nullptr;
   ClassDef *typedefVal = nullptr;
@@ -123,8 +122,7 @@ struct ArgumentChange
   LookupKeySet through;                // what its resolution went through
   bool operator==(const ArgumentChange &o) const
   {
-    return page == o.page && changed == o.changed && tagged == o.tagged && mask == o.mask &&
-           type == o.type && name == o.name && typedefDef == o.typedefDef &&
+    return page == o.page && changed == o.changed && type == o.type && name == o.name && typedefDef == o.typedefDef &&
            typedefVal == o.typedefVal && templSpec == o.templSpec && resolvedType == o.resolvedType &&
            memcmp(through.bits, o.through.bits, sizeof(through.bits)) == 0;
   }
@@ -147,12 +145,6 @@ void applyChange(const ArgumentChange &c)
     c.typedefDef->cacheTypedefVal(c.typedefVal, c.templSpec.c_str(), c.resolvedType.c_str());
     g_applying = false;
   }
-  if (c.tagged)
-  {
-    g_applying = true;
-    c.tagged->setTagDataWritten(c.mask);
-    g_applying = false;
-  }
   if (c.changed)
   {
     countArgumentEdit();
@@ -168,12 +160,9 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
   std::set<std::pair<const void *, std::string>> seen;
   for (const ArgumentChange &c : changes)
   {
-    const void *what = c.tagged       ? static_cast<const void *>(c.tagged)
-                       : c.typedefDef ? static_cast<const void *>(c.typedefDef)
-                                      : static_cast<const void *>(c.changed);
+    const void *what = c.typedefDef ? static_cast<const void *>(c.typedefDef) : static_cast<const void *>(c.changed);
     // Only a typedef's first cached value counts.
-    std::string state =
-        c.typedefDef ? std::string() : std::to_string(c.mask) + '\0' + c.type + '\0' + c.name;
+    std::string state = c.typedefDef ? std::string() : c.type + '\0' + c.name;
     if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
   }
   return first;
@@ -183,7 +172,46 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
 // to others are to lists a page made for a moment; they are not logged.
 // The model's classes and members are in the set too: a typedef value that
 // names something a page made cannot be logged.
-std::unordered_set<const void *> g_modelArguments;
+//
+// Kept as a sorted array, made in the parent before the workers start and
+// only read in them: a sort of the pointers costs a fraction of a hash
+// table's node per pointer, and it is rebuilt for every step.
+class PointerSet
+{
+public:
+  void clear()
+  {
+    m_items.clear();
+    m_sorted = true;
+  }
+  void insert(const void *p)
+  {
+    m_items.push_back(p);
+    m_sorted = false;
+  }
+  size_t count(const void *p) const
+  {
+    sort();
+    return std::binary_search(m_items.begin(), m_items.end(), p) ? 1 : 0;
+  }
+  size_t size() const
+  {
+    sort();
+    return m_items.size();
+  }
+  void sort() const
+  {
+    if (m_sorted) return;
+    std::sort(m_items.begin(), m_items.end());
+    m_items.erase(std::unique(m_items.begin(), m_items.end()), m_items.end());
+    m_sorted = true;
+  }
+
+private:
+  mutable std::vector<const void *> m_items;
+  mutable bool m_sorted = true;
+};
+PointerSet g_modelArguments;
 
 void addModelArguments(ArgumentList *al)
 {
@@ -275,6 +303,7 @@ void collectModelArguments()
     PageSDict::Iterator pdi(*dict);
     for (PageDef *pd; (pd = pdi.current()); ++pdi) g_modelArguments.insert(pd);
   }
+  g_modelArguments.sort();
 }
 
 // A lookup's answer does not depend on what the lookup cache holds (an
@@ -509,12 +538,51 @@ void captureTypedefCache(MemberDef *md)
   g_page.append(reinterpret_cast<const char *>(through.bits), sizeof(through.bits));
 }
 
-void captureTagData(MemberDef *md, uint typeMask)
+// A member's tag-file element and search words for one compound type: a
+// block of the page's records of its own, with the tag text written so far
+// before it. The parent keeps the first block of each member and type, in
+// page order, as one process writes the first only; so the mark guards
+// nothing that makes a page differ between processes.
+size_t g_tagBlock = std::string::npos; // where the open block's length goes
+
+void flushTagText()
 {
-  if (g_applying) return;
+  if (g_tagText.empty()) return;
+  g_page += TagTextRecord;
+  putBytes(g_page, g_tagText.data(), g_tagText.size());
+  g_tagText.clear();
+}
+
+void endTagBlock()
+{
+  if (g_tagBlock == std::string::npos) return;
+  flushTagText();
+  uint64_t length = g_page.size() - g_tagBlock - sizeof(uint64_t);
+  memcpy(&g_page[g_tagBlock], &length, sizeof(length));
+  g_tagBlock = std::string::npos;
+}
+
+void captureTagData(MemberDef *md, uint typeMask, MemberDef::TagDataEvent event)
+{
+  if (event == MemberDef::TagDataEnds)
+  {
+    endTagBlock();
+    return;
+  }
+  if (event == MemberDef::TagDataMarked)
+  {
+    g_page += TagMarkRecord;
+    putPointer(g_page, md);
+    putNumber(g_page, typeMask);
+    return;
+  }
+  endTagBlock();
+  flushTagText();
   g_page += TagDataRecord;
   putPointer(g_page, md);
   putNumber(g_page, typeMask);
+  g_tagBlock = g_page.size();
+  putNumber(g_page, 0);
 }
 
 void captureCrossReference(MemberDef *src, MemberDef *dst)
@@ -656,6 +724,7 @@ void pageEndsRun(int status, void *)
 {
   if (g_workerLog == nullptr) return;
   writeQueuedImages();
+  endTagBlock();
   std::string head;
   putNumber(head, g_workerPage);
   putNumber(head, g_page.size());
@@ -686,6 +755,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     replayed = i + 1;
     g_page.clear();
     g_tagText.clear();
+    g_tagBlock = std::string::npos;
     g_pageCacheUses.clear();
     g_notReplayable = 0;
     bool failedBefore = ReplaceFile::anyFailed();
@@ -718,11 +788,8 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
       g_page += CacheUsesRecord;
       putBytes(g_page, g_pageCacheUses.data(), g_pageCacheUses.size());
     }
-    if (!g_tagText.empty())
-    {
-      g_page += TagTextRecord;
-      putBytes(g_page, g_tagText.data(), g_tagText.size());
-    }
+    endTagBlock();
+    flushTagText();
     std::string head;
     putNumber(head, i);
     putNumber(head, g_page.size());
@@ -844,8 +911,14 @@ bool skipRecord(LogReader &r, char kind)
     r.flag();
     return true;
   case CrossReferenceRecord:
+  case TagMarkRecord:
     r.number();
     r.number();
+    return true;
+  case TagDataRecord:
+    r.number();
+    r.number();
+    r.sub(r.number());
     return true;
   default:
     return false;
@@ -857,10 +930,6 @@ bool readChange(LogReader &r, char kind, ArgumentChange &change)
 {
   switch (kind)
   {
-  case TagDataRecord:
-    change.tagged = r.pointer<MemberDef>();
-    change.mask = static_cast<uint>(r.number());
-    break;
   case TypedefCacheRecord:
     change.typedefDef = r.pointer<MemberDef>();
     change.typedefVal = r.pointer<ClassDef>();
@@ -928,7 +997,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
       if (replay && !replayCacheUses(u)) return false;
       continue;
     }
-    if (kind == TagDataRecord || kind == TypedefCacheRecord || kind == ArgumentStateRecord)
+    if (kind == TypedefCacheRecord || kind == ArgumentStateRecord)
     {
       ArgumentChange change;
       change.page = page;
@@ -1014,6 +1083,26 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
       MemberDef *src = r.pointer<MemberDef>();
       MemberDef *dst = r.pointer<MemberDef>();
       if (r.ok()) addDocCrossReference(src, dst);
+      break;
+    }
+    case TagDataRecord:
+    {
+      // A later page's block of a member and type written before is not.
+      MemberDef *md = r.pointer<MemberDef>();
+      uint mask = static_cast<uint>(r.number());
+      LogReader block = r.sub(r.number());
+      if (!r.ok()) break;
+      if (md->isTagDataWritten(mask)) break;
+      md->setTagDataWritten(mask);
+      PageLog inner;
+      if (!readPage(block, page, true, inner)) return false;
+      break;
+    }
+    case TagMarkRecord:
+    {
+      MemberDef *md = r.pointer<MemberDef>();
+      uint mask = static_cast<uint>(r.number());
+      if (r.ok()) md->setTagDataWritten(mask);
       break;
     }
     default:
@@ -1183,13 +1272,12 @@ enum Mismatch
   WordMemoMismatch,
   TooltipMismatch,
   ArgumentStateMismatch,
-  TagDataMismatch,
   TypedefMismatch,
   NotReplayableMismatch,
   MismatchKinds
 };
-const char *const k_mismatchNames[MismatchKinds] = {"word memo", "tooltip",       "argument state", "tag data",
-                                                    "typedef cache", "not replayable"};
+const char *const k_mismatchNames[MismatchKinds] = {"word memo", "tooltip", "argument state", "typedef cache",
+                                                    "not replayable"};
 
 // The word and tooltip records of a page's cache uses, apart.
 void splitUses(const std::string &uses, std::string parts[2])
@@ -1221,9 +1309,7 @@ void splitUses(const std::string &uses, std::string parts[2])
 
 Mismatch changeKind(const ArgumentChange &c)
 {
-  return c.tagged       ? TagDataMismatch
-         : c.typedefDef ? TypedefMismatch
-                        : ArgumentStateMismatch;
+  return c.typedefDef ? TypedefMismatch : ArgumentStateMismatch;
 }
 
 // The kinds in which page `page` logged other than it was given: its

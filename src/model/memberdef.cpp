@@ -699,10 +699,17 @@ MemberDef::TagDataHook g_tagDataHook = 0;
 void MemberDef::setTagDataWritten(uint typeMask)
 {
     m_impl->tagDataWritten |= typeMask;
-    if (g_tagDataHook) g_tagDataHook(this, typeMask);
+    if (g_tagDataHook) g_tagDataHook(this, typeMask, TagDataMarked);
 }
 
+bool MemberDef::isTagDataWritten(uint typeMask) const { return (m_impl->tagDataWritten & typeMask) != 0; }
+
 void MemberDef::setTagDataHook(TagDataHook hook) { g_tagDataHook = hook; }
+
+void MemberDef::tellTagData(uint typeMask, TagDataEvent event)
+{
+    if (g_tagDataHook) g_tagDataHook(this, typeMask, event);
+}
 
 void MemberDef::enableCallGraph(bool e)
 {

@@ -220,9 +220,18 @@ public:
     //! The tag-file element has been written for pages of the compound
     //! types in `typeMask` (one bit per type).
     void setTagDataWritten(uint typeMask);
-    //! Told of every setTagDataWritten: pages written in worker processes
-    //! log it, so the pages after them write each element once.
-    typedef void (*TagDataHook)(MemberDef *md, uint typeMask);
+    bool isTagDataWritten(uint typeMask) const;
+    //! Told where the tag-file text and search words of one member's
+    //! element for `typeMask` begin and end, and of every mark set in
+    //! between: pages written in worker processes log them as one block,
+    //! and the parent keeps the first block of each member and type.
+    enum TagDataEvent
+    {
+        TagDataBegins,
+        TagDataMarked,
+        TagDataEnds
+    };
+    typedef void (*TagDataHook)(MemberDef *md, uint typeMask, TagDataEvent event);
     static void setTagDataHook(TagDataHook hook);
     // A requested graph needs the references that source parsing records.
     void enableCallGraph(bool e);
@@ -366,6 +375,7 @@ public:
     static int s_indentLevel;
 
 private:
+    void tellTagData(uint typeMask, TagDataEvent event);
     // Copies the Definition part only; deepCopy fills the rest.
     MemberDef(const MemberDef &md);
     MemberDef &operator=(const MemberDef &) = delete;

@@ -186,11 +186,14 @@ void MemberDef::_addToSearchIndex()
 
 void MemberDef::_writeTagData(DefinitionIntf::DefType compoundType)
 {
+    // Without a tag file the mark would guard nothing.
+    if (!writerOptions().generateTagFile)
+        return;
     uint typeMask = 1u << (uint)compoundType;
     if (m_impl->tagDataWritten & typeMask)
         return;
-    bool tagOn = writerOptions().generateTagFile;
-    if (tagOn && isLinkableInProject())
+    tellTagData(typeMask, TagDataBegins);
+    if (isLinkableInProject())
     {
         _writeTagElement(getOutputFileBase(), FALSE);
         _addToSearchIndex();
@@ -200,7 +203,7 @@ void MemberDef::_writeTagData(DefinitionIntf::DefType compoundType)
         MemberListIterator it(*m_impl->enumFields);
         for (MemberDef *fmd; (fmd = it.current()); ++it)
         {
-            if (fmd->isReference() || !tagOn)
+            if (fmd->isReference())
                 continue;
             fmd->_writeTagElement(getOutputFileBase(), TRUE);
             fmd->setTagDataWritten(typeMask);
@@ -208,6 +211,7 @@ void MemberDef::_writeTagData(DefinitionIntf::DefType compoundType)
         }
     }
     setTagDataWritten(typeMask);
+    tellTagData(typeMask, TagDataEnds);
 }
 
 void MemberDef::writeLink(OutputList &ol, ClassDef *, NamespaceDef *, FileDef *fd, GroupDef *gd, bool onlyText)

@@ -269,6 +269,91 @@ std::string withoutRounds(const std::string &text)
   return kept;
 }
 
+// A documented member with an anchor, the tag file lists it.
+MemberDef *tagged(const char *name, MemberType type, const char *args = "")
+{
+  MemberDef *md = new MemberDef("/p/a.h", 1, 1, "int", name, args, 0, Public, Normal, FALSE, Member, type, 0, 0);
+  MemberName *mn = Lumenta::memberNameSDict->find(name);
+  if (mn == 0) Lumenta::memberNameSDict->append(name, mn = new MemberName(name));
+  mn->append(md);
+  md->setDocumentation("Docs.", "/p/a.h", 1);
+  md->setAnchor();
+  return md;
+}
+
+// Members listed on several pages: their tag-file elements and search words
+// go with the first page that lists them for each kind of page, among the
+// text the pages write around them, however the pages are shared out. An
+// enumeration writes its values with it, also a value written on its own
+// before. The marks do not keep the pages from settling in the first round.
+TEST_F(PageWorkersTest, TagElementsGoWithTheFirstPageListingThem)
+{
+  Config_getString("GENERATE_TAGFILE") = "out.tag";
+  resetMemberDefState();
+  const DefinitionIntf::DefType C = DefinitionIntf::TypeClass, F = DefinitionIntf::TypeFile;
+  // f, g, the enumeration E and its values V0 and V1, made anew for each run
+  MemberDef *m[5];
+  auto fresh = [&m] {
+    m[0] = tagged("f", MemberType_Function, "(int)");
+    m[1] = tagged("g", MemberType_Function, "()");
+    m[2] = tagged("E", MemberType_Enumeration);
+    for (int i = 0; i < 2; i++)
+    {
+      m[3 + i] = tagged(i == 0 ? "V0" : "V1", MemberType_EnumValue);
+      m[3 + i]->setEnumScope(m[2]);
+      m[2]->insertEnumField(m[3 + i]);
+    }
+  };
+  typedef std::vector<std::pair<int, DefinitionIntf::DefType>> Listing;
+  const std::vector<Listing> listed = {{},       {{0, C}, {3, C}}, {{2, C}},          {{1, C}, {0, C}},
+                                       {{4, C}, {0, F}}, {{0, C}, {1, F}}, {{2, C}, {0, F}}};
+  PageTasks tasks;
+  for (size_t i = 0; i < listed.size(); i++)
+    tasks.push_back([i, &listed, &m] {
+      Lumenta::tagFile << "  <compound>" << static_cast<int>(i) << "\n";
+      Lumenta::searchIndex->addWord("before", FALSE);
+      for (const auto &l : listed[i]) m[l.first]->_writeTagData(l.second);
+      Lumenta::searchIndex->addWord("after", FALSE);
+      Lumenta::tagFile << "  </compound>\n";
+    });
+  fresh();
+  std::string one = runWith("1", tasks);
+  auto count = [](const std::string &text, const std::string &what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
+    return n;
+  };
+  // f for classes and files, V0 alone and with E, V1 with E only
+  EXPECT_EQ(count(one, "<name>f</name>"), 2u) << one;
+  EXPECT_EQ(count(one, "<name>V0</name>"), 2u) << one;
+  EXPECT_EQ(count(one, "<name>V1</name>"), 1u) << one;
+  EXPECT_EQ(count(one, "<name>E</name>"), 1u) << one;
+  Debug::setFlag("workers");
+  for (const char *jobs : {"2", "3", "7"})
+  {
+    fresh();
+    std::string many = runWith(jobs, tasks);
+    // the tag file last, apart: its lines are indented as the rounds' are
+    size_t tag = many.find("\ntag:\n");
+    ASSERT_NE(tag, std::string::npos);
+    EXPECT_EQ(withoutRounds(many.substr(0, tag)) + many.substr(tag + 1), one) << "jobs " << jobs;
+    EXPECT_NE(many.find("round 1: 7 of 7 pages settled"), std::string::npos) << many;
+    // the parent's members carry the marks, for the pages it writes later
+    EXPECT_TRUE(m[0]->isTagDataWritten(1u << F));
+    EXPECT_TRUE(m[4]->isTagDataWritten(1u << C));
+    EXPECT_FALSE(m[4]->isTagDataWritten(1u << F));
+  }
+  Debug::clearFlag("workers");
+}
+
+// Without a tag file the marks would guard nothing: none is set.
+TEST_F(PageWorkersTest, NoTagFileNoTagMarks)
+{
+  MemberDef *f = tagged("f", MemberType_Function, "(int)");
+  f->_writeTagData(DefinitionIntf::TypeClass);
+  EXPECT_FALSE(f->isTagDataWritten(1u << DefinitionIntf::TypeClass));
+}
+
 // A page in the middle changes what the pages after it see: those pages
 // run again in a second round when their work pays for it, and the parent
 // writes them itself when a round costs more than they do, or when the
