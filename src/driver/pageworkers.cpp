@@ -85,7 +85,6 @@ enum Record : char
   TagDataRecord = 'X',
   ArgumentStateRecord = 'R',
   CrossReferenceRecord = 'Y',
-  TypedefCacheRecord = 'Z',
   CacheCountsRecord = 'H'
 };
 
@@ -106,9 +105,8 @@ const uint64_t k_endedRun = ~uint64_t(1);
 const int k_maxRounds = 6;
 
 // One change to the model a page made: a list that gained "void", an
-// argument as it stands after the page changed it, the mark that a
-// member's tag-file element is written for `mask`, or the value a typedef
-// resolved to, cached.
+// argument as it stands after the page changed it, or the mark that a
+// member's tag-file element is written for `mask`.
 struct ArgumentChange
 {
   uint64_t page = 0;
@@ -117,16 +115,10 @@ struct ArgumentChange
   MemberDef *tagged = nullptr;
   uint mask = 0;
   std::string type, name, canType; // of `changed`
-  MemberDef *typedefDef = nullptr;
-  ClassDef *typedefVal = nullptr;
-  std::string templSpec, resolvedType; // of `typedefDef`
-  LookupKeySet through;                // what its resolution went through
   bool operator==(const ArgumentChange &o) const
   {
     return page == o.page && grown == o.grown && changed == o.changed && tagged == o.tagged && mask == o.mask &&
-           type == o.type && name == o.name && canType == o.canType && typedefDef == o.typedefDef &&
-           typedefVal == o.typedefVal && templSpec == o.templSpec && resolvedType == o.resolvedType &&
-           memcmp(through.bits, o.through.bits, sizeof(through.bits)) == 0;
+           type == o.type && name == o.name && canType == o.canType;
   }
 };
 typedef std::vector<ArgumentChange> ArgumentChanges;
@@ -139,14 +131,6 @@ bool g_applying = false;
 
 void applyChange(const ArgumentChange &c)
 {
-  // The first value cached stays, as in one process.
-  if (c.typedefDef && !c.typedefDef->isTypedefValCached())
-  {
-    g_applying = true;
-    setTypedefThrough(c.typedefDef, c.through);
-    c.typedefDef->cacheTypedefVal(c.typedefVal, c.templSpec.c_str(), c.resolvedType.c_str());
-    g_applying = false;
-  }
   if (c.tagged)
   {
     g_applying = true;
@@ -176,13 +160,10 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
   std::set<std::pair<const void *, std::string>> seen;
   for (const ArgumentChange &c : changes)
   {
-    const void *what = c.grown        ? static_cast<const void *>(c.grown)
-                       : c.tagged     ? static_cast<const void *>(c.tagged)
-                       : c.typedefDef ? static_cast<const void *>(c.typedefDef)
-                                      : static_cast<const void *>(c.changed);
-    // Only a typedef's first cached value counts.
-    std::string state =
-        c.typedefDef ? std::string() : std::to_string(c.mask) + '\0' + c.type + '\0' + c.name + '\0' + c.canType;
+    const void *what = c.grown    ? static_cast<const void *>(c.grown)
+                       : c.tagged ? static_cast<const void *>(c.tagged)
+                                  : static_cast<const void *>(c.changed);
+    std::string state = std::to_string(c.mask) + '\0' + c.type + '\0' + c.name + '\0' + c.canType;
     if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
   }
   return first;
@@ -190,8 +171,8 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
 
 // The argument lists of the model's members and their arguments. Changes
 // to others are to lists a page made for a moment; they are not logged.
-// The model's classes and members are in the set too: a typedef value that
-// names something a page made cannot be logged.
+// The model's classes and members are in the set too: an answer that names
+// something a page made cannot be logged.
 std::unordered_set<const void *> g_modelArguments;
 
 void addModelArguments(ArgumentList *al)
@@ -314,7 +295,7 @@ bool g_replaying = false;
 // elsewhere (a value naming an object the page made): the parent then
 // writes that page and the ones after it itself.
 // Its bits say why, for `-d workers`: 1 a lookup answer, 2 a remembered
-// link, 4 a tooltip, 8 a typedef value, 16 a figure, 32 a variable instance.
+// link, 4 a tooltip, 16 a figure, 32 a variable instance (8 is unused).
 unsigned g_notReplayable = 0;
 // The first page the workers of this round write; those before it are
 // written for good, their uses and changes in the schedules.
@@ -508,25 +489,6 @@ void logChangedArguments()
   g_changedArguments.clear();
 }
 
-void captureTypedefCache(MemberDef *md)
-{
-  if (g_applying) return;
-  ClassDef *val = md->getCachedTypedefVal();
-  if (g_modelArguments.count(md) == 0 || g_modelArguments.count(val) == 0)
-  {
-    // Nothing that means the same in the parent.
-    g_notReplayable |= 8;
-    return;
-  }
-  g_page += TypedefCacheRecord;
-  putPointer(g_page, md);
-  putPointer(g_page, val);
-  putQText(g_page, md->getCachedTypedefTemplSpec());
-  putQText(g_page, md->getCachedResolvedTypedef());
-  LookupKeySet through = typedefThrough(md);
-  g_page.append(reinterpret_cast<const char *>(through.bits), sizeof(through.bits));
-}
-
 void captureTagData(MemberDef *md, uint typeMask)
 {
   if (g_applying) return;
@@ -638,7 +600,6 @@ void captureSharedState()
   Definition::setTooltipHook(observeTooltip);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
-  MemberDef::setTypedefCacheHook(captureTypedefCache);
   // The pages after one that made a variable instance may depend on it (in
   // one process they find it made): the parent writes them.
   ClassDef::setVariableInstanceHook([](const ClassDef *) {
@@ -879,13 +840,6 @@ bool readChange(LogReader &r, char kind, ArgumentChange &change)
     change.tagged = r.pointer<MemberDef>();
     change.mask = static_cast<uint>(r.number());
     break;
-  case TypedefCacheRecord:
-    change.typedefDef = r.pointer<MemberDef>();
-    change.typedefVal = r.pointer<ClassDef>();
-    r.bytes(change.templSpec);
-    r.bytes(change.resolvedType);
-    for (unsigned long long &w : change.through.bits) w = r.number();
-    break;
   case ArgumentStateRecord:
     change.changed = r.pointer<Argument>();
     r.bytes(change.type);
@@ -950,8 +904,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
       if (replay && !replayCacheUses(u)) return false;
       continue;
     }
-    if (kind == TagDataRecord || kind == TypedefCacheRecord || kind == ArgumentStateRecord ||
-        kind == ArgumentChangeRecord)
+    if (kind == TagDataRecord || kind == ArgumentStateRecord || kind == ArgumentChangeRecord)
     {
       ArgumentChange change;
       change.page = page;
@@ -1208,12 +1161,11 @@ enum Mismatch
   ArgumentGrownMismatch,
   ArgumentStateMismatch,
   TagDataMismatch,
-  TypedefMismatch,
   NotReplayableMismatch,
   MismatchKinds
 };
 const char *const k_mismatchNames[MismatchKinds] = {"word memo",      "tooltip",        "argument change", "argument state",
-                                                    "tag data",       "typedef cache",  "not replayable"};
+                                                    "tag data",       "not replayable"};
 
 // The word and tooltip records of a page's cache uses, apart.
 void splitUses(const std::string &uses, std::string parts[2])
@@ -1245,10 +1197,9 @@ void splitUses(const std::string &uses, std::string parts[2])
 
 Mismatch changeKind(const ArgumentChange &c)
 {
-  return c.grown        ? ArgumentGrownMismatch
-         : c.tagged     ? TagDataMismatch
-         : c.typedefDef ? TypedefMismatch
-                        : ArgumentStateMismatch;
+  return c.grown    ? ArgumentGrownMismatch
+         : c.tagged ? TagDataMismatch
+                    : ArgumentStateMismatch;
 }
 
 // The kinds in which page `page` logged other than it was given: its
@@ -1265,7 +1216,7 @@ std::vector<bool> pageMismatches(const PageLog &page, const std::string &given, 
     for (int k = 0; k < 2; k++)
       if (made[k] != was[k]) kinds[WordMemoMismatch + k] = true;
   }
-  for (int kind = ArgumentGrownMismatch; kind <= TypedefMismatch; kind++)
+  for (int kind = ArgumentGrownMismatch; kind <= TagDataMismatch; kind++)
   {
     ArgumentChanges a, b;
     for (const ArgumentChange &c : page.changes)
