@@ -86,7 +86,6 @@ enum Record : char
   TagMarkRecord = 'K',
   ArgumentStateRecord = 'R',
   CrossReferenceRecord = 'Y',
-  TypedefCacheRecord = 'Z',
   CacheCountsRecord = 'H'
 };
 
@@ -98,7 +97,7 @@ const uint64_t k_nullText = ~uint64_t(0);
 const uint64_t k_endedRun = ~uint64_t(1);
 
 // A page may change the model the pages after it see (a template formal
-// split into its type and name, a tag-file mark, a typedef's value cached).
+// split into its type and name while pages are written).
 // A worker cannot see what the pages of the others changed, so a step runs
 // again with the changes of the round before applied in page order, from
 // the first page that may have seen others, until the changes the pages
@@ -109,22 +108,15 @@ const uint64_t k_endedRun = ~uint64_t(1);
 const int k_maxRounds = 6;
 
 // One change to the model a page made: an argument as it stands after the
-// page split it, or the value a typedef
-// resolved to, cached.
+// page split it.
 struct ArgumentChange
 {
   uint64_t page = 0;
   Argument *changed = nullptr;
   std::string type, name; // of `changed`
-  MemberDef *typedefDef = nullptr;
-  ClassDef *typedefVal = nullptr;
-  std::string templSpec, resolvedType; // of `typedefDef`
-  LookupKeySet through;                // what its resolution went through
   bool operator==(const ArgumentChange &o) const
   {
-    return page == o.page && changed == o.changed && type == o.type && name == o.name && typedefDef == o.typedefDef &&
-           typedefVal == o.typedefVal && templSpec == o.templSpec && resolvedType == o.resolvedType &&
-           memcmp(through.bits, o.through.bits, sizeof(through.bits)) == 0;
+    return page == o.page && changed == o.changed && type == o.type && name == o.name;
   }
 };
 typedef std::vector<ArgumentChange> ArgumentChanges;
@@ -137,14 +129,6 @@ bool g_applying = false;
 
 void applyChange(const ArgumentChange &c)
 {
-  // The first value cached stays, as in one process.
-  if (c.typedefDef && !c.typedefDef->isTypedefValCached())
-  {
-    g_applying = true;
-    setTypedefThrough(c.typedefDef, c.through);
-    c.typedefDef->cacheTypedefVal(c.typedefVal, c.templSpec.c_str(), c.resolvedType.c_str());
-    g_applying = false;
-  }
   if (c.changed)
   {
     countArgumentEdit();
@@ -160,9 +144,8 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
   std::set<std::pair<const void *, std::string>> seen;
   for (const ArgumentChange &c : changes)
   {
-    const void *what = c.typedefDef ? static_cast<const void *>(c.typedefDef) : static_cast<const void *>(c.changed);
-    // Only a typedef's first cached value counts.
-    std::string state = c.typedefDef ? std::string() : c.type + '\0' + c.name;
+    const void *what = c.changed;
+    std::string state = c.type + '\0' + c.name;
     if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
   }
   return first;
@@ -170,8 +153,8 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
 
 // The argument lists of the model's members and their arguments. Changes
 // to others are to lists a page made for a moment; they are not logged.
-// The model's classes and members are in the set too: a typedef value that
-// names something a page made cannot be logged.
+// The model's classes and members are in the set too: an answer that names
+// something a page made cannot be logged.
 //
 // Kept as a sorted array, made in the parent before the workers start and
 // only read in them: a sort of the pointers costs a fraction of a hash
@@ -334,7 +317,7 @@ bool g_replaying = false;
 // elsewhere (a value naming an object the page made): the parent then
 // writes that page and the ones after it itself.
 // Its bits say why, for `-d workers`: 1 a lookup answer, 2 a remembered
-// link, 4 a tooltip, 8 a typedef value, 16 a figure, 32 a variable instance.
+// link, 4 a tooltip, 16 a figure, 32 a variable instance (8 is unused).
 unsigned g_notReplayable = 0;
 // The first page the workers of this round write; those before it are
 // written for good, their uses and changes in the schedules.
@@ -519,25 +502,6 @@ void logChangedArguments()
   g_changedArguments.clear();
 }
 
-void captureTypedefCache(MemberDef *md)
-{
-  if (g_applying) return;
-  ClassDef *val = md->getCachedTypedefVal();
-  if (g_modelArguments.count(md) == 0 || g_modelArguments.count(val) == 0)
-  {
-    // Nothing that means the same in the parent.
-    g_notReplayable |= 8;
-    return;
-  }
-  g_page += TypedefCacheRecord;
-  putPointer(g_page, md);
-  putPointer(g_page, val);
-  putQText(g_page, md->getCachedTypedefTemplSpec());
-  putQText(g_page, md->getCachedResolvedTypedef());
-  LookupKeySet through = typedefThrough(md);
-  g_page.append(reinterpret_cast<const char *>(through.bits), sizeof(through.bits));
-}
-
 // A member's tag-file element and search words for one compound type: a
 // block of the page's records of its own, with the tag text written so far
 // before it. The parent keeps the first block of each member and type, in
@@ -688,7 +652,6 @@ void captureSharedState()
   Definition::setTooltipHook(observeTooltip);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
-  MemberDef::setTypedefCacheHook(captureTypedefCache);
   // The pages after one that made a variable instance may depend on it (in
   // one process they find it made): the parent writes them.
   ClassDef::setVariableInstanceHook([](const ClassDef *) {
@@ -930,13 +893,6 @@ bool readChange(LogReader &r, char kind, ArgumentChange &change)
 {
   switch (kind)
   {
-  case TypedefCacheRecord:
-    change.typedefDef = r.pointer<MemberDef>();
-    change.typedefVal = r.pointer<ClassDef>();
-    r.bytes(change.templSpec);
-    r.bytes(change.resolvedType);
-    for (unsigned long long &w : change.through.bits) w = r.number();
-    break;
   default: // ArgumentStateRecord
     change.changed = r.pointer<Argument>();
     r.bytes(change.type);
@@ -997,7 +953,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
       if (replay && !replayCacheUses(u)) return false;
       continue;
     }
-    if (kind == TypedefCacheRecord || kind == ArgumentStateRecord)
+    if (kind == ArgumentStateRecord)
     {
       ArgumentChange change;
       change.page = page;
@@ -1272,12 +1228,10 @@ enum Mismatch
   WordMemoMismatch,
   TooltipMismatch,
   ArgumentStateMismatch,
-  TypedefMismatch,
   NotReplayableMismatch,
   MismatchKinds
 };
-const char *const k_mismatchNames[MismatchKinds] = {"word memo", "tooltip", "argument state", "typedef cache",
-                                                    "not replayable"};
+const char *const k_mismatchNames[MismatchKinds] = {"word memo", "tooltip", "argument state", "not replayable"};
 
 // The word and tooltip records of a page's cache uses, apart.
 void splitUses(const std::string &uses, std::string parts[2])
@@ -1307,11 +1261,6 @@ void splitUses(const std::string &uses, std::string parts[2])
   }
 }
 
-Mismatch changeKind(const ArgumentChange &c)
-{
-  return c.typedefDef ? TypedefMismatch : ArgumentStateMismatch;
-}
-
 // The kinds in which page `page` logged other than it was given: its
 // `given` uses and the `scheduled` changes of that page.
 std::vector<bool> pageMismatches(const PageLog &page, const std::string &given, const ArgumentChanges &scheduled)
@@ -1326,15 +1275,7 @@ std::vector<bool> pageMismatches(const PageLog &page, const std::string &given, 
     for (int k = 0; k < 2; k++)
       if (made[k] != was[k]) kinds[WordMemoMismatch + k] = true;
   }
-  for (int kind = ArgumentStateMismatch; kind <= TypedefMismatch; kind++)
-  {
-    ArgumentChanges a, b;
-    for (const ArgumentChange &c : page.changes)
-      if (changeKind(c) == kind) a.push_back(c);
-    for (const ArgumentChange &c : scheduled)
-      if (changeKind(c) == kind) b.push_back(c);
-    if (!(a == b)) kinds[kind] = true;
-  }
+  if (!(page.changes == scheduled)) kinds[ArgumentStateMismatch] = true;
   return kinds;
 }
 

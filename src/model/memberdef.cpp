@@ -725,11 +725,6 @@ void MemberDef::enableCallerGraph(bool e)
         Lumenta::parseSourcesNeeded = TRUE;
 }
 
-namespace
-{
-MemberDef::TypedefCacheHook g_typedefCacheHook = 0;
-}
-
 bool MemberDef::isTypedefValCached() const { return m_impl->isTypedefValCached; }
 ClassDef *MemberDef::getCachedTypedefVal() const { return m_impl->rare().cachedTypedefValue; }
 QCString MemberDef::getCachedTypedefTemplSpec() const { return m_impl->rare().cachedTypedefTemplSpec; }
@@ -741,10 +736,7 @@ void MemberDef::cacheTypedefVal(ClassDef *val, const QCString &templSpec, const 
     m_impl->setRare(&MemberDefRare::cachedTypedefValue, val);
     m_impl->setRare(&MemberDefRare::cachedTypedefTemplSpec, templSpec);
     m_impl->setRare(&MemberDefRare::cachedResolvedType, resolvedType);
-    if (g_typedefCacheHook) g_typedefCacheHook(this);
 }
-
-void MemberDef::setTypedefCacheHook(TypedefCacheHook hook) { g_typedefCacheHook = hook; }
 
 void MemberDef::invalidateTypedefValCache()
 {

@@ -238,17 +238,13 @@ public:
     void enableCallerGraph(bool e);
 
     // ---- typedef cache ----------------------------------------------------
+    // The value as seen from a file without using directives.
     bool isTypedefValCached() const;
     ClassDef *getCachedTypedefVal() const;
     QCString getCachedTypedefTemplSpec() const;
     QCString getCachedResolvedTypedef() const;
     void cacheTypedefVal(ClassDef *val, const QCString &templSpec, const QCString &resolvedType);
     void invalidateTypedefValCache();
-    //! Told of every cacheTypedefVal: the value a page caches can depend on
-    //! the lookup in progress, and later pages read it, so pages written in
-    //! worker processes log it.
-    typedef void (*TypedefCacheHook)(MemberDef *md);
-    static void setTypedefCacheHook(TypedefCacheHook hook);
 
     // ---- kind predicates --------------------------------------------------
     bool isDefine() const;

@@ -1150,35 +1150,123 @@ bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, D
 //----------------------------------------------------------------------------
 // Typedefs
 
-ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
-                            QCString *pResolvedType, ArgumentList *actTemplParams)
+namespace
 {
-    if (md == 0) return 0;
-    ClassDef *typeClass = md->getClassDef();
-    // The value read with template arguments is this use's only, not the
-    // typedef's: it is neither taken from nor kept in the member.
-    bool substituted = typeClass && typeClass->templateArguments() && actTemplParams && actTemplParams->count() > 0;
-    // The value is remembered with its specifier and resolved type, so they
-    // are worked out for a caller that asks for the class only as well: the
-    // next caller gets them whoever came first.
-    QCString ownTemplSpec;
-    QCString ownResolvedType;
-    if (pTemplSpec == 0) pTemplSpec = &ownTemplSpec;
-    if (pResolvedType == 0) pResolvedType = &ownResolvedType;
-    auto ti = g_typedefThrough.find(md);
-    if (!substituted && md->isTypedefValCached() && (ti == g_typedefThrough.end() || holdsHere(ti->second)))
+
+// A typedef's value as a resolution found it, with what that went through.
+struct TypedefValue
+{
+    ClassDef *value = 0;
+    QCString templSpec;
+    QCString resolvedType;
+    LookupKeySet through;
+};
+
+struct TypedefFileKey
+{
+    const MemberDef *md;
+    const FileDef *fileScope;
+    bool operator==(const TypedefFileKey &o) const { return md == o.md && fileScope == o.fileScope; }
+};
+struct TypedefFileKeyHash
+{
+    size_t operator()(const TypedefFileKey &k) const
     {
-        if (ti != g_typedefThrough.end()) usedAnswer(ti->second);
-        if (pTemplSpec) *pTemplSpec = md->getCachedTypedefTemplSpec();
-        if (pResolvedType) *pResolvedType = md->getCachedResolvedTypedef();
-        return md->getCachedTypedefVal();
+        size_t h = std::hash<const void *>()(k.md);
+        return h ^ (std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
     }
+};
+
+// A file's using directives can change what a typedef's value names, so the
+// value kept in the member is the one seen from a file without them (as the
+// lookup cache's key leaves such a file out), and the values seen from a
+// file with them are kept per file while the model is frozen. Either way
+// the value kept is the one a resolution by the caller itself would find,
+// whoever asked first.
+std::unordered_map<TypedefFileKey, TypedefValue, TypedefFileKeyHash> g_fileTypedefValues;
+
+// Above zero while a shadow check resolves a typedef again: it neither
+// reads nor keeps values.
+int g_typedefShadow = 0;
+
+const FileDef *typedefFileKey(FileDef *fileScope) { return fileHasUsing(fileScope) ? fileScope : 0; }
+
+// The value kept for `md` as seen from `fileKey`, if any, and what its
+// resolution went through (null: not known, it holds anywhere).
+bool keptTypedefValue(MemberDef *md, const FileDef *fileKey, TypedefValue &kept, const LookupKeySet *&through)
+{
+    if (fileKey == 0)
+    {
+        if (!md->isTypedefValCached()) return false;
+        auto ti = g_typedefThrough.find(md);
+        through = ti == g_typedefThrough.end() ? 0 : &ti->second;
+        kept.value = md->getCachedTypedefVal();
+        kept.templSpec = md->getCachedTypedefTemplSpec();
+        kept.resolvedType = md->getCachedResolvedTypedef();
+        return true;
+    }
+    auto fi = g_fileTypedefValues.find(TypedefFileKey{md, fileKey});
+    if (fi == g_fileTypedefValues.end()) return false;
+    kept = fi->second;
+    through = &fi->second.through;
+    return true;
+}
+
+void keepTypedefValue(MemberDef *md, const FileDef *fileKey, ClassDef *value, const QCString &templSpec,
+                      const QCString &resolvedType, const LookupKeySet &through)
+{
+    if (fileKey == 0)
+    {
+        g_typedefThrough[md] = through;
+        md->cacheTypedefVal(value, templSpec, resolvedType);
+        return;
+    }
+    if (!g_modelFrozen) return;
+    TypedefValue &v = g_fileTypedefValues[TypedefFileKey{md, fileKey}];
+    v.value = value;
+    v.templSpec = templSpec;
+    v.resolvedType = resolvedType;
+    v.through = through;
+}
+
+QCString describe(const ClassDef *value, const QCString &templSpec, const QCString &resolvedType)
+{
+    QCString text = value ? QCString("class ") + value->qualifiedName() : QCString("no class");
+    if (!resolvedType.isEmpty()) text += QCString(" as '") + resolvedType + "'";
+    if (!templSpec.isEmpty()) text += QCString(" with '") + templSpec + "'";
+    return text;
+}
+
+ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
+                              QCString *pResolvedType, ArgumentList *actTemplParams, bool substituted, bool &pure);
+
+// With `-d lookup` a kept value is checked against resolving the typedef
+// again from the caller's file, and the first difference stops the run.
+void checkKeptTypedefValue(FileDef *fileScope, MemberDef *md, const TypedefValue &kept)
+{
+    QCString templSpec, resolvedType;
+    bool pure = false;
+    g_typedefShadow++;
+    ClassDef *value = resolveTypedefValue(fileScope, md, 0, &templSpec, &resolvedType, 0, false, pure);
+    g_typedefShadow--;
+    if (!pure || (value == kept.value && templSpec == kept.templSpec && resolvedType == kept.resolvedType)) return;
+    err("%s: typedef '%s' kept as %s, resolved from this file as %s\n",
+        fileScope ? fileScope->absFilePath().data() : "<no file>", md->qualifiedName().data(),
+        describe(kept.value, kept.templSpec, kept.resolvedType).data(), describe(value, templSpec, resolvedType).data());
+    exit(1);
+}
+
+ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
+                              QCString *pResolvedType, ArgumentList *actTemplParams, bool substituted, bool &pure)
+{
+    ClassDef *typeClass = md->getClassDef();
     QCString qname = md->qualifiedName();
     unsigned long long hash = keyHash(qname.data(), qname.length(), true);
     if (g_resolvedTypedefs.find(qname))
     {
         // a typedef leading back to itself
         metInProgress(frameInProgress(qname, hash, true));
+        pure = false;
         return 0;
     }
     g_resolvedTypedefs.insert(qname, md);
@@ -1255,34 +1343,53 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
         }
     }
     LookupKeySet through;
-    bool pure = popFrame(through);
+    pure = popFrame(through);
+    g_resolvedTypedefs.remove(qname);
     // Only a value found without meeting anything in progress outside this
     // resolution is the typedef's own.
-    if (pure && !substituted && result && result->getDefFileName() != "<code>")
+    if (pure && !substituted && result && result->getDefFileName() != "<code>" && g_typedefShadow == 0)
     {
-        g_typedefThrough[md] = through;
-        md->cacheTypedefVal(result, pTemplSpec ? *pTemplSpec : QCString(),
-                            pResolvedType ? *pResolvedType : QCString());
+        keepTypedefValue(md, typedefFileKey(fileScope), result, *pTemplSpec, *pResolvedType, through);
     }
-    g_resolvedTypedefs.remove(qname);
     return result;
+}
+
+} // namespace
+
+ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
+                            QCString *pResolvedType, ArgumentList *actTemplParams)
+{
+    if (md == 0) return 0;
+    ClassDef *typeClass = md->getClassDef();
+    // The value read with template arguments is this use's only, not the
+    // typedef's: it is neither taken from nor kept in the member.
+    bool substituted = typeClass && typeClass->templateArguments() && actTemplParams && actTemplParams->count() > 0;
+    // The value is remembered with its specifier and resolved type, so they
+    // are worked out for a caller that asks for the class only as well: the
+    // next caller gets them whoever came first.
+    QCString ownTemplSpec;
+    QCString ownResolvedType;
+    if (pTemplSpec == 0) pTemplSpec = &ownTemplSpec;
+    if (pResolvedType == 0) pResolvedType = &ownResolvedType;
+    TypedefValue kept;
+    const LookupKeySet *through = 0;
+    if (!substituted && g_typedefShadow == 0 && keptTypedefValue(md, typedefFileKey(fileScope), kept, through) &&
+        (through == 0 || holdsHere(*through)))
+    {
+        if (through) usedAnswer(*through);
+        if (shadowLookup()) checkKeptTypedefValue(fileScope, md, kept);
+        *pTemplSpec = std::move(kept.templSpec);
+        *pResolvedType = std::move(kept.resolvedType);
+        return kept.value;
+    }
+    bool pure = false;
+    return resolveTypedefValue(fileScope, md, pMemType, pTemplSpec, pResolvedType, actTemplParams, substituted, pure);
 }
 
 bool fileHasUsing(FileDef *fileScope)
 {
     return fileScope && ((fileScope->getUsedNamespaces() && fileScope->getUsedNamespaces()->count() > 0) ||
                          (fileScope->getUsedClasses() && fileScope->getUsedClasses()->count() > 0));
-}
-
-LookupKeySet typedefThrough(const MemberDef *md)
-{
-    auto it = g_typedefThrough.find(md);
-    return it == g_typedefThrough.end() ? LookupKeySet() : it->second;
-}
-
-void setTypedefThrough(const MemberDef *md, const LookupKeySet &through)
-{
-    g_typedefThrough[md] = through;
 }
 
 void setModelFrozen(bool frozen)
@@ -1294,6 +1401,7 @@ void setModelFrozen(bool frozen)
     g_modelFrozen = frozen;
     g_frozenGeneration++;
     g_substCache.clear();
+    g_fileTypedefValues.clear();
 }
 
 int frozenModelGeneration()

@@ -84,12 +84,6 @@ void storeLookup(const QCString &key, const LookupInfo &info);
 //! own; it only checks that a stored answer names nothing the page made.
 typedef void (*LookupCacheHook)(const QCString &key, const LookupInfo *stored);
 void setLookupCacheHook(LookupCacheHook hook);
-//! What the resolution that cached the value of typedef `md` went
-//! through (empty when it did not go through this process's resolver),
-//! and, for a value cached elsewhere, setting it.
-struct LookupKeySet;
-LookupKeySet typedefThrough(const MemberDef *md);
-void setTypedefThrough(const MemberDef *md, const LookupKeySet &through);
 //! Weighs candidate `d` and makes it the best one when it is nearer.
 void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
                        ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,
@@ -115,7 +109,9 @@ bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, D
 //! Adds `cd` and every class above it to `seen` (a class found there was
 //! walked before, with its bases); false when the bases run in a cycle.
 bool addBaseClasses(ClassDef *cd, std::unordered_set<ClassDef *> &seen);
-//! The class typedef `md` stands for (cached in the member), or null.
+//! The class typedef `md` stands for as seen from `fileScope`, or null; the
+//! value is kept in the member, or per file where the file's using
+//! directives may change it.
 ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemType = 0, QCString *pTemplSpec = 0,
                             QCString *pResolvedType = 0, ArgumentList *actTemplParams = 0);
 //! Whether `fileScope` has using directives or declarations, the only way

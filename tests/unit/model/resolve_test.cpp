@@ -168,6 +168,70 @@ TEST_F(ResolveTest, ARememberedTypedefValueIsTheSameWhoeverResolvedItFirst)
     EXPECT_EQ(full(static_cast<MemberDef *>(Lumenta::symbolMap->find("F1"))), "Vec [< int >] [Vec &]");
 }
 
+// A using directive of the caller's file changes what a typedef's value
+// names: the value kept for one file must not be served to another, so each
+// caller gets its own file's answer whichever file asked first, with the
+// model frozen (values kept per file) or not.
+TEST_F(ResolveTest, TypedefValueSeenFromAFileDoesNotDependOnWhichFileAskedFirst)
+{
+    struct Thaw
+    {
+        ~Thaw() { setModelFrozen(false); }
+    } thaw;
+    auto value = [](MemberDef *td, FileDef *fd) {
+        QCString spec, type;
+        ClassDef *cd = newResolveTypedef(fd, td, 0, &spec, &type);
+        return (cd ? str(cd->qualifiedName()) : std::string("-")) + " [" + str(type) + "]";
+    };
+    int n = 0;
+    for (bool frozen : {false, true})
+    {
+        setModelFrozen(frozen);
+        for (bool usingFirst : {true, false})
+        {
+            SCOPED_TRACE(std::string(frozen ? "frozen, " : "") + (usingFirst ? "using file first" : "plain file first"));
+            std::string k = std::to_string(n++);
+            NamespaceDef *lib = ns(("Lib" + k).c_str());
+            std::string w = "W" + k;
+            cls(w.c_str());
+            cls(w.c_str(), lib);
+            MemberDef *alias = typedefIn(Lumenta::globalScope, ("Alias" + k).c_str(), (w + " *").c_str());
+            FileDef *usingFile = file(("u" + k + ".cpp").c_str());
+            usingFile->addUsingDirective(lib);
+            FileDef *plain = file(("p" + k + ".cpp").c_str());
+            const std::string viaUsing = str(lib->name()) + "::" + w + " [" + str(lib->name()) + "::" + w + " *]";
+            const std::string global = w + " [" + w + " *]";
+            for (int round = 0; round < 2; round++)
+            {
+                if (usingFirst)
+                {
+                    EXPECT_EQ(value(alias, usingFile), viaUsing);
+                }
+                EXPECT_EQ(value(alias, plain), global);
+                EXPECT_EQ(value(alias, 0), global);
+                EXPECT_EQ(value(alias, usingFile), viaUsing);
+            }
+        }
+    }
+}
+
+// With names checked, a kept value other than what the caller's file
+// resolves stops the run, naming the typedef and both answers.
+TEST_F(ResolveTest, CheckedNamesStopAtAKeptTypedefValueOtherThanTheCallersOwn)
+{
+    ClassDef *right = cls("Right");
+    ClassDef *wrong = cls("Wrong");
+    MemberDef *alias = typedefIn(Lumenta::globalScope, "Alias", "Right");
+    FileDef *plain = file("p.cpp");
+    Debug::setFlag("lookup");
+    EXPECT_EQ(newResolveTypedef(plain, alias), right);
+    EXPECT_EQ(newResolveTypedef(plain, alias), right); // kept, checked, the same
+    alias->cacheTypedefVal(wrong, "", "Wrong");
+    EXPECT_EXIT(newResolveTypedef(plain, alias), testing::ExitedWithCode(1),
+                "typedef 'Alias' kept as class Wrong as 'Wrong', resolved from this file as class Right as 'Right'");
+    Debug::clearFlag("lookup");
+}
+
 // With the model frozen the answers come from memory after the first round;
 // they must be the same, and must tell files with using directives apart.
 TEST_F(ResolveTest, FrozenModelRemembersTypedefSubstitutionsPerScopeAndFile)
