@@ -59,7 +59,10 @@ double *g_taskSeconds = nullptr;
 void runTask(const PageTasks &tasks, size_t i)
 {
   auto start = std::chrono::steady_clock::now();
+  // Each page makes the variable instances it uses, whatever came before.
+  ClassDef::forgetVariableInstances();
   tasks[i]();
+  ClassDef::forgetVariableInstances();
   if (g_taskSeconds)
     g_taskSeconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -316,6 +319,8 @@ bool g_replaying = false;
 // Its bits say why, for `-d workers`: 1 a lookup answer, 2 a remembered
 // link, 4 a tooltip, 8 a typedef value, 16 a figure, 32 a variable instance.
 unsigned g_notReplayable = 0;
+// In a worker: the variable instances its pages made and their members.
+std::unordered_set<const void *> g_pageInstances;
 // The first page the workers of this round write; those before it are
 // written for good, their uses and changes in the schedules.
 size_t g_firstPage = 0;
@@ -538,6 +543,13 @@ void captureTagData(MemberDef *md, uint typeMask)
 void captureCrossReference(MemberDef *src, MemberDef *dst)
 {
   if (g_applying) return;
+  // A model member that refers to a variable instance's member keeps it
+  // past the page; the other processes have no such member.
+  if (g_pageInstances.count(src) || g_pageInstances.count(dst))
+  {
+    g_notReplayable |= 32;
+    return;
+  }
   g_page += CrossReferenceRecord;
   putPointer(g_page, src);
   putPointer(g_page, dst);
@@ -639,10 +651,19 @@ void captureSharedState()
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
   MemberDef::setTypedefCacheHook(captureTypedefCache);
-  // The pages after one that made a variable instance may depend on it (in
-  // one process they find it made): the parent writes them.
-  ClassDef::setVariableInstanceHook([](const ClassDef *) {
-    if (!g_replaying) g_notReplayable |= 32;
+  // A variable instance is the page's own (no later page finds it): what
+  // is kept on it or its members dies with the page.
+  ClassDef::setVariableInstanceHook([](const ClassDef *, const ClassDef *instance) {
+    g_pageInstances.insert(instance);
+    if (MemberNameInfoSDict *names = const_cast<ClassDef *>(instance)->memberNameInfoSDict())
+    {
+      MemberNameInfoSDict::Iterator mnili(*names);
+      for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
+      {
+        MemberNameInfoIterator mnii(*mni);
+        for (MemberInfo *mi; (mi = mnii.current()); ++mnii) g_pageInstances.insert(mi->memberDef);
+      }
+    }
   });
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
   if (Lumenta::indexList)

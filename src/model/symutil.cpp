@@ -165,14 +165,18 @@ void addDocCrossReference(MemberDef *src, MemberDef *dst)
     });
     if (src == 0 || dst == 0) return;
     if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
+    bool referencedBy = (o.referencedByRelation || o.callerGraph || dst->hasCallerGraph()) && src->showInCallGraph();
+    bool references = (o.referencesRelation || o.callGraph || src->hasCallGraph()) && src->showInCallGraph();
+    // only a reference that is kept is told
+    if (!referencedBy && !references) return;
     if (g_docCrossReferenceHook) g_docCrossReferenceHook(src, dst);
-    if ((o.referencedByRelation || o.callerGraph || dst->hasCallerGraph()) && src->showInCallGraph())
+    if (referencedBy)
     {
         dst->addSourceReferencedBy(src);
         if (MemberDef *mdDef = dst->memberDefinition()) mdDef->addSourceReferencedBy(src);
         if (MemberDef *mdDecl = dst->memberDeclaration()) mdDecl->addSourceReferencedBy(src);
     }
-    if ((o.referencesRelation || o.callGraph || src->hasCallGraph()) && src->showInCallGraph())
+    if (references)
     {
         src->addSourceReferences(dst);
         if (MemberDef *mdDef = src->memberDefinition()) mdDef->addSourceReferences(dst);
