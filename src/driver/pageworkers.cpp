@@ -543,11 +543,11 @@ void captureTagData(MemberDef *md, uint typeMask)
 void captureCrossReference(MemberDef *src, MemberDef *dst)
 {
   if (g_applying) return;
-  // A model member that refers to a variable instance's member keeps it
-  // past the page; the other processes have no such member.
+  // A reference to or from a variable instance's member that is kept
+  // outlives the page; the other processes have no such member.
   if (g_pageInstances.count(src) || g_pageInstances.count(dst))
   {
-    g_notReplayable |= 32;
+    if (docCrossReferenceKept(src, dst)) g_notReplayable |= 32;
     return;
   }
   g_page += CrossReferenceRecord;
