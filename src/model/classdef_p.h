@@ -81,9 +81,10 @@ public:
     UsesClassDict *usedByImplClassDict = 0;
     UsesClassDict *usesIntfClassDict = 0;
     QDict<ClassDef> *templateInstances = 0;
-    // The variable instances of the page being written, by specifier; the
-    // instances themselves are owned by madeInstances, kept to the end
-    // since the page's pages may still name them.
+    // The variable instances of the page being written, by specifier. All
+    // those ever made are owned by madeInstances and go with the template:
+    // what an earlier page recorded (a reference, a cached answer) may
+    // still name one.
     QDict<ClassDef> *variableInstances = 0;
     std::vector<std::unique_ptr<ClassDef>> madeInstances;
     // The members of a variable instance, which no run-wide name list owns.
