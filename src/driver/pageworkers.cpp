@@ -60,7 +60,10 @@ double *g_taskSeconds = nullptr;
 void runTask(const PageTasks &tasks, size_t i)
 {
   auto start = std::chrono::steady_clock::now();
+  // Each page makes the variable instances it uses, whatever came before.
+  ClassDef::forgetVariableInstances();
   tasks[i]();
+  ClassDef::forgetVariableInstances();
   if (g_taskSeconds)
     g_taskSeconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -319,6 +322,8 @@ bool g_replaying = false;
 // Its bits say why, for `-d workers`: 1 a lookup answer, 2 a remembered
 // link, 4 a tooltip, 16 a figure, 32 a variable instance (8 is unused).
 unsigned g_notReplayable = 0;
+// In a worker: the variable instances its pages made and their members.
+std::unordered_set<const void *> g_pageInstances;
 // The first page the workers of this round write; those before it are
 // written for good, their uses and changes in the schedules.
 size_t g_firstPage = 0;
@@ -552,6 +557,13 @@ void captureTagData(MemberDef *md, uint typeMask, MemberDef::TagDataEvent event)
 void captureCrossReference(MemberDef *src, MemberDef *dst)
 {
   if (g_applying) return;
+  // A reference to or from a variable instance's member that is kept
+  // outlives the page; the other processes have no such member.
+  if (g_pageInstances.count(src) || g_pageInstances.count(dst))
+  {
+    if (docCrossReferenceKept(src, dst)) g_notReplayable |= 32;
+    return;
+  }
   g_page += CrossReferenceRecord;
   putPointer(g_page, src);
   putPointer(g_page, dst);
@@ -652,10 +664,19 @@ void captureSharedState()
   Definition::setTooltipHook(observeTooltip);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
-  // The pages after one that made a variable instance may depend on it (in
-  // one process they find it made): the parent writes them.
-  ClassDef::setVariableInstanceHook([](const ClassDef *) {
-    if (!g_replaying) g_notReplayable |= 32;
+  // A variable instance is the page's own (no later page finds it): what
+  // is kept on it or its members dies with the page.
+  ClassDef::setVariableInstanceHook([](const ClassDef *, const ClassDef *instance) {
+    g_pageInstances.insert(instance);
+    if (MemberNameInfoSDict *names = const_cast<ClassDef *>(instance)->memberNameInfoSDict())
+    {
+      MemberNameInfoSDict::Iterator mnili(*names);
+      for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
+      {
+        MemberNameInfoIterator mnii(*mni);
+        for (MemberInfo *mi; (mi = mnii.current()); ++mnii) g_pageInstances.insert(mi->memberDef);
+      }
+    }
   });
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
   if (Lumenta::indexList)

@@ -94,6 +94,7 @@ ClassDefImpl::~ClassDefImpl()
     delete usesIntfClassDict;
     delete templateInstances;
     delete variableInstances;
+    madeInstances.clear();
     delete templBaseClassNames;
     delete memberGroupSDict;
     delete taggedInnerClasses;
@@ -126,8 +127,17 @@ ClassDef::ClassDef(const char *defFileName, int defLine, int defColumn, const ch
     m_impl->isGeneric = lang == SrcLangExt_CSharp && QCString(nm).find('<') != -1;
 }
 
+namespace
+{
+// The templates whose variable instances the current page may find.
+std::vector<ClassDef *> g_templatesWithInstances;
+}
+
 ClassDef::~ClassDef()
 {
+    if (m_impl->variableInstances && !m_impl->variableInstances->isEmpty())
+        g_templatesWithInstances.erase(
+            std::find(g_templatesWithInstances.begin(), g_templatesWithInstances.end(), this));
     delete m_impl;
 }
 
@@ -1223,14 +1233,19 @@ void ClassDef::setVariableInstanceHook(VariableInstanceHook hook)
     g_variableInstanceHook = hook;
 }
 
+void ClassDef::forgetVariableInstances()
+{
+    for (ClassDef *master : g_templatesWithInstances)
+        if (master->m_impl->variableInstances)
+            master->m_impl->variableInstances->clear();
+    g_templatesWithInstances.clear();
+}
+
 ClassDef *ClassDef::getVariableInstance(const char *templSpec)
 {
     QCString spec = templSpec;
     if (!m_impl->variableInstances)
-    {
         m_impl->variableInstances = new QDict<ClassDef>(17);
-        m_impl->variableInstances->setAutoDelete(TRUE);
-    }
     ClassDef *templateClass = m_impl->variableInstances->find(qTextOrEmpty(spec));
     if (templateClass)
         return templateClass;
@@ -1242,8 +1257,11 @@ ClassDef *ClassDef::getVariableInstance(const char *templSpec)
     // or what a later page shows would depend on which pages came before.
     templateClass->addMembersToTemplateInstance(this, spec, false);
     templateClass->setTemplateMaster(this);
+    m_impl->madeInstances.emplace_back(templateClass);
+    if (m_impl->variableInstances->isEmpty())
+        g_templatesWithInstances.push_back(this);
     m_impl->variableInstances->insert(qTextOrEmpty(spec), templateClass);
-    if (g_variableInstanceHook) g_variableInstanceHook(this);
+    if (g_variableInstanceHook) g_variableInstanceHook(this, templateClass);
     return templateClass;
 }
 

@@ -184,10 +184,18 @@ public:
     //! `freshInstance` tells whether the instance was created by this call.
     ClassDef *insertTemplateInstance(const QCString &fileName, int startLine, int startColumn,
                                      const QCString &templSpec, bool &freshInstance);
+    //! The instance of this template for `templSpec` that listings and code
+    //! fragments use, made at the first use since the last call of
+    //! forgetVariableInstances.
     ClassDef *getVariableInstance(const char *templSpec);
-    //! Called with the template whenever getVariableInstance makes a new
-    //! instance (a worker process cannot hand the instance to the others).
-    typedef void (*VariableInstanceHook)(const ClassDef *master);
+    //! Starts a page: the variable instances made so far are no longer
+    //! found, so each page makes those it uses and writes the same whatever
+    //! pages came before it. They stay alive (an earlier page's references
+    //! may name them) until their templates are deleted.
+    static void forgetVariableInstances();
+    //! Called with the template and the instance whenever
+    //! getVariableInstance makes a new instance.
+    typedef void (*VariableInstanceHook)(const ClassDef *master, const ClassDef *instance);
     static void setVariableInstanceHook(VariableInstanceHook hook);
     //! Does to this template now what making its instance for `templSpec`
     //! would do to it, while the instance waits for its first use: copying

@@ -81,7 +81,12 @@ public:
     UsesClassDict *usedByImplClassDict = 0;
     UsesClassDict *usesIntfClassDict = 0;
     QDict<ClassDef> *templateInstances = 0;
+    // The variable instances of the page being written, by specifier. All
+    // those ever made are owned by madeInstances and go with the template:
+    // what an earlier page recorded (a reference, a cached answer) may
+    // still name one.
     QDict<ClassDef> *variableInstances = 0;
+    std::vector<std::unique_ptr<ClassDef>> madeInstances;
     // The members of a variable instance, which no run-wide name list owns.
     std::vector<std::unique_ptr<MemberDef>> ownMembers;
     QDict<int> *templBaseClassNames = 0;

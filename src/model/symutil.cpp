@@ -149,7 +149,10 @@ DocCrossReferenceHook g_docCrossReferenceHook = 0;
 
 void setDocCrossReferenceHook(DocCrossReferenceHook hook) { g_docCrossReferenceHook = hook; }
 
-void addDocCrossReference(MemberDef *src, MemberDef *dst)
+namespace
+{
+// Which lists addDocCrossReference adds to.
+void crossReferenceLists(MemberDef *src, MemberDef *dst, bool &referencedBy, bool &references)
 {
     struct Options
     {
@@ -163,16 +166,35 @@ void addDocCrossReference(MemberDef *src, MemberDef *dst)
         return Options{Config_getBool("REFERENCED_BY_RELATION"), Config_getBool("REFERENCES_RELATION"),
                        Config_getBool("CALLER_GRAPH"), Config_getBool("CALL_GRAPH")};
     });
+    referencedBy = references = false;
+    if (src == 0 || dst == 0) return;
+    if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
+    referencedBy = (o.referencedByRelation || o.callerGraph || dst->hasCallerGraph()) && src->showInCallGraph();
+    references = (o.referencesRelation || o.callGraph || src->hasCallGraph()) && src->showInCallGraph();
+}
+} // namespace
+
+bool docCrossReferenceKept(MemberDef *src, MemberDef *dst)
+{
+    bool referencedBy, references;
+    crossReferenceLists(src, dst, referencedBy, references);
+    return referencedBy || references;
+}
+
+void addDocCrossReference(MemberDef *src, MemberDef *dst)
+{
     if (src == 0 || dst == 0) return;
     if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
     if (g_docCrossReferenceHook) g_docCrossReferenceHook(src, dst);
-    if ((o.referencedByRelation || o.callerGraph || dst->hasCallerGraph()) && src->showInCallGraph())
+    bool referencedBy, references;
+    crossReferenceLists(src, dst, referencedBy, references);
+    if (referencedBy)
     {
         dst->addSourceReferencedBy(src);
         if (MemberDef *mdDef = dst->memberDefinition()) mdDef->addSourceReferencedBy(src);
         if (MemberDef *mdDecl = dst->memberDeclaration()) mdDecl->addSourceReferencedBy(src);
     }
-    if ((o.referencesRelation || o.callGraph || src->hasCallGraph()) && src->showInCallGraph())
+    if (references)
     {
         src->addSourceReferences(dst);
         if (MemberDef *mdDef = src->memberDefinition()) mdDef->addSourceReferences(dst);

@@ -56,6 +56,8 @@ bool hasVisibleRoot(BaseClassList *bcl);
 bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile);
 //! Records that the code of `src` refers to `dst`.
 void addDocCrossReference(MemberDef *src, MemberDef *dst);
+//! Whether addDocCrossReference(src, dst) adds to a member's lists.
+bool docCrossReferenceKept(MemberDef *src, MemberDef *dst);
 //! Told of every reference addDocCrossReference records: listings written
 //! in worker processes log them so that the parent's pages list them too.
 typedef void (*DocCrossReferenceHook)(MemberDef *src, MemberDef *dst);

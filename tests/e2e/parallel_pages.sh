@@ -2,7 +2,8 @@
 # process and by four gives the same site, tag file, progress and messages,
 # byte for byte, also with a cache too small to keep its answers (each
 # process counts its own cache's hits and misses, so only that line may
-# differ); a page that cannot be written fails the run either way.
+# differ), also where listings make template instances; a page that
+# cannot be written fails the run either way.
 
 # site JOBS EXTRA...: documents the library in ./site with LUMENTA_JOBS=JOBS
 # and the extra settings, keeping the output as ./run-JOBS.
@@ -23,6 +24,32 @@ int helper(int value);
 struct Odd { int undocumented; void method(int a); };
 }
 EOF
+  # listings that reach a template's members through a variable of one of
+  # its instances, two using the same one
+  if [ -n "${LISTINGS:-}" ]; then
+    mkdir site/src/use
+    cat > site/src/use/first.cpp <<'EOF'
+/** \file */
+#include "geo/vec.h"
+/** Counts the coordinates of a vector. */
+int first()
+{
+  geo::Vec<int, 2> v;
+  v[0] = 1;
+  return int(v.size());
+}
+EOF
+    cat > site/src/use/second.cpp <<'EOF'
+/** \file */
+#include "geo/vec.h"
+/** Compares the sizes of two vectors. */
+bool second()
+{
+  geo::Vec<int, 2> a, b;
+  return a.size() == b.size();
+}
+EOF
+  fi
   (cd site && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
   mv site "run-$jobs"
 }
@@ -63,6 +90,23 @@ site 1 "GENERATE_HTMLHELP = YES"
 site 4 "GENERATE_HTMLHELP = YES"
 same_runs "the library with a help index"
 grep -q "classgeo_1_1Circle.html" run-4/out/html/index.hhk || fail "no help-index keyword of a class page"
+
+# each listing makes the instance it uses on its own page, so the workers
+# write those pages too, with the references they add
+export LISTINGS=1
+site 1 "REFERENCES_RELATION = YES" "REFERENCED_BY_RELATION = YES"
+site 4 "REFERENCES_RELATION = YES" "REFERENCED_BY_RELATION = YES"
+same_runs "the library with listings using one instance"
+for page in first_8cpp_source.html second_8cpp_source.html; do
+  grep -q 'href="classgeo_1_1Vec.html#[0-9a-f]*">size</a>' "run-4/out/html/$page" ||
+    fail "$page: no link to the template's member through the instance"
+done
+used='Referenced by <a class="el" href="first_8cpp_source.html#l[0-9]*">first()</a>, and <a class="el" href="second_8cpp_source.html#l[0-9]*">second()</a>'
+grep -q "$used" run-4/out/html/classgeo_1_1Vec.html || fail "the member does not list the functions using it"
+(cd run-4 && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > workers.txt 2>&1) || fail "the run with -d workers failed"
+grep -q "not replayable for: .*variable instance" run-4/workers.txt &&
+  fail "a page that made a variable instance was left to the parent: $(grep 'not replayable' run-4/workers.txt)"
+unset LISTINGS
 
 # a page that cannot be written: reported, and the run fails
 for jobs in 1 4; do

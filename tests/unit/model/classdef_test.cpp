@@ -958,7 +958,7 @@ TEST_F(ClassDefTest, VariableInstanceMembersAreNoCandidatesOfLaterLookups)
 
     static std::vector<const ClassDef *> made;
     made.clear();
-    ClassDef::setVariableInstanceHook([](const ClassDef *master) { made.push_back(master); });
+    ClassDef::setVariableInstanceHook([](const ClassDef *master, const ClassDef *) { made.push_back(master); });
     ClassDef *vi = t->getVariableInstance("<X>");
     ClassDef *vj = t->getVariableInstance("<Y>");
     EXPECT_EQ(t->getVariableInstance("<X>"), vi);
@@ -980,6 +980,45 @@ TEST_F(ClassDefTest, VariableInstanceMembersAreNoCandidatesOfLaterLookups)
         EXPECT_EQ(r[0]->memberDef->templateMaster(), type);
     }
     EXPECT_EQ(str(records(vj, "value_type")[0]->memberDef->typeString()), "Y");
+}
+
+// A page finds only the variable instances it made itself: what an earlier
+// page's use left on an instance (a resolved typedef, a changed argument
+// list) cannot reach a later page, and the earlier page's instance stays
+// valid for whatever it is still named by.
+TEST_F(ClassDefTest, VariableInstancesLastForThePageThatMadeThem)
+{
+    ClassDef *t = boxTemplate();
+    add(t, "get", "()", MemberType_Function, Public, FALSE, Normal, "T");
+    static std::vector<const ClassDef *> made;
+    made.clear();
+    ClassDef::setVariableInstanceHook([](const ClassDef *, const ClassDef *instance) { made.push_back(instance); });
+    ClassDef *first = t->getVariableInstance("<X>");
+    MemberDef *firstGet = records(first, "get")[0]->memberDef;
+    ClassDef::forgetVariableInstances();
+    ClassDef *second = t->getVariableInstance("<X>");
+    EXPECT_EQ(t->getVariableInstance("<X>"), second) << "found again on the same page";
+    ClassDef::forgetVariableInstances();
+    ClassDef::forgetVariableInstances();
+    ClassDef *third = t->getVariableInstance("<X>");
+    ClassDef::setVariableInstanceHook(nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(made, (std::vector<const ClassDef *>{first, second, third}));
+    EXPECT_EQ(str(second->name()), str(first->name()));
+    EXPECT_EQ(str(records(second, "get")[0]->memberDef->typeString()), "X");
+    EXPECT_EQ(firstGet->getClassDef(), first) << "the earlier page's instance is still whole";
+    EXPECT_EQ(str(firstGet->typeString()), "X");
+
+    // a template deleted with instances the page may find leaves no trace
+    ClassDef *u = new ClassDef("a.h", 1, 1, "U", ClassDef::Class);
+    ArgumentList formals;
+    stringToArgumentList("<class T>", &formals);
+    u->setTemplateArguments(&formals);
+    ASSERT_NE(u->getVariableInstance("<X>"), nullptr);
+    delete u;
+    ClassDef::forgetVariableInstances();
+    EXPECT_NE(t->getVariableInstance("<Y>"), nullptr);
 }
 
 //----------------------------------------------------------------------------
