@@ -97,7 +97,7 @@ bool linkUnsupported(int error)
 } // namespace
 
 ReplaceFile::ReplaceFile(Reporter report)
-  : m_report(report), m_fh(0), m_buffer(0), m_holding(false), m_tempFd(-1), m_held(0), m_heldSize(0),
+  : m_report(report), m_fh(0), m_buffer(0), m_holding(false), m_tempFd(-1),
     m_targetSize(-1), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false),
     m_refused(false)
 {
@@ -234,22 +234,17 @@ bool ReplaceFile::createTemp()
     return false;
   }
   m_holding = m_exists && !m_backup;
-  m_fh = m_holding ? open_memstream(&m_held, &m_heldSize) : fdopen(fd, "w");
+  // The held text goes through the same buffered stream as a file's, its
+  // full buffers into memory.
+  cookie_io_functions_t holder = {0, holdText, 0, 0};
+  m_fh = m_holding ? fopencookie(this, "w", holder) : fdopen(fd, "w");
   if (!m_fh)
   {
     ::close(fd);
     removeTemp();
     return false;
   }
-  if (m_holding)
-  {
-    m_tempFd = fd;
-#ifdef REPLACEFILE_UNLOCKED_STREAM
-    __fsetlocking(m_fh, FSETLOCKING_BYCALLER);
-#endif
-    m_file.open(IO_WriteOnly, m_fh);
-    return true;
-  }
+  if (m_holding) m_tempFd = fd;
   // Pages run to tens of kilobytes: a buffer larger than stdio's page-sized
   // default writes most of them in one call, and one of our own spares the
   // stream asking the file system for its block size.
@@ -310,21 +305,28 @@ bool ReplaceFile::closeTemp()
 
 // The target's bytes against the held text; a target that cannot be read
 // counts as different, so the text is written.
+ssize_t ReplaceFile::holdText(void *writer, const char *text, size_t size)
+{
+  static_cast<ReplaceFile *>(writer)->m_held.append(text, size);
+  return static_cast<ssize_t>(size);
+}
+
 bool ReplaceFile::sameAsTarget() const
 {
-  if (m_targetSize < 0 || static_cast<unsigned long long>(m_targetSize) != m_heldSize) return false;
+  const size_t heldSize = m_held.size();
+  if (m_targetSize < 0 || static_cast<unsigned long long>(m_targetSize) != heldSize) return false;
   // Non-blocking: something swapped in since the check must not hang the run.
   int fd = ::open(m_name.data(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
-  bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == m_heldSize;
+  bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == heldSize;
   char chunk[1 << 14];
   size_t at = 0;
-  while (same && at < m_heldSize)
+  while (same && at < heldSize)
   {
-    ssize_t n = ::read(fd, chunk, std::min(sizeof(chunk), m_heldSize - at));
+    ssize_t n = ::read(fd, chunk, std::min(sizeof(chunk), heldSize - at));
     if (n < 0 && errno == EINTR) continue;
-    same = n > 0 && memcmp(chunk, m_held + at, static_cast<size_t>(n)) == 0;
+    same = n > 0 && memcmp(chunk, m_held.data() + at, static_cast<size_t>(n)) == 0;
     if (same) at += static_cast<size_t>(n);
   }
   ::close(fd);
@@ -345,9 +347,9 @@ bool ReplaceFile::writeHeldText()
 {
   bool ok = true;
   size_t at = 0;
-  while (ok && at < m_heldSize)
+  while (ok && at < m_held.size())
   {
-    ssize_t n = ::write(m_tempFd, m_held + at, m_heldSize - at);
+    ssize_t n = ::write(m_tempFd, m_held.data() + at, m_held.size() - at);
     if (n < 0 && errno == EINTR) continue;
     ok = n > 0;
     if (ok) at += static_cast<size_t>(n);
@@ -432,9 +434,7 @@ void ReplaceFile::discard()
   }
   if (m_tempFd >= 0) ::close(m_tempFd);
   m_tempFd = -1;
-  free(m_held);
-  m_held = 0;
-  m_heldSize = 0;
+  m_held.clear();
   m_holding = false;
   removeTemp();
 }

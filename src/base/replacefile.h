@@ -15,6 +15,9 @@
 #define REPLACEFILE_H
 
 #include <stdio.h>
+#include <sys/types.h>
+
+#include <string>
 
 #include "qcstring.h"
 #include "qfile.h"
@@ -89,6 +92,7 @@ class ReplaceFile
     bool sameAsTarget() const;
     bool keepTarget();
     bool writeHeldText();
+    static ssize_t holdText(void *writer, const char *text, size_t size);
     void removeTemp();
     bool writeFailed();
     bool backupFailed(int error);
@@ -101,8 +105,7 @@ class ReplaceFile
     // descriptor it goes to if it differs from the target.
     bool m_holding;
     int m_tempFd;
-    char *m_held;
-    size_t m_heldSize;
+    std::string m_held;
     long long m_targetSize; // as the last check found it
     static const size_t k_bufferSize = 1 << 16;
     QCString m_name;

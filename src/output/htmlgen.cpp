@@ -6,6 +6,8 @@
 #include <string.h>
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <lodepng.h>
 
@@ -971,12 +973,13 @@ void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath, LayoutNavEn
   if (!topLevel || !highlightSearch) endQuickIndexList(t, true);
 }
 
-void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, const char *file,
-                            const QCString &relPath)
+namespace
+{
+
+void renderDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, const char *file,
+                             const QCString &relPath, LayoutNavEntry *root)
 {
   HighlightRule rule = highlightRule(hli);
-  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
-  if (root == 0) return;
   if (!compact)
   {
     renderQuickLinksAsTree(t, relPath, root);
@@ -1005,6 +1008,56 @@ void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, c
     hlEntry = hlEntry->children().getFirst();
   }
   renderQuickLinksAsTabs(t, relPath, hlEntry, (LayoutNavEntry::Kind)kind, highlightParent, hli == HLI_Search);
+}
+
+// The tabs follow from the page's highlighted item and depth, the layout,
+// the options, the language and the index counts: pages of one kind and
+// depth share them, and each set is rendered once while those stay as
+// they were.
+struct QuickLinksText
+{
+  const LayoutNavEntry *root;
+  const Translator *translator;
+  std::vector<int> counts;
+  QCString text;
+};
+
+std::vector<int> navCounts()
+{
+  std::vector<int> counts;
+  for (int c = NavIndexedPages; c <= NavExamples; c++) counts.push_back(navCount(static_cast<NavCounter>(c)));
+  return counts;
+}
+
+} // namespace
+
+void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, const char *file,
+                            const QCString &relPath)
+{
+  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+  if (root == 0) return;
+  static HtmlCache<std::unordered_map<std::string, QuickLinksText>> cache;
+  auto &texts = cache.get([] { return std::unordered_map<std::string, QuickLinksText>(); });
+  // The page's own name picks a tab only for a user group entry.
+  bool byName = highlightRule(hli).kind == LayoutNavEntry::UserGroup && file;
+  std::string key = std::to_string(compact) + "/" + std::to_string(hli) + "/" + (byName ? file : "") + "/" +
+                    (relPath.isEmpty() ? "" : relPath.data());
+  std::vector<int> counts = navCounts();
+  auto it = texts.find(key);
+  if (it != texts.end() && it->second.root == root && it->second.translator == theTranslator &&
+      it->second.counts == counts)
+  {
+    t << it->second.text;
+    return;
+  }
+  QGString rendered;
+  {
+    FTextStream s(&rendered);
+    renderDefaultQuickLinks(s, compact, hli, file, relPath, root);
+  }
+  QuickLinksText &entry = texts[key];
+  entry = QuickLinksText{root, theTranslator, counts, QCString(rendered.data())};
+  t << entry.text;
 }
 
 //----------------------------------------------------------------------------
