@@ -151,7 +151,7 @@ bool plainText(const char *p)
 struct ParsedTexts
 {
   std::unordered_map<std::string, std::unique_ptr<DocNode>> trees;
-  static const size_t k_room = 1024;
+  static const size_t k_room = 256;
 };
 
 DocNode *keptParse(const QCString &text)
