@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/debug.h"
 #include "doc/docparser.h"
@@ -136,8 +137,9 @@ namespace
 // Pages parse the same short texts (section titles, fixed sentences) again
 // and again. A text without a byte the text tokenizer treats specially
 // yields words and blanks only, so its tree depends on nothing but the text
-// and its parse cannot warn: such trees are kept. The room is bounded, since
-// titles that name a symbol seldom come back.
+// and its parse cannot warn: such a tree is kept from the text's second
+// parse on. Titles that name a symbol mostly come once and are not kept;
+// both records are bounded.
 bool plainText(const char *p)
 {
   for (; *p; p++)
@@ -151,18 +153,27 @@ bool plainText(const char *p)
 struct ParsedTexts
 {
   std::unordered_map<std::string, std::unique_ptr<DocNode>> trees;
-  static const size_t k_room = 256;
+  std::unordered_set<size_t> seen; // hashes of texts parsed once
+  static const size_t k_room = 1024;
+  static const size_t k_seenRoom = 1 << 16;
 };
 
 DocNode *keptParse(const QCString &text)
 {
   static ParsedTexts kept;
-  auto it = kept.trees.find(text.data());
+  std::string key(text.data());
+  auto it = kept.trees.find(key);
   if (it != kept.trees.end()) return it->second.get();
   if (kept.trees.size() >= ParsedTexts::k_room || !plainText(text.data()) || Debug::isFlagSet(Debug::PrintTree))
     return 0;
+  const size_t hash = std::hash<std::string>()(key);
+  if (kept.seen.count(hash) == 0)
+  {
+    if (kept.seen.size() < ParsedTexts::k_seenRoom) kept.seen.insert(hash);
+    return 0;
+  }
   DocNode *root = validatingParseText(text.data());
-  if (root) kept.trees.emplace(text.data(), std::unique_ptr<DocNode>(root));
+  if (root) kept.trees.emplace(std::move(key), std::unique_ptr<DocNode>(root));
   return root;
 }
 
