@@ -14,6 +14,7 @@
 #define REPLACEFILE_UNLOCKED_STREAM 1
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <set>
@@ -96,7 +97,8 @@ bool linkUnsupported(int error)
 } // namespace
 
 ReplaceFile::ReplaceFile(Reporter report)
-  : m_report(report), m_fh(0), m_buffer(0), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false),
+  : m_report(report), m_fh(0), m_buffer(0), m_holding(false), m_tempFd(-1),
+    m_targetSize(-1), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false),
     m_refused(false)
 {
   // Made before the handler is registered, so the handler runs first.
@@ -190,6 +192,7 @@ bool ReplaceFile::openFailed(const char *openFailure)
 bool ReplaceFile::checkTarget()
 {
   struct stat st;
+  m_targetSize = -1;
   m_exists = lstat(m_name.data(), &st) == 0;
   // A new name; whatever keeps it from being created shows when the
   // temporary file is made beside it.
@@ -205,6 +208,7 @@ bool ReplaceFile::checkTarget()
     return false;
   }
   m_mode = st.st_mode & 07777;
+  m_targetSize = st.st_size;
   if (m_backup && lstat(m_backupName.data(), &st) == 0 && !S_ISREG(st.st_mode))
   {
     m_report("Cannot back up %s as %s: it is not a regular file\n", m_name.data(), m_backupName.data());
@@ -229,13 +233,18 @@ bool ReplaceFile::createTemp()
     removeTemp();
     return false;
   }
-  m_fh = fdopen(fd, "w");
+  m_holding = m_exists && !m_backup;
+  // The held text goes through the same buffered stream as a file's, its
+  // full buffers into memory.
+  cookie_io_functions_t holder = {0, holdText, 0, 0};
+  m_fh = m_holding ? fopencookie(this, "w", holder) : fdopen(fd, "w");
   if (!m_fh)
   {
     ::close(fd);
     removeTemp();
     return false;
   }
+  if (m_holding) m_tempFd = fd;
   // Pages run to tens of kilobytes: a buffer larger than stdio's page-sized
   // default writes most of them in one call, and one of our own spares the
   // stream asking the file system for its block size.
@@ -275,6 +284,11 @@ bool ReplaceFile::commitOpenFile()
     removeTemp();
     return false;
   }
+  if (m_holding)
+  {
+    if (m_exists && sameAsTarget() && keepTarget()) return true;
+    if (!writeHeldText()) return writeFailed();
+  }
   return m_backup && m_exists ? moveIntoPlaceWithBackup() : moveIntoPlace();
 }
 
@@ -286,6 +300,62 @@ bool ReplaceFile::closeTemp()
   ok = ok && m_file.status() == IO_Ok;
   ok = fclose(m_fh) == 0 && ok;
   m_fh = 0;
+  return ok;
+}
+
+// The target's bytes against the held text; a target that cannot be read
+// counts as different, so the text is written.
+ssize_t ReplaceFile::holdText(void *writer, const char *text, size_t size)
+{
+  static_cast<ReplaceFile *>(writer)->m_held.append(text, size);
+  return static_cast<ssize_t>(size);
+}
+
+bool ReplaceFile::sameAsTarget() const
+{
+  const size_t heldSize = m_held.size();
+  if (m_targetSize < 0 || static_cast<unsigned long long>(m_targetSize) != heldSize) return false;
+  // Non-blocking: something swapped in since the check must not hang the run.
+  int fd = ::open(m_name.data(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == heldSize;
+  char chunk[1 << 14];
+  size_t at = 0;
+  while (same && at < heldSize)
+  {
+    ssize_t n = ::read(fd, chunk, std::min(sizeof(chunk), heldSize - at));
+    if (n < 0 && errno == EINTR) continue;
+    same = n > 0 && memcmp(chunk, m_held.data() + at, static_cast<size_t>(n)) == 0;
+    if (same) at += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return same;
+}
+
+// The unchanged target stays; its times say it was written by this run, as
+// a replaced file's would (make rules compare them). Where they cannot be
+// set the text is written as usual.
+bool ReplaceFile::keepTarget()
+{
+  if (utimensat(AT_FDCWD, m_name.data(), 0, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  removeTemp();
+  return true;
+}
+
+bool ReplaceFile::writeHeldText()
+{
+  bool ok = true;
+  size_t at = 0;
+  while (ok && at < m_held.size())
+  {
+    ssize_t n = ::write(m_tempFd, m_held.data() + at, m_held.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) at += static_cast<size_t>(n);
+  }
+  ok = ::close(m_tempFd) == 0 && ok;
+  m_tempFd = -1;
   return ok;
 }
 
@@ -362,5 +432,9 @@ void ReplaceFile::discard()
     fclose(m_fh);
     m_fh = 0;
   }
+  if (m_tempFd >= 0) ::close(m_tempFd);
+  m_tempFd = -1;
+  m_held.clear();
+  m_holding = false;
   removeTemp();
 }

@@ -5,10 +5,19 @@
 // written. On any failure the temporary is removed and the target, and its
 // backup, stay exactly as they were. A writer and its file() are used by one
 // thread at a time: the stream takes no locks.
+//
+// Where the target exists (and no backup is asked for), the text is kept in
+// memory until the commit: a text equal to the target's bytes leaves the
+// target in place with its times brought up to date, so a rerun that
+// changes nothing neither writes the page again nor moves a file over it
+// (which the file system makes costly where the target exists).
 #ifndef REPLACEFILE_H
 #define REPLACEFILE_H
 
 #include <stdio.h>
+#include <sys/types.h>
+
+#include <string>
 
 #include "qcstring.h"
 #include "qfile.h"
@@ -79,6 +88,11 @@ class ReplaceFile
     bool moveIntoPlace();
     bool moveIntoPlaceWithBackup();
     bool closeTemp();
+    bool closeHeldText();
+    bool sameAsTarget() const;
+    bool keepTarget();
+    bool writeHeldText();
+    static ssize_t holdText(void *writer, const char *text, size_t size);
     void removeTemp();
     bool writeFailed();
     bool backupFailed(int error);
@@ -87,6 +101,12 @@ class ReplaceFile
     QFile m_file;
     FILE *m_fh;
     char *m_buffer; // the stream's, kept for the next file
+    // The text held in memory for an existing target, and the temporary's
+    // descriptor it goes to if it differs from the target.
+    bool m_holding;
+    int m_tempFd;
+    std::string m_held;
+    long long m_targetSize; // as the last check found it
     static const size_t k_bufferSize = 1 << 16;
     QCString m_name;
     QCString m_backupName;

@@ -6,6 +6,8 @@
 #include <string.h>
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <lodepng.h>
 
@@ -700,18 +702,31 @@ struct PageValues
   QCString generatedBy;
 };
 
+// The keywords of a template whose values cost work to make.
+struct TemplateUses
+{
+  bool date; // "$datetime" too
+  bool year;
+  bool generatedBy;
+};
+
+TemplateUses templateUses(const QCString &templ)
+{
+  return TemplateUses{templ.find("$date") != -1, templ.find("$year") != -1, templ.find("$generatedby") != -1};
+}
+
 // The clock's texts are worked out only for a template that asks for them
 // (the stock header asks for none): a value whose keyword the template
 // lacks is never put in.
-PageValues pageValues(const QCString &templ, const QCString &title, const QCString &relPath, const QCString &navPath)
+PageValues pageValues(const TemplateUses &uses, const QCString &title, const QCString &relPath,
+                      const QCString &navPath)
 {
-  bool date = templ.find("$date") != -1; // "$datetime" too
   return PageValues{title,
-                    substitute(navPath, "$relpath^", relPath),
-                    date ? dateToString(TRUE) : QCString(),
-                    date ? dateToString(FALSE) : QCString(),
-                    templ.find("$year") != -1 ? yearToString() : QCString(),
-                    templ.find("$generatedby") != -1 ? generatedByText() : QCString()};
+                    navPath.isEmpty() ? navPath : substitute(navPath, "$relpath^", relPath),
+                    uses.date ? dateToString(TRUE) : QCString(),
+                    uses.date ? dateToString(FALSE) : QCString(),
+                    uses.year ? yearToString() : QCString(),
+                    uses.generatedBy ? generatedByText() : QCString()};
 }
 
 // The frame text with the page values in place; `values` null leaves a
@@ -766,12 +781,15 @@ QCString fillSlots(const QCString &frame, const PageValues &v)
   out.reserve(frame.length() + v.title.length() + v.navPath.length());
   for (const char *p = frame.data(); *p; p++)
   {
-    if (*p != '\001')
+    const char *slot = strchr(p, '\001');
+    if (slot == 0)
     {
-      out += *p;
-      continue;
+      out += p;
+      break;
     }
-    p++;
+    out.append(p, static_cast<size_t>(slot - p));
+    p = slot + 1;
+    if (*p == '\0') break;
     const QCString &text = *p == 'T'   ? v.title
                            : *p == 'N' ? v.navPath
                            : *p == 'D' ? v.dateTime
@@ -803,6 +821,7 @@ struct CachedFrame
   QCString templ;
   QCString relPath;
   QCString frame; // empty: the template holds the slot byte itself
+  TemplateUses uses;
 };
 
 const CachedFrame &cachedFrame(const QCString &s, const QCString &relPath)
@@ -812,7 +831,7 @@ const CachedFrame &cachedFrame(const QCString &s, const QCString &relPath)
   for (const CachedFrame &f : list)
     if (f.relPath == relPath && f.templ == s) return f;
   QCString frame = s.find('\001') == -1 ? expandFrame(s, relPath, 0) : QCString();
-  list.push_back(CachedFrame{s, relPath, frame});
+  list.push_back(CachedFrame{s, relPath, frame, templateUses(s)});
   return list.back();
 }
 
@@ -821,12 +840,14 @@ const CachedFrame &cachedFrame(const QCString &s, const QCString &relPath)
 QCString substituteHtmlKeywords(const QCString &s, const QCString &title, const QCString &relPath,
                                 const QCString &navPath)
 {
-  PageValues values = pageValues(s, title, relPath, navPath);
-  if (!title.isEmpty() && slotsSafe(values))
+  if (title.isEmpty())
   {
-    const CachedFrame &f = cachedFrame(s, relPath);
-    if (!f.frame.isEmpty() || s.isEmpty()) return removeEmptyLines(fillSlots(f.frame, values));
+    PageValues values = pageValues(templateUses(s), title, relPath, navPath);
+    return removeEmptyLines(expandFrame(s, relPath, &values));
   }
+  const CachedFrame &f = cachedFrame(s, relPath);
+  PageValues values = pageValues(f.uses, title, relPath, navPath);
+  if (slotsSafe(values) && (!f.frame.isEmpty() || s.isEmpty())) return removeEmptyLines(fillSlots(f.frame, values));
   return removeEmptyLines(expandFrame(s, relPath, &values));
 }
 
@@ -952,12 +973,13 @@ void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath, LayoutNavEn
   if (!topLevel || !highlightSearch) endQuickIndexList(t, true);
 }
 
-void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, const char *file,
-                            const QCString &relPath)
+namespace
+{
+
+void renderDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, const char *file,
+                             const QCString &relPath, LayoutNavEntry *root)
 {
   HighlightRule rule = highlightRule(hli);
-  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
-  if (root == 0) return;
   if (!compact)
   {
     renderQuickLinksAsTree(t, relPath, root);
@@ -986,6 +1008,56 @@ void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, c
     hlEntry = hlEntry->children().getFirst();
   }
   renderQuickLinksAsTabs(t, relPath, hlEntry, (LayoutNavEntry::Kind)kind, highlightParent, hli == HLI_Search);
+}
+
+// The tabs follow from the page's highlighted item and depth, the layout,
+// the options, the language and the index counts: pages of one kind and
+// depth share them, and each set is rendered once while those stay as
+// they were.
+struct QuickLinksText
+{
+  const LayoutNavEntry *root;
+  const Translator *translator;
+  std::vector<int> counts;
+  QCString text;
+};
+
+std::vector<int> navCounts()
+{
+  std::vector<int> counts;
+  for (int c = NavIndexedPages; c <= NavExamples; c++) counts.push_back(navCount(static_cast<NavCounter>(c)));
+  return counts;
+}
+
+} // namespace
+
+void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, const char *file,
+                            const QCString &relPath)
+{
+  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+  if (root == 0) return;
+  static HtmlCache<std::unordered_map<std::string, QuickLinksText>> cache;
+  auto &texts = cache.get([] { return std::unordered_map<std::string, QuickLinksText>(); });
+  // The page's own name picks a tab only for a user group entry.
+  bool byName = highlightRule(hli).kind == LayoutNavEntry::UserGroup && file;
+  std::string key = std::to_string(compact) + "/" + std::to_string(hli) + "/" + (byName ? file : "") + "/" +
+                    (relPath.isEmpty() ? "" : relPath.data());
+  std::vector<int> counts = navCounts();
+  auto it = texts.find(key);
+  if (it != texts.end() && it->second.root == root && it->second.translator == theTranslator &&
+      it->second.counts == counts)
+  {
+    t << it->second.text;
+    return;
+  }
+  QGString rendered;
+  {
+    FTextStream s(&rendered);
+    renderDefaultQuickLinks(s, compact, hli, file, relPath, root);
+  }
+  QuickLinksText &entry = texts[key];
+  entry = QuickLinksText{root, theTranslator, counts, QCString(rendered.data())};
+  t << entry.text;
 }
 
 //----------------------------------------------------------------------------

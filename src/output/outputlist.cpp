@@ -1,6 +1,14 @@
 // Fan-out of every output operation to the active format generators.
 #include "output/outputlist.h"
 
+#include <string.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/debug.h"
 #include "doc/docparser.h"
 #include "doc/vhdlflowhooks.h"
 
@@ -123,9 +131,62 @@ bool OutputList::generateDoc(const char *fileName, int startLine, Definition *ct
   return isEmpty;
 }
 
+namespace
+{
+
+// Pages parse the same short texts (section titles, fixed sentences) again
+// and again. A text without a byte the text tokenizer treats specially
+// yields words and blanks only, so its tree depends on nothing but the text
+// and its parse cannot warn: such a tree is kept from the text's second
+// parse on. Titles that name a symbol mostly come once and are not kept;
+// both records are bounded.
+bool plainText(const char *p)
+{
+  for (; *p; p++)
+  {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || strchr("\"#$%&<>@\\{}", c)) return false;
+  }
+  return true;
+}
+
+struct ParsedTexts
+{
+  std::unordered_map<std::string, std::unique_ptr<DocNode>> trees;
+  std::unordered_set<size_t> seen; // hashes of texts parsed once
+  static const size_t k_room = 1024;
+  static const size_t k_seenRoom = 1 << 16;
+};
+
+DocNode *keptParse(const QCString &text)
+{
+  static ParsedTexts kept;
+  std::string key(text.data());
+  auto it = kept.trees.find(key);
+  if (it != kept.trees.end()) return it->second.get();
+  if (kept.trees.size() >= ParsedTexts::k_room || !plainText(text.data()) || Debug::isFlagSet(Debug::PrintTree))
+    return 0;
+  const size_t hash = std::hash<std::string>()(key);
+  if (kept.seen.count(hash) == 0)
+  {
+    if (kept.seen.size() < ParsedTexts::k_seenRoom) kept.seen.insert(hash);
+    return 0;
+  }
+  DocNode *root = validatingParseText(text.data());
+  if (root) kept.trees.emplace(std::move(key), std::unique_ptr<DocNode>(root));
+  return root;
+}
+
+} // namespace
+
 bool OutputList::parseText(const QCString &textStr)
 {
   if (activeCount() == 0) return TRUE;
+  if (DocNode *kept = textStr.isEmpty() ? 0 : keptParse(textStr))
+  {
+    forall([&](OutputGenerator *og) { og->writeDoc(kept, 0, 0); });
+    return isEmptyDoc(kept);
+  }
   DocNode *root = validatingParseText(textStr.data());
   if (root == 0) return TRUE;
   forall([&](OutputGenerator *og) { og->writeDoc(root, 0, 0); });

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -371,7 +372,9 @@ size_t g_pngQueueLimit = 0;
 size_t pngQueueLimit()
 {
   if (g_pngQueueLimit > 0) return g_pngQueueLimit;
-  return std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), 2);
+  // The processor count is read from the system each time it is asked.
+  static const size_t limit = std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), 2);
+  return limit;
 }
 
 bool writeOldestQueued()
@@ -535,9 +538,15 @@ void Image::fillRect(int x, int y, int lwidth, int lheight, uchar colIndex, uint
   clipRun(y, lheight, height, j0, j1);
   for (long long j = j0; j < j1; j++)
   {
+    uchar *row = data + static_cast<size_t>(y + j) * width;
+    if (mask == 0xffffffffu) // a solid box: whole rows at once
+    {
+      if (i1 > i0) memset(row + (x + i0), colIndex, static_cast<size_t>(i1 - i0));
+      continue;
+    }
     for (long long i = i0; i < i1; i++)
     {
-      if (mask & (1u << ((i + j) % 32))) data[static_cast<size_t>(y + j) * width + (x + i)] = colIndex;
+      if (mask & (1u << ((i + j) % 32))) row[x + i] = colIndex;
     }
   }
 }

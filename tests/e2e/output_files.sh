@@ -56,12 +56,15 @@ ROWS
 
 # A full disk: a file-size limit in a child process, below the size of the
 # larger pages and scripts. The files that could not be written are named,
-# the ones already there stay whole, and no temporary file is left.
+# the ones already there stay whole, and no temporary file is left. The
+# project name in every page header changes, so that no page can stay as it
+# was.
 rm -rf out
 base
 run
 expect_eq "run before the full disk" 0 "$rc"
 cp out/html/index.html index.before
+base 'PROJECT_NAME = Renamed'
 set +e
 (ulimit -f 2; trap '' XFSZ; run; exit "$rc")
 rc=$?

@@ -163,6 +163,42 @@ TEST_F(ReplaceFileTest, ExistingFileIsReplacedAndOnlyOnRequestBackedUp)
   }
 }
 
+// A rerun that writes the bytes already there leaves the file in place but
+// dates it as written now (make compares the times); any other text,
+// even one of the same length, replaces it.
+TEST_F(ReplaceFileTest, UnchangedTextKeepsTheFileAndRenewsItsTime)
+{
+  struct Case
+  {
+    const char *old;
+    const char *text;
+    bool kept;
+  };
+  const std::string big = pattern(200000);
+  std::string bigChanged = big;
+  bigChanged[150000] ^= 1;
+  const Case cases[] = {{"same", "same", true},         {"", "", true},
+                        {big.c_str(), big.c_str(), true}, {"same", "sane", false},
+                        {"old", "longer", false},       {big.c_str(), bigChanged.c_str(), false}};
+  for (const Case &c : cases)
+  {
+    std::string out = dir.write("out", c.old);
+    ASSERT_EQ(0, chmod(out.c_str(), 0640));
+    struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(0, utimensat(AT_FDCWD, out.c_str(), past, 0));
+    ino_t oldInode = inode(out);
+    ASSERT_TRUE(replaceInPieces(out, c.text, 4096)) << g_messages;
+    EXPECT_EQ(c.text, TempDir::read(out));
+    EXPECT_EQ(c.kept, oldInode == inode(out)) << c.text;
+    struct stat st;
+    ASSERT_EQ(0, stat(out.c_str(), &st));
+    EXPECT_GT(st.st_mtime, past[1].tv_sec) << c.text;
+    EXPECT_EQ(0640u, st.st_mode & 07777) << c.text;
+    EXPECT_EQ(std::vector<std::string>{"out"}, entries()) << c.text;
+  }
+  EXPECT_EQ("", g_messages);
+}
+
 TEST_F(ReplaceFileTest, ReplacedFileKeepsItsPermissions)
 {
   for (mode_t mode : {0600u, 0640u, 0755u})
@@ -300,28 +336,31 @@ TEST_F(ReplaceFileTest, FullDiskFailsAndKeepsFileAndBackup)
   {
     for (size_t size : sizes)
     {
-      std::string out = dir.write("out", "old");
-      dir.write("out.bak", "older");
-      std::string target = toStdout ? "-" : out;
-      int rc = inChild([&]() {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lim = {1024, 1024};
-        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) return 3;
-        if (toStdout)
-        {
-          int fd = open(dir.file("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-          if (fd < 0 || dup2(fd, 1) < 0) return 3;
-        }
-        std::string shown = toStdout ? "<standard output>" : out;
-        return failedWith(replace(target, std::string(size, 'x'), true), "Failed to write file " + shown + "!\n");
-      });
-      EXPECT_EQ(0, rc) << target << " " << size;
-      EXPECT_EQ("old", TempDir::read(out));
-      EXPECT_EQ("older", TempDir::read(out + ".bak"));
-      std::vector<std::string> expected = {"out", "out.bak"};
-      if (toStdout) expected.push_back("stdout");
-      EXPECT_EQ(expected, entries()) << target << " " << size;
-      std::filesystem::remove(dir.file("stdout"));
+      for (bool backup : {true, false})
+      {
+        std::string out = dir.write("out", "old");
+        dir.write("out.bak", "older");
+        std::string target = toStdout ? "-" : out;
+        int rc = inChild([&]() {
+          signal(SIGXFSZ, SIG_IGN);
+          struct rlimit lim = {1024, 1024};
+          if (setrlimit(RLIMIT_FSIZE, &lim) != 0) return 3;
+          if (toStdout)
+          {
+            int fd = open(dir.file("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || dup2(fd, 1) < 0) return 3;
+          }
+          std::string shown = toStdout ? "<standard output>" : out;
+          return failedWith(replace(target, std::string(size, 'x'), backup), "Failed to write file " + shown + "!\n");
+        });
+        EXPECT_EQ(0, rc) << target << " " << size << " " << backup;
+        EXPECT_EQ("old", TempDir::read(out));
+        EXPECT_EQ("older", TempDir::read(out + ".bak"));
+        std::vector<std::string> expected = {"out", "out.bak"};
+        if (toStdout) expected.push_back("stdout");
+        EXPECT_EQ(expected, entries()) << target << " " << size;
+        std::filesystem::remove(dir.file("stdout"));
+      }
     }
   }
 }

@@ -445,6 +445,30 @@ TEST_F(HtmlGenTest, QuickLinksMapHighlightedItemsToTabs)
   }
 }
 
+// The tabs are worked out once per kind of page and depth; a change of an
+// index count or of the depth still shows on the next page.
+TEST_F(HtmlGenTest, QuickLinksFollowCountsAndDepth)
+{
+  LayoutDocManager::instance().init();
+  auto tabs = [](const char *relPath) {
+    QGString out;
+    {
+      FTextStream t(&out);
+      writeDefaultQuickLinks(t, true, HLI_Main, 0, relPath);
+    }
+    return std::string(out.data() ? out.data() : "");
+  };
+  const std::string first = tabs("");
+  EXPECT_NE(std::string::npos, first.find("<span>Examples</span>")) << first;
+  EXPECT_EQ(first, tabs(""));
+  g_counts[NavExamples] = 0;
+  const std::string noExamples = tabs("");
+  EXPECT_EQ(std::string::npos, noExamples.find("<span>Examples</span>")) << noExamples;
+  const std::string deeper = tabs("../");
+  EXPECT_NE(std::string::npos, deeper.find("href=\"../index.html\"")) << deeper;
+  EXPECT_EQ(noExamples, tabs(""));
+}
+
 TEST_F(HtmlGenTest, HiddenParentStillGetsItsSubRow)
 {
   NavTree nav(false);

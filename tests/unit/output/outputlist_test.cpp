@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "doc/docparser.h"
 #include "output/recording_generator.h"
 #include "qfile.h"
 #include "testsupport/tempdir.h"
@@ -198,6 +199,48 @@ TEST_F(GenerateDocTest, ParseTextParsesEvenAnEmptyText)
   EXPECT_EQ(4u, html->calls("writeDoc(").size() + latex->calls("writeDoc(").size() + man->calls("writeDoc(").size() +
                     rtf->calls("writeDoc(").size());
   EXPECT_FALSE(ol.parseText(QCString("Title")));
+}
+
+// Short texts come back on every page; each must still render as its own
+// words, blanks and symbols however often it or a near twin was seen.
+class TextCapture : public RecordingGenerator
+{
+  public:
+    TextCapture() : RecordingGenerator(OutputGenerator::Html, "html") {}
+    std::string text;
+    void writeDoc(DocNode *n, Definition *, MemberDef *) override
+    {
+      QListIterator<DocNode> it(static_cast<DocText *>(n)->children());
+      for (DocNode *c; (c = it.current()); ++it)
+      {
+        if (c->kind() == DocNode::Kind_Word) text += static_cast<DocWord *>(c)->word().data();
+        if (c->kind() == DocNode::Kind_WhiteSpace) text += static_cast<DocWhiteSpace *>(c)->chars().data();
+        if (c->kind() == DocNode::Kind_Symbol) text += "{" + std::to_string(static_cast<DocSymbol *>(c)->symbol()) + "}";
+      }
+      text += "|";
+    }
+};
+
+TEST(ParseTextTest, RepeatedTextsRenderAsParsedEachTime)
+{
+  OutputList ol(FALSE);
+  TextCapture *g = new TextCapture;
+  ol.add(g);
+  const char *texts[] = {"Public Types", "Public Type", "Public Types", "a < b & c", "a < b & c",
+                         "say \"hi\"", "x.y::z", "Public Type", ""};
+  std::string expected;
+  for (const char *t : texts)
+  {
+    EXPECT_EQ(*t == '\0', ol.parseText(QCString(t))) << t;
+    std::string once = g->text;
+    g->text.clear();
+    ol.parseText(QCString(t));
+    EXPECT_EQ(once, g->text) << t;
+    g->text.clear();
+    expected += once;
+  }
+  EXPECT_EQ("Public Types|Public Type|Public Types|a {3} b {5} c|a {3} b {5} c|say \"hi\"|x.y::z|Public Type||",
+            expected);
 }
 
 } // namespace
