@@ -192,27 +192,7 @@ bool g_listsFrozen = false;
 // The canonical types computed while the lists are frozen, for a scope, a
 // file and an argument's texts: a value of these alone, the same for every
 // caller whatever came first.
-struct CanonicalKey
-{
-    const Definition *scope;
-    const FileDef *fileScope;
-    std::string texts; // type, name and array
-    bool operator==(const CanonicalKey &o) const
-    {
-        return scope == o.scope && fileScope == o.fileScope && texts == o.texts;
-    }
-};
-struct CanonicalKeyHash
-{
-    size_t operator()(const CanonicalKey &k) const
-    {
-        size_t h = std::hash<std::string>()(k.texts);
-        h ^= std::hash<const void *>()(k.scope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        h ^= std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        return h;
-    }
-};
-std::unordered_map<CanonicalKey, QCString, CanonicalKeyHash> g_frozenCanTypes;
+std::unordered_map<ScopedNameKey, QCString, ScopedNameKeyHash> g_frozenCanTypes;
 // With `-d lookup`: the uses of a canonical type the building passes kept,
 // and how many of them this caller's scope would read otherwise.
 unsigned long g_keptUses = 0, g_keptOtherwise = 0;
@@ -235,7 +215,7 @@ QCString frozenCanonicalType(Definition *scope, FileDef *fileScope, const Argume
     texts += qTextOrEmpty(a->name);
     texts += '\0';
     texts += qTextOrEmpty(a->array);
-    CanonicalKey key{scope, fileScope, std::move(texts)};
+    ScopedNameKey key{scope, fileScope, std::move(texts)};
     auto known = g_frozenCanTypes.find(key);
     if (known == g_frozenCanTypes.end())
         return g_frozenCanTypes.emplace(std::move(key), extractCanonicalArgType(scope, fileScope, a)).first->second;
