@@ -122,6 +122,8 @@ void usedAnswer(const LookupKeySet &through)
 
 // The typedefs resolved to a value without meeting anything in progress
 // outside their resolution, and what those resolutions went through.
+// A value kept in a member counts only while it has an entry here, so that
+// dropping the entries drops the values without touching the members.
 std::unordered_map<const MemberDef *, LookupKeySet> g_typedefThrough;
 
 //----------------------------------------------------------------------------
@@ -1192,14 +1194,15 @@ int g_typedefShadow = 0;
 const FileDef *typedefFileKey(FileDef *fileScope) { return fileHasUsing(fileScope) ? fileScope : 0; }
 
 // The value kept for `md` as seen from `fileKey`, if any, and what its
-// resolution went through (null: not known, it holds anywhere).
+// resolution went through.
 bool keptTypedefValue(MemberDef *md, const FileDef *fileKey, TypedefValue &kept, const LookupKeySet *&through)
 {
     if (fileKey == 0)
     {
         if (!md->isTypedefValCached()) return false;
         auto ti = g_typedefThrough.find(md);
-        through = ti == g_typedefThrough.end() ? 0 : &ti->second;
+        if (ti == g_typedefThrough.end()) return false;
+        through = &ti->second;
         kept.value = md->getCachedTypedefVal();
         kept.templSpec = md->getCachedTypedefTemplSpec();
         kept.resolvedType = md->getCachedResolvedTypedef();
@@ -1398,6 +1401,14 @@ void setModelFrozen(bool frozen)
     // drops changes no answer.
     const char *testRoom = portable_getenv("LUMENTA_TEST_LOOKUP_CACHE_ROOM");
     if (frozen && testRoom && atoi(testRoom) > 0 && Lumenta::lookupCache) Lumenta::lookupCache->setMaxCost(atoi(testRoom));
+    if (frozen)
+    {
+        // Answers kept while the model was still being built may predate a
+        // base class or member that was added later: the frozen model's
+        // answers are found on the model as it now stands.
+        if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
+        g_typedefThrough.clear();
+    }
     g_modelFrozen = frozen;
     g_frozenGeneration++;
     g_substCache.clear();

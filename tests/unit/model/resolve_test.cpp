@@ -467,6 +467,48 @@ TEST_F(ResolveTest, AnswersDoNotDependOnWhatTheCacheHolds)
             EXPECT_EQ(answers(room, reversed), one) << "room " << room << (reversed ? ", reversed" : "");
 }
 
+// A class that gets its base only after a lookup from it was made: once the
+// model is frozen, the typedef of the base hides the namespace's, whether or
+// not the cache still holds the earlier answer, and so does the value of a
+// typedef that names it.
+TEST_F(ResolveTest, AnswersFoundWhileTheModelWasBuiltAreNotKeptOnceItIsFrozen)
+{
+    struct Thaw
+    {
+        ~Thaw() { setModelFrozen(false); }
+    } thaw;
+    for (int room : {1, 100000})
+    {
+        SCOPED_TRACE("room " + std::to_string(room));
+        setModelFrozen(false);
+        delete Lumenta::lookupCache;
+        Lumenta::lookupCache = Lumenta::createLookupCache(0);
+        Lumenta::lookupCache->setMaxCost(room);
+        std::string k = std::to_string(room);
+        NamespaceDef *n = ns(("N" + k).c_str());
+        ClassDef *base = cls("Base", n);
+        ClassDef *derived = cls("Derived", n);
+        cls("Wide", n);
+        cls("Narrow", n);
+        typedefIn(n, "Index", "Wide");
+        typedefIn(base, "Index", "Narrow");
+        MemberDef *alias = typedefIn(derived, "Alias", "Index");
+        MemberDef *td = 0;
+        EXPECT_EQ(resolved(derived, "Index"), "N" + k + "::Wide");
+        ClassDef *early = newResolveTypedef(0, alias);
+        EXPECT_EQ(early ? str(early->qualifiedName()) : std::string(), "N" + k + "::Wide");
+        resolved(n, "Base"); // takes the only place of the smallest cache
+
+        derived->insertBaseClass(base, "Base", Public, Normal);
+        setModelFrozen(true);
+        ClassDef *cd = getResolvedClass(derived, 0, "Index", &td);
+        EXPECT_EQ(cd ? str(cd->qualifiedName()) : std::string(), "N" + k + "::Narrow");
+        EXPECT_EQ(td ? str(td->qualifiedName()) : std::string(), "N" + k + "::Base::Index");
+        ClassDef *late = newResolveTypedef(0, alias);
+        EXPECT_EQ(late ? str(late->qualifiedName()) : std::string(), "N" + k + "::Narrow");
+    }
+}
+
 TEST_F(ResolveTest, LinkabilityJavaScopesAndProtocols)
 {
     ClassDef *undoc = own(new ClassDef("a.h", 1, 1, "Undoc", ClassDef::Class));
