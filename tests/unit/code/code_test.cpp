@@ -620,8 +620,8 @@ TEST_F(CodeHeadsTest, RememberedClassLookupsWriteWhatThePlainLookupsWrite)
     FileDef *decl = file("a.h");
     ClassDef *inner = cls("Inner", n);
     member(inner, "im");
-    typedefIn(n, "Alias", "S");
-    typedefIn(Lumenta::globalScope, "GAlias", "Foo");
+    MemberDef *alias = typedefIn(n, "Alias", "S");
+    MemberDef *galias = typedefIn(Lumenta::globalScope, "GAlias", "Foo");
     templ("V", "<class X>");
     cls("Hidden")->setBriefDescription("", "a.h", 1);
     globalFunction("gf", decl);
@@ -667,6 +667,10 @@ TEST_F(CodeHeadsTest, RememberedClassLookupsWriteWhatThePlainLookupsWrite)
     ASSERT_NE(plain.find("[Inner@"), std::string::npos);
     ASSERT_NE(plain.find("[Alias@"), std::string::npos);
     setModelFrozen(true);
+    // Freezing drops the typedef values kept before; both frozen rounds
+    // start with them kept, so only the highlighter's memory differs.
+    newResolveTypedef(0, alias);
+    newResolveTypedef(0, galias);
     std::string first = runAll();
     std::string firstFigures = figures;
     std::string again = runAll();
