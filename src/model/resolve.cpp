@@ -940,7 +940,11 @@ void weighCandidate(Definition *scope, FileDef *fileScope, Definition *d, const 
     }
 
     MemberDef *md = static_cast<MemberDef *>(d);
-    if (distance >= minDistance) return;
+    // A class's own member hides a same-named member of its bases, which
+    // the distance does not tell apart (both are 0): whichever is met first.
+    bool hidesInherited = distance == 0 && minDistance == 0 && isClass(scope) && md->getOuterScope() == scope &&
+                          bestTypedef && bestTypedef->getOuterScope() != scope;
+    if (distance >= minDistance && !hidesInherited) return;
     if (md->isTypedef())
     {
         // typedefs of functions and arrays carry an argument text

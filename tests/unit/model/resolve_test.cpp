@@ -509,6 +509,33 @@ TEST_F(ResolveTest, AnswersFoundWhileTheModelWasBuiltAreNotKeptOnceItIsFrozen)
     }
 }
 
+// A class's own typedef hides its base's of the same name (both are at
+// distance 0 from the class): whichever was declared first.
+TEST_F(ResolveTest, OwnTypedefHidesTheBaseClassesInEitherDeclarationOrder)
+{
+    for (bool baseFirst : {true, false})
+    {
+        SCOPED_TRACE(baseFirst ? "base first" : "derived first");
+        std::string k = baseFirst ? "B" : "D";
+        NamespaceDef *n = ns(("H" + k).c_str());
+        ClassDef *base = cls("Base", n);
+        ClassDef *derived = cls("Derived", n);
+        cls("Wide", n);
+        cls("Narrow", n);
+        if (baseFirst) typedefIn(base, "value_type", "Narrow");
+        typedefIn(derived, "value_type", "Wide");
+        if (!baseFirst) typedefIn(base, "value_type", "Narrow");
+        derived->insertBaseClass(base, "Base", Public, Normal);
+        MemberDef *td = 0;
+        ClassDef *cd = getResolvedClass(derived, 0, "value_type", &td);
+        EXPECT_EQ(cd ? str(cd->qualifiedName()) : std::string(), "H" + k + "::Wide");
+        EXPECT_EQ(td ? str(td->qualifiedName()) : std::string(), "H" + k + "::Derived::value_type");
+        // the base itself still sees its own
+        cd = getResolvedClass(base, 0, "value_type", &td);
+        EXPECT_EQ(cd ? str(cd->qualifiedName()) : std::string(), "H" + k + "::Narrow");
+    }
+}
+
 TEST_F(ResolveTest, LinkabilityJavaScopesAndProtocols)
 {
     ClassDef *undoc = own(new ClassDef("a.h", 1, 1, "Undoc", ClassDef::Class));
