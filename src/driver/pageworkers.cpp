@@ -127,17 +127,11 @@ typedef std::vector<ArgumentChange> ArgumentChanges;
 // The changes the workers of this round apply before the pages after them.
 ArgumentChanges g_schedule;
 
-// Set while this process applies changes logged elsewhere.
-bool g_applying = false;
-
 void applyChange(const ArgumentChange &c)
 {
-  if (c.changed)
-  {
-    countArgumentEdit();
-    c.changed->type = c.type.c_str();
-    c.changed->name = c.name.c_str();
-  }
+  countArgumentEdit();
+  c.changed->type = c.type.c_str();
+  c.changed->name = c.name.c_str();
 }
 
 // The first change of each list and argument, in page order.
@@ -556,7 +550,6 @@ void captureTagData(MemberDef *md, uint typeMask, MemberDef::TagDataEvent event)
 
 void captureCrossReference(MemberDef *src, MemberDef *dst)
 {
-  if (g_applying) return;
   // A reference to or from a variable instance's member that is kept
   // outlives the page; the other processes have no such member.
   if (g_pageInstances.count(src) || g_pageInstances.count(dst))

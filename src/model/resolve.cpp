@@ -1381,9 +1381,9 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
     TypedefValue kept;
     const LookupKeySet *through = 0;
     if (!substituted && g_typedefShadow == 0 && keptTypedefValue(md, typedefFileKey(fileScope), kept, through) &&
-        (through == 0 || holdsHere(*through)))
+        holdsHere(*through))
     {
-        if (through) usedAnswer(*through);
+        usedAnswer(*through);
         if (shadowLookup()) checkKeptTypedefValue(fileScope, md, kept);
         *pTemplSpec = std::move(kept.templSpec);
         *pResolvedType = std::move(kept.resolvedType);
