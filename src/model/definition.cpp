@@ -645,15 +645,13 @@ QCString Definition::briefDescriptionAsTooltip() const
     }
     else if (Debug::isFlagSet(Debug::Lookup))
     {
-        // With `-d lookup` a kept text is computed again, without the lookup
+        // With `-d lookup` a kept text is computed again, from an empty lookup
         // cache, each time it is used, and the first that differs stops the
         // run: pages written in worker processes compute what they need
         // themselves, which gives what one process keeps only while the text
         // does not depend on what was computed before it.
-        QCache<LookupInfo> *cache = Lumenta::lookupCache;
-        Lumenta::lookupCache = 0;
+        if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
         QCString again = compute();
-        Lumenta::lookupCache = cache;
         if (again != brief->tooltip)
         {
             err("%s:%d: the tooltip of %s kept as '%s' differs from the one computed again: '%s'\n",

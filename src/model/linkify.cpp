@@ -173,7 +173,7 @@ QCString describeTarget(const Definition *d)
     return d ? d->qualifiedName() : QCString("nothing");
 }
 
-// With `-d lookup` remembered targets are computed again, without the
+// With `-d lookup` remembered targets are computed again, from an empty
 // lookup cache, each time a text uses them, and the first that differs
 // stops the run: pages written in worker processes compute what they need
 // themselves, which gives what one process remembers only while the
@@ -181,8 +181,7 @@ QCString describeTarget(const Definition *d)
 void checkRemembered(const WordTargets &t, Definition *scope, FileDef *fileScope, const QCString &matchWord,
                      const std::string &word)
 {
-    QCache<LookupInfo> *cache = Lumenta::lookupCache;
-    Lumenta::lookupCache = 0;
+    if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
     WordTargets again = frozenClassTargets(scope, fileScope, matchWord, word);
     const char *what = 0;
     QCString was, now;
@@ -202,7 +201,6 @@ void checkRemembered(const WordTargets &t, Definition *scope, FileDef *fileScope
             now = describeTarget(md);
         }
     }
-    Lumenta::lookupCache = cache;
     if (what == 0) return;
     QCString scopeName = scope == 0 || scope == Lumenta::globalScope ? QCString("<global>") : scope->qualifiedName();
     err("%s: the %s targets of '%s' remembered in scope '%s' differ from those computed again: %s, now %s\n",
