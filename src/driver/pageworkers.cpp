@@ -82,7 +82,8 @@ enum Record : char
   StyleSheetRecord = 'S',
   SearchDocRecord = 'D',
   SearchWordRecord = 'W',
-  CacheUsesRecord = 'L',
+  MemoBeginRecord = '<',
+  MemoEndRecord = '>',
   NotReplayableRecord = 'N',
   WriteFailedRecord = 'E',
   TagDataRecord = 'X',
@@ -290,15 +291,15 @@ void collectModelArguments()
 // answer that could is not kept), so the cache's state is not part of what
 // a page sees: a worker keeps its own, and only the page's hits and misses
 // are logged, added to the parent's figures for the pages written for good.
-// The words linking remembers and the briefs' plain texts are: a page that
-// finds one computed does not compute it again (nor what that computing
-// caches and changes). Their uses are logged per page, a worker replays
-// those of the other workers' pages before each of its own, and the parent
-// replays them all in page order.
-typedef std::vector<std::string> CacheUses; // per page, the records of its uses
-
-// The uses of the round before, applied by the workers of this round.
-CacheUses g_cacheSchedule;
+// The words linking remembers and the briefs' plain texts are computed once
+// in a process: a page that finds one computed does not compute it again,
+// nor what that computing caches, changes and warns. What they come to does
+// not depend on who computes them (`-d lookup` checks it), so each worker
+// computes what its pages need. What a page does while it computes one is
+// marked in its log with the entry's key, and the parent keeps it for the
+// first page in page order that computed the entry only, as one process
+// does it there only.
+typedef std::unordered_set<std::string> MemoKeys;
 
 // The lookup cache's hits and misses of the pages written in workers.
 int64_t g_workerHits = 0, g_workerMisses = 0;
@@ -307,9 +308,6 @@ int64_t g_workerHits = 0, g_workerMisses = 0;
 // same one, in task order, so that the file ends as one process leaves it.
 std::vector<size_t> g_owner;
 
-// In a worker: the uses the page being written made.
-std::string g_pageCacheUses;
-bool g_replaying = false;
 // Set in a worker when the page did something that cannot be replayed
 // elsewhere (a value naming an object the page made): the parent then
 // writes that page and the ones after it itself.
@@ -319,15 +317,20 @@ unsigned g_notReplayable = 0;
 // In a worker: the variable instances its pages made and their members.
 std::unordered_set<const void *> g_pageInstances;
 // The first page the workers of this round write; those before it are
-// written for good, their uses and changes in the schedules.
+// written for good, their changes in the schedule.
 size_t g_firstPage = 0;
 // The page the workers of this round stop before: the first that could not
 // be replayed so far, which the parent writes anyway.
 size_t g_endPage = 0;
 
+// The records of the page being written.
+std::string g_page;
+
 void putNumber(std::string &s, uint64_t v);
 void putPointer(std::string &s, const void *p);
 void putQText(std::string &s, const QCString &t);
+void putBytes(std::string &s, const char *p, size_t n);
+void putFlag(std::string &s, bool b);
 
 // A pointer of the frozen model, or null.
 bool inModel(const void *p)
@@ -342,97 +345,54 @@ void observeLookupCache(const QCString &, const LookupInfo *stored)
   if (stored && (!inModel(stored->classDef) || !inModel(stored->typeDef))) g_notReplayable |= 1;
 }
 
-// The words linking remembers are part of what a page leaves the pages
-// after it: they are not looked up again. They go with the cache uses.
-void observeWordMemo(const Definition *scope, const FileDef *fileScope, const std::string &word, MemberDef *typeDef,
-                     ClassDef *cd, bool membersLooked, MemberDef *md)
+void beginMemo(const std::string &key)
 {
-  if (g_replaying) return;
-  if (!inModel(scope) || !inModel(fileScope) || !inModel(typeDef) || !inModel(cd) || !inModel(md))
-    g_notReplayable |= 2;
-  g_pageCacheUses += 'W';
-  putNumber(g_pageCacheUses, word.size());
-  g_pageCacheUses += word;
-  putPointer(g_pageCacheUses, scope);
-  putPointer(g_pageCacheUses, fileScope);
-  putPointer(g_pageCacheUses, typeDef);
-  putPointer(g_pageCacheUses, cd);
-  g_pageCacheUses += membersLooked ? '\1' : '\0';
-  putPointer(g_pageCacheUses, md);
+  g_page += MemoBeginRecord;
+  putBytes(g_page, key.data(), key.size());
 }
 
-// A brief's plain text, computed once, goes with the cache uses too: the
-// pages after do not parse the brief again.
-void observeTooltip(const Definition *def, const QCString &tooltip)
+void endMemo(bool kept)
 {
-  if (g_replaying) return;
-  if (!inModel(def)) g_notReplayable |= 4;
-  g_pageCacheUses += 'B';
-  putQText(g_pageCacheUses, tooltip);
-  putPointer(g_pageCacheUses, def);
+  g_page += MemoEndRecord;
+  putFlag(g_page, kept);
 }
 
-template <class T> T *asPointer(uint64_t v)
+// A word's entry: its scopes and the word, apart for its member.
+void observeWordMemo(bool begin, const Definition *scope, const FileDef *fileScope, const std::string &word,
+                     bool members)
 {
-  return reinterpret_cast<T *>(static_cast<uintptr_t>(v));
-}
-
-// Does to this process's cache what the logged uses did; false when the
-// records are cut short.
-bool replayCacheUses(const std::string &uses)
-{
-  const char *p = uses.data(), *end = p + uses.size();
-  auto number = [&](uint64_t &v) {
-    if (static_cast<size_t>(end - p) < sizeof(v)) return false;
-    memcpy(&v, p, sizeof(v));
-    p += sizeof(v);
-    return true;
-  };
-  auto text = [&](QCString &t) {
-    uint64_t n = 0;
-    if (!number(n) || static_cast<uint64_t>(end - p) < n) return false;
-    t = QCString(p, static_cast<uint>(n));
-    p += n;
-    return true;
-  };
-  g_replaying = true;
-  bool ok = true;
-  QCString key;
-  while (ok && p < end)
+  if (!begin)
   {
-    char kind = *p++;
-    ok = text(key);
-    if (!ok) break;
-    if (kind == 'W')
-    {
-      uint64_t scope = 0, file = 0, td = 0, cd = 0, md = 0;
-      ok = number(scope) && number(file) && number(td) && number(cd) && p < end;
-      if (!ok) break;
-      bool looked = *p++ != '\0';
-      ok = number(md);
-      if (ok)
-        rememberWordTargets(asPointer<Definition>(scope), asPointer<FileDef>(file), key.data() ? key.data() : "",
-                            asPointer<MemberDef>(td), asPointer<ClassDef>(cd), looked, asPointer<MemberDef>(md));
-      continue;
-    }
-    if (kind == 'B')
-    {
-      uint64_t def = 0;
-      ok = number(def);
-      if (ok) asPointer<Definition>(def)->keepBriefTooltip(key);
-      continue;
-    }
-    ok = false; // no other kind is logged
+    endMemo(true);
+    return;
   }
-  g_replaying = false;
-  return ok;
+  // a key naming what the page made could name another page's in the parent
+  if (!inModel(scope) || !inModel(fileScope)) g_notReplayable |= 2;
+  std::string key(1, members ? 'M' : 'W');
+  putPointer(key, scope);
+  putPointer(key, fileScope);
+  key += word;
+  beginMemo(key);
+}
+
+// A tooltip's entry: its definition. A text that comes out empty is not
+// kept, and computed again by the next page that asks.
+void observeTooltip(bool begin, const Definition *def, bool kept)
+{
+  if (!begin)
+  {
+    endMemo(kept);
+    return;
+  }
+  if (!inModel(def)) g_notReplayable |= 4;
+  std::string key(1, 'B');
+  putPointer(key, def);
+  beginMemo(key);
 }
 
 //---------------------------------------------------------------------------
 // Writing records (in a worker)
 
-// The records of the page being written.
-std::string g_page;
 // Its tag-file text: one stream of its own, so one record at the end.
 std::string g_tagText;
 
@@ -720,20 +680,15 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   captureSharedState();
-  size_t applied = 0, replayed = 0;
+  size_t applied = 0;
   bool logged = true;
   for (size_t i = g_firstPage; i < g_endPage && logged; i++)
   {
     if (g_owner[i] != worker) continue;
     for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
-    // This worker's own pages of this round used the memory as they ran.
-    for (; replayed < i && replayed < g_cacheSchedule.size(); replayed++)
-      if (g_owner[replayed] != worker || replayed < g_firstPage) replayCacheUses(g_cacheSchedule[replayed]);
-    replayed = i + 1;
     g_page.clear();
     g_tagText.clear();
     g_tagBlock = std::string::npos;
-    g_pageCacheUses.clear();
     g_notReplayable = 0;
     bool failedBefore = ReplaceFile::anyFailed();
     g_workerPage = i;
@@ -760,11 +715,6 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
       g_page += static_cast<char>(g_notReplayable);
     }
     if (ReplaceFile::anyFailed() && !failedBefore) g_page += WriteFailedRecord;
-    if (!g_pageCacheUses.empty())
-    {
-      g_page += CacheUsesRecord;
-      putBytes(g_page, g_pageCacheUses.data(), g_pageCacheUses.size());
-    }
     endTagBlock();
     flushTagText();
     std::string head;
@@ -921,7 +871,7 @@ struct PageLog
 {
   std::string records;
   ArgumentChanges changes;
-  std::string uses;
+  std::vector<std::string> memos; // the keys of the entries it computed first
   bool replayable = true;
   unsigned whyNot = 0; // the bits of g_notReplayable
   bool endedRun = false;
@@ -929,12 +879,18 @@ struct PageLog
 };
 
 // Reads the records of page `page`: with `replay`, does what they record;
-// the argument changes, the cache uses and whether the page can be
-// replayed go to `log` either way. False when the records are cut short.
-bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
+// the argument changes, the entries it computed first and whether the page
+// can be replayed go to `log` either way. What computing an entry that
+// `computed` holds (one the pages before computed) did is passed over; the
+// entries the page computed first are added. False when the records are
+// cut short.
+bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &computed)
 {
   Text a, b, c, d;
   ArgumentChanges &changes = log.changes;
+  // the entries being computed, each with whether it is passed over
+  std::vector<std::pair<std::string, bool>> open;
+  size_t passing = 0; // how many of them are
   while (r.ok() && !r.atEnd())
   {
     char kind = r.record();
@@ -959,12 +915,31 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
       }
       continue;
     }
-    if (kind == CacheUsesRecord)
+    if (kind == MemoBeginRecord)
     {
-      std::string &u = log.uses;
-      r.bytes(u);
+      std::string key;
+      r.bytes(key);
       if (!r.ok()) break;
-      if (replay && !replayCacheUses(u)) return false;
+      bool pass = passing > 0 || computed.count(key) > 0;
+      if (pass) passing++;
+      open.emplace_back(std::move(key), pass);
+      continue;
+    }
+    if (kind == MemoEndRecord)
+    {
+      bool kept = r.flag();
+      if (!r.ok() || open.empty()) return false;
+      if (open.back().second)
+        passing--;
+      else if (kept && computed.insert(open.back().first).second)
+        log.memos.push_back(open.back().first);
+      open.pop_back();
+      continue;
+    }
+    if (passing > 0)
+    {
+      ArgumentChange ignored;
+      if (kind == ArgumentStateRecord ? !readChange(r, kind, ignored) : !skipRecord(r, kind)) return false;
       continue;
     }
     if (kind == ArgumentStateRecord)
@@ -1065,7 +1040,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
       if (md->isTagDataWritten(mask)) break;
       md->setTagDataWritten(mask);
       PageLog inner;
-      if (!readPage(block, page, true, inner)) return false;
+      if (!readPage(block, page, true, inner, computed)) return false;
       break;
     }
     case TagMarkRecord:
@@ -1178,6 +1153,8 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
   size_t n = workers.size();
   std::vector<bool> ended(n, false);
   for (Worker &w : workers) w.reader = LogReader(w.text.data(), w.text.size());
+  MemoKeys computed;
+  for (size_t i = 0; i < g_firstPage; i++) computed.insert(pages[i].memos.begin(), pages[i].memos.end());
   for (size_t i = g_firstPage; i < g_endPage; i++)
   {
     size_t k = g_owner[i];
@@ -1194,7 +1171,7 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
     LogReader records = r.sub(size);
     if (!r.ok() || index != i) failStep(k, "left a log that cannot be read");
     page.records.assign(records.rest(), size);
-    if (!readPage(records, i, false, page) || !r.ok()) failStep(k, "left a log that cannot be read");
+    if (!readPage(records, i, false, page, computed) || !r.ok()) failStep(k, "left a log that cannot be read");
     if (r.peekNumber() == k_endedRun)
     {
       r.number();
@@ -1215,10 +1192,11 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
 // Does what the pages before `end` recorded, in page order.
 void replayPages(const std::vector<PageLog> &pages, size_t end)
 {
+  MemoKeys computed;
   for (size_t i = 0; i < end; i++)
   {
     PageLog scratch;
-    if (!readPage(LogReader(pages[i].records.data(), pages[i].records.size()), i, true, scratch))
+    if (!readPage(LogReader(pages[i].records.data(), pages[i].records.size()), i, true, scratch, computed))
       failStep(g_owner[i], "left a log that cannot be read");
   }
 }
@@ -1239,56 +1217,18 @@ bool samePageChanges(const ArgumentChanges &made, uint64_t page, const ArgumentC
 // logged other than it was given.
 enum Mismatch
 {
-  WordMemoMismatch,
-  TooltipMismatch,
   ArgumentStateMismatch,
   NotReplayableMismatch,
   MismatchKinds
 };
-const char *const k_mismatchNames[MismatchKinds] = {"word memo", "tooltip", "argument state", "not replayable"};
+const char *const k_mismatchNames[MismatchKinds] = {"argument state", "not replayable"};
 
-// The word and tooltip records of a page's cache uses, apart.
-void splitUses(const std::string &uses, std::string parts[2])
-{
-  const char *p = uses.data(), *end = p + uses.size();
-  auto skip = [&](size_t n) {
-    if (static_cast<size_t>(end - p) < n) return false;
-    p += n;
-    return true;
-  };
-  auto text = [&]() {
-    uint64_t n = 0;
-    if (static_cast<size_t>(end - p) < sizeof(n)) return false;
-    memcpy(&n, p, sizeof(n));
-    return skip(sizeof(n)) && skip(n);
-  };
-  while (p < end)
-  {
-    const char *start = p;
-    char kind = *p++;
-    bool ok = text();
-    if (ok && kind == 'W') ok = skip(4 * 8 + 1 + 8);
-    if (ok && kind == 'B') ok = skip(8);
-    int part = kind == 'W' ? 0 : 1;
-    parts[part].append(start, ok ? p : end);
-    if (!ok) break;
-  }
-}
-
-// The kinds in which page `page` logged other than it was given: its
-// `given` uses and the `scheduled` changes of that page.
-std::vector<bool> pageMismatches(const PageLog &page, const std::string &given, const ArgumentChanges &scheduled)
+// The kinds in which page `page` logged other than it was given: the
+// `scheduled` changes of that page.
+std::vector<bool> pageMismatches(const PageLog &page, const ArgumentChanges &scheduled)
 {
   std::vector<bool> kinds(MismatchKinds, false);
   if (!page.replayable) kinds[NotReplayableMismatch] = true;
-  if (page.uses != given)
-  {
-    std::string made[2], was[2];
-    splitUses(page.uses, made);
-    splitUses(given, was);
-    for (int k = 0; k < 2; k++)
-      if (made[k] != was[k]) kinds[WordMemoMismatch + k] = true;
-  }
   if (!(page.changes == scheduled)) kinds[ArgumentStateMismatch] = true;
   return kinds;
 }
@@ -1310,7 +1250,7 @@ std::string reportMismatches(const std::vector<PageLog> &pages, size_t from, siz
   {
     ArgumentChanges scheduled(g_schedule.begin() + static_cast<long>(firstChange[i]),
                               g_schedule.begin() + static_cast<long>(firstChange[i + 1]));
-    std::vector<bool> kinds = pageMismatches(pages[i], g_cacheSchedule[i], scheduled);
+    std::vector<bool> kinds = pageMismatches(pages[i], scheduled);
     bool any = false;
     for (int k = 0; k < MismatchKinds; k++)
       if (kinds[k])
@@ -1405,71 +1345,22 @@ double parentShare()
   return share < 0.25 ? 0.25 : share > 1.0 ? 1.0 : share;
 }
 
-// The keys of the memory entries a page made: a remembered word with its
-// scopes, a tooltip's definition.
-std::vector<std::string> usedKeys(const std::string &uses)
-{
-  std::vector<std::string> keys;
-  const char *p = uses.data(), *end = p + uses.size();
-  auto text = [&](const char *&start, size_t &n) {
-    uint64_t len = 0;
-    if (static_cast<size_t>(end - p) < sizeof(len)) return false;
-    memcpy(&len, p, sizeof(len));
-    p += sizeof(len);
-    if (static_cast<uint64_t>(end - p) < len) return false;
-    start = p;
-    n = static_cast<size_t>(len);
-    p += len;
-    return true;
-  };
-  auto skip = [&](size_t n) {
-    if (static_cast<size_t>(end - p) < n) return false;
-    p += n;
-    return true;
-  };
-  while (p < end)
-  {
-    char kind = *p++;
-    const char *start = nullptr;
-    size_t n = 0;
-    if (!text(start, n)) break;
-    std::string key(1, kind);
-    key.append(start, n);
-    if (kind == 'W')
-    {
-      // the word's scope and file
-      const char *scopes = p;
-      if (!skip(4 * 8 + 1 + 8)) break;
-      key.append(scopes, 2 * 8);
-    }
-    else if (kind == 'B')
-    {
-      // the tooltip's definition, not its text
-      key.assign(1, 'B');
-      key.append(p, end - p < 8 ? end - p : 8);
-      if (!skip(8)) break;
-    }
-    keys.push_back(std::move(key));
-  }
-  return keys;
-}
-
 // After the first round, where every page was compared with nothing: the
-// first page that used an entry a page before it in another worker made,
-// which the next round will give it, so that it probably uses the memory
+// first page that changed what a page before it in another worker changed,
+// which the next round will give it changed, so that it probably logs
 // otherwise then. The pages before it probably settle.
-size_t firstPageSharingEntries(size_t ranFrom, size_t good)
+size_t firstPageSharingChanges(const std::vector<PageLog> &pages, size_t ranFrom, size_t good)
 {
-  std::unordered_map<std::string, size_t> maker; // the worker of the first page that made each entry
+  auto changed = [](const ArgumentChange &c) { return static_cast<const void *>(c.changed); };
+  std::unordered_map<const void *, size_t> maker; // the worker of the first page that changed each
   for (size_t i = ranFrom; i < g_endPage; i++)
   {
-    std::vector<std::string> keys = usedKeys(g_cacheSchedule[i]);
-    for (const auto &k : keys)
+    for (const ArgumentChange &c : pages[i].changes)
     {
-      auto it = maker.find(k);
+      auto it = maker.find(changed(c));
       if (i >= good && it != maker.end() && it->second != g_owner[i]) return i;
     }
-    for (auto &k : keys) maker.emplace(std::move(k), g_owner[i]);
+    for (const ArgumentChange &c : pages[i].changes) maker.emplace(changed(c), g_owner[i]);
   }
   return g_endPage;
 }
@@ -1478,8 +1369,8 @@ size_t firstPageSharingEntries(size_t ranFrom, size_t good)
 // scaled by the work of the pages it would write; it saves the parent the
 // work of the pages it settles: the pages up to the first that still logs
 // other than it was given, and that one; after the first round (where every
-// page is compared with nothing) up to the first that shares an entry of
-// the memory with a page of another worker before it.
+// page is compared with nothing) up to the first that changes what a page
+// of another worker before it changed.
 bool nextRoundPays(double roundSeconds, size_t ranFrom, size_t ranTo, size_t good, size_t firstUnstable)
 {
   if (g_taskSeconds == nullptr) return true; // nothing measured: the rounds as they come
@@ -1554,12 +1445,11 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   collectModelArguments();
   assignWorkers(tasks.size(), n, files);
   // Each round, the pages from g_firstPage on run in the workers with the
-  // uses and changes the last round logged for the pages before each of
+  // changes the last round logged for the pages before each of
   // theirs. A page whose pages before it all logged what they were given
   // started from what one process shows it: it is written for good, and
   // when it too logged what it was given, the page after it is as well.
   std::vector<PageLog> pages(tasks.size());
-  g_cacheSchedule.assign(tasks.size(), std::string());
   g_schedule.clear();
   g_firstPage = 0;
   g_endPage = tasks.size();
@@ -1581,7 +1471,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     size_t next = 0; // the schedule's first change of page `done`
     while (next < g_schedule.size() && g_schedule[next].page < done) next++;
     while (done < g_endPage && pages[done].replayable && !pages[done].endedRun &&
-           pages[done].uses == g_cacheSchedule[done] && samePageChanges(pages[done].changes, done, g_schedule, next))
+           samePageChanges(pages[done].changes, done, g_schedule, next))
       done++;
     std::string why = reportMismatches(pages, g_firstPage, done, files);
     if (done < g_endPage && pages[done].endedRun)
@@ -1607,19 +1497,15 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
         break;
       }
       while (next < g_schedule.size() && g_schedule[next].page < i) next++;
-      if (firstUnstable == g_endPage && (pages[i].endedRun || pages[i].uses != g_cacheSchedule[i] ||
-                                         !samePageChanges(pages[i].changes, i, g_schedule, next)))
+      if (firstUnstable == g_endPage &&
+          (pages[i].endedRun || !samePageChanges(pages[i].changes, i, g_schedule, next)))
         firstUnstable = i;
     }
     if (firstUnstable > g_endPage) firstUnstable = g_endPage;
     ArgumentChanges all;
     for (const ArgumentChange &c : g_schedule)
       if (c.page < done) all.push_back(c);
-    for (size_t i = done; i < ranTo; i++)
-    {
-      g_cacheSchedule[i] = std::move(pages[i].uses);
-      all.insert(all.end(), pages[i].changes.begin(), pages[i].changes.end());
-    }
+    for (size_t i = done; i < ranTo; i++) all.insert(all.end(), pages[i].changes.begin(), pages[i].changes.end());
     g_schedule = firstOfEach(all);
     g_firstPage = good;
     Debug::print(Debug::Workers, 0, "step \"%s\" round %d: %d of %d pages settled%s (%.3f s)\n", stepName().c_str(),
@@ -1627,7 +1513,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
                  replayable ? "" : " (not replayable)", roundSeconds);
     if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
     if (good == pages.size() || !replayable || good >= g_endPage) break;
-    if (round == 0) firstUnstable = firstPageSharingEntries(ranFrom, good);
+    if (round == 0) firstUnstable = firstPageSharingChanges(pages, ranFrom, good);
     if (!nextRoundPays(roundSeconds, ranFrom, ranTo, good, firstUnstable)) break;
   }
   // The pages written for good are replayed here; the parent writes the
@@ -1635,7 +1521,6 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   size_t good = g_firstPage;
   replayPages(pages, good);
   g_schedule.clear();
-  g_cacheSchedule.clear();
   g_firstPage = 0;
   std::vector<double> inWorkers;
   if (g_taskSeconds) inWorkers.assign(g_taskSeconds + good, g_taskSeconds + tasks.size());

@@ -2,6 +2,7 @@
 #include "model/definition_p.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 #include <string.h>
@@ -9,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/debug.h"
 #include "base/portable.h"
 #include "base/substitute.h"
 #include "config/config.h"
@@ -623,18 +625,39 @@ QCString Definition::briefFile() const
 QCString Definition::briefDescriptionAsTooltip() const
 {
     BriefInfo *brief = m_impl->brief;
-    if (brief == 0)
-        return QCString();
-    if (brief->tooltip.isEmpty() && !brief->doc.isEmpty() && !g_tooltipReentering)
-    {
-        Definition *self = const_cast<Definition *>(this);
-        bool isMember = definitionType() == TypeMember;
-        MemberDef *md = isMember ? static_cast<MemberDef *>(self) : 0;
-        Definition *scope = isMember ? getOuterScope() : self;
+    if (brief == 0 || brief->doc.isEmpty() || g_tooltipReentering)
+        return brief ? brief->tooltip : QCString();
+    Definition *self = const_cast<Definition *>(this);
+    bool isMember = definitionType() == TypeMember;
+    MemberDef *md = isMember ? static_cast<MemberDef *>(self) : 0;
+    Definition *scope = isMember ? getOuterScope() : self;
+    auto compute = [&] {
         g_tooltipReentering = true;
-        brief->tooltip = parseCommentAsText(scope, md, brief->doc, brief->file, brief->line);
+        QCString text = parseCommentAsText(scope, md, brief->doc, brief->file, brief->line);
         g_tooltipReentering = false;
-        if (g_tooltipHook && !brief->tooltip.isEmpty()) g_tooltipHook(this, brief->tooltip);
+        return text;
+    };
+    if (brief->tooltip.isEmpty())
+    {
+        if (g_tooltipHook) g_tooltipHook(true, this, false);
+        brief->tooltip = compute();
+        if (g_tooltipHook) g_tooltipHook(false, this, !brief->tooltip.isEmpty());
+    }
+    else if (Debug::isFlagSet(Debug::Lookup))
+    {
+        // With `-d lookup` a kept text is computed again, from an empty lookup
+        // cache, each time it is used, and the first that differs stops the
+        // run: pages written in worker processes compute what they need
+        // themselves, which gives what one process keeps only while the text
+        // does not depend on what was computed before it.
+        if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
+        QCString again = compute();
+        if (again != brief->tooltip)
+        {
+            err("%s:%d: the tooltip of %s kept as '%s' differs from the one computed again: '%s'\n",
+                brief->file ? brief->file : "<unknown>", brief->line, qualifiedName().data(), brief->tooltip.data(), again.data());
+            exit(1);
+        }
     }
     return brief->tooltip;
 }
@@ -642,11 +665,6 @@ QCString Definition::briefDescriptionAsTooltip() const
 void Definition::setTooltipHook(TooltipHook hook)
 {
     g_tooltipHook = hook;
-}
-
-void Definition::keepBriefTooltip(const QCString &tooltip)
-{
-    if (m_impl->brief && m_impl->brief->tooltip.isEmpty()) m_impl->brief->tooltip = tooltip;
 }
 
 QCString Definition::inbodyDocumentation() const

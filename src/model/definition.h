@@ -110,13 +110,13 @@ public:
     QCString briefFile() const;
     //! The brief as plain text, computed on first use.
     QCString briefDescriptionAsTooltip() const;
-    //! Told of each of those texts once computed: computing one parses the
-    //! brief (lookups, warnings), so pages written in worker processes log
-    //! them and hand them to the pages after theirs.
-    typedef void (*TooltipHook)(const Definition *def, const QCString &tooltip);
+    //! Told before (`begin`) and after each of those texts is computed:
+    //! computing one parses the brief (lookups, warnings), which a page that
+    //! finds it kept does not do again. Pages written in worker processes
+    //! each compute what they need, and the log says which records only the
+    //! first computation makes: one that kept its text (`kept`).
+    typedef void (*TooltipHook)(bool begin, const Definition *def, bool kept);
     static void setTooltipHook(TooltipHook hook);
-    //! Keeps `tooltip` as that text unless one is kept already.
-    void keepBriefTooltip(const QCString &tooltip);
     QCString inbodyDocumentation() const;
     int inbodyLine() const;
     QCString inbodyFile() const;

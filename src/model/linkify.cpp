@@ -2,14 +2,19 @@
 // the member and class writers use beside it.
 #include "model/linkify.h"
 
+#include <stdlib.h>
+
 #include <string>
 #include <unordered_map>
 
 #include "qregexp.h"
+#include "base/debug.h"
 #include "base/substitute.h"
+#include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/example.h"
+#include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
@@ -154,9 +159,54 @@ WordTargets frozenClassTargets(Definition *scope, FileDef *fileScope, const QCSt
 
 WordMemoHook g_wordMemoHook = 0;
 
-void tellWordMemo(const ScopedNameKey &key, const WordTargets &t)
+// Computes `what` for the memory, the hook told around it.
+template <class F>
+void computeForMemo(const ScopedNameKey &key, bool members, F what)
 {
-    if (g_wordMemoHook) g_wordMemoHook(key.scope, key.fileScope, key.name, t.typeDef, t.cd, t.membersLooked, t.md);
+    if (g_wordMemoHook) g_wordMemoHook(true, key.scope, key.fileScope, key.name, members);
+    what();
+    if (g_wordMemoHook) g_wordMemoHook(false, key.scope, key.fileScope, key.name, members);
+}
+
+QCString describeTarget(const Definition *d)
+{
+    return d ? d->qualifiedName() : QCString("nothing");
+}
+
+// With `-d lookup` remembered targets are computed again, from an empty
+// lookup cache, each time a text uses them, and the first that differs
+// stops the run: pages written in worker processes compute what they need
+// themselves, which gives what one process remembers only while the
+// targets do not depend on what was computed before them.
+void checkRemembered(const WordTargets &t, Definition *scope, FileDef *fileScope, const QCString &matchWord,
+                     const std::string &word)
+{
+    if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
+    WordTargets again = frozenClassTargets(scope, fileScope, matchWord, word);
+    const char *what = 0;
+    QCString was, now;
+    if (again.typeDef != t.typeDef || again.cd != t.cd)
+    {
+        what = "class";
+        was = describeTarget(t.typeDef) + " " + describeTarget(t.cd);
+        now = describeTarget(again.typeDef) + " " + describeTarget(again.cd);
+    }
+    else if (t.membersLooked)
+    {
+        MemberDef *md = again.membersLooked ? 0 : memberTarget(scope, matchWord);
+        if (md != t.md)
+        {
+            what = "member";
+            was = describeTarget(t.md);
+            now = describeTarget(md);
+        }
+    }
+    if (what == 0) return;
+    QCString scopeName = scope == 0 || scope == Lumenta::globalScope ? QCString("<global>") : scope->qualifiedName();
+    err("%s: the %s targets of '%s' remembered in scope '%s' differ from those computed again: %s, now %s\n",
+        fileScope ? fileScope->absFilePath().data() : "<no file>", what, word.c_str(), scopeName.data(), was.data(),
+        now.data());
+    exit(1);
 }
 
 // The memory of the model's current generation.
@@ -191,8 +241,13 @@ WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &ma
     auto it = memo.find(probe);
     if (it == memo.end())
     {
-        it = memo.emplace(probe, frozenClassTargets(scope, fileScope, matchWord, probe.name)).first;
-        tellWordMemo(it->first, it->second);
+        WordTargets t;
+        computeForMemo(probe, false, [&] { t = frozenClassTargets(scope, fileScope, matchWord, probe.name); });
+        it = memo.emplace(probe, t).first;
+    }
+    else if (Debug::isFlagSet(Debug::Lookup))
+    {
+        checkRemembered(it->second, scope, fileScope, matchWord, probe.name);
     }
     key = &it->first;
     return it->second;
@@ -211,9 +266,11 @@ Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, 
     if (t.cd && isLinkableFor(t.cd, external) && t.cd != self) return t.cd;
     if (!t.membersLooked)
     {
-        t.md = memberTarget(scope, matchWord);
+        if (key)
+            computeForMemo(*key, true, [&] { t.md = memberTarget(scope, matchWord); });
+        else
+            t.md = memberTarget(scope, matchWord);
         t.membersLooked = true;
-        if (key) tellWordMemo(*key, t);
     }
     MemberDef *md = t.md;
     // overloads of `self` share its name and are not linked either
@@ -527,25 +584,4 @@ QCString stripAnonymousNamespaceScope(const QCString &s)
 void setWordMemoHook(WordMemoHook hook)
 {
     g_wordMemoHook = hook;
-}
-
-void rememberWordTargets(const Definition *scope, const FileDef *fileScope, const std::string &word,
-                         MemberDef *typeDef, ClassDef *cd, bool membersLooked, MemberDef *md)
-{
-    int generation = frozenModelGeneration();
-    if (generation == 0) return;
-    WordTargets &t = wordMemo(generation)[ScopedNameKey{scope, fileScope, word}];
-    if (t.membersLooked || t.typeDef || t.cd) // remembered already
-    {
-        if (!t.membersLooked && membersLooked)
-        {
-            t.membersLooked = true;
-            t.md = md;
-        }
-        return;
-    }
-    t.typeDef = typeDef;
-    t.cd = cd;
-    t.membersLooked = membersLooked;
-    t.md = md;
 }

@@ -119,3 +119,28 @@ for jobs in 1 4; do
   mv site/err.txt "err-$jobs.txt"
 done
 diff err-1.txt err-4.txt > /dev/null || fail "the failure reads differently with workers: $(diff err-1.txt err-4.txt)"
+
+# a brief that warns, asked for as a tooltip by the class diagrams of
+# classes derived from it, whose pages come first and are written in
+# several workers, each computing it: warned once, where one process warns
+rm -rf tips; mkdir -p tips/src
+cat > tips/src/warned.h <<'EOF'
+/** \file */
+/** A brief with \nosuchcommand in it. */
+struct Warned { int value; };
+EOF
+for n in 1 2 3 4 5 6 7 8; do
+  printf '/** \\file */\n#include "warned.h"\n/** Derived. */\nstruct Derived%s : Warned { int more; };\n' "$n" > tips/src/user$n.h
+done
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\n' > tips/Vezuzida
+for jobs in 1 4; do
+  rm -rf "tips-$jobs" run; cp -r tips run
+  (cd run && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
+  mv run "tips-$jobs"
+done
+expect_eq "tooltip status" "status 0" "$(tail -n 1 tips-4/err.txt)"
+expect_eq "warnings of the brief" 1 "$(grep -c 'nosuchcommand' tips-4/err.txt)"
+grep -q 'structWarned.html' tips-4/out/html/structDerived3.html || fail "no diagram of the base class"
+diff -r -x out.txt tips-1 tips-4 > diff.txt || fail "tooltips: one worker and four differ: $(head -n 20 diff.txt)"
+diff <(grep -v "^lookup cache used" tips-1/out.txt) <(grep -v "^lookup cache used" tips-4/out.txt) > diff.txt ||
+  fail "tooltips: the progress of one worker and four differs: $(head -n 20 diff.txt)"

@@ -1,8 +1,9 @@
 // Pages written by worker processes: what the tasks add to the run's shared
-// state reaches the parent in task order, template formals split and the
-// remembered tooltips reach the pages after them, comparing argument lists
-// changes nothing a later page sees, tasks that write one file
-// share a worker, and a worker that dies fails the run.
+// state reaches the parent in task order, template formals split reach the
+// pages after them, comparing argument lists changes nothing a later page
+// sees, what computing a tooltip does counts for the first page that asks
+// only, tasks that write one file share a worker, and a worker that dies
+// fails the run.
 #include "driver/pass_fixture.h"
 
 #include <signal.h>
@@ -30,6 +31,7 @@
 #include "model/lumenta.h"
 #include "model/resolve.h"
 #include "util/image.h"
+#include "util/util.h"
 
 namespace
 {
@@ -356,10 +358,9 @@ TEST_F(PageWorkersTest, NoTagFileNoTagMarks)
 
 // A page in the middle changes what the pages after it see: those pages
 // run again in a second round when their work pays for it, and the parent
-// writes them itself when a round costs more than they do, or when the
-// pages share a remembered tooltip that another worker's page made (the
-// next round would give them other uses again). Either way the pages are
-// those of one process, and `-d workers` says what kept them.
+// writes them itself when a round costs more than they do; a tooltip the
+// pages share changes neither (each worker computes its own). Either way
+// the pages are those of one process, and `-d workers` says what kept them.
 TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
 {
   MemberDef *t = memberTemplate("t");
@@ -372,7 +373,7 @@ TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
   const Case cases[] = {
       {0, false, "the parent writes the rest"},
       {100 * 1000, false, "round 2: 8 of 8 pages settled"},
-      {100 * 1000, true, "the parent writes the rest"},
+      {100 * 1000, true, "round 2: 8 of 8 pages settled"},
   };
   // a member whose tooltip is not made yet, for each run
   MemberDef *briefed = nullptr;
@@ -402,11 +403,41 @@ TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
     EXPECT_EQ(withoutRounds(four), one) << "work " << c.micros << (c.shares ? ", sharing" : "");
     EXPECT_NE(four.find(c.expected), std::string::npos) << four;
     // the first round names what kept the pages after the middle one
-    const char *first = c.shares ? "first unsettled page 0: tooltip\n" : "first unsettled page 3: argument state\n";
-    EXPECT_NE(four.find(first), std::string::npos) << four;
+    EXPECT_NE(four.find("first unsettled page 3: argument state\n"), std::string::npos) << four;
     EXPECT_EQ(std::string(qTextOrEmpty(formalOf(t)->name)), "T");
   }
   Debug::clearFlag("workers");
+}
+
+// Computing a tooltip says something here, as parsing a brief can warn: one
+// process says it once, on the first page that asks. Workers each compute
+// the tooltip their pages ask for, and the parent keeps what the first
+// page in page order did only; the pages are written for good either way.
+TEST_F(PageWorkersTest, WhatComputingATooltipDoesCountsForTheFirstPageThatAsksOnly)
+{
+  setCommentAsTextHook([](Definition *, MemberDef *md, const QCString &doc, const QCString &, int) {
+    msg("computing the tooltip of %s\n", md->name().data());
+    return doc;
+  });
+  PageTasks tasks;
+  for (int i = 0; i < 8; i++)
+    tasks.push_back([i] {
+      MemberDef *briefed = Lumenta::memberNameSDict->find("briefed")->getLast();
+      if (i >= 2) briefed->briefDescriptionAsTooltip();
+      msg("page %d\n", i);
+    });
+  MemberDef *briefed = member("briefed", "()");
+  briefed->setBriefDescription("A brief.", "/p/a.h", 1);
+  std::string one = runWith("1", tasks);
+  EXPECT_NE(one.find("page 1\ncomputing the tooltip of briefed\npage 2\npage 3\n"), std::string::npos) << one;
+  briefed = member("briefed", "()");
+  briefed->setBriefDescription("A brief.", "/p/a.h", 1);
+  Debug::setFlag("workers");
+  std::string four = runWith("4", tasks);
+  Debug::clearFlag("workers");
+  EXPECT_EQ(withoutRounds(four), one);
+  EXPECT_NE(four.find("round 1: 8 of 8 pages settled"), std::string::npos) << four;
+  setCommentAsTextHook(0);
 }
 
 // The lookup cache's hits and misses the run reports: the parent's and
