@@ -25,6 +25,7 @@
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "model/parserintf.h"
+#include "model/resolve.h"
 #include "model/section.h"
 #include "model/symbolmap.h"
 #include "qregexp.h"
@@ -645,12 +646,12 @@ QCString Definition::briefDescriptionAsTooltip() const
     }
     else if (Debug::isFlagSet(Debug::Lookup))
     {
-        // With `-d lookup` a kept text is computed again, from an empty lookup
-        // cache, each time it is used, and the first that differs stops the
-        // run: pages written in worker processes compute what they need
+        // With `-d lookup` a kept text is computed again, from no kept answer
+        // (lookups, typedef values, substitutions), each time it is used, and
+        // the first that differs stops the run: pages written in worker processes compute what they need
         // themselves, which gives what one process keeps only while the text
         // does not depend on what was computed before it.
-        if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
+        forgetFrozenAnswers();
         QCString again = compute();
         if (again != brief->tooltip)
         {

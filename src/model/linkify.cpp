@@ -173,15 +173,15 @@ QCString describeTarget(const Definition *d)
     return d ? d->qualifiedName() : QCString("nothing");
 }
 
-// With `-d lookup` remembered targets are computed again, from an empty
-// lookup cache, each time a text uses them, and the first that differs
+// With `-d lookup` remembered targets are computed again, from no kept
+// answer (lookups, typedef values, substitutions), each time a text uses them, and the first that differs
 // stops the run: pages written in worker processes compute what they need
 // themselves, which gives what one process remembers only while the
 // targets do not depend on what was computed before them.
 void checkRemembered(const WordTargets &t, Definition *scope, FileDef *fileScope, const QCString &matchWord,
                      const std::string &word)
 {
-    if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
+    forgetFrozenAnswers();
     WordTargets again = frozenClassTargets(scope, fileScope, matchWord, word);
     const char *what = 0;
     QCString was, now;

@@ -1419,6 +1419,14 @@ void setModelFrozen(bool frozen)
     g_fileTypedefValues.clear();
 }
 
+void forgetFrozenAnswers()
+{
+    if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
+    g_typedefThrough.clear();
+    g_substCache.clear();
+    g_fileTypedefValues.clear();
+}
+
 int frozenModelGeneration()
 {
     return g_modelFrozen ? g_frozenGeneration : 0;

@@ -121,6 +121,10 @@ bool fileHasUsing(FileDef *fileScope);
 //! so typedef substitution and automatic linking may remember their
 //! answers; each call forgets them.
 void setModelFrozen(bool frozen);
+//! Forgets every answer kept while the model is frozen (the lookup cache,
+//! typedef values, typedef substitutions), as if nothing had been asked
+//! yet: `-d lookup` computes remembered answers again from there.
+void forgetFrozenAnswers();
 //! 0 while the model may change; else a number of its own for every span
 //! in which it is frozen, so memories of answers can tell they are stale.
 int frozenModelGeneration();
