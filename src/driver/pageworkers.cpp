@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,6 +26,7 @@
 
 #include "qiodevice.h"
 #include "base/debug.h"
+#include "code/code.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
 #include "config/config.h"
@@ -60,10 +62,14 @@ double *g_taskSeconds = nullptr;
 void runTask(const PageTasks &tasks, size_t i)
 {
   auto start = std::chrono::steady_clock::now();
-  // Each page makes the variable instances it uses, whatever came before.
+  // Each page makes the variable instances it uses, and its code fragments
+  // learn only what the page's own fragments declare, whatever came before
+  // and whichever process writes it.
   ClassDef::forgetVariableInstances();
+  resetCCodeParserState();
   tasks[i]();
   ClassDef::forgetVariableInstances();
+  resetCCodeParserState();
   if (g_taskSeconds)
     g_taskSeconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -89,6 +95,7 @@ enum Record : char
   TagDataRecord = 'X',
   TagMarkRecord = 'K',
   ArgumentStateRecord = 'R',
+  UsingDirectiveRecord = 'U',
   CrossReferenceRecord = 'Y',
   CacheCountsRecord = 'H'
 };
@@ -112,15 +119,19 @@ const uint64_t k_endedRun = ~uint64_t(1);
 const int k_maxRounds = 6;
 
 // One change to the model a page made: an argument as it stands after the
-// page split it.
+// page split it, or a using directive a file gained from its listing or a
+// code fragment (what the file imports changes what names denote there).
 struct ArgumentChange
 {
   uint64_t page = 0;
   Argument *changed = nullptr;
   std::string type, name; // of `changed`
+  FileDef *usingFile = nullptr;
+  NamespaceDef *usedNamespace = nullptr; // what `usingFile` gained
   bool operator==(const ArgumentChange &o) const
   {
-    return page == o.page && changed == o.changed && type == o.type && name == o.name;
+    return page == o.page && changed == o.changed && type == o.type && name == o.name &&
+           usingFile == o.usingFile && usedNamespace == o.usedNamespace;
   }
 };
 typedef std::vector<ArgumentChange> ArgumentChanges;
@@ -130,6 +141,11 @@ ArgumentChanges g_schedule;
 
 void applyChange(const ArgumentChange &c)
 {
+  if (c.usingFile)
+  {
+    c.usingFile->addUsingDirective(c.usedNamespace);
+    return;
+  }
   countArgumentEdit();
   c.changed->type = c.type.c_str();
   c.changed->name = c.name.c_str();
@@ -142,8 +158,9 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
   std::set<std::pair<const void *, std::string>> seen;
   for (const ArgumentChange &c : changes)
   {
-    const void *what = c.changed;
+    const void *what = c.usingFile ? static_cast<const void *>(c.usingFile) : c.changed;
     std::string state = c.type + '\0' + c.name;
+    if (c.usingFile) state = std::to_string(reinterpret_cast<uintptr_t>(c.usedNamespace));
     if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
   }
   return first;
@@ -358,6 +375,23 @@ void endMemo(bool kept)
 }
 
 // A word's entry: its scopes and the word, apart for its member.
+std::string wordMemoKey(const Definition *scope, const FileDef *fileScope, const std::string &word, bool members)
+{
+  std::string key(1, members ? 'M' : 'W');
+  putPointer(key, scope);
+  putPointer(key, fileScope);
+  key += word;
+  return key;
+}
+
+// A tooltip's entry: its definition.
+std::string tooltipKey(const Definition *def)
+{
+  std::string key(1, 'B');
+  putPointer(key, def);
+  return key;
+}
+
 void observeWordMemo(bool begin, const Definition *scope, const FileDef *fileScope, const std::string &word,
                      bool members)
 {
@@ -368,15 +402,11 @@ void observeWordMemo(bool begin, const Definition *scope, const FileDef *fileSco
   }
   // a key naming what the page made could name another page's in the parent
   if (!inModel(scope) || !inModel(fileScope)) g_notReplayable |= 2;
-  std::string key(1, members ? 'M' : 'W');
-  putPointer(key, scope);
-  putPointer(key, fileScope);
-  key += word;
-  beginMemo(key);
+  beginMemo(wordMemoKey(scope, fileScope, word, members));
 }
 
-// A tooltip's entry: its definition. A text that comes out empty is not
-// kept, and computed again by the next page that asks.
+// A text that comes out empty is not kept, and computed again by the next
+// page that asks.
 void observeTooltip(bool begin, const Definition *def, bool kept)
 {
   if (!begin)
@@ -385,9 +415,45 @@ void observeTooltip(bool begin, const Definition *def, bool kept)
     return;
   }
   if (!inModel(def)) g_notReplayable |= 4;
-  std::string key(1, 'B');
-  putPointer(key, def);
-  beginMemo(key);
+  beginMemo(tooltipKey(def));
+}
+
+// In the parent, writing the pages the rounds left: the entries the pages
+// replayed before computed. This process computes them again, but what
+// computing one says was said for the first page that computed it.
+MemoKeys g_replayedMemos;
+// Whether each computation under way here is one of those, innermost last.
+std::vector<bool> g_parentMemos;
+int g_mutedMemos = 0;
+
+void parentMemo(bool begin, const std::string &key)
+{
+  if (begin)
+  {
+    bool mute = g_mutedMemos > 0 || g_replayedMemos.count(key) > 0;
+    g_parentMemos.push_back(mute);
+    if (mute) g_mutedMemos++;
+    return;
+  }
+  if (g_parentMemos.empty()) return;
+  if (g_parentMemos.back()) g_mutedMemos--;
+  g_parentMemos.pop_back();
+}
+
+void parentWordMemo(bool begin, const Definition *scope, const FileDef *fileScope, const std::string &word,
+                    bool members)
+{
+  parentMemo(begin, begin ? wordMemoKey(scope, fileScope, word, members) : std::string());
+}
+
+void parentTooltip(bool begin, const Definition *def, bool)
+{
+  parentMemo(begin, begin ? tooltipKey(def) : std::string());
+}
+
+void parentMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
+{
+  if (g_mutedMemos == 0) printCapturedMessage(toWarnFile, onceKey, text, len);
 }
 
 //---------------------------------------------------------------------------
@@ -447,6 +513,15 @@ void putQText(std::string &s, const QCString &t)
   putBytes(s, t.data() ? t.data() : "", t.length());
 }
 
+// The using directives the page being written gave files of the model;
+// logged at its end.
+std::vector<std::pair<FileDef *, NamespaceDef *>> g_pageUsings;
+
+void captureUsingDirective(FileDef *fd, NamespaceDef *nd)
+{
+  if (g_modelArguments.count(fd) != 0 && g_modelArguments.count(nd) != 0) g_pageUsings.emplace_back(fd, nd);
+}
+
 void logChangedArguments()
 {
   std::set<Argument *> done;
@@ -459,6 +534,13 @@ void logChangedArguments()
     putQText(g_page, a->name);
   }
   g_changedArguments.clear();
+  for (const auto &u : g_pageUsings)
+  {
+    g_page += UsingDirectiveRecord;
+    putPointer(g_page, u.first);
+    putPointer(g_page, u.second);
+  }
+  g_pageUsings.clear();
 }
 
 // A member's tag-file element and search words for one compound type: a
@@ -612,6 +694,7 @@ void captureSharedState()
 {
   setMessageCaptureHook(captureMessage);
   setArgumentChangeHook(captureArgumentChange);
+  FileDef::setUsingDirectiveHook(captureUsingDirective);
   setLookupCacheHook(observeLookupCache);
   setWordMemoHook(observeWordMemo);
   Definition::setTooltipHook(observeTooltip);
@@ -687,6 +770,8 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     if (g_owner[i] != worker) continue;
     for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
     g_page.clear();
+    // what applying the schedule added is not this page's
+    g_pageUsings.clear();
     g_tagText.clear();
     g_tagBlock = std::string::npos;
     g_notReplayable = 0;
@@ -857,6 +942,10 @@ bool readChange(LogReader &r, char kind, ArgumentChange &change)
 {
   switch (kind)
   {
+  case UsingDirectiveRecord:
+    change.usingFile = r.pointer<FileDef>();
+    change.usedNamespace = r.pointer<NamespaceDef>();
+    break;
   default: // ArgumentStateRecord
     change.changed = r.pointer<Argument>();
     r.bytes(change.type);
@@ -939,10 +1028,11 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &c
     if (passing > 0)
     {
       ArgumentChange ignored;
-      if (kind == ArgumentStateRecord ? !readChange(r, kind, ignored) : !skipRecord(r, kind)) return false;
+      bool isChange = kind == ArgumentStateRecord || kind == UsingDirectiveRecord;
+      if (isChange ? !readChange(r, kind, ignored) : !skipRecord(r, kind)) return false;
       continue;
     }
-    if (kind == ArgumentStateRecord)
+    if (kind == ArgumentStateRecord || kind == UsingDirectiveRecord)
     {
       ArgumentChange change;
       change.page = page;
@@ -1117,6 +1207,28 @@ void runInParent(const PageTasks &tasks, size_t from)
   for (size_t i = from; i < tasks.size(); i++) runTask(tasks, i);
 }
 
+// The pages from `from` on, here after the pages before were replayed:
+// what computing an entry those pages computed says is not said again.
+void runRestInParent(const PageTasks &tasks, size_t from, MemoKeys computed)
+{
+  if (computed.empty() || from >= tasks.size())
+  {
+    runInParent(tasks, from);
+    return;
+  }
+  g_replayedMemos = std::move(computed);
+  setMessageCaptureHook(parentMessage);
+  setWordMemoHook(parentWordMemo);
+  Definition::setTooltipHook(parentTooltip);
+  runInParent(tasks, from);
+  Definition::setTooltipHook(nullptr);
+  setWordMemoHook(nullptr);
+  setMessageCaptureHook(nullptr);
+  g_replayedMemos.clear();
+  g_parentMemos.clear();
+  g_mutedMemos = 0;
+}
+
 void closeLogs(std::vector<Worker> &workers)
 {
   for (Worker &w : workers)
@@ -1189,8 +1301,9 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
   }
 }
 
-// Does what the pages before `end` recorded, in page order.
-void replayPages(const std::vector<PageLog> &pages, size_t end)
+// Does what the pages before `end` recorded, in page order; the entries
+// they computed.
+MemoKeys replayPages(const std::vector<PageLog> &pages, size_t end)
 {
   MemoKeys computed;
   for (size_t i = 0; i < end; i++)
@@ -1199,6 +1312,7 @@ void replayPages(const std::vector<PageLog> &pages, size_t end)
     if (!readPage(LogReader(pages[i].records.data(), pages[i].records.size()), i, true, scratch, computed))
       failStep(g_owner[i], "left a log that cannot be read");
   }
+  return computed;
 }
 
 // Whether page `page` made exactly the changes `schedule` (in page order)
@@ -1218,10 +1332,11 @@ bool samePageChanges(const ArgumentChanges &made, uint64_t page, const ArgumentC
 enum Mismatch
 {
   ArgumentStateMismatch,
+  UsingDirectiveMismatch,
   NotReplayableMismatch,
   MismatchKinds
 };
-const char *const k_mismatchNames[MismatchKinds] = {"argument state", "not replayable"};
+const char *const k_mismatchNames[MismatchKinds] = {"argument state", "using directive", "not replayable"};
 
 // The kinds in which page `page` logged other than it was given: the
 // `scheduled` changes of that page.
@@ -1229,7 +1344,14 @@ std::vector<bool> pageMismatches(const PageLog &page, const ArgumentChanges &sch
 {
   std::vector<bool> kinds(MismatchKinds, false);
   if (!page.replayable) kinds[NotReplayableMismatch] = true;
-  if (!(page.changes == scheduled)) kinds[ArgumentStateMismatch] = true;
+  for (int kind = ArgumentStateMismatch; kind <= UsingDirectiveMismatch; kind++)
+  {
+    ArgumentChanges a, b;
+    auto ofKind = [kind](const ArgumentChange &c) { return (c.usingFile != nullptr) == (kind == UsingDirectiveMismatch); };
+    std::copy_if(page.changes.begin(), page.changes.end(), std::back_inserter(a), ofKind);
+    std::copy_if(scheduled.begin(), scheduled.end(), std::back_inserter(b), ofKind);
+    if (!(a == b)) kinds[kind] = true;
+  }
   return kinds;
 }
 
@@ -1351,7 +1473,9 @@ double parentShare()
 // otherwise then. The pages before it probably settle.
 size_t firstPageSharingChanges(const std::vector<PageLog> &pages, size_t ranFrom, size_t good)
 {
-  auto changed = [](const ArgumentChange &c) { return static_cast<const void *>(c.changed); };
+  auto changed = [](const ArgumentChange &c) {
+    return c.usingFile ? static_cast<const void *>(c.usingFile) : static_cast<const void *>(c.changed);
+  };
   std::unordered_map<const void *, size_t> maker; // the worker of the first page that changed each
   for (size_t i = ranFrom; i < g_endPage; i++)
   {
@@ -1519,12 +1643,12 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   // The pages written for good are replayed here; the parent writes the
   // rest itself, as one process would after them.
   size_t good = g_firstPage;
-  replayPages(pages, good);
+  MemoKeys computed = replayPages(pages, good);
   g_schedule.clear();
   g_firstPage = 0;
   std::vector<double> inWorkers;
   if (g_taskSeconds) inWorkers.assign(g_taskSeconds + good, g_taskSeconds + tasks.size());
-  runInParent(tasks, good);
+  runRestInParent(tasks, good, std::move(computed));
   // pages of a millisecond or more: shorter ones time mostly the clock
   for (size_t i = 0; i < inWorkers.size(); i++)
     if (inWorkers[i] >= 0.001 && g_taskSeconds[good + i] >= 0.001)

@@ -412,31 +412,50 @@ TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
 // Computing a tooltip says something here, as parsing a brief can warn: one
 // process says it once, on the first page that asks. Workers each compute
 // the tooltip their pages ask for, and the parent keeps what the first
-// page in page order did only; the pages are written for good either way.
+// page in page order did only, also when it writes the pages after a page
+// that changed what they see (page 3 splits a template's formals) itself:
+// it computes the tooltip again there, silently.
 TEST_F(PageWorkersTest, WhatComputingATooltipDoesCountsForTheFirstPageThatAsksOnly)
 {
   setCommentAsTextHook([](Definition *, MemberDef *md, const QCString &doc, const QCString &, int) {
     msg("computing the tooltip of %s\n", md->name().data());
     return doc;
   });
-  PageTasks tasks;
-  for (int i = 0; i < 8; i++)
-    tasks.push_back([i] {
-      MemberDef *briefed = Lumenta::memberNameSDict->find("briefed")->getLast();
-      if (i >= 2) briefed->briefDescriptionAsTooltip();
-      msg("page %d\n", i);
-    });
-  MemberDef *briefed = member("briefed", "()");
-  briefed->setBriefDescription("A brief.", "/p/a.h", 1);
-  std::string one = runWith("1", tasks);
-  EXPECT_NE(one.find("page 1\ncomputing the tooltip of briefed\npage 2\npage 3\n"), std::string::npos) << one;
-  briefed = member("briefed", "()");
-  briefed->setBriefDescription("A brief.", "/p/a.h", 1);
+  MemberDef *t = memberTemplate("t");
+  struct Case
+  {
+    int splitAt; // the page that splits t's formals, or -1
+    const char *expected;
+  };
+  const Case cases[] = {
+      {-1, "round 1: 8 of 8 pages settled"},
+      {3, "the parent writes the rest"},
+  };
   Debug::setFlag("workers");
-  std::string four = runWith("4", tasks);
+  for (const Case &c : cases)
+  {
+    PageTasks tasks;
+    for (int i = 0; i < 8; i++)
+      tasks.push_back([i, c, t] {
+        MemberDef *briefed = Lumenta::memberNameSDict->find("briefed")->getLast();
+        if (i >= 2) briefed->briefDescriptionAsTooltip();
+        if (i == c.splitAt) splitFormal(t);
+        msg("page %d\n", i);
+      });
+    auto fresh = [&] {
+      unsplitFormal(t);
+      MemberDef *briefed = member("briefed", "()");
+      briefed->setBriefDescription("A brief.", "/p/a.h", 1);
+    };
+    fresh();
+    std::string one = runWith("1", tasks);
+    EXPECT_NE(one.find("page 1\ncomputing the tooltip of briefed\npage 2\npage 3\n"), std::string::npos) << one;
+    fresh();
+    std::string four = runWith("4", tasks);
+    EXPECT_EQ(withoutRounds(four), one) << "split at " << c.splitAt;
+    EXPECT_NE(four.find(c.expected), std::string::npos) << four;
+  }
   Debug::clearFlag("workers");
-  EXPECT_EQ(withoutRounds(four), one);
-  EXPECT_NE(four.find("round 1: 8 of 8 pages settled"), std::string::npos) << four;
   setCommentAsTextHook(0);
 }
 
