@@ -144,3 +144,39 @@ grep -q 'structWarned.html' tips-4/out/html/structDerived3.html || fail "no diag
 diff -r -x out.txt tips-1 tips-4 > diff.txt || fail "tooltips: one worker and four differ: $(head -n 20 diff.txt)"
 diff <(grep -v "^lookup cache used" tips-1/out.txt) <(grep -v "^lookup cache used" tips-4/out.txt) > diff.txt ||
   fail "tooltips: the progress of one worker and four differs: $(head -n 20 diff.txt)"
+
+# a code fragment at the top of one class's page declares a variable `x`
+# of a documented class; another class's page, written in another worker,
+# shows a fragment that uses the documented function `x`: each page's
+# fragments start from what they declare themselves, so the second links
+# it, whichever process writes it
+rm -rf frags; mkdir -p frags/src
+cat > frags/src/frags.h <<'EOF'
+/** \file */
+/** A thing. */
+struct Widget { int size; };
+/** The function the fragment calls. */
+int x(int);
+/** First.
+ *  \code
+ *  Widget x;
+ *  \endcode
+ */
+struct Alpha { int a; };
+/** Second.
+ *  \code
+ *  int y = x(2);
+ *  \endcode
+ */
+struct Beta { int b; };
+EOF
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\n' > frags/Vezuzida
+for jobs in 1 4; do
+  rm -rf "frags-$jobs" run; cp -r frags run
+  (cd run && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
+  mv run "frags-$jobs"
+done
+expect_eq "fragments status" "status 0" "$(tail -n 1 frags-4/err.txt)"
+grep -q 'href="frags_8h.html#[^"]*">x</a>' frags-1/out/html/structBeta.html ||
+  fail "the fragment of the second page does not link x: $(grep -o '<div class="line">.*y = .*</div>' frags-1/out/html/structBeta.html)"
+diff -r -x out.txt frags-1 frags-4 > diff.txt || fail "fragments: one worker and four differ: $(head -n 20 diff.txt)"
