@@ -108,7 +108,8 @@ const uint64_t k_nullText = ~uint64_t(0);
 const uint64_t k_endedRun = ~uint64_t(1);
 
 // A page may change the model the pages after it see (a template formal
-// split into its type and name while pages are written).
+// split into its type and name while pages are written, a using directive
+// a listing's code gives its file).
 // A worker cannot see what the pages of the others changed, so a step runs
 // again with the changes of the round before applied in page order, from
 // the first page that may have seen others, until the changes the pages

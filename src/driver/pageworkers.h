@@ -30,10 +30,12 @@ void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 //! `files`; everything a task adds to what the run shares (messages,
 //! tag-file text, help-index and search entries, write failures) is logged
 //! per task and replayed here in task order, so the output and the messages
-//! are those of one process. Changes that comparing argument lists makes
-//! are replayed too, as are the remembered links and tooltips (each process
-//! keeps its own lookup cache), and a step runs again with them from the first page
-//! that may have seen other than one process shows it; what a few rounds
+//! are those of one process. Changes a page makes to the model (template
+//! formals split, using directives a listing gives its file) are replayed
+//! too, and a step runs again with them from the first page that may have
+//! seen other than one process shows it; the remembered links and tooltips
+//! each worker computes itself, and what computing one says is said for
+//! the first page in page order that computed it only; what a few rounds
 //! leave unsettled (or a page made something no other process has) the
 //! parent writes itself after replaying the pages before. A worker that
 //! dies or cannot log ends the run with a message naming the step.
