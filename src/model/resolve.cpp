@@ -737,6 +737,35 @@ ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const cha
 
 bool classLookupInProgress() { return !g_frames.empty(); }
 
+bool checkingRememberedLookups() { return shadowLookup(); }
+
+void checkRememberedClass(Definition *scope, FileDef *fileScope, const char *n, ClassDef *cd, MemberDef *td,
+                          bool withTypedef)
+{
+    // without the cache every lookup below searches again
+    QCache<LookupInfo> *cache = Lumenta::lookupCache;
+    Lumenta::lookupCache = 0;
+    MemberDef *foundTd = 0;
+    ClassDef *found = getResolvedClass(scope, fileScope, n, &foundTd, 0, true, true);
+    Lumenta::lookupCache = cache;
+    if (!withTypedef) foundTd = td = 0;
+    if (found != cd || foundTd != td)
+    {
+        ClassLookup remembered;
+        remembered.classDef = cd;
+        remembered.typeDef = td;
+        ClassLookup searched;
+        searched.classDef = found;
+        searched.typeDef = foundTd;
+        QCString scopeName =
+            scope == 0 || scope == Lumenta::globalScope ? QCString("<global>") : scope->qualifiedName();
+        err("%s: lookup of class '%s' in scope '%s' differs: remembered %s, searched anew %s\n",
+            fileScope ? fileScope->absFilePath().data() : "<no file>", n, scopeName.data(),
+            describe(remembered).data(), describe(searched).data());
+        exit(1);
+    }
+}
+
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                            QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
 {

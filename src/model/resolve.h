@@ -67,6 +67,15 @@ ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const cha
 //! Whether a class lookup is being made (getResolvedClassByKey then leaves
 //! `key` as it was).
 bool classLookupInProgress();
+//! With `-d lookup`, whether the answers callers remember while the model
+//! is frozen are checked with checkRememberedClass.
+bool checkingRememberedLookups();
+//! With `-d lookup`: stops the run unless `cd` (and `td`, when
+//! `withTypedef`), remembered for getResolvedClassByKey(scope, fileScope,
+//! n, ...), are what the lookup finds with an empty cache (the cache itself
+//! is left as it was).
+void checkRememberedClass(Definition *scope, FileDef *fileScope, const char *n, ClassDef *cd, MemberDef *td,
+                          bool withTypedef = true);
 //! getResolvedClass without the linkability filter, through the lookup
 //! cache (Lumenta::lookupCache). The cache keeps only answers found without
 //! meeting a lookup in progress outside their own search, and serves them
