@@ -529,11 +529,12 @@ const std::vector<MemberDef *> &relatedMembers(MemberName *mn, int generation)
 // scopes over and over, so with the model frozen the lookup's answer is
 // remembered per name: it is a function of the frozen model and the name,
 // whatever the lookup cache holds, so only the first call looks it up. A
-// name no symbol had is looked up again once the symbol map has more names:
-// template instances are still made while pages are written.
+// name no class, typedef or enumeration had is looked up again once the
+// symbol map has more names: template instances are still made while pages
+// are written.
 struct ScopeLookup
 {
-    QCString key; // empty: no symbol had the name
+    QCString key; // empty: no class, typedef or enumeration had the name
     uint names = 0; // the symbol map's count then
     ClassDef *cd = 0; // before the linkability filter, once `key` is set
 };
