@@ -87,11 +87,10 @@ MemberDef *memberTarget(Definition *scope, QCString matchWord)
 int g_wordMemoGeneration = 0;
 std::unordered_map<ScopedNameKey, WordTargets, ScopedNameKeyHash> g_wordMemo;
 
-// Many words ("const", "void", a macro's name) name no symbol at all, and
-// many no member either: what they link to then does not depend on the
-// scope, and a memory by word alone spares the look-ups in every new scope.
-// Words that name a symbol always go through the class look-up, which
-// counts them in the lookup cache's figures.
+// Many words ("const", "void", a macro's name, a function's) name no class,
+// typedef or enumeration at all, and many no member either: what they link
+// to then does not depend on the scope, and a memory by word alone spares
+// the look-ups in every new scope.
 struct ScopeFreeTargets
 {
     bool classesFree = false; // the class targets below hold for any scope
@@ -100,9 +99,9 @@ struct ScopeFreeTargets
 };
 std::unordered_map<std::string, ScopeFreeTargets> g_scopeFreeMemo;
 
-// Whether the class look-up of `word` ends before it weighs anything, in
-// any scope: no symbol has the name of its last fragment (as the look-up
-// reads it).
+// Whether the class look-up of `word` finds nothing in any scope, before
+// it weighs anything: no class, typedef or enumeration has the name of its
+// last fragment (as the look-up reads it).
 bool classesScopeFree(const QCString &word)
 {
     if (Lumenta::symbolMap == 0) return true;
@@ -112,8 +111,11 @@ bool classesScopeFree(const QCString &word)
     int qualifier = computeQualifiedIndex(name);
     if (qualifier != -1) name = name.mid((uint)qualifier + 2);
     if (name.isEmpty()) return true;
-    return Lumenta::symbolMap->find(name) == 0 && Lumenta::symbolMap->find(name + "-p") == 0 &&
-           plainGenericKeys(name) == 0;
+    // the look-up weighs the protocols of the name only when nothing else has it
+    DefinitionIntf *di = Lumenta::symbolMap->find(name);
+    if (di == 0) di = Lumenta::symbolMap->find(name + "-p");
+    if (di) return !namesTypeLike(di);
+    return plainGenericKeys(name) == 0;
 }
 
 // Whether no scope finds a member for `word`: no class, namespace or file

@@ -526,15 +526,17 @@ const std::vector<MemberDef *> &relatedMembers(MemberName *mn, int generation)
 
 // The class getDefs searches in for `className`: what getResolvedClass
 // from the global scope finds, when linkable. Links ask for the same few
-// scopes over and over, so with the model frozen the lookup's cache key is
-// remembered per name and later calls ask the lookup cache under it as the
-// lookup would. A name no symbol had is looked up again once the symbol map
-// has more names: template instances are still made while pages are
-// written.
+// scopes over and over, so with the model frozen the lookup's answer is
+// remembered per name: it is a function of the frozen model and the name,
+// whatever the lookup cache holds, so only the first call looks it up. A
+// name no class, typedef or enumeration had is looked up again once the
+// symbol map has more names: template instances are still made while pages
+// are written.
 struct ScopeLookup
 {
-    QCString key; // empty: no symbol had the name
+    QCString key; // empty: no class, typedef or enumeration had the name
     uint names = 0; // the symbol map's count then
+    ClassDef *cd = 0; // before the linkability filter, once `key` is set
 };
 int g_scopeMemoGeneration = 0;
 std::unordered_map<std::string, ScopeLookup> g_scopeMemo;
@@ -560,9 +562,15 @@ ClassDef *scopeClass(const QCString &className)
     ScopeLookup &r = g_scopeMemo[std::string(className.data(), className.length())];
     uint names = Lumenta::symbolMap->count();
     ClassDef *cd = 0;
-    if (!r.key.isEmpty() || r.names != names || names == 0)
+    if (!r.key.isEmpty())
+    {
+        cd = r.cd;
+        if (checkingRememberedLookups()) checkRememberedClass(Lumenta::globalScope, 0, className, cd, 0, false);
+    }
+    else if (r.names != names || names == 0)
     {
         cd = getResolvedClassByKey(Lumenta::globalScope, 0, className, 0, r.key);
+        r.cd = cd;
         r.names = names;
     }
     return cd && cd->isLinkable() ? cd : 0;

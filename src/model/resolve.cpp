@@ -659,6 +659,33 @@ QCString describe(const ClassLookup &l)
 // walks them all, and the first different answer stops the run.
 bool shadowLookup() { return Debug::isFlagSet(Debug::Lookup); }
 
+bool isTypeLike(Definition *d)
+{
+    if (isClass(d)) return true;
+    if (!isMember(d)) return false;
+    MemberDef *md = static_cast<MemberDef *>(d);
+    return md->isTypedef() || md->isEnumerate();
+}
+
+} // namespace
+
+// A long list asks the index it keeps for the lookups by scope.
+bool namesTypeLike(DefinitionIntf *di)
+{
+    if (di->definitionType() != DefinitionIntf::TypeSymbolList) return isTypeLike(static_cast<Definition *>(di));
+    DefinitionList &candidates = *static_cast<DefinitionList *>(di);
+    if (candidates.count() >= MIN_FILTERED_CANDIDATES) return candidates.lastTypeLike() != 0;
+    DefinitionListIterator dli(candidates);
+    for (Definition *d; (d = dli.current()); ++dli)
+    {
+        if (isTypeLike(d)) return true;
+    }
+    return false;
+}
+
+namespace
+{
+
 
 void weighAll(Definition *scope, FileDef *fileScope, const DefinitionList &candidates,
               const QCString &explicitScopePart, ArgumentList *actTemplParams, ClassLookup &best,
@@ -737,6 +764,35 @@ ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const cha
 
 bool classLookupInProgress() { return !g_frames.empty(); }
 
+bool checkingRememberedLookups() { return shadowLookup(); }
+
+void checkRememberedClass(Definition *scope, FileDef *fileScope, const char *n, ClassDef *cd, MemberDef *td,
+                          bool withTypedef)
+{
+    // without the cache every lookup below searches again
+    QCache<LookupInfo> *cache = Lumenta::lookupCache;
+    Lumenta::lookupCache = 0;
+    MemberDef *foundTd = 0;
+    ClassDef *found = getResolvedClass(scope, fileScope, n, &foundTd, 0, true, true);
+    Lumenta::lookupCache = cache;
+    if (!withTypedef) foundTd = td = 0;
+    if (found != cd || foundTd != td)
+    {
+        ClassLookup remembered;
+        remembered.classDef = cd;
+        remembered.typeDef = td;
+        ClassLookup searched;
+        searched.classDef = found;
+        searched.typeDef = foundTd;
+        QCString scopeName =
+            scope == 0 || scope == Lumenta::globalScope ? QCString("<global>") : scope->qualifiedName();
+        err("%s: lookup of class '%s' in scope '%s' differs: remembered %s, searched anew %s\n",
+            fileScope ? fileScope->absFilePath().data() : "<no file>", n, scopeName.data(),
+            describe(remembered).data(), describe(searched).data());
+        exit(1);
+    }
+}
+
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                            QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
 {
@@ -778,6 +834,19 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     {
         delete actTemplParams;
         return 0;
+    }
+
+    if (di && !namesTypeLike(di))
+    {
+        // Only members of other kinds have the name: the search would weigh
+        // none of them (nor meet anything in progress), from any scope, so
+        // it finds nothing and is neither asked of the cache nor kept there.
+        ClassLookup none;
+        if (pTypeDef) *pTypeDef = none.typeDef;
+        if (pTemplSpec) *pTemplSpec = none.templSpec;
+        if (pResolvedType) *pResolvedType = none.resolvedType;
+        delete actTemplParams;
+        return none.classDef;
     }
 
     QCString key = lookupKey(scope, fileScope, name, explicitScopePart, strippedTemplateParams);

@@ -25,6 +25,7 @@ class Argument;
 class ArgumentList;
 class ClassDef;
 class Definition;
+class DefinitionIntf;
 class FileDef;
 class GroupDef;
 class MemberDef;
@@ -58,15 +59,29 @@ ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n,
 //! getResolvedClass(scope, fileScope, n, pTypeDef, 0, true, true) for a
 //! caller that remembers its lookups while the model is frozen. With `key`
 //! empty the lookup is made and `key` set to the lookup-cache key it used
-//! (left empty when it needed none: no symbol has the name). With the key of
-//! an earlier lookup of the same scope, file and name, the cache is asked
-//! under it as the lookup would ask, and only a miss searches; so the cache's
-//! order and figures, and what worker pages log of it, stay as they would.
+//! (left empty when it needed none: no class, typedef or enumeration has the
+//! name). With the key of an earlier lookup of the same scope, file and
+//! name, the cache is asked under it as the lookup would ask, and only a
+//! miss searches.
 ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                                 QCString &key);
+//! Whether a class lookup may find anything among the definitions `di` (an
+//! entry of the symbol map) holds: a class, a typedef or an enumeration is
+//! among them. A lookup of a name whose entry has none finds nothing from
+//! any scope, without asking the lookup cache.
+bool namesTypeLike(DefinitionIntf *di);
 //! Whether a class lookup is being made (getResolvedClassByKey then leaves
 //! `key` as it was).
 bool classLookupInProgress();
+//! With `-d lookup`, whether the answers callers remember while the model
+//! is frozen are checked with checkRememberedClass.
+bool checkingRememberedLookups();
+//! With `-d lookup`: stops the run unless `cd` (and `td`, when
+//! `withTypedef`), remembered for getResolvedClassByKey(scope, fileScope,
+//! n, ...), are what the lookup finds with an empty cache (the cache itself
+//! is left as it was).
+void checkRememberedClass(Definition *scope, FileDef *fileScope, const char *n, ClassDef *cd, MemberDef *td,
+                          bool withTypedef = true);
 //! getResolvedClass without the linkability filter, through the lookup
 //! cache (Lumenta::lookupCache). The cache keeps only answers found without
 //! meeting a lookup in progress outside their own search, and serves them

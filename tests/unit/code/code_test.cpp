@@ -613,8 +613,9 @@ TEST_F(CodeHeadsTest, AVariableOfATemplateGetsItsInstanceWhenAMemberIsUsedThroug
 
 // While the model is frozen the highlighter remembers its class lookups
 // across texts: what it writes stays what the plain lookups give, for the
-// first text and for every text after it, and with its lookups remembered
-// the lookup cache is asked as often, with the same hits, as before.
+// first text and for every text after it, even when the cache has dropped
+// everything in between, and a remembered lookup is not asked of the cache
+// again.
 TEST_F(CodeHeadsTest, RememberedClassLookupsWriteWhatThePlainLookupsWrite)
 {
     FileDef *decl = file("a.h");
@@ -643,7 +644,7 @@ TEST_F(CodeHeadsTest, RememberedClassLookupsWriteWhatThePlainLookupsWrite)
     for (int i = 0; i < 2000; i++) longLine += i % 3 ? "S " : "Inner ";
     std::vector<std::string> all(std::begin(texts), std::end(texts));
     all.push_back(longLine + "\n");
-    std::string figures; // of the lookup cache, in the last round
+    int finds = 0; // of the lookup cache, in the last round
     // Each text as a file that holds the nested function's body, as a free
     // fragment, and as a file of its own; a file takes the using directives
     // of its text, so every round starts with fresh files.
@@ -659,8 +660,7 @@ TEST_F(CodeHeadsTest, RememberedClassLookupsWriteWhatThePlainLookupsWrite)
             resetCCodeParserState();
             out += run(t.c_str(), body) + "~\n" + run(t.c_str()) + "~\n" + run(t.c_str(), file("own.cpp")) + "=\n";
         }
-        figures = "cache hits " + std::to_string(Lumenta::lookupCache->hits() - hits) + ", misses " +
-                  std::to_string(Lumenta::lookupCache->misses() - misses);
+        finds = Lumenta::lookupCache->hits() - hits + Lumenta::lookupCache->misses() - misses;
         return out;
     };
     std::string plain = runAll();
@@ -672,14 +672,12 @@ TEST_F(CodeHeadsTest, RememberedClassLookupsWriteWhatThePlainLookupsWrite)
     newResolveTypedef(0, alias);
     newResolveTypedef(0, galias);
     std::string first = runAll();
-    std::string firstFigures = figures;
+    int firstFinds = finds;
     std::string again = runAll();
     setModelFrozen(false);
     EXPECT_TRUE(first == plain) << "the first round differs";
     EXPECT_TRUE(again == plain) << "the remembered round differs";
-    // (the frozen model's own memories ask the cache differently from the
-    // plain rounds, so the figures are compared between frozen rounds)
-    EXPECT_EQ(figures, firstFigures);
+    EXPECT_LT(finds, firstFinds) << "the remembered round asks the cache as often as the first";
 }
 
 // Parameters whose type the highlighter cannot read as a class (a template

@@ -224,7 +224,12 @@ TEST_F(RefResolveTest, RememberedScopesAnswerAsThePlainLookup)
     std::vector<MemberDef *> plain = answers();
     setModelFrozen(true);
     EXPECT_EQ(answers(), plain);
+    // A remembered scope is not looked up again, nor asked of the cache,
+    // whatever the cache holds by then.
+    Lumenta::lookupCache->clear();
+    int asked = Lumenta::lookupCache->hits() + Lumenta::lookupCache->misses();
     EXPECT_EQ(answers(), plain) << "asked again";
+    EXPECT_EQ(Lumenta::lookupCache->hits() + Lumenta::lookupCache->misses(), asked);
     // as an instance is: a new class whose member comes from its base
     cls("Late", n)->insertBaseClass(a, "N::A", Public, Normal);
     std::vector<MemberDef *> late = answers();

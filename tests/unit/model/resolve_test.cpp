@@ -379,6 +379,48 @@ TEST_F(ResolveTest, LookupCacheKeysAndRecordsFailuresToo)
     EXPECT_NE(Lumenta::lookupCache->find("N::C+f+A+/src/u.cpp"), nullptr);
 }
 
+// A name that only functions and variables have finds nothing from any
+// scope, and is not asked of the cache; once a typedef or an enumeration of
+// the name joins them (also where the long list's index was built before),
+// the lookup finds it again.
+TEST_F(ResolveTest, ANameOfFunctionsAndVariablesOnlyFindsNothingWithoutTheCache)
+{
+    NamespaceDef *n = ns("N");
+    ClassDef *a = cls("A", n);
+    ClassDef *target = cls("Target");
+    struct Case
+    {
+        const char *name;
+        int classes; // members in as many classes besides one in N and one in A
+        bool enumeration; // what joins: an enumeration, else a typedef
+    };
+    const Case cases[] = {{"few", 1, false}, {"many", 12, false}, {"manyEnum", 12, true}};
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        mem(a, c.name, "()");
+        mem(n, c.name, "", MemberType_Variable, "int");
+        for (int i = 0; i < c.classes; i++) mem(cls((std::string(c.name) + "Host" + std::to_string(i)).c_str()), c.name);
+        for (Definition *scope : {(Definition *)a, (Definition *)n, (Definition *)Lumenta::globalScope})
+        {
+            int asked = Lumenta::lookupCache->hits() + Lumenta::lookupCache->misses();
+            MemberDef *td = (MemberDef *)0x1;
+            QCString spec = "x", resolved = "x";
+            EXPECT_EQ(getResolvedClassRec(scope, 0, c.name, &td, &spec, &resolved), nullptr);
+            EXPECT_EQ(td, nullptr);
+            EXPECT_TRUE(spec.isEmpty() && resolved.isEmpty());
+            EXPECT_EQ(getResolvedClass(scope, 0, (QCString("N::") + c.name).data()), nullptr);
+            EXPECT_EQ(Lumenta::lookupCache->hits() + Lumenta::lookupCache->misses(), asked);
+        }
+        MemberDef *joined = c.enumeration ? mem(a, c.name, "", MemberType_Enumeration, "")
+                                          : typedefIn(a, c.name, "Target");
+        MemberDef *found = 0;
+        ClassDef *cd = getResolvedClass(a, 0, c.name, &found, 0, true, true);
+        EXPECT_EQ(found, joined);
+        EXPECT_EQ(cd, c.enumeration ? nullptr : target);
+    }
+}
+
 TEST_F(ResolveTest, ACacheThatDropsEntriesDuringTheSearchStillGivesTheAnswer)
 {
     // Room for one entry: the inner lookups of the typedef chain push the
