@@ -438,6 +438,10 @@ class PageWindow
     void advance(const ScratchDir &dir)
     {
       startMore(dir);
+      // dvips takes a moment: waiting for it here starts Ghostscript now
+      // instead of a step later.
+      for (int waited = 0; waited < 100 && cutting(); waited++)
+        if (!poll(dir)) portable_sleep(1);
       if (poll(dir)) startMore(dir);
     }
     //! Runs the pages to their end and finishes them in order. False when a
@@ -486,6 +490,12 @@ class PageWindow
         if (m_runs[m_started].step != PageRun::Finished) m_busy++;
         else m_sawFailure = true;
       }
+    }
+    bool cutting() const
+    {
+      for (size_t i = m_finished; i < m_started; i++)
+        if (m_runs[i].step == PageRun::Cutting) return true;
+      return false;
     }
     //! Takes every page whose tool ended one step on; true when any did.
     bool poll(const ScratchDir &dir)
