@@ -10,11 +10,18 @@ namespace
 // Replacement of one byte, or null when the byte is copied.
 typedef const char *(*ByteEscape)(char c);
 
-QCString escapeBytes(GrowBuf &growBuf, const char *s, ByteEscape escape)
+// The escape is a template argument so that it is inlined into the loop.
+template <ByteEscape escape>
+QCString escapeBytes(GrowBuf &growBuf, const char *s)
 {
   growBuf.clear();
   if (s == 0) return QCString();
-  for (const char *p = s; *p; p++)
+  // Most texts need no escape: they are copied whole.
+  const char *p = s;
+  while (*p && escape(*p) == 0) p++;
+  if (*p == 0) return QCString(s);
+  growBuf.addStr(s, (uint)(p - s));
+  for (; *p; p++)
   {
     const char *r = escape(*p);
     if (r) growBuf.addStr(r); else growBuf.addChar(*p);
@@ -234,13 +241,13 @@ const EntityRow g_entities[] = {
 QCString convertToXML(const char *s)
 {
   static GrowBuf growBuf;
-  return escapeBytes(growBuf, s, xmlEscape);
+  return escapeBytes<xmlEscape>(growBuf, s);
 }
 
 QCString convertToHtml(const char *s, bool keepEntities)
 {
   static GrowBuf growBuf;
-  if (!keepEntities) return escapeBytes(growBuf, s, htmlEscape);
+  if (!keepEntities) return escapeBytes<htmlEscape>(growBuf, s);
   growBuf.clear();
   if (s == 0) return QCString();
   const char *p = s;
@@ -276,13 +283,13 @@ QCString convertToJSString(const char *s)
 {
   static GrowBuf growBuf;
   if (s == 0) return QCString();
-  return convertCharEntitiesToUTF8(escapeBytes(growBuf, s, jsEscape));
+  return convertCharEntitiesToUTF8(escapeBytes<jsEscape>(growBuf, s));
 }
 
 QCString convertToJSLiteral(const char *s)
 {
   static GrowBuf growBuf;
-  return escapeBytes(growBuf, s, jsLiteralEscape);
+  return escapeBytes<jsLiteralEscape>(growBuf, s);
 }
 
 QCString convertCharEntitiesToUTF8(const QCString &s)

@@ -54,6 +54,11 @@ int spawnShell(const QCString &cmdLine, pid_t *pid)
 
 } // namespace
 
+QCString portable_commandLine(const char *command, const char *args)
+{
+  return buildCommandLine(command, args);
+}
+
 int portable_system(const char *command, const char *args, bool)
 {
   if (command == 0) return 1;

@@ -24,6 +24,8 @@ typedef off_t portable_off_t;
 // `args` (or of a portable_popen command line); only the user's own
 // configured command (a filter, a tool path) runs as written.
 int portable_system(const char *command, const char *args, bool commandHasConsole = true);
+// The line portable_system hands to /bin/sh -c for `command` and `args`.
+QCString portable_commandLine(const char *command, const char *args);
 
 // Starting a program without waiting for it. `argv` (null-ended, the
 // program first, looked up in PATH) is handed over word for word, no shell

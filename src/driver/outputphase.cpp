@@ -335,6 +335,12 @@ void generateDirDocs()
   ::generateDirDocs(*g_outputList);
 }
 
+// The formula tools run beside the pages; their step says what they said.
+void startFormulaBitmaps()
+{
+  ::startFormulaBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
+}
+
 void generateFormulaBitmaps()
 {
   generateBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
@@ -471,6 +477,7 @@ const OutputStep g_outputSteps[] = {
     {nullptr, runHtags, useHtags},
     {nullptr, openTagFile, tagFileWanted},
     {nullptr, writeDotFonts, always},
+    {nullptr, startFormulaBitmaps, formulaBitmapsWanted},
     {"Generating style sheet...\n", writeStyleSheets, always},
     {"Generating search indices...\n", writeSearchIndices, htmlSearch},
     {"Generating example documentation...\n", pageStep<generateExampleDocs>, always},
@@ -512,6 +519,7 @@ void runOutputSteps()
     // What a step queued is on disk before the next step reads or lists it.
     writeQueuedImages();
     if (step->text) g_s.end();
+    advanceFormulaBitmaps();
   }
 }
 

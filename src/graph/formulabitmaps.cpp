@@ -7,10 +7,12 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "qdir.h"
@@ -19,6 +21,7 @@
 #include "qgstring.h"
 #include "qstrlist.h"
 #include "qthread.h"
+#include "base/debug.h"
 #include "base/ftextstream.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
@@ -86,11 +89,13 @@ void removeFile(const QCString &name)
 class ScratchDir
 {
   public:
-    ScratchDir()
+    //! A folder of its own in the output folder `base` (an absolute path).
+    explicit ScratchDir(const QCString &base) : m_base(base)
     {
       // Every file the output writes carries an extension; this name has none.
-      char name[] = "_formulas_XXXXXX";
-      if (mkdtemp(name)) m_name = name;
+      QCString pattern = base + "/_formulas_XXXXXX";
+      std::vector<char> name(pattern.data(), pattern.data() + pattern.length() + 1);
+      if (mkdtemp(name.data())) m_name = name.data();
     }
     ~ScratchDir()
     {
@@ -101,9 +106,10 @@ class ScratchDir
     ScratchDir(const ScratchDir &) = delete;
     ScratchDir &operator=(const ScratchDir &) = delete;
 
+    bool made() const { return !m_name.isEmpty(); }
     //! Where the tools work; the output folder itself when no folder
     //! could be made.
-    QCString dir() const { return m_name.isEmpty() ? QCString(".") : m_name; }
+    QCString dir() const { return m_name.isEmpty() ? m_base : m_name; }
     QCString file(const QCString &name) const { return dir() + "/" + name; }
     //! Moves the work files an earlier run left in the output folder into
     //! this one: the tools read them (LaTeX its .aux) and the work replaces
@@ -111,22 +117,30 @@ class ScratchDir
     void moveIn() const
     {
       if (m_name.isEmpty()) return;
-      for (const std::string &n : entries("."))
-        if (isWorkFile(n)) rename(n.c_str(), file(n.c_str()).data());
+      for (const std::string &n : entries(m_base))
+        if (isWorkFile(n)) rename((m_base + "/" + n.c_str()).data(), file(n.c_str()).data());
     }
     //! Moves what the work left into the output folder, where the tools
     //! would have left it had they run there.
     void moveBack() const
     {
       if (m_name.isEmpty()) return;
-      for (const std::string &n : entries(m_name.data())) rename(file(n.c_str()).data(), n.c_str());
+      for (const std::string &n : entries(m_name))
+        rename(file(n.c_str()).data(), (m_base + "/" + n.c_str()).data());
+    }
+    //! Whether the folder `base` holds work files an earlier run left.
+    static bool holdsWorkFiles(const QCString &base)
+    {
+      for (const std::string &n : entries(base))
+        if (isWorkFile(n)) return true;
+      return false;
     }
 
   private:
-    static std::vector<std::string> entries(const char *dir)
+    static std::vector<std::string> entries(const QCString &dir)
     {
       std::vector<std::string> names;
-      DIR *d = opendir(dir);
+      DIR *d = opendir(dir.data());
       if (d == 0) return names;
       while (struct dirent *e = readdir(d))
         if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
@@ -146,13 +160,20 @@ class ScratchDir
       return ext == ".eps" || ext == ".ps" || ext == ".pnm";
     }
 
+    QCString m_base;
     QCString m_name;
 };
 
+bool imageExists(const QCString &outDir, int id)
+{
+  return QFileInfo(QString::fromUtf8(outDir + "/" + imageName(id))).exists();
+}
+
 //! Writes _formulas.tex into `dir` with one page per formula without an
-//! image; the ids of those formulas in `pages`. False when the file could
-//! not be made.
-bool writeFormulaDocument(const FormulaList &list, const ScratchDir &dir, std::vector<int> &pages)
+//! image in `outDir`; the ids of those formulas in `pages`. False when the
+//! file could not be made.
+bool writeFormulaDocument(const FormulaList &list, const QCString &outDir, const ScratchDir &dir,
+                          std::vector<int> &pages)
 {
   QGString text;
   {
@@ -167,19 +188,24 @@ bool writeFormulaDocument(const FormulaList &list, const ScratchDir &dir, std::v
     QListIterator<Formula> fli(list);
     for (Formula *f; (f = fli.current()); ++fli)
     {
-      QCString name = imageName(f->getId());
-      if (!QFileInfo(QString::fromUtf8(name)).exists())
+      if (!imageExists(outDir, f->getId()))
       {
         t << f->getFormulaText() << endl << "\\pagebreak\n\n";
         pages.push_back(f->getId());
       }
-      if (Lumenta::indexList) Lumenta::indexList->addImageFile(name);
     }
     t << "\\end{document}" << endl;
   }
   if (writeFile(dir.file("_formulas.tex"), text.data() ? QCString(text.data()) : QCString())) return true;
   pages.clear();
   return false;
+}
+
+void registerImages(const FormulaList &list)
+{
+  if (Lumenta::indexList == 0) return;
+  QListIterator<Formula> fli(list);
+  for (Formula *f; (f = fli.current()); ++fli) Lumenta::indexList->addImageFile(imageName(f->getId()));
 }
 
 bool readBoundingBox(const QCString &epsName, int &x1, int &y1, int &x2, int &y2)
@@ -249,11 +275,31 @@ struct PageRun
 };
 
 //! Reads back what the running tool wrote into `out` and `err`.
+void keepToolOutput(int &outFd, int &errFd, std::string &out, std::string &err)
+{
+  if (outFd != -1) portable_readCapture(outFd, out);
+  if (errFd != -1) portable_readCapture(errFd, err);
+  outFd = errFd = -1;
+}
+
 void keepToolOutput(PageRun &p, std::string &out, std::string &err)
 {
-  if (p.outFd != -1) portable_readCapture(p.outFd, out);
-  if (p.errFd != -1) portable_readCapture(p.errFd, err);
-  p.outFd = p.errFd = -1;
+  keepToolOutput(p.outFd, p.errFd, out, err);
+}
+
+//! Starts `argv` in `dir` with its output caught in `outFd` and `errFd`;
+//! -1, with the status, when it did not start.
+pid_t startCaught(const char *const *argv, const QCString &dir, int &outFd, int &errFd, int &status)
+{
+  outFd = portable_openCapture();
+  errFd = portable_openCapture();
+  pid_t pid = -1;
+  status = -1;
+  if (outFd != -1 && errFd != -1) pid = portable_startProcess(argv, dir.data(), outFd, errFd, &status);
+  if (pid != -1) return pid;
+  std::string ignored;
+  keepToolOutput(outFd, errFd, ignored, ignored);
+  return -1;
 }
 
 //! Starts `words` in the scratch folder with its output caught for the
@@ -263,16 +309,8 @@ bool startTool(PageRun &p, const ScratchDir &dir, const std::vector<QCString> &w
   std::vector<const char *> argv;
   for (const QCString &w : words) argv.push_back(w.data());
   argv.push_back(0);
-  p.outFd = portable_openCapture();
-  p.errFd = portable_openCapture();
-  p.pid = -1;
-  status = -1;
-  if (p.outFd != -1 && p.errFd != -1)
-    p.pid = portable_startProcess(argv.data(), dir.dir().data(), p.outFd, p.errFd, &status);
-  if (p.pid != -1) return true;
-  std::string ignored;
-  keepToolOutput(p, ignored, ignored);
-  return false;
+  p.pid = startCaught(argv.data(), dir.dir(), p.outFd, p.errFd, status);
+  return p.pid != -1;
 }
 
 QCString joined(const std::vector<QCString> &words, size_t from)
@@ -379,70 +417,214 @@ bool finishPage(const PageRun &p, const ScratchDir &dir)
   return true;
 }
 
-//! Cuts and renders the pages several at a time and finishes them in
-//! order. False when a tool failed: the pages after it are dropped with
-//! their files, the failed page's files stay.
-bool generatePages(const std::vector<int> &pages, const ScratchDir &dir)
+//! The pages on their way through the tools, several at a time.
+class PageWindow
 {
-  std::vector<PageRun> runs(pages.size());
-  for (size_t i = 0; i < pages.size(); i++)
-  {
-    runs[i].pageNum = pages[i];
-    runs[i].pageIndex = (int)i + 1;
-    runs[i].base.sprintf("_form%d", pages[i]);
-  }
-  const int fontSize = Config_getInt("FORMULA_FONTSIZE");
-  const size_t limit = (size_t)toolRunLimit();
-  size_t started = 0, finished = 0, busy = 0;
-  bool failed = false;
-  portable_sysTimerStart();
-  while (finished < runs.size() && !failed)
-  {
-    // A slow page holds back the pages behind it: the window is bounded,
-    // so that the pages waiting for their turn stay few.
-    for (; busy < limit && started - finished < 4 * limit && started < runs.size(); started++)
+  public:
+    void setUp(const std::vector<int> &pages)
     {
-      startCutting(runs[started], dir);
-      if (runs[started].step != PageRun::Finished) busy++;
+      m_runs.assign(pages.size(), PageRun());
+      for (size_t i = 0; i < pages.size(); i++)
+      {
+        m_runs[i].pageNum = pages[i];
+        m_runs[i].pageIndex = (int)i + 1;
+        m_runs[i].base.sprintf("_form%d", pages[i]);
+      }
+      m_fontSize = Config_getInt("FORMULA_FONTSIZE");
+      m_limit = (size_t)toolRunLimit();
     }
-    while (finished < started && runs[finished].step == PageRun::Finished && !failed)
-      failed = !finishPage(runs[finished++], dir);
-    if (failed || finished == runs.size()) break;
-    bool moved = false;
-    for (size_t i = finished; i < started; i++)
+    //! Moves the pages on without their turn coming: nothing is said or
+    //! written but the tools' own files.
+    void advance(const ScratchDir &dir)
     {
-      PageRun &p = runs[i];
-      if (p.step == PageRun::Finished) continue;
-      int status = 0;
-      if (!portable_processEnded(p.pid, false, &status)) continue;
-      moved = true;
-      if (p.step == PageRun::Cutting)
-      {
-        keepToolOutput(p, p.dvipsOut, p.dvipsErr);
-        p.dvipsStatus = status;
-        startRendering(p, dir, fontSize);
-      }
-      else
-      {
-        keepToolOutput(p, p.gsOut, p.gsErr);
-        p.gsStatus = status;
-        p.step = PageRun::Finished;
-      }
-      if (p.step == PageRun::Finished) busy--;
+      startMore(dir);
+      // dvips takes a moment: waiting for it here starts Ghostscript now
+      // instead of a step later.
+      for (int waited = 0; waited < 100 && cutting(); waited++)
+        if (!poll(dir)) portable_sleep(1);
+      if (poll(dir)) startMore(dir);
     }
-    if (!moved) portable_sleep(1);
-  }
-  // After a failure the pages started behind it end unseen.
-  for (size_t i = finished; i < started; i++)
+    //! Runs the pages to their end and finishes them in order. False when a
+    //! tool failed: the pages after it are dropped with their files, the
+    //! failed page's files stay.
+    bool finish(const ScratchDir &dir)
+    {
+      bool failed = false;
+      while (m_finished < m_runs.size() && !failed)
+      {
+        startMore(dir);
+        while (m_finished < m_started && m_runs[m_finished].step == PageRun::Finished && !failed)
+          failed = !finishPage(m_runs[m_finished++], dir);
+        if (failed || m_finished == m_runs.size()) break;
+        if (!poll(dir)) portable_sleep(1);
+      }
+      drop(dir);
+      return !failed;
+    }
+    //! The pages started and not finished end unseen, their files removed.
+    void drop(const ScratchDir &dir)
+    {
+      for (size_t i = m_finished; i < m_started; i++)
+      {
+        int status = 0;
+        if (m_runs[i].step != PageRun::Finished) portable_processEnded(m_runs[i].pid, true, &status);
+        std::string ignored;
+        keepToolOutput(m_runs[i], ignored, ignored);
+        removePageFiles(m_runs[i], dir);
+      }
+      m_finished = m_started;
+    }
+
+  private:
+    void startMore(const ScratchDir &dir)
+    {
+      // The pages behind one whose tool failed never get their turn.
+      if (m_sawFailure) return;
+      // A slow page holds back the pages behind it: the window is bounded,
+      // so that the pages waiting for their turn stay few.
+      for (; !m_sawFailure && m_busy < m_limit && m_started - m_finished < 4 * m_limit &&
+             m_started < m_runs.size();
+           m_started++)
+      {
+        startCutting(m_runs[m_started], dir);
+        if (m_runs[m_started].step != PageRun::Finished) m_busy++;
+        else m_sawFailure = true;
+      }
+    }
+    bool cutting() const
+    {
+      for (size_t i = m_finished; i < m_started; i++)
+        if (m_runs[i].step == PageRun::Cutting) return true;
+      return false;
+    }
+    //! Takes every page whose tool ended one step on; true when any did.
+    bool poll(const ScratchDir &dir)
+    {
+      bool moved = false;
+      for (size_t i = m_finished; i < m_started; i++)
+      {
+        PageRun &p = m_runs[i];
+        if (p.step == PageRun::Finished) continue;
+        int status = 0;
+        if (!portable_processEnded(p.pid, false, &status)) continue;
+        moved = true;
+        if (p.step == PageRun::Cutting)
+        {
+          keepToolOutput(p, p.dvipsOut, p.dvipsErr);
+          p.dvipsStatus = status;
+          startRendering(p, dir, m_fontSize);
+        }
+        else
+        {
+          keepToolOutput(p, p.gsOut, p.gsErr);
+          p.gsStatus = status;
+          p.step = PageRun::Finished;
+        }
+        if (p.step == PageRun::Finished)
+        {
+          m_busy--;
+          if (p.dvipsStatus != 0 || p.gsStatus != 0) m_sawFailure = true;
+        }
+      }
+      return moved;
+    }
+
+    std::vector<PageRun> m_runs;
+    size_t m_started = 0, m_finished = 0, m_busy = 0;
+    int m_fontSize = 0;
+    size_t m_limit = 1;
+    bool m_sawFailure = false;
+};
+
+//! The formula work of one call: the tools' folder, the pages to make and
+//! how far the tools are with them.
+struct FormulaWork
+{
+  explicit FormulaWork(const QCString &dir) : outDir(dir), scratch(dir) {}
+  //! Waits for what still runs; the files stay as they are.
+  void settle()
   {
-    int status = 0;
-    if (runs[i].step != PageRun::Finished) portable_processEnded(runs[i].pid, true, &status);
-    std::string ignored;
-    keepToolOutput(runs[i], ignored, ignored);
-    removePageFiles(runs[i], dir);
+    waitForLatex();
+    window.drop(scratch);
   }
-  portable_sysTimerStop();
-  return !failed;
+  //! LaTeX's status once it ended.
+  int waitForLatex()
+  {
+    if (latexPid == -1) return latexStatus;
+    portable_processEnded(latexPid, true, &latexStatus);
+    latexPid = -1;
+    keepToolOutput(latexOutFd, latexErrFd, latexOut, latexErr);
+    return latexStatus;
+  }
+
+  QCString outDir;
+  ScratchDir scratch;
+  std::vector<int> pages;
+  bool texWritten = false;
+  PageWindow window;
+  // Work started before its step: LaTeX runs with its output caught.
+  pid_t latexPid = -1;
+  int latexStatus = 0;
+  int latexOutFd = -1, latexErrFd = -1;
+  std::string latexOut, latexErr;
+  //! The formulas as they were when the work started, and whether each had
+  //! an image: the work is used only for the same list and images.
+  struct Seen
+  {
+    int id;
+    QCString text;
+    bool hadImage;
+  };
+  std::vector<Seen> seen;
+  pid_t owner = getpid();
+};
+
+FormulaWork *g_earlyWork = 0;
+
+//! Whether the work started early is still the work `list` needs in
+//! `outDir`.
+bool stillFits(const FormulaWork &w, const FormulaList &list, const QCString &outDir)
+{
+  if (w.outDir != outDir || list.count() != w.seen.size()) return false;
+  size_t i = 0;
+  QListIterator<Formula> fli(list);
+  for (Formula *f; (f = fli.current()); ++fli, i++)
+  {
+    const FormulaWork::Seen &s = w.seen[i];
+    if (f->getId() != s.id || f->getFormulaText() != s.text || imageExists(outDir, s.id) != s.hadImage) return false;
+  }
+  return !ScratchDir::holdsWorkFiles(outDir);
+}
+
+void dropEarlyWork()
+{
+  FormulaWork *w = g_earlyWork;
+  // A process forked from this one leaves the tools to their parent.
+  if (w == 0 || w->owner != getpid()) return;
+  g_earlyWork = 0;
+  w->settle();
+  delete w;
+}
+
+//! The work started early for `list` in `outDir` when it still fits; what
+//! does not fit is dropped with its folder, as if it had never run.
+FormulaWork *takeEarlyWork(const FormulaList &list, const QCString &outDir)
+{
+  FormulaWork *w = g_earlyWork;
+  if (w == 0 || w->owner != getpid()) return 0;
+  if (stillFits(*w, list, outDir))
+  {
+    g_earlyWork = 0;
+    return w;
+  }
+  dropEarlyWork();
+  return 0;
+}
+
+QCString latexCommand()
+{
+  QCString latexCmd = Config_getString("LATEX_CMD_NAME");
+  return latexCmd.isEmpty() ? QCString("latex") : latexCmd;
 }
 
 void writeRepository(const FormulaList &list)
@@ -537,22 +719,35 @@ void generateBitmaps(const FormulaList &list, const char *path)
     err("Output dir %s does not exist!\n", path);
     exit(1);
   }
-  WorkingDirGuard guard(d.absPath().utf8());
+  QCString outDir = d.absPath().utf8();
+  WorkingDirGuard guard(outDir);
   {
-    ScratchDir scratch;
-    scratch.moveIn();
-    std::vector<int> pages;
-    bool texWritten = writeFormulaDocument(list, scratch, pages);
+    std::unique_ptr<FormulaWork> work(takeEarlyWork(list, outDir));
+    bool early = work != nullptr;
+    if (!early)
+    {
+      work.reset(new FormulaWork(outDir));
+      work->scratch.moveIn();
+    }
+    registerImages(list);
+    if (!early) work->texWritten = writeFormulaDocument(list, outDir, work->scratch, work->pages);
+    const ScratchDir &scratch = work->scratch;
     bool latexError = false;
     bool toolFailed = false;
-    if (!pages.empty())
+    if (!work->pages.empty())
     {
-      QCString latexCmd = Config_getString("LATEX_CMD_NAME");
-      if (latexCmd.isEmpty()) latexCmd = "latex";
       int latexStatus = 0;
+      if (early)
+      {
+        portable_sysTimerStart();
+        latexStatus = work->waitForLatex();
+        portable_sysTimerStop();
+        replayTool(work->latexOut, work->latexErr);
+      }
+      else
       {
         WorkingDirGuard inScratch(scratch.dir());
-        latexStatus = runTool(latexCmd, "_formulas.tex");
+        latexStatus = runTool(latexCommand(), "_formulas.tex");
       }
       if (latexStatus != 0)
       {
@@ -560,7 +755,10 @@ void generateBitmaps(const FormulaList &list, const char *path)
             "_formulas.log!\n");
         latexError = true;
       }
-      toolFailed = !generatePages(pages, scratch);
+      if (!early) work->window.setUp(work->pages);
+      portable_sysTimerStart();
+      toolFailed = !work->window.finish(scratch);
+      portable_sysTimerStop();
       if (!toolFailed)
       {
         removeFile(scratch.file("_formulas.dvi"));
@@ -568,12 +766,55 @@ void generateBitmaps(const FormulaList &list, const char *path)
         removeFile(scratch.file("_formulas.aux"));
       }
     }
-    if (texWritten && !latexError && !toolFailed) removeFile(scratch.file("_formulas.tex"));
+    if (work->texWritten && !latexError && !toolFailed) removeFile(scratch.file("_formulas.tex"));
     scratch.moveBack();
   }
   // Written after a failing tool too: the images made before it belong to
   // the ids listed here, not to whatever formulas the next run numbers so.
   writeRepository(list);
+}
+
+void startFormulaBitmaps(const FormulaList &list, const char *path)
+{
+  if (g_earlyWork || list.isEmpty()) return;
+  // LaTeX may ask on a terminal what to do about an error: it then runs
+  // when its step comes, as the user expects. A run that echoes the
+  // commands it starts shows them in their step too.
+  if (isatty(STDIN_FILENO) || Debug::isFlagSet(Debug::ExtCmd)) return;
+  QDir d(QString::fromUtf8(path));
+  if (!d.exists()) return;
+  QCString outDir = d.absPath().utf8();
+  // Work files of an earlier run are read by the tools and replaced: they
+  // are left to the step.
+  if (ScratchDir::holdsWorkFiles(outDir)) return;
+  std::unique_ptr<FormulaWork> work(new FormulaWork(outDir));
+  if (!work->scratch.made()) return;
+  QListIterator<Formula> fli(list);
+  for (Formula *f; (f = fli.current()); ++fli)
+    work->seen.push_back({f->getId(), f->getFormulaText(), imageExists(outDir, f->getId())});
+  work->texWritten = writeFormulaDocument(list, outDir, work->scratch, work->pages);
+  if (work->pages.empty()) return;
+  QCString line = portable_commandLine(latexCommand(), "_formulas.tex");
+  const char *argv[] = {"/bin/sh", "-c", line.data(), 0};
+  work->latexPid = startCaught(argv, work->scratch.dir(), work->latexOutFd, work->latexErrFd, work->latexStatus);
+  if (work->latexPid == -1) return;
+  work->window.setUp(work->pages);
+  static bool atExit = false;
+  if (!atExit) atExit = atexit(dropEarlyWork) == 0;
+  g_earlyWork = work.release();
+}
+
+void advanceFormulaBitmaps()
+{
+  FormulaWork *w = g_earlyWork;
+  if (w == 0 || w->owner != getpid()) return;
+  if (w->latexPid != -1)
+  {
+    if (!portable_processEnded(w->latexPid, false, &w->latexStatus)) return;
+    w->latexPid = -1;
+    keepToolOutput(w->latexOutFd, w->latexErrFd, w->latexOut, w->latexErr);
+  }
+  w->window.advance(w->scratch);
 }
 
 void readFormulaRepository(const QCString &dir)

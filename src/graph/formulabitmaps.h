@@ -19,6 +19,15 @@ class FormulaList;
 //! other in `path` itself.
 void generateBitmaps(const FormulaList &list, const char *path);
 
+//! Starts the tools for generateBitmaps(`list`, `path`) ahead of its step,
+//! where they can run beside the pages: their output is caught and said in
+//! the step, and the step uses the work only when the formulas and their
+//! images are still those seen here (otherwise it is dropped unseen). Left
+//! to the step where LaTeX could ask the terminal what to do.
+void startFormulaBitmaps(const FormulaList &list, const char *path);
+//! Moves the early work on as far as the tools are, without waiting.
+void advanceFormulaBitmaps();
+
 //! Test seam: how many pages go through dvips and Ghostscript at a time;
 //! 0, the default, is one per processor.
 void setFormulaToolRunLimit(int n);

@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 #include <string>
@@ -26,7 +27,6 @@
 #include "output/layout.h"
 #include "translator/language.h"
 #include "model/symutil.h"
-#include "util/md5.h"
 #include "util/util.h"
 
 namespace
@@ -419,9 +419,25 @@ size_t navEntryBound(const QList<FTVNode> &nl)
 }
 
 // A node shown in several trees writes the file of its children once for
-// each; the digests of the files written keep the same text from being
-// written again.
-std::unordered_map<std::string, QCString> g_childFileDigests;
+// each; a name written before is compared with what it holds, so that the
+// same text is not written again.
+struct ChildFile
+{
+    bool written = false;
+    uint length = 0; // of the whole text
+};
+std::unordered_map<std::string, ChildFile> g_childFiles;
+
+// Whether the file `name` holds exactly the `len` bytes at `text`.
+bool fileHolds(const QCString &name, const char *text, size_t len)
+{
+    FILE *f = fopen(name.data(), "rb");
+    if (f == 0) return false;
+    std::vector<char> buf(len + 1);
+    size_t n = fread(buf.data(), 1, len + 1, f);
+    fclose(f);
+    return n == len && memcmp(buf.data(), text, len) == 0;
+}
 
 // The children of a separately indexed node, in a file of their own.
 void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FTVNode *n)
@@ -440,24 +456,21 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
         ft << endl << "];";
     }
     QCString name = htmlOutput() + "/" + fileId + ".js";
-    // the digest of the text as read up to its first NUL, without a copy of it
-    unsigned char sig[16];
-    MD5Buffer(reinterpret_cast<const unsigned char *>(text.data() ? text.data() : ""), qstrlen(text.data()), sig);
-    char hex[33];
-    MD5SigToString(sig, hex, 33);
-    QCString digest = QCString(hex) + QCString().setNum((uint)text.length());
-    QCString &written = g_childFileDigests[name.data()];
+    // the text as written: up to its first NUL
+    const char *data = text.data() ? text.data() : "";
+    ChildFile &file = g_childFiles[name.data()];
     bool opened = true;
-    if (written != digest)
+    if (!file.written || file.length != text.length() || !fileHolds(name, data, qstrlen(data)))
     {
         ReplaceFile f(err);
         opened = f.open(name, g_cannotOpenFile);
         if (opened)
         {
             FTextStream ft(&f.file());
-            ft << text.data();
+            ft << data;
         }
-        written = opened && f.commit() ? digest : QCString();
+        file.written = opened && f.commit();
+        file.length = text.length();
     }
     // Children whose file could not be made are not in the index either.
     if (!opened) navIndex.resize(ownEntries);
@@ -581,6 +594,9 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
     writeSubIndexHead(sub.stream(), 0);
     int elemCount = 0, subIndex = 0;
     bool writing = TRUE;
+    const FTVNode *prefixOf = 0;
+    QCString prefix;
+    bool havePrefix = FALSE;
     for (size_t i = 0; i < navIndex.size() && writing; i++)
     {
         const NavIndexEntry &e = navIndex[i];
@@ -593,7 +609,20 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
         }
         FTextStream &st = sub.stream();
         st << "\"" << url << "\":[";
-        if (e.node) st << pathToNode(e.node, e.node);
+        if (e.node)
+        {
+            // Entries of one page follow each other and share the path to
+            // their parent.
+            if (!havePrefix || e.node->parent != prefixOf)
+            {
+                prefixOf = e.node->parent;
+                prefix = prefixOf ? pathToNode(0, prefixOf) : QCString();
+                havePrefix = TRUE;
+            }
+            char number[16];
+            snprintf(number, sizeof(number), "%d", e.node->index);
+            st << prefix << number;
+        }
         st << "]";
         if (more && elemCount < maxElemCount - 1) st << ",";
         st << endl;
@@ -940,7 +969,7 @@ QCString convertFileId2Var(const QCString &fileId)
 
 void generateJSNavTree(const QList<FTVNode> &nodeList)
 {
-    g_childFileDigests.clear();
+    g_childFiles.clear();
     TreeFile f;
     if (!f.open(htmlOutput() + "/navtree.js")) return;
     FTextStream &t = f.stream();

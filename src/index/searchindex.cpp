@@ -1,5 +1,7 @@
 #include "index/searchindex.h"
 
+#include <string.h>
+
 #include <string>
 
 #include "qregexp.h"
@@ -567,6 +569,10 @@ QCString displayNameOf(Definition *d)
     return d->localName();
 }
 
+// The same for every entry without a reference: quoted once per index.
+QCString g_quotedLocalPrefix;
+QCString g_quotedExtension;
+
 void writeLinkTarget(FTextStream &t, Definition *d)
 {
     static bool extLinksInWindow = Config_getBool("EXT_LINKS_IN_WINDOW");
@@ -575,8 +581,8 @@ void writeLinkTarget(FTextStream &t, Definition *d)
     // every call.
     QCString ref = d->getReference();
     QCString anchor = d->anchor();
-    t << "'" << jsQuoted(externalRef("../", ref, TRUE)) << jsQuoted(d->getOutputFileBase())
-      << jsQuoted(Lumenta::htmlFileExtension);
+    t << "'" << (ref.isEmpty() ? g_quotedLocalPrefix : jsQuoted(externalRef("../", ref, TRUE)))
+      << jsQuoted(d->getOutputFileBase()) << g_quotedExtension;
     if (!anchor.isEmpty()) t << "#" << jsQuoted(anchor);
     t << "',";
     t << ((!extLinksInWindow || ref.isEmpty()) ? "1," : "0,");
@@ -863,10 +869,19 @@ namespace
 {
 // The symbols of one name, with the key the letter's list is sorted by kept
 // beside them: the sort compares each group many times.
+// The key is kept folded to lower case as the comparison folds it, so that
+// each comparison is a plain byte compare.
 struct SearchGroup : QList<Definition>
 {
-    explicit SearchGroup(Definition *first) : sortKey(first->localName()) {}
-    QCString sortKey;
+    explicit SearchGroup(Definition *first)
+    {
+        QCString key = first->localName();
+        nullKey = key.data() == 0;
+        foldedKey.resize(key.length());
+        for (uint i = 0; i < key.length(); i++) foldedKey[i] = (char)tolower((uchar)key.at(i));
+    }
+    std::string foldedKey;
+    bool nullKey;
 };
 } // namespace
 
@@ -909,9 +924,12 @@ void SearchIndexList::release()
 
 int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    // every group is made by append, with the local name of its first symbol
-    return qstricmp(static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item1))->sortKey,
-                    static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item2))->sortKey);
+    // every group is made by append, with the local name of its first
+    // symbol; the order is that of qstricmp on those names
+    const SearchGroup *a = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item1));
+    const SearchGroup *b = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item2));
+    if (a->nullKey || b->nullKey) return a->nullKey == b->nullKey ? 0 : (a->nullKey ? -1 : 1);
+    return strcmp(a->foldedKey.c_str(), b->foldedKey.c_str());
 }
 
 void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
@@ -961,7 +979,9 @@ void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], in
 
 QCString searchId(const QCString &s)
 {
-    QCString result;
+    static const char digits[] = "0123456789abcdef";
+    std::string result;
+    result.reserve(s.length() * 3);
     for (uint i = 0; i < s.length(); i++)
     {
         uchar c = (uchar)s.at(i);
@@ -969,12 +989,12 @@ QCString searchId(const QCString &s)
             result += (char)tolower(c);
         else
         {
-            QCString hex;
-            hex.sprintf("_%02x", c);
-            result += hex;
+            result += '_';
+            result += digits[c >> 4];
+            result += digits[c & 15];
         }
     }
-    return result;
+    return QCString(result.c_str());
 }
 
 void writeJavascriptSearchIndex()
@@ -983,6 +1003,8 @@ void writeJavascriptSearchIndex()
     SearchSymbols &s = searchSymbols();
     collectSymbols(s);
     QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
+    g_quotedLocalPrefix = jsQuoted(externalRef("../", QCString(), TRUE));
+    g_quotedExtension = jsQuoted(Lumenta::htmlFileExtension);
     writeLetterFiles(s, searchDirName);
     writeSearchScript(s, searchDirName);
     // From here on only the counts are read (by the search box of every

@@ -3,6 +3,7 @@
 // left behind, the repository and reading it back.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,6 +160,23 @@ protected:
     chmod(file.c_str(), 0755);
   }
   std::string calls() { return TempDir::read(m_dir.file("calls.log")); }
+  //! Starts the work for `out` ahead of its step, with nothing on the
+  //! standard input, and moves it on `steps` times.
+  void startAhead(const std::string &out, int steps)
+  {
+    int saved = dup(0);
+    int none = open("/dev/null", O_RDONLY);
+    dup2(none, 0);
+    close(none);
+    startFormulaBitmaps(*Lumenta::formulaList, out.c_str());
+    dup2(saved, 0);
+    close(saved);
+    for (int i = 0; i < steps; i++)
+    {
+      usleep(20000);
+      advanceFormulaBitmaps();
+    }
+  }
   std::string image(int id) { return m_out + "/form_" + std::to_string(id) + ".png"; }
   //! Formulas 0-4 of the test; those in `existing` already have an image.
   int addFormulas(std::initializer_list<int> existing)
@@ -338,14 +356,16 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
                    c.gsPage5 +
                    "\nfi; printf 'P6\\n%s %s\\n255\\n' $w $h > $out; "
                    "head -c $((w*h*3)) /dev/zero | tr '\\0' '\\377' >> $out");
-    std::string result[2];
-    for (int run = 0; run < 2; run++)
+    // one by one, several at a time, and started ahead of the step
+    std::string result[3];
+    for (int run = 0; run < 3; run++)
     {
       std::string out = m_dir.file("html" + std::to_string(c.images) + c.name + std::to_string(run));
       mkdir(out.c_str(), 0755);
       setFormulaToolRunLimit(run == 0 ? 1 : 8);
       testing::internal::CaptureStdout();
       testing::internal::CaptureStderr();
+      if (run == 2) startAhead(out, 3);
       generateBitmaps(*Lumenta::formulaList, out.c_str());
       result[run] = testing::internal::GetCapturedStdout() + "--\n" + testing::internal::GetCapturedStderr() + "--\n";
       std::string files = listing(out);
@@ -361,7 +381,64 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
       EXPECT_NE(files.find("_formulas.out"), std::string::npos) << files; // what latex left stays, as ever
     }
     EXPECT_EQ(result[1], result[0]);
+    EXPECT_EQ(result[2], result[0]);
   }
+}
+
+// Work started ahead of the step is used only for the formulas and images
+// it saw: whatever changed in between, the step says and leaves what a
+// step without it would.
+TEST_F(FormulaBitmapTest, WorkStartedAheadFollowsChanges)
+{
+  struct Case
+  {
+    const char *name;
+    std::function<void(const std::string &out)> change;
+  };
+  int f0 = -1;
+  const Case cases[] = {
+      {"nothing", [](const std::string &) {}},
+      {"an image appears", [&](const std::string &out) { TempDir::writeFile(out + "/form_" + std::to_string(f0 + 3) + ".png", "new"); }},
+      {"an image goes", [&](const std::string &out) { unlink((out + "/form_" + std::to_string(f0 + 1) + ".png").c_str()); }},
+      {"a work file appears", [](const std::string &out) { TempDir::writeFile(out + "/_formulas.aux", "\\relax\n"); }},
+  };
+  tool("latex", "[ -f _formulas.aux ] && echo 'aux seen'; echo typeset; touch _formulas.dvi _formulas.aux _formulas.log");
+  f0 = addFormulas({1});
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::string result[2];
+    for (int run = 0; run < 2; run++)
+    {
+      std::string out = m_dir.file(std::string("ahead") + c.name + std::to_string(run));
+      mkdir(out.c_str(), 0755);
+      TempDir::writeFile(out + "/form_" + std::to_string(f0 + 1) + ".png", "old");
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      if (run == 1) startAhead(out, 2);
+      c.change(out);
+      generateBitmaps(*Lumenta::formulaList, out.c_str());
+      result[run] = testing::internal::GetCapturedStdout() + "--\n" + testing::internal::GetCapturedStderr() + "--\n";
+      result[run] += listing(out);
+    }
+    EXPECT_EQ(result[1], result[0]);
+  }
+
+  // A formula made after the start: the work is dropped, the new one typeset.
+  std::string out = m_dir.file("ahead-grown");
+  mkdir(out.c_str(), 0755);
+  unlink(m_dir.file("calls.log").c_str());
+  startAhead(out, 1);
+  for (int i = 0; i < 200 && calls().find("[latex]") == std::string::npos; i++) usleep(10000);
+  EXPECT_NE(calls().find("[latex]"), std::string::npos); // it did start ahead
+  Formula *f = new Formula("$z$");
+  Lumenta::formulaList->append(f);
+  testing::internal::CaptureStdout();
+  generateBitmaps(*Lumenta::formulaList, out.c_str());
+  std::string said = testing::internal::GetCapturedStdout();
+  EXPECT_NE(said.find("form_" + std::to_string(f->getId()) + ".png"), std::string::npos) << said;
+  EXPECT_EQ(said.find("typeset"), said.rfind("typeset")) << said; // what the dropped run said is not said
+  EXPECT_EQ(listing(out).find("_formulas_"), std::string::npos);
 }
 
 TEST_F(FormulaBitmapTest, RepositoryIsReadBack)

@@ -551,6 +551,27 @@ TEST_F(FTVHelpTest, SeparateChildrenGoToFilesOfTheirOwn)
     EXPECT_EQ(convertFileId2Var("d1/d23/x-y-z"), QCString("x_y_z"));
 }
 
+// A node shown in several trees writes its children's file each time: the
+// file ends with the last text, whether the texts differ in length or not.
+TEST_F(FTVHelpTest, ChildFileWrittenAgainHoldsTheLastText)
+{
+    const std::vector<std::vector<const char *>> cases = {{"x", "y"}, {"x", "y", "x"}, {"x", "x"}, {"x", "long"}};
+    for (const auto &children : cases)
+    {
+        FTVHelp h(TRUE);
+        for (const char *child : children)
+        {
+            item(h, "G", "g", true, 0, true);
+            h.incContentsDepth();
+            item(h, child, child);
+            h.decContentsDepth();
+        }
+        h.finalize();
+        std::string last = children.back();
+        EXPECT_EQ(file("g.js"), "var g =\n[\n    [ \"" + last + "\", \"" + last + ".html\", null ]\n];") << last;
+    }
+}
+
 TEST_F(FTVHelpTest, FileWithSourcePageHasTwoIndexEntries)
 {
     Config_getBool("SOURCE_BROWSER") = true;
