@@ -220,4 +220,32 @@ TEST(StringToArgumentList, FuzzedInputs)
     }
 }
 
+// A text is scanned once and its later results are copies: what one owner
+// does to its list, or the many other texts parsed in between, never shows
+// in the next result for the same text.
+TEST(StringToArgumentList, RepeatedTextGivesAFreshEqualList)
+{
+    const char *input = "(int a, char *b = 0) const -> T";
+    ArgumentList first;
+    std::string expected = describeAll(input, first);
+    first.getFirst()->type = "changed";
+    first.getFirst()->defval = "1";
+    first.constSpecifier = FALSE;
+    first.trailingReturnType = "x";
+    for (int round = 0; round < 2; round++)
+    {
+        ArgumentList again;
+        EXPECT_EQ(describeAll(input, again), expected);
+        EXPECT_NE(again.getFirst(), first.getFirst());
+        for (int i = 0; i < 40000; i++)
+        {
+            ArgumentList other;
+            std::string t = "(int a" + std::to_string(i) + ")";
+            stringToArgumentList(t.c_str(), &other);
+            ASSERT_EQ(other.count(), 1u);
+            ASSERT_EQ(text(other.getFirst()->name), "a" + std::to_string(i));
+        }
+    }
+}
+
 } // namespace
