@@ -1,5 +1,7 @@
 #include "driver/functionpasses.h"
 
+#include <vector>
+
 #include "qregexp.h"
 #include "base/debug.h"
 #include "base/substitute.h"
@@ -506,22 +508,59 @@ void transferFunctionReferences()
   });
 }
 
+namespace
+{
+bool startsWord(char c)
+{
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool inWord(char c)
+{
+  return startsWord(c) || (c >= '0' && c <= '9') || c == ':';
+}
+
+// The words of `name` as "[a-z_A-Z][a-z_A-Z0-9:]*" finds them, left to right.
+std::vector<QCString> wordsOf(const QCString &name)
+{
+  std::vector<QCString> words;
+  const char *s = name.data();
+  if (s == 0) return words;
+  while (*s)
+  {
+    if (!startsWord(*s))
+    {
+      s++;
+      continue;
+    }
+    const char *e = s + 1;
+    while (*e && inWord(*e)) e++;
+    words.emplace_back(s, (uint)(e - s));
+    s = e;
+  }
+  return words;
+}
+} // namespace
+
 QDict<int> *getTemplateArgumentsInName(ArgumentList *templateArguments, const QCString &name)
 {
   QDict<int> *templateNames = new QDict<int>(17);
   templateNames->setAutoDelete(TRUE);
   if (templateArguments == 0) return templateNames;
-  static const QRegExp re("[a-z_A-Z][a-z_A-Z0-9:]*");
+  // The name is split once, not once per template argument.
+  std::vector<QCString> words = wordsOf(name);
   int count = 0;
   ArgumentListIterator ali(*templateArguments);
   for (Argument *arg; (arg = ali.current()); ++ali, count++)
   {
-    int i, p = 0, l;
-    while ((i = re.match(name, p, &l)) != -1)
+    if (arg->name.isEmpty() || templateNames->find(arg->name)) continue;
+    for (const QCString &w : words)
     {
-      QCString n = name.mid(i, l);
-      if (n == arg->name && templateNames->find(n) == 0) templateNames->insert(n, new int(count));
-      p = i + l;
+      if (w == arg->name)
+      {
+        templateNames->insert(w, new int(count));
+        break;
+      }
     }
   }
   return templateNames;

@@ -19,6 +19,7 @@
 #include "doc/cite.h"
 #include "graph/bibliography.h"
 #include "index/index.h"
+#include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
 #include "model/entry.h"
@@ -297,6 +298,7 @@ const BuildStep g_buildSteps[] = {
 void runBuildingPasses(EntryNav *rootNav)
 {
   PassState state{rootNav};
+  keepParsedArgumentTexts(true);
   for (const BuildStep *step = g_buildSteps; step->text || step->run; step++)
   {
     if (!conditionHolds(*step)) continue;
@@ -307,5 +309,6 @@ void runBuildingPasses(EntryNav *rootNav)
     if (step->run) step->run(state);
     if (step->timed) g_s.end();
   }
+  keepParsedArgumentTexts(false);
   delete state.rootNav; // null once freed
 }

@@ -243,6 +243,26 @@ void findInheritedTemplateInstances()
   });
 }
 
+namespace
+{
+// Whether any member's type can name a class the class uses.
+bool hasTypedMember(ClassDef *cd)
+{
+  MemberNameInfoSDict *dict = cd->memberNameInfoSDict();
+  if (dict == 0) return false;
+  MemberNameInfoSDict::Iterator mnii(*dict);
+  for (MemberNameInfo *mni; (mni = mnii.current()); ++mnii)
+  {
+    MemberNameInfoIterator mii(*mni);
+    for (MemberInfo *mi; (mi = mii.current()); ++mii)
+    {
+      if (mi->memberDef->isVariable() || mi->memberDef->isObjCProperty()) return true;
+    }
+  }
+  return false;
+}
+} // namespace
+
 void findUsedTemplateInstances()
 {
   resetVisited();
@@ -251,6 +271,12 @@ void findUsedTemplateInstances()
     Debug::print(Debug::Classes, 0, "  Usage: Class %s : \n", name.data());
     ClassDef *cd = getClass(name);
     if (cd == 0) return;
+    // Nothing to find: the entry is not read back for it.
+    if (!hasTypedMember(cd))
+    {
+      cd->visited = TRUE;
+      return;
+    }
     withEntry(nav, [&](EntryNav *n, Entry *) { findUsedClassesForClass(n, cd, cd, cd, TRUE); });
   });
 }

@@ -173,5 +173,8 @@ typedef QListIterator<Argument> ArgumentListIterator;
 // `al`; text after the list that belongs to the return type goes to
 // `extraTypeChars` when given.
 void stringToArgumentList(const char *argsString, ArgumentList *al, QCString *extraTypeChars = 0);
+// While on, each text is scanned once and its result copied for every later
+// call with it; off frees what was kept.
+void keepParsedArgumentTexts(bool keep);
 
 #endif

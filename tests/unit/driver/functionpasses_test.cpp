@@ -3,6 +3,10 @@
 // declaration and its definition.
 #include "driver/pass_fixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "driver/classpasses.h"
 #include "driver/entrywalk.h"
 #include "driver/functionpasses.h"
@@ -278,6 +282,55 @@ TEST_F(FunctionPassTest, FriendsShareDocumentationAndRelatedEntriesStay)
       sections += str(nav->name()) + (nav->section() == Entry::EMPTY_SEC ? ":empty " : ":function ");
   });
   EXPECT_EQ("g:empty g:empty h:function ", sections);
+}
+
+// Which template parameters a name uses, and at which position: whole words
+// only (a scoped word is one word), the first position of a name that
+// occurs twice, and the order the parameters are listed in.
+TEST(TemplateArgumentsInName, WholeWordsAtTheirPositions)
+{
+  struct Case
+  {
+    std::vector<const char *> params;
+    const char *name, *expected; // name=position ... in parameter order
+  };
+  const Case cases[] = {
+      {{"T", "N"}, "Array<T, N>", "T=0 N=1 "},
+      {{"T", "N"}, "Array<N, T>", "T=0 N=1 "},
+      {{"T", "N"}, "Array<int, N>", "N=1 "},
+      {{"T"}, "TT<T2, std::T, ::T, T::U, 3T>", "T=0 "},
+      {{"T"}, "Vec<TT, T2, std::T, T::x>", ""},
+      {{"T", "T"}, "A<T>", "T=0 "},
+      {{"Scalar_", "Rows_"}, "Matrix<Scalar_,Rows_,1>", "Scalar_=0 Rows_=1 "},
+      {{"T"}, "", ""},
+      {{"T"}, "\xc3\xa9T<T>", "T=0 "},
+  };
+  for (const Case &c : cases)
+  {
+    ArgumentList al;
+    for (const char *p : c.params)
+    {
+      Argument *a = new Argument;
+      a->type = "class";
+      a->name = p;
+      al.append(a);
+    }
+    QDict<int> *names = getTemplateArgumentsInName(&al, c.name);
+    std::string got;
+    ArgumentListIterator ali(al);
+    for (Argument *a; (a = ali.current()); ++ali)
+    {
+      int *pos = a->name.isEmpty() ? 0 : names->find(a->name);
+      if (pos && got.find(std::string(a->name.data()) + "=") == std::string::npos)
+        got += std::string(a->name.data()) + "=" + std::to_string(*pos) + " ";
+    }
+    EXPECT_EQ(got, c.expected) << c.name;
+    EXPECT_EQ((int)names->count(), (int)std::count(got.begin(), got.end(), '=')) << c.name;
+    delete names;
+  }
+  QDict<int> *none = getTemplateArgumentsInName(0, "A<T>");
+  EXPECT_EQ(none->count(), 0u);
+  delete none;
 }
 
 } // namespace

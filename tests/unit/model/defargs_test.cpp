@@ -208,16 +208,55 @@ TEST(StringToArgumentList, FuzzedInputs)
         }
     }
     // Again in the reverse order, each time into a list that already holds
-    // an argument: the same arguments follow it.
-    for (size_t i = inputs.size(); i-- > 0;)
+    // an argument, and each text twice from the kept results: the same
+    // arguments follow it.
+    keepParsedArgumentTexts(true);
+    for (size_t i = 2 * inputs.size(); i-- > 0;)
     {
         ArgumentList al;
         Argument *kept = new Argument;
         kept->type = "kept";
         al.append(kept);
-        std::string again = describeAll(inputs[i].c_str(), al);
-        EXPECT_EQ(again, "[kept|||||]" + first[i]) << "input: " << inputs[i];
+        const std::string &in = inputs[i % inputs.size()];
+        std::string again = describeAll(in.c_str(), al);
+        EXPECT_EQ(again, "[kept|||||]" + first[i % inputs.size()]) << "input: " << in;
     }
+    keepParsedArgumentTexts(false);
+}
+
+// While texts are kept, a text is scanned once and its later results are
+// copies: what one owner does to its list, or the many other texts parsed
+// in between, never shows in the next result for the same text, and every
+// result equals a plain parse.
+TEST(StringToArgumentList, KeptTextsGiveFreshEqualLists)
+{
+    const char *input = "(int a, char *b = 0) const -> T";
+    ArgumentList plain;
+    std::string expected = describeAll(input, plain);
+    keepParsedArgumentTexts(true);
+    ArgumentList first;
+    EXPECT_EQ(describeAll(input, first), expected);
+    first.getFirst()->type = "changed";
+    first.getFirst()->defval = "1";
+    first.constSpecifier = FALSE;
+    first.trailingReturnType = "x";
+    for (int round = 0; round < 2; round++)
+    {
+        ArgumentList again;
+        EXPECT_EQ(describeAll(input, again), expected);
+        EXPECT_NE(again.getFirst(), first.getFirst());
+        for (int i = 0; i < 6000; i++)
+        {
+            ArgumentList other;
+            std::string t = "(int a" + std::to_string(i % 3000) + ")";
+            stringToArgumentList(t.c_str(), &other);
+            ASSERT_EQ(other.count(), 1u);
+            ASSERT_EQ(text(other.getFirst()->name), "a" + std::to_string(i % 3000));
+        }
+    }
+    keepParsedArgumentTexts(false);
+    ArgumentList after;
+    EXPECT_EQ(describeAll(input, after), expected);
 }
 
 } // namespace
