@@ -410,6 +410,8 @@ void QGList::clear()
     firstNode = lastNode = curNode = 0;
     numNodes = 0;
     curIndex = -1;
+    if (!n)
+        return; // no iterator can stand on a node of an empty list
     for (QGListIterator *it = t_iterators; it; it = it->nextIt) {
         if (it->list == this)
             it->curNode = 0;
