@@ -1,14 +1,19 @@
 #include "qgdict.h"
 
 #include "qcstring.h"
-#include "qlist.h"
 #include "qstring.h"
 
 #include <cstdint>
 
-class QGDItList : public QList<QGDictIterator>
+namespace
 {
-};
+
+// Every live dictionary iterator of the thread, newest first, kept apart
+// from the dictionaries so that walking one writes nothing into it (as for
+// list iterators, see qglist.cpp).
+thread_local QGDictIterator *t_iterators = 0;
+
+} // namespace
 
 class QStringBucket : public QBaseBucket
 {
@@ -50,7 +55,7 @@ QGDict::KeyRef QGDict::keyOf(QBaseBucket *n, uint kt)
 }
 
 QGDict::QGDict(uint len, KeyType kt, bool caseSensitive, bool copyKeys)
-    : vec(0), vlen(len ? len : 1), numItems(0), keytype(kt), cases(0), copyk(0), iterators(0)
+    : vec(0), vlen(len ? len : 1), numItems(0), keytype(kt), cases(0), copyk(0)
 {
     // A size of 0 has no bucket index; such a dictionary gets one bucket.
     vec = new QBaseBucket *[vlen]();
@@ -63,7 +68,7 @@ QGDict::QGDict(uint len, KeyType kt, bool caseSensitive, bool copyKeys)
 
 QGDict::QGDict(const QGDict &d)
     : QCollection(d), vec(0), vlen(d.vlen), numItems(0), keytype(d.keytype), cases(d.cases),
-      copyk(d.copyk), iterators(0)
+      copyk(d.copyk)
 {
     vec = new QBaseBucket *[vlen]();
     CHECK_PTR(vec);
@@ -74,13 +79,12 @@ QGDict::~QGDict()
 {
     clear();
     delete[] vec;
-    if (!iterators)
-        return;
-    for (QGDictIterator *it = iterators->first(); it; it = iterators->next()) {
-        it->dict = 0;
-        it->curNode = 0;
+    for (QGDictIterator *it = t_iterators; it; it = it->nextIt) {
+        if (it->dict == this) {
+            it->dict = 0;
+            it->curNode = 0;
+        }
     }
-    delete iterators;
 }
 
 QGDict &QGDict::operator=(const QGDict &d)
@@ -271,11 +275,9 @@ QBaseBucket *QGDict::unlink(KeyRef k, QCollection::Item d)
     }
     if (!n)
         return 0;
-    if (iterators) {
-        for (QGDictIterator *it = iterators->first(); it; it = iterators->next()) {
-            if (it->curNode == n)
-                it->advance();
-        }
+    for (QGDictIterator *it = t_iterators; it; it = it->nextIt) {
+        if (it->curNode == n && it->dict == this)
+            it->advance();
     }
     if (prev)
         prev->setNext(n->getNext());
@@ -362,8 +364,8 @@ void QGDict::clear()
         }
         vec[j] = 0;
     }
-    if (iterators) {
-        for (QGDictIterator *it = iterators->first(); it; it = iterators->next()) {
+    for (QGDictIterator *it = t_iterators; it; it = it->nextIt) {
+        if (it->dict == this) {
             it->curNode = 0;
             it->curIndex = 0;
         }
@@ -393,8 +395,8 @@ void QGDict::resize(uint newsize)
     }
     delete[] old_vec;
     copyk = old_copyk;
-    if (iterators) {
-        for (QGDictIterator *it = iterators->first(); it; it = iterators->next())
+    for (QGDictIterator *it = t_iterators; it; it = it->nextIt) {
+        if (it->dict == this)
             it->toFirst();
     }
 }
@@ -438,39 +440,48 @@ void QGDict::statistics() const
 QGDictIterator::QGDictIterator(const QGDict &d)
     : dict(const_cast<QGDict *>(&d)), curNode(0), curIndex(0)
 {
-    if (!dict->iterators) {
-        dict->iterators = new QGDItList;
-        CHECK_PTR(dict->iterators);
-    }
-    dict->iterators->append(this);
+    attach();
     toFirst();
 }
 
 QGDictIterator::QGDictIterator(const QGDictIterator &it)
     : dict(it.dict), curNode(it.curNode), curIndex(it.curIndex)
 {
-    if (dict)
-        dict->iterators->append(this);
+    attach();
 }
 
+// An iterator stays registered from its making to its end, also after its
+// dictionary went away.
 QGDictIterator &QGDictIterator::operator=(const QGDictIterator &it)
 {
-    if (&it == this)
-        return *this;
-    if (dict)
-        dict->iterators->removeRef(this);
     dict = it.dict;
     curNode = it.curNode;
     curIndex = it.curIndex;
-    if (dict)
-        dict->iterators->append(this);
     return *this;
 }
 
 QGDictIterator::~QGDictIterator()
 {
-    if (dict)
-        dict->iterators->removeRef(this);
+    detach();
+}
+
+void QGDictIterator::attach()
+{
+    prevIt = 0;
+    nextIt = t_iterators;
+    if (nextIt)
+        nextIt->prevIt = this;
+    t_iterators = this;
+}
+
+void QGDictIterator::detach()
+{
+    if (prevIt)
+        prevIt->nextIt = nextIt;
+    else
+        t_iterators = nextIt;
+    if (nextIt)
+        nextIt->prevIt = prevIt;
 }
 
 QCollection::Item QGDictIterator::toFirst()

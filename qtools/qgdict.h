@@ -1,6 +1,7 @@
 // Generic chained hash table. The hash, the bucket index rule, insertion at
 // the head of a chain and the iteration order are fixed: output order of the
-// whole system depends on them.
+// whole system depends on them. Walking a dictionary with an iterator writes
+// nothing into it.
 #ifndef QGDICT_H
 #define QGDICT_H
 
@@ -9,7 +10,6 @@
 class QDataStream;
 class QString;
 class QGDictIterator;
-class QGDItList;
 
 class QBaseBucket
 {
@@ -135,7 +135,6 @@ private:
     uint keytype : 2;
     uint cases : 1;
     uint copyk : 1;
-    QGDItList *iterators;
 };
 
 class QGDictIterator
@@ -164,9 +163,13 @@ protected:
 
 private:
     void advance();
+    void attach();
+    void detach();
 
     QBaseBucket *curNode;
     uint curIndex;
+    QGDictIterator *prevIt = 0; // the other live iterators of the thread
+    QGDictIterator *nextIt = 0;
 };
 
 // The key kinds of the typed dictionaries: the key type, how the generic

@@ -38,6 +38,14 @@ thread_local size_t t_slabUsed = kSlabSlots;
 std::mutex g_slabsLock;
 NodeSlot *g_slabs = 0;
 
+// Every live list iterator of the thread, newest first. The registry lives
+// apart from the lists, so that walking a list never writes into it; a list
+// that loses nodes, is cleared or goes away looks for its own iterators
+// here. Few iterators live at a time (one per loop being run), so the look
+// is short. An iterator belongs to the thread that made it: a list changed
+// by one thread while another walks it is a data race in any case.
+thread_local QGListIterator *t_iterators = 0;
+
 } // namespace
 
 void *QLNode::operator new(size_t size) noexcept
@@ -79,13 +87,12 @@ void QLNode::operator delete(void *p) noexcept
 }
 
 QGList::QGList()
-    : firstNode(0), lastNode(0), curNode(0), curIndex(-1), numNodes(0), iterators(0)
+    : firstNode(0), lastNode(0), curNode(0), curIndex(-1), numNodes(0)
 {
 }
 
 QGList::QGList(const QGList &l)
-    : QCollection(l), firstNode(0), lastNode(0), curNode(0), curIndex(-1), numNodes(0),
-      iterators(0)
+    : QCollection(l), firstNode(0), lastNode(0), curNode(0), curIndex(-1), numNodes(0)
 {
     for (QLNode *n = l.firstNode; n; n = n->next)
         append(n->data);
@@ -94,11 +101,11 @@ QGList::QGList(const QGList &l)
 QGList::~QGList()
 {
     clear();
-    for (QGListIterator *it = iterators, *next; it; it = next) {
-        next = it->nextIt;
-        it->list = 0;
-        it->curNode = 0;
-        it->prevIt = it->nextIt = 0;
+    for (QGListIterator *it = t_iterators; it; it = it->nextIt) {
+        if (it->list == this) {
+            it->list = 0;
+            it->curNode = 0;
+        }
     }
 }
 
@@ -142,29 +149,6 @@ QDataStream &QGList::read(QDataStream &s, Item &d)
 QDataStream &QGList::write(QDataStream &s, Item) const
 {
     return s;
-}
-
-// The iterators are linked through themselves: a list that was iterated
-// once keeps no registry of its own (a class of a deep hierarchy holds one
-// list per member name).
-void QGList::attach(QGListIterator *it)
-{
-    it->prevIt = 0;
-    it->nextIt = iterators;
-    if (iterators)
-        iterators->prevIt = it;
-    iterators = it;
-}
-
-void QGList::detach(QGListIterator *it)
-{
-    if (it->prevIt)
-        it->prevIt->nextIt = it->nextIt;
-    else if (iterators == it)
-        iterators = it->nextIt;
-    if (it->nextIt)
-        it->nextIt->prevIt = it->prevIt;
-    it->prevIt = it->nextIt = 0;
 }
 
 // Walks from whichever of the current, first and last node is nearest.
@@ -292,8 +276,8 @@ QLNode *QGList::unlink()
     }
     if (!curNode)
         curIndex = -1;
-    for (QGListIterator *it = iterators; it; it = it->nextIt) {
-        if (it->curNode == n)
+    for (QGListIterator *it = t_iterators; it; it = it->nextIt) {
+        if (it->curNode == n && it->list == this)
             it->curNode = curNode;
     }
     numNodes--;
@@ -426,8 +410,12 @@ void QGList::clear()
     firstNode = lastNode = curNode = 0;
     numNodes = 0;
     curIndex = -1;
-    for (QGListIterator *it = iterators; it; it = it->nextIt)
-        it->curNode = 0;
+    if (!n)
+        return; // no iterator can stand on a node of an empty list
+    for (QGListIterator *it = t_iterators; it; it = it->nextIt) {
+        if (it->list == this)
+            it->curNode = 0;
+    }
     while (n) {
         QLNode *next = n->next;
         deleteItem(n->data);
@@ -590,33 +578,46 @@ void QGList::sort()
 QGListIterator::QGListIterator(const QGList &l)
     : list(const_cast<QGList *>(&l)), curNode(l.firstNode)
 {
-    list->attach(this);
+    attach();
 }
 
 QGListIterator::QGListIterator(const QGListIterator &it)
     : list(it.list), curNode(it.curNode)
 {
-    if (list)
-        list->attach(this);
+    attach();
 }
 
+// An iterator stays registered from its making to its end, also after its
+// list went away.
 QGListIterator &QGListIterator::operator=(const QGListIterator &it)
 {
-    if (&it == this)
-        return *this;
-    if (list)
-        list->detach(this);
     list = it.list;
     curNode = it.curNode;
-    if (list)
-        list->attach(this);
     return *this;
 }
 
 QGListIterator::~QGListIterator()
 {
-    if (list)
-        list->detach(this);
+    detach();
+}
+
+void QGListIterator::attach()
+{
+    prevIt = 0;
+    nextIt = t_iterators;
+    if (nextIt)
+        nextIt->prevIt = this;
+    t_iterators = this;
+}
+
+void QGListIterator::detach()
+{
+    if (prevIt)
+        prevIt->nextIt = nextIt;
+    else
+        t_iterators = nextIt;
+    if (nextIt)
+        nextIt->prevIt = prevIt;
 }
 
 bool QGListIterator::atFirst() const

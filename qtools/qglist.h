@@ -1,5 +1,7 @@
 // Generic doubly linked list of untyped items, with a current node and
-// iterators that are repaired when the nodes under them go away.
+// iterators that are repaired when the nodes under them go away. Walking a
+// list with an iterator writes nothing into the list: page workers share the
+// model's pages copy-on-write.
 #ifndef QGLIST_H
 #define QGLIST_H
 
@@ -106,15 +108,12 @@ private:
     void linkNode(QLNode *n, QLNode *next);
     bool checkNode(QLNode *n, const char *op) const;
     void heapSortPushDown(Item *heap, int first, int last);
-    void attach(QGListIterator *it);
-    void detach(QGListIterator *it);
 
     QLNode *firstNode;
     QLNode *lastNode;
     QLNode *curNode;
     int curIndex;
     uint numNodes;
-    QGListIterator *iterators; // the first of the attached iterators
 };
 
 class QGListIterator
@@ -143,8 +142,11 @@ protected:
     QGList *list;
 
 private:
+    void attach();
+    void detach();
+
     QLNode *curNode;
-    QGListIterator *prevIt = 0; // the other iterators of the same list
+    QGListIterator *prevIt = 0; // the other live iterators of the thread
     QGListIterator *nextIt = 0;
 };
 

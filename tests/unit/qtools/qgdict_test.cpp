@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <thread>
 
 #include "qdict.h"
 #include "qintdict.h"
@@ -237,6 +239,52 @@ TEST(QGDictIterator, RepairClearAndDeletedDictionary)
   EXPECT_EQ(w.messages()[0], "QGDictIterator::toFirst: Dictionary has been deleted");
   EXPECT_EQ(w.messages()[1], "QGDictIterator::operator(): Dictionary has been deleted");
   EXPECT_EQ(w.messages()[2], "QGDictIterator::operator++: Dictionary has been deleted");
+}
+
+TEST(QGDictIterator, WalkingWritesNothingIntoTheDictionary)
+{
+  QDict<char> d(3);
+  for (const char *k : {"k1", "k2", "k3"}) d.insert(k, k);
+  const std::string order = keys(d);
+  unsigned char before[sizeof d];
+  memcpy(before, &d, sizeof d);
+  {
+    QDictIterator<char> it(d), copy(it);
+    ++it;
+    copy = it;
+    EXPECT_EQ(keys(d), order);
+    std::thread other([&d, &order] { EXPECT_EQ(keys(d), order); });
+    other.join();
+    EXPECT_EQ(memcmp(before, &d, sizeof d), 0);
+    EXPECT_EQ(copy.current(), it.current());
+  }
+  EXPECT_EQ(memcmp(before, &d, sizeof d), 0);
+}
+
+TEST(QGDictIterator, ChangesToOneDictionaryLeaveIteratorsOfOthers)
+{
+  QDict<char> d(1);
+  for (const char *k : {"k1", "k2"}) d.insert(k, k);
+  QDictIterator<char> onK1(d);
+  ++onK1;
+  {
+    QDict<char> other(1);
+    for (const char *k : {"x1", "x2"}) other.insert(k, k);
+    QDictIterator<char> onX2(other);
+    other.remove("x2");
+    EXPECT_STREQ(onX2.currentKey(), "x1");
+    other.resize(5);
+    other.clear();
+    EXPECT_EQ(onX2.current(), nullptr);
+  }
+  EXPECT_STREQ(onK1.currentKey(), "k1");
+  QDict<char> *gone = new QDict<char>;
+  QDictIterator<char> orphan(*gone);
+  delete gone;
+  orphan = onK1;
+  d.remove("k1");
+  EXPECT_EQ(orphan.current(), nullptr); // k1 was the chain's last entry
+  EXPECT_EQ(onK1.current(), nullptr);
 }
 
 TEST(QGDict, RemoveWithItemMatchesIdentity)

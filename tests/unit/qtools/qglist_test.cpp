@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -261,6 +262,57 @@ TEST(QGListIterator, OutlivingItsList)
   ASSERT_EQ(w.messages().size(), 2u);
   EXPECT_EQ(w.messages()[0], "QGListIterator::toFirst: List has been deleted");
   EXPECT_EQ(w.messages()[1], "QGListIterator::toLast: List has been deleted");
+}
+
+TEST(QGListIterator, WalkingWritesNothingIntoTheList)
+{
+  // Page workers share the model's pages: iterators, their copies and
+  // walks on other threads leave every byte of the list object as it was.
+  QList<char> l;
+  std::vector<std::string> store;
+  fill(l, store, "a b c");
+  unsigned char before[sizeof l];
+  memcpy(before, &l, sizeof l);
+  {
+    QListIterator<char> it(l), copy(it);
+    ++it;
+    copy = it;
+    EXPECT_EQ(join(l), "a b c");
+    std::thread other([&l] { EXPECT_EQ(join(l), "a b c"); });
+    other.join();
+    EXPECT_EQ(memcmp(before, &l, sizeof l), 0);
+    EXPECT_STREQ(copy.current(), "b");
+  }
+  EXPECT_EQ(memcmp(before, &l, sizeof l), 0);
+}
+
+TEST(QGListIterator, ChangesToOneListLeaveIteratorsOfOthers)
+{
+  QList<char> a;
+  std::vector<std::string> store;
+  fill(a, store, "a b");
+  QListIterator<char> onB(a);
+  ++onB;
+  {
+    QList<char> b;
+    b.append("x");
+    b.append("y");
+    QListIterator<char> onX(b);
+    b.removeFirst();
+    EXPECT_STREQ(onX.current(), "y");
+    b.clear();
+    EXPECT_EQ(onX.current(), nullptr);
+    EXPECT_STREQ(onB.current(), "b");
+  }
+  EXPECT_STREQ(onB.current(), "b"); // b went away, not a
+  // An iterator whose list went away follows the list it is given next.
+  QList<char> *gone = new QList<char>;
+  QListIterator<char> orphan(*gone);
+  delete gone;
+  orphan = onB;
+  a.removeLast();
+  EXPECT_STREQ(orphan.current(), "a");
+  EXPECT_STREQ(onB.current(), "a");
 }
 
 TEST(QGList, NodeOperations)
