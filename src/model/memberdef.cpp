@@ -95,10 +95,7 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
         type = type.mid(8);
     type = removeRedundantWhiteSpace(type);
     args = removeRedundantWhiteSpace(QCString(a));
-    if (type.isEmpty())
-        decl = d->name() + args;
-    else
-        decl = type + " " + d->name() + args;
+    declDerived = TRUE;
 
     virt = v;
     prot = p;
@@ -112,16 +109,36 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
 
     tArgList = tal ? tal->deepCopy() : 0;
     defArgList = al ? al->deepCopy() : 0;
-    if (!args.isEmpty())
-    {
-        declArgList = new ArgumentList;
-        QCString extra;
-        stringToArgumentList(args, declArgList, &extra);
-        setRare(&MemberDefRare::extraTypeChars, extra);
-    }
+    declArgsPending = !args.isEmpty();
 
     QCString fileName = d->getDefFileName();
     isDMember = fileName.right(2).lower() == ".d";
+}
+
+QCString MemberDefImpl::declaration(const QCString &name) const
+{
+    if (!declDerived)
+        return decl;
+    return type.isEmpty() ? name + args : type + " " + name + args;
+}
+
+void MemberDefImpl::keepDeclaration(const QCString &name)
+{
+    if (!declDerived)
+        return;
+    decl = declaration(name);
+    declDerived = FALSE;
+}
+
+void MemberDefImpl::readDeclArguments()
+{
+    if (!declArgsPending)
+        return;
+    declArgsPending = FALSE;
+    declArgList = new ArgumentList;
+    QCString extra;
+    stringToArgumentList(args, declArgList, &extra);
+    setRare(&MemberDefRare::extraTypeChars, extra);
 }
 
 //----------------------------------------------------------------------------
@@ -407,6 +424,7 @@ void MemberDef::setArgumentList(ArgumentList *al)
 
 void MemberDef::setDeclArgumentList(ArgumentList *al)
 {
+    m_impl->readDeclArguments(); // the extra type characters stay the constructor's
     if (al == m_impl->declArgList)
         return;
     delete m_impl->declArgList;
@@ -629,16 +647,37 @@ const char *MemberDef::bitfieldString() const { return m_impl->rare().bitfields;
 const QCString &MemberDef::initializer() const { return m_impl->initializer; }
 int MemberDef::initializerLines() const { return m_impl->rare().initLines; }
 const char *MemberDef::definition() const { return m_impl->def; }
-const char *MemberDef::declaration() const { return m_impl->decl; }
-const char *MemberDef::extraTypeChars() const { return m_impl->rare().extraTypeChars; }
+QCString MemberDef::declaration() const { return m_impl->declaration(name()); }
+const char *MemberDef::extraTypeChars() const
+{
+    m_impl->readDeclArguments();
+    return m_impl->rare().extraTypeChars;
+}
 const char *MemberDef::getReadAccessor() const { return m_impl->rare().read; }
 const char *MemberDef::getWriteAccessor() const { return m_impl->rare().write; }
 QCString MemberDef::enumBaseType() const { return m_impl->rare().enumBaseType; }
 const char *MemberDef::accessorType() const { return m_impl->rare().accessorType; }
 ClassDef *MemberDef::accessorClass() const { return m_impl->rare().accessorClass; }
 const char *MemberDef::explicitOutputFileBase() const { return m_impl->rare().explicitOutputFileBase; }
-void MemberDef::setType(const char *t) { m_impl->type = t; }
-void MemberDef::setArgsString(const char *as) { m_impl->args = as; }
+void MemberDef::setType(const char *t)
+{
+    m_impl->keepDeclaration(name());
+    m_impl->type = t;
+}
+
+void MemberDef::setArgsString(const char *as)
+{
+    m_impl->keepDeclaration(name());
+    m_impl->readDeclArguments();
+    m_impl->args = as;
+}
+
+void MemberDef::setName(const char *n)
+{
+    m_impl->keepDeclaration(name());
+    Definition::setName(n);
+}
+
 void MemberDef::setDefinition(const char *d) { m_impl->def = d; }
 void MemberDef::setBitfields(const char *s) { m_impl->setRare(&MemberDefRare::bitfields, s); }
 void MemberDef::setReadAccessor(const char *r) { m_impl->setRare(&MemberDefRare::read, r); }
@@ -659,7 +698,11 @@ void MemberDef::mergeMemberSpecifiers(uint64 s) { m_impl->memSpec |= s; }
 Relationship MemberDef::relationship() const { return m_impl->related; }
 
 ArgumentList *MemberDef::argumentList() const { return m_impl->defArgList; }
-ArgumentList *MemberDef::declArgumentList() const { return m_impl->declArgList; }
+ArgumentList *MemberDef::declArgumentList() const
+{
+    m_impl->readDeclArguments();
+    return m_impl->declArgList;
+}
 ArgumentList *MemberDef::templateArguments() const { return m_impl->tArgList; }
 
 bool MemberDef::isStatic() const { return m_impl->stat; }
@@ -1432,7 +1475,7 @@ void MemberDef::copyArgumentNames(MemberDef *bmd)
     if (bmd == 0)
         return;
     copyNames(m_impl->defArgList, bmd->argumentList());
-    copyNames(m_impl->declArgList, bmd->declArgumentList());
+    copyNames(declArgumentList(), bmd->declArgumentList());
 }
 
 static void invalidateCanTypes(ArgumentList *al)

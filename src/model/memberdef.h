@@ -162,7 +162,7 @@ public:
     const QCString &initializer() const;
     int initializerLines() const;
     const char *definition() const;
-    const char *declaration() const;
+    QCString declaration() const;
     const char *extraTypeChars() const;
     const char *getReadAccessor() const;
     const char *getWriteAccessor() const;
@@ -172,6 +172,8 @@ public:
     const char *explicitOutputFileBase() const;
     void setType(const char *t);
     void setArgsString(const char *as);
+    //! Renames the member; its declaration text keeps the old name.
+    void setName(const char *name);
     void setDefinition(const char *d);
     void setBitfields(const char *s);
     void setReadAccessor(const char *r);

@@ -82,7 +82,7 @@ public:
           isTypedefValCached(FALSE), implOnly(FALSE), hasDocumentedParams(FALSE), hasDocumentedReturnType(FALSE),
           isDMember(FALSE), stat(FALSE), proto(FALSE), docEnumValues(FALSE), annScope(FALSE), annUsed(FALSE),
           hasCallGraph(FALSE), hasCallerGraph(FALSE), explExt(FALSE), tspec(FALSE), groupHasDocs(FALSE),
-          docsForDefinition(TRUE)
+          docsForDefinition(TRUE), declDerived(FALSE), declArgsPending(FALSE)
     {
     }
     // Plain copies of every field: deepCopy takes these and then rebuilds
@@ -96,6 +96,16 @@ public:
     // Forgets the owned pointers without deleting them (they belong to
     // the record this one was copied from).
     void dropOwned();
+
+    //! The declaration text as the constructor made it from type, name and
+    //! arguments; `name` is the member's name.
+    QCString declaration(const QCString &name) const;
+    //! Spells out the declaration text before type, name or arguments
+    //! change (most members never change them and keep none).
+    void keepDeclaration(const QCString &name);
+    //! Reads the declared arguments from the argument text the member was
+    //! made with, on first use: most members' lists are never asked for.
+    void readDeclArguments();
 
     //! The rare fields; all unset while none was given.
     const MemberDefRare &rare() const { return m_rare ? *m_rare : s_noRare; }
@@ -129,7 +139,7 @@ public:
     QCString args;
     QCString def;
     QCString anc;
-    QCString decl;
+    QCString decl; // null while declDerived
     QCString initializer;
     uint64 memSpec = 0;
     ArgumentList *defArgList = 0;      // owned
@@ -165,6 +175,10 @@ public:
     bool tspec : 1;
     bool groupHasDocs : 1;
     bool docsForDefinition : 1;
+    // decl is type, name and arguments as given to the constructor.
+    bool declDerived : 1;
+    // declArgList and the extra type characters are still to be read from args.
+    bool declArgsPending : 1;
 
 private:
     // A null text is unset; an empty one is kept.
