@@ -64,25 +64,23 @@ MemberDefRare::~MemberDefRare()
     delete redefinedBy;
     delete exampleSDict;
     delete typeConstraints;
+    delete enumFields;
+    delete defTmpArgLists;
 }
 
 MemberDefImpl::~MemberDefImpl()
 {
     delete m_rare;
-    delete enumFields;
     delete defArgList;
     delete tArgList;
-    delete defTmpArgLists;
     delete declArgList;
 }
 
 void MemberDefImpl::dropOwned()
 {
     m_rare = 0;
-    enumFields = 0;
     defArgList = 0;
     tArgList = 0;
-    defTmpArgLists = 0;
     declArgList = 0;
 }
 
@@ -118,7 +116,7 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
 QCString MemberDefImpl::declaration(const QCString &name) const
 {
     if (!declDerived)
-        return decl;
+        return rare().decl;
     return type.isEmpty() ? name + args : type + " " + name + args;
 }
 
@@ -126,8 +124,9 @@ void MemberDefImpl::keepDeclaration(const QCString &name)
 {
     if (!declDerived)
         return;
-    decl = declaration(name);
+    QCString text = declaration(name);
     declDerived = FALSE;
+    setRare(&MemberDefRare::decl, text);
 }
 
 void MemberDefImpl::readDeclArguments()
@@ -186,9 +185,9 @@ MemberDef *MemberDef::deepCopy() const
         for (Example *e; (e = it.current()); ++it)
             result->addExample(e->anchor, e->name, e->file);
     }
-    if (m_impl->enumFields)
+    if (m_impl->rare().enumFields)
     {
-        MemberListIterator it(*m_impl->enumFields);
+        MemberListIterator it(*m_impl->rare().enumFields);
         for (MemberDef *md; (md = it.current()); ++it)
             result->insertEnumField(md);
     }
@@ -196,7 +195,7 @@ MemberDef *MemberDef::deepCopy() const
     r->tArgList = m_impl->tArgList ? m_impl->tArgList->deepCopy() : 0;
     if (m_impl->rare().typeConstraints)
         r->ensureRare().typeConstraints = m_impl->rare().typeConstraints->deepCopy();
-    result->setDefinitionTemplateParameterLists(m_impl->defTmpArgLists);
+    result->setDefinitionTemplateParameterLists(m_impl->rare().defTmpArgLists);
     r->declArgList = m_impl->declArgList ? m_impl->declArgList->deepCopy() : 0;
     return result;
 }
@@ -325,14 +324,15 @@ bool MemberDef::isReimplementedBy(ClassDef *cd) const
 
 void MemberDef::insertEnumField(MemberDef *md)
 {
-    if (m_impl->enumFields == 0)
-        m_impl->enumFields = new MemberList(MemberListType_enumFields);
-    m_impl->enumFields->append(md);
+    MemberDefRare &rare = m_impl->ensureRare();
+    if (rare.enumFields == 0)
+        rare.enumFields = new MemberList(MemberListType_enumFields);
+    rare.enumFields->append(md);
 }
 
 MemberList *MemberDef::enumFieldList() const
 {
-    return m_impl->enumFields;
+    return m_impl->rare().enumFields;
 }
 
 bool MemberDef::addExample(const char *anchor, const char *nameStr, const char *file)
@@ -404,13 +404,17 @@ void MemberDef::setDefinitionTemplateParameterLists(QList<ArgumentList> *lists)
 {
     if (lists == 0)
         return;
-    delete m_impl->defTmpArgLists;
-    m_impl->defTmpArgLists = copyArgumentLists(lists);
+    QList<ArgumentList> *copy = copyArgumentLists(lists);
+    if (copy == 0 && m_impl->rare().defTmpArgLists == 0)
+        return;
+    MemberDefRare &rare = m_impl->ensureRare();
+    delete rare.defTmpArgLists;
+    rare.defTmpArgLists = copy;
 }
 
 QList<ArgumentList> *MemberDef::definitionTemplateParameterLists() const
 {
-    return m_impl->defTmpArgLists;
+    return m_impl->rare().defTmpArgLists;
 }
 
 void MemberDef::setArgumentList(ArgumentList *al)
@@ -559,7 +563,7 @@ void MemberDef::setEnumClassScope(ClassDef *cd)
 
 void MemberDef::setEnumScope(MemberDef *md, bool livesInside)
 {
-    m_impl->enumScope = md;
+    m_impl->setRare(&MemberDefRare::enumScope, md);
     m_impl->livesInsideEnum = livesInside;
     if (md && md->getGroupDef())
     {
@@ -627,7 +631,7 @@ ClassDef *MemberDef::getClassDef() const { return m_impl->classDef; }
 FileDef *MemberDef::getFileDef() const { return m_impl->fileDef; }
 NamespaceDef *MemberDef::getNamespaceDef() const { return m_impl->nspace; }
 GroupDef *MemberDef::getGroupDef() const { return m_impl->rare().group; }
-MemberDef *MemberDef::getEnumScope() const { return m_impl->enumScope; }
+MemberDef *MemberDef::getEnumScope() const { return m_impl->rare().enumScope; }
 bool MemberDef::livesInsideEnum() const { return m_impl->livesInsideEnum; }
 MemberGroup *MemberDef::getMemberGroup() const { return m_impl->rare().memberGroup; }
 int MemberDef::getMemberGroupId() const { return m_impl->rare().grpId; }
@@ -1085,8 +1089,9 @@ QCString MemberDef::anchor() const
     if (m_impl->templateMaster && m_impl->templateMaster != this)
         return m_impl->templateMaster->anchor();
     QCString result = m_impl->anc;
-    if (m_impl->enumScope && m_impl->enumScope != this)
-        result = m_impl->enumScope->anchor() + result;
+    MemberDef *enumScope = m_impl->rare().enumScope;
+    if (enumScope && enumScope != this)
+        result = enumScope->anchor() + result;
     if (m_impl->rare().group)
     {
         if (m_impl->rare().groupMember && m_impl->rare().groupMember != this)
@@ -1123,8 +1128,8 @@ QCString MemberDef::getOutputFileBase() const
     static OptionCache<bool> separateMemberPagesOpt;
     if (separateMemberPagesOpt.get([] { return Config_getBool("SEPARATE_MEMBER_PAGES"); }))
     {
-        if (m_impl->enumScope)
-            baseName += "_" + m_impl->enumScope->anchor();
+        if (m_impl->rare().enumScope)
+            baseName += "_" + m_impl->rare().enumScope->anchor();
         else
             baseName += "_" + anchor();
     }

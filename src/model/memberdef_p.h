@@ -36,6 +36,8 @@ struct MemberDefRarePlain
     QCString cachedResolvedType;
     QCString explicitOutputFileBase;
     QCString groupFileName;
+    QCString decl; // the declaration text once it is spelt out
+    MemberDef *enumScope = 0;
     ClassDef *accessorClass = 0;
     ClassDef *relatedAlso = 0;
     MemberDef *groupAlias = 0;
@@ -72,6 +74,8 @@ struct MemberDefRare : MemberDefRarePlain
     MemberList *redefinedBy = 0;     // owned
     ExampleSDict *exampleSDict = 0;  // owned
     ArgumentList *typeConstraints = 0; // owned
+    MemberList *enumFields = 0;        // owned
+    QList<ArgumentList> *defTmpArgLists = 0; // owned
 };
 
 class MemberDefImpl
@@ -133,20 +137,16 @@ public:
     ClassDef *classDef = 0;
     FileDef *fileDef = 0;
     NamespaceDef *nspace = 0;
-    MemberDef *enumScope = 0;
-    MemberList *enumFields = 0; // owned
     QCString type;
     QCString args;
     QCString def;
     QCString anc;
-    QCString decl; // null while declDerived
     QCString initializer;
     uint64 memSpec = 0;
     ArgumentList *defArgList = 0;      // owned
     ArgumentList *declArgList = 0;     // owned
     ArgumentList *tArgList = 0;        // owned
     MemberDef *templateMaster = 0;
-    QList<ArgumentList> *defTmpArgLists = 0; // owned
     // (container, its declaration list of this member), newest last;
     // most members have one, so no dictionary.
     std::vector<std::pair<const Definition *, MemberList *>> sectionLists;
@@ -175,7 +175,8 @@ public:
     bool tspec : 1;
     bool groupHasDocs : 1;
     bool docsForDefinition : 1;
-    // decl is type, name and arguments as given to the constructor.
+    // The declaration text is type, name and arguments as given to the
+    // constructor (else it is kept among the rare fields).
     bool declDerived : 1;
     // declArgList and the extra type characters are still to be read from args.
     bool declArgsPending : 1;
