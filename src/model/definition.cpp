@@ -96,11 +96,11 @@ DefinitionRare::~DefinitionRare()
     delete inbodyDocs;
     delete sourceRefByDict;
     delete sourceRefsDict;
+    delete sectionDict;
 }
 
 DefinitionImpl::~DefinitionImpl()
 {
-    delete sectionDict;
     delete details;
     delete brief;
     delete body;
@@ -117,14 +117,14 @@ static const char *sharedFileName(const char *name)
     return names.insert(name).first->c_str();
 }
 
-void DefinitionImpl::init(const char *df, const char *n)
+void DefinitionImpl::init(const char *df, const QCString &name)
 {
     defFileName = sharedFileName(df);
-    QCString name = n;
-    if (name != "<globalScope>")
-        localName = stripScope(n);
+    QCString local = name != "<globalScope>" ? stripScope(name) : name;
+    if (local == name && local.isNull() == name.isNull())
+        localIsName = true;
     else
-        localName = n;
+        ensureRare().localName = local;
     outerScope = Lumenta::globalScope;
 }
 
@@ -136,12 +136,7 @@ Definition::Definition(const char *df, int dl, int dc, const char *name, const c
     : m_impl(new DefinitionImpl), m_name(name), m_isSymbol(isSymbol), m_defLine(dl), m_defColumn(dc),
       m_symbolNode(0)
 {
-    m_impl->init(df, name);
-    if (m_impl->localName == m_name && m_impl->localName.isNull() == m_name.isNull())
-    {
-        m_impl->localName = QCString();
-        m_impl->localIsName = true;
-    }
+    m_impl->init(df, m_name);
     if (isSymbol)
         addToMap(name, this);
     // the virtual setters are not ours to call while constructing
@@ -189,8 +184,9 @@ Definition::Definition(const Definition &d)
 {
     const DefinitionImpl *src = d.m_impl;
     m_impl->docSignatures = src->docSignatures;
-    m_impl->localName = src->localName;
     m_impl->localIsName = src->localIsName;
+    if (!src->localIsName)
+        m_impl->ensureRare().localName = src->rare().localName;
     m_impl->qualifiedName = src->qualifiedName;
     m_impl->setRareText(&DefinitionRare::ref, src->rare().ref);
     m_impl->hidden = src->hidden;
@@ -200,12 +196,12 @@ Definition::Definition(const Definition &d)
     m_impl->lang = src->lang;
     m_impl->setRareText(&DefinitionRare::id, src->rare().id);
 
-    if (src->sectionDict)
+    if (src->rare().sectionDict)
     {
-        m_impl->sectionDict = new SectionDict(17);
-        SectionDict::Iterator it(*src->sectionDict);
+        SectionDict *sections = m_impl->ensureRare().sectionDict = new SectionDict(17);
+        SectionDict::Iterator it(*src->rare().sectionDict);
         for (SectionInfo *si; (si = it.current()); ++it)
-            m_impl->sectionDict->append(si->label, si);
+            sections->append(si->label, si);
     }
     if (src->rare().sourceRefByDict)
         m_impl->ensureRare().sourceRefByDict = copyMemberSDict(src->rare().sourceRefByDict);
@@ -250,7 +246,7 @@ void Definition::setName(const char *name)
     if (m_impl->localIsName)
     {
         // the local name stays what it was
-        m_impl->localName = m_name;
+        m_impl->ensureRare().localName = m_name;
         m_impl->localIsName = false;
     }
     m_name = name;
@@ -263,12 +259,12 @@ QCString Definition::localName() const
 
 const QCString &Definition::localNameText() const
 {
-    return m_impl->localIsName ? m_name : m_impl->localName;
+    return m_impl->localIsName ? m_name : m_impl->rare().localName;
 }
 
 void Definition::setLocalName(const QCString name)
 {
-    m_impl->localName = name;
+    m_impl->ensureRare().localName = name;
     m_impl->localIsName = false;
 }
 
@@ -810,11 +806,12 @@ void Definition::addSectionsToDefinition(QList<SectionInfo> *anchorList)
             gsi = new SectionInfo(*si);
             Lumenta::sectionDict->append(si->label, gsi);
         }
-        if (m_impl->sectionDict == 0)
-            m_impl->sectionDict = new SectionDict(17);
-        if (m_impl->sectionDict->find(gsi->label) == 0)
+        SectionDict *&sections = m_impl->ensureRare().sectionDict;
+        if (sections == 0)
+            sections = new SectionDict(17);
+        if (sections->find(gsi->label) == 0)
         {
-            m_impl->sectionDict->append(gsi->label, gsi);
+            sections->append(gsi->label, gsi);
             gsi->definition = this;
         }
     }
@@ -822,9 +819,9 @@ void Definition::addSectionsToDefinition(QList<SectionInfo> *anchorList)
 
 bool Definition::hasSections() const
 {
-    if (m_impl->sectionDict == 0)
+    if (m_impl->rare().sectionDict == 0)
         return FALSE;
-    SectionDict::Iterator it(*m_impl->sectionDict);
+    SectionDict::Iterator it(*m_impl->rare().sectionDict);
     for (SectionInfo *si; (si = it.current()); ++it)
     {
         if (isListedSection(si))
