@@ -129,6 +129,16 @@ void MemberDefImpl::keepDeclaration(const QCString &name)
     setRare(&MemberDefRare::decl, text);
 }
 
+QCString MemberDefImpl::anchorText() const
+{
+    if (!hasAnchorDigest)
+        return rare().anchorText;
+    char text[34];
+    text[0] = 'a';
+    MD5SigToString(anchorDigest, text + 1, 33);
+    return QCString(text);
+}
+
 void MemberDefImpl::readDeclArguments()
 {
     if (!declArgsPending)
@@ -618,7 +628,8 @@ void MemberDef::setTagInfo(TagInfo *ti)
 {
     if (ti == 0)
         return;
-    m_impl->anc = ti->anchor;
+    m_impl->hasAnchorDigest = FALSE;
+    m_impl->setRare(&MemberDefRare::anchorText, ti->anchor);
     setReference(ti->tagName);
     m_impl->setRare(&MemberDefRare::explicitOutputFileBase, stripExtension(ti->fileName));
     m_isLinkableCached = 0;
@@ -1068,7 +1079,9 @@ void MemberDef::setAnchor()
         snprintf(buf, 20, "#%d", m_impl->rare().anchorSalt);
         memAnchor += buf;
     }
-    m_impl->anc = "a" + md5Hex(memAnchor);
+    MD5Buffer((const unsigned char *)(memAnchor.data() ? memAnchor.data() : ""), memAnchor.length(),
+              m_impl->anchorDigest);
+    m_impl->hasAnchorDigest = TRUE;
 }
 
 void MemberDef::disambiguateAnchor(int atLeast)
@@ -1088,7 +1101,7 @@ QCString MemberDef::anchor() const
         return m_impl->rare().groupAlias->anchor();
     if (m_impl->templateMaster && m_impl->templateMaster != this)
         return m_impl->templateMaster->anchor();
-    QCString result = m_impl->anc;
+    QCString result = m_impl->anchorText();
     MemberDef *enumScope = m_impl->rare().enumScope;
     if (enumScope && enumScope != this)
         result = enumScope->anchor() + result;

@@ -37,6 +37,7 @@ struct MemberDefRarePlain
     QCString explicitOutputFileBase;
     QCString groupFileName;
     QCString decl; // the declaration text once it is spelt out
+    QCString anchorText; // an anchor given as text (from a tag file)
     MemberDef *enumScope = 0;
     ClassDef *accessorClass = 0;
     ClassDef *relatedAlso = 0;
@@ -86,7 +87,8 @@ public:
           isTypedefValCached(FALSE), implOnly(FALSE), hasDocumentedParams(FALSE), hasDocumentedReturnType(FALSE),
           isDMember(FALSE), stat(FALSE), proto(FALSE), docEnumValues(FALSE), annScope(FALSE), annUsed(FALSE),
           hasCallGraph(FALSE), hasCallerGraph(FALSE), explExt(FALSE), tspec(FALSE), groupHasDocs(FALSE),
-          docsForDefinition(TRUE), declDerived(FALSE), declArgsPending(FALSE)
+          docsForDefinition(TRUE), declDerived(FALSE), declArgsPending(FALSE),
+          hasAnchorDigest(FALSE)
     {
     }
     // Plain copies of every field: deepCopy takes these and then rebuilds
@@ -110,6 +112,8 @@ public:
     //! Reads the declared arguments from the argument text the member was
     //! made with, on first use: most members' lists are never asked for.
     void readDeclArguments();
+    //! The member's own anchor text (null while it has none).
+    QCString anchorText() const;
 
     //! The rare fields; all unset while none was given.
     const MemberDefRare &rare() const { return m_rare ? *m_rare : s_noRare; }
@@ -140,7 +144,9 @@ public:
     QCString type;
     QCString args;
     QCString def;
-    QCString anc;
+    // The anchor most members have, "a" and the hex digits of this digest,
+    // kept as the 16 bytes (see hasAnchorDigest).
+    unsigned char anchorDigest[16] = {};
     QCString initializer;
     uint64 memSpec = 0;
     ArgumentList *defArgList = 0;      // owned
@@ -180,6 +186,8 @@ public:
     bool declDerived : 1;
     // declArgList and the extra type characters are still to be read from args.
     bool declArgsPending : 1;
+    // The anchor is anchorDigest's, else the rare anchorText.
+    bool hasAnchorDigest : 1;
 
 private:
     // A null text is unset; an empty one is kept.
