@@ -1306,7 +1306,7 @@ void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec,
             if (!findableByName) imd->leaveSymbolMap();
             imd->setMemberClass(this);
             imd->setTemplateMaster(md);
-            imd->setDocumentation(md->documentation(), md->docFile(), md->docLine());
+            imd->shareDocumentation(md);
             imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());
             imd->setInbodyDocumentation(md->inbodyDocumentation(), md->inbodyFile(), md->inbodyLine());
             imd->setMemberSpecifiers(md->getMemberSpecifiers());

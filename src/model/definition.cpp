@@ -99,9 +99,15 @@ DefinitionRare::~DefinitionRare()
     delete sectionDict;
 }
 
+static void releaseDocInfo(DocInfo *info)
+{
+    if (info && --info->users == 0)
+        delete info;
+}
+
 DefinitionImpl::~DefinitionImpl()
 {
-    delete details;
+    releaseDocInfo(details);
     delete brief;
     delete body;
     delete m_rare;
@@ -216,6 +222,8 @@ Definition::Definition(const Definition &d)
     setRefItems(src->rare().xrefListItems);
     m_impl->brief = copyRecord(src->brief);
     m_impl->details = copyRecord(src->details);
+    if (m_impl->details)
+        m_impl->details->users = 1;
     m_impl->body = copyRecord(src->body);
     if (src->rare().inbodyDocs)
         m_impl->ensureRare().inbodyDocs = copyRecord(src->rare().inbodyDocs);
@@ -448,7 +456,16 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
     if (docsAlreadyAdded(doc))
         return;
     if (m_impl->details == 0)
-        m_impl->details = new DocInfo{QCString(), 1, 0};
+    {
+        m_impl->details = new DocInfo{QCString(), 1, 1, 0};
+    }
+    else if (m_impl->details->users > 1)
+    {
+        DocInfo *own = new DocInfo(*m_impl->details);
+        own->users = 1;
+        releaseDocInfo(m_impl->details);
+        m_impl->details = own;
+    }
     DocInfo *info = m_impl->details;
     if (info->doc.isEmpty())
         info->doc = doc;
@@ -463,6 +480,25 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
 void Definition::setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace)
 {
     setDocumentationAt(d, docFile, docLine, stripWhiteSpace, FALSE);
+}
+
+void Definition::shareDocumentation(const Definition *src)
+{
+    if (src == 0 || src == this)
+        return;
+    DocInfo *from = src->m_impl->details;
+    int line = from ? from->line : 1;
+    // Shared only where setting the text anew would give the same record.
+    if (from == 0 || from->doc.isEmpty() || m_impl->details != 0 ||
+        stripLeadingAndTrailingEmptyLines(from->doc, line) != from->doc || line != from->line)
+    {
+        setDocumentationAt(src->documentation(), src->docFile(), src->docLine(), TRUE, FALSE);
+        return;
+    }
+    if (docsAlreadyAdded(from->doc))
+        return;
+    from->users++;
+    m_impl->details = from;
 }
 
 namespace
@@ -539,7 +575,7 @@ void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, i
         return;
     DocInfo *&inbody = m_impl->ensureRare().inbodyDocs;
     if (inbody == 0)
-        inbody = new DocInfo{QCString(), 1, 0};
+        inbody = new DocInfo{QCString(), 1, 1, 0};
     DocInfo *info = inbody;
     if (info->doc.isEmpty())
     {

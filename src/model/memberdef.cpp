@@ -271,6 +271,12 @@ void MemberDef::setDocumentation(const char *d, const char *docFile, int docLine
     m_isLinkableCached = 0;
 }
 
+void MemberDef::shareDocumentation(const MemberDef *md)
+{
+    Definition::shareDocumentation(md);
+    m_isLinkableCached = 0;
+}
+
 void MemberDef::setBriefDescription(const char *b, const char *briefFile, int briefLine)
 {
     Definition::setBriefDescription(b, briefFile, briefLine);

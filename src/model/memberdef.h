@@ -68,6 +68,7 @@ public:
     bool isLinkable() const override;
     QCString getReference() const override;
     void setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace = TRUE) override;
+    void shareDocumentation(const MemberDef *md);
     void setBriefDescription(const char *b, const char *briefFile, int briefLine) override;
     void setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine) override;
     void setHidden(bool b) override;
