@@ -154,6 +154,47 @@ TEST_F(MemberDefTest, DeclarationAndDeclaredArgumentsStayTheConstructors)
     EXPECT_EQ(text(md->extraTypeChars()), text(")[3]"));
 }
 
+// An instance's member takes its template member's documentation as
+// setDocumentation would; a later change on either side stays there, and
+// either outlives the other.
+TEST_F(MemberDefTest, SharedDocumentationReadsAsSetAndChangesApart)
+{
+    const char *texts[] = {"Does it.\nWell.", "\n\nAfter empty lines.\n\n"};
+    for (const char *t : texts)
+    {
+        MemberDef *tmpl = member("f");
+        tmpl->setDocumentation(t, "a.h", 5);
+        MemberDef *set = member("f");
+        set->setDocumentation(tmpl->documentation(), tmpl->docFile(), tmpl->docLine());
+        std::unique_ptr<MemberDef> shared(member("f")->deepCopy());
+        shared->shareDocumentation(tmpl);
+        EXPECT_EQ(shared->documentation(), set->documentation()) << t;
+        EXPECT_EQ(shared->docFile(), set->docFile()) << t;
+        EXPECT_EQ(shared->docLine(), set->docLine()) << t;
+
+        shared->setDocumentation(tmpl->documentation(), "a.h", 5); // the same text again adds nothing
+        EXPECT_EQ(shared->documentation(), set->documentation()) << t;
+        shared->setDocumentation("More.", "b.h", 9);
+        EXPECT_EQ(tmpl->documentation(), set->documentation()) << t << ": the template keeps its text";
+        EXPECT_EQ(shared->docFile(), text("b.h"));
+        EXPECT_EQ(tmpl->docFile(), text("a.h"));
+
+        MemberDef *second = member("f");
+        second->shareDocumentation(tmpl);
+        tmpl->setDocumentation("Other.", "c.h", 1, FALSE);
+        EXPECT_EQ(second->documentation(), set->documentation()) << t << ": the instance keeps its text";
+        std::unique_ptr<MemberDef> third(member("f")->deepCopy());
+        third->shareDocumentation(second);
+        shared.reset();
+        delete third.release();
+        EXPECT_EQ(second->documentation(), set->documentation()) << t;
+    }
+    MemberDef *none = member("g");
+    none->shareDocumentation(member("h"));
+    EXPECT_TRUE(none->documentation().isEmpty());
+    EXPECT_EQ(none->docLine(), 1);
+}
+
 TEST_F(MemberDefTest, ArgumentListsAreCopiedNotTakenOver)
 {
     ArgumentList *al = args("(int x)");
