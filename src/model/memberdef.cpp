@@ -71,6 +71,7 @@ MemberDefRare::~MemberDefRare()
 MemberDefImpl::~MemberDefImpl()
 {
     delete m_rare;
+    delete moreSectionLists;
     delete defArgList;
     delete tArgList;
     delete declArgList;
@@ -79,6 +80,7 @@ MemberDefImpl::~MemberDefImpl()
 void MemberDefImpl::dropOwned()
 {
     m_rare = 0;
+    moreSectionLists = 0;
     defArgList = 0;
     tArgList = 0;
     declArgList = 0;
@@ -201,6 +203,8 @@ MemberDef *MemberDef::deepCopy() const
         for (MemberDef *md; (md = it.current()); ++it)
             result->insertEnumField(md);
     }
+    if (m_impl->moreSectionLists)
+        r->moreSectionLists = new std::vector<std::pair<const Definition *, MemberList *>>(*m_impl->moreSectionLists);
     r->defArgList = m_impl->defArgList ? m_impl->defArgList->deepCopy() : 0;
     r->tArgList = m_impl->tArgList ? m_impl->tArgList->deepCopy() : 0;
     if (m_impl->rare().typeConstraints)
@@ -368,7 +372,14 @@ ExampleSDict *MemberDef::getExamples() const
 
 void MemberDef::setSectionList(Definition *d, MemberList *sl)
 {
-    m_impl->sectionLists.emplace_back(d, sl);
+    if (m_impl->firstSectionList.first == 0)
+    {
+        m_impl->firstSectionList = {d, sl};
+        return;
+    }
+    if (m_impl->moreSectionLists == 0)
+        m_impl->moreSectionLists = new std::vector<std::pair<const Definition *, MemberList *>>;
+    m_impl->moreSectionLists->emplace_back(d, sl);
 }
 
 MemberList *MemberDef::getSectionList(Definition *d) const
@@ -376,13 +387,15 @@ MemberList *MemberDef::getSectionList(Definition *d) const
     if (d == 0)
         return 0;
     // A container listed twice answers with its newest list.
-    const auto &lists = m_impl->sectionLists;
-    for (auto it = lists.rbegin(); it != lists.rend(); ++it)
+    if (const auto *lists = m_impl->moreSectionLists)
     {
-        if (it->first == d)
-            return it->second;
+        for (auto it = lists->rbegin(); it != lists->rend(); ++it)
+        {
+            if (it->first == d)
+                return it->second;
+        }
     }
-    return 0;
+    return m_impl->firstSectionList.first == d ? m_impl->firstSectionList.second : 0;
 }
 
 void MemberDef::setMemberDefinition(MemberDef *md)

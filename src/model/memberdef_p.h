@@ -153,9 +153,10 @@ public:
     ArgumentList *declArgList = 0;     // owned
     ArgumentList *tArgList = 0;        // owned
     MemberDef *templateMaster = 0;
-    // (container, its declaration list of this member), newest last;
-    // most members have one, so no dictionary.
-    std::vector<std::pair<const Definition *, MemberList *>> sectionLists;
+    // (container, its declaration list of this member): most members have
+    // one, kept here; the later ones follow in moreSectionLists, newest last.
+    std::pair<const Definition *, MemberList *> firstSectionList{0, 0};
+    std::vector<std::pair<const Definition *, MemberList *>> *moreSectionLists = 0; // owned
     // The 4-byte fields, then the kinds and flags packed in bit fields
     // (their starting values are set by the constructor).
     int maxInitLines = 0;

@@ -301,6 +301,15 @@ TEST_F(MemberDefTest, SectionListsAreKeptPerContainer)
     md->setSectionList(a, &later);
     EXPECT_EQ(md->getSectionList(a), &later);
     EXPECT_EQ(md->getSectionList(b), &lb);
+
+    // A copy answers the same and keeps its own lists.
+    std::unique_ptr<MemberDef> copy(md->deepCopy());
+    EXPECT_EQ(copy->getSectionList(a), &later);
+    EXPECT_EQ(copy->getSectionList(b), &lb);
+    MemberList other(MemberListType_pubAttribs);
+    copy->setSectionList(b, &other);
+    EXPECT_EQ(copy->getSectionList(b), &other);
+    EXPECT_EQ(md->getSectionList(b), &lb);
 }
 
 TEST_F(MemberDefTest, DeepCopyOwnsItsListsAndSharesTheValues)
