@@ -104,8 +104,6 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
     mtype = mt;
     setRare(&MemberDefRare::exception, e);
 
-    static OptionCache<int> maxInitLinesOpt;
-    maxInitLines = maxInitLinesOpt.get([] { return (int)Config_getInt("MAX_INITIALIZER_LINES"); });
 
     tArgList = tal ? tal->deepCopy() : 0;
     defArgList = al ? al->deepCopy() : 0;
@@ -113,6 +111,13 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
 
     QCString fileName = d->getDefFileName();
     isDMember = fileName.right(2).lower() == ".d";
+}
+
+// The same for every member, so not kept in each.
+static int maxInitLinesOption()
+{
+    static OptionCache<int> maxInitLinesOpt;
+    return maxInitLinesOpt.get([] { return (int)Config_getInt("MAX_INITIALIZER_LINES"); });
 }
 
 QCString MemberDefImpl::declaration(const QCString &name) const
@@ -1287,14 +1292,14 @@ bool MemberDef::hasOneLineInitializer() const
 {
     const MemberDefImpl *d = m_impl;
     return !d->initializer.isEmpty() && d->rare().initLines == 0 &&
-           ((d->maxInitLines > 0 && d->rare().userInitLines == -1) || d->rare().userInitLines > 0);
+           ((maxInitLinesOption() > 0 && d->rare().userInitLines == -1) || d->rare().userInitLines > 0);
 }
 
 bool MemberDef::hasMultiLineInitializer() const
 {
     const MemberDefImpl *d = m_impl;
     return d->rare().initLines > 0 &&
-           ((d->rare().initLines < d->maxInitLines && d->rare().userInitLines == -1) || d->rare().initLines < d->rare().userInitLines);
+           ((d->rare().initLines < maxInitLinesOption() && d->rare().userInitLines == -1) || d->rare().initLines < d->rare().userInitLines);
 }
 
 //----------------------------------------------------------------------------

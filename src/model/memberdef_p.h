@@ -88,7 +88,7 @@ public:
           isDMember(FALSE), stat(FALSE), proto(FALSE), docEnumValues(FALSE), annScope(FALSE), annUsed(FALSE),
           hasCallGraph(FALSE), hasCallerGraph(FALSE), explExt(FALSE), tspec(FALSE), groupHasDocs(FALSE),
           docsForDefinition(TRUE), declDerived(FALSE), declArgsPending(FALSE),
-          hasAnchorDigest(FALSE)
+          hasAnchorDigest(FALSE), tagDataWritten(0)
     {
     }
     // Plain copies of every field: deepCopy takes these and then rebuilds
@@ -157,10 +157,8 @@ public:
     // one, kept here; the later ones follow in moreSectionLists, newest last.
     std::pair<const Definition *, MemberList *> firstSectionList{0, 0};
     std::vector<std::pair<const Definition *, MemberList *>> *moreSectionLists = 0; // owned
-    // The 4-byte fields, then the kinds and flags packed in bit fields
+    // The kinds and flags packed in bit fields
     // (their starting values are set by the constructor).
-    int maxInitLines = 0;
-    uint tagDataWritten = 0;
     Specifier virt : 8;
     Protection prot : 8;
     MemberType mtype : 8;
@@ -189,6 +187,8 @@ public:
     bool declArgsPending : 1;
     // The anchor is anchorDigest's, else the rare anchorText.
     bool hasAnchorDigest : 1;
+    // One bit per kind of container (1 << DefType) whose tag entry was written.
+    uint tagDataWritten : 9;
 
 private:
     // A null text is unset; an empty one is kept.
