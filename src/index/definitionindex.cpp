@@ -9,10 +9,10 @@
 void Definition::addSectionsToIndex()
 {
     IndexList *index = Lumenta::indexList;
-    if (m_impl->sectionDict == 0 || index == 0)
+    if (m_impl->rare().sectionDict == 0 || index == 0)
         return;
     int level = 1;
-    SectionDict::Iterator it(*m_impl->sectionDict);
+    SectionDict::Iterator it(*m_impl->rare().sectionDict);
     for (SectionInfo *si; (si = it.current()); ++it)
     {
         if (!isListedSection(si))

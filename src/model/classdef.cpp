@@ -183,7 +183,11 @@ ExampleSDict *ClassDef::exampleList() const { return m_impl->exampleSDict; }
 bool ClassDef::subGrouping() const { return m_impl->subGrouping; }
 bool ClassDef::isStatic() const { return m_impl->isStatic; }
 uint64 ClassDef::getClassSpecifier() const { return m_impl->spec; }
-const SDict<QCString> &ClassDef::vhdlSummaryTitles() const { return m_impl->vhdlSummaryTitles; }
+const SDict<QCString> &ClassDef::vhdlSummaryTitles() const
+{
+    static const SDict<QCString> s_none(1);
+    return m_impl->vhdlSummaryTitles ? *m_impl->vhdlSummaryTitles : s_none;
+}
 
 void ClassDef::setNamespace(NamespaceDef *nd) { m_impl->nspace = nd; }
 void ClassDef::setFileDef(FileDef *fd) { m_impl->fileDef = fd; }
@@ -552,8 +556,14 @@ void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAl
     {
         // One summary link per kind of member, in the order first met.
         QCString title = VhdlKinds::trVhdlType(md->getMemberSpecifiers(), FALSE);
-        if (!m_impl->vhdlSummaryTitles.find(title))
-            m_impl->vhdlSummaryTitles.append(title, new QCString(title));
+        std::unique_ptr<SDict<QCString>> &titles = m_impl->vhdlSummaryTitles;
+        if (!titles)
+        {
+            titles.reset(new SDict<QCString>(17));
+            titles->setAutoDelete(TRUE);
+        }
+        if (!titles->find(title))
+            titles->append(title, new QCString(title));
     }
 
     bool keepsSimple = false;
@@ -1296,7 +1306,7 @@ void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec,
             if (!findableByName) imd->leaveSymbolMap();
             imd->setMemberClass(this);
             imd->setTemplateMaster(md);
-            imd->setDocumentation(md->documentation(), md->docFile(), md->docLine());
+            imd->shareDocumentation(md);
             imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());
             imd->setInbodyDocumentation(md->inbodyDocumentation(), md->inbodyFile(), md->inbodyLine());
             imd->setMemberSpecifiers(md->getMemberSpecifiers());

@@ -53,7 +53,7 @@ const ClassOptions &classOptions();
 class ClassDefImpl
 {
 public:
-    ClassDefImpl() : vhdlSummaryTitles(17) { vhdlSummaryTitles.setAutoDelete(TRUE); }
+    ClassDefImpl() {}
     ~ClassDefImpl();
     ClassDefImpl(const ClassDefImpl &) = delete;
     ClassDefImpl &operator=(const ClassDefImpl &) = delete;
@@ -102,7 +102,7 @@ public:
     bool isTemplArg = false;
     bool subGrouping = false;
     bool usedOnly = false;
-    SDict<QCString> vhdlSummaryTitles;
+    std::unique_ptr<SDict<QCString>> vhdlSummaryTitles; // VHDL only, made on first use
     bool isSimple = false;
     MemberDef *arrowOperator = 0;
     ClassList *taggedInnerClasses = 0;

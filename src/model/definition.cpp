@@ -99,12 +99,18 @@ DefinitionRare::~DefinitionRare()
     delete inbodyDocs;
     delete sourceRefByDict;
     delete sourceRefsDict;
+    delete sectionDict;
+}
+
+static void releaseDocInfo(DocInfo *info)
+{
+    if (info && --info->users == 0)
+        delete info;
 }
 
 DefinitionImpl::~DefinitionImpl()
 {
-    delete sectionDict;
-    delete details;
+    releaseDocInfo(details);
     delete brief;
     delete body;
     delete m_rare;
@@ -120,14 +126,14 @@ static const char *sharedFileName(const char *name)
     return names.insert(name).first->c_str();
 }
 
-void DefinitionImpl::init(const char *df, const char *n)
+void DefinitionImpl::init(const char *df, const QCString &name)
 {
     defFileName = sharedFileName(df);
-    QCString name = n;
-    if (name != "<globalScope>")
-        localName = stripScope(n);
+    QCString local = name != "<globalScope>" ? stripScope(name) : name;
+    if (local == name && local.isNull() == name.isNull())
+        localIsName = true;
     else
-        localName = n;
+        ensureRare().localName = local;
     outerScope = Lumenta::globalScope;
 }
 
@@ -139,12 +145,7 @@ Definition::Definition(const char *df, int dl, int dc, const char *name, const c
     : m_impl(new DefinitionImpl), m_name(name), m_isSymbol(isSymbol), m_defLine(dl), m_defColumn(dc),
       m_symbolNode(0)
 {
-    m_impl->init(df, name);
-    if (m_impl->localName == m_name && m_impl->localName.isNull() == m_name.isNull())
-    {
-        m_impl->localName = QCString();
-        m_impl->localIsName = true;
-    }
+    m_impl->init(df, m_name);
     if (isSymbol)
         addToMap(name, this);
     // the virtual setters are not ours to call while constructing
@@ -192,8 +193,9 @@ Definition::Definition(const Definition &d)
 {
     const DefinitionImpl *src = d.m_impl;
     m_impl->docSignatures = src->docSignatures;
-    m_impl->localName = src->localName;
     m_impl->localIsName = src->localIsName;
+    if (!src->localIsName)
+        m_impl->ensureRare().localName = src->rare().localName;
     m_impl->qualifiedName = src->qualifiedName;
     m_impl->setRareText(&DefinitionRare::ref, src->rare().ref);
     m_impl->hidden = src->hidden;
@@ -203,12 +205,12 @@ Definition::Definition(const Definition &d)
     m_impl->lang = src->lang;
     m_impl->setRareText(&DefinitionRare::id, src->rare().id);
 
-    if (src->sectionDict)
+    if (src->rare().sectionDict)
     {
-        m_impl->sectionDict = new SectionDict(17);
-        SectionDict::Iterator it(*src->sectionDict);
+        SectionDict *sections = m_impl->ensureRare().sectionDict = new SectionDict(17);
+        SectionDict::Iterator it(*src->rare().sectionDict);
         for (SectionInfo *si; (si = it.current()); ++it)
-            m_impl->sectionDict->append(si->label, si);
+            sections->append(si->label, si);
     }
     if (src->rare().sourceRefByDict)
         m_impl->ensureRare().sourceRefByDict = copyMemberSDict(src->rare().sourceRefByDict);
@@ -223,6 +225,8 @@ Definition::Definition(const Definition &d)
     setRefItems(src->rare().xrefListItems);
     m_impl->brief = copyRecord(src->brief);
     m_impl->details = copyRecord(src->details);
+    if (m_impl->details)
+        m_impl->details->users = 1;
     m_impl->body = copyRecord(src->body);
     if (src->rare().inbodyDocs)
         m_impl->ensureRare().inbodyDocs = copyRecord(src->rare().inbodyDocs);
@@ -253,7 +257,7 @@ void Definition::setName(const char *name)
     if (m_impl->localIsName)
     {
         // the local name stays what it was
-        m_impl->localName = m_name;
+        m_impl->ensureRare().localName = m_name;
         m_impl->localIsName = false;
     }
     m_name = name;
@@ -266,12 +270,12 @@ QCString Definition::localName() const
 
 const QCString &Definition::localNameText() const
 {
-    return m_impl->localIsName ? m_name : m_impl->localName;
+    return m_impl->localIsName ? m_name : m_impl->rare().localName;
 }
 
 void Definition::setLocalName(const QCString name)
 {
-    m_impl->localName = name;
+    m_impl->ensureRare().localName = name;
     m_impl->localIsName = false;
 }
 
@@ -455,7 +459,16 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
     if (docsAlreadyAdded(doc))
         return;
     if (m_impl->details == 0)
-        m_impl->details = new DocInfo{QCString(), 1, 0};
+    {
+        m_impl->details = new DocInfo{QCString(), 1, 1, 0};
+    }
+    else if (m_impl->details->users > 1)
+    {
+        DocInfo *own = new DocInfo(*m_impl->details);
+        own->users = 1;
+        releaseDocInfo(m_impl->details);
+        m_impl->details = own;
+    }
     DocInfo *info = m_impl->details;
     if (info->doc.isEmpty())
         info->doc = doc;
@@ -470,6 +483,25 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
 void Definition::setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace)
 {
     setDocumentationAt(d, docFile, docLine, stripWhiteSpace, FALSE);
+}
+
+void Definition::shareDocumentation(const Definition *src)
+{
+    if (src == 0 || src == this)
+        return;
+    DocInfo *from = src->m_impl->details;
+    int line = from ? from->line : 1;
+    // Shared only where setting the text anew would give the same record.
+    if (from == 0 || from->doc.isEmpty() || m_impl->details != 0 ||
+        stripLeadingAndTrailingEmptyLines(from->doc, line) != from->doc || line != from->line)
+    {
+        setDocumentationAt(src->documentation(), src->docFile(), src->docLine(), TRUE, FALSE);
+        return;
+    }
+    if (docsAlreadyAdded(from->doc))
+        return;
+    from->users++;
+    m_impl->details = from;
 }
 
 namespace
@@ -546,7 +578,7 @@ void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, i
         return;
     DocInfo *&inbody = m_impl->ensureRare().inbodyDocs;
     if (inbody == 0)
-        inbody = new DocInfo{QCString(), 1, 0};
+        inbody = new DocInfo{QCString(), 1, 1, 0};
     DocInfo *info = inbody;
     if (info->doc.isEmpty())
     {
@@ -829,11 +861,12 @@ void Definition::addSectionsToDefinition(QList<SectionInfo> *anchorList)
             gsi = new SectionInfo(*si);
             Lumenta::sectionDict->append(si->label, gsi);
         }
-        if (m_impl->sectionDict == 0)
-            m_impl->sectionDict = new SectionDict(17);
-        if (m_impl->sectionDict->find(gsi->label) == 0)
+        SectionDict *&sections = m_impl->ensureRare().sectionDict;
+        if (sections == 0)
+            sections = new SectionDict(17);
+        if (sections->find(gsi->label) == 0)
         {
-            m_impl->sectionDict->append(gsi->label, gsi);
+            sections->append(gsi->label, gsi);
             gsi->definition = this;
         }
     }
@@ -841,9 +874,9 @@ void Definition::addSectionsToDefinition(QList<SectionInfo> *anchorList)
 
 bool Definition::hasSections() const
 {
-    if (m_impl->sectionDict == 0)
+    if (m_impl->rare().sectionDict == 0)
         return FALSE;
-    SectionDict::Iterator it(*m_impl->sectionDict);
+    SectionDict::Iterator it(*m_impl->rare().sectionDict);
     for (SectionInfo *si; (si = it.current()); ++it)
     {
         if (isListedSection(si))

@@ -28,6 +28,9 @@ struct DocInfo
 {
     QCString doc;
     int line;
+    // Definitions sharing this record (a template's member and its
+    // instances' copies); a change gives the changed one its own.
+    int users = 1;
     const char *file; // shared by every text of the file; null for none
 };
 
@@ -80,6 +83,9 @@ public:
     virtual Definition *findInnerCompound(const char *name);
     virtual Definition *getOuterScope() const;
     virtual void setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace = TRUE);
+    //! What setDocumentation(src's text, file and line) gives, sharing
+    //! src's record where the text stays as it is.
+    void shareDocumentation(const Definition *src);
     virtual void setBriefDescription(const char *b, const char *briefFile, int briefLine);
     virtual void setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine);
     virtual void addInnerCompound(Definition *d);

@@ -58,13 +58,15 @@ struct DefinitionRare
     QCString id;
     MemberSDict *sourceRefByDict = 0; // members not owned
     MemberSDict *sourceRefsDict = 0;  // members not owned
+    QCString localName;               // unless it is the name
+    SectionDict *sectionDict = 0;     // items owned by Lumenta::sectionDict
 };
 
 class DefinitionImpl
 {
 public:
     DefinitionImpl()
-        : sectionDict(0), details(0), brief(0), body(0), outerScope(0), lang(SrcLangExt_Unknown), hidden(FALSE),
+        : details(0), brief(0), body(0), outerScope(0), lang(SrcLangExt_Unknown), hidden(FALSE),
           isArtificial(FALSE)
     {
     }
@@ -72,7 +74,7 @@ public:
     DefinitionImpl(const DefinitionImpl &) = delete;
     DefinitionImpl &operator=(const DefinitionImpl &) = delete;
 
-    void init(const char *df, const char *n);
+    void init(const char *df, const QCString &name);
 
     //! The rare fields; all unset while none was given.
     const DefinitionRare &rare() const { return m_rare ? *m_rare : s_noRare; }
@@ -92,20 +94,18 @@ public:
         ensureRare().*field = value;
     }
 
-    SectionDict *sectionDict;             // items owned by Lumenta::sectionDict
     DocInfo *details;
     BriefInfo *brief;
     BodyInfo *body;
     QCString docSignatures;
-    QCString localName;
     QCString qualifiedName;
     Definition *outerScope; // not owned
     const char *defFileName = 0; // shared by every definition of the file
     SrcLangExt lang;
     bool hidden;
     bool isArtificial;
-    // The local name is the definition's name (most members): localName
-    // stays null instead of holding a second copy.
+    // The local name is the definition's name (most members): no second
+    // copy is kept among the rare fields.
     bool localIsName = false;
 
 private:

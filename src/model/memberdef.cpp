@@ -64,25 +64,25 @@ MemberDefRare::~MemberDefRare()
     delete redefinedBy;
     delete exampleSDict;
     delete typeConstraints;
+    delete enumFields;
+    delete defTmpArgLists;
 }
 
 MemberDefImpl::~MemberDefImpl()
 {
     delete m_rare;
-    delete enumFields;
+    delete moreSectionLists;
     delete defArgList;
     delete tArgList;
-    delete defTmpArgLists;
     delete declArgList;
 }
 
 void MemberDefImpl::dropOwned()
 {
     m_rare = 0;
-    enumFields = 0;
+    moreSectionLists = 0;
     defArgList = 0;
     tArgList = 0;
-    defTmpArgLists = 0;
     declArgList = 0;
 }
 
@@ -95,10 +95,7 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
         type = type.mid(8);
     type = removeRedundantWhiteSpace(type);
     args = removeRedundantWhiteSpace(QCString(a));
-    if (type.isEmpty())
-        decl = d->name() + args;
-    else
-        decl = type + " " + d->name() + args;
+    declDerived = TRUE;
 
     virt = v;
     prot = p;
@@ -107,21 +104,57 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
     mtype = mt;
     setRare(&MemberDefRare::exception, e);
 
-    static OptionCache<int> maxInitLinesOpt;
-    maxInitLines = maxInitLinesOpt.get([] { return (int)Config_getInt("MAX_INITIALIZER_LINES"); });
 
     tArgList = tal ? tal->deepCopy() : 0;
     defArgList = al ? al->deepCopy() : 0;
-    if (!args.isEmpty())
-    {
-        declArgList = new ArgumentList;
-        QCString extra;
-        stringToArgumentList(args, declArgList, &extra);
-        setRare(&MemberDefRare::extraTypeChars, extra);
-    }
+    declArgsPending = !args.isEmpty();
 
     QCString fileName = d->getDefFileName();
     isDMember = fileName.right(2).lower() == ".d";
+}
+
+// The same for every member, so not kept in each.
+static int maxInitLinesOption()
+{
+    static OptionCache<int> maxInitLinesOpt;
+    return maxInitLinesOpt.get([] { return (int)Config_getInt("MAX_INITIALIZER_LINES"); });
+}
+
+QCString MemberDefImpl::declaration(const QCString &name) const
+{
+    if (!declDerived)
+        return rare().decl;
+    return type.isEmpty() ? name + args : type + " " + name + args;
+}
+
+void MemberDefImpl::keepDeclaration(const QCString &name)
+{
+    if (!declDerived)
+        return;
+    QCString text = declaration(name);
+    declDerived = FALSE;
+    setRare(&MemberDefRare::decl, text);
+}
+
+QCString MemberDefImpl::anchorText() const
+{
+    if (!hasAnchorDigest)
+        return rare().anchorText;
+    char text[34];
+    text[0] = 'a';
+    MD5SigToString(anchorDigest, text + 1, 33);
+    return QCString(text);
+}
+
+void MemberDefImpl::readDeclArguments()
+{
+    if (!declArgsPending)
+        return;
+    declArgsPending = FALSE;
+    declArgList = new ArgumentList;
+    QCString extra;
+    stringToArgumentList(args, declArgList, &extra);
+    setRare(&MemberDefRare::extraTypeChars, extra);
 }
 
 //----------------------------------------------------------------------------
@@ -169,17 +202,19 @@ MemberDef *MemberDef::deepCopy() const
         for (Example *e; (e = it.current()); ++it)
             result->addExample(e->anchor, e->name, e->file);
     }
-    if (m_impl->enumFields)
+    if (m_impl->rare().enumFields)
     {
-        MemberListIterator it(*m_impl->enumFields);
+        MemberListIterator it(*m_impl->rare().enumFields);
         for (MemberDef *md; (md = it.current()); ++it)
             result->insertEnumField(md);
     }
+    if (m_impl->moreSectionLists)
+        r->moreSectionLists = new std::vector<std::pair<const Definition *, MemberList *>>(*m_impl->moreSectionLists);
     r->defArgList = m_impl->defArgList ? m_impl->defArgList->deepCopy() : 0;
     r->tArgList = m_impl->tArgList ? m_impl->tArgList->deepCopy() : 0;
     if (m_impl->rare().typeConstraints)
         r->ensureRare().typeConstraints = m_impl->rare().typeConstraints->deepCopy();
-    result->setDefinitionTemplateParameterLists(m_impl->defTmpArgLists);
+    result->setDefinitionTemplateParameterLists(m_impl->rare().defTmpArgLists);
     r->declArgList = m_impl->declArgList ? m_impl->declArgList->deepCopy() : 0;
     return result;
 }
@@ -242,6 +277,12 @@ MemberDef *MemberDef::createTemplateInstanceMember(ArgumentList *formalArgs, Arg
 void MemberDef::setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace)
 {
     Definition::setDocumentation(d, docFile, docLine, stripWhiteSpace);
+    m_isLinkableCached = 0;
+}
+
+void MemberDef::shareDocumentation(const MemberDef *md)
+{
+    Definition::shareDocumentation(md);
     m_isLinkableCached = 0;
 }
 
@@ -308,14 +349,15 @@ bool MemberDef::isReimplementedBy(ClassDef *cd) const
 
 void MemberDef::insertEnumField(MemberDef *md)
 {
-    if (m_impl->enumFields == 0)
-        m_impl->enumFields = new MemberList(MemberListType_enumFields);
-    m_impl->enumFields->append(md);
+    MemberDefRare &rare = m_impl->ensureRare();
+    if (rare.enumFields == 0)
+        rare.enumFields = new MemberList(MemberListType_enumFields);
+    rare.enumFields->append(md);
 }
 
 MemberList *MemberDef::enumFieldList() const
 {
-    return m_impl->enumFields;
+    return m_impl->rare().enumFields;
 }
 
 bool MemberDef::addExample(const char *anchor, const char *nameStr, const char *file)
@@ -335,7 +377,14 @@ ExampleSDict *MemberDef::getExamples() const
 
 void MemberDef::setSectionList(Definition *d, MemberList *sl)
 {
-    m_impl->sectionLists.emplace_back(d, sl);
+    if (m_impl->firstSectionList.first == 0)
+    {
+        m_impl->firstSectionList = {d, sl};
+        return;
+    }
+    if (m_impl->moreSectionLists == 0)
+        m_impl->moreSectionLists = new std::vector<std::pair<const Definition *, MemberList *>>;
+    m_impl->moreSectionLists->emplace_back(d, sl);
 }
 
 MemberList *MemberDef::getSectionList(Definition *d) const
@@ -343,13 +392,15 @@ MemberList *MemberDef::getSectionList(Definition *d) const
     if (d == 0)
         return 0;
     // A container listed twice answers with its newest list.
-    const auto &lists = m_impl->sectionLists;
-    for (auto it = lists.rbegin(); it != lists.rend(); ++it)
+    if (const auto *lists = m_impl->moreSectionLists)
     {
-        if (it->first == d)
-            return it->second;
+        for (auto it = lists->rbegin(); it != lists->rend(); ++it)
+        {
+            if (it->first == d)
+                return it->second;
+        }
     }
-    return 0;
+    return m_impl->firstSectionList.first == d ? m_impl->firstSectionList.second : 0;
 }
 
 void MemberDef::setMemberDefinition(MemberDef *md)
@@ -387,13 +438,17 @@ void MemberDef::setDefinitionTemplateParameterLists(QList<ArgumentList> *lists)
 {
     if (lists == 0)
         return;
-    delete m_impl->defTmpArgLists;
-    m_impl->defTmpArgLists = copyArgumentLists(lists);
+    QList<ArgumentList> *copy = copyArgumentLists(lists);
+    if (copy == 0 && m_impl->rare().defTmpArgLists == 0)
+        return;
+    MemberDefRare &rare = m_impl->ensureRare();
+    delete rare.defTmpArgLists;
+    rare.defTmpArgLists = copy;
 }
 
 QList<ArgumentList> *MemberDef::definitionTemplateParameterLists() const
 {
-    return m_impl->defTmpArgLists;
+    return m_impl->rare().defTmpArgLists;
 }
 
 void MemberDef::setArgumentList(ArgumentList *al)
@@ -407,6 +462,7 @@ void MemberDef::setArgumentList(ArgumentList *al)
 
 void MemberDef::setDeclArgumentList(ArgumentList *al)
 {
+    m_impl->readDeclArguments(); // the extra type characters stay the constructor's
     if (al == m_impl->declArgList)
         return;
     delete m_impl->declArgList;
@@ -541,7 +597,7 @@ void MemberDef::setEnumClassScope(ClassDef *cd)
 
 void MemberDef::setEnumScope(MemberDef *md, bool livesInside)
 {
-    m_impl->enumScope = md;
+    m_impl->setRare(&MemberDefRare::enumScope, md);
     m_impl->livesInsideEnum = livesInside;
     if (md && md->getGroupDef())
     {
@@ -596,7 +652,8 @@ void MemberDef::setTagInfo(TagInfo *ti)
 {
     if (ti == 0)
         return;
-    m_impl->anc = ti->anchor;
+    m_impl->hasAnchorDigest = FALSE;
+    m_impl->setRare(&MemberDefRare::anchorText, ti->anchor);
     setReference(ti->tagName);
     m_impl->setRare(&MemberDefRare::explicitOutputFileBase, stripExtension(ti->fileName));
     m_isLinkableCached = 0;
@@ -609,7 +666,7 @@ ClassDef *MemberDef::getClassDef() const { return m_impl->classDef; }
 FileDef *MemberDef::getFileDef() const { return m_impl->fileDef; }
 NamespaceDef *MemberDef::getNamespaceDef() const { return m_impl->nspace; }
 GroupDef *MemberDef::getGroupDef() const { return m_impl->rare().group; }
-MemberDef *MemberDef::getEnumScope() const { return m_impl->enumScope; }
+MemberDef *MemberDef::getEnumScope() const { return m_impl->rare().enumScope; }
 bool MemberDef::livesInsideEnum() const { return m_impl->livesInsideEnum; }
 MemberGroup *MemberDef::getMemberGroup() const { return m_impl->rare().memberGroup; }
 int MemberDef::getMemberGroupId() const { return m_impl->rare().grpId; }
@@ -629,16 +686,37 @@ const char *MemberDef::bitfieldString() const { return m_impl->rare().bitfields;
 const QCString &MemberDef::initializer() const { return m_impl->initializer; }
 int MemberDef::initializerLines() const { return m_impl->rare().initLines; }
 const char *MemberDef::definition() const { return m_impl->def; }
-const char *MemberDef::declaration() const { return m_impl->decl; }
-const char *MemberDef::extraTypeChars() const { return m_impl->rare().extraTypeChars; }
+QCString MemberDef::declaration() const { return m_impl->declaration(name()); }
+const char *MemberDef::extraTypeChars() const
+{
+    m_impl->readDeclArguments();
+    return m_impl->rare().extraTypeChars;
+}
 const char *MemberDef::getReadAccessor() const { return m_impl->rare().read; }
 const char *MemberDef::getWriteAccessor() const { return m_impl->rare().write; }
 QCString MemberDef::enumBaseType() const { return m_impl->rare().enumBaseType; }
 const char *MemberDef::accessorType() const { return m_impl->rare().accessorType; }
 ClassDef *MemberDef::accessorClass() const { return m_impl->rare().accessorClass; }
 const char *MemberDef::explicitOutputFileBase() const { return m_impl->rare().explicitOutputFileBase; }
-void MemberDef::setType(const char *t) { m_impl->type = t; }
-void MemberDef::setArgsString(const char *as) { m_impl->args = as; }
+void MemberDef::setType(const char *t)
+{
+    m_impl->keepDeclaration(name());
+    m_impl->type = t;
+}
+
+void MemberDef::setArgsString(const char *as)
+{
+    m_impl->keepDeclaration(name());
+    m_impl->readDeclArguments();
+    m_impl->args = as;
+}
+
+void MemberDef::setName(const char *n)
+{
+    m_impl->keepDeclaration(name());
+    Definition::setName(n);
+}
+
 void MemberDef::setDefinition(const char *d) { m_impl->def = d; }
 void MemberDef::setBitfields(const char *s) { m_impl->setRare(&MemberDefRare::bitfields, s); }
 void MemberDef::setReadAccessor(const char *r) { m_impl->setRare(&MemberDefRare::read, r); }
@@ -659,7 +737,11 @@ void MemberDef::mergeMemberSpecifiers(uint64 s) { m_impl->memSpec |= s; }
 Relationship MemberDef::relationship() const { return m_impl->related; }
 
 ArgumentList *MemberDef::argumentList() const { return m_impl->defArgList; }
-ArgumentList *MemberDef::declArgumentList() const { return m_impl->declArgList; }
+ArgumentList *MemberDef::declArgumentList() const
+{
+    m_impl->readDeclArguments();
+    return m_impl->declArgList;
+}
 ArgumentList *MemberDef::templateArguments() const { return m_impl->tArgList; }
 
 bool MemberDef::isStatic() const { return m_impl->stat; }
@@ -1021,7 +1103,9 @@ void MemberDef::setAnchor()
         snprintf(buf, 20, "#%d", m_impl->rare().anchorSalt);
         memAnchor += buf;
     }
-    m_impl->anc = "a" + md5Hex(memAnchor);
+    MD5Buffer((const unsigned char *)(memAnchor.data() ? memAnchor.data() : ""), memAnchor.length(),
+              m_impl->anchorDigest);
+    m_impl->hasAnchorDigest = TRUE;
 }
 
 void MemberDef::disambiguateAnchor(int atLeast)
@@ -1041,9 +1125,10 @@ QCString MemberDef::anchor() const
         return m_impl->rare().groupAlias->anchor();
     if (m_impl->templateMaster && m_impl->templateMaster != this)
         return m_impl->templateMaster->anchor();
-    QCString result = m_impl->anc;
-    if (m_impl->enumScope && m_impl->enumScope != this)
-        result = m_impl->enumScope->anchor() + result;
+    QCString result = m_impl->anchorText();
+    MemberDef *enumScope = m_impl->rare().enumScope;
+    if (enumScope && enumScope != this)
+        result = enumScope->anchor() + result;
     if (m_impl->rare().group)
     {
         if (m_impl->rare().groupMember && m_impl->rare().groupMember != this)
@@ -1080,8 +1165,8 @@ QCString MemberDef::getOutputFileBase() const
     static OptionCache<bool> separateMemberPagesOpt;
     if (separateMemberPagesOpt.get([] { return Config_getBool("SEPARATE_MEMBER_PAGES"); }))
     {
-        if (m_impl->enumScope)
-            baseName += "_" + m_impl->enumScope->anchor();
+        if (m_impl->rare().enumScope)
+            baseName += "_" + m_impl->rare().enumScope->anchor();
         else
             baseName += "_" + anchor();
     }
@@ -1207,14 +1292,14 @@ bool MemberDef::hasOneLineInitializer() const
 {
     const MemberDefImpl *d = m_impl;
     return !d->initializer.isEmpty() && d->rare().initLines == 0 &&
-           ((d->maxInitLines > 0 && d->rare().userInitLines == -1) || d->rare().userInitLines > 0);
+           ((maxInitLinesOption() > 0 && d->rare().userInitLines == -1) || d->rare().userInitLines > 0);
 }
 
 bool MemberDef::hasMultiLineInitializer() const
 {
     const MemberDefImpl *d = m_impl;
     return d->rare().initLines > 0 &&
-           ((d->rare().initLines < d->maxInitLines && d->rare().userInitLines == -1) || d->rare().initLines < d->rare().userInitLines);
+           ((d->rare().initLines < maxInitLinesOption() && d->rare().userInitLines == -1) || d->rare().initLines < d->rare().userInitLines);
 }
 
 //----------------------------------------------------------------------------
@@ -1432,7 +1517,7 @@ void MemberDef::copyArgumentNames(MemberDef *bmd)
     if (bmd == 0)
         return;
     copyNames(m_impl->defArgList, bmd->argumentList());
-    copyNames(m_impl->declArgList, bmd->declArgumentList());
+    copyNames(declArgumentList(), bmd->declArgumentList());
 }
 
 static void invalidateCanTypes(ArgumentList *al)

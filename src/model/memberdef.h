@@ -68,6 +68,7 @@ public:
     bool isLinkable() const override;
     QCString getReference() const override;
     void setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace = TRUE) override;
+    void shareDocumentation(const MemberDef *md);
     void setBriefDescription(const char *b, const char *briefFile, int briefLine) override;
     void setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine) override;
     void setHidden(bool b) override;
@@ -162,7 +163,7 @@ public:
     const QCString &initializer() const;
     int initializerLines() const;
     const char *definition() const;
-    const char *declaration() const;
+    QCString declaration() const;
     const char *extraTypeChars() const;
     const char *getReadAccessor() const;
     const char *getWriteAccessor() const;
@@ -172,6 +173,8 @@ public:
     const char *explicitOutputFileBase() const;
     void setType(const char *t);
     void setArgsString(const char *as);
+    //! Renames the member; its declaration text keeps the old name.
+    void setName(const char *name);
     void setDefinition(const char *d);
     void setBitfields(const char *s);
     void setReadAccessor(const char *r);

@@ -36,6 +36,9 @@ struct MemberDefRarePlain
     QCString cachedResolvedType;
     QCString explicitOutputFileBase;
     QCString groupFileName;
+    QCString decl; // the declaration text once it is spelt out
+    QCString anchorText; // an anchor given as text (from a tag file)
+    MemberDef *enumScope = 0;
     ClassDef *accessorClass = 0;
     ClassDef *relatedAlso = 0;
     MemberDef *groupAlias = 0;
@@ -72,6 +75,8 @@ struct MemberDefRare : MemberDefRarePlain
     MemberList *redefinedBy = 0;     // owned
     ExampleSDict *exampleSDict = 0;  // owned
     ArgumentList *typeConstraints = 0; // owned
+    MemberList *enumFields = 0;        // owned
+    QList<ArgumentList> *defTmpArgLists = 0; // owned
 };
 
 class MemberDefImpl
@@ -82,7 +87,8 @@ public:
           isTypedefValCached(FALSE), implOnly(FALSE), hasDocumentedParams(FALSE), hasDocumentedReturnType(FALSE),
           isDMember(FALSE), stat(FALSE), proto(FALSE), docEnumValues(FALSE), annScope(FALSE), annUsed(FALSE),
           hasCallGraph(FALSE), hasCallerGraph(FALSE), explExt(FALSE), tspec(FALSE), groupHasDocs(FALSE),
-          docsForDefinition(TRUE)
+          docsForDefinition(TRUE), declDerived(FALSE), declArgsPending(FALSE),
+          hasAnchorDigest(FALSE), tagDataWritten(0)
     {
     }
     // Plain copies of every field: deepCopy takes these and then rebuilds
@@ -96,6 +102,18 @@ public:
     // Forgets the owned pointers without deleting them (they belong to
     // the record this one was copied from).
     void dropOwned();
+
+    //! The declaration text as the constructor made it from type, name and
+    //! arguments; `name` is the member's name.
+    QCString declaration(const QCString &name) const;
+    //! Spells out the declaration text before type, name or arguments
+    //! change (most members never change them and keep none).
+    void keepDeclaration(const QCString &name);
+    //! Reads the declared arguments from the argument text the member was
+    //! made with, on first use: most members' lists are never asked for.
+    void readDeclArguments();
+    //! The member's own anchor text (null while it has none).
+    QCString anchorText() const;
 
     //! The rare fields; all unset while none was given.
     const MemberDefRare &rare() const { return m_rare ? *m_rare : s_noRare; }
@@ -123,27 +141,24 @@ public:
     ClassDef *classDef = 0;
     FileDef *fileDef = 0;
     NamespaceDef *nspace = 0;
-    MemberDef *enumScope = 0;
-    MemberList *enumFields = 0; // owned
     QCString type;
     QCString args;
     QCString def;
-    QCString anc;
-    QCString decl;
+    // The anchor most members have, "a" and the hex digits of this digest,
+    // kept as the 16 bytes (see hasAnchorDigest).
+    unsigned char anchorDigest[16] = {};
     QCString initializer;
     uint64 memSpec = 0;
     ArgumentList *defArgList = 0;      // owned
     ArgumentList *declArgList = 0;     // owned
     ArgumentList *tArgList = 0;        // owned
     MemberDef *templateMaster = 0;
-    QList<ArgumentList> *defTmpArgLists = 0; // owned
-    // (container, its declaration list of this member), newest last;
-    // most members have one, so no dictionary.
-    std::vector<std::pair<const Definition *, MemberList *>> sectionLists;
-    // The 4-byte fields, then the kinds and flags packed in bit fields
+    // (container, its declaration list of this member): most members have
+    // one, kept here; the later ones follow in moreSectionLists, newest last.
+    std::pair<const Definition *, MemberList *> firstSectionList{0, 0};
+    std::vector<std::pair<const Definition *, MemberList *>> *moreSectionLists = 0; // owned
+    // The kinds and flags packed in bit fields
     // (their starting values are set by the constructor).
-    int maxInitLines = 0;
-    uint tagDataWritten = 0;
     Specifier virt : 8;
     Protection prot : 8;
     MemberType mtype : 8;
@@ -165,6 +180,15 @@ public:
     bool tspec : 1;
     bool groupHasDocs : 1;
     bool docsForDefinition : 1;
+    // The declaration text is type, name and arguments as given to the
+    // constructor (else it is kept among the rare fields).
+    bool declDerived : 1;
+    // declArgList and the extra type characters are still to be read from args.
+    bool declArgsPending : 1;
+    // The anchor is anchorDigest's, else the rare anchorText.
+    bool hasAnchorDigest : 1;
+    // One bit per kind of container (1 << DefType) whose tag entry was written.
+    uint tagDataWritten : 9;
 
 private:
     // A null text is unset; an empty one is kept.

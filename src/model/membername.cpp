@@ -2,6 +2,7 @@
 #include "model/membername.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <unordered_set>
 
@@ -122,6 +123,16 @@ MemberNameInfoSDict::MemberNameInfoSDict(int)
 {
 }
 
+MemberNameInfoSDict::~MemberNameInfoSDict()
+{
+    for (Block &b : m_store)
+    {
+        for (uint32_t i = 0; i < b.used; i++)
+            b.sets[i].~MemberNameInfo();
+        ::operator delete(b.sets);
+    }
+}
+
 static size_t nameHash(const char *name)
 {
     size_t h = 5381;
@@ -161,7 +172,7 @@ MemberNameInfo *MemberNameInfoSDict::find(const char *name) const
 // a probe ends soon.
 static size_t indexSlotsFor(size_t n)
 {
-    size_t slots = 32;
+    size_t slots = 8;
     while (n * 2 > slots)
         slots *= 2;
     return slots;
@@ -178,10 +189,18 @@ void MemberNameInfoSDict::reserve(size_t n)
 
 MemberNameInfo *MemberNameInfoSDict::add(const char *name)
 {
-    if (!m_store)
-        m_store.reset(new std::deque<MemberNameInfo>());
-    m_store->emplace_back(name);
-    MemberNameInfo *mni = &m_store->back();
+    if (m_store.empty() || m_store.back().used == m_store.back().capacity)
+    {
+        // the rest of what reserve asked for, else as many as there are
+        size_t reserved = m_list.capacity() - m_list.size();
+        size_t capacity = std::max(reserved, std::max<size_t>(4, m_stored));
+        void *raw = ::operator new(capacity * sizeof(MemberNameInfo));
+        m_store.push_back(Block{static_cast<MemberNameInfo *>(raw), 0, (uint32_t)capacity});
+    }
+    Block &b = m_store.back();
+    MemberNameInfo *mni = new (b.sets + b.used) MemberNameInfo(name);
+    b.used++;
+    m_stored++;
     m_list.push_back(mni);
     if (m_list.size() * 2 > m_index.size())
         rebuildIndex(indexSlotsFor(m_list.size()));

@@ -4,7 +4,6 @@
 #define MODEL_MEMBERNAME_H
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -148,10 +147,13 @@ private:
 // (sort() orders them ignoring case). The sets live in blocks owned by the
 // dictionary and are found through an open hash index, so a name costs a
 // few words beside its set: deep hierarchies hold one per inherited member.
+// Most classes have a few names, so the blocks start small and grow by
+// doubling (or to the size reserve asked for); a set never moves.
 class MemberNameInfoSDict
 {
 public:
     explicit MemberNameInfoSDict(int size = 17);
+    ~MemberNameInfoSDict();
     MemberNameInfoSDict(const MemberNameInfoSDict &) = delete;
     MemberNameInfoSDict &operator=(const MemberNameInfoSDict &) = delete;
 
@@ -198,7 +200,14 @@ private:
     void rebuildIndex(size_t slots);
     size_t slotOf(const char *name) const;
 
-    std::unique_ptr<std::deque<MemberNameInfo>> m_store; // made on the first set
+    struct Block
+    {
+        MemberNameInfo *sets; // raw storage for `capacity` sets, `used` made
+        uint32_t used;
+        uint32_t capacity;
+    };
+    std::vector<Block> m_store;
+    size_t m_stored = 0; // sets made in all blocks
     std::vector<MemberNameInfo *> m_list;
     std::vector<uint32_t> m_index; // 0 is free, else a position in m_list plus 1
 };

@@ -859,7 +859,7 @@ void ClassDef::writeSummaryLinks(OutputList &ol)
     };
     if (lang == SrcLangExt_VHDL)
     {
-        SDict<QCString>::Iterator li(m_impl->vhdlSummaryTitles);
+        SDict<QCString>::Iterator li(vhdlSummaryTitles());
         for (QCString *s; (s = li.current()); ++li)
             link(0, *s, *s);
     }

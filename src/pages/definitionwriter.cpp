@@ -19,10 +19,10 @@
 
 void Definition::writeDocAnchorsToTagFile()
 {
-    if (!definitionOptions().generateTagFile || m_impl->sectionDict == 0)
+    if (!definitionOptions().generateTagFile || m_impl->rare().sectionDict == 0)
         return;
     FTextStream &t = Lumenta::tagFile;
-    SectionDict::Iterator it(*m_impl->sectionDict);
+    SectionDict::Iterator it(*m_impl->rare().sectionDict);
     for (SectionInfo *si; (si = it.current()); ++it)
     {
         if (si->generated)
@@ -40,7 +40,7 @@ void Definition::writeDocAnchorsToTagFile()
 
 void Definition::writeToc(OutputList &ol)
 {
-    SectionDict *sectionDict = m_impl->sectionDict;
+    SectionDict *sectionDict = m_impl->rare().sectionDict;
     if (sectionDict == 0)
         return;
     ol.pushGeneratorState();

@@ -198,9 +198,9 @@ void MemberDef::_writeTagData(DefinitionIntf::DefType compoundType)
         _writeTagElement(getOutputFileBase(), FALSE);
         _addToSearchIndex();
     }
-    if (isEnumerate() && m_impl->enumFields)
+    if (isEnumerate() && m_impl->rare().enumFields)
     {
-        MemberListIterator it(*m_impl->enumFields);
+        MemberListIterator it(*m_impl->rare().enumFields);
         for (MemberDef *fmd; (fmd = it.current()); ++it)
         {
             if (fmd->isReference())
@@ -221,8 +221,8 @@ void MemberDef::writeLink(OutputList &ol, ClassDef *, NamespaceDef *, FileDef *f
     QCString n = name();
     if (!writerOptions().hideScopeNames)
     {
-        if (m_impl->enumScope && m_impl->livesInsideEnum)
-            n.prepend(m_impl->enumScope->displayName() + sep);
+        if (m_impl->rare().enumScope && m_impl->livesInsideEnum)
+            n.prepend(m_impl->rare().enumScope->displayName() + sep);
         if (m_impl->classDef && gd && !isRelated())
             n.prepend(m_impl->classDef->displayName() + sep);
         else if (m_impl->nspace && (gd || fd))
@@ -254,9 +254,9 @@ void MemberDef::writeEnumDeclaration(OutputList &typeDecl, ClassDef *cd, Namespa
                                      GroupDef *gd, DefinitionIntf::DefType compoundType)
 {
     int numVisibleEnumValues = 0;
-    if (m_impl->enumFields)
+    if (m_impl->rare().enumFields)
     {
-        MemberListIterator it(*m_impl->enumFields);
+        MemberListIterator it(*m_impl->rare().enumFields);
         for (MemberDef *fmd; (fmd = it.current()); ++it)
             if (fmd->isBriefSectionVisible())
                 numVisibleEnumValues++;
@@ -298,7 +298,7 @@ void MemberDef::writeEnumDeclaration(OutputList &typeDecl, ClassDef *cd, Namespa
     typeDecl.docify("{ ");
     int written = 0;
     bool first = TRUE;
-    MemberListIterator it(*m_impl->enumFields);
+    MemberListIterator it(*m_impl->rare().enumFields);
     for (MemberDef *fmd; (fmd = it.current()); ++it)
     {
         if (!fmd->isBriefSectionVisible())
@@ -1184,8 +1184,8 @@ void MemberDef::_writeDocHeader(MemberList *ml, OutputList &ol, Definition *cont
         if (!writerOptions().hideScopeNames && getLanguage() == SrcLangExt_Cpp)
         {
             QList<ArgumentList> lists;
-            if (m_impl->defTmpArgLists)
-                lists = *m_impl->defTmpArgLists;
+            if (m_impl->rare().defTmpArgLists)
+                lists = *m_impl->rare().defTmpArgLists;
             else if (m_impl->classDef && m_impl->classDef->name().find('<') == -1)
             {
                 m_impl->classDef->getTemplateParameterLists(lists);
@@ -1351,11 +1351,11 @@ void MemberDef::_writeDocBody(OutputList &ol, Definition *container, const QCStr
 void MemberDef::_writeEnumValues(OutputList &ol, Definition *container, const QCString &cfname,
                                  const QCString &ciname, const QCString &cname)
 {
-    if (!isEnumerate() || m_impl->enumFields == 0)
+    if (!isEnumerate() || m_impl->rare().enumFields == 0)
         return;
     bool first = TRUE;
     Definition *ctx = getOuterScope() ? getOuterScope() : container;
-    MemberListIterator it(*m_impl->enumFields);
+    MemberListIterator it(*m_impl->rare().enumFields);
     for (MemberDef *fmd; (fmd = it.current()); ++it)
     {
         if (!fmd->isLinkable())

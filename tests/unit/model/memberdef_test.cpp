@@ -20,6 +20,7 @@
 #include "testsupport/memberdef_support.h"
 #include "translator/language.h"
 #include "util/md5.h"
+#include "util/util.h"
 
 namespace
 {
@@ -82,6 +83,116 @@ TEST_F(MemberDefTest, ConstructionNormalisesTheTypeAndBuildsTheDeclaration)
     } files[] = {{"m.d", true}, {"M.D", true}, {"m.cd", false}, {"m.cpp", false}, {"d", false}};
     for (const auto &c : files)
         EXPECT_EQ(member("g", "", MemberType_Function, "int", Public, FALSE, c.file)->isDMember(), c.isD) << c.file;
+}
+
+// The declaration text and the declared argument list are what the
+// constructor's type, name and argument text give, whatever changes those
+// later, on the member and on a copy made before either was asked for.
+TEST_F(MemberDefTest, DeclarationAndDeclaredArgumentsStayTheConstructors)
+{
+    auto listText = [](const ArgumentList *al) {
+        std::string s;
+        if (al == nullptr)
+            return std::string("none");
+        ArgumentListIterator ali(*al);
+        for (Argument *a; (a = ali.current()); ++ali)
+            s += "[" + std::string(a->type.data() ? a->type.data() : "") + "|" + (a->name.data() ? a->name.data() : "") + "]";
+        return s;
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void(MemberDef *)> change;
+    } changes[] = {
+        {"nothing", [](MemberDef *) {}},
+        {"the type", [](MemberDef *md) { md->setType("double"); }},
+        {"the argument text", [](MemberDef *md) { md->setArgsString("(float z)"); }},
+        {"the name", [](MemberDef *md) { md->setName("g"); }},
+        {"all three", [](MemberDef *md) {
+             md->setName("g");
+             md->setArgsString("()");
+             md->setType("");
+         }},
+    };
+    const char *argTexts[] = {"(int a, char *b)", "(int x))[3]", ""};
+    for (const char *argText : argTexts)
+    {
+        ArgumentList eager;
+        QCString eagerExtra;
+        stringToArgumentList(removeRedundantWhiteSpace(argText), &eager, &eagerExtra);
+        const std::string expected = *argText ? listText(&eager) : "none";
+        const QCString declText = QCString("unsigned int f") + removeRedundantWhiteSpace(argText);
+        for (const auto &c : changes)
+        {
+            for (int copyFirst = 0; copyFirst < 2; copyFirst++)
+            {
+                MemberDef *md = member("f", argText, MemberType_Function, "unsigned  int");
+                std::unique_ptr<MemberDef> copy(copyFirst ? md->deepCopy() : nullptr);
+                MemberDef *changed = copyFirst ? copy.get() : md;
+                c.change(changed);
+                const std::string where = std::string(argText) + " after changing " + c.what + (copyFirst ? " (copy)" : "");
+                EXPECT_EQ(text(changed->declaration()), declText) << where;
+                EXPECT_EQ(listText(changed->declArgumentList()), expected) << where;
+                EXPECT_EQ(text(changed->extraTypeChars()), eagerExtra) << where;
+                if (copyFirst)
+                {
+                    EXPECT_EQ(text(md->declaration()), declText) << where << ": the original";
+                    EXPECT_EQ(listText(md->declArgumentList()), expected) << where << ": the original";
+                    if (md->declArgumentList())
+                    {
+                        EXPECT_NE(md->declArgumentList(), copy->declArgumentList()) << where;
+                    }
+                }
+            }
+        }
+    }
+
+    // A list set in its place replaces it, and the extra type characters stay.
+    MemberDef *md = member("f", "(int x))[3]");
+    md->setDeclArgumentList(args("(long y)"));
+    EXPECT_EQ(listText(md->declArgumentList()), "[long|y]");
+    EXPECT_EQ(text(md->extraTypeChars()), text(")[3]"));
+}
+
+// An instance's member takes its template member's documentation as
+// setDocumentation would; a later change on either side stays there, and
+// either outlives the other.
+TEST_F(MemberDefTest, SharedDocumentationReadsAsSetAndChangesApart)
+{
+    const char *texts[] = {"Does it.\nWell.", "\n\nAfter empty lines.\n\n"};
+    for (const char *t : texts)
+    {
+        MemberDef *tmpl = member("f");
+        tmpl->setDocumentation(t, "a.h", 5);
+        MemberDef *set = member("f");
+        set->setDocumentation(tmpl->documentation(), tmpl->docFile(), tmpl->docLine());
+        std::unique_ptr<MemberDef> shared(member("f")->deepCopy());
+        shared->shareDocumentation(tmpl);
+        EXPECT_EQ(shared->documentation(), set->documentation()) << t;
+        EXPECT_EQ(shared->docFile(), set->docFile()) << t;
+        EXPECT_EQ(shared->docLine(), set->docLine()) << t;
+
+        shared->setDocumentation(tmpl->documentation(), "a.h", 5); // the same text again adds nothing
+        EXPECT_EQ(shared->documentation(), set->documentation()) << t;
+        shared->setDocumentation("More.", "b.h", 9);
+        EXPECT_EQ(tmpl->documentation(), set->documentation()) << t << ": the template keeps its text";
+        EXPECT_EQ(shared->docFile(), text("b.h"));
+        EXPECT_EQ(tmpl->docFile(), text("a.h"));
+
+        MemberDef *second = member("f");
+        second->shareDocumentation(tmpl);
+        tmpl->setDocumentation("Other.", "c.h", 1, FALSE);
+        EXPECT_EQ(second->documentation(), set->documentation()) << t << ": the instance keeps its text";
+        std::unique_ptr<MemberDef> third(member("f")->deepCopy());
+        third->shareDocumentation(second);
+        shared.reset();
+        delete third.release();
+        EXPECT_EQ(second->documentation(), set->documentation()) << t;
+    }
+    MemberDef *none = member("g");
+    none->shareDocumentation(member("h"));
+    EXPECT_TRUE(none->documentation().isEmpty());
+    EXPECT_EQ(none->docLine(), 1);
 }
 
 TEST_F(MemberDefTest, ArgumentListsAreCopiedNotTakenOver)
@@ -190,6 +301,15 @@ TEST_F(MemberDefTest, SectionListsAreKeptPerContainer)
     md->setSectionList(a, &later);
     EXPECT_EQ(md->getSectionList(a), &later);
     EXPECT_EQ(md->getSectionList(b), &lb);
+
+    // A copy answers the same and keeps its own lists.
+    std::unique_ptr<MemberDef> copy(md->deepCopy());
+    EXPECT_EQ(copy->getSectionList(a), &later);
+    EXPECT_EQ(copy->getSectionList(b), &lb);
+    MemberList other(MemberListType_pubAttribs);
+    copy->setSectionList(b, &other);
+    EXPECT_EQ(copy->getSectionList(b), &other);
+    EXPECT_EQ(md->getSectionList(b), &lb);
 }
 
 TEST_F(MemberDefTest, DeepCopyOwnsItsListsAndSharesTheValues)
@@ -289,6 +409,23 @@ TEST_F(MemberDefTest, FieldsKeptApartReadBackAndSurviveCopies)
         // line unless the member asks for none
         {"own initializer limit", [](MemberDef *md) { md->setMaxInitLines(0); },
          [](const MemberDef *md) { return md->initializerLines() == 0 && !md->hasOneLineInitializer(); }},
+        {"enum scope", [&](MemberDef *md) { md->setEnumScope(base); },
+         [&](const MemberDef *md) { return md->getEnumScope() == base; }},
+        {"enum values", [&](MemberDef *md) { md->insertEnumField(over); },
+         [&](const MemberDef *md) {
+             return md->enumFieldList() && md->enumFieldList()->count() == 1 && md->enumFieldList()->getFirst() == over;
+         }},
+        {"definition template lists",
+         [](MemberDef *md) {
+             QList<ArgumentList> lists;
+             lists.setAutoDelete(TRUE);
+             lists.append(args("<class T>"));
+             md->setDefinitionTemplateParameterLists(&lists);
+         },
+         [](const MemberDef *md) {
+             return md->definitionTemplateParameterLists() && md->definitionTemplateParameterLists()->count() == 1 &&
+                    md->definitionTemplateParameterLists()->getFirst()->count() == 1;
+         }},
     };
     auto expectOnly = [&](const MemberDef *md, size_t set, const char *which) {
         for (size_t j = 0; j < sizeof(fields) / sizeof(fields[0]); j++)
@@ -322,6 +459,14 @@ TEST_F(MemberDefTest, FieldsKeptApartReadBackAndSurviveCopies)
         if (md->typeConstraints())
         {
             EXPECT_NE(copy->typeConstraints(), md->typeConstraints());
+        }
+        if (md->enumFieldList())
+        {
+            EXPECT_NE(copy->enumFieldList(), md->enumFieldList());
+        }
+        if (md->definitionTemplateParameterLists())
+        {
+            EXPECT_NE(copy->definitionTemplateParameterLists(), md->definitionTemplateParameterLists());
         }
         delete copy;
         expectOnly(md, i, "member after its copy went");

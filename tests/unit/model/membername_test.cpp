@@ -169,8 +169,16 @@ TEST_F(MemberNameTest, InfoSetsKeepTheirPlacesAsTheDictionaryGrows)
     MemberInfo *first = dict.add("n0")->append(MemberInfo(md, Public, Normal, FALSE));
     MemberInfo *second = dict.find("n0")->append(MemberInfo(other, Protected, Virtual, TRUE));
     const int count = 5000;
+    std::vector<MemberNameInfo *> made{dict.find("n0")};
     for (int i = 1; i < count; i++)
-        dict.add(QCString().sprintf("n%d", i))->append(MemberInfo(md, Public, Normal, TRUE));
+    {
+        if (i == 3 || i == 1000)
+            dict.reserve((size_t)i + 700); // the blocks take what reserve asked for
+        made.push_back(dict.add(QCString().sprintf("n%d", i)));
+        made.back()->append(MemberInfo(md, Public, Normal, TRUE));
+    }
+    for (int i = 0; i < count; i++)
+        ASSERT_EQ(dict.find(QCString().sprintf("n%d", i)), made[(size_t)i]) << i;
     MemberNameInfo *n0 = dict.find("n0");
     ASSERT_NE(n0, nullptr);
     EXPECT_EQ(n0->getFirst(), first);
