@@ -85,7 +85,10 @@ void QCList::reference(QCacheItem *ci)
     ASSERT(ci != 0 && ci->node != 0);
     if (!ci || !ci->node)
         return;
-    ci->skipPriority = ci->priority;
+    // Entries shared copy-on-write with a parent process stay unwritten
+    // where nothing changes.
+    if (ci->skipPriority != ci->priority)
+        ci->skipPriority = ci->priority;
     relinkNode(ci->node);
 }
 

@@ -124,37 +124,38 @@ public:
     class Iterator
     {
     public:
-        Iterator(const SDictBase &dict) : m_li(new QListIterator<T>(*dict.m_list)) {}
+        Iterator(const SDictBase &dict) : m_li(*dict.m_list) {}
         Iterator(const Iterator &) = delete;
         Iterator &operator=(const Iterator &) = delete;
-        virtual ~Iterator() { delete m_li; }
+        virtual ~Iterator() {}
 
-        T *toFirst() const { return m_li->toFirst(); }
-        T *toLast() const { return m_li->toLast(); }
-        T *current() const { return m_li->current(); }
-        T *operator++() { return m_li->operator++(); }
-        T *operator--() { return m_li->operator--(); }
+        T *toFirst() const { return m_li.toFirst(); }
+        T *toLast() const { return m_li.toLast(); }
+        T *current() const { return m_li.current(); }
+        T *operator++() { return ++m_li; }
+        T *operator--() { return --m_li; }
 
     private:
-        QListIterator<T> *m_li;
+        // By value: a walk allocates nothing.
+        mutable QListIterator<T> m_li;
     };
 
     // Walks the index order: bucket by bucket, newest entry first.
     class IteratorDict
     {
     public:
-        IteratorDict(const SDictBase &dict) : m_di(new DictIterator(*dict.m_dict)) {}
+        IteratorDict(const SDictBase &dict) : m_di(*dict.m_dict) {}
         IteratorDict(const IteratorDict &) = delete;
         IteratorDict &operator=(const IteratorDict &) = delete;
-        virtual ~IteratorDict() { delete m_di; }
+        virtual ~IteratorDict() {}
 
-        T *toFirst() const { return m_di->toFirst(); }
-        T *current() const { return m_di->current(); }
-        typename Dict::Key currentKey() const { return m_di->currentKey(); }
-        T *operator++() { return m_di->operator++(); }
+        T *toFirst() const { return m_di.toFirst(); }
+        T *current() const { return m_di.current(); }
+        typename Dict::Key currentKey() const { return m_di.currentKey(); }
+        T *operator++() { return ++m_di; }
 
     private:
-        DictIterator *m_di;
+        mutable DictIterator m_di;
     };
 
 protected:

@@ -223,6 +223,10 @@ void addModelArguments(ArgumentList *al)
 void addMemberArguments(MemberDef *md)
 {
   g_modelArguments.insert(md);
+  // Answers a member stores on first use are stored now, before the fork:
+  // a worker storing one copies the record's page.
+  md->isConstructor();
+  md->isDestructor();
   addModelArguments(md->argumentList());
   addModelArguments(md->declArgumentList());
   addModelArguments(md->templateArguments());
