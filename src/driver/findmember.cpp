@@ -254,6 +254,10 @@ enum class Outcome
 Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
 {
   int count = 0, noMatchCount = 0;
+  // The class the declaration names is the same for every candidate: it
+  // is looked up once, when the first candidate is weighed.
+  bool scopeLooked = FALSE;
+  ClassDef *scopeClass = 0;
   MemberNameIterator mni(*mn);
   for (MemberDef *md; count == 0 && (md = mni.current()); ++mni)
   {
@@ -262,8 +266,13 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
                  "3. member definition found, scope needed=`%s' scope=`%s' args=`%s' fileName=%s\n",
                  d.scopeName.data(), cd ? cd->name().data() : "<none>", md->argsString(),
                  root->fileName.data());
-    NamespaceDef *nd = d.namespaceName.isEmpty() ? 0 : getResolvedNamespace(d.namespaceName);
-    ClassDef *tcd = findClassDefinition(nav->fileDef(), nd, d.scopeName);
+    if (!scopeLooked)
+    {
+      NamespaceDef *nd = d.namespaceName.isEmpty() ? 0 : getResolvedNamespace(d.namespaceName);
+      scopeClass = findClassDefinition(nav->fileDef(), nd, d.scopeName);
+      scopeLooked = TRUE;
+    }
+    ClassDef *tcd = scopeClass;
     if (tcd == 0 && cd && stripAnonymousNamespaceScope(cd->name()) == d.scopeName) tcd = cd;
     if (cd == 0 || tcd != cd)
     {

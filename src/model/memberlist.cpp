@@ -12,6 +12,7 @@
 #include "config/config.h"
 #include "config/message.h"
 #include "model/classdef.h"
+#include "model/foldedcompare.h"
 #include "model/groupdef.h"
 #include "model/memberdef.h"
 #include "model/membergroup.h"
@@ -38,7 +39,7 @@ bool extractAll()
 // Names compared ignoring case, then definition lines.
 int compareByNameAndLine(const MemberDef *c1, const MemberDef *c2)
 {
-    int cmp = qstricmp(c1->name(), c2->name());
+    int cmp = compareFolded(c1->name(), c2->name());
     return cmp != 0 ? cmp : c1->getDefLine() - c2->getDefLine();
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/classdef.h"
 #include "model/filedef.h"
+#include "model/foldedcompare.h"
 #include "model/memberdef.h"
 #include "util/util.h"
 
@@ -113,8 +114,8 @@ QCString MemberInfo::scopePath() const
 
 int MemberNameSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    return qstricmp(sortKey(((const MemberName *)item1)->memberName()),
-                    sortKey(((const MemberName *)item2)->memberName()));
+    return compareFolded(sortKey(((const MemberName *)item1)->memberName()),
+                         sortKey(((const MemberName *)item2)->memberName()));
 }
 
 // The size a dictionary was made for is no limit: the tables grow as sets
@@ -222,7 +223,7 @@ bool MemberNameInfoSDict::remove(const char *name)
 
 static int compareInfoNames(const MemberNameInfo *a, const MemberNameInfo *b)
 {
-    return qstricmp(a->memberName(), b->memberName());
+    return compareFolded(a->memberName(), b->memberName());
 }
 
 // Sift-down of the heap sort below; `heap` is 1-based, `last` its last

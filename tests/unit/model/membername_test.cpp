@@ -9,6 +9,7 @@
 
 #include "model/classdef.h"
 #include "model/filedef.h"
+#include "model/foldedcompare.h"
 #include "testsupport/memberdef_support.h"
 
 namespace
@@ -204,6 +205,24 @@ TEST_F(MemberNameTest, InfoSetsKeepTheirPlacesAsTheDictionaryGrows)
     EXPECT_EQ(dict.find("n5000"), nullptr);
     delete md;
     delete other;
+}
+
+// The sorts' own case-insensitive compare must order every pair exactly as
+// the library compare did, bytes beyond ASCII and null names included.
+TEST(FoldedCompareTest, OrdersAsTheLibraryCompare)
+{
+    const char *names[] = {0,      "",     "a",     "A",      "b",   "B",  "_x",  "[x", "Z",
+                           "z",    "abc",  "ABD",   "ab",     "@",   "`",  "\xc4", "\xe4", "\xc4b",
+                           "a\xc4", "a\xe4", "mixedCase", "MIXEDCASE", "mixedcasf"};
+    auto sign = [](int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
+    for (const char *a : names)
+    {
+        for (const char *b : names)
+        {
+            EXPECT_EQ(sign(compareFolded(a, b)), sign(qstricmp(a, b)))
+                << (a ? a : "(null)") << " vs " << (b ? b : "(null)");
+        }
+    }
 }
 
 } // namespace
