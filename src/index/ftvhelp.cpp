@@ -357,7 +357,7 @@ NavIndexEntry navIndexEntry(const FTVNode *n, bool overruleFile = FALSE, bool sr
         FileDef *fd = static_cast<FileDef *>(n->def);
         file = sharedTreeText(srcLink ? fd->getSourceFileBase() : fd->getOutputFileBase());
     }
-    const char *anchor = n->anchor.isEmpty() ? 0 : n->anchor.data();
+    const char *anchor = n->anchor()[0] ? n->anchor() : 0;
     return NavIndexEntry{file, sharedTreeText(Lumenta::htmlFileExtension), anchor, n};
 }
 
@@ -379,7 +379,7 @@ QCString singleQuotedJS(const QCString &s)
 
 void generateJSLink(FTextStream &t, const FTVNode *n)
 {
-    t << "\"" << convertToJSString(n->name) << "\", ";
+    t << "\"" << convertToJSString(n->name()) << "\", ";
     if (n->file == 0)
         t << "null, ";
     else
@@ -673,13 +673,22 @@ const QList<FTVNode> g_noChildren;
 
 FTVNode::FTVNode(bool dir, const char *r, const char *f, const char *a, const char *n, bool sepIndex, bool navIndex,
                  Definition *df)
-    : ref(sharedTreeText(r)), file(sharedTreeText(f)), anchor(a), name(n), parent(0), def(df), index(0),
-      isLast(TRUE), isDir(dir), separateIndex(sepIndex), addToNavIndex(navIndex), m_children(0)
+    : ref(sharedTreeText(r)), file(sharedTreeText(f)), parent(0), def(df), index(0), isLast(TRUE), isDir(dir),
+      separateIndex(sepIndex), addToNavIndex(navIndex), m_texts(0), m_children(0)
 {
+    uint na = qstrlen(a), nn = qstrlen(n);
+    if (na == 0 && nn == 0) return;
+    m_texts = static_cast<char *>(malloc(na + nn + 2));
+    if (m_texts == 0) return;
+    if (na) memcpy(m_texts, a, na);
+    m_texts[na] = 0;
+    if (nn) memcpy(m_texts + na + 1, n, nn);
+    m_texts[na + 1 + nn] = 0;
 }
 
 FTVNode::~FTVNode()
 {
+    free(m_texts);
     delete m_children;
 }
 
@@ -785,7 +794,11 @@ QCString FTVHelp::node2URL(const FTVNode *n, bool overruleFile, bool srcLink)
         url = srcLink ? fd->getSourceFileBase() : fd->getOutputFileBase();
     }
     url += Lumenta::htmlFileExtension;
-    if (!n->anchor.isEmpty()) url += "#" + n->anchor;
+    if (n->anchor()[0])
+    {
+        url += "#";
+        url += n->anchor();
+    }
     return url;
 }
 
@@ -807,7 +820,7 @@ QCString generateIndentLabel(const FTVNode *n, int level)
 
 void FTVHelp::generateLink(FTextStream &t, FTVNode *n)
 {
-    QCString name = convertToHtml(n->name, TRUE);
+    QCString name = convertToHtml(n->name(), TRUE);
     const char *target = m_topLevelIndex ? "basefrm" : "_self";
     if (n->file == 0)
     {

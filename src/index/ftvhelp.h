@@ -30,7 +30,8 @@ struct NavIndexEntry
 
 //! One item of the tree. A tree holds an item per listed member, so the
 //! texts many items share (the output file of their page, the tag file
-//! they come from) are kept once for the run, and a leaf has no child list.
+//! they come from) are kept once for the run, its own two texts share one
+//! buffer, and a leaf has no child list.
 struct FTVNode
 {
     FTVNode(bool dir, const char *r, const char *f, const char *a, const char *n, bool sepIndex, bool navIndex,
@@ -47,10 +48,13 @@ struct FTVNode
     //! Appends a child, which the node then owns.
     void addChild(FTVNode *child);
 
+    //! The anchor in the page; empty when none.
+    const char *anchor() const { return m_texts ? m_texts : ""; }
+    //! The title shown.
+    const char *name() const { return m_texts ? m_texts + qstrlen(m_texts) + 1 : ""; }
+
     const char *ref;  // shared; null when local
     const char *file; // shared; null when the item links nowhere
-    QCString anchor;
-    QCString name;
     FTVNode *parent;
     Definition *def;
     int index;
@@ -60,6 +64,7 @@ struct FTVNode
     bool addToNavIndex;
 
 private:
+    char *m_texts;              // "anchor\0name\0", or null when both are empty
     QList<FTVNode> *m_children; // owned, made with the first child
 };
 

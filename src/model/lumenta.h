@@ -4,6 +4,9 @@
 #ifndef MODEL_LUMENTA_H
 #define MODEL_LUMENTA_H
 
+#include <cstdlib>
+#include <cstring>
+
 #include "qcache.h"
 #include "qcstring.h"
 #include "qdatetime.h"
@@ -70,20 +73,73 @@ struct LookupKeySet
     }
 };
 
-// A resolved type name, cached by the name resolution.
+// A resolved type name, cached by the name resolution. The cache holds tens
+// of thousands of these to the end of the run and most have no texts, so
+// both texts share one buffer, made only when either is non-empty.
 struct LookupInfo
 {
-    LookupInfo(ClassDef *cd = 0, MemberDef *td = 0, QCString ts = "", QCString rt = "")
-        : classDef(cd), typeDef(td), templSpec(ts), resolvedType(rt)
+    LookupInfo(ClassDef *cd = 0, MemberDef *td = 0, const QCString &ts = QCString(),
+               const QCString &rt = QCString())
+        : classDef(cd), typeDef(td)
     {
+        setTexts(ts.data(), ts.length(), rt.data(), rt.length());
     }
+    LookupInfo(const LookupInfo &o) : classDef(o.classDef), typeDef(o.typeDef), through(o.through)
+    {
+        copyTexts(o);
+    }
+    LookupInfo &operator=(const LookupInfo &o)
+    {
+        if (this == &o) return *this;
+        classDef = o.classDef;
+        typeDef = o.typeDef;
+        through = o.through;
+        copyTexts(o);
+        return *this;
+    }
+    ~LookupInfo() { free(m_texts); }
+
+    //! The template arguments of the answer; null when none.
+    QCString templSpec() const { return m_texts ? QCString(m_texts) : QCString(); }
+    //! The type a typedef resolved to; null when none.
+    QCString resolvedType() const
+    {
+        return m_texts ? QCString(m_texts + qstrlen(m_texts) + 1) : QCString();
+    }
+
     ClassDef *classDef;  // not owned
     MemberDef *typeDef;  // not owned
-    QCString templSpec;
-    QCString resolvedType;
     // The keys and typedefs the search for it went through: the answer
     // holds wherever none of them is in progress.
     LookupKeySet through;
+
+private:
+    void setTexts(const char *ts, uint nts, const char *rt, uint nrt)
+    {
+        m_texts = 0;
+        if (nts == 0 && nrt == 0) return;
+        m_texts = static_cast<char *>(malloc(nts + nrt + 2));
+        if (m_texts == 0) return;
+        if (nts) memcpy(m_texts, ts, nts);
+        m_texts[nts] = 0;
+        if (nrt) memcpy(m_texts + nts + 1, rt, nrt);
+        m_texts[nts + 1 + nrt] = 0;
+    }
+    void copyTexts(const LookupInfo &o)
+    {
+        char *old = m_texts;
+        if (o.m_texts)
+        {
+            uint nts = qstrlen(o.m_texts);
+            const char *rt = o.m_texts + nts + 1;
+            setTexts(o.m_texts, nts, rt, qstrlen(rt));
+        }
+        else
+            m_texts = 0;
+        free(old);
+    }
+    // "templSpec\0resolvedType\0", or null when both are empty
+    char *m_texts = 0;
 };
 
 class Lumenta

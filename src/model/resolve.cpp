@@ -871,9 +871,9 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
         if (pval && holdsHere(pval->through))
         {
             usedAnswer(pval->through);
-            if (pTemplSpec) *pTemplSpec = pval->templSpec;
+            if (pTemplSpec) *pTemplSpec = pval->templSpec();
             if (pTypeDef) *pTypeDef = pval->typeDef;
-            if (pResolvedType) *pResolvedType = pval->resolvedType;
+            if (pResolvedType) *pResolvedType = pval->resolvedType();
             delete actTemplParams;
             return pval->classDef;
         }

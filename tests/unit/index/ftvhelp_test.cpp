@@ -97,7 +97,7 @@ std::string names(const QList<FTVNode> &nl)
     for (FTVNode *n; (n = it.current()); ++it)
     {
         s += s.empty() ? "" : " ";
-        s += n->name.data();
+        s += n->name();
         s += "#" + std::to_string(n->index) + (n->isLast ? "L" : "");
         if (!n->children().isEmpty()) s += "(" + names(n->children()) + ")";
     }
@@ -122,7 +122,7 @@ TEST_F(FTVHelpTest, LevelsMoveUnderTheirParentWhenItCloses)
     EXPECT_EQ(names(h.rootNodes()), "A#0(A1#0(A1x#0L) A2#1L) B#1L");
 
     const FTVNode *a1x = h.rootNodes().getFirst()->children().getFirst()->children().getFirst();
-    EXPECT_EQ(a1x->parent->name, QCString("A1"));
+    EXPECT_STREQ(a1x->parent->name(), "A1");
     EXPECT_EQ(generateIndentLabel(a1x, 0), QCString("0_0_0_"));
     EXPECT_EQ(pathToNode(a1x, a1x), QCString("0,0,0"));
     // every node on the way that is not the leaf ends with a comma
@@ -203,7 +203,7 @@ TEST_F(FTVHelpTest, NestingPastTheLastLevelStaysThereSilently)
         n = n->children().getFirst();
     }
     EXPECT_EQ(n->children().count(), (uint)(depth - (MAX_INDENT - 1) + 1));
-    EXPECT_EQ(n->children().getLast()->name, QCString("deep"));
+    EXPECT_STREQ(n->children().getLast()->name(), "deep");
     EXPECT_EQ(n->children().getLast()->parent, n);
     EXPECT_EQ(h.rootNodes().count(), 2u);
 }
@@ -240,6 +240,7 @@ TEST_F(FTVHelpTest, NodeFieldsReadBack)
         {"", "", "", ""},
         {"tags.tag", "classA", "a1b2", "A::f"},
         {0, "!rel/page.html", 0, "page"},
+        {0, "classB", "a9", ""},
     };
     for (const Case &c : cases)
     {
@@ -250,8 +251,8 @@ TEST_F(FTVHelpTest, NodeFieldsReadBack)
         EXPECT_EQ(n.ref == 0, !(c.ref && *c.ref));
         EXPECT_EQ(toStd(n.file), c.file && *c.file ? c.file : "");
         EXPECT_EQ(n.file == 0, !(c.file && *c.file));
-        EXPECT_EQ(toStd(n.anchor), c.anchor ? c.anchor : "");
-        EXPECT_EQ(toStd(n.name), c.name);
+        EXPECT_EQ(toStd(n.anchor()), c.anchor ? c.anchor : "");
+        EXPECT_EQ(toStd(n.name()), c.name);
         EXPECT_TRUE(n.isDir && n.separateIndex && !n.addToNavIndex && n.isLast);
         EXPECT_TRUE(n.children().isEmpty());
     }

@@ -41,7 +41,37 @@ TEST(Lumenta, LookupCacheSizes)
     }
     std::unique_ptr<QCache<LookupInfo>> cache(Lumenta::createLookupCache(0));
     cache->insert("T", new LookupInfo(0, 0, "<int>", "T<int>"));
-    EXPECT_EQ(std::string(cache->find("T")->resolvedType.data()), "T<int>");
+    EXPECT_EQ(std::string(cache->find("T")->resolvedType().data()), "T<int>");
+}
+
+// The two texts share one buffer: each must come back whole whichever of
+// them is empty, through copies and assignments, and an empty one as null.
+TEST(Lumenta, LookupInfoKeepsItsTexts)
+{
+    struct Case
+    {
+        const char *templSpec;
+        const char *resolvedType;
+    };
+    auto str = [](const QCString &s) { return std::string(s.isNull() ? "" : s.data()); };
+    const Case cases[] = {{"", ""}, {"<int>", ""}, {"", "T<int>"}, {"<int>", "T<int>"}};
+    for (const Case &c : cases)
+    {
+        LookupInfo info(0, 0, c.templSpec, c.resolvedType);
+        LookupInfo copy(info);
+        LookupInfo assigned(0, 0, "<old>", "old");
+        assigned = info;
+        LookupInfo cleared(0, 0, c.templSpec, c.resolvedType);
+        cleared = LookupInfo();
+        EXPECT_TRUE(cleared.templSpec().isNull() && cleared.resolvedType().isNull());
+        for (const LookupInfo *li : {&info, &copy, &assigned})
+        {
+            EXPECT_EQ(str(li->templSpec()), c.templSpec) << c.templSpec << "|" << c.resolvedType;
+            EXPECT_EQ(str(li->resolvedType()), c.resolvedType) << c.templSpec << "|" << c.resolvedType;
+            EXPECT_EQ(li->templSpec().isNull(), c.templSpec[0] == 0);
+            EXPECT_EQ(li->resolvedType().isNull(), c.resolvedType[0] == 0);
+        }
+    }
 }
 
 TEST(Lumenta, StaticInitialValues)
