@@ -691,8 +691,8 @@ void ClassDiagram::writeImage(FTextStream &t, const char *path, const char *relP
   std::unique_ptr<Image> image = drawPicture(t, relPath, generateMap);
   const QCString name = QCString(fileName) + ".png";
   // Encoding takes most of a diagram's time: it runs beside the rest of the
-  // page.
-  image->saveQueued(QCString(path) + "/" + name);
+  // page. The image is not drawn on again, so its pixels go to the queue.
+  std::move(*image).saveQueued(QCString(path) + "/" + name);
   if (Lumenta::indexList) Lumenta::indexList->addImageFile(name);
   if (generateMap) t << "</map>" << endl;
 }

@@ -326,7 +326,8 @@ bool reportUnwritten(PngWriteStatus status, const char *fileName)
 struct QueuedPng
 {
   std::string fileName;
-  std::vector<uchar> pixels;
+  // Freed once encoded: a big diagram's pixels need not wait for the write.
+  std::unique_ptr<uchar[]> pixels;
   int width = 0;
   int height = 0;
   std::vector<Color> palette;
@@ -341,8 +342,9 @@ struct QueuedPng
 
 void encodeQueued(QueuedPng &job)
 {
-  job.error = encodePng(&job.png, &job.pngSize, job.pixels.data(), job.width, job.height, LCT_PALETTE, LCT_PALETTE,
+  job.error = encodePng(&job.png, &job.pngSize, job.pixels.get(), job.width, job.height, LCT_PALETTE, LCT_PALETTE,
                         job.palette.data(), static_cast<int>(job.palette.size()));
+  job.pixels.reset();
 }
 
 void *encodeOnThread(void *job)
@@ -572,11 +574,10 @@ bool Image::save(const char *fileName, int mode)
   return reportUnwritten(writePng(fileName, data, width, height, LCT_PALETTE, LCT_PALETTE, pal, palSize), fileName);
 }
 
-void Image::saveQueued(const char *fileName, int mode)
+// Queues `job` with the pixels it was given.
+static void queueJob(std::unique_ptr<QueuedPng> job, const char *fileName, int width, int height, int mode)
 {
-  auto job = std::make_unique<QueuedPng>();
   job->fileName = fileName ? fileName : "";
-  job->pixels.assign(data, data + static_cast<size_t>(width) * static_cast<size_t>(height));
   job->width = width;
   job->height = height;
   int palSize = 0;
@@ -587,6 +588,25 @@ void Image::saveQueued(const char *fileName, int mode)
   if (!atExit) atExit = atexit(writeQueuedAtExit) == 0;
   startEncoder(*job);
   g_pngQueue.push_back(std::move(job));
+}
+
+void Image::saveQueued(const char *fileName, int mode) &
+{
+  auto job = std::make_unique<QueuedPng>();
+  const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+  job->pixels.reset(new uchar[n]);
+  if (n > 0) memcpy(job->pixels.get(), data, n);
+  queueJob(std::move(job), fileName, width, height, mode);
+}
+
+void Image::saveQueued(const char *fileName, int mode) &&
+{
+  auto job = std::make_unique<QueuedPng>();
+  job->pixels.reset(data);
+  const int w = width, h = height;
+  data = nullptr;
+  width = height = 0;
+  queueJob(std::move(job), fileName, w, h, mode);
 }
 
 bool writeQueuedImages()

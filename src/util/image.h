@@ -39,7 +39,10 @@ class Image
     //! Queues the same file for writeQueuedImages: encoded on a background
     //! thread from a copy of the pixels, written by the caller's thread.
     //! Queuing with the queue full writes the oldest image first.
-    void saveQueued(const char *fileName, int mode = 0);
+    void saveQueued(const char *fileName, int mode = 0) &;
+    //! The same, handing the pixels over instead of copying them: the
+    //! image is left empty (0 x 0).
+    void saveQueued(const char *fileName, int mode = 0) &&;
     static uint stringLength(const char *s);
     int getWidth() const { return width; }
     int getHeight() const { return height; }

@@ -443,8 +443,19 @@ TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
       // The queue keeps its own pixels: the image may change or go.
       img.fillRect(0, 0, c.w, c.h, 1, 0xffffffff);
     }
+    std::string handed = dir.file("handed.png");
+    {
+      Image img(c.w, c.h);
+      drawSample(img);
+      std::move(img).saveQueued(handed.c_str(), c.mode);
+      // Its pixels went to the queue: nothing is left to draw on.
+      EXPECT_EQ(img.getWidth(), 0);
+      EXPECT_EQ(img.getHeight(), 0);
+      img.fillRect(0, 0, c.w, c.h, 1, 0xffffffff);
+    }
     EXPECT_TRUE(writeQueuedImages());
     EXPECT_EQ(queuedImageCount(), 0u);
+    queued.push_back(handed);
     for (const std::string &q : queued) EXPECT_EQ(TempDir::read(q), TempDir::read(direct)) << q;
   }
   setImageQueueLimit(0);
