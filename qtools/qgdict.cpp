@@ -1,6 +1,7 @@
 #include "qgdict.h"
 
 #include "qcstring.h"
+#include "qiterchain.h"
 #include "qstring.h"
 
 #include <cstdint>
@@ -467,21 +468,12 @@ QGDictIterator::~QGDictIterator()
 
 void QGDictIterator::attach()
 {
-    prevIt = 0;
-    nextIt = t_iterators;
-    if (nextIt)
-        nextIt->prevIt = this;
-    t_iterators = this;
+    qIterChainAttach(this, t_iterators);
 }
 
 void QGDictIterator::detach()
 {
-    if (prevIt)
-        prevIt->nextIt = nextIt;
-    else
-        t_iterators = nextIt;
-    if (nextIt)
-        nextIt->prevIt = prevIt;
+    qIterChainDetach(this, t_iterators);
 }
 
 QCollection::Item QGDictIterator::toFirst()

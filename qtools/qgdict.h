@@ -162,6 +162,8 @@ protected:
     QGDict *dict;
 
 private:
+    template <class It> friend void qIterChainAttach(It *, It *&);
+    template <class It> friend void qIterChainDetach(It *, It *&);
     void advance();
     void attach();
     void detach();

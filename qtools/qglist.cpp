@@ -5,6 +5,8 @@
 #include <mutex>
 #include <utility>
 
+#include "qiterchain.h"
+
 // List nodes are the most numerous small blocks of a run (every member sits
 // in several lists): taken from slabs they cost their 24 bytes instead of
 // the 32 of a heap block. A freed node waits for the next list of its
@@ -603,21 +605,12 @@ QGListIterator::~QGListIterator()
 
 void QGListIterator::attach()
 {
-    prevIt = 0;
-    nextIt = t_iterators;
-    if (nextIt)
-        nextIt->prevIt = this;
-    t_iterators = this;
+    qIterChainAttach(this, t_iterators);
 }
 
 void QGListIterator::detach()
 {
-    if (prevIt)
-        prevIt->nextIt = nextIt;
-    else
-        t_iterators = nextIt;
-    if (nextIt)
-        nextIt->prevIt = prevIt;
+    qIterChainDetach(this, t_iterators);
 }
 
 bool QGListIterator::atFirst() const

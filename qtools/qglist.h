@@ -142,6 +142,8 @@ protected:
     QGList *list;
 
 private:
+    template <class It> friend void qIterChainAttach(It *, It *&);
+    template <class It> friend void qIterChainDetach(It *, It *&);
     void attach();
     void detach();
 

@@ -61,6 +61,20 @@ same_runs() {
     fail "$1: the progress of one worker and four differs: $(head -n 20 diff.txt)"
 }
 
+# fixture_runs NAME WHAT: documents the project ./NAME (sources in NAME/src)
+# with one process and with four workers, keeping the outputs as ./NAME-1
+# and ./NAME-4; the run with workers must succeed
+fixture_runs() {
+  printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\n' > "$1/Vezuzida"
+  local jobs
+  for jobs in 1 4; do
+    rm -rf "$1-$jobs" run; cp -r "$1" run
+    (cd run && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
+    mv run "$1-$jobs"
+  done
+  expect_eq "$2 status" "status 0" "$(tail -n 1 "$1-4/err.txt")"
+}
+
 # as the fixture stands, and with every collector a page feeds: the tag
 # file, server-side search words, help-index keywords, and warnings that
 # are printed once per place
@@ -132,13 +146,7 @@ EOF
 for n in 1 2 3 4 5 6 7 8; do
   printf '/** \\file */\n#include "warned.h"\n/** Derived. */\nstruct Derived%s : Warned { int more; };\n' "$n" > tips/src/user$n.h
 done
-printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\n' > tips/Vezuzida
-for jobs in 1 4; do
-  rm -rf "tips-$jobs" run; cp -r tips run
-  (cd run && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
-  mv run "tips-$jobs"
-done
-expect_eq "tooltip status" "status 0" "$(tail -n 1 tips-4/err.txt)"
+fixture_runs tips "tooltip"
 expect_eq "warnings of the brief" 1 "$(grep -c 'nosuchcommand' tips-4/err.txt)"
 grep -q 'structWarned.html' tips-4/out/html/structDerived3.html || fail "no diagram of the base class"
 diff -r -x out.txt tips-1 tips-4 > diff.txt || fail "tooltips: one worker and four differ: $(head -n 20 diff.txt)"
@@ -170,13 +178,7 @@ struct Alpha { int a; };
  */
 struct Beta { int b; };
 EOF
-printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\n' > frags/Vezuzida
-for jobs in 1 4; do
-  rm -rf "frags-$jobs" run; cp -r frags run
-  (cd run && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
-  mv run "frags-$jobs"
-done
-expect_eq "fragments status" "status 0" "$(tail -n 1 frags-4/err.txt)"
+fixture_runs frags "fragments"
 grep -q 'href="frags_8h.html#[^"]*">x</a>' frags-1/out/html/structBeta.html ||
   fail "the fragment of the second page does not link x: $(grep -o '<div class="line">.*y = .*</div>' frags-1/out/html/structBeta.html)"
 diff -r -x out.txt frags-1 frags-4 > diff.txt || fail "fragments: one worker and four differ: $(head -n 20 diff.txt)"
