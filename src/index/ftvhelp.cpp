@@ -15,6 +15,7 @@
 #include "base/replacefile.h"
 #include "base/resources.h"
 #include "base/substitute.h"
+#include "base/textpair.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/docparser.h"
@@ -676,14 +677,7 @@ FTVNode::FTVNode(bool dir, const char *r, const char *f, const char *a, const ch
     : ref(sharedTreeText(r)), file(sharedTreeText(f)), parent(0), def(df), index(0), isLast(TRUE), isDir(dir),
       separateIndex(sepIndex), addToNavIndex(navIndex), m_texts(0), m_children(0)
 {
-    uint na = qstrlen(a), nn = qstrlen(n);
-    if (na == 0 && nn == 0) return;
-    m_texts = static_cast<char *>(malloc(na + nn + 2));
-    if (m_texts == 0) return;
-    if (na) memcpy(m_texts, a, na);
-    m_texts[na] = 0;
-    if (nn) memcpy(m_texts + na + 1, n, nn);
-    m_texts[na + 1 + nn] = 0;
+    m_texts = joinTextPair(a, qstrlen(a), n, qstrlen(n));
 }
 
 FTVNode::~FTVNode()

@@ -14,6 +14,7 @@
 #include "qintdict.h"
 #include "base/ftextstream.h"
 #include "base/sortdict.h"
+#include "base/textpair.h"
 
 class ClassDef;
 class ClassSDict;
@@ -116,14 +117,7 @@ struct LookupInfo
 private:
     void setTexts(const char *ts, uint nts, const char *rt, uint nrt)
     {
-        m_texts = 0;
-        if (nts == 0 && nrt == 0) return;
-        m_texts = static_cast<char *>(malloc(nts + nrt + 2));
-        if (m_texts == 0) return;
-        if (nts) memcpy(m_texts, ts, nts);
-        m_texts[nts] = 0;
-        if (nrt) memcpy(m_texts + nts + 1, rt, nrt);
-        m_texts[nts + 1 + nrt] = 0;
+        m_texts = joinTextPair(ts, nts, rt, nrt);
     }
     void copyTexts(const LookupInfo &o)
     {
