@@ -154,11 +154,18 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq >/dev/null 2>&1 || echo "install-deps: apt-get update failed" >&2
 status=0
-for p in "${missing[@]}"; do
-  if ! $sudo apt-get install -y -qq --no-install-recommends "$p" >/dev/null 2>&1; then
-    echo "install-deps: could not install package '$p'" >&2
-    status=1
-  fi
-done
+# One call installs everything: apt resolves, downloads and configures the
+# whole set once. Only when it fails are the packages tried one by one, to
+# name the one that cannot be installed and still install the others.
+echo "install-deps: installing ${#missing[@]} packages: ${missing[*]}" >&2
+if ! $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null 2>&1; then
+  for p in "${missing[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 && continue
+    if ! $sudo apt-get install -y -qq --no-install-recommends "$p" >/dev/null 2>&1; then
+      echo "install-deps: could not install package '$p'" >&2
+      status=1
+    fi
+  done
+fi
 fetch_font || true
 exit $status
