@@ -175,22 +175,29 @@ QCString convertLabel(const QCString &l)
   return QCString(buf.data() ? buf.data() : "");
 }
 
-// A backslash is kept as it is, so that dot's own escapes still work, except
-// where it would escape the closing quote or a quote of the text.
-QCString escapeTooltip(const QCString &tooltip)
+// Names and briefs may hold any byte: a backslash is doubled so that dot
+// reads no escape of its own in them (and none can swallow the closing
+// quote), and a line end becomes dot's.
+QCString escapeDotString(const QCString &s)
 {
   QCString result;
-  for (const char *p = tooltip.data() ? tooltip.data() : ""; *p; p++)
+  for (const char *p = s.data() ? s.data() : ""; *p; p++)
   {
-    char c = *p;
-    if (c == '"')
-      result += "\\\"";
-    else if (c == '\\' && (p[1] == '"' || p[1] == 0))
-      result += "\\\\";
-    else
-      result += c;
+    switch (*p)
+    {
+      case '"': result += "\\\""; break;
+      case '\\': result += "\\\\"; break;
+      case '\n': result += "\\n"; break;
+      case '\r': break;
+      default: result += *p;
+    }
   }
   return result;
+}
+
+QCString escapeTooltip(const QCString &tooltip)
+{
+  return escapeDotString(tooltip);
 }
 
 QCString stripProtectionPrefix(const QCString &s)
@@ -409,10 +416,9 @@ void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat, bool has
     if (!m_url.isEmpty())
     {
       int anchorPos = m_url.findRev('#');
-      if (anchorPos == -1)
-        t << ",URL=\"" << m_url << Lumenta::htmlFileExtension << "\"";
-      else
-        t << ",URL=\"" << m_url.left(anchorPos) << Lumenta::htmlFileExtension << m_url.mid(anchorPos) << "\"";
+      QCString url = anchorPos == -1 ? m_url + Lumenta::htmlFileExtension
+                                     : m_url.left(anchorPos) + Lumenta::htmlFileExtension + m_url.mid(anchorPos);
+      t << ",URL=\"" << escapeDotString(url) << "\"";
     }
     if (!m_tooltip.isEmpty()) t << ",tooltip=\"" << escapeTooltip(m_tooltip) << "\"";
   }
@@ -558,7 +564,7 @@ void writeGraphHeader(FTextStream &t, const QCString &title)
   if (title.isEmpty())
     t << "\"Dot Graph\"";
   else
-    t << "\"" << convertToXML(title) << "\"";
+    t << "\"" << escapeDotString(convertToXML(title)) << "\"";
   t << "\n{\n";
   if (o.interactiveSvg) t << " // INTERACTIVE_SVG=YES\n";
   if (Config_getBool("DOT_TRANSPARENT")) t << "  bgcolor=\"transparent\";\n";

@@ -167,6 +167,9 @@ void determineTruncatedNodes(QList<DotNode> &queue, bool includeParents);
 //! Deletes `node` and every node reachable from it.
 void deleteNodes(DotNode *node);
 QCString convertLabel(const QCString &l);
+//! A text as the value of a quoted dot attribute: backslashes and quotes
+//! escaped, line ends as dot's own.
+QCString escapeDotString(const QCString &s);
 QCString escapeTooltip(const QCString &tooltip);
 void writeBoxMemberList(FTextStream &t, char prot, MemberList *ml, ClassDef *scope, bool isStatic = FALSE,
                         const QDict<void> *skipNames = 0);

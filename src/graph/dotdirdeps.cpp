@@ -18,11 +18,11 @@
 namespace
 {
 
-// A directory name inside a quoted dot value: a quote or a trailing
+// A name or link inside a quoted dot value: a quote or a trailing
 // backslash in it would end the value early.
 QCString quoted(const QCString &name)
 {
-  return escapeTooltip(name);
+  return escapeDotString(name);
 }
 
 // Whether `a` and `x` sit at the same level: the same parent, or both at
@@ -40,7 +40,7 @@ void writeUsedDirNode(FTextStream &t, DirDef *x, const QCString &ext)
     if (!Config_getBool("DOT_TRANSPARENT")) t << " fillcolor=\"white\" style=\"filled\"";
     t << " color=\"red\"";
   }
-  t << " URL=\"" << x->getOutputFileBase() << ext << "\"];\n";
+  t << " URL=\"" << quoted(x->getOutputFileBase() + ext) << "\"];\n";
 }
 
 } // namespace
@@ -64,13 +64,13 @@ void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
     DirDef *p = dd->parent();
     t << "  subgraph cluster" << p->getOutputFileBase() << " {\n";
     t << "    graph [ bgcolor=\"#ddddee\", pencolor=\"black\", label=\"" << quoted(p->shortName())
-      << "\" fontname=\"" << fontName << "\", fontsize=\"" << fontSize << "\", URL=\"" << p->getOutputFileBase()
-      << ext << "\"]\n";
+      << "\" fontname=\"" << fontName << "\", fontsize=\"" << fontSize << "\", URL=\"" << quoted(p->getOutputFileBase() + ext)
+      << "\"]\n";
   }
   if (dd->subDirs().count() > 0)
   {
     t << "  subgraph cluster" << dd->getOutputFileBase() << " {\n";
-    t << "    graph [ bgcolor=\"#eeeeff\", pencolor=\"black\", label=\"\" URL=\"" << dd->getOutputFileBase() << ext
+    t << "    graph [ bgcolor=\"#eeeeff\", pencolor=\"black\", label=\"\" URL=\"" << quoted(dd->getOutputFileBase() + ext)
       << "\"];\n";
     t << "    " << dd->getOutputFileBase() << " [shape=plaintext label=\"" << quoted(dd->shortName()) << "\"];\n";
     DirListIterator sdi(dd->subDirs());
@@ -79,7 +79,7 @@ void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
       t << "    " << sdir->getOutputFileBase() << " [shape=box label=\"" << quoted(sdir->shortName()) << "\"";
       t << (sdir->subDirs().count() > 0 ? " color=\"red\"" : " color=\"black\"");
       t << " fillcolor=\"white\" style=\"filled\"";
-      t << " URL=\"" << sdir->getOutputFileBase() << ext << "\"";
+      t << " URL=\"" << quoted(sdir->getOutputFileBase() + ext) << "\"";
       t << "];\n";
       dirsInGraph.append(sdir->getOutputFileBase(), sdir);
     }
@@ -88,7 +88,7 @@ void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
   else
   {
     t << "  " << dd->getOutputFileBase() << " [shape=box, label=\"" << quoted(dd->shortName())
-      << "\", style=\"filled\", fillcolor=\"#eeeeff\", pencolor=\"black\", URL=\"" << dd->getOutputFileBase() << ext
+      << "\", style=\"filled\", fillcolor=\"#eeeeff\", pencolor=\"black\", URL=\"" << quoted(dd->getOutputFileBase() + ext)
       << "\"];\n";
   }
   if (dd->parent()) t << "  }\n";
@@ -129,7 +129,7 @@ void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
         int nrefs = udir->filePairs().count();
         t << "  " << dir->getOutputFileBase() << "->" << usedDir->getOutputFileBase();
         t << " [headlabel=\"" << nrefs << "\", labeldistance=1.5";
-        t << " headhref=\"" << relationName << ext << "\"];\n";
+        t << " headhref=\"" << quoted(relationName + ext) << "\"];\n";
       }
     }
   }

@@ -169,7 +169,7 @@ void DotGroupCollaboration::writeGraphHeader(FTextStream &t, const QCString &tit
   if (title.isEmpty())
     t << "\"Dot Graph\"";
   else
-    t << "\"" << convertToXML(title) << "\"";
+    t << "\"" << escapeDotString(convertToXML(title)) << "\"";
   t << "\n{\n";
   if (Config_getBool("DOT_TRANSPARENT")) t << "  bgcolor=\"transparent\";\n";
   QCString fontName = getDotFontName();

@@ -63,6 +63,23 @@ QCString rtfEscapedText(const char *s)
   return buf.data() ? QCString(buf.data()) : QCString();
 }
 
+// A file name as the quoted argument of a field: the field's own escape
+// before a backslash or a quote, RTF's before a backslash or a brace, and
+// control bytes as hexadecimal, so that the name stays whole on its line.
+// The merge reads it back the same way.
+void writeRtfFieldFileName(FTextStream &t, const char *name)
+{
+  static const char hex[] = "0123456789ABCDEF";
+  for (const unsigned char *p = (const unsigned char *)name; p && *p; p++)
+  {
+    unsigned char c = *p;
+    if (c == '\\' || c == '"') t << "\\\\";
+    if (c == '\\' || c == '{' || c == '}') t << '\\' << (char)c;
+    else if (c < 0x20) t << "\\'" << hex[c >> 4] << hex[c & 15];
+    else t << (char)c;
+  }
+}
+
 // Until the VHDL support exists, its fixed English text.
 QCString designUnitIndexTitle()
 {
@@ -354,7 +371,9 @@ void RTFGenerator::writeBookmark(const QCString &target)
 // The merge expands exactly this line; nothing else may start so.
 void RTFGenerator::writeIncludeField(const char *base)
 {
-  t << "{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"" << base << ".rtf\" \\\\*MERGEFORMAT}{\\fldrslt includedstuff}}\n";
+  t << "{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"";
+  writeRtfFieldFileName(t, QCString(base) + ".rtf");
+  t << "\" \\\\*MERGEFORMAT}{\\fldrslt includedstuff}}\n";
 }
 
 void RTFGenerator::writeContentsEntry(const char *text)

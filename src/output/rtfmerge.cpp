@@ -26,6 +26,60 @@ namespace
 const char k_includeMarker[] = "{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"";
 const char k_bodyMarker[] = "\\comment begin body";
 
+int hexValue(char c)
+{
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+//! Reads the quoted file name of an include field, from just after its
+//! opening quote, undoing the escapes the generator writes: RTF's ("\\",
+//! "\{", "\}", "\'hh") and then the field's (a backslash before a
+//! backslash or a quote). False when the name is not closed on its line.
+bool readFieldFileName(const char *p, const char *end, std::string &name)
+{
+  name.clear();
+  bool fieldEscape = false;
+  while (p < end)
+  {
+    char c = *p++;
+    if (c == '\n' || c == '\r') return false;
+    if (c == '\\')
+    {
+      if (p == end) return false;
+      c = *p++;
+      if (c == '\'')
+      {
+        int hi = end - p >= 2 ? hexValue(p[0]) : -1, lo = hi < 0 ? -1 : hexValue(p[1]);
+        if (lo < 0) return false;
+        c = (char)(hi * 16 + lo);
+        p += 2;
+        if (c == 0) return false; // no file name holds one
+      }
+    }
+    if (fieldEscape)
+    {
+      name += c;
+      fieldEscape = false;
+    }
+    else if (c == '\\')
+    {
+      fieldEscape = true;
+    }
+    else if (c == '"')
+    {
+      return true;
+    }
+    else
+    {
+      name += c;
+    }
+  }
+  return false;
+}
+
 void appendHex(std::string &out, unsigned char c)
 {
   static const char digits[] = "0123456789ABCDEF";
@@ -204,6 +258,7 @@ class Merge
     {
       std::unique_ptr<FILE, FileCloser> f(file);
       LineBuffer cur, ahead;
+      std::string included;
       int lineNr = 0;
       bool header = true;
       while (header && cur.read(f.get()))
@@ -225,13 +280,11 @@ class Merge
         if (strncmp(cur.data(), k_includeMarker, sizeof(k_includeMarker) - 1) == 0)
         {
           const char *start = cur.data() + sizeof(k_includeMarker) - 1;
-          const char *end = strchr(start, '"');
-          if (end == 0)
+          if (!readFieldFileName(start, cur.data() + cur.length(), included))
           {
             write(cur.data(), cur.length());
           }
-          else if (!insideOutput(std::string(start, end - start), name, lineNr) ||
-                   !copy(std::string(start, end - start), false, name, lineNr))
+          else if (!insideOutput(included, name, lineNr) || !copy(included, false, name, lineNr))
           {
             return false;
           }

@@ -45,6 +45,11 @@ constexpr const char *fileNameEscape(unsigned char c)
     case '=': return "_0A";
     case '$': return "_0B";
     case '\\': return "_0C";
+    // A quote ends an HTML attribute and "#" starts a link's fragment; the
+    // codes above stay as they are, since tag files and old links name them.
+    case '"': return "_0D";
+    case '\'': return "_0E";
+    case '#': return "_0F";
     default: return 0;
   }
 }

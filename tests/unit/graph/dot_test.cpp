@@ -22,20 +22,27 @@ TEST_F(DotTest, LabelsAreEscapedAndFolded)
   for (const auto &c : cases) EXPECT_EQ(str(convertLabel(c.label)), c.expected) << c.label;
 }
 
-// A backslash that would escape a quote, or the closing quote, is doubled.
-TEST_F(DotTest, TooltipsKeepTheirQuotesClosed)
+// Names and briefs reach dot as they are: no byte of them ends the value
+// or reads as one of dot's escapes.
+TEST_F(DotTest, QuotedValuesKeepEveryByte)
 {
   const struct
   {
-    const char *tip;
+    const char *text;
     const char *expected;
   } cases[] = {
       {"say \"hi\"", "say \\\"hi\\\""},
-      {"a\\nb", "a\\nb"},
+      {"a\\nb", "a\\\\nb"},
       {"ends in \\", "ends in \\\\"},
       {"x\\\"y", "x\\\\\\\"y"},
+      {"two\r\nlines", "two\\nlines"},
+      {"$dq\"uote_8h.html#a1", "$dq\\\"uote_8h.html#a1"},
   };
-  for (const auto &c : cases) EXPECT_EQ(str(escapeTooltip(c.tip)), c.expected) << c.tip;
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(str(escapeDotString(c.text)), c.expected) << c.text;
+    EXPECT_EQ(str(escapeTooltip(c.text)), c.expected) << c.text;
+  }
 }
 
 TEST_F(DotTest, StripProtectionPrefix)
@@ -65,6 +72,9 @@ TEST_F(DotTest, BoxesByKindOfNode)
       {"$classA#a1", "t\"ip", false, true, false,
        "  Node7 [label=\"A\",height=0.2,width=0.4,color=\"red\", fillcolor=\"white\", style=\"filled\","
        "URL=\"$classA.html#a1\",tooltip=\"t\\\"ip\"];\n"},
+      {"ext\\dir$a\"b#x", "t\\ip", false, false, false,
+       "  Node7 [label=\"A\",height=0.2,width=0.4,color=\"black\", fillcolor=\"white\", style=\"filled\","
+       "URL=\"ext\\\\dir$a\\\"b.html#x\",tooltip=\"t\\\\ip\"];\n"},
       {"$classA", "tip", true, false, false,
        "  Node7 [label=\"A\",height=0.2,width=0.4,color=\"black\", fillcolor=\"grey75\", style=\"filled\" "
        "fontcolor=\"black\"];\n"},

@@ -488,6 +488,25 @@ TEST_F(RtfGenTest, MergeSplicesNestedChaptersAndRemovesThem)
   for (const char *f : {"a.rtf", "b.rtf", "c.rtf", "combined.rtf"}) EXPECT_FALSE(exists(path(f))) << f;
 }
 
+// Whatever a chapter's file name holds, the include field the generator
+// writes for it brings that file into the merged document.
+TEST_F(RtfGenTest, IncludeFieldsKeepEveryFileName)
+{
+  const char *names[] = {"classT_3'\"'_4", "a\\b", "ends\\", "{x}", "q\"\\\"", "new\nline", "caf\xc3\xa9"};
+  for (const char *n : names)
+  {
+    std::string master = ops([&](RTFGenerator &g) { g.writePageLink(n, false); });
+    EXPECT_EQ(1u, count(master, "\n")) << n; // one line, which the merge takes whole
+    chapter("refman.rtf", "M\n" + master);
+    chapter(std::string(n) + ".rtf", "body\n");
+    std::string messages;
+    ASSERT_TRUE(merge(messages)) << n << ": " << messages;
+    EXPECT_EQ("", messages) << n;
+    EXPECT_EQ("M\nbody\n}", mergedBody()) << n;
+    EXPECT_FALSE(exists(path(std::string(n) + ".rtf"))) << n;
+  }
+}
+
 TEST_F(RtfGenTest, FailedMergeKeepsEveryFile)
 {
   struct Case

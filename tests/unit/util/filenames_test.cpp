@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "base/portable.h"
 #include "base/version.h"
@@ -67,7 +68,13 @@ TEST_F(FileNameTest, EscapeCharsInStringTable)
       {"-", "-"},
       {":/<>*&|!", "_1_2_3_4_5_6_7_9"},
       {", {}?^%()+=$\\", "_00_01_02_03_04_05_06_07_08_09_0A_0B_0C"},
-      {"\"'#;@[]`~09az", "\"'#;@[]`~09az"},
+      // quotes end HTML attributes and "#" starts a fragment: coded too
+      {"\"'#", "_0D_0E_0F"},
+      {"a\"b.h", "a_0Db_8h"},
+      {"a#b.h", "a_0Fb_8h"},
+      {"T<'\"'>", "_t_3_0E_0D_0E_4"},
+      {"\\a#b\\", "_0Ca_0Fb_0C"},
+      {";@[]`~09az", ";@[]`~09az"},
       {"\t\x01", "\t\x01"},
       {"\xc3\xa9\xff\x80", "_xC3_xA9_xFF_x80"},
       {"MyClass", "_my_class"},
@@ -80,6 +87,29 @@ TEST_F(FileNameTest, EscapeCharsInStringTable)
   EXPECT_EQ(str(escapeCharsInString("_", FALSE, TRUE)), "_");
   EXPECT_EQ(str(escapeCharsInString("a.b", TRUE)), "a.b");
   EXPECT_EQ(str(escapeCharsInString(0, FALSE)), "");
+}
+
+// No code is the start of another, so two names never share a file; and
+// none holds a byte that a link or a shell would read as its own.
+TEST_F(FileNameTest, EscapedBytesNeverCollideAndAreSafeInLinks)
+{
+  std::vector<std::string> codes;
+  for (int c = 1; c < 256; c++)
+  {
+    char in[2] = {(char)c, 0};
+    codes.push_back(str(escapeCharsInString(in, FALSE)));
+  }
+  for (size_t i = 0; i < codes.size(); i++)
+  {
+    EXPECT_EQ(codes[i].find_first_of("\"'#?%&<>:/\\ "), std::string::npos) << "byte " << i + 1;
+    for (size_t j = 0; j < codes.size(); j++)
+    {
+      // "X" and the bytes from 0x80 have always shared "_x"; names stored
+      // in tag files rely on both codes.
+      if (i == j || i + 1 == 'X') continue;
+      EXPECT_NE(codes[j].compare(0, codes[i].size(), codes[i]), 0) << codes[i] << " starts " << codes[j];
+    }
+  }
 }
 
 TEST_F(FileNameTest, ConvertNameToFile)
