@@ -528,23 +528,34 @@ void reportNoImage(const PageRun &p, const QCString &why)
       qTextOrEmpty(why));
 }
 
-//! LaTeX's first error in the log of a formula typeset alone, or its
-//! status when the log names none.
+//! The log's line from `at` to its end, without the blanks around it.
+QCString logLine(const std::string &log, size_t at)
+{
+  size_t e = log.find('\n', at);
+  return QCString(log.substr(at, e == std::string::npos ? std::string::npos : e - at).c_str()).stripWhiteSpace();
+}
+
+//! LaTeX's first error in the log of a formula typeset alone, with the text
+//! it stopped at (TeX's "l.<n>" line, whose number is the work file's), or
+//! its status when the log names none.
 QCString latexError(const PageRun &p, const ScratchDir &dir)
 {
   std::string log;
-  if (readFile(dir.file(p.base + ".log"), log))
+  if (!readFile(dir.file(p.base + ".log"), log)) return "LaTeX " + statusText(p.latexStatus);
+  size_t i = log.compare(0, 1, "!") == 0 ? 0 : log.find("\n!");
+  if (i == std::string::npos) return "LaTeX " + statusText(p.latexStatus);
+  if (log[i] == '\n') i++;
+  QCString text = "LaTeX says " + logLine(log, i);
+  size_t at = log.find("\nl.", i);
+  size_t next = log.find("\n!", i);
+  if (at != std::string::npos && at < next)
   {
-    size_t i = !log.empty() && log[0] == '!' ? 0 : log.find("\n!");
-    if (i != std::string::npos)
-    {
-      if (log[i] == '\n') i++;
-      size_t e = log.find('\n', i);
-      QCString line = log.substr(i, e == std::string::npos ? std::string::npos : e - i).c_str();
-      return "LaTeX says " + line.stripWhiteSpace();
-    }
+    at += 3;
+    while (at < log.size() && isdigit((unsigned char)log[at])) at++;
+    QCString where = logLine(log, at);
+    if (!where.isEmpty()) text += " (at " + where + ")";
   }
-  return "LaTeX " + statusText(p.latexStatus);
+  return text;
 }
 
 //! The page's turn: its messages and its image, as a run of the tools one

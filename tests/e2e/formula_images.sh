@@ -40,7 +40,7 @@ for how in ahead step; do
   expect_eq "images ($how)" "form_0.png form_1.png form_2.png form_4.png form_5.png form_6.png" "$(images)"
   pngcheck -q $h/form_*.png >/dev/null || fail "unsound images ($how): $(pngcheck $h/form_*.png)"
   expect_eq "errors ($how)" \
-    "Error: $PWD/src/f.h:4: no image form_3.png for the formula \$$bad\$: LaTeX says ! I can't write on file \`../../x.tex'." \
+    "Error: $PWD/src/f.h:4: no image form_3.png for the formula \$$bad\$: LaTeX says ! I can't write on file \`../../x.tex'. (at \$\\immediate\\openout5=../../x.tex)" \
     "$(grep '^Error' err.txt)"
   [ ! -e out/x.tex ] && [ ! -e x.tex ] || fail "latex wrote outside its folder ($how)"
   expect_eq "work files ($how)" "" "$(work_files)"
@@ -52,7 +52,7 @@ done
 run Vezuzida < /dev/null
 expect_eq "images said (again)" "form_3.png" "$(said_images)"
 expect_eq "errors (again)" \
-  "Error: $PWD/src/f.h:4: no image form_3.png for the formula \$$bad\$: LaTeX says ! I can't write on file \`../../x.tex'." \
+  "Error: $PWD/src/f.h:4: no image form_3.png for the formula \$$bad\$: LaTeX says ! I can't write on file \`../../x.tex'. (at \$\\immediate\\openout5=../../x.tex)" \
   "$(grep '^Error' err.txt)"
 expect_eq "work files (again)" "" "$(work_files)"
 

@@ -332,8 +332,8 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
   };
   const Case cases[] = {
       {"all fine", "", "", "", 8, ""},
-      {"latex stops", "echo '! Undefined control sequence.' >> $f.log; exit 1", "", "", 7,
-       "src/y.h:12: no image form_@.png for the formula $y_4$: LaTeX says ! Undefined control sequence."},
+      {"latex stops", "printf '! Undefined control sequence.\\nl.5 $y\\n     _4$\\n' >> $f.log; exit 1", "", "", 7,
+       "src/y.h:12: no image form_@.png for the formula $y_4$: LaTeX says ! Undefined control sequence. (at $y)\n"},
       {"latex says nothing", "exit 3", "", "", 7,
        "src/y.h:12: no image form_@.png for the formula $y_4$: LaTeX exit status 3"},
       {"a page too many", "[ $f = _formulas ] && printf 'TeX\\nOutput written on _formulas.dvi (9 pages).\\n' >> $f.log; :",
