@@ -14,10 +14,21 @@ public:
     Formula(const char *text);
     int getId() const { return m_number; }
     QCString getFormulaText() const { return m_form; }
+    //! Where the formula was first met, for a message about its image;
+    //! empty for one only read back from the repository.
+    void setDocLocation(const char *file, int line)
+    {
+      m_docFile = file;
+      m_docLine = line;
+    }
+    QCString docFile() const { return m_docFile; }
+    int docLine() const { return m_docLine; }
 
 private:
     int m_number;
     QCString m_form;
+    QCString m_docFile;
+    int m_docLine = 0;
 };
 
 //! All formulas in the order they were created; owns them.

@@ -71,6 +71,55 @@ int runTool(const char *command, const QCString &args)
   return exitCode;
 }
 
+//! For the length of a LaTeX start: TeX writes no file outside its work
+//! folder (no absolute path, none through ".."), whatever the TeX
+//! installation allows, since a formula's \openout would reach any folder.
+class TexWritesStayInside
+{
+  public:
+    TexWritesStayInside()
+    {
+      const char *old = portable_getenv("openout_any");
+      m_had = old != 0;
+      if (old) m_old = old;
+      portable_setenv("openout_any", "p");
+    }
+    ~TexWritesStayInside()
+    {
+      if (m_had) portable_setenv("openout_any", m_old);
+      else portable_unsetenv("openout_any");
+    }
+    TexWritesStayInside(const TexWritesStayInside &) = delete;
+    TexWritesStayInside &operator=(const TexWritesStayInside &) = delete;
+
+  private:
+    bool m_had = false;
+    QCString m_old;
+};
+
+//! LaTeX's arguments for `texFile`: an error ends the document instead of
+//! waiting for an answer on whatever the standard input is.
+QCString latexArguments(const QCString &texFile)
+{
+  return "-interaction=nonstopmode " + texFile;
+}
+
+QCString latexCommand()
+{
+  QCString latexCmd = Config_getString("LATEX_CMD_NAME");
+  return latexCmd.isEmpty() ? QCString("latex") : latexCmd;
+}
+
+//! A tool's status in words; -2 is a run the platform ended for taking too
+//! long.
+QCString statusText(int status)
+{
+  if (status == -2) return "did not finish in time";
+  QCString text;
+  text.sprintf("exit status %d", status);
+  return text;
+}
+
 QCString imageName(int id)
 {
   QCString name;
@@ -85,7 +134,9 @@ void removeFile(const QCString &name)
 
 //! The folder below the output folder where the tools run: TeX's and
 //! dvips's file searches then list a handful of files instead of every
-//! page of the output. Whatever is still in it goes with the guard.
+//! page of the output. Whatever is still in it goes with the guard, and
+//! so do the work files in the output folder where no folder could be
+//! made: a failed formula is reported by its place, not by its work files.
 class ScratchDir
 {
   public:
@@ -99,7 +150,12 @@ class ScratchDir
     }
     ~ScratchDir()
     {
-      if (m_name.isEmpty()) return;
+      if (m_name.isEmpty())
+      {
+        for (const std::string &n : entries(m_base))
+          if (isWorkFile(n)) ::unlink((m_base + "/" + n.c_str()).data());
+        return;
+      }
       std::error_code ec;
       std::filesystem::remove_all(m_name.data(), ec);
     }
@@ -112,21 +168,12 @@ class ScratchDir
     QCString dir() const { return m_name.isEmpty() ? m_base : m_name; }
     QCString file(const QCString &name) const { return dir() + "/" + name; }
     //! Moves the work files an earlier run left in the output folder into
-    //! this one: the tools read them (LaTeX its .aux) and the work replaces
-    //! or removes them as it did when it ran in the output folder.
+    //! this one, which takes them away with it.
     void moveIn() const
     {
       if (m_name.isEmpty()) return;
       for (const std::string &n : entries(m_base))
         if (isWorkFile(n)) rename((m_base + "/" + n.c_str()).data(), file(n.c_str()).data());
-    }
-    //! Moves what the work left into the output folder, where the tools
-    //! would have left it had they run there.
-    void moveBack() const
-    {
-      if (m_name.isEmpty()) return;
-      for (const std::string &n : entries(m_name))
-        rename(file(n.c_str()).data(), (m_base + "/" + n.c_str()).data());
     }
     //! Whether the folder `base` holds work files an earlier run left.
     static bool holdsWorkFiles(const QCString &base)
@@ -148,7 +195,8 @@ class ScratchDir
       std::sort(names.begin(), names.end());
       return names;
     }
-    //! _formulas.* and the pages' _form<N>.eps, .ps and .pnm.
+    //! _formulas.* and the pages' _form<N>.eps, .ps and .pnm, with the
+    //! .tex, .dvi, .log and .aux of a formula typeset alone.
     static bool isWorkFile(const std::string &n)
     {
       if (n.compare(0, 10, "_formulas.") == 0) return true;
@@ -156,8 +204,10 @@ class ScratchDir
       size_t i = 5;
       while (i < n.size() && isdigit((unsigned char)n[i])) i++;
       if (i == 5) return false;
-      std::string ext = n.substr(i);
-      return ext == ".eps" || ext == ".ps" || ext == ".pnm";
+      static const char *const exts[] = {".eps", ".ps", ".pnm", ".tex", ".dvi", ".log", ".aux"};
+      for (const char *e : exts)
+        if (n.compare(i, std::string::npos, e) == 0) return true;
+      return false;
     }
 
     QCString m_base;
@@ -169,36 +219,78 @@ bool imageExists(const QCString &outDir, int id)
   return QFileInfo(QString::fromUtf8(outDir + "/" + imageName(id))).exists();
 }
 
-//! Writes _formulas.tex into `dir` with one page per formula without an
-//! image in `outDir`; the ids of those formulas in `pages`. False when the
-//! file could not be made.
-bool writeFormulaDocument(const FormulaList &list, const QCString &outDir, const ScratchDir &dir,
-                          std::vector<int> &pages)
+//! A formula without an image: its id, its text and where it was met.
+struct NewFormula
+{
+  int id;
+  QCString text;
+  QCString docFile;
+  int docLine;
+};
+
+//! The lines of a formula document before its pages.
+void writeDocumentStart(FTextStream &t)
+{
+  if (Config_getBool("LATEX_BATCHMODE")) t << "\\batchmode" << endl;
+  t << "\\documentclass{article}" << endl;
+  t << "\\usepackage{epsfig}" << endl;
+  QStrList &packages = Config_getList("EXTRA_PACKAGES");
+  for (const char *p = packages.first(); p; p = packages.next()) t << "\\usepackage{" << p << "}\n";
+  t << "\\pagestyle{empty}" << endl;
+  t << "\\begin{document}" << endl;
+}
+
+void writeFormulaPage(FTextStream &t, const QCString &text)
+{
+  t << text << endl << "\\pagebreak\n\n";
+}
+
+//! A formula document: `pages` are the texts, one page each.
+QCString formulaDocument(const std::vector<QCString> &pages)
 {
   QGString text;
   {
     FTextStream t(&text);
-    if (Config_getBool("LATEX_BATCHMODE")) t << "\\batchmode" << endl;
-    t << "\\documentclass{article}" << endl;
-    t << "\\usepackage{epsfig}" << endl;
-    QStrList &packages = Config_getList("EXTRA_PACKAGES");
-    for (const char *p = packages.first(); p; p = packages.next()) t << "\\usepackage{" << p << "}\n";
-    t << "\\pagestyle{empty}" << endl;
-    t << "\\begin{document}" << endl;
-    QListIterator<Formula> fli(list);
-    for (Formula *f; (f = fli.current()); ++fli)
-    {
-      if (!imageExists(outDir, f->getId()))
-      {
-        t << f->getFormulaText() << endl << "\\pagebreak\n\n";
-        pages.push_back(f->getId());
-      }
-    }
+    writeDocumentStart(t);
+    for (const QCString &p : pages) writeFormulaPage(t, p);
     t << "\\end{document}" << endl;
   }
-  if (writeFile(dir.file("_formulas.tex"), text.data() ? QCString(text.data()) : QCString())) return true;
-  pages.clear();
-  return false;
+  return text.data() ? QCString(text.data()) : QCString();
+}
+
+//! Writes _formulas.tex into `dir` with one page per formula without an
+//! image in `outDir`; those formulas in `pages`, none when the file could
+//! not be made.
+void writeFormulaDocument(const FormulaList &list, const QCString &outDir, const ScratchDir &dir,
+                          std::vector<NewFormula> &pages)
+{
+  std::vector<QCString> texts;
+  QListIterator<Formula> fli(list);
+  for (Formula *f; (f = fli.current()); ++fli)
+  {
+    if (imageExists(outDir, f->getId())) continue;
+    pages.push_back({f->getId(), f->getFormulaText(), f->docFile(), f->docLine()});
+    texts.push_back(f->getFormulaText());
+  }
+  if (!writeFile(dir.file("_formulas.tex"), formulaDocument(texts))) pages.clear();
+}
+
+//! Whether LaTeX's run on the whole document gave one page per formula. A
+//! formula LaTeX stops on loses the ones after it; one that ends the
+//! document early, or makes a page more or none, gives the formulas after
+//! it no image or another formula's. Where the log says no page count the
+//! status alone decides.
+bool typesetWhole(const ScratchDir &dir, int latexStatus, size_t pages)
+{
+  if (latexStatus != 0) return false;
+  std::string log;
+  if (!readFile(dir.file("_formulas.log"), log)) return true;
+  if (log.find("\nNo pages of output.") != std::string::npos) return false;
+  static const char written[] = "\nOutput written on _formulas.dvi (";
+  size_t i = log.find(written);
+  int count = 0;
+  if (i == std::string::npos || sscanf(log.c_str() + i + sizeof(written) - 1, "%d", &count) != 1) return true;
+  return count >= 0 && (size_t)count == pages;
 }
 
 void registerImages(const FormulaList &list)
@@ -216,7 +308,7 @@ bool readBoundingBox(const QCString &epsName, int &x1, int &y1, int &x2, int &y2
   return i != std::string::npos && sscanf(text.c_str() + i, "%%%%BoundingBox:%d %d %d %d", &x1, &y1, &x2, &y2) == 4;
 }
 
-// What a page's wrapper writing reported, said when the page's turn comes.
+// What writing a page's files reported, said when the page's turn comes.
 std::vector<QCString> *g_heldErrors = 0;
 
 void holdError(const char *fmt, ...)
@@ -229,6 +321,21 @@ void holdError(const char *fmt, ...)
   if (g_heldErrors) g_heldErrors->push_back(buf);
 }
 
+//! Writes `text` to `fileName`, what went wrong added to `errors`.
+bool writeHeld(const QCString &fileName, const QCString &text, std::vector<QCString> &errors)
+{
+  g_heldErrors = &errors;
+  ReplaceFile f(holdError);
+  bool ok = f.open(fileName, "Could not open file %s for writing\n");
+  if (ok)
+  {
+    f.file().writeBlock(text.data(), text.length());
+    ok = f.commit();
+  }
+  g_heldErrors = 0;
+  return ok;
+}
+
 //! A page of white one point larger than the box, with the formula's
 //! corner moved to the origin; what went wrong is added to `errors`.
 void writeWrapper(const QCString &fileName, const QCString &base, int x1, int y1, int w, int h,
@@ -238,32 +345,32 @@ void writeWrapper(const QCString &fileName, const QCString &base, int x1, int y1
   text.sprintf("1 1 1 setrgbcolor\nnewpath\n-1 -1 moveto\n%d -1 lineto\n%d %d lineto\n-1 %d lineto\nclosepath\nfill\n"
                "%d %d translate\n0 0 0 setrgbcolor\n(%s.eps) run\n",
                w + 2, w + 2, h + 2, h + 2, -x1, -y1, base.data());
-  g_heldErrors = &errors;
-  ReplaceFile f(holdError);
-  if (f.open(fileName, "Could not open file %s for writing\n"))
-  {
-    f.file().writeBlock(text.data(), text.length());
-    f.commit();
-  }
-  g_heldErrors = 0;
+  writeHeld(fileName, text, errors);
 }
 
-//! One page on its way through dvips and Ghostscript. Pages run several
-//! at a time, but everything they say and every image is written when the
-//! page's turn comes, in page order, as if they had run one by one.
+//! One page on its way through dvips and Ghostscript, after LaTeX when the
+//! formula is typeset alone. Pages run several at a time, but everything
+//! they say and every image is written when the page's turn comes, in page
+//! order, as if they had run one by one.
 struct PageRun
 {
   enum Step
   {
-    Cutting,   //!< dvips runs
-    Rendering, //!< Ghostscript runs
+    Typesetting, //!< LaTeX runs on the formula alone
+    Cutting,     //!< dvips runs
+    Rendering,   //!< Ghostscript runs
     Finished
   };
+  NewFormula formula;
   int pageNum = 0;
   int pageIndex = 0;
   QCString base;
+  QCString dvi;       //!< the DVI file the page is cut from
+  bool alone = false; //!< typeset in a document of its own
+  bool unstarted = false; //!< a tool could not be started: the pages after it wait in vain
   Step step = Cutting;
   pid_t pid = -1;
+  int latexStatus = 0;
   int dvipsStatus = 0;
   int gsStatus = 0;
   bool noBox = false;
@@ -310,7 +417,35 @@ bool startTool(PageRun &p, const ScratchDir &dir, const std::vector<QCString> &w
   for (const QCString &w : words) argv.push_back(w.data());
   argv.push_back(0);
   p.pid = startCaught(argv.data(), dir.dir(), p.outFd, p.errFd, status);
+  p.unstarted = p.pid == -1;
   return p.pid != -1;
+}
+
+//! Starts LaTeX on the user's command line, as the platform's command
+//! runner would run it, with its output caught.
+pid_t startLatex(const QCString &texFile, const QCString &dir, int &outFd, int &errFd, int &status)
+{
+  QCString line = portable_commandLine(latexCommand(), latexArguments(texFile));
+  const char *argv[] = {"/bin/sh", "-c", line.data(), 0};
+  TexWritesStayInside inside;
+  return startCaught(argv, dir, outFd, errFd, status);
+}
+
+//! The formula alone in a document of its own: what LaTeX stops on there
+//! is this formula's fault only.
+void startTypesetting(PageRun &p, const ScratchDir &dir)
+{
+  p.step = PageRun::Typesetting;
+  p.latexStatus = -1;
+  if (!writeHeld(dir.file(p.base + ".tex"), formulaDocument({p.formula.text}), p.errors))
+  {
+    p.unstarted = true;
+    p.step = PageRun::Finished;
+    return;
+  }
+  p.pid = startLatex(p.base + ".tex", dir.dir(), p.outFd, p.errFd, p.latexStatus);
+  p.unstarted = p.pid == -1;
+  if (p.unstarted) p.step = PageRun::Finished;
 }
 
 QCString joined(const std::vector<QCString> &words, size_t from)
@@ -325,7 +460,7 @@ void startCutting(PageRun &p, const ScratchDir &dir)
   QCString page;
   page.sprintf("%d", p.pageIndex);
   std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-n", "1", "-p", page, "-o", p.base + ".eps",
-                                 "_formulas.dvi"};
+                                 p.dvi};
   p.step = PageRun::Cutting;
   if (!startTool(p, dir, words, p.dvipsStatus)) p.step = PageRun::Finished;
 }
@@ -379,20 +514,71 @@ void replayTool(const std::string &out, const std::string &err)
 
 void removePageFiles(const PageRun &p, const ScratchDir &dir)
 {
-  static const char *const suffixes[] = {".eps", ".pnm", ".ps"};
+  static const char *const suffixes[] = {".eps", ".pnm", ".ps", ".tex", ".dvi", ".log", ".aux"};
   for (const char *s : suffixes) removeFile(dir.file(p.base + s));
 }
 
+//! Says that the page's formula gets no image, and where it was met.
+void reportNoImage(const PageRun &p, const QCString &why)
+{
+  const NewFormula &f = p.formula;
+  QCString place;
+  if (!f.docFile.isEmpty()) place = f.docFile + ":" + QCString().setNum(f.docLine) + ": ";
+  err("%sno image %s for the formula %s: %s\n", qTextOrEmpty(place), imageName(f.id).data(), qTextOrEmpty(f.text),
+      qTextOrEmpty(why));
+}
+
+//! The log's line from `at` to its end, without the blanks around it.
+QCString logLine(const std::string &log, size_t at)
+{
+  size_t e = log.find('\n', at);
+  return QCString(log.substr(at, e == std::string::npos ? std::string::npos : e - at).c_str()).stripWhiteSpace();
+}
+
+//! LaTeX's first error in the log of a formula typeset alone, with the text
+//! it stopped at (TeX's "l.<n>" line, whose number is the work file's), or
+//! its status when the log names none.
+QCString latexError(const PageRun &p, const ScratchDir &dir)
+{
+  std::string log;
+  if (!readFile(dir.file(p.base + ".log"), log)) return "LaTeX " + statusText(p.latexStatus);
+  size_t i = log.compare(0, 1, "!") == 0 ? 0 : log.find("\n!");
+  if (i == std::string::npos) return "LaTeX " + statusText(p.latexStatus);
+  if (log[i] == '\n') i++;
+  QCString text = "LaTeX says " + logLine(log, i);
+  size_t at = log.find("\nl.", i);
+  size_t next = log.find("\n!", i);
+  if (at != std::string::npos && at < next)
+  {
+    at += 3;
+    while (at < log.size() && isdigit((unsigned char)log[at])) at++;
+    QCString where = logLine(log, at);
+    if (!where.isEmpty()) text += " (at " + where + ")";
+  }
+  return text;
+}
+
 //! The page's turn: its messages and its image, as a run of the tools one
-//! after the other would have given them. False when a tool failed.
+//! after the other would have given them. A page whose formula fails is
+//! reported and the pages after it go on; false only when a tool could
+//! not be started at all, which the pages after it would meet too.
 bool finishPage(const PageRun &p, const ScratchDir &dir)
 {
   msg("Generating image form_%d.png for formula\n", p.pageNum);
+  if (p.alone && p.latexStatus != 0)
+  {
+    for (const QCString &e : p.errors) err("%s", e.data());
+    reportNoImage(p, latexError(p, dir));
+    removePageFiles(p, dir);
+    return !p.unstarted;
+  }
   replayTool(p.dvipsOut, p.dvipsErr);
   if (p.dvipsStatus != 0)
   {
     err("Problems running dvips. Check your installation!\n");
-    return false;
+    reportNoImage(p, "dvips " + statusText(p.dvipsStatus));
+    removePageFiles(p, dir);
+    return !p.unstarted;
   }
   if (p.noBox) err("Couldn't extract bounding box!\n");
   for (const QCString &e : p.errors) err("%s", e.data());
@@ -401,18 +587,22 @@ bool finishPage(const PageRun &p, const ScratchDir &dir)
   {
     err("Problem running ghostscript %s %s. Check your installation!\n", portable_ghostScriptCommand(),
         p.gsArgs.data());
-    return false;
+    reportNoImage(p, "ghostscript " + statusText(p.gsStatus));
+    removePageFiles(p, dir);
+    return !p.unstarted;
   }
   std::string pnm;
   int width = 0, height = 0;
   std::vector<unsigned char> levels;
+  const char *why = p.noBox ? "dvips gave no bounding box" : "ghostscript gave no raster";
   if (readFile(dir.file(p.base + ".pnm"), pnm) && reduceFormulaRaster(pnm, width, height, levels) && width > 0 &&
       height > 0)
   {
     Image img(width, height);
     memcpy(img.getData(), levels.data(), levels.size());
-    img.save(imageName(p.pageNum), 1);
+    why = img.save(imageName(p.pageNum), 1) ? nullptr : "the image could not be written";
   }
+  if (why) reportNoImage(p, why);
   removePageFiles(p, dir);
   return true;
 }
@@ -421,14 +611,22 @@ bool finishPage(const PageRun &p, const ScratchDir &dir)
 class PageWindow
 {
   public:
-    void setUp(const std::vector<int> &pages)
+    //! The pages of _formulas.dvi, or with `alone` each formula typeset
+    //! in a document of its own first.
+    void setUp(const std::vector<NewFormula> &pages, bool alone)
     {
       m_runs.assign(pages.size(), PageRun());
+      m_started = m_finished = m_busy = 0;
+      m_sawFailure = false;
       for (size_t i = 0; i < pages.size(); i++)
       {
-        m_runs[i].pageNum = pages[i];
-        m_runs[i].pageIndex = (int)i + 1;
-        m_runs[i].base.sprintf("_form%d", pages[i]);
+        PageRun &p = m_runs[i];
+        p.formula = pages[i];
+        p.pageNum = pages[i].id;
+        p.pageIndex = alone ? 1 : (int)i + 1;
+        p.base.sprintf("_form%d", pages[i].id);
+        p.dvi = alone ? p.base + ".dvi" : QCString("_formulas.dvi");
+        p.alone = alone;
       }
       m_fontSize = Config_getInt("FORMULA_FONTSIZE");
       m_limit = (size_t)toolRunLimit();
@@ -445,8 +643,7 @@ class PageWindow
       if (poll(dir)) startMore(dir);
     }
     //! Runs the pages to their end and finishes them in order. False when a
-    //! tool failed: the pages after it are dropped with their files, the
-    //! failed page's files stay.
+    //! tool could not be started: the pages after it are dropped.
     bool finish(const ScratchDir &dir)
     {
       bool failed = false;
@@ -478,7 +675,7 @@ class PageWindow
   private:
     void startMore(const ScratchDir &dir)
     {
-      // The pages behind one whose tool failed never get their turn.
+      // The pages behind one whose tool could not start never get their turn.
       if (m_sawFailure) return;
       // A slow page holds back the pages behind it: the window is bounded,
       // so that the pages waiting for their turn stay few.
@@ -486,8 +683,10 @@ class PageWindow
              m_started < m_runs.size();
            m_started++)
       {
-        startCutting(m_runs[m_started], dir);
-        if (m_runs[m_started].step != PageRun::Finished) m_busy++;
+        PageRun &p = m_runs[m_started];
+        if (p.alone) startTypesetting(p, dir);
+        else startCutting(p, dir);
+        if (p.step != PageRun::Finished) m_busy++;
         else m_sawFailure = true;
       }
     }
@@ -508,7 +707,16 @@ class PageWindow
         int status = 0;
         if (!portable_processEnded(p.pid, false, &status)) continue;
         moved = true;
-        if (p.step == PageRun::Cutting)
+        if (p.step == PageRun::Typesetting)
+        {
+          // What LaTeX says about a formula alone is its log's first error.
+          std::string ignored;
+          keepToolOutput(p, ignored, ignored);
+          p.latexStatus = status;
+          if (status == 0) startCutting(p, dir);
+          else p.step = PageRun::Finished;
+        }
+        else if (p.step == PageRun::Cutting)
         {
           keepToolOutput(p, p.dvipsOut, p.dvipsErr);
           p.dvipsStatus = status;
@@ -523,7 +731,7 @@ class PageWindow
         if (p.step == PageRun::Finished)
         {
           m_busy--;
-          if (p.dvipsStatus != 0 || p.gsStatus != 0) m_sawFailure = true;
+          if (p.unstarted) m_sawFailure = true;
         }
       }
       return moved;
@@ -541,27 +749,31 @@ class PageWindow
 struct FormulaWork
 {
   explicit FormulaWork(const QCString &dir) : outDir(dir), scratch(dir) {}
-  //! Waits for what still runs; the files stay as they are.
+  //! Waits for what still runs.
   void settle()
   {
-    waitForLatex();
+    latexEnded(true);
     window.drop(scratch);
   }
-  //! LaTeX's status once it ended.
-  int waitForLatex()
+  //! Whether LaTeX started ahead has ended, waiting for it when `block`;
+  //! its status and output are then kept.
+  bool latexEnded(bool block)
   {
-    if (latexPid == -1) return latexStatus;
-    portable_processEnded(latexPid, true, &latexStatus);
+    if (latexPid == -1) return true;
+    if (!portable_processEnded(latexPid, block, &latexStatus)) return false;
     latexPid = -1;
     keepToolOutput(latexOutFd, latexErrFd, latexOut, latexErr);
-    return latexStatus;
+    whole = typesetWhole(scratch, latexStatus, pages.size());
+    return true;
   }
 
   QCString outDir;
   ScratchDir scratch;
-  std::vector<int> pages;
-  bool texWritten = false;
+  std::vector<NewFormula> pages;
   PageWindow window;
+  //! LaTeX gave _formulas.dvi a page for every formula: the pages are cut
+  //! from it; otherwise each formula is typeset alone.
+  bool whole = false;
   // Work started before its step: LaTeX runs with its output caught.
   pid_t latexPid = -1;
   int latexStatus = 0;
@@ -619,12 +831,6 @@ FormulaWork *takeEarlyWork(const FormulaList &list, const QCString &outDir)
   }
   dropEarlyWork();
   return 0;
-}
-
-QCString latexCommand()
-{
-  QCString latexCmd = Config_getString("LATEX_CMD_NAME");
-  return latexCmd.isEmpty() ? QCString("latex") : latexCmd;
 }
 
 void writeRepository(const FormulaList &list)
@@ -730,57 +936,56 @@ void generateBitmaps(const FormulaList &list, const char *path)
       work->scratch.moveIn();
     }
     registerImages(list);
-    if (!early) work->texWritten = writeFormulaDocument(list, outDir, work->scratch, work->pages);
+    if (!early) writeFormulaDocument(list, outDir, work->scratch, work->pages);
     const ScratchDir &scratch = work->scratch;
-    bool latexError = false;
-    bool toolFailed = false;
     if (!work->pages.empty())
     {
-      int latexStatus = 0;
       if (early)
       {
         portable_sysTimerStart();
-        latexStatus = work->waitForLatex();
+        work->latexEnded(true);
         portable_sysTimerStop();
         replayTool(work->latexOut, work->latexErr);
       }
       else
       {
         WorkingDirGuard inScratch(scratch.dir());
-        latexStatus = runTool(latexCommand(), "_formulas.tex");
+        TexWritesStayInside inside;
+        work->latexStatus = runTool(latexCommand(), latexArguments("_formulas.tex"));
+        work->whole = typesetWhole(scratch, work->latexStatus, work->pages.size());
       }
-      if (latexStatus != 0)
+      if (work->latexStatus != 0 && !QFileInfo(QString::fromUtf8(scratch.file("_formulas.log"))).exists())
       {
+        // LaTeX did not get to read the document: it would not for any
+        // formula alone either.
         err("Problems running latex. Check your installation or look for typos in _formulas.tex and check "
             "_formulas.log!\n");
-        latexError = true;
       }
-      if (!early) work->window.setUp(work->pages);
-      portable_sysTimerStart();
-      toolFailed = !work->window.finish(scratch);
-      portable_sysTimerStop();
-      if (!toolFailed)
+      else
       {
-        removeFile(scratch.file("_formulas.dvi"));
-        if (!latexError) removeFile(scratch.file("_formulas.log"));
-        removeFile(scratch.file("_formulas.aux"));
+        // A formula that spoils the whole document must not cost the others
+        // their images: then each is typeset alone.
+        if (!early || !work->whole)
+        {
+          work->window.drop(scratch);
+          work->window.setUp(work->pages, !work->whole);
+        }
+        portable_sysTimerStart();
+        work->window.finish(scratch);
+        portable_sysTimerStop();
       }
     }
-    if (work->texWritten && !latexError && !toolFailed) removeFile(scratch.file("_formulas.tex"));
-    scratch.moveBack();
   }
-  // Written after a failing tool too: the images made before it belong to
-  // the ids listed here, not to whatever formulas the next run numbers so.
+  // Written after a failed formula too: the images made belong to the ids
+  // listed here, not to whatever formulas the next run numbers so.
   writeRepository(list);
 }
 
 void startFormulaBitmaps(const FormulaList &list, const char *path)
 {
   if (g_earlyWork || list.isEmpty()) return;
-  // LaTeX may ask on a terminal what to do about an error: it then runs
-  // when its step comes, as the user expects. A run that echoes the
-  // commands it starts shows them in their step too.
-  if (isatty(STDIN_FILENO) || Debug::isFlagSet(Debug::ExtCmd)) return;
+  // A run that echoes the commands it starts shows them in their step.
+  if (Debug::isFlagSet(Debug::ExtCmd)) return;
   QDir d(QString::fromUtf8(path));
   if (!d.exists()) return;
   QCString outDir = d.absPath().utf8();
@@ -792,13 +997,12 @@ void startFormulaBitmaps(const FormulaList &list, const char *path)
   QListIterator<Formula> fli(list);
   for (Formula *f; (f = fli.current()); ++fli)
     work->seen.push_back({f->getId(), f->getFormulaText(), imageExists(outDir, f->getId())});
-  work->texWritten = writeFormulaDocument(list, outDir, work->scratch, work->pages);
+  writeFormulaDocument(list, outDir, work->scratch, work->pages);
   if (work->pages.empty()) return;
-  QCString line = portable_commandLine(latexCommand(), "_formulas.tex");
-  const char *argv[] = {"/bin/sh", "-c", line.data(), 0};
-  work->latexPid = startCaught(argv, work->scratch.dir(), work->latexOutFd, work->latexErrFd, work->latexStatus);
+  work->latexPid =
+      startLatex("_formulas.tex", work->scratch.dir(), work->latexOutFd, work->latexErrFd, work->latexStatus);
   if (work->latexPid == -1) return;
-  work->window.setUp(work->pages);
+  work->window.setUp(work->pages, false);
   static bool atExit = false;
   if (!atExit) atExit = atexit(dropEarlyWork) == 0;
   g_earlyWork = work.release();
@@ -808,12 +1012,8 @@ void advanceFormulaBitmaps()
 {
   FormulaWork *w = g_earlyWork;
   if (w == 0 || w->owner != getpid()) return;
-  if (w->latexPid != -1)
-  {
-    if (!portable_processEnded(w->latexPid, false, &w->latexStatus)) return;
-    w->latexPid = -1;
-    keepToolOutput(w->latexOutFd, w->latexErrFd, w->latexOut, w->latexErr);
-  }
+  // Formulas typeset alone wait for the step.
+  if (!w->latexEnded(false) || !w->whole) return;
   w->window.advance(w->scratch);
 }
 

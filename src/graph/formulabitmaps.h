@@ -14,9 +14,11 @@ class FormulaList;
 
 //! Makes form_<id>.png in `path` for every formula of `list` without one
 //! and rewrites `path`/formula.repository. The tools run in a folder of
-//! their own below `path`, several pages at a time; the messages, the
-//! images and the work files left behind are those of one page after the
-//! other in `path` itself.
+//! their own below `path`, several pages at a time, and nothing of their
+//! work stays; the messages and the images are those of one page after the
+//! other. When LaTeX does not give every formula its page, each formula is
+//! typeset alone: one that fails is reported with the place it was met,
+//! and the others get their images.
 void generateBitmaps(const FormulaList &list, const char *path);
 
 //! Starts the tools for generateBitmaps(`list`, `path`) ahead of its step,

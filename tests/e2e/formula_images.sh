@@ -1,40 +1,79 @@
-# Formula images through the real latex, dvips and Ghostscript, several
-# pages at a time: a formula LaTeX stops on ends the images at its page,
-# with the messages in page order and the work files kept in the output
-# folder; once it is mended the rest are made and nothing is left over.
+# Formula images through the real latex, dvips and Ghostscript. A formula
+# LaTeX stops on (here one that tries to write outside its folder) costs
+# only its own image: the others are drawn, the bad one is reported with
+# its file and line, its page shows its text, and no work file is left in
+# the output folder, whether the formulas are typeset ahead of their step
+# or in it. A formula that ends the document early loses nothing either.
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in latex dvips gs; do
+for tool in latex dvips gs pngcheck; do
   command -v $tool >/dev/null 2>&1 || skip "$tool is not installed"
 done
 
 mkdir -p src
 write_header() {
-  printf '/** @file f.h Formulas: \\f$a^2\\f$, \\f$\\sqrt{x}\\f$, \\f$\\frac{1}{n}\\f$,\n' > src/f.h
-  printf ' *  \\f$%s{y}\\f$, \\f$b_1\\f$, \\f$\\sum_k k\\f$ and \\f$e^{i\\pi}\\f$. */\n' "$1" >> src/f.h
+  printf '/** @file f.h Formulas.\n *  First \\f$a^2\\f$ and \\f$\\sqrt{x}\\f$,\n *  then \\f$\\frac{1}{n}\\f$.\n' > src/f.h
+  printf ' *  Then \\f$%s\\f$\n' "$1" >> src/f.h
+  printf ' *  and after it \\f$a^2 + b^2\\f$, \\f$\\sum_k k\\f$ and \\f$e^{i\\pi}\\f$.\n */\n' >> src/f.h
 }
-write_header '\nosuchmacro'
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\n' > Vezuzida
-run Vezuzida < /dev/null
-expect_eq "status" 0 "$rc"
 h=out/html
-expect_eq "images said" "$(printf 'Generating image form_%d.png for formula\n' 0 1 2 3)" \
-  "$(grep '^Generating image' out.txt)"
-expect_eq "errors" "Error: Problems running latex. Check your installation or look for typos in _formulas.tex and check _formulas.log!
-dvips: ! End of document before first specified page
-Error: Problems running dvips. Check your installation!" "$(cat err.txt)"
-expect_eq "files" "_formulas.aux _formulas.dvi _formulas.log _formulas.tex form_0.png form_1.png form_2.png" \
-  "$(ls $h | grep -E '^_|^form_' | tr '\n' ' ' | sed 's/ $//')"
+work_files() { ls -a $h | grep '^_' | tr '\n' ' '; }
+images() { ls $h | grep '^form_' | tr '\n' ' ' | sed 's/ $//'; }
+# every image a page names exists, but for the ids given
+check_pages() {
+  for src in $(cat $h/*.html | grep -o 'class="formula[^>]* src="form_[0-9]*\.png"' | sed 's/.*src="//; s/"$//' | sort -u); do
+    case " $* " in *" $src "*) continue ;; esac
+    [ -f "$h/$src" ] || fail "a page shows $src, which is not there"
+  done
+}
+said_images() { grep '^Generating image' out.txt | sed 's/Generating image //; s/ for formula//' | tr '\n' ' ' | sed 's/ $//'; }
 
-# the repository would bring the stopping text back under its id
+bad='\immediate\openout5=../../x.tex \immediate\write5{outside}\immediate\closeout5 y'
+write_header "$bad"
+# ahead of the step, then in it (a run that echoes its commands)
+for how in ahead step; do
+  rm -rf out
+  if [ $how = ahead ]; then run Vezuzida < /dev/null; else run -d extcmd Vezuzida < /dev/null; fi
+  expect_eq "status ($how)" 0 "$rc"
+  expect_eq "images said ($how)" "form_0.png form_1.png form_2.png form_3.png form_4.png form_5.png form_6.png" \
+    "$(said_images)"
+  expect_eq "images ($how)" "form_0.png form_1.png form_2.png form_4.png form_5.png form_6.png" "$(images)"
+  pngcheck -q $h/form_*.png >/dev/null || fail "unsound images ($how): $(pngcheck $h/form_*.png)"
+  expect_eq "errors ($how)" \
+    "Error: $PWD/src/f.h:4: no image form_3.png for the formula \$$bad\$: LaTeX says ! I can't write on file \`../../x.tex'. (at \$\\immediate\\openout5=../../x.tex)" \
+    "$(grep '^Error' err.txt)"
+  [ ! -e out/x.tex ] && [ ! -e x.tex ] || fail "latex wrote outside its folder ($how)"
+  expect_eq "work files ($how)" "" "$(work_files)"
+  check_pages form_3.png
+  grep -qF "alt=\"\$$bad\$\" src=\"form_3.png\"" $h/f_8h.html || fail "the bad formula's text is not on its page"
+done
+
+# again, the formula now read back from the repository: still found by its place
+run Vezuzida < /dev/null
+expect_eq "images said (again)" "form_3.png" "$(said_images)"
+expect_eq "errors (again)" \
+  "Error: $PWD/src/f.h:4: no image form_3.png for the formula \$$bad\$: LaTeX says ! I can't write on file \`../../x.tex'. (at \$\\immediate\\openout5=../../x.tex)" \
+  "$(grep '^Error' err.txt)"
+expect_eq "work files (again)" "" "$(work_files)"
+
+# mended, with the ids given afresh: every image, nothing said, nothing left
 write_header '\alpha'
 rm $h/formula.repository
 run Vezuzida < /dev/null
 expect_eq "status (mended)" 0 "$rc"
 expect_eq "errors (mended)" "" "$(cat err.txt)"
-expect_eq "images said (mended)" "$(printf 'Generating image form_%d.png for formula\n' 3 4 5 6)" \
-  "$(grep '^Generating image' out.txt)"
-expect_eq "files (mended)" "form_0.png form_1.png form_2.png form_3.png form_4.png form_5.png form_6.png" \
-  "$(ls $h | grep -E '^_|^form_' | tr '\n' ' ' | sed 's/ $//')"
-if command -v pngcheck >/dev/null 2>&1; then
-  pngcheck -q $h/form_*.png >/dev/null || fail "unsound images: $(pngcheck $h/form_*.png)"
-fi
+expect_eq "images said (mended)" "form_3.png" "$(said_images)"
+expect_eq "images (mended)" "form_0.png form_1.png form_2.png form_3.png form_4.png form_5.png form_6.png" "$(images)"
+pngcheck -q $h/form_*.png >/dev/null || fail "unsound images: $(pngcheck $h/form_*.png)"
+expect_eq "work files (mended)" "" "$(work_files)"
+check_pages
+
+# a formula that ends the document: LaTeX succeeds, yet the formulas after
+# it would have had no page
+rm -rf out
+printf '/** @file f.h \\f$x_1\\f$, \\f$a$\\end{document}\\f$ and \\f$x_2\\f$. */\n' > src/f.h
+run Vezuzida < /dev/null
+expect_eq "status (early end)" 0 "$rc"
+expect_eq "images (early end)" "form_0.png form_1.png form_2.png" "$(images)"
+pngcheck -q $h/form_*.png >/dev/null || fail "unsound images: $(pngcheck $h/form_*.png)"
+expect_eq "work files (early end)" "" "$(work_files)"

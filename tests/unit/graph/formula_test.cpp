@@ -1,6 +1,6 @@
 // Formula images through fake latex, dvips and Ghostscript: which
-// formulas are typeset, the command lines, the raster reduction, the files
-// left behind, the repository and reading it back.
+// formulas are typeset, the command lines, the raster reduction, formulas
+// that fail, the work files, the repository and reading it back.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <fcntl.h>
@@ -130,7 +130,8 @@ protected:
     mkdir(bin.c_str(), 0755);
     // latex makes the DVI; dvips a page with the box 0 0 20 10; gs a white
     // raster of the size it is asked for, with a black block.
-    tool("latex", "touch _formulas.dvi _formulas.aux _formulas.log");
+    tool("latex", "touch _formulas.dvi _formulas.aux _formulas.log; echo \"openout_any=$openout_any\" > '" +
+                      m_dir.file("env.txt") + "'");
     tool("dvips", "printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"${10}\"");
     tool("gs", "g=${2#-g}; w=${g%x*}; h=${g#*x}; out=${5#-sOutputFile=}; printf 'P6\\n%s %s\\n255\\n' $w $h > $out; "
                "head -c $((w*h*3)) /dev/zero | tr '\\0' '\\377' >> $out");
@@ -209,7 +210,10 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
   std::string f2 = std::to_string(f0 + 2), f4 = std::to_string(f0 + 4);
   EXPECT_EQ(out, "Generating image form_" + f2 + ".png for formula\nGenerating image form_" + f4 +
                      ".png for formula\n");
-  EXPECT_EQ(calls(), "_formulas.tex [latex]\n"
+  // LaTeX never waits for an answer and writes nowhere but in its folder
+  EXPECT_EQ(TempDir::read(m_dir.file("env.txt")), "openout_any=p\n");
+  EXPECT_EQ(getenv("openout_any"), nullptr);
+  EXPECT_EQ(calls(), "-interaction=nonstopmode _formulas.tex [latex]\n"
                      "-q -D 600 -E -n 1 -p 1 -o _form" + f2 + ".eps _formulas.dvi [dvips]\n"
                      "-q -g108x56 -r384x384x -sDEVICE=ppmraw -sOutputFile=_form" + f2 +
                      ".pnm -dNOPAUSE -dBATCH --permit-file-read=_form" + f2 + ".eps -- _form" + f2 + ".ps [gs]\n"
@@ -254,51 +258,49 @@ TEST_F(FormulaBitmapTest, DocumentAndFontSize)
   EXPECT_EQ(pngSize(TempDir::read(image(f0 + 4))), std::make_pair(54, 27));
 }
 
-// A failing tool ends the run of pages, keeps the work files for a look,
-// and the repository is still written: the images made so far belong to
-// the ids it lists.
+// A tool that fails on every page is reported for every formula; one that
+// cannot be run at all is reported once. Either way nothing of the work
+// stays, and the repository is still written.
 TEST_F(FormulaBitmapTest, FailingToolsAreReported)
 {
   struct Case
   {
     const char *tool;
+    const char *body;
     const char *message;
+    size_t times;
   };
   const Case cases[] = {
-      {"gs", "Problem running ghostscript gs -q -g108x56"},
-      {"dvips", "Problems running dvips. Check your installation!"},
-      {"latex", "Problems running latex. Check your installation or look for typos in _formulas.tex and check "
-                "_formulas.log!"},
+      {"gs", "exit 1", "Problem running ghostscript gs -q -g108x56", 2},
+      {"dvips", "exit 1", "Problems running dvips. Check your installation!", 2},
+      {"dvips", "exit 1", "Error: no image form_", 2}, // a formula met nowhere this run
+      {"latex", "exit 127", "Problems running latex. Check your installation or look for typos in _formulas.tex and "
+                            "check _formulas.log!", 1},
   };
   addFormulas({0, 1, 2});
   for (const Case &c : cases)
   {
     SCOPED_TRACE(c.tool);
-    tool(c.tool, "exit 1");
+    tool(c.tool, c.body);
     unlink((m_out + "/formula.repository").c_str());
+    TempDir::writeFile(m_out + "/_formulas.aux", "\\relax\n"); // an earlier run's
     QString cwd = QDir::currentDirPath();
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     generateBitmaps(*Lumenta::formulaList, m_out.c_str());
     testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    size_t times = 0;
+    for (size_t at = err.find(c.message); at != std::string::npos; at = err.find(c.message, at + 1)) times++;
+    EXPECT_EQ(times, c.times) << err;
     EXPECT_EQ(QDir::currentDirPath(), cwd);
-    EXPECT_EQ(access((m_out + "/_formulas.tex").c_str(), F_OK), 0);
+    QStringList left = QDir(QString::fromUtf8(m_out.c_str())).entryList("_*");
+    EXPECT_EQ(left.count(), 0u) << left.join(" ").utf8().data();
     EXPECT_NE(TempDir::read(m_out + "/formula.repository"), "");
+    tool("latex", "touch _formulas.dvi _formulas.aux _formulas.log");
+    tool("dvips", "printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"${10}\"");
+    tool("gs", "printf 'P6\\n8 8\\n255\\n' > ${5#-sOutputFile=}; head -c 192 /dev/zero >> ${5#-sOutputFile=}");
   }
-
-  // The next run with sound tools reads the .aux left behind, as LaTeX in
-  // the output folder would, and takes every work file away.
-  tool("latex", "[ -f _formulas.aux ] && echo 'aux seen'; touch _formulas.dvi _formulas.aux _formulas.log");
-  tool("dvips", "printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"${10}\"");
-  tool("gs", "printf 'P6\\n8 8\\n255\\n' > ${5#-sOutputFile=}; head -c 192 /dev/zero >> ${5#-sOutputFile=}");
-  TempDir::writeFile(m_out + "/_formulas.aux", "\\relax\n");
-  testing::internal::CaptureStdout();
-  generateBitmaps(*Lumenta::formulaList, m_out.c_str());
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("aux seen"), std::string::npos);
-  QStringList left = QDir(QString::fromUtf8(m_out.c_str())).entryList("_*");
-  EXPECT_EQ(left.count(), 0u) << left.join(" ").utf8().data();
 }
 
 //! Every entry of `dir` with its text, in name order.
@@ -313,40 +315,55 @@ std::string listing(const std::string &dir)
 }
 
 // Pages go through the tools several at a time, later ones finishing
-// first; whatever page 5 of 8 fails on, what is said (the tools' own
-// output included) and what is left in the output folder are those of a
-// run one page after the other, and the tools' own folder is gone.
+// first; whatever formula 5 of 8 fails on, the other seven get their
+// images, the failed one is reported with its place, what is said (the
+// tools' own output included) is that of a run one page after the other,
+// and nothing of the work is left in the output folder.
 TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
 {
   struct Case
   {
     const char *name;
-    const char *latexEnd; // after the files are made
+    const char *latexBad; // run where the document holds formula 5
     const char *dvipsPage5;
     const char *gsPage5;
     int images;
-    const char *kept; // a work file left in the output folder
+    const char *said; // about formula 5
   };
   const Case cases[] = {
-      {"all fine", "", "", "", 8, 0},
-      {"latex fails", "exit 1", "", "", 8, "_formulas.tex"},
-      {"dvips fails", "", "echo 'dvips: ! no page 5' >&2; exit 1", "", 4, "_formulas.dvi"},
-      {"no bounding box", "", "echo '%!PS' > \"${10}\"; exit 0", "", 7, 0},
-      {"gs fails", "", "", "echo 'gs: bad page' >&2; exit 1", 4, ".ps"},
-      {"bad raster", "", "", "echo P5 > $out; exit 0", 7, 0},
+      {"all fine", "", "", "", 8, ""},
+      {"latex stops", "printf '! Undefined control sequence.\\nl.5 $y\\n     _4$\\n' >> $f.log; exit 1", "", "", 7,
+       "src/y.h:12: no image form_@.png for the formula $y_4$: LaTeX says ! Undefined control sequence. (at $y)\n"},
+      {"latex says nothing", "exit 3", "", "", 7,
+       "src/y.h:12: no image form_@.png for the formula $y_4$: LaTeX exit status 3"},
+      {"a page too many", "[ $f = _formulas ] && printf 'TeX\\nOutput written on _formulas.dvi (9 pages).\\n' >> $f.log; :",
+       "", "", 8, ""},
+      {"dvips fails", "", "echo 'dvips: ! no page 5' >&2; exit 1", "", 7,
+       "Problems running dvips. Check your installation!\nError: src/y.h:12: no image form_@.png for the formula "
+       "$y_4$: dvips exit status 1"},
+      {"no bounding box", "", "echo '%!PS' > \"${10}\"; exit 0", "", 7,
+       "Couldn't extract bounding box!\nError: src/y.h:12: no image form_@.png for the formula $y_4$: dvips gave no "
+       "bounding box"},
+      {"gs fails", "", "", "echo 'gs: bad page' >&2; exit 1", 7, "ghostscript exit status 1"},
+      {"bad raster", "", "", "echo P5 > $out; exit 0", 7,
+       "ghostscript produced an illegal image format!Error: src/y.h:12: no image form_@.png for the formula $y_4$: "
+       "ghostscript gave no raster"},
   };
   std::vector<int> ids;
   for (int i = 0; i < 8; i++)
   {
     Formula *f = new Formula(("$y_" + std::to_string(i) + "$").c_str());
+    if (i == 4) f->setDocLocation("src/y.h", 12);
     ids.push_back(f->getId());
     Lumenta::formulaList->append(f);
   }
   for (const Case &c : cases)
   {
     SCOPED_TRACE(c.name);
-    tool("latex", std::string("echo typeset; touch _formulas.dvi _formulas.aux _formulas.log _formulas.out; ") +
-                      c.latexEnd);
+    // the whole document, or one formula alone
+    tool("latex", std::string("f=${2%.tex}; echo typeset; touch $f.dvi $f.aux $f.log $f.out; "
+                              "if grep -q 'y_4' $2; then :; ") +
+                      c.latexBad + "\nfi");
     // page 5 has a wider box, which tells gs which page it renders
     tool("dvips", std::string("sleep 0.0$((9 - $8)); echo \"cut $8\" >&2; box='0 0 20 10'; "
                               "if [ $8 = 5 ]; then box='0 0 30 10'; ") +
@@ -356,6 +373,9 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
                    c.gsPage5 +
                    "\nfi; printf 'P6\\n%s %s\\n255\\n' $w $h > $out; "
                    "head -c $((w*h*3)) /dev/zero | tr '\\0' '\\377' >> $out");
+    std::string said = c.said;
+    size_t at = said.find('@');
+    if (at != std::string::npos) said.replace(at, 1, std::to_string(ids[4]));
     // one by one, several at a time, and started ahead of the step
     std::string result[3];
     for (int run = 0; run < 3; run++)
@@ -367,18 +387,24 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
       testing::internal::CaptureStderr();
       if (run == 2) startAhead(out, 3);
       generateBitmaps(*Lumenta::formulaList, out.c_str());
-      result[run] = testing::internal::GetCapturedStdout() + "--\n" + testing::internal::GetCapturedStderr() + "--\n";
+      std::string err = testing::internal::GetCapturedStderr();
+      result[run] = testing::internal::GetCapturedStdout() + "--\n" + err + "--\n";
       std::string files = listing(out);
       result[run] += files;
-      EXPECT_EQ(files.find("_formulas_"), std::string::npos) << files;
-      int images = 0;
-      for (int id : ids) images += access((out + "/form_" + std::to_string(id) + ".png").c_str(), F_OK) == 0;
-      EXPECT_EQ(images, c.images);
-      if (c.kept)
+      EXPECT_TRUE(files[0] != '_' && files.find("\n_") == std::string::npos) << files;
+      EXPECT_NE(files.find("formula.repository"), std::string::npos) << files;
+      for (int i = 0; i < 8; i++)
+        EXPECT_EQ(access((out + "/form_" + std::to_string(ids[i]) + ".png").c_str(), F_OK) == 0,
+                  i != 4 || c.images == 8)
+            << i;
+      if (said.empty())
       {
-        EXPECT_NE(files.find(c.kept), std::string::npos) << files;
+        EXPECT_EQ(err.find("Error:"), std::string::npos) << err;
       }
-      EXPECT_NE(files.find("_formulas.out"), std::string::npos) << files; // what latex left stays, as ever
+      else
+      {
+        EXPECT_NE(err.find(said), std::string::npos) << err;
+      }
     }
     EXPECT_EQ(result[1], result[0]);
     EXPECT_EQ(result[2], result[0]);
