@@ -875,10 +875,15 @@ struct SearchGroup : QList<Definition>
 {
     explicit SearchGroup(Definition *first)
     {
-        QCString key = first->localName();
+        const QCString key = first->localName();
         nullKey = key.data() == 0;
-        foldedKey.resize(key.length());
-        for (uint i = 0; i < key.length(); i++) foldedKey[i] = (char)tolower((uchar)key.at(i));
+        // Read through the constant buffer and the length taken once: the
+        // writable buffer marks the length unknown, and every call would
+        // count it again.
+        const uint len = key.length();
+        const char *p = key.data();
+        foldedKey.resize(len);
+        for (uint i = 0; i < len; i++) foldedKey[i] = (char)tolower((uchar)p[i]);
     }
     std::string foldedKey;
     bool nullKey;
