@@ -231,9 +231,9 @@ const ConfigOptionDef g_configOptionDefs[] = {
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_List, "TCL_SUBST",
     "TCL_SUBST lists Tcl command names to read as other commands, one\n"
-    "\"name=command\" per item; with myproc=proc a command myproc would declare a\n"
-    "procedure as proc does. The Tcl front end that reads it is not built yet: Tcl\n"
-    "files are read but give no entries, and this tag has no effect.",
+    "\"name=command\" per item: with myproc=proc a command myproc declares a\n"
+    "procedure as proc does. Use it for the wrappers your project defines around\n"
+    "the Tcl commands that declare things.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "OPTIMIZE_OUTPUT_FOR_C",
     "Set OPTIMIZE_OUTPUT_FOR_C to YES for a project that is written in C: the\n"
@@ -251,9 +251,8 @@ const ConfigOptionDef g_configOptionDefs[] = {
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "OPTIMIZE_FOR_FORTRAN",
     "Set OPTIMIZE_FOR_FORTRAN to YES for a project that is written in Fortran: the\n"
-    "index pages and headings name modules and data types instead of namespaces\n"
-    "and classes. The Fortran front end is not built yet: Fortran files are read\n"
-    "but give no entries.\n"
+    "index pages and headings name modules, data types and subprograms instead of\n"
+    "namespaces, classes and functions.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "OPTIMIZE_OUTPUT_VHDL",
@@ -599,8 +598,11 @@ const ConfigOptionDef g_configOptionDefs[] = {
     nullptr, 0, 0, 0, 1, nullptr, nullptr},
   {ConfigOption::O_List, "CITE_BIB_FILES",
     "CITE_BIB_FILES lists the BibTeX files (.bib) whose entries \\cite commands\n"
-    "refer to. Citations are not built yet: a \\cite command warns that its key is\n"
-    "not resolved, and no bibliography page is written.",
+    "refer to; the extension may be left out. The cited entries are listed on a\n"
+    "bibliography page, made by running perl and bibtex, which must be installed;\n"
+    "the LaTeX output passes the files to BibTeX with the style of LATEX_BIB_STYLE.\n"
+    "A file that does not exist is reported, and a \\cite key that no file holds is\n"
+    "reported as unresolved.",
     nullptr, 0, 0, 0, 1, nullptr, nullptr},
   {ConfigOption::O_Info, "Messages",
     "configuration options related to warning and progress messages",
@@ -808,8 +810,8 @@ const ConfigOptionDef g_configOptionDefs[] = {
   {ConfigOption::O_Bool, "SOURCE_BROWSER",
     "Set SOURCE_BROWSER to YES to write a listing page of every source file and to\n"
     "link the documentation of each entity to the place in the listing where it is\n"
-    "defined. The listings are plain for now: no symbol links or colours are\n"
-    "written yet. With NO only headers get listings, and only when\n"
+    "defined. The listings are highlighted, and the names in them link to their\n"
+    "documentation. With NO only headers get listings, and only when\n"
     "VERBATIM_HEADERS is YES.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
@@ -823,22 +825,19 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "Set STRIP_CODE_COMMENTS to YES to leave the special documentation comments\n"
     "(/** */, /*! */, /// and //!) out of source listings and inline sources,\n"
     "since their text is in the documentation already; ordinary comments are\n"
-    "always shown. The listings are plain for now and show every comment, so the\n"
-    "tag has no effect on them yet.\n"
+    "always shown.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "REFERENCED_BY_RELATION",
     "Set REFERENCED_BY_RELATION to YES to list, with each documented function, the\n"
     "functions that call or use it (\"Referenced by\"). The references are found by\n"
-    "the source highlighter, which is not built yet, so the lists stay empty for\n"
-    "now.\n"
+    "reading every function body, which costs time on large projects.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "REFERENCES_RELATION",
     "Set REFERENCES_RELATION to YES to list, with each documented function, the\n"
     "functions and variables that it calls or uses (\"References\"). The references\n"
-    "are found by the source highlighter, which is not built yet, so the lists\n"
-    "stay empty for now.\n"
+    "are found by reading every function body, which costs time on large projects.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "REFERENCES_LINK_SOURCE",
@@ -850,9 +849,11 @@ const ConfigOptionDef g_configOptionDefs[] = {
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "USE_HTAGS",
     "Set USE_HTAGS to YES to let source references point to pages made by the\n"
-    "htags tool of GNU Global instead of lumenta's own source listings. Running\n"
-    "htags is not built yet: with YES lumenta writes no source listings of its\n"
-    "own, so keep it NO.\n"
+    "htags tool of GNU Global instead of lumenta's own source listings. lumenta\n"
+    "then runs htags, which must be installed, in the one directory that INPUT\n"
+    "names (or the directory lumenta is started in when INPUT is empty) and writes\n"
+    "no source listings of its own; INPUT with several entries is reported as an\n"
+    "error.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag SOURCE_BROWSER is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "SOURCE_BROWSER"},
@@ -1017,10 +1018,9 @@ const ConfigOptionDef g_configOptionDefs[] = {
     nullptr, 0, 0, 1, 0, nullptr, "GENERATE_HTML"},
   {ConfigOption::O_Bool, "HTML_DYNAMIC_SECTIONS",
     "If the HTML_DYNAMIC_SECTIONS tag is set to YES, the sections of a page that\n"
-    "hold diagrams and graphs will start collapsed, and the reader opens or closes\n"
-    "each one by clicking its heading; this needs a browser with JavaScript. With\n"
-    "NO these sections are always shown in full. Diagrams and graphs are not drawn\n"
-    "yet, so for now the tag changes no page.\n"
+    "hold diagrams and graphs start collapsed, and the reader opens or closes each\n"
+    "one by clicking its heading; this needs a browser with JavaScript. With NO\n"
+    "these sections are always shown in full.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag GENERATE_HTML is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_HTML"},
@@ -1126,10 +1126,9 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "This tag requires that the tag GENERATE_HTMLHELP is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_HTMLHELP"},
   {ConfigOption::O_Bool, "TOC_EXPAND",
-    "The TOC_EXPAND tag asks for the members of groups to be added to the contents\n"
-    "of the help projects and to the tree view. The value is read from the\n"
-    "configuration, but none of the help writers uses it yet, so setting it\n"
-    "changes no output.\n"
+    "The TOC_EXPAND tag is kept for older configuration files: no help project and\n"
+    "no tree view reads it, so it changes no output. The members of a group are\n"
+    "listed on the group's page, which the contents lead to.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag GENERATE_HTMLHELP is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_HTMLHELP"},
@@ -1257,19 +1256,16 @@ const ConfigOptionDef g_configOptionDefs[] = {
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_HTML"},
   {ConfigOption::O_Int, "FORMULA_FONTSIZE",
     "The FORMULA_FONTSIZE tag sets the font size, in points, of the formulas that\n"
-    "lumenta will render as images for the HTML pages when USE_MATHJAX is NO;\n"
-    "larger values give larger images. Rendering formulas as images (which needs\n"
-    "latex, dvips and Ghostscript) is not supported yet, so this tag has no effect\n"
-    "for now.\n"
+    "lumenta renders as images for the HTML pages when USE_MATHJAX is NO; larger\n"
+    "values give larger images. The images are made with latex (LATEX_CMD_NAME),\n"
+    "dvips and Ghostscript, which must be installed.\n"
     "Minimum value: 8, maximum value: 50, default value: 10.\n"
     "This tag requires that the tag GENERATE_HTML is set to YES.",
     nullptr, 8, 50, 10, 0, nullptr, "GENERATE_HTML"},
   {ConfigOption::O_Bool, "FORMULA_TRANSPARENT",
     "The FORMULA_TRANSPARENT tag chooses the background of the formula images that\n"
-    "lumenta will write for the HTML pages when USE_MATHJAX is NO: with YES it is\n"
+    "lumenta writes for the HTML pages when USE_MATHJAX is NO: with YES it is\n"
     "transparent, so the formulas fit any page colour; with NO it is white.\n"
-    "Rendering formulas as images is not supported yet, so this tag has no effect\n"
-    "for now.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag GENERATE_HTML is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "GENERATE_HTML"},
@@ -1384,12 +1380,11 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "configuration options related to the LaTeX output",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_LATEX",
-    "If the GENERATE_LATEX tag is set to YES, lumenta will write the LaTeX sources\n"
-    "of a printable reference manual: refman.tex with one .tex file per page, a\n"
-    "style file, and a Makefile that runs LATEX_CMD_NAME (or pdflatex) and\n"
-    "MAKEINDEX_CMD_NAME to produce the manual. The LaTeX output is not supported\n"
-    "yet: for now the run only creates the LaTeX directory and copies\n"
-    "LATEX_EXTRA_FILES into it, so set this tag to NO unless you want that.\n"
+    "If the GENERATE_LATEX tag is set to YES, lumenta writes the LaTeX sources of\n"
+    "a printable reference manual: refman.tex with one .tex file per page, a style\n"
+    "file, and a Makefile that runs LATEX_CMD_NAME (or pdflatex) and\n"
+    "MAKEINDEX_CMD_NAME to produce the manual. Run make in the LaTeX directory to\n"
+    "get refman.pdf or refman.dvi.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_String, "LATEX_OUTPUT",
@@ -1401,25 +1396,24 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "latex", 0, 0, 0, 2, nullptr, "GENERATE_LATEX"},
   {ConfigOption::O_String, "LATEX_CMD_NAME",
     "The LATEX_CMD_NAME tag names the LaTeX program that the Makefile of the LaTeX\n"
-    "output will run, for example latex or lualatex, with its path when it is not\n"
-    "on the search path. With USE_PDFLATEX set to YES the Makefile runs pdflatex\n"
-    "instead. lumenta itself will run this program to render formulas as images\n"
-    "for the HTML output when USE_MATHJAX is NO.\n"
+    "output runs, for example latex or lualatex, with its path when it is not on\n"
+    "the search path. With USE_PDFLATEX set to YES the Makefile runs pdflatex\n"
+    "instead. lumenta itself runs this program to render formulas as images for\n"
+    "the HTML output when USE_MATHJAX is NO.\n"
     "The default value is: latex.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     "latex", 0, 0, 0, 1, nullptr, "GENERATE_LATEX"},
   {ConfigOption::O_String, "MAKEINDEX_CMD_NAME",
     "The MAKEINDEX_CMD_NAME tag names the program that the Makefile of the LaTeX\n"
-    "output will run to sort the index of the manual, for example makeindex or\n"
-    "texindy.\n"
+    "output runs to sort the index of the manual, for example makeindex or texindy.\n"
     "The default value is: makeindex.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     "makeindex", 0, 0, 0, 1, nullptr, "GENERATE_LATEX"},
   {ConfigOption::O_Bool, "COMPACT_LATEX",
-    "If the COMPACT_LATEX tag is set to YES, the LaTeX output will be a more\n"
-    "compact document: the article class with sections instead of the book class\n"
-    "with chapters, and no empty pages between the parts, which saves paper when\n"
-    "the manual is printed.\n"
+    "If the COMPACT_LATEX tag is set to YES, the LaTeX output is a more compact\n"
+    "document: the article class with sections instead of the book class with\n"
+    "chapters, and no empty pages between the parts, which saves paper when the\n"
+    "manual is printed.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_LATEX"},
@@ -1435,25 +1429,25 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "a4", 0, 0, 0, 0, k_values_PAPER_TYPE, "GENERATE_LATEX"},
   {ConfigOption::O_List, "EXTRA_PACKAGES",
     "The EXTRA_PACKAGES tag lists LaTeX packages that the LaTeX manual, and the\n"
-    "formulas rendered as images for HTML, will load with \\usepackage, for example\n"
+    "formulas rendered as images for HTML, load with \\usepackage, for example\n"
     "    EXTRA_PACKAGES = amsmath amssymb\n"
     "to use their commands in formulas. Give package names only, without options.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_LATEX"},
   {ConfigOption::O_String, "LATEX_HEADER",
-    "The LATEX_HEADER tag names a file that will replace the start of the LaTeX\n"
-    "manual: everything up to the first chapter, including the document class, the\n"
-    "packages and the title page. The keywords $projectname, $projectnumber,\n"
-    "$projectbrief, $datetime, $date, $year and $lumentaversion in it are\n"
-    "replaced. The file must hold the whole preamble, \\begin{document} and the\n"
-    "title page. lumenta ends the run when the file does not exist.\n"
+    "The LATEX_HEADER tag names a file that replaces the start of the LaTeX manual:\n"
+    "everything up to the first chapter, including the document class, the packages\n"
+    "and the title page. The keywords $projectname, $projectnumber, $projectbrief,\n"
+    "$datetime, $date, $year and $lumentaversion in it are replaced. The file must\n"
+    "hold the whole preamble, \\begin{document} and the title page. lumenta ends the\n"
+    "run when the file does not exist.\n"
     "The default value is empty.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     nullptr, 0, 0, 0, 1, nullptr, "GENERATE_LATEX"},
   {ConfigOption::O_String, "LATEX_FOOTER",
-    "The LATEX_FOOTER tag names a file that will replace the end of the LaTeX\n"
-    "manual: everything after the last chapter, with the index. It takes the same\n"
-    "keywords as LATEX_HEADER and must end with \\end{document}.\n"
+    "The LATEX_FOOTER tag names a file that replaces the end of the LaTeX manual:\n"
+    "everything after the last chapter, with the index. It takes the same keywords\n"
+    "as LATEX_HEADER and must end with \\end{document}.\n"
     "The default value is empty.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     nullptr, 0, 0, 0, 1, nullptr, "GENERATE_LATEX"},
@@ -1465,43 +1459,41 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     nullptr, 0, 0, 0, 1, nullptr, "GENERATE_LATEX"},
   {ConfigOption::O_Bool, "PDF_HYPERLINKS",
-    "If the PDF_HYPERLINKS tag is set to YES, the LaTeX manual will be prepared\n"
-    "for conversion to PDF with hyperlinks: references become links that jump to\n"
-    "their target, and the PDF gets a clickable table of contents. With NO the\n"
-    "references give page numbers, which suits a printed manual. Use it with\n"
-    "USE_PDFLATEX.\n"
+    "If the PDF_HYPERLINKS tag is set to YES, the LaTeX manual is prepared for\n"
+    "conversion to PDF with hyperlinks: references become links that jump to their\n"
+    "target, and the PDF gets a clickable table of contents. With NO the references\n"
+    "give page numbers, which suits a printed manual. Use it with USE_PDFLATEX.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "GENERATE_LATEX"},
   {ConfigOption::O_Bool, "USE_PDFLATEX",
-    "If the USE_PDFLATEX tag is set to YES, the Makefile of the LaTeX output will\n"
-    "run pdflatex to make refman.pdf directly, and images are used in PDF form\n"
-    "(EPS images are converted with epstopdf); LATEX_CMD_NAME is then not used.\n"
-    "With NO the Makefile runs LATEX_CMD_NAME and makes DVI and PostScript files.\n"
+    "If the USE_PDFLATEX tag is set to YES, the Makefile of the LaTeX output runs\n"
+    "pdflatex to make refman.pdf directly, and images are used in PDF form (EPS\n"
+    "images are converted with epstopdf); LATEX_CMD_NAME is then not used. With NO\n"
+    "the Makefile runs LATEX_CMD_NAME and makes DVI and PostScript files.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "GENERATE_LATEX"},
   {ConfigOption::O_Bool, "LATEX_BATCHMODE",
-    "If the LATEX_BATCHMODE tag is set to YES, the LaTeX files will tell LaTeX to\n"
-    "run in batch mode: it goes on past errors instead of stopping to ask what to\n"
-    "do, which is what unattended builds need. With NO LaTeX stops at the first\n"
-    "error and waits for input.\n"
+    "If the LATEX_BATCHMODE tag is set to YES, the LaTeX files tell LaTeX to run in\n"
+    "batch mode: it goes on past errors instead of stopping to ask what to do,\n"
+    "which is what unattended builds need. With NO LaTeX stops at the first error\n"
+    "and waits for input.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_LATEX"},
   {ConfigOption::O_Bool, "LATEX_HIDE_INDICES",
-    "If the LATEX_HIDE_INDICES tag is set to YES, the LaTeX manual will leave out\n"
-    "the index chapters (the module, namespace, class and file indexes and the\n"
-    "hierarchy) and hold only the documentation chapters.\n"
+    "If the LATEX_HIDE_INDICES tag is set to YES, the LaTeX manual leaves out the\n"
+    "index chapters (the module, namespace, class and file indexes and the\n"
+    "hierarchy) and holds only the documentation chapters.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_LATEX"},
   {ConfigOption::O_Bool, "LATEX_SOURCE_CODE",
-    "If the LATEX_SOURCE_CODE tag is set to YES, the LaTeX manual will include the\n"
+    "If the LATEX_SOURCE_CODE tag is set to YES, the LaTeX manual includes the\n"
     "source listings of the files, with line numbers that the documentation refers\n"
     "to. It takes effect together with SOURCE_BROWSER, which decides whether\n"
-    "listings are made at all; with NO the listings appear in the HTML output\n"
-    "only.\n"
+    "listings are made at all; with NO the listings appear in the HTML output only.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag GENERATE_LATEX is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_LATEX"},
@@ -1516,10 +1508,9 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "configuration options related to the RTF output",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_RTF",
-    "If the GENERATE_RTF tag is set to YES, lumenta will write the documentation\n"
-    "as one Rich Text Format document (refman.rtf) that word processors open and\n"
-    "print. The RTF output is not supported yet: for now the run only creates the\n"
-    "RTF directory.\n"
+    "If the GENERATE_RTF tag is set to YES, lumenta writes the documentation as\n"
+    "one Rich Text Format document (refman.rtf) that word processors open and\n"
+    "print.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "RTF_OUTPUT",
@@ -1531,33 +1522,33 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "rtf", 0, 0, 0, 2, nullptr, "GENERATE_RTF"},
   {ConfigOption::O_Bool, "COMPACT_RTF",
     "If the COMPACT_RTF tag is set to YES, the chapters and sections of the RTF\n"
-    "document will follow each other separated by a rule instead of each starting\n"
-    "on a new page, which makes the document shorter.\n"
+    "document follow each other separated by a rule instead of each starting on a\n"
+    "new page, which makes the document shorter.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag GENERATE_RTF is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_RTF"},
   {ConfigOption::O_Bool, "RTF_HYPERLINKS",
-    "If the RTF_HYPERLINKS tag is set to YES, references in the RTF document will\n"
-    "be hyperlink fields that a word processor follows with a click; this suits\n"
+    "If the RTF_HYPERLINKS tag is set to YES, references in the RTF document are\n"
+    "hyperlink fields that a word processor follows with a click; this suits\n"
     "reading on screen or conversion to PDF. With NO they are printed as page\n"
     "numbers.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag GENERATE_RTF is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_RTF"},
   {ConfigOption::O_String, "RTF_STYLESHEET_FILE",
-    "The RTF_STYLESHEET_FILE tag names a file of style definitions that will\n"
-    "replace the built-in styles of the RTF document, for example its fonts and\n"
-    "heading sizes. Each line assigns a style by name; styles the file does not\n"
-    "name keep their built-in form. A template with the built-in styles will be\n"
-    "written with lumenta -w rtf styleSheetFile.\n"
+    "The RTF_STYLESHEET_FILE tag names a file of style definitions that replace the\n"
+    "built-in styles of the RTF document, for example its fonts and heading sizes.\n"
+    "Each line assigns a style by name; styles the file does not name keep their\n"
+    "built-in form. A template with the built-in styles is written with\n"
+    "lumenta -w rtf styleSheetFile.\n"
     "The default value is empty.\n"
     "This tag requires that the tag GENERATE_RTF is set to YES.",
     nullptr, 0, 0, 0, 1, nullptr, "GENERATE_RTF"},
   {ConfigOption::O_String, "RTF_EXTENSIONS_FILE",
     "The RTF_EXTENSIONS_FILE tag names a file of variables, such as the title,\n"
-    "subject, author, company and comments, that will fill the document\n"
-    "information and the title page of the RTF document. A template will be\n"
-    "written with lumenta -e rtf extensionsFile.\n"
+    "subject, author, company and comments, that fill the document information and\n"
+    "the title page of the RTF document. A template is written with\n"
+    "lumenta -e rtf extensionsFile.\n"
     "The default value is empty.\n"
     "This tag requires that the tag GENERATE_RTF is set to YES.",
     nullptr, 0, 0, 0, 1, nullptr, "GENERATE_RTF"},
@@ -1565,10 +1556,9 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "configuration options related to the man page output",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_MAN",
-    "If the GENERATE_MAN tag is set to YES, lumenta will write man pages: one page\n"
-    "in troff format for each class, namespace, file and group, which the man\n"
-    "command shows once MAN_OUTPUT is on its search path (MANPATH). The man page\n"
-    "output is not supported yet: for now the run only creates the man directory.\n"
+    "If the GENERATE_MAN tag is set to YES, lumenta writes man pages: one page in\n"
+    "troff format for each class, namespace, file and group, which the man command\n"
+    "shows once MAN_OUTPUT is on its search path (MANPATH).\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "MAN_OUTPUT",
@@ -1588,11 +1578,11 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "This tag requires that the tag GENERATE_MAN is set to YES.",
     ".3", 0, 0, 0, 0, nullptr, "GENERATE_MAN"},
   {ConfigOption::O_Bool, "MAN_LINKS",
-    "If the MAN_LINKS tag is set to YES, lumenta will also write, for each member\n"
-    "documented on a man page, a small page under the member's own name that\n"
-    "refers to that page, so that man finds a function by its name as well as by\n"
-    "its class or file. With NO only the pages of classes, files, namespaces and\n"
-    "groups exist.\n"
+    "If the MAN_LINKS tag is set to YES, lumenta also writes, for each member\n"
+    "documented on a man page, a small page under the member's own name that refers\n"
+    "to that page, so that man finds a function by its name as well as by its class\n"
+    "or file. With NO only the pages of classes, files, namespaces and groups\n"
+    "exist.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag GENERATE_MAN is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_MAN"},
@@ -1600,11 +1590,10 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "configuration options related to the XML output",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_XML",
-    "If the GENERATE_XML tag is set to YES, lumenta will write the whole symbol\n"
-    "model as XML for other tools: index.xml with one entry per class, file,\n"
-    "namespace, group and page, one XML file for each of those, and their schemas\n"
-    "(index.xsd and compound.xsd). The XML output is not supported yet: for now\n"
-    "the run only creates the XML directory.\n"
+    "If the GENERATE_XML tag is set to YES, lumenta writes the whole symbol model\n"
+    "as XML for other tools: index.xml with one entry per class, file, namespace,\n"
+    "group and page, one XML file for each of those, and their schemas (index.xsd\n"
+    "and compound.xsd).\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "XML_OUTPUT",
@@ -1615,24 +1604,23 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "This tag requires that the tag GENERATE_XML is set to YES.",
     "xml", 0, 0, 0, 2, nullptr, "GENERATE_XML"},
   {ConfigOption::O_String, "XML_SCHEMA",
-    "The XML_SCHEMA tag is kept for older configuration files: the XML output will\n"
+    "The XML_SCHEMA tag is kept for older configuration files: the XML output does\n"
     "not read it, since its files always name the schemas index.xsd and\n"
     "compound.xsd that are written beside them.\n"
     "The default value is empty.\n"
     "This tag requires that the tag GENERATE_XML is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_XML"},
   {ConfigOption::O_String, "XML_DTD",
-    "The XML_DTD tag is kept for older configuration files: the XML output will\n"
-    "not read it, since its files carry no document type declaration and are\n"
-    "described by schemas instead.\n"
+    "The XML_DTD tag is kept for older configuration files: the XML output does not\n"
+    "read it, since its files carry no document type declaration and are described\n"
+    "by schemas instead.\n"
     "The default value is empty.\n"
     "This tag requires that the tag GENERATE_XML is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_XML"},
   {ConfigOption::O_Bool, "XML_PROGRAMLISTING",
     "If the XML_PROGRAMLISTING tag is set to YES, the XML file of each source file\n"
-    "will contain its complete listing, line by line, with the symbols in it\n"
-    "marked up. With NO the listings are left out, which makes the XML output much\n"
-    "smaller.\n"
+    "contains its complete listing, line by line, with the symbols in it marked up.\n"
+    "With NO the listings are left out, which makes the XML output much smaller.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag GENERATE_XML is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "GENERATE_XML"},
@@ -1640,11 +1628,10 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "configuration options related to the DOCBOOK output",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_DOCBOOK",
-    "If the GENERATE_DOCBOOK tag is set to YES, lumenta will write the\n"
-    "documentation as a DocBook 5.0 book: index.xml, which pulls in one file per\n"
-    "class, file, namespace, group and page through XInclude, for DocBook tools\n"
-    "that turn it into PDF or other formats. The DocBook output is not supported\n"
-    "yet: for now the run only creates the DocBook directory.\n"
+    "If the GENERATE_DOCBOOK tag is set to YES, lumenta writes the documentation\n"
+    "as a DocBook 5.0 book: index.xml, which pulls in one file per class, file,\n"
+    "namespace, group and page through XInclude, for DocBook tools that turn it\n"
+    "into PDF or other formats.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_String, "DOCBOOK_OUTPUT",
@@ -1658,44 +1645,41 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "configuration options for the AutoGen Definitions output",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_AUTOGEN_DEF",
-    "If the GENERATE_AUTOGEN_DEF tag is set to YES, lumenta will write an AutoGen\n"
+    "If the GENERATE_AUTOGEN_DEF tag is set to YES, lumenta writes an AutoGen\n"
     "definitions file (def/lumenta.def below OUTPUT_DIRECTORY) that describes the\n"
     "classes and files with their members, for the AutoGen tool to turn into code\n"
-    "or text. The AutoGen output is not supported yet, so setting this tag writes\n"
-    "nothing for now.\n"
+    "or text.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Info, "PerlMod",
     "configuration options related to the Perl module output",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "GENERATE_PERLMOD",
-    "If the GENERATE_PERLMOD tag is set to YES, lumenta will write the\n"
-    "documentation as a Perl module (LumeDocs.pm, with its structure in\n"
-    "LumeStructure.pm, a Makefile and lumerules.make in the directory perlmod\n"
-    "below OUTPUT_DIRECTORY), from which Perl scripts of your own can build any\n"
-    "output. The Perl module output is not supported yet, so setting this tag\n"
-    "writes nothing for now.\n"
+    "If the GENERATE_PERLMOD tag is set to YES, lumenta writes the documentation\n"
+    "as a Perl module (LumeDocs.pm, with its structure in LumeStructure.pm, a\n"
+    "Makefile and lumerules.make in the directory perlmod below OUTPUT_DIRECTORY),\n"
+    "from which Perl scripts of your own can build any output.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "PERLMOD_LATEX",
-    "If the PERLMOD_LATEX tag is set to YES, the Perl module output will also\n"
-    "contain Perl scripts, LaTeX files and Makefile rules that turn the module\n"
-    "into a PDF or DVI document (make pdf, make dvi); these need perl and LaTeX.\n"
+    "If the PERLMOD_LATEX tag is set to YES, the Perl module output also contains\n"
+    "Perl scripts, LaTeX files and Makefile rules that turn the module into a PDF\n"
+    "or DVI document (make pdf, make dvi); these need perl and LaTeX.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag GENERATE_PERLMOD is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_PERLMOD"},
   {ConfigOption::O_Bool, "PERLMOD_PRETTY",
-    "If the PERLMOD_PRETTY tag is set to YES, the Perl module will be laid out for\n"
-    "human readers, one element per line with indentation. With NO it is written\n"
-    "without that layout, which makes it smaller; Perl reads both the same way.\n"
+    "If the PERLMOD_PRETTY tag is set to YES, the Perl module is laid out for human\n"
+    "readers, one element per line with indentation. With NO it is written without\n"
+    "that layout, which makes it smaller; Perl reads both the same way.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag GENERATE_PERLMOD is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "GENERATE_PERLMOD"},
   {ConfigOption::O_String, "PERLMOD_MAKEVAR_PREFIX",
-    "The PERLMOD_MAKEVAR_PREFIX tag sets a text that will be put in front of the\n"
-    "name of every make variable in the generated rules file (lumerules.make) and\n"
-    "Makefile, so that the rules of several Perl modules can be included in one\n"
-    "Makefile without their variables clashing, for example MYPROJECT_.\n"
+    "The PERLMOD_MAKEVAR_PREFIX tag sets a text that is put in front of the name of\n"
+    "every make variable in the generated rules file (lumerules.make) and Makefile,\n"
+    "so that the rules of several Perl modules can be included in one Makefile\n"
+    "without their variables clashing, for example MYPROJECT_.\n"
     "The default value is empty.\n"
     "This tag requires that the tag GENERATE_PERLMOD is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "GENERATE_PERLMOD"},
@@ -1845,63 +1829,57 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_String, "PERL_PATH",
-    "The PERL_PATH tag names the perl interpreter, for configuration files that\n"
-    "set it. lumenta does not run perl itself, so the value changes nothing; the\n"
-    "Perl module output (GENERATE_PERLMOD) will call perl through its own\n"
-    "Makefile.\n"
+    "The PERL_PATH tag is kept for configuration files that set it: lumenta does\n"
+    "not read it. The citations (CITE_BIB_FILES) run the perl found on the search\n"
+    "path, and the Makefile of the Perl module output (GENERATE_PERLMOD) calls perl\n"
+    "by name; put the directory of your perl on the search path instead.\n"
     "The default value is: /usr/bin/perl.",
     "/usr/bin/perl", 0, 0, 0, 2, nullptr, nullptr},
   {ConfigOption::O_Info, "Dot",
     "Configuration options related to the dot tool",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "CLASS_DIAGRAMS",
-    "If the CLASS_DIAGRAMS tag is set to YES, each class page will show a diagram\n"
-    "of the class with its base and derived classes, drawn by lumenta itself\n"
-    "without further tools. With HAVE_DOT set, the graph of CLASS_GRAPH is shown\n"
-    "instead, and the diagram only where that graph would be too big. Diagrams and\n"
-    "graphs are not drawn yet, so this tag has no effect for now.\n"
+    "If the CLASS_DIAGRAMS tag is set to YES, each class page shows a diagram of\n"
+    "the class with its base and derived classes, drawn by lumenta itself without\n"
+    "further tools. With HAVE_DOT set, the graph that dot draws is shown instead\n"
+    "(see CLASS_GRAPH).\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_String, "MSCGEN_PATH",
-    "The MSCGEN_PATH tag names the directory of the mscgen tool, which will draw\n"
-    "the message sequence charts of \\msc blocks and \\mscfile commands. When it is\n"
+    "The MSCGEN_PATH tag names the directory of the mscgen tool, which draws the\n"
+    "message sequence charts of \\msc blocks and \\mscfile commands. When it is\n"
     "empty, mscgen is looked up on the search path. The consistency check reports\n"
-    "a directory that holds no mscgen program and clears the value. Charts are not\n"
-    "drawn yet.\n"
+    "a directory that holds no mscgen program and clears the value.\n"
     "The default value is empty.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "HIDE_UNDOC_RELATIONS",
-    "If the HIDE_UNDOC_RELATIONS tag is set to YES, graphs and diagrams will leave\n"
-    "out relations, such as inheritance, usage and includes, to classes and files\n"
-    "that are not documented. With NO lumenta also records undocumented classes\n"
-    "that documented ones use or derive from, so that graphs can show them. Graphs\n"
-    "are not drawn yet.\n"
+    "If the HIDE_UNDOC_RELATIONS tag is set to YES, graphs and diagrams leave out\n"
+    "relations, such as inheritance, usage and includes, to classes and files that\n"
+    "are not documented. With NO lumenta also records undocumented classes that\n"
+    "documented ones use or derive from, so that graphs show them.\n"
     "The default value is: YES.",
     nullptr, 0, 0, 1, 0, nullptr, nullptr},
   {ConfigOption::O_Bool, "HAVE_DOT",
-    "If the HAVE_DOT tag is set to YES, lumenta will draw the graphs chosen in\n"
-    "this section (class, collaboration, include, call and directory graphs and\n"
-    "the graphical class hierarchy) with the dot tool of Graphviz, which must be\n"
-    "installed (see DOT_PATH). Graphs are not drawn yet: for now this tag only\n"
-    "adds the pages that will hold the graphical class hierarchy and the graph\n"
-    "legend, without their images. The other options of this section take effect\n"
-    "only when it is YES.\n"
+    "If the HAVE_DOT tag is set to YES, lumenta draws the graphs chosen in this\n"
+    "section (class, collaboration, include, call and directory graphs and the\n"
+    "graphical class hierarchy) with the dot tool of Graphviz, which must be\n"
+    "installed (see DOT_PATH). The other options of this section take effect only\n"
+    "when it is YES.\n"
     "The default value is: NO.",
     nullptr, 0, 0, 0, 0, nullptr, nullptr},
   {ConfigOption::O_Int, "DOT_NUM_THREADS",
     "The DOT_NUM_THREADS tag sets how many dot processes run at the same time\n"
     "while the graphs are drawn. 0 means one more than the number of processors; 1\n"
     "runs them one after another; larger values finish sooner on a machine with\n"
-    "many cores but use more memory. Graphs are not drawn yet.\n"
+    "many cores but use more memory.\n"
     "Minimum value: 0, maximum value: 32, default value: 0.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 32, 0, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_String, "DOT_FONTNAME",
-    "The DOT_FONTNAME tag names the font that the graphs will use for their\n"
-    "labels, a font name that dot finds among the system's fonts or in\n"
-    "DOT_FONTPATH; an empty value means Helvetica. The consistency check warns\n"
-    "when the value is FreeSans or FreeSans.ttf, since lumenta does not ship a\n"
-    "font of its own. Graphs are not drawn yet.\n"
+    "The DOT_FONTNAME tag names the font that the graphs use for their labels, a\n"
+    "font name that dot finds among the system's fonts or in DOT_FONTPATH; an\n"
+    "empty value means Helvetica. The consistency check warns when the value is\n"
+    "FreeSans or FreeSans.ttf, since lumenta does not ship a font of its own.\n"
     "The default value is: Helvetica.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     "Helvetica", 0, 0, 0, 0, nullptr, "HAVE_DOT"},
@@ -1920,33 +1898,30 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "CLASS_GRAPH",
-    "If the CLASS_GRAPH tag is set to YES, each class page will show a graph of\n"
-    "the class's base classes and derived classes, drawn with dot; CLASS_DIAGRAMS\n"
-    "then applies only to classes whose graph would be too big. Graphs are not\n"
-    "drawn yet.\n"
+    "If the CLASS_GRAPH tag is set to YES, each class page shows a graph of the\n"
+    "class's base classes and derived classes, drawn with dot, in place of the\n"
+    "diagram of CLASS_DIAGRAMS.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "COLLABORATION_GRAPH",
-    "If the COLLABORATION_GRAPH tag is set to YES, each class page will show a\n"
-    "graph of the classes it inherits from and the classes it uses through its\n"
-    "member variables, with the variables' names on the arrows. Graphs are not\n"
-    "drawn yet.\n"
+    "If the COLLABORATION_GRAPH tag is set to YES, each class page shows a graph\n"
+    "of the classes it inherits from and the classes it uses through its member\n"
+    "variables, with the variables' names on the arrows.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "GROUP_GRAPHS",
-    "If the GROUP_GRAPHS tag is set to YES, each group page will show a graph of\n"
-    "the group's relations to its parent groups and sub-groups. Graphs are not\n"
-    "drawn yet.\n"
+    "If the GROUP_GRAPHS tag is set to YES, each group page shows a graph of the\n"
+    "group's relations to its parent groups and sub-groups.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "UML_LOOK",
-    "If the UML_LOOK tag is set to YES, the class and collaboration graphs will be\n"
+    "If the UML_LOOK tag is set to YES, the class and collaboration graphs are\n"
     "drawn in the style of UML class diagrams: each class a box with its\n"
     "attributes and operations (see UML_LIMIT_NUM_FIELDS), and the graphs have no\n"
-    "legend link. Graphs are not drawn yet.\n"
+    "legend link.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "HAVE_DOT"},
@@ -1961,55 +1936,51 @@ const ConfigOptionDef g_configOptionDefs[] = {
     nullptr, 0, 100, 10, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "TEMPLATE_RELATIONS",
     "If the TEMPLATE_RELATIONS tag is set to YES, the class and collaboration\n"
-    "graphs will also show the relations between a template and its instances,\n"
-    "with the template arguments on the arrows. Graphs are not drawn yet.\n"
+    "graphs also show the relations between a template and its instances, with\n"
+    "the template arguments on the arrows.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "INCLUDE_GRAPH",
-    "If the INCLUDE_GRAPH tag is set to YES, each file page will show a graph of\n"
-    "the files that the file includes, directly and indirectly. Graphs are not\n"
-    "drawn yet.\n"
+    "If the INCLUDE_GRAPH tag is set to YES, each file page shows a graph of the\n"
+    "files that the file includes, directly and indirectly.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "INCLUDED_BY_GRAPH",
-    "If the INCLUDED_BY_GRAPH tag is set to YES, each page of a header file will\n"
-    "show a graph of the files that include it, directly and indirectly. Graphs\n"
-    "are not drawn yet.\n"
+    "If the INCLUDED_BY_GRAPH tag is set to YES, each page of a header file shows\n"
+    "a graph of the files that include it, directly and indirectly.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "CALL_GRAPH",
-    "If the CALL_GRAPH tag is set to YES, each function will get a graph of the\n"
-    "functions it calls, directly and indirectly. It will make lumenta parse every\n"
+    "If the CALL_GRAPH tag is set to YES, each function gets a graph of the\n"
+    "functions it calls, directly and indirectly. It makes lumenta read every\n"
     "function body for its calls, which costs time on large projects; to get\n"
     "graphs for a few functions only, leave it NO and use the \\callgraph command\n"
-    "in their documentation. Graphs are not drawn yet.\n"
+    "in their documentation.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "CALLER_GRAPH",
-    "If the CALLER_GRAPH tag is set to YES, each function will get a graph of the\n"
+    "If the CALLER_GRAPH tag is set to YES, each function gets a graph of the\n"
     "functions that call it, directly and indirectly. As with CALL_GRAPH, every\n"
-    "function body will be parsed for its calls; the \\callergraph command asks for\n"
-    "the graph of a single function. Graphs are not drawn yet.\n"
+    "function body is read for its calls; the \\callergraph command asks for the\n"
+    "graph of a single function.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "GRAPHICAL_HIERARCHY",
     "If the GRAPHICAL_HIERARCHY tag is set to YES (with HAVE_DOT), the class\n"
     "hierarchy page gets a link to a graphical version of the hierarchy, a page of\n"
-    "graphs of all classes and their inheritance. That page is written, but its\n"
-    "graphs are not drawn yet.\n"
+    "graphs of all classes and their inheritance.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "DIRECTORY_GRAPH",
     "If the DIRECTORY_GRAPH tag is set to YES, lumenta works out which directories\n"
     "depend on which others through the #include directives of their files, and\n"
-    "each directory page will show a graph of those dependencies. Graphs are not\n"
-    "drawn yet.\n"
+    "each directory page shows a graph of those dependencies.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "HAVE_DOT"},
@@ -2018,16 +1989,15 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "pages: png gives bitmaps that every browser shows; jpg and gif give bitmaps\n"
     "too, jpg of lower quality for line drawings; svg gives scalable vector\n"
     "graphics that stay sharp when zoomed and can be made interactive with\n"
-    "INTERACTIVE_SVG. An empty value becomes png. Graphs are not drawn yet.\n"
+    "INTERACTIVE_SVG. An empty value becomes png.\n"
     "Possible values are: png, jpg, gif and svg.\n"
     "The default value is: png.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     "png", 0, 0, 0, 0, k_values_DOT_IMAGE_FORMAT, "HAVE_DOT"},
   {ConfigOption::O_Bool, "INTERACTIVE_SVG",
     "If the INTERACTIVE_SVG tag is set to YES and DOT_IMAGE_FORMAT is svg, large\n"
-    "graphs will be shown in a viewer in which the reader zooms and pans with the\n"
+    "graphs are shown in a viewer in which the reader zooms and pans with the\n"
     "mouse; lumenta writes the script for it (svgpan.js) into the HTML directory.\n"
-    "Graphs are not drawn yet.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "HAVE_DOT"},
@@ -2035,30 +2005,29 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "The DOT_PATH tag names the directory of the dot program of Graphviz, or the\n"
     "program itself, for example /usr/local/bin or /usr/local/bin/dot. When it is\n"
     "empty, dot is looked up on the search path. The consistency check reports a\n"
-    "value where no dot program is found and clears it. Graphs are not drawn yet.\n"
+    "value where no dot program is found and clears it.\n"
     "The default value is empty.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 0, 2, nullptr, "HAVE_DOT"},
   {ConfigOption::O_List, "DOTFILE_DIRS",
     "The DOTFILE_DIRS tag lists directories that hold dot files, the graph\n"
     "descriptions that the \\dotfile command includes in the documentation; a name\n"
-    "that \\dotfile gives is looked up there. A name that is found nowhere is\n"
-    "reported. Drawing the included graphs is not supported yet.\n"
+    "that \\dotfile gives is looked up there, and the graph is drawn with dot. A\n"
+    "name that is found nowhere is reported.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 0, 2, nullptr, "HAVE_DOT"},
   {ConfigOption::O_List, "MSCFILE_DIRS",
     "The MSCFILE_DIRS tag lists directories that hold msc files, the message\n"
     "sequence charts that the \\mscfile command includes in the documentation; a\n"
-    "name that \\mscfile gives is looked up there. A name that is found nowhere is\n"
-    "reported. Drawing the charts (with mscgen, see MSCGEN_PATH) is not supported\n"
-    "yet.",
+    "name that \\mscfile gives is looked up there, and the chart is drawn with\n"
+    "mscgen (see MSCGEN_PATH). A name that is found nowhere is reported.",
     nullptr, 0, 0, 0, 2, nullptr, nullptr},
   {ConfigOption::O_Int, "DOT_GRAPH_MAX_NODES",
     "The DOT_GRAPH_MAX_NODES tag sets the largest number of nodes that one graph\n"
     "shows. Nodes beyond it are left out and the nodes whose relations are cut are\n"
     "marked; a graph whose root alone has this many direct relations or more is\n"
     "not drawn, with a warning that suggests raising the value. Larger values give\n"
-    "complete but bigger graphs. Graphs are not drawn yet.\n"
+    "complete but bigger graphs.\n"
     "Minimum value: 0, maximum value: 10000, default value: 50.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 10000, 50, 0, nullptr, "HAVE_DOT"},
@@ -2068,31 +2037,30 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "Nodes beyond the limit are left out and the nodes whose relations are cut are\n"
     "marked. Together with DOT_GRAPH_MAX_NODES it keeps the graphs of large\n"
     "projects readable. The default 0 stands for no limit (the consistency check\n"
-    "makes it 1000). Graphs are not drawn yet.\n"
+    "makes it 1000).\n"
     "Minimum value: 0, maximum value: 1000, default value: 0.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 1000, 0, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "DOT_TRANSPARENT",
-    "If the DOT_TRANSPARENT tag is set to YES, the graphs will have a transparent\n"
+    "If the DOT_TRANSPARENT tag is set to YES, the graphs have a transparent\n"
     "background, and their nodes no white fill, so that they fit pages of any\n"
-    "colour. Some browsers and viewers show transparent images poorly. Graphs are\n"
-    "not drawn yet.\n"
+    "colour. Some browsers and viewers show transparent images poorly.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "DOT_MULTI_TARGETS",
-    "If the DOT_MULTI_TARGETS tag is set to YES, lumenta will let dot write all\n"
-    "the files of one graph (the image and its clickable map) in a single run\n"
-    "instead of one run per file, which is faster. It needs a version of dot that\n"
-    "accepts several -o options. Graphs are not drawn yet.\n"
+    "If the DOT_MULTI_TARGETS tag is set to YES, lumenta lets dot write all the\n"
+    "files of one graph (the image and its clickable map) in a single run instead\n"
+    "of one run per file, which is faster. It needs a version of dot that accepts\n"
+    "several -o options.\n"
     "The default value is: NO.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 0, 0, nullptr, "HAVE_DOT"},
   {ConfigOption::O_Bool, "GENERATE_LEGEND",
     "If the GENERATE_LEGEND tag is set to YES (with HAVE_DOT), lumenta writes a\n"
     "legend page (graph_legend) that explains the boxes, colours and arrows of the\n"
-    "graphs, and the class graphs will link to it (not with UML_LOOK). Graphs and\n"
-    "the legend's own example graph are not drawn yet.\n"
+    "graphs with an example graph, and the class graphs link to it (not with\n"
+    "UML_LOOK).\n"
     "The default value is: YES.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "HAVE_DOT"},
@@ -2101,7 +2069,7 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "from which graphs and charts are drawn, such as those that lumenta writes\n"
     "into the HTML directory for \\dot and \\msc blocks, are removed once they have\n"
     "been used. Set it to NO to keep them, for example to find out why a graph\n"
-    "looks wrong. Drawing the graphs themselves is not supported yet.\n"
+    "looks wrong.\n"
     "The default value is: YES.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 0, 1, 0, nullptr, "HAVE_DOT"},

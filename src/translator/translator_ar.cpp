@@ -3,17 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
 // Arabic plurals are words of their own, and there are no capitals.
 static QCString noun(bool singular, const char *one, const char *many)
 {

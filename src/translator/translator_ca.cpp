@@ -3,25 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower, const char *one,
-                     const char *many)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? one : many;
-  return result;
-}
-
 // lead, the "documented" piece unless everything is extracted, then the rest.
 static QCString withPiece(const char *lead, bool extractAll, const char *piece, const char *rest)
 {

@@ -3,17 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
 // The kind words of the titles and the "generated from" sentences; Service
 // and Singleton have none.  The Fortran words carry their leading blank.
 static const char *compoundWord(CompoundTypeScope::CompoundType compType)
@@ -50,10 +39,7 @@ static const char *fortranWord(CompoundTypeScope::CompoundType compType, bool ti
 // "这里列出了所有", "文档化的" unless everything is extracted, then the rest.
 static QCString listOfAll(bool extractAll, const char *what)
 {
-  QCString result("这里列出了所有");
-  if (!extractAll) result += "文档化的";
-  result += what;
-  return result;
+  return listOfAll("这里列出了所有", extractAll, "文档化的", what);
 }
 
 // ---- identification -------------------------------------------------------

@@ -5,17 +5,6 @@
 
 #define DE TranslatorGerman
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
 // German nouns are always capitalised, so only the number matters.
 static QCString noun(bool singular, const char *stem, const char *pluralEnd)
 {
@@ -27,10 +16,7 @@ static QCString noun(bool singular, const char *stem, const char *pluralEnd)
 // "<lead>", "dokumentierten " unless everything is extracted, then the rest.
 static QCString listOfAll(const char *lead, bool extractAll, const char *rest)
 {
-  QCString result(lead);
-  if (!extractAll) result += "dokumentierten ";
-  result += rest;
-  return result;
+  return listOfAll(lead, extractAll, "dokumentierten ", rest);
 }
 
 // The member index sentences: lead, adjective, subject, link phrase, ending.
@@ -57,17 +43,7 @@ static const char *kindWord(CompoundTypeScope::CompoundType compType, KindForm f
       {"Kategorie", "Kategorie", " Kategorie", "diese Kategorie"},
       {"Ausnahmen", "Ausnahmen", " Ausnahme", "diese Ausnahme"},
   };
-  switch (compType)
-  {
-    case CompoundTypeScope::Class: return words[0][form];
-    case CompoundTypeScope::Struct: return words[1][form];
-    case CompoundTypeScope::Union: return words[2][form];
-    case CompoundTypeScope::Interface: return words[3][form];
-    case CompoundTypeScope::Protocol: return words[4][form];
-    case CompoundTypeScope::Category: return words[5][form];
-    case CompoundTypeScope::Exception: return words[6][form];
-    default: return "";
-  }
+  return compoundKindWord(words, compType, form);
 }
 
 // ---- identification -------------------------------------------------------

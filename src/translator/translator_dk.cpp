@@ -10,17 +10,6 @@
 
 using DK = TranslatorDanish;
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
 QCString DK::createNoun(bool first_capital, bool singular, const char *base, const char *plurSuffix)
 {
   QCString result(base);
@@ -35,16 +24,6 @@ static QCString storedNoun(bool first_capital, bool singular, const char *capita
 {
   QCString result(first_capital ? capital : lower);
   if (!singular) result += plurSuffix;
-  return result;
-}
-
-// "Her er en liste over alle ", "dokumenterede " unless everything is
-// extracted, then the rest.
-static QCString listOfAll(const char *lead, bool extractAll, const char *documented, const char *rest)
-{
-  QCString result(lead);
-  if (!extractAll) result += documented;
-  result += rest;
   return result;
 }
 
@@ -67,9 +46,7 @@ static const char *compoundWord(CompoundTypeScope::CompoundType compType, KindUs
       {"Kategori-", " Kategori", "kategori", "kategori"},
       {"Undtagelse-", " Undtagelse", "undtagelse", "undtagelse"},
   };
-  const int k = (int)compType;
-  if (k < 0 || k >= (int)(sizeof(words) / sizeof(words[0]))) return "";
-  return words[k][(int)use];
+  return compoundKindWord(words, compType, (int)use);
 }
 
 // ---- identification -------------------------------------------------------

@@ -1,40 +1,16 @@
 #include "translator/translator_en.h"
 
+#include "translator/translator_helpers.h"
 #include "config/config.h"
-
-// The two options the English texts depend on, read at every call.
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
 
 static QCString dotImageFormat()
 {
   return Config_getEnum("DOT_IMAGE_FORMAT");
 }
 
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// Stem with a capital or lower-case first letter, then the singular or
-// plural ending.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *singularEnd, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : pluralEnd;
-  return result;
-}
-
 static QCString listOfAll(bool extractAll, const char *what)
 {
-  QCString result("Here is a list of all ");
-  if (!extractAll) result += "documented ";
-  result += what;
-  return result;
+  return listOfAll("Here is a list of all ", extractAll, "documented ", what);
 }
 
 // The kind words of the compound page titles and of the "generated from"

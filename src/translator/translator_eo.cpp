@@ -3,17 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
 // The word chosen by first_capital and, unless singular, the plural "j".
 static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower)
 {
@@ -26,10 +15,7 @@ static QCString noun(bool first_capital, bool singular, const char *capital, con
 // then what.
 static QCString listOfAll(bool extractAll, const char *what)
 {
-  QCString result("Jen listo de ĉiuj ");
-  if (!extractAll) result += "dokumentitaj ";
-  result += what;
-  return result;
+  return listOfAll("Jen listo de ĉiuj ", extractAll, "dokumentitaj ", what);
 }
 
 // The kind words without a blank; Service and Singleton have none.

@@ -5,24 +5,6 @@
 
 using ES = TranslatorSpanish;
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower, const char *plural)
-{
-  QCString result(first_capital ? capital : lower);
-  if (!singular) result += plural;
-  return result;
-}
-
 // The kind pieces join onto the lead to form the article ("de" + "l módulo",
 // "est" + "a clase"); Service and Singleton have none.
 enum KindUse

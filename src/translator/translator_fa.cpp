@@ -3,26 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// The singular word, then the suffix for the plural.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *pluralSuffix)
-{
-  QCString result(first_capital ? capital : lower);
-  if (!singular) result += pluralSuffix;
-  return result;
-}
-
 // The kind words of the titles and of the "generated from" sentence; Service
 // and Singleton have none.
 static const char *compoundWord(CompoundTypeScope::CompoundType compType, bool title)

@@ -3,25 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// The word chosen by first_capital and, unless singular, its plural ending.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower, const char *ending)
-{
-  QCString result(first_capital ? capital : lower);
-  if (!singular) result += ending;
-  return result;
-}
-
 // Whole words for the singular and the plural.
 static QCString wordPair(bool first_capital, bool singular, const char *oneCapital, const char *one,
                          const char *manyCapital, const char *many)
@@ -34,10 +15,7 @@ static QCString wordPair(bool first_capital, bool singular, const char *oneCapit
 // extracted, then what.
 static QCString listOfAll(bool extractAll, const char *what)
 {
-  QCString result("Tässä on lista kaikista ");
-  if (!extractAll) result += "dokumentoiduista ";
-  result += what;
-  return result;
+  return listOfAll("Tässä on lista kaikista ", extractAll, "dokumentoiduista ", what);
 }
 
 // The kind words of the titles, with their leading blank; Service and

@@ -8,17 +8,6 @@
 
 using FR = TranslatorFrench;
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
 static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower)
 {
   QCString result(first_capital ? capital : lower);

@@ -1,6 +1,53 @@
 #include "translator/translator_helpers.h"
 
+#include "config/config.h"
 #include "translator/translator.h"
+
+QCString text(const char *s)
+{
+  return QCString(s);
+}
+
+bool optimizeForC()
+{
+  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
+}
+
+QCString noun(bool first_capital, bool singular, const char *capital, const char *lower, const char *singularEnd,
+              const char *pluralEnd)
+{
+  QCString result(first_capital ? capital : lower);
+  result += singular ? singularEnd : pluralEnd;
+  return result;
+}
+
+QCString noun(bool first_capital, bool singular, const char *capital, const char *lower, const char *pluralEnd)
+{
+  return noun(first_capital, singular, capital, lower, "", pluralEnd);
+}
+
+QCString listOfAll(const char *lead, bool extractAll, const char *documented, const char *rest)
+{
+  QCString result(lead);
+  if (!extractAll) result += documented;
+  result += rest;
+  return result;
+}
+
+int compoundKindIndex(CompoundTypeScope::CompoundType compType)
+{
+  switch (compType)
+  {
+    case CompoundTypeScope::Class: return 0;
+    case CompoundTypeScope::Struct: return 1;
+    case CompoundTypeScope::Union: return 2;
+    case CompoundTypeScope::Interface: return 3;
+    case CompoundTypeScope::Protocol: return 4;
+    case CompoundTypeScope::Category: return 5;
+    case CompoundTypeScope::Exception: return 6;
+    default: return -1;
+  }
+}
 
 const char *zed(char c)
 {

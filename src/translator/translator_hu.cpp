@@ -3,17 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
 // "A" and the rest of the article chosen by the first byte of name; the
 // decoder hands an empty name over as a null pointer, which counts as empty.
 static QCString article(const char *name)
@@ -26,10 +15,7 @@ static QCString article(const char *name)
 
 static QCString listOfAll(bool extractAll, const char *what)
 {
-  QCString result("Az összes ");
-  if (!extractAll) result += "dokumentált ";
-  result += what;
-  return result;
+  return listOfAll("Az összes ", extractAll, "dokumentált ", what);
 }
 
 // ---- identification -------------------------------------------------------

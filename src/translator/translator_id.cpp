@@ -3,17 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
 // The noun chosen by first_capital; the plural repeats the lower-case noun
 // after a hyphen.
 static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower)

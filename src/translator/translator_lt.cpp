@@ -5,31 +5,9 @@
 
 // Compiled into ISO 8859-13: a letter outside that set fails the build.
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower, const char *one,
-                     const char *many)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? one : many;
-  return result;
-}
-
 static QCString listOfAll(const char *lead, bool extractAll, const char *what)
 {
-  QCString result(lead);
-  if (!extractAll) result += "dokumentuotų ";
-  result += what;
-  return result;
+  return listOfAll(lead, extractAll, "dokumentuotų ", what);
 }
 
 QCString TranslatorLithuanian::idLanguage() { return "lithuanian"; }

@@ -3,26 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// A stem, then the singular or the plural ending.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *singularEnd, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : pluralEnd;
-  return result;
-}
-
 // The kind words of the page titles (with a leading blank) and of the
 // "generated from" sentences; Service and Singleton have none.
 static const char *compoundWord(CompoundTypeScope::CompoundType compType, bool fortran, bool title)
@@ -52,10 +32,7 @@ static QCString generatedFromFiles(CompoundTypeScope::CompoundType compType, boo
 
 static QCString listOfAll(bool extractAll, const char *what)
 {
-  QCString result("Список на сите ");
-  if (!extractAll) result += "документирани ";
-  result += what;
-  return result;
+  return listOfAll("Список на сите ", extractAll, "документирани ", what);
 }
 
 // ---- identification -------------------------------------------------------

@@ -10,20 +10,6 @@
 
 using NL = TranslatorDutch;
 
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  if (!singular) result += pluralEnd;
-  return result;
-}
-
 // The lead, "gedocumenteerde " unless everything is extracted, then the rest.
 static QCString listOf(const char *lead, bool extractAll, const char *rest)
 {

@@ -6,33 +6,11 @@
 
 #define NO TranslatorNorwegian
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// The stored word, then the plural ending unless singular.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  if (!singular) result += pluralEnd;
-  return result;
-}
-
 // "Her er en liste over alle ", "dokumenterte " unless everything is
 // extracted, then the rest.
 static QCString listOfAll(bool extractAll, const char *rest)
 {
-  QCString result("Her er en liste over alle ");
-  if (!extractAll) result += "dokumenterte ";
-  result += rest;
-  return result;
+  return listOfAll("Her er en liste over alle ", extractAll, "dokumenterte ", rest);
 }
 
 // The words of a compound kind; Service, Singleton and unknown kinds have none.
@@ -43,19 +21,7 @@ static const char *kindWord(CompoundTypeScope::CompoundType compType, bool title
       {" Grensesnitt", "dette interface"}, {" Protocol", "denne protocol"}, {" Category", "denne category"},
       {" Unntak", "dette unntak"},
   };
-  int row;
-  switch (compType)
-  {
-    case CompoundTypeScope::Class: row = 0; break;
-    case CompoundTypeScope::Struct: row = 1; break;
-    case CompoundTypeScope::Union: row = 2; break;
-    case CompoundTypeScope::Interface: row = 3; break;
-    case CompoundTypeScope::Protocol: row = 4; break;
-    case CompoundTypeScope::Category: row = 5; break;
-    case CompoundTypeScope::Exception: row = 6; break;
-    default: return "";
-  }
-  return words[row][title ? 0 : 1];
+  return compoundKindWord(words, compType, title ? 0 : 1);
 }
 
 // ---- identification -------------------------------------------------------

@@ -5,36 +5,6 @@
 
 #define PL TranslatorPolish
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// Capital and lower-case stems are stored apart, then the ending of the
-// number.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *singularEnd, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : pluralEnd;
-  return result;
-}
-
-// "<lead>", the word for "documented" unless everything is extracted, then the rest.
-static QCString listOfAll(const char *lead, bool extractAll, const char *documented, const char *rest)
-{
-  QCString result(lead);
-  if (!extractAll) result += documented;
-  result += rest;
-  return result;
-}
-
 static const char *const k_listLead = "Tutaj znajduje się lista wszystkich ";
 static const char *const k_documented = "udokumentowanych ";
 
@@ -52,17 +22,7 @@ static const char *kindWord(CompoundTypeScope::CompoundType compType, KindForm f
       {" kategorii ", " kategorii ", "j kategorii", "j kategorii"},
       {" wyjątku ", " wyjątku ", "go wyjątku", "go wyjątku"},
   };
-  switch (compType)
-  {
-    case CompoundTypeScope::Class: return words[0][form];
-    case CompoundTypeScope::Struct: return words[1][form];
-    case CompoundTypeScope::Union: return words[2][form];
-    case CompoundTypeScope::Interface: return words[3][form];
-    case CompoundTypeScope::Protocol: return words[4][form];
-    case CompoundTypeScope::Category: return words[5][form];
-    case CompoundTypeScope::Exception: return words[6][form];
-    default: return "";
-  }
+  return compoundKindWord(words, compType, form);
 }
 
 static QCString compoundReference(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate,

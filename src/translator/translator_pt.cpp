@@ -7,25 +7,6 @@
 
 using PT = TranslatorPortuguese;
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *singularEnd, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : pluralEnd;
-  return result;
-}
-
 // The lead, the word for "documented" unless everything is extracted, then
 // the rest.
 static QCString listOf(const char *lead, bool extractAll, const char *documented, const char *rest)
@@ -55,9 +36,7 @@ static const char *compoundWord(CompoundTypeScope::CompoundType compType, KindUs
       {"à categoria ", "da Categoria ", "esta categoria", "esta categoria"},
       {"à excepção ", "da Exceção ", "esta excepção", "esta exceção"},
   };
-  const int k = (int)compType;
-  if (k < 0 || k >= (int)(sizeof(words) / sizeof(words[0]))) return "";
-  return words[k][(int)use];
+  return compoundKindWord(words, compType, (int)use);
 }
 
 // ---- identification -------------------------------------------------------

@@ -8,26 +8,6 @@
 
 #define RO TranslatorRomanian
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// The stem, then the article of the singular or the plural ending.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *singularEnd, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : pluralEnd;
-  return result;
-}
-
 // The words of a compound kind by column; Service, Singleton and unknown
 // kinds have none.
 enum KindForm { TitleWord, FortranWord, FilesWord, FortranFilesWord };
@@ -42,17 +22,7 @@ static const char *kindWord(CompoundTypeScope::CompoundType compType, KindForm f
       {"categoria ", "Categoria ", "categorie", "categoriei"},
       {"excepţia ", "Excepţia ", "excepţie", "excepţiei"},
   };
-  switch (compType)
-  {
-    case CompoundTypeScope::Class: return words[0][form];
-    case CompoundTypeScope::Struct: return words[1][form];
-    case CompoundTypeScope::Union: return words[2][form];
-    case CompoundTypeScope::Interface: return words[3][form];
-    case CompoundTypeScope::Protocol: return words[4][form];
-    case CompoundTypeScope::Category: return words[5][form];
-    case CompoundTypeScope::Exception: return words[6][form];
-    default: return "";
-  }
+  return compoundKindWord(words, compType, form);
 }
 
 static QCString compoundReference(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate,

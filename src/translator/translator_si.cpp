@@ -5,28 +5,10 @@
 
 #define SI TranslatorSlovene
 
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// The word, then the singular or the plural ending.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *singularEnd, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : pluralEnd;
-  return result;
-}
-
 // "<lead>", "dokumentiranih " unless everything is extracted, then the rest.
 static QCString listOfAll(const char *lead, bool extractAll, const char *rest)
 {
-  QCString result(lead);
-  if (!extractAll) result += "dokumentiranih ";
-  result += rest;
-  return result;
+  return listOfAll(lead, extractAll, "dokumentiranih ", rest);
 }
 
 // The words of a compound kind: the title word (a blank on each side) and
@@ -42,19 +24,7 @@ static const char *kindWord(CompoundTypeScope::CompoundType compType, bool title
       {" category ", "category"},
       {" IDL prekinitev ", "prekinitve (exception)"},
   };
-  int row;
-  switch (compType)
-  {
-    case CompoundTypeScope::Class: row = 0; break;
-    case CompoundTypeScope::Struct: row = 1; break;
-    case CompoundTypeScope::Union: row = 2; break;
-    case CompoundTypeScope::Interface: row = 3; break;
-    case CompoundTypeScope::Protocol: row = 4; break;
-    case CompoundTypeScope::Category: row = 5; break;
-    case CompoundTypeScope::Exception: row = 6; break;
-    default: return "";
-  }
-  return words[row][title ? 0 : 1];
+  return compoundKindWord(words, compType, title ? 0 : 1);
 }
 
 // ---- identification -------------------------------------------------------

@@ -7,33 +7,10 @@
 
 #define SK TranslatorSlovak
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// Slovak capitals are stored, not upper-cased (toupper cannot make "Č").
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *singularEnd, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : pluralEnd;
-  return result;
-}
-
 // "<lead>", "dokumentovaných " unless everything is extracted, then the rest.
 static QCString listOfAll(const char *lead, bool extractAll, const char *rest)
 {
-  QCString result(lead);
-  if (!extractAll) result += "dokumentovaných ";
-  result += rest;
-  return result;
+  return listOfAll(lead, extractAll, "dokumentovaných ", rest);
 }
 
 // The word forms by compound kind: genitive for the titles (the Fortran
@@ -51,17 +28,7 @@ static const char *kindWord(CompoundTypeScope::CompoundType compType, KindForm f
       {"kategória ", "kategórie ", "kategória", "k tejto kategórii"},
       {"výnimky ", "výnimky ", "túto výnimku", "k tejto výnimke"},
   };
-  switch (compType)
-  {
-    case CompoundTypeScope::Class: return words[0][form];
-    case CompoundTypeScope::Struct: return words[1][form];
-    case CompoundTypeScope::Union: return words[2][form];
-    case CompoundTypeScope::Interface: return words[3][form];
-    case CompoundTypeScope::Protocol: return words[4][form];
-    case CompoundTypeScope::Category: return words[5][form];
-    case CompoundTypeScope::Exception: return words[6][form];
-    default: return "";
-  }
+  return compoundKindWord(words, compType, form);
 }
 
 static QCString compoundReference(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate,

@@ -3,26 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// A stem, then the singular or the plural ending.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *singularEnd, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : pluralEnd;
-  return result;
-}
-
 enum class KindWord
 {
   Title,        // genitive with a trailing blank
@@ -44,27 +24,12 @@ static const char *compoundWord(CompoundTypeScope::CompoundType compType, KindWo
       {"kategorije ", " Kategorija", "ove kategorije", "kategoriju"},
       {"izuzetka ", " Izuzetak", "ovog izuzetka", "izuzetak"},
   };
-  int row;
-  switch (compType)
-  {
-    case CompoundTypeScope::Class: row = 0; break;
-    case CompoundTypeScope::Struct: row = 1; break;
-    case CompoundTypeScope::Union: row = 2; break;
-    case CompoundTypeScope::Interface: row = 3; break;
-    case CompoundTypeScope::Protocol: row = 4; break;
-    case CompoundTypeScope::Category: row = 5; break;
-    case CompoundTypeScope::Exception: row = 6; break;
-    default: return "";
-  }
-  return words[row][static_cast<int>(form)];
+  return compoundKindWord(words, compType, static_cast<int>(form));
 }
 
 static QCString listOfAll(bool extractAll, const char *what)
 {
-  QCString result("Spisak svih ");
-  if (!extractAll) result += "dokumentovanih ";
-  result += what;
-  return result;
+  return listOfAll("Spisak svih ", extractAll, "dokumentovanih ", what);
 }
 
 // ---- identification -------------------------------------------------------

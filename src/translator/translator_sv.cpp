@@ -8,33 +8,10 @@
 
 #define SV TranslatorSwedish
 
-static bool optimizeForC()
+// "<lead>", "dokumenterade " unless everything is extracted, then the rest.
+static QCString listOfAll(const char *lead, bool extractAll, const char *rest)
 {
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// The stored word, then the ending of the number.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *singularEnd, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : pluralEnd;
-  return result;
-}
-
-// "<lead>", the insertion unless everything is extracted, then the rest.
-static QCString listOfAll(const char *lead, bool extractAll, const char *rest, const char *documented = "dokumenterade ")
-{
-  QCString result(lead);
-  if (!extractAll) result += documented;
-  result += rest;
-  return result;
+  return listOfAll(lead, extractAll, "dokumenterade ", rest);
 }
 
 // The words of a compound kind by column; Service, Singleton and unknown
@@ -51,17 +28,7 @@ static const char *kindWord(CompoundTypeScope::CompoundType compType, KindForm f
       {"category", " Kategori", "category ", "kategori"},
       {"undantag", " Undantag", "detta undantag ", "undantag"},
   };
-  switch (compType)
-  {
-    case CompoundTypeScope::Class: return words[0][form];
-    case CompoundTypeScope::Struct: return words[1][form];
-    case CompoundTypeScope::Union: return words[2][form];
-    case CompoundTypeScope::Interface: return words[3][form];
-    case CompoundTypeScope::Protocol: return words[4][form];
-    case CompoundTypeScope::Category: return words[5][form];
-    case CompoundTypeScope::Exception: return words[6][form];
-    default: return "";
-  }
+  return compoundKindWord(words, compType, form);
 }
 
 QCString SV::createNoun(bool first_capital, bool singular, const char *base, const char *plurSuffix)
@@ -463,7 +430,7 @@ QCString SV::trModulesMembers() { return "Modul Medlemmar"; }
 // The insertion is English, as the pages have always shown.
 QCString SV::trModulesMemberDescription(bool extractAll)
 {
-  QCString result = listOfAll("Här är en lista på alla ", extractAll, "modul medlemmar med länkar till ", "documented ");
+  QCString result = listOfAll("Här är en lista på alla ", extractAll, "documented ", "modul medlemmar med länkar till ");
   result += extractAll ? "modul dokumentationen för varje medlem:" : "modulerna de hör till:";
   return result;
 }

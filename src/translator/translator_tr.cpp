@@ -3,26 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// The plural suffix follows vowel harmony, so each noun carries its own.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *pluralSuffix)
-{
-  QCString result(first_capital ? capital : lower);
-  if (!singular) result += pluralSuffix;
-  return result;
-}
-
 // The kind words of the page titles (with a leading blank) and of the
 // "generated from" sentences; Service and Singleton have none.
 static const char *compoundWord(CompoundTypeScope::CompoundType compType, bool fortran, bool title)
@@ -67,10 +47,7 @@ static QCString generatedFromFiles(CompoundTypeScope::CompoundType compType, boo
 // then the rest.
 static QCString listOfAll(bool extractAll, const char *what)
 {
-  QCString result("Bu liste tüm ");
-  if (!extractAll) result += "dokümante edilmiş ";
-  result += what;
-  return result;
+  return listOfAll("Bu liste tüm ", extractAll, "dokümante edilmiş ", what);
 }
 
 // ---- identification -------------------------------------------------------

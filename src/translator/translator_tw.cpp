@@ -5,17 +5,6 @@
 
 using TW = TranslatorChinesetraditional;
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
 // The kind words of the four composed texts; each has its own blanks and
 // glosses.  Service and Singleton have none.
 enum KindUse

@@ -5,55 +5,9 @@
 
 #define UA TranslatorUkrainian
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// Capital and lower-case stems are stored apart (toupper cannot make a
-// Cyrillic capital), then the ending of the number.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *singularEnd, const char *pluralEnd)
-{
-  QCString result(first_capital ? capital : lower);
-  result += singular ? singularEnd : pluralEnd;
-  return result;
-}
-
-// "<lead>", the word for "documented" unless everything is extracted, then the rest.
-static QCString listOfAll(const char *lead, bool extractAll, const char *documented, const char *rest)
-{
-  QCString result(lead);
-  if (!extractAll) result += documented;
-  result += rest;
-  return result;
-}
-
-// Index of a kind in the word tables; -1 for Service, Singleton and beyond.
-static int kindIndex(CompoundTypeScope::CompoundType compType)
-{
-  switch (compType)
-  {
-    case CompoundTypeScope::Class: return 0;
-    case CompoundTypeScope::Struct: return 1;
-    case CompoundTypeScope::Union: return 2;
-    case CompoundTypeScope::Interface: return 3;
-    case CompoundTypeScope::Protocol: return 4;
-    case CompoundTypeScope::Category: return 5;
-    case CompoundTypeScope::Exception: return 6;
-    default: return -1;
-  }
-}
-
 static const char *kindWord(CompoundTypeScope::CompoundType compType, const char *const (&words)[7])
 {
-  int i = kindIndex(compType);
+  int i = compoundKindIndex(compType);
   return i < 0 ? "" : words[i];
 }
 

@@ -3,26 +3,6 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-// Vietnamese nouns take no plural ending; the English words keep theirs.
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *pluralSuffix)
-{
-  QCString result(first_capital ? capital : lower);
-  if (!singular) result += pluralSuffix;
-  return result;
-}
-
 // The kind words, English in both places; Service and Singleton have none.
 static const char *compoundWord(CompoundTypeScope::CompoundType compType, bool fortran, bool title)
 {
@@ -55,15 +35,6 @@ static QCString generatedFromFiles(CompoundTypeScope::CompoundType compType, boo
   QCString result("Thông tin cho ");
   result += compoundWord(compType, fortran, false);
   result += " được biên soạn từ các file sau đây:";
-  return result;
-}
-
-// The opening piece, the piece for documented entries only, then the rest.
-static QCString listOfAll(bool extractAll, const char *opening, const char *documented, const char *what)
-{
-  QCString result(opening);
-  if (!extractAll) result += documented;
-  result += what;
   return result;
 }
 
@@ -121,7 +92,7 @@ QCString TranslatorVietnamese::trClassHierarchyDescription()
 }
 QCString TranslatorVietnamese::trFileListDescription(bool extractAll)
 {
-  return listOfAll(extractAll, "Danh mục đầy đủ tất cả các ", "(đã được biên soạn) ",
+  return listOfAll("Danh mục đầy đủ tất cả các ", extractAll, "(đã được biên soạn) ",
                    "files cùng với các mô tả tóm tắt:");
 }
 QCString TranslatorVietnamese::trCompoundListDescription()
@@ -131,7 +102,7 @@ QCString TranslatorVietnamese::trCompoundListDescription()
 }
 QCString TranslatorVietnamese::trCompoundMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, "Danh mục tất cả các ", "(đã được mô tả) ",
+  QCString result = listOfAll("Danh mục tất cả các ", extractAll, "(đã được mô tả) ",
                               optimizeForC() ? "struct và union fields" : "class members");
   result += " cùng với các các liên kết đến ";
   bool c = optimizeForC();
@@ -143,7 +114,7 @@ QCString TranslatorVietnamese::trCompoundMembersDescription(bool extractAll)
 }
 QCString TranslatorVietnamese::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, "Danh sách tất cả các ", "(đã được mô tat) ",
+  QCString result = listOfAll("Danh sách tất cả các ", extractAll, "(đã được mô tat) ",
                               optimizeForC() ? "functions, variables, defines, enums, và typedefs"
                                              : "các file thành viên");
   result += " cùng với links tới ";
@@ -205,7 +176,7 @@ QCString TranslatorVietnamese::trGeneratedBy() { return "Được biên soạn b
 QCString TranslatorVietnamese::trNamespaceList() { return "Danh sách Namespace"; }
 QCString TranslatorVietnamese::trNamespaceListDescription(bool extractAll)
 {
-  return listOfAll(extractAll, "Danh sách tất cả các ", "(đã được biên tập) ", "namespaces với mô tả tóm tắt:");
+  return listOfAll("Danh sách tất cả các ", extractAll, "(đã được biên tập) ", "namespaces với mô tả tóm tắt:");
 }
 QCString TranslatorVietnamese::trFriends() { return "Friends"; }
 QCString TranslatorVietnamese::trRelatedFunctionDocumentation() { return "Thông tin về Friends và các hàm liên quan"; }
@@ -247,7 +218,7 @@ QCString TranslatorVietnamese::trReimplementedInList(int numEntries)
 QCString TranslatorVietnamese::trNamespaceMembers() { return "Thành viên Namespace"; }
 QCString TranslatorVietnamese::trNamespaceMemberDescription(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, "Danh sách tất cả các ", "(đã được biên soạn) ",
+  QCString result = listOfAll("Danh sách tất cả các ", extractAll, "(đã được biên soạn) ",
                               "các thành viên namespace cùng với link tới ");
   result += extractAll ? "Thông tin namespace cho từng thành viên:" : " namespaces mà phụ thuộc bởi:";
   return result;
@@ -483,7 +454,7 @@ QCString TranslatorVietnamese::trCompoundListDescriptionFortran()
 }
 QCString TranslatorVietnamese::trCompoundMembersDescriptionFortran(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, "Danh sách tất cả ", "(đã được mô tả) ", "các kiểu dữ liệu thành viên");
+  QCString result = listOfAll("Danh sách tất cả ", extractAll, "(đã được mô tả) ", "các kiểu dữ liệu thành viên");
   result += " cùng với liên kết với ";
   result += extractAll ? " các kiểu dữ liệu thuộc:" : "Thông tin cấu trúc dữ liệu cho từng thành viên";
   return result;
@@ -496,7 +467,7 @@ QCString TranslatorVietnamese::trDataTypes() { return "Kiểu dữ liệu"; }
 QCString TranslatorVietnamese::trModulesList() { return "Danh sách Module"; }
 QCString TranslatorVietnamese::trModulesListDescription(bool extractAll)
 {
-  return listOfAll(extractAll, "Danh sách tất cả ", "(đã được mô tả) ", "các module với mô tả tóm tắt:");
+  return listOfAll("Danh sách tất cả ", extractAll, "(đã được mô tả) ", "các module với mô tả tóm tắt:");
 }
 QCString TranslatorVietnamese::trCompoundReferenceFortran(const char *clName,
                                                           CompoundTypeScope::CompoundType compType, bool isTemplate)
@@ -510,7 +481,7 @@ QCString TranslatorVietnamese::trModuleReference(const char *namespaceName)
 QCString TranslatorVietnamese::trModulesMembers() { return "Thành viên Module"; }
 QCString TranslatorVietnamese::trModulesMemberDescription(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, "Danh sách tất cả ", "(đã được mô tả) ",
+  QCString result = listOfAll("Danh sách tất cả ", extractAll, "(đã được mô tả) ",
                               "các module thành viên cùng với liên kết tới ");
   result += extractAll ? "Thông tin module cho từng thành viên:" : "các module thuộc:";
   return result;

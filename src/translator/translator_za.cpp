@@ -7,33 +7,11 @@
 // wrapper; the letter itself is written, never an HTML entity, because
 // every output escapes the texts it is given.
 
-static bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
-
-// A null text counts as empty.
-static QCString text(const char *s)
-{
-  return QCString(s);
-}
-
-static QCString noun(bool first_capital, bool singular, const char *capital, const char *lower,
-                     const char *pluralSuffix)
-{
-  QCString result(first_capital ? capital : lower);
-  if (!singular) result += pluralSuffix;
-  return result;
-}
-
 // "'n Lys van alle " or another lead, "gedokumenteerde " unless
 // everything is extracted, then the rest.
 static QCString listOfAll(const char *lead, bool extractAll, const char *what)
 {
-  QCString result(lead);
-  if (!extractAll) result += "gedokumenteerde ";
-  result += what;
-  return result;
+  return listOfAll(lead, extractAll, "gedokumenteerde ", what);
 }
 
 // ---- identification -------------------------------------------------------

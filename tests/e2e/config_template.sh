@@ -33,6 +33,15 @@ expect_eq "template status" 0 "$rc"
 expected="$(printf '\n\nConfiguration file `Vezuzida'"'"' created.\n\nNow edit the configuration file and enter\n\n  lumenta\n\nto generate the documentation for your project')"
 expect_eq "created message" "$expected" "$(cat out.txt)"
 grep -q '^# The TAB_SIZE tag' Vezuzida || fail "full template lacks help texts"
+# A help text says what its option does in today's program: none calls a
+# capability missing or temporary, so an option whose feature gets built
+# cannot keep its old excuse. The comment lines are joined, so that a phrase
+# broken over two lines is found too; the allowed texts are true sentences.
+allowed=('"Output language ... not supported! Using English instead."')
+text=$(grep '^#' Vezuzida | sed 's/^# \{0,1\}//' | tr '\n' ' ' | tr -s ' ')
+for a in "${allowed[@]}"; do text=${text//"$a"/}; done
+stale=$(grep -oiE '.{0,60}\b(yet|for now|so far|not built|not supported|not implemented|at present)\b.{0,20}' <<<"$text" || true)
+expect_eq "help texts that call a capability missing" "" "$stale"
 first="$(cat Vezuzida)"
 echo "# marker" >> Vezuzida
 run -g

@@ -1,8 +1,8 @@
 # The library fixture once per output language (HTML only): class page and
 # class list titles, the footer's day and month names, the update warning
 # as the only message, well-formed pages, and none of the English fixed
-# texts the language translates.  LaTeX and RTF are not checked here: those
-# outputs are not written yet.
+# texts the language translates; then the RTF code page, the RTF font
+# character set and the LaTeX language lines of every language.
 
 cp -r "$FIXTURES/library/src" src
 
@@ -153,3 +153,53 @@ for entry in "${langs[@]}"; do
     fi
   done
 done
+
+# The RTF prologue's code page (\ansicpg) and the character set of its first
+# font, and the LaTeX lines between "% NLS support packages" and the font
+# selection (joined by ";"), from a run of a one-file project per language.
+# key | code page | font charset | LaTeX lines
+encodings=(
+  "english|1252|0|" "afrikaans|1252|0|" "arabic|1256|178|" "persian|1256|178|" "farsi|1256|178|"
+  "turkish|1254|162|" "vietnamese|1258|163|" "chinese|936|134|" "chinese-traditional|950|136|"
+  "japanese|932|128|" "japanese-en|932|128|"
+  "korean|949|129|\usepackage{hfont}" "korean-en|949|129|\usepackage{hfont}"
+  "armenian|armscii-8|0|\usepackage[latin]{armtex}" "esperanto||1|\usepackage[esperanto]{babel}"
+  "dutch|1252|0|\usepackage[dutch]{babel}" "swedish|1252|0|\usepackage[swedish]{babel}"
+  "french|1252|0|\usepackage[french]{babel}" "indonesian|1252|0|\usepackage[bahasa]{babel}"
+  "italian|1252|0|\usepackage[italian]{babel}" "german|1252|0|\usepackage[ngerman]{babel}"
+  "spanish|1252|0|\usepackage[spanish]{babel}" "finnish|1252|0|\usepackage[finnish]{babel}"
+  "portuguese|1252|0|\usepackage[portuguese]{babel}" "brazilian|1252|0|\usepackage[brazil]{babel}"
+  "catalan|1252|0|\usepackage[catalan]{babel}"
+  "norwegian|1252|0|\usepackage[norwegian]{babel};\usepackage[T1]{fontenc}"
+  "danish|1252|0|\usepackage[danish]{babel};\usepackage[T1]{fontenc}"
+  "czech|1250|238|\usepackage[T2A]{fontenc};\usepackage[czech]{babel}"
+  "slovak|1250|238|\usepackage[slovak]{babel}" "croatian|1250|238|\usepackage[croatian]{babel}"
+  "polish|1250|238|\usepackage{polski};\usepackage[T1]{fontenc}"
+  "hungarian|1250|238|\usepackage[T2A]{fontenc};\usepackage[magyar]{babel}"
+  "romanian|1250|238|\usepackage[romanian]{babel}"
+  "slovene|1250|238|\usepackage[slovene]{babel};\usepackage[T1]{fontenc}"
+  "serbian|1250|238|\usepackage[serbian]{babel}" "serbian-cyrilic|1250|238|\usepackage[serbian]{babel}"
+  "russian|1251|204|\usepackage[T2A]{fontenc};\usepackage[russian]{babel}"
+  "ukrainian|1251|204|\usepackage[T2A]{fontenc};\usepackage[ukrainian]{babel}"
+  "macedonian|1251|204|\usepackage[macedonian]{babel}"
+  "greek|1253|161|\usepackage[greek,english]{babel}"
+  "lithuanian|1257|186|\usepackage[T2A]{fontenc};\usepackage[lithuanian]{babel}"
+)
+mkdir enc && cd enc
+printf '/** A documented variable. */\nint a;\n' > a.h
+for entry in "${encodings[@]}"; do
+  IFS='|' read -r key codepage charset latex <<<"$entry"
+  rm -rf rtf latex
+  printf 'INPUT = a.h\nGENERATE_HTML = NO\nGENERATE_LATEX = YES\nGENERATE_RTF = YES\nQUIET = YES\nOUTPUT_LANGUAGE = %s\n' "$key" > Vezuzida
+  run Vezuzida
+  expect_eq "$key RTF and LaTeX status" 0 "$rc"
+  prologue=$(head -n 1 rtf/refman.rtf)
+  got=$(sed -n 's/^{\\rtf1\\ansi\\ansicpg\([^\\]*\)\\uc1 .*/\1/p' <<<"$prologue")
+  expect_eq "$key RTF code page" "$codepage" "$got"
+  got=$(grep -o '\\f0\\froman\\fcharset[0-9]*' rtf/refman.rtf | head -n 1 | grep -o '[0-9]*$')
+  expect_eq "$key RTF font charset" "$charset" "$got"
+  got=$(sed -n '/^% NLS support packages$/,/^\(% Font selection\)\{0,1\}$/p' latex/refman.tex |
+        sed '1d;$d' | paste -sd ';')
+  expect_eq "$key LaTeX language lines" "$latex" "$got"
+done
+
