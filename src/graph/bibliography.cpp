@@ -156,9 +156,8 @@ bool runScript(const QCString &outputDir, const QCString &script, const QCString
     portable_sysTimerStop();
   }
   if (exitCode == 0) return true;
-  warn_uncond("citations cannot be rendered: the bibliography step failed (exit code %d); cited labels are shown "
-              "as written\n",
-              exitCode);
+  warn_uncond("citations cannot be rendered: the bibliography step failed (%s); cited labels are shown as written\n",
+              portable_statusText(exitCode).data());
   return false;
 }
 
