@@ -156,8 +156,13 @@ bool runScript(const QCString &outputDir, const QCString &script, const QCString
     portable_sysTimerStop();
   }
   if (exitCode == 0) return true;
+  QCString why;
+  if (exitCode == PORTABLE_TIMED_OUT)
+    why = portable_statusText(exitCode);
+  else
+    why.sprintf("exit code %d", exitCode);
   warn_uncond("citations cannot be rendered: the bibliography step failed (%s); cited labels are shown as written\n",
-              portable_statusText(exitCode).data());
+              why.data());
   return false;
 }
 
