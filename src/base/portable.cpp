@@ -30,7 +30,8 @@ QTime g_time;
 double g_sysElapsedTime = 0.0;
 unsigned int g_pidOverride = 0;
 
-// LUMENTA_TOOL_TIME_LIMIT, read once; the limit a test set, 0 for none.
+// The seconds a run may take unless LUMENTA_TOOL_TIME_LIMIT says otherwise,
+// and the limit a test set instead (0: none set).
 const int k_defaultToolTimeLimit = 600;
 std::atomic<int> g_toolTimeLimitOverride(0);
 // How long a program asked to stop may take before it is killed.
@@ -132,8 +133,8 @@ WaitResult reapIfEnded(pid_t pid, int *raw, bool *ended)
   for (;;)
   {
     pid_t r = waitpid(pid, raw, WNOHANG);
-    if (r == pid) return *ended = true, WaitEnded;
-    if (r == 0) return *ended = false, WaitEnded;
+    *ended = r == pid;
+    if (r == pid || r == 0) return WaitEnded;
     if (errno != EINTR) return WaitFailed;
   }
 }
@@ -146,7 +147,6 @@ bool pollUntil(pid_t pid, long long deadline, WaitResult *result, int *raw)
 #ifdef SYS_pidfd_open
   int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   if (fd < 0) return false;
-  *result = WaitTimedOut;
   for (;;)
   {
     bool ended = false;

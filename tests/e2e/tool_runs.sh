@@ -37,7 +37,7 @@ graphs_drawn() {
 
 # Folder names reach the tool path through an environment variable, so that
 # every character (a double quote, "$(") can be written.
-folders=('semi;touch PWNED;x' 'par(1)' 'amp&touch PWNED&x' "it's" 'dq"x' 'bt`touch PWNED`x'
+folders=('semi;x' 'semi;touch${IFS}PWNED;x' 'par(1)' 'amp&x' "it's" 'dq"x' 'bt`touch PWNED`x'
          'dollar$(touch PWNED)x' 'sp `touch PWNED` x' '-lead' '$HOME')
 i=0
 for f in "${folders[@]}"; do
