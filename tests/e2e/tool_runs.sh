@@ -115,7 +115,6 @@ no_pwned "HHC_LOCATION"
 # VHDL flow charts and the design overview: the dot of DOT_PATH draws them,
 # not one found on PATH.
 cp -r "$FIXTURES/vhdl/design" design
-cp "$FIXTURES/vhdl/overview/alu.vhd" design/ov_alu.vhd
 wrapper "$PWD/vhdl dot" dot "$realdot"
 printf 'INPUT = design\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nQUIET = YES\nOPTIMIZE_OUTPUT_VHDL = YES\nHAVE_DOT = YES\nDOT_IMAGE_FORMAT = svg\nDOT_PATH = "%s"\n' \
   "$PWD/vhdl dot" > Vvhdl
