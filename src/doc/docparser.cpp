@@ -4168,7 +4168,7 @@ static void convertEpsToPdf(const QCString &baseName)
   int exitCode = portable_system("epstopdf", args, FALSE);
   portable_sysTimerStop();
   if (exitCode != 0)
-    err("Problems running epstopdf on %s/%s.eps: %s. Check your TeX installation!\n", dir.data(), baseName.data(),
+    err("Problems running epstopdf. Check your TeX installation! (%s/%s.eps: %s)\n", dir.data(), baseName.data(),
         portable_statusText(exitCode).data());
 }
 

@@ -933,7 +933,7 @@ void ClassDiagram::writeFigure(FTextStream &output, const char *path, const char
     int exitCode = portable_system("epstopdf", args, FALSE);
     portable_sysTimerStop();
     if (exitCode != 0)
-      err("Problems running epstopdf on %s.eps: %s. Check your TeX installation!\n", epsBase.data(),
+      err("Problems running epstopdf. Check your TeX installation! (%s.eps: %s)\n", epsBase.data(),
           portable_statusText(exitCode).data());
   }
 }

@@ -125,7 +125,7 @@ void writeMscGraphFromFile(const char *inFile, const char *outDir, const char *o
     int exitCode = portable_system("epstopdf", epstopdfArgs, FALSE);
     portable_sysTimerStop();
     if (exitCode != 0)
-      err("Problems running epstopdf on %s: %s. Check your TeX installation!\n", eps.data(),
+      err("Problems running epstopdf. Check your TeX installation! (%s: %s)\n", eps.data(),
           portable_statusText(exitCode).data());
   }
 }
