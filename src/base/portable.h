@@ -12,26 +12,49 @@
 
 typedef off_t portable_off_t;
 
-// Runs the command line `command` + " " + `args` through /bin/sh -c and
-// waits for that child alone. Returns the exit code (0 to 255), the raw wait
-// status for a child ended by a signal, 127 when the shell cannot be
-// started, -1 when no process could be made or the wait failed, 1 for a null
-// command. A command holding a blank that is not quoted is put in double
-// quotes (a tool path with a blank in a directory name).
+// The status of a program run that was ended because it ran past the tool
+// time limit (portable_toolTimeLimit); no exit code or wait status has
+// this value.
+const int PORTABLE_TIMED_OUT = -2;
+
+// Runs the program `command` with the arguments `args` and waits for that
+// child alone. The program (blanks around it dropped, and one pair of double
+// quotes around the whole) is quoted for the shell like an argument, so that
+// none of its characters is interpreted; `args` is shell text. The line
+// "exec <program> <args>" goes to /bin/sh -c, so the child is the program
+// itself. It reads from /dev/null and stays in this process's group.
+// Returns the exit code (0 to 255), the raw wait status for a child ended by
+// a signal, 127 when the program or the shell cannot be started, -1 when no
+// process could be made or the wait failed, 1 for a null command, and
+// PORTABLE_TIMED_OUT when the program ran past the tool time limit: it is
+// then asked to stop (SIGTERM) and killed after a short grace.
 //
 // Every file name, path or text that comes from the input or the output
 // tree must go through portable_shellQuote before it becomes part of
 // `args` (or of a portable_popen command line); only the user's own
-// configured command (a filter, a tool path) runs as written.
+// configured commands (the filters) run as written.
 int portable_system(const char *command, const char *args, bool commandHasConsole = true);
 // The line portable_system hands to /bin/sh -c for `command` and `args`.
 QCString portable_commandLine(const char *command, const char *args);
 
+// The seconds one run of an external program may take: 600, or the
+// environment variable LUMENTA_TOOL_TIME_LIMIT (read once) when it holds a
+// positive number. Far above what any real graph, chart or formula needs.
+int portable_toolTimeLimit();
+// Test seam: the limit for the runs that follow; 0 gives back the default.
+void portable_setToolTimeLimit(int seconds);
+// The moment (for portable_processEnded) by which a program started now
+// must have ended.
+long long portable_toolDeadline();
+// How a failed run ended, for the caller's message: "exit code=N", or
+// "stopped after N seconds" for PORTABLE_TIMED_OUT.
+QCString portable_statusText(int status);
+
 // Starting a program without waiting for it. `argv` (null-ended, the
 // program first, looked up in PATH) is handed over word for word, no shell
-// in between; the child runs in the directory `dir` (null: this process's),
-// with its standard output and error written to the open files `outFd` and
-// `errFd` (-1: this process's). The child's id, or -1 with `*status` set as
+// in between; the child reads from /dev/null and runs in the directory
+// `dir` (null: this process's), with its standard output and error written
+// to the open files `outFd` and `errFd` (-1: this process's). The child's id, or -1 with `*status` set as
 // portable_system would give it (127: the program could not be executed,
 // -1: no process could be made).
 pid_t portable_startProcess(const char *const *argv, const char *dir, int outFd, int errFd, int *status);
@@ -45,8 +68,11 @@ int portable_openCapture();
 bool portable_readCapture(int fd, std::string &text);
 // Whether the child `pid` made by portable_startProcess has ended, waiting
 // for it when `block`; its status then in `*status`, coded as
-// portable_system's (-1 when the wait failed).
-bool portable_processEnded(pid_t pid, bool block, int *status);
+// portable_system's (-1 when the wait failed). With a `deadline` (from
+// portable_toolDeadline; 0 for none) a child still running when it has
+// passed is ended as portable_system ends it, and counts as ended with the
+// status PORTABLE_TIMED_OUT; a blocking call waits no longer than that.
+bool portable_processEnded(pid_t pid, bool block, int *status, long long deadline = 0);
 
 // `word` quoted for /bin/sh: in single quotes, each single quote written as
 // '\''; the shell hands the program exactly the bytes of `word`.

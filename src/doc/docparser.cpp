@@ -4165,11 +4165,11 @@ static void convertEpsToPdf(const QCString &baseName)
   QCString args = portable_shellQuote(dir + "/" + baseName + ".eps") + " --outfile=" +
                   portable_shellQuote(dir + "/" + baseName + ".pdf");
   portable_sysTimerStart();
-  if (portable_system("epstopdf", args, FALSE) != 0)
-  {
-    err("Problems running epstopdf. Check your TeX installation!\n");
-  }
+  int exitCode = portable_system("epstopdf", args, FALSE);
   portable_sysTimerStop();
+  if (exitCode != 0)
+    err("Problems running epstopdf. Check your TeX installation! (%s/%s.eps: %s)\n", dir.data(), baseName.data(),
+        portable_statusText(exitCode).data());
 }
 
 static QCString copyFoundImage(FileDef *fd, const char *fileName, DocImage::Type type)

@@ -156,9 +156,13 @@ bool runScript(const QCString &outputDir, const QCString &script, const QCString
     portable_sysTimerStop();
   }
   if (exitCode == 0) return true;
-  warn_uncond("citations cannot be rendered: the bibliography step failed (exit code %d); cited labels are shown "
-              "as written\n",
-              exitCode);
+  QCString why;
+  if (exitCode == PORTABLE_TIMED_OUT)
+    why = portable_statusText(exitCode);
+  else
+    why.sprintf("exit code %d", exitCode);
+  warn_uncond("citations cannot be rendered: the bibliography step failed (%s); cited labels are shown as written\n",
+              why.data());
   return false;
 }
 

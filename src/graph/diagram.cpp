@@ -930,10 +930,10 @@ void ClassDiagram::writeFigure(FTextStream &output, const char *path, const char
     // The output directory is the user's: each path is quoted for the shell.
     const QCString args = portable_shellQuote(epsBase + ".eps") + " --outfile=" + portable_shellQuote(epsBase + ".pdf");
     portable_sysTimerStart();
-    if (portable_system("epstopdf", args, FALSE) != 0)
-    {
-      err("Problems running epstopdf. Check your TeX installation!\n");
-    }
+    int exitCode = portable_system("epstopdf", args, FALSE);
     portable_sysTimerStop();
+    if (exitCode != 0)
+      err("Problems running epstopdf. Check your TeX installation! (%s.eps: %s)\n", epsBase.data(),
+          portable_statusText(exitCode).data());
   }
 }

@@ -120,8 +120,8 @@ bool DotRunner::execute()
 void DotRunner::reportFailure() const
 {
   if (m_succeeded) return;
-  err("Problems running dot: exit code=%d, command='%s', arguments='%s'\n", m_failedStatus, m_dotExe.data(),
-      m_failedArgs.data());
+  err("Problems running dot: %s, command='%s', arguments='%s'\n", portable_statusText(m_failedStatus).data(),
+      m_dotExe.data(), m_failedArgs.data());
 }
 
 bool DotRunner::run()

@@ -73,6 +73,9 @@ bool Htags::execute(const QCString &htmldir)
   portable_sysTimerStart();
   int exitCode = portable_system("htags", args, FALSE);
   portable_sysTimerStop();
+  // The caller says that htags failed; a run that had to be stopped says why.
+  if (exitCode == PORTABLE_TIMED_OUT)
+    err("htags on %s was %s\n", g_inputDir.data(), portable_statusText(exitCode).data());
   return exitCode == 0;
 }
 

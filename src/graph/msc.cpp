@@ -37,7 +37,7 @@ bool runMscgen(const QCString &args, const QCString &chart)
   int exitCode = portable_system(mscgenProgram(), args, FALSE);
   portable_sysTimerStop();
   if (exitCode == 0) return true;
-  err("Problems running mscgen on the chart %s: exit code=%d\n", chart.data(), exitCode);
+  err("Problems running mscgen on the chart %s: %s\n", chart.data(), portable_statusText(exitCode).data());
   return false;
 }
 
@@ -119,12 +119,14 @@ void writeMscGraphFromFile(const char *inFile, const char *outDir, const char *o
   if (format == MSC_BITMAP && Lumenta::indexList) Lumenta::indexList->addImageFile(image);
   if (format == MSC_EPS && Config_getBool("USE_PDFLATEX"))
   {
-    QCString epstopdfArgs =
-        portable_shellQuote(QCString(outFile) + ".eps") + " --outfile=" + portable_shellQuote(QCString(outFile) + ".pdf");
+    QCString eps = QCString(outFile) + ".eps";
+    QCString epstopdfArgs = portable_shellQuote(eps) + " --outfile=" + portable_shellQuote(QCString(outFile) + ".pdf");
     portable_sysTimerStart();
     int exitCode = portable_system("epstopdf", epstopdfArgs, FALSE);
     portable_sysTimerStop();
-    if (exitCode != 0) err("Problems running epstopdf. Check your TeX installation!\n");
+    if (exitCode != 0)
+      err("Problems running epstopdf. Check your TeX installation! (%s: %s)\n", eps.data(),
+          portable_statusText(exitCode).data());
   }
 }
 

@@ -15,7 +15,8 @@
 namespace
 {
 
-// Runs the user's tool as configured; the arguments are ours and quoted.
+// Runs the user's tool, the program named as configured; the arguments are
+// ours and quoted. `failure` is the message, without its line end.
 bool runToolInHtmlOutput(const QCString &tool, const QCString &args, const char *failure)
 {
     QString oldDir = QDir::currentDirPath();
@@ -28,7 +29,10 @@ bool runToolInHtmlOutput(const QCString &tool, const QCString &args, const char 
     portable_sysTimerStart();
     int status = portable_system(tool, args, FALSE);
     portable_sysTimerStop();
-    if (status != 0) err("%s", failure);
+    if (status == PORTABLE_TIMED_OUT)
+        err("%s: %s\n", failure, portable_statusText(status).data());
+    else if (status != 0)
+        err("%s\n", failure);
     QDir::setCurrent(oldDir);
     return status == 0;
 }
@@ -58,12 +62,12 @@ QCString getQchFileName()
 bool runHtmlHelpCompiler()
 {
     return runToolInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
-                               "failed to run html help compiler on index.hhp\n");
+                               "failed to run html help compiler on index.hhp");
 }
 
 bool runQHelpGenerator()
 {
     // The project name is part of the output name: quoted for the shell.
     QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " + portable_shellQuote(getQchFileName());
-    return runToolInHtmlOutput(Config_getString("QHG_LOCATION"), args, "failed to run qhelpgenerator on index.qhp\n");
+    return runToolInHtmlOutput(Config_getString("QHG_LOCATION"), args, "failed to run qhelpgenerator on index.qhp");
 }

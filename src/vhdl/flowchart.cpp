@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "base/ftextstream.h"
-#include "base/portable.h"
 #include "base/replacefile.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/vhdlflowhooks.h"
+#include "graph/dot.h"
 #include "model/arguments.h"
 #include "model/definition.h"
 #include "model/entry.h"
@@ -720,6 +720,10 @@ void FlowChart::createSVG()
 {
     QCString htmlOutDir = Config_getString("HTML_OUTPUT");
     QCString ov = htmlOutDir + "/" + convertNameToFileName() + ".svg";
-    QCString dir = "-Tsvg " + portable_shellQuote(htmlOutDir + "/flow_design.dot") + " -o " + portable_shellQuote(ov);
-    if (portable_system("dot", dir, FALSE) != 0) err("could not create dot file");
+    // Drawn by the dot of DOT_PATH, as every other graph; the runner names
+    // the chart's file when dot fails.
+    DotRunner dot(htmlOutDir + "/flow_design.dot", htmlOutDir);
+    dot.preventCleanUp();
+    dot.addJob("svg", ov);
+    if (!dot.run()) err("could not create dot file\n");
 }

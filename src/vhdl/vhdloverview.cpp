@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "base/portable.h"
 #include "base/replacefile.h"
 #include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
+#include "graph/dot.h"
 #include "model/classdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
@@ -181,10 +181,12 @@ void writeEntity(std::string &t, ClassDef *cd, const QList<MemberDef> &ports)
 void createSVG()
 {
     QCString dir = Config_getString("HTML_OUTPUT");
-    // the output path is the user's text: quoted for the shell
-    QCString args = "-Tsvg " + portable_shellQuote(dir + "/vhdl_design.dot") + " -o " +
-                    portable_shellQuote(dir + "/vhdl_design_overview.html");
-    if (portable_system("dot", args) != 0) err("could not create dot file");
+    // Drawn by the dot of DOT_PATH, as every other graph; the runner names
+    // the design's file when dot fails.
+    DotRunner dot(dir + "/vhdl_design.dot", dir);
+    dot.preventCleanUp();
+    dot.addJob("svg", dir + "/vhdl_design_overview.html");
+    if (!dot.run()) err("could not create dot file\n");
 }
 
 } // namespace

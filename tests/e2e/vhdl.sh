@@ -197,7 +197,7 @@ html="out_design/html \$(touch pwned)"
 [ -e pwned ] || [ -e out_design/pwned ] && fail "a command in HTML_OUTPUT ran"
 # Each call's words, one a line, then "--"; the graphs of the class pages
 # call dot too.
-printf '%s\n' -- -Tsvg "$PWD/$html/flow_design.dot" -o "$PWD/$html/tick_1.svg" -- > want_args.txt
+printf '%s\n' -- "$PWD/$html/flow_design.dot" -Tsvg -o "$PWD/$html/tick_1.svg" -- > want_args.txt
 { echo --; cat dot_args.txt; } > got_args.txt
 python3 -c 'import sys; sys.exit(open(sys.argv[1]).read() not in open(sys.argv[2]).read())' want_args.txt got_args.txt ||
   fail "dot's arguments: $(grep -A4 -e -Tsvg got_args.txt | head -12)"
@@ -213,7 +213,7 @@ html=out_design/html
 if command -v dot >/dev/null 2>&1; then
   # Each chart is kept as dot reads it, so that every one is checked.
   mkdir -p realdot charts
-  printf '#!/bin/sh\ncp "$2" "%s/charts/$(ls %s/charts | wc -l).dot"\nexec %s "$@"\n' \
+  printf '#!/bin/sh\ncase "$1" in */flow_design.dot) cp "$1" "%s/charts/$(ls %s/charts | wc -l).dot";; esac\nexec %s "$@"\n' \
     "$PWD" "$PWD" "$(command -v dot)" > realdot/dot
   chmod +x realdot/dot
   PATH="$PWD/realdot:$PATH" run Vdesign

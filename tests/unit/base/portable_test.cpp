@@ -27,12 +27,15 @@ struct StatusCase
 TEST(PortableSystem, ReturnsTheCommandsExitStatus)
 {
   const StatusCase cases[] = {
-      {"exit", "0", 0},
-      {"exit", "3", 3},
-      {"  exit  ", "255", 255}, // blanks around the command are dropped
+      {"sh", "-c 'exit 0'", 0},
+      {"sh", "-c 'exit 3'", 3},
+      {"  sh  ", "-c 'exit 255'", 255}, // blanks around the command are dropped
+      {"\"sh\"", "-c 'exit 4'", 4},      // so is one pair of quotes around it
       {"lumenta_no_such_program_here", "", 127},
+      {" ", "true", 127}, // no program: the arguments are not run instead
       {"true", "", 0},
-      {"exit", nullptr, 0},
+      {"true", nullptr, 0},
+      {"exit", "0", 127}, // a program, not a word of the shell
   };
   for (const StatusCase &c : cases)
     EXPECT_EQ(portable_system(c.command, c.args), c.status) << c.command << " " << c.args;
@@ -54,7 +57,7 @@ TEST(PortableSystem, WhatWasBufferedComesBeforeTheChildsOutput)
 
 TEST(PortableSystem, ChildKilledBySignalGivesTheRawStatus)
 {
-  int r = portable_system("kill", "-9 $$");
+  int r = portable_system("sh", "-c 'kill -9 $$'");
   ASSERT_TRUE(WIFSIGNALED(r));
   EXPECT_EQ(WTERMSIG(r), 9);
 }
@@ -78,15 +81,15 @@ TEST(PortableSystem, CommandPathWithBlankIsQuoted)
 TEST(PortableSystem, TraceOnlyWithExtCmd)
 {
   testing::internal::CaptureStdout();
-  portable_system("exit", "0");
+  portable_system("true", "0");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
   Debug::setFlag("extcmd");
   testing::internal::CaptureStdout();
-  portable_system("exit", "");
+  portable_system("true", "");
   std::string out = testing::internal::GetCapturedStdout();
   Debug::clearFlag("extcmd");
-  EXPECT_EQ(out, "Executing external command `exit `\n");
+  EXPECT_EQ(out, "Executing external command `exec 'true' `\n");
 }
 
 TEST(PortableSystem, ConcurrentCallsEachWaitForTheirOwnChild)
@@ -98,12 +101,144 @@ TEST(PortableSystem, ConcurrentCallsEachWaitForTheirOwnChild)
   {
     threads.emplace_back([i, &results] {
       // Different run times, so that children end in another order.
-      std::string args = "0.0" + std::to_string(n - i) + "; exit " + std::to_string(10 + i);
-      results[i] = portable_system("sleep", args.c_str());
+      std::string args = "-c 'sleep 0.0" + std::to_string(n - i) + "; exit " + std::to_string(10 + i) + "'";
+      results[i] = portable_system("sh", args.c_str());
     });
   }
   for (std::thread &t : threads) t.join();
   for (int i = 0; i < n; i++) EXPECT_EQ(results[i], 10 + i);
+}
+
+// Folder names a configured tool path may hold: none of them may end the
+// quoting or be run.
+const char *const k_hostileFolders[] = {
+    "semi;touch PWNED;x", "par(1)", "amp&touch PWNED&x", "it's", "dq\"x", "bt`touch PWNED`x",
+    "dollar$(touch PWNED)x", "sp `touch PWNED` x", "-lead", "$HOME", "back\\slash", "star*",
+};
+
+TEST(PortableSystem, ProgramPathIsNeverInterpreted)
+{
+  TempDir tmp;
+  for (const char *folder : k_hostileFolders)
+  {
+    std::string dir = tmp.file(folder);
+    ASSERT_EQ(mkdir(dir.c_str(), 0777), 0) << folder;
+    std::string tool = dir + "/tool";
+    TempDir::writeFile(tool, "#!/bin/sh\nprintf '%s' \"$*\" > \"$(dirname \"$0\")/out\"\n");
+    ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
+    EXPECT_EQ(portable_system(tool.c_str(), "a 'b c'"), 0) << folder;
+    EXPECT_EQ(TempDir::read(dir + "/out"), "a b c") << folder;
+    // The old way of writing a path with a blank, in double quotes, still
+    // names the same program.
+    EXPECT_EQ(portable_system(("\"" + tool + "\"").c_str(), "d"), 0) << folder;
+    EXPECT_EQ(TempDir::read(dir + "/out"), "d") << folder;
+  }
+  struct stat st;
+  EXPECT_NE(stat(tmp.file("PWNED").c_str(), &st), 0);
+  EXPECT_NE(stat("PWNED", &st), 0);
+  EXPECT_EQ(portable_commandLine(" /x/it's ", "-T 'a'"), "exec '/x/it'\\''s' -T 'a'");
+}
+
+// Restores the time limit and standard input a test changed.
+struct ToolLimitGuard
+{
+  explicit ToolLimitGuard(int seconds) { portable_setToolTimeLimit(seconds); }
+  ~ToolLimitGuard() { portable_setToolTimeLimit(0); }
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(PortableSystem, ProgramRunningPastTheLimitIsEnded)
+{
+  EXPECT_EQ(portable_toolTimeLimit(), 600);
+  ToolLimitGuard limit(1);
+  EXPECT_EQ(portable_toolTimeLimit(), 1);
+  auto start = std::chrono::steady_clock::now();
+  int slow = 0, quick = -5;
+  // One run ignores the request to stop and is killed after the grace; a
+  // run beside it ends as it would have.
+  std::thread other([&quick] { quick = portable_system("sh", "-c 'sleep 0.2; exit 7'"); });
+  slow = portable_system("sh", "-c 'trap \"\" TERM; exec sleep 60'");
+  other.join();
+  double took = secondsSince(start);
+  EXPECT_EQ(slow, PORTABLE_TIMED_OUT);
+  EXPECT_EQ(quick, 7);
+  EXPECT_GE(took, 1.0);
+  EXPECT_LT(took, 10.0);
+
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(portable_system("sleep", "60"), PORTABLE_TIMED_OUT);
+  EXPECT_LT(secondsSince(start), 3.0); // stopped at once by SIGTERM
+  EXPECT_EQ(portable_statusText(PORTABLE_TIMED_OUT), "stopped after 1 second");
+  EXPECT_EQ(portable_statusText(3), "exit code=3");
+  portable_setToolTimeLimit(5);
+  EXPECT_EQ(portable_statusText(PORTABLE_TIMED_OUT), "stopped after 5 seconds");
+}
+
+// A started program is ended by the deadline its caller gives when it waits.
+TEST(PortableStartProcess, DeadlineEndsTheProgram)
+{
+  ToolLimitGuard limit(1);
+  const char *slow[] = {"sleep", "60", nullptr};
+  int status = 0;
+  pid_t pid = portable_startProcess(slow, nullptr, -1, -1, &status);
+  ASSERT_GT(pid, 0);
+  long long deadline = portable_toolDeadline();
+  EXPECT_FALSE(portable_processEnded(pid, false, &status, deadline));
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(portable_processEnded(pid, true, &status, deadline));
+  EXPECT_EQ(status, PORTABLE_TIMED_OUT);
+  EXPECT_LT(secondsSince(start), 3.0);
+
+  // Looking without waiting once the deadline has passed ends it too.
+  pid = portable_startProcess(slow, nullptr, -1, -1, &status);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(portable_processEnded(pid, false, &status, deadline));
+  EXPECT_EQ(status, PORTABLE_TIMED_OUT);
+  EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1); // reaped
+
+  const char *quick[] = {"true", nullptr};
+  pid = portable_startProcess(quick, nullptr, -1, -1, &status);
+  ASSERT_TRUE(portable_processEnded(pid, true, &status, portable_toolDeadline()));
+  EXPECT_EQ(status, 0);
+}
+
+// A program that reads its standard input finds it empty at once, even
+// where ours is a pipe that never ends (a tool asking a question).
+TEST(PortableSystem, ProgramsReadNothingOfOurs)
+{
+  ToolLimitGuard limit(20);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  int savedIn = dup(0);
+  ASSERT_EQ(dup2(fds[0], 0), 0);
+  ASSERT_EQ(write(fds[1], "answer\n", 7), 7);
+
+  TempDir tmp;
+  std::string out = tmp.file("out");
+  auto start = std::chrono::steady_clock::now();
+  int status = portable_system("cat", ("> " + portable_shellQuote(out.c_str())).data());
+  int started = 0;
+  const char *argv[] = {"cat", nullptr};
+  int capture = portable_openCapture();
+  pid_t pid = portable_startProcess(argv, nullptr, capture, -1, &started);
+  bool ended = pid > 0 && portable_processEnded(pid, true, &started, portable_toolDeadline());
+
+  dup2(savedIn, 0);
+  close(savedIn);
+  close(fds[0]);
+  close(fds[1]);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(TempDir::read(out), "");
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(started, 0);
+  std::string text;
+  ASSERT_TRUE(portable_readCapture(capture, text));
+  EXPECT_EQ(text, "");
+  EXPECT_LT(secondsSince(start), 10.0);
 }
 
 // A program started without waiting gets its words as they are (no shell
