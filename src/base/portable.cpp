@@ -62,6 +62,9 @@ QCString programName(const char *command)
   QCString program = QCString(command).stripWhiteSpace();
   int len = static_cast<int>(program.length());
   if (len >= 2 && program.at(0) == '"' && program.at(len - 1) == '"') program = program.mid(1, len - 2);
+  // A relative path starting with '-' would be read as an option of exec
+  // by some shells; the same file named from this folder is not.
+  if (!program.isEmpty() && program.at(0) == '-' && program.find('/') != -1) program.prepend("./");
   return program;
 }
 

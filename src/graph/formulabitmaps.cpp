@@ -110,11 +110,11 @@ QCString latexCommand()
   return latexCmd.isEmpty() ? QCString("latex") : latexCmd;
 }
 
-//! A tool's status in words; -2 is a run the platform ended for taking too
-//! long.
+//! A tool's status in words, a run the platform ended for taking too long
+//! included.
 QCString statusText(int status)
 {
-  if (status == -2) return "did not finish in time";
+  if (status == PORTABLE_TIMED_OUT) return portable_statusText(status);
   QCString text;
   text.sprintf("exit status %d", status);
   return text;
@@ -370,6 +370,7 @@ struct PageRun
   bool unstarted = false; //!< a tool could not be started: the pages after it wait in vain
   Step step = Cutting;
   pid_t pid = -1;
+  long long deadline = 0; //!< when the running tool is ended if it still runs
   int latexStatus = 0;
   int dvipsStatus = 0;
   int gsStatus = 0;
@@ -417,6 +418,7 @@ bool startTool(PageRun &p, const ScratchDir &dir, const std::vector<QCString> &w
   for (const QCString &w : words) argv.push_back(w.data());
   argv.push_back(0);
   p.pid = startCaught(argv.data(), dir.dir(), p.outFd, p.errFd, status);
+  p.deadline = portable_toolDeadline();
   p.unstarted = p.pid == -1;
   return p.pid != -1;
 }
@@ -444,6 +446,7 @@ void startTypesetting(PageRun &p, const ScratchDir &dir)
     return;
   }
   p.pid = startLatex(p.base + ".tex", dir.dir(), p.outFd, p.errFd, p.latexStatus);
+  p.deadline = portable_toolDeadline();
   p.unstarted = p.pid == -1;
   if (p.unstarted) p.step = PageRun::Finished;
 }
@@ -664,7 +667,7 @@ class PageWindow
       for (size_t i = m_finished; i < m_started; i++)
       {
         int status = 0;
-        if (m_runs[i].step != PageRun::Finished) portable_processEnded(m_runs[i].pid, true, &status);
+        if (m_runs[i].step != PageRun::Finished) portable_processEnded(m_runs[i].pid, true, &status, m_runs[i].deadline);
         std::string ignored;
         keepToolOutput(m_runs[i], ignored, ignored);
         removePageFiles(m_runs[i], dir);
@@ -705,7 +708,7 @@ class PageWindow
         PageRun &p = m_runs[i];
         if (p.step == PageRun::Finished) continue;
         int status = 0;
-        if (!portable_processEnded(p.pid, false, &status)) continue;
+        if (!portable_processEnded(p.pid, false, &status, p.deadline)) continue;
         moved = true;
         if (p.step == PageRun::Typesetting)
         {
@@ -760,7 +763,7 @@ struct FormulaWork
   bool latexEnded(bool block)
   {
     if (latexPid == -1) return true;
-    if (!portable_processEnded(latexPid, block, &latexStatus)) return false;
+    if (!portable_processEnded(latexPid, block, &latexStatus, latexDeadline)) return false;
     latexPid = -1;
     keepToolOutput(latexOutFd, latexErrFd, latexOut, latexErr);
     whole = typesetWhole(scratch, latexStatus, pages.size());
@@ -776,6 +779,7 @@ struct FormulaWork
   bool whole = false;
   // Work started before its step: LaTeX runs with its output caught.
   pid_t latexPid = -1;
+  long long latexDeadline = 0;
   int latexStatus = 0;
   int latexOutFd = -1, latexErrFd = -1;
   std::string latexOut, latexErr;
@@ -1002,6 +1006,7 @@ void startFormulaBitmaps(const FormulaList &list, const char *path)
   work->latexPid =
       startLatex("_formulas.tex", work->scratch.dir(), work->latexOutFd, work->latexErrFd, work->latexStatus);
   if (work->latexPid == -1) return;
+  work->latexDeadline = portable_toolDeadline();
   work->window.setUp(work->pages, false);
   static bool atExit = false;
   if (!atExit) atExit = atexit(dropEarlyWork) == 0;

@@ -77,3 +77,14 @@ expect_eq "status (early end)" 0 "$rc"
 expect_eq "images (early end)" "form_0.png form_1.png form_2.png" "$(images)"
 pngcheck -q $h/form_*.png >/dev/null || fail "unsound images: $(pngcheck $h/form_*.png)"
 expect_eq "work files (early end)" "" "$(work_files)"
+
+# a formula LaTeX never finishes: it is stopped at the time limit, both in
+# the run over all formulas and alone, and only its own image is lost
+rm -rf out
+printf '/** @file f.h \\f$x_1\\f$, \\f$\\def\\x{\\x}\\x\\f$ and \\f$x_2\\f$. */\n' > src/f.h
+LUMENTA_TOOL_TIME_LIMIT=2 run Vezuzida < /dev/null
+expect_eq "status (endless)" 0 "$rc"
+expect_eq "images (endless)" "form_0.png form_2.png" "$(images)"
+grep -q "^Error: $PWD/src/f.h:1: no image form_1.png for the formula .*: LaTeX stopped after 2 seconds" err.txt ||
+  fail "the endless formula is not reported: $(cat err.txt)"
+expect_eq "work files (endless)" "" "$(work_files)"

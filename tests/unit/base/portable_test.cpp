@@ -137,6 +137,8 @@ TEST(PortableSystem, ProgramPathIsNeverInterpreted)
   EXPECT_NE(stat(tmp.file("PWNED").c_str(), &st), 0);
   EXPECT_NE(stat("PWNED", &st), 0);
   EXPECT_EQ(portable_commandLine(" /x/it's ", "-T 'a'"), "exec '/x/it'\\''s' -T 'a'");
+  // A relative folder with a leading '-' is not read as an option of exec.
+  EXPECT_EQ(portable_commandLine("-lead/dot", "-T 'a'"), "exec './-lead/dot' -T 'a'");
 }
 
 // Restores the time limit and standard input a test changed.
