@@ -297,7 +297,13 @@ QCString escapeLabelName(const char *s)
       // an unpaired brace would unbalance \index's argument
       case '{': result += "\\textbraceleft{}"; break;
       case '}': result += "\\textbraceright{}"; break;
-      default: result += *p; break;
+      // the key is read again where the entry stands in another command's
+      // argument: no parameter character, command or control character
+      case '#': result += "\\#"; break;
+      case '\\': result += "\\textbackslash{}"; break;
+      default:
+        if ((unsigned char)*p >= 0x20 && *p != 0x7f) result += *p;
+        break;
     }
   }
   return result;
@@ -360,11 +366,7 @@ void LatexDocVisitor::startLink(const QCString &ref, const QCString &file, const
     m_t << "\\lumeref{";
     return;
   }
-  m_t << "\\hyperlink{";
-  if (!file.isEmpty()) m_t << stripPath(file);
-  if (!file.isEmpty() && !anchor.isEmpty()) m_t << "_";
-  if (!anchor.isEmpty()) m_t << anchor;
-  m_t << "}{";
+  m_t << "\\hyperlink{" << latexLabel(file, anchor) << "}{";
 }
 
 void LatexDocVisitor::endLink(const QCString &ref, const QCString &file, const QCString &anchor)
@@ -375,9 +377,7 @@ void LatexDocVisitor::endLink(const QCString &ref, const QCString &file, const Q
   filter(theTranslator->trPageAbbreviation());
   // the labels carry the file-name part only, also with CREATE_SUBDIRS; a
   // target without a file (a sub-page) is labelled by its anchor alone
-  m_t << "}{" << stripPath(file);
-  if (!file.isEmpty() && !anchor.isEmpty()) m_t << "_";
-  m_t << anchor << "}";
+  m_t << "}{" << latexLabel(file, anchor) << "}";
 }
 
 void LatexDocVisitor::escapeMakeIndexChars(const char *s)
@@ -517,10 +517,10 @@ void LatexDocVisitor::visit(DocHorRuler *)
 void LatexDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
-  m_t << "\\label{" << stripPath(anc->file()) << "_" << anc->anchor() << "}%" << endl;
+  m_t << "\\label{" << latexLabel(anc->file(), anc->anchor(), true) << "}%" << endl;
   if (!anc->file().isEmpty() && Config_getBool("PDF_HYPERLINKS"))
   {
-    m_t << "\\hypertarget{" << stripPath(anc->file()) << "_" << anc->anchor() << "}{}%" << endl;
+    m_t << "\\hypertarget{" << latexLabel(anc->file(), anc->anchor(), true) << "}{}%" << endl;
   }
 }
 
@@ -763,12 +763,12 @@ void LatexDocVisitor::visitPre(DocSection *s)
   if (m_hide) return;
   if (Config_getBool("PDF_HYPERLINKS"))
   {
-    m_t << "\\hypertarget{" << stripPath(s->file()) << "_" << s->anchor() << "}{}";
+    m_t << "\\hypertarget{" << latexLabel(s->file(), s->anchor(), true) << "}{}";
   }
   m_t << "\\" << getSectionName(s->level()) << "{";
   // entities decoded as for HTML, so that "&amp;" is shown as "&"
   filter(decodeSectionTitle(s->title()));
-  m_t << "}\\label{" << stripPath(s->file()) << "_" << s->anchor() << "}" << endl;
+  m_t << "}\\label{" << latexLabel(s->file(), s->anchor(), true) << "}" << endl;
 }
 
 void LatexDocVisitor::visitPost(DocSection *) {}
@@ -1081,7 +1081,7 @@ void LatexDocVisitor::visitPost(DocSecRefItem *ref)
 {
   if (m_hide) return;
   // the labels carry the file-name part only, also with CREATE_SUBDIRS
-  m_t << "}{\\ref{" << stripPath(ref->file()) << "_" << ref->anchor() << "}}{}" << endl;
+  m_t << "}{\\ref{" << latexLabel(ref->file(), ref->anchor(), true) << "}}{}" << endl;
 }
 
 void LatexDocVisitor::visitPre(DocSecRefList *)
@@ -1248,7 +1248,7 @@ void LatexDocVisitor::visitPre(DocXRefItem *x)
   m_t << "\\item[";
   if (Config_getBool("PDF_HYPERLINKS") && x->file() != "@")
   {
-    m_t << "\\hyperlink{" << stripPath(x->file()) << "_" << x->anchor() << "}{";
+    m_t << "\\hyperlink{" << latexLabel(x->file(), x->anchor(), true) << "}{";
   }
   else
   {

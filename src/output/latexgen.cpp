@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "qdir.h"
+#include "qgstring.h"
 #include "qfile.h"
 #include "base/replacefile.h"
 #include "base/resources.h"
@@ -270,8 +271,8 @@ void writeInputs(FTextStream &t, Dict *dict, const char *next)
 {
   bool first = true;
   forEligible(dict, [&](auto *d) {
-    if (first) t << "}\n\\input{" << d->getOutputFileBase() << "}\n";
-    else t << next << "{" << d->getOutputFileBase() << "}\n";
+    if (first) t << "}\n\\input{" << latexFileName(d->getOutputFileBase()) << "}\n";
+    else t << next << "{" << latexFileName(d->getOutputFileBase()) << "}\n";
     first = false;
   });
 }
@@ -300,7 +301,7 @@ void resetLatexGenState()
 LatexGenerator::LatexGenerator()
     : TypedOutputGenerator(OutputGenerator::Latex), col(0), insideTabbing(false), firstDescItem(true),
       disableLinks(false), m_indent(0), templateMemberItem(false),
-      m_prettyCode(Config_getBool("LATEX_SOURCE_CODE"))
+      m_prettyCode(Config_getBool("LATEX_SOURCE_CODE")), m_oneParagraph(false)
 {
   dir = Config_getString("LATEX_OUTPUT");
 }
@@ -347,9 +348,11 @@ void LatexGenerator::writeStyleSheetFile(QFile &f)
 
 void LatexGenerator::startFile(const char *name, const char *, const char *)
 {
-  fileName = name;
-  relPath = relativePathToRoot(fileName);
-  sourceFileName = stripPath(fileName);
+  // the page is written under the name \input reads; its labels are built
+  // from the name as given
+  fileName = latexFileName(name);
+  relPath = relativePathToRoot(name);
+  sourceFileName = stripPath(name);
   QCString ext = fileName.right(4);
   if (ext != ".tex" && ext != ".sty") fileName += ".tex";
   startPlainFile(fileName);
@@ -371,8 +374,26 @@ void LatexGenerator::writeStyleInfo(int part)
 
 void LatexGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
 {
-  LatexDocVisitor visitor(t, *this, ctx ? ctx->getDefFileExtension().data() : "", insideTabbing);
-  n->accept(&visitor);
+  const QCString langExt = ctx ? ctx->getDefFileExtension() : QCString();
+  if (!m_oneParagraph)
+  {
+    LatexDocVisitor visitor(t, *this, langExt.data(), insideTabbing);
+    n->accept(&visitor);
+    return;
+  }
+  // The text goes to a buffer first, code fragments too (they are written
+  // through this generator's stream), so that its paragraph breaks can be
+  // taken out before it stands in the argument.
+  QGString text;
+  QIODevice *page = t.device();
+  {
+    FTextStream buffer(&text);
+    t.setDevice(buffer.device());
+    LatexDocVisitor visitor(t, *this, langExt.data(), insideTabbing);
+    n->accept(&visitor);
+    t.setDevice(page);
+  }
+  t << latexOneParagraph(text.data());
 }
 
 //---------------------------------------------------------------------------
@@ -563,11 +584,11 @@ void LatexGenerator::endIndexSection(IndexSections is)
     {
       bool first = true;
       forEligibleFiles([&](FileDef *fd) {
-        if (first) t << "}\n\\input{" << fd->getOutputFileBase() << "}\n";
-        else t << "\\input" << "{" << fd->getOutputFileBase() << "}\n";
+        if (first) t << "}\n\\input{" << latexFileName(fd->getOutputFileBase()) << "}\n";
+        else t << "\\input" << "{" << latexFileName(fd->getOutputFileBase()) << "}\n";
         first = false;
         if (o.sourceBrowser && m_prettyCode && fd->generateSourceFile())
-          t << "\\input{" << fd->getSourceFileBase() << "}\n";
+          t << "\\input{" << latexFileName(fd->getSourceFileBase()) << "}\n";
       });
       break;
     }
@@ -576,7 +597,7 @@ void LatexGenerator::endIndexSection(IndexSections is)
       t << "}\n";
       if (Lumenta::exampleSDict == 0) break;
       PageSDict::Iterator pdi(*Lumenta::exampleSDict);
-      for (; pdi.current(); ++pdi) t << "\\input{" << pdi.current()->getOutputFileBase() << "}\n";
+      for (; pdi.current(); ++pdi) t << "\\input{" << latexFileName(pdi.current()->getOutputFileBase()) << "}\n";
       break;
     }
     case isPageDocumentation: t << "}\n"; break;
@@ -588,7 +609,7 @@ void LatexGenerator::endIndexSection(IndexSections is)
   }
 }
 
-void LatexGenerator::writePageLink(const char *name, bool) { t << "\\input" << "{" << name << "}\n"; }
+void LatexGenerator::writePageLink(const char *name, bool) { t << "\\input" << "{" << latexFileName(name) << "}\n"; }
 void LatexGenerator::startProjectNumber() { t << "\\\\[1ex]\\large "; }
 void LatexGenerator::endProjectNumber() {}
 void LatexGenerator::lastIndexPage() {}
@@ -596,9 +617,15 @@ void LatexGenerator::lastIndexPage() {}
 //---------------------------------------------------------------------------
 // Paragraphs, text style and lists
 
-void LatexGenerator::startParagraph() { t << endl << endl; }
-void LatexGenerator::endParagraph() { t << endl << endl; }
-void LatexGenerator::writeRuler() { t << endl << endl; }
+void LatexGenerator::paragraphBreak()
+{
+  if (m_oneParagraph) t << " ";
+  else t << endl << endl;
+}
+
+void LatexGenerator::startParagraph() { paragraphBreak(); }
+void LatexGenerator::endParagraph() { paragraphBreak(); }
+void LatexGenerator::writeRuler() { paragraphBreak(); }
 void LatexGenerator::lineBreak(const char *) { t << (insideTabbing ? "\\\\\n" : "\\\\*\n"); }
 void LatexGenerator::writeNonBreakableSpace(int) { t << (insideTabbing ? "\\>" : "~"); }
 void LatexGenerator::startBold() { t << "{\\bfseries "; }
@@ -633,10 +660,12 @@ void LatexGenerator::startDescItem()
 {
   firstDescItem = true;
   t << "\\item[";
+  m_oneParagraph = true;
 }
 
 void LatexGenerator::endDescItem()
 {
+  m_oneParagraph = false;
   if (firstDescItem)
   {
     t << "]" << endl;
@@ -675,16 +704,18 @@ void LatexGenerator::endDescTableData() {}
 
 void LatexGenerator::startTitleHead(const char *fileName)
 {
-  if (targetsOn() && fileName) t << "\\hypertarget{" << stripPath(fileName) << "}{";
+  if (targetsOn() && fileName) t << "\\hypertarget{" << latexLabel(fileName, 0) << "}{";
   t << (Config_getBool("COMPACT_LATEX") ? "\\subsection{" : "\\section{");
+  m_oneParagraph = true;
 }
 
 void LatexGenerator::endTitleHead(const char *fileName, const char *name)
 {
+  m_oneParagraph = false;
   t << "}" << endl;
   if (name)
   {
-    t << "\\label{" << stripPath(fileName) << "}\\index{";
+    t << "\\label{" << latexLabel(fileName, 0) << "}\\index{";
     escapeLabelName(name);
     t << "@{";
     escapeMakeIndexChars(name);
@@ -693,8 +724,17 @@ void LatexGenerator::endTitleHead(const char *fileName, const char *name)
   if (targetsOn() && fileName) t << "}" << endl;
 }
 
-void LatexGenerator::startTitle() { t << (Config_getBool("COMPACT_LATEX") ? "\\subsection{" : "\\section{"); }
-void LatexGenerator::endTitle() { t << "}"; }
+void LatexGenerator::startTitle()
+{
+  t << (Config_getBool("COMPACT_LATEX") ? "\\subsection{" : "\\section{");
+  m_oneParagraph = true;
+}
+
+void LatexGenerator::endTitle()
+{
+  m_oneParagraph = false;
+  t << "}";
+}
 
 void LatexGenerator::startGroupHeader(int extraIndentLevel)
 {
@@ -707,11 +747,13 @@ void LatexGenerator::startGroupHeader(int extraIndentLevel)
     default: t << "\\subsection{"; break;
   }
   disableLinks = true;
+  m_oneParagraph = true;
 }
 
 void LatexGenerator::endGroupHeader(int)
 {
   disableLinks = false;
+  m_oneParagraph = false;
   t << "}" << endl;
 }
 
@@ -719,11 +761,13 @@ void LatexGenerator::startMemberHeader(const char *)
 {
   t << (Config_getBool("COMPACT_LATEX") ? "\\subsubsection*{" : "\\subsection*{");
   disableLinks = true;
+  m_oneParagraph = true;
 }
 
 void LatexGenerator::endMemberHeader()
 {
   disableLinks = false;
+  m_oneParagraph = false;
   t << "}" << endl;
 }
 
@@ -873,11 +917,13 @@ void LatexGenerator::startMemberDoc(const char *clname, const char *memname, con
   t << "}]";
   t << "{\\setlength{\\rightskip}{0pt plus 5cm}";
   disableLinks = true;
+  m_oneParagraph = true;
 }
 
 void LatexGenerator::endMemberDoc(bool)
 {
   disableLinks = false;
+  m_oneParagraph = false;
   t << "}";
 }
 
@@ -1063,11 +1109,7 @@ void LatexGenerator::writeObjectLink(const char *ref, const char *f, const char 
 {
   if (!disableLinks && ref == 0 && Config_getBool("PDF_HYPERLINKS"))
   {
-    t << "\\hyperlink{";
-    if (f) t << stripPath(f);
-    if (f && anchor) t << "_";
-    if (anchor) t << anchor;
-    t << "}{";
+    t << "\\hyperlink{" << latexLabel(f, anchor) << "}{";
     docify(name);
     t << "}";
     return;
@@ -1084,10 +1126,7 @@ void LatexGenerator::startTextLink(const char *f, const char *anchor)
     t << "{\\bf ";
     return;
   }
-  t << "\\hyperlink{";
-  if (f) t << stripPath(f);
-  if (anchor) t << "_" << anchor;
-  t << "}{";
+  t << "\\hyperlink{" << latexLabel(f, anchor, true) << "}{";
 }
 
 void LatexGenerator::endTextLink() { t << "}"; }
@@ -1110,10 +1149,7 @@ void LatexGenerator::startPageRef() { t << " \\lumeref{}{"; }
 // that they resolve with CREATE_SUBDIRS too.
 void LatexGenerator::endPageRef(const char *clname, const char *anchor)
 {
-  t << "}{";
-  if (clname) t << stripPath(clname);
-  if (anchor) t << "_" << anchor;
-  t << "}";
+  t << "}{" << latexLabel(clname, anchor, true) << "}";
 }
 
 void LatexGenerator::writeCodeLink(const char *ref, const char *f, const char *anchor, const char *name,
@@ -1127,11 +1163,7 @@ void LatexGenerator::writeCodeLink(const char *ref, const char *f, const char *a
   }
   if (!disableLinks && ref == 0 && targetsOn())
   {
-    t << "\\hyperlink{";
-    if (f) t << stripPath(f);
-    if (f && anchor) t << "_";
-    if (anchor) t << anchor;
-    t << "}{";
+    t << "\\hyperlink{" << latexLabel(f, anchor) << "}{";
     // The name's columns are counted once, below.
     int start = col;
     codify(name);
@@ -1148,41 +1180,29 @@ void LatexGenerator::writeCodeLink(const char *ref, const char *f, const char *a
 //---------------------------------------------------------------------------
 // Anchors, labels and sections
 
-void LatexGenerator::writeHyperTargetName(const char *fName, const char *anchor)
-{
-  if (fName) t << stripPath(fName);
-  if (anchor) t << "_" << anchor;
-}
-
 void LatexGenerator::startLumeAnchor(const char *fName, const char *, const char *anchor, const char *,
                                      const char *)
 {
   if (!targetsOn()) return;
-  t << "\\hypertarget{";
-  writeHyperTargetName(fName, anchor);
-  t << "}{";
+  t << "\\hypertarget{" << latexLabel(fName, anchor, true) << "}{";
 }
 
 void LatexGenerator::endLumeAnchor(const char *fName, const char *anchor)
 {
   if (targetsOn()) t << "}";
-  t << "\\label{";
-  writeHyperTargetName(fName, anchor);
-  t << "}" << endl;
+  t << "\\label{" << latexLabel(fName, anchor, true) << "}" << endl;
 }
 
 void LatexGenerator::writeAnchor(const char *fName, const char *name)
 {
-  t << "\\label{" << name << "}" << endl;
+  t << "\\label{" << latexLabel(0, name) << "}" << endl;
   if (!targetsOn()) return;
-  t << "\\hypertarget{";
-  if (fName) t << stripPath(fName) << "_";
-  t << name << "}{}" << endl;
+  t << "\\hypertarget{" << latexLabel(fName, name) << "}{}" << endl;
 }
 
 void LatexGenerator::startCodeAnchor(const char *name)
 {
-  if (targetsOn()) t << "\\hypertarget{" << stripPath(name) << "}{}";
+  if (targetsOn()) t << "\\hypertarget{" << latexLabel(name, 0) << "}{}";
 }
 
 void LatexGenerator::endCodeAnchor() {}
@@ -1190,7 +1210,7 @@ void LatexGenerator::writeCodeAnchor(const char *) {}
 
 void LatexGenerator::startSection(const char *lab, const char *, SectionInfo::SectionType type)
 {
-  if (targetsOn()) t << "\\hypertarget{" << stripPath(lab) << "}{}";
+  if (targetsOn()) t << "\\hypertarget{" << latexLabel(lab, 0) << "}{}";
   t << "\\";
   const bool compact = Config_getBool("COMPACT_LATEX");
   switch (type)
@@ -1203,11 +1223,13 @@ void LatexGenerator::startSection(const char *lab, const char *, SectionInfo::Se
     default: ASSERT(0); break;
   }
   t << "{";
+  m_oneParagraph = true;
 }
 
 void LatexGenerator::endSection(const char *lab, SectionInfo::SectionType)
 {
-  t << "}\\label{" << lab << "}" << endl;
+  m_oneParagraph = false;
+  t << "}\\label{" << latexLabel(0, lab) << "}" << endl;
 }
 
 //---------------------------------------------------------------------------
@@ -1235,15 +1257,23 @@ void LatexGenerator::addIndexItem(const char *s1, const char *s2)
 void LatexGenerator::startIndexItem(const char *ref, const char *fn)
 {
   t << "\\item ";
-  if (ref == 0 && fn) t << "\\contentsline{section}{";
+  if (ref == 0 && fn)
+  {
+    t << "\\contentsline{section}{";
+    m_oneParagraph = true;
+  }
 }
 
 void LatexGenerator::endIndexItem(const char *ref, const char *fn)
 {
-  if (ref == 0 && fn) t << "}{\\pageref{" << stripPath(fn) << "}}{}" << endl;
+  if (ref == 0 && fn) endContentsLine(fn);
 }
 
-void LatexGenerator::startIndexKey() { t << "\\item\\contentsline{section}{"; }
+void LatexGenerator::startIndexKey()
+{
+  t << "\\item\\contentsline{section}{";
+  m_oneParagraph = true;
+}
 void LatexGenerator::endIndexKey() {}
 
 void LatexGenerator::startIndexValue(bool hasBrief)
@@ -1254,12 +1284,13 @@ void LatexGenerator::startIndexValue(bool hasBrief)
 
 void LatexGenerator::endIndexValue(const char *name, bool)
 {
-  t << "}{\\pageref{" << stripPath(name) << "}}{}" << endl;
+  endContentsLine(name);
 }
 
 void LatexGenerator::writeStartAnnoItem(const char *, const char *, const char *path, const char *name)
 {
   t << "\\item\\contentsline{section}{\\bf ";
+  m_oneParagraph = true;
   if (path) docify(path);
   docify(name);
   t << "} ";
@@ -1267,7 +1298,14 @@ void LatexGenerator::writeStartAnnoItem(const char *, const char *, const char *
 
 void LatexGenerator::writeEndAnnoItem(const char *name)
 {
-  t << "}{\\pageref{" << stripPath(name) << "}}{}" << endl;
+  endContentsLine(name);
+}
+
+// Closes a contents line with the page number of its target.
+void LatexGenerator::endContentsLine(const char *name)
+{
+  m_oneParagraph = false;
+  t << "}{\\pageref{" << latexLabel(name, 0) << "}}{}" << endl;
 }
 
 //---------------------------------------------------------------------------

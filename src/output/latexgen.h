@@ -40,7 +40,8 @@ class LatexGenerator : public TypedOutputGenerator
     bool linksDisabled() const { return disableLinks; }
 
   private:
-    void writeHyperTargetName(const char *fName, const char *anchor);
+    void endContentsLine(const char *name);
+    void paragraphBreak();
 
     int col;
     bool insideTabbing;
@@ -51,6 +52,10 @@ class LatexGenerator : public TypedOutputGenerator
     int m_indent;
     bool templateMemberItem;
     bool m_prettyCode;
+    // Inside an argument that may hold one paragraph only (a contents line,
+    // a title, an item's label): text is written with its paragraph breaks
+    // turned into blanks.
+    bool m_oneParagraph;
 };
 
 //! Forgets the options the LaTeX generator read once, so that a test can

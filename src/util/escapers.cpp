@@ -13,6 +13,85 @@
 #include "qregexp.h"
 #include "util/util_p.h"
 
+namespace
+{
+
+bool isLatexControlByte(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f; }
+
+// Letters, digits, "_", "-" and "." mean the same to TeX in every context and
+// language; every other byte is written as "+" and two hex digits, so a label
+// or a file name may hold any byte. No name the output derives carries "+"
+// (file names write it as "_09"), so an escaped name meets no plain one.
+QCString escapeLatexName(const char *s, bool keepSlash)
+{
+  static const char hex[] = "0123456789ABCDEF";
+  QCString result;
+  for (const unsigned char *p = (const unsigned char *)s; p && *p; p++)
+  {
+    unsigned char c = *p;
+    if (isalnum(c) || c == '_' || c == '-' || c == '.' || (keepSlash && c == '/'))
+    {
+      result += (char)c;
+      continue;
+    }
+    result += '+';
+    result += hex[c >> 4];
+    result += hex[c & 0xf];
+  }
+  return result;
+}
+
+} // namespace
+
+QCString latexLabel(const char *file, const char *anchor, bool markAnchor)
+{
+  QCString label = file && *file ? stripPath(file) : QCString();
+  if ((markAnchor || !label.isEmpty()) && anchor && *anchor) label += '_';
+  label += anchor;
+  return escapeLatexName(label, false);
+}
+
+QCString latexFileName(const char *name) { return escapeLatexName(name, true); }
+
+QCString latexOneParagraph(const char *text)
+{
+  QCString result;
+  const char *p = text;
+  while (p && *p)
+  {
+    if (isspace((unsigned char)*p))
+    {
+      // white space holding two line ends is an empty line: one blank
+      int lineEnds = 0;
+      const char *q = p;
+      for (; *q && isspace((unsigned char)*q); q++) lineEnds += (*q == '\n');
+      if (lineEnds >= 2) result += ' ';
+      else result += QCString(p, (uint)(q - p));
+      p = q;
+      continue;
+    }
+    if (*p == '\\')
+    {
+      // "\\par" is a line break and a word; only a control word "par" ends
+      // the paragraph
+      if (p[1] == '\\')
+      {
+        result += "\\\\";
+        p += 2;
+        continue;
+      }
+      if (qstrncmp(p, "\\par", 4) == 0 && !isalpha((unsigned char)p[4]))
+      {
+        result += ' ';
+        p += 4;
+        continue;
+      }
+    }
+    result += *p++;
+  }
+  return result;
+}
+
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool insidePre, bool insideItem)
 {
   if (str == 0 || *str == '\0') return;
@@ -21,6 +100,8 @@ void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
   while (*p)
   {
     unsigned char c = *p++;
+    // LaTeX reads no control character as text; the XML output drops them too
+    if (isLatexControlByte(c)) continue;
     if (insidePre)
     {
       switch (c)

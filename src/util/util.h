@@ -209,6 +209,18 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
 
 void filterLatexString(FTextStream &t, const char *str, bool insideTabbing = FALSE, bool insidePre = FALSE,
                        bool insideItem = FALSE);
+//! `file` without its path, "_" and `anchor` as a LaTeX label, a
+//! reference's target or a hyper-target's name: any byte may stand in them.
+//! Either part may be empty; the "_" joins two given parts, or, with
+//! `markAnchor`, stands before every given anchor.
+QCString latexLabel(const char *file, const char *anchor, bool markAnchor = false);
+//! A page's file name (its directories kept) as LaTeX reads it with \input,
+//! and as the page is written.
+QCString latexFileName(const char *name);
+//! `text` with its empty lines and \par commands turned into blanks, for an
+//! argument that holds one paragraph (a contents line, a title, an item's
+//! label).
+QCString latexOneParagraph(const char *text);
 //! A URL as the target of \href: "#", "%" and "&" escaped (hyperref still
 //! links to the bare characters, also where \href is an argument of another
 //! command), the characters that

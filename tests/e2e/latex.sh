@@ -13,7 +13,8 @@ runin() { local d="$1"; shift; pushd "$d" >/dev/null; run "$@"; popd >/dev/null;
 check_manual() {
   local d="$1/latex"
   set +e
-  make -C "$d" </dev/null > "$1/make.txt" 2>&1
+  # batch mode stops at no error; the time limit bounds a run that loops
+  timeout 300 make -C "$d" </dev/null > "$1/make.txt" 2>&1
   local status=$?
   set -e
   [ "$status" -eq 0 ] || fail "make in $d (status $status): $(grep -m5 '^!' "$d/refman.log" 2>/dev/null) $(tail -5 "$1/make.txt")"
@@ -224,6 +225,49 @@ if command -v pdftotext >/dev/null 2>&1; then
   done
 else
   echo "pdftotext is not installed: the manual's text is not read (run scripts/install-deps.sh)"
+fi
+
+# (f) Names and texts that LaTeX acts on: file names with "#", "~" and '"',
+# a class T<'~'>, control characters in a comment and a brief followed by
+# a grouping line and an empty line. The manual compiles and shows them.
+mkdir -p odd/src
+cat > 'odd/src/a#b.h' <<'SRC'
+/** \file
+ * A file with a hash. */
+/** Hashes. */
+void hash_fn();
+SRC
+cat > 'odd/src/a~b.h' <<'SRC'
+/** \file
+ * A file with a tilde. */
+/** Tildes. */
+void tilde_fn();
+SRC
+cat > 'odd/src/a"b.h' <<'SRC'
+/** \file
+ * A file with a quote. */
+/** Quotes. */
+void quote_fn();
+SRC
+{ printf '/** \\file\n * Templates and odd comments. */\n'
+  printf '/** The primary template. */\ntemplate<char C> class T {};\n'
+  printf "/** The tilde one. */\ntemplate<> class T<'~'> {};\n"
+  printf '/** class doc with \001 and \033 and \177 in it */\nclass Ctl {};\n'
+  printf '/** \\defgroup g The group\n * A group. */\n'
+  printf '/** \\brief Brief A.\n *  \\ingroup g\n *\n *  Detail A. */\nclass A {};\n'; } > odd/src/t.h
+cp plain/Vezuzida odd/Vezuzida
+echo "GENERATE_XML = YES" >> odd/Vezuzida
+runin odd; expect_eq "odd names status" 0 "$rc"
+grep -A1 '<briefdescription>' odd/out/xml/classA.xml | grep -q 'Detail A' && fail "the brief holds the detailed text"
+grep -q '<detaileddescription>' odd/out/xml/classA.xml || fail "no detailed text for A"
+[ -s 'odd/out/latex/a+23b_8h.tex' ] || fail "no page for a#b.h: $(ls odd/out/latex)"
+if grep -l "$(printf '[\001\033\177]')" odd/out/latex/*.tex > ctl.txt; then fail "control characters in $(cat ctl.txt)"; fi
+check_manual odd/out
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext odd/out/latex/refman.pdf odd/refman.txt
+  for want in 'src/a#b.h' 'src/a"b.h' 'a∼b.h' "T<’∼’>" 'class doc with and and in it' 'Brief A.' 'Detail A.'; do
+    grep -qF -- "$want" odd/refman.txt || fail "the manual's text lacks $want"
+  done
 fi
 
 # (d) A link planted at a page name is refused, not followed.

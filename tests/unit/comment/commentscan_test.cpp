@@ -46,6 +46,9 @@ TEST_F(CommentScanTest, SplitsBriefAndDetails)
       {"\n\n  \nFirst\n\nSecond", briefBlock(), false, "First", "Second"},
       {"One\nstill one\n\nTwo", briefBlock(), false, "One\nstill one", "Two"},
       {"\\brief One\n\nRest", ScanFlags(), false, "One", "Rest"},
+      // the line end of a grouping command still counts for the blank line
+      {"\\brief One.\n\\ingroup g\n\nRest", ScanFlags(), false, "One.", "Rest"},
+      {"\\brief One.\n\\ingroup g h\n  \n\nRest", ScanFlags(), false, "One.", "Rest"},
       {"Head \\details More", briefBlock(), false, "Head", "More"},
       {"Head <p>para", briefBlock(), false, "Head", "<p>para"},
       {"Head <PRE>a -- b</pre>", briefBlock(), false, "Head", "<PRE>a -- b</pre>"},

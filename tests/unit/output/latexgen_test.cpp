@@ -10,6 +10,7 @@
 #include "testsupport/classdef_support.h"
 #include "testsupport/tempdir.h"
 #include "doc/cite.h"
+#include "doc/docparser.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
@@ -248,6 +249,80 @@ TEST_F(LatexGenTest, LinksTargetsAndLabelsFollowTheirSwitches)
               g.startGroupHeader(0);
             }),
             "{\\bf n}{\\tt \\subsection{");
+}
+
+// Every label, reference and hyper-target made of a file and an anchor
+// names the same thing the same way, whatever bytes the names hold; the
+// page is written under the name \input reads.
+TEST_F(LatexGenTest, LabelsOfHostileNamesAgreeEverywhere)
+{
+  const char *file = "d1/d2/a#b~c\"d'e\x01";
+  const std::string label = "a+23b+7Ec+22d+27e+01";
+  const std::string text = page(
+      [&](LatexGenerator &g) {
+        g.writeObjectLink(0, file, "a1", "n");
+        g.startTextLink(file, "a1");
+        g.endTextLink();
+        g.startLumeAnchor(file, 0, "a1", 0, 0);
+        g.endLumeAnchor(file, "a1");
+        g.endPageRef(file, "a1");
+        g.writeAnchor(file, "a1");
+        g.startTitleHead(file);
+        g.endTitleHead(file, "t");
+        g.endIndexValue(file, false);
+        g.writeEndAnnoItem(file);
+        g.endIndexItem(0, file);
+        g.startCodeAnchor(file);
+        g.writeCodeLink(0, file, "a1", "c", 0);
+        g.writePageLink(file, false);
+      });
+  const std::string at = label + "_a1";
+  EXPECT_EQ(text, "\\hyperlink{" + at + "}{n}\\hyperlink{" + at + "}{}\\hypertarget{" + at + "}{}\\label{" + at +
+                      "}\n}{" + at + "}\\label{a1}\n\\hypertarget{" + at + "}{}\n\\hypertarget{" + label +
+                      "}{\\section{}\n\\label{" + label + "}\\index{t@{t}}\n}\n}{\\pageref{" + label +
+                      "}}{}\n}{\\pageref{" + label + "}}{}\n}{\\pageref{" + label + "}}{}\n\\hypertarget{" + label +
+                      "}{}\\hyperlink{" + at + "}{c}\\input{d1/d2/" + label + "}\n");
+  LatexGenerator g;
+  g.startFile("a#b~c\"d", 0, 0);
+  g.writeString("x");
+  g.endFile();
+  EXPECT_EQ(readFile(dir.file("a+23b+7Ec+22d.tex")), "x");
+}
+
+// A text written into an argument that holds one paragraph (a contents
+// line, a title, an item's label) loses its paragraph breaks; elsewhere
+// they stay.
+TEST_F(LatexGenTest, OneParagraphArgumentsCollapseParagraphBreaks)
+{
+  DocRoot root(false, false);
+  DocPara *first = new DocPara(&root);
+  first->children().append(new DocWord(first, "Brief"));
+  root.children().append(first);
+  DocPara *second = new DocPara(&root);
+  second->children().append(new DocWord(second, "Detail"));
+  root.children().append(second);
+  const std::string text = page([&](LatexGenerator &g) {
+    g.startIndexKey();
+    g.writeDoc(&root, 0, 0);
+    g.endIndexValue("f", false);
+    g.writeStartAnnoItem(0, 0, 0, "n");
+    g.startParagraph();
+    g.writeDoc(&root, 0, 0);
+    g.writeEndAnnoItem("f");
+    g.startDescItem();
+    g.writeDoc(&root, 0, 0);
+    g.endDescItem();
+    g.startMemberDoc(0, 0, 0, "t", false);
+    g.writeDoc(&root, 0, 0);
+    g.endMemberDoc(false);
+    g.writeDoc(&root, 0, 0);
+  });
+  // (the paragraphs are not marked last, so each ends with a break)
+  EXPECT_EQ(text, "\\item\\contentsline{section}{Brief Detail }{\\pageref{f}}{}\n"
+                  "\\item\\contentsline{section}{\\bf n}  Brief Detail }{\\pageref{f}}{}\n"
+                  "\\item[Brief Detail ]\n"
+                  "\\subsubsection[{t}]{\\setlength{\\rightskip}{0pt plus 5cm}Brief Detail }"
+                  "Brief\n\nDetail\n\n");
 }
 
 TEST_F(LatexGenTest, MakefileVariants)

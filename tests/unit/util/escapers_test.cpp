@@ -131,6 +131,9 @@ TEST_F(UtilTest, FilterLatexString)
       {"\xc3\xa9t\xc3\xa9", FALSE, FALSE, FALSE, "\xc3\xa9t\xc3\xa9"},
       {"x.\xc3\xa9", FALSE, FALSE, FALSE, "x.\\-\xc3\xa9"},
       {"", FALSE, FALSE, FALSE, ""},
+      // control characters are no text to LaTeX: dropped, in code too
+      {"a\x01" "b\x1b\x7f c", FALSE, FALSE, FALSE, "ab c"},
+      {"a\x01\tb\x1b", FALSE, TRUE, FALSE, "a\tb"},
   };
   for (const auto &c : cases)
   {
@@ -139,6 +142,67 @@ TEST_F(UtilTest, FilterLatexString)
   EXPECT_EQ(latex(0), "");
   Config_getBool("PDF_HYPERLINKS") = TRUE;
   EXPECT_EQ(latex("[]"), "\\mbox{[}$\\,$\\mbox{]}");
+}
+
+// A label holds any byte: the ones TeX reads as themselves stay, so the
+// labels of ordinary names are as before; every other one is written as "+"
+// and its hex code.
+TEST_F(UtilTest, LatexLabelsAndFileNamesHoldAnyByte)
+{
+  static const struct
+  {
+    const char *file;
+    const char *anchor;
+    bool markAnchor;
+    const char *label;
+  } cases[] = {
+      {"class_my__thing", "a1b2c3", false, "class_my__thing_a1b2c3"},
+      {"d3/d1f/struct_s-1.x", 0, false, "struct_s-1.x"},
+      {0, "sec", false, "sec"},
+      {0, "sec", true, "_sec"},
+      {"page", "", true, "page"},
+      {"a#b_8h", 0, false, "a+23b_8h"},
+      {"a~b_8h", "x", false, "a+7Eb_8h_x"},
+      {"a\"b'c", 0, false, "a+22b+27c"},
+      {"T<'~'>", 0, false, "T+3C+27+7E+27+3E"},
+      {0, "%$&{}\\^ @!|[]:,;=+`", false, "+25+24+26+7B+7D+5C+5E+20+40+21+7C+5B+5D+3A+2C+3B+3D+2B+60"},
+      {"c\x01\x1b\x7f", "n\n\t", false, "c+01+1B+7F_n+0A+09"},
+      {"\xc3\xa9\xff", 0, false, "+C3+A9+FF"},
+      {0, 0, false, ""},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(str(latexLabel(c.file, c.anchor, c.markAnchor)), c.label) << (c.file ? c.file : "(null)");
+  }
+  // a page's file name keeps its directories
+  EXPECT_EQ(str(latexFileName("d3/d1f/a#b_8h")), "d3/d1f/a+23b_8h");
+  EXPECT_EQ(str(latexFileName("class_t_3_01\"~'_01_4")), "class_t_3_01+22+7E+27_01_4");
+  EXPECT_EQ(str(latexFileName(0)), "");
+}
+
+// An argument such as a contents line holds one paragraph: empty lines and
+// \par become blanks; line ends, a forced line break and \parbox stay.
+TEST_F(UtilTest, LatexOneParagraph)
+{
+  static const struct
+  {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"Brief A.\n\nDetail A.", "Brief A. Detail A."},
+      {"a\n \t\n\n  b", "a b"},
+      {"a\nb c", "a\nb c"},
+      {"a\\par b\\par", "a  b "},
+      {"a\\par{}b", "a {}b"},
+      {"\\parbox{x} \\\\par", "\\parbox{x} \\\\par"},
+      {"\\\\\\par", "\\\\ "},
+      {"", ""},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(str(latexOneParagraph(c.in)), c.out) << c.in;
+  }
+  EXPECT_EQ(str(latexOneParagraph(0)), "");
 }
 
 TEST_F(UtilTest, RtfBookmarksCountLikeLetters)
