@@ -2,7 +2,8 @@
 # bench/alias_chain.sh [--binary PATH] [--depth N]
 #
 # A chain of N and 2N aliases (12500 by default), each using the next, read
-# from ALIASES and used once in a comment. Prints the wall time and peak
+# from ALIASES and used once in a comment. Prints the processor time (user
+# and system, steadier than the wall time on a busy machine) and the peak
 # memory at both lengths and the time ratio: setting up the aliases is
 # linear, so the ratio should stay near 2, not 4.
 set -euo pipefail
@@ -22,11 +23,11 @@ make_case() { # N DIR
 # run_case DIR: prints "seconds KB"; the chain must have reached the page.
 run_case() {
   local d=$1
-  (cd "$d" && /usr/bin/time -f '%e %M' -o time.txt "$binary" Vezuzida > /dev/null 2> err.txt) ||
+  (cd "$d" && /usr/bin/time -f '%U %S %M' -o time.txt "$binary" Vezuzida > /dev/null 2> err.txt) ||
     { echo "lumenta failed in $d" >&2; cat "$d/err.txt" >&2; exit 1; }
   grep -q 'Says end of the chain' "$d"/out/html/a_8h.html ||
     { echo "the alias chain did not expand in $d" >&2; exit 1; }
-  cat "$d/time.txt"
+  awk '{ printf "%.2f %s\n", $1 + $2, $3 }' "$d/time.txt"
 }
 
 n=$depth
