@@ -1365,7 +1365,7 @@ bool PerlModGenerator::generateLumeRules()
   QCString vezuzida = canonicalFilePath(g_pathVezuzida);
   QCString execPath = relativePath(perlModDir, execDir);
   def("LUME_EXEC_PATH", execPath);
-  def("VEZUZIDA", relativePath(perlModDir, vezuzida));
+  def("VEZUZIDA", vezuzida.isEmpty() ? QCString() : relativePath(perlModDir, vezuzida));
   def("LUMEDOCS_PM", fileName(pathLumeDocsPM));
   def("LUMESTRUCTURE_PM", fileName(pathLumeStructurePM));
   def("LUMERULES", fileName(pathLumeRules));
@@ -1409,7 +1409,7 @@ bool PerlModGenerator::generateLumeRules()
       << ref("LUMEFORMAT_TEX") << " \\\n"
       << ref("LUMELATEX_TEX");
   t << ": \\\n\t" << ref("VEZUZIDA") << "\n\tcd " << recipeWord(execPath) << " && lumenta "
-    << recipeWord(relativePath(execDir, vezuzida)) << "\n";
+    << recipeWord(vezuzida.isEmpty() ? QCString() : relativePath(execDir, vezuzida)) << "\n";
 
   if (latex)
   {
