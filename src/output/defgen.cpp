@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qdir.h"
+#include "qgstring.h"
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "config/config.h"
@@ -302,9 +303,12 @@ void writeRelations(FTextStream &t, BaseClassList *bcl, const char *relation)
 void writeDEFGraph(FTextStream &t, const char *key, const DotClassGraph &graph)
 {
   if (graph.isTrivial()) return;
-  t << key << "<<_EnD_oF_dEf_TeXt_\n";
-  graph.writeDEF(t);
-  t << "\n_EnD_oF_dEf_TeXt_;\n";
+  QGString text;
+  {
+    FTextStream gt(&text);
+    graph.writeDEF(gt);
+  }
+  writeHereDoc(t, key, QCString(text.data()));
 }
 void generateDEFForClass(ClassDef *cd, FTextStream &t)
 {
