@@ -3,6 +3,9 @@
 #ifndef COMMENT_COMMENTCNV_H
 #define COMMENT_COMMENTCNV_H
 
+#include <string>
+#include <unordered_map>
+
 #include "qcstring.h"
 
 class BufStr;
@@ -16,9 +19,15 @@ void convertCppComments(BufStr *inBuf, BufStr *outBuf, const char *fileName);
 //! in it expanded; anything that is no alias stays as written.
 QCString resolveAliasCmd(const QCString &aliasCmd);
 
+//! The values of Lumenta::aliasDict by key. The table keeps its fixed
+//! number of buckets (its order of iteration is part of the result), so
+//! expanding every value of a large table looks the aliases up here.
+typedef std::unordered_map<std::string, QCString *> AliasIndex;
+
 //! The value of the alias `aliasName` (its key in Lumenta::aliasDict) with
-//! the aliases it uses expanded, itself excepted.
-QCString expandAlias(const QCString &aliasName, const QCString &aliasValue);
+//! the aliases it uses expanded, itself excepted. `index`, when given,
+//! holds every entry of the table.
+QCString expandAlias(const QCString &aliasName, const QCString &aliasValue, const AliasIndex *index = 0);
 
 //! Test seam: forgets the TAB_SIZE read by the first conversion.
 void resetCommentCnvState();

@@ -105,6 +105,26 @@ QCString escapeAlias(const QCString &value)
   return result;
 }
 
+AliasIndex aliasIndex()
+{
+  AliasIndex index;
+  index.reserve(Lumenta::aliasDict.count());
+  QDictIterator<QCString> adi(Lumenta::aliasDict);
+  for (QCString *s; (s = adi.current()); ++adi) index[adi.currentKey()] = s;
+  return index;
+}
+
+// The values are replaced in the table's order, each expansion seeing the
+// values replaced before it.
+void expandAliases(const AliasIndex &index)
+{
+  QDictIterator<QCString> adi(Lumenta::aliasDict);
+  for (QCString *s; (s = adi.current()); ++adi)
+  {
+    *s = expandAlias(adi.currentKey(), *s, &index);
+  }
+}
+
 } // namespace
 
 void adjustConfiguration()
@@ -127,6 +147,8 @@ void adjustConfiguration()
 void readAliases()
 {
   Lumenta::aliasDict.setAutoDelete(TRUE);
+  // The table's own lookups walk a bucket chain that grows with the table.
+  AliasIndex index = aliasIndex();
   QStrList &aliasList = Config_getList("ALIASES");
   for (const char *s = aliasList.first(); s; s = aliasList.next())
   {
@@ -136,23 +158,22 @@ void readAliases()
     QCString name = alias.left((uint)i).stripWhiteSpace();
     QCString value = alias.right(alias.length() - (uint)i - 1);
     if (name.isEmpty()) continue;
-    QCString *dn = Lumenta::aliasDict[name];
+    QCString *&dn = index[name.data()];
     if (dn == 0)
-      Lumenta::aliasDict.insert(name, new QCString(value));
+    {
+      dn = new QCString(value);
+      Lumenta::aliasDict.insert(name, dn);
+    }
     else
       *dn = value;
   }
-  expandAliases();
+  expandAliases(index);
   escapeAliases();
 }
 
 void expandAliases()
 {
-  QDictIterator<QCString> adi(Lumenta::aliasDict);
-  for (QCString *s; (s = adi.current()); ++adi)
-  {
-    *s = expandAlias(adi.currentKey(), *s);
-  }
+  expandAliases(aliasIndex());
 }
 
 void escapeAliases()

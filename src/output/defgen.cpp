@@ -1,6 +1,12 @@
 #include "output/defgen.h"
 
+#include <string.h>
+
+#include <string>
+#include <vector>
+
 #include "qdir.h"
+#include "qgstring.h"
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "config/config.h"
@@ -25,15 +31,47 @@ void writeDEFString(FTextStream &t, const char *s)
   t << '\'';
 }
 
+const char *const k_endText = "_EnD_oF_dEf_TeXt_";
+
+// A round appends a letter that no remaining line has at that place, or,
+// when every letter is taken, one letter and looks again at the lines that
+// still match; so the marker grows by one letter per 62 such lines at most.
+QCString defHereDocMarker(const QCString &text)
+{
+  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string marker = k_endText;
+  std::vector<const char *> lines; // the lines that start with the marker
+  for (const char *p = text.data(); p && *p;)
+  {
+    if (qstrncmp(p, marker.c_str(), (uint)marker.size()) == 0) lines.push_back(p);
+    const char *e = strchr(p, '\n');
+    if (e == 0) break;
+    p = e + 1;
+  }
+  while (!lines.empty())
+  {
+    bool taken[256] = {};
+    for (const char *l : lines) taken[(uchar)l[marker.size()]] = true;
+    const char *free = letters;
+    while (*free && taken[(uchar)*free]) free++;
+    marker += *free ? *free : letters[0];
+    if (*free) break;
+    std::vector<const char *> still;
+    for (const char *l : lines)
+      if (l[marker.size() - 1] == marker.back()) still.push_back(l);
+    lines.swap(still);
+  }
+  return QCString(marker.c_str());
+}
+
 namespace
 {
-
-const char *const k_endText = "_EnD_oF_dEf_TeXt_";
 
 //! A field's value as a here-document; `head` is everything before "=".
 void writeHereDoc(FTextStream &t, const QCString &head, const QCString &text)
 {
-  t << head << "<<" << k_endText << "\n" << text << "\n" << k_endText << ";\n";
+  QCString marker = defHereDocMarker(text);
+  t << head << "<<" << marker << "\n" << text << "\n" << marker << ";\n";
 }
 
 //! A quoted value ended by ";" and a line break.
@@ -265,9 +303,12 @@ void writeRelations(FTextStream &t, BaseClassList *bcl, const char *relation)
 void writeDEFGraph(FTextStream &t, const char *key, const DotClassGraph &graph)
 {
   if (graph.isTrivial()) return;
-  t << key << "<<_EnD_oF_dEf_TeXt_\n";
-  graph.writeDEF(t);
-  t << "\n_EnD_oF_dEf_TeXt_;\n";
+  QGString text;
+  {
+    FTextStream gt(&text);
+    graph.writeDEF(gt);
+  }
+  writeHereDoc(t, key, QCString(text.data()));
 }
 void generateDEFForClass(ClassDef *cd, FTextStream &t)
 {

@@ -11,6 +11,11 @@ class QCString;
 //! `'`, as AutoGen reads it back.
 void writeDEFString(FTextStream &t, const char *s);
 
+//! The end marker of a here-document holding `text`: "_EnD_oF_dEf_TeXt_",
+//! made longer while a line of the text starts with it, since autogen ends
+//! the document at such a line.
+QCString defHereDocMarker(const QCString &text);
+
 //! Writes def/lumenta.def under OUTPUT_DIRECTORY.
 void generateDEF();
 

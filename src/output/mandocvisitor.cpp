@@ -81,9 +81,9 @@ QCString paramSectTitle(DocParamSect::Type type)
 
 } // namespace
 
-ManDocVisitor::ManDocVisitor(FTextStream &t, CodeOutputInterface &ci)
+ManDocVisitor::ManDocVisitor(FTextStream &t, CodeOutputInterface &ci, bool inArgument)
     : DocVisitor(DocVisitor_Man), m_t(t), m_ci(ci), m_insidePre(FALSE), m_hide(FALSE), m_firstCol(FALSE),
-      m_indent(0), m_compact(FALSE)
+      m_indent(0), m_compact(FALSE), m_inArgument(inArgument)
 {
   m_enabled.setAutoDelete(TRUE);
 }
@@ -93,7 +93,7 @@ ManDocVisitor::~ManDocVisitor() {}
 void ManDocVisitor::filter(const char *str)
 {
   ManTextState state;
-  writeManEscaped(m_t, str, ManText::Running, state);
+  writeManEscaped(m_t, str, m_inArgument ? ManText::Argument : ManText::Running, state);
 }
 
 void ManDocVisitor::pushEnabled() { m_enabled.push(new bool(m_hide)); }
@@ -178,6 +178,12 @@ void ManDocVisitor::visit(DocURL *u)
 void ManDocVisitor::visit(DocLineBreak *)
 {
   if (m_hide) return;
+  if (m_inArgument) // a line end would end the request
+  {
+    m_t << " ";
+    m_firstCol = FALSE;
+    return;
+  }
   m_t << "\n.br\n";
   m_firstCol = TRUE;
 }
@@ -529,11 +535,13 @@ void ManDocVisitor::visitPre(DocHtmlDescTitle *)
   lineStart();
   m_t << ".IP \"\\fB";
   m_firstCol = FALSE;
+  m_inArgument = TRUE;
 }
 
 void ManDocVisitor::visitPost(DocHtmlDescTitle *)
 {
   if (m_hide) return;
+  m_inArgument = FALSE;
   m_t << "\\fP\" 1c\n";
   m_firstCol = TRUE;
 }
@@ -569,7 +577,9 @@ void ManDocVisitor::visitPre(DocSection *s)
   if (m_hide) return;
   lineStart();
   m_t << (s->level() == 1 ? ".SH" : ".SS") << " \"";
+  m_inArgument = TRUE;
   filter(s->title());
+  m_inArgument = FALSE;
   m_t << "\"\n";
   if (s->level() == 1) m_t << ".PP\n";
   m_firstCol = TRUE;
@@ -582,11 +592,13 @@ void ManDocVisitor::visitPre(DocHtmlHeader *header)
   if (m_hide) return;
   lineStart();
   m_t << (header->level() == 1 ? ".SH" : ".SS") << " \"";
+  m_inArgument = TRUE;
 }
 
 void ManDocVisitor::visitPost(DocHtmlHeader *header)
 {
   if (m_hide) return;
+  m_inArgument = FALSE;
   m_t << "\"\n";
   if (header->level() == 1) m_t << ".PP\n";
   m_firstCol = TRUE;

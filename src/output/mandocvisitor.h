@@ -16,7 +16,9 @@ class FileDef;
 class ManDocVisitor : public DocVisitor
 {
   public:
-    ManDocVisitor(FTextStream &t, CodeOutputInterface &ci);
+    //! `inArgument`: the text goes into a quoted request argument that the
+    //! generator has opened, so it must not end the line.
+    ManDocVisitor(FTextStream &t, CodeOutputInterface &ci, bool inArgument = FALSE);
     ~ManDocVisitor() override;
 
 #define MAN_VISIT_LEAF(T) void visit(T *) override;
@@ -78,7 +80,8 @@ class ManDocVisitor : public DocVisitor
 #undef MAN_VISIT_LEAF
 #undef MAN_VISIT_NODE
 
-    //! Running text, escaped as the generator's docify does; no flag changes.
+    //! Running text, escaped as the generator's docify does (inside a quoted
+    //! argument too); no flag changes.
     void filter(const char *str);
 
     // The visitor's own line state, for tests.
@@ -108,6 +111,7 @@ class ManDocVisitor : public DocVisitor
     bool m_firstCol;
     int m_indent;
     bool m_compact; // a list wrote ".PD 0", not reset yet
+    bool m_inArgument; // inside a quoted request argument: no line may end
     QStack<bool> m_enabled;
 };
 

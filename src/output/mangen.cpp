@@ -87,30 +87,54 @@ const char *writeCodeChar(FTextStream &t, const char *s)
   return s;
 }
 
+//! troff rejects the control characters but tab and line end ("invalid
+//! input character"); they are dropped, as the XML output drops them.
+bool isDroppedControl(char c)
+{
+  uchar u = (uchar)c;
+  return (u < 0x20 && c != '\n' && c != '\t') || u == 0x7F;
+}
+
 } // namespace
 
 void writeManEscaped(FTextStream &t, const char *s, ManText mode, ManTextState &state)
 {
   if (s == 0) return;
   const bool code = mode == ManText::Code;
+  // Inside a quoted argument a line end would end the request.
+  const bool argument = mode == ManText::Argument || mode == ManText::Title;
   for (const char *p = s; *p;)
   {
     char c = *p;
+    if (isDroppedControl(c))
+    {
+      p++;
+      continue;
+    }
+    if (c == '\n' && argument) c = ' ';
     state.firstCol = c == '\n';
     switch (c)
     {
       // A line that starts with "." or "'" is a request; "\&" in front
-      // keeps either one text wherever it ends up.
-      case '.': t << "\\&."; break;
-      case '\'': t << "\\&'"; break;
+      // keeps either one text wherever it ends up. A ".TH" field stands
+      // inside its line.
+      case '.':
+      case '\'':
+        if (mode != ManText::Title) t << "\\&";
+        t << c;
+        break;
       // "\e" prints a backslash in text and in macro arguments alike,
       // where a doubled one would be read once more.
       case '\\': t << "\\e"; break;
-      case '"':
-        if (code)
-          t << '"';
+      // A bare double quote would end a macro argument.
+      case '"': t << "\\(dq"; break;
+      // The man macros set the ".TH" fields in page titles, where "%" is
+      // the page number; the glyph by its code is not.
+      case '%':
+        if (mode == ManText::Title)
+          t << "\\N'37'";
         else
-          t << "\\&'"; // a double quote would end a macro argument
+          t << c;
         break;
       case '\n': t << '\n'; break;
       case '\t':
@@ -142,7 +166,7 @@ void writeManEscaped(FTextStream &t, const char *s, ManText mode, ManTextState &
 
 ManGenerator::ManGenerator()
     : TypedOutputGenerator(OutputGenerator::Man), firstCol(TRUE), paragraph(TRUE), col(0), insideTabbing(FALSE),
-      inHeader(FALSE), m_rowArgument(0)
+      inHeader(FALSE), m_rowArgument(0), m_inArgument(FALSE)
 {
   dir = Config_getString("MAN_OUTPUT") + "/man" + getExtension();
 }
@@ -192,6 +216,7 @@ void ManGenerator::escape(const char *s, ManText mode)
   ManTextState state;
   state.col = col;
   state.firstCol = firstCol;
+  if (mode == ManText::Running && m_inArgument) mode = ManText::Argument;
   writeManEscaped(t, s, mode, state);
   col = state.col;
   firstCol = state.firstCol;
@@ -217,7 +242,7 @@ void ManGenerator::blockTitle(const char *title)
 
 void ManGenerator::writeDoc(DocNode *n, Definition *, MemberDef *)
 {
-  ManDocVisitor visitor(t, *this);
+  ManDocVisitor visitor(t, *this, m_inArgument);
   n->accept(&visitor);
   firstCol = FALSE;
   paragraph = FALSE;
@@ -238,21 +263,12 @@ void ManGenerator::endFile()
   endPlainFile();
 }
 
-// A field of the ".TH" line sits between double quotes: a quote or a
-// backslash in it would end the field or start an escape, a line end the
-// request.
-static void writeTitleField(FTextStream &t, const QCString &s)
+// The fields of the ".TH" line sit between double quotes, and the man
+// macros set them in the page's header and footer lines.
+static void writeTitleField(FTextStream &t, const char *s)
 {
-  for (const char *p = s.data(); p && *p; p++)
-  {
-    switch (*p)
-    {
-      case '"': t << "\\(dq"; break;
-      case '\\': t << "\\e"; break;
-      case '\n': t << ' '; break;
-      default: t << *p;
-    }
-  }
+  ManTextState state;
+  writeManEscaped(t, s, ManText::Title, state);
 }
 
 void ManGenerator::endTitleHead(const char *, const char *name)
@@ -261,8 +277,10 @@ void ManGenerator::endTitleHead(const char *, const char *name)
   QCString projectNumber = Config_getString("PROJECT_NUMBER");
   QCString projectName = Config_getString("PROJECT_NAME");
   t << ".TH \"";
-  escape(name, ManText::Running);
-  t << "\" " << ext << " \"" << dateToString(FALSE) << "\" \"";
+  writeTitleField(t, name);
+  t << "\" " << ext << " \"";
+  writeTitleField(t, dateToString(FALSE));
+  t << "\" \"";
   if (!projectNumber.isEmpty())
   {
     t << "Version ";
@@ -286,19 +304,26 @@ void ManGenerator::startTitle()
   t << ".SH \"";
   firstCol = FALSE;
   paragraph = FALSE;
+  m_inArgument = TRUE;
 }
 
-void ManGenerator::endTitle() { t << "\""; }
+void ManGenerator::endTitle()
+{
+  t << "\"";
+  m_inArgument = FALSE;
+}
 
 void ManGenerator::startGroupHeader(int)
 {
   lineStart();
   t << ".SH \"";
   firstCol = FALSE;
+  m_inArgument = TRUE;
 }
 
 void ManGenerator::endGroupHeader(int)
 {
+  m_inArgument = FALSE;
   t << "\"\n.PP " << endl;
   firstCol = TRUE;
   paragraph = TRUE;
@@ -308,10 +333,12 @@ void ManGenerator::startMemberHeader(const char *)
 {
   lineStart();
   t << ".SS \"";
+  m_inArgument = TRUE;
 }
 
 void ManGenerator::endMemberHeader()
 {
+  m_inArgument = FALSE;
   t << "\"\n";
   firstCol = TRUE;
   paragraph = FALSE;
@@ -323,9 +350,14 @@ void ManGenerator::startSubsection()
   t << ".SS \"";
   firstCol = FALSE;
   paragraph = FALSE;
+  m_inArgument = TRUE;
 }
 
-void ManGenerator::endSubsection() { t << "\""; }
+void ManGenerator::endSubsection()
+{
+  t << "\"";
+  m_inArgument = FALSE;
+}
 
 void ManGenerator::startSubsubsection()
 {
@@ -333,9 +365,14 @@ void ManGenerator::startSubsubsection()
   t << "\n.SS \"";
   firstCol = FALSE;
   paragraph = FALSE;
+  m_inArgument = TRUE;
 }
 
-void ManGenerator::endSubsubsection() { t << "\""; }
+void ManGenerator::endSubsubsection()
+{
+  t << "\"";
+  m_inArgument = FALSE;
+}
 
 void ManGenerator::startSection(const char *, const char *, SectionInfo::SectionType type)
 {
@@ -495,6 +532,7 @@ void ManGenerator::startDescItem()
   lineStart();
   t << ".IP \"";
   firstCol = FALSE;
+  m_inArgument = TRUE;
 }
 
 void ManGenerator::startDescForItem()
@@ -509,6 +547,7 @@ void ManGenerator::startDescForItem()
 
 void ManGenerator::endDescItem()
 {
+  m_inArgument = FALSE;
   t << "\" 1c" << endl;
   firstCol = TRUE;
 }
@@ -649,10 +688,12 @@ void ManGenerator::startMemberItem(const char *, int, const char *)
   t << "\n.ti -1c\n.RI \"";
   firstCol = FALSE;
   m_rowArgument = "";
+  m_inArgument = TRUE;
 }
 
 void ManGenerator::endMemberItem()
 {
+  m_inArgument = FALSE;
   t << "\"\n.br";
   m_rowArgument = 0;
 }
@@ -662,10 +703,12 @@ void ManGenerator::startMemberDescription(const char *, const char *)
   t << "\n.RI \"\\fI";
   firstCol = FALSE;
   m_rowArgument = "\\fI";
+  m_inArgument = TRUE;
 }
 
 void ManGenerator::endMemberDescription()
 {
+  m_inArgument = FALSE;
   m_rowArgument = 0;
   t << "\\fP\"";
   firstCol = FALSE;
@@ -677,10 +720,15 @@ void ManGenerator::writeEndAnnoItem(const char *)
   firstCol = TRUE;
 }
 
-void ManGenerator::startMemberGroupHeader(bool) { t << "\n.PP\n.RI \"\\fB"; }
+void ManGenerator::startMemberGroupHeader(bool)
+{
+  t << "\n.PP\n.RI \"\\fB";
+  m_inArgument = TRUE;
+}
 
 void ManGenerator::endMemberGroupHeader()
 {
+  m_inArgument = FALSE;
   t << "\\fP\"\n.br\n";
   firstCol = TRUE;
 }
@@ -704,9 +752,14 @@ void ManGenerator::startMemberDoc(const char *, const char *, const char *, cons
   t << ".SS \"";
   firstCol = FALSE;
   paragraph = FALSE;
+  m_inArgument = TRUE;
 }
 
-void ManGenerator::endMemberDoc(bool) { t << "\"\n"; }
+void ManGenerator::endMemberDoc(bool)
+{
+  t << "\"\n";
+  m_inArgument = FALSE;
+}
 
 // One lstat per member: an existing page or link page, or anything else
 // standing at the name (a symbolic link is not followed), is left alone,
@@ -734,10 +787,12 @@ void ManGenerator::startInlineHeader()
 {
   if (!firstCol) t << endl << ".PP" << endl << ".in -1c" << endl;
   t << ".RI \"\\fB";
+  m_inArgument = TRUE;
 }
 
 void ManGenerator::endInlineHeader()
 {
+  m_inArgument = FALSE;
   t << "\\fP\"" << endl << ".in +1c" << endl;
   firstCol = FALSE;
 }

@@ -23,8 +23,10 @@ QCString buildFileName(const char *name);
 //! How a text is escaped for troff.
 enum class ManText
 {
-  Running, //!< running text: a double quote becomes a single quote
-  Code     //!< code: tabs expanded, one column per UTF-8 character, quotes kept
+  Running,  //!< running text
+  Argument, //!< running text inside a quoted request argument: a line end is a blank
+  Title,    //!< a field of ".TH": as an argument, and "%" is no page number
+  Code      //!< code: tabs expanded, one column per UTF-8 character
 };
 
 //! The column and line-start state an escaped text leaves.
@@ -35,7 +37,9 @@ struct ManTextState
 };
 
 //! Writes `s` escaped for troff: a backslash as "\e", "\&" before every "."
-//! and "'" (so no line begins a request), a line end resets the column.
+//! and "'" (so no line begins a request), a double quote as "\(dq" (so it
+//! ends no argument), control characters other than tab and line end
+//! dropped (troff rejects them), a line end resets the column.
 //! `state` receives the column and whether the text ended a line. Shared by
 //! the generator's text and code operations and the man visitor.
 void writeManEscaped(FTextStream &t, const char *s, ManText mode, ManTextState &state);
@@ -78,6 +82,9 @@ class ManGenerator : public TypedOutputGenerator
     // While a declaration row's quoted ".RI" argument is open: the font
     // that a continued argument starts with.
     const char *m_rowArgument;
+    // While a quoted request argument (".SH \"...\"", ".RI \"...\"") is
+    // open: text written there must not end its line.
+    bool m_inArgument;
 };
 
 #endif

@@ -2,6 +2,9 @@
 
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "qdir.h"
 #include "base/ftextstream.h"
 #include "base/portable.h"
@@ -1176,13 +1179,18 @@ class PerlModFile
     FTextStream m_t;
 };
 
-//! A path as make reads it: a `$` would start a variable reference.
+//! A file name as make reads it in a variable used in rules: a `$` would
+//! start a variable reference, a blank split the name and a `#` begin a
+//! comment.
 QCString makeEscaped(const QCString &s)
 {
   QCString result;
   for (const char *p = s.data(); p && *p; ++p)
   {
-    if (*p == '$') result += '$';
+    if (*p == '$')
+      result += '$';
+    else if (*p == ' ' || *p == '\t' || *p == '#')
+      result += '\\';
     result += *p;
   }
   return result;
@@ -1190,6 +1198,55 @@ QCString makeEscaped(const QCString &s)
 
 //! A path as a recipe's shell word, inside a make file.
 QCString recipeWord(const QCString &path) { return makeEscaped(portable_shellQuote(path)); }
+
+//! The name of one of the output's files, all of which stand in the perlmod
+//! directory: the make files and the LaTeX main files name them so, and
+//! make and LaTeX run there, whatever the directory is called.
+QCString fileName(const QCString &path) { return path.mid((uint)(path.findRev('/') + 1)); }
+
+//! `path` as seen from the directory `dir`; both absolute and without "."
+//! or ".." components.
+QCString relativePath(const QCString &dir, const QCString &path)
+{
+  auto split = [](const QCString &s) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char *p = s.data(); p && *p; ++p)
+    {
+      if (*p != '/') part += *p;
+      if ((*p == '/' || p[1] == '\0') && !part.empty())
+      {
+        parts.push_back(part);
+        part.clear();
+      }
+    }
+    return parts;
+  };
+  std::vector<std::string> from = split(dir), to = split(path);
+  size_t common = 0;
+  while (common < from.size() && common < to.size() && from[common] == to[common]) common++;
+  std::string result;
+  for (size_t i = common; i < from.size(); i++) result += result.empty() ? ".." : "/..";
+  for (size_t i = common; i < to.size(); i++) result += (result.empty() ? "" : "/") + to[i];
+  return result.empty() ? QCString(".") : QCString(result.c_str());
+}
+
+//! An absolute directory with its symbolic links, "." and ".." resolved,
+//! as make's working directory is; the text itself when it cannot be.
+QCString canonicalDir(const QCString &dir)
+{
+  QCString canonical = QDir(QString::fromUtf8(dir.data())).canonicalPath().utf8();
+  return canonical.isEmpty() ? dir : canonical;
+}
+
+//! An absolute file path with its directory resolved so.
+QCString canonicalFilePath(const QCString &path)
+{
+  int i = path.findRev('/');
+  if (i < 0) return path;
+  QCString dir = canonicalDir(i == 0 ? QCString("/") : path.left((uint)i));
+  return (dir.right(1) == "/" ? dir : dir + "/") + path.mid((uint)i + 1);
+}
 
 bool PerlModGenerator::createOutputDir(QCString &perlModDir)
 {
@@ -1248,7 +1305,7 @@ bool writeTexWithInput(const char *head, const QCString &inputPath, const char *
   const Resource *t = findResource(tail);
   PerlModFile f;
   if (h == 0 || t == 0 || !f.open(path)) return false;
-  f.t() << (const char *)h->data << "\\input{" << inputPath << "}\n" << (const char *)t->data;
+  f.t() << (const char *)h->data << "\\input{" << fileName(inputPath) << "}\n" << (const char *)t->data;
   return f.commit();
 }
 
@@ -1281,7 +1338,7 @@ bool PerlModGenerator::generateMakefile()
   t << ".PHONY: default clean" << (latex ? " pdf" : "") << "\n"
     << "default: " << (latex ? "pdf" : "clean") << "\n"
     << "\n"
-    << "include " << makeEscaped(pathLumeRules) << "\n"
+    << "include " << makeEscaped(fileName(pathLumeRules)) << "\n"
     << "\n"
     << "clean: clean-perlmod\n";
   if (latex)
@@ -1301,28 +1358,35 @@ bool PerlModGenerator::generateLumeRules()
     t << prefix << name << " = " << makeEscaped(value) << "\n";
   };
   auto ref = [&](const char *name) { return "$(" + prefix + name + ")"; };
-  def("LUME_EXEC_PATH", g_pathLumeExec);
-  def("VEZUZIDA", g_pathVezuzida);
-  def("LUMEDOCS_PM", pathLumeDocsPM);
-  def("LUMESTRUCTURE_PM", pathLumeStructurePM);
-  def("LUMERULES", pathLumeRules);
+  // make runs in the perlmod directory: the configuration and the directory
+  // of the first run are named from there, the program's files by name.
+  QCString perlModDir = canonicalDir(pathLumeRules.left((uint)pathLumeRules.findRev('/')));
+  QCString execDir = canonicalDir(g_pathLumeExec);
+  QCString vezuzida = canonicalFilePath(g_pathVezuzida);
+  QCString execPath = relativePath(perlModDir, execDir);
+  def("LUME_EXEC_PATH", execPath);
+  def("VEZUZIDA", vezuzida.isEmpty() ? QCString() : relativePath(perlModDir, vezuzida));
+  def("LUMEDOCS_PM", fileName(pathLumeDocsPM));
+  def("LUMESTRUCTURE_PM", fileName(pathLumeStructurePM));
+  def("LUMERULES", fileName(pathLumeRules));
   if (latex)
   {
-    def("LUMELATEX_PL", pathLumeLatexPL);
-    def("LUMELATEXSTRUCTURE_PL", pathLumeLatexStructurePL);
-    def("LUMESTRUCTURE_TEX", pathLumeStructureTex);
-    def("LUMEDOCS_TEX", pathLumeDocsTex);
-    def("LUMEFORMAT_TEX", pathLumeFormatTex);
-    def("LUMELATEX_TEX", pathLumeLatexTex);
-    def("LUMELATEX_DVI", pathLumeLatexDVI);
-    def("LUMELATEX_PDF", pathLumeLatexPDF);
+    def("LUMELATEX_PL", fileName(pathLumeLatexPL));
+    def("LUMELATEXSTRUCTURE_PL", fileName(pathLumeLatexStructurePL));
+    def("LUMESTRUCTURE_TEX", fileName(pathLumeStructureTex));
+    def("LUMEDOCS_TEX", fileName(pathLumeDocsTex));
+    def("LUMEFORMAT_TEX", fileName(pathLumeFormatTex));
+    def("LUMELATEX_TEX", fileName(pathLumeLatexTex));
+    def("LUMELATEX_DVI", fileName(pathLumeLatexDVI));
+    def("LUMELATEX_PDF", fileName(pathLumeLatexPDF));
   }
+  auto word = [](const QCString &path) { return recipeWord(fileName(path)); };
 
-  // Recipes get the paths quoted for the shell at writing time: a directory
-  // name must not be able to run a command, and a failed cd must not run
-  // the program elsewhere.
-  t << "\n.PHONY: clean-perlmod\nclean-perlmod::\n\trm -f " << recipeWord(pathLumeStructurePM) << " \\\n\t"
-    << recipeWord(pathLumeDocsPM);
+  // Recipes get the names quoted for the shell at writing time: a
+  // directory name must not be able to run a command, and a failed cd must
+  // not run the program elsewhere.
+  t << "\n.PHONY: clean-perlmod\nclean-perlmod::\n\trm -f " << word(pathLumeStructurePM) << " \\\n\t"
+    << word(pathLumeDocsPM);
   if (latex)
   {
     QCString texBase = pathLumeLatexTex.left(pathLumeLatexTex.length() - 3);
@@ -1330,13 +1394,12 @@ bool PerlModGenerator::generateLumeRules()
                               pathLumeStructureTex, pathLumeFormatTex,     pathLumeLatexTex,
                               pathLumeLatexPDF,  pathLumeLatexDVI,         texBase + "out",
                               texBase + "aux",   texBase + "log"};
-    for (const QCString &p : paths) t << " \\\n\t" << recipeWord(p);
+    for (const QCString &p : paths) t << " \\\n\t" << word(p);
   }
   t << "\n\n";
 
-  // The paths are quoted for the shell at writing time: a directory name
-  // must not be able to run a command, and a failed cd must not run the
-  // program elsewhere.
+  // The program reruns in the directory of the first run, on the
+  // configuration as seen from there.
   t << ref("LUMERULES") << " \\\n" << ref("LUMEMAKEFILE") << " \\\n" << ref("LUMESTRUCTURE_PM") << " \\\n"
     << ref("LUMEDOCS_PM");
   if (latex)
@@ -1345,17 +1408,16 @@ bool PerlModGenerator::generateLumeRules()
       << ref("LUMELATEXSTRUCTURE_PL") << " \\\n"
       << ref("LUMEFORMAT_TEX") << " \\\n"
       << ref("LUMELATEX_TEX");
-  t << ": \\\n\t" << ref("VEZUZIDA") << "\n\tcd " << recipeWord(g_pathLumeExec) << " && lumenta "
-    << recipeWord(g_pathVezuzida) << "\n";
+  t << ": \\\n\t" << ref("VEZUZIDA") << "\n\tcd " << recipeWord(execPath) << " && lumenta "
+    << recipeWord(vezuzida.isEmpty() ? QCString() : relativePath(execDir, vezuzida)) << "\n";
 
   if (latex)
   {
-    QCString perlModDir = pathLumeRules.left(pathLumeRules.findRev('/'));
     auto perlRule = [&](const char *target, const char *script, const char *module, const QCString &scriptPath,
                         const QCString &targetPath) {
       t << "\n"
-        << ref(target) << ": " << ref(script) << " " << ref(module) << "\n\tperl -I" << recipeWord(perlModDir)
-        << " " << recipeWord(scriptPath) << " >" << recipeWord(targetPath) << "\n";
+        << ref(target) << ": " << ref(script) << " " << ref(module) << "\n\tperl -I. " << word(scriptPath) << " >"
+        << word(targetPath) << "\n";
     };
     perlRule("LUMEDOCS_TEX", "LUMELATEX_PL", "LUMEDOCS_PM", pathLumeLatexPL, pathLumeDocsTex);
     perlRule("LUMESTRUCTURE_TEX", "LUMELATEXSTRUCTURE_PL", "LUMESTRUCTURE_PM", pathLumeLatexStructurePL,
@@ -1365,10 +1427,10 @@ bool PerlModGenerator::generateLumeRules()
       << ref("LUMEFORMAT_TEX") << " " << ref("LUMESTRUCTURE_TEX") << " " << ref("LUMEDOCS_TEX") << "\n";
     t << "\n"
       << ref("LUMELATEX_PDF") << ": " << ref("LUMELATEX_TEX") << "\n\tpdflatex -interaction=nonstopmode "
-      << recipeWord(pathLumeLatexTex) << "\n";
+      << word(pathLumeLatexTex) << "\n";
     t << "\n"
       << ref("LUMELATEX_DVI") << ": " << ref("LUMELATEX_TEX") << "\n\tlatex -interaction=nonstopmode "
-      << recipeWord(pathLumeLatexTex) << "\n";
+      << word(pathLumeLatexTex) << "\n";
   }
   return f.commit();
 }

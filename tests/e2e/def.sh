@@ -65,3 +65,29 @@ printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX 
 (cd empty && "$LUMENTA" Vezuzida >out.txt 2>err.txt) || fail "empty run failed"
 expect_eq "empty model" "AutoGen Definitions dummy;
 dummy_value = true;" "$(cat empty/out/def/lumenta.def)"
+
+# A documentation line equal to the end marker, or starting with it, does
+# not end the here-document: the text after it stays text, and the marker
+# of an ordinary text is the usual one.
+mkdir -p marker/src
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_AUTOGEN_DEF = YES\n' > marker/Vezuzida
+cat > marker/src/m.h <<'SRC'
+/** A class.
+ * \verbatim
+_EnD_oF_dEf_TeXt_
+class = { cp-name = 'INJECTED'; };
+_EnD_oF_dEf_TeXt_A;
+\endverbatim
+ */
+class Marked {};
+/** An ordinary class. */
+class Plain {};
+SRC
+(cd marker && "$LUMENTA" Vezuzida >out.txt 2>err.txt) || fail "marker run failed"
+mdef="$PWD/marker/out/def/lumenta.def"
+autogen_ok "$mdef"
+printf '[+ AutoGen5 template txt +]\n[+ FOR class +]name=[+ cp-name +]\n[+ ENDFOR +]' > names.tpl
+dir="$(mktemp -d "$PWD/ag.XXXXXX")"
+(cd "$dir" && autogen -T "$OLDPWD/names.tpl" -b names "$mdef" >ag.log 2>&1) || fail "names: $(cat "$dir/ag.log")"
+expect_eq "classes read back" $'name=Marked\nname=Plain' "$(cat "$dir/names.txt")"
+grep -qxF "  cp-briefdesc = <<_EnD_oF_dEf_TeXt_" "$mdef" || fail "an ordinary text does not keep the usual marker"

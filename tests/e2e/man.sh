@@ -83,3 +83,29 @@ mkdir -p out/man
 run Vezuzida
 expect_eq "status without directory" 1 "$rc"
 grep -qE "Could not create output directory (.*/)?out/man/man3x$" err.txt || fail "message: $(cat err.txt)"
+
+# (c) Texts that troff would read as its own: a "%" in the ".TH" fields (the
+# page number in page titles), control characters of a comment, double
+# quotes and a line break in a brief written into a quoted row argument.
+cd ..
+mkdir -p odd/src
+cd odd
+printf 'PROJECT_NAME = "P %%~"\nPROJECT_NUMBER = 1%%2\nINPUT = src\nOUTPUT_DIRECTORY = out\n' > Vezuzida
+printf 'GENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_MAN = YES\nJAVADOC_AUTOBRIEF = YES\n' >> Vezuzida
+printf '/** \\file */\n/** Says "hi" to\001 you\013 and\033 me.\n *\n * A "quoted" text.\n */\nclass Klass {};\n' > src/k.h
+printf '/** Line one<br>line two.\n *\n * More.\n */\nvoid twoLines();\n/// A function.\n/// <h2>Head<br>line</h2>\nvoid heads();\n' >> src/k.h
+run Vezuzida
+expect_eq "status of the odd texts" 0 "$rc"
+check_pages out/man
+shown="$(cd out/man && MANWIDTH=100 man -l man3/Klass.3 2>&1)"
+head -n 1 <<<"$shown" | grep -qF 'P %~' || fail "project name not shown as written: $(head -n 1 <<<"$shown")"
+tail -n 1 <<<"$shown" | grep -qF 'Version 1%2' || fail "version not shown as written: $(tail -n 1 <<<"$shown")"
+for text in 'Says "hi" to you and me.' 'A "quoted" text.'; do
+  grep -qF -- "$text" <<<"$shown" || fail "man does not show [$text]: $shown"
+done
+shown="$(cd out/man && MANWIDTH=100 man -l man3/k.h.3 2>&1)"
+for text in 'Line one line two.' 'Head line'; do
+  grep -qF -- "$text" <<<"$shown" || fail "man does not show [$text]: $shown"
+done
+grep -q 'two\. *"$\|line"$' <<<"$shown" && fail "a stray quote is shown: $shown"
+true

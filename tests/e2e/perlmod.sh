@@ -1,7 +1,8 @@
 # Perl module output: LumeDocs.pm loads under perl -w as one hash holding
 # every class, texts with quotes, backslashes and an em dash come back as
-# written, the make rules quote every path and rerun the program in the
-# directory of the first run, and the HTML output does not change.
+# written, the make rules name their files from the perlmod directory, quote
+# them in recipes and rerun the program in the directory of the first run,
+# and the HTML output does not change.
 
 command -v perl >/dev/null 2>&1 || { echo "perl not installed; Perl module case skipped"; exit 77; }
 
@@ -39,13 +40,14 @@ expect_eq "classes of the library" "$classes_xml" "$classes_pm"
 cd ..
 
 # (b) Quoting: texts, an input directory with an apostrophe, an output
-# directory with a backquote and a dollar, run with a relative
-# configuration name.
+# directory with a backquote, a dollar and a make function call, run with a
+# relative configuration name.
 cp -r "$FIXTURES/perlmod" q
 cd q
+printf 'OUTPUT_DIRECTORY = "o`date>pwned`$x$(shell touch PWNED)"\n' >> Vezuzida
 run Vezuzida
 expect_eq "status of the quoting fixture" 0 "$rc"
-outdir='o`date>pwned`$x'
+outdir='o`date>pwned`$x$(shell touch PWNED)'
 pm="$outdir/perlmod"
 [ -f "$pm/LumeDocs.pm" ] || fail "no LumeDocs.pm under the quoted output directory"
 cp "$pm/LumeDocs.pm" docs.pm
@@ -92,13 +94,15 @@ grep -q "user-defined=>" docs.pm && fail "user-defined written as a bare key"
 grep -qF "user_defined=>{header=>'First'" docs.pm && grep -qF "user_defined=>{header=>'Second'" docs.pm ||
   fail "the two member groups of a class are not two entries"
 
-# Make rules: every path absolute and quoted in recipes, the configuration
-# named by its absolute path.
+# Make rules: the files named from the perlmod directory, where make runs,
+# whatever the directories are called; recipes quote them.
 rules="$pm/lumerules.make"
 expect_eq "Makefile head" ".PHONY: default clean" "$(head -n 1 "$pm/Makefile")"
-grep -qxF "VEZUZIDA = $PWD/Vezuzida" "$rules" || fail "VEZUZIDA is not the configuration's absolute path"
-grep -qxF "	cd '$PWD' && lumenta '$PWD/Vezuzida'" "$rules" || fail "rerun line does not quote its paths"
-grep -qF 'date>pwned`$$x/perlmod/LumeDocs.pm' "$rules" || fail "a dollar in a path is not doubled for make"
+grep -qxF "include lumerules.make" "$pm/Makefile" || fail "the rules are not included by their name: $(cat "$pm/Makefile")"
+grep -qxF "VEZUZIDA = ../../Vezuzida" "$rules" || fail "VEZUZIDA is not the configuration seen from perlmod"
+grep -qxF "LUMEDOCS_PM = LumeDocs.pm" "$rules" || fail "LUMEDOCS_PM is not the file's name"
+grep -qxF "	cd '../..' && lumenta 'Vezuzida'" "$rules" || fail "rerun line does not quote its paths"
+(cd "$pm" && make -n >make.log 2>&1) || fail "make -n does not read the rules: $(cat "$pm/make.log")"
 
 # make reruns the program when the configuration is newer, and no path runs
 # a command, neither there nor in the clean rule.
@@ -107,14 +111,14 @@ ln -s "$LUMENTA" bin/lumenta
 before="$(stat -c %Y "$pm/LumeDocs.pm")"
 sleep 1
 touch Vezuzida
-(cd / && PATH="$PWD/bin:$PATH" make -s -C "$OLDPWD/$pm" "$OLDPWD/$pm/LumeDocs.pm" >/dev/null 2>&1) ||
-  (cd "$pm" && PATH="$OLDPWD/bin:$PATH" make -s "$(pwd)/LumeDocs.pm" >make.log 2>&1) ||
+(cd / && PATH="$OLDPWD/bin:$PATH" make -s -C "$OLDPWD/$pm" LumeDocs.pm >"$OLDPWD/$pm/make.log" 2>&1) ||
   fail "make did not rerun the program: $(cat "$pm/make.log" 2>/dev/null)"
 after="$(stat -c %Y "$pm/LumeDocs.pm")"
 [ "$after" -gt "$before" ] || fail "LumeDocs.pm not rewritten by the rerun rule"
 (cd "$pm" && make -s clean >/dev/null 2>&1) || fail "make clean failed"
 [ ! -e "$pm/LumeDocs.pm" ] || fail "make clean left LumeDocs.pm"
 [ ! -e pwned ] && [ ! -e "$pm/pwned" ] || fail "a backquote in the output directory ran a command"
+[ -z "$(find . -name PWNED)" ] || fail "a make function in the output directory ran"
 
 # A make-variable prefix reaches every definition and reference.
 printf 'PERLMOD_MAKEVAR_PREFIX = X_\nPERLMOD_LATEX = YES\n' >> Vezuzida
@@ -147,6 +151,7 @@ cd q
 (cd "$pm" && PATH="$OLDPWD/bin:$PATH" make pdf >make.log 2>&1) || fail "make pdf failed: $(tail -n 20 "$pm/make.log")"
 [ -s "$pm/lumelatex.pdf" ] || fail "no lumelatex.pdf"
 [ ! -e pwned ] && [ ! -e "$pm/pwned" ] || fail "a backquote in the output directory ran a command"
+[ -z "$(find . -name PWNED)" ] || fail "a make function in the output directory ran"
 if command -v pdftotext >/dev/null 2>&1; then
   pdftotext "$pm/lumelatex.pdf" text.txt
   grep -qF "Adds two numbers — quickly." text.txt || fail "a documented function is missing from the PDF"

@@ -80,6 +80,25 @@ TEST_F(ConfigAdjustTest, AliasTableTakesNamesValuesAndEscapesLineBreaks)
   EXPECT_EQ(9u, Lumenta::aliasDict.count());
 }
 
+// The values are expanded in the table's order, each seeing the values
+// expanded before it: for aliases that use each other the order decides,
+// and a table too big for its buckets keeps it.
+TEST_F(ConfigAdjustTest, AliasesExpandInTableOrder)
+{
+  std::vector<std::string> entries = {"cyc1=\\cyc2 one", "cyc2=\\cyc3 two", "cyc3=\\cyc1 three"};
+  for (int i = 0; i < 600; i++) entries.push_back("c" + std::to_string(i) + "=\\c" + std::to_string(i + 1) + ".");
+  entries.push_back("c600=end");
+  std::vector<const char *> values;
+  for (const std::string &e : entries) values.push_back(e.c_str());
+  setList("ALIASES", values);
+  readAliases();
+  EXPECT_EQ("\\cyc1 three two one", alias("cyc1"));
+  EXPECT_EQ("\\cyc1 three two one three two", alias("cyc2"));
+  EXPECT_EQ("\\cyc1 three two one three", alias("cyc3"));
+  EXPECT_EQ("end" + std::string(600, '.'), alias("c0"));
+  EXPECT_EQ("end.", alias("c599"));
+}
+
 TEST_F(ConfigAdjustTest, IdealCacheParamFollowsSignificantBits)
 {
   const struct

@@ -70,13 +70,13 @@ class StreamCode : public DevNullCodeDocInterface
     ManTextState m_state;
 };
 
-std::string render(DocNode *root, bool *hiddenAfter = 0)
+std::string render(DocNode *root, bool *hiddenAfter = 0, bool inArgument = false)
 {
   QGString buf;
   {
     FTextStream t(&buf);
     StreamCode code(t);
-    ManDocVisitor v(t, code);
+    ManDocVisitor v(t, code, inArgument);
     root->accept(&v);
     EXPECT_EQ(0, v.indent());
     if (hiddenAfter) *hiddenAfter = v.hidden();
@@ -267,4 +267,26 @@ TEST_F(ManDocVisitorTest, SkipUntilRunIsOneBlock)
   bool hidden = true;
   render(&root, &hidden);
   EXPECT_FALSE(hidden);
+}
+
+// A text inside a quoted request argument (a brief in a declaration row, a
+// header's title) must not end the line: the rest would be a line of text
+// with a stray quote.
+TEST_F(ManDocVisitorTest, TextInsideRequestArgumentsKeepsTheLine)
+{
+  DocRoot brief(false, false);
+  DocPara *p = lastPara(para(&brief, "one\ntwo"));
+  add(p->children(), new DocLineBreak(p));
+  add(p->children(), new DocWord(p, "three"));
+  EXPECT_EQ("one two three", render(&brief, 0, true));
+  EXPECT_EQ("one\ntwo\n.br\nthree", render(&brief));
+
+  DocRoot root(false, false);
+  DocPara *rp = lastPara(para(&root));
+  DocHtmlHeader *h = add(rp->children(), new DocHtmlHeader(rp, HtmlAttribList(), 2));
+  add(h->children(), new DocWord(h, "Head"));
+  add(h->children(), new DocLineBreak(h));
+  add(h->children(), new DocWord(h, "line"));
+  add(rp->children(), new DocLineBreak(rp));
+  EXPECT_EQ("\n.SS \"Head line\"\n\n.br\n", render(&root));
 }

@@ -124,7 +124,7 @@ TEST_F(ManGenTest, FileNames)
 }
 
 // One table for the four writers of text: they share the escaper and differ
-// only where code keeps double quotes, expands tabs and keeps characters whole.
+// only where code expands tabs and keeps characters whole.
 TEST_F(ManGenTest, EscapingMatrix)
 {
   using Writer = std::function<void(ManGenerator &, const char *)>;
@@ -158,7 +158,10 @@ TEST_F(ManGenTest, EscapingMatrix)
       {".start", "\\&.start", "\\&.start"},
       {"back\\nslash", "back\\enslash", "back\\enslash"},
       {"'a'", "\\&'a\\&'", "\\&'a\\&'"},
-      {"say \"hi\"", "say \\&'hi\\&'", "say \"hi\""},
+      // A double quote stays one, and ends no macro argument.
+      {"say \"hi\"", "say \\(dqhi\\(dq", "say \\(dqhi\\(dq"},
+      // troff rejects control characters: they are dropped.
+      {"a\x01" "b\x0b\x1b\r\x7f\n", "ab\n", "ab\n"},
       {"a\tb", "a\tb", "a   b"},
       {"l1\n.l2", "l1\n\\&.l2", "l1\n\\&.l2"},
       {"\xc3\xbc", "\xc3\xbc", "\xc3\xbc"},
@@ -248,12 +251,13 @@ TEST_F(ManGenTest, TitleHead)
   g.startFile("p", "odd", 0);
   g.endTitleHead("f", "'q\"uote\\n");
   g.endFile();
-  EXPECT_EQ(".TH \"\\&'q\\&'uote\\en\" 3x \"" + date + "\" \"Lumenta\" \\\" -*- nroff -*-\n.ad l\n.nh\n"
-                ".SH NAME\n\\&'q\\&'uote\\en \\- \n",
+  EXPECT_EQ(".TH \"'q\\(dquote\\en\" 3x \"" + date + "\" \"Lumenta\" \\\" -*- nroff -*-\n.ad l\n.nh\n"
+                ".SH NAME\n\\&'q\\(dquote\\en \\- \n",
             readFile(dir.path() + "/man3x/odd.3x"));
 
   // A quote or backslash in the project fields must not end the quoted
-  // ".TH" argument early.
+  // ".TH" argument early, a line end not the line, and a "%" is no page
+  // number in the page titles that the man macros make of the fields.
   Config_getString("PROJECT_NUMBER") = "1\"b";
   Config_getString("PROJECT_NAME") = "My \"P\\n\"";
   ManGenerator g2;
@@ -262,6 +266,15 @@ TEST_F(ManGenTest, TitleHead)
   g2.endFile();
   std::string head = readFile(dir.path() + "/man3x/odd2.3x");
   EXPECT_EQ(".TH \"K\" 3x \"" + date + "\" \"Version 1\\(dqb\" \"My \\(dqP\\en\\(dq\" \\\" -*- nroff -*-\n",
+            head.substr(0, head.find('\n') + 1));
+  Config_getString("PROJECT_NUMBER") = "1%2";
+  Config_getString("PROJECT_NAME") = "P %~\nx\x1b";
+  ManGenerator g3;
+  g3.startFile("p", "odd3", 0);
+  g3.endTitleHead("f", "K%");
+  g3.endFile();
+  head = readFile(dir.path() + "/man3x/odd3.3x");
+  EXPECT_EQ(".TH \"K\\N'37'\" 3x \"" + date + "\" \"Version 1\\N'37'2\" \"P \\N'37'~ x\" \\\" -*- nroff -*-\n",
             head.substr(0, head.find('\n') + 1));
 }
 
@@ -340,6 +353,25 @@ TEST_F(ManGenTest, LineBreaksInsideDeclarationRows)
   EXPECT_EQ(".in +1c\n\n.ti -1c\n.RI \"typedef Base\"\n.br\n.RI \"< Q > B\"\n.br"
             "\n.RI \"\\fIBrief\"\n.br\n.RI \"\\fImore\\fP\"\n.br\n\n",
             out);
+}
+
+// A line end in a text written into a quoted request argument would end
+// the request and print the rest with a stray quote; outside it stays.
+TEST_F(ManGenTest, LineEndsInsideRequestArguments)
+{
+  std::string out = page([](ManGenerator &g) {
+    g.startMemberDoc("", "", "", "", false);
+    g.docify("int f(int a,\n      int b)");
+    g.endMemberDoc(false);
+    g.startGroupHeader(0);
+    g.docify("A\nB");
+    g.endGroupHeader(0);
+    g.startMemberItem("", 0, "");
+    g.docify("x\ny");
+    g.endMemberItem();
+    g.docify("p\nq");
+  });
+  EXPECT_EQ(".SS \"int f(int a,       int b)\"\n\n.SH \"A B\"\n.PP \n.in +1c\n\n.ti -1c\n.RI \"x y\"\n.brp\nq\n", out);
 }
 
 TEST_F(ManGenTest, LinkPages)
