@@ -82,6 +82,9 @@ static QCString g_searchUrl;
 static QCString g_includeFileText;
 static uint g_includeFileOffset;
 static uint g_includeFileLength;
+// True while the offset rests on the line a \skip found: that line is
+// still unread, so a \line that follows looks for its pattern from there.
+static bool g_includeAfterSkip;
 
 //! One saved set of the parser state.
 struct DocParserContext
@@ -111,6 +114,7 @@ struct DocParserContext
   QCString includeFileText;
   uint includeFileOffset = 0;
   uint includeFileLength = 0;
+  bool includeAfterSkip = FALSE;
 
   TokenInfo *token = 0;
 };
@@ -155,6 +159,7 @@ void docParserPushContext(bool saveParamInfo)
   ctx->includeFileText = g_includeFileText;
   ctx->includeFileOffset = g_includeFileOffset;
   ctx->includeFileLength = g_includeFileLength;
+  ctx->includeAfterSkip = g_includeAfterSkip;
 
   ctx->token = g_token;
   g_token = new TokenInfo;
@@ -194,6 +199,7 @@ void docParserPopContext(bool keepParamInfo)
   g_includeFileText = ctx->includeFileText;
   g_includeFileOffset = ctx->includeFileOffset;
   g_includeFileLength = ctx->includeFileLength;
+  g_includeAfterSkip = ctx->includeAfterSkip;
 
   delete g_token;
   g_token = ctx->token;
@@ -3705,6 +3711,7 @@ void DocInclude::parse()
       g_includeFileText = m_text;
       g_includeFileOffset = 0;
       g_includeFileLength = m_text.length();
+      g_includeAfterSkip = FALSE;
       break;
     case Snippet:
       if (!m_blockId.isEmpty())
@@ -3760,13 +3767,36 @@ static uint afterLine(uint end)
   return end < g_includeFileLength ? end + 1 : g_includeFileLength;
 }
 
+// Scans lines from `o` until one holds the pattern; sets its start and end.
+static bool findMatchingLine(uint o, const QCString &pattern, uint &start, uint &end)
+{
+  bool nonEmpty = FALSE;
+  for (;;)
+  {
+    end = scanIncludeLine(o, nonEmpty, start);
+    if (lineMatches(start, end, pattern)) return TRUE;
+    if (end >= g_includeFileLength) return FALSE;
+    o = end + 1;
+  }
+}
+
 void DocIncOperator::parse()
 {
   bool nonEmpty = FALSE;
   uint o = g_includeFileOffset, start = o, end;
+  bool afterSkip = g_includeAfterSkip;
+  g_includeAfterSkip = FALSE;
   switch (m_type)
   {
     case Line:
+      // After a \skip the user has only placed the pointer; the line wanted
+      // is the first one from there that holds the pattern.
+      if (afterSkip && findMatchingLine(o, m_pattern, start, end))
+      {
+        m_text = includeText(start, end);
+        g_includeFileOffset = afterLine(end);
+        break;
+      }
       end = scanIncludeLine(o, nonEmpty, start);
       if (lineMatches(start, end, m_pattern)) m_text = includeText(start, end);
       g_includeFileOffset = afterLine(end);
@@ -3775,21 +3805,11 @@ void DocIncOperator::parse()
     case Skip:
     case Until:
     {
-      bool found = FALSE;
-      for (;;)
-      {
-        end = scanIncludeLine(o, nonEmpty, start);
-        if (lineMatches(start, end, m_pattern))
-        {
-          found = TRUE;
-          break;
-        }
-        if (end >= g_includeFileLength) break;
-        o = end + 1;
-      }
+      bool found = findMatchingLine(o, m_pattern, start, end);
       if (m_type == Skip)
       {
         g_includeFileOffset = start;
+        g_includeAfterSkip = TRUE;
         break;
       }
       if (found) m_text = m_type == SkipLine ? includeText(start, end) : includeText(g_includeFileOffset, end);
@@ -5031,6 +5051,7 @@ static void resetParserState()
   g_includeFileText = "";
   g_includeFileOffset = 0;
   g_includeFileLength = 0;
+  g_includeAfterSkip = FALSE;
   g_hasParamCommand = FALSE;
   g_hasReturnCommand = FALSE;
   g_paramsFound.setAutoDelete(FALSE);

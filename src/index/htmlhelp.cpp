@@ -1,8 +1,10 @@
 #include "index/htmlhelp.h"
 
+#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "base/escape.h"
@@ -130,6 +132,7 @@ struct IndexField
     QCString anchor;
     bool link;
     bool reversed;
+    QCString scopeUrl; //!< the page of the level-1 line, when not `url`
 };
 
 class IndexFieldSDict : public SDict<IndexField>
@@ -150,7 +153,7 @@ class HtmlHelpIndex
 public:
     explicit HtmlHelpIndex(HtmlHelp *help) : m_help(help) {}
     void addItem(const char *level1, const char *level2, const char *url, const char *anchor, bool hasLink,
-                 bool reversed);
+                 bool reversed, const char *scopeUrl = 0);
     void writeFields(FTextStream &t);
 
 private:
@@ -159,21 +162,23 @@ private:
 };
 
 void HtmlHelpIndex::addItem(const char *level1, const char *level2, const char *url, const char *anchor,
-                            bool hasLink, bool reversed)
+                            bool hasLink, bool reversed, const char *scopeUrl)
 {
     static QRegExp anonymous("@[0-9]+");
     QCString key = level1;
     if (level2 && *level2) key += QCString("?") + level2;
     if (anonymous.match(key) != -1) return;
     if (dict.find(key)) return; // the first entry for a key wins
-    IndexField *f = new IndexField{key, url, anchor, hasLink, reversed};
+    IndexField *f = new IndexField{key, url, anchor, hasLink, reversed, scopeUrl};
     dict.append(key, f);
 }
 
 static QCString field2URL(const IndexField *f, bool checkReversed)
 {
+    bool toAnchor = !f->anchor.isEmpty() && (!checkReversed || f->reversed);
+    if (!toAnchor && !f->scopeUrl.isEmpty()) return f->scopeUrl + Lumenta::htmlFileExtension;
     QCString result = f->url + Lumenta::htmlFileExtension;
-    if (!f->anchor.isEmpty() && (!checkReversed || f->reversed)) result += "#" + f->anchor;
+    if (toAnchor) result += "#" + f->anchor;
     return result;
 }
 
@@ -272,24 +277,60 @@ void HtmlHelp::initialize()
     m_separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
 }
 
-QCString HtmlHelp::recode(const QCString &s)
+// The code point of the UTF-8 sequence at `p` (at most `n` bytes) and its
+// length; 0 when the bytes are not UTF-8.
+static int utf8Sequence(const unsigned char *p, size_t n, unsigned &code)
+{
+    int len = p[0] >= 0xF0 && p[0] < 0xF5 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC2 && p[0] < 0xE0 ? 2 : 0;
+    if (len == 0 || (size_t)len > n) return 0;
+    code = p[0] & (0x7F >> len);
+    for (int i = 1; i < len; i++)
+    {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (p[i] & 0x3F);
+    }
+    return len;
+}
+
+QCString HtmlHelp::convert(const QCString &s, bool references)
 {
     if (s.isEmpty() || m_fromUtf8 == (void *)(-1)) return s;
-    size_t iSize = s.length();
-    size_t oSize = iSize * 4 + 1;
-    std::vector<char> out(oSize);
+    std::string result;
     char *iPtr = const_cast<char *>(s.data());
-    char *oPtr = out.data();
-    size_t oLeft = oSize;
+    size_t iSize = s.length();
+    std::vector<char> out(iSize * 4 + 1);
     portable_iconv(m_fromUtf8, 0, 0, 0, 0); // a fresh shift state for every text
-    if (portable_iconv(m_fromUtf8, &iPtr, &iSize, &oPtr, &oLeft) == (size_t)(-1)) return s;
-    return QCString(out.data(), oSize - oLeft + 1);
+    while (iSize > 0)
+    {
+        char *oPtr = out.data();
+        size_t oLeft = out.size();
+        size_t rc = portable_iconv(m_fromUtf8, &iPtr, &iSize, &oPtr, &oLeft);
+        result.append(out.data(), oPtr - out.data());
+        if (rc != (size_t)(-1)) break;
+        if (errno == E2BIG) continue;
+        // A file holds one encoding: a character it lacks is written as a
+        // character reference (or a question mark where no HTML is read);
+        // bytes that are no UTF-8 at all are kept as they are.
+        unsigned code = 0;
+        int len = utf8Sequence((const unsigned char *)iPtr, iSize, code);
+        if (len == 0)
+            result += *iPtr, len = 1;
+        else
+            result += references ? "&#" + std::to_string(code) + ";" : std::string("?");
+        iPtr += len;
+        iSize -= len;
+        portable_iconv(m_fromUtf8, 0, 0, 0, 0);
+    }
+    return QCString(result.c_str());
 }
+
+QCString HtmlHelp::recode(const QCString &s) { return convert(s, FALSE); }
 
 QCString HtmlHelp::recodeAttribute(const QCString &s)
 {
-    // A quote in a name (operator""_km) would end the value early.
-    return convertToHtml(recode(s), FALSE);
+    // A quote in a name (operator""_km) would end the value early; escaped
+    // before recoding, so that the character references stay as they are.
+    return convert(convertToHtml(s, FALSE), TRUE);
 }
 
 void HtmlHelp::incContentsDepth()
@@ -339,8 +380,11 @@ void HtmlHelp::addIndexItem(Definition *context, MemberDef *md, const char *sect
         QCString cfname = md->getOutputFileBase();
         QCString level1 = context->name();
         QCString level2 = md->name();
+        // The scope's line leads to the scope; the member's anchor is on the
+        // page that documents it, which for a namespace member listed by its
+        // file is not the file's page.
         QCString contRef = m_separateMemberPages ? cfname : context->getOutputFileBase();
-        index->addItem(level1, level2, contRef, anchor, TRUE, FALSE);
+        index->addItem(level1, level2, cfname, anchor, TRUE, FALSE, contRef);
         index->addItem(level2, level1, cfname, anchor, TRUE, TRUE);
     }
     else if (context)

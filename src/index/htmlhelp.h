@@ -29,13 +29,16 @@ public:
     void addImageFile(const char *name) override;
     void addStyleSheetFile(const char *) override {}
 
-    //! `s` converted from UTF-8 to CHM_INDEX_ENCODING; unchanged when that fails.
+    //! `s` converted from UTF-8 to CHM_INDEX_ENCODING, a character that
+    //! encoding lacks as "?"; bytes that are no UTF-8 are kept.
     QCString recode(const QCString &s);
-    //! A recoded display text, safe inside a quoted attribute value.
+    //! A recoded display text, safe inside a quoted attribute value; a
+    //! character the encoding lacks is a character reference.
     QCString recodeAttribute(const QCString &s);
 
 private:
     void createProjectFile();
+    QCString convert(const QCString &s, bool references);
 
     ReplaceFile *cf;
     ReplaceFile *kf;

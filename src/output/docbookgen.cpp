@@ -62,9 +62,12 @@ class DocbookFile
 
 QCString docbookPath(const QCString &name) { return Config_getString("DOCBOOK_OUTPUT") + "/" + name + ".xml"; }
 
-void writeIncludeLine(FTextStream &ti, const QCString &name, const char *indent = "        ")
+//! The include line of file `name` in the file `from`: XInclude resolves the
+//! reference against the including file, which may sit in a bucket folder.
+void writeIncludeLine(FTextStream &ti, const QCString &from, const QCString &name, const char *indent = "        ")
 {
-  ti << indent << "<xi:include href=\"" << docbookHref(name + ".xml") << "\" xmlns:xi=\"" << g_xincludeNs << "\"/>\n";
+  ti << indent << "<xi:include href=\"" << docbookHref(relativePathToRoot(from) + name + ".xml") << "\" xmlns:xi=\""
+     << g_xincludeNs << "\"/>\n";
 }
 
 void writeLinked(FTextStream &t, Definition *scope, FileDef *fileScope, Definition *self, const char *text)
@@ -654,11 +657,11 @@ void writeDocbookInnerGroups(const GroupList *gl, FTextStream &t)
   t << "    </para>\n";
 }
 
-void writeDocbookInnerGroupFiles(const GroupList *gl, FTextStream &t)
+void writeDocbookInnerGroupFiles(const GroupList *gl, FTextStream &t, const QCString &from)
 {
   if (gl == 0) return;
   QListIterator<GroupDef> gli(*gl);
-  for (GroupDef *sgd; (sgd = gli.current()); ++gli) writeIncludeLine(t, sgd->getOutputFileBase(), "");
+  for (GroupDef *sgd; (sgd = gli.current()); ++gli) writeIncludeLine(t, from, sgd->getOutputFileBase(), "");
 }
 
 QCString pageName(PageDef *pd)
@@ -671,12 +674,12 @@ QCString pageName(PageDef *pd)
 
 //! The pages of a list that this file includes: a page is included once,
 //! by its parent page, else by its group, else by the book.
-void writeDocbookInnerPages(const PageSDict *pl, FTextStream &t, bool parentsOnly)
+void writeDocbookInnerPages(const PageSDict *pl, FTextStream &t, const QCString &from, bool parentsOnly)
 {
   if (pl == 0) return;
   PageSDict::Iterator pli(*pl);
   for (PageDef *pd; (pd = pli.current()); ++pli)
-    if (!parentsOnly || !pd->hasParentPage()) writeIncludeLine(t, pageName(pd), "");
+    if (!parentsOnly || !pd->hasParentPage()) writeIncludeLine(t, from, pageName(pd), "");
 }
 
 //! The user member groups; their members are in no other list, so the
@@ -760,7 +763,7 @@ bool includeOnce(const QCString &name)
 void closeCompound(DocbookFile &f, FTextStream &ti, const QCString &name, bool include, const char *end)
 {
   f.t() << end;
-  if (f.commit() && include && includeOnce(name)) writeIncludeLine(ti, name);
+  if (f.commit() && include && includeOnce(name)) writeIncludeLine(ti, "index", name);
 }
 
 } // namespace
@@ -869,13 +872,13 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   writeDocbookInnerFiles(gd->getFiles(), t);
   writeDocbookInnerClasses(gd->getClasses(), t);
   writeDocbookInnerNamespaces(gd->getNamespaces(), t);
-  writeDocbookInnerPages(gd->getPages(), t, true);
+  writeDocbookInnerPages(gd->getPages(), t, base, true);
   writeDocbookInnerGroups(gd->getSubGroups(), t);
   writeMemberGroups(gd, gd->getMemberGroupSDict(), t);
   writeMemberLists(gd, gd->getMemberLists(), t, false, false);
   writeMemberLists(gd, gd->getMemberLists(), t, false, true);
   writeMemberGroups(gd, gd->getMemberGroupSDict(), t, true);
-  writeDocbookInnerGroupFiles(gd->getSubGroups(), t);
+  writeDocbookInnerGroupFiles(gd->getSubGroups(), t, base);
   closeCompound(f, ti, base, !gd->isASubGroup(), "</section>\n");
 }
 
@@ -913,7 +916,7 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   QCString doc = pd->documentation();
   if (isExample) doc += "\n&lt;include " + pd->name() + "&gt;";
   writeDocbookDocBlock(t, pd->docFile(), pd->docLine(), pd, 0, doc);
-  writeDocbookInnerPages(pd->getSubPages(), t, false);
+  writeDocbookInnerPages(pd->getSubPages(), t, name, false);
   // The book includes a page that neither a parent page nor a group does.
   closeCompound(f, ti, name, chapter && pd->getGroupDef() == 0, chapter ? "\n</chapter>\n" : "\n</section>\n");
 }

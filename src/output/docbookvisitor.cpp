@@ -233,9 +233,21 @@ QCString encodeBytes(const char *s, bool (*keep)(uchar), const char *escape)
 
 } // namespace
 
+// With CREATE_SUBDIRS the names of the output files begin with their bucket
+// folders ("d6/df8/"); the book merges all files into one document, so ids
+// and the links to them carry the name within the folder only.
+static const char *withoutBucket(const char *id)
+{
+  if (id == 0 || !Config_getBool("CREATE_SUBDIRS")) return id;
+  auto hex = [](char c) { return isdigit((uchar)c) || (c >= 'a' && c <= 'f'); };
+  const char *p = id;
+  if (p[0] == 'd' && hex(p[1]) && p[2] == '/' && p[3] == 'd' && hex(p[4]) && hex(p[5]) && p[6] == '/') return p + 7;
+  return id;
+}
+
 QCString docbookId(const char *id)
 {
-  QCString out = encodeBytes(id, isIdByte, "-");
+  QCString out = encodeBytes(withoutBucket(id), isIdByte, "-");
   if (!out.isEmpty() && (isdigit((uchar)out.at(0)) || out.at(0) == '-' || out.at(0) == '.')) out.prepend("_");
   return out;
 }

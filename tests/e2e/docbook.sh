@@ -1,7 +1,8 @@
 # The DocBook output: every file is well-formed, the book with its includes
 # resolved holds each id once and names no id it lacks, names from the
 # configuration, the sources and the text are escaped, pictures land beside
-# the files, and the HTML output is the same with DocBook on as without it.
+# the files, the HTML output is the same with DocBook on as without it, and
+# sub-pages and sub-groups stay in the book with CREATE_SUBDIRS.
 
 command -v xmllint >/dev/null || { echo "SKIP: xmllint (libxml2-utils) is not installed"; exit 77; }
 
@@ -205,3 +206,56 @@ grep -q 'fileref="dot_graph.png"' $d/child.xml && grep -q 'fileref="dot_graph_2.
   || fail "two dot files share one picture"
 [ -f $d/inline_dotgraph_1.dot ] && [ -f $d/inline_mscgraph_1.msc ] || fail "no inline graph texts"
 [ "$(grep -o '<xi:include href="mainpage.xml"' $d/index.xml | wc -l)" = 1 ] || fail "main page"
+
+# (c) Sub-pages, sub-groups and grouped pages, with and without bucket
+# folders: every include loads and every link finds its id; a \line after a
+# \skip shows its line.
+mkdir ../nested && cd ../nested
+xsl=/usr/share/xml/docbook/stylesheet/docbook-xsl-ns/html/docbook.xsl
+cat > a.h <<'D'
+/** \file
+ *  A file.
+ *  \dontinclude walk.cpp
+ *  \skip main
+ *  \line return
+ */
+/** \defgroup top Top group
+ *  The top group.
+ */
+/** \defgroup sub Sub group
+ *  \ingroup top
+ *  See \ref child_page and \ref child_sec.
+ */
+/** \ingroup sub
+ *  A function of the sub group. */
+void f();
+/** \page parent_page Parent page
+ *  The parent. \subpage child_page
+ */
+/** \page child_page Child page
+ *  The child.
+ *  \section child_sec A section
+ *  Back to \ref parent_page, \ref top and \ref f().
+ */
+/** \page grouped_page Grouped page
+ *  \ingroup sub
+ *  In a group, see \ref sub.
+ */
+D
+printf '#include <cstdio>\n\nint main() {\n  std::puts("hi");\n  return 0;\n}\n' > walk.cpp
+for subdirs in NO YES; do
+  rm -rf out
+  printf 'INPUT = a.h\nEXAMPLE_PATH = .\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_DOCBOOK = YES\nCREATE_SUBDIRS = %s\n' \
+    "$subdirs" > Vezuzida
+  run Vezuzida
+  expect_eq "run with CREATE_SUBDIRS = $subdirs" 0 "$rc"
+  check_book out/docbook
+  for title in 'Child page' 'Sub group' 'Grouped page'; do
+    grep -q "<title>$title</title>" book.xml || fail "$title is not in the book (CREATE_SUBDIRS = $subdirs)"
+  done
+  grep -rq "<emphasis>return</emphasis>&#32;0;" out/docbook || fail "the line after the skip is not shown ($subdirs)"
+  if [ -f "$xsl" ] && command -v xsltproc >/dev/null; then
+    xsltproc --xinclude --nonet -o book.html "$xsl" out/docbook/index.xml 2>xslt.txt || { cat xslt.txt >&2; fail "xsltproc"; }
+    ! grep -q 'no ID for constraint linkend\|could not load' xslt.txt || { cat xslt.txt >&2; fail "unresolved ($subdirs)"; }
+  fi
+done

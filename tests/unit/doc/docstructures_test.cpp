@@ -743,6 +743,11 @@ TEST_F(DocFilesTest, IncludeOperatorsCutLinesOutOfTheLastInclude)
       {"\\dontinclude ex.cpp\n\\skipline nothing\n\\line int\n", "[][]"},
       {"\\dontinclude ex.cpp\n\\line int b\n\\line int b\n", "[][int b;]"},
       {"\\dontinclude ex.cpp\n\\verbinclude other.txt\n\\line int a\n", "[int a;]"},
+      // A \line after a \skip finds its line from the skipped-to one on.
+      {"\\dontinclude ex.cpp\n\\skip void\n\\line g()\n", "[][  g();]"},
+      {"\\dontinclude ex.cpp\n\\skip void\n\\line void\n\\line {\n", "[][void f()][{]"},
+      {"\\dontinclude ex.cpp\n\\skip void\n\\line nothing\n\\line {\n", "[][][{]"},
+      {"\\dontinclude ex.cpp\n\\skip void\n\\line g()\n\\line int z\n", "[][  g();][]"},
   };
   for (const auto &c : cases) EXPECT_EQ(c.second, operatorTexts(c.first)) << c.first;
 }

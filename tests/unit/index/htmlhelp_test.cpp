@@ -6,6 +6,9 @@
 #include <string>
 
 #include "index/htmlhelp.h"
+#include "model/classdef.h"
+#include "model/filedef.h"
+#include "model/namespacedef.h"
 #include "testsupport/definition_support.h"
 #include "testsupport/memberdef_support.h"
 #include "testsupport/tempdir.h"
@@ -91,13 +94,13 @@ TEST_F(HtmlHelpTest, ContentsEntries)
 
 TEST_F(HtmlHelpTest, KeywordGroups)
 {
-    TestDefinition *a = scope("A", "classA");
+    ClassDef *a = own(new ClassDef("a.h", 1, 1, "A", ClassDef::Class));
     TestDefinition *page = scope("Solo", "solo");
     MemberDef *f = member("f");
     MemberDef *f2 = member("f", "(int)");
     MemberDef *g = member("g");
     MemberDef *anon = member("@3");
-    for (MemberDef *m : {f, f2, g, anon}) m->setAnchor();
+    for (MemberDef *m : {f, f2, g, anon}) m->setMemberClass(a), m->setAnchor();
     HtmlHelp h;
     h.initialize();
     h.addIndexItem(a, f, 0, 0);
@@ -124,6 +127,32 @@ TEST_F(HtmlHelpTest, KeywordGroups)
                   "  " + li + "<param name=\"Local\" value=\"" + gFile + "#sec\"><param name=\"Name\" value=\"g\"></OBJECT>\n"
                   "  " + li + "<param name=\"Local\" value=\"solo.html\"><param name=\"Name\" value=\"Solo &quot;x&quot;\"></OBJECT>\n" +
                   g_tail);
+}
+
+// Every entry links to the anchor on the page that documents the member,
+// also when the file that declares a namespace member lists it.
+TEST_F(HtmlHelpTest, KeywordEntriesLinkThePageThatDocumentsTheMember)
+{
+    NamespaceDef *geo = own(new NamespaceDef("shapes.h", 1, 1, "geo"));
+    FileDef *shapes = own(new FileDef("/src/", "shapes.h"));
+    MemberDef *make = member("makeShape");
+    MemberDef *area = member("area");
+    for (MemberDef *m : {make, area}) m->setNamespace(geo), m->setFileDef(shapes), m->setAnchor();
+    HtmlHelp h;
+    h.initialize();
+    h.addIndexItem(shapes, make, 0, 0);
+    h.addIndexItem(shapes, area, 0, 0);
+    h.finalize();
+    const std::string hhk = file("index.hhk");
+    const std::string li = "<LI><OBJECT type=\"text/sitemap\"><param name=\"Local\" value=\"";
+    const std::string geoPage = toStd(geo->getOutputFileBase()) + ".html#";
+    const std::string expected =
+        "  " + li + toStd(shapes->getOutputFileBase()) + ".html\"><param name=\"Name\" value=\"shapes.h\"></OBJECT>\n"
+        "  <UL>\n"
+        "    " + li + geoPage + toStd(area->anchor()) + "\"><param name=\"Name\" value=\"area\"></OBJECT>\n"
+        "    " + li + geoPage + toStd(make->anchor()) + "\"><param name=\"Name\" value=\"makeShape\"></OBJECT>\n"
+        "  </UL>\n";
+    EXPECT_NE(hhk.find(expected), std::string::npos) << hhk;
 }
 
 TEST_F(HtmlHelpTest, SeparateMemberPagesLinkTheScopeEntryToTheMember)
@@ -221,6 +250,25 @@ TEST_F(HtmlHelpTest, DisplayTextsAreRecoded)
         EXPECT_EQ(toStd(h.recode("\xE2\x82")), "\xE2\x82"); // cut sequence: kept as is
         h.finalize();
     }
+}
+
+// One encoding per file: what CP1250 lacks is a character reference in the
+// sitemaps and a question mark in the project file.
+TEST_F(HtmlHelpTest, CharactersTheEncodingLacksAreReferences)
+{
+    Config_getString("CHM_INDEX_ENCODING") = "";
+    Config_getString("PROJECT_NAME") = "\xC4\x8C \xD0\xB6";
+    TestDefinition *a = scope("\xC4\x8C\xD0\xB6 <\xE2\x82\xAC & \xE6\x97\xA5>", "a");
+    HtmlHelp h;
+    h.initialize();
+    EXPECT_EQ(toStd(h.recodeAttribute("x\xF0\x9F\x98\x80\xE2\x82")), "x&#128512;\xE2\x82");
+    h.addIndexItem(a, 0, 0, 0);
+    h.addContentsItem(FALSE, a->name(), 0, "a", 0, FALSE, FALSE, 0);
+    h.finalize();
+    const std::string name = "<param name=\"Name\" value=\"\xC8&#1078; &lt;\x80 &amp; &#26085;&gt;\">";
+    EXPECT_NE(file("index.hhk").find(name), std::string::npos) << file("index.hhk");
+    EXPECT_NE(file("index.hhc").find(name), std::string::npos) << file("index.hhc");
+    EXPECT_NE(file("index.hhp").find("Title=\xC8 ?\n"), std::string::npos) << file("index.hhp");
 }
 
 using HtmlHelpDeathTest = HtmlHelpTest;

@@ -1,0 +1,42 @@
+# The HTML Help keyword index: every anchor it names is on the page it
+# names, also for namespace members that their file lists, and a title with
+# characters the code page lacks is written as character references.
+
+mkdir src
+cat > src/shapes.h <<'D'
+/** \file
+ *  Shapes.
+ */
+/** The geometry. */
+namespace geo {
+/** Makes a shape. */
+int makeShape(int sides);
+/** The area. */
+double area(int shape);
+}
+/** A free function. */
+void draw();
+/** \page notes Notes on ж and 日
+ *  \section words Words € here
+ *  Text.
+ */
+D
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_HTMLHELP = YES\nCHM_INDEX_ENCODING =\nHHC_LOCATION =\n' > Vezuzida
+run Vezuzida
+expect_eq "run" 0 "$rc"
+hhk=out/html/index.hhk
+[ -f "$hhk" ] || fail "no index.hhk"
+grep -q 'makeShape' "$hhk" || fail "the namespace member is not in the index"
+n=0
+while IFS= read -r link; do
+  page="${link%%#*}" anchor="${link#*#}"
+  [ -f "out/html/$page" ] || fail "index.hhk names a missing page: $link"
+  grep -q "id=\"$anchor\"" "out/html/$page" || fail "index.hhk names a missing anchor: $link"
+  n=$((n + 1))
+done < <(grep -o '"Local" value="[^"]*#[^"]*"' "$hhk" | sed 's/^"Local" value="//; s/"$//' | sort -u)
+[ "$n" -gt 2 ] || fail "too few anchors in the index ($n)"
+# One code page per file: no UTF-8 left, the lacking characters as references.
+for f in out/html/index.hhk out/html/index.hhc; do
+  ! grep -q $'\xd0\xb6\|\xe6\x97\xa5' "$f" || fail "$f holds UTF-8"
+  grep -q 'Notes on &#1078; and &#26085;' "$f" || fail "$f lacks the character references"
+done
