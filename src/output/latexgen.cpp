@@ -1151,9 +1151,20 @@ void LatexGenerator::writeInheritedSectionTitle(const char *, const char *, cons
 //---------------------------------------------------------------------------
 // Links
 
+// The pages link a file's listing ("..._source", a name no other page
+// carries) whatever the LaTeX switches; the manual holds listings only with
+// SOURCE_BROWSER and LATEX_SOURCE_CODE, and a link to an absent one goes
+// nowhere.
+bool LatexGenerator::linksAbsentListing(const char *f) const
+{
+  if (options().sourceBrowser && m_prettyCode) return false;
+  QCString name = f;
+  return name.right(7) == "_source";
+}
+
 void LatexGenerator::writeObjectLink(const char *ref, const char *f, const char *anchor, const char *name)
 {
-  if (!disableLinks && ref == 0 && Config_getBool("PDF_HYPERLINKS"))
+  if (!disableLinks && ref == 0 && Config_getBool("PDF_HYPERLINKS") && !linksAbsentListing(f))
   {
     t << "\\hyperlink{" << latexLabel(f, anchor) << "}{";
     docify(name);
@@ -1167,7 +1178,7 @@ void LatexGenerator::writeObjectLink(const char *ref, const char *f, const char 
 
 void LatexGenerator::startTextLink(const char *f, const char *anchor)
 {
-  if (disableLinks || !Config_getBool("PDF_HYPERLINKS"))
+  if (disableLinks || !Config_getBool("PDF_HYPERLINKS") || linksAbsentListing(f))
   {
     t << "{\\bf ";
     return;
@@ -1207,7 +1218,7 @@ void LatexGenerator::writeCodeLink(const char *ref, const char *f, const char *a
     t << "\n      ";
     col = 0;
   }
-  if (!disableLinks && ref == 0 && targetsOn())
+  if (!disableLinks && ref == 0 && targetsOn() && !linksAbsentListing(f))
   {
     t << "\\hyperlink{" << latexLabel(f, anchor) << "}{";
     // The name's columns are counted once, below.

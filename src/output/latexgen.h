@@ -46,6 +46,7 @@ class LatexGenerator : public TypedOutputGenerator
   private:
     void endContentsLine(const char *name);
     void reportUnsettable(uint cp, const char *file, int line);
+    bool linksAbsentListing(const char *f) const;
     void paragraphBreak();
 
     int col;
