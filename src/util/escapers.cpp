@@ -175,6 +175,8 @@ uint filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
     }
     if (c >= 0x80)
     {
+      // the hyphenation hint a name's "." gives before a letter
+      if (!insidePre && !insideTabbing && pc == '.' && isId(c)) t << "\\-";
       if (latexSettable(cp))
       {
         if (latexCyrillic(cp) && !inCyrillic)
