@@ -61,21 +61,19 @@ bool latexSettable(uint cp)
 bool latexCyrillic(uint cp) { return cp >= 0x400 && cp <= 0x52F; }
 
 // Reads one UTF-8 character at `p` (its lead byte already taken as `c`);
-// returns its code point and advances `p`, or 0xFFFD for a byte that starts
-// no well-formed character (then only that byte is taken).
+// returns its code point and advances `p`, or 0xFFFD for bytes that form no
+// well-formed character (then the lead byte and the continuation bytes that
+// follow it are taken: a cut or overlong sequence is one stand-in).
 uint readUtf8(unsigned char c, const unsigned char *&p)
 {
   int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
   if (extra < 0) return 0xFFFD;
   uint cp = c & (0x3F >> extra);
-  for (int k = 0; k < extra; k++)
-  {
-    if ((p[k] & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (p[k] & 0x3F);
-  }
+  int k = 0;
+  for (; k < extra && (p[k] & 0xC0) == 0x80; k++) cp = (cp << 6) | (p[k] & 0x3F);
+  p += k;
   static const uint least[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
-  p += extra;
+  if (k < extra || cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
   return cp;
 }
 

@@ -311,8 +311,8 @@ TEST_F(UtilTest, FilterLatexStringUnicode)
       {"a\xd0\x96", "a\\LumeCyrillic{\xd0\x96}", 0},
       {"\xf0\x9f\x98\x80 \xe4\xb8\xad", "\\LumeCodePoint{1F600} \\LumeCodePoint{4E2D}", 0x1F600},
       {"x\xff" "y", "x\\LumeCodePoint{FFFD}y", 0xFFFD},
-      {"\xe4\xb8", "\\LumeCodePoint{FFFD}\\LumeCodePoint{FFFD}", 0xFFFD},
-      {"\xc0\xaf", "\\LumeCodePoint{FFFD}\\LumeCodePoint{FFFD}", 0xFFFD},
+      {"\xe4\xb8", "\\LumeCodePoint{FFFD}", 0xFFFD},
+      {"\xc0\xaf" "a", "\\LumeCodePoint{FFFD}a", 0xFFFD},
   };
   for (const auto &c : cases)
   {
