@@ -10,6 +10,8 @@ sub latex_quote($) {
     $text =~ s/~/\\textasciitilde /g;
     $text =~ s/\^/\\textasciicircum /g;
     $text =~ s/([\$&%#_{}])/\\$1/g;
+    # Cyrillic (U+0400 to U+052F, read as UTF-8 bytes) is set in T2A
+    $text =~ s/((?:[\xD0-\xD3][\x80-\xBF]|\xD4[\x80-\xAF])+)/\\LumeCyrillic{$1}/g;
     print $text;
 }
 

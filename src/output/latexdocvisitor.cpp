@@ -340,7 +340,8 @@ LatexDocVisitor::~LatexDocVisitor() {}
 
 void LatexDocVisitor::filter(const char *str)
 {
-  filterLatexString(m_t, str, m_insideTabbing, m_insidePre, m_insideItem);
+  uint cp = filterLatexString(m_t, str, m_insideTabbing, m_insidePre, m_insideItem);
+  if (m_unsettable == 0) m_unsettable = cp;
 }
 
 void LatexDocVisitor::pushEnabled() { m_enabled.push(new bool(m_hide)); }

@@ -20,6 +20,9 @@ class LatexDocVisitor : public DocVisitor
     LatexDocVisitor(FTextStream &t, CodeOutputInterface &ci, const char *langExt, bool insideTabbing);
     ~LatexDocVisitor() override;
 
+    //! The first character of the text that pdflatex cannot set (0: none).
+    uint firstUnsettable() const { return m_unsettable; }
+
 #define LATEX_VISIT_LEAF(T) void visit(T *) override;
 #define LATEX_VISIT_NODE(T) \
   void visitPre(T *) override; \
@@ -113,6 +116,7 @@ class LatexDocVisitor : public DocVisitor
     CodeOutputInterface &m_ci;
     bool m_insidePre;
     bool m_insideItem;
+    uint m_unsettable = 0;
     bool m_hide;
     bool m_insideTabbing;
     bool m_insideTable;

@@ -176,11 +176,11 @@ void writeDefaultHeaderPart1(FTextStream &t)
   if (Config_getBool("LATEX_BATCHMODE")) t << "\\batchmode\n";
   t << "\\documentclass[twoside]{" << (compact ? "article" : "book") << "}\n\n";
   t << "% Packages required by lumenta\n\\usepackage{calc}\n\\usepackage{lumenta}\n\\usepackage{graphicx}\n"
-       "\\usepackage[utf8]{inputenc}\n\\usepackage{makeidx}\n\\usepackage{multicol}\n\\usepackage{multirow}\n"
+       "\\usepackage{cmap}\n\\usepackage[utf8]{inputenc}\n\\usepackage{makeidx}\n\\usepackage{multicol}\n\\usepackage{multirow}\n"
        "\\usepackage{textcomp}\n\\usepackage[table]{xcolor}\n\n";
   QCString nls = theTranslator->latexLanguageSupportCommand();
   if (!nls.isEmpty()) t << "% NLS support packages\n" << nls << "\n";
-  t << "% Font selection\n\\usepackage[T1]{fontenc}\n\\usepackage{mathptmx}\n\\usepackage[scaled=.90]{helvet}\n"
+  t << "% Font selection\n\\usepackage[LGR,T2A,T1]{fontenc}\n\\usepackage{textalpha}\n\\usepackage{mathptmx}\n\\usepackage[scaled=.90]{helvet}\n"
        "\\usepackage{courier}\n\\usepackage{amssymb}\n\\usepackage{sectsty}\n"
        "\\renewcommand{\\familydefault}{\\sfdefault}\n\\allsectionsfont{%\n  \\fontseries{bc}\\selectfont%\n"
        "  \\color{darkgray}%\n}\n\\renewcommand{\\LumeLabelFont}{%\n  \\fontseries{bc}\\selectfont%\n"
@@ -361,6 +361,7 @@ void LatexGenerator::startFile(const char *name, const char *, const char *)
 void LatexGenerator::endFile()
 {
   endPlainFile();
+  m_reported.clear();
   sourceFileName.resize(0);
 }
 
@@ -372,13 +373,55 @@ void LatexGenerator::writeStyleInfo(int part)
   endPlainFile();
 }
 
-void LatexGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
+// One warning per character and file on a page: a brief stands in the
+// member list and in the member's block.
+void LatexGenerator::reportUnsettable(uint cp, const char *file, int line)
+{
+  if (cp == 0) return;
+  std::string where = file ? file : "";
+  if (!m_reported.insert(std::make_pair(where, cp)).second) return;
+  warn(where.c_str(), line, "character U+%04X cannot be set by LaTeX; the manual shows its code point instead", cp);
+}
+
+namespace
+{
+
+// Where the text of a definition comes from: its detailed text, else its
+// brief, else the definition itself. The writer is not told which of its
+// texts it renders, so this names the first present.
+void textOrigin(Definition *ctx, QCString &file, int &line)
+{
+  if (!ctx->documentation().isEmpty() && !ctx->docFile().isEmpty())
+  {
+    file = ctx->docFile();
+    line = ctx->docLine();
+  }
+  else if (!ctx->briefDescription().isEmpty() && !ctx->briefFile().isEmpty())
+  {
+    file = ctx->briefFile();
+    line = ctx->briefLine();
+  }
+  else
+  {
+    file = ctx->getDefFileName();
+    line = ctx->getDefLine();
+  }
+}
+
+} // namespace
+
+void LatexGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *md)
 {
   const QCString langExt = ctx ? ctx->getDefFileExtension() : QCString();
+  QCString file = fileName;
+  int line = 0;
+  if (md) textOrigin(md, file, line);
+  else if (ctx && ctx != Lumenta::globalScope) textOrigin(ctx, file, line);
   if (!m_oneParagraph)
   {
     LatexDocVisitor visitor(t, *this, langExt.data(), insideTabbing);
     n->accept(&visitor);
+    reportUnsettable(visitor.firstUnsettable(), file, line);
     return;
   }
   // The text goes to a buffer first, code fragments too (they are written
@@ -392,6 +435,7 @@ void LatexGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
     LatexDocVisitor visitor(t, *this, langExt.data(), insideTabbing);
     n->accept(&visitor);
     t.setDevice(page);
+    reportUnsettable(visitor.firstUnsettable(), file, line);
   }
   t << latexOneParagraph(text.data());
 }
@@ -399,7 +443,9 @@ void LatexGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
 //---------------------------------------------------------------------------
 // Text output
 
-void LatexGenerator::docify(const char *str) { filterLatexString(t, str, insideTabbing, false, false); }
+// Names and listings reach this writer without their source line: the
+// warning names the page.
+void LatexGenerator::docify(const char *str) { reportUnsettable(filterLatexString(t, str, insideTabbing, false, false), fileName, 0); }
 
 void LatexGenerator::writeChar(char c)
 {
@@ -458,7 +504,7 @@ void LatexGenerator::codify(const char *str)
           col = 0;
         }
         chunk[i] = 0;
-        filterLatexString(t, chunk, insideTabbing, true, false);
+        reportUnsettable(filterLatexString(t, chunk, insideTabbing, true, false), fileName, 0);
         break;
       }
     }
@@ -1105,9 +1151,20 @@ void LatexGenerator::writeInheritedSectionTitle(const char *, const char *, cons
 //---------------------------------------------------------------------------
 // Links
 
+// The pages link a file's listing ("..._source", a name no other page
+// carries) whatever the LaTeX switches; the manual holds listings only with
+// SOURCE_BROWSER and LATEX_SOURCE_CODE, and a link to an absent one goes
+// nowhere.
+bool LatexGenerator::linksAbsentListing(const char *f) const
+{
+  if (options().sourceBrowser && m_prettyCode) return false;
+  QCString name = f;
+  return name.right(7) == "_source";
+}
+
 void LatexGenerator::writeObjectLink(const char *ref, const char *f, const char *anchor, const char *name)
 {
-  if (!disableLinks && ref == 0 && Config_getBool("PDF_HYPERLINKS"))
+  if (!disableLinks && ref == 0 && Config_getBool("PDF_HYPERLINKS") && !linksAbsentListing(f))
   {
     t << "\\hyperlink{" << latexLabel(f, anchor) << "}{";
     docify(name);
@@ -1121,7 +1178,7 @@ void LatexGenerator::writeObjectLink(const char *ref, const char *f, const char 
 
 void LatexGenerator::startTextLink(const char *f, const char *anchor)
 {
-  if (disableLinks || !Config_getBool("PDF_HYPERLINKS"))
+  if (disableLinks || !Config_getBool("PDF_HYPERLINKS") || linksAbsentListing(f))
   {
     t << "{\\bf ";
     return;
@@ -1161,7 +1218,7 @@ void LatexGenerator::writeCodeLink(const char *ref, const char *f, const char *a
     t << "\n      ";
     col = 0;
   }
-  if (!disableLinks && ref == 0 && targetsOn())
+  if (!disableLinks && ref == 0 && targetsOn() && !linksAbsentListing(f))
   {
     t << "\\hyperlink{" << latexLabel(f, anchor) << "}{";
     // The name's columns are counted once, below.

@@ -3,6 +3,10 @@
 #ifndef OUTPUT_LATEXGEN_H
 #define OUTPUT_LATEXGEN_H
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "qcstring.h"
 #include "output/outputgen.h"
 
@@ -41,6 +45,8 @@ class LatexGenerator : public TypedOutputGenerator
 
   private:
     void endContentsLine(const char *name);
+    void reportUnsettable(uint cp, const char *file, int line);
+    bool linksAbsentListing(const char *f) const;
     void paragraphBreak();
 
     int col;
@@ -56,6 +62,8 @@ class LatexGenerator : public TypedOutputGenerator
     // a title, an item's label): text is written with its paragraph breaks
     // turned into blanks.
     bool m_oneParagraph;
+    // Characters already reported for this page, by the file named.
+    std::set<std::pair<std::string, uint>> m_reported;
 };
 
 //! Forgets the options the LaTeX generator read once, so that a test can

@@ -18,6 +18,65 @@ namespace
 
 bool isLatexControlByte(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f; }
 
+// The characters above ASCII that pdflatex sets with the encodings the
+// manual loads (T1, TS1, LGR through textalpha, T2A), checked against TeX
+// Live; any other one stops the run with "not set up for use with LaTeX".
+const uint g_latexSettable[][2] = {
+  {0x00A0, 0x00B7}, {0x00B9, 0x0125}, {0x0128, 0x0137}, {0x0139, 0x013E}, {0x0141, 0x0148}, {0x014A, 0x0165},
+  {0x0168, 0x017E}, {0x0192, 0x0192}, {0x01C4, 0x01D4}, {0x01E2, 0x01E3}, {0x01E6, 0x01EB}, {0x01F0, 0x01F0},
+  {0x01F4, 0x01F5}, {0x0218, 0x021B}, {0x0232, 0x0233}, {0x0237, 0x0237}, {0x02C6, 0x02C7}, {0x02D8, 0x02D9},
+  {0x02DB, 0x02DD}, {0x0374, 0x0375}, {0x037A, 0x037A}, {0x037E, 0x037E}, {0x0384, 0x038A}, {0x038C, 0x038C},
+  {0x038E, 0x03A1}, {0x03A3, 0x03CE}, {0x03D8, 0x03DD}, {0x03DF, 0x03E1}, {0x0400, 0x045F}, {0x0490, 0x0493},
+  {0x0496, 0x049D}, {0x04A0, 0x04A5}, {0x04AA, 0x04AB}, {0x04AE, 0x04B3}, {0x04B6, 0x04BB}, {0x04C0, 0x04C2},
+  {0x04D0, 0x04DF}, {0x04E2, 0x04E9}, {0x04EC, 0x04F5}, {0x04F8, 0x04F9}, {0x0E3F, 0x0E3F}, {0x1E02, 0x1E03},
+  {0x1E0D, 0x1E0D}, {0x1E1E, 0x1E21}, {0x1E25, 0x1E25}, {0x1E30, 0x1E31}, {0x1E37, 0x1E37}, {0x1E43, 0x1E43},
+  {0x1E45, 0x1E45}, {0x1E47, 0x1E47}, {0x1E5B, 0x1E5B}, {0x1E63, 0x1E63}, {0x1E6D, 0x1E6D}, {0x1E8E, 0x1E91},
+  {0x1E9E, 0x1E9E}, {0x1EF2, 0x1EF3}, {0x1F00, 0x1F15}, {0x1F18, 0x1F1D}, {0x1F20, 0x1F45}, {0x1F48, 0x1F4D},
+  {0x1F50, 0x1F57}, {0x1F59, 0x1F59}, {0x1F5B, 0x1F5B}, {0x1F5D, 0x1F5D}, {0x1F5F, 0x1F7D}, {0x1F80, 0x1FB4},
+  {0x1FB6, 0x1FC4}, {0x1FC6, 0x1FD3}, {0x1FD6, 0x1FDB}, {0x1FDD, 0x1FEF}, {0x1FF2, 0x1FF4}, {0x1FF6, 0x1FFE},
+  {0x200C, 0x200C}, {0x2010, 0x2016}, {0x2018, 0x201A}, {0x201C, 0x201E}, {0x2020, 0x2022}, {0x2026, 0x2026},
+  {0x2030, 0x2031}, {0x2039, 0x203B}, {0x203D, 0x203D}, {0x2044, 0x2044}, {0x204E, 0x204E}, {0x2052, 0x2052},
+  {0x20A1, 0x20A1}, {0x20A4, 0x20A4}, {0x20A6, 0x20A6}, {0x20A9, 0x20A9}, {0x20AB, 0x20AC}, {0x20B1, 0x20B1},
+  {0x2103, 0x2103}, {0x2116, 0x2117}, {0x211E, 0x211E}, {0x2120, 0x2120}, {0x2122, 0x2122}, {0x2126, 0x2127},
+  {0x212E, 0x212E}, {0x2190, 0x2193}, {0x2329, 0x232A}, {0x2422, 0x2423}, {0x25E6, 0x25E6}, {0x25EF, 0x25EF},
+  {0x266A, 0x266A}, {0x27E8, 0x27E9}, {0x3008, 0x3009}, {0xFB00, 0xFB06}, {0xFEFF, 0xFEFF},
+  {0x10144, 0x10146},
+};
+
+bool latexSettable(uint cp)
+{
+  const size_t n = sizeof(g_latexSettable) / sizeof(g_latexSettable[0]);
+  size_t lo = 0, hi = n;
+  while (lo < hi)
+  {
+    size_t mid = (lo + hi) / 2;
+    if (cp < g_latexSettable[mid][0]) hi = mid;
+    else if (cp > g_latexSettable[mid][1]) lo = mid + 1;
+    else return true;
+  }
+  return false;
+}
+
+// Cyrillic glyphs live in T2A only: a run of them switches to it.
+bool latexCyrillic(uint cp) { return cp >= 0x400 && cp <= 0x52F; }
+
+// Reads one UTF-8 character at `p` (its lead byte already taken as `c`);
+// returns its code point and advances `p`, or 0xFFFD for bytes that form no
+// well-formed character (then the lead byte and the continuation bytes that
+// follow it are taken: a cut or overlong sequence is one stand-in).
+uint readUtf8(unsigned char c, const unsigned char *&p)
+{
+  int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+  if (extra < 0) return 0xFFFD;
+  uint cp = c & (0x3F >> extra);
+  int k = 0;
+  for (; k < extra && (p[k] & 0xC0) == 0x80; k++) cp = (cp << 6) | (p[k] & 0x3F);
+  p += k;
+  static const uint least[] = {0, 0x80, 0x800, 0x10000};
+  if (k < extra || cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
+  return cp;
+}
+
 // Letters, digits, "_", "-" and "." mean the same to TeX in every context and
 // language; every other byte is written as "+" and two hex digits, so a label
 // or a file name may hold any byte. No name the output derives carries "+"
@@ -92,9 +151,11 @@ QCString latexOneParagraph(const char *text)
   return result;
 }
 
-void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool insidePre, bool insideItem)
+uint filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool insidePre, bool insideItem)
 {
-  if (str == 0 || *str == '\0') return;
+  if (str == 0 || *str == '\0') return 0;
+  uint unsettable = 0;
+  bool inCyrillic = false;
   const unsigned char *p = (const unsigned char *)str;
   unsigned char pc = '\0'; // the previous input byte; none at the start
   while (*p)
@@ -102,6 +163,38 @@ void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
     unsigned char c = *p++;
     // LaTeX reads no control character as text; the XML output drops them too
     if (isLatexControlByte(c)) continue;
+    uint cp = c;
+    const unsigned char *start = p - 1;
+    if (c >= 0x80) cp = readUtf8(c, p);
+    if (inCyrillic && !latexCyrillic(cp))
+    {
+      t << "}";
+      inCyrillic = false;
+    }
+    if (c >= 0x80)
+    {
+      // the hyphenation hint a name's "." gives before a letter
+      if (!insidePre && !insideTabbing && pc == '.' && isId(c)) t << "\\-";
+      if (latexSettable(cp))
+      {
+        if (latexCyrillic(cp) && !inCyrillic)
+        {
+          t << "\\LumeCyrillic{";
+          inCyrillic = true;
+        }
+        for (const unsigned char *q = start; q < p; q++) t << (char)*q;
+      }
+      else
+      {
+        // shown, not dropped: the reader sees which character was there
+        QCString hex;
+        hex.sprintf("%04X", cp);
+        t << "\\LumeCodePoint{" << hex << "}";
+        if (unsettable == 0) unsettable = cp;
+      }
+      pc = p[-1];
+      continue;
+    }
     if (insidePre)
     {
       switch (c)
@@ -158,6 +251,8 @@ void filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
     }
     pc = c;
   }
+  if (inCyrillic) t << "}";
+  return unsettable;
 }
 
 void writeLatexHrefUrl(FTextStream &t, const char *url)

@@ -207,7 +207,9 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
 // Output escapers and small text filters (convertToXML, convertToHtml,
 // convertToJSString and convertCharEntitiesToUTF8 come from base/escape.h)
 
-void filterLatexString(FTextStream &t, const char *str, bool insideTabbing = FALSE, bool insidePre = FALSE,
+//! Writes `str` as LaTeX text. A character pdflatex cannot set is written as
+//! its code point in a box; the first such one is returned (0: none).
+uint filterLatexString(FTextStream &t, const char *str, bool insideTabbing = FALSE, bool insidePre = FALSE,
                        bool insideItem = FALSE);
 //! `file` without its path, "_" and `anchor` as a LaTeX label, a
 //! reference's target or a hyper-target's name: any byte may stand in them.

@@ -280,3 +280,27 @@ runin link; expect_eq "status with a link at refman.tex" 1 "$rc"
 expect_eq "the link's target" keep "$(cat link/target.txt)"
 grep -q "refman.tex" link/err.txt || fail "no message naming refman.tex: $(cat link/err.txt)"
 true
+
+# (z) Greek, Cyrillic and Latin-1 text is set; a character no font encoding
+# sets is shown by its code point with one warning naming its file; without
+# LATEX_SOURCE_CODE no link points at a source listing.
+mkdir -p uni/src
+cat > uni/src/angle.h <<'SRC'
+/** @file angle.h Angles. */
+/** Angle α and Ω ohm, café. Привет, мир. Smile 😀 here. */
+int angle(int x);
+SRC
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = YES\nLATEX_BATCHMODE = YES\nSOURCE_BROWSER = YES\nLATEX_SOURCE_CODE = NO\n' > uni/Vezuzida
+runin uni Vezuzida; expect_eq "Unicode status" 0 "$rc"
+expect_eq "warnings on U+1F600" 1 "$(grep -c 'U+1F600' uni/err.txt)"
+grep -q 'angle\.h:2: .*U+1F600' uni/err.txt || fail "the warning does not name the file and line: $(cat uni/err.txt)"
+grep -l '_source}' uni/out/latex/*.tex > source_links.txt && fail "a link to an absent listing: $(cat source_links.txt)"
+check_manual uni/out
+grep -E "has been referenced but does not exist|destination with the same identifier" uni/out/latex/refman.log &&
+  fail "pdflatex warns of a missing link target"
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext uni/out/latex/refman.pdf uni/text.txt
+  for want in "Angle α and Ω ohm, café." "Привет, мир." "U+1F600"; do
+    grep -qF "$want" uni/text.txt || fail "\"$want\" is not in the manual"
+  done
+fi

@@ -156,3 +156,30 @@ if command -v pdftotext >/dev/null 2>&1; then
   pdftotext "$pm/lumelatex.pdf" text.txt
   grep -qF "Adds two numbers — quickly." text.txt || fail "a documented function is missing from the PDF"
 fi
+
+# The LaTeX route sets Greek, Cyrillic and Latin-1 text, and shows a
+# character no font encoding sets by its code point instead of stopping.
+cd ..
+mkdir -p uni/src
+cat > uni/src/angle.h <<'SRC'
+/** Angle in radians. */
+class Angle
+{
+  public:
+    /** Turns by a quarter. */
+    typedef int quarter;
+    /** Sets the angle α to Ω ohm, café; Привет, мир; smile 😀 here. */
+    void set(int a);
+};
+SRC
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_PERLMOD = YES\nPERLMOD_LATEX = YES\n' > uni/Vezuzida
+cd uni
+run Vezuzida
+expect_eq "Unicode model status" 0 "$rc"
+(cd out/perlmod && make pdf >make.log 2>&1) || fail "make pdf stopped at a character: $(grep -m3 -A2 "^!" out/perlmod/lumelatex.log 2>/dev/null) $(tail -3 out/perlmod/make.log)"
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext out/perlmod/lumelatex.pdf text.txt
+  for want in "angle α to Ω ohm, café" "Привет, мир" "U+1F600"; do
+    grep -qF "$want" text.txt || fail "\"$want\" is not in the Perl module's PDF: $(grep -i angle text.txt)"
+  done
+fi

@@ -95,7 +95,7 @@ TEST_F(LatexGenTest, CodifyExpandsTabsAndFoldsLongChunks)
       {longLine, "\n      " + std::string(108, 'x') + std::string(92, 'x'), 92},
       {"a b", "a b", 3},
       {"\xE2\x82\xAC!", "\xE2\x82\xAC!", 2}, // a three-byte character is one column
-      {"ab\xE2\x82", "ab\xE2\x82", 3},       // a sequence cut at the end stops there
+      {"ab\xE2\x82", "ab\\LumeCodePoint{FFFD}", 3}, // a sequence cut at the end stops there, shown
       {"a\x0c" "b\nc", "ab\nc", 1},
       {"{_}", "\\{\\_\\}", 3},
   };

@@ -294,3 +294,33 @@ TEST_F(UtilTest, EscapersOnTruncatedAndMutatedText)
     EXPECT_EQ(str(convertToXML(s)).find('<'), std::string::npos);
   }
 }
+
+TEST_F(UtilTest, FilterLatexStringUnicode)
+{
+  // Text pdflatex sets passes unchanged; Cyrillic runs switch to T2A; any
+  // other character, or a byte that starts no UTF-8 character, is boxed and
+  // the first one returned.
+  static const struct
+  {
+    const char *in;
+    const char *out;
+    uint first;
+  } cases[] = {
+      {"caf\xc3\xa9 \xce\xb1\xce\xa9", "caf\xc3\xa9 \xce\xb1\xce\xa9", 0},
+      {"\xd0\x9f\xd1\x80\xd0\xb8 x", "\\LumeCyrillic{\xd0\x9f\xd1\x80\xd0\xb8} x", 0},
+      {"a\xd0\x96", "a\\LumeCyrillic{\xd0\x96}", 0},
+      {"\xf0\x9f\x98\x80 \xe4\xb8\xad", "\\LumeCodePoint{1F600} \\LumeCodePoint{4E2D}", 0x1F600},
+      {"x\xff" "y", "x\\LumeCodePoint{FFFD}y", 0xFFFD},
+      {"\xe4\xb8", "\\LumeCodePoint{FFFD}", 0xFFFD},
+      {"\xc0\xaf" "a", "\\LumeCodePoint{FFFD}a", 0xFFFD},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(latex(c.in), c.out) << c.in;
+    QGString out;
+    FTextStream t(&out);
+    EXPECT_EQ(filterLatexString(t, c.in), c.first) << c.in;
+  }
+  // inside a listing too
+  EXPECT_EQ(latex("\xd0\x96_\xf0\x9f\x98\x80", FALSE, TRUE), "\\LumeCyrillic{\xd0\x96}\\_\\LumeCodePoint{1F600}");
+}
