@@ -1218,19 +1218,14 @@ void LatexGenerator::writeCodeLink(const char *ref, const char *f, const char *a
     t << "\n      ";
     col = 0;
   }
-  if (!disableLinks && ref == 0 && targetsOn() && !linksAbsentListing(f))
-  {
-    t << "\\hyperlink{" << latexLabel(f, anchor) << "}{";
-    // The name's columns are counted once, below.
-    int start = col;
-    codify(name);
-    col = start;
-    t << "}";
-  }
-  else if (name)
-  {
-    t << name;
-  }
+  bool link = !disableLinks && ref == 0 && targetsOn() && !linksAbsentListing(f);
+  if (link) t << "\\hyperlink{" << latexLabel(f, anchor) << "}{";
+  // A name without its link is code text all the same: escaped like the
+  // rest of the listing. Its columns are counted once, below.
+  int start = col;
+  codify(name);
+  col = start;
+  if (link) t << "}";
   col += l;
 }
 
