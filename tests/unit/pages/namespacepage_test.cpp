@@ -134,6 +134,8 @@ TEST_F(NamespacePageTest, FileNamespaceAndClassPagesAreSearchDocuments)
     NamespaceDef *nd = own(new NamespaceDef("a.h", 2, 1, "outer::ns"));
     nd->setOuterScope(outer);
     nd->writeDocumentation(ol);
+    // The class options are read once per run, perhaps with a tag file.
+    openTagFile();
     ClassDef *cd = own(new ClassDef("a.h", 3, 1, "outer::Box", ClassDef::Struct));
     cd->setOuterScope(outer);
     cd->setBriefDescription("Holds things.", "a.h", 3);
