@@ -1,5 +1,6 @@
-// The identifier form of a text, byte by byte of its UTF-8 form, as the
-// index writes it: [a-z0-9] stay, every other byte becomes "_xx".
+// The UTF-8 bytes of a text; the identifier form below goes byte by byte
+// of them, as the index writes it: [a-z0-9] stay, every other byte
+// becomes "_xx".
 function utf8Bytes(text)
 {
   var bytes = [];
@@ -28,10 +29,36 @@ function hexByte(b)
   return (b < 16 ? "0" : "") + b.toString(16);
 }
 
-// Only ASCII letters change case, like the names in the index.
-function lowerAscii(text)
+// The lower-case partner of a character code where the index folds case
+// (ASCII, Latin-1, Latin Extended-A, Greek, basic Cyrillic), the code
+// itself elsewhere: the same folding as the index writer's.
+function foldCode(c)
 {
-  return text.replace(/[A-Z]/g, function(c) { return c.toLowerCase(); });
+  if (c >= 0x41 && c <= 0x5a) return c + 0x20;
+  if (c < 0xc0) return c;
+  if (c <= 0xde) return c == 0xd7 ? c : c + 0x20;
+  if (c >= 0x100 && c <= 0x17f)
+  {
+    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17f) return c;
+    if (c == 0x178) return 0xff;
+    var oddUpper = (c >= 0x139 && c <= 0x148) || c >= 0x179;
+    return (c & 1) == (oddUpper ? 1 : 0) ? c + 1 : c;
+  }
+  if (c == 0x386) return 0x3ac;
+  if (c >= 0x388 && c <= 0x38a) return c + 0x25;
+  if (c == 0x38c) return 0x3cc;
+  if (c == 0x38e || c == 0x38f) return c + 0x3f;
+  if (c >= 0x391 && c <= 0x3ab && c != 0x3a2) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40f) return c + 0x50;
+  if (c >= 0x410 && c <= 0x42f) return c + 0x20;
+  return c;
+}
+
+function foldCase(text)
+{
+  var result = '';
+  for (var i = 0; i < text.length; i++) result += String.fromCharCode(foldCode(text.charCodeAt(i)));
+  return result;
 }
 
 function convertToId(search)
@@ -50,7 +77,7 @@ function convertToId(search)
 // The letter page of a search text: its first byte, in hexadecimal.
 function searchLetter(search)
 {
-  var bytes = utf8Bytes(lowerAscii(search));
+  var bytes = utf8Bytes(foldCase(search));
   return bytes.length > 0 ? bytes[0] : -1;
 }
 
@@ -417,7 +444,7 @@ function SearchResults(name)
       search = unescape(search);
     }
     search = search.replace(/^ +/, "").replace(/ +$/, "");
-    search = lowerAscii(search);
+    search = foldCase(search);
     search = convertToId(search);
 
     var resultRows = document.getElementsByTagName("div");
@@ -645,5 +672,5 @@ function createResults()
 // Lets node load this file to check its pure functions.
 if (typeof module !== 'undefined' && module.exports)
 {
-  module.exports = { convertToId: convertToId, searchLetter: searchLetter, lowerAscii: lowerAscii };
+  module.exports = { convertToId: convertToId, searchLetter: searchLetter, foldCase: foldCase };
 }

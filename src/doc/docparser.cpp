@@ -47,6 +47,7 @@
 #include "model/section.h"
 #include "model/linkify.h"
 #include "model/resolve.h"
+#include "model/searchindexintf.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/util.h"
@@ -372,9 +373,16 @@ static int handleDocCopy(DocNode *parent, QList<DocNode> &children);
 static void handleItemScope(const QCString &cmdName);
 static QCString findAndCopyImage(const char *fileName, DocImage::Type type);
 
+// A word of an indexed text goes to the page the parse belongs to.
+static void addWordToSearchIndex(const QCString &word)
+{
+  if (Lumenta::searchIndex && !g_searchUrl.isEmpty()) Lumenta::searchIndex->addWord(word, FALSE);
+}
+
 DocWord::DocWord(DocNode *parent, const QCString &word) : m_word(word)
 {
   m_parent = parent;
+  addWordToSearchIndex(word);
 }
 
 DocLinkedWord::DocLinkedWord(DocNode *parent, const QCString &word, const QCString &ref, const QCString &file,
@@ -382,6 +390,7 @@ DocLinkedWord::DocLinkedWord(DocNode *parent, const QCString &word, const QCStri
     : m_word(word), m_ref(ref), m_file(file), m_relPath(g_relPath), m_anchor(anchor), m_tooltip(tooltip)
 {
   m_parent = parent;
+  addWordToSearchIndex(word);
 }
 
 DocVerbatim::DocVerbatim(DocNode *parent, const QCString &context, const QCString &text, Type t, bool isExample,
@@ -5083,10 +5092,13 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   g_searchUrl = "";
   if (indexWords && Lumenta::searchIndex)
   {
-    if (md)
-      g_searchUrl = md->getOutputFileBase();
-    else if (ctx)
-      g_searchUrl = ctx->getOutputFileBase();
+    // The words of the text belong to the entity documented, on its page.
+    Definition *owner = md ? static_cast<Definition *>(md) : ctx;
+    if (owner)
+    {
+      g_searchUrl = owner->getOutputFileBase();
+      Lumenta::searchIndex->setCurrentDoc(owner, owner->anchor(), FALSE);
+    }
   }
 
   g_fileName = fileName;

@@ -506,11 +506,13 @@ void fillCategoryLabels()
     m.filled = TRUE;
 }
 
-// The letter a name files under: the first byte, ASCII lower-cased.
+// The letter a name files under: the first byte of its case-folded form.
 int letterOf(const QCString &key)
 {
-    uchar c = key.isEmpty() ? 0 : (uchar)key.at(0);
-    return c < 128 ? tolower(c) : c;
+    if (key.isEmpty()) return 0;
+    uchar c = (uchar)key.at(0);
+    if (c < 128) return tolower(c);
+    return (uchar)searchFoldedUtf8(key).at(0);
 }
 
 // Symbols other than members are indexed only under a letter, digit,
@@ -982,9 +984,104 @@ void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], in
     }
 }
 
-QCString searchId(const QCString &s)
+namespace
+{
+
+// The length of the well-formed UTF-8 sequence at p (at most n bytes),
+// with its code point in *cp; 0 when the bytes form none.
+int utf8Sequence(const uchar *p, uint n, uint *cp)
+{
+    int len = p[0] >= 0xf0 && p[0] < 0xf5 ? 4 : p[0] >= 0xe0 ? 3 : p[0] >= 0xc2 && p[0] < 0xe0 ? 2 : 0;
+    if (len == 0 || (uint)len > n) return 0;
+    uint c = p[0] & (0x7f >> len);
+    for (int k = 1; k < len; k++)
+    {
+        if ((p[k] & 0xc0) != 0x80) return 0;
+        c = (c << 6) | (p[k] & 0x3f);
+    }
+    static const uint least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[len] || c > 0x10ffff || (c >= 0xd800 && c < 0xe000)) return 0;
+    *cp = c;
+    return len;
+}
+
+void appendUtf8(std::string &s, uint c)
+{
+    if (c < 0x80)
+        s += (char)c;
+    else if (c < 0x800)
+    {
+        s += (char)(0xc0 | (c >> 6));
+        s += (char)(0x80 | (c & 0x3f));
+    }
+    else if (c < 0x10000)
+    {
+        s += (char)(0xe0 | (c >> 12));
+        s += (char)(0x80 | ((c >> 6) & 0x3f));
+        s += (char)(0x80 | (c & 0x3f));
+    }
+    else
+    {
+        s += (char)(0xf0 | (c >> 18));
+        s += (char)(0x80 | ((c >> 12) & 0x3f));
+        s += (char)(0x80 | ((c >> 6) & 0x3f));
+        s += (char)(0x80 | (c & 0x3f));
+    }
+}
+
+} // namespace
+
+// Must stay the same as foldCase of the search script: what is typed is
+// looked up under the id and letter written here.
+uint searchFoldCase(uint c)
+{
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c < 0xc0) return c;
+    if (c <= 0xde) return c == 0xd7 ? c : c + 0x20;
+    if (c >= 0x100 && c <= 0x17f)
+    {
+        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17f) return c;
+        if (c == 0x178) return 0xff;
+        bool oddUpper = (c >= 0x139 && c <= 0x148) || c >= 0x179;
+        return (c & 1) == (oddUpper ? 1u : 0u) ? c + 1 : c;
+    }
+    if (c == 0x386) return 0x3ac;
+    if (c >= 0x388 && c <= 0x38a) return c + 0x25;
+    if (c == 0x38c) return 0x3cc;
+    if (c == 0x38e || c == 0x38f) return c + 0x3f;
+    if (c >= 0x391 && c <= 0x3ab && c != 0x3a2) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40f) return c + 0x50;
+    if (c >= 0x410 && c <= 0x42f) return c + 0x20;
+    return c;
+}
+
+QCString searchFoldedUtf8(const QCString &s)
+{
+    std::string result;
+    result.reserve(s.length());
+    const uchar *p = (const uchar *)s.data();
+    uint n = s.length();
+    for (uint i = 0; i < n;)
+    {
+        uint cp = 0;
+        int len = p[i] < 0x80 ? 0 : utf8Sequence(p + i, n - i, &cp);
+        if (len == 0)
+        {
+            // ASCII, or a byte that starts no character: as it is.
+            uchar c = p[i++];
+            result += (char)(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+            continue;
+        }
+        appendUtf8(result, searchFoldCase(cp));
+        i += len;
+    }
+    return QCString(result.c_str());
+}
+
+QCString searchId(const QCString &name)
 {
     static const char digits[] = "0123456789abcdef";
+    QCString s = searchFoldedUtf8(name);
     std::string result;
     result.reserve(s.length() * 3);
     for (uint i = 0; i < s.length(); i++)

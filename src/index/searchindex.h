@@ -121,8 +121,16 @@ private:
 
 void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
                             MemberDef *md);
-//! Every ASCII letter or digit lower-cased, every other byte "_xx".
-QCString searchId(const QCString &s);
+//! The lower-case partner of code point `c` where the client-side search
+//! folds case (ASCII, Latin-1, Latin Extended-A, Greek, basic Cyrillic);
+//! `c` itself elsewhere.
+uint searchFoldCase(uint c);
+//! `s` with every character folded by searchFoldCase; bytes that form no
+//! UTF-8 character stay as they are.
+QCString searchFoldedUtf8(const QCString &s);
+//! The case-folded name with every ASCII letter or digit kept and every
+//! other byte written "_xx".
+QCString searchId(const QCString &name);
 void writeJavascriptSearchIndex();
 void writeSearchCategories(FTextStream &t);
 //! Test only: empties the per-letter lists, the counters and the labels.

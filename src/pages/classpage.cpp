@@ -366,7 +366,7 @@ void ClassDef::writeDocumentationContents(OutputList &ol, const QCString &)
     writeTagFileMarker();
     if (Lumenta::indexList)
         Lumenta::indexList->addIndexItem(this, 0, 0, 0);
-    // The server-side search index is not part of this build.
+    addPageToSearchIndex(this);
     bool previous = g_pageHasExamples;
     g_pageHasExamples = hasExamples();
     walkPageLayout(*this, ol, LayoutDocManager::Class, g_classActions, "Class");

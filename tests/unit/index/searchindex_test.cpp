@@ -314,7 +314,12 @@ TEST(SearchIdTest, EveryOtherByteIsHex)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"Foo::bar", "foo_3a_3abar"}, {"~Foo", "_7efoo"}, {"a_b9", "a_5fb9"},
-        {"\xc3\x96l", "_c3_96l"},      {"", ""},
+        {"", ""},
+        // letters fold to lower case as the search script folds what is typed
+        {"\xc3\x96l", "_c3_b6l"}, {"\xc3\x97", "_c3_97"}, {"\xce\xa3", "_cf_83"}, {"\xd0\xa0", "_d1_80"},
+        {"\xc5\xb8", "_c3_bf"}, {"\xc4\xb0", "_c4_b0"},
+        // bytes that form no character stay as they are
+        {"\xc3", "_c3"}, {"\xff\xc3\x96", "_ff_c3_b6"}, {"\xc0\x80", "_c0_80"},
     };
     for (auto &c : cases) EXPECT_EQ(std::string(searchId(c.first).data() ? searchId(c.first).data() : ""), c.second);
 }
@@ -487,7 +492,7 @@ TEST_F(ClientSearchTest, UnwritableLetterFileIsReportedAndTheRestWritten)
 const char *const g_scriptChecks = R"JS(
 const vm = require('vm');
 const fs = require('fs');
-const rows = ['SR_foo', 'SR_foobar', 'SR_gr_c3_b6_c3_9fe', 'SR__c3_96lfeld', 'SR_zap'].map(id => ({
+const rows = ['SR_foo', 'SR_foobar', 'SR_gr_c3_b6_c3_9fe', 'SR__c3_b6lfeld', 'SR_zap'].map(id => ({
   id: id, className: 'SRResult', style: { display: '' } }));
 const status = { Searching: { style: {} }, NoMatches: { style: {} } };
 const document = {
@@ -499,14 +504,17 @@ vm.createContext(ctx);
 vm.runInContext(fs.readFileSync(process.argv[2], 'utf8'), ctx);
 const failures = [];
 function expect(what, got, want) { if (got !== want) failures.push(what + ': got ' + got + ', want ' + want); }
-const id = s => vm.runInContext('convertToId(lowerAscii(' + JSON.stringify(s) + '))', ctx);
+const id = s => vm.runInContext('convertToId(foldCase(' + JSON.stringify(s) + '))', ctx);
 const letter = s => vm.runInContext('searchLetter(' + JSON.stringify(s) + ')', ctx);
 expect('id Foo::b', id('Foo::b'), 'foo_3a_3ab');
 expect('id gr\u00f6', id('Gr\u00f6'), 'gr_c3_b6');
-expect('id \u00d6l keeps the capital', id('\u00d6l'), '_c3_96l');
+expect('id \u00d6l folds the capital', id('\u00d6l'), '_c3_b6l');
+expect('id \u0178 folds outside its block', id('\u0178'), '_c3_bf');
 expect('id astral', id('\ud83d\ude00'), '_f0_9f_98_80');
 expect('letter Fo', letter('Fo'), 0x66);
 expect('letter \u00d6l', letter('\u00d6l'), 0xc3);
+expect('letter \u03a3 is that of \u03c3', letter('\u03a3'), 0xcf);
+expect('letter \u0420 is that of \u0440', letter('\u0420'), 0xd1);
 expect('letter ~', letter('~F'), 0x7e);
 const visible = q => {
   ctx.results = new ctx.SearchResults('searchResults');
@@ -515,10 +523,21 @@ const visible = q => {
 };
 expect('search Fo', visible('  Fo '), 'SR_foo SR_foobar|none');
 expect('search gr\u00f6', visible('gr\u00f6'), 'SR_gr_c3_b6_c3_9fe|none');
-expect('search \u00d6l', visible('\u00d6l'), 'SR__c3_96lfeld|none');
+expect('search \u00d6l', visible('\u00d6l'), 'SR__c3_b6lfeld|none');
+expect('search \u00f6l', visible('\u00f6l'), 'SR__c3_b6lfeld|none');
 expect('search zz', visible('zz'), '|block');
 ctx.window.location.search = '?' + escape('foob');
 expect('search from the query', visible(''), 'SR_foobar|none');
+// The index writer's folding, one code per line: the script's is the same,
+// and either keeps a code or gives its lower-case letter.
+const written = fs.readFileSync(process.argv[3], 'utf8').trim().split('\n').map(Number);
+for (let c = 0; c < written.length; c++) {
+  const f = vm.runInContext('foldCode(' + c + ')', ctx);
+  if (f !== written[c]) { failures.push('fold ' + c + ': script ' + f + ', writer ' + written[c]); break; }
+  if (f !== c && String.fromCharCode(f) !== String.fromCharCode(c).toLowerCase()) {
+    failures.push('fold ' + c + ' gives ' + f + ', not its lower case'); break;
+  }
+}
 if (failures.length) { console.log(failures.join('\n')); process.exit(1); }
 )JS";
 
@@ -531,11 +550,17 @@ TEST(SearchScriptTest, EncodesTypedTextLikeTheIndex)
     std::string scriptFile = dir.path() + "/search.js", checks = dir.path() + "/checks.js";
     std::ofstream(scriptFile, std::ios::binary).write((const char *)script->data, script->size);
     std::ofstream(checks) << g_scriptChecks;
-    std::string cmd = "node '" + checks + "' '" + scriptFile + "' > '" + dir.path() + "/out.txt' 2>&1";
+    std::string folds = dir.path() + "/folds.txt";
+    {
+        std::ofstream f(folds);
+        for (uint c = 0; c < 0x800; c++) f << searchFoldCase(c) << "\n";
+    }
+    std::string cmd = "node '" + checks + "' '" + scriptFile + "' '" + folds + "' > '" + dir.path() + "/out.txt' 2>&1";
     int rc = system(cmd.c_str());
     EXPECT_EQ(rc, 0) << readFile(dir.path() + "/out.txt");
     // The index writes the same identifiers.
     EXPECT_STREQ(searchId("Gr\xc3\xb6\xc3\x9f" "e").data(), "gr_c3_b6_c3_9fe");
+    EXPECT_STREQ(searchId("\xc3\x96l").data(), "_c3_b6l");
 }
 
 //------------------------------------------------------------------------
@@ -596,6 +621,8 @@ window.lumentaChecks = async function() {
   if (none && none.getElementById('NoMatches').textContent !== 'No Matches') failures.push('zz: no "No Matches"');
   await expectShown('gr\u00f6', 'all_67.html', 'Gr\u00f6\u00dfe ../classGr_xC3_xB6_xC3_x9Fe.html');
   await expectShown('\u00d6l', 'all_c3.html', '\u00d6lfeld ../class_xC3_x96lfeld.html');
+  await expectShown('\u00f6lf', 'all_c3.html', '\u00d6lfeld ../class_xC3_x96lfeld.html');
+  await expectShown('\u03c3\u03c4', 'all_cf.html', '\u03a3\u03c4\u03ac\u03c3\u03b7 ../class_xCE_xA3_xCF_x84_xCE_xAC_xCF_x83_xCE_xB7.html');
   return failures;
 };
 </script>
@@ -609,7 +636,7 @@ TEST_F(ClientSearchTest, TypingInTheSearchBoxShowsResults)
     if (!std::filesystem::exists("/usr/bin/chromium")) GTEST_SKIP() << "chromium is not installed: no browser check";
     if (!std::filesystem::exists(deps + "/browser/node_modules/puppeteer-core"))
         GTEST_SKIP() << "the browser driver is missing: run scripts/install-deps.sh";
-    for (const char *name : {"Gr\xc3\xb6\xc3\x9f" "e", "\xc3\x96lfeld"})
+    for (const char *name : {"Gr\xc3\xb6\xc3\x9f" "e", "\xc3\x96lfeld", "\xce\xa3\xcf\x84\xce\xac\xcf\x83\xce\xb7"})
         Lumenta::classSDict->append(name, klass(name));
     writeJavascriptSearchIndex();
     std::ofstream(m_dir.path() + "/search/search.css") << "";

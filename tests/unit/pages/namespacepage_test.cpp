@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/pagefixture.h"
+#include "model/classdef.h"
 
 namespace
 {
@@ -121,9 +122,9 @@ TEST_F(NamespacePageTest, CompoundHasNameFileAndClosingLine)
                          "  </compound>\n");
 }
 
-// File and namespace pages are search documents of their own, found by
-// their local names.
-TEST_F(NamespacePageTest, FileAndNamespacePagesAreSearchDocuments)
+// File, namespace and class pages are search documents of their own,
+// found by their local names and the words of their texts.
+TEST_F(NamespacePageTest, FileNamespaceAndClassPagesAreSearchDocuments)
 {
     WordLog log;
     Lumenta::searchIndex = &log;
@@ -133,7 +134,15 @@ TEST_F(NamespacePageTest, FileAndNamespacePagesAreSearchDocuments)
     NamespaceDef *nd = own(new NamespaceDef("a.h", 2, 1, "outer::ns"));
     nd->setOuterScope(outer);
     nd->writeDocumentation(ol);
-    EXPECT_EQ(log.words, (std::vector<std::string>{"doc a.h", "a.h (title)", "doc outer::ns", "ns (title)"}));
+    // The class options are read once per run, perhaps with a tag file.
+    openTagFile();
+    ClassDef *cd = own(new ClassDef("a.h", 3, 1, "outer::Box", ClassDef::Struct));
+    cd->setOuterScope(outer);
+    cd->setBriefDescription("Holds things.", "a.h", 3);
+    cd->writeDocumentationContents(ol, "outer::Box Struct Reference");
+    EXPECT_EQ(log.words, (std::vector<std::string>{"doc a.h", "a.h (title)", "doc a.h", "Some", "text", ".",
+                                                   "doc outer::ns", "ns (title)", "doc outer::Box", "Box (title)",
+                                                   "doc outer::Box", "Holds", "things", "."}));
 }
 
 } // namespace
