@@ -119,9 +119,9 @@ TEST_F(LatexGenTest, CodeLinksFoldAtEightyAndNumberLines)
     EXPECT_EQ(g.column(), 20);
   });
   EXPECT_EQ(text, std::string(70, 'a') + "\n      \\hyperlink{classA_x1}{abcdefghijklmnopqrst}");
-  // a name linked elsewhere (an external reference) is escaped all the same
+  // a name linked elsewhere (an external reference) is code text all the same
   text = page([](LatexGenerator &g) { g.writeCodeLink("ext", "classA", "x1", "my_var&x", 0); });
-  EXPECT_EQ(text, "my\\_var\\&x");
+  EXPECT_EQ(text, "my\\_var&x");
 
   Config_getBool("LATEX_SOURCE_CODE") = true;
   text = page([](LatexGenerator &g) { g.writeLineNumber(0, "classA", "x1", 7); }, "abc");
