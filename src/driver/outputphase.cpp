@@ -28,6 +28,7 @@
 #include "index/searchindex.h"
 #include "index/ftvhelp.h"
 #include "output/htmlgen.h"
+#include "output/layout.h"
 #include "output/xmlgen.h"
 #include "output/docbookgen.h"
 #include "output/mangen.h"
@@ -471,6 +472,7 @@ void copyStyleSheetOption(const char *option)
 const OutputStep g_outputSteps[] = {
     {nullptr, setUpSearchIndexer, always},
     {nullptr, createOutputList, always},
+    {nullptr, resolveLayoutLinks, always},
     {nullptr, setUpHtml, htmlOn},
     {nullptr, setUpLatex, [] { return g_latex; }},
     {nullptr, setUpManAndRtf, always},

@@ -21,6 +21,7 @@
 #include "doc/cite.h"
 #include "doc/formula.h"
 #include "index/index.h"
+#include "output/layout.h"
 #include "doc/indexintf.h"
 #include "model/classdef.h"
 #include "model/dirdef.h"
@@ -34,6 +35,7 @@
 #include "model/pagedef.h"
 #include "model/parserintf.h"
 #include "model/reflist.h"
+#include "model/resolve.h"
 #include "model/section.h"
 #include "model/symbolmap.h"
 #include "pre/pre.h"
@@ -125,6 +127,18 @@ void createRegistries()
   Lumenta::sectionDict->setAutoDelete(TRUE);
 }
 
+// A user tab's "@ref target": the page of a linkable definition, as a
+// \ref in the documentation would find it.
+bool layoutLinkTarget(const QCString &target, QCString &fileBase, QCString &anchor)
+{
+  Definition *d = 0;
+  QCString resAnchor;
+  if (!resolveLink(0, target, TRUE, &d, resAnchor) || d == 0 || !d->isLinkable()) return false;
+  fileBase = d->getOutputFileBase();
+  anchor = resAnchor;
+  return true;
+}
+
 // Only membership counts.
 const char *const k_compoundKeywords[] = {"template class", "template struct", "class", "struct",
                                           "union", "interface", "exception"};
@@ -165,6 +179,7 @@ void initLumenta()
 
   createRegistries();
   setImageFileHook(addImageFileToIndex);
+  setLayoutLinkResolver(layoutLinkTarget);
   for (const char *kw : k_compoundKeywords) g_compoundKeywordDict.insert(kw, (void *)0x8);
 }
 

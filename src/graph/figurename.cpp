@@ -12,8 +12,9 @@ namespace
 
 struct FigureNames
 {
-  std::map<std::string, std::string> byFile; // prefix + "\n" + absolute file -> name
-  std::set<std::string> taken;
+  // output folder + "\n" + prefix + "\n" + absolute file -> name
+  std::map<std::string, std::string> byFile;
+  std::set<std::string> taken; // output folder + "\n" + name
 };
 
 FigureNames &figureNames()
@@ -37,19 +38,20 @@ QCString plainBaseName(const QCString &fileName)
 
 } // namespace
 
-QCString figureBaseName(const QCString &fileName, const char *prefix)
+QCString figureBaseName(const QCString &fileName, const char *prefix, const QCString &outputDir)
 {
   noteFigureDrawn();
   FigureNames &names = figureNames();
   QFileInfo fi(QString::fromUtf8(fileName));
   QCString absFile = fi.absFilePath().utf8();
-  std::string key = std::string(prefix) + "\n" + (absFile.data() ? absFile.data() : "");
+  std::string folder = std::string(outputDir.data() ? outputDir.data() : "") + "\n";
+  std::string key = folder + prefix + "\n" + (absFile.data() ? absFile.data() : "");
   auto it = names.byFile.find(key);
   if (it != names.byFile.end()) return QCString(it->second.c_str());
   std::string stem = std::string(prefix) + (plainBaseName(fileName).data() ? plainBaseName(fileName).data() : "");
   std::string name = stem;
-  for (int n = 2; names.taken.count(name); n++) name = stem + "_" + std::to_string(n);
-  names.taken.insert(name);
+  for (int n = 2; names.taken.count(folder + name); n++) name = stem + "_" + std::to_string(n);
+  names.taken.insert(folder + name);
   names.byFile[key] = name;
   return QCString(name.c_str());
 }

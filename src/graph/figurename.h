@@ -5,12 +5,13 @@
 
 #include "qcstring.h"
 
-//! The image base name of the graph file `fileName`: `prefix` + its last path
-//! component cut at the first ".". The name is shared by every output
-//! format for the whole run: the first file to claim a name keeps it, a
-//! different file that would get the same name gets "_2", "_3", ... after it,
-//! so two figures never write one picture.
-QCString figureBaseName(const QCString &fileName, const char *prefix);
+//! The image base name of the graph file `fileName` in the output folder
+//! `outputDir`: `prefix` + its last path component cut at the first ".".
+//! Each output folder names its own figures for the whole run: the first
+//! file to claim a name there keeps it, a different file that would get the
+//! same name gets "_2", "_3", ... after it, so two figures never write one
+//! picture.
+QCString figureBaseName(const QCString &fileName, const char *prefix, const QCString &outputDir);
 
 //! Test seam: forgets every name handed out.
 void resetFigureNames();

@@ -17,6 +17,7 @@
 #include "config/message.h"
 #include "model/dirdef.h"
 #include "model/entry.h"
+#include "model/fixedpages.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
@@ -384,7 +385,8 @@ QCString Definition::convertNameToFile(const char *name, bool allowDots) const
 {
     if (!m_impl->rare().ref.isEmpty())
         return name;
-    return ::convertNameToFile(name, allowDots, FALSE);
+    // a namespace "s" or a class "es" would overwrite an index page
+    return avoidFixedPageName(::convertNameToFile(name, allowDots, FALSE));
 }
 
 bool Definition::isHidden() const

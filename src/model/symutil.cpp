@@ -6,6 +6,7 @@
 #include "config/config.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
+#include "model/fixedpages.h"
 #include "model/entry.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
@@ -55,7 +56,8 @@ PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString
     }
     else
     {
-        pd->setFileName(convertNameToFile(pd->name(), FALSE, TRUE)); // underscores stay single
+        // underscores stay single; a page "classes" would overwrite the class index
+        pd->setFileName(avoidFixedPageName(convertNameToFile(pd->name(), FALSE, TRUE)));
     }
     Lumenta::pageSDict->append(baseName, pd);
     if (gd) gd->addPage(pd);

@@ -911,7 +911,7 @@ void DocbookDocVisitor::visitPost(DocMscFile *df)
 void DocbookDocVisitor::startDotFile(const QCString &fileName, const QCString &width, const QCString &height,
                                      bool hasCaption)
 {
-  QCString baseName = figureBaseName(fileName, "dot_");
+  QCString baseName = figureBaseName(fileName, "dot_", Config_getString("DOCBOOK_OUTPUT"));
   writeDotGraphFromFile(fileName, Config_getString("DOCBOOK_OUTPUT"), baseName, BITMAP);
   startGraphFile(baseName, width, height, hasCaption);
 }
@@ -921,7 +921,7 @@ void DocbookDocVisitor::endDotFile(bool hasCaption) { endGraphFile(hasCaption); 
 void DocbookDocVisitor::startMscFile(const QCString &fileName, const QCString &width, const QCString &height,
                                      bool hasCaption)
 {
-  QCString baseName = figureBaseName(fileName, "msc_");
+  QCString baseName = figureBaseName(fileName, "msc_", Config_getString("DOCBOOK_OUTPUT"));
   writeMscGraphFromFile(fileName, Config_getString("DOCBOOK_OUTPUT"), baseName, MSC_BITMAP);
   startGraphFile(baseName, width, height, hasCaption);
 }

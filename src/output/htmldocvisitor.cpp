@@ -1047,7 +1047,7 @@ void HtmlDocVisitor::endLink() { m_t << "</a>"; }
 void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relPath, const QCString &context)
 {
   QCString outDir = Config_getString("HTML_OUTPUT");
-  QCString baseName = figureBaseName(fileName, "dot_");
+  QCString baseName = figureBaseName(fileName, "dot_", outDir);
   writeDotGraphFromFile(fileName, outDir, baseName, BITMAP);
   writeDotImageMapFromFile(m_t, fileName, outDir, relPath, baseName, context);
 }
@@ -1055,7 +1055,7 @@ void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relP
 void HtmlDocVisitor::writeMscFile(const QCString &fileName, const QCString &relPath, const QCString &context)
 {
   QCString outDir = Config_getString("HTML_OUTPUT");
-  QCString baseName = figureBaseName(fileName, "msc_");
+  QCString baseName = figureBaseName(fileName, "msc_", outDir);
   writeMscGraphFromFile(fileName, outDir, baseName, MSC_BITMAP);
   writeMscImageMapFromFile(m_t, fileName, outDir, relPath, baseName, context);
 }

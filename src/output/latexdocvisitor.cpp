@@ -1340,7 +1340,7 @@ void LatexDocVisitor::startGraphFigure(const QCString &baseName, const QCString 
 void LatexDocVisitor::startDotFile(const QCString &fileName, const QCString &width, const QCString &height,
                                    bool hasCaption)
 {
-  QCString baseName = figureBaseName(fileName, "dot_");
+  QCString baseName = figureBaseName(fileName, "dot_", Config_getString("LATEX_OUTPUT"));
   writeDotGraphFromFile(fileName, Config_getString("LATEX_OUTPUT"), baseName, EPS);
   startGraphFigure(baseName, width, height, hasCaption);
 }
@@ -1355,7 +1355,7 @@ void LatexDocVisitor::endDotFile(bool hasCaption)
 void LatexDocVisitor::startMscFile(const QCString &fileName, const QCString &width, const QCString &height,
                                    bool hasCaption)
 {
-  QCString baseName = figureBaseName(fileName, "msc_");
+  QCString baseName = figureBaseName(fileName, "msc_", Config_getString("LATEX_OUTPUT"));
   writeMscGraphFromFile(fileName, Config_getString("LATEX_OUTPUT"), baseName, MSC_EPS);
   startGraphFigure(baseName, width, height, hasCaption);
 }

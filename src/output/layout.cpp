@@ -135,6 +135,7 @@ void LayoutNavEntry::clear()
 {
   dropBorrowed();
   m_children.clear();
+  m_urlResolved = false;
 }
 
 LayoutNavEntry *LayoutNavEntry::find(LayoutNavEntry::Kind kind, const char *file) const
@@ -150,6 +151,25 @@ LayoutNavEntry *LayoutNavEntry::find(LayoutNavEntry::Kind kind, const char *file
 }
 
 QCString LayoutNavEntry::url() const
+{
+  return m_urlResolved ? m_url : computeUrl();
+}
+
+void LayoutNavEntry::resolveUrls()
+{
+  if (m_urlResolved) return; // an entry listed under two parents
+  m_url = computeUrl();
+  m_urlResolved = true;
+  QListIterator<LayoutNavEntry> li(m_children);
+  for (LayoutNavEntry *entry; (entry = li.current()); ++li) entry->resolveUrls();
+}
+
+void resolveLayoutLinks()
+{
+  LayoutDocManager::instance().rootNavEntry()->resolveUrls();
+}
+
+QCString LayoutNavEntry::computeUrl() const
 {
   QCString url = m_baseFile.stripWhiteSpace();
   if ((m_kind != User && m_kind != UserGroup) || (m_kind == UserGroup && url.left(9) == "usergroup"))

@@ -164,6 +164,10 @@ struct LayoutNavEntry
     void clear();
     //! Depth-first over the children (a child's subtree before the child).
     LayoutNavEntry *find(LayoutNavEntry::Kind k, const char *file = 0) const;
+    //! Works out the link of this entry and of those below it once and
+    //! keeps it: every page shows the tabs, and a tab's target that cannot
+    //! be resolved is reported once, not for each page.
+    void resolveUrls();
 
   private:
     LayoutNavEntry(const LayoutNavEntry &);
@@ -177,7 +181,10 @@ struct LayoutNavEntry
     QCString m_intro;
     QList<LayoutNavEntry> m_children;
     QList<LayoutNavEntry> m_borrowed; // listed in m_children, owned elsewhere
+    QCString m_url;
+    bool m_urlResolved = false;
     void dropBorrowed();
+    QCString computeUrl() const;
 };
 
 //! The process-wide layout model, created on first use.
@@ -228,9 +235,14 @@ void loadPageLayout();
 
 //! Resolves the target of an "@ref" or "\ref" user tab (name stripped) to
 //! the output file base and anchor of a linkable definition; false when it
-//! does not resolve. Installed by the link resolution once it exists.
+//! does not resolve. Installed by the driver, which reaches the link
+//! resolution of the model.
 typedef bool (*LayoutLinkResolver)(const QCString &target, QCString &fileBase, QCString &anchor);
 void setLayoutLinkResolver(LayoutLinkResolver resolver);
+
+//! The driver's step before the pages: the links of the navigation tabs,
+//! resolved once the model is complete (`LayoutNavEntry::resolveUrls`).
+void resolveLayoutLinks();
 
 //! Test seam: forgets the options the navigation tab table was built from.
 void resetLayoutOptionCache();

@@ -1043,14 +1043,14 @@ void RTFDocVisitor::writePictureParagraph(const QCString &name)
 // other formats, so that two files of one name keep a picture each.
 void RTFDocVisitor::writeDotFile(const QCString &fileName)
 {
-  QCString baseName = figureBaseName(fileName, "dot_");
+  QCString baseName = figureBaseName(fileName, "dot_", Config_getString("RTF_OUTPUT"));
   writeDotGraphFromFile(fileName, Config_getString("RTF_OUTPUT"), baseName, BITMAP);
   writePictureParagraph(baseName + "." + Config_getEnum("DOT_IMAGE_FORMAT"));
 }
 
 void RTFDocVisitor::writeMscFile(const QCString &fileName)
 {
-  QCString baseName = figureBaseName(fileName, "msc_");
+  QCString baseName = figureBaseName(fileName, "msc_", Config_getString("RTF_OUTPUT"));
   writeMscGraphFromFile(fileName, Config_getString("RTF_OUTPUT"), baseName, MSC_BITMAP);
   writePictureParagraph(baseName + ".png");
 }

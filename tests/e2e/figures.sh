@@ -96,6 +96,20 @@ diff -r wout1 wout4 > jobs.diff || fail "the figures depend on the workers: $(he
 expect_eq "pictures" 8 "$(ls wout4/html/dot_*.png | wc -l)"
 cmp -s wout4/html/dot_flow.png wout4/html/dot_flow_2.png && fail "two dot files, one picture"
 
+# Each output folder numbers its own figures: the first inline graph of the
+# LaTeX and RTF pages is not numbered after the HTML folder's
+mkdir -p lsrc
+printf '/** A Foo.\n *  \\dot\n *  digraph X { r -> s; }\n *  \\enddot\n */\nclass Foo {};\n' > lsrc/a.h
+printf 'INPUT = lsrc\nOUTPUT_DIRECTORY = lout\nHTML_TIMESTAMP = NO\nGENERATE_RTF = YES\n' > Lconf
+run Lconf
+expect_eq "status (latex)" 0 "$rc"
+grep -qF '{dot_inline_dotgraph_1}' lout/latex/classFoo.tex || fail "LaTeX figure: $(grep -o 'dot_inline[^}]*' lout/latex/classFoo.tex)"
+[ -f lout/latex/dot_inline_dotgraph_1.pdf ] || fail "no LaTeX picture: $(ls lout/latex | grep dot_)"
+grep -qF 'INCLUDEPICTURE "dot_inline_dotgraph_1.png"' lout/rtf/refman.rtf \
+  || fail "RTF figure: $(grep -o 'INCLUDEPICTURE "[^"]*"' lout/rtf/refman.rtf)"
+[ -f lout/rtf/dot_inline_dotgraph_1.png ] || fail "no RTF picture: $(ls lout/rtf | grep dot_)"
+[ -f lout/html/dot_inline_dotgraph_1.png ] || fail "no HTML picture"
+
 # Formulas as images: only new ones are typeset, the repository keeps them
 formulas() {
   mkdir -p fsrc

@@ -680,7 +680,7 @@ TEST_F(PageWorkersTest, FigureNamesDoNotDependOnTheWorkers)
     tasks.push_back([i] {
       QCString file;
       file.sprintf("/d%d/flow.dot", i % 3);
-      msg("page %d draws %s\n", i, figureBaseName(file, "dot_").data());
+      msg("page %d draws %s\n", i, figureBaseName(file, "dot_", "html").data());
     });
   resetFigureNames();
   std::string four = runWith("4", tasks);

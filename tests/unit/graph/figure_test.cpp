@@ -65,26 +65,35 @@ protected:
   std::string m_out;
 };
 
-TEST_F(FigureTest, NamesAreUniqueForTheRun)
+TEST_F(FigureTest, NamesAreUniqueForTheRunInEachOutputFolder)
 {
   struct Case
   {
     const char *file;
     const char *prefix;
+    const char *folder;
     const char *name;
   };
   const Case cases[] = {
-      {"graphs/flow.part.dot", "dot_", "dot_flow"},
-      {"a/flow.dot", "dot_", "dot_flow_2"},
-      {"b/flow.dot", "dot_", "dot_flow_3"},
-      {"graphs/flow.part.dot", "dot_", "dot_flow"}, // the same file keeps its name
-      {"./graphs/flow.part.dot", "dot_", "dot_flow"},
-      {"flow_2.dot", "dot_", "dot_flow_2_2"},          // a name already handed out is not reused
-      {"flow.v1.dot", "dot_", "dot_flow_4"},
-      {"flow.v1.dot", "msc_", "msc_flow"},             // charts have their own prefix
-      {"noext", "msc_", "msc_noext"},
+      {"graphs/flow.part.dot", "dot_", "html", "dot_flow"},
+      {"a/flow.dot", "dot_", "html", "dot_flow_2"},
+      {"b/flow.dot", "dot_", "html", "dot_flow_3"},
+      {"graphs/flow.part.dot", "dot_", "html", "dot_flow"}, // the same file keeps its name
+      {"./graphs/flow.part.dot", "dot_", "html", "dot_flow"},
+      {"flow_2.dot", "dot_", "html", "dot_flow_2_2"},          // a name already handed out is not reused
+      {"flow.v1.dot", "dot_", "html", "dot_flow_4"},
+      {"flow.v1.dot", "msc_", "html", "msc_flow"},             // charts have their own prefix
+      {"noext", "msc_", "html", "msc_noext"},
+      // another output folder numbers its own figures: the first inline
+      // graph of the LaTeX pages is not numbered after the HTML ones
+      {"html/inline_dotgraph_1.dot", "dot_", "html", "dot_inline_dotgraph_1"},
+      {"latex/inline_dotgraph_1.dot", "dot_", "latex", "dot_inline_dotgraph_1"},
+      {"b/flow.dot", "dot_", "latex", "dot_flow"},
+      {"a/flow.dot", "dot_", "latex", "dot_flow_2"},
+      {"latex/inline_dotgraph_1.dot", "dot_", "latex", "dot_inline_dotgraph_1"},
   };
-  for (const Case &c : cases) EXPECT_EQ(str(figureBaseName(c.file, c.prefix)), c.name) << c.file;
+  for (const Case &c : cases)
+    EXPECT_EQ(str(figureBaseName(c.file, c.prefix, c.folder)), c.name) << c.folder << " " << c.file;
 }
 
 // The user's dot file is drawn in place, never removed (even with

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "model/classdef.h"
+#include "model/filedef.h"
+#include "model/fixedpages.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
 #include "testsupport/filedef_support.h"
@@ -57,6 +59,28 @@ TEST_F(NamespaceDefTest, OutputFileBaseAndKind)
     EXPECT_TRUE(ns("G", 0, 0, "constants")->isConstantGroup());
     NamespaceDef *plain = ns("H", 0, 0, "namespace");
     EXPECT_FALSE(plain->isModule() || plain->isConstantGroup());
+}
+
+// A page named like an index page would overwrite it: the definition's
+// page gets a name with "_" after it; other names, and the names of tag
+// files, stay as they are.
+TEST_F(NamespaceDefTest, PagesNeverTakeAnIndexPageName)
+{
+    EXPECT_EQ(toStd(ns("s")->getOutputFileBase()), "namespaces_");
+    EXPECT_EQ(toStd(ns("s", "t.tag", "namespaces.html")->getOutputFileBase()), "namespaces");
+    EXPECT_EQ(toStd(ns("ss")->getOutputFileBase()), "namespacess");
+    ClassDef *cd = own(new ClassDef("a.h", 1, 1, "es", ClassDef::Class));
+    EXPECT_EQ(toStd(cd->getOutputFileBase()), "classes_");
+    EXPECT_EQ(toStd(own(new FileDef("/p/", "files"))->getOutputFileBase()), "files_");
+    EXPECT_EQ(toStd(own(new FileDef("/p/", "functions.h"))->getOutputFileBase()), "functions_8h");
+
+    static const struct { const char *base; bool fixed; } cases[] = {
+        {"index", true},          {"annotated", true},       {"hierarchy", true},
+        {"functions_func", true}, {"globals_0x61", true},    {"namespacemembers_enum_0x7a", true},
+        {"usergroup12", true},    {"usergroups", false},     {"globals_x", false},
+        {"functions_0x6", false}, {"indexes", false},        {"", false},
+    };
+    for (const auto &c : cases) EXPECT_EQ(isFixedPageName(c.base), c.fixed) << c.base;
 }
 
 TEST_F(NamespaceDefTest, Linkability)

@@ -502,6 +502,28 @@ TEST_F(LayoutTest, TabLinks)
   EXPECT_EQ("intro_page.html#sec", url(LayoutNavEntry::User, " \\ref  intro "));
 }
 
+// The tabs are on every page: their targets are resolved once, before the
+// pages, and a missing one is reported once.
+TEST_F(LayoutTest, TabLinksResolvedOnce)
+{
+  LayoutNavEntry root;
+  LayoutNavEntry *group = new LayoutNavEntry(&root, LayoutNavEntry::UserGroup, true, "usergroup0", "", "");
+  LayoutNavEntry *found = new LayoutNavEntry(group, LayoutNavEntry::User, true, "@ref intro", "", "");
+  LayoutNavEntry *missing = new LayoutNavEntry(&root, LayoutNavEntry::User, true, "@ref gone", "", "");
+  Config_getString("LAYOUT_FILE") = "my.xml";
+  setLayoutLinkResolver(resolveIntro);
+  testing::internal::CaptureStdout();
+  root.resolveUrls();
+  for (int page = 0; page < 3; page++)
+  {
+    EXPECT_EQ("usergroup0.html", s(group->url()));
+    EXPECT_EQ("intro_page.html#sec", s(found->url()));
+    EXPECT_EQ("@ref gone", s(missing->url()));
+  }
+  EXPECT_EQ("explicit link request to 'gone' in layout file 'my.xml' could not be resolved\n",
+            testing::internal::GetCapturedStdout());
+}
+
 TEST_F(LayoutTest, LoadPageLayoutFromLayoutFile)
 {
   WorkingDir cwd(dir.path());
