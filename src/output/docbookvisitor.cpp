@@ -187,22 +187,6 @@ QCString imageBaseName(const QCString &name)
   return i == -1 ? name : name.mid((uint)i + 1);
 }
 
-// Copies a registered image into the DocBook output directory; an image
-// that already stands there (or is linked there) is left alone, and any
-// failure is silent.
-void copyImageToDocbookOutput(const QCString &baseName)
-{
-  bool ambig = false;
-  FileDef *fd = findFileDef(Lumenta::imageNameDict, baseName, ambig);
-  if (fd == 0) return;
-  QCString inPath = fd->absFilePath();
-  QCString outPath = Config_getString("DOCBOOK_OUTPUT") + "/" + baseName;
-  if (isSameFile(inPath, outPath)) return;
-  QFile in(inPath);
-  if (!in.open(IO_ReadOnly)) return;
-  copyFileThroughReplace(in, outPath);
-}
-
 } // namespace
 
 namespace
@@ -881,7 +865,7 @@ void DocbookDocVisitor::visitPost(DocImage *img)
   m_t << "        </imageobject>\n";
   m_t << "    </mediaobject>\n";
   m_t << "    </figure>\n";
-  if (!baseName.isEmpty()) copyImageToDocbookOutput(baseName);
+  if (!baseName.isEmpty()) copyRegisteredImage(baseName, Config_getString("DOCBOOK_OUTPUT"));
 }
 
 void DocbookDocVisitor::visitPre(DocDotFile *df)

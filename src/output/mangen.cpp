@@ -202,6 +202,9 @@ void ManGenerator::lineStart()
 
 void ManGenerator::newParagraph()
 {
+  // The brief after the title head stays on the NAME line, where whatis
+  // and apropos read the page's one-line description.
+  if (inHeader) return;
   if (!paragraph)
   {
     lineStart();
@@ -300,6 +303,7 @@ void ManGenerator::endTitleHead(const char *, const char *name)
 
 void ManGenerator::startTitle()
 {
+  inHeader = FALSE; // a new section ends the NAME line
   lineStart();
   t << ".SH \"";
   firstCol = FALSE;
@@ -315,6 +319,7 @@ void ManGenerator::endTitle()
 
 void ManGenerator::startGroupHeader(int)
 {
+  inHeader = FALSE; // a new section ends the NAME line
   lineStart();
   t << ".SH \"";
   firstCol = FALSE;
@@ -411,6 +416,7 @@ void ManGenerator::endSection(const char *, SectionInfo::SectionType type)
 
 void ManGenerator::writeSynopsis()
 {
+  inHeader = FALSE; // the NAME section ends here
   lineStart();
   t << ".SH SYNOPSIS\n.br\n.PP\n";
   firstCol = TRUE;
@@ -419,6 +425,7 @@ void ManGenerator::writeSynopsis()
 
 void ManGenerator::endHeaderSection()
 {
+  if (inHeader) return; // the brief follows on the NAME line
   lineStart();
   firstCol = TRUE;
 }

@@ -3,9 +3,13 @@
 
 #include <cstdlib>
 
+#include "qfile.h"
 #include "qglobal.h"
 #include "base/replacefile.h"
 #include "config/message.h"
+#include "model/filedef.h"
+#include "model/lumenta.h"
+#include "util/util.h"
 
 OutputGenerator::OutputGenerator() : file(0), active(TRUE), genStack(new QStack<bool>)
 {
@@ -58,4 +62,18 @@ void OutputGenerator::popGeneratorState()
   else
     disable();
   delete lb;
+}
+
+void copyRegisteredImage(const QCString &baseName, const QCString &outputDir)
+{
+  bool ambig = false;
+  FileDef *fd = Lumenta::imageNameDict ? findFileDef(Lumenta::imageNameDict, baseName, ambig) : 0;
+  if (fd == 0) return;
+  QCString inPath = fd->absFilePath();
+  QCString outPath = outputDir + "/" + baseName;
+  // Opening the source itself for writing would truncate it before it is read.
+  if (isSameFile(inPath, outPath)) return;
+  QFile in(inPath);
+  if (!in.open(IO_ReadOnly)) return;
+  copyFileThroughReplace(in, outPath);
 }

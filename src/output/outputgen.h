@@ -428,6 +428,12 @@ class OutputDocInterface : public BaseOutputDocInterface
     virtual void popGeneratorState() = 0;
 };
 
+//! Copies the image that the image lookup found under `baseName` among
+//! the files of IMAGE_PATH into the output directory `outputDir`. An image
+//! that already stands there (or is linked there) is left alone, and any
+//! failure is silent: the page still names the image.
+void copyRegisteredImage(const QCString &baseName, const QCString &outputDir);
+
 #undef OUTPUT_PURE_OP
 
 #endif

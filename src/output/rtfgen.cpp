@@ -162,7 +162,7 @@ QCString dateToRTFDateString()
 // Set-up and the document frame
 
 RTFGenerator::RTFGenerator()
-    : TypedOutputGenerator(OutputGenerator::RTF), col(0), m_listLevel(0), m_omitParagraph(false)
+    : TypedOutputGenerator(OutputGenerator::RTF), col(0), m_listLevel(0), m_omitParagraph(false), m_dirChapterDone(false)
 {
   dir = Config_getString("RTF_OUTPUT");
 }
@@ -1205,10 +1205,14 @@ void RTFGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *)
 
 void RTFGenerator::startIndexSection(IndexSections is)
 {
+  if (is >= isNamespaceDocumentation && is <= isExampleDocumentation) writeDirChapter();
   m_listLevel = 0;
   switch (is)
   {
-    case isTitlePageStart: t << "{\\info \n{\\title {\\comment "; break;
+    case isTitlePageStart:
+      m_dirChapterDone = false;
+      t << "{\\info \n{\\title {\\comment ";
+      break;
     case isTitlePageAuthor:
     {
       t << "}\n";
@@ -1235,6 +1239,7 @@ void RTFGenerator::startIndexSection(IndexSections is)
       if (anyEligible(Lumenta::groupSDict)) beginRTFChapter();
       break;
     case isDirDocumentation:
+      m_dirChapterDone = true;
       if (anyEligible(Lumenta::directories)) beginRTFChapter();
       break;
     case isNamespaceDocumentation:
@@ -1398,6 +1403,7 @@ void RTFGenerator::endIndexSection(IndexSections is)
     case isPageDocumentation: return;
     case isPageDocumentation2: t << "}\\par " << rtf_Style_Reset << "\n"; return;
     case isEndIndex:
+      writeDirChapter();
       beginRTFChapter();
       t << styleRef("Heading1") << theTranslator->trRTFGeneralIndex() << "\\par \n";
       t << rtf_Style_Reset << "\n";
@@ -1405,6 +1411,20 @@ void RTFGenerator::endIndexSection(IndexSections is)
       t << "{\\field\\fldedit {\\*\\fldinst INDEX \\\\c2 \\\\*MERGEFORMAT}{\\fldrslt INDEX}}\n";
       return;
   }
+}
+
+// The chapter sequence of the manual asks for no directory chapter, yet
+// every linkable directory has its chapter file; the manual takes them in
+// after the groups, before the first later documentation chapter or the
+// index, whichever comes first.
+void RTFGenerator::writeDirChapter()
+{
+  if (m_dirChapterDone) return;
+  m_dirChapterDone = true;
+  if (!anyEligible(Lumenta::directories)) return;
+  startIndexSection(isDirDocumentation);
+  docify(theTranslator->trDirDocumentation());
+  endIndexSection(isDirDocumentation);
 }
 
 void RTFGenerator::writePageLink(const char *name, bool first)

@@ -77,6 +77,7 @@ class RTFGenerator : public TypedOutputGenerator
     void writeBookmark(const QCString &target);
     void writeIncludeField(const char *base);
     void writeContentsEntry(const char *text);
+    void writeDirChapter();
     QCString depthStyle(const char *base);
     void startTitledBlock(const char *file, const char *anchor, const char *title);
     void endTitledBlock();
@@ -84,6 +85,7 @@ class RTFGenerator : public TypedOutputGenerator
     int col;
     int m_listLevel;
     bool m_omitParagraph;
+    bool m_dirChapterDone;
     QCString relPath;
 };
 

@@ -171,17 +171,6 @@ QCString baseNameOf(const QCString &name)
   return i == -1 ? name : name.mid((uint)i + 1);
 }
 
-// Copies an image into the XML output directory; an image that already
-// stands there (or is linked there) is left alone, and any failure is silent.
-void copyImageToXmlOutput(const QCString &name, const QCString &baseName)
-{
-  QCString outPath = Config_getString("XML_OUTPUT") + "/" + baseName;
-  if (isSameFile(name, outPath)) return;
-  QFile in(name);
-  if (!in.open(IO_ReadOnly)) return;
-  copyFileThroughReplace(in, outPath);
-}
-
 } // namespace
 
 XmlDocVisitor::XmlDocVisitor(FTextStream &t, CodeOutputInterface &ci)
@@ -608,7 +597,7 @@ void XmlDocVisitor::visitPre(DocImage *img)
   if (!img->width().isEmpty()) m_t << " width=\"" << convertToXML(img->width()) << "\"";
   else if (!img->height().isEmpty()) m_t << " height=\"" << convertToXML(img->height()) << "\"";
   m_t << ">";
-  if (!baseName.isEmpty()) copyImageToXmlOutput(img->name(), baseName);
+  if (!baseName.isEmpty()) copyRegisteredImage(baseName, Config_getString("XML_OUTPUT"));
 }
 
 void XmlDocVisitor::visitPost(DocImage *)

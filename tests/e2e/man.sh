@@ -109,3 +109,47 @@ for text in 'Line one line two.' 'Head line'; do
 done
 grep -q 'two\. *"$\|line"$' <<<"$shown" && fail "a stray quote is shown: $shown"
 true
+
+# (d) whatis and apropos read each page's one-line description from its
+# NAME line: the brief of a class, file, namespace and group follows the
+# name there, and a page's title does.
+cd ..
+if command -v lexgrog >/dev/null 2>&1; then
+  mkdir -p whatis/src
+  cd whatis
+  printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_MAN = YES\n' > Vezuzida
+  cat > src/shape.h <<'SRC'
+/** \file shape.h
+ *  \brief Shapes to draw.
+ */
+/** \defgroup geom Geometry
+ *  \brief Things with coordinates.
+ *
+ *  More about them.
+ */
+/** \brief Where the shapes live. */
+namespace geo {
+/** \brief A drawable shape.
+ *
+ *  Details of the shape.
+ */
+class Shape { public: /** The area. */ int area(); };
+}
+/** \page guide Guide
+ *  How to start.
+ */
+SRC
+  run Vezuzida
+  expect_eq "status of the whatis case" 0 "$rc"
+  check_pages out/man
+  for want in 'geo_Shape.3|geo::Shape - A drawable shape.' 'shape.h.3|src/shape.h - Shapes to draw.' \
+              'geo.3|geo - Where the shapes live.' 'geom.3|Geometry - Things with coordinates.' \
+              'guide.3|guide - Guide How to start.'; do
+    page="${want%%|*}"
+    expect_eq "whatis of $page" "out/man/man3/$page: \"${want#*|}\"" "$(lexgrog "out/man/man3/$page" 2>&1)"
+  done
+  cd ..
+else
+  echo "lexgrog not installed; whatis lines not checked"
+fi
+true

@@ -30,9 +30,8 @@ while i < len(s):
     i += 1
 sys.exit(0 if depth == 0 else 1)
 PY
-  # directory pages are written but never part of the manual
   local left
-  left="$(cd "$rtf" && ls *.rtf | grep -v -e '^refman\.rtf$' -e '^dir_' -e '^x\.rtf$' || true)"
+  left="$(cd "$rtf" && ls *.rtf | grep -v -e '^refman\.rtf$' -e '^x\.rtf$' || true)"
   [ -z "$left" ] || fail "chapter files left: $left"
   ! grep -q 'RTF integrity test failed' err.txt || fail "integrity test failed: $(cat err.txt)"
   unrtf --text "$rtf/refman.rtf" 2>/dev/null | iconv -f CP1252 -t UTF-8 > manual.txt || fail "unrtf failed on $rtf/refman.rtf"
@@ -52,7 +51,7 @@ check_manual out
 diff -r ../html-only out/html >/dev/null || fail "HTML output changed by the RTF output"
 # every class and page the HTML shows is in the manual
 n=0
-for page in ../html-only/{class,struct,group__,namespace}*.html ../html-only/*_8h.html \
+for page in ../html-only/{class,struct,group__,namespace,dir_}*.html ../html-only/*_8h.html \
             ../html-only/{guide,design,todo,deprecated}.html; do
   [ -f "$page" ] || continue
   case "$page" in *-members.html | */namespacemembers*) continue ;; esac
@@ -62,6 +61,9 @@ for page in ../html-only/{class,struct,group__,namespace}*.html ../html-only/*_8
   n=$((n + 1))
 done
 [ "$n" -gt 5 ] || fail "only $n titles checked"
+# the directories' chapter follows the groups' and comes before the classes'
+chapters="$(grep -o '{\\tc \\v [A-Za-z]* Documentation}' out/rtf/refman.rtf | cut -d' ' -f3 | tr '\n' ' ')"
+expect_eq "documentation chapters" "Module Directory Class File " "$chapters"
 cd ..
 
 # (b) Every kind of text; x.rtf stands in the output directory and a

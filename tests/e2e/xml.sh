@@ -225,6 +225,8 @@ check_kinds() {
 run Vezuzida
 expect_eq "kinds run" 0 "$rc"
 check_kinds out/xml
+# The picture found through IMAGE_PATH stands beside the XML that names it.
+expect_eq "copied picture" "P" "$(cat out/xml/pic.png 2>&1)"
 
 rm -rf out
 printf 'CREATE_SUBDIRS = YES\n' >> Vezuzida

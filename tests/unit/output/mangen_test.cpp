@@ -278,6 +278,57 @@ TEST_F(ManGenTest, TitleHead)
             head.substr(0, head.find('\n') + 1));
 }
 
+// The brief that the page writers put after the title head stays on the
+// NAME line, which whatis and apropos read; the first section ends it, and
+// paragraphs after it open as usual.
+TEST_F(ManGenTest, BriefStaysOnTheNameLine)
+{
+  auto head = [](const std::function<void(ManGenerator &)> &end) {
+    return [end](ManGenerator &g) {
+      g.endTitleHead("f", "Shape");
+      g.endHeaderSection();
+      g.startParagraph();
+      g.docify("A shape.");
+      g.writeString(" \n");
+      g.endParagraph();
+      end(g);
+      g.startParagraph();
+      g.docify("Body.");
+    };
+  };
+  const struct
+  {
+    const char *name;
+    std::function<void(ManGenerator &)> end;
+    const char *rest;
+  } cases[] = {
+      {"synopsis", [](ManGenerator &g) { g.writeSynopsis(); }, ".SH SYNOPSIS\n.br\n.PP\n.PP\nBody\\&.\n"},
+      {"group header",
+       [](ManGenerator &g) {
+         g.startGroupHeader(0);
+         g.docify("Types");
+         g.endGroupHeader(0);
+         g.docify("x");
+         g.startParagraph();
+       },
+       ".SH \"Types\"\n.PP \nx\n.PP\nBody\\&.\n"},
+      {"title",
+       [](ManGenerator &g) {
+         g.startTitle();
+         g.docify("T");
+         g.endTitle();
+       },
+       ".SH \"T\"\n.PP\nBody\\&.\n"},
+  };
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::string out = page(head(c.end));
+    std::string name = out.substr(out.find(".SH NAME\n"));
+    EXPECT_EQ(std::string(".SH NAME\nShape \\- A shape\\&. \n") + c.rest, name);
+  }
+}
+
 TEST_F(ManGenTest, InitReportsADirectoryItCannotMake)
 {
   std::string blocker = dir.file("file", "not a directory");

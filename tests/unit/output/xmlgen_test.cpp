@@ -28,6 +28,7 @@
 #undef protected
 
 #include "model/entry.h"
+#include "model/filedef.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/memberlist.h"
@@ -465,36 +466,64 @@ TEST_F(XmlGenTest, IncludeRuns)
   EXPECT_EQ(st.first, 0u);
 }
 
-TEST_F(XmlGenTest, ImagesAreCopiedWithoutHarmingTheirSource)
+// The image copied is the one the lookup found among the IMAGE_PATH files,
+// whatever the working directory holds; a name that was not found is an
+// external image, and no file it names is read.
+TEST_F(XmlGenTest, ImagesAreCopiedFromWhereTheLookupFoundThem)
 {
+  std::string src = dir.path() + "/src", out = dir.path() + "/xml";
+  mkdir(src.c_str(), 0755);
+  mkdir(out.c_str(), 0755);
+  Config_getString("XML_OUTPUT") = out.c_str();
+  Lumenta::imageNameDict = new FileNameDict(7);
+  Lumenta::imageNameDict->setAutoDelete(TRUE);
+  auto registerImage = [](const std::string &path) {
+    QCString p = path.c_str();
+    QCString name = p.mid((uint)p.findRev('/') + 1);
+    FileName *fn = new FileName(p, name);
+    fn->append(new FileDef(p.left((uint)p.findRev('/') + 1), name));
+    Lumenta::imageNameDict->insert(name, fn);
+  };
   auto image = [&](const char *name, const char *width, const char *height) {
     DocImage img(0, HtmlAttribList(), name, DocImage::Html);
     img.m_width = width;
     img.m_height = height;
     return render(&img);
   };
-  std::string src = dir.path() + "/src";
-  mkdir(src.c_str(), 0755);
+  auto contents = [](const std::string &path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
   std::ofstream(src + "/pic.png") << "PNG";
-  EXPECT_EQ(image((src + "/pic.png").c_str(), "10", "20"), "<image type=\"html\" name=\"pic.png\" width=\"10\"></image>\n");
-  std::ifstream copied(dir.path() + "/pic.png");
-  std::string got((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(got, "PNG");
+  registerImage(src + "/pic.png");
+  // The parser leaves the base name of a found image; the working
+  // directory does not hold it.
+  EXPECT_EQ(image("pic.png", "10", "20"), "<image type=\"html\" name=\"pic.png\" width=\"10\"></image>\n");
+  EXPECT_EQ(contents(out + "/pic.png"), "PNG");
+
+  // An external image, even one that exists, is named and not copied.
+  std::ofstream(dir.path() + "/secret.png") << "SECRET";
+  EXPECT_EQ(image((dir.path() + "/secret.png").c_str(), "", "5"),
+            "<image type=\"html\" name=\"secret.png\" height=\"5\"></image>\n");
+  EXPECT_FALSE(std::ifstream(out + "/secret.png").good());
   EXPECT_EQ(image("dir\\p&q.png", "", "5"), "<image type=\"html\" name=\"p&amp;q.png\" height=\"5\"></image>\n");
-  // The image already in the output directory keeps its bytes.
-  std::ofstream(dir.path() + "/self.png") << "SELF";
-  image((dir.path() + "/self.png").c_str(), "", "");
-  std::ifstream self(dir.path() + "/self.png");
-  std::string selfText((std::istreambuf_iterator<char>(self)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(selfText, "SELF");
+
+  // The registered image that already stands in the output directory keeps its bytes.
+  std::ofstream(out + "/self.png") << "SELF";
+  registerImage(out + "/self.png");
+  image("self.png", "", "");
+  EXPECT_EQ(contents(out + "/self.png"), "SELF");
+
   // A symbolic link at the target is not written through.
   std::ofstream(src + "/other.png") << "NEW";
+  registerImage(src + "/other.png");
   std::ofstream(dir.path() + "/victim") << "KEEP";
-  ASSERT_EQ(symlink((dir.path() + "/victim").c_str(), (dir.path() + "/other.png").c_str()), 0);
-  image((src + "/other.png").c_str(), "", "");
-  std::ifstream victim(dir.path() + "/victim");
-  std::string victimText((std::istreambuf_iterator<char>(victim)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(victimText, "KEEP");
+  ASSERT_EQ(symlink((dir.path() + "/victim").c_str(), (out + "/other.png").c_str()), 0);
+  image("other.png", "", "");
+  EXPECT_EQ(contents(dir.path() + "/victim"), "KEEP");
+
+  delete Lumenta::imageNameDict;
+  Lumenta::imageNameDict = 0;
 }
 
 // ---------------------------------------------------------------------------
