@@ -73,6 +73,7 @@ expect_small_growth() { # WHAT FILE PATTERN
   [ "$g" -lt 200 ] || fail "$1: the row 2,000 deep is $g bytes longer than the one 1,100 deep"
 }
 expect_small_growth "class hierarchy" out/html/hierarchy.html '<tr id="row_'
+rm -rf out # a hundred megabytes of rows
 cd ..
 
 mkdir dbus && cd dbus && mkdir src
@@ -95,6 +96,7 @@ expect_small_growth "HTML Help contents" $h/index.hhc '<LI>'
 expect_small_growth "Eclipse contents" $h/toc.xml '<topic '
 expect_small_growth "Qt help contents" $h/index.qhp '<section '
 expect_small_growth "docset nodes" $h/Nodes.xml '<Name>'
+rm -rf out
 cd ..
 
 # Without a class of the project at the end nothing of the chain is shown.
