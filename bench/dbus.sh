@@ -8,10 +8,11 @@
 # of both runs (`/usr/bin/time -v`) and the ratio double / single. The
 # target is at most 2.2 for both; a miss is printed, not fatal.
 # Then one documented interface whose name has PARTS (2,500 by default) and
-# twice as many dotted parts, each a namespace around the next: wall time,
-# output size and their ratios (2.0 is linear). The class list indents at
-# most 1,024 levels, so beyond that every further part adds a row of the
-# same size.
+# twice as many dotted parts, each a namespace around the next, with the
+# HTML Help, Eclipse, Qt help and docset contents on: wall time, output
+# size and their ratios (2.0 is linear). The class list and the contents
+# indent at most 1,024 levels, so beyond that every further part adds rows
+# of the same size.
 set -euo pipefail
 [ $# -ge 1 ] && [ $# -le 2 ] || { sed -n '2p' "$0" | sed 's/^# //' >&2; exit 2; }
 parts="${2:-2500}"
@@ -60,6 +61,8 @@ measure_name() {
   } > "$dir/src/deep.xml"
   printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTENSION_MAPPING = xml=dbusxml\n' > "$dir/Vezuzida"
   printf 'FILE_PATTERNS = *.xml\nQUIET = YES\nWARNINGS = NO\nSEARCHENGINE = NO\n' >> "$dir/Vezuzida"
+  printf 'GENERATE_HTMLHELP = YES\nGENERATE_ECLIPSEHELP = YES\nGENERATE_DOCSET = YES\n' >> "$dir/Vezuzida"
+  printf 'GENERATE_QHP = YES\nQHP_NAMESPACE = org.example\n' >> "$dir/Vezuzida"
   (cd "$dir" && /usr/bin/time -v "$binary" Vezuzida >/dev/null 2>time.txt) ||
     { echo "dbus.sh: lumenta failed on $1 name parts: $(tail -5 "$dir/time.txt")" >&2; exit 1; }
   local wall
