@@ -77,6 +77,6 @@ awk -v p="$parts" -v w1="$w1" -v o1="$o1" -v i1="$i1" -v w2="$w2" -v o2="$o2" -v
   printf "\n%-20s %8s %10s %9s\n", "name", "wall s", "output MB", "input KB"
   printf "%-20s %8.2f %10.1f %9s\n", p " parts", w1, o1, i1
   printf "%-20s %8.2f %10.1f %9s\n", 2 * p " parts", w2, o2, i2
-  printf "ratio wall   %.2f\n", w1 > 0 ? w2 / w1 : 0
-  printf "ratio output %.2f (2.0 is linear)\n", o1 > 0 ? o2 / o1 : 0
+  printf "ratio wall   %.2f\n", (w1 > 0 ? w2 / w1 : 0)
+  printf "ratio output %.2f (2.0 is linear)\n", (o1 > 0 ? o2 / o1 : 0)
 }'
