@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# bench/deep_nesting.sh [--binary PATH] [--depth N]
+# bench/deep_nesting.sh [--binary PATH] [--depth N] [--cases "namespaces pages classes"]
 #
 # Deep nesting at depth N and 2N (500 by default): nested namespaces with a
 # documented function at the bottom (EXTRACT_ALL), a chain of sub-pages and
-# a chain of single-base classes read from a tag file ending in a class of
-# the project. Prints per case the wall time, peak memory and output size at
-# both depths and the ratios. Every page names its whole path, so the output
-# itself grows with the square of the depth: the time ratio should stay near
-# the output ratio (about 4), not above it.
+# a chain of single-base classes (ten times as deep) read from a tag file
+# ending in a class of the project; --cases picks some of them. Prints per
+# case the wall time, peak memory and output size at both depths and the
+# ratios (2.0 is linear). Every page names its whole path, so up to a depth
+# of 1,024 the output itself grows with the square of the depth (ratio
+# about 4) and the time ratio should stay near the output ratio, not above
+# it. Beyond that the rows of the class, namespace and page lists stop
+# growing (their indent is bounded); what still grows is the navigation
+# path each namespace page carries, one link per enclosing namespace.
 set -euo pipefail
 
+cases="namespaces pages classes"
+args=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = --cases ] && [ $# -ge 2 ]; then cases="$2"; shift 2; else args+=("$1"); shift; fi
+done
+set -- ${args[@]+"${args[@]}"}
 . "$(dirname "$0")/depth_args.sh"
 
 make_case() { # KIND N DIR
@@ -43,11 +53,12 @@ run_case() {
   local d=$1
   (cd "$d" && /usr/bin/time -f '%e %M' -o time.txt "$binary" Vezuzida > /dev/null 2> err.txt) ||
     { echo "lumenta failed in $d" >&2; cat "$d/err.txt" >&2; exit 1; }
-  echo "$(cat "$d/time.txt") $(du -sk "$d/out" | cut -f1)"
+  echo "$(cat "$d/time.txt") $(du -sk --apparent-size "$d/out" | cut -f1)"
+  rm -rf "$d/out" # a deep run writes gigabytes
 }
 
 printf '%-10s %6s %9s %9s %10s %6s %9s %9s %10s %7s %7s\n' case N s KB outKB 2N s KB outKB t-ratio o-ratio
-for kind in namespaces pages classes; do
+for kind in $cases; do
   n=$depth
   [ "$kind" = classes ] && n=$((depth * 10))
   make_case "$kind" "$n" "$work/$kind-1"

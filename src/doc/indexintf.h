@@ -11,6 +11,15 @@
 class Definition;
 class MemberDef;
 
+//! Contents nest to any depth, but every tree and nested list of them
+//! indents at most MAX_INDENT - 1 levels: deeper items keep the indent of
+//! the last level, so that a row of a chain thousands deep costs no more
+//! than one a thousand deep, and every item is still listed.
+#define MAX_INDENT 1024
+
+//! The indent level of an item `depth` levels deep.
+inline int indentLevel(int depth) { return depth < MAX_INDENT ? depth : MAX_INDENT - 1; }
+
 class IndexIntf
 {
 public:

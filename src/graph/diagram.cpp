@@ -262,6 +262,14 @@ void DiagramRow::insertClass(DiagramItem *parent, ClassDef *cd, bool doBases, Pr
   std::vector<const ClassDef *> &path = m_diagram->m_path;
   if (std::find(path.begin(), path.end(), cd) != path.end()) return;
   if (!m_diagram->wantsRow(m_level + 1)) return;
+  // A line of bases thousands deep would otherwise be drawn whole on every
+  // page along it; the diagram stops where the graphs stop and marks the
+  // box whose relations it leaves out.
+  if (m_level >= m_diagram->m_maxLevel)
+  {
+    di->markAsTruncated();
+    return;
+  }
   DiagramRow *row = m_diagram->rowAt(m_level + 1);
   path.push_back(cd);
   for (uint i = 0; i < bcl->count(); i++)
@@ -281,6 +289,9 @@ void DiagramRow::insertClass(DiagramItem *parent, ClassDef *cd, bool doBases, Pr
 
 TreeDiagram::TreeDiagram(ClassDef *root, bool doBases)
 {
+  // 0 is no limit (the consistency check makes it 1000).
+  const int maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
+  if (maxDepth > 0) m_maxLevel = static_cast<uint>(maxDepth);
   DiagramRow *row = rowAt(0);
   row->insertClass(0, root, doBases, Public, Normal, 0);
 }
@@ -475,7 +486,7 @@ void TreeDiagram::drawBoxes(FTextStream &t, Image *image, bool doBase, bool bitm
       for (uint i = 0; i < row->count(); i++)
       {
         DiagramItem *di = row->at(i);
-        draw(di, posOf(di), false);
+        draw(di, posOf(di), di->isTruncated());
       }
     }
     else
@@ -504,7 +515,7 @@ void TreeDiagram::drawBoxes(FTextStream &t, Image *image, bool doBase, bool bitm
           p.y += step;
           p.row -= 1;
         }
-        draw(di, p, !di->children().empty());
+        draw(di, p, !di->children().empty() || di->isTruncated());
       }
     }
     firstRow = false;

@@ -38,6 +38,9 @@ class DiagramItem
     ClassDef *getClassDef() const { return m_classDef; }
     bool isInList() const { return m_inList; }
     void putInList() { m_inList = true; }
+    //! Whether the depth limit left out the relations of this class.
+    bool isTruncated() const { return m_truncated; }
+    void markAsTruncated() { m_truncated = true; }
 
   private:
     std::vector<DiagramItem *> m_children;
@@ -49,6 +52,7 @@ class DiagramItem
     Specifier m_virt;
     QCString m_templSpec;
     bool m_inList = false;
+    bool m_truncated = false;
     ClassDef *m_classDef;
 };
 
@@ -101,6 +105,8 @@ class TreeDiagram
     //! Classes on the path from the root to the class being inserted.
     std::vector<const ClassDef *> m_path;
     uint m_firstFullRow = ~0u;
+    //! The deepest row, as far as the graphs reach (MAX_DOT_GRAPH_DEPTH).
+    uint m_maxLevel = ~0u;
 };
 
 class ClassDiagram

@@ -200,7 +200,7 @@ DocSets::~DocSets()
 QCString DocSets::indent() const
 {
     QCString s;
-    s.fill(' ', (m_dc + 2) * 2);
+    s.fill(' ', (indentLevel(m_dc) + 2) * 2);
     return s;
 }
 

@@ -25,7 +25,7 @@ EclipseHelp::~EclipseHelp()
 
 void EclipseHelp::indent()
 {
-    for (int i = 0; i < m_depth; i++) m_tocstream << "  ";
+    for (int i = indentLevel(m_depth); i > 0; i--) m_tocstream << "  ";
 }
 
 void EclipseHelp::closedTag()

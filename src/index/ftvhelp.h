@@ -70,9 +70,6 @@ private:
 
 typedef std::vector<NavIndexEntry> NavIndexEntryList;
 
-//! Levels 0 .. MAX_INDENT-1 have a node list; deeper items stay at the last.
-#define MAX_INDENT 1024
-
 class FTVHelp : public IndexIntf
 {
 public:
@@ -109,7 +106,8 @@ public:
     static QCString node2URL(const FTVNode *n, bool overruleFile = FALSE, bool srcLink = FALSE);
 
 private:
-    int storageLevel() const { return m_indent < MAX_INDENT ? m_indent : MAX_INDENT - 1; }
+    //! Levels 0 .. MAX_INDENT-1 have a node list; deeper items stay at the last.
+    int storageLevel() const { return indentLevel(m_indent); }
     void generateTree(const TreeSink &out, const QList<FTVNode> &nl, int level, int maxLevel, int &index);
     void generateLink(FTextStream &t, FTVNode *n);
     void generateBriefDoc(FTextStream &t, Definition *def);

@@ -116,7 +116,7 @@ void closeSitemap(ReplaceFile *&f, FTextStream &t)
 QCString indent(int n)
 {
     QCString s;
-    for (int i = 0; i < n; i++) s += "  ";
+    s.fill(' ', 2 * indentLevel(n));
     return s;
 }
 

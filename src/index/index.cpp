@@ -1319,18 +1319,39 @@ bool classVisibleInIndex(ClassDef *cd)
   return (g_allExternals.get() && cd->isLinkable()) || cd->isLinkableInProject();
 }
 
-bool containsVisibleChild(NamespaceDef *nd, bool includeClasses)
+namespace
 {
+
+// The answers of containsVisibleChild within one walk of the namespace
+// tree: the walk asks at every level, and each question went down to the
+// bottom of a namespace chain again.
+typedef std::unordered_map<const NamespaceDef *, bool> VisibleChildMemo;
+
+bool containsVisibleChild(NamespaceDef *nd, bool includeClasses, VisibleChildMemo &memo)
+{
+  auto known = memo.find(nd);
+  if (known != memo.end()) return known->second;
+  bool result = false;
   if (NamespaceSDict *nested = nd->getNamespaceSDict())
   {
     NamespaceSDict::Iterator nli(*nested);
-    for (NamespaceDef *cnd; (cnd = nli.current()); ++nli)
+    for (NamespaceDef *cnd; !result && (cnd = nli.current()); ++nli)
     {
-      if (cnd->isLinkable() && cnd->localName().find('@') == -1) return TRUE;
-      if (containsVisibleChild(cnd, includeClasses)) return TRUE;
+      result = (cnd->isLinkable() && cnd->localName().find('@') == -1) ||
+               containsVisibleChild(cnd, includeClasses, memo);
     }
   }
-  return includeClasses && countListedClasses(nd->getClassSDict()) > 0;
+  if (!result) result = includeClasses && countListedClasses(nd->getClassSDict()) > 0;
+  memo[nd] = result;
+  return result;
+}
+
+} // namespace
+
+bool containsVisibleChild(NamespaceDef *nd, bool includeClasses)
+{
+  VisibleChildMemo memo;
+  return containsVisibleChild(nd, includeClasses, memo);
 }
 
 void writeClassTree(ClassSDict *clDict, FTVHelp *ftv, bool addToIndex, bool globalOnly)
@@ -1363,7 +1384,11 @@ void writeClassTree(ClassSDict *clDict, FTVHelp *ftv, bool addToIndex, bool glob
   }
 }
 
-void writeNamespaceTree(NamespaceSDict *nsDict, FTVHelp *ftv, bool rootOnly, bool showClasses, bool addToIndex)
+namespace
+{
+
+void writeNamespaceTree(NamespaceSDict *nsDict, FTVHelp *ftv, bool rootOnly, bool showClasses, bool addToIndex,
+                        VisibleChildMemo &memo)
 {
   if (!nsDict) return;
   NamespaceSDict::Iterator nli(*nsDict);
@@ -1371,7 +1396,7 @@ void writeNamespaceTree(NamespaceSDict *nsDict, FTVHelp *ftv, bool rootOnly, boo
   {
     if (nd->localName().find('@') != -1) continue;
     if (rootOnly && nd->getOuterScope() != Lumenta::globalScope) continue;
-    bool hasChildren = containsVisibleChild(nd, showClasses);
+    bool hasChildren = containsVisibleChild(nd, showClasses, memo);
     bool isLinkable = nd->isLinkableInProject();
     QCString ref, file;
     if (isLinkable)
@@ -1387,11 +1412,19 @@ void writeNamespaceTree(NamespaceSDict *nsDict, FTVHelp *ftv, bool rootOnly, boo
     if (!hasChildren) continue;
     if (addToIndex) Lumenta::indexList->incContentsDepth();
     ftv->incContentsDepth();
-    writeNamespaceTree(nd->getNamespaceSDict(), ftv, FALSE, showClasses, addToIndex);
+    writeNamespaceTree(nd->getNamespaceSDict(), ftv, FALSE, showClasses, addToIndex, memo);
     if (showClasses) writeClassTree(nd->getClassSDict(), ftv, addToIndex, FALSE);
     ftv->decContentsDepth();
     if (addToIndex) Lumenta::indexList->decContentsDepth();
   }
+}
+
+} // namespace
+
+void writeNamespaceTree(NamespaceSDict *nsDict, FTVHelp *ftv, bool rootOnly, bool showClasses, bool addToIndex)
+{
+  VisibleChildMemo memo;
+  writeNamespaceTree(nsDict, ftv, rootOnly, showClasses, addToIndex, memo);
 }
 
 void writeNamespaceIndex(OutputList &ol)

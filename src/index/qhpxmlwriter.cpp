@@ -1,6 +1,7 @@
 #include "index/qhpxmlwriter.h"
 
 #include "base/escape.h"
+#include "doc/indexintf.h"
 #include "qfile.h"
 
 QhpXmlWriter::QhpXmlWriter() : m_out(&m_backend), m_indentLevel(0), m_curLineIndented(false), m_compress(false)
@@ -67,7 +68,7 @@ void QhpXmlWriter::declaration(const char *version, const char *encoding)
 void QhpXmlWriter::indent()
 {
     if (m_curLineIndented) return;
-    for (int i = 0; i < m_indentLevel; i++) m_out << "  ";
+    for (int i = indentLevel(m_indentLevel); i > 0; i--) m_out << "  ";
     m_curLineIndented = true;
 }
 

@@ -60,6 +60,33 @@ expect_eq "status" 0 "$rc"
 grep -qE '<area href="classBase.html" title="uses &quot;x&quot; &amp; y &lt; z ?" alt="Base"' $h/classFoo.html \
   || fail "tooltip: $(grep '<area' $h/classFoo.html)"
 
+# A line of 2,000 bases read from a tag file: the picture reaches as far as
+# the graphs do (1,000 levels by default, MAX_DOT_GRAPH_DEPTH when set), not
+# the whole line. A picture of r box rows is r * 24 + (r - 1) * 32 high.
+mkdir deep && cd deep && mkdir src
+{
+  printf '<?xml version="1.0"?>\n<tagfile>\n'
+  printf '  <compound kind="class">\n    <name>C0</name>\n    <filename>classC0.html</filename>\n  </compound>\n'
+  for ((i = 1; i < 2000; i++)); do
+    printf '  <compound kind="class">\n    <name>C%d</name>\n    <filename>classC%d.html</filename>\n    <base>C%d</base>\n  </compound>\n' "$i" "$i" $((i - 1))
+  done
+  printf '</tagfile>\n'
+} > ext.tag
+printf '/** A class of this project. */\nclass Local : public C1999 {};\n' > src/local.h
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nTAGFILES = ext.tag=http://ext\nHAVE_DOT = NO\nCLASS_DIAGRAMS = YES\n' > Vezuzida
+png_height() { python3 -c 'import struct,sys; print(struct.unpack(">I", open(sys.argv[1],"rb").read(24)[20:24])[0])' "$1"; }
+for depth in 0 3; do
+  rm -rf out
+  printf 'MAX_DOT_GRAPH_DEPTH = %d\n' $depth | cat Vezuzida - > V$depth
+  run V$depth
+  expect_eq "deep line ($depth): status" 0 "$rc"
+  pngcheck -q out/html/classLocal.png >/dev/null || fail "deep line ($depth): $(pngcheck out/html/classLocal.png)"
+  rows=$((depth == 0 ? 1001 : depth + 1))
+  expect_eq "deep line ($depth): picture height" $((rows * 24 + (rows - 1) * 32)) "$(png_height out/html/classLocal.png)"
+  expect_eq "deep line ($depth): areas" $((rows - 1)) "$(grep -c '<area ' out/html/classLocal.html)"
+done
+cd ..
+
 # Pictures that cannot be written: reported in the order of the pages, in the
 # same words by one process and by two workers, and the run fails; the
 # pages and the other formats' pictures are still written.

@@ -1,7 +1,8 @@
 # Deep nesting: 300 nested namespaces with a documented function at the
 # bottom, a chain of 300 sub-pages and a chain of 2,000 classes read from a
-# tag file ending in a class of the project. Each run ends with its pages
-# (work per level once grew with the depth of the outer scopes).
+# tag file ending in a class of the project, and a D-Bus interface named by
+# 2,100 dotted parts with every help project on. Each run ends with its
+# pages (work per level once grew with the depth of the outer scopes).
 
 ns_depth=300
 mkdir ns && cd ns && mkdir src
@@ -58,6 +59,44 @@ expect_eq "tag chain: status" 0 "$rc"
 # the whole chain leads to the local class, so all of it is shown
 expect_eq "hierarchy rows" $((chain + 1)) "$(grep -o '<tr id="row_' out/html/hierarchy.html | wc -l)"
 grep -qF 'href="http://ext/classC0.html"' out/html/hierarchy.html || fail "the root of the chain links outside"
+# An item 2,000 levels deep costs no more than one 1,100 deep in every
+# nested list: the indent stops at 1,024 levels, every item stays listed.
+# row_growth FILE PATTERN: the length of the 2,000th line matching PATTERN
+# less that of the 1,100th (the items are one a line, one level each).
+row_growth() {
+  grep -F -- "$2" "$1" | awk 'NR == 1100 { a = length($0) } NR == 2000 { b = length($0) } END { print (a && b) ? b - a : "none" }'
+}
+expect_small_growth() { # WHAT FILE PATTERN
+  local g
+  g=$(row_growth "$2" "$3")
+  [ "$g" != none ] || fail "$1: fewer than 2,000 rows in $2"
+  [ "$g" -lt 200 ] || fail "$1: the row 2,000 deep is $g bytes longer than the one 1,100 deep"
+}
+expect_small_growth "class hierarchy" out/html/hierarchy.html '<tr id="row_'
+rm -rf out # a hundred megabytes of rows
+cd ..
+
+mkdir dbus && cd dbus && mkdir src
+{
+  printf '<?xml version="1.0" encoding="UTF-8"?>\n<node name="/x">\n  <!--* The interface. -->\n  <interface name="'
+  for ((i = 0; i < 2100; i++)); do printf 'p%d.' "$i"; done
+  printf 'I">\n    <method name="M"/>\n  </interface>\n</node>\n'
+} > src/deep.xml
+{
+  printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTENSION_MAPPING = xml=dbusxml\nFILE_PATTERNS = *.xml\n'
+  printf 'WARNINGS = NO\nSEARCHENGINE = NO\nGENERATE_HTMLHELP = YES\nGENERATE_ECLIPSEHELP = YES\nGENERATE_DOCSET = YES\n'
+  printf 'GENERATE_QHP = YES\nQHP_NAMESPACE = org.example\n'
+} > Vezuzida
+run Vezuzida
+expect_eq "dbus: status" 0 "$rc"
+h=out/html
+expect_eq "dbus: rows of the class list" 2101 "$(grep -c '<tr id="row_' $h/annotated.html)"
+expect_small_growth "class list" $h/annotated.html '<tr id="row_'
+expect_small_growth "HTML Help contents" $h/index.hhc '<LI>'
+expect_small_growth "Eclipse contents" $h/toc.xml '<topic '
+expect_small_growth "Qt help contents" $h/index.qhp '<section '
+expect_small_growth "docset nodes" $h/Nodes.xml '<Name>'
+rm -rf out
 cd ..
 
 # Without a class of the project at the end nothing of the chain is shown.

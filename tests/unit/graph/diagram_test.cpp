@@ -314,6 +314,52 @@ TEST_F(ClassDiagramTest, StacksCarryChildMarks)
   EXPECT_EQ(img->getPixel(w / 2 + 5, y + 12 + 56), 6);
 }
 
+TEST_F(ClassDiagramTest, DepthLimitCutsBothTreesAndMarksTheCutBoxes)
+{
+  // C0 <- C1 <- ... <- C9, drawn for C5: five bases above it, four derived
+  // classes below.
+  std::vector<ClassDef *> c;
+  for (int i = 0; i < 10; i++) c.push_back(klass(QCString().sprintf("C%d", i)));
+  for (int i = 1; i < 10; i++) derive(c[i], c[i - 1]);
+  struct Case
+  {
+    int maxDepth;
+    uint baseRows, superRows;
+    bool baseCut, superCut; // the farthest box carries the mark
+  };
+  const Case cases[] = {
+      {0, 6, 5, false, false}, // no limit
+      {2, 3, 3, true, true},
+      {4, 5, 5, true, false},  // C9 has nothing below to leave out
+      {5, 6, 5, false, false}, // nor C0 above
+      {1000, 6, 5, false, false},
+  };
+  for (const Case &k : cases)
+  {
+    Config_getInt("MAX_DOT_GRAPH_DEPTH") = k.maxDepth;
+    ClassDiagram cd(c[5]);
+    const TreeDiagram &bt = cd.baseTree(), &st = cd.superTree();
+    ASSERT_EQ(bt.count(), k.baseRows) << k.maxDepth;
+    ASSERT_EQ(st.count(), k.superRows) << k.maxDepth;
+    EXPECT_EQ(bt.computeRows(), k.baseRows);
+    EXPECT_EQ(bt.row(k.baseRows - 1)->at(0)->isTruncated(), k.baseCut) << k.maxDepth;
+    EXPECT_EQ(st.row(k.superRows - 1)->at(0)->isTruncated(), k.superCut) << k.maxDepth;
+    for (uint r = 0; r + 1 < k.baseRows; r++) EXPECT_FALSE(bt.row(r)->at(0)->isTruncated());
+    QGString sink;
+    FTextStream t(&sink);
+    std::unique_ptr<Image> img = cd.drawPicture(t, "", false);
+    const uint rows = k.baseRows + k.superRows - 1;
+    EXPECT_EQ(img->getHeight(), rows * 24 + (rows - 1) * 32) << k.maxDepth;
+    if (k.maxDepth != 2) continue;
+    // The mark sits in the lower right corner of the top and bottom boxes;
+    // the boxes between carry none.
+    const int w = img->getWidth();
+    EXPECT_EQ(img->getPixel(w - 2, 24 - 2), 3);
+    EXPECT_EQ(img->getPixel(w - 2, 56 + 24 - 2), 2);
+    EXPECT_EQ(img->getPixel(w - 2, 4 * 56 + 24 - 2), 3);
+  }
+}
+
 //----------------------------------------------------------------------------
 // The EPS figure
 
@@ -395,6 +441,22 @@ TEST_F(ClassDiagramFigureTest, VirtualBasesMarksAndProtections)
   EXPECT_NE(stack.find(" (Da) 1.000000 8.000000 box\n1.000000 8.000000 mark\n (Db) 1.000000 7.000000 box\n"),
             std::string::npos)
       << stack;
+}
+
+TEST_F(ClassDiagramFigureTest, DepthLimitMarksTheCutBoxes)
+{
+  ClassDef *a = klass("A"), *b = klass("B"), *root = klass("R"), *d = klass("D"), *e = klass("E");
+  derive(b, a);
+  derive(root, b);
+  derive(d, root);
+  derive(e, d);
+  Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1;
+  const std::string eps = figure(root);
+  EXPECT_NE(eps.find("\n/rows 3 def\n"), std::string::npos) << eps;
+  EXPECT_NE(eps.find(" (B) 0.000000 2.000000 box\n0.000000 2.000000 mark\n"), std::string::npos) << eps;
+  EXPECT_NE(eps.find(" (D) 0.000000 0.000000 box\n0.000000 0.000000 mark\n"), std::string::npos) << eps;
+  EXPECT_EQ(eps.find("(A)"), std::string::npos) << eps;
+  EXPECT_EQ(eps.find("(E)"), std::string::npos) << eps;
 }
 
 TEST_F(ClassDiagramFigureTest, HeightRuleAndEscapedLabels)
