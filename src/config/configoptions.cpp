@@ -2027,7 +2027,8 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "shows. Nodes beyond it are left out and the nodes whose relations are cut are\n"
     "marked; a graph whose root alone has this many direct relations or more is\n"
     "not drawn, with a warning that suggests raising the value. Larger values give\n"
-    "complete but bigger graphs.\n"
+    "complete but bigger graphs. The built-in class diagram (CLASS_DIAGRAMS) shows\n"
+    "at most this many levels of bases and of derived classes.\n"
     "Minimum value: 0, maximum value: 10000, default value: 50.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 10000, 50, 0, nullptr, "HAVE_DOT"},
@@ -2036,8 +2037,9 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "reaches: 1 shows only the direct relations, larger values reach further.\n"
     "Nodes beyond the limit are left out and the nodes whose relations are cut are\n"
     "marked. Together with DOT_GRAPH_MAX_NODES it keeps the graphs of large\n"
-    "projects readable. The default 0 stands for no limit (the consistency check\n"
-    "makes it 1000).\n"
+    "projects readable; the built-in class diagram (CLASS_DIAGRAMS) keeps to both\n"
+    "limits too. The default 0 stands for no limit (the consistency check makes it\n"
+    "1000).\n"
     "Minimum value: 0, maximum value: 1000, default value: 0.\n"
     "This tag requires that the tag HAVE_DOT is set to YES.",
     nullptr, 0, 1000, 0, 0, nullptr, "HAVE_DOT"},

@@ -289,9 +289,14 @@ void DiagramRow::insertClass(DiagramItem *parent, ClassDef *cd, bool doBases, Pr
 
 TreeDiagram::TreeDiagram(ClassDef *root, bool doBases)
 {
-  // 0 is no limit (the consistency check makes it 1000).
+  // Bounded as the graphs are: by their depth (0 is no limit; the
+  // consistency check makes it 1000) and by their node count, since a tree
+  // deeper than that many levels has more boxes than a graph may draw. A
+  // long line of bases then costs each page the same, not the whole line.
   const int maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
   if (maxDepth > 0) m_maxLevel = static_cast<uint>(maxDepth);
+  const int maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
+  if (maxNodes > 0 && static_cast<uint>(maxNodes) < m_maxLevel) m_maxLevel = static_cast<uint>(maxNodes);
   DiagramRow *row = rowAt(0);
   row->insertClass(0, root, doBases, Public, Normal, 0);
 }

@@ -61,8 +61,9 @@ grep -qE '<area href="classBase.html" title="uses &quot;x&quot; &amp; y &lt; z ?
   || fail "tooltip: $(grep '<area' $h/classFoo.html)"
 
 # A line of 2,000 bases read from a tag file: the picture reaches as far as
-# the graphs do (1,000 levels by default, MAX_DOT_GRAPH_DEPTH when set), not
-# the whole line. A picture of r box rows is r * 24 + (r - 1) * 32 high.
+# the graphs do (DOT_GRAPH_MAX_NODES levels, 50 by default, or fewer when
+# MAX_DOT_GRAPH_DEPTH says so), not the whole line. A picture of r box rows
+# is r * 24 + (r - 1) * 32 high.
 mkdir deep && cd deep && mkdir src
 {
   printf '<?xml version="1.0"?>\n<tagfile>\n'
@@ -75,13 +76,16 @@ mkdir deep && cd deep && mkdir src
 printf '/** A class of this project. */\nclass Local : public C1999 {};\n' > src/local.h
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nTAGFILES = ext.tag=http://ext\nHAVE_DOT = NO\nCLASS_DIAGRAMS = YES\n' > Vezuzida
 png_height() { python3 -c 'import struct,sys; print(struct.unpack(">I", open(sys.argv[1],"rb").read(24)[20:24])[0])' "$1"; }
-for depth in 0 3; do
+# depth, node limit, box rows
+for limits in '0 50 51' '3 50 4' '0 7 8' '1000 0 1001'; do
+  set -- $limits
+  depth=$1
   rm -rf out
-  printf 'MAX_DOT_GRAPH_DEPTH = %d\n' $depth | cat Vezuzida - > V$depth
+  printf 'MAX_DOT_GRAPH_DEPTH = %d\nDOT_GRAPH_MAX_NODES = %d\n' $1 $2 | cat Vezuzida - > V$depth
   run V$depth
-  expect_eq "deep line ($depth): status" 0 "$rc"
-  pngcheck -q out/html/classLocal.png >/dev/null || fail "deep line ($depth): $(pngcheck out/html/classLocal.png)"
-  rows=$((depth == 0 ? 1001 : depth + 1))
+  expect_eq "deep line ($limits): status" 0 "$rc"
+  pngcheck -q out/html/classLocal.png >/dev/null || fail "deep line ($limits): $(pngcheck out/html/classLocal.png)"
+  rows=$3
   expect_eq "deep line ($depth): picture height" $((rows * 24 + (rows - 1) * 32)) "$(png_height out/html/classLocal.png)"
   expect_eq "deep line ($depth): areas" $((rows - 1)) "$(grep -c '<area ' out/html/classLocal.html)"
 done

@@ -358,6 +358,17 @@ TEST_F(ClassDiagramTest, DepthLimitCutsBothTreesAndMarksTheCutBoxes)
     EXPECT_EQ(img->getPixel(w - 2, 56 + 24 - 2), 2);
     EXPECT_EQ(img->getPixel(w - 2, 4 * 56 + 24 - 2), 3);
   }
+  // The graphs' node limit bounds the depth too: a tree deeper than it has
+  // more boxes than a graph may draw.
+  Config_getInt("MAX_DOT_GRAPH_DEPTH") = 0;
+  const int nodes = Config_getInt("DOT_GRAPH_MAX_NODES");
+  Config_getInt("DOT_GRAPH_MAX_NODES") = 3;
+  ClassDiagram cd(c[5]);
+  EXPECT_EQ(cd.baseTree().count(), 4u);
+  EXPECT_EQ(cd.superTree().count(), 4u);
+  EXPECT_TRUE(cd.baseTree().row(3)->at(0)->isTruncated());
+  EXPECT_TRUE(cd.superTree().row(3)->at(0)->isTruncated());
+  Config_getInt("DOT_GRAPH_MAX_NODES") = nodes;
 }
 
 //----------------------------------------------------------------------------
