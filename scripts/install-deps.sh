@@ -11,6 +11,8 @@ packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
           texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-fonts-recommended)
 # D-Bus interface files in /usr/share/dbus-1/interfaces for bench/real.sh.
 packages+=(packagekit)
+# Real projects the front ends are checked against (Python, Tcl, C++)
+packages+=(python3-click python3-requests tcllib libtinyxml2-dev)
 # the XML output's merge script is checked by running it
 packages+=(xsltproc)
 # the DocBook book is rendered with the namespaced DocBook 5 style sheets
