@@ -281,7 +281,10 @@ def read_output(xmldir, lang):
     index = os.path.join(xmldir, 'index.xml')
     if not os.path.isfile(index):
         sys.exit('diffcheck: no index.xml in %s' % xmldir)
-    refids = [c.get('refid') for c in ET.parse(index).getroot().iter('compound')]
+    try:
+        refids = [c.get('refid') for c in ET.parse(index).getroot().iter('compound')]
+    except ET.ParseError as e:
+        sys.exit('diffcheck: cannot read %s: %s' % (index, e))
     ents = []
     for refid in refids:
         path = os.path.join(xmldir, refid + '.xml')
