@@ -23,6 +23,8 @@ Options:
   --keep DIR       run lumenta into DIR and keep it (instead of a temp folder)
   --ctags-arg ARG  extra argument for ctags (repeatable), e.g. -D macros
   --timeout SEC    limit for the lumenta run (default 3600)
+  --config LINE    extra configuration line (repeatable), e.g.
+                   'PREDEFINED = FMT_USE_FCNTL=1'
 
 Exit status: 0 when the check ran (and met --min-rate), 1 when the rate is
 below --min-rate or lumenta failed, 2 on a usage error or a missing tool.
@@ -50,6 +52,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -92,12 +95,31 @@ CASELESS = {'fortran', 'vhdl'}
 NON_SCOPES = {'file', 'dir', 'page', 'group', 'example'}
 
 
+def strip_template_args(q):
+    out, depth = [], 0
+    for i, ch in enumerate(q):
+        # The angle brackets of operator<, operator<<= ... are the name.
+        if ch in '<>' and re.search(r'operator\s*[<>=]*$', q[:i]):
+            out.append(ch)
+        elif ch == '<':
+            depth += 1
+        elif ch == '>' and depth:
+            depth -= 1
+        elif not depth:
+            out.append(ch)
+    return re.sub(r'\s+(?=\.|$)', '', ''.join(out))
+
+
 def norm_qual(text, lang):
     """A dotted qualified name from any of the scope spellings."""
     q = text.replace('::', '.').replace('\\', '.').strip('.')
     if lang == 'fortran':
         q = re.sub(r'\b(?:operator|assignment)\s*\((.*?)\)', r'\1', q,
                    flags=re.I)
+    if lang == 'cpp':
+        # ctags names a specialisation without its template arguments.
+        q = strip_template_args(q)
+        q = re.sub(r'\s+(?=[*&])', '', q)
     # "operator =" and "operator=" are one name.
     q = re.sub(r'\boperator\s+(?=[^\w\s])', 'operator', q)
     if lang in CASELESS:
@@ -234,6 +256,11 @@ def ctags_reference(files, lang, extra, problems, skipped):
         if '__anon' in scope or '__anon' in tag['name']:
             skipped['anonymous scope'] += 1
             continue
+        if lang == 'cpp' and tag.get('scopeKind') in ('function', 'prototype'):
+            # Classes and members local to a function body are not part
+            # of the documented interface.
+            skipped['local to a function body'] += 1
+            continue
         if lang == 'vhdl' and kind == 'port' and tag.get('scopeKind') == 'component':
             # The ports of a component repeat those of its entity.
             skipped['port of a component declaration'] += 1
@@ -316,7 +343,7 @@ def read_output(xmldir, lang):
     return ents
 
 
-def run_lumenta(binary, files, lang, outdir, timeout):
+def run_lumenta(binary, files, lang, outdir, timeout, extra):
     cfg = [
         'GENERATE_XML = YES', 'GENERATE_HTML = NO', 'GENERATE_LATEX = NO',
         'XML_PROGRAMLISTING = NO', 'SEARCHENGINE = NO', 'HAVE_DOT = NO',
@@ -330,6 +357,7 @@ def run_lumenta(binary, files, lang, outdir, timeout):
         cfg += ['OPTIMIZE_FOR_FORTRAN = YES', 'EXTENSION_MAPPING = fypp=fortran']
     if lang == 'vhdl':
         cfg += ['OPTIMIZE_OUTPUT_VHDL = YES']
+    cfg += list(extra)
     cfg += ['INPUT += "%s"' % f for f in files]
     cfgpath = os.path.join(outdir, 'Lumentafile')
     with open(cfgpath, 'w', encoding='utf-8') as fh:
@@ -378,6 +406,7 @@ def compare(lang, ref, out):
     seen = set()
     stats = collections.OrderedDict()
     misses = []
+    others = []
     doc_has = doc_ok = par_has = par_ok = 0
     for r in ref:
         key = (r.kind, r.qual)
@@ -394,21 +423,35 @@ def compare(lang, ref, out):
             par_has += 1
         if hits:
             st[0] += 1
-            if r.doc and any(doc_kept(r.doc, h.doc) for h in hits):
-                doc_ok += 1
+            if r.doc:
+                if any(doc_kept(r.doc, h.doc) for h in hits):
+                    doc_ok += 1
+                else:
+                    others.append((r, 'docstring lost'))
             if r.params is not None:
                 want = [p.lstrip('*') for p in r.params]
                 if any(h.params == want for h in hits):
                     par_ok += 1
+                else:
+                    others.append((r, 'parameters (%s), documented (%s)' % (
+                        ', '.join(want), ', '.join(hits[0].params or []))))
             continue
         other = by_qual.get(r.qual, [])
+        scoped = [e for e in by_name.get(r.name, [])
+                  if e.kind in ok_kinds and same_file(r.file, e.file)]
+        if not other and not r.scope and scoped:
+            # ctags loses the scope behind macros it cannot expand and
+            # after some Fortran constructs; the output is not at fault.
+            st[0] += 1
+            others.append((r, 'matched %s; the reference gave no scope' %
+                           ', '.join(sorted({e.qual for e in scoped})[:3])))
+            continue
         if other:
             why = 'documented as %s' % ', '.join(sorted({e.kind for e in other}))
         else:
             # Only the same file's entities: a like-named one elsewhere is
             # another entity, not this one misplaced.
-            elsewhere = [e for e in by_name.get(r.name, [])
-                         if e.kind in ok_kinds and same_file(r.file, e.file)]
+            elsewhere = scoped
             if elsewhere:
                 why = 'in another scope: ' + ', '.join(
                     sorted({e.qual for e in elsewhere})[:3])
@@ -422,7 +465,7 @@ def compare(lang, ref, out):
                 else:
                     why = 'missing'
         misses.append((r, why))
-    return stats, misses, (doc_ok, doc_has), (par_ok, par_has)
+    return stats, misses, others, (doc_ok, doc_has), (par_ok, par_has)
 
 
 def pct(a, b):
@@ -430,6 +473,7 @@ def pct(a, b):
 
 
 def main():
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--lang', required=True, choices=sorted(ENDINGS))
     src = ap.add_mutually_exclusive_group(required=True)
@@ -440,6 +484,7 @@ def main():
     ap.add_argument('--keep')
     ap.add_argument('--ctags-arg', action='append', default=[])
     ap.add_argument('--timeout', type=float, default=3600)
+    ap.add_argument('--config', action='append', default=[])
     ap.add_argument('sources', nargs='+', metavar='SRC')
     args = ap.parse_args()
 
@@ -456,7 +501,8 @@ def main():
             tmp = tempfile.TemporaryDirectory(prefix='diffcheck-')
             outdir = tmp.name
         status, secs, err = run_lumenta(os.path.abspath(args.binary), files,
-                                        args.lang, outdir, args.timeout)
+                                        args.lang, outdir, args.timeout,
+                                        args.config)
         print('lumenta: %d files, exit status %s, %.1f s' % (len(files), status, secs))
         if status != 0:
             failed = True
@@ -478,7 +524,7 @@ def main():
     for p in problems:
         print('reference: ' + p)
 
-    stats, misses, docs, pars = compare(args.lang, ref, out)
+    stats, misses, others, docs, pars = compare(args.lang, ref, out)
     print('%-14s %8s %8s %8s' % ('kind', 'found', 'ref', 'rate'))
     total = [0, 0]
     for kind, (found, n) in stats.items():
@@ -498,6 +544,13 @@ def main():
             print('  %s:%d: %s %s: %s' % (r.file, r.line, r.kind, r.qual, why))
         if len(shown) < len(misses):
             print('  ... and %d more (--all lists them)' % (len(misses) - len(shown)))
+    if others:
+        print('notes: found, but not kept whole or matched loosely (%d):' % len(others))
+        shown = others if args.all else others[:40]
+        for r, why in shown:
+            print('  %s:%d: %s %s: %s' % (r.file, r.line, r.kind, r.qual, why))
+        if len(shown) < len(others):
+            print('  ... and %d more (--all lists them)' % (len(others) - len(shown)))
     if args.min_rate is not None and pct(*total) < args.min_rate:
         print('overall rate %.1f%% is below %.1f%%' % (pct(*total), args.min_rate))
         failed = True
