@@ -110,8 +110,15 @@ def strip_template_args(q):
     return re.sub(r'\s+(?=\.|$)', '', ''.join(out))
 
 
+# The scope separator of the qualified names compared: Tcl names may hold
+# dots ("proc .RS"), so Tcl keeps its own "::".
+SEP = '.'
+
+
 def norm_qual(text, lang):
     """A dotted qualified name from any of the scope spellings."""
+    if lang == 'tcl':
+        return re.sub(r'^(::)+', '', text)
     q = text.replace('::', '.').replace('\\', '.').strip('.')
     if lang == 'fortran':
         q = re.sub(r'\b(?:operator|assignment)\s*\((.*?)\)', r'\1', q,
@@ -136,11 +143,11 @@ class Entity:
 
     @property
     def name(self):
-        return self.qual.rsplit('.', 1)[-1]
+        return self.qual.rsplit(SEP, 1)[-1]
 
     @property
     def scope(self):
-        return self.qual.rsplit('.', 1)[0] if '.' in self.qual else ''
+        return self.qual.rsplit(SEP, 1)[0] if SEP in self.qual else ''
 
 
 def collect_sources(paths, lang):
@@ -265,6 +272,9 @@ def ctags_reference(files, lang, extra, problems, skipped):
             # The ports of a component repeat those of its entity.
             skipped['port of a component declaration'] += 1
             continue
+        if lang == 'tcl' and tag.get('scopeKind') == 'class':
+            # ctags joins a TclOO class to its methods with a dot.
+            scope = scope.replace('.', '::')
         full = (scope + '::' + tag['name']) if scope else tag['name']
         out.append(Entity(kind, norm_qual(full, lang),
                           os.path.realpath(tag['path']), tag.get('line', 0)))
@@ -332,7 +342,7 @@ def read_output(xmldir, lang):
                                    doc))
             for mdef in cdef.iter('memberdef'):
                 name = norm_qual(mdef.findtext('name') or '', lang)
-                qual = name if ckind in NON_SCOPES else cname + '.' + name
+                qual = name if ckind in NON_SCOPES else cname + SEP + name
                 mloc = mdef.find('location')
                 mdoc = text_of(mdef.find('briefdescription')) + ' ' + \
                     text_of(mdef.find('detaileddescription'))
@@ -487,6 +497,8 @@ def main():
     ap.add_argument('--config', action='append', default=[])
     ap.add_argument('sources', nargs='+', metavar='SRC')
     args = ap.parse_args()
+    global SEP
+    SEP = '::' if args.lang == 'tcl' else '.'
 
     files = collect_sources(args.sources, args.lang)
     if not files:
