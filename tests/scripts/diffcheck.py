@@ -43,6 +43,16 @@ on; B is the binary to check, e.g. build/release/lumenta):
   $D --lang fortran --binary $B /work/shared/corpora/fortran-stdlib
   $D --lang vhdl    --binary $B /work/shared/corpora/neorv32
   $D --lang vhdl    --binary $B /usr/lib/ghdl/src
+bench/diffcheck_real.sh [BINARY] [KEEP_DIR] runs them all into one table.
+
+Not compared: Python functions nested in functions, C++ entities in
+anonymous scopes or local to a function body, and the ports of VHDL
+component declarations (they repeat the entity's). ctags reads C and C++
+without the preprocessor, so entities under a false #if count as misses;
+--config 'PREDEFINED = ...' sets the macros the project expects. Where ctags
+gives no scope but the output holds the name in a scope of the same file
+(macros around namespaces, some Fortran modules), the entity counts as found
+and is listed among the notes.
 """
 
 import argparse
