@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# bench/diffcheck_real.sh [BINARY] [KEEP_DIR]
+#
+# Runs the differential check (tests/scripts/diffcheck.py) on every real
+# project the front ends are measured on and prints one line per project:
+# the overall match rate of the documented entities against ast/ctags, and
+# for Python the docstrings and parameter lists kept. BINARY defaults to
+# build/release/lumenta. With KEEP_DIR each project's full report (every
+# miss) is left there as <project>.txt. Projects whose sources are not
+# installed are listed as missing.
+set -uo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+binary="${1:-$here/build/release/lumenta}"
+keep="${2:-}"
+check="$here/tests/scripts/diffcheck.py"
+[ -x "$binary" ] || { echo "no binary at $binary" >&2; exit 2; }
+tmp="$(mktemp -d /tmp/diffcheck-real.XXXXXX)"
+trap 'rm -rf "$tmp"' EXIT
+out="${keep:-$tmp}"
+mkdir -p "$out"
+projects=(
+  "click python /usr/lib/python3/dist-packages/click"
+  "requests python /usr/lib/python3/dist-packages/requests"
+  "json python /usr/lib/python3.11/json"
+  "email python /usr/lib/python3.11/email"
+  "tcllib tcl /usr/share/tcltk/tcllib1.21"
+  "fmt cpp /usr/include/fmt"
+  "tinyxml2 cpp /usr/include/tinyxml2.h"
+  "lapack-subset fortran /work/shared/corpora/lapack-subset"
+  "fortran-stdlib fortran /work/shared/corpora/fortran-stdlib"
+  "neorv32 vhdl /work/shared/corpora/neorv32"
+  "ghdl vhdl /usr/lib/ghdl/src"
+)
+printf '%-16s %-8s %16s %18s %18s\n' project lang "entities" "docstrings" "parameter lists"
+for p in "${projects[@]}"; do
+  set -- $p
+  name=$1 lang=$2 src=$3
+  if [ ! -e "$src" ]; then
+    printf '%-16s %-8s %s\n' "$name" "$lang" "missing: $src"
+    continue
+  fi
+  python3 "$check" --all --lang "$lang" --binary "$binary" "$src" > "$out/$name.txt" 2>&1
+  status=$?
+  rate=$(awk '/^overall/ {print $2 "/" $3 " " $4}' "$out/$name.txt")
+  docs=$(sed -n 's/^docstrings kept: \([0-9]* \/ [0-9]*\) (\(.*\))$/\1 \2/p' "$out/$name.txt" | sed "s| / |/|")
+  pars=$(sed -n 's/^parameter lists kept: \([0-9]* \/ [0-9]*\) (\(.*\))$/\1 \2/p' "$out/$name.txt" | sed "s| / |/|")
+  [ $status -eq 0 ] || rate="${rate:-none} (status $status)"
+  printf '%-16s %-8s %16s %18s %18s\n' "$name" "$lang" "$rate" "${docs:--}" "${pars:--}"
+done

@@ -1,0 +1,76 @@
+# The differential check (tests/scripts/diffcheck.py) on a small real
+# sample read in place from installed packages and the shared corpora: it
+# must run for every language and report a rate. The rates themselves are
+# not pinned, only a floor the C++ reader meets on tinyxml2. A doctored
+# XML output shows that a dropped entity is listed as missing.
+check="$FIXTURES/../scripts/diffcheck.py"
+command -v ctags >/dev/null || { echo "SKIP: universal-ctags is not installed"; exit 77; }
+corpora=/work/shared/corpora
+tcllib=/usr/share/tcltk/tcllib1.21
+samples=(
+  "python /usr/lib/python3.11/json/__init__.py /usr/lib/python3.11/json/decoder.py"
+  "cpp /usr/include/tinyxml2.h"
+  "tcl $tcllib/struct/queue.tcl $tcllib/struct/disjointset.tcl"
+  "fortran $corpora/fortran-stdlib/src/hashmaps/stdlib_hashmap_wrappers.f90 $corpora/lapack-subset/SRC/dgesv.f"
+  "vhdl $corpora/neorv32/rtl/core/neorv32_cache.vhd"
+)
+for s in "${samples[@]}"; do
+  set -- $s
+  for f in "${@:2}"; do
+    [ -f "$f" ] || { echo "SKIP: sample source $f is missing"; exit 77; }
+  done
+done
+
+for s in "${samples[@]}"; do
+  set -- $s
+  lang=$1; shift
+  floor=()
+  [ "$lang" = cpp ] && floor=(--min-rate 95)
+  set +e
+  python3 "$check" --lang "$lang" --binary "$LUMENTA" "${floor[@]}" "$@" > "$lang.txt" 2>&1
+  status=$?
+  set -e
+  [ $status -eq 0 ] || fail "$lang: check exited with $status: $(tail -5 "$lang.txt")"
+  grep -Eq '^overall +[0-9]+ +[1-9][0-9]* +[0-9.]+%$' "$lang.txt" \
+    || fail "$lang: no overall rate: $(head -5 "$lang.txt")"
+done
+grep -q '^docstrings kept: [0-9]* / [1-9]' python.txt || fail "no docstring figures: $(cat python.txt)"
+grep -q '^parameter lists kept: ' python.txt || fail "no parameter figures: $(cat python.txt)"
+
+# Drop one class from a kept output: the check must name it and fall
+# below a full rate.
+mkdir -p src
+cat > src/m.py <<'P'
+"""A module."""
+
+
+class Kept:
+    """Stays."""
+
+
+class Dropped:
+    """Goes."""
+P
+python3 "$check" --lang python --binary "$LUMENTA" --keep out src/m.py > full.txt 2>&1 \
+  || fail "check on the fixture failed: $(cat full.txt)"
+grep -q '^overall .* 100.0%$' full.txt || fail "fixture not fully matched: $(cat full.txt)"
+grep -l '<compoundname>m::Dropped</compoundname>' out/xml/*.xml > dropped.txt \
+  || fail "no compound for Dropped: $(ls out/xml)"
+rm -f $(cat dropped.txt)
+python3 - out/xml/index.xml <<'X'
+import sys, xml.etree.ElementTree as ET
+tree = ET.parse(sys.argv[1])
+root = tree.getroot()
+for c in root.findall('compound'):
+    if c.findtext('name') == 'm::Dropped':
+        root.remove(c)
+tree.write(sys.argv[1])
+X
+set +e
+python3 "$check" --lang python --xml out/xml --min-rate 100 src/m.py > cut.txt 2>&1
+status=$?
+set -e
+expect_eq "status below the floor" 1 "$status"
+grep -q 'class m.Dropped: missing' cut.txt || fail "dropped class not listed: $(cat cut.txt)"
+grep -q 'class m.Kept' cut.txt && fail "kept class listed: $(cat cut.txt)"
+true
