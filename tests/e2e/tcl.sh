@@ -77,4 +77,25 @@ python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the p
 mkdir again && cp -r src Vezuzida again/
 (cd again && run && exit "$rc") || fail "second run: status $?"
 diff -r out/html again/out/html >/dev/null || fail "two runs write different pages"
+# Code as real libraries write it, run as a project of its own.
+mkdir real && cd real && mkdir src
+cat > src/globs.tcl <<'T'
+# @mdgen OWNER: mpformats/*.tcl
+## Documented after the glob.
+proc afterglob {} {}
+T
+cat > Vezuzida <<'V'
+INPUT = src
+FILE_PATTERNS = *.tcl
+OUTPUT_DIRECTORY = out
+GENERATE_LATEX = NO
+GENERATE_XML = YES
+SOURCE_BROWSER = YES
+HTML_TIMESTAMP = NO
+V
+run
+expect_eq "status of the real-code project" 0 "$rc"
+grep -q "not closed" out.txt err.txt && fail "a glob in a comment opened a C comment: $(grep -h 'not closed' out.txt err.txt)"
+grep -q '<name>afterglob</name>' out/xml/globs_8tcl.xml || fail "afterglob is not documented"
+cd ..
 true
