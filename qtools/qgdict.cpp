@@ -119,10 +119,10 @@ void QGDict::insertEntriesOf(const QGDict &d)
 
 int QGDict::hashKeyAscii(const char *key)
 {
-    if (!key) {
-        qWarning("QGDict::hashAsciiKey: Invalid null key");
+    // A null key is the empty one; a name left empty by bad input is the
+    // caller's to report, with its file and line.
+    if (!key)
         return 0;
-    }
     uint h = 0;
     for (const char *k = key; *k; k++) {
         int v = (signed char)*k;

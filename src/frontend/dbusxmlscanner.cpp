@@ -3,7 +3,9 @@
 // "::" scopes; XML comments marked "*" or "!" document them.
 #include "frontend/dbusxmlscanner.h"
 
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/substitute.h"
@@ -11,6 +13,7 @@
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/entry.h"
+#include "output/outputgen.h"
 #include "qfile.h"
 #include "qmap.h"
 #include "qxml.h"
@@ -504,7 +507,9 @@ bool DBusXMLHandler::startProperty(const QXmlAttributes &attributes)
     }
     Entry *e = createEntry();
     m_currentProperty = e;
-    e->section = Entry::FUNCTION_SEC;
+    // A property is read and written, never called: a variable of the
+    // property kind.
+    e->section = Entry::VARIABLE_SEC;
     if (readable) e->spec |= Entry::Readable;
     if (writable) e->spec |= Entry::Writable;
     e->name = value(attributes, "name");
@@ -741,4 +746,25 @@ void DBusXMLScanner::parseInput(const char *fileName, const char *, Entry *root,
     reader.parse(source);
     handler.reportError(isEmptyInput(source.data()));
     groupLeaveFile(fileName, 1);
+}
+
+void DBusXMLScanner::parseCode(CodeOutputInterface &codeOutIntf, const char *, const QCString &input, bool,
+                               const char *, FileDef *, int startLine, int endLine, bool, MemberDef *,
+                               bool showLineNumbers, Definition *)
+{
+    int line = startLine > 0 ? startLine : 1;
+    const char *p = input.data();
+    if (p == 0) return;
+    while (*p && (endLine <= 0 || line <= endLine))
+    {
+        const char *nl = strchr(p, '\n');
+        size_t len = nl ? (size_t)(nl - p) : strlen(p);
+        if (showLineNumbers) codeOutIntf.writeLineNumber(0, 0, 0, line);
+        codeOutIntf.startCodeLine(showLineNumbers);
+        codeOutIntf.codify(std::string(p, len).c_str());
+        codeOutIntf.endCodeLine();
+        line++;
+        if (nl == 0) break;
+        p = nl + 1;
+    }
 }

@@ -20,11 +20,11 @@ public:
     void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool sameTranslationUnit,
                     QStrList &filesInSameTranslationUnit) override;
     bool needsPreprocessing(const QCString &) override { return FALSE; }
-    // D-Bus files and fragments are not highlighted.
-    void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *, FileDef *, int, int,
-                   bool, MemberDef *, bool, Definition *) override
-    {
-    }
+    // D-Bus files and fragments are not highlighted: they are listed as
+    // plain numbered lines.
+    void parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input, bool isExampleBlock,
+                   const char *exampleName, FileDef *fileDef, int startLine, int endLine, bool inlineFragment,
+                   MemberDef *memberDef, bool showLineNumbers, Definition *searchCtx) override;
     void resetCodeParserState() override {}
     void parsePrototype(const char *) override {}
 };

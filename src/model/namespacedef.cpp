@@ -295,7 +295,10 @@ bool NamespaceDef::isLinkableInProject() const
         return TRUE;
     }
     bool anonymous = local < n.length() && n.at(local) == '@';
-    return !n.isEmpty() && !anonymous && (hasDocumentation() || getLanguage() == SrcLangExt_CSharp) &&
+    // A Tcl namespace is made by "namespace eval" or a qualified proc name and
+    // seldom documented itself: its page is where its documented procs are.
+    bool implicit = getLanguage() == SrcLangExt_CSharp || getLanguage() == SrcLangExt_Tcl;
+    return !n.isEmpty() && !anonymous && (hasDocumentation() || implicit) &&
            !isReference() && !isHidden() && !isArtificial();
 }
 

@@ -111,6 +111,23 @@ config good again > Vezuzida
 run Vezuzida
 diff -r out/html again/html > diff.txt || fail "two runs differ: $(head -20 diff.txt)"
 
+# A property is no function: listed as a property, with its type and access.
+case "$body" in *"Properties"*"double Volume"*) ;; *"Properties"*"d Volume"*) ;; *) fail "Volume is not under Properties: $body" ;; esac
+case "$body" in *"Volume ("*|*"Volume()"*) fail "the property Volume has parentheses: $body" ;; esac
+case "$body" in *"Volume"*"read"*"write"*) ;; *) fail "the access of Volume is not shown: $body" ;; esac
+grep -q '<memberdef kind="property"[^>]*readable="yes" writable="yes"' out/xml/interfaceorg_1_1example_1_1Player.xml 2>/dev/null ||
+  [ ! -d out/xml ] || fail "Volume is no property in the XML"
+# The listing of an interface file: every line, numbered, each anchor that
+# "Definition at line N" links to.
+config good listed $'SOURCE_BROWSER = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "exit status with listings" 0 "$rc"
+src=listed/html/player_8xml_source.html
+[ -f "$src" ] || fail "no listing of player.xml: $(ls listed/html | head -30)"
+expect_eq "numbered lines in the listing" "$(wc -l < good/player.xml)" "$(grep -o 'name="l[0-9]*"' "$src" | wc -l)"
+grep -qF '&lt;property name=&quot;Volume&quot;' "$src" || fail "the listing lacks the text of the file"
+python3 "$FIXTURES/check_site.py" listed/html > faults.txt || fail "faults in the pages with listings: $(head -5 faults.txt)"
+
 # --- faulty files: one error line each, what came before stays -------------
 config bad badout > Vezuzida
 run Vezuzida

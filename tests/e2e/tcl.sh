@@ -77,4 +77,58 @@ python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the p
 mkdir again && cp -r src Vezuzida again/
 (cd again && run && exit "$rc") || fail "second run: status $?"
 diff -r out/html again/out/html >/dev/null || fail "two runs write different pages"
+# Code as real libraries write it, run as a project of its own.
+mkdir real && cd real && mkdir src
+cat > src/globs.tcl <<'T'
+# @mdgen OWNER: mpformats/*.tcl
+## Documented after the glob.
+proc afterglob {} {}
+T
+# A documented proc calling a private one; a namespace named with colons at
+# its end; a TclOO method named after the built-in it calls.
+cat > src/m.tcl <<'T'
+namespace eval M {
+    ## The public entry.
+    proc api {x} { return [helper $x] }
+    ## \private
+    proc helper {x} { return $x }
+}
+namespace eval ::snit:: {
+    ## In snit.
+    proc sn {} {}
+}
+namespace eval :: {
+    ## A global one.
+    proc gl {} {}
+}
+## A counter.
+oo::class create Counter {
+    ## Counts.
+    method incr {n by} { incr n $by }
+}
+T
+cat > Vezuzida <<'V'
+INPUT = src
+FILE_PATTERNS = *.tcl
+OUTPUT_DIRECTORY = out
+GENERATE_LATEX = NO
+GENERATE_XML = YES
+SOURCE_BROWSER = YES
+REFERENCES_RELATION = YES
+HTML_TIMESTAMP = NO
+V
+run
+expect_eq "status of the real-code project" 0 "$rc"
+grep -q "not closed" out.txt err.txt && fail "a glob in a comment opened a C comment: $(grep -h 'not closed' out.txt err.txt)"
+grep -q '<name>afterglob</name>' out/xml/globs_8tcl.xml || fail "afterglob is not documented"
+grep -qF 'The public entry.' out/html/namespaceM.html || fail "api is on no page of M"
+grep -q 'helper' out/html/namespaceM.html && fail "the private helper is on the page of M"
+grep -q 'QGDict\|Invalid null key' out.txt err.txt && fail "an internal message reached the output: $(grep -h QGDict out.txt err.txt)"
+grep -q '<compoundname>snit</compoundname>' out/xml/namespacesnit.xml || fail "no namespace snit"
+grep -q '<name>sn</name>' out/xml/namespacesnit.xml || fail "sn is not in snit"
+ls out/xml | grep -q 'snit_1_1' && fail "a namespace of an empty name: $(ls out/xml)"
+grep -q '<name>gl</name>' out/xml/m_8tcl.xml || fail "gl is not a global proc"
+grep -q 'References' out/html/classCounter.html && fail "the built-in incr refers to the method: $(grep -o 'References.\{0,80\}' out/html/classCounter.html)"
+python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+cd ..
 true

@@ -124,8 +124,8 @@ TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
          "<property name=\"r\" type=\"u\" access=\"read\"/>\n"
          "<property name=\"q\" type=\"u\" access=\"read-write\"/></interface>\n",
          "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"p\" type=\"v\" spec=0x60000000\n"
-         "  FUNCTION name=\"r\" type=\"u\" spec=0x20000000\n",
+         "  VARIABLE name=\"p\" type=\"v\" spec=0x60000000\n"
+         "  VARIABLE name=\"r\" type=\"u\" spec=0x20000000\n",
          "x.xml:5: Warning: Property with invalid access attribute \"read-write\" found.\n"
          "Error: DBus XML Parser: Error at line 5: end of property found without start.\n"},
         {"a struct records its signature; a relative named type looks only in the innermost scope",
@@ -152,8 +152,8 @@ TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
          "CLASS name=\"S\" type=\"S struct\" spec=0x20\n"
          "  VARIABLE name=\"a\" type=\"P\"\n"
          "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"p\" type=\"S\" spec=0x20000000\n"
-         "  FUNCTION name=\"q\" type=\"S\" spec=0x20000000\n",
+         "  VARIABLE name=\"p\" type=\"S\" spec=0x20000000\n"
+         "  VARIABLE name=\"q\" type=\"S\" spec=0x20000000\n",
          "x.xml:5: Warning: Type \"((i))\" does not match up with previous definition of named type \"S\" "
          "(which was \"(P)\".\n"},
         {"enumerations and flag sets, with an odd base type and a type declared twice",
@@ -170,7 +170,7 @@ TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
          "    VARIABLE name=\"c\" type=\"N::F\" init=\"4\"\n"
          "  ENUM name=\"N::E\" type=\"N::E enum\"\n"
          "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"p\" type=\"N::E\" spec=0x40000000\n",
+         "  VARIABLE name=\"p\" type=\"N::E\" spec=0x40000000\n",
          "x.xml:3: Warning: Invalid enum type \"s\" found.\n"
          "x.xml:5: Warning: Named type \"N::E\" is already defined.\n"},
         {"complex types without a name are refused, D-Bus elements in a namespace pass",

@@ -203,6 +203,21 @@ const TclCase kCommentCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Comments, TclCases, ::testing::ValuesIn(kCommentCases), caseName);
 
+// Code as real libraries write it.
+const TclCase kRealCodeCases[] = {
+    {"parentheses_in_conditions_end_nothing",
+     "proc ff {p} {\n  while 1 {\n    if { ($p == {}) } break\n  }\n  while {($p)} {}\n"
+     "  for {set i 0} {($i < 1)} {incr i} {}\n  if {$a} {} elseif {($b)} {}\n}\nproc later {} {}\n",
+     {},
+     "  FUNCTION name=\"ff\" type=\"\" args=\"p \"\n"
+     "  FUNCTION name=\"later\" type=\"\" args=\"\"\n"},
+    {"substitution_in_a_condition_is_a_script",
+     "if {[string match {a]b} $x] && ($y)} {proc p {} {}}\nproc q {} {}\n", {},
+     "  FUNCTION name=\"p\" type=\"\" args=\"\"\n"
+     "  FUNCTION name=\"q\" type=\"\" args=\"\"\n"},
+};
+INSTANTIATE_TEST_SUITE_P(RealCode, TclCases, ::testing::ValuesIn(kRealCodeCases), caseName);
+
 TEST_F(TclScannerTest, DefaultsAndBasesAreRecorded)
 {
     tcl("proc f {x {y 2} {z {}}} {}\nitcl::class A { inherit B C }\n");

@@ -79,9 +79,9 @@ TEST(QGDict, HashOfAsciiKeys)
   }
   QDict<char> d;
   WarnCapture w;
+  // The container prints nothing of its own into a run's output.
   EXPECT_EQ(d.hashKeyAscii(nullptr), 0);
-  ASSERT_EQ(w.messages().size(), 1u);
-  EXPECT_EQ(w.messages()[0], "QGDict::hashAsciiKey: Invalid null key");
+  EXPECT_TRUE(w.messages().empty());
 }
 
 // Mask for a power-of-two size, modulo otherwise; integer keys unhashed and
