@@ -250,14 +250,42 @@ void writeToggleImage(FTextStream &t, const char *kind, const QCString &label, F
       << ii.width << "\" height=\"" << ii.height << "\" onclick=\"toggleFolder('" << label << "')\"/>";
 }
 
-void generateIndent(FTextStream &t, const FTVNode *n, int level, bool opened)
+// Runs of blank spacers longer than this are written as one wider spacer:
+// a chain of single children would otherwise repeat the image once per
+// level on every row. Shorter runs keep one image per level, as ever.
+const int maxBlankRun = 16;
+
+void writeBlanks(FTextStream &t, int count)
 {
-    if (n->parent) generateIndent(t, n->parent, level + 1, opened);
-    if (level > 0)
+    if (count <= maxBlankRun)
     {
-        writeImage(t, n->isLast ? FTV_IMAGE_BLANK : FTV_IMAGE_VERTLINE);
+        for (int i = 0; i < count; i++) writeImage(t, FTV_IMAGE_BLANK);
+        return;
     }
-    else if (n->isDir)
+    const FTVImageInfo &ii = image_info[FTV_IMAGE_BLANK];
+    t << "<img src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width * count << "\" height=\""
+      << ii.height << "\" />";
+}
+
+void generateIndent(FTextStream &t, const FTVNode *n, bool opened)
+{
+    // One image per ancestor below the root, outermost first.
+    std::vector<const FTVNode *> ancestors;
+    for (const FTVNode *p = n->parent; p; p = p->parent) ancestors.push_back(p);
+    int blanks = 0;
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it)
+    {
+        if ((*it)->isLast)
+        {
+            blanks++;
+            continue;
+        }
+        writeBlanks(t, blanks);
+        blanks = 0;
+        writeImage(t, FTV_IMAGE_VERTLINE);
+    }
+    writeBlanks(t, blanks);
+    if (n->isDir)
     {
         FTVImage arrow = n->isLast ? (opened ? FTV_IMAGE_MLASTNODE : FTV_IMAGE_PLASTNODE)
                                    : (opened ? FTV_IMAGE_MNODE : FTV_IMAGE_PNODE);
@@ -804,12 +832,20 @@ QCString NavIndexEntry::url() const
     return url;
 }
 
-QCString generateIndentLabel(const FTVNode *n, int level)
+QCString generateIndentLabel(const FTVNode *n, int /*level*/)
 {
-    QCString result;
-    if (n->parent) result = generateIndentLabel(n->parent, level + 1);
-    result += QCString().sprintf("%d_", n->index);
-    return result;
+    // Root first in one buffer, rather than copying the parent's label at
+    // every level.
+    std::vector<const FTVNode *> chain;
+    for (const FTVNode *p = n; p; p = p->parent) chain.push_back(p);
+    std::string result;
+    char number[16];
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        snprintf(number, sizeof(number), "%d_", (*it)->index);
+        result += number;
+    }
+    return QCString(result.c_str());
 }
 
 void FTVHelp::generateLink(FTextStream &t, FTVNode *n)
@@ -859,7 +895,7 @@ void FTVHelp::generateTree(const TreeSink &out, const QList<FTVNode> &nl, int le
             index++;
         t << "><td class=\"entry\">";
         bool nodeOpened = level + 1 < maxLevel;
-        generateIndent(t, n, 0, nodeOpened);
+        generateIndent(t, n, nodeOpened);
         if (n->isDir)
         {
             if (!isGroupOrPage(n->def) && !writeScopeIcon(t, n->def))

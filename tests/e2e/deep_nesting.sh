@@ -20,6 +20,10 @@ grep -lF 'bottom' out/html/namespacen0*.html >/dev/null || fail "the function at
 # every level of the directory table indents once more than its parent
 last=$(grep -o '<tr id="row_[0-9_]*"' out/html/namespaces.html | tail -1)
 expect_eq "the deepest row" "$ns_depth" "$(grep -o '[0-9][0-9]*_' <<<"$last" | wc -l)"
+# its indent of blank levels is one wide spacer, not one image per level
+row=$(grep -F "$last" out/html/namespaces.html)
+expect_eq "spacers of the deepest row" 1 "$(grep -o 'ftv2blank.png' <<<"$row" | wc -l)"
+grep -qF "width=\"$((16 * (ns_depth - 1)))\"" <<<"$row" || fail "the spacer of the deepest row spans every level"
 # the deepest page names its whole path
 most=0
 for f in out/html/namespacen0*.html; do

@@ -314,6 +314,67 @@ TEST_F(FTVHelpTest, InlineTableHidesLevelsThatDoNotFit)
               "</div><!-- directory -->\n");
 }
 
+// The spacers in front of the row of `name`: "|" for a vertical line, the
+// width for a blank.
+std::string indentOf(const std::string &table, const std::string &name)
+{
+    size_t end = table.find(">" + name + "</a>");
+    size_t p = table.rfind("<td class=\"entry\">", end);
+    std::string spacers;
+    for (p = table.find("<img ", p); p < end; p = table.find("<img ", p + 1))
+    {
+        std::string img = table.substr(p, table.find('>', p) - p);
+        if (img.find("ftv2vertline.png") != std::string::npos)
+            spacers += "|";
+        else if (img.find("ftv2blank.png") != std::string::npos)
+        {
+            size_t w = img.find("width=\"") + 7;
+            spacers += img.substr(w, img.find('"', w) - w) + " ";
+        }
+    }
+    return spacers;
+}
+
+TEST_F(FTVHelpTest, LongRunsOfBlankSpacersBecomeOneWideSpacer)
+{
+    struct Case
+    {
+        std::string folders; // from the root: 'L' a last child, 'N' one with a sibling after it
+        std::string indent;
+    };
+    const std::string l16(16, 'L'), b16 = "16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 ";
+    const Case cases[] = {
+        {"", ""},
+        {"LLL", "16 16 16 "},
+        {l16, b16},                       // up to the limit every level has its own
+        {l16 + "L", "272 "},              // one more and the run is one image
+        {"NLLLLLLLLLLLLLLLLLLL", "|304 "}, // a line before the run
+        {"LLLLLLLLLLLLLLLLLLLNLL", "304 |16 16 "},
+        {l16 + "N" + l16 + "L", b16 + "|272 "},
+    };
+    for (const Case &c : cases)
+    {
+        FTVHelp h(FALSE);
+        for (size_t i = 0; i < c.folders.size(); i++)
+        {
+            item(h, "n", "n", true);
+            h.incContentsDepth();
+        }
+        item(h, "deep", "deep");
+        for (size_t i = c.folders.size(); i-- > 0;)
+        {
+            h.decContentsDepth();
+            if (c.folders[i] == 'N') item(h, "sibling", "s");
+        }
+        std::string table = inlineTable(h);
+        EXPECT_EQ(indentOf(table, "deep"), c.indent) << c.folders;
+        // the row ids still name every level, so folding works as before
+        std::string id = "<tr id=\"row_";
+        for (size_t i = 0; i <= c.folders.size(); i++) id += "0_";
+        EXPECT_NE(table.find(id + "\""), std::string::npos) << c.folders;
+    }
+}
+
 // The opening of every row, in order.
 Lines rowHeads(const std::string &table)
 {
