@@ -454,6 +454,10 @@ TEST_F(PyScannerTest, StringsEndNothingEarly)
         {"a comment with an apostrophe in a list",
          "__all__ = [\n    'walk',\n    # not _structure() since it's for debugging\n    ]\ndef walk(self):\n    pass\n",
          "VARIABLE __all__ type=list init== [\\n    'walk',\\n    \\n    ] Private\nFUNCTION walk type=def (self)\n"},
+        {"raw triple-quoted values",
+         "A = r\"\"\"x \"\" \\\" '\ny\"\"\"\nB = rb'''q ' \\' \"''' + 1\ndef after():\n    pass\n",
+         "VARIABLE A type=string init== r\"\"\"x \"\" \\\" '\\ny\"\"\"\nVARIABLE B type=string init== rb'''q ' \\' \"'''\n"
+         "FUNCTION after type=def\n"},
         {"a raw docstring", "def get(self, url):\n    r\"\"\"Sends a GET \\d.\"\"\"\n",
          "FUNCTION get type=def (self,url) doc=@verbatim Sends a GET \\d.\\endverbatim\n"},
         {"a raw class docstring", "class S:\n    R\"\"\"A session.\"\"\"\n",
