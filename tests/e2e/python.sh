@@ -100,3 +100,55 @@ mv out first
 run
 expect_eq "second status" 0 "$rc"
 diff -r first out > diff.txt || fail "two runs differ: $(head -20 diff.txt)"
+
+# Code as written today: annotations, a raw string holding a double quote,
+# a raw docstring, a signature over several lines and non-ASCII names.
+mkdir -p modern
+cd modern
+mkdir -p src
+cat > src/m.py <<'P'
+import re
+
+tspecials = re.compile(r'[ \(\)<>@,;:\\"/\[\]\?=]')
+
+def simple(self, a: int, b: str = "(") -> str:
+    """Simple doc."""
+    return b
+
+class Message:
+    """The message."""
+
+    def __init__(
+        self,
+        policy: "Policy" = None,
+    ):
+        r"""Makes one \d."""
+        self.policy = policy
+
+def größe():
+    """Size."""
+P
+cat > Vezuzida <<'V'
+INPUT = src
+FILE_PATTERNS = *.py
+OUTPUT_DIRECTORY = out
+GENERATE_LATEX = NO
+GENERATE_XML = YES
+SOURCE_BROWSER = YES
+EXTRACT_ALL = YES
+HTML_TIMESTAMP = NO
+V
+run
+expect_eq "modern status" 0 "$rc"
+[ -s err.txt ] && fail "unexpected warnings on modern code: $(head -5 err.txt)"
+ns=out/xml/namespacem.xml
+grep -q '<argsstring>(self, int a, str b=&quot;(&quot;) -&gt; str</argsstring>' $ns \
+  || fail "simple lost its parameters: $(grep argsstring $ns)"
+grep -A25 '<name>simple</name>' $ns | grep -q 'Simple doc.' || fail "simple lost its docstring"
+grep -q '<name>größe</name>' $ns || fail "größe is cut: $(grep '<name>' $ns)"
+cls=out/xml/classm_1_1Message.xml
+[ -f "$cls" ] || fail "Message is gone: $(ls out/xml)"
+grep -A20 '<name>__init__</name>' $cls | grep -q 'Makes one' || fail "the raw docstring of __init__ is lost"
+grep -A30 '<name>__init__</name>' $cls | grep -q '<location file="[^"]*m.py" line="12"' \
+  || fail "__init__ is not defined on the line of its def: $(grep -A30 '<name>__init__</name>' $cls | grep '<location')"
+grep -q '<name>policy</name>' $cls || fail "self.policy is not a variable of Message"

@@ -185,11 +185,51 @@ TEST_F(PyCodeBlocksTest, SelfInALinkableMethodLinksAndRecordsAReference)
     std::vector<std::pair<MemberDef *, MemberDef *>> want = {{g, m}};
     EXPECT_EQ(references, want);
     references.clear();
-    // Seen from O, C's m is tried first (its reference recorded) and not
-    // linked; O's own is.
+    // Seen from O, C's m is tried first and not linked; O's own is.
     fd->addSourceRef(5, other, 0);
     out = run("x\n\n\n\nclass O:\n    def h(self):\n        self.m\n", fd);
     EXPECT_NE(line(out, 7).find("self.[m@classO#" + std::string(om->anchor().data()) + "]"), std::string::npos) << out;
+}
+
+// "self." and "cls." name members of the class and its bases only: a member
+// of the same name in an unrelated class is neither linked nor referenced.
+TEST_F(PyCodeBlocksTest, SelfAndClsReferToTheClassAndItsBasesOnly)
+{
+    ClassDef *other = cls("O");
+    MemberDef *om = member(other, "m");
+    MemberDef *h = member(other, "h");
+    ClassDef *derived = cls("D");
+    derived->insertBaseClass(c, "C", Public, Normal);
+    MemberDef *k = member(derived, "k");
+    static const struct
+    {
+        const char *what;
+        const char *text;
+    } cases[] = {
+        {"self", "x\n\n\n\nclass O:\n    def h(self):\n        self.m = 1\n"},
+        {"cls", "x\n\n\n\nclass O:\n    def h(cls):\n        cls.m()\n"},
+    };
+    for (const auto &t : cases)
+    {
+        resetPythonCodeParserState();
+        references.clear();
+        fd->addSourceRef(5, other, 0);
+        fd->addSourceRef(6, other, h);
+        std::string out = run(t.text, fd);
+        EXPECT_NE(line(out, 7).find("[m@classO#" + std::string(om->anchor().data()) + "]"), std::string::npos)
+            << t.what << ": " << out;
+        std::vector<std::pair<MemberDef *, MemberDef *>> want = {{h, om}};
+        EXPECT_EQ(references, want) << t.what;
+    }
+    // A base's member is reached from the derived class.
+    resetPythonCodeParserState();
+    references.clear();
+    fd->addSourceRef(9, derived, 0);
+    fd->addSourceRef(10, derived, k);
+    std::string out = run("x\n\n\n\n\n\n\n\nclass D(C):\n    def k(self):\n        self.m\n", fd);
+    EXPECT_NE(line(out, 11).find("[m@classC#" + std::string(m->anchor().data()) + "]"), std::string::npos) << out;
+    std::vector<std::pair<MemberDef *, MemberDef *>> want = {{k, m}};
+    EXPECT_EQ(references, want);
 }
 
 TEST_F(PyCodeBlocksTest, CallsLinkAndRecordReferences)

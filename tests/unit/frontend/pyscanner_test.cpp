@@ -41,7 +41,8 @@ void printPyTree(const Entry *e, int depth, std::string &out)
             for (const Argument *a; (a = ai.current()); ++ai)
             {
                 if (a != c->argList->getFirst()) out += ",";
-                out += oneLine(a->name) + (a->defval.isEmpty() ? "" : "=" + oneLine(a->defval));
+                out += oneLine(a->name) + (a->type.isEmpty() ? "" : ":" + oneLine(a->type)) +
+                       (a->defval.isEmpty() ? "" : "=" + oneLine(a->defval));
             }
             out += ")";
         }
@@ -188,8 +189,8 @@ TEST_F(PyScannerTest, ClassesFunctionsAndVariables)
         {"names in strings are no bases", "class T(namedtuple('T', \"a b\")):\n    pass\n",
          "CLASS m::T type=class : namedtuple\n"},
         {"defaults with calls and lists", "def f(x, y=g(1, 2), z=[1, 2], w=3):\n    pass\n",
-         "FUNCTION f type=def (x,y=g(1, 2),z=[1,w=3)\n"},
-        {"stars and comments in a parameter list", "def f(*args, **kw):\n    pass\n", "FUNCTION f type=def (args,kw)\n"},
+         "FUNCTION f type=def (x,y=g(1, 2),z=[1, 2],w=3)\n"},
+        {"stars and comments in a parameter list", "def f(*args, **kw):\n    pass\n", "FUNCTION f type=def (*args,**kw)\n"},
         {"a return annotation is no parameter", "def f(x, y=g(1)) -> Dict[str, int]:\n    pass\ndef h(a) -> b:\n    pass\n",
          "FUNCTION f type=def (x,y=g(1))\nFUNCTION h type=def (a)\n"},
         {"staticmethod marks only the next def",
@@ -303,9 +304,9 @@ TEST_F(PyScannerTest, LinesOfDefinitionsAndBodies)
     EXPECT_EQ(out, "NAMESPACE name=\"m\" type=\"namespace\" args=\"\" line=1 body=1--1\n"
                    "  CLASS name=\"m::C\" type=\"class\" args=\"\" line=1 body=1-6\n"
                    "    VARIABLE name=\"x\" type=\"int\" args=\"\" line=2 body=2--1\n"
-                   "    FUNCTION name=\"f\" type=\"def\" args=\"\" line=4 body=4-5\n"
+                   "    FUNCTION name=\"f\" type=\"def\" args=\"(self)\" line=4 body=4-5\n"
                    "  VARIABLE name=\"y\" type=\"int\" args=\"\" line=6 body=6--1\n"
-                   "  FUNCTION name=\"g\" type=\"def\" args=\"\" line=7 body=7-9\n");
+                   "  FUNCTION name=\"g\" type=\"def\" args=\"()\" line=7 body=7-9\n");
 }
 
 TEST_F(PyScannerTest, TokensLongerThanTheBufferAreRead)
@@ -384,4 +385,109 @@ TEST_F(PyScannerTest, DamagedAndTruncatedTextsGiveWellFormedTrees)
         printPyTree(root.get(), 0, twice);
         ASSERT_EQ(once, twice) << t;
     }
+}
+
+// Parameter lists as written today: annotations are the parameters' types,
+// the return annotation follows the list, and the docstring still documents
+// the function.
+TEST_F(PyScannerTest, AnnotatedParameterLists)
+{
+    static const PyCase cases[] = {
+        {"annotations and a default", "def simple(self, a: int, b: str = \"x\") -> str:\n    \"\"\"Simple.\"\"\"\n    return b\n",
+         "FUNCTION simple type=def (self,a:int,b:str=\"x\") doc=@verbatim Simple.\\endverbatim\n"},
+        {"keyword-only marker", "def decorated(x: int, *, flag: bool = False) -> int:\n    \"\"\"D.\"\"\"\n",
+         "FUNCTION decorated type=def (x:int,flag:bool=False) doc=@verbatim D.\\endverbatim\n"},
+        {"no annotations", "def plain(x, y=1, *a, **k):\n    pass\n", "FUNCTION plain type=def (x,y=1,*a,**k)\n"},
+        {"nested brackets over several lines",
+         "def f(\n    a: t.Optional[t.Dict[str, int]] = None,\n    b: \"Ctx\" = {1: 2},\n    *args: t.Any,\n"
+         ") -> t.Tuple[int, str]:\n    \"\"\"F.\"\"\"\ndef after():\n    pass\n",
+         "FUNCTION f type=def (a:t.Optional[t.Dict[str, int]]=None,b:\"Ctx\"={1: 2},*args:t.Any) doc=@verbatim "
+         "F.\\endverbatim\nFUNCTION after type=def\n"},
+        {"a method with annotations",
+         "class C:\n    def m(self, n: int = 0) -> None:\n        \"\"\"M.\"\"\"\n        self.n = n\n",
+         "CLASS m::C type=class\n  FUNCTION m type=def (self,n:int=0) doc=@verbatim M.\\endverbatim\n  VARIABLE n\n"},
+    };
+    runCases(std::begin(cases), std::end(cases));
+}
+
+// The argument text shown for a function: every parameter with its type and
+// default, then the return annotation.
+TEST_F(PyScannerTest, ArgumentTextOfAFunction)
+{
+    static const struct
+    {
+        const char *text;
+        const char *args;
+    } cases[] = {
+        {"def simple(self, a: int, b: str = \"x\") -> str:\n    pass\n", "(self, int a, str b=\"x\") -> str"},
+        {"def plain(x, y=1, *a, **k):\n    pass\n", "(x, y=1, *a, **k)"},
+        {"def none():\n    pass\n", "()"},
+        {"def r(x) -> t.Dict[\n    str, int]:\n    pass\n", "(x) -> t.Dict[str, int]"},
+    };
+    for (const auto &c : cases)
+    {
+        TempDir dir;
+        std::unique_ptr<Entry> root = parsePy(dir, "m.py", c.text);
+        const Entry *f = root->children()->getFirst()->children()->getFirst();
+        ASSERT_TRUE(f != nullptr) << c.text;
+        EXPECT_EQ(std::string(f->args.data() ? f->args.data() : ""), c.args) << c.text;
+    }
+}
+
+// Strings are read as Python reads them: brackets, quotes and triple quotes
+// inside them, escaped quotes and raw strings end nothing early.
+TEST_F(PyScannerTest, StringsEndNothingEarly)
+{
+    static const PyCase cases[] = {
+        {"a parenthesis in a default", "def f2(b=\"(\"):\n    pass\ndef g():\n    pass\n",
+         "FUNCTION f2 type=def (b=\"(\")\nFUNCTION g type=def\n"},
+        {"quotes and triple quotes in defaults", "def f2(a=')', b=\"(\", c='\"\"\"'):\n    pass\ndef g():\n    pass\n",
+         "FUNCTION f2 type=def (a=')',b=\"(\",c='\"\"\"')\nFUNCTION g type=def\n"},
+        {"an escaped triple quote in a docstring", "def f():\n    \"\"\"Say \\\"\"\" here.\"\"\"\ndef g():\n    pass\n",
+         "FUNCTION f type=def doc=@verbatim Say \\\"\"\" here.\\endverbatim\nFUNCTION g type=def\n"},
+        {"a raw string in a call",
+         "R = re.compile(r'[ \\(\\)<>@,;:\\\\\"/\\[\\]\\?=]')\ndef helper():\n    pass\nclass Message:\n    pass\n",
+         "VARIABLE R type=tuple init== re.compile(r'[ \\(\\)<>@,;:\\\\\"/\\[\\]\\?=]')\nFUNCTION helper type=def\n"
+         "CLASS m::Message type=class\n"},
+        {"a double quote in an apostrophe string", "V = f('a\"b')\ndef after():\n    pass\n",
+         "VARIABLE V type=tuple init== f('a\"b')\nFUNCTION after type=def\n"},
+        {"a comment with an apostrophe in a list",
+         "__all__ = [\n    'walk',\n    # not _structure() since it's for debugging\n    ]\ndef walk(self):\n    pass\n",
+         "VARIABLE __all__ type=list init== [\\n    'walk',\\n    \\n    ] Private\nFUNCTION walk type=def (self)\n"},
+        {"raw triple-quoted values",
+         "A = r\"\"\"x \"\" \\\" '\ny\"\"\"\nB = rb'''q ' \\' \"''' + 1\ndef after():\n    pass\n",
+         "VARIABLE A type=string init== r\"\"\"x \"\" \\\" '\\ny\"\"\"\nVARIABLE B type=string init== rb'''q ' \\' \"'''\n"
+         "FUNCTION after type=def\n"},
+        {"a raw docstring", "def get(self, url):\n    r\"\"\"Sends a GET \\d.\"\"\"\n",
+         "FUNCTION get type=def (self,url) doc=@verbatim Sends a GET \\d.\\endverbatim\n"},
+        {"a raw class docstring", "class S:\n    R\"\"\"A session.\"\"\"\n",
+         "CLASS m::S type=class doc=@verbatim A session.\\endverbatim\n"},
+    };
+    runCases(std::begin(cases), std::end(cases));
+}
+
+TEST_F(PyScannerTest, NonAsciiIdentifiers)
+{
+    static const PyCase cases[] = {
+        {"class, function and variable", "class Käse:\n    pass\ndef fé():\n    pass\ngröße = 1\n",
+         "CLASS m::Käse type=class\nFUNCTION fé type=def\nVARIABLE größe type=int init== 1\n"},
+        {"parameter and attribute", "class C:\n    def m(self, zähler):\n        self.öl = zähler\n",
+         "CLASS m::C type=class\n  FUNCTION m type=def (self,zähler)\n  VARIABLE öl\n"},
+    };
+    runCases(std::begin(cases), std::end(cases));
+}
+
+// A signature over several lines: the function is defined on the line of
+// its "def", and the lines in its body keep their numbers.
+TEST_F(PyScannerTest, SignatureOverSeveralLines)
+{
+    TempDir dir;
+    std::unique_ptr<Entry> root =
+        parsePy(dir, "m.py", "class C:\n    def __init__(\n        self,\n        x,\n    ):\n        self.x = x\n");
+    std::string out;
+    scanner_support::printTree(root.get(), {"line", "body"}, "", 0, out);
+    EXPECT_EQ(out, "NAMESPACE name=\"m\" type=\"namespace\" args=\"\" line=1 body=1--1\n"
+                   "  CLASS name=\"m::C\" type=\"class\" args=\"\" line=1 body=1-7\n"
+                   "    FUNCTION name=\"__init__\" type=\"def\" args=\"(self, x)\" line=2 body=2-7\n"
+                   "    VARIABLE name=\"x\" type=\"\" args=\"\" line=6 body=6--1\n");
 }
