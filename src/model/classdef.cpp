@@ -927,7 +927,10 @@ void ClassDef::mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers)
                         ClassDef *dstCd = dstMd->getClassDef();
                         if (srcCd == dstCd || (dstCd && dstCd->isBaseClass(srcCd, TRUE)))
                         {
-                            found = matchArguments2(srcMd->getOuterScope(), srcMd->getFileDef(),
+                            // Python has no overloads: the derived class's
+                            // method of the name replaces the base's.
+                            found = srcMd->getLanguage() == SrcLangExt_Python ||
+                                    matchArguments2(srcMd->getOuterScope(), srcMd->getFileDef(),
                                                     srcMd->argumentList(), dstMd->getOuterScope(),
                                                     dstMd->getFileDef(), dstMd->argumentList(), TRUE);
                             hidden = hidden || !found;

@@ -152,3 +152,25 @@ grep -A20 '<name>__init__</name>' $cls | grep -q 'Makes one' || fail "the raw do
 grep -A30 '<name>__init__</name>' $cls | grep -q '<location file="[^"]*m.py" line="12"' \
   || fail "__init__ is not defined on the line of its def: $(grep -A30 '<name>__init__</name>' $cls | grep '<location')"
 grep -q '<name>policy</name>' $cls || fail "self.policy is not a variable of Message"
+
+# A method that replaces its base's method of the same name, with other
+# parameters, is listed once in the derived class, as reimplementing it.
+mkdir -p over/src && cd over
+cat > src/o.py <<'P'
+## A base.
+class Base:
+    def run(self, a):
+        """Runs the base."""
+
+## A derived class.
+class Derived(Base):
+    def run(self, a, b=1):
+        """Runs the derived."""
+P
+printf 'INPUT = src\nFILE_PATTERNS = *.py\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run
+expect_eq "override status" 0 "$rc"
+d=out/xml/classo_1_1Derived.xml
+expect_eq "run listed once in Derived" 2 "$(grep -c "<name>run</name>" $d)" # the member and its one row among all members
+grep -q '<reimplements refid="[^"]*">run</reimplements>' $d || fail "Derived.run does not reimplement Base.run: $(grep -n 'reimpl\|<name>run' $d)"
+cd ..
