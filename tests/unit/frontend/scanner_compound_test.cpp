@@ -430,6 +430,14 @@ TEST_F(ScannerCompoundTest, LiteralsInTemplateArguments)
     expectTrees(std::begin(cases), std::end(cases));
 }
 
+// A raw string that is never closed takes the rest of the file: that is
+// said, with the line where the reading stopped.
+TEST_F(ScannerCompoundTest, UnclosedRawStringInATemplateArgumentIsReported)
+{
+    std::string w = warningsOf("a.cpp", "class A {};\nstruct Q : Str<R\"x(a)\"> {};\nint after;\n");
+    EXPECT_NE(w.find("a.cpp:4: Warning: File ended inside an unclosed string, bracket or body"), std::string::npos) << w;
+}
+
 TEST_F(ScannerCompoundTest, BaseListTextAndDroppedHead)
 {
     EXPECT_EQ(withoutFileEntry(scan("a.cpp", "class A : public B, protected virtual C<int> {};")),
