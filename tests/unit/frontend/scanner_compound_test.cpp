@@ -438,6 +438,18 @@ TEST_F(ScannerCompoundTest, UnclosedRawStringInATemplateArgumentIsReported)
     EXPECT_NE(w.find("a.cpp:4: Warning: File ended inside an unclosed string, bracket or body"), std::string::npos) << w;
 }
 
+// A protocol list cut off by the end of a file leaves nothing behind for
+// the next file: its superclass is no protocol.
+TEST_F(ScannerCompoundTest, UnclosedProtocolListEndsWithItsFile)
+{
+    TempDir dir;
+    parse("a.m", "@interface A : NSObject <P", dir);
+    std::unique_ptr<Entry> root = parse("b.m", "@interface C : D <Q>\n@end\n", dir);
+    const Entry *c = findEntry(root.get(), "C");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(basesOf(c), "(D, Public, Normal)(Q-p, Public, Normal)");
+}
+
 TEST_F(ScannerCompoundTest, BaseListTextAndDroppedHead)
 {
     EXPECT_EQ(withoutFileEntry(scan("a.cpp", "class A : public B, protected virtual C<int> {};")),
