@@ -56,6 +56,10 @@ const Case kCases[] = {
     // digits and punctuation outside the arguments are dropped
     {"a, b", false, {"", "a", "b", "", "", ""}},
     {"int x = 1", false, {"", "int x", "", "", "", ""}},
+    // the brackets and quotes of a literal in template arguments are text
+    {"void T<'>'>::mgt()", false, {"T<'>'>", "void", "mgt", "()", "", ""}},
+    {"void g<'<'>(char c)", false, {"", "void", "g", "(char c)", "<'<'>", ""}},
+    {"void S<\"\\\">\">::f()", false, {"S<\"\\\">\">", "void", "f", "()", "", ""}},
     // nested template arguments after the name, "<<" inside them
     {"f<A<int>, B>(x)", false, {"", "", "f", "(x)", "< A< int >, B >", ""}},
     {"std::map<K,V>::iterator S::find(const K &k)", false,

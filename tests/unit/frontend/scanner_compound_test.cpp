@@ -374,6 +374,82 @@ TEST_F(ScannerCompoundTest, BaseLists)
     }
 }
 
+// Brackets, quotes and parentheses inside a character or string literal are
+// text: the literal neither closes nor opens a level, and what follows is
+// read as usual.
+TEST_F(ScannerCompoundTest, LiteralsInTemplateArguments)
+{
+    static const TreeCase cases[] = {
+        {"a.cpp",
+         "template<char C> class T {};\n"
+         "template<> class T<'<'> { public: void mlt(); };\n"
+         "template<> class T<'>'> { public: void mgt(); };\n"
+         "class After {};",
+         "CLASS name=\"T\" type=\"class\" args=\"\"\n"
+         "CLASS name=\"T<'<'>\" type=\"class\" args=\"\"\n"
+         "  FUNCTION name=\"mlt\" type=\"void\" args=\"()\"\n"
+         "CLASS name=\"T<'>'>\" type=\"class\" args=\"\"\n"
+         "  FUNCTION name=\"mgt\" type=\"void\" args=\"()\"\n"
+         "CLASS name=\"After\" type=\"class\" args=\"\"\n"},
+        {"a.cpp", "class Wrap : public Box<')'> {};\nclass After {};",
+         "CLASS name=\"Wrap\" type=\"\" args=\"Box\"\n"
+         "CLASS name=\"After\" type=\"class\" args=\"\"\n"},
+        {"a.cpp", "typedef Box<'<'> LessBox;\nclass After {};",
+         "VARIABLE name=\"LessBox\" type=\"typedef Box<'<'>\" args=\"\"\n"
+         "CLASS name=\"After\" type=\"class\" args=\"\"\n"},
+        {"a.cpp", "typedef Box<')'> RoundBox;\ntypedef Box<'>'> GreaterBox;\nint after;",
+         "VARIABLE name=\"RoundBox\" type=\"typedef Box<')'>\" args=\"\"\n"
+         "VARIABLE name=\"GreaterBox\" type=\"typedef Box<'>'>\" args=\"\"\n"
+         "VARIABLE name=\"after\" type=\"int\" args=\"\"\n"},
+        // Escaped quotes, strings holding brackets and quotes, prefixes.
+        {"a.cpp", "class A : Box<'\\''> {};\nclass B : Box<u8'('> {};\nclass C : Box<L'\\x29'> {};\nint after;",
+         "CLASS name=\"A\" type=\"\" args=\"Box\"\n"
+         "CLASS name=\"B\" type=\"\" args=\"Box\"\n"
+         "CLASS name=\"C\" type=\"\" args=\"Box\"\n"
+         "VARIABLE name=\"after\" type=\"int\" args=\"\"\n"},
+        {"a.cpp", "template<> struct Str<\"(\\\"<\"> { int v; };\ntypedef Str<u\"}>)\"> S;\nint after;",
+         "CLASS name=\"Str<\"(\\\"<\">\" type=\"struct\" args=\"\"\n"
+         "  VARIABLE name=\"v\" type=\"int\" args=\"\"\n"
+         "VARIABLE name=\"S\" type=\"typedef Str<u\"}>)\">\" args=\"\"\n"
+         "VARIABLE name=\"after\" type=\"int\" args=\"\"\n"},
+        // A raw string ends at its own delimiter only.
+        {"a.cpp", "struct Q : Str<R\"x(a)\"b>)x\"> {};\ntypedef Str<u8R\"(<)\"> S;\nint after;",
+         "CLASS name=\"Q\" type=\"\" args=\"Str\"\n"
+         "VARIABLE name=\"S\" type=\"typedef Str<u8R\"(<)\">\" args=\"\"\n"
+         "VARIABLE name=\"after\" type=\"int\" args=\"\"\n"},
+        // A specialised function template's name.
+        {"a.cpp", "template<> void g<'<'>();\ntemplate<> void g<')'>(int a);\nint after;",
+         "FUNCTION name=\"g<'<'>\" type=\"void\" args=\"()\"\n"
+         "FUNCTION name=\"g<')'>\" type=\"void\" args=\"(int a)\"\n"
+         "VARIABLE name=\"after\" type=\"int\" args=\"\"\n"},
+        // Default values of parameters keep their literals too.
+        {"a.cpp", "void f(char c = ')', const char *s = \"(<\\\"'\");\nint after;",
+         "FUNCTION name=\"f\" type=\"void\" args=\"(char c=')', const char *s=\"(<\\\"'\")\"\n"
+         "VARIABLE name=\"after\" type=\"int\" args=\"\"\n"},
+    };
+    expectTrees(std::begin(cases), std::end(cases));
+}
+
+// A raw string that is never closed takes the rest of the file: that is
+// said, with the line where the reading stopped.
+TEST_F(ScannerCompoundTest, UnclosedRawStringInATemplateArgumentIsReported)
+{
+    std::string w = warningsOf("a.cpp", "class A {};\nstruct Q : Str<R\"x(a)\"> {};\nint after;\n");
+    EXPECT_NE(w.find("a.cpp:4: Warning: File ended inside an unclosed string, bracket or body"), std::string::npos) << w;
+}
+
+// A protocol list cut off by the end of a file leaves nothing behind for
+// the next file: its superclass is no protocol.
+TEST_F(ScannerCompoundTest, UnclosedProtocolListEndsWithItsFile)
+{
+    TempDir dir;
+    parse("a.m", "@interface A : NSObject <P", dir);
+    std::unique_ptr<Entry> root = parse("b.m", "@interface C : D <Q>\n@end\n", dir);
+    const Entry *c = findEntry(root.get(), "C");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(basesOf(c), "(D, Public, Normal)(Q-p, Public, Normal)");
+}
+
 TEST_F(ScannerCompoundTest, BaseListTextAndDroppedHead)
 {
     EXPECT_EQ(withoutFileEntry(scan("a.cpp", "class A : public B, protected virtual C<int> {};")),

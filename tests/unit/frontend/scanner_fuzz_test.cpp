@@ -17,6 +17,10 @@ const struct
      "  template<class T> struct S { T t; } s1, *s2; }\nstatic ::g; inline ::h;\n"
      "#define M(x) \"x\" \\\n  y\nextern \"C\" { int c; }\nint v = { 1, \"}\", '}' };\n"
      "void g() { if (a) { \"}\"; } } //!< doc\nenum E : int { e1 = 2, e2 };\n"},
+    // Literals inside template arguments, cut anywhere.
+    {"a.cpp",
+     "template<> class T<'>'> { void m(); };\nclass W : public Box<')'>, Str<\"(\\\"<\"> {};\n"
+     "typedef Box<'\\''> Q;\nstruct R : Str<u8R\"x(>)\")x\"> {};\ntemplate<> void g<'<'>(Box<'>'> b = Box<'>'>());\n"},
     {"a.cs",
      "[Attr(\"]\")] public class C { public int P { get; set; } internal static int x;\n"
      "  event EventHandler E; public int this[int i] { get { return 0; } } }\n"},

@@ -107,6 +107,26 @@ TEST(StringToArgumentList, ResultTable)
     }
 }
 
+// A literal inside brackets is text: its quotes, brackets and parentheses
+// neither close the bracket nor end the argument.
+TEST(StringToArgumentList, LiteralsInsideBrackets)
+{
+    static const Case cases[] = {
+        {"(Box<'>'> c = Box<'>'>(), int m = 2)", "[Box<'>'>|c||Box<'>'>()||][int|m||2||]"},
+        {"<class T = Box<'>'> >", "[class T|||Box<'>'>||]"},
+        {"(Box<'\\''> a, Box<L'>'> b)", "[Box<'\\''>|a||||][Box< L'>'>|b||||]"},
+        {"(std::string a = std::string(\")\"), int n)", "[std::string|a||std::string(\")\")||][int|n||||]"},
+        {"(Str<\"<\\\")\"> s, int n)", "[Str<\"<\\\")\">|s||||][int|n||||]"},
+        {"(int a = f(R\"x()\")x\"), int n)", "[int|a||f(R\"x()\")x\")||][int|n||||]"},
+        {"(int a[] = {'}', 1}, int n)", "[int|a|[]|{'}', 1}||][int|n||||]"},
+    };
+    for (const Case &c : cases)
+    {
+        ArgumentList al;
+        EXPECT_EQ(describe(parse(c.input, al)), c.expected) << "input: " << c.input;
+    }
+}
+
 // A plain block comment is no documentation: it stays in the type text of
 // the argument it stands in (spacing as the type normalisation leaves it).
 TEST(StringToArgumentList, PlainCommentStaysInType)
