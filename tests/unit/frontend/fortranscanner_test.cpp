@@ -146,6 +146,44 @@ TEST_F(FortranScannerTest, AttributesJoinTypesWhenScopesEnd)
     runCases(cases + 1, std::end(cases), {"init"});
 }
 
+// A module that is private by default and lists its public names: the
+// listed types, interfaces and procedures are public, components of a type
+// stay public unless the type says private.
+TEST_F(FortranScannerTest, AccessStatementsReachTheNamesTheyList)
+{
+    static const Case cases[] = {
+        {"listed type and subroutine",
+         "module shapes\nprivate\npublic :: point, scale\ntype :: point\n  real :: x\nend type point\n"
+         "integer :: counter\ncontains\nsubroutine scale(p)\nend subroutine scale\nend module shapes\n",
+         "CLASS name=\"shapes\" type=\"program\" args=\"\" prot=Public\n"
+         "  CLASS name=\"shapes::point\" type=\"\" args=\"\" prot=Public\n"
+         "    VARIABLE name=\"x\" type=\"real\" args=\"\" prot=Public\n"
+         "  VARIABLE name=\"counter\" type=\"integer\" args=\"\" prot=Private\n"
+         "  FUNCTION name=\"scale\" type=\"subroutine, public\" args=\"(p)\" prot=Public\n"},
+        {"listed generic interface and its procedures",
+         "module m\nprivate\npublic :: swap\ninterface swap\n  module procedure swap_i\nend interface swap\n"
+         "contains\nsubroutine swap_i(a)\nend subroutine\nend module\n",
+         "CLASS name=\"m\" type=\"program\" args=\"\" prot=Public\n"
+         "  CLASS name=\"m::swap\" type=\"generic\" args=\"\" prot=Public\n"
+         "    FUNCTION name=\"swap_i\" type=\"subroutine\" args=\"(a)\" prot=Public\n"
+         "  FUNCTION name=\"swap_i\" type=\"subroutine\" args=\"(a)\" prot=Private\n"},
+        {"private list in a public module, and a private type's public components",
+         "module m\nprivate :: hidden, t\ntype t\n  integer :: k\nend type\ntype u\n  private\n  integer :: j\nend type\n"
+         "contains\nsubroutine hidden()\nend subroutine\nsubroutine shown()\nend subroutine\nend module\n",
+         "CLASS name=\"m\" type=\"program\" args=\"\" prot=Public\n"
+         "  CLASS name=\"m::t\" type=\"\" args=\"\" prot=Private\n"
+         "    VARIABLE name=\"k\" type=\"integer\" args=\"\" prot=Public\n"
+         "  CLASS name=\"m::u\" type=\"\" args=\"\" prot=Public\n"
+         "    VARIABLE name=\"j\" type=\"integer\" args=\"\" prot=Private\n"
+         "  FUNCTION name=\"hidden\" type=\"subroutine, private\" args=\"()\" prot=Private\n"
+         "  FUNCTION name=\"shown\" type=\"subroutine\" args=\"()\" prot=Public\n"},
+        {"public attribute in a declaration", "module m\nprivate\ninteger, public :: n\nend module\n",
+         "CLASS name=\"m\" type=\"program\" args=\"\" prot=Public\n"
+         "  VARIABLE name=\"n\" type=\"integer, public\" args=\"\" prot=Public\n"},
+    };
+    runCases(cases, std::end(cases), {"prot"});
+}
+
 TEST_F(FortranScannerTest, ArgumentTypes)
 {
     TempDir dir;
