@@ -234,6 +234,27 @@ TEST_F(FortranScannerTest, DocumentationComments)
     runCases(std::begin(cases), std::end(cases), {"brief", "doc"});
 }
 
+// A plain comment line between documentation lines (LAPACK's rules under
+// its headings) neither ends the block nor joins the lines around it.
+TEST_F(FortranScannerTest, PlainCommentLinesInsideDocumentation)
+{
+    static const Case freeForm[] = {
+        {"rule under a heading",
+         "!> \\par Purpose:\n!  =====\n!> \\verbatim\n!> text\n!> \\endverbatim\nsubroutine s()\nend subroutine\n",
+         "FUNCTION name=\"s\" type=\"subroutine\" args=\"()\" brief=\"\" doc=\"\\par Purpose:\n@verbatim \n text\n \\endverbatim \"\n"},
+        {"empty plain comment", "!> First line.\n!\n!! Second line.\nsubroutine t()\nend subroutine\n", "FUNCTION name=\"t\" type=\"subroutine\" args=\"()\" brief=\" First line.\n Second line. \" doc=\"\"\n"},
+        {"a plain comment after the block still ends it",
+         "!> Only this.\n! not documentation\nsubroutine u()\nend subroutine\n", "FUNCTION name=\"u\" type=\"subroutine\" args=\"()\" brief=\" Only this. \" doc=\"\"\n"},
+    };
+    runCases(std::begin(freeForm), std::end(freeForm), {"brief", "doc"});
+    static const Case fixedForm[] = {
+        {"rule under a heading",
+         "*> \\par Purpose:\n*  =====\n*> \\verbatim\n*> text\n*> \\endverbatim\n      SUBROUTINE S\n      END\n",
+         "FUNCTION name=\"s\" type=\"subroutine\" args=\"\" brief=\"\" doc=\"\\par Purpose:\n@verbatim \n text\n \\endverbatim \"\n"},
+    };
+    runCases(std::begin(fixedForm), std::end(fixedForm), {"brief", "doc"}, "a.f");
+}
+
 TEST_F(FortranScannerTest, IntentWinsOverATagWithAWarning)
 {
     TempDir dir;
