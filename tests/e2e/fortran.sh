@@ -207,16 +207,16 @@ for want in '<span class="keyword">subroutine </span>' '<span class="keywordflow
   '<span class="stringliteral">&#39;abc&#39;</span>'; do
   grep -qF "$want" "$main" || fail "main.f90's listing lacks $want"
 done
-# MyFunc is written as its key and linked to its documentation, with the
-# blanks before its arguments.
-myfunc=$(grep -o 'CALL <a class="code" href="[^"]*">myfunc</a> (a)' "$main") || fail "MyFunc not linked: $(grep -F 'CALL' "$main")"
+# MyFunc is written as the file has it and linked to its documentation,
+# with the blanks before its arguments; CALL is a keyword.
+myfunc=$(grep -o '<span class="keyword">CALL</span> <a class="code" href="[^"]*">MyFunc</a> (a)' "$main") || fail "MyFunc not linked: $(grep -F 'CALL' "$main")"
 target=${myfunc#*href=\"}; target=${target%%\"*}
 grep -qF "name=\"${target#*#}\"" "$html/${target%%#*}" || grep -qF "id=\"${target#*#}\"" "$html/${target%%#*}" ||
   fail "myfunc's link reaches no anchor: $target"
 # Only the names of the ONLY list link, and only until the unit's END.
-grep -qE 'call <a class="code" href="[^"]*">twice</a>\(a\)' "$main" || fail "twice not linked"
-grep -qF 'call half(a)' "$main" || fail "half linked though not in the ONLY list"
-grep -qF 'call twice(y)' "$main" || fail "twice linked after the unit's END"
+grep -qE 'call</span> <a class="code" href="[^"]*">twice</a>\(a\)' "$main" || fail "twice not linked"
+grep -qF 'call</span> half(a)' "$main" || fail "half linked though not in the ONLY list"
+grep -qF 'call</span> twice(y)' "$main" || fail "twice linked after the unit's END"
 # A module variable named like the subroutine is never linked.
 if grep -qF '>myfunc</a>' $html/store_8f90_source.html; then fail "store's variable linked"; fi
 # The three-line block before myfunc leaves three line numbers out.
