@@ -91,7 +91,7 @@ else
   echo "gfortran is not installed: the fixture's Fortran is not checked"
 fi
 
-printf 'INPUT = src bad\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nPREDEFINED = FAST\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nHTML_TIMESTAMP = NO\n' > Vezuzida
+printf 'INPUT = src bad\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nPREDEFINED = FAST\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
 run
 expect_eq "status" 0 "$rc"
 grep -qxF "Parsing file $PWD/src/geo.f90..." out.txt || fail "geo.f90 not parsed: $(head -20 out.txt)"
@@ -99,16 +99,13 @@ grep -qxF "Prepassing fixed form of $PWD/src/old.f" out.txt || fail "no prepass 
 grep -qxF "Preprocessing $PWD/src/opt.F90..." out.txt || fail "opt.F90 not preprocessed"
 if grep -qF "Preprocessing $PWD/src/geo.f90" out.txt; then fail "geo.f90 preprocessed"; fi
 
-stars='********************************************************************'
-expect_eq "reports" "$stars
-Error in file $PWD/bad/b1.f90 line: 4, state: 10
-$stars
-$stars
-Error in file $PWD/bad/b2.f90 line: 6, state: 4
-$stars
-parse error in end <scopename>$stars
-Error in file $PWD/bad/b3.f90 line: 1, state: 6
-$stars" "$(grep -v 'Warning' err.txt)"
+# The files given up on are reported as warnings, in the log too, at the
+# line of the unit left open.
+expect_eq "reports" "$PWD/bad/b1.f90:1: Warning: the module 'cut' begun here has no end; nothing of this file is documented
+$PWD/bad/b2.f90:3: Warning: the subroutine 's' begun here has no end; nothing of this file is documented
+$PWD/bad/b3.f90:1: Warning: this end statement closes no open unit; nothing of this file is documented" \
+  "$(grep -F 'nothing of this file' warn.log)"
+if grep -qF 'Error in file' err.txt; then fail "a report outside the reporters: $(grep -F 'Error in' err.txt)"; fi
 
 html=out/html
 page=$html/modulegeometry.html

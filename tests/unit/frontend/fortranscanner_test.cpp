@@ -353,6 +353,8 @@ TEST_F(FortranScannerTest, LinesLongerThanTheBuffer)
 
 // A file the scanner gives up on: the report, emptied entries, and nothing
 // carried into the next file.
+// A file the scanner gives up on is reported as a warning at the line of
+// what it could not read, and leaves nothing behind.
 TEST_F(FortranScannerTest, AbortReportsAndLeavesNoState)
 {
     static const struct
@@ -360,10 +362,15 @@ TEST_F(FortranScannerTest, AbortReportsAndLeavesNoState)
         const char *text;
         const char *report;
     } cases[] = {
-        {"module m\ninteger :: k\n", "Error in file a.f90 line: 3, state: 10\n"},
-        {"module m\ncontains\nsubroutine s(a)\ninteger :: a\n", "Error in file a.f90 line: 5, state: 4\n"},
-        {"module m\ntype t\ninteger :: c\n", "Error in file a.f90 line: 4, state: 17\n"},
-        {"end\n", "parse error in end <scopename>***"},
+        {"module m\ninteger :: k\n", "a.f90:1: Warning: the module 'm' begun here has no end"},
+        {"module m\ncontains\nsubroutine s(a)\ninteger :: a\n",
+         "a.f90:3: Warning: the subroutine 's' begun here has no end"},
+        {"module m\ntype t\ninteger :: c\n", "a.f90:2: Warning: the type 't' begun here has no end"},
+        {"x = 1\nend\nend\n", "a.f90:2: Warning: this end statement closes no open unit"},
+        {"#:include \"common.fypp\"\nmodule m\ncontains\n  #:for k in KINDS\n  subroutine s_${k}$(x)\n"
+         "  end subroutine s_${k}$\n  #:endfor\nend module m\n",
+         "a.f90:5: Warning: the subroutine 's_' begun here has no end; the file holds directives of another "
+         "preprocessor ('#:for k in KINDS' at line 4); nothing of this file is documented"},
     };
     const char *next = "module n\npublic :: f\ncontains\nfunction f(x)\nreal :: x\nend function\nend module\n";
     const std::string alone = fscan("b.f90", next);
@@ -375,21 +382,16 @@ TEST_F(FortranScannerTest, AbortReportsAndLeavesNoState)
         QStrList files;
         std::string a = dir.write("a.f90", c.text);
         std::string b = dir.write("b.f90", next);
-        testing::internal::CaptureStderr();
+        std::string log = dir.path() + "/warnings.log";
+        Config_getString("WARN_LOGFILE") = log.c_str();
+        initWarningFormat();
         scanner.parseInput(a.c_str(), c.text, root.get(), FALSE, files);
-        std::string err = testing::internal::GetCapturedStderr();
-        std::string stars(68, '*');
-        std::string expected = c.report;
-        size_t at = expected.find("***");
-        if (at == std::string::npos)
-        {
-            expected = stars + "\n" + substitute(expected.c_str(), "a.f90", a.c_str()).data() + stars + "\n";
-        }
-        else
-        {
-            expected = expected.substr(0, at) + stars + "\n";
-        }
-        EXPECT_EQ(0u, err.find(expected)) << c.text << err;
+        resetWarningState();
+        Config_getString("WARN_LOGFILE") = "";
+        std::ifstream in(log);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        EXPECT_EQ(0u, ss.str().find(dir.path() + "/" + c.report)) << c.text << ss.str();
         QListIterator<Entry> it(*root->children());
         for (Entry *e; (e = it.current()); ++it)
         {
