@@ -276,18 +276,45 @@ TEST_F(FortranScannerTest, LineJoiningKeepsLineNumbers)
 {
     static const Case cases[] = {
         {"continued head", "subroutine s(a, &\n       & b)\nend subroutine\nsubroutine t\nend\n",
-         "FUNCTION name=\"s\" type=\"subroutine\" args=\"(a, b)\" body=1--1\n"
-         "FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4--1\n"},
+         "FUNCTION name=\"s\" type=\"subroutine\" args=\"(a, b)\" body=1-3\n"
+         "FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4-5\n"},
         {"statements on one line", "program p\nx = 1; y = 2\ncontains\nsubroutine t\nend\nend\n",
-         "FUNCTION name=\"p\" type=\"program\" args=\"\" body=1--1\n"
-         "  FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4--1\n"},
+         "FUNCTION name=\"p\" type=\"program\" args=\"\" body=1-6\n"
+         "  FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4-5\n"},
         {"a comment behind a cut-off argument", "subroutine s(a, & !< first\n   b)\nend\n",
-         "FUNCTION name=\"s\" type=\"subroutine\" args=\"(a, b)\" body=1--1\n"},
+         "FUNCTION name=\"s\" type=\"subroutine\" args=\"(a, b)\" body=1-3\n"},
         {"literal holding ! and ;", "program p\nprint *, 'a;b ! c'\ncontains\nsubroutine t\nend\nend\n",
-         "FUNCTION name=\"p\" type=\"program\" args=\"\" body=1--1\n"
-         "  FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4--1\n"},
+         "FUNCTION name=\"p\" type=\"program\" args=\"\" body=1-6\n"
+         "  FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4-5\n"},
     };
     runCases(std::begin(cases), std::end(cases), {"body"});
+}
+
+// Every unit, type, interface and procedure has the line it begins on and
+// the line of its end statement, so that its location is known.
+TEST_F(FortranScannerTest, EntriesHaveTheirLines)
+{
+    static const Case cases[] = {
+        {"module with a type, an interface and procedures",
+         "!> Doc.\nmodule m\n  integer :: v\n  type :: t\n    real :: x\n  end type t\n"
+         "  interface g\n    module procedure s\n  end interface\n"
+         "contains\n  subroutine s(a)\n    integer :: a\n  end subroutine s\n"
+         "  integer function f()\n  end function\nend module m\n",
+         "CLASS name=\"m\" type=\"program\" args=\"\" line=2 body=2-16\n"
+         "  VARIABLE name=\"v\" type=\"integer\" args=\"\" line=3 body=3--1\n"
+         "  CLASS name=\"m::t\" type=\"\" args=\"\" line=4 body=4-6\n"
+         "    VARIABLE name=\"x\" type=\"real\" args=\"\" line=5 body=5--1\n"
+         "  CLASS name=\"m::g\" type=\"generic\" args=\"\" line=7 body=7-9\n"
+         "    FUNCTION name=\"s\" type=\"subroutine\" args=\"(a)\" line=11 body=11-13\n"
+         "  FUNCTION name=\"s\" type=\"subroutine\" args=\"(a)\" line=11 body=11-13\n"
+         "  FUNCTION name=\"f\" type=\"integer function\" args=\"()\" line=14 body=14-15\n"},
+    };
+    runCases(std::begin(cases), std::end(cases), {"line", "body"});
+    static const Case fixedForm[] = {
+        {"fixed form", "*> Doc.\n      SUBROUTINE DAXPY(N)\n      INTEGER N\n      END\n",
+         "FUNCTION name=\"daxpy\" type=\"subroutine\" args=\"(N)\" line=2 body=2-4\n"},
+    };
+    runCases(std::begin(fixedForm), std::end(fixedForm), {"line", "body"}, "a.f");
 }
 
 TEST_F(FortranScannerTest, FixedFormDetection)
