@@ -184,6 +184,36 @@ TEST_F(FortranScannerTest, AccessStatementsReachTheNamesTheyList)
     runCases(cases, std::end(cases), {"prot"});
 }
 
+// Submodules are read as units of their own; the bodies of separate module
+// procedures give their documentation to the interfaces that declare them.
+TEST_F(FortranScannerTest, SubmodulesAndSeparateModuleProcedures)
+{
+    static const Case cases[] = {
+        {"a submodule alone",
+         "submodule (shapes) shapes_impl\ncontains\n  !> Area body.\n  module function area(r) result(a)\n"
+         "    real, intent(in) :: r\n    real :: a\n  end function area\nend submodule shapes_impl\n",
+         "CLASS name=\"shapes_impl\" type=\"program\" args=\"\" brief=\"\"\n"
+         "  FUNCTION name=\"area\" type=\"real function\" args=\"(r)\" brief=\" Area body. \"\n"},
+        {"module and submodule in one file",
+         "module shapes\n  interface\n    module function area(r) result(a)\n      real, intent(in) :: r\n"
+         "      real :: a\n    end function area\n    module subroutine grow(r)\n      real :: r\n"
+         "    end subroutine grow\n  end interface\nend module shapes\n"
+         "submodule (shapes) shapes_impl\ncontains\n  !> Area body.\n  module function area(r) result(a)\n"
+         "    real, intent(in) :: r\n    real :: a\n  end function area\n  !> Grows.\n  module procedure grow\n"
+         "    r = r * 2\n  end procedure grow\nend submodule shapes_impl\n",
+         "CLASS name=\"shapes\" type=\"program\" args=\"\" brief=\"\"\n"
+         "  CLASS name=\"shapes::area\" type=\"\" args=\"\" brief=\"\"\n"
+         "    FUNCTION name=\"area\" type=\"real function\" args=\"(r)\" brief=\" Area body. \"\n"
+         "  CLASS name=\"shapes::grow\" type=\"\" args=\"\" brief=\"\"\n"
+         "    FUNCTION name=\"grow\" type=\"subroutine\" args=\"(r)\" brief=\" Grows. \"\n"
+         "CLASS name=\"shapes_impl\" type=\"program\" args=\"\" brief=\"\"\n"
+         "  FUNCTION name=\"area\" type=\"real function\" args=\"(r)\" brief=\" Area body. \"\n"
+         "  FUNCTION name=\"grow\" type=\"subroutine\" args=\"(r)\" brief=\" Grows. \"\n"},
+        {"a submodule of a submodule", "submodule (shapes:shapes_impl) deeper\nend submodule\n", "CLASS name=\"deeper\" type=\"program\" args=\"\" brief=\"\"\n"},
+    };
+    runCases(std::begin(cases), std::end(cases), {"brief"});
+}
+
 TEST_F(FortranScannerTest, ArgumentTypes)
 {
     TempDir dir;
