@@ -240,3 +240,52 @@ for n in 13 14 15; do
   grep -qE "name=\"l000$n\"></a>.*<span class=\"comment\">!" "$main" || fail "line $n of the kept block: $(grep -F "l000$n" "$main")"
 done
 cd ..
+
+# A module that is private by default and lists its public names, and a
+# submodule in a file read before the module's: the listed type and the
+# interfaces have pages, and the bodies' documentation reaches them.
+mkdir -p sub/src && cd sub
+cat > src/shapes.f90 <<'F'
+!> Shapes.
+module shapes
+  implicit none
+  private
+  public :: point, area
+  !> A point.
+  type :: point
+    real :: x !< abscissa
+  end type point
+  interface
+    module function area(r) result(a)
+      real, intent(in) :: r
+      real :: a
+    end function area
+  end interface
+end module shapes
+F
+cat > src/impl.f90 <<'F'
+!> The bodies.
+submodule (shapes) shapes_impl
+  implicit none
+contains
+  !> Area body.
+  module function area(r) result(a)
+    real, intent(in) :: r
+    real :: a
+    a = 3.14 * r * r
+  end function area
+end submodule shapes_impl
+F
+if command -v gfortran >/dev/null 2>&1; then
+  (mkdir -p gf && cd gf && gfortran -fsyntax-only ../src/shapes.f90 ../src/impl.f90) || fail "the submodule fixture is not valid Fortran"
+fi
+printf 'INPUT = src/impl.f90 src/shapes.f90\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
+run
+expect_eq "submodule status" 0 "$rc"
+html=out/html
+[ -f $html/typeshapes_1_1point.html ] || fail "no page for the listed type: $(ls $html)"
+grep -qF 'abscissa' $html/typeshapes_1_1point.html || fail "the type's component"
+grep -qF 'Area body.' $html/interfaceshapes_1_1area.html || fail "the body's documentation on the interface"
+grep -qF 'Area body.' $html/moduleshapes__impl.html || fail "the submodule's page"
+if grep -qF 'nothing of this file' warn.log; then fail "a file given up on: $(cat warn.log)"; fi
+cd ..
