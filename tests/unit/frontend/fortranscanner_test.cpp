@@ -272,7 +272,9 @@ TEST_F(FortranScannerTest, PlainCommentLinesInsideDocumentation)
         {"rule under a heading",
          "!> \\par Purpose:\n!  =====\n!> \\verbatim\n!> text\n!> \\endverbatim\nsubroutine s()\nend subroutine\n",
          "FUNCTION name=\"s\" type=\"subroutine\" args=\"()\" brief=\"\" doc=\"\\par Purpose:\n@verbatim \n text\n \\endverbatim \"\n"},
-        {"empty plain comment", "!> First line.\n!\n!! Second line.\nsubroutine t()\nend subroutine\n", "FUNCTION name=\"t\" type=\"subroutine\" args=\"()\" brief=\" First line.\n Second line. \" doc=\"\"\n"},
+        {"empty plain comment", "!> First line.\n!\n!! Second line.\nsubroutine t()\nend subroutine\n",
+         "FUNCTION name=\"t\" type=\"subroutine\" args=\"()\" brief=\" First line.\n Second line. \" doc=\"\"\n"},
+        {"two plain lines", "!> First line.\n!  =====\n!\n!! Second line.\nsubroutine t()\nend subroutine\n", "FUNCTION name=\"t\" type=\"subroutine\" args=\"()\" brief=\" First line.\n Second line. \" doc=\"\"\n"},
         {"a plain comment after the block still ends it",
          "!> Only this.\n! not documentation\nsubroutine u()\nend subroutine\n", "FUNCTION name=\"u\" type=\"subroutine\" args=\"()\" brief=\" Only this. \" doc=\"\"\n"},
     };
