@@ -275,6 +275,10 @@ TEST_F(FortranScannerTest, PlainCommentLinesInsideDocumentation)
         {"empty plain comment", "!> First line.\n!\n!! Second line.\nsubroutine t()\nend subroutine\n",
          "FUNCTION name=\"t\" type=\"subroutine\" args=\"()\" brief=\" First line.\n Second line. \" doc=\"\"\n"},
         {"two plain lines", "!> First line.\n!  =====\n!\n!! Second line.\nsubroutine t()\nend subroutine\n", "FUNCTION name=\"t\" type=\"subroutine\" args=\"()\" brief=\" First line.\n Second line. \" doc=\"\"\n"},
+        {"a group's block ends at a plain comment",
+         "!> \\addtogroup gesv\n!> \\brief Solvers.\n!\n!> Solves.\nsubroutine v()\nend subroutine\n",
+         "GROUPDOC name=\"gesv\" type=\"\" args=\"\" brief=\"\nSolvers. \" doc=\"\"\n"
+         "FUNCTION name=\"v\" type=\"subroutine\" args=\"()\" brief=\" Solves. \" doc=\"\"\n"},
         {"a plain comment after the block still ends it",
          "!> Only this.\n! not documentation\nsubroutine u()\nend subroutine\n", "FUNCTION name=\"u\" type=\"subroutine\" args=\"()\" brief=\" Only this. \" doc=\"\"\n"},
     };
