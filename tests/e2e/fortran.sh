@@ -91,7 +91,7 @@ else
   echo "gfortran is not installed: the fixture's Fortran is not checked"
 fi
 
-printf 'INPUT = src bad\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nPREDEFINED = FAST\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nHTML_TIMESTAMP = NO\n' > Vezuzida
+printf 'INPUT = src bad\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nPREDEFINED = FAST\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
 run
 expect_eq "status" 0 "$rc"
 grep -qxF "Parsing file $PWD/src/geo.f90..." out.txt || fail "geo.f90 not parsed: $(head -20 out.txt)"
@@ -99,16 +99,13 @@ grep -qxF "Prepassing fixed form of $PWD/src/old.f" out.txt || fail "no prepass 
 grep -qxF "Preprocessing $PWD/src/opt.F90..." out.txt || fail "opt.F90 not preprocessed"
 if grep -qF "Preprocessing $PWD/src/geo.f90" out.txt; then fail "geo.f90 preprocessed"; fi
 
-stars='********************************************************************'
-expect_eq "reports" "$stars
-Error in file $PWD/bad/b1.f90 line: 4, state: 10
-$stars
-$stars
-Error in file $PWD/bad/b2.f90 line: 6, state: 4
-$stars
-parse error in end <scopename>$stars
-Error in file $PWD/bad/b3.f90 line: 1, state: 6
-$stars" "$(grep -v 'Warning' err.txt)"
+# The files given up on are reported as warnings, in the log too, at the
+# line of the unit left open.
+expect_eq "reports" "$PWD/bad/b1.f90:1: Warning: the module 'cut' begun here has no end; nothing of this file is documented
+$PWD/bad/b2.f90:3: Warning: the subroutine 's' begun here has no end; nothing of this file is documented
+$PWD/bad/b3.f90:1: Warning: this end statement closes no open unit; nothing of this file is documented" \
+  "$(grep -F 'nothing of this file' warn.log)"
+if grep -qF 'Error in file' err.txt; then fail "a report outside the reporters: $(grep -F 'Error in' err.txt)"; fi
 
 html=out/html
 page=$html/modulegeometry.html
@@ -207,16 +204,16 @@ for want in '<span class="keyword">subroutine </span>' '<span class="keywordflow
   '<span class="stringliteral">&#39;abc&#39;</span>'; do
   grep -qF "$want" "$main" || fail "main.f90's listing lacks $want"
 done
-# MyFunc is written as its key and linked to its documentation, with the
-# blanks before its arguments.
-myfunc=$(grep -o 'CALL <a class="code" href="[^"]*">myfunc</a> (a)' "$main") || fail "MyFunc not linked: $(grep -F 'CALL' "$main")"
+# MyFunc is written as the file has it and linked to its documentation,
+# with the blanks before its arguments; CALL is a keyword.
+myfunc=$(grep -o '<span class="keyword">CALL</span> <a class="code" href="[^"]*">MyFunc</a> (a)' "$main") || fail "MyFunc not linked: $(grep -F 'CALL' "$main")"
 target=${myfunc#*href=\"}; target=${target%%\"*}
 grep -qF "name=\"${target#*#}\"" "$html/${target%%#*}" || grep -qF "id=\"${target#*#}\"" "$html/${target%%#*}" ||
   fail "myfunc's link reaches no anchor: $target"
 # Only the names of the ONLY list link, and only until the unit's END.
-grep -qE 'call <a class="code" href="[^"]*">twice</a>\(a\)' "$main" || fail "twice not linked"
-grep -qF 'call half(a)' "$main" || fail "half linked though not in the ONLY list"
-grep -qF 'call twice(y)' "$main" || fail "twice linked after the unit's END"
+grep -qE 'call</span> <a class="code" href="[^"]*">twice</a>\(a\)' "$main" || fail "twice not linked"
+grep -qF 'call</span> half(a)' "$main" || fail "half linked though not in the ONLY list"
+grep -qF 'call</span> twice(y)' "$main" || fail "twice linked after the unit's END"
 # A module variable named like the subroutine is never linked.
 if grep -qF '>myfunc</a>' $html/store_8f90_source.html; then fail "store's variable linked"; fi
 # The three-line block before myfunc leaves three line numbers out.
@@ -242,4 +239,53 @@ expect_eq "unstripped status" 0 "$rc"
 for n in 13 14 15; do
   grep -qE "name=\"l000$n\"></a>.*<span class=\"comment\">!" "$main" || fail "line $n of the kept block: $(grep -F "l000$n" "$main")"
 done
+cd ..
+
+# A module that is private by default and lists its public names, and a
+# submodule in a file read before the module's: the listed type and the
+# interfaces have pages, and the bodies' documentation reaches them.
+mkdir -p sub/src && cd sub
+cat > src/shapes.f90 <<'F'
+!> Shapes.
+module shapes
+  implicit none
+  private
+  public :: point, area
+  !> A point.
+  type :: point
+    real :: x !< abscissa
+  end type point
+  interface
+    module function area(r) result(a)
+      real, intent(in) :: r
+      real :: a
+    end function area
+  end interface
+end module shapes
+F
+cat > src/impl.f90 <<'F'
+!> The bodies.
+submodule (shapes) shapes_impl
+  implicit none
+contains
+  !> Area body.
+  module function area(r) result(a)
+    real, intent(in) :: r
+    real :: a
+    a = 3.14 * r * r
+  end function area
+end submodule shapes_impl
+F
+if command -v gfortran >/dev/null 2>&1; then
+  (mkdir -p gf && cd gf && gfortran -fsyntax-only ../src/shapes.f90 ../src/impl.f90) || fail "the submodule fixture is not valid Fortran"
+fi
+printf 'INPUT = src/impl.f90 src/shapes.f90\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
+run
+expect_eq "submodule status" 0 "$rc"
+html=out/html
+[ -f $html/typeshapes_1_1point.html ] || fail "no page for the listed type: $(ls $html)"
+grep -qF 'abscissa' $html/typeshapes_1_1point.html || fail "the type's component"
+grep -qF 'Area body.' $html/interfaceshapes_1_1area.html || fail "the body's documentation on the interface"
+grep -qF 'Area body.' $html/moduleshapes__impl.html || fail "the submodule's page"
+if grep -qF 'nothing of this file' warn.log; then fail "a file given up on: $(cat warn.log)"; fi
 cd ..

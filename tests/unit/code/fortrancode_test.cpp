@@ -162,16 +162,18 @@ TEST_F(FortranCodeTest, TheFirstStatementDecidesTheSourceForm)
 TEST_F(FortranCodeTest, TokensInTheirClasses)
 {
     static const Case cases[] = {
-        {"CALL is plain, the name after it a use", "x\nCALL foo(x)\n", "|x$\n|CALL foo(x)$\n"},
-        {"the blanks before the arguments stay", "x\ncall foo (x)\n", "|x$\n|call foo (x)$\n"},
+        {"CALL is a keyword, the name after it a use", "x\nCALL foo(x)\n", "|x$\n|<keyword>CALL</> foo(x)$\n"},
+        {"declared names as written", "INTEGER INFO, LDA, LDB\n", "|<keywordtype>INTEGER</> INFO, LDA, LDB$\n"},
+        {"a called name as written", "x\n      CALL DGETRF( M, N )\n", "|x$\n|      <keyword>CALL</> DGETRF( M, N )$\n"},
+        {"the blanks before the arguments stay", "x\ncall foo (x)\n", "|x$\n|<keyword>call</> foo (x)$\n"},
         {"a keyword followed by blanks and a parenthesis", "if (x) then\n",
          "|<keywordflow>if</> (x) <keywordflow>then</>$\n"},
         {"statement keywords in free form", "x\nContains\nClose (1)\nCommon /b/ x\n",
          "|x$\n|<keyword>Contains</>$\n|<keyword>Close</> (1)$\n|<keyword>Common</> /b/ x$\n"},
         {"END DO and ENDIF", "end do\nENDIF\n", "|<keywordflow>end do</>$\n|<keywordflow>ENDIF</>$\n"},
-        {"END SUBROUTINE with a name", "end subroutine Foo\n", "|<keyword>end subroutine </>foo$\n"},
+        {"END SUBROUTINE with a name", "end subroutine Foo\n", "|<keyword>end subroutine </>Foo$\n"},
         {"END then a comma is a name", "end, x\n", "|end, x$\n"},
-        {"REAL then a tab is a name", "REAL\tx\n", "|real\tx$\n"},
+        {"REAL then a tab is a name", "REAL\tx\n", "|REAL\tx$\n"},
         {"a declaration", "integer(kind=4), intent(in) :: a, b\n",
          "|<keywordtype>integer(kind=4)</>, <keywordtype>intent(in)</> :: a, b$\n"},
         {"a comment and a string", "s = 'abc' ! note\n",
@@ -181,7 +183,7 @@ TEST_F(FortranCodeTest, TokensInTheirClasses)
         {"an escaped double quote", "s = \"a\\\"b\"\n", "|s = <stringliteral>\"a\\\"b\"</>$\n"},
         {"a string over a line end", "s = 'a\nb'\n", "|s = <stringliteral>'a</>$\n|<stringliteral></><stringliteral>b'</>$\n"},
         {"an operator inside a string stays in it", "s = 'a .eq. b'\n", "|s = <stringliteral>'a .eq. b'</>$\n"},
-        {"dots around TRUE are single characters", "x = .TRUE. .and. y\n", "|x = .true. .and. y$\n"},
+        {"dots around TRUE are single characters", "x = .TRUE. .and. y\n", "|x = .TRUE. .and. y$\n"},
         {"a preprocessor line", "#ifdef X\nx\n", "|<preprocessor>#ifdef X</>$\n|<preprocessor></>x$\n"},
         {"a component is not linked", "a%Val = 1\n", "|a%Val = 1$\n"},
         {"a USE line end leaves both states once", "use m, only: a, b\nx\n",
@@ -300,10 +302,11 @@ TEST_F(FortranCodeLinksTest, UseStatementsDecideWhatLinks)
     }
 }
 
-TEST_F(FortranCodeLinksTest, NamesAreWrittenInLowerCaseAndLocalsHideProcedures)
+TEST_F(FortranCodeLinksTest, NamesAreWrittenAsInTheFileAndLocalsHideProcedures)
 {
-    EXPECT_EQ(run("x\nCALL MyFunc (x)\n"), "|x$\n|CALL " + link(myfunc) + " (x)$\n");
-    EXPECT_EQ(run(" call NoSuch(x)\n"), "| call nosuch(x)$\n");
+    std::string target = link(myfunc).substr(link(myfunc).find('@'));
+    EXPECT_EQ(run("x\nCALL MyFunc (x)\n"), "|x$\n|<keyword>CALL</> [MyFunc" + target + " (x)$\n");
+    EXPECT_EQ(run(" call NoSuch(x)\n"), "| <keyword>call</> NoSuch(x)$\n");
     // The declaration lies in the body of a variable: its names are local
     // to the open unit, whatever their case, and never linked there.
     MemberDef *v = member(m, "v", fd, MemberType_Variable);
@@ -314,7 +317,8 @@ TEST_F(FortranCodeLinksTest, NamesAreWrittenInLowerCaseAndLocalsHideProcedures)
                           "end subroutine t\ncall myfunc()\nend module m\ncall myfunc()\n",
                           fd);
     // Hidden in both units, then in the module alone, then linked.
-    EXPECT_EQ(out.find(link(myfunc)), out.rfind("9 |") + 8) << out;
+    const std::string lastCall = "9 |<keyword>call</> ";
+    EXPECT_EQ(out.find(link(myfunc)), out.rfind(lastCall) + lastCall.size()) << out;
     EXPECT_NE(out.find("|<keywordtype>integer</> :: MYFUNC"), std::string::npos) << out;
 }
 
@@ -338,7 +342,9 @@ TEST_F(FortranCodeTest, TypesLinkAsWrittenInTheModuleOrInAUsedModule)
     ClassDef *t = cls("m::point");
     std::string lt = "[point@" + std::string(t->getOutputFileBase().data()) + "]";
     EXPECT_EQ(run("type(point) :: p\n").find(lt), std::string::npos);
-    EXPECT_NE(run("use m\ntype(Point) :: p\n").find(lt), std::string::npos);
+    // Found whatever its case, shown as written.
+    EXPECT_NE(run("use m\ntype(Point) :: p\n").find("[Point@" + std::string(t->getOutputFileBase().data()) + "]"),
+              std::string::npos);
     fortrancodeFreeScanner();
     EXPECT_NE(run("module m\ntype(point) :: p\n").find(lt), std::string::npos);
 }

@@ -146,6 +146,74 @@ TEST_F(FortranScannerTest, AttributesJoinTypesWhenScopesEnd)
     runCases(cases + 1, std::end(cases), {"init"});
 }
 
+// A module that is private by default and lists its public names: the
+// listed types, interfaces and procedures are public, components of a type
+// stay public unless the type says private.
+TEST_F(FortranScannerTest, AccessStatementsReachTheNamesTheyList)
+{
+    static const Case cases[] = {
+        {"listed type and subroutine",
+         "module shapes\nprivate\npublic :: point, scale\ntype :: point\n  real :: x\nend type point\n"
+         "integer :: counter\ncontains\nsubroutine scale(p)\nend subroutine scale\nend module shapes\n",
+         "CLASS name=\"shapes\" type=\"program\" args=\"\" prot=Public\n"
+         "  CLASS name=\"shapes::point\" type=\"\" args=\"\" prot=Public\n"
+         "    VARIABLE name=\"x\" type=\"real\" args=\"\" prot=Public\n"
+         "  VARIABLE name=\"counter\" type=\"integer\" args=\"\" prot=Private\n"
+         "  FUNCTION name=\"scale\" type=\"subroutine, public\" args=\"(p)\" prot=Public\n"},
+        {"listed generic interface and its procedures",
+         "module m\nprivate\npublic :: swap\ninterface swap\n  module procedure swap_i\nend interface swap\n"
+         "contains\nsubroutine swap_i(a)\nend subroutine\nend module\n",
+         "CLASS name=\"m\" type=\"program\" args=\"\" prot=Public\n"
+         "  CLASS name=\"m::swap\" type=\"generic\" args=\"\" prot=Public\n"
+         "    FUNCTION name=\"swap_i\" type=\"subroutine\" args=\"(a)\" prot=Public\n"
+         "  FUNCTION name=\"swap_i\" type=\"subroutine\" args=\"(a)\" prot=Private\n"},
+        {"private list in a public module, and a private type's public components",
+         "module m\nprivate :: hidden, t\ntype t\n  integer :: k\nend type\ntype u\n  private\n  integer :: j\nend type\n"
+         "contains\nsubroutine hidden()\nend subroutine\nsubroutine shown()\nend subroutine\nend module\n",
+         "CLASS name=\"m\" type=\"program\" args=\"\" prot=Public\n"
+         "  CLASS name=\"m::t\" type=\"\" args=\"\" prot=Private\n"
+         "    VARIABLE name=\"k\" type=\"integer\" args=\"\" prot=Public\n"
+         "  CLASS name=\"m::u\" type=\"\" args=\"\" prot=Public\n"
+         "    VARIABLE name=\"j\" type=\"integer\" args=\"\" prot=Private\n"
+         "  FUNCTION name=\"hidden\" type=\"subroutine, private\" args=\"()\" prot=Private\n"
+         "  FUNCTION name=\"shown\" type=\"subroutine\" args=\"()\" prot=Public\n"},
+        {"public attribute in a declaration", "module m\nprivate\ninteger, public :: n\nend module\n",
+         "CLASS name=\"m\" type=\"program\" args=\"\" prot=Public\n"
+         "  VARIABLE name=\"n\" type=\"integer, public\" args=\"\" prot=Public\n"},
+    };
+    runCases(cases, std::end(cases), {"prot"});
+}
+
+// Submodules are read as units of their own; the bodies of separate module
+// procedures give their documentation to the interfaces that declare them.
+TEST_F(FortranScannerTest, SubmodulesAndSeparateModuleProcedures)
+{
+    static const Case cases[] = {
+        {"a submodule alone",
+         "submodule (shapes) shapes_impl\ncontains\n  !> Area body.\n  module function area(r) result(a)\n"
+         "    real, intent(in) :: r\n    real :: a\n  end function area\nend submodule shapes_impl\n",
+         "CLASS name=\"shapes_impl\" type=\"program\" args=\"\" brief=\"\"\n"
+         "  FUNCTION name=\"area\" type=\"real function\" args=\"(r)\" brief=\" Area body. \"\n"},
+        {"module and submodule in one file",
+         "module shapes\n  interface\n    module function area(r) result(a)\n      real, intent(in) :: r\n"
+         "      real :: a\n    end function area\n    module subroutine grow(r)\n      real :: r\n"
+         "    end subroutine grow\n  end interface\nend module shapes\n"
+         "submodule (shapes) shapes_impl\ncontains\n  !> Area body.\n  module function area(r) result(a)\n"
+         "    real, intent(in) :: r\n    real :: a\n  end function area\n  !> Grows.\n  module procedure grow\n"
+         "    r = r * 2\n  end procedure grow\nend submodule shapes_impl\n",
+         "CLASS name=\"shapes\" type=\"program\" args=\"\" brief=\"\"\n"
+         "  CLASS name=\"shapes::area\" type=\"\" args=\"\" brief=\"\"\n"
+         "    FUNCTION name=\"area\" type=\"real function\" args=\"(r)\" brief=\" Area body. \"\n"
+         "  CLASS name=\"shapes::grow\" type=\"\" args=\"\" brief=\"\"\n"
+         "    FUNCTION name=\"grow\" type=\"subroutine\" args=\"(r)\" brief=\" Grows. \"\n"
+         "CLASS name=\"shapes_impl\" type=\"program\" args=\"\" brief=\"\"\n"
+         "  FUNCTION name=\"area\" type=\"real function\" args=\"(r)\" brief=\" Area body. \"\n"
+         "  FUNCTION name=\"grow\" type=\"subroutine\" args=\"(r)\" brief=\" Grows. \"\n"},
+        {"a submodule of a submodule", "submodule (shapes:shapes_impl) deeper\nend submodule\n", "CLASS name=\"deeper\" type=\"program\" args=\"\" brief=\"\"\n"},
+    };
+    runCases(std::begin(cases), std::end(cases), {"brief"});
+}
+
 TEST_F(FortranScannerTest, ArgumentTypes)
 {
     TempDir dir;
@@ -196,6 +264,33 @@ TEST_F(FortranScannerTest, DocumentationComments)
     runCases(std::begin(cases), std::end(cases), {"brief", "doc"});
 }
 
+// A plain comment line between documentation lines (LAPACK's rules under
+// its headings) neither ends the block nor joins the lines around it.
+TEST_F(FortranScannerTest, PlainCommentLinesInsideDocumentation)
+{
+    static const Case freeForm[] = {
+        {"rule under a heading",
+         "!> \\par Purpose:\n!  =====\n!> \\verbatim\n!> text\n!> \\endverbatim\nsubroutine s()\nend subroutine\n",
+         "FUNCTION name=\"s\" type=\"subroutine\" args=\"()\" brief=\"\" doc=\"\\par Purpose:\n@verbatim \n text\n \\endverbatim \"\n"},
+        {"empty plain comment", "!> First line.\n!\n!! Second line.\nsubroutine t()\nend subroutine\n",
+         "FUNCTION name=\"t\" type=\"subroutine\" args=\"()\" brief=\" First line.\n Second line. \" doc=\"\"\n"},
+        {"two plain lines", "!> First line.\n!  =====\n!\n!! Second line.\nsubroutine t()\nend subroutine\n", "FUNCTION name=\"t\" type=\"subroutine\" args=\"()\" brief=\" First line.\n Second line. \" doc=\"\"\n"},
+        {"a group's block ends at a plain comment",
+         "!> \\addtogroup gesv\n!> \\brief Solvers.\n!\n!> Solves.\nsubroutine v()\nend subroutine\n",
+         "GROUPDOC name=\"gesv\" type=\"\" args=\"\" brief=\"\nSolvers. \" doc=\"\"\n"
+         "FUNCTION name=\"v\" type=\"subroutine\" args=\"()\" brief=\" Solves. \" doc=\"\"\n"},
+        {"a plain comment after the block still ends it",
+         "!> Only this.\n! not documentation\nsubroutine u()\nend subroutine\n", "FUNCTION name=\"u\" type=\"subroutine\" args=\"()\" brief=\" Only this. \" doc=\"\"\n"},
+    };
+    runCases(std::begin(freeForm), std::end(freeForm), {"brief", "doc"});
+    static const Case fixedForm[] = {
+        {"rule under a heading",
+         "*> \\par Purpose:\n*  =====\n*> \\verbatim\n*> text\n*> \\endverbatim\n      SUBROUTINE S\n      END\n",
+         "FUNCTION name=\"s\" type=\"subroutine\" args=\"\" brief=\"\" doc=\"\\par Purpose:\n@verbatim \n text\n \\endverbatim \"\n"},
+    };
+    runCases(std::begin(fixedForm), std::end(fixedForm), {"brief", "doc"}, "a.f");
+}
+
 TEST_F(FortranScannerTest, IntentWinsOverATagWithAWarning)
 {
     TempDir dir;
@@ -217,18 +312,45 @@ TEST_F(FortranScannerTest, LineJoiningKeepsLineNumbers)
 {
     static const Case cases[] = {
         {"continued head", "subroutine s(a, &\n       & b)\nend subroutine\nsubroutine t\nend\n",
-         "FUNCTION name=\"s\" type=\"subroutine\" args=\"(a, b)\" body=1--1\n"
-         "FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4--1\n"},
+         "FUNCTION name=\"s\" type=\"subroutine\" args=\"(a, b)\" body=1-3\n"
+         "FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4-5\n"},
         {"statements on one line", "program p\nx = 1; y = 2\ncontains\nsubroutine t\nend\nend\n",
-         "FUNCTION name=\"p\" type=\"program\" args=\"\" body=1--1\n"
-         "  FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4--1\n"},
+         "FUNCTION name=\"p\" type=\"program\" args=\"\" body=1-6\n"
+         "  FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4-5\n"},
         {"a comment behind a cut-off argument", "subroutine s(a, & !< first\n   b)\nend\n",
-         "FUNCTION name=\"s\" type=\"subroutine\" args=\"(a, b)\" body=1--1\n"},
+         "FUNCTION name=\"s\" type=\"subroutine\" args=\"(a, b)\" body=1-3\n"},
         {"literal holding ! and ;", "program p\nprint *, 'a;b ! c'\ncontains\nsubroutine t\nend\nend\n",
-         "FUNCTION name=\"p\" type=\"program\" args=\"\" body=1--1\n"
-         "  FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4--1\n"},
+         "FUNCTION name=\"p\" type=\"program\" args=\"\" body=1-6\n"
+         "  FUNCTION name=\"t\" type=\"subroutine\" args=\"\" body=4-5\n"},
     };
     runCases(std::begin(cases), std::end(cases), {"body"});
+}
+
+// Every unit, type, interface and procedure has the line it begins on and
+// the line of its end statement, so that its location is known.
+TEST_F(FortranScannerTest, EntriesHaveTheirLines)
+{
+    static const Case cases[] = {
+        {"module with a type, an interface and procedures",
+         "!> Doc.\nmodule m\n  integer :: v\n  type :: t\n    real :: x\n  end type t\n"
+         "  interface g\n    module procedure s\n  end interface\n"
+         "contains\n  subroutine s(a)\n    integer :: a\n  end subroutine s\n"
+         "  integer function f()\n  end function\nend module m\n",
+         "CLASS name=\"m\" type=\"program\" args=\"\" line=2 body=2-16\n"
+         "  VARIABLE name=\"v\" type=\"integer\" args=\"\" line=3 body=3--1\n"
+         "  CLASS name=\"m::t\" type=\"\" args=\"\" line=4 body=4-6\n"
+         "    VARIABLE name=\"x\" type=\"real\" args=\"\" line=5 body=5--1\n"
+         "  CLASS name=\"m::g\" type=\"generic\" args=\"\" line=7 body=7-9\n"
+         "    FUNCTION name=\"s\" type=\"subroutine\" args=\"(a)\" line=11 body=11-13\n"
+         "  FUNCTION name=\"s\" type=\"subroutine\" args=\"(a)\" line=11 body=11-13\n"
+         "  FUNCTION name=\"f\" type=\"integer function\" args=\"()\" line=14 body=14-15\n"},
+    };
+    runCases(std::begin(cases), std::end(cases), {"line", "body"});
+    static const Case fixedForm[] = {
+        {"fixed form", "*> Doc.\n      SUBROUTINE DAXPY(N)\n      INTEGER N\n      END\n",
+         "FUNCTION name=\"daxpy\" type=\"subroutine\" args=\"(N)\" line=2 body=2-4\n"},
+    };
+    runCases(std::begin(fixedForm), std::end(fixedForm), {"line", "body"}, "a.f");
 }
 
 TEST_F(FortranScannerTest, FixedFormDetection)
@@ -294,6 +416,8 @@ TEST_F(FortranScannerTest, LinesLongerThanTheBuffer)
 
 // A file the scanner gives up on: the report, emptied entries, and nothing
 // carried into the next file.
+// A file the scanner gives up on is reported as a warning at the line of
+// what it could not read, and leaves nothing behind.
 TEST_F(FortranScannerTest, AbortReportsAndLeavesNoState)
 {
     static const struct
@@ -301,10 +425,15 @@ TEST_F(FortranScannerTest, AbortReportsAndLeavesNoState)
         const char *text;
         const char *report;
     } cases[] = {
-        {"module m\ninteger :: k\n", "Error in file a.f90 line: 3, state: 10\n"},
-        {"module m\ncontains\nsubroutine s(a)\ninteger :: a\n", "Error in file a.f90 line: 5, state: 4\n"},
-        {"module m\ntype t\ninteger :: c\n", "Error in file a.f90 line: 4, state: 17\n"},
-        {"end\n", "parse error in end <scopename>***"},
+        {"module m\ninteger :: k\n", "a.f90:1: Warning: the module 'm' begun here has no end"},
+        {"module m\ncontains\nsubroutine s(a)\ninteger :: a\n",
+         "a.f90:3: Warning: the subroutine 's' begun here has no end"},
+        {"module m\ntype t\ninteger :: c\n", "a.f90:2: Warning: the type 't' begun here has no end"},
+        {"x = 1\nend\nend\n", "a.f90:2: Warning: this end statement closes no open unit"},
+        {"#:include \"common.fypp\"\nmodule m\ncontains\n  #:for k in KINDS\n  subroutine s_${k}$(x)\n"
+         "  end subroutine s_${k}$\n  #:endfor\nend module m\n",
+         "a.f90:5: Warning: the subroutine 's_' begun here has no end; the file holds directives of another "
+         "preprocessor ('#:for k in KINDS' at line 4); nothing of this file is documented"},
     };
     const char *next = "module n\npublic :: f\ncontains\nfunction f(x)\nreal :: x\nend function\nend module\n";
     const std::string alone = fscan("b.f90", next);
@@ -316,21 +445,16 @@ TEST_F(FortranScannerTest, AbortReportsAndLeavesNoState)
         QStrList files;
         std::string a = dir.write("a.f90", c.text);
         std::string b = dir.write("b.f90", next);
-        testing::internal::CaptureStderr();
+        std::string log = dir.path() + "/warnings.log";
+        Config_getString("WARN_LOGFILE") = log.c_str();
+        initWarningFormat();
         scanner.parseInput(a.c_str(), c.text, root.get(), FALSE, files);
-        std::string err = testing::internal::GetCapturedStderr();
-        std::string stars(68, '*');
-        std::string expected = c.report;
-        size_t at = expected.find("***");
-        if (at == std::string::npos)
-        {
-            expected = stars + "\n" + substitute(expected.c_str(), "a.f90", a.c_str()).data() + stars + "\n";
-        }
-        else
-        {
-            expected = expected.substr(0, at) + stars + "\n";
-        }
-        EXPECT_EQ(0u, err.find(expected)) << c.text << err;
+        resetWarningState();
+        Config_getString("WARN_LOGFILE") = "";
+        std::ifstream in(log);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        EXPECT_EQ(0u, ss.str().find(dir.path() + "/" + c.report)) << c.text << ss.str();
         QListIterator<Entry> it(*root->children());
         for (Entry *e; (e = it.current()); ++it)
         {
