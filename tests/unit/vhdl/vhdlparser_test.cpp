@@ -120,6 +120,10 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
          "  VARIABLE name=\"pi\" type=\"%is%new%work.q\" args=\"package\" spec=0x14 prot=Public\n"},
         {"configuration c of e is for rtl end for; end configuration;",
          "VARIABLE name=\"c\" type=\"e\" args=\"configuration\" spec=0x18 prot=Public\n"},
+        // A name holding a double quote leaves the rest of the file as it is.
+        {"entity \\a\"b\\ is\nend entity;\n--! second\nentity top is\nend entity;\n",
+         "CLASS name=\"\\a\"b\\\" type=\"\" args=\"\" spec=0x2 prot=Public\n"
+         "CLASS name=\"top\" type=\"\" args=\"\" spec=0x2 prot=Public\n"},
         // A block's port clause with its map: kind 0.
         {"architecture a of e is begin b : block port (p : in bit); port map (p => s); begin end block; end;",
          "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 prot=Private\n"

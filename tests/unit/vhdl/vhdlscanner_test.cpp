@@ -66,6 +66,8 @@ TEST_F(VhdlScannerTest, LexicalForms)
         {"X\"0F_a\" 8UX\"F\"", {260, 260}},
         {"`protect begin", {417}},
         {"\\entity\\ \\a\\\\b\\", {262, 262}},
+        // Quotes and percent signs are ordinary characters of an extended name.
+        {"\\a\"b\\ \\c%d\\ \\\"\\ x", {262, 262, 262, 262}},
         {"abcdefghijklmnopqrst abcdefghijklmnopqrstu", {262, 262}},
         {"?/= ?>= ** => <> /=", {382, 377, 400, 408, 409, 387}},
         {"a -- entity\nb", {262, 262}},
