@@ -23,6 +23,8 @@
 #include "model/namespacedef.h"
 #include "model/parserintf.h"
 #include "model/searchindexintf.h"
+#include "model/symutil.h"
+#include "config/message.h"
 #include "output/outputlist.h"
 #include "qregexp.h"
 
@@ -310,6 +312,36 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
     default:
         break;
     }
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
+// The warning for an undocumented member of a design unit
+
+namespace
+{
+
+// A unit's member is named once, as written, with its VHDL kind and the
+// unit as the reader knows it; library and use clauses are no members to
+// document.
+void warnIfUndocumented(const MemberDef *mdef)
+{
+    const ClassDef *cd = mdef->getClassDef();
+    uint64 kind = mdef->getMemberSpecifiers();
+    if (!cd || kind == 0)
+    {
+        mdef->warnIfUndocumented();
+        return;
+    }
+    if (kind == VhdlDocGen::LIBRARY || kind == VhdlDocGen::USE) return;
+    if (mdef->getMemberGroup() || mdef->hasUserDocumentation() || Config_getBool("EXTRACT_ALL") ||
+        !protectionLevelVisible(mdef->protection()) || mdef->isReference())
+        return;
+    QCString unitWord = VhdlDocGen::getProtectionName((int)cd->protection());
+    warn_undoc(mdef->getDefFileName(), mdef->getDefLine(), "Member %s (%s) of %s %s is not documented.",
+               mdef->name().data(), VhdlDocGen::trVhdlType(kind, true).lower().data(),
+               unitWord.isEmpty() ? "class" : unitWord.data(), VhdlDocGen::getClassName(cd).data());
 }
 
 } // namespace
@@ -1100,7 +1132,7 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
         }
         ol.endMemberDescription();
     }
-    mdef->warnIfUndocumented();
+    warnIfUndocumented(mdef);
 }
 
 //----------------------------------------------------------------------------

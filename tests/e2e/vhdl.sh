@@ -253,3 +253,23 @@ names = {r: n for r, n in rows}
 top = [r for r, n in rows if n == 'top']
 sys.exit(0 if top and any(r.startswith(top[0]) and r != top[0] and n == 'alu(2)' for r, n in rows) else 1)
 PY
+
+# Faults met on real designs, each checked on the pages of a small project.
+mkdir -p real
+cat > real/counter_pkg.vhd <<'VHD'
+library ieee;
+use ieee.std_logic_1164.all;
+
+--! The package.
+package counter_pkg is
+  function next_val (v : integer) return integer;
+  procedure doit (signal s : out std_logic; constant n : in integer);
+end package;
+VHD
+conf real out_real "EXTRACT_ALL = NO" "OPTIMIZE_OUTPUT_VHDL = YES" > Vreal
+run Vreal
+expect_eq "status of the real design" 0 "$rc"
+# An undocumented member is named once, as written; clauses are no members.
+grep -qF 'counter_pkg.vhd:6: Warning: Member next_val (function) of package counter_pkg is not documented.' err.txt ||
+  fail "the undocumented function: $(grep -F 'not documented' err.txt | head -5)"
+grep -E 'Member (ieee|.*std_logic_1164)' err.txt && fail "library and use clauses reported as members"
