@@ -645,10 +645,12 @@ bool VhdlDocGen::writeFuncProcDocu(const MemberDef *md, OutputList &ol, const Ar
     for (Argument *arg; (arg = ali.current());)
     {
         ol.startParameterType(first, "");
-        if (arg->defval.left(4) == "gen!") writeFormatString("generic ", ol, md);
-        if (proc)
+        bool gen = arg->defval.left(4) == "gen!";
+        if (gen) writeFormatString("generic ", ol, md);
+        QCString cls = gen ? arg->defval.mid(4) : arg->defval;
+        if (proc || !cls.isEmpty())
         {
-            startFonts(arg->defval, "keywordtype", ol);
+            startFonts(cls, "keywordtype", ol);
             ol.docify(" ");
         }
         ol.endParameterType();

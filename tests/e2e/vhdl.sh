@@ -272,4 +272,4 @@ expect_eq "status of the real design" 0 "$rc"
 # An undocumented member is named once, as written; clauses are no members.
 grep -qF 'counter_pkg.vhd:6: Warning: Member next_val (function) of package counter_pkg is not documented.' err.txt ||
   fail "the undocumented function: $(grep -F 'not documented' err.txt | head -5)"
-grep -E 'Member (ieee|.*std_logic_1164)' err.txt && fail "library and use clauses reported as members"
+if grep -E 'Member (ieee|.*std_logic_1164)' err.txt; then fail "library and use clauses reported as members"; fi
