@@ -266,6 +266,15 @@ package counter_pkg is
   procedure doit (signal s : out std_logic; constant n : in integer);
 end package;
 VHD
+cat > real/edge.vhd <<'VHD'
+--! An edge detector.
+entity EdgE is
+end entity;
+--! Its body.
+architecture Rtl of edge is
+begin
+end architecture;
+VHD
 conf real out_real "EXTRACT_ALL = NO" "OPTIMIZE_OUTPUT_VHDL = YES" > Vreal
 run Vreal
 expect_eq "status of the real design" 0 "$rc"
@@ -273,3 +282,6 @@ expect_eq "status of the real design" 0 "$rc"
 grep -qF 'counter_pkg.vhd:6: Warning: Member next_val (function) of package counter_pkg is not documented.' err.txt ||
   fail "the undocumented function: $(grep -F 'not documented' err.txt | head -5)"
 if grep -E 'Member (ieee|.*std_logic_1164)' err.txt; then fail "library and use clauses reported as members"; fi
+# Names are not case-sensitive: the architecture is found and linked.
+if grep -F 'Internal inconsistency' err.txt; then fail "the architecture's unit not found"; fi
+grep -qF 'href="classEdgE_1_1Rtl.html"' out_real/html/classEdgE.html || fail "the architecture is not linked"

@@ -124,6 +124,16 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
         {"entity \\a\"b\\ is\nend entity;\n--! second\nentity top is\nend entity;\n",
          "CLASS name=\"\\a\"b\\\" type=\"\" args=\"\" spec=0x2 prot=Public\n"
          "CLASS name=\"top\" type=\"\" args=\"\" spec=0x2 prot=Public\n"},
+        // Names are not case-sensitive: a unit's architecture and body are
+        // filed under the spelling met first.
+        {"entity EdgE is end;\narchitecture Rtl of edge is begin end;\narchitecture b of EDGE is begin end;",
+         "CLASS name=\"EdgE\" type=\"\" args=\"\" spec=0x2 prot=Public\n"
+         "CLASS name=\"EdgE::Rtl\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
+         "CLASS name=\"EdgE::b\" type=\"\" args=\"\" spec=0x4 prot=Private\n"},
+        {"package Util_Pkg is end;\npackage body util_pkg is end;",
+         "NAMESPACE name=\"Util_Pkg\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "CLASS name=\"Util_Pkg\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "CLASS name=\"_Util_Pkg\" type=\"\" args=\"\" spec=0x3 prot=Protected\n"},
         // A block's port clause with its map: kind 0.
         {"architecture a of e is begin b : block port (p : in bit); port map (p => s); begin end block; end;",
          "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
