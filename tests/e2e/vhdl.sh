@@ -264,18 +264,26 @@ use ieee.std_logic_1164.all;
 package counter_pkg is
   function next_val (v : integer) return integer;
   procedure doit (signal s : out std_logic; constant n : in integer);
+  --! A request.
+  type bus_req_t is record
+    addr : std_logic_vector(31 downto 0);
+  end record;
 end package;
 VHD
 cat > real/edge.vhd <<'VHD'
+library mylib;
+use mylib.counter_pkg.all;
 --! An edge detector.
 entity EdgE is
+  port (bus_req_i : in bus_req_t);
 end entity;
 --! Its body.
 architecture Rtl of edge is
+  signal r : bus_req_t;
 begin
 end architecture;
 VHD
-conf real out_real "EXTRACT_ALL = NO" "OPTIMIZE_OUTPUT_VHDL = YES" > Vreal
+conf real out_real "EXTRACT_ALL = NO" "OPTIMIZE_OUTPUT_VHDL = YES" "SOURCE_BROWSER = YES" > Vreal
 run Vreal
 expect_eq "status of the real design" 0 "$rc"
 # An undocumented member is named once, as written; clauses are no members.
@@ -285,3 +293,9 @@ if grep -E 'Member (ieee|.*std_logic_1164)' err.txt; then fail "library and use 
 # Names are not case-sensitive: the architecture is found and linked.
 if grep -F 'Internal inconsistency' err.txt; then fail "the architecture's unit not found"; fi
 grep -qF 'href="classEdgE_1_1Rtl.html"' out_real/html/classEdgE.html || fail "the architecture is not linked"
+# A type of a used package is linked where it is used, on the pages and in
+# the listing, whatever library the use clause names.
+for f in classEdgE.html classEdgE_1_1Rtl.html; do
+  grep -qF 'href="classcounter__pkg.html#' out_real/html/$f || fail "the package's type is not linked on $f"
+done
+expect_eq "links to the type in the listing" 2 "$(grep -c 'href="classcounter__pkg.html#' out_real/html/edge_8vhd_source.html)"
