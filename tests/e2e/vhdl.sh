@@ -43,16 +43,18 @@ diff -r out_YES/html out_NO/html > pp.diff || fail "preprocessing changed the pa
 html=out_NO/html
 grep -qF 'A small arithmetic unit.' $html/alu_8vhd.html || fail "the file's documentation"
 grep -qF 'The arithmetic unit.' $html/classalu.html || fail "the unit's documentation"
-# A code block is a miscellaneous item whose text is listed as code.
-grep -qF 'width_decl' $html/util__pkg_8vhd.html || fail "the code block"
-grep -qF '<span class="vhdlkeyword">constant</span> <span class="vhdlchar">width</span>' $html/util__pkg_8vhd.html ||
-  fail "the code block's text"
-grep -qF '<span class="mlabel">Miscellaneous</span>' $html/util__pkg_8vhd.html || fail "the code block's label"
 
 conf src out_opt "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_TAGFILE = $PWD/units.tag" > Vopt
 run Vopt
 expect_eq "status with OPTIMIZE_OUTPUT_VHDL" 0 "$rc"
 html=out_opt/html
+# A code block is a miscellaneous item of the unit it stands in, whose text
+# is listed as code.
+grep -qF 'width_decl' $html/classutil__pkg.html || fail "the code block"
+# Its names link to the unit's members.
+grep -qF '<span class="vhdlkeyword">constant</span> <span class="vhdlchar"><a class="code" href="classutil__pkg.html#' $html/classutil__pkg.html ||
+  fail "the code block's text"
+grep -qF '<span class="mlabel">Miscellaneous</span>' $html/classutil__pkg.html || fail "the code block's label"
 grep -qF '<title>My Project: Design Unit List</title>' $html/annotated.html || fail "design unit list title"
 grep -qF '<span>Design&#160;Unit&#160;List</span>' $html/annotated.html || fail "design unit list tab: $(grep -o 'tablist.*' $html/annotated.html | head -3)"
 grep -qF 'alu Entity  Reference' $html/classalu.html || fail "the unit's page title"

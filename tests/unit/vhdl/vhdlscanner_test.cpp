@@ -145,6 +145,30 @@ TEST_F(VhdlScannerTest, CodeBlocksShowTheirOwnText)
               vscan("c.vhd", text, {"doc", "spec", "body"}));
 }
 
+// A code block inside a design unit is filed in that unit; outside every
+// unit, in the file.
+TEST_F(VhdlScannerTest, CodeBlocksBelongToTheirUnit)
+{
+    struct Row
+    {
+        const char *unit, *text, *tree;
+    } rows[] = {
+        {"entity", "entity e is\n--! \\code c1\nconstant k : bit := '0';\n--! \\endcode\nend;\n",
+         "CLASS name=\"e\" type=\"\" args=\"\"\n  VARIABLE name=\"k\" type=\"bit%%:='0'\" args=\"\"\n"
+         "  VARIABLE name=\"c1\" type=\"\" args=\"\"\n"},
+        {"architecture", "architecture a of e is\n--! \\code c2\nsignal s : bit;\n--! \\endcode\nbegin end;\n",
+         "CLASS name=\"e::a\" type=\"\" args=\"\"\n  VARIABLE name=\"s\" type=\"bit%%\" args=\"\"\n"
+         "  VARIABLE name=\"c2\" type=\"\" args=\"\"\n"},
+        {"package body", "package body p is\n--! \\code c3\nconstant k : bit := '1';\n--! \\endcode\nend;\n",
+         "CLASS name=\"_p\" type=\"\" args=\"\"\n  VARIABLE name=\"k\" type=\"bit%%:='1'\" args=\"\"\n"
+         "  VARIABLE name=\"c3\" type=\"\" args=\"\"\n"},
+        {"after a unit", "entity e is end;\n--! \\code c4\nlibrary x;\n--! \\endcode\n",
+         "CLASS name=\"e\" type=\"\" args=\"\"\nVARIABLE name=\"c4\" type=\"misc\" args=\"\"\n"
+         "VARIABLE name=\"x\" type=\"_library_\" args=\"x\"\n"},
+    };
+    for (const Row &r : rows) EXPECT_EQ(r.tree, vscan("c.vhd", r.text, {})) << r.unit;
+}
+
 TEST_F(VhdlScannerTest, NothingOfOneFilePassesToTheNext)
 {
     TempDir dir;
