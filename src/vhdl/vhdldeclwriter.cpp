@@ -23,6 +23,8 @@
 #include "model/namespacedef.h"
 #include "model/parserintf.h"
 #include "model/searchindexintf.h"
+#include "model/symutil.h"
+#include "config/message.h"
 #include "output/outputlist.h"
 #include "qregexp.h"
 
@@ -31,19 +33,6 @@ namespace
 
 // The unit whose counterpart line was written last.
 const ClassDef *g_lastUnit = 0;
-
-bool isSeparator(char c)
-{
-    switch (c)
-    {
-    case '[': case ']': case '.': case '/': case ':': case '<': case '>': case ',': case ';': case '\'':
-    case '+': case '-': case '*': case '|': case '&': case '=': case '(': case ')': case '"':
-    case ' ': case '\t': case '\n': case '\r': case '\f': case '\v':
-        return true;
-    default:
-        return false;
-    }
-}
 
 template <class F>
 void onlyHtml(OutputList &ol, F f)
@@ -328,87 +317,175 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
 } // namespace
 
 //----------------------------------------------------------------------------
+// The warning for an undocumented member of a design unit
+
+namespace
+{
+
+// A unit's member is named once, as written, with its VHDL kind and the
+// unit as the reader knows it; library and use clauses are no members to
+// document.
+void warnIfUndocumented(const MemberDef *mdef)
+{
+    const ClassDef *cd = mdef->getClassDef();
+    uint64 kind = mdef->getMemberSpecifiers();
+    if (!cd || kind == 0)
+    {
+        mdef->warnIfUndocumented();
+        return;
+    }
+    if (kind == VhdlDocGen::LIBRARY || kind == VhdlDocGen::USE) return;
+    if (mdef->getMemberGroup() || mdef->hasUserDocumentation() || Config_getBool("EXTRACT_ALL") ||
+        !protectionLevelVisible(mdef->protection()) || mdef->isReference())
+        return;
+    QCString unitWord = VhdlDocGen::getProtectionName((int)cd->protection());
+    warn_undoc(mdef->getDefFileName(), mdef->getDefLine(), "Member %s (%s) of %s %s is not documented.",
+               mdef->name().data(), VhdlDocGen::trVhdlType(kind, true).lower().data(),
+               unitWord.isEmpty() ? "class" : unitWord.data(), VhdlDocGen::getClassName(cd).data());
+}
+
+} // namespace
+
+//----------------------------------------------------------------------------
 // The token formatter
+
+namespace
+{
+
+bool isWordChar(char c)
+{
+    return isalnum((unsigned char)c) || c == '_';
+}
+
+// The length of the token at `p` that is kept whole: a word or number, a
+// string or bit-string literal, a character literal, an extended identifier
+// or a compound delimiter; 1 for any other character.
+uint tokenLength(const char *d, uint p, uint len, bool afterName)
+{
+    char c = d[p];
+    auto closing = [&](uint from, char q) -> uint {
+        for (uint j = from; j < len; j++)
+            if (d[j] == q)
+            {
+                if (j + 1 < len && d[j + 1] == q) { j++; continue; } // a doubled quote stays inside
+                return j + 1 - p;
+            }
+        return 1;
+    };
+    if (isWordChar(c) || c == '#')
+    {
+        uint j = p;
+        while (j < len && (isWordChar(d[j]) || d[j] == '#' || (d[j] == '.' && isdigit((unsigned char)c) &&
+                                                                j + 1 < len && isdigit((unsigned char)d[j + 1])) ||
+                           ((d[j] == '+' || d[j] == '-') && isdigit((unsigned char)c) && j > p &&
+                            (d[j - 1] == 'e' || d[j - 1] == 'E') && d[j - 2] != '#')))
+            j++;
+        // A base specifier right before a string: x"ff", 8ub"01".
+        static const QRegExp base("[0-9]*[uUsS]?[bBoOxXdD]");
+        int mlen = 0;
+        if (j < len && d[j] == '"' && base.match(QCString(d + p, j - p), 0, &mlen) == 0 && (uint)mlen == j - p)
+        {
+            uint l = closing(j + 1, '"');
+            if (l > 1) return l;
+        }
+        return j - p;
+    }
+    if (c == '"') return closing(p + 1, '"');
+    if (c == '\\') return closing(p + 1, '\\');
+    if (c == '\'' && !afterName && p + 2 < len && d[p + 2] == '\'') return 3;
+    static const char *const compound[] = {"?/=", "?<=", "?>=", "=>", "<=", ":=", "/=", ">=", "**",
+                                           "<>", "??", "?=", "?<", "?>", "<<", ">>"};
+    for (const char *op : compound)
+    {
+        uint n = qstrlen(op);
+        if (p + n <= len && qstrncmp(d + p, op, n) == 0) return n;
+    }
+    return 1;
+}
+
+} // namespace
 
 void VhdlDocGen::formatString(const QCString &s, OutputList &ol, const MemberDef *mdef)
 {
     QCString qcs = s;
+    // The head words of a declaration's rest, not the start of a longer name.
     for (const char *prefix : {":", "is", "IS", "of", "OF"})
-        if (qcs.left(qstrlen(prefix)) == prefix) qcs = qcs.mid(qstrlen(prefix));
-    std::string out;
-    const char *p = qcs.data();
-    uint len = qcs.length();
-    for (uint j = 0; j < len; j++)
     {
-        char c = p[j];
-        char prev = j > 0 ? p[j - 1] : 0;
-        switch (c)
-        {
-        case '"': case '\'': case '(': case ')': case ',': case ':': case '[': case ']':
-            if (out.empty() || out.back() != ' ') out += ' ';
-            out += c;
-            out += ' ';
-            break;
-        case '=':
-            if (prev == ':')
-            {
-                out.back() = '=';
-                out += ' ';
-            }
-            else
-            {
-                out += " = ";
-            }
-            break;
-        default:
-            out += c;
-            break;
-        }
+        uint n = qstrlen(prefix);
+        if (qcs.left(n) == prefix && (n == 1 || qcs.length() == n || !isWordChar(qcs.at(n)))) qcs = qcs.mid(n);
     }
-    writeFormatString(QCString(out.c_str()).stripWhiteSpace(), ol, mdef);
+    writeFormatString(qcs.stripWhiteSpace(), ol, mdef);
 }
 
+// Each literal, name and compound delimiter is written whole and spaced as
+// VHDL is usually written, whatever blanks the declaration's text has, so
+// that the text stays the VHDL it was.
 void VhdlDocGen::writeFormatString(const QCString &s, OutputList &ol, const MemberDef *mdef)
 {
-    QCString qcs = s;
-    qcs += ' ';
-    ol.startBold();
-    uint p = 0;
-    const uint len = qcs.length();
-    const char *d = qcs.data();
-    while (p < len)
+    enum Kind { Name, Word, Literal, Delim };
+    struct Token
     {
-        uint j = p;
-        while (j < len && !isSeparator(d[j])) j++;
-        if (j >= len) break; // the appended blank ends every word
-        QCString word = qcs.mid(p, j - p);
-        char sep = d[j];
-        if (isNumber(word))
+        QCString text;
+        Kind kind;
+        bool space; // white space before it in the text
+    };
+    std::vector<Token> toks;
+    const uint len = s.length();
+    const char *d = s.data();
+    bool afterName = false, space = false;
+    for (uint p = 0; p < len;)
+    {
+        char c = d[p];
+        if (isspace((unsigned char)c))
         {
-            ol.docify(" ");
-            startFonts(word, "vhdldigit", ol);
-            ol.docify(" ");
+            while (p < len && isspace((unsigned char)d[p])) p++;
+            space = true;
+            continue;
         }
-        else if (!word.isEmpty())
+        uint n = tokenLength(d, p, len, afterName);
+        QCString tok = s.mid(p, n);
+        p += n;
+        Kind kind = Delim;
+        if (c == '"' || (n > 1 && (tok.at(n - 1) == '"' || (c == '\'' && n == 3))))
+            kind = Literal;
+        else if (isWordChar(c) || c == '\\')
         {
-            const QCString *cls = findKeyWord(word);
-            if (cls)
-                startFonts(word, cls->data(), ol);
-            else
-                writeStringLink(mdef, word, ol);
+            // Reserved words stand apart; types and other names take their
+            // index or arguments without a blank.
+            const QCString *cls = isNumber(tok) ? 0 : findKeyWord(tok);
+            kind = cls && *cls == "vhdlkeyword" ? Word : Name;
         }
-        char sepText[2] = {sep, 0};
-        startFonts(sepText, "vhdlchar", ol);
-        p = j + 1;
-        if (p < len && d[p] == '"')
+        afterName = kind == Name || (kind == Delim && (c == ')' || c == ']'));
+        toks.push_back({tok, kind, space});
+        space = false;
+    }
+    auto is = [](const Token &t, const char *x) { return t.kind == Delim && t.text == x; };
+    ol.startBold();
+    for (size_t i = 0; i < toks.size(); i++)
+    {
+        const Token &t = toks[i];
+        if (i > 0)
         {
-            int close = qcs.find('"', p + 2);
-            if (close != -1)
-            {
-                startFonts(qcs.mid(p, close - p + 1), "keyword", ol);
-                p = close + 1;
-            }
+            const Token &prev = toks[i - 1];
+            bool blank = t.space;
+            bool compound = t.kind == Delim && t.text.length() > 1;
+            bool prevCompound = prev.kind == Delim && prev.text.length() > 1;
+            if (compound || prevCompound || is(prev, ",")) blank = true;
+            if (is(prev, "(") || is(t, ")") || is(t, ",") || is(t, ";") || is(t, "'") || is(prev, "'") ||
+                is(t, ".") || is(prev, ".") || (is(t, "(") && (prev.kind == Name || is(prev, ")"))))
+                blank = false;
+            if (blank) ol.docify(" ");
         }
+        if (t.kind == Literal)
+            startFonts(t.text, "keyword", ol);
+        else if (t.kind == Delim)
+            startFonts(t.text, "vhdlchar", ol);
+        else if (isNumber(t.text))
+            startFonts(t.text, "vhdldigit", ol);
+        else if (const QCString *cls = findKeyWord(t.text))
+            startFonts(t.text, cls->data(), ol);
+        else
+            writeStringLink(mdef, t.text, ol);
     }
     ol.endBold();
 }
@@ -568,10 +645,12 @@ bool VhdlDocGen::writeFuncProcDocu(const MemberDef *md, OutputList &ol, const Ar
     for (Argument *arg; (arg = ali.current());)
     {
         ol.startParameterType(first, "");
-        if (arg->defval.left(4) == "gen!") writeFormatString("generic ", ol, md);
-        if (proc)
+        bool gen = arg->defval.left(4) == "gen!";
+        if (gen) writeFormatString("generic ", ol, md);
+        QCString cls = gen ? arg->defval.mid(4) : arg->defval;
+        if (proc || !cls.isEmpty())
         {
-            startFonts(arg->defval, "keywordtype", ol);
+            startFonts(cls, "keywordtype", ol);
             ol.docify(" ");
         }
         ol.endParameterType();
@@ -1055,7 +1134,7 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
         }
         ol.endMemberDescription();
     }
-    mdef->warnIfUndocumented();
+    warnIfUndocumented(mdef);
 }
 
 //----------------------------------------------------------------------------

@@ -179,7 +179,9 @@ ClassDef *VhdlDocGen::getClass(const char *name)
     if (!name || !*name || !Lumenta::classSDict) return 0;
     QCString key = QCString(name).stripWhiteSpace();
     if (key.isEmpty()) return 0;
-    return Lumenta::classSDict->find(key);
+    // A listing names a unit as its text writes it, in any case.
+    ClassDef *cd = Lumenta::classSDict->find(key);
+    return cd ? cd : findVhdlClass(key);
 }
 
 ClassDef *VhdlDocGen::getPackageName(const QCString &name)
@@ -219,14 +221,22 @@ void VhdlDocGen::findAllPackages(const QCString &className, QDict<QCString> &qdi
     for (MemberDef *md; (md = fmni.current()); ++fmni)
     {
         if (!isPackage(md)) continue;
-        // VHDL names ignore case: a use clause names its package in any.
-        QCString name = md->name();
-        ClassDef *cd1 = getPackageName(name);
-        if (!cd1) cd1 = getPackageName(name.upper());
-        if (!cd1) cd1 = getPackageName(name.lower());
-        if (cd1 && qdict.find(md->name()) == 0)
+        // A use clause names its package after the library, as in
+        // "work.pkg.all" or "mylib.pkg"; VHDL names ignore case.
+        ClassDef *cd1 = 0;
+        std::vector<QCString> pieces = splitPieces(md->name(), [](unsigned char c) { return c == '.'; });
+        std::vector<QCString> candidates{md->name()};
+        if (pieces.size() > 1) candidates.push_back(pieces[1]);
+        for (const QCString &name : candidates)
         {
-            qdict.insert(md->name(), new QCString(md->name()));
+            cd1 = getPackageName(name);
+            if (!cd1) cd1 = findVhdlClass(name);
+            if (cd1 && (int)cd1->protection() == PACKAGE_UNIT) break;
+            cd1 = 0;
+        }
+        if (cd1 && qdict.find(cd1->name()) == 0)
+        {
+            qdict.insert(cd1->name(), new QCString(cd1->name()));
             findAllPackages(cd1->className(), qdict);
         }
     }

@@ -20,6 +20,9 @@ struct YYMM
 %code {
 #include "vhdl/vhdlparsestate.h"
 
+#include <map>
+#include <string>
+
 #include "config/config.h"
 #include "config/message.h"
 #include "model/arguments.h"
@@ -173,6 +176,17 @@ void recordUse(const QCString &names)
 }
 
 // A unit's entry once its first line was read.
+// VHDL names are not case-sensitive: every mention of a design unit is
+// filed under the spelling the run met first, so that an architecture or
+// body finds its unit however either is written.
+std::map<std::string, QCString> g_unitSpelling;
+
+QCString unitName(const QCString &written)
+{
+    auto it = g_unitSpelling.emplace(written.lower().data() ? written.lower().data() : "", written).first;
+    return it->second;
+}
+
 void startUnit(const QCString &name, uint64_t kind, Protection prot, int line)
 {
     Entry *e = cur();
@@ -277,6 +291,11 @@ void endOfUnit(bool entity, bool compound)
 // then " ," and each further element.
 QCString firstOfList(const QCString &s) { return s + " "; }
 } // namespace
+
+void resetUnitSpellings()
+{
+    g_unitSpelling.clear();
+}
 
 #define CHECK_DEPTH()                                                                                          \
     do                                                                                                         \
@@ -723,7 +742,7 @@ end_unit : t_END { endOfUnit(true, true); }
 
 entity_decl : t_ENTITY t_Identifier t_IS
                 {
-                  startUnit($2.qstr, VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
+                  startUnit(unitName($2.qstr), VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
                   st().lastEntity = cur();
                   st().lastCompound = 0;
                   newVhdlEntry();
@@ -743,7 +762,7 @@ entity_stats : %empty | t_BEGIN conc_stats ;
 
 architecture_body : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
                       {
-                        startUnit($4.qstr + "::" + $2.qstr, VhdlDocGen::ARCHITECTURE, Private,
+                        startUnit(unitName($4.qstr) + "::" + $2.qstr, VhdlDocGen::ARCHITECTURE, Private,
                                   getParsedLine(t_ARCHITECTURE));
                         st().lastCompound = cur();
                         lst().genLabels = "|" + $2.qstr;
@@ -756,7 +775,7 @@ arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
           ;
 arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
 
-package_decl : t_PACKAGE t_Identifier t_IS { startPackage($2.qstr); } package_rest { st().lastCompound = 0; } ;
+package_decl : t_PACKAGE t_Identifier t_IS { startPackage(unitName($2.qstr)); } package_rest { st().lastCompound = 0; } ;
 package_rest : package_generic decls t_END package_end t_Semicolon
              | error t_END package_end t_Semicolon
              ;
@@ -769,7 +788,7 @@ generic_map_opt : %empty | t_GENERIC t_MAP assoc_list semi_opt ;
 
 package_body : t_PACKAGE t_BODY t_Identifier t_IS
                  {
-                   startUnit("_" + $3.qstr, VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
+                   startUnit("_" + unitName($3.qstr), VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
                    st().lastCompound = cur();
                    newVhdlEntry();
                  }

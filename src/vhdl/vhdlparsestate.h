@@ -55,5 +55,7 @@ void createFunction(const QCString &first, uint64_t kind, const QCString &second
 void addProto(const QCString &cls, const QCString &names, const QCString &mode, const QCString &subtype,
               const QCString &bus, const QCString &init);
 bool isFuncProcProced();
+//! Forgets the spellings of design-unit names met in the run.
+void resetUnitSpellings();
 
 #endif

@@ -43,16 +43,18 @@ diff -r out_YES/html out_NO/html > pp.diff || fail "preprocessing changed the pa
 html=out_NO/html
 grep -qF 'A small arithmetic unit.' $html/alu_8vhd.html || fail "the file's documentation"
 grep -qF 'The arithmetic unit.' $html/classalu.html || fail "the unit's documentation"
-# A code block is a miscellaneous item whose text is listed as code.
-grep -qF 'width_decl' $html/util__pkg_8vhd.html || fail "the code block"
-grep -qF '<span class="vhdlkeyword">constant</span> <span class="vhdlchar">width</span>' $html/util__pkg_8vhd.html ||
-  fail "the code block's text"
-grep -qF '<span class="mlabel">Miscellaneous</span>' $html/util__pkg_8vhd.html || fail "the code block's label"
 
 conf src out_opt "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_TAGFILE = $PWD/units.tag" > Vopt
 run Vopt
 expect_eq "status with OPTIMIZE_OUTPUT_VHDL" 0 "$rc"
 html=out_opt/html
+# A code block is a miscellaneous item of the unit it stands in, whose text
+# is listed as code.
+grep -qF 'width_decl' $html/classutil__pkg.html || fail "the code block"
+# Its names link to the unit's members.
+grep -qF '<span class="vhdlkeyword">constant</span> <span class="vhdlchar"><a class="code" href="classutil__pkg.html#' $html/classutil__pkg.html ||
+  fail "the code block's text"
+grep -qF '<span class="mlabel">Miscellaneous</span>' $html/classutil__pkg.html || fail "the code block's label"
 grep -qF '<title>My Project: Design Unit List</title>' $html/annotated.html || fail "design unit list title"
 grep -qF '<span>Design&#160;Unit&#160;List</span>' $html/annotated.html || fail "design unit list tab: $(grep -o 'tablist.*' $html/annotated.html | head -3)"
 grep -qF 'alu Entity  Reference' $html/classalu.html || fail "the unit's page title"
@@ -253,3 +255,49 @@ names = {r: n for r, n in rows}
 top = [r for r, n in rows if n == 'top']
 sys.exit(0 if top and any(r.startswith(top[0]) and r != top[0] and n == 'alu(2)' for r, n in rows) else 1)
 PY
+
+# Faults met on real designs, each checked on the pages of a small project.
+mkdir -p real
+cat > real/counter_pkg.vhd <<'VHD'
+library ieee;
+use ieee.std_logic_1164.all;
+
+--! The package.
+package counter_pkg is
+  function next_val (v : integer) return integer;
+  procedure doit (signal s : out std_logic; constant n : in integer);
+  --! A request.
+  type bus_req_t is record
+    addr : std_logic_vector(31 downto 0);
+  end record;
+end package;
+VHD
+cat > real/edge.vhd <<'VHD'
+library mylib;
+use mylib.counter_pkg.all;
+--! An edge detector.
+entity EdgE is
+  port (bus_req_i : in bus_req_t);
+end entity;
+--! Its body.
+architecture Rtl of edge is
+  signal r : bus_req_t;
+begin
+end architecture;
+VHD
+conf real out_real "EXTRACT_ALL = NO" "OPTIMIZE_OUTPUT_VHDL = YES" "SOURCE_BROWSER = YES" > Vreal
+run Vreal
+expect_eq "status of the real design" 0 "$rc"
+# An undocumented member is named once, as written; clauses are no members.
+grep -qF 'counter_pkg.vhd:6: Warning: Member next_val (function) of package counter_pkg is not documented.' err.txt ||
+  fail "the undocumented function: $(grep -F 'not documented' err.txt | head -5)"
+if grep -E 'Member (ieee|.*std_logic_1164)' err.txt; then fail "library and use clauses reported as members"; fi
+# Names are not case-sensitive: the architecture is found and linked.
+if grep -F 'Internal inconsistency' err.txt; then fail "the architecture's unit not found"; fi
+grep -qF 'href="classEdgE_1_1Rtl.html"' out_real/html/classEdgE.html || fail "the architecture is not linked"
+# A type of a used package is linked where it is used, on the pages and in
+# the listing, whatever library the use clause names.
+for f in classEdgE.html classEdgE_1_1Rtl.html; do
+  grep -qF 'href="classcounter__pkg.html#' out_real/html/$f || fail "the package's type is not linked on $f"
+done
+expect_eq "links to the type in the listing" 2 "$(grep -c 'href="classcounter__pkg.html#' out_real/html/edge_8vhd_source.html)"

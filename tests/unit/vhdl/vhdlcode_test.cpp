@@ -137,6 +137,20 @@ TEST_F(VhdlCodeTest, CommentsAreShownOrStrippedWithTheirLines)
     EXPECT_EQ(plain("--! first\nb;\n"), "1 |$\n2 |<vhdlchar>b</>;$\n");
 }
 
+TEST_F(VhdlCodeTest, ACommentIsOneSpan)
+{
+    const Case cases[] = {
+        {"numbers and reserved words on a line of its own", "-- (c) 2020 - 2026 All rights for us.\n",
+         "1 |<keyword>-- (c) 2020 - 2026 All rights for us.</>$\n"},
+        {"after a declaration", "signal s : bit; -- access to register when set\n",
+         "1 |<vhdlkeyword>signal</> <vhdlchar>s</> <vhdlchar>:</> <comment>bit</>;"
+         "<keyword> -- access to register when set</>$\n"},
+        {"on the next line", "a;\n  -- in 2 loops\n",
+         "1 |<vhdlchar>a</>;$\n2 |<keyword>  -- in 2 loops</>$\n"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(plain(c.text), c.expected) << c.what;
+}
+
 TEST_F(VhdlCodeTest, TokensInTheirClasses)
 {
     const Case cases[] = {

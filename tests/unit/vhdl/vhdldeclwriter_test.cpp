@@ -89,17 +89,28 @@ protected:
     RecordingGenerator *html;
 };
 
-TEST_F(VhdlWriterTest, FormatStringSpacesSeparatorsAsWritten)
+TEST_F(VhdlWriterTest, FormatStringKeepsLiteralsAndDelimitersWhole)
 {
     struct Row
     {
         const char *in, *out;
     } rows[] = {
-        {"x := 0", "x :=   0  "},            // " := ", and blanks around a number
-        {"a => b", "a  = > b "},              // the arrow comes out as " = >"
-        {"a <= b", "a < =  b "},              // "<=" as "< = "
-        {": is natural", "is natural "},      // only the colon goes: a blank follows it
-        {"", " "},                            // the appended blank alone
+        {"x := 0", "x := 0"},
+        {"std_logic_vector(31 downto 0) := x\"709d1ab3\"", "std_logic_vector(31 downto 0) := x\"709d1ab3\""},
+        // The blanks the declaration's text puts around its pieces.
+        {"std_logic_vector ( 31 downto 0 ) :=x\"709d1ab3\"", "std_logic_vector(31 downto 0) := x\"709d1ab3\""},
+        {"t :=( others =>'0' )", "t := (others => '0')"},
+        {"is ( IDLE , RUN , STOP )", "(IDLE, RUN, STOP)"},
+        {"(others => '0')", "(others => '0')"},
+        {"a <= b /= c >= d ** 2", "a <= b /= c >= d ** 2"},
+        {"clk'event and t'('1')", "clk'event and t'('1')"},
+        {"\"a\"\"b\" & 12ux\"0f\"", "\"a\"\"b\" & 12ux\"0f\""},
+        {"16#FF# + 1.5e-3", "16#FF# + 1.5e-3"},
+        {"\\a\"b\\", "\\a\"b\\"},
+        {": is natural", "is natural"},    // only the colon goes
+        {"isr_t", "isr_t"},                // a name beginning with "is" stays
+        {"of  range\t0 to 3", "range 0 to 3"}, // white space as one blank
+        {"", ""},
     };
     for (const Row &r : rows)
     {
@@ -109,6 +120,10 @@ TEST_F(VhdlWriterTest, FormatStringSpacesSeparatorsAsWritten)
         EXPECT_EQ("startBold()", html->log.front()) << r.in;
         EXPECT_EQ("endBold()", html->log.back()) << r.in;
     }
+    // A literal is one font span.
+    html->clearLog();
+    VhdlDocGen::formatString("x\"709d1ab3\" '0'", ol, 0);
+    EXPECT_EQ(2, count("startFontClass(\"keyword\")"));
 }
 
 TEST_F(VhdlWriterTest, WordsGetTheirFontClasses)

@@ -211,7 +211,9 @@ TEST_F(VhdlLookupTest, ClassesByName)
     ClassDef *rtl = unit("alu::rtl", VhdlDocGen::ARCHITECTURE_UNIT, alu);
     EXPECT_EQ(alu, VhdlDocGen::getClass("  alu "));
     EXPECT_EQ(nullptr, VhdlDocGen::getClass(""));
-    EXPECT_EQ(nullptr, VhdlDocGen::getClass("ALU"));
+    // Names are not case-sensitive.
+    EXPECT_EQ(alu, VhdlDocGen::getClass("ALU"));
+    EXPECT_EQ(rtl, VhdlDocGen::getClass("Alu::rtl"));
     EXPECT_EQ(alu, VhdlDocGen::findVhdlClass("ALU"));
     EXPECT_EQ(rtl, VhdlDocGen::findVhdlClass("Alu::RTL"));
     EXPECT_EQ(nullptr, VhdlDocGen::findVhdlClass("none"));
@@ -234,6 +236,29 @@ TEST_F(VhdlLookupTest, UseClauseCycleEnds)
     EXPECT_EQ(2u, set.count());
     EXPECT_TRUE(set.find("p") && set.find("q"));
     EXPECT_NE(nullptr, VhdlDocGen::findMember("p", "WIDTH"));
+}
+
+// A use clause names its package after a library, in any case; an entity
+// of the same name is no package.
+TEST_F(VhdlLookupTest, UseClausesNameTheirPackageAfterTheLibrary)
+{
+    ClassDef *e = unit("e", VhdlDocGen::ENTITY_UNIT);
+    ClassDef *pkg = unit("Bus_Pkg", VhdlDocGen::PACKAGE_UNIT);
+    unit("other", VhdlDocGen::ENTITY_UNIT);
+    MemberDef *t = item(pkg, "bus_req_t", VhdlDocGen::TYPE);
+    const char *clauses[] = {"mylib.bus_pkg.all", "work.BUS_PKG.bus_req_t", "neorv32.bus_pkg", "bus_pkg"};
+    for (const char *c : clauses)
+    {
+        ClassDef *user = unit(("u_" + std::string(c)).c_str(), VhdlDocGen::ENTITY_UNIT);
+        item(user, c, VhdlDocGen::USE);
+        item(user, "work.other.all", VhdlDocGen::USE);
+        QDict<QCString> set(17, FALSE, TRUE);
+        set.setAutoDelete(TRUE);
+        VhdlDocGen::findAllPackages(user->name(), set);
+        EXPECT_EQ(1u, set.count()) << c;
+        EXPECT_EQ(t, VhdlDocGen::findMember(user->name(), "bus_req_t")) << c;
+    }
+    (void)e;
 }
 
 TEST_F(VhdlLookupTest, EntityPortBeforePackages)

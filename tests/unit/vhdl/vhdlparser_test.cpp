@@ -120,6 +120,20 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
          "  VARIABLE name=\"pi\" type=\"%is%new%work.q\" args=\"package\" spec=0x14 prot=Public\n"},
         {"configuration c of e is for rtl end for; end configuration;",
          "VARIABLE name=\"c\" type=\"e\" args=\"configuration\" spec=0x18 prot=Public\n"},
+        // A name holding a double quote leaves the rest of the file as it is.
+        {"entity \\a\"b\\ is\nend entity;\n--! second\nentity top is\nend entity;\n",
+         "CLASS name=\"\\a\"b\\\" type=\"\" args=\"\" spec=0x2 prot=Public\n"
+         "CLASS name=\"top\" type=\"\" args=\"\" spec=0x2 prot=Public\n"},
+        // Names are not case-sensitive: a unit's architecture and body are
+        // filed under the spelling met first.
+        {"entity EdgE is end;\narchitecture Rtl of edge is begin end;\narchitecture b of EDGE is begin end;",
+         "CLASS name=\"EdgE\" type=\"\" args=\"\" spec=0x2 prot=Public\n"
+         "CLASS name=\"EdgE::Rtl\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
+         "CLASS name=\"EdgE::b\" type=\"\" args=\"\" spec=0x4 prot=Private\n"},
+        {"package Util_Pkg is end;\npackage body util_pkg is end;",
+         "NAMESPACE name=\"Util_Pkg\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "CLASS name=\"Util_Pkg\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "CLASS name=\"_Util_Pkg\" type=\"\" args=\"\" spec=0x3 prot=Protected\n"},
         // A block's port clause with its map: kind 0.
         {"architecture a of e is begin b : block port (p : in bit); port map (p => s); begin end block; end;",
          "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
@@ -159,13 +173,39 @@ TEST_F(VhdlParserTest, SubprogramsAndProcesses)
     collect(root.get(), all);
     ASSERT_EQ(7u, all.size());
     EXPECT_EQ("x| integer |;y| integer |;", argNames(all[1]));
-    EXPECT_EQ("s|out bit |;", argNames(all[2]));
+    EXPECT_EQ("s|out bit |signal;", argNames(all[2]));
     EXPECT_EQ("n| natural |gen!;", argNames(all[3]));
     EXPECT_EQ("impure", std::string(all[3]->exception.data()));
     EXPECT_EQ(2, all[1]->bodyLine);
     EXPECT_EQ(6, all[1]->endBodyLine);
     EXPECT_EQ("a|b", std::string(all[5]->argList->getFirst()->name.data()) + "|" +
                          all[5]->argList->getLast()->name.data());
+}
+
+// A parameter keeps its object class; only a generic is marked "gen!".
+TEST_F(VhdlParserTest, ParametersKeepTheirObjectClass)
+{
+    struct Row
+    {
+        const char *text, *args;
+    } rows[] = {
+        {"package p is procedure d (signal s : out std_logic; constant n : in integer); end;",
+         "s|out std_logic |signal;n|in integer |constant;"},
+        {"package p is procedure d (variable v : inout bit; file f : text; x : bit); end;",
+         "v|inout bit |variable;f| text |file;x| bit |;"},
+        {"package p is function f generic (constant w : natural) (signal a : bit) return bit; end;",
+         "w| natural |gen!constant;a| bit |signal;"},
+    };
+    for (const Row &r : rows)
+    {
+        TempDir dir;
+        VHDLLanguageScanner scanner;
+        std::unique_ptr<Entry> root = parseVhdl(scanner, dir.write("p.vhd", r.text), r.text);
+        std::vector<const Entry *> all;
+        collect(root.get(), all);
+        ASSERT_FALSE(all.empty()) << r.text;
+        EXPECT_EQ(r.args, argNames(all.back())) << r.text;
+    }
 }
 
 // An interface function in a function's generic list neither renames the

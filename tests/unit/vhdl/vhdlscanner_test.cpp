@@ -66,6 +66,8 @@ TEST_F(VhdlScannerTest, LexicalForms)
         {"X\"0F_a\" 8UX\"F\"", {260, 260}},
         {"`protect begin", {417}},
         {"\\entity\\ \\a\\\\b\\", {262, 262}},
+        // Quotes and percent signs are ordinary characters of an extended name.
+        {"\\a\"b\\ \\c%d\\ \\\"\\ x", {262, 262, 262, 262}},
         {"abcdefghijklmnopqrst abcdefghijklmnopqrstu", {262, 262}},
         {"?/= ?>= ** => <> /=", {382, 377, 400, 408, 409, 387}},
         {"a -- entity\nb", {262, 262}},
@@ -141,6 +143,30 @@ TEST_F(VhdlScannerTest, CodeBlocksShowTheirOwnText)
               "VARIABLE name=\"a\" type=\"_library_\" args=\"a\" doc=\"\" spec=0x1 body=2--1\n"
               "VARIABLE name=\"b\" type=\"_library_\" args=\"b\" doc=\"\" spec=0x1 body=6--1\n",
               vscan("c.vhd", text, {"doc", "spec", "body"}));
+}
+
+// A code block inside a design unit is filed in that unit; outside every
+// unit, in the file.
+TEST_F(VhdlScannerTest, CodeBlocksBelongToTheirUnit)
+{
+    struct Row
+    {
+        const char *unit, *text, *tree;
+    } rows[] = {
+        {"entity", "entity e is\n--! \\code c1\nconstant k : bit := '0';\n--! \\endcode\nend;\n",
+         "CLASS name=\"e\" type=\"\" args=\"\"\n  VARIABLE name=\"k\" type=\"bit%%:='0'\" args=\"\"\n"
+         "  VARIABLE name=\"c1\" type=\"\" args=\"\"\n"},
+        {"architecture", "architecture a of e is\n--! \\code c2\nsignal s : bit;\n--! \\endcode\nbegin end;\n",
+         "CLASS name=\"e::a\" type=\"\" args=\"\"\n  VARIABLE name=\"s\" type=\"bit%%\" args=\"\"\n"
+         "  VARIABLE name=\"c2\" type=\"\" args=\"\"\n"},
+        {"package body", "package body p is\n--! \\code c3\nconstant k : bit := '1';\n--! \\endcode\nend;\n",
+         "CLASS name=\"_p\" type=\"\" args=\"\"\n  VARIABLE name=\"k\" type=\"bit%%:='1'\" args=\"\"\n"
+         "  VARIABLE name=\"c3\" type=\"\" args=\"\"\n"},
+        {"after a unit", "entity e is end;\n--! \\code c4\nlibrary x;\n--! \\endcode\n",
+         "CLASS name=\"e\" type=\"\" args=\"\"\nVARIABLE name=\"c4\" type=\"misc\" args=\"\"\n"
+         "VARIABLE name=\"x\" type=\"_library_\" args=\"x\"\n"},
+    };
+    for (const Row &r : rows) EXPECT_EQ(r.tree, vscan("c.vhd", r.text, {})) << r.unit;
 }
 
 TEST_F(VhdlScannerTest, NothingOfOneFilePassesToTheNext)
