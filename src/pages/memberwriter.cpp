@@ -963,8 +963,9 @@ void writeExceptionListImpl(OutputList &ol, ClassDef *cd, MemberDef *md, const Q
     int index = exception.find('(');
     if (index == -1)
     {
-        // A Java "throws" clause has no parentheses by its nature.
-        if (!isThrowsClause(exception))
+        // A Java "throws" clause has no parentheses by its nature, and a VHDL
+        // function keeps its purity ("pure", "impure") here.
+        if (!isThrowsClause(exception) && md->getLanguage() != SrcLangExt_VHDL)
             warn(md->getDefFileName(), md->getDefLine(), "missing ( in exception list on member %s",
                  md->name().data());
         ol.docify(" ");

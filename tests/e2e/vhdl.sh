@@ -301,3 +301,14 @@ for f in classEdgE.html classEdgE_1_1Rtl.html; do
   grep -qF 'href="classcounter__pkg.html#' out_real/html/$f || fail "the package's type is not linked on $f"
 done
 expect_eq "links to the type in the listing" 2 "$(grep -c 'href="classcounter__pkg.html#' out_real/html/edge_8vhd_source.html)"
+
+# Pure and impure functions are valid VHDL: their purity is shown after the
+# parameters and draws no warning about an exception list.
+mkdir -p purity && cd purity
+printf -- '--! @file p.vhd\n--! The package.\npackage p is\n  --! F.\n  pure function f(a : integer) return integer;\nend package p;\npackage body p is\n  pure function f(a : integer) return integer is\n  begin\n    return a;\n  end function;\n  impure function g return integer is\n  begin\n    return 1;\n  end function;\nend package body p;\n' > p.vhd
+printf 'INPUT = p.vhd\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\nOUTPUT_DIRECTORY = out\n' > Vezuzida
+run
+expect_eq "purity status" 0 "$rc"
+grep -q 'exception list' err.txt && fail "warnings on pure functions: $(grep 'exception list' err.txt)"
+grep -q '<td> pure</td>' out/html/class__p.html || fail "the purity of f is not shown"
+cd ..
