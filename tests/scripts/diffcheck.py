@@ -492,6 +492,19 @@ def pct(a, b):
     return 100.0 * a / b if b else 100.0
 
 
+
+def print_listing(title, rows, everything):
+    """Prints the (reference entity, reason) rows under their title, the
+    first 40 unless everything is asked for."""
+    if not rows:
+        return
+    print('%s (%d):' % (title, len(rows)))
+    shown = rows if everything else rows[:40]
+    for r, why in shown:
+        print('  %s:%d: %s %s: %s' % (r.file, r.line, r.kind, r.qual, why))
+    if len(shown) < len(rows):
+        print('  ... and %d more (--all lists them)' % (len(rows) - len(shown)))
+
 def main():
     signal.signal(signal.SIGPIPE, signal.SIG_DFL)
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
@@ -559,20 +572,8 @@ def main():
         print('parameter lists kept: %d / %d (%.1f%%)' % (pars[0], pars[1], pct(*pars)))
     for why, n in sorted(skipped.items()):
         print('not compared (%s): %d' % (why, n))
-    if misses:
-        print('misses (%d):' % len(misses))
-        shown = misses if args.all else misses[:40]
-        for r, why in shown:
-            print('  %s:%d: %s %s: %s' % (r.file, r.line, r.kind, r.qual, why))
-        if len(shown) < len(misses):
-            print('  ... and %d more (--all lists them)' % (len(misses) - len(shown)))
-    if others:
-        print('notes: found, but not kept whole or matched loosely (%d):' % len(others))
-        shown = others if args.all else others[:40]
-        for r, why in shown:
-            print('  %s:%d: %s %s: %s' % (r.file, r.line, r.kind, r.qual, why))
-        if len(shown) < len(others):
-            print('  ... and %d more (--all lists them)' % (len(others) - len(shown)))
+    print_listing('misses', misses, args.all)
+    print_listing('notes: found, but not kept whole or matched loosely', others, args.all)
     if args.min_rate is not None and pct(*total) < args.min_rate:
         print('overall rate %.1f%% is below %.1f%%' % (pct(*total), args.min_rate))
         failed = True

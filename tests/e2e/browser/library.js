@@ -6,11 +6,9 @@
 // list's folders open and close. Saves a screenshot of the class page. Prints
 // every failure and script error; exit status 0 only when there were none.
 'use strict';
-const puppeteer = require('puppeteer-core');
+const { fail, withTab } = require('./session');
 
 const [base, chromium, screenshot] = process.argv.slice(2);
-const problems = [];
-const fail = m => problems.push(m);
 
 // Resolves to the first non-null result of fn in the page, or null after ms.
 async function poll(frame, fn, arg, ms = 5000) {
@@ -100,40 +98,27 @@ async function checkFolding(tab) {
   if (await visible(geoRows) === 0) fail('class list: geo does not open again');
 }
 
-(async () => {
-  let browser;
-  try {
-    browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-                                       args: ['--no-sandbox', '--disable-gpu'] });
-    const tab = await browser.newPage();
-    await tab.setViewport({ width: 1100, height: 800 });
-    // The browser's own request for a site icon is not the pages'.
-    const ours = u => !u.endsWith('/favicon.ico');
-    tab.on('pageerror', e => fail('script error: ' + e.message));
-    tab.on('console', m => {
-      if (m.type() === 'error' && ours((m.location() || {}).url || '')) fail('console: ' + m.text());
-    });
-    tab.on('requestfailed', r => { if (ours(r.url())) fail('request failed: ' + r.url()); });
-    tab.on('response', r => { if (r.status() >= 400 && ours(r.url())) fail('missing: ' + r.url()); });
+withTab(chromium, async tab => {
+  await tab.setViewport({ width: 1100, height: 800 });
+  // The browser's own request for a site icon is not the pages'.
+  const ours = u => !u.endsWith('/favicon.ico');
+  tab.on('console', m => {
+    if (m.type() === 'error' && ours((m.location() || {}).url || '')) fail('console: ' + m.text());
+  });
+  tab.on('requestfailed', r => { if (ours(r.url())) fail('request failed: ' + r.url()); });
+  tab.on('response', r => { if (r.status() >= 400 && ours(r.url())) fail('missing: ' + r.url()); });
 
-    await tab.goto(base + '/classgeo_1_1Shape.html', { waitUntil: 'load' });
-    await checkTree(tab, 'Shape');
-    await search(tab, 'Cir', 'classgeo_1_1Circle.html');
-    const title = await tab.title();
-    if (!title.includes('geo::Circle Class Reference')) fail('class page title: ' + title);
-    const selected = await poll(tab, () => {
-      const s = document.querySelector('#nav-tree-contents .item.selected');
-      return s && s.textContent.trim() === 'Circle' ? 'Circle' : null;
-    });
-    if (!selected) fail('tree does not follow to the class page');
-    await new Promise(r => setTimeout(r, 300));
-    await tab.screenshot({ path: screenshot });
-    await checkFolding(tab);
-  } catch (e) {
-    fail('driver: ' + e.message);
-  } finally {
-    if (browser) await browser.close();
-  }
-  for (const p of problems) console.log(p);
-  process.exit(problems.length ? 1 : 0);
-})();
+  await tab.goto(base + '/classgeo_1_1Shape.html', { waitUntil: 'load' });
+  await checkTree(tab, 'Shape');
+  await search(tab, 'Cir', 'classgeo_1_1Circle.html');
+  const title = await tab.title();
+  if (!title.includes('geo::Circle Class Reference')) fail('class page title: ' + title);
+  const selected = await poll(tab, () => {
+    const s = document.querySelector('#nav-tree-contents .item.selected');
+    return s && s.textContent.trim() === 'Circle' ? 'Circle' : null;
+  });
+  if (!selected) fail('tree does not follow to the class page');
+  await new Promise(r => setTimeout(r, 300));
+  await tab.screenshot({ path: screenshot });
+  await checkFolding(tab);
+});

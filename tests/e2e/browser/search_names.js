@@ -3,11 +3,9 @@
 // expects a shown result linking to TARGET. Prints every failure and
 // script error; exit status 0 only when there were none.
 'use strict';
-const puppeteer = require('puppeteer-core');
+const { fail, withTab } = require('./session');
 
 const [base, chromium, page, ...cases] = process.argv.slice(2);
-const problems = [];
-const fail = m => problems.push(m);
 
 async function shownLinks(frame) {
   return frame.evaluate(() => [...document.querySelectorAll('.SRResult')]
@@ -35,22 +33,9 @@ async function search(tab, text, target) {
     fail('search: ' + text + ' shows no link to ' + target + ' (shown: ' + JSON.stringify(links) + ')');
 }
 
-(async () => {
-  let browser;
-  try {
-    browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-                                       args: ['--no-sandbox', '--disable-gpu'] });
-    const tab = await browser.newPage();
-    tab.on('pageerror', e => fail('script error: ' + e.message));
-    for (const c of cases) {
-      const at = c.lastIndexOf('=');
-      await search(tab, c.slice(0, at), c.slice(at + 1));
-    }
-  } catch (e) {
-    fail('driver: ' + e.message);
-  } finally {
-    if (browser) await browser.close();
+withTab(chromium, async tab => {
+  for (const c of cases) {
+    const at = c.lastIndexOf('=');
+    await search(tab, c.slice(0, at), c.slice(at + 1));
   }
-  for (const p of problems) console.log(p);
-  process.exit(problems.length ? 1 : 0);
-})();
+});
