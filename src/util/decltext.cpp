@@ -39,6 +39,25 @@ bool wildcardBoundFollows(const char *s, uint j, uint l)
   return false;
 }
 
+// Whether `s[j]` starts a Tcl optional argument ("?name?") that ends the text
+// or is followed by a blank; a C condition "a ? b : c" never has that shape.
+bool tclOptionalFollows(const char *s, uint j, uint l)
+{
+  if (j + 2 >= l || s[j] != '?' || !isId(s[j + 1])) return false;
+  uint k = j + 1;
+  while (k < l && isId(s[k])) k++;
+  return k < l && s[k] == '?' && (k + 1 == l || isWhite(s[k + 1]));
+}
+
+// Whether `s[e - 1]` closes a Tcl optional argument ("?name?").
+bool tclOptionalEnds(const char *s, uint e)
+{
+  if (e < 3 || s[e - 1] != '?' || !isId(s[e - 2])) return false;
+  uint k = e - 2;
+  while (k > 0 && isId(s[k - 1])) k--;
+  return k > 0 && s[k - 1] == '?' && (k == 1 || isWhite(s[k - 2]));
+}
+
 // Whether the white space before `s[i]` follows a "=": a quoted default
 // value is then written as every other one is, right after the "=".
 bool assignedBefore(const char *s, uint i)
@@ -215,7 +234,9 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
       uint j = i + 1;
       while (j < l && isWhite(src[j])) j++;
       bool keep = ((isId(pc) || pc == ')' || pc == ',' || pc == '>' || pc == ']') && nameFollows(src, j, l)) ||
-                  (pc == '?' && wildcardBoundFollows(src, j, l));
+                  (pc == '?' && wildcardBoundFollows(src, j, l)) ||
+                  ((isId(pc) || tclOptionalEnds(src, i)) && tclOptionalFollows(src, j, l)) ||
+                  (tclOptionalEnds(src, i) && nameFollows(src, j, l));
       if (!keep) continue;
       c = ' ';
     }

@@ -47,6 +47,7 @@ page=out/html/namespacea.html
 [ -f "$page" ] || fail "no page of namespace a"
 grep -qF 'a Namespace Reference' "$page" || fail "$page has no title"
 grep -q '>b</a>' "$page" || fail "b is not listed in namespace a"
+grep -qF '>b</a> x ?y?</td>' "$page" || fail "the summary of b runs its optional argument in: $(grep -o '>b</a>[^<]*' "$page")"
 page=out/html/classA.html
 [ -f "$page" ] || fail "no page of class A"
 grep -qF 'A Class Reference' "$page" || fail "$page has no title"

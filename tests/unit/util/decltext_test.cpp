@@ -145,6 +145,23 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsOneBlankOfARun)
   expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// Tcl writes an optional argument as "?name?": the blanks around it part
+// the arguments, while a C condition still loses its blanks.
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsTclOptionalArguments)
+{
+  static const Case cases[] = {
+      {"name ?greeting?", "name ?greeting?"},
+      {"name ?greeting? ", "name ?greeting?"},
+      {"a ?b? ?c? d", "a ?b? ?c? d"},
+      {"?a? b", "?a? b"},
+      {"data_var byte_var ?offset?", "data_var byte_var ?offset?"},
+      {"a ? b : c", "a?b:c"},
+      {"int x=a ?b:c", "int x=a?b:c"},
+      {"List< ? extends T >", "List< ? extends T >"},
+  };
+  expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 TEST_F(UtilTest, RemoveRedundantWhiteSpaceCliHandles)
 {
   Config_getBool("CPP_CLI_SUPPORT") = TRUE;
