@@ -239,6 +239,18 @@ void addGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const 
   }
   // Declared in a header, defined in a source: listed in both files.
   if (nav->fileDef()) nav->fileDef()->insertMember(md);
+  if (root->lang == SrcLangExt_Tcl)
+  {
+    // A Tcl proc defined again (in both branches of an `if`, or in another
+    // file) is the same proc: what documents the second definition joins
+    // the member where it has none, and the entry is not read again later
+    // as a declaration of another language.
+    if (md->documentation().isEmpty() && !root->doc.isEmpty())
+      md->setDocumentation(root->doc, root->docFile, root->docLine);
+    if (md->briefDescription().isEmpty() && !root->brief.isEmpty())
+      md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
+    nav->changeSection(Entry::EMPTY_SEC);
+  }
 }
 
 void buildFunction(EntryNav *nav, Entry *root)

@@ -132,4 +132,25 @@ grep -q '<name>gl</name>' out/xml/m_8tcl.xml || fail "gl is not a global proc"
 grep -q 'References' out/html/classCounter.html && fail "the built-in incr refers to the method: $(grep -o 'References.\{0,80\}' out/html/classCounter.html)"
 python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 cd ..
+
+# A proc defined in both branches of an `if` is one proc: no warning names
+# its arguments as part of a symbol, and the second definition's text
+# documents it when the first has none.
+mkdir -p twice && cd twice
+cat > t.tcl <<'TCL'
+## \file t.tcl Twice.
+namespace eval ::asn {}
+if {[package vsatisfies [package provide Tcl] 8.5]} {
+    proc ::asn::getByte {data_var byte_var} { return 1 }
+} else {
+    ## Reads one byte.
+    proc ::asn::getByte {data_var byte_var} { return 2 }
+}
+TCL
+printf 'INPUT = t.tcl\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n' > Vezuzida
+run
+expect_eq "status of the proc defined twice" 0 "$rc"
+grep -q 'was not declared\|no matching' err.txt && fail "the second definition is read as another symbol: $(cat err.txt)"
+grep -q 'Reads one byte' out/xml/namespaceasn.xml || fail "the second definition's text is lost: $(ls out/xml)"
+cd ..
 true
