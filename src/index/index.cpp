@@ -1362,7 +1362,8 @@ void writeClassTree(ClassSDict *clDict, FTVHelp *ftv, bool addToIndex, bool glob
   {
     if (isVhdl(cd))
     {
-      if (isVhdlPackageOrBody(cd)) continue;
+      // A package body is reached through its package's page.
+      if (cd->protection() == VhdlPackageBody) continue;
       if (cd->protection() == VhdlArchitecture) cd->setClassName(cd->name());
     }
     Definition *outer = cd->getOuterScope();

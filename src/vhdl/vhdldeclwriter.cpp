@@ -281,6 +281,12 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
         VhdlDocGen::writeLink(mdef, ol);
         // bold closes before the column break, so each cell is whole
         ol.endBold();
+        // Only HTML's column break shows as a blank; the type text has lost
+        // its own leading one.
+        ol.pushGeneratorState();
+        ol.disable(OutputGenerator::Html);
+        ol.docify(" ");
+        ol.popGeneratorState();
         ol.insertMemberAlign(false);
         ol.startBold();
         if (!isRecord) VhdlDocGen::formatString(ltype, ol, mdef);

@@ -203,14 +203,6 @@ void startPackage(const QCString &name)
     Entry *e = cur();
     st().lastCompound = e;
     int line = identLine();
-    Entry *ns = new Entry(*e);
-    ns->name = name;
-    ns->section = Entry::NAMESPACE_SEC;
-    ns->spec = VhdlDocGen::PACKAGE;
-    ns->protection = Package;
-    ns->startLine = line;
-    ns->bodyLine = line;
-    vhdlCurrentRoot()->addSubEntry(ns);
     startUnit(name, VhdlDocGen::PACKAGE, Package, line);
     newVhdlEntry();
 }

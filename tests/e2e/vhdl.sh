@@ -312,3 +312,36 @@ expect_eq "purity status" 0 "$rc"
 grep -q 'exception list' err.txt && fail "warnings on pure functions: $(grep 'exception list' err.txt)"
 grep -q '<td> pure</td>' out/html/class__p.html || fail "the purity of f is not shown"
 cd ..
+
+# A package has one page: no namespace page, no second search hit, and the
+# design unit list links its line to the package's page. In the man pages a
+# type's name and its definition stay apart.
+mkdir -p one
+cat > one/p.vhd <<'VHD'
+--! A package.
+package mypkg is
+  --! State.
+  type state_t is (IDLE, RUN, STOP);
+end package mypkg;
+--! An entity.
+entity ent is end ent;
+--! Its body.
+architecture rtl of ent is
+  --! State.
+  type state_t is (IDLE, RUN, STOP);
+begin
+end rtl;
+VHD
+conf one out_one "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_MAN = YES" "SEARCHENGINE = YES" > Vone
+run Vone
+expect_eq "status of the one-page package" 0 "$rc"
+while IFS='|' read -r what cmd; do
+  eval "$cmd" || fail "$what"
+done <<'CASES'
+no namespace page|[ ! -e out_one/html/namespacemypkg.html ]
+no namespace list|[ ! -e out_one/html/namespaces.html ]
+no namespace hit in search|! ls out_one/html/search | grep -q '^namespaces'
+no search hit leads to a namespace page|! grep -rq 'namespacemypkg' out_one/html/search
+the listing links the package page|grep -qF 'href="classmypkg.html" target="_self">mypkg</a>' out_one/html/annotated.html
+the type apart from its name in man|grep -qF 'state_t\fP\fP \fB' out_one/man/man3/ent_rtl.3
+CASES

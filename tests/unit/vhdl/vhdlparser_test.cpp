@@ -77,19 +77,16 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
          "  VARIABLE name=\"a\" type=\"std_logic%%\" args=\"\" spec=0x7 prot=Public\n"
          "  VARIABLE name=\"b\" type=\"std_logic%%\" args=\"\" spec=0x7 prot=Public\n"},
         {"package p is constant c : bit := a xnor b; end package p;",
-         "NAMESPACE name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "  VARIABLE name=\"c\" type=\"bit%%:=a%xnor%b\" args=\"\" spec=0x9 prot=Public\n"},
         {"package body p is end;",
          "CLASS name=\"_p\" type=\"\" args=\"\" spec=0x3 prot=Protected\n"},
         {"package p is type r is record a : bit; b : integer; end record; end;",
-         "NAMESPACE name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "  VARIABLE name=\"r\" type=\"%is%a:bit%#%%b:integer%#\" args=\"recorda:bit%#%%b:integer%#\" spec=0xa "
          "prot=Public\n"},
         {"package p is type s is (idle, run, stop); subtype w is integer range 0 to 7; "
          "type t is range 0 to 10 units fs; ps = 1000 fs; end units; end;",
-         "NAMESPACE name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "  VARIABLE name=\"s\" type=\"%is%(%idle%%,run%,stop%)\" args=\"\" spec=0xa prot=Public\n"
          "  VARIABLE name=\"w\" type=\"integer%range%0%%%to%%%7\" args=\"\" spec=0xb prot=Public\n"
@@ -111,7 +108,6 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
         // A package's generic with a type is not recorded.
         {"package p is generic (w : natural); shared variable sv : integer; file f : text open read_mode is \"x\"; "
          "attribute att of s : signal is 1; group g is (signal, constant <>); package pi is new work.q; end;",
-         "NAMESPACE name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "  VARIABLE name=\"sv\" type=\"integer%%\" args=\"\" spec=0x17 prot=Public\n"
          "  VARIABLE name=\"f\" type=\"text%open%read_mode%is%\"x\"\" args=\"\" spec=0x16 prot=Public\n"
@@ -131,7 +127,6 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
          "CLASS name=\"EdgE::Rtl\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
          "CLASS name=\"EdgE::b\" type=\"\" args=\"\" spec=0x4 prot=Private\n"},
         {"package Util_Pkg is end;\npackage body util_pkg is end;",
-         "NAMESPACE name=\"Util_Pkg\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "CLASS name=\"Util_Pkg\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "CLASS name=\"_Util_Pkg\" type=\"\" args=\"\" spec=0x3 prot=Protected\n"},
         // A block's port clause with its map: kind 0.
@@ -212,7 +207,7 @@ TEST_F(VhdlParserTest, ParametersKeepTheirObjectClass)
 // function nor records its own parameters.
 TEST_F(VhdlParserTest, InterfaceSubprogramInAGenericList)
 {
-    EXPECT_EQ("NAMESPACE name=\"p\" type=\"\" args=\"\" nargs=0\nCLASS name=\"p\" type=\"\" args=\"\" nargs=0\n"
+    EXPECT_EQ("CLASS name=\"p\" type=\"\" args=\"\" nargs=0\n"
               "  FUNCTION name=\"f\" type=\"bit\" args=\"v,\" nargs=1\n",
               vscan("g.vhd", "package p is function f generic (function g (x : bit) return bit) (v : bit) return bit; end;",
                     {"nargs"}));
@@ -273,7 +268,7 @@ TEST_F(VhdlParserTest, RecoveryKeepsWhatCameBefore)
          "CLASS name=\"e\" type=\"\" args=\"\"\n  VARIABLE name=\"p\" type=\"in\" args=\"bit%\"\n"},
         // A type and a subtype declaration.
         {"package p is type t is 3; subtype u is ; constant c : bit; end;",
-         "NAMESPACE name=\"p\" type=\"\" args=\"\"\nCLASS name=\"p\" type=\"\" args=\"\"\n"
+         "CLASS name=\"p\" type=\"\" args=\"\"\n"
          "  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
         // A labelled if ends at the end of the process.
         {"architecture a of e is begin p : process begin l : if x then end if; end process; "
@@ -296,7 +291,7 @@ TEST_F(VhdlParserTest, RecoveryKeepsWhatCameBefore)
          "CLASS name=\"_p\" type=\"\" args=\"\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
         {"package p is type pt is protected 1 2; end protected; function fi is new 1 2; "
          "group g is (signal, 1 ; ) constant c : bit; end;",
-         "NAMESPACE name=\"p\" type=\"\" args=\"\"\nCLASS name=\"p\" type=\"\" args=\"\"\n"
+         "CLASS name=\"p\" type=\"\" args=\"\"\n"
          "  VARIABLE name=\"pt\" type=\"%is%\" args=\"\"\n  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
         {"package 1 q is new ; entity f is end;", "CLASS name=\"f\" type=\"\" args=\"\"\n"},
         {"configuration c of e is for 1 end for; end; entity f is end;",
