@@ -128,6 +128,27 @@ class Message:
 def größe():
     """Size."""
 P
+# A module whose docstring follows a copyright block, and a decorated class
+# whose docstring follows a blank line.
+cat > src/lead.py <<'P'
+#!/usr/bin/env python3
+# Copyright (C) the authors
+# Contact: nobody
+
+"""The lead module."""
+
+@extend
+class Lead(Base):
+
+    """+
+    Lead extends its base.
+    """
+
+    def f(self):
+        """+
+        F of the lead.
+        """
+P
 cat > Vezuzida <<'V'
 INPUT = src
 FILE_PATTERNS = *.py
@@ -152,6 +173,9 @@ grep -A20 '<name>__init__</name>' $cls | grep -q 'Makes one' || fail "the raw do
 grep -A30 '<name>__init__</name>' $cls | grep -q '<location file="[^"]*m.py" line="12"' \
   || fail "__init__ is not defined on the line of its def: $(grep -A30 '<name>__init__</name>' $cls | grep '<location')"
 grep -q '<name>policy</name>' $cls || fail "self.policy is not a variable of Message"
+grep -q 'The lead module' out/xml/namespacelead.xml || fail "the docstring after the comment block is lost"
+grep -q 'Lead extends its base' out/xml/classlead_1_1Lead.xml || fail "the decorated class lost its docstring"
+grep -q 'F of the lead' out/xml/classlead_1_1Lead.xml || fail "the decorated class's method lost its docstring"
 
 # A method that replaces its base's method of the same name, with other
 # parameters, is listed once in the derived class, as reimplementing it.

@@ -278,7 +278,24 @@ TEST_F(PyScannerTest, Documentation)
         {"### opens a block at its second #", "### Brief.\nx = 1\n", "VARIABLE x type=int init== 1 brief=Brief.\n"},
         {"a ## block before a self assignment", "class C:\n    def m(self):\n        ## The v.\n        self.v = 1\n",
          "CLASS m::C type=class\n  FUNCTION m type=def (self)\n  VARIABLE v brief=The v.\n"},
-        {"a comment first ends the module docstring", "# c\n\"\"\"Not the module's.\"\"\"\n", ""},
+    };
+    runCases(std::begin(cases), std::end(cases));
+}
+
+TEST_F(PyScannerTest, ModuleDocstringIsTheFirstStatement)
+{
+    // Comments and blank lines before it are no statements; code is.
+    static const PyCase cases[] = {
+        {"first in the file", "\"\"\"Mod.\"\"\"\n", "NAMESPACEDOC m doc=@verbatim Mod.\\endverbatim\n"},
+        {"after a comment block", "# Copyright\n# Author\n\n\"\"\"Mod.\"\"\"\n",
+         "NAMESPACEDOC m doc=@verbatim Mod.\\endverbatim\n"},
+        {"after a shebang and a coding line", "#!/usr/bin/env python3\n# -*- coding: utf-8 -*-\nr'''Mod.'''\n",
+         "NAMESPACEDOC m doc=@verbatim Mod.\\endverbatim\n"},
+        {"after an import it is none", "import os\n\"\"\"Not the module's.\"\"\"\n", "USINGDECL os\n"},
+        {"after an assignment it is none", "# c\nx = 1\n\"\"\"Not the module's.\"\"\"\n",
+         "VARIABLE x type=int init== 1\n"},
+        {"a second docstring is none", "# c\n\"\"\"Mod.\"\"\"\n# d\n\"\"\"Not the module's.\"\"\"\n",
+         "NAMESPACEDOC m doc=@verbatim Mod.\\endverbatim\n"},
     };
     runCases(std::begin(cases), std::end(cases));
 }
