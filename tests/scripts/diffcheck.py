@@ -400,7 +400,9 @@ def words(text):
 
 
 def doc_kept(ref_doc, out_doc):
-    first = next((l for l in ref_doc.splitlines() if l.strip()), '')
+    # The first line that holds a word: a docstring may open with a marker
+    # line ("+", as email's policies write) that has none.
+    first = next((l for l in ref_doc.splitlines() if words(l)), '')
     want = words(first)[:6]
     have = set(words(out_doc or ''))
     return bool(want) and all(w in have for w in want)
