@@ -20,6 +20,7 @@
 #include "model/memberdef.h"
 #include "qregexp.h"
 #include "translator/language.h"
+#include "util/util.h"
 
 namespace
 {
@@ -277,21 +278,6 @@ void HtmlHelp::initialize()
     m_separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
 }
 
-// The code point of the UTF-8 sequence at `p` (at most `n` bytes) and its
-// length; 0 when the bytes are not UTF-8.
-static int utf8Sequence(const unsigned char *p, size_t n, unsigned &code)
-{
-    int len = p[0] >= 0xF0 && p[0] < 0xF5 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC2 && p[0] < 0xE0 ? 2 : 0;
-    if (len == 0 || (size_t)len > n) return 0;
-    code = p[0] & (0x7F >> len);
-    for (int i = 1; i < len; i++)
-    {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    return len;
-}
-
 QCString HtmlHelp::convert(const QCString &s, bool references)
 {
     if (s.isEmpty() || m_fromUtf8 == (void *)(-1)) return s;
@@ -312,7 +298,7 @@ QCString HtmlHelp::convert(const QCString &s, bool references)
         // character reference (or a question mark where no HTML is read);
         // bytes that are no UTF-8 at all are kept as they are.
         unsigned code = 0;
-        int len = utf8Sequence((const unsigned char *)iPtr, iSize, code);
+        int len = decodeUtf8((const unsigned char *)iPtr, iSize, code);
         if (len == 0)
             result += *iPtr, len = 1;
         else

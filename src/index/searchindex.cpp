@@ -984,53 +984,6 @@ void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], in
     }
 }
 
-namespace
-{
-
-// The length of the well-formed UTF-8 sequence at p (at most n bytes),
-// with its code point in *cp; 0 when the bytes form none.
-int utf8Sequence(const uchar *p, uint n, uint *cp)
-{
-    int len = p[0] >= 0xf0 && p[0] < 0xf5 ? 4 : p[0] >= 0xe0 ? 3 : p[0] >= 0xc2 && p[0] < 0xe0 ? 2 : 0;
-    if (len == 0 || (uint)len > n) return 0;
-    uint c = p[0] & (0x7f >> len);
-    for (int k = 1; k < len; k++)
-    {
-        if ((p[k] & 0xc0) != 0x80) return 0;
-        c = (c << 6) | (p[k] & 0x3f);
-    }
-    static const uint least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < least[len] || c > 0x10ffff || (c >= 0xd800 && c < 0xe000)) return 0;
-    *cp = c;
-    return len;
-}
-
-void appendUtf8(std::string &s, uint c)
-{
-    if (c < 0x80)
-        s += (char)c;
-    else if (c < 0x800)
-    {
-        s += (char)(0xc0 | (c >> 6));
-        s += (char)(0x80 | (c & 0x3f));
-    }
-    else if (c < 0x10000)
-    {
-        s += (char)(0xe0 | (c >> 12));
-        s += (char)(0x80 | ((c >> 6) & 0x3f));
-        s += (char)(0x80 | (c & 0x3f));
-    }
-    else
-    {
-        s += (char)(0xf0 | (c >> 18));
-        s += (char)(0x80 | ((c >> 12) & 0x3f));
-        s += (char)(0x80 | ((c >> 6) & 0x3f));
-        s += (char)(0x80 | (c & 0x3f));
-    }
-}
-
-} // namespace
-
 // Must stay the same as foldCase of the search script: what is typed is
 // looked up under the id and letter written here.
 uint searchFoldCase(uint c)
@@ -1064,7 +1017,7 @@ QCString searchFoldedUtf8(const QCString &s)
     for (uint i = 0; i < n;)
     {
         uint cp = 0;
-        int len = p[i] < 0x80 ? 0 : utf8Sequence(p + i, n - i, &cp);
+        int len = p[i] < 0x80 ? 0 : decodeUtf8(p + i, n - i, cp);
         if (len == 0)
         {
             // ASCII, or a byte that starts no character: as it is.

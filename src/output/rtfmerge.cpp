@@ -15,6 +15,7 @@
 #include "base/replacefile.h"
 #include "config/message.h"
 #include "output/rtfgen.h"
+#include "util/util.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 
@@ -92,26 +93,6 @@ void appendUnicode(std::string &out, unsigned cp)
 {
   int n = cp > 32767 ? (int)cp - 65536 : (int)cp; // RTF takes signed 16 bits
   out += "\\u" + std::to_string(n) + "?";
-}
-
-//! The length of the UTF-8 character at `s` (at most `left` bytes) and its
-//! code point; 0 when the bytes there are no well-formed character.
-int decodeUtf8(const unsigned char *s, size_t left, unsigned &cp)
-{
-  int n;
-  unsigned min;
-  if (s[0] >= 0xC2 && s[0] <= 0xDF) n = 2, cp = s[0] & 0x1F, min = 0x80;
-  else if (s[0] >= 0xE0 && s[0] <= 0xEF) n = 3, cp = s[0] & 0x0F, min = 0x800;
-  else if (s[0] >= 0xF0 && s[0] <= 0xF4) n = 4, cp = s[0] & 0x07, min = 0x10000;
-  else return 0;
-  if ((size_t)n > left) return 0;
-  for (int i = 1; i < n; i++)
-  {
-    if ((s[i] & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (s[i] & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
 }
 
 //! Recodes UTF-8 text to the code page, one character at a time, so that a

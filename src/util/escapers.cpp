@@ -66,15 +66,17 @@ bool latexCyrillic(uint cp) { return cp >= 0x400 && cp <= 0x52F; }
 // follow it are taken: a cut or overlong sequence is one stand-in).
 uint readUtf8(unsigned char c, const unsigned char *&p)
 {
-  int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-  if (extra < 0) return 0xFFFD;
-  uint cp = c & (0x3F >> extra);
-  int k = 0;
-  for (; k < extra && (p[k] & 0xC0) == 0x80; k++) cp = (cp << 6) | (p[k] & 0x3F);
-  p += k;
-  static const uint least[] = {0, 0x80, 0x800, 0x10000};
-  if (k < extra || cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
-  return cp;
+  unsigned cp = 0;
+  // p[-1] is the lead byte; the text ends in a NUL, which no sequence holds.
+  int len = decodeUtf8(p - 1, 4, cp);
+  if (len > 0)
+  {
+    p += len - 1;
+    return cp;
+  }
+  int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+  for (int k = 0; k < extra && (*p & 0xC0) == 0x80; k++) p++;
+  return 0xFFFD;
 }
 
 // Letters, digits, "_", "-" and "." mean the same to TeX in every context and

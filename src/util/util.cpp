@@ -222,31 +222,6 @@ QCString repairUtf8(const QCString &text)
   return QCString(replaceInvalidUtf8(text.data(), (int)text.length()).c_str());
 }
 
-void appendUtf8(std::string &out, unsigned int c)
-{
-  if (c < 0x80)
-  {
-    out += (char)c;
-  }
-  else if (c < 0x800)
-  {
-    out += (char)(0xC0 | (c >> 6));
-    out += (char)(0x80 | (c & 0x3F));
-  }
-  else if (c < 0x10000)
-  {
-    out += (char)(0xE0 | (c >> 12));
-    out += (char)(0x80 | ((c >> 6) & 0x3F));
-    out += (char)(0x80 | (c & 0x3F));
-  }
-  else
-  {
-    out += (char)(0xF0 | (c >> 18));
-    out += (char)(0x80 | ((c >> 12) & 0x3F));
-    out += (char)(0x80 | ((c >> 6) & 0x3F));
-    out += (char)(0x80 | (c & 0x3F));
-  }
-}
 
 // Text that starts with a UTF-16 byte-order mark, as UTF-8 without the
 // mark. A unit that is no part of a valid sequence (a lone surrogate, an odd
@@ -296,6 +271,42 @@ void terminateText(BufStr &buf)
 }
 
 } // namespace
+
+int decodeUtf8(const unsigned char *p, size_t n, unsigned &cp)
+{
+  if (n == 0) return 0;
+  int len = utf8SequenceLength(p, n > 4 ? 4 : (int)n);
+  if (len == 0) return 0;
+  cp = len == 1 ? p[0] : p[0] & (0x7F >> len);
+  for (int i = 1; i < len; i++) cp = (cp << 6) | (p[i] & 0x3F);
+  return len;
+}
+
+void appendUtf8(std::string &out, unsigned int c)
+{
+  if (c < 0x80)
+  {
+    out += (char)c;
+  }
+  else if (c < 0x800)
+  {
+    out += (char)(0xC0 | (c >> 6));
+    out += (char)(0x80 | (c & 0x3F));
+  }
+  else if (c < 0x10000)
+  {
+    out += (char)(0xE0 | (c >> 12));
+    out += (char)(0x80 | ((c >> 6) & 0x3F));
+    out += (char)(0x80 | (c & 0x3F));
+  }
+  else
+  {
+    out += (char)(0xF0 | (c >> 18));
+    out += (char)(0x80 | ((c >> 12) & 0x3F));
+    out += (char)(0x80 | ((c >> 6) & 0x3F));
+    out += (char)(0x80 | (c & 0x3F));
+  }
+}
 
 //----------------------------------------------------------------------------
 // Recoding

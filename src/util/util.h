@@ -6,6 +6,7 @@
 
 #include <stdio.h>
 
+#include <string>
 #include <vector>
 
 #include "base/escape.h"
@@ -155,6 +156,13 @@ QCString replaceAnonymousScopes(const QCString &s, const char *replacement = 0);
 //----------------------------------------------------------------------------
 // Characters and plain-text renderings
 
+//! The length of the well-formed UTF-8 character at `p` (at most `n` bytes),
+//! with its code point in `cp`; 0 when the bytes there are no character
+//! (stray continuation bytes, overlong forms, surrogates, beyond U+10FFFF).
+//! An ASCII byte is a character of length 1.
+int decodeUtf8(const unsigned char *p, size_t n, unsigned &cp);
+//! `cp` appended to `out` in UTF-8.
+void appendUtf8(std::string &out, unsigned int cp);
 //! Writes the UTF-8 character at `s` and returns the position after it; a
 //! sequence cut by the terminating NUL stops there.
 const char *writeUtf8Char(FTextStream &t, const char *s);
