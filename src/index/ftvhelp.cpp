@@ -684,6 +684,24 @@ void writeTreeText(const QCString &name, const QCString &text)
     if (f.open(htmlOutput() + "/" + name)) f.stream() << text;
 }
 
+//! The indices of the nodes from the root down to `n`, each followed by
+//! `sep` but for `last`. Written root first in one buffer: building it node
+//! by node would copy the path once per level.
+QCString nodeIndexPath(const FTVNode *n, char sep, const FTVNode *last)
+{
+    std::vector<const FTVNode *> chain;
+    for (const FTVNode *p = n; p; p = p->parent) chain.push_back(p);
+    std::string result;
+    char number[16];
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        snprintf(number, sizeof(number), "%d", (*it)->index);
+        result += number;
+        if (*it != last) result += sep;
+    }
+    return QCString(result.c_str());
+}
+
 } // namespace
 
 //----------------------------------------------------------------------------
@@ -834,18 +852,7 @@ QCString NavIndexEntry::url() const
 
 QCString generateIndentLabel(const FTVNode *n, int /*level*/)
 {
-    // Root first in one buffer, rather than copying the parent's label at
-    // every level.
-    std::vector<const FTVNode *> chain;
-    for (const FTVNode *p = n; p; p = p->parent) chain.push_back(p);
-    std::string result;
-    char number[16];
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    {
-        snprintf(number, sizeof(number), "%d_", (*it)->index);
-        result += number;
-    }
-    return QCString(result.c_str());
+    return nodeIndexPath(n, '_', nullptr);
 }
 
 void FTVHelp::generateLink(FTextStream &t, FTVNode *n)
@@ -982,19 +989,8 @@ void FTVHelp::generateTreeViewScripts()
 
 QCString pathToNode(const FTVNode *leaf, const FTVNode *n)
 {
-    // Written root first in one buffer: every entry of the navigation index
-    // asks for its path, and building it node by node copied it per level.
-    std::vector<const FTVNode *> chain;
-    for (const FTVNode *p = n; p; p = p->parent) chain.push_back(p);
-    std::string result;
-    char number[16];
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    {
-        snprintf(number, sizeof(number), "%d", (*it)->index);
-        result += number;
-        if (*it != leaf) result += ',';
-    }
-    return QCString(result.c_str());
+    // Every entry of the navigation index asks for its path.
+    return nodeIndexPath(n, ',', leaf);
 }
 
 bool dupOfParent(const FTVNode *n)
