@@ -162,7 +162,9 @@ void addUsingDirective(EntryNav *nav, Entry *root)
   if (usedNd == 0 && fd) usedNd = findUsedNamespace(fd->getUsedNamespaces(), name);
   if (usedNd == 0)
   {
-    makeUpUsedNamespace(name, nav, root);
+    // A Fortran module exists only where "module" defines it; "use" of one
+    // that is not in the input names nothing to document.
+    if (root->lang != SrcLangExt_Fortran) makeUpUsedNamespace(name, nav, root);
     return;
   }
   if (nd)

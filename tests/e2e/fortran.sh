@@ -14,6 +14,7 @@ cat > src/geo.f90 <<'F'
 !> Geometry helpers.
 MODULE Geometry
   use m, only: a, b
+  use iso_fortran_env
   implicit none
   private
   public :: area, swap
@@ -27,7 +28,13 @@ contains
   !! Of a circle.
   real function area(r)
     real, intent(in) :: r !< radius
-    area = 3.14159 * r * r; area = area + a - b
+    area = 3.14159 * square(r); area = area + a - b
+  contains
+    !> Internal to area.
+    real function square(v)
+      real, intent(in) :: v
+      square = v * v
+    end function square
   end function area
 
   !> Swaps integers.
@@ -91,7 +98,7 @@ else
   echo "gfortran is not installed: the fixture's Fortran is not checked"
 fi
 
-printf 'INPUT = src bad\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nPREDEFINED = FAST\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
+printf 'INPUT = src bad\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nPREDEFINED = FAST\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
 run
 expect_eq "status" 0 "$rc"
 grep -qxF "Parsing file $PWD/src/geo.f90..." out.txt || fail "geo.f90 not parsed: $(head -20 out.txt)"
@@ -120,6 +127,10 @@ swap=$html/interfacegeometry_1_1swap.html
 [ -f "$swap" ] || fail "no page for the interface: $(ls $html)"
 grep -qF 'swap_int' "$swap" && grep -qF 'swap_real' "$swap" || fail "swap's procedures"
 grep -qF 'Swaps integers.' "$swap" || fail "swap_int completed from the module"
+# An internal procedure is its host's own: no member anywhere, and no name
+# glued to the host's. A module that is only used has no compound.
+if grep -rlF -e 'Internal to area.' -e 'area::square' $html out/xml; then fail "the internal procedure is documented"; fi
+if ls out/xml | grep -F namespace; then fail "a compound for a module that is only used"; fi
 # The #ifdef decided which subroutine is documented.
 grep -qF 'fast_way' $html/moduleopt.html || fail "fast_way missing"
 if grep -qF 'slow_way' $html/moduleopt.html; then fail "slow_way documented"; fi

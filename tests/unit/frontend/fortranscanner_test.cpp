@@ -92,6 +92,16 @@ TEST_F(FortranScannerTest, ProgramUnitsAndSubprograms)
         {"interfaces and type is are words", "program p\ninterfaces = 1\nselect type (a)\ntype is (integer)\n"
                                              "end select\nend program\n",
          "FUNCTION name=\"p\" type=\"program\" args=\"\"\n"},
+        {"internal procedures are no entries of their own",
+         "module m\ncontains\nsubroutine host(x)\ninteger, intent(in) :: x\ncontains\n!> Inner.\n"
+         "subroutine inner(y)\nuse other\ninteger :: y\n"
+         "end subroutine inner\nend subroutine host\nsubroutine next()\nend subroutine\nend module\n"
+         "real function f(a)\nreal :: a\nf = g(a)\ncontains\nreal function g(b)\nreal :: b\ng = b\n"
+         "end function g\nend function f\n",
+         "CLASS name=\"m\" type=\"program\" args=\"\"\n"
+         "  FUNCTION name=\"host\" type=\"subroutine\" args=\"(x)\"\n"
+         "  FUNCTION name=\"next\" type=\"subroutine\" args=\"()\"\n"
+         "FUNCTION name=\"f\" type=\"real function\" args=\"(a)\"\n"},
     };
     runCases(std::begin(cases), std::end(cases));
 }
