@@ -278,6 +278,11 @@ def ctags_reference(files, lang, extra, problems, skipped):
             # of the documented interface.
             skipped['local to a function body'] += 1
             continue
+        if lang == 'fortran' and tag.get('scopeKind') in ('subroutine', 'function'):
+            # A procedure after "contains" in another one is internal to
+            # its host, no part of any interface.
+            skipped['internal to a procedure'] += 1
+            continue
         if lang == 'vhdl' and kind == 'port' and tag.get('scopeKind') == 'component':
             # The ports of a component repeat those of its entity.
             skipped['port of a component declaration'] += 1
