@@ -81,6 +81,19 @@ TEST_F(NamespacePassTest, UsingDirectivesSearchInnermostFirst)
   EXPECT_TRUE(gone->isArtificial());
 }
 
+TEST_F(NamespacePassTest, FortranUseOfAModuleNotInTheInputMakesNoNamespace)
+{
+  FileDef *fd = inputFile("/p/a.f90");
+  Entry *file = new Entry;
+  entry(file, Entry::USINGDIR_SEC, "iso_c_binding", "/p/a.f90")->lang = SrcLangExt_Fortran;
+  parsed(fd, file);
+  EntryNav *rootNav = stored();
+  buildNamespaceList(rootNav);
+  findUsingDirectives(rootNav);
+  EXPECT_TRUE(Lumenta::namespaceSDict->find("iso_c_binding") == 0);
+  EXPECT_EQ("", used(fd->getUsedNamespaces()));
+}
+
 TEST_F(NamespacePassTest, UsingDeclarationsRecordClassesAndImportMembers)
 {
   FileDef *fd = inputFile("/p/a.cpp");
