@@ -278,6 +278,12 @@ TEST_F(PyScannerTest, Documentation)
         {"### opens a block at its second #", "### Brief.\nx = 1\n", "VARIABLE x type=int init== 1 brief=Brief.\n"},
         {"a ## block before a self assignment", "class C:\n    def m(self):\n        ## The v.\n        self.v = 1\n",
          "CLASS m::C type=class\n  FUNCTION m type=def (self)\n  VARIABLE v brief=The v.\n"},
+        // The file ends in a class holding only its docstring; the re-scan
+        // of the earlier class must not give that class's docstring to its
+        // first method too.
+        {"a class docstring documents the class only",
+         "class C:\n    \"\"\"!C.\"\"\"\n\n    def m(self):\n        pass\nclass D:\n    \"\"\"!D.\"\"\"\n",
+         "CLASS m::C type=class brief=C.\n  FUNCTION m type=def (self)\nCLASS m::D type=class brief=D.\n"},
     };
     runCases(std::begin(cases), std::end(cases));
 }
@@ -413,7 +419,7 @@ TEST_F(PyScannerTest, AnnotatedParameterLists)
         {"annotations and a default", "def simple(self, a: int, b: str = \"x\") -> str:\n    \"\"\"Simple.\"\"\"\n    return b\n",
          "FUNCTION simple type=def (self,a:int,b:str=\"x\") doc=@verbatim Simple.\\endverbatim\n"},
         {"keyword-only marker", "def decorated(x: int, *, flag: bool = False) -> int:\n    \"\"\"D.\"\"\"\n",
-         "FUNCTION decorated type=def (x:int,flag:bool=False) doc=@verbatim D.\\endverbatim\n"},
+         "FUNCTION decorated type=def (x:int,*,flag:bool=False) doc=@verbatim D.\\endverbatim\n"},
         {"no annotations", "def plain(x, y=1, *a, **k):\n    pass\n", "FUNCTION plain type=def (x,y=1,*a,**k)\n"},
         {"nested brackets over several lines",
          "def f(\n    a: t.Optional[t.Dict[str, int]] = None,\n    b: \"Ctx\" = {1: 2},\n    *args: t.Any,\n"
@@ -440,6 +446,12 @@ TEST_F(PyScannerTest, ArgumentTextOfAFunction)
         {"def plain(x, y=1, *a, **k):\n    pass\n", "(x, y=1, *a, **k)"},
         {"def none():\n    pass\n", "()"},
         {"def r(x) -> t.Dict[\n    str, int]:\n    pass\n", "(x) -> t.Dict[str, int]"},
+        {"def k(a, *, b=1):\n    pass\n", "(a, *, b=1)"},
+        {"def p(a, /, b, *, c: int):\n    pass\n", "(a, /, b, *, int c)"},
+        {"def q(\n    a,\n    *,\n    b):\n    pass\n", "(a, *, b)"},
+        // A lambda's parameters are part of the default, also in brackets.
+        {"def l(c=lambda x, y: x + y, d=1, e=f(lambda u, v: u), g=lambda: 0, h=2):\n    pass\n",
+         "(c=lambda x, y: x + y, d=1, e=f(lambda u, v: u), g=lambda: 0, h=2)"},
     };
     for (const auto &c : cases)
     {
