@@ -232,7 +232,22 @@ def python_reference(files, problems):
                     if isinstance(node, ast.ExceptHandler):
                         walk(node.body, scope, in_class)
         walk(tree.body, mod, False)
-    return out
+    return python_bound_definitions(out)
+
+
+def python_bound_definitions(ents):
+    """One entity per qualified name: of several definitions (@overload
+    stubs, a redefinition) the documented one, else the last, as Python
+    binds it; it keeps the place of the first."""
+    keep, where = [], {}
+    for e in ents:
+        key = (e.kind, e.qual)
+        if key not in where:
+            where[key] = len(keep)
+            keep.append(e)
+        elif e.doc or not keep[where[key]].doc:
+            keep[where[key]] = e
+    return keep
 
 
 CTAGS = {

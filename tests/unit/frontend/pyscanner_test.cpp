@@ -221,6 +221,28 @@ TEST_F(PyScannerTest, ClassesFunctionsAndVariables)
     runCases(std::begin(cases), std::end(cases));
 }
 
+// "name: annotation = value": the annotation is the type, the value the
+// initializer; a name only declared makes no class attribute.
+TEST_F(PyScannerTest, AnnotatedVariables)
+{
+    static const PyCase cases[] = {
+        {"at module level", "x: int = 3\ny: t.Dict[str, int] = {}\nz: \"Ctx\"\n",
+         "VARIABLE x type=int init== 3\nVARIABLE y type=t.Dict[str, int] init== {}\nVARIABLE z type=\"Ctx\"\n"},
+        {"in a class body, after a method too",
+         "class C:\n    count: int = 0\n    name: str\n    def m(self):\n        pass\n    _t: t.Optional[\n"
+         "        int] = None  # note\n",
+         "CLASS m::C type=class\n  VARIABLE count type=int init== 0 static\n  VARIABLE name type=str\n"
+         "  FUNCTION m type=def (self)\n  VARIABLE _t type=t.Optional[int] init== None Private static\n"},
+        {"at column 0 after a class and a function",
+         "class C:\n    pass\nx: int = 1\ndef f():\n    pass\ny: str\n",
+         "CLASS m::C type=class\nVARIABLE x type=int init== 1\nFUNCTION f type=def\nVARIABLE y type=str\n"},
+        {"keywords are no variables", "try:\n    import a\nexcept:\n    pass\nelse:\n    pass\nfinally:\n    pass\n",
+         "USINGDECL a\n"},
+        {"the last line without a line end", "v: int", "VARIABLE v type=int\n"},
+    };
+    runCases(std::begin(cases), std::end(cases));
+}
+
 TEST_F(PyScannerTest, VariableValues)
 {
     static const PyCase cases[] = {
