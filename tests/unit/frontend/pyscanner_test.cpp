@@ -403,10 +403,10 @@ TEST_F(PyScannerTest, DamagedAndTruncatedTextsGiveWellFormedTrees)
     Config_getBool("WARNINGS") = FALSE;
     const std::string seed =
         "#!/usr/bin/env python\n\"\"\"Module.\"\"\"\nfrom a.b import *\nimport c.d as e\n"
-        "## Brief.\n# More.\nclass K(b.B, C):\n    '''Doc.'''\n    x = (1, [2, {3: \"}\"}])\n"
+        "## Brief.\n# More.\nclass K(b.B, C):\n    '''Doc.'''\n    x = (1, [2, {3: \"}\"}])\n    n: t.Dict[str,\n      int] = {}\n"
         "    @staticmethod\n    def s(a, b=f(1, (2)), *c):\n        \"\"\"! \\fn s(a)\"\"\"\n"
         "        self.v = 'q\\'' # c\n\tif a:\n\t\treturn 0x1fL\n    class N: pass\n"
-        "def g(x=[1, 2]):\n    ##\n    # doc\n    return u'''t\n'''\nY = r\"\\d\" ## tail\nZ = 1.5e3j";
+        "def h(a, /, *, k=lambda u, v: u):\n    pass\ndef g(x=[1, 2]):\n    ##\n    # doc\n    return u'''t\n'''\nY = r\"\\d\" ## tail\nZ = 1.5e3j";
     Mutator mutate(7);
     std::vector<std::string> texts = truncations(seed, 3);
     for (const std::string &m : mutate.copies(seed, 200)) texts.push_back(m);
@@ -415,7 +415,7 @@ TEST_F(PyScannerTest, DamagedAndTruncatedTextsGiveWellFormedTrees)
     for (int k = 0; k < 100; k++)
     {
         std::string r;
-        for (uint32_t n = rng.below(300); n > 0; n--) r += rng.from("def class self.import from ():=,#'\"\\\n\t@_ab01[]{}!*");
+        for (uint32_t n = rng.below(300); n > 0; n--) r += rng.from("def class self.import from lambda ():=,#'\"\\\n\t@_ab01[]{}!*/");
         texts.push_back(r);
     }
     for (const std::string &t : texts)
