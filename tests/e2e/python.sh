@@ -198,3 +198,36 @@ d=out/xml/classo_1_1Derived.xml
 expect_eq "run listed once in Derived" 2 "$(grep -c "<name>run</name>" $d)" # the member and its one row among all members
 grep -q '<reimplements refid="[^"]*">run</reimplements>' $d || fail "Derived.run does not reimplement Base.run: $(grep -n 'reimpl\|<name>run' $d)"
 cd ..
+
+# Annotated variables of a module and a class: the annotation is the type,
+# a value makes a class attribute, a bare declaration does not. A class
+# docstring documents the class, not its first member too.
+mkdir -p annotated/src && cd annotated
+cat > src/n.py <<'P'
+LIMIT: int = 3
+
+class Counter:
+    """Counts."""
+
+    count: int = 0
+    name: str
+
+    def bump(self, step: int = 1, *, quiet: bool = False):
+        self.count += step
+
+class Last:
+    """The last class."""
+P
+printf 'INPUT = src\nFILE_PATTERNS = *.py\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run
+expect_eq "annotated status" 0 "$rc"
+c=out/xml/classn_1_1Counter.xml
+grep -A3 '<memberdef kind="variable"[^>]*static="yes"' $c | grep -q '<type>int</type>' \
+  || fail "count is not a static int: $(grep -A3 '<memberdef kind="variable"' $c)"
+grep -A3 '<memberdef kind="variable"[^>]*static="no"' $c | grep -q '<type>str</type>' \
+  || fail "name is not a str member: $(grep -A3 '<memberdef kind="variable"' $c)"
+grep -A4 '<memberdef kind="variable"' out/xml/namespacen.xml | grep -q '<type>int</type>' \
+  || fail "LIMIT lost its annotation: $(grep -A4 '<memberdef' out/xml/namespacen.xml)"
+grep '<argsstring>' $c | grep -q '\*, bool quiet=False' || fail "bump lost its * marker: $(grep '<argsstring>' $c)"
+grep -A20 '<name>bump</name>' $c | grep -q 'Counts' && fail "the class docstring documents bump too"
+cd ..
