@@ -239,6 +239,8 @@ TEST_F(PyScannerTest, AnnotatedVariables)
         {"keywords are no variables", "try:\n    import a\nexcept:\n    pass\nelse:\n    pass\nfinally:\n    pass\n",
          "USINGDECL a\n"},
         {"the last line without a line end", "v: int", "VARIABLE v type=int\n"},
+        {"an item of a dictionary in a call", "register({\n    KEY: f(a, b),\n    k2: v,\n})\nw: int\n",
+         "VARIABLE w type=int\n"},
     };
     runCases(std::begin(cases), std::end(cases));
 }
