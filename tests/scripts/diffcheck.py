@@ -45,6 +45,10 @@ on; B is the binary to check, e.g. build/release/lumenta):
   $D --lang vhdl    --binary $B /usr/lib/ghdl/src
 bench/diffcheck_real.sh [BINARY] [KEEP_DIR] runs them all into one table.
 
+A Python name defined several times (overload stubs, a redefinition) is
+compared with its documented definition, else with its last, as Python
+binds it; the output lists each definition.
+
 Not compared: Python functions nested in functions, C++ entities in
 anonymous scopes or local to a function body, and the ports of VHDL
 component declarations (they repeat the entity's). ctags reads C and C++
