@@ -127,6 +127,9 @@ class Message:
 
 def größe():
     """Size."""
+
+def hook(f: t.Callable[[t.IO, bool], bool], sep=";, ") -> None:
+    """Hook doc."""
 P
 # A module whose docstring follows a copyright block, and a decorated class
 # whose docstring follows a blank line.
@@ -166,6 +169,8 @@ ns=out/xml/namespacem.xml
 grep -q '<argsstring>(self, int a, str b=&quot;(&quot;) -&gt; str</argsstring>' $ns \
   || fail "simple lost its parameters: $(grep argsstring $ns)"
 grep -A25 '<name>simple</name>' $ns | grep -q 'Simple doc.' || fail "simple lost its docstring"
+hook_params=$(sed -n '/<name>hook<\/name>/,/<\/memberdef>/p' $ns | grep -o '<declname>[^<]*' | sed 's/<declname>//' | tr '\n' ' ')
+expect_eq "parameters of hook" "f sep " "$hook_params"
 grep -q '<name>größe</name>' $ns || fail "größe is cut: $(grep '<name>' $ns)"
 cls=out/xml/classm_1_1Message.xml
 [ -f "$cls" ] || fail "Message is gone: $(ls out/xml)"
