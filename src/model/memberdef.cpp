@@ -108,6 +108,13 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
     tArgList = tal ? tal->deepCopy() : 0;
     defArgList = al ? al->deepCopy() : 0;
     declArgsPending = !args.isEmpty();
+    // The Python front end reads the parameters itself; its argument text
+    // is Python, which the C-family argument reader does not read right.
+    if (declArgsPending && al && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_Python)
+    {
+        declArgsPending = FALSE;
+        declArgList = al->deepCopy();
+    }
 
     QCString fileName = d->getDefFileName();
     isDMember = fileName.right(2).lower() == ".d";

@@ -127,6 +127,9 @@ class Message:
 
 def größe():
     """Size."""
+
+def hook(f: t.Callable[[t.IO, bool], bool], sep=";, ") -> None:
+    """Hook doc."""
 P
 # A module whose docstring follows a copyright block, and a decorated class
 # whose docstring follows a blank line.
@@ -166,6 +169,8 @@ ns=out/xml/namespacem.xml
 grep -q '<argsstring>(self, int a, str b=&quot;(&quot;) -&gt; str</argsstring>' $ns \
   || fail "simple lost its parameters: $(grep argsstring $ns)"
 grep -A25 '<name>simple</name>' $ns | grep -q 'Simple doc.' || fail "simple lost its docstring"
+hook_params=$(sed -n '/<name>hook<\/name>/,/<\/memberdef>/p' $ns | grep -o '<declname>[^<]*' | sed 's/<declname>//' | tr '\n' ' ')
+expect_eq "parameters of hook" "f sep " "$hook_params"
 grep -q '<name>größe</name>' $ns || fail "größe is cut: $(grep '<name>' $ns)"
 cls=out/xml/classm_1_1Message.xml
 [ -f "$cls" ] || fail "Message is gone: $(ls out/xml)"
@@ -197,4 +202,37 @@ expect_eq "override status" 0 "$rc"
 d=out/xml/classo_1_1Derived.xml
 expect_eq "run listed once in Derived" 2 "$(grep -c "<name>run</name>" $d)" # the member and its one row among all members
 grep -q '<reimplements refid="[^"]*">run</reimplements>' $d || fail "Derived.run does not reimplement Base.run: $(grep -n 'reimpl\|<name>run' $d)"
+cd ..
+
+# Annotated variables of a module and a class: the annotation is the type,
+# a value makes a class attribute, a bare declaration does not. A class
+# docstring documents the class, not its first member too.
+mkdir -p annotated/src && cd annotated
+cat > src/n.py <<'P'
+LIMIT: int = 3
+
+class Counter:
+    """Counts."""
+
+    count: int = 0
+    name: str
+
+    def bump(self, step: int = 1, *, quiet: bool = False):
+        self.count += step
+
+class Last:
+    """The last class."""
+P
+printf 'INPUT = src\nFILE_PATTERNS = *.py\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run
+expect_eq "annotated status" 0 "$rc"
+c=out/xml/classn_1_1Counter.xml
+grep -A3 '<memberdef kind="variable"[^>]*static="yes"' $c | grep -q '<type>int</type>' \
+  || fail "count is not a static int: $(grep -A3 '<memberdef kind="variable"' $c)"
+grep -A3 '<memberdef kind="variable"[^>]*static="no"' $c | grep -q '<type>str</type>' \
+  || fail "name is not a str member: $(grep -A3 '<memberdef kind="variable"' $c)"
+grep -A4 '<memberdef kind="variable"' out/xml/namespacen.xml | grep -q '<type>int</type>' \
+  || fail "LIMIT lost its annotation: $(grep -A4 '<memberdef' out/xml/namespacen.xml)"
+grep '<argsstring>' $c | grep -q '\*, bool quiet=False' || fail "bump lost its * marker: $(grep '<argsstring>' $c)"
+grep -A20 '<name>bump</name>' $c | grep -q 'Counts' && fail "the class docstring documents bump too"
 cd ..

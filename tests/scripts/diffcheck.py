@@ -45,6 +45,10 @@ on; B is the binary to check, e.g. build/release/lumenta):
   $D --lang vhdl    --binary $B /usr/lib/ghdl/src
 bench/diffcheck_real.sh [BINARY] [KEEP_DIR] runs them all into one table.
 
+A Python name defined several times (overload stubs, a redefinition) is
+compared with its documented definition, else with its last, as Python
+binds it; the output lists each definition.
+
 Not compared: Python functions nested in functions, C++ entities in
 anonymous scopes or local to a function body, and the ports of VHDL
 component declarations (they repeat the entity's). ctags reads C and C++
@@ -232,7 +236,22 @@ def python_reference(files, problems):
                     if isinstance(node, ast.ExceptHandler):
                         walk(node.body, scope, in_class)
         walk(tree.body, mod, False)
-    return out
+    return python_bound_definitions(out)
+
+
+def python_bound_definitions(ents):
+    """One entity per qualified name: of several definitions (@overload
+    stubs, a redefinition) the documented one, else the last, as Python
+    binds it; it keeps the place of the first."""
+    keep, where = [], {}
+    for e in ents:
+        key = (e.kind, e.qual)
+        if key not in where:
+            where[key] = len(keep)
+            keep.append(e)
+        elif e.doc or not keep[where[key]].doc:
+            keep[where[key]] = e
+    return keep
 
 
 CTAGS = {

@@ -248,6 +248,48 @@ TEST_F(PyCodeBlocksTest, CallsLinkAndRecordReferences)
     EXPECT_EQ(references, want);
 }
 
+// A bare name reaches the members of modules of its own package, and of
+// another package only where the text imports from it.
+TEST_F(PyCodeTest, BareNamesStayInTheirPackageUnlessImported)
+{
+    NamespaceDef *pa = ns("pa");
+    NamespaceDef *here = ns("mod", pa);
+    NamespaceDef *util = ns("util", pa);
+    NamespaceDef *compat = ns("compat", ns("pb"));
+    FileDef *fd = file("mod.py");
+    fd->insertNamespace(here);
+    for (auto scopeAndName : {std::make_pair(util, "helper"), std::make_pair(compat, "str")})
+    {
+        MemberDef *md = member(scopeAndName.first, scopeAndName.second);
+        md->setOuterScope(scopeAndName.first);
+        md->setFileDef(fd);
+        md->setBodyDef(fd);
+        scopeAndName.first->insertMember(md);
+    }
+    static const struct
+    {
+        const char *what;
+        const char *text;
+        bool helperLinked;
+        bool strLinked;
+    } cases[] = {
+        {"own package only", "helper(x)\nstr(x)\n", true, false},
+        {"imported from the other package", "from pb.compat import str\nhelper(x)\nstr(x)\n", true, true},
+        {"the other package imported whole", "import pb\nhelper(x)\nstr(x)\n", true, true},
+    };
+    for (const auto &c : cases)
+    {
+        resetPythonCodeParserState();
+        std::string out = run(c.text, fd);
+        EXPECT_EQ(out.find("[helper@") != std::string::npos, c.helperLinked) << c.what << ": " << out;
+        EXPECT_EQ(out.find("[str@") != std::string::npos, c.strLinked) << c.what << ": " << out;
+    }
+    // What one text imports is not imported by the next.
+    resetPythonCodeParserState();
+    run("import pb\n", fd);
+    EXPECT_EQ(run("str(x)\n", fd).find("[str@"), std::string::npos);
+}
+
 TEST_F(PyCodeTest, DottedPaths)
 {
     ns("sub", ns("pkg"));

@@ -221,6 +221,30 @@ TEST_F(PyScannerTest, ClassesFunctionsAndVariables)
     runCases(std::begin(cases), std::end(cases));
 }
 
+// "name: annotation = value": the annotation is the type, the value the
+// initializer; a name only declared makes no class attribute.
+TEST_F(PyScannerTest, AnnotatedVariables)
+{
+    static const PyCase cases[] = {
+        {"at module level", "x: int = 3\ny: t.Dict[str, int] = {}\nz: \"Ctx\"\n",
+         "VARIABLE x type=int init== 3\nVARIABLE y type=t.Dict[str, int] init== {}\nVARIABLE z type=\"Ctx\"\n"},
+        {"in a class body, after a method too",
+         "class C:\n    count: int = 0\n    name: str\n    def m(self):\n        pass\n    _t: t.Optional[\n"
+         "        int] = None  # note\n",
+         "CLASS m::C type=class\n  VARIABLE count type=int init== 0 static\n  VARIABLE name type=str\n"
+         "  FUNCTION m type=def (self)\n  VARIABLE _t type=t.Optional[int] init== None Private static\n"},
+        {"at column 0 after a class and a function",
+         "class C:\n    pass\nx: int = 1\ndef f():\n    pass\ny: str\n",
+         "CLASS m::C type=class\nVARIABLE x type=int init== 1\nFUNCTION f type=def\nVARIABLE y type=str\n"},
+        {"keywords are no variables", "try:\n    import a\nexcept:\n    pass\nelse:\n    pass\nfinally:\n    pass\n",
+         "USINGDECL a\n"},
+        {"the last line without a line end", "v: int", "VARIABLE v type=int\n"},
+        {"an item of a dictionary in a call", "register({\n    KEY: f(a, b),\n    k2: v,\n})\nw: int\n",
+         "VARIABLE w type=int\n"},
+    };
+    runCases(std::begin(cases), std::end(cases));
+}
+
 TEST_F(PyScannerTest, VariableValues)
 {
     static const PyCase cases[] = {
@@ -278,6 +302,12 @@ TEST_F(PyScannerTest, Documentation)
         {"### opens a block at its second #", "### Brief.\nx = 1\n", "VARIABLE x type=int init== 1 brief=Brief.\n"},
         {"a ## block before a self assignment", "class C:\n    def m(self):\n        ## The v.\n        self.v = 1\n",
          "CLASS m::C type=class\n  FUNCTION m type=def (self)\n  VARIABLE v brief=The v.\n"},
+        // The file ends in a class holding only its docstring; the re-scan
+        // of the earlier class must not give that class's docstring to its
+        // first method too.
+        {"a class docstring documents the class only",
+         "class C:\n    \"\"\"!C.\"\"\"\n\n    def m(self):\n        pass\nclass D:\n    \"\"\"!D.\"\"\"\n",
+         "CLASS m::C type=class brief=C.\n  FUNCTION m type=def (self)\nCLASS m::D type=class brief=D.\n"},
     };
     runCases(std::begin(cases), std::end(cases));
 }
@@ -375,10 +405,10 @@ TEST_F(PyScannerTest, DamagedAndTruncatedTextsGiveWellFormedTrees)
     Config_getBool("WARNINGS") = FALSE;
     const std::string seed =
         "#!/usr/bin/env python\n\"\"\"Module.\"\"\"\nfrom a.b import *\nimport c.d as e\n"
-        "## Brief.\n# More.\nclass K(b.B, C):\n    '''Doc.'''\n    x = (1, [2, {3: \"}\"}])\n"
+        "## Brief.\n# More.\nclass K(b.B, C):\n    '''Doc.'''\n    x = (1, [2, {3: \"}\"}])\n    n: t.Dict[str,\n      int] = {}\n"
         "    @staticmethod\n    def s(a, b=f(1, (2)), *c):\n        \"\"\"! \\fn s(a)\"\"\"\n"
         "        self.v = 'q\\'' # c\n\tif a:\n\t\treturn 0x1fL\n    class N: pass\n"
-        "def g(x=[1, 2]):\n    ##\n    # doc\n    return u'''t\n'''\nY = r\"\\d\" ## tail\nZ = 1.5e3j";
+        "def h(a, /, *, k=lambda u, v: u):\n    pass\ndef g(x=[1, 2]):\n    ##\n    # doc\n    return u'''t\n'''\nY = r\"\\d\" ## tail\nZ = 1.5e3j";
     Mutator mutate(7);
     std::vector<std::string> texts = truncations(seed, 3);
     for (const std::string &m : mutate.copies(seed, 200)) texts.push_back(m);
@@ -387,7 +417,7 @@ TEST_F(PyScannerTest, DamagedAndTruncatedTextsGiveWellFormedTrees)
     for (int k = 0; k < 100; k++)
     {
         std::string r;
-        for (uint32_t n = rng.below(300); n > 0; n--) r += rng.from("def class self.import from ():=,#'\"\\\n\t@_ab01[]{}!*");
+        for (uint32_t n = rng.below(300); n > 0; n--) r += rng.from("def class self.import from lambda ():=,#'\"\\\n\t@_ab01[]{}!*/");
         texts.push_back(r);
     }
     for (const std::string &t : texts)
@@ -413,7 +443,7 @@ TEST_F(PyScannerTest, AnnotatedParameterLists)
         {"annotations and a default", "def simple(self, a: int, b: str = \"x\") -> str:\n    \"\"\"Simple.\"\"\"\n    return b\n",
          "FUNCTION simple type=def (self,a:int,b:str=\"x\") doc=@verbatim Simple.\\endverbatim\n"},
         {"keyword-only marker", "def decorated(x: int, *, flag: bool = False) -> int:\n    \"\"\"D.\"\"\"\n",
-         "FUNCTION decorated type=def (x:int,flag:bool=False) doc=@verbatim D.\\endverbatim\n"},
+         "FUNCTION decorated type=def (x:int,*,flag:bool=False) doc=@verbatim D.\\endverbatim\n"},
         {"no annotations", "def plain(x, y=1, *a, **k):\n    pass\n", "FUNCTION plain type=def (x,y=1,*a,**k)\n"},
         {"nested brackets over several lines",
          "def f(\n    a: t.Optional[t.Dict[str, int]] = None,\n    b: \"Ctx\" = {1: 2},\n    *args: t.Any,\n"
@@ -440,6 +470,12 @@ TEST_F(PyScannerTest, ArgumentTextOfAFunction)
         {"def plain(x, y=1, *a, **k):\n    pass\n", "(x, y=1, *a, **k)"},
         {"def none():\n    pass\n", "()"},
         {"def r(x) -> t.Dict[\n    str, int]:\n    pass\n", "(x) -> t.Dict[str, int]"},
+        {"def k(a, *, b=1):\n    pass\n", "(a, *, b=1)"},
+        {"def p(a, /, b, *, c: int):\n    pass\n", "(a, /, b, *, int c)"},
+        {"def q(\n    a,\n    *,\n    b):\n    pass\n", "(a, *, b)"},
+        // A lambda's parameters are part of the default, also in brackets.
+        {"def l(c=lambda x, y: x + y, d=1, e=f(lambda u, v: u), g=lambda: 0, h=2):\n    pass\n",
+         "(c=lambda x, y: x + y, d=1, e=f(lambda u, v: u), g=lambda: 0, h=2)"},
     };
     for (const auto &c : cases)
     {
