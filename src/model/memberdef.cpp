@@ -1602,8 +1602,8 @@ void MemberDef::warnIfUndocumented() const
 
     static OptionCache<bool> extractAllOpt;
     bool extractAll = extractAllOpt.get([] { return Config_getBool("EXTRACT_ALL"); });
-    if (!hasUserDocumentation() && !extractAll && !isFriendClass() && name().find('@') == -1 && owner &&
-        owner->name().find('@') == -1 && protectionLevelVisible(m_impl->prot) && !isReference())
+    if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !hasAnonymousScope(name()) && owner &&
+        !hasAnonymousScope(owner->name()) && protectionLevelVisible(m_impl->prot) && !isReference())
     {
         warn_undoc(getDefFileName(), getDefLine(), "Member %s%s (%s) of %s %s is not documented.", name().data(),
                    m_impl->args.isEmpty() ? "" : m_impl->args.data(), memberTypeName().data(), ownerKind,

@@ -334,4 +334,73 @@ TEST_F(ScopesTest, AnonymousScopes)
         EXPECT_EQ(str(stripAnonymousNamespaceScope(c.first)), c.second) << c.first;
 }
 
+// The quotes, brackets, colons and "@" of a character or string literal in
+// a template argument list are text: they neither open nor close a level
+// nor mark an anonymous scope.
+TEST_F(ScopesTest, LiteralsInTemplateArguments)
+{
+    struct LiteralCase
+    {
+        const char *text;
+        int at;
+        int end;
+    };
+    for (const LiteralCase &c : {LiteralCase{"T<'>'>", 2, 5}, LiteralCase{"T<'\\''>", 2, 6},
+                                 LiteralCase{"T<'\\\\'>", 2, 6}, LiteralCase{"S<\"a\\\">\">", 2, 8},
+                                 LiteralCase{"S<L'>'>", 3, 6}, LiteralCase{"S<u8\"<\">", 4, 7},
+                                 LiteralCase{"S<R\"x(a)\">)x\">", 3, 13}, LiteralCase{"S<uR\"(>)\">", 4, 9},
+                                 LiteralCase{"N<1'000>", 3, 3}, LiteralCase{"T<'>", 2, 2},
+                                 LiteralCase{"S<R\"x(a)\">", 3, 3}, LiteralCase{"plain", 2, 2}})
+    {
+        EXPECT_EQ(skipLiteral(c.text, c.at), c.end) << c.text;
+    }
+
+    struct AnonCase
+    {
+        const char *name;
+        int at;
+    };
+    for (const AnonCase &c : {AnonCase{"@0", 0}, AnonCase{"A::@1::B", 3}, AnonCase{"::@2", 2},
+                              AnonCase{"T<'@'>", -1}, AnonCase{"T<\"@1\">::m", -1}, AnonCase{"T<'@'>::@3", 8},
+                              AnonCase{"T<'\\''>::@3", 9}, AnonCase{"S<R\"(@)\">", -1}, AnonCase{"plain", -1},
+                              AnonCase{"", -1}})
+    {
+        EXPECT_EQ(findAnonymousScope(c.name), c.at) << c.name;
+        EXPECT_EQ(hasAnonymousScope(c.name), c.at != -1) << c.name;
+    }
+
+    struct StripCase
+    {
+        const char *in;
+        const char *scopeStripped;
+        const char *specifiersStripped;
+    };
+    for (const StripCase &c : {StripCase{"T<'>'>::mgt", "mgt", "T::mgt"}, StripCase{"T<'<'>::mlt", "mlt", "T::mlt"},
+                               StripCase{"N::S<\">::<\">::f", "f", "N::S::f"},
+                               StripCase{"S<R\"x(>)x\">::f", "f", "S::f"}, StripCase{"T<'>'>", "T<'>'>", "T"}})
+    {
+        EXPECT_EQ(str(stripScope(c.in)), c.scopeStripped) << c.in;
+        EXPECT_EQ(str(stripTemplateSpecifiersFromScope(c.in, false)), c.specifiersStripped) << c.in;
+    }
+    cls("T<'>'>");
+    EXPECT_EQ(str(stripTemplateSpecifiersFromScope("T<'>'>::mgt", false)), "T<'>'>::mgt");
+
+    int l = 0;
+    std::vector<std::string> parts;
+    QCString name = "A<':'>::B<\"::\">::C";
+    for (int p = 0, i; (i = getScopeFragment(name, p, &l)) != -1; p = i + l) parts.push_back(str(name.mid(i, l)));
+    EXPECT_EQ(parts, (std::vector<std::string>{"A<':'>", "B<\"::\">", "C"}));
+
+    QCString type = "const T<'>'> &x";
+    QCString found;
+    QCString spec;
+    int pos = 0;
+    EXPECT_EQ(extractClassNameFromType(type, pos, found, spec), 0);
+    EXPECT_EQ(extractClassNameFromType(type, pos, found, spec), 6);
+    EXPECT_EQ(str(found), "T");
+    EXPECT_EQ(str(spec), "<'>'>");
+    EXPECT_EQ(extractClassNameFromType(type, pos, found, spec), 14);
+    EXPECT_EQ(str(found), "x");
+}
+
 } // namespace
