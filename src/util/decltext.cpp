@@ -476,7 +476,7 @@ const QCString &maskLiterals(const QCString &s, QCString &buffer)
       i++;
       continue;
     }
-    for (; i < e; i++) buffer.at((uint)i) = ' ';
+    for (; i < e; i++) buffer.at((uint)i) = '_';
   }
   return buffer;
 }
@@ -730,14 +730,17 @@ QCString removeAnonymousScopes(const QCString &s)
   QCString result;
   if (s.isEmpty()) return result;
   static const QRegExp re("[ :]*@[0-9]+[: ]*");
+  // a "@" in a literal is text
+  QCString buffer;
+  const QCString &masked = maskLiterals(s, buffer);
   int i;
   int l;
   int p = 0;
-  while ((i = re.match(s, p, &l)) != -1 && l > 0)
+  while ((i = re.match(masked, p, &l)) != -1 && l > 0)
   {
     result += s.mid((uint)p, (uint)(i - p));
     // "::" stays only when the marker stood between two scopes
-    int at = s.find('@', i);
+    int at = masked.find('@', i);
     bool colonBefore = s.mid((uint)i, (uint)(at - i)).find(':') != -1;
     bool colonAfter = s.mid((uint)at, (uint)(i + l - at)).find(':') != -1;
     if (colonBefore && colonAfter) result += "::";
@@ -752,10 +755,12 @@ QCString replaceAnonymousScopes(const QCString &s, const char *replacement)
   QCString result;
   if (s.isEmpty()) return result;
   static const QRegExp re("@[0-9]+");
+  QCString buffer;
+  const QCString &masked = maskLiterals(s, buffer);
   int i;
   int l;
   int p = 0;
-  while ((i = re.match(s, p, &l)) != -1 && l > 0)
+  while ((i = re.match(masked, p, &l)) != -1 && l > 0)
   {
     result += s.mid((uint)p, (uint)(i - p));
     result += replacement ? replacement : "__anonymous__";

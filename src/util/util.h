@@ -128,9 +128,9 @@ QCString stripDeclKeywords(const QCString &s);
 //! `i` (with its escapes), or `i` when none starts there (an unclosed quote,
 //! a digit separator).
 int skipLiteral(const QCString &s, int i);
-//! `s` with the bytes of its literals made blanks, so that the brackets,
-//! quotes and colons inside them count as text; `s` itself when it holds
-//! no quote, else the masked copy, kept in `buffer`.
+//! `s` with every byte of its literals made "_", so that the brackets,
+//! quotes, colons and "@" inside them count as text; `s` itself when it
+//! holds no quote, else the masked copy, kept in `buffer`.
 const QCString &maskLiterals(const QCString &s, QCString &buffer);
 //! The position of the first anonymous scope marker of `name`: a "@" that
 //! starts the name or follows "::", outside literals; -1 when there is none.

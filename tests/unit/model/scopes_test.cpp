@@ -314,6 +314,9 @@ TEST_F(ScopesTest, AnonymousScopes)
         EXPECT_EQ(str(replaceAnonymousScopes(c.in)), c.replaced) << c.in;
     }
     EXPECT_EQ(str(replaceAnonymousScopes("@3::x", "anon")), "anon::x");
+    // a "@" in a literal is no marker
+    EXPECT_EQ(str(removeAnonymousScopes("S<\"@1\">::@2::f")), "S<\"@1\">::f");
+    EXPECT_EQ(str(replaceAnonymousScopes("S<'@'>::@2::f<\"a::@3\">")), "S<'@'>::__anonymous__::f<\"a::@3\">");
 
     NamespaceDef *anon = ns("@0");
     ns("N", anon);
