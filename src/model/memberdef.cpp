@@ -978,8 +978,9 @@ ClassDef *MemberDef::getClassDefOfAnonymousType() const
         ltype = ltype.mid(7);
 
     static const QRegExp anonymous("@[0-9]+");
+    QCString masked;
     int l;
-    int i = anonymous.match(ltype, 0, &l);
+    int i = anonymous.match(maskLiterals(ltype, masked), 0, &l); // not a "@" in a literal
     if (i == -1)
         return 0;
 
