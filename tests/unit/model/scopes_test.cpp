@@ -11,6 +11,7 @@
 
 #include "qregexp.h"
 #include "qtools/warncapture.h"
+#include "testsupport/mutate.h"
 #include "testsupport/resolve_support.h"
 
 namespace
@@ -404,6 +405,39 @@ TEST_F(ScopesTest, LiteralsInTemplateArguments)
     EXPECT_EQ(str(spec), "<'>'>");
     EXPECT_EQ(extractClassNameFromType(type, pos, found, spec), 14);
     EXPECT_EQ(str(found), "x");
+}
+
+// Cut-off and damaged names: a literal ends on its own quote inside the
+// name, masking keeps every byte outside literals, an anonymous marker is a
+// "@", and the stripped scope is a tail of the name.
+TEST_F(ScopesTest, LiteralsInDamagedNames)
+{
+    const std::string seed = "N::T<'>'>::S<R\"x(a)\">)x\">::@1::f<u8\"\\\"@2\", L'\\''>";
+    std::vector<std::string> names = truncations(seed);
+    Mutator mutate(11);
+    mutate.alphabet("'\"\\R(<>:@x");
+    for (const std::string &m : mutate.copies(seed, 300)) names.push_back(m);
+    for (const std::string &n : names)
+    {
+        QCString name(n.c_str());
+        int l = (int)name.length();
+        QCString buffer;
+        const QCString &masked = maskLiterals(name, buffer);
+        ASSERT_EQ((int)masked.length(), l) << n;
+        for (int i = 0; i < l; i++)
+        {
+            int e = skipLiteral(name, i);
+            ASSERT_TRUE(e == i || (e > i + 1 && e <= l && name.at((uint)e - 1) == name.at((uint)i))) << n << " at " << i;
+        }
+        for (int i = 0; i < l; i++)
+        {
+            if (masked.at((uint)i) != '_') EXPECT_EQ(masked.at((uint)i), name.at((uint)i)) << n;
+        }
+        int a = findAnonymousScope(name);
+        if (a != -1) EXPECT_EQ(name.at((uint)a), '@') << n;
+        QCString tail = stripScope(name);
+        EXPECT_EQ(str(name.right(tail.length())), str(tail)) << n;
+    }
 }
 
 } // namespace
