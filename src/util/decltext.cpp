@@ -403,17 +403,15 @@ QCString stripDeclKeywords(const QCString &s)
 namespace
 {
 
-// The encoding prefix ("L", "u", "U", "u8") of a literal ends at `e` (one
-// past its last byte) and starts a word; `*b` is its start. An empty prefix
-// counts when no word runs into the quote.
-bool literalPrefixEndsAt(const char *s, int e, int *b)
+// Whether a literal may open at `e`: no word runs into it but its encoding
+// prefix ("L", "u", "U", "u8"), if it has one.
+bool literalPrefixEndsAt(const char *s, int e)
 {
   int p = e;
   if (p >= 2 && s[p - 2] == 'u' && s[p - 1] == '8')
     p -= 2;
   else if (p >= 1 && (s[p - 1] == 'u' || s[p - 1] == 'U' || s[p - 1] == 'L'))
     p--;
-  *b = p;
   return p == 0 || !isId((uchar)s[p - 1]);
 }
 
@@ -421,7 +419,7 @@ bool literalPrefixEndsAt(const char *s, int e, int *b)
 int rawStringEnd(const char *s, int l, int q)
 {
   int d = q + 1;
-  while (d < l && d - q - 1 <= 16 && s[d] != '(' && s[d] != ')' && s[d] != '\\' && s[d] != '"' &&
+  while (d < l && d - q - 1 < 16 && s[d] != '(' && s[d] != ')' && s[d] != '\\' && s[d] != '"' &&
          !isspace((uchar)s[d]))
     d++;
   if (d >= l || s[d] != '(') return -1;
@@ -442,14 +440,13 @@ int skipLiteral(const QCString &s, int i)
   if (i < 0 || i >= l) return i;
   char q = d[i];
   if (q != '\'' && q != '"') return i;
-  int b;
-  if (q == '"' && i > 0 && d[i - 1] == 'R' && literalPrefixEndsAt(d, i - 1, &b))
+  if (q == '"' && i > 0 && d[i - 1] == 'R' && literalPrefixEndsAt(d, i - 1))
   {
     int e = rawStringEnd(d, l, i);
     return e == -1 ? i : e;
   }
   // a quote right after a number or a word is a digit separator, not a literal
-  if (!literalPrefixEndsAt(d, i, &b)) return i;
+  if (!literalPrefixEndsAt(d, i)) return i;
   for (int e = i + 1; e < l; e++)
   {
     if (d[e] == '\\')

@@ -353,6 +353,8 @@ TEST_F(ScopesTest, LiteralsInTemplateArguments)
                                  LiteralCase{"T<'\\\\'>", 2, 6}, LiteralCase{"S<\"a\\\">\">", 2, 8},
                                  LiteralCase{"S<L'>'>", 3, 6}, LiteralCase{"S<u8\"<\">", 4, 7},
                                  LiteralCase{"S<R\"x(a)\">)x\">", 3, 13}, LiteralCase{"S<uR\"(>)\">", 4, 9},
+                                 LiteralCase{"S<R\"0123456789abcdef(>)0123456789abcdef\">", 3, 40},
+                                 LiteralCase{"S<R\"0123456789abcdefg(>)0123456789abcdefg\">", 3, 3},
                                  LiteralCase{"N<1'000>", 3, 3}, LiteralCase{"T<'>", 2, 2},
                                  LiteralCase{"S<R\"x(a)\">", 3, 3}, LiteralCase{"plain", 2, 2}})
     {
