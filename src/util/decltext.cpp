@@ -1,5 +1,6 @@
 // Canonical spacing and small comparisons of declaration and type texts,
-// scope strings, words of declarations and anonymous scope markers.
+// literals in names, scope strings, words of declarations and anonymous
+// scope markers.
 #include "util/util.h"
 
 #include <ctype.h>
