@@ -125,7 +125,7 @@ bool resolveScope(EntryNav *nav, Entry *root, Decl &d)
   bool emptyFirstList = root->tArgLists && root->tArgLists->count() > 0 && root->tArgLists->getFirst()->count() == 0;
   if (!emptyFirstList) d.funcSpec.resize(0);
   extractNamespaceName(d.scopeName, d.className, d.namespaceName, TRUE);
-  if (d.namespaceName.find('@') != -1) return FALSE;
+  if (hasAnonymousScope(d.namespaceName)) return FALSE;
   if (!d.namespaceName.isEmpty())
   {
     if (d.className.isEmpty())

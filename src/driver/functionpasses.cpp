@@ -273,7 +273,7 @@ void buildFunction(EntryNav *nav, Entry *root)
     warn(root->fileName, root->startLine, "Illegal member name found.");
     return;
   }
-  if (scope.find('@') != -1) return;
+  if (hasAnonymousScope(scope)) return;
   scope = stripTemplateSpecifiersFromScope(scope, FALSE);
   int memIndex = rname.findRev("::");
   ClassDef *cd = getClass(scope);

@@ -568,7 +568,7 @@ void computeClassRelations()
       if (cd == 0 || cd->hasDocumentation() || cd->isReference() || cd->memberNameInfoSDict() == 0 ||
           cd->memberNameInfoSDict()->count() == 0 || bName.right(2) == "::")
         return;
-      if (!root->name.isEmpty() && root->name.find('@') == -1 &&
+      if (!root->name.isEmpty() && !hasAnonymousScope(root->name) &&
           (guessSection(root->fileName) == Entry::HEADER_SEC || Config_getBool("EXTRACT_LOCAL_CLASSES")) &&
           protectionLevelVisible(root->protection) && !Config_getBool("HIDE_UNDOC_CLASSES"))
         warn_undoc(root->fileName, root->startLine, "Compound %s is not documented.", root->name.data());

@@ -129,7 +129,7 @@ void findTagLessClasses(ClassDef *cd)
   {
     ClassSDict::Iterator it(*inner);
     for (ClassDef *icd; (icd = it.current()); ++it)
-      if (icd->name().find("@") == -1) findTagLessClasses(icd);
+      if (!hasAnonymousScope(icd->name())) findTagLessClasses(icd);
   }
   processTagLessClasses(cd, cd, cd, "");
 }

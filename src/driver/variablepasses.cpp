@@ -192,7 +192,7 @@ MemberType variableKind(Entry *root)
 MemberDef *addToEnclosingScope(EntryNav *nav, Entry *root, const QCString &scope, const QCString &annScopePrefix,
                                MemberType mtype, const QCString &name, Relationship relation)
 {
-  int si = scope.find('@');
+  int si = findAnonymousScope(scope);
   QCString pScope = scope.left(si > 2 ? si - 2 : 0);
   if (!pScope.isEmpty())
     pScope.prepend(annScopePrefix);
@@ -249,7 +249,7 @@ void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
   if (cd)
   {
     MemberDef *annMember = 0;
-    if (scope.find('@') != -1 && !inlineSimpleStructs())
+    if (hasAnonymousScope(scope) && !inlineSimpleStructs())
       annMember = addToEnclosingScope(nav, root, scope, annScopePrefix, mtype, name, relation);
     addVariableToClass(nav, cd, mtype, name, FALSE, annMember, root->protection, relation);
   }
@@ -526,7 +526,7 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
                root->lang);
   if (mtype == MemberType_Typedef && Config_getBool("TYPEDEF_HIDES_STRUCT") && hideStructBehindTypedef(root, name))
     return 0;
-  if (!scope.isEmpty() && scope.find('@') != -1) return 0;
+  if (hasAnonymousScope(scope)) return 0;
   NamespaceDef *nd = scope.isEmpty() ? 0 : getResolvedNamespace(scope);
   QCString def = withoutLeadingStatic(fileVariableDefinition(root, nd, name));
 

@@ -928,7 +928,7 @@ void addMemberListToIndex(T *def, MemberList *ml, bool addToIndex)
   {
     MemberList *enumList = md->enumFieldList();
     bool isDir = enumList != 0 && md->isEnumerate();
-    bool isAnonymous = md->name().find('@') != -1;
+    bool isAnonymous = hasAnonymousScope(md->name());
     // A member the page neither lists nor documents (an undocumented
     // trivial destructor, say) has no anchor there to link to.
     bool onPage = md->isBriefSectionVisible() ||
@@ -1044,7 +1044,7 @@ void addGroupMembersToIndex(GroupDef *gd, MemberListType type)
   {
     MemberList *enumList = md->enumFieldList();
     bool isEnumWithValues = md->isEnumerate() && enumList != 0;
-    if (md->isVisible() && md->name().find('@') == -1)
+    if (md->isVisible() && !hasAnonymousScope(md->name()))
       Lumenta::indexList->addContentsItem(isEnumWithValues, md->name(), md->getReference(), md->getOutputFileBase(),
                                           md->anchor(), FALSE, TRUE, 0);
     if (!isEnumWithValues) continue;
@@ -1337,7 +1337,7 @@ bool containsVisibleChild(NamespaceDef *nd, bool includeClasses, VisibleChildMem
     NamespaceSDict::Iterator nli(*nested);
     for (NamespaceDef *cnd; !result && (cnd = nli.current()); ++nli)
     {
-      result = (cnd->isLinkable() && cnd->localName().find('@') == -1) ||
+      result = (cnd->isLinkable() && !hasAnonymousScope(cnd->localName())) ||
                containsVisibleChild(cnd, includeClasses, memo);
     }
   }
@@ -1395,7 +1395,7 @@ void writeNamespaceTree(NamespaceSDict *nsDict, FTVHelp *ftv, bool rootOnly, boo
   NamespaceSDict::Iterator nli(*nsDict);
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
   {
-    if (nd->localName().find('@') != -1) continue;
+    if (hasAnonymousScope(nd->localName())) continue;
     if (rootOnly && nd->getOuterScope() != Lumenta::globalScope) continue;
     bool hasChildren = containsVisibleChild(nd, showClasses, memo);
     bool isLinkable = nd->isLinkableInProject();

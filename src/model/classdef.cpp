@@ -1520,7 +1520,7 @@ bool ClassDef::isLinkableInProject() const
     if (m_impl->templateMaster)
         return m_impl->templateMaster->isLinkableInProject();
     const ClassOptions &o = classOptions();
-    return !name().isEmpty() && !isArtificial() && !isHidden() && name().find('@') == -1 &&
+    return !name().isEmpty() && !isArtificial() && !isHidden() && !hasAnonymousScope(name()) &&
            protectionLevelVisible(m_impl->prot) && (!m_impl->isLocal || o.extractLocalClasses) &&
            (hasDocumentation() || !o.hideUndocClasses) && (!m_impl->isStatic || o.extractStatic) &&
            !isReference();
@@ -1541,7 +1541,7 @@ bool ClassDef::isVisibleInHierarchy()
 bool ClassDef::passesHierarchyFilters()
 {
     const ClassOptions &o = classOptions();
-    return name().find('@') == -1 && protectionLevelVisible(m_impl->prot) &&
+    return !hasAnonymousScope(name()) && protectionLevelVisible(m_impl->prot) &&
            (hasDocumentation() || !o.hideUndocClasses ||
             (m_impl->templateMaster && m_impl->templateMaster->hasDocumentation()) || isReference()) &&
            (!m_impl->isStatic || o.extractStatic);
@@ -1578,7 +1578,7 @@ bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
     {
         // The same classes writeDeclaration skips, or a summary link would
         // point at a section that is not written.
-        if (cd->name().find('@') != -1 || cd->isExtension())
+        if (hasAnonymousScope(cd->name()) || cd->isExtension())
             continue;
         if (cd->protection() == Private && !o.extractPrivate)
             continue;

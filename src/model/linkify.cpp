@@ -542,7 +542,7 @@ QCString stripAnonymousNamespaceScope(const QCString &s)
     // its first fragment on, whichever scopes are known, when its fragments
     // are joined by plain "::": then the look-up of every prefix (quadratic
     // in the depth of the name) is skipped.
-    if (s.find('@') == -1)
+    if (!hasAnonymousScope(s))
     {
         int first = -1;
         int end = -1;

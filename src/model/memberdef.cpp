@@ -985,8 +985,9 @@ ClassDef *MemberDef::getClassDefOfAnonymousType() const
         ltype = ltype.mid(7);
 
     static const QRegExp anonymous("@[0-9]+");
+    QCString masked;
     int l;
-    int i = anonymous.match(ltype, 0, &l);
+    int i = anonymous.match(maskLiterals(ltype, masked), 0, &l); // not a "@" in a literal
     if (i == -1)
         return 0;
 
@@ -1609,8 +1610,8 @@ void MemberDef::warnIfUndocumented() const
 
     static OptionCache<bool> extractAllOpt;
     bool extractAll = extractAllOpt.get([] { return Config_getBool("EXTRACT_ALL"); });
-    if (!hasUserDocumentation() && !extractAll && !isFriendClass() && name().find('@') == -1 && owner &&
-        owner->name().find('@') == -1 && protectionLevelVisible(m_impl->prot) && !isReference())
+    if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !hasAnonymousScope(name()) && owner &&
+        !hasAnonymousScope(owner->name()) && protectionLevelVisible(m_impl->prot) && !isReference())
     {
         warn_undoc(getDefFileName(), getDefLine(), "Member %s%s (%s) of %s %s is not documented.", name().data(),
                    m_impl->args.isEmpty() ? "" : m_impl->args.data(), memberTypeName().data(), ownerKind,

@@ -30,6 +30,12 @@ int endOfTemplateSpecifier(const QCString &s, int i)
     int count = 1;
     while (e < l && count > 0)
     {
+        int le = skipLiteral(s, e);
+        if (le != e)
+        {
+            e = le; // the brackets of a literal are text
+            continue;
+        }
         char c = s.at((uint)e++);
         if (c == '<')
             count++;

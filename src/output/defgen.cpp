@@ -312,7 +312,7 @@ void writeDEFGraph(FTextStream &t, const char *key, const DotClassGraph &graph)
 }
 void generateDEFForClass(ClassDef *cd, FTextStream &t)
 {
-  if (cd->isReference() || cd->name().find('@') != -1 || cd->templateMaster() != 0) return;
+  if (cd->isReference() || hasAnonymousScope(cd->name()) || cd->templateMaster() != 0) return;
   QCString kind = cd->compoundTypeString();
   t << kind << " = {\n";
   writeQuotedLine(t, "  cp-id     = ", cd->getOutputFileBase());

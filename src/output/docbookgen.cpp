@@ -606,7 +606,7 @@ void writeDocbookInnerClasses(const ClassSDict *cl, FTextStream &t)
   writeInnerListStart(t, "Classes");
   ClassSDict::Iterator cli(*cl);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
-    if (!cd->isHidden() && cd->name().find('@') == -1)
+    if (!cd->isHidden() && !hasAnonymousScope(cd->name()))
       writeInnerItem(t, "struct ", classOutputFileBase(cd), cd->name());
   writeInnerListEnd(t);
 }
@@ -617,7 +617,7 @@ void writeDocbookInnerNamespaces(const NamespaceSDict *nl, FTextStream &t)
   writeInnerListStart(t, "Namespaces");
   NamespaceSDict::Iterator nli(*nl);
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
-    if (!nd->isHidden() && nd->name().find('@') == -1)
+    if (!nd->isHidden() && !hasAnonymousScope(nd->name()))
       writeInnerItem(t, "struct ", nd->getOutputFileBase(), nd->name());
   writeInnerListEnd(t);
 }
@@ -770,7 +770,7 @@ void closeCompound(DocbookFile &f, FTextStream &ti, const QCString &name, bool i
 
 void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
 {
-  if (cd->isReference() || cd->isHidden() || cd->name().find('@') != -1 || cd->templateMaster() != 0) return;
+  if (cd->isReference() || cd->isHidden() || hasAnonymousScope(cd->name()) || cd->templateMaster() != 0) return;
   msg("Generating Docbook output for class %s\n", cd->name().data());
   QCString base = classOutputFileBase(cd);
   DocbookFile f;

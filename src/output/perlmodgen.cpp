@@ -25,6 +25,7 @@
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "model/section.h"
+#include "util/util.h"
 
 //---------------------------------------------------------------------------
 // Value writer
@@ -999,7 +1000,7 @@ void writeNameList(PerlModOutput &output, const char *key, Dict *dict)
 
 void PerlModGenerator::generatePerlModForClass(ClassDef *cd)
 {
-  if (cd->isReference() || cd->name().find('@') != -1 || cd->templateMaster() != 0) return;
+  if (cd->isReference() || hasAnonymousScope(cd->name()) || cd->templateMaster() != 0) return;
   m_output.openHash().addFieldQuotedString("name", cd->name());
   writeInheritance(m_output, "base", cd->baseClasses());
   writeInheritance(m_output, "derived", cd->subClasses());

@@ -1009,7 +1009,7 @@ void writeInnerClasses(const ClassSDict *cl, FTextStream &t)
   ClassSDict::Iterator cli(*cl);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
   {
-    if (cd->isHidden() || cd->name().find('@') != -1) continue;
+    if (cd->isHidden() || hasAnonymousScope(cd->name())) continue;
     t << "    <innerclass refid=\"" << convertToXML(classOutputFileBase(cd)) << "\" prot=\""
       << protectionWord(cd->protection()) << "\">" << convertToXML(cd->name()) << "</innerclass>\n";
   }
@@ -1021,7 +1021,7 @@ void writeInnerNamespaces(const NamespaceSDict *nl, FTextStream &t)
   NamespaceSDict::Iterator nli(*nl);
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
   {
-    if (nd->isHidden() || nd->name().find('@') != -1) continue;
+    if (nd->isHidden() || hasAnonymousScope(nd->name())) continue;
     t << "    <innernamespace refid=\"" << convertToXML(nd->getOutputFileBase()) << "\">"
       << convertToXML(nd->name()) << "</innernamespace>\n";
   }
@@ -1084,7 +1084,7 @@ void writeGraphElement(FTextStream &t, const char *name, const Graph &graph)
 
 void generateXMLForClass(ClassDef *cd, FTextStream &ti)
 {
-  if (cd->isReference() || cd->isHidden() || cd->name().find('@') != -1 || cd->templateMaster() != 0 ||
+  if (cd->isReference() || cd->isHidden() || hasAnonymousScope(cd->name()) || cd->templateMaster() != 0 ||
       cd->isArtificial())
     return;
   msg("Generating XML output for class %s\n", cd->name().data());

@@ -49,7 +49,7 @@ void ClassSDict::writeDeclaration(OutputList &ol, const ClassDef::CompoundType *
     Iterator cli(*this);
     for (ClassDef *cd; (cd = cli.current()); ++cli)
     {
-        if (cd->name().find('@') != -1 || cd->isExtension())
+        if (hasAnonymousScope(cd->name()) || cd->isExtension())
             continue;
         if (cd->protection() == Private && !o.extractPrivate)
             continue;
@@ -73,7 +73,7 @@ void ClassSDict::writeDocumentation(OutputList &ol, Definition *container)
     Iterator cli(*this);
     for (ClassDef *cd; (cd = cli.current()); ++cli)
     {
-        if (cd->name().find('@') != -1 || !cd->isLinkableInProject() || !cd->isEmbeddedInOuterScope())
+        if (hasAnonymousScope(cd->name()) || !cd->isLinkableInProject() || !cd->isEmbeddedInOuterScope())
             continue;
         if (container && cd->partOfGroups() && !cd->partOfGroups()->isEmpty())
             continue;

@@ -1,5 +1,6 @@
 // Canonical spacing and small comparisons of declaration and type texts,
-// scope strings, words of declarations and anonymous scope markers.
+// literals in names, scope strings, words of declarations and anonymous
+// scope markers.
 #include "util/util.h"
 
 #include <ctype.h>
@@ -398,10 +399,112 @@ QCString stripDeclKeywords(const QCString &s)
 }
 
 //----------------------------------------------------------------------------
+// Literals in names
+
+namespace
+{
+
+// Whether a literal may open at `e`: no word runs into it but its encoding
+// prefix ("L", "u", "U", "u8"), if it has one.
+bool literalPrefixEndsAt(const char *s, int e)
+{
+  int p = e;
+  if (p >= 2 && s[p - 2] == 'u' && s[p - 1] == '8')
+    p -= 2;
+  else if (p >= 1 && (s[p - 1] == 'u' || s[p - 1] == 'U' || s[p - 1] == 'L'))
+    p--;
+  return p == 0 || !isId((uchar)s[p - 1]);
+}
+
+// One past the end of the raw string whose opening quote is at `q`, or -1.
+int rawStringEnd(const char *s, int l, int q)
+{
+  int d = q + 1;
+  while (d < l && d - q - 1 < 16 && s[d] != '(' && s[d] != ')' && s[d] != '\\' && s[d] != '"' &&
+         !isspace((uchar)s[d]))
+    d++;
+  if (d >= l || s[d] != '(') return -1;
+  int dl = d - q - 1;
+  for (int i = d + 1; i + dl + 1 < l; i++)
+  {
+    if (s[i] == ')' && s[i + dl + 1] == '"' && qstrncmp(s + i + 1, s + q + 1, (uint)dl) == 0) return i + dl + 2;
+  }
+  return -1;
+}
+
+} // namespace
+
+int skipLiteral(const QCString &s, int i)
+{
+  const char *d = s.data();
+  int l = (int)s.length();
+  if (i < 0 || i >= l) return i;
+  char q = d[i];
+  if (q != '\'' && q != '"') return i;
+  if (q == '"' && i > 0 && d[i - 1] == 'R' && literalPrefixEndsAt(d, i - 1))
+  {
+    int e = rawStringEnd(d, l, i);
+    return e == -1 ? i : e;
+  }
+  // a quote right after a number or a word is a digit separator, not a literal
+  if (!literalPrefixEndsAt(d, i)) return i;
+  for (int e = i + 1; e < l; e++)
+  {
+    if (d[e] == '\\')
+      e++;
+    else if (d[e] == q)
+      return e + 1;
+    else if (d[e] == '\n')
+      break;
+  }
+  return i;
+}
+
+const QCString &maskLiterals(const QCString &s, QCString &buffer)
+{
+  const char *d = s.data();
+  if (d == 0 || (strchr(d, '\'') == 0 && strchr(d, '"') == 0)) return s;
+  buffer = s.copy();
+  int l = (int)s.length();
+  for (int i = 0; i < l;)
+  {
+    int e = skipLiteral(s, i);
+    if (e == i)
+    {
+      i++;
+      continue;
+    }
+    for (; i < e; i++) buffer.at((uint)i) = '_';
+  }
+  return buffer;
+}
+
+int findAnonymousScope(const QCString &name)
+{
+  const char *d = name.data();
+  if (d == 0 || strchr(d, '@') == 0) return -1;
+  int l = (int)name.length();
+  for (int i = 0; i < l;)
+  {
+    int e = skipLiteral(name, i);
+    if (e != i)
+    {
+      i = e;
+      continue;
+    }
+    if (d[i] == '@' && (i == 0 || (i >= 2 && d[i - 1] == ':' && d[i - 2] == ':'))) return i;
+    i++;
+  }
+  return -1;
+}
+
+//----------------------------------------------------------------------------
 // Scope strings
 
-int getScopeFragment(const QCString &s, int p, int *l)
+int getScopeFragment(const QCString &name, int p, int *l)
 {
+  QCString buffer;
+  const QCString &s = maskLiterals(name, buffer);
   int sl = (int)s.length();
   if (p < 0 || p >= sl) return -1;
   while (p < sl && s.at((uint)p) == ':') p++;
@@ -434,6 +537,8 @@ int getScopeFragment(const QCString &s, int p, int *l)
 QCString stripScope(const char *name)
 {
   QCString result = name;
+  QCString buffer;
+  const QCString &masked = maskLiterals(result, buffer);
   int l = (int)result.length();
   // The second pass ignores brackets that turned out to be unbalanced.
   for (int pass = 0; pass < 2; pass++)
@@ -442,8 +547,8 @@ QCString stripScope(const char *name)
     int p = l - 1;
     while (p >= 0 && !unbalanced)
     {
-      char c = result.at((uint)p);
-      if (c == ':' && p > 0 && result.at((uint)p - 1) == ':') return result.right((uint)(l - p - 1));
+      char c = masked.at((uint)p);
+      if (c == ':' && p > 0 && masked.at((uint)p - 1) == ':') return result.right((uint)(l - p - 1));
       if (c != '>' || pass == 1)
       {
         p--;
@@ -453,8 +558,8 @@ QCString stripScope(const char *name)
       p--;
       while (p >= 0 && count > 0)
       {
-        char b = result.at((uint)p);
-        if ((b == '<' || b == '>') && p > 0 && result.at((uint)p - 1) == b)
+        char b = masked.at((uint)p);
+        if ((b == '<' || b == '>') && p > 0 && masked.at((uint)p - 1) == b)
         {
           p -= 2; // a shift operator
           continue;
@@ -528,12 +633,14 @@ int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCS
   while (ts < typeLen && type.at((uint)ts) == ' ') ts++;
   if (ts < typeLen && type.at((uint)ts) == '<')
   {
+    QCString buffer;
+    const QCString &masked = maskLiterals(type, buffer);
     int te = ts + 1;
     int brCount = 1;
     while (te < typeLen && brCount > 0)
     {
-      char c = type.at((uint)te);
-      if ((c == '<' || c == '>') && te + 1 < typeLen && type.at((uint)te + 1) == c)
+      char c = masked.at((uint)te);
+      if ((c == '<' || c == '>') && te + 1 < typeLen && masked.at((uint)te + 1) == c)
       {
         te += 2; // a shift operator
         continue;
@@ -621,14 +728,17 @@ QCString removeAnonymousScopes(const QCString &s)
   QCString result;
   if (s.isEmpty()) return result;
   static const QRegExp re("[ :]*@[0-9]+[: ]*");
+  // a "@" in a literal is text
+  QCString buffer;
+  const QCString &masked = maskLiterals(s, buffer);
   int i;
   int l;
   int p = 0;
-  while ((i = re.match(s, p, &l)) != -1 && l > 0)
+  while ((i = re.match(masked, p, &l)) != -1 && l > 0)
   {
     result += s.mid((uint)p, (uint)(i - p));
     // "::" stays only when the marker stood between two scopes
-    int at = s.find('@', i);
+    int at = masked.find('@', i);
     bool colonBefore = s.mid((uint)i, (uint)(at - i)).find(':') != -1;
     bool colonAfter = s.mid((uint)at, (uint)(i + l - at)).find(':') != -1;
     if (colonBefore && colonAfter) result += "::";
@@ -643,10 +753,12 @@ QCString replaceAnonymousScopes(const QCString &s, const char *replacement)
   QCString result;
   if (s.isEmpty()) return result;
   static const QRegExp re("@[0-9]+");
+  QCString buffer;
+  const QCString &masked = maskLiterals(s, buffer);
   int i;
   int l;
   int p = 0;
-  while ((i = re.match(s, p, &l)) != -1 && l > 0)
+  while ((i = re.match(masked, p, &l)) != -1 && l > 0)
   {
     result += s.mid((uint)p, (uint)(i - p));
     result += replacement ? replacement : "__anonymous__";

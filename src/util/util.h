@@ -124,6 +124,18 @@ QCString stripDeclKeywords(const QCString &s);
 //----------------------------------------------------------------------------
 // Scope strings and words of declaration text
 
+//! One past the character, string or raw string literal that starts at
+//! `i` (with its escapes), or `i` when none starts there (an unclosed quote,
+//! a digit separator).
+int skipLiteral(const QCString &s, int i);
+//! `s` with every byte of its literals made "_", so that the brackets,
+//! quotes, colons and "@" inside them count as text; `s` itself when it
+//! holds no quote, else the masked copy, kept in `buffer`.
+const QCString &maskLiterals(const QCString &s, QCString &buffer);
+//! The position of the first anonymous scope marker of `name`: a "@" that
+//! starts the name or follows "::", outside literals; -1 when there is none.
+int findAnonymousScope(const QCString &name);
+inline bool hasAnonymousScope(const QCString &name) { return findAnonymousScope(name) != -1; }
 //! Start of the next scope fragment at or after `p` (leading colons
 //! skipped), its length in `*l`; -1 at the end. "::" inside a template
 //! argument list does not separate.

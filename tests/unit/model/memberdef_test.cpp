@@ -801,6 +801,9 @@ TEST_F(MemberDefTest, AnonymousTypeIsFoundInTheScopeOrGlobally)
     EXPECT_EQ(friendType->getClassDefOfAnonymousType(), global) << "falls back to the name alone";
     MemberDef *named = member("n", "", MemberType_Variable, "struct Point");
     EXPECT_EQ(named->getClassDefOfAnonymousType(), nullptr);
+    MemberDef *literal = member("l", "", MemberType_Variable, "Str<\"@1\">");
+    literal->setMemberClass(outer);
+    EXPECT_EQ(literal->getClassDefOfAnonymousType(), nullptr) << "a \"@\" in a literal names no class";
 
     // A class found once is kept even when the registry forgets it.
     Lumenta::classSDict = 0;

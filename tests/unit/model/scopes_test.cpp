@@ -11,6 +11,7 @@
 
 #include "qregexp.h"
 #include "qtools/warncapture.h"
+#include "testsupport/mutate.h"
 #include "testsupport/resolve_support.h"
 
 namespace
@@ -314,6 +315,9 @@ TEST_F(ScopesTest, AnonymousScopes)
         EXPECT_EQ(str(replaceAnonymousScopes(c.in)), c.replaced) << c.in;
     }
     EXPECT_EQ(str(replaceAnonymousScopes("@3::x", "anon")), "anon::x");
+    // a "@" in a literal is no marker
+    EXPECT_EQ(str(removeAnonymousScopes("S<\"@1\">::@2::f")), "S<\"@1\">::f");
+    EXPECT_EQ(str(replaceAnonymousScopes("S<'@'>::@2::f<\"a::@3\">")), "S<'@'>::__anonymous__::f<\"a::@3\">");
 
     NamespaceDef *anon = ns("@0");
     ns("N", anon);
@@ -332,6 +336,110 @@ TEST_F(ScopesTest, AnonymousScopes)
                                                             {"J::", "J"},
                                                             {"Unknown::::C", "Unknown::::C"}})
         EXPECT_EQ(str(stripAnonymousNamespaceScope(c.first)), c.second) << c.first;
+}
+
+// The quotes, brackets, colons and "@" of a character or string literal in
+// a template argument list are text: they neither open nor close a level
+// nor mark an anonymous scope.
+TEST_F(ScopesTest, LiteralsInTemplateArguments)
+{
+    struct LiteralCase
+    {
+        const char *text;
+        int at;
+        int end;
+    };
+    for (const LiteralCase &c : {LiteralCase{"T<'>'>", 2, 5}, LiteralCase{"T<'\\''>", 2, 6},
+                                 LiteralCase{"T<'\\\\'>", 2, 6}, LiteralCase{"S<\"a\\\">\">", 2, 8},
+                                 LiteralCase{"S<L'>'>", 3, 6}, LiteralCase{"S<u8\"<\">", 4, 7},
+                                 LiteralCase{"S<R\"x(a)\">)x\">", 3, 13}, LiteralCase{"S<uR\"(>)\">", 4, 9},
+                                 LiteralCase{"S<R\"0123456789abcdef(>)0123456789abcdef\">", 3, 40},
+                                 LiteralCase{"S<R\"0123456789abcdefg(>)0123456789abcdefg\">", 3, 3},
+                                 LiteralCase{"N<1'000>", 3, 3}, LiteralCase{"T<'>", 2, 2},
+                                 LiteralCase{"S<R\"x(a)\">", 3, 3}, LiteralCase{"plain", 2, 2}})
+    {
+        EXPECT_EQ(skipLiteral(c.text, c.at), c.end) << c.text;
+    }
+
+    struct AnonCase
+    {
+        const char *name;
+        int at;
+    };
+    for (const AnonCase &c : {AnonCase{"@0", 0}, AnonCase{"A::@1::B", 3}, AnonCase{"::@2", 2},
+                              AnonCase{"T<'@'>", -1}, AnonCase{"T<\"@1\">::m", -1}, AnonCase{"T<'@'>::@3", 8},
+                              AnonCase{"T<'\\''>::@3", 9}, AnonCase{"S<R\"(@)\">", -1}, AnonCase{"plain", -1},
+                              AnonCase{"", -1}})
+    {
+        EXPECT_EQ(findAnonymousScope(c.name), c.at) << c.name;
+        EXPECT_EQ(hasAnonymousScope(c.name), c.at != -1) << c.name;
+    }
+
+    struct StripCase
+    {
+        const char *in;
+        const char *scopeStripped;
+        const char *specifiersStripped;
+    };
+    for (const StripCase &c : {StripCase{"T<'>'>::mgt", "mgt", "T::mgt"}, StripCase{"T<'<'>::mlt", "mlt", "T::mlt"},
+                               StripCase{"N::S<\">::<\">::f", "f", "N::S::f"},
+                               StripCase{"S<R\"x(>)x\">::f", "f", "S::f"}, StripCase{"T<'>'>", "T<'>'>", "T"}})
+    {
+        EXPECT_EQ(str(stripScope(c.in)), c.scopeStripped) << c.in;
+        EXPECT_EQ(str(stripTemplateSpecifiersFromScope(c.in, false)), c.specifiersStripped) << c.in;
+    }
+    cls("T<'>'>");
+    EXPECT_EQ(str(stripTemplateSpecifiersFromScope("T<'>'>::mgt", false)), "T<'>'>::mgt");
+
+    int l = 0;
+    std::vector<std::string> parts;
+    QCString name = "A<':'>::B<\"::\">::C";
+    for (int p = 0, i; (i = getScopeFragment(name, p, &l)) != -1; p = i + l) parts.push_back(str(name.mid(i, l)));
+    EXPECT_EQ(parts, (std::vector<std::string>{"A<':'>", "B<\"::\">", "C"}));
+
+    QCString type = "const T<'>'> &x";
+    QCString found;
+    QCString spec;
+    int pos = 0;
+    EXPECT_EQ(extractClassNameFromType(type, pos, found, spec), 0);
+    EXPECT_EQ(extractClassNameFromType(type, pos, found, spec), 6);
+    EXPECT_EQ(str(found), "T");
+    EXPECT_EQ(str(spec), "<'>'>");
+    EXPECT_EQ(extractClassNameFromType(type, pos, found, spec), 14);
+    EXPECT_EQ(str(found), "x");
+}
+
+// Cut-off and damaged names: a literal ends on its own quote inside the
+// name, masking keeps every byte outside literals, an anonymous marker is a
+// "@", and the stripped scope is a tail of the name.
+TEST_F(ScopesTest, LiteralsInDamagedNames)
+{
+    const std::string seed = "N::T<'>'>::S<R\"x(a)\">)x\">::@1::f<u8\"\\\"@2\", L'\\''>";
+    std::vector<std::string> names = truncations(seed);
+    Mutator mutate(11);
+    mutate.alphabet("'\"\\R(<>:@x");
+    for (const std::string &m : mutate.copies(seed, 300)) names.push_back(m);
+    for (const std::string &n : names)
+    {
+        QCString name(n.c_str());
+        int l = (int)name.length();
+        QCString buffer;
+        const QCString &masked = maskLiterals(name, buffer);
+        ASSERT_EQ((int)masked.length(), l) << n;
+        for (int i = 0; i < l; i++)
+        {
+            int e = skipLiteral(name, i);
+            ASSERT_TRUE(e == i || (e > i + 1 && e <= l && name.at((uint)e - 1) == name.at((uint)i))) << n << " at " << i;
+        }
+        for (int i = 0; i < l; i++)
+        {
+            if (masked.at((uint)i) != '_') EXPECT_EQ(masked.at((uint)i), name.at((uint)i)) << n;
+        }
+        int a = findAnonymousScope(name);
+        if (a != -1) EXPECT_EQ(name.at((uint)a), '@') << n;
+        QCString tail = stripScope(name);
+        EXPECT_EQ(str(name.right(tail.length())), str(tail)) << n;
+    }
 }
 
 } // namespace
