@@ -4,7 +4,7 @@
 set -u
 
 packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
-          libmd-dev liblodepng-dev ccache php-cli chromium libeigen3-dev
+          libmd-dev liblodepng-dev zlib1g-dev ccache php-cli chromium libeigen3-dev
           libfmt-dev universal-ctags time nodejs libxml2-utils libboost-dev libglm-dev
           graphviz pngcheck fonttools libtcl8.6 tcl8.6
           libpython3.11-stdlib groff-base man-db
