@@ -11,6 +11,8 @@ packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
           texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-fonts-recommended)
 # D-Bus interface files in /usr/share/dbus-1/interfaces for bench/real.sh.
 packages+=(packagekit)
+# clang-doc, the documentation generator bench/real.sh times beside lumenta
+packages+=(clang-tools-14)
 # Real projects the front ends are checked against (Python, Tcl, C++)
 packages+=(python3-click python3-requests tcllib libtinyxml2-dev)
 # the XML output's merge script is checked by running it
