@@ -4,8 +4,8 @@
 #include "util/image.h"
 
 #include <errno.h>
-#include <limits.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <pthread.h>
 #include <signal.h>
 #include <stdio.h>
@@ -266,9 +266,10 @@ PngWriteStatus writeFileBytes(const char *fileName, const uchar *buf, size_t siz
   return out.commit() ? PngWritten : PngRefused;
 }
 
-// The image data stream, deflated by zlib at its default level: LodePNG's
-// own deflate made up most of the cost of the class diagrams for files of
-// about the same size. The result is malloc'ed, as LodePNG frees it.
+// The image data stream, deflated by zlib at its default level: files of
+// about the size LodePNG's own deflate wrote, in a fraction of its time
+// (that deflate was most of what a class diagram cost). The result is
+// malloc'ed, as LodePNG frees it.
 unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char *in, size_t inSize,
                       const LodePNGCompressSettings *)
 {
