@@ -10,7 +10,12 @@
 #   folder  every header of the folder.
 # For each it prints the wall time, peak memory, input MB, pages written and
 # MB/s, the same figures for `ctags` on the same files (the fastest of three
-# runs) as the floor of a pure tag scan and the ratio. Then, for the folder:
+# runs) as the floor of a pure tag scan and the ratio. The translation unit
+# is also documented by clang-doc (clang-tools-14; Markdown, since Debian
+# ships none of its HTML assets), a documentation generator that parses
+# what it documents: its wall time and peak beside lumenta's, with the goals
+# of half its time and half its peak. Then, for the folder, the goal of
+# 8x ctags -R at most, and:
 #   rerun    with settings, the same run again on the output it left;
 #   jobs     the wall time with LUMENTA_JOBS = 1, 2, 4, 8 and all cores;
 #   scaling  the corpus once against the corpus twice (copied under a
@@ -95,7 +100,8 @@ main_headers() {
   esac
 }
 
-for tool in /usr/bin/time ctags timeout clang++; do
+clang_doc="$(command -v clang-doc-14 || command -v clang-doc || true)"
+for tool in /usr/bin/time ctags timeout clang++ "${clang_doc:-clang-doc-14}"; do
   command -v "$tool" >/dev/null 2>&1 ||
     { echo "real.sh: '$tool' is missing; run scripts/install-deps.sh" >&2; exit 2; }
 done
@@ -226,6 +232,28 @@ mb_of() { du -sbc "$@" | tail -n 1 | awk '{ printf "%.2f", $1 / 1048576 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 # verdict VALUE LIMIT: "ok" when VALUE <= LIMIT
 verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v != "n/a" && v <= l) ? "ok" : "MISSED" }'; }
+# goal TEXT RATIO LIMIT FIGURES: the goal's line, "met" when RATIO <= LIMIT
+goal() {
+  local met
+  met="$(awk -v v="$2" -v l="$3" 'BEGIN { print (v != "n/a" && v <= l) ? "met" : "missed" }')"
+  echo "  goal: $1: $met (${2}x; $4)"
+}
+
+# clang_doc_run NAME DIR: clang-doc on the translation unit DIR/tu.cpp, the
+# corpus copy on the include path, into a folder of its own; false when it
+# failed. Sets the t_* figures and cdoc_files.
+clang_doc_run() {
+  local out="$work/$1-clang-doc"
+  rm -rf "$out"
+  mkdir -p "$out/docs"
+  # Its default executor reads a compilation database; the standalone one
+  # takes the file and the flags after --, as clang++ -MM was given them.
+  timed "$out/run" "$clang_doc" --executor=standalone --format=md --output="$out/docs" "$2/tu.cpp" -- \
+    -std=c++17 -I"$2/src"
+  cdoc_files="$(find "$out/docs" -type f | wc -l)"
+  rm -rf "$out/docs"
+  [ "$t_status" -eq 0 ] || { tail -n 20 "$out/run.err" >&2; return 1; }
+}
 
 # ctags_floor LOG ARGS...: the fastest of three ctags runs into
 # ctags_wall/ctags_rss; false when ctags failed.
@@ -258,6 +286,16 @@ for c in "${corpora[@]}"; do
         row "$c" tu "$(wc -l <"$one/tu.list")" "$(mb_of $(cat "$one/tu.list"))" "$t_wall" "$t_rss" "$pages" \
           "$(ratio "$(mb_of $(cat "$one/tu.list"))" "$t_wall")" "$ctags_wall" "$ctags_rss" \
           "$(ratio "$t_wall" "$ctags_wall")" "$(grep -c 'Warning:' "$one/lumenta.err" || true)"
+        tu_wall="$t_wall" tu_rss="$t_rss"
+        if clang_doc_run "$c" "$one"; then
+          x_wall="$(ratio "$tu_wall" "$t_wall")" x_rss="$(ratio "$tu_rss" "$t_rss")"
+          echo "  clang-doc: ${t_wall}s, peak ${t_rss} MB, files $cdoc_files; lumenta ${x_wall}x its wall," \
+               "${x_rss}x its peak"
+          goal "tu wall <= 0.5x clang-doc" "$x_wall" 0.5 "lumenta ${tu_wall}s, clang-doc ${t_wall}s"
+          goal "tu peak <= 0.5x clang-doc" "$x_rss" 0.5 "lumenta ${tu_rss} MB, clang-doc ${t_rss} MB"
+        else
+          echo "real.sh: clang-doc failed on the $c translation unit (status $t_status)" >&2; status=1
+        fi
       else
         status=1
       fi
@@ -278,7 +316,8 @@ for c in "${corpora[@]}"; do
   row "$c" folder "$(find "$one/src" -type f | wc -l)" "$input_mb" "$wall1" "$rss1" "$pages1" \
     "$(ratio "$input_mb" "$wall1")" "$ctags_wall" "$ctags_rss" "$x_ctags" \
     "$(grep -c 'Warning:' "$one/lumenta.err" || true)"
-  echo "  target: folder within 20x ctags: $(verdict "$x_ctags" 20); under 1024 MB peak: $(verdict "$rss1" 1024)"
+  goal "folder wall within 8x ctags -R" "$x_ctags" 8 "lumenta ${wall1}s, ctags ${ctags_wall}s"
+  echo "  target: under 1024 MB peak: $(verdict "$rss1" 1024)"
 
   # With settings of its own the run stands beside the plain HTML run, and
   # beside itself again on its own output (what it keeps, such as drawn

@@ -4,13 +4,15 @@
 set -u
 
 packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
-          libmd-dev liblodepng-dev ccache php-cli chromium libeigen3-dev
+          libmd-dev liblodepng-dev zlib1g-dev ccache php-cli chromium libeigen3-dev
           libfmt-dev universal-ctags time nodejs libxml2-utils libboost-dev libglm-dev
           graphviz pngcheck fonttools libtcl8.6 tcl8.6
           libpython3.11-stdlib groff-base man-db
           texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-fonts-recommended)
 # D-Bus interface files in /usr/share/dbus-1/interfaces for bench/real.sh.
 packages+=(packagekit)
+# clang-doc, the documentation generator bench/real.sh times beside lumenta
+packages+=(clang-tools-14)
 # Real projects the front ends are checked against (Python, Tcl, C++)
 packages+=(python3-click python3-requests tcllib libtinyxml2-dev)
 # the XML output's merge script is checked by running it

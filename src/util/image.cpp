@@ -5,6 +5,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <pthread.h>
 #include <signal.h>
 #include <stdio.h>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include <lodepng.h>
+#include <zlib.h>
 
 #include "base/portable.h"
 #include "base/replacefile.h"
@@ -264,6 +266,42 @@ PngWriteStatus writeFileBytes(const char *fileName, const uchar *buf, size_t siz
   return out.commit() ? PngWritten : PngRefused;
 }
 
+// The image data stream, deflated by zlib at its default level: files of
+// about the size LodePNG's own deflate wrote, in a fraction of its time
+// (that deflate was most of what a class diagram cost). The result is
+// malloc'ed, as LodePNG frees it.
+unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char *in, size_t inSize,
+                      const LodePNGCompressSettings *)
+{
+  *out = 0;
+  *outSize = 0;
+  if (inSize > UINT_MAX) return 1; // one call of deflate takes at most this much
+  z_stream zs;
+  memset(&zs, 0, sizeof(zs));
+  if (deflateInit(&zs, Z_DEFAULT_COMPRESSION) != Z_OK) return 1;
+  const uLong bound = deflateBound(&zs, static_cast<uLong>(inSize));
+  unsigned char *buf = static_cast<unsigned char *>(malloc(bound));
+  int rc = Z_MEM_ERROR;
+  if (buf != 0)
+  {
+    zs.next_in = const_cast<Bytef *>(in);
+    zs.avail_in = static_cast<uInt>(inSize);
+    zs.next_out = buf;
+    zs.avail_out = static_cast<uInt>(bound);
+    rc = deflate(&zs, Z_FINISH);
+  }
+  const size_t written = zs.total_out;
+  deflateEnd(&zs);
+  if (rc != Z_STREAM_END)
+  {
+    free(buf);
+    return 1;
+  }
+  *out = buf;
+  *outSize = written;
+  return 0;
+}
+
 // The LodePNG adapter: encodes `pixels` (`w` x `h`, laid out as `rawType`)
 // as a PNG of colour type `pngType` with 8 bits per channel or index, the
 // library's own colour choice switched off. Plain buffers only, so the
@@ -274,6 +312,7 @@ unsigned encodePng(unsigned char **png, size_t *pngSize, const uchar *pixels, in
   LodePNGState state;
   lodepng_state_init(&state);
   state.encoder.auto_convert = 0;
+  state.encoder.zlibsettings.custom_zlib = zlibCompress;
   state.info_png.color.colortype = pngType;
   state.info_png.color.bitdepth = 8;
   state.info_raw.colortype = rawType;

@@ -416,6 +416,86 @@ void drawSample(Image &img)
   for (int i = 0; i < 16; i++) img.setPixel(i, h - 1, (uchar)i);
 }
 
+// `file` decoded to RGBA, and the same pixels encoded with LodePNG's own
+// deflate at its defaults (as the images were once written) and decoded
+// again; empty when either fails.
+std::pair<std::vector<unsigned char>, std::vector<unsigned char>> decodedBesideLodePng(const std::string &file)
+{
+  std::pair<std::vector<unsigned char>, std::vector<unsigned char>> r;
+  std::string bytes = TempDir::read(file);
+  unsigned w = 0, h = 0;
+  if (lodepng::decode(r.first, w, h, reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()) != 0)
+    return {};
+  // The stored form (indices and palette, or the channels) to encode again.
+  lodepng::State stored;
+  stored.decoder.color_convert = 0;
+  std::vector<unsigned char> raw, again, decoded;
+  if (lodepng::decode(raw, w, h, stored, reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()) != 0)
+    return {};
+  lodepng::State old;
+  old.encoder.auto_convert = 0;
+  lodepng_color_mode_copy(&old.info_png.color, &stored.info_png.color);
+  lodepng_color_mode_copy(&old.info_raw, &stored.info_png.color);
+  if (lodepng::encode(again, raw, w, h, old) != 0) return {};
+  if (lodepng::decode(r.second, w, h, again) != 0) return {};
+  return r;
+}
+
+TEST_F(ImageTest, WrittenImagesLookTheSameAsLodePngsOwnAndPassPngcheck)
+{
+  const bool havePngcheck = system("command -v pngcheck >/dev/null 2>&1") == 0;
+  std::vector<std::string> files;
+  // Diagram sizes from a single box to a wide hierarchy, and a formula.
+  static const struct
+  {
+    int w, h, mode;
+  } sizes[] = {{1, 1, 0}, {97, 30, 0}, {1500, 400, 0}, {120, 20, 1}};
+  for (const auto &c : sizes)
+  {
+    files.push_back(dir.file("img" + std::to_string(files.size()) + ".png"));
+    Image img(c.w, c.h);
+    drawSample(img);
+    ASSERT_TRUE(img.save(files.back().c_str(), c.mode));
+  }
+  // Noise that does not deflate: the stream may come out larger than its input.
+  {
+    files.push_back(dir.file("noise.png"));
+    Image img(257, 131);
+    unsigned x = 12345;
+    for (int i = 0; i < 257 * 131; i++)
+    {
+      x = x * 1103515245u + 12345u;
+      img.getData()[i] = static_cast<uchar>((x >> 16) % 8);
+    }
+    ASSERT_TRUE(img.save(files.back().c_str()));
+  }
+  // The HTML images, opaque and with an alpha mask.
+  std::vector<uchar> grey(64 * 24), alpha(64 * 24);
+  for (size_t i = 0; i < grey.size(); i++)
+  {
+    grey[i] = static_cast<uchar>(i * 7);
+    alpha[i] = static_cast<uchar>(255 - i % 200);
+  }
+  for (const uchar *mask : {static_cast<const uchar *>(0), static_cast<const uchar *>(alpha.data())})
+  {
+    files.push_back(dir.file("colored" + std::to_string(files.size()) + ".png"));
+    ColoredImage img(64, 24, grey.data(), mask, 100, 220, 80);
+    ASSERT_TRUE(img.save(files.back().c_str()));
+  }
+  for (const std::string &f : files)
+  {
+    SCOPED_TRACE(f);
+    auto pixels = decodedBesideLodePng(f);
+    ASSERT_FALSE(pixels.first.empty());
+    EXPECT_TRUE(pixels.first == pixels.second);
+    if (havePngcheck)
+    {
+      EXPECT_EQ(system(("pngcheck -q '" + f + "' >/dev/null").c_str()), 0);
+    }
+  }
+  if (!havePngcheck) GTEST_SKIP() << "pngcheck is not installed: the files were not checked with it";
+}
+
 TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
 {
   static const struct
