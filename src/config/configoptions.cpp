@@ -3,18 +3,12 @@
 // template and XML writers follow the registry.
 #include "config/configoptions.h"
 #include "base/portable.h"
+#include "config/outputlanguages.h"
 
 namespace
 {
 const char *const k_values_OUTPUT_LANGUAGE[] = {
-  "Afrikaans", "Arabic", "Brazilian", "Catalan", "Chinese",
-  "Chinese-Traditional", "Croatian", "Czech", "Danish", "Dutch",
-  "English", "Esperanto", "Farsi", "Finnish", "French",
-  "German", "Greek", "Hungarian", "Italian", "Japanese",
-  "Japanese-en", "Korean", "Korean-en", "Latvian", "Norwegian",
-  "Macedonian", "Persian", "Polish", "Portuguese", "Romanian",
-  "Russian", "Serbian", "Slovak", "Slovene", "Spanish",
-  "Swedish", "Turkish", "Ukrainian", "Vietnamese",
+  LUMENTA_OUTPUT_LANGUAGE_VALUES
   nullptr};
 const char *const k_values_MATHJAX_FORMAT[] = {
   "HTML-CSS", "NativeMML", "SVG",
@@ -93,12 +87,7 @@ const ConfigOptionDef g_configOptionDefs[] = {
     "supported! Using English instead.\" and the output is in English. A\n"
     "translation older than the English texts writes the newer ones in English\n"
     "and says so with a warning when it is chosen.\n"
-    "Possible values are: Afrikaans, Arabic, Brazilian, Catalan, Chinese,\n"
-    "Chinese-Traditional, Croatian, Czech, Danish, Dutch, English, Esperanto,\n"
-    "Farsi, Finnish, French, German, Greek, Hungarian, Italian, Japanese,\n"
-    "Japanese-en, Korean, Korean-en, Latvian, Norwegian, Macedonian, Persian,\n"
-    "Polish, Portuguese, Romanian, Russian, Serbian, Slovak, Slovene, Spanish,\n"
-    "Swedish, Turkish, Ukrainian and Vietnamese.\n"
+    LUMENTA_OUTPUT_LANGUAGE_SENTENCE
     "The default value is: English.",
     "English", 0, 0, 0, 0, k_values_OUTPUT_LANGUAGE, nullptr},
   {ConfigOption::O_Bool, "BRIEF_MEMBER_DESC",
