@@ -13,6 +13,7 @@
 #include "base/sortdict.h"
 #include "config/config.h"
 #include "config/message.h"
+#include "index/helplanguages.h"
 #include "model/definition.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
@@ -33,45 +34,10 @@ struct LanguageRow
     const char *value;
 };
 
-const LanguageRow g_languages[] = {
-    {"czech", "0x405 Czech"},
-    {"danish", "0x406 Danish"},
-    {"dutch", "0x413 Dutch"},
-    {"finnish", "0x40B Finnish"},
-    {"french", "0x40C French"},
-    {"german", "0x407 German"},
-    {"greek", "0x408 Greece"},
-    {"hungarian", "0x40E Hungarian"},
-    {"italian", "0x410 Italian"},
-    {"norwegian", "0x814 Norwegian"},
-    {"polish", "0x415 Polish"},
-    {"portuguese", "0x816 Portuguese(Portugal)"},
-    {"brazil", "0x416 Portuguese(Brazil)"},
-    {"russian", "0x419 Russian"},
-    {"spanish", "0x40A Spanish(Traditional Sort)"},
-    {"swedish", "0x41D Swedish"},
-    {"turkish", "0x41F Turkey"},
-    {"japanese", "0x411 Japanese"},
-    {"japanese-en", "0x411 Japanese"},
-    {"korean", "0x412 Korean"},
-    {"korean-en", "0x412 Korean"},
-    {"chinese", "0x804 Chinese (PRC)"},
-    {"chinese-traditional", "0x404 Chinese (Taiwan)"},
-    {"indonesian", "0x421 Indonesian"},
-    {"croatian", "0x41A Croatian"},
-    {"romanian", "0x418 Romanian"},
-    {"slovene", "0x424 Slovenian"},
-    {"slovak", "0x41B Slovak"},
-    {"ukrainian", "0x422 Ukrainian"},
-    {"serbian", "0x81A Serbian (Serbia, Latin)"},
-    {"catalan", "0x403 Catalan"},
-    {"lithuanian", "0x427 Lithuanian"},
-    {"afrikaans", "0x436 Afrikaans"},
-    {"vietnamese", "0x42A Vietnamese"},
-    {"persian", "0x429 Persian (Iran)"},
-    {"arabic", "0xC01 Arabic (Egypt)"},
-    {"latvian", "0x426 Latvian"},
-};
+// Keyed by the translator's idLanguage().
+#define LUMENTA_HELP_LANGUAGE_ROW(id, value) {id, value},
+const LanguageRow g_languages[] = {LUMENTA_HELP_LANGUAGES(LUMENTA_HELP_LANGUAGE_ROW)};
+#undef LUMENTA_HELP_LANGUAGE_ROW
 
 QDict<char> s_languageDict(17);
 

@@ -155,7 +155,7 @@ void Definition::writeSourceDef(OutputList &ol, const char *)
         }
         else
         {
-            err("translation error: invalid markers in trDefinedInSourceFile()\n");
+            err("translation error: invalid markers in trDefinedAtLineInSourceFile()\n");
         }
     }
     ol.popGeneratorState();

@@ -6,6 +6,29 @@
 
 cp -r "$FIXTURES/library/src" src
 
+# The keys that select a translation, from the program's language table;
+# every one of them needs its expectations below, and no others.
+table="$FIXTURES/../../src/translator/languages.cmake"
+mapfile -t keys < <(awk '/^lumenta_language\(/ { sub(/^lumenta_language\(/, ""); if ($2 != "-") print $1 }' "$table")
+[ "${#keys[@]}" -gt 0 ] || fail "no keys read from $table"
+# in_order NAME ENTRY...: the entries (key|...) in the order of the keys,
+# failing on a key without one and an entry without its key.
+in_order() {
+  local name=$1 key entry found
+  shift
+  for entry in "$@"; do
+    printf '%s\n' "${keys[@]}" | grep -qxF "${entry%%|*}" || fail "$name: ${entry%%|*} is not a key of the table"
+  done
+  for key in "${keys[@]}"; do
+    found=
+    for entry in "$@"; do
+      [ "${entry%%|*}" = "$key" ] && { found=$entry; break; }
+    done
+    [ -n "$found" ] || fail "$name: no expectations for $key"
+    printf '%s\n' "$found"
+  done
+}
+
 # key | release it is behind (empty: none) | class page title | class list title |
 # day names Monday first | month names January first
 langs=(
@@ -69,6 +92,8 @@ english_kept=(
   "arabic|Public Member Functions" "arabic|Namespace Members"
 )
 
+in_order langs "${langs[@]}" >langs.txt
+mapfile -t langs <langs.txt
 for entry in "${langs[@]}"; do
   IFS='|' read -r key behind title list days months <<<"$entry"
   out="out-$key"
@@ -185,6 +210,8 @@ encodings=(
   "greek|1253|161|\usepackage[greek,english]{babel}"
   "lithuanian|1257|186|\usepackage[T2A]{fontenc};\usepackage[lithuanian]{babel}"
 )
+in_order encodings "${encodings[@]}" >encodings.txt
+mapfile -t encodings <encodings.txt
 mkdir enc && cd enc
 printf '/** A documented variable. */\nint a;\n' > a.h
 for entry in "${encodings[@]}"; do

@@ -217,7 +217,7 @@ TEST_F(DefinitionOutputTest, DefinitionSentenceMarkers)
     std::string err = testing::internal::GetCapturedStderr();
     theTranslator = saved;
     EXPECT_TRUE(all.empty());
-    EXPECT_NE(err.find("translation error: invalid markers in trDefinedInSourceFile()\n"), std::string::npos)
+    EXPECT_NE(err.find("translation error: invalid markers in trDefinedAtLineInSourceFile()\n"), std::string::npos)
         << err;
 }
 

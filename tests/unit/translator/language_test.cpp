@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "config/config.h"
 #include "translator/language.h"
+#include "translator/languagetable.h"
 #include "translator/translator_en.h"
 #include "translator/translator_kr.h"
 #include "translator_calls.h"
@@ -280,23 +284,102 @@ TEST(Language, JapaneseMemberFunctionTitleFollowsJava)
 
 } // namespace
 
-// Every language the option offers selects a translation of its own, except
-// Latvian, for which there are no texts.
-TEST(Language, EveryOfferedLanguageHasItsTexts)
+namespace
+{
+
+struct TableRow
+{
+  const char *key;
+  const char *offered; // "" when not offered
+  bool translated;
+};
+
+#define LUMENTA_TABLE_ROW(key, offered, translated) {key, offered, translated},
+const TableRow k_tableRows[] = {LUMENTA_LANGUAGE_ROWS(LUMENTA_TABLE_ROW)};
+#undef LUMENTA_TABLE_ROW
+
+} // namespace
+
+// The option offers the table's values in the table's order, each selects
+// its translation where the table has one (Latvian has none), and the help
+// text names the same values.
+TEST(Language, OfferedLanguagesAreTheTables)
 {
   ConfigOption *option = Config::instance()->get("OUTPUT_LANGUAGE");
   ASSERT_NE(option, nullptr);
   ASSERT_EQ(option->kind(), ConfigOption::O_Enum);
-  int offered = 0;
+  std::vector<std::string> offered;
   for (QListIterator<char> it = static_cast<ConfigEnum *>(option)->iterator(); it.current(); ++it)
+    offered.push_back(it.current());
+  std::vector<std::string> expected;
+  for (const TableRow &row : k_tableRows)
   {
-    const char *name = it.current();
+    if (!*row.offered) continue;
+    expected.push_back(row.offered);
     testing::internal::CaptureStderr();
-    const bool selected = setTranslator(name);
+    EXPECT_EQ(setTranslator(row.offered), row.translated) << row.offered;
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(selected, qstricmp(name, "Latvian") != 0) << name;
-    ++offered;
   }
-  EXPECT_EQ(offered, 39);
+  EXPECT_EQ(offered, expected);
+  EXPECT_EQ(std::count_if(std::begin(k_tableRows), std::end(k_tableRows),
+                          [](const TableRow &row) { return *row.offered && !row.translated; }),
+            1); // Latvian
   setTranslator("english");
+
+  std::string sentence = "Possible values are:";
+  for (size_t i = 0; i < offered.size(); i++)
+    sentence += (i == 0 ? " " : i + 1 == offered.size() ? " and " : ", ") + offered[i];
+  sentence += ".";
+  std::string doc = option->docs().data();
+  const size_t at = doc.find("Possible values are:");
+  ASSERT_NE(at, std::string::npos);
+  const size_t end = doc.find("\nThe default value", at);
+  ASSERT_NE(end, std::string::npos);
+  std::string found = doc.substr(at, end - at);
+  std::replace(found.begin(), found.end(), '\n', ' ');
+  EXPECT_EQ(found, sentence);
+}
+
+namespace
+{
+
+struct Translation
+{
+  const char *key;
+  Translator *(*create)();
+  const char *charset;
+  bool wrapped;
+  const char *help; // idLanguage() keying a help id, or null
+};
+
+template <class T>
+Translator *make()
+{
+  return new T;
+}
+
+#define LUMENTA_TRANSLATION_ROW(key, cls, charset, wrapped, help) {key, make<cls>, charset, wrapped, help},
+const Translation k_translations[] = {LUMENTA_TRANSLATIONS(LUMENTA_TRANSLATION_ROW)};
+#undef LUMENTA_TRANSLATION_ROW
+
+} // namespace
+
+// A wrapped class is decoded from the set it names, so its literals must be
+// compiled into that set; an unwrapped one goes out as compiled, in UTF-8.
+// A help id is keyed by the idLanguage() of the row's class.
+TEST(Language, TableAgreesWithTheClasses)
+{
+  for (const Translation &row : k_translations)
+  {
+    std::unique_ptr<Translator> tr(row.create());
+    if (row.wrapped)
+      EXPECT_EQ(qstricmp(row.charset, tr->idLanguageCharset().data()), 0)
+          << row.key << ": compiled into " << row.charset << ", says " << tr->idLanguageCharset().data();
+    else
+      EXPECT_EQ(qstricmp(row.charset, "UTF-8"), 0) << row.key;
+    if (row.help)
+    {
+      EXPECT_STREQ(tr->idLanguage().data(), row.help) << row.key;
+    }
+  }
 }

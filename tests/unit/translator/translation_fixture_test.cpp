@@ -17,90 +17,23 @@
 #include "base/portable.h"
 #include "config/config.h"
 #include "translator/language.h"
-#include "translator/translator_cz.h"
-#include "translator/translator_de.h"
-#include "translator/translator_dk.h"
-#include "translator/translator_cn.h"
-#include "translator/translator_ar.h"
-#include "translator/translator_br.h"
-#include "translator/translator_ca.h"
-#include "translator/translator_en.h"
-#include "translator/translator_es.h"
-#include "translator/translator_fa.h"
-#include "translator/translator_am.h"
-#include "translator/translator_eo.h"
-#include "translator/translator_fi.h"
-#include "translator/translator_hu.h"
-#include "translator/translator_id.h"
-#include "translator/translator_jp.h"
-#include "translator/translator_kr.h"
-#include "translator/translator_fr.h"
-#include "translator/translator_it.h"
-#include "translator/translator_lt.h"
-#include "translator/translator_mk.h"
-#include "translator/translator_nl.h"
-#include "translator/translator_pt.h"
-#include "translator/translator_sr.h"
-#include "translator/translator_sk.h"
-#include "translator/translator_ua.h"
-#include "translator/translator_gr.h"
-#include "translator/translator_pl.h"
-#include "translator/translator_hr.h"
-#include "translator/translator_si.h"
-#include "translator/translator_ro.h"
-#include "translator/translator_no.h"
-#include "translator/translator_sv.h"
-#include "translator/translator_ru.h"
-#include "translator/translator_tr.h"
-#include "translator/translator_tw.h"
-#include "translator/translator_vi.h"
-#include "translator/translator_za.h"
+#include "translator/languagetable.h"
 #include "translator_calls.h"
 
 namespace
 {
 
-// The raw classes, built from their headers, by fixture key.
-const std::map<std::string, std::function<Translator *()>> k_classes = {
-    {"arabic", [] { return new TranslatorArabic; }},
-    {"catalan", [] { return new TranslatorCatalan; }},
-    {"chinese", [] { return new TranslatorChinese; }},
-    {"chinese-traditional", [] { return new TranslatorChinesetraditional; }},
-    {"czech", [] { return new TranslatorCzech; }},
-    {"french", [] { return new TranslatorFrench; }},
-    {"german", [] { return new TranslatorGerman; }},
-    {"hungarian", [] { return new TranslatorHungarian; }},
-    {"japanese", [] { return new TranslatorJapanese; }},
-    {"korean", [] { return new TranslatorKorean; }},
-    {"finnish", [] { return new TranslatorFinnish; }},
-    {"esperanto", [] { return new TranslatorEsperanto; }},
-    {"indonesian", [] { return new TranslatorIndonesian; }},
-    {"armenian", [] { return new TranslatorArmenian; }},
-    {"lithuanian", [] { return new TranslatorLithuanian; }},
-    {"macedonian", [] { return new TranslatorMacedonian; }},
-    {"persian", [] { return new TranslatorPersian; }},
-    {"russian", [] { return new TranslatorRussian; }},
-    {"serbian", [] { return new TranslatorSerbian; }},
-    {"serbian-cyrilic", [] { return new TranslatorSerbian; }},
-    {"slovak", [] { return new TranslatorSlovak; }},
-    {"ukrainian", [] { return new TranslatorUkrainian; }},
-    {"greek", [] { return new TranslatorGreek; }},
-    {"polish", [] { return new TranslatorPolish; }},
-    {"croatian", [] { return new TranslatorCroatian; }},
-    {"slovene", [] { return new TranslatorSlovene; }},
-    {"romanian", [] { return new TranslatorRomanian; }},
-    {"norwegian", [] { return new TranslatorNorwegian; }},
-    {"swedish", [] { return new TranslatorSwedish; }},
-    {"spanish", [] { return new TranslatorSpanish; }},
-    {"turkish", [] { return new TranslatorTurkish; }},
-    {"vietnamese", [] { return new TranslatorVietnamese; }},
-    {"afrikaans", [] { return new TranslatorAfrikaans; }},
-    {"italian", [] { return new TranslatorItalian; }},
-    {"dutch", [] { return new TranslatorDutch; }},
-    {"danish", [] { return new TranslatorDanish; }},
-    {"brazilian", [] { return new TranslatorBrazilian; }},
-    {"portuguese", [] { return new TranslatorPortuguese; }},
+// The raw classes of the language table, by fixture key, with the table's
+// wrapping.
+struct TableClass
+{
+  std::function<Translator *()> create;
+  bool wrapped;
 };
+
+#define LUMENTA_TABLE_CLASS(key, cls, charset, wrapped, help) {key, {[] { return new cls; }, wrapped}},
+const std::map<std::string, TableClass> k_classes = {LUMENTA_TRANSLATIONS(LUMENTA_TABLE_CLASS)};
+#undef LUMENTA_TABLE_CLASS
 
 // ---- arguments --------------------------------------------------------------
 
@@ -509,7 +442,9 @@ TEST(TranslationFixtures, EveryFixtureNamesABuiltClass)
   ASSERT_FALSE(fixtures().empty());
   for (const Fixture &fx : fixtures())
   {
-    EXPECT_TRUE(k_classes.count(fx.key)) << fx.file;
+    auto cls = k_classes.find(fx.key);
+    ASSERT_NE(cls, k_classes.end()) << fx.file;
+    EXPECT_EQ(fx.wrapped, cls->second.wrapped) << fx.file << ": wrapping differs from the language table";
     EXPECT_FALSE(fx.charset.empty()) << fx.file;
     // "none": the class derives from the interface itself and answers every
     // operation.
@@ -528,7 +463,7 @@ TEST(TranslationFixtures, RowsGiveTheirTexts)
     testing::internal::CaptureStderr();
     ASSERT_TRUE(setTranslator(fx.key.c_str())) << fx.key;
     testing::internal::GetCapturedStderr();
-    std::unique_ptr<Translator> raw(make->second());
+    std::unique_ptr<Translator> raw(make->second.create());
     for (const Row &row : fx.rows)
     {
       Options options;
@@ -573,7 +508,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
   {
     auto make = k_classes.find(fx.key);
     if (make == k_classes.end()) continue;
-    std::unique_ptr<Translator> tr(make->second());
+    std::unique_ptr<Translator> tr(make->second.create());
     const TranslatorRelease base = releaseOf(fx.englishFrom.empty() ? fx.base : fx.englishFrom);
     const bool complete = fx.base == "none";
     std::map<std::string, std::string> english;
@@ -650,7 +585,7 @@ TEST(TranslationFixtures, NullEmptyAndOutOfRangeArguments)
   {
     auto make = k_classes.find(fx.key);
     if (make == k_classes.end()) continue;
-    std::unique_ptr<Translator> tr(make->second());
+    std::unique_ptr<Translator> tr(make->second.create());
     FixtureArgs nulls, empties;
     for (const char *n : {"s", "date", "projName", "clName", "fileName", "namespaceName", "fName", "name",
                           "dirName", "sName", "members", "what"})
