@@ -384,4 +384,11 @@ void computeDirDependencies()
     // Only the directory graphs show the dependencies, and dot draws them.
     if (!Config_getBool("HAVE_DOT")) return;
     for (sdi.toFirst(); (dir = sdi.current()); ++sdi) dir->computeDependencies();
+    // Reading the pairs sorts them: done here, before pages read them on
+    // several threads.
+    for (sdi.toFirst(); (dir = sdi.current()); ++sdi)
+    {
+        QDictIterator<UsedDir> udi(*dir->usedDirs());
+        for (UsedDir *ud; (ud = udi.current()); ++udi) ud->filePairs();
+    }
 }

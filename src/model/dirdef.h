@@ -151,6 +151,8 @@ public:
     bool addFileDepOnce(FileDef *srcFd, FileDef *dstFd);
     //! The pair under `name`, or null.
     FilePair *findFilePair(const char *name);
+    //! The pairs in their order; the first read after new pairs sorts them,
+    //! so it must not race another read.
     const FilePairDict &filePairs() const;
     const DirDef *dir() const { return m_dir; }
     bool inherited() const { return m_inherited; }
