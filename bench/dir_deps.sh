@@ -4,8 +4,8 @@
 # A generated tree of N folders (1,000 by default) and of 2N, three levels
 # deep below src/, each folder holding three headers that include a shared
 # configuration header, the fourth header of the next folder and that of a
-# folder far away, so every include makes the including folder and its parents depend
-# on the included folder and its parents. Runs the program with HAVE_DOT
+# folder far away, so every include makes the including folder and its
+# parents depend on the included folder and its parents. Runs with HAVE_DOT
 # (the dependencies are computed only where graphs can be drawn) but only
 # the XML output, so no graph is drawn, and prints per size the wall time,
 # the peak memory and the seconds between "Computing dependencies between
@@ -43,7 +43,7 @@ one_run() {
   step=$(awk '/sec: Computing dependencies between directories/ { t = $1; next } t != "" { print $1 - t; exit }' "$d/log.txt")
   [ -n "$step" ] || { echo "dir_deps.sh: no dependency step in the log at $n folders" >&2; exit 1; }
   echo "$(cat "$d/time.txt") $step"
-  [ -n "${KEEP:-}" ] || rm -rf "$d"
+  rm -rf "$d"
 }
 
 small=$(one_run "$depth")
