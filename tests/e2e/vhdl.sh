@@ -345,3 +345,28 @@ no search hit leads to a namespace page|! grep -rq 'namespacemypkg' out_one/html
 the listing links the package page|grep -qF 'href="classmypkg.html" target="_self">mypkg</a>' out_one/html/annotated.html
 the type apart from its name in man|grep -qF 'state_t\fP\fP \fB' out_one/man/man3/ent_rtl.3
 CASES
+
+# Packages of one name in two folders (one per standard, as a library's
+# sources have them) are two units: each keeps its page with its own members
+# and its own body, under its own name.
+mkdir -p twice/v87 twice/v08
+for v in v87 v08; do
+  printf -- '--! The %s package.\npackage numeric is\n  --! Only in %s.\n  constant only_%s : integer := 1;\nend package;\n' $v $v $v > twice/$v/numeric.vhd
+  printf 'package body numeric is\n  function body_%s return integer is begin return 1; end;\nend package body;\n' $v > twice/$v/numeric-body.vhd
+done
+conf twice out_twice "OPTIMIZE_OUTPUT_VHDL = YES" "RECURSIVE = YES" > Vtwice
+run Vtwice
+expect_eq "status of the like-named packages" 0 "$rc"
+if grep -F 'Internal inconsistency' err.txt; then fail "a unit's scope not found"; fi
+html=out_twice/html
+for v in v87 v08; do
+  page=$(grep -lF "The $v package." $html/class*.html | grep -v members)
+  [ "$(echo "$page" | wc -w)" = 1 ] || fail "the $v package has no page of its own: $page"
+  grep -qF '<title>My Project: numeric Package  Reference</title>' "$page" || fail "the $v package's title"
+  grep -qF "only_$v" "$page" || fail "the $v constant is not on its package's page"
+  other=$([ $v = v87 ] && echo v08 || echo v87)
+  if grep -qF "only_$other" "$page"; then fail "the $other constant is on the $v package's page"; fi
+  body=$(sed -n 's/.*Package Body &gt;&gt; <\/b><a class="el" href="\([^"]*\)".*/\1/p' "$page")
+  [ -n "$body" ] && grep -qF "body_$v" "$html/$body" || fail "the $v package does not link its own body ($body)"
+done
+expect_eq "packages listed" 2 "$(grep -c "<tr id=\"row" $html/annotated.html)"

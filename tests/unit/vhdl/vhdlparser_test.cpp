@@ -335,6 +335,66 @@ TEST_F(VhdlParserTest, NothingPassesToTheNextFile)
     EXPECT_NE(nullptr, again->children());
 }
 
+// Units of one name in different files are different units: each file's
+// unit gets a name of its own, and a body or architecture the name of its
+// own primary unit, whichever file is read first.
+TEST_F(VhdlParserTest, LikeNamedUnitsOfOtherFilesAreKeptApart)
+{
+    struct File
+    {
+        const char *path;
+        const char *text;
+    };
+    struct Row
+    {
+        std::vector<File> files;
+        const char *names; // the design units of every file, in order
+    };
+    const Row rows[] = {
+        // one library per standard, each body read before its package
+        {{{"v87/p-body.vhd", "package body P is end;"},
+          {"v87/p.vhd", "package P is end;"},
+          {"v93/p-body.vhd", "package body p is end;"},
+          {"v93/p.vhd", "package p is end;"},
+          {"v08/p-body.vhd", "package body p is end;"},
+          {"v08/p.vhd", "package p is end;"}},
+         "_P P _P-2 P-2 _P-3 P-3"},
+        // a package and its body in folders of their own are one unit
+        {{{"pkg/p.vhd", "package p is end;"}, {"body/p_body.vhd", "package body p is end;"}},
+         "p _p"},
+        {{{"body/p_body.vhd", "package body p is end;"}, {"pkg/p.vhd", "package p is end;"}},
+         "_p p"},
+        // an entity with its architectures in other files and folders
+        {{{"rtl/e.vhd", "entity e is end;"},
+          {"rtl/e_rtl.vhd", "architecture rtl of e is begin end;"},
+          {"sim/e_sim.vhd", "architecture sim of E is begin end;"},
+          {"alt/e_rtl.vhd", "architecture rtl of e is begin end;"}},
+         "e e::rtl e::sim e::rtl"},
+        // two entities of one name, each with its architecture in its file
+        {{{"a/e.vhd", "entity e is end; architecture rtl of e is begin end;"},
+          {"a/e2.vhd", "entity e is end; architecture rtl of e is begin end;"}},
+         "e e::rtl e-2 e-2::rtl"},
+        // a file naming one unit twice keeps one name
+        {{{"a/e.vhd", "entity e is end; entity e is end;"}, {"a/f.vhd", "entity f is end;"}}, "e e f"},
+    };
+    for (const Row &r : rows)
+    {
+        vhdlFreeScanner();
+        TempDir dir;
+        VHDLLanguageScanner scanner;
+        std::string names;
+        for (const File &f : r.files)
+        {
+            std::unique_ptr<Entry> root = parseVhdl(scanner, dir.write(f.path, f.text), f.text);
+            std::vector<const Entry *> all;
+            collect(root.get(), all);
+            for (const Entry *e : all)
+                if (e->section == Entry::CLASS_SEC) names += (names.empty() ? "" : " ") + std::string(e->name.data());
+        }
+        EXPECT_EQ(r.names, names) << r.files.front().path << " " << r.files.front().text;
+    }
+}
+
 TEST_F(VhdlParserTest, DeepNestingIsReadUpToTheBound)
 {
     std::string deep(200, '(');
