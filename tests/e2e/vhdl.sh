@@ -370,3 +370,17 @@ for v in v87 v08; do
   [ -n "$body" ] && grep -qF "body_$v" "$html/$body" || fail "the $v package does not link its own body ($body)"
 done
 expect_eq "packages listed" 2 "$(grep -c "<tr id=\"row" $html/annotated.html)"
+
+# A physical type's units keep the blank that starts each secondary unit in
+# the XML and the tag file, as the definition has it.
+mkdir -p phys
+printf -- '--! P.\npackage p is\n  --! A distance.\n  type dist is range 0 to 1000000\n    units\n      um;\n      mm = 1000 um;\n      m = 1000 mm;\n    end units;\nend package;\n' > phys/p.vhd
+conf phys out_phys "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_XML = YES" "GENERATE_TAGFILE = $PWD/phys.tag" > Vphys
+run Vphys
+expect_eq "status of the physical type" 0 "$rc"
+units='unitsum# mm=1000 um# m=1000 mm#'
+grep -qF "<argsstring>$units</argsstring>" out_phys/xml/classp.xml ||
+  fail "the units in the XML: $(grep -F '<argsstring>units' out_phys/xml/classp.xml)"
+grep -qF "<definition> is range 0   to   1000000 dist$units</definition>" out_phys/xml/classp.xml ||
+  fail "the definition of the units: $(grep -F '<definition>' out_phys/xml/classp.xml)"
+grep -qxF "      <arglist>$units</arglist>" phys.tag || fail "the units in the tag file: $(grep -F 'arglist>units' phys.tag)"
