@@ -570,7 +570,6 @@ design_unit : context_item
             | architecture_body
             | package_decl
             | package_body
-            | package_inst
             | configuration_decl
             | context_decl
             ;
@@ -767,6 +766,9 @@ subtype_indication : mark { $$.qstr = $1.qstr + " "; }
                    | mark mark range_constraint { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
                    | mark mark { $$.qstr = $1.qstr + " " + $2.qstr + " "; }
                    | mark mark assoc_list { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
+                   /* an element resolution before the type mark: (resolved) t */
+                   | assoc_list mark { $$.qstr = $1.qstr + " " + $2.qstr + " "; }
+                   | assoc_list mark assoc_list { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
                    ;
 
 init_opt : %empty { $$.qstr.resize(0); } | t_VarAsgn expr { $$.qstr = ":=" + $2.qstr; } ;
@@ -847,7 +849,31 @@ arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
           ;
 arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
 
-package_decl : t_PACKAGE t_Identifier t_IS { startPackage(markedUnitName(unitName($2.qstr), UnitRole::Primary)); } package_rest { st().lastCompound = 0; } ;
+/* The package is started before the next token is read, so that a comment
+   there documents what follows, not the package. A package instantiated as
+   a design unit is a package of its own, whose page names what it
+   instantiates. */
+package_head : t_PACKAGE t_Identifier t_IS
+                 {
+                   startPackage(markedUnitName(unitName($2.qstr), UnitRole::Primary));
+                   $$.qstr = $2.qstr;
+                 }
+             ;
+package_decl : package_head package_rest { st().lastCompound = 0; }
+             | package_head t_NEW dotted_name signature_opt inst_generic_map t_Semicolon
+                 {
+                   addVhdlType($1.qstr, getParsedLine(t_PACKAGE), Entry::VARIABLE_SEC, VhdlDocGen::INSTANTIATION,
+                               "package", " is new " + $3.qstr + $4.qstr, Public);
+                   st().lastCompound = 0;
+                 }
+             | package_head t_NEW error t_Semicolon { st().lastCompound = 0; }
+             | t_PACKAGE error t_Identifier t_IS t_NEW t_Semicolon
+             ;
+/* Inside a declarative part "package id is new" is an instantiation, a member
+   of the unit around it. */
+nested_package_decl : t_PACKAGE t_Identifier t_IS { startPackage(markedUnitName(unitName($2.qstr), UnitRole::Primary)); }
+                        package_rest { st().lastCompound = 0; }
+                    ;
 package_rest : package_generic decls t_END package_end t_Semicolon
              | error t_END package_end t_Semicolon
              ;
@@ -1026,7 +1052,7 @@ decl_item : type_decl { $$.qstr = $1.qstr; }
           | disconnect_spec { $$.qstr.resize(0); }
           | group_template { $$.qstr.resize(0); }
           | group_decl { $$.qstr.resize(0); }
-          | package_decl { $$.qstr.resize(0); }
+          | nested_package_decl { $$.qstr.resize(0); }
           | package_body { $$.qstr.resize(0); }
           | package_inst { $$.qstr.resize(0); }
           | func_inst { $$.qstr.resize(0); }

@@ -311,6 +311,13 @@ run
 expect_eq "purity status" 0 "$rc"
 grep -q 'exception list' err.txt && fail "warnings on pure functions: $(grep 'exception list' err.txt)"
 grep -q '<td> pure</td>' out/html/class__p.html || fail "the purity of f is not shown"
+# The comment right after the package's head documents f, not the package.
+printf 'INPUT = p.vhd\nGENERATE_LATEX = NO\nEXTRACT_ALL = NO\nOPTIMIZE_OUTPUT_VHDL = YES\nOUTPUT_DIRECTORY = out_opt\n' > Vopt
+run Vopt
+expect_eq "purity status with OPTIMIZE_OUTPUT_VHDL" 0 "$rc"
+grep -qF '<td class="mdescRight">F. ' out_opt/html/classp.html ||
+  fail "the documentation of f: $(grep -o 'mdescRight">[^<]*' out_opt/html/classp.html)"
+grep -qF 'Member f (function) of package p is not documented' err.txt && fail "f reported undocumented"
 cd ..
 
 # A package has one page: no namespace page, no second search hit, and the

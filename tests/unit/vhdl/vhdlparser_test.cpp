@@ -129,6 +129,24 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
         {"package Util_Pkg is end;\npackage body util_pkg is end;",
          "CLASS name=\"Util_Pkg\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "CLASS name=\"_Util_Pkg\" type=\"\" args=\"\" spec=0x3 prot=Protected\n"},
+        // Literals with characters beyond ASCII, and operator functions
+        // after them.
+        {"package p is constant n : string := \"Copyright \xc2\xa9 2008\"; constant e : character := '\xc3\xa9'; "
+         "function \"*\" (l, r : u) return u; end;",
+         "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"n\" type=\"string%%:=\"Copyright%\xc2\xa9%2008\"\" args=\"\" spec=0x9 prot=Public\n"
+         "  VARIABLE name=\"e\" type=\"character%%:='\xc3\xa9'\" args=\"\" spec=0x9 prot=Public\n"
+         "  FUNCTION name=\"\"*\"\" type=\"u\" args=\"l,r,l,r,\" spec=0xc prot=Public\n"},
+        // An element resolution before the type mark.
+        {"package p is subtype s is (resolved) uu; subtype t is (resolved) uu(7 downto 0); end;",
+         "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"s\" type=\"(%resolved%)%uu%\" args=\"\" spec=0xb prot=Public\n"
+         "  VARIABLE name=\"t\" type=\"(%resolved%)%uu%(%7%%%downto%%%0%)\" args=\"\" spec=0xb prot=Public\n"},
+        // A package instantiated as a design unit is a package.
+        {"--! Fixed.\npackage fp is new ieee.fixed_generic_pkg generic map (g => 3);\npackage q is end;",
+         "CLASS name=\"fp\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"fp\" type=\"%is%new%ieee.fixed_generic_pkg\" args=\"package\" spec=0x14 prot=Public\n"
+         "CLASS name=\"q\" type=\"\" args=\"\" spec=0x5 prot=Package\n"},
         // A block's port clause with its map: kind 0.
         {"architecture a of e is begin b : block port (p : in bit); port map (p => s); begin end block; end;",
          "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
@@ -220,6 +238,30 @@ TEST_F(VhdlParserTest, AFileOfOneBody)
               vscan("p.vhd", "p : process (clk) begin if clk = '1' then x <= y; end if; end process;", {"spec"}));
     EXPECT_EQ("FUNCTION name=\"f\" type=\"bit\" args=\"v,\" spec=0xc\n",
               vscan("f.vhd", "function f(v : bit) return bit is begin return not v; end;", {"spec"}));
+}
+
+// The comment right after a package's head documents the item after it,
+// not the package, whatever the item and whether the package has its own.
+TEST_F(VhdlParserTest, FirstItemOfAPackageKeepsItsComment)
+{
+    struct Row
+    {
+        const char *text;
+        const char *tree;
+    };
+    const Row rows[] = {
+        {"--! The package.\npackage p is\n  --! F.\n  pure function f(a : integer) return integer;\nend;\n",
+         "CLASS name=\"p\" type=\"\" args=\"\" brief=\" The package. \"\n"
+         "  FUNCTION name=\"f\" type=\"integer\" args=\"a,\" brief=\" F. \"\n"},
+        {"package p is\n  --! C.\n  constant c : bit := '0';\nend;\n",
+         "CLASS name=\"p\" type=\"\" args=\"\" brief=\"\"\n"
+         "  VARIABLE name=\"c\" type=\"bit%%:='0'\" args=\"\" brief=\" C. \"\n"},
+        {"--! The instance.\npackage q is new work.g;\n--! The next.\nentity e is end;\n",
+         "CLASS name=\"q\" type=\"\" args=\"\" brief=\" The instance. \"\n"
+         "  VARIABLE name=\"q\" type=\"%is%new%work.g\" args=\"package\" brief=\"\"\n"
+         "CLASS name=\"e\" type=\"\" args=\"\" brief=\" The next. \"\n"},
+    };
+    for (const Row &r : rows) EXPECT_EQ(r.tree, vscan("d.vhd", r.text, {"brief"})) << r.text;
 }
 
 TEST_F(VhdlParserTest, ClausesAndComments)
