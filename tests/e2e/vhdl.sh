@@ -361,7 +361,7 @@ for v in v87 v08; do
   printf -- '--! The %s package.\npackage numeric is\n  --! Only in %s.\n  constant only_%s : integer := 1;\nend package;\n' $v $v $v > twice/$v/numeric.vhd
   printf 'package body numeric is\n  function body_%s return integer is begin return 1; end;\nend package body;\n' $v > twice/$v/numeric-body.vhd
 done
-conf twice out_twice "OPTIMIZE_OUTPUT_VHDL = YES" "RECURSIVE = YES" > Vtwice
+conf twice out_twice "OPTIMIZE_OUTPUT_VHDL = YES" "RECURSIVE = YES" "SOURCE_BROWSER = YES" > Vtwice
 run Vtwice
 expect_eq "status of the like-named packages" 0 "$rc"
 if grep -F 'Internal inconsistency' err.txt; then fail "a unit's scope not found"; fi
@@ -375,6 +375,10 @@ for v in v87 v08; do
   if grep -qF "only_$other" "$page"; then fail "the $other constant is on the $v package's page"; fi
   body=$(sed -n 's/.*Package Body &gt;&gt; <\/b><a class="el" href="\([^"]*\)".*/\1/p' "$page")
   [ -n "$body" ] && grep -qF "body_$v" "$html/$body" || fail "the $v package does not link its own body ($body)"
+  # The listing of the body links its own units.
+  links=$(grep -o 'href="class[^"#]*' "$html/${v}_2numeric-body_8vhd_source.html" | sort -u | tr '\n' ' ')
+  want=$(printf 'href="%s\n' "$(basename "$page")" "$body" | sort -u | tr '\n' ' ')
+  expect_eq "the units the $v body's listing links" "$want" "$links"
 done
 expect_eq "packages listed" 2 "$(grep -c "<tr id=\"row" $html/annotated.html)"
 
