@@ -806,12 +806,11 @@ void VhdlDocGen::writeInlineClassLink(const ClassDef *cd, OutputList &ol)
         {
             QCString *temp = ql.at(i);
             int sep = temp->find("::");
-            QCString entityPart = sep > 0 ? temp->left(sep) : *temp;
             QCString archPart = sep > 0 ? temp->mid(sep + 2) : QCString();
             QCString behav = j > 1 ? archPart : QCString();
-            entityPart.stripPrefix("_");
             ClassDef *arch = getClass(*temp);
-            writeVhdlLink(arch, ol, type, entityPart, behav);
+            // the entity's own name, as its architectures are filed under it
+            writeVhdlLink(arch, ol, type, nn, behav);
         }
     }
     else

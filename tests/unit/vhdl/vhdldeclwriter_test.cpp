@@ -265,6 +265,16 @@ TEST_F(VhdlWriterTest, CounterpartLinesFollowTheScopedArchitectureNames)
     ASSERT_EQ(1u, links.size());
     EXPECT_NE(std::string::npos, links[0].find(s(alu->getOutputFileBase()))) << links[0];
     EXPECT_NE(std::string::npos, links[0].find("alu.rtl")) << links[0];
+    // A like-named entity of another file links its own architecture under
+    // its own name.
+    ClassDef *alu2 = unit("alu-2", VhdlDocGen::ENTITY_UNIT);
+    ClassDef *rtl2 = unit("alu-2::rtl", VhdlDocGen::ARCHITECTURE_UNIT);
+    html->clearLog();
+    VhdlDocGen::writeInlineClassLink(alu2, ol);
+    links = html->calls("writeObjectLink(");
+    ASSERT_EQ(1u, links.size());
+    EXPECT_NE(std::string::npos, links[0].find(s(rtl2->getOutputFileBase()))) << links[0];
+    EXPECT_NE(std::string::npos, links[0].find(", \"alu\")")) << links[0];
 }
 
 // Keeps the text it is asked to list.
