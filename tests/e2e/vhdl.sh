@@ -386,6 +386,9 @@ expect_eq "packages listed" 2 "$(grep -c "<tr id=\"row" $html/annotated.html)"
 # the XML and the tag file, as the definition has it.
 mkdir -p phys
 printf -- '--! P.\npackage p is\n  --! A distance.\n  type dist is range 0 to 1000000\n    units\n      um;\n      mm = 1000 um;\n      m = 1000 mm;\n    end units;\nend package;\n' > phys/p.vhd
+# Literals beyond ASCII (Latin-1 in the file, as the IEEE sources have them):
+# the package after them is read whole and its pages stay UTF-8.
+printf -- '--! Q.\npackage q is\n  constant note : string := "Copyright \251 2008";\n  type ch is (nul, '"'"'\351'"'"');\n  --! After them.\n  constant later : integer := 1;\nend package;\n' > phys/q.vhd
 conf phys out_phys "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_XML = YES" "GENERATE_TAGFILE = $PWD/phys.tag" > Vphys
 run Vphys
 expect_eq "status of the physical type" 0 "$rc"
@@ -395,3 +398,5 @@ grep -qF "<argsstring>$units</argsstring>" out_phys/xml/classp.xml ||
 grep -qF "<definition> is range 0   to   1000000 dist$units</definition>" out_phys/xml/classp.xml ||
   fail "the definition of the units: $(grep -F '<definition>' out_phys/xml/classp.xml)"
 grep -qxF "      <arglist>$units</arglist>" phys.tag || fail "the units in the tag file: $(grep -F 'arglist>units' phys.tag)"
+grep -qF 'After them.' out_phys/html/classq.html || fail "the member after the literals"
+python3 "$FIXTURES/check_site.py" out_phys/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"

@@ -124,6 +124,14 @@ TEST_F(VhdlWriterTest, FormatStringKeepsLiteralsAndDelimitersWhole)
     html->clearLog();
     VhdlDocGen::formatString("x\"709d1ab3\" '0'", ol, 0);
     EXPECT_EQ(2, count("startFontClass(\"keyword\")"));
+    // A character beyond ASCII is never cut: in a character literal, in a
+    // string and on its own.
+    html->clearLog();
+    VhdlDocGen::formatString("is ('\xc3\xa9', '\xef\xbf\xbd', \"\xc2\xa9\") \xc3\xa9", ol, 0);
+    EXPECT_EQ("('\xc3\xa9', '\xef\xbf\xbd', \"\xc2\xa9\") \xc3\xa9", text());
+    EXPECT_EQ(3, count("startFontClass(\"keyword\")"));
+    for (const std::string &call : html->log)
+        EXPECT_EQ(std::string::npos, call.find("\"\xef\"")) << "a cut character: " << call;
 }
 
 TEST_F(VhdlWriterTest, WordsGetTheirFontClasses)
