@@ -83,7 +83,7 @@ QCString VhdlKinds::getProtectionName(int prot)
 
 // A unit of the same name as one in another file is registered with "-N"
 // added (no VHDL identifier holds a "-"); it shows its own name.
-static QCString withoutCopyMark(const QCString &name)
+QCString VhdlKinds::withoutCopyMark(const QCString &name)
 {
     QCString out;
     int p = 0;

@@ -361,7 +361,7 @@ for v in v87 v08; do
   printf -- '--! The %s package.\npackage numeric is\n  --! Only in %s.\n  constant only_%s : integer := 1;\nend package;\n' $v $v $v > twice/$v/numeric.vhd
   printf 'package body numeric is\n  function body_%s return integer is begin return 1; end;\nend package body;\n' $v > twice/$v/numeric-body.vhd
 done
-conf twice out_twice "OPTIMIZE_OUTPUT_VHDL = YES" "RECURSIVE = YES" "SOURCE_BROWSER = YES" > Vtwice
+conf twice out_twice "OPTIMIZE_OUTPUT_VHDL = YES" "RECURSIVE = YES" "SOURCE_BROWSER = YES" "GENERATE_TREEVIEW = YES" > Vtwice
 run Vtwice
 expect_eq "status of the like-named packages" 0 "$rc"
 if grep -F 'Internal inconsistency' err.txt; then fail "a unit's scope not found"; fi
@@ -381,6 +381,9 @@ for v in v87 v08; do
   expect_eq "the units the $v body's listing links" "$want" "$links"
 done
 expect_eq "packages listed" 2 "$(grep -c "<tr id=\"row" $html/annotated.html)"
+# The second package's page name is no text of the pages.
+shown=$(grep -rhoE '>[^<>"]*numeric-[0-9][^<>"]*<' $html | head -3 || true)
+[ -z "$shown" ] || fail "the page name shown as text: $shown"
 
 # A physical type's units keep the blank that starts each secondary unit in
 # the XML and the tag file, as the definition has it.
