@@ -29,6 +29,7 @@
 #include "model/resolve.h"
 #include "model/section.h"
 #include "model/symbolmap.h"
+#include "model/vhdlkinds.h"
 #include "qregexp.h"
 #include "qstring.h"
 #include "translator/language.h"
@@ -1189,6 +1190,8 @@ void Definition::appendNavigationElement(QCString &result) const
 {
     result += "<li class=\"navelem\">";
     QCString locName = localNameText();
+    if (definitionType() == TypeClass && getLanguage() == SrcLangExt_VHDL)
+        locName = VhdlKinds::withoutCopyMark(locName);
     if (isLinkable())
     {
         result += "<a class=\"el\" href=\"$relpath^" + getOutputFileBase() + Lumenta::htmlFileExtension;

@@ -94,7 +94,11 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
     if (mt == MemberType_Typedef && type.left(8) == "typedef ")
         type = type.mid(8);
     type = removeRedundantWhiteSpace(type);
-    args = removeRedundantWhiteSpace(QCString(a));
+    // A VHDL units body joins its lines with "#" and starts each secondary
+    // unit with a blank ("unitsfs# ps=1000 fs#"): squeezing it would run
+    // the lines together.
+    bool vhdlUnits = qstrncmp(a, "units", 5) == 0 && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_VHDL;
+    args = vhdlUnits ? QCString(a) : removeRedundantWhiteSpace(QCString(a));
     declDerived = TRUE;
 
     virt = v;

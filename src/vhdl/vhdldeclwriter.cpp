@@ -363,9 +363,20 @@ bool isWordChar(char c)
     return isalnum((unsigned char)c) || c == '_';
 }
 
+// The bytes of the character at `p`: a character beyond ASCII is one
+// sequence of UTF-8 bytes, never cut.
+uint charLength(const char *d, uint p, uint len)
+{
+    uint j = p + 1;
+    if ((unsigned char)d[p] >= 0xc0)
+        while (j < len && ((unsigned char)d[j] & 0xc0) == 0x80) j++;
+    return j - p;
+}
+
 // The length of the token at `p` that is kept whole: a word or number, a
 // string or bit-string literal, a character literal, an extended identifier
-// or a compound delimiter; 1 for any other character.
+// or a compound delimiter; one character for anything else.
+
 uint tokenLength(const char *d, uint p, uint len, bool afterName)
 {
     char c = d[p];
@@ -398,7 +409,11 @@ uint tokenLength(const char *d, uint p, uint len, bool afterName)
     }
     if (c == '"') return closing(p + 1, '"');
     if (c == '\\') return closing(p + 1, '\\');
-    if (c == '\'' && !afterName && p + 2 < len && d[p + 2] == '\'') return 3;
+    if (c == '\'' && !afterName && p + 2 < len)
+    {
+        uint m = charLength(d, p + 1, len);
+        if (p + 1 + m < len && d[p + 1 + m] == '\'') return m + 2;
+    }
     static const char *const compound[] = {"?/=", "?<=", "?>=", "=>", "<=", ":=", "/=", ">=", "**",
                                            "<>", "??", "?=", "?<", "?>", "<<", ">>"};
     for (const char *op : compound)
@@ -406,7 +421,7 @@ uint tokenLength(const char *d, uint p, uint len, bool afterName)
         uint n = qstrlen(op);
         if (p + n <= len && qstrncmp(d + p, op, n) == 0) return n;
     }
-    return 1;
+    return charLength(d, p, len);
 }
 
 } // namespace
@@ -452,7 +467,7 @@ void VhdlDocGen::writeFormatString(const QCString &s, OutputList &ol, const Memb
         QCString tok = s.mid(p, n);
         p += n;
         Kind kind = Delim;
-        if (c == '"' || (n > 1 && (tok.at(n - 1) == '"' || (c == '\'' && n == 3))))
+        if (c == '"' || (n > 1 && (tok.at(n - 1) == '"' || (c == '\'' && n >= 3 && tok.at(n - 1) == '\''))))
             kind = Literal;
         else if (isWordChar(c) || c == '\\')
         {
@@ -806,12 +821,11 @@ void VhdlDocGen::writeInlineClassLink(const ClassDef *cd, OutputList &ol)
         {
             QCString *temp = ql.at(i);
             int sep = temp->find("::");
-            QCString entityPart = sep > 0 ? temp->left(sep) : *temp;
             QCString archPart = sep > 0 ? temp->mid(sep + 2) : QCString();
             QCString behav = j > 1 ? archPart : QCString();
-            entityPart.stripPrefix("_");
             ClassDef *arch = getClass(*temp);
-            writeVhdlLink(arch, ol, type, entityPart, behav);
+            // the entity's own name, as its architectures are filed under it
+            writeVhdlLink(arch, ol, type, nn, behav);
         }
     }
     else

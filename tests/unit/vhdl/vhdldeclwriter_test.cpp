@@ -124,6 +124,14 @@ TEST_F(VhdlWriterTest, FormatStringKeepsLiteralsAndDelimitersWhole)
     html->clearLog();
     VhdlDocGen::formatString("x\"709d1ab3\" '0'", ol, 0);
     EXPECT_EQ(2, count("startFontClass(\"keyword\")"));
+    // A character beyond ASCII is never cut: in a character literal, in a
+    // string and on its own.
+    html->clearLog();
+    VhdlDocGen::formatString("is ('\xc3\xa9', '\xef\xbf\xbd', \"\xc2\xa9\") \xc3\xa9", ol, 0);
+    EXPECT_EQ("('\xc3\xa9', '\xef\xbf\xbd', \"\xc2\xa9\") \xc3\xa9", text());
+    EXPECT_EQ(3, count("startFontClass(\"keyword\")"));
+    for (const std::string &call : html->log)
+        EXPECT_EQ(std::string::npos, call.find("\"\xef\"")) << "a cut character: " << call;
 }
 
 TEST_F(VhdlWriterTest, WordsGetTheirFontClasses)
@@ -265,6 +273,16 @@ TEST_F(VhdlWriterTest, CounterpartLinesFollowTheScopedArchitectureNames)
     ASSERT_EQ(1u, links.size());
     EXPECT_NE(std::string::npos, links[0].find(s(alu->getOutputFileBase()))) << links[0];
     EXPECT_NE(std::string::npos, links[0].find("alu.rtl")) << links[0];
+    // A like-named entity of another file links its own architecture under
+    // its own name.
+    ClassDef *alu2 = unit("alu-2", VhdlDocGen::ENTITY_UNIT);
+    ClassDef *rtl2 = unit("alu-2::rtl", VhdlDocGen::ARCHITECTURE_UNIT);
+    html->clearLog();
+    VhdlDocGen::writeInlineClassLink(alu2, ol);
+    links = html->calls("writeObjectLink(");
+    ASSERT_EQ(1u, links.size());
+    EXPECT_NE(std::string::npos, links[0].find(s(rtl2->getOutputFileBase()))) << links[0];
+    EXPECT_NE(std::string::npos, links[0].find(", \"alu\")")) << links[0];
 }
 
 // Keeps the text it is asked to list.
