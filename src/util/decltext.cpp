@@ -287,6 +287,11 @@ QCString removeRedundantWhiteSpace(const QCString &s)
   return normaliseWhiteSpace(s, cliSupportOpt.get([] { return (bool)Config_getBool("CPP_CLI_SUPPORT"); }));
 }
 
+QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang)
+{
+  return lang == SrcLangExt_Tcl ? s : removeRedundantWhiteSpace(s);
+}
+
 int findParameterList(const QString &name)
 {
   int pos = -1;
