@@ -162,6 +162,25 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsTclOptionalArguments)
   expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// A literal is text of the source: nothing inside it changes, and a word
+// after it stays a word of its own.
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceCopiesLiterals)
+{
+  static const Case cases[] = {
+      {"(sep=';, \\t')", "(sep=';, \\t')"},
+      {"(c='a , b', d)", "(c='a , b', d)"},
+      {"\"X\" a", "\"X\" a"},
+      {"(t=\"X\" if c else \"Y\")", "(t=\"X\" if c else \"Y\")"},
+      {"R\"(a , b)\" x", "R\"(a , b)\" x"},
+      {"x=\"a , b\"", "x=\"a , b\""},
+      {"x = 'it''s' ,y", "x='it''s',y"},
+      // a digit separator opens no literal
+      {"int a=1'000 ,b", "int a=1'000,b"},
+      {"don't ,x", "don't,x"},
+  };
+  expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 TEST_F(UtilTest, RemoveRedundantWhiteSpaceCliHandles)
 {
   Config_getBool("CPP_CLI_SUPPORT") = TRUE;
