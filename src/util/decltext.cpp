@@ -249,6 +249,8 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
       while (j < l && isWhite(src[j])) j++;
       bool keep = ((isId(pc) || pc == ')' || pc == ',' || pc == '>' || pc == ']') && nameFollows(src, j, l)) ||
                   (literalEnd == i && i > 0 && nameFollows(src, j, l)) ||
+                  // Python's "*" and "**" parameters after a comma
+                  (pc == ',' && j < l && src[j] == '*') ||
                   (pc == '?' && wildcardBoundFollows(src, j, l)) ||
                   ((isId(pc) || tclOptionalEnds(src, i)) && tclOptionalFollows(src, j, l)) ||
                   (tclOptionalEnds(src, i) && nameFollows(src, j, l));

@@ -181,6 +181,20 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceCopiesLiterals)
   expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// Python's bare "*" and its "*args" and "**kw" parameters are written after
+// a comma and a blank; in a C type the blank before "*" still goes.
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsStarParametersApart)
+{
+  static const Case cases[] = {
+      {"(a, *, b=1)", "(a, *, b=1)"},
+      {"(self, *args, **kw)", "(self, *args, **kw)"},
+      {"(self,*args)", "(self,*args)"},
+      {"int * p", "int *p"},
+      {"(char * a, int ** b)", "(char *a, int **b)"},
+  };
+  expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 TEST_F(UtilTest, RemoveRedundantWhiteSpaceCliHandles)
 {
   Config_getBool("CPP_CLI_SUPPORT") = TRUE;
