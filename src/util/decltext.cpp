@@ -252,7 +252,7 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
                   // Python's "*" and "**" parameters after a comma
                   (pc == ',' && j < l && src[j] == '*') ||
                   (pc == '?' && wildcardBoundFollows(src, j, l)) ||
-                  ((isId(pc) || tclOptionalEnds(src, i)) && tclOptionalFollows(src, j, l)) ||
+                  ((isId(pc) || literalEnd == i || tclOptionalEnds(src, i)) && tclOptionalFollows(src, j, l)) ||
                   (tclOptionalEnds(src, i) && nameFollows(src, j, l));
       if (!keep) continue;
       c = ' ';

@@ -155,6 +155,7 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsTclOptionalArguments)
       {"a ?b? ?c? d", "a ?b? ?c? d"},
       {"?a? b", "?a? b"},
       {"data_var byte_var ?offset?", "data_var byte_var ?offset?"},
+      {"component \"as\" \"\" ?methodname?", "component \"as\" \"\" ?methodname?"},
       {"a ? b : c", "a?b:c"},
       {"int x=a ?b:c", "int x=a?b:c"},
       {"List< ? extends T >", "List< ? extends T >"},
