@@ -289,11 +289,15 @@ def ctags_reference(files, lang, extra, problems, skipped):
         problems.append('ctags: status %d: %s' % (
             res.returncode, res.stderr.decode(errors='replace')[:300]))
     out = []
+    tags = []
     for raw in res.stdout.decode(errors='replace').splitlines():
         try:
-            tag = json.loads(raw)
+            tags.append(json.loads(raw))
         except ValueError:
             continue
+    # Tcl class names may hold dots ("oo::class.Delegate").
+    tcl_classes = {t.get('name') for t in tags if t.get('kind') == 'class'}
+    for tag in tags:
         kind = tag.get('kind')
         if tag.get('_type') != 'tag' or kind not in kinds:
             continue
@@ -315,8 +319,9 @@ def ctags_reference(files, lang, extra, problems, skipped):
             # The ports of a component repeat those of its entity.
             skipped['port of a component declaration'] += 1
             continue
-        if lang == 'tcl' and tag.get('scopeKind') == 'class':
-            # ctags joins a TclOO class to its methods with a dot.
+        if (lang == 'tcl' and tag.get('scopeKind') == 'class'
+                and scope not in tcl_classes):
+            # ctags joins a TclOO class to its namespace with a dot.
             scope = scope.replace('.', '::')
         full = (scope + '::' + tag['name']) if scope else tag['name']
         out.append(Entity(kind, norm_qual(full, lang),
