@@ -1,6 +1,7 @@
 #include "driver/outputphase.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include "qdir.h"
 #include "qfileinfo.h"
@@ -45,6 +46,7 @@
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
+#include "model/membername.h"
 #include "model/namespacedef.h"
 #include "model/store.h"
 #include "model/symbolmap.h"
@@ -536,6 +538,34 @@ bool freeModelAtExit()
 #endif
 }
 
+namespace
+{
+// The VHDL front end keeps the blanks of types and arguments as "%"; the
+// page that declares a member gives them back, and every page and format
+// after it prints the blanks. Give them back to every member now, so that
+// no page depends on whether that page was written before it.
+void restoreVhdlBlanks()
+{
+  for (MemberNameSDict *dict : {Lumenta::memberNameSDict, Lumenta::functionNameSDict})
+  {
+    if (dict == 0) continue;
+    MemberNameSDict::Iterator mnli(*dict);
+    for (MemberName *mn; (mn = mnli.current()); ++mnli)
+    {
+      MemberNameIterator mni(*mn);
+      for (MemberDef *md; (md = mni.current()); ++mni)
+      {
+        if (md->getLanguage() != SrcLangExt_VHDL) continue;
+        auto marked = [](const char *text) { return text && strchr(text, '%'); };
+        if (marked(md->typeString())) md->setType(substitute(md->typeString(), "%", " "));
+        if (marked(md->argsString())) md->setArgsString(substitute(md->argsString(), "%", " "));
+        if (marked(md->definition())) md->setDefinition(substitute(md->definition(), "%", " "));
+      }
+    }
+  }
+}
+} // namespace
+
 void generateOutput()
 {
   if (g_dumpSymbolMap)
@@ -553,6 +583,7 @@ void generateOutput()
     for (ClassDef *cd; (cd = cli.current()); ++cli)
       if (cd->templateArguments()) splitUnnamedFormals(cd->templateArguments());
   }
+  restoreVhdlBlanks();
   // The building passes are over: name resolution may remember answers.
   setModelFrozen(true);
   setArgumentListsFrozen(true);

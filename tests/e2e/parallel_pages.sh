@@ -285,3 +285,12 @@ fixture_runs order "reference order" "${xrefs[@]}"
 same_fixture_runs order "reference order"
 refs=$(sed -n '/<name>caller<\/name>/,/<\/memberdef>/p' order-1/out/xml/caller_8cpp.xml | grep -o '<references [^>]*>[a-z]*<')
 expect_eq "references of caller" "alpha mid zeta" "$(echo "$refs" | sed 's/.*>\([a-z]*\)<$/\1/' | tr '\n' ' ' | sed 's/ $//')"
+
+# VHDL keeps the blanks of a port's type as "%" until a page declares it;
+# the XML written later shows the blanks, whichever process wrote the page
+rm -rf vhdl; mkdir vhdl; cp -r "$FIXTURES/vhdl/src" vhdl/src
+fixture_runs vhdl "VHDL blanks" "${xrefs[@]}"
+same_fixture_runs vhdl "VHDL blanks"
+grep -q '<argsstring>std_logic_vector ( 7   downto   0 )</argsstring>' vhdl-1/out/xml/classalu.xml ||
+  fail "no blanks in the port's type: $(grep -m1 'argsstring>std_logic_vector' vhdl-1/out/xml/classalu.xml)"
+grep -rl '<type>[^<]*%' vhdl-1/out/xml > marked.txt && fail "a type keeps its marks: $(head -n 3 marked.txt)"
