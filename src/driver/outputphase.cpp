@@ -1,7 +1,6 @@
 #include "driver/outputphase.h"
 
 #include <stdlib.h>
-#include <string.h>
 
 #include "qdir.h"
 #include "qfileinfo.h"
@@ -54,6 +53,7 @@
 #include "model/resolve.h"
 #include "pages/classpage.h"
 #include "util/util.h"
+#include "vhdl/vhdldocgen.h"
 
 namespace
 {
@@ -541,9 +541,9 @@ bool freeModelAtExit()
 namespace
 {
 // The VHDL front end keeps the blanks of types and arguments as "%"; the
-// page that declares a member gives them back, and every page and format
-// after it prints the blanks. Give them back to every member now, so that
-// no page depends on whether that page was written before it.
+// page that declares a member gave them back, and every page and format
+// after it printed the blanks. They come back for every member now, so
+// that no page depends on whether that page was written before it.
 void restoreVhdlBlanks()
 {
   for (MemberNameSDict *dict : {Lumenta::memberNameSDict, Lumenta::functionNameSDict})
@@ -554,13 +554,7 @@ void restoreVhdlBlanks()
     {
       MemberNameIterator mni(*mn);
       for (MemberDef *md; (md = mni.current()); ++mni)
-      {
-        if (md->getLanguage() != SrcLangExt_VHDL) continue;
-        auto marked = [](const char *text) { return text && strchr(text, '%'); };
-        if (marked(md->typeString())) md->setType(substitute(md->typeString(), "%", " "));
-        if (marked(md->argsString())) md->setArgsString(substitute(md->argsString(), "%", " "));
-        if (marked(md->definition())) md->setDefinition(substitute(md->definition(), "%", " "));
-      }
+        if (md->getLanguage() == SrcLangExt_VHDL) VhdlDocGen::restoreBlanks(md);
     }
   }
 }

@@ -293,4 +293,4 @@ fixture_runs vhdl "VHDL blanks" "${xrefs[@]}"
 same_fixture_runs vhdl "VHDL blanks"
 grep -q '<argsstring>std_logic_vector ( 7   downto   0 )</argsstring>' vhdl-1/out/xml/classalu.xml ||
   fail "no blanks in the port's type: $(grep -m1 'argsstring>std_logic_vector' vhdl-1/out/xml/classalu.xml)"
-grep -rl '<type>[^<]*%' vhdl-1/out/xml > marked.txt && fail "a type keeps its marks: $(head -n 3 marked.txt)"
+if grep -rl '<type>[^<]*%' vhdl-1/out/xml > marked.txt; then fail "a type keeps its marks: $(head -n 3 marked.txt)"; fi
