@@ -25,9 +25,10 @@ int pageWorkerCount();
 void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 
 //! Runs every task in order. With more than one worker the tasks run in
-//! worker processes forked from the frozen model, task i in worker
-//! i % workers, or in the worker of the first task that writes one of its
-//! `files`; everything a task adds to what the run shares (messages,
+//! worker processes forked from the frozen model, handed out one at a time
+//! to the worker that asks next (tasks that write one of the same `files`
+//! to the same worker), each worker writing its tasks in task order;
+//! everything a task adds to what the run shares (messages,
 //! tag-file text, help-index and search entries, write failures) is logged
 //! per task and replayed here in task order, so the output and the messages
 //! are those of one process. Changes a page makes to the model (template
