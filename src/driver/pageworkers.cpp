@@ -1510,6 +1510,16 @@ void setPageStep(const char *text)
   g_stepText = text ? text : "";
 }
 
+namespace
+{
+int g_defaultWorkers = 1;
+}
+
+void setDefaultPageWorkerCount(int n)
+{
+  g_defaultWorkers = n < 1 ? 1 : n > 1024 ? 1024 : n;
+}
+
 int pageWorkerCount()
 {
   const char *jobs = portable_getenv("LUMENTA_JOBS");
@@ -1521,9 +1531,9 @@ int pageWorkerCount()
     static bool warned = false;
     if (!warned) warn_uncond("LUMENTA_JOBS=%s is not a number of workers; the pages are written in one process\n", jobs);
     warned = true;
+    return 1;
   }
-  // One process unless asked.
-  return 1;
+  return g_defaultWorkers;
 }
 
 namespace

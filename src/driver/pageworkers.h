@@ -17,8 +17,13 @@ typedef std::vector<std::vector<std::string>> PageFiles;
 //! text), for the message about a worker that failed.
 void setPageStep(const char *text);
 
-//! The number of worker processes: LUMENTA_JOBS, else 1 (no worker).
+//! The number of worker processes: LUMENTA_JOBS, else the default count
+//! (1, no worker, unless the program set another).
 int pageWorkerCount();
+
+//! The number of workers when LUMENTA_JOBS is not set: the program gives
+//! the machine's processors.
+void setDefaultPageWorkerCount(int n);
 
 //! The lookup cache's hits and misses counted in the worker processes, for
 //! the pages they wrote.

@@ -294,3 +294,12 @@ same_fixture_runs vhdl "VHDL blanks"
 grep -q '<argsstring>std_logic_vector ( 7   downto   0 )</argsstring>' vhdl-1/out/xml/classalu.xml ||
   fail "no blanks in the port's type: $(grep -m1 'argsstring>std_logic_vector' vhdl-1/out/xml/classalu.xml)"
 if grep -rl '<type>[^<]*%' vhdl-1/out/xml > marked.txt; then fail "a type keeps its marks: $(head -n 3 marked.txt)"; fi
+
+# unset, the pages are written by as many workers as there are processors;
+# LUMENTA_JOBS=1 keeps one process
+if [ "$(nproc)" -gt 1 ]; then
+  (cd order-1 && env -u LUMENTA_JOBS "$LUMENTA" -d workers Vezuzida > default.txt 2>&1) || fail "the run by default failed"
+  grep -q "round 1:" order-1/default.txt || fail "no workers by default: $(head -n 5 order-1/default.txt)"
+  (cd order-1 && LUMENTA_JOBS=1 "$LUMENTA" -d workers Vezuzida > one.txt 2>&1) || fail "the run in one process failed"
+  if grep -q "round 1:" order-1/one.txt; then fail "workers with LUMENTA_JOBS=1"; fi
+fi
