@@ -5,9 +5,13 @@
 // member's detailed documentation.
 #include "vhdl/vhdldocgen.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "base/escape.h"
 #include "base/substitute.h"
@@ -33,6 +37,10 @@ namespace
 
 // The unit whose counterpart line was written last.
 const ClassDef *g_lastUnit = 0;
+
+// The type and argument text of the members whose blanks came back before
+// the pages, as stored: the tag file carries them so.
+std::unordered_map<const MemberDef *, std::pair<QCString, QCString>> g_storedTexts;
 
 template <class F>
 void onlyHtml(OutputList &ol, F f)
@@ -89,7 +97,10 @@ void writeTagEntry(const MemberDef *mdef)
     for (const TagKindRow &row : k_tagKinds)
         if (row.test(mdef)) t << row.word;
     t << "\">" << endl;
-    t << "      <type>" << convertToXML(mdef->typeString()) << "</type>" << endl;
+    auto stored = g_storedTexts.find(mdef);
+    bool restored = stored != g_storedTexts.end();
+    t << "      <type>" << convertToXML(restored ? stored->second.first : QCString(mdef->typeString())) << "</type>"
+      << endl;
     t << "      <name>" << convertToXML(mdef->name()) << "</name>" << endl;
     t << "      <anchorfile>" << convertToXML(mdef->getOutputFileBase() + Lumenta::htmlFileExtension)
       << "</anchorfile>" << endl;
@@ -100,7 +111,7 @@ void writeTagEntry(const MemberDef *mdef)
     else if (VhdlDocGen::isProcedure(mdef))
         args = VhdlDocGen::convertArgumentListToString(mdef->argumentList(), false);
     else
-        args = mdef->argsString();
+        args = restored ? stored->second.second : QCString(mdef->argsString());
     t << "      <arglist>" << convertToXML(args) << "</arglist>" << endl;
     const_cast<MemberDef *>(mdef)->writeDocAnchorsToTagFile();
     t << "    </member>" << endl;
@@ -1076,6 +1087,16 @@ void VhdlDocGen::writePlainVHDLDeclarations(MemberList *mlist, OutputList &ol, C
         writeVHDLDeclaration(md, ol, cd, nd, fd, gd, false);
     }
     if (!first) ol.endMemberList();
+}
+
+void VhdlDocGen::restoreBlanks(MemberDef *mdef)
+{
+    auto marked = [](const char *text) { return text && strchr(text, '%'); };
+    if (!marked(mdef->typeString()) && !marked(mdef->argsString()) && !marked(mdef->definition())) return;
+    g_storedTexts[mdef] = std::make_pair(QCString(mdef->typeString()), QCString(mdef->argsString()));
+    mdef->setType(substitute(mdef->typeString(), "%", " "));
+    mdef->setArgsString(substitute(mdef->argsString(), "%", " "));
+    mdef->setDefinition(substitute(mdef->definition(), "%", " "));
 }
 
 void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef *cd, NamespaceDef *nd,

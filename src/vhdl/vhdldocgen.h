@@ -106,6 +106,10 @@ public:
     static void sectionTitles(MemberList *ml, std::vector<QCString> &titles);
     //! For tests: the next page writes its counterpart line again.
     static void resetDeclarationState();
+    //! Gives the type, the argument text and the definition of `mdef` back
+    //! their blanks (stored as "%"), as the member's declaration would, so
+    //! that every page shows them so; the tag file keeps the stored texts.
+    static void restoreBlanks(MemberDef *mdef);
 
     // Constraint files: each constraint line of a ".ucf" (or, with
     // `altera`, ".qsf") text becomes a constraint entry below `entity`.
