@@ -6,6 +6,7 @@
 #include "vhdl/vhdldocgen.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/membergroup.h"
+#include "model/membername.h"
 #include "model/memberlist.h"
 #include "model/namespacedef.h"
 #include "model/parserintf.h"
@@ -303,15 +305,6 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
     }
     case VhdlDocGen::CONSTRAINT:
     {
-        QCString nn = mdef->name();
-        int i = nn.findRev('_');
-        if (i > 0)
-        {
-            nn = nn.left(i);
-            mdef->setName(nn);
-            // the lookups index members by name
-            VhdlDocGen::resetLookupIndexes();
-        }
         VhdlDocGen::writeUCFLink(mdef, ol);
         break;
     }
@@ -926,27 +919,70 @@ bool membersHaveSpecificType(MemberList *ml, uint64 type)
     return false;
 }
 
-void setGlobalType(MemberList *ml)
+// The kind the texts of `md` give it (a package or configuration
+// instantiation, a library or use clause, a code block, a constraint), or
+// its own.
+uint64 kindFromTexts(const MemberDef *md)
 {
-    if (!ml) return;
-    MemberListIterator mmli(*ml);
-    for (MemberDef *md; (md = mmli.current()); ++mmli)
+    QCString args = md->argsString();
+    QCString type = md->typeString();
+    const char *t = type.data() ? type.data() : "";
+    if (args == "package") return VhdlDocGen::INSTANTIATION;
+    if (args == "configuration") return VhdlDocGen::CONFIGURATION;
+    if (type == "library") return VhdlDocGen::LIBRARY;
+    if (type == "use") return VhdlDocGen::USE;
+    if (qstricmp(t, "misc") == 0) return VhdlDocGen::MISCELLANEOUS;
+    if (qstricmp(t, "ucf_const") == 0) return VhdlDocGen::CONSTRAINT;
+    return md->getMemberSpecifiers();
+}
+
+// `text` with its "%" turned into blanks in `out`; false when it has none.
+bool withBlanks(const char *text, QCString &out)
+{
+    if (!text || !strchr(text, '%')) return false;
+    out = substitute(QCString(text), "%", " ");
+    return true;
+}
+
+// Gives a VHDL member the kind and texts its pages show. The front end
+// keeps the blanks of types as "%" past the white-space squeezer; the
+// texts of a constraint come from a constraint file, where a "%" is one
+// ("HIGH 50%"). The name of a constraint carries a number that keeps it
+// apart from the others of its name; the VHDL declaration lines (of file
+// pages only with `vhdlPages`) show it without. Returns whether the name
+// changed.
+bool settleMember(MemberDef *md, bool vhdlPages)
+{
+    md->setMemberSpecifiers(kindFromTexts(md));
+    if (md->getMemberSpecifiers() != VhdlDocGen::CONSTRAINT)
     {
-        QCString args = md->argsString();
-        QCString type = md->typeString();
-        if (args == "package")
-            md->setMemberSpecifiers(VhdlDocGen::INSTANTIATION);
-        else if (args == "configuration")
-            md->setMemberSpecifiers(VhdlDocGen::CONFIGURATION);
-        else if (type == "library")
-            md->setMemberSpecifiers(VhdlDocGen::LIBRARY);
-        else if (type == "use")
-            md->setMemberSpecifiers(VhdlDocGen::USE);
-        else if (qstricmp(type.data() ? type.data() : "", "misc") == 0)
-            md->setMemberSpecifiers(VhdlDocGen::MISCELLANEOUS);
-        else if (qstricmp(type.data() ? type.data() : "", "ucf_const") == 0)
-            md->setMemberSpecifiers(VhdlDocGen::CONSTRAINT);
+        // the declaration and the parameters read from the texts are kept
+        // as they were made
+        QCString text;
+        if (withBlanks(md->typeString(), text)) md->setType(text);
+        if (withBlanks(md->argsString(), text)) md->setArgsString(text);
+        if (withBlanks(md->definition(), text)) md->setDefinition(text);
+        return false;
     }
+    QCString nn = md->name();
+    int i = nn.findRev('_');
+    if (!vhdlPages || i <= 0) return false;
+    md->setName(nn.left(i));
+    return true;
+}
+
+bool settleMembers(MemberNameSDict *dict, bool vhdlPages)
+{
+    bool renamed = false;
+    if (!dict) return renamed;
+    MemberNameSDict::Iterator mni(*dict);
+    for (MemberName *mn; (mn = mni.current()); ++mni)
+    {
+        MemberNameIterator mi(*mn);
+        for (MemberDef *md; (md = mi.current()); ++mi)
+            if (md->getLanguage() == SrcLangExt_VHDL && settleMember(md, vhdlPages)) renamed = true;
+    }
+    return renamed;
 }
 
 // The kinds of the members of `ml` and of its member groups.
@@ -973,9 +1009,17 @@ const uint64 k_sectionOrder[] = {
 
 } // namespace
 
+void VhdlDocGen::settleMembers()
+{
+    bool vhdlPages = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+    bool renamed = ::settleMembers(Lumenta::memberNameSDict, vhdlPages);
+    if (::settleMembers(Lumenta::functionNameSDict, vhdlPages)) renamed = true;
+    // the lookups index members by name
+    if (renamed) resetLookupIndexes();
+}
+
 void VhdlDocGen::sectionTitles(MemberList *ml, std::vector<QCString> &titles)
 {
-    setGlobalType(ml);
     std::set<uint64> present;
     collectKinds(ml, present);
     for (uint64 kind : k_sectionOrder)
@@ -994,9 +1038,8 @@ void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef 
         writeInlineClassLink(cd, ol);
         g_lastUnit = cd;
     }
-    // The kinds are repaired and collected in one walk, so that a long list
-    // is not walked once per section.
-    setGlobalType(ml);
+    // The kinds are collected in one walk, so that a long list is not
+    // walked once per section.
     std::set<uint64> present;
     collectKinds(ml, present);
     for (uint64 kind : k_sectionOrder)
@@ -1012,7 +1055,6 @@ void VhdlDocGen::writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef 
                                        FileDef *fd, GroupDef *gd, const char *title, const char *subtitle,
                                        bool, uint64 specifier)
 {
-    setGlobalType(ml);
     if (!membersHaveSpecificType(ml, specifier)) return;
     writeSection(ml, ol, cd, nd, fd, gd, title, subtitle, specifier);
 }
@@ -1118,12 +1160,6 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
         ol.docify("\n");
         ol.popGeneratorState();
     }
-    mdef->setType(substitute(mdef->typeString(), "%", " "));
-    mdef->setArgsString(substitute(mdef->argsString(), "%", " "));
-    // The definition was put together from the type text: it shows the
-    // same blanks (the XML and DocBook pages print it).
-    mdef->setDefinition(substitute(mdef->definition(), "%", " "));
-
     writeDeclarationLine(mdef, ol, cfname);
 
     QCString ltype = mdef->typeString();

@@ -61,11 +61,12 @@ same_runs() {
     fail "$1: the progress of one worker and four differs: $(head -n 20 diff.txt)"
 }
 
-# fixture_runs NAME WHAT: documents the project ./NAME (sources in NAME/src)
-# with one process and with four workers, keeping the outputs as ./NAME-1
-# and ./NAME-4; the run with workers must succeed
+# fixture_runs NAME WHAT [SETTING...]: documents the project ./NAME (sources
+# in NAME/src) with one process and with four workers, keeping the outputs
+# as ./NAME-1 and ./NAME-4; the run with workers must succeed
 fixture_runs() {
   printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\n' > "$1/Vezuzida"
+  if [ $# -gt 2 ]; then printf '%s\n' "${@:3}" >> "$1/Vezuzida"; fi
   local jobs
   for jobs in 1 4; do
     rm -rf "$1-$jobs" run; cp -r "$1" run
@@ -182,3 +183,35 @@ fixture_runs frags "fragments"
 grep -q 'href="frags_8h.html#[^"]*">x</a>' frags-1/out/html/structBeta.html ||
   fail "the fragment of the second page does not link x: $(grep -o '<div class="line">.*y = .*</div>' frags-1/out/html/structBeta.html)"
 diff -r -x out.txt frags-1 frags-4 > diff.txt || fail "fragments: one worker and four differ: $(head -n 20 diff.txt)"
+
+# VHDL units whose ports and signals have blanks in their types, and a
+# constraint file: the XML, the tag file and the pages show the same texts
+# and names whichever process wrote the units' pages
+rm -rf vhdl; mkdir -p vhdl/src
+cat > vhdl/src/top.vhd <<'EOF'
+--! \file top.vhd
+--! The top unit.
+entity top is
+  port (
+    clk  : in  std_logic; --! the clock
+    data : out std_logic_vector(7 downto 0) --! the data
+  );
+end top;
+--! Its body.
+architecture rtl of top is
+  signal count : std_logic_vector(3 downto 0); --! a counter
+begin
+end rtl;
+EOF
+for n in a b c; do
+  printf -- '--! \\file u%s.vhd\n--! Unit %s.\nentity u%s is\n  port (x : in bit_vector(1 downto 0));\nend u%s;\n' \
+    $n $n $n $n > vhdl/src/u$n.vhd
+done
+printf '#! the clock pin\nNET "clk" LOC = P12;\n#! its period\nTIMESPEC "TS_clk" = PERIOD "clk" 20 ns HIGH 50%%;\n' \
+  > vhdl/src/pins.ucf
+fixture_runs vhdl "VHDL" "GENERATE_XML = YES" "GENERATE_TAGFILE = out/units.tag" "OPTIMIZE_OUTPUT_VHDL = YES" \
+  "FILE_PATTERNS = *.vhd *.ucf" "EXTRACT_ALL = YES"
+grep -qF '<argsstring>std_logic_vector ( 7   downto   0 )</argsstring>' vhdl-4/out/xml/classtop.xml ||
+  fail "VHDL: the port's type in the XML: $(grep argsstring vhdl-4/out/xml/classtop.xml)"
+grep -qF 'HIGH 50%' vhdl-1/out/xml/pins_8ucf.xml || fail "VHDL: the constraint lost its percent sign"
+diff -r -x out.txt vhdl-1 vhdl-4 > diff.txt || fail "VHDL: one worker and four differ: $(head -n 20 diff.txt)"
