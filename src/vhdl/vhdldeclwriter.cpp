@@ -944,13 +944,13 @@ bool withBlanks(const char *text, QCString &out)
     return true;
 }
 
-// Gives a VHDL member the kind and texts its pages show. The front end
-// keeps the blanks of types as "%" past the white-space squeezer; the
-// texts of a constraint come from a constraint file, where a "%" is one
-// ("HIGH 50%"). The name of a constraint carries a number that keeps it
-// apart from the others of its name; the VHDL declaration lines (of file
-// pages only with `vhdlPages`) show it without. Returns whether the name
-// changed.
+// Gives a VHDL member the kind and texts its pages show, once, before any
+// page is written. The front end keeps the blanks of types as "%" past the
+// white-space squeezer; the texts of a constraint are those of its
+// constraint file, where a "%" is one ("HIGH 50%"). A constraint's name
+// carries a number that keeps it apart from the others of its name; the
+// VHDL declaration lines show it without (file pages use them only with
+// `vhdlPages`). Returns whether the name changed.
 bool settleMember(MemberDef *md, bool vhdlPages)
 {
     md->setMemberSpecifiers(kindFromTexts(md));
