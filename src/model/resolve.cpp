@@ -1615,10 +1615,14 @@ QCString resolveTypeDef(Definition *context, const QCString &qualifiedName, Defi
         MemberName *mn = dict ? dict->find(resName) : 0;
         if (mn == 0) continue;
         int minDist = -1;
+        // A common typedef name (`Scalar`, `Index`) is declared in hundreds
+        // of classes: weigh only those within reach of the scope.
+        ReachFilter reach;
+        if (mn->count() >= MIN_FILTERED_CANDIDATES) reach.collect(resScope, 0);
         MemberNameIterator mni(*mn);
         for (MemberDef *tmd; (tmd = mni.current()); ++mni)
         {
-            if (!tmd->isTypedef()) continue;
+            if (!tmd->isTypedef() || !reach.mayReach(tmd)) continue;
             int dist = isAccessibleFrom(resScope, 0, tmd);
             if (dist != -1 && (md == 0 || dist < minDist))
             {
