@@ -130,6 +130,15 @@ int FileStorage::read(char *buf, uint size)
     return (int)n;
 }
 
+const char *FileStorage::readInPlace(uint size)
+{
+    if (m_map == 0 || m_pos < 0 || m_pos > m_size || (long long)size > m_size - m_pos)
+        return 0;
+    const char *bytes = m_map + m_pos;
+    m_pos += size;
+    return bytes;
+}
+
 int FileStorage::write(const char *buf, uint size)
 {
     if (m_file == 0)

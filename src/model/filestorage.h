@@ -26,6 +26,7 @@ public:
     // False when buffered bytes could not be written (a full disk).
     bool close();
     int read(char *buf, uint size) override;
+    const char *readInPlace(uint size) override;
     int write(const char *buf, uint size) override;
     bool seek(long long pos);
     long long pos() const { return m_pos; }

@@ -1,5 +1,7 @@
 #include "model/marshal.h"
 
+#include <string.h>
+
 #include <string>
 
 #include "model/arguments.h"
@@ -24,8 +26,18 @@ static void writeBytes(StorageIntf *s, const char *buf, uint len)
 // Fills `buf` with zeros when the stream has failed or fails now.
 static bool readBytes(StorageIntf *s, char *buf, uint len)
 {
-    if (!s->failed() && (len == 0 || s->read(buf, len) == (int)len))
-        return TRUE;
+    if (!s->failed())
+    {
+        if (len == 0)
+            return TRUE;
+        if (const char *bytes = s->readInPlace(len))
+        {
+            memcpy(buf, bytes, len);
+            return TRUE;
+        }
+        if (s->read(buf, len) == (int)len)
+            return TRUE;
+    }
     s->setFailed();
     for (uint i = 0; i < len; i++)
         buf[i] = 0;
@@ -99,13 +111,10 @@ bool unmarshalBool(StorageIntf *s)
     return c != 0;
 }
 
-// The bytes of a length-prefixed string; a length beyond what the stream
-// still holds marks it as failed.
-static bool readText(StorageIntf *s, std::string &text)
+// The `len` bytes of a string whose length was read; a length beyond what
+// the stream still holds marks it as failed.
+static bool readTextOfLength(StorageIntf *s, uint len, std::string &text)
 {
-    uint len = unmarshalUInt(s);
-    if (s->failed())
-        return FALSE;
     long long left = s->bytesLeft();
     if (left >= 0 && (long long)len > left)
     {
@@ -123,6 +132,13 @@ static bool readText(StorageIntf *s, std::string &text)
     return TRUE;
 }
 
+// The bytes of a length-prefixed string.
+static bool readText(StorageIntf *s, std::string &text)
+{
+    uint len = unmarshalUInt(s);
+    return !s->failed() && readTextOfLength(s, len, text);
+}
+
 // Entries are read back pass after pass: one buffer serves every string,
 // so a string costs one allocation, its own.
 static std::string &textBuffer()
@@ -134,8 +150,14 @@ static std::string &textBuffer()
 
 QCString unmarshalQCString(StorageIntf *s)
 {
+    uint len = unmarshalUInt(s);
+    if (s->failed() || len == 0)
+        return QCString();
+    // taken where the stream holds it, without a copy in between
+    if (const char *bytes = s->readInPlace(len))
+        return QCString(bytes, len);
     std::string &text = textBuffer();
-    if (!readText(s, text) || text.empty())
+    if (!readTextOfLength(s, len, text) || text.empty())
         return QCString();
     // up to the first zero byte, as the text of a C string
     return QCString(text.data(), (uint)text.size());

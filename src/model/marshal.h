@@ -26,6 +26,14 @@ public:
     virtual int write(const char *buf, uint size) = 0;
     // Bytes that can still be read, or -1 when the stream cannot tell.
     virtual long long bytesLeft() const { return -1; }
+    // The next `size` bytes where the stream holds them in memory, the read
+    // position moved past them; null when it holds none or fewer (read()
+    // then serves, and tells the short transfer).
+    virtual const char *readInPlace(uint size)
+    {
+        (void)size;
+        return 0;
+    }
 
     bool failed() const { return m_failed; }
     void setFailed() { m_failed = TRUE; }
