@@ -87,6 +87,13 @@ Entry::Entry()
     reset();
 }
 
+Entry::Entry(ForRecord)
+    : tagInfo(0), argList(0), tArgLists(0), typeConstr(0), extends(0), groups(0), anchors(0), sli(0), m_parent(0),
+      m_sublist(newList<Entry>(TRUE))
+{
+    reset();
+}
+
 Entry::Entry(const Entry &e)
     : section(e.section), type(e.type), name(e.name), tagInfo(e.tagInfo ? new TagInfo(*e.tagInfo) : 0),
       protection(e.protection), mtype(e.mtype), spec(e.spec), initLines(e.initLines), stat(e.stat),

@@ -479,7 +479,7 @@ Entry *unmarshalEntry(StorageIntf *s)
         s->setFailed();
         return 0;
     }
-    Entry *e = new Entry;
+    Entry *e = new Entry(Entry::ForRecord());
     e->name = unmarshalQCString(s);
     e->type = unmarshalQCString(s);
     e->section = unmarshalInt(s);
@@ -496,7 +496,6 @@ Entry *unmarshalEntry(StorageIntf *s)
     e->virt = (Specifier)unmarshalEnum(s, Pure);
     e->args = unmarshalQCString(s);
     e->bitfields = unmarshalQCString(s);
-    delete e->argList;
     e->argList = unmarshalArgumentList(s);
     e->tArgLists = unmarshalArgumentLists(s);
     e->program = unmarshalQGString(s);
@@ -522,11 +521,8 @@ Entry *unmarshalEntry(StorageIntf *s)
     e->bodyLine = unmarshalInt(s);
     e->endBodyLine = unmarshalInt(s);
     e->mGrpId = unmarshalInt(s);
-    delete e->extends;
     e->extends = unmarshalBaseInfoList(s);
-    delete e->groups;
     e->groups = unmarshalGroupingList(s);
-    delete e->anchors;
     e->anchors = unmarshalSectionInfoList(s); // owns its copies
     e->fileName = unmarshalQCString(s);
     e->startLine = unmarshalInt(s);
