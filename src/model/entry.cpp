@@ -318,9 +318,12 @@ bool EntryNav::loadEntry(FileStorage *storage)
             storage->name().data());
         return FALSE;
     }
-    // The node may have been changed since the entry was saved.
-    m_info->name = m_name;
-    m_info->type = m_type;
+    // The node may have been changed since the entry was saved (seldom:
+    // the copy is made only then).
+    if (m_info->name != m_name)
+        m_info->name = m_name;
+    if (m_info->type != m_type)
+        m_info->type = m_type;
     m_info->section = m_section;
     return TRUE;
 }
