@@ -11,7 +11,7 @@
 #include "config/message.h"
 
 FileStorage::FileStorage()
-    : m_readOnly(FALSE), m_file(0), m_map(0), m_pos(0), m_size(0), m_writeErrorReported(FALSE)
+    : m_readOnly(FALSE), m_file(0), m_writeErrorReported(FALSE)
 {
 }
 
@@ -128,15 +128,6 @@ int FileStorage::read(char *buf, uint size)
     size_t n = fread(buf, 1, size, m_file);
     m_pos += (long long)n;
     return (int)n;
-}
-
-const char *FileStorage::readInPlace(uint size)
-{
-    if (m_map == 0 || m_pos < 0 || m_pos > m_size || (long long)size > m_size - m_pos)
-        return 0;
-    const char *bytes = m_map + m_pos;
-    m_pos += size;
-    return bytes;
 }
 
 int FileStorage::write(const char *buf, uint size)

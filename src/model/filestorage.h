@@ -26,7 +26,6 @@ public:
     // False when buffered bytes could not be written (a full disk).
     bool close();
     int read(char *buf, uint size) override;
-    const char *readInPlace(uint size) override;
     int write(const char *buf, uint size) override;
     bool seek(long long pos);
     long long pos() const { return m_pos; }
@@ -38,13 +37,10 @@ private:
 
     bool m_readOnly;
     FILE *m_file; // one buffered stream: records are written value by value
-    // A file opened for reading is mapped whole: records are read back in
-    // another order than written, and a stream would refill its buffer
-    // after every seek.
-    const char *m_map;
+    // A file opened for reading is mapped whole (m_map, m_size): records are
+    // read back in another order than written, and a stream would refill
+    // its buffer after every seek.
     QCString m_name;
-    long long m_pos;
-    long long m_size; // of a file opened for reading
     bool m_writeErrorReported;
 };
 

@@ -88,8 +88,14 @@ void marshalQGString(StorageIntf *s, const QGString &str)
 uint unmarshalUInt(StorageIntf *s)
 {
     uchar b[4];
-    readBytes(s, (char *)b, 4);
-    return ((uint)b[0] << 24) | ((uint)b[1] << 16) | ((uint)b[2] << 8) | (uint)b[3];
+    // in place where the stream holds the bytes: most of a record is numbers
+    const uchar *p = s->failed() ? 0 : (const uchar *)s->readInPlace(4);
+    if (p == 0)
+    {
+        readBytes(s, (char *)b, 4);
+        p = b;
+    }
+    return ((uint)p[0] << 24) | ((uint)p[1] << 16) | ((uint)p[2] << 8) | (uint)p[3];
 }
 
 int unmarshalInt(StorageIntf *s)
