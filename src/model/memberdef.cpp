@@ -120,8 +120,11 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
         declArgList = al->deepCopy();
     }
 
+    // a member of a D source, the name ending in ".d" in either case (read
+    // in place: every member is made here)
     QCString fileName = d->getDefFileName();
-    isDMember = fileName.right(2).lower() == ".d";
+    uint len = fileName.length();
+    isDMember = len >= 2 && fileName.at(len - 2) == '.' && (fileName.at(len - 1) == 'd' || fileName.at(len - 1) == 'D');
 }
 
 // The same for every member, so not kept in each.
