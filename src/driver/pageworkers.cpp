@@ -51,6 +51,7 @@
 #include "model/pagedef.h"
 #include "model/resolve.h"
 #include "model/symutil.h"
+#include "util/epstopdf.h"
 #include "util/image.h"
 
 namespace
@@ -99,7 +100,8 @@ enum Record : char
   ArgumentStateRecord = 'R',
   UsingDirectiveRecord = 'U',
   CrossReferenceRecord = 'Y',
-  CacheCountsRecord = 'H'
+  CacheCountsRecord = 'H',
+  EpsToPdfRecord = 'P'
 };
 
 // Stands in the log where a page's index would: what follows is the
@@ -513,6 +515,15 @@ void putPointer(std::string &s, const void *p)
   putNumber(s, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)));
 }
 
+// A figure's PDF copy is made by the parent, which queues it where the page
+// is replayed: the failures are reported in the order of one process.
+void captureEpsToPdf(const QCString &dir, const QCString &base)
+{
+  g_page += EpsToPdfRecord;
+  putQText(g_page, dir);
+  putQText(g_page, base);
+}
+
 void captureMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
 {
   g_page += MessageRecord;
@@ -721,6 +732,7 @@ void captureSharedState()
   Definition::setTooltipHook(observeTooltip);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
+  setEpsToPdfHook(captureEpsToPdf);
   // A variable instance is the page's own (no later page finds it): what
   // is kept on it or its members dies with the page.
   ClassDef::setVariableInstanceHook([](const ClassDef *, const ClassDef *instance) {
@@ -938,6 +950,10 @@ bool skipRecord(LogReader &r, char kind)
   case StyleSheetRecord:
     r.bytes(t);
     return true;
+  case EpsToPdfRecord:
+    r.bytes(t);
+    r.bytes(t);
+    return true;
   case IncDepthRecord:
   case DecDepthRecord:
     return true;
@@ -1138,6 +1154,11 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &c
       if (kind == IndexFileRecord) Lumenta::indexList->addIndexFile(a.c());
       if (kind == ImageFileRecord) Lumenta::indexList->addImageFile(a.c());
       if (kind == StyleSheetRecord) Lumenta::indexList->addStyleSheetFile(a.c());
+      break;
+    case EpsToPdfRecord:
+      a.read(r);
+      b.read(r);
+      if (r.ok()) queueEpsToPdfIn(QCString(a.s.c_str()), QCString(b.s.c_str()));
       break;
     case SearchDocRecord:
     {
