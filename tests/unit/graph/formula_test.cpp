@@ -467,6 +467,83 @@ TEST_F(FormulaBitmapTest, WorkStartedAheadFollowsChanges)
   EXPECT_EQ(listing(out).find("_formulas_"), std::string::npos);
 }
 
+// Two formulas LaTeX stops on among forty cost a few LaTeX runs, not one
+// per formula: the documents that LaTeX typesets whole give their pages
+// (each image cut from its own formula's page), the bad formulas are said
+// in their order with what LaTeX says of them alone, whether the log names
+// the line it stopped at or not.
+TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
+{
+  struct Case
+  {
+    const char *name;
+    const char *stopLine; // what the log adds after the error
+    size_t maxRuns;
+    const char *at;
+  };
+  const Case cases[] = {
+      {"the log names the line", "printf 'l.%s $\\\\bad\\n' $n >> $f.log", 8, " (at $\\bad)"},
+      {"the log names none", ":", 24, ""},
+  };
+  // the DVI lists the document's formulas, one a page; dvips gives page k
+  // of it a box as wide as 10 + the number in its formula
+  tool("dvips", "k=$(sed -n \"${8}p\" \"${11}\" | tr -dc 0-9); "
+                "printf '%%!PS\\n%%%%BoundingBox: 0 0 %s 10\\n' $((10 + k)) > \"${10}\"");
+  const int bad[] = {7, 30};
+  std::vector<int> ids;
+  for (int k = 0; k < 40; k++)
+  {
+    bool isBad = k == bad[0] || k == bad[1];
+    Formula *f = new Formula(((isBad ? "$\\bad_{" : "$z_{") + std::to_string(k) + "}$").c_str());
+    ids.push_back(f->getId());
+    Lumenta::formulaList->append(f);
+  }
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    tool("latex", std::string("f=${2%.tex}; touch $f.aux; : > $f.log; grep '^\\$' $2 > $f.dvi; "
+                              "n=$(grep -n 'bad' $2 | head -n 1 | cut -d: -f1); [ -z \"$n\" ] && exit 0; "
+                              "printf '! Undefined control sequence.\\n' >> $f.log; ") +
+                      c.stopLine + "; exit 1");
+    std::string expectOut, expectErr;
+    for (int k = 0; k < 40; k++)
+    {
+      expectOut += "Generating image form_" + std::to_string(ids[k]) + ".png for formula\n";
+      if (k == bad[0] || k == bad[1])
+        expectErr += "Error: no image form_" + std::to_string(ids[k]) + ".png for the formula $\\bad_{" +
+                     std::to_string(k) + "}$: LaTeX says ! Undefined control sequence." + c.at + "\n";
+    }
+    for (int limit : {1, 8})
+    {
+      SCOPED_TRACE(limit);
+      setFormulaToolRunLimit(limit);
+      std::string out = m_dir.file(std::string("few") + std::to_string(limit) + c.name);
+      mkdir(out.c_str(), 0755);
+      unlink(m_dir.file("calls.log").c_str());
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      generateBitmaps(*Lumenta::formulaList, out.c_str());
+      std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), expectOut);
+      EXPECT_EQ(err, expectErr);
+      std::string log = calls();
+      size_t runs = 0;
+      for (size_t at = log.find("[latex]"); at != std::string::npos; at = log.find("[latex]", at + 1)) runs++;
+      EXPECT_LE(runs, c.maxRuns);
+      for (int k = 0; k < 40; k++)
+      {
+        std::string png = out + "/form_" + std::to_string(ids[k]) + ".png";
+        if (k == bad[0] || k == bad[1])
+          EXPECT_NE(access(png.c_str(), F_OK), 0) << k;
+        else
+          EXPECT_EQ(pngSize(TempDir::read(png)).first, formulaRaster(10 + k, 10, 10).gx / 4) << k;
+      }
+      std::string files = listing(out);
+      EXPECT_TRUE(files[0] != '_' && files.find("\n_") == std::string::npos) << files;
+    }
+  }
+}
+
 TEST_F(FormulaBitmapTest, RepositoryIsReadBack)
 {
   TempDir::writeFile(m_out + "/formula.repository", "\\form#0:$a^2$\n\\form#1:$b: c$\nno colon\n\\form#3:$d$\n");
