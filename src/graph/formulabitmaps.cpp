@@ -397,7 +397,9 @@ struct PageRun
     Queued,      //!< its first tool is still to start
     Typesetting, //!< LaTeX runs on the formula alone
     Cutting,     //!< dvips runs
-    Rendering,   //!< Ghostscript runs
+    Cut,         //!< waits for Ghostscript
+    Rendering,   //!< Ghostscript runs on this page alone
+    Batched,     //!< Ghostscript runs on this page and others
     Finished
   };
   NewFormula formula;
@@ -415,6 +417,9 @@ struct PageRun
   int gsStatus = 0;
   bool noBox = false;
   QCString gsArgs;
+  std::vector<QCString> gsWords; //!< the page's own Ghostscript command
+  FormulaRaster raster = {0, 0, 0};
+  bool renderAlone = false; //!< not with other pages in one Ghostscript run
   std::vector<QCString> errors;
   int outFd = -1, errFd = -1;       //!< where the running tool's output is caught
   std::string dvipsOut, dvipsErr; //!< what dvips said, kept for the page's turn
@@ -507,36 +512,69 @@ void startCutting(PageRun &p, const ScratchDir &dir)
   if (!startTool(p, dir, words, p.dvipsStatus)) p.step = PageRun::Finished;
 }
 
-void startRendering(PageRun &p, const ScratchDir &dir, int fontSize)
+//! Reads one text line of the raster's header; false at its end.
+bool headerLine(const std::string &pnm, size_t &pos, std::string &line)
 {
-  if (p.dvipsStatus != 0)
-  {
-    p.step = PageRun::Finished;
-    return;
-  }
+  if (pos >= pnm.size()) return false;
+  size_t e = pnm.find('\n', pos);
+  if (e == std::string::npos) return false;
+  line = pnm.substr(pos, e - pos);
+  pos = e + 1;
+  return true;
+}
+
+//! After dvips: the page's wrapper and its Ghostscript command. A page
+//! without a box, or whose wrapper said something, is rendered alone.
+void prepareRendering(PageRun &p, const ScratchDir &dir, int fontSize)
+{
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   p.noBox = !readBoundingBox(dir.file(p.base + ".eps"), x1, y1, x2, y2);
   int w = x2 - x1, h = y2 - y1;
   writeWrapper(dir.file(p.base + ".ps"), p.base, x1, y1, w, h, p.errors);
-  FormulaRaster r = formulaRaster(w, h, fontSize);
+  p.raster = formulaRaster(w, h, fontSize);
   QCString size, res;
-  size.sprintf("-g%dx%d", r.gx, r.gy);
-  res.sprintf("-r%dx%dx", r.res, r.res);
+  size.sprintf("-g%dx%d", p.raster.gx, p.raster.gy);
+  res.sprintf("-r%dx%dx", p.raster.res, p.raster.res);
   // Ghostscript's SAFER mode stays on; the wrapper may read its own page.
-  std::vector<QCString> words = {portable_ghostScriptCommand(),
-                                 "-q",
-                                 size,
-                                 res,
-                                 "-sDEVICE=ppmraw",
-                                 "-sOutputFile=" + p.base + ".pnm",
-                                 "-dNOPAUSE",
-                                 "-dBATCH",
-                                 "--permit-file-read=" + p.base + ".eps",
-                                 "--",
-                                 p.base + ".ps"};
-  p.gsArgs = joined(words, 1);
+  p.gsWords = {portable_ghostScriptCommand(),
+               "-q",
+               size,
+               res,
+               "-sDEVICE=ppmraw",
+               "-sOutputFile=" + p.base + ".pnm",
+               "-dNOPAUSE",
+               "-dBATCH",
+               "--permit-file-read=" + p.base + ".eps",
+               "--",
+               p.base + ".ps"};
+  p.gsArgs = joined(p.gsWords, 1);
+  p.renderAlone = p.noBox || !p.errors.empty();
+  p.step = PageRun::Cut;
+}
+
+void startRendering(PageRun &p, const ScratchDir &dir)
+{
   p.step = PageRun::Rendering;
-  if (!startTool(p, dir, words, p.gsStatus)) p.step = PageRun::Finished;
+  if (!startTool(p, dir, p.gsWords, p.gsStatus)) p.step = PageRun::Finished;
+}
+
+//! Whether `file` is a raw raster of `w` x `h`, as Ghostscript writes it.
+bool rasterOfSize(const QCString &file, int w, int h)
+{
+  char head[128] = {0};
+  FILE *f = fopen(file.data(), "rb");
+  if (f == 0) return false;
+  size_t n = fread(head, 1, sizeof(head) - 1, f);
+  fclose(f);
+  std::string text(head, n), line;
+  size_t pos = 0;
+  if (!headerLine(text, pos, line) || line != "P6") return false;
+  do
+  {
+    if (!headerLine(text, pos, line)) return false;
+  } while (!line.empty() && line[0] == '#');
+  int x = 0, y = 0;
+  return sscanf(line.c_str(), "%d %d", &x, &y) == 2 && x == w && y == h;
 }
 
 //! Prints what a tool wrote to `stream`.
@@ -662,6 +700,18 @@ struct PartRun
   int outFd = -1, errFd = -1;
 };
 
+//! One Ghostscript run on several pages, each wrapper behind the page size
+//! its own run would have been given: the same rasters for one start.
+struct RenderRun
+{
+  std::vector<size_t> pages;
+  QCString job; //!< its driver's and rasters' name without the extension
+  pid_t pid = -1;
+  long long deadline = 0;
+  int status = 0;
+  int outFd = -1, errFd = -1;
+};
+
 //! The pages on their way through the tools, several at a time.
 class PageWindow
 {
@@ -721,7 +771,7 @@ class PageWindow
       for (size_t i = m_finished; i < m_started; i++)
       {
         int status = 0;
-        if (m_runs[i].step != PageRun::Finished) portable_processEnded(m_runs[i].pid, true, &status, m_runs[i].deadline);
+        if (ownsTool(m_runs[i])) portable_processEnded(m_runs[i].pid, true, &status, m_runs[i].deadline);
         std::string ignored;
         keepToolOutput(m_runs[i], ignored, ignored);
         removePageFiles(m_runs[i], dir);
@@ -737,9 +787,116 @@ class PageWindow
         part.running = false;
       }
       m_parts.clear();
+      for (RenderRun &r : m_renders)
+      {
+        int status = 0;
+        portable_processEnded(r.pid, true, &status, r.deadline);
+        std::string ignored;
+        keepToolOutput(r.outFd, r.errFd, ignored, ignored);
+      }
+      m_renders.clear();
     }
 
   private:
+    static bool ownsTool(const PageRun &p)
+    {
+      return p.step == PageRun::Typesetting || p.step == PageRun::Cutting || p.step == PageRun::Rendering;
+    }
+    //! The pages after dvips go to Ghostscript: several in one run once
+    //! enough of them wait or no more are being cut, alone where they must.
+    void renderCutPages(const ScratchDir &dir)
+    {
+      std::vector<size_t> batch;
+      bool moreComing = false;
+      for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
+      {
+        PageRun &p = m_runs[i];
+        moreComing = moreComing || p.step == PageRun::Cutting;
+        if (p.step != PageRun::Cut) continue;
+        if (!p.renderAlone)
+        {
+          if (batch.size() < kBatch) batch.push_back(i);
+          continue;
+        }
+        startRendering(p, dir);
+        if (p.step == PageRun::Rendering) m_busy++;
+        else m_sawFailure = true;
+      }
+      if (batch.empty() || m_sawFailure || m_busy >= m_limit || (batch.size() < kBatch && moreComing)) return;
+      if (batch.size() == 1 || !startBatch(batch, dir))
+      {
+        for (size_t i : batch) m_runs[i].renderAlone = true;
+        renderCutPages(dir);
+      }
+    }
+    //! Starts one Ghostscript run on the pages `batch`; false when it did
+    //! not start.
+    bool startBatch(const std::vector<size_t> &batch, const ScratchDir &dir)
+    {
+      RenderRun r;
+      r.pages = batch;
+      r.job.sprintf("_formulas.r%d", m_renderCount++);
+      const FormulaRaster &first = m_runs[batch[0]].raster;
+      QCString res;
+      res.sprintf("-r%dx%dx", first.res, first.res);
+      std::vector<QCString> words = {portable_ghostScriptCommand(), "-q", res, "-sDEVICE=ppmraw",
+                                     "-sOutputFile=" + r.job + ".%d.pnm", "-dNOPAUSE", "-dBATCH"};
+      QCString driver;
+      for (size_t i : batch)
+      {
+        const PageRun &p = m_runs[i];
+        QCString page;
+        page.sprintf("<< /PageSize [%.6f %.6f] >> setpagedevice\n(%s.ps) run\n", p.raster.gx * 72.0 / p.raster.res,
+                     p.raster.gy * 72.0 / p.raster.res, p.base.data());
+        driver += page;
+        words.push_back("--permit-file-read=" + p.base + ".ps");
+        words.push_back("--permit-file-read=" + p.base + ".eps");
+      }
+      words.push_back("--");
+      words.push_back(r.job + ".ps");
+      std::vector<QCString> errors;
+      if (!writeHeld(dir.file(r.job + ".ps"), driver, errors)) return false;
+      std::vector<const char *> argv;
+      for (const QCString &w : words) argv.push_back(w.data());
+      argv.push_back(0);
+      r.pid = startCaught(argv.data(), dir.dir(), r.outFd, r.errFd, r.status);
+      r.deadline = portable_toolDeadline();
+      if (r.pid == -1) return false;
+      for (size_t i : batch) m_runs[i].step = PageRun::Batched;
+      m_renders.push_back(r);
+      m_busy++;
+      return true;
+    }
+    //! A batch that ended silently with every raster of its size gives the
+    //! pages their rasters; otherwise each page is rendered alone, so that
+    //! what is said of a page is what its own run says.
+    void batchEnded(const RenderRun &r, const std::string &out, const std::string &err, const ScratchDir &dir)
+    {
+      bool whole = r.status == 0 && out.empty() && err.empty();
+      for (size_t j = 0; j < r.pages.size() && whole; j++)
+      {
+        const PageRun &p = m_runs[r.pages[j]];
+        QCString raster;
+        raster.sprintf("%s.%d.pnm", r.job.data(), (int)j + 1);
+        whole = rasterOfSize(dir.file(raster), p.raster.gx, p.raster.gy);
+      }
+      for (size_t j = 0; j < r.pages.size(); j++)
+      {
+        PageRun &p = m_runs[r.pages[j]];
+        QCString raster;
+        raster.sprintf("%s.%d.pnm", r.job.data(), (int)j + 1);
+        if (whole && rename(dir.file(raster).data(), dir.file(p.base + ".pnm").data()) == 0)
+        {
+          p.gsStatus = 0;
+          p.step = PageRun::Finished;
+          continue;
+        }
+        removeFile(dir.file(raster));
+        p.renderAlone = true;
+        p.step = PageRun::Cut;
+      }
+      removeFile(dir.file(r.job + ".ps"));
+    }
     //! The page is cut from page `index` of `job`.dvi.
     static void fromDocument(PageRun &p, const QCString &job, int index)
     {
@@ -844,6 +1001,7 @@ class PageWindow
         else if (startPart(m_parts[i], dir)) m_busy++, i++;
         else m_parts.erase(m_parts.begin() + i);
       }
+      renderCutPages(dir);
       // A slow page holds back the pages behind it: the window is bounded,
       // so that the pages waiting for their turn stay few.
       for (; !m_sawFailure && m_busy < m_limit && m_started - m_finished < 4 * m_limit &&
@@ -884,10 +1042,26 @@ class PageWindow
         moved = true;
         partEnded(i, dir);
       }
+      for (size_t i = 0; i < m_renders.size();)
+      {
+        RenderRun &r = m_renders[i];
+        if (!portable_processEnded(r.pid, false, &r.status, r.deadline))
+        {
+          i++;
+          continue;
+        }
+        std::string out, err;
+        keepToolOutput(r.outFd, r.errFd, out, err);
+        RenderRun ended = r;
+        m_renders.erase(m_renders.begin() + i);
+        m_busy--;
+        moved = true;
+        batchEnded(ended, out, err, dir);
+      }
       for (size_t i = m_finished; i < m_started; i++)
       {
         PageRun &p = m_runs[i];
-        if (p.step == PageRun::Finished) continue;
+        if (!ownsTool(p)) continue;
         int status = 0;
         if (!portable_processEnded(p.pid, false, &status, p.deadline)) continue;
         moved = true;
@@ -904,7 +1078,14 @@ class PageWindow
         {
           keepToolOutput(p, p.dvipsOut, p.dvipsErr);
           p.dvipsStatus = status;
-          startRendering(p, dir, m_fontSize);
+          if (status == 0)
+          {
+            // Ghostscript's turn comes in renderCutPages: the page holds no tool meanwhile.
+            prepareRendering(p, dir, m_fontSize);
+            m_busy--;
+            continue;
+          }
+          p.step = PageRun::Finished;
         }
         else
         {
@@ -924,6 +1105,9 @@ class PageWindow
     std::vector<PageRun> m_runs;
     std::vector<PartRun> m_parts; //!< the documents typeset or to typeset
     int m_partCount = 0;
+    std::vector<RenderRun> m_renders; //!< the Ghostscript runs on several pages
+    int m_renderCount = 0;
+    static const size_t kBatch = 16; //!< pages at most in one Ghostscript run
     size_t m_started = 0, m_finished = 0, m_busy = 0;
     int m_fontSize = 0;
     size_t m_limit = 1;
@@ -1031,17 +1215,6 @@ void writeRepository(const FormulaList &list)
     text += line + f->getFormulaText() + "\n";
   }
   writeFile("formula.repository", text);
-}
-
-//! Reads one text line of the raster's header; false at its end.
-bool headerLine(const std::string &pnm, size_t &pos, std::string &line)
-{
-  if (pos >= pnm.size()) return false;
-  size_t e = pnm.find('\n', pos);
-  if (e == std::string::npos) return false;
-  line = pnm.substr(pos, e - pos);
-  pos = e + 1;
-  return true;
 }
 
 } // namespace
