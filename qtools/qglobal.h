@@ -58,6 +58,9 @@ void qt_assert(const char *condition, const char *file, int line);
 bool qt_check_pointer(bool failed, const char *file, int line);
 
 #define ASSERT(x) ((x) ? (void)0 : qt_assert(#x, __FILE__, __LINE__))
+// The same check where the warning quotes a fixed text rather than the
+// condition as laid out in the source, so reformatting cannot change it.
+#define ASSERT_TEXT(x, text) ((x) ? (void)0 : qt_assert(text, __FILE__, __LINE__))
 #define CHECK_PTR(p) qt_check_pointer((p) == 0, __FILE__, __LINE__)
 
 // The handler that std::set_new_handler receives at start-up: a failed `new`

@@ -798,7 +798,7 @@ void FTVHelp::incContentsDepth()
 
 void FTVHelp::decContentsDepth()
 {
-    ASSERT(m_indent>0);
+    ASSERT_TEXT(m_indent > 0, "m_indent>0");
     if (m_indent <= 0) return;
     bool moves = m_indent < MAX_INDENT;
     m_indent--;

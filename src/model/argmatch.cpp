@@ -453,7 +453,7 @@ void reportArgumentChange(Argument *changed)
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV)
 {
-    ASSERT(srcScope!=0 && dstScope!=0);
+    ASSERT_TEXT(srcScope != 0 && dstScope != 0, "srcScope!=0 && dstScope!=0");
     if (srcAl == 0 || dstAl == 0) return srcAl == dstAl;
     if (matchesVoid(srcAl, dstAl) || matchesVoid(dstAl, srcAl)) return true;
     if (srcAl->count() != dstAl->count()) return false;

@@ -134,7 +134,7 @@ int FileStorage::write(const char *buf, uint size)
 {
     if (m_file == 0)
         return -1;
-    ASSERT(m_readOnly==FALSE);
+    ASSERT_TEXT(m_readOnly == FALSE, "m_readOnly==FALSE");
     if (m_readOnly)
         return -1;
     // One stream, one thread: the lock fwrite takes per value is pure cost.

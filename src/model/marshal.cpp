@@ -212,7 +212,7 @@ static bool unmarshalCount(StorageIntf *s, uint &count)
         return FALSE;
     if (count >= MAX_LIST_COUNT)
     {
-        ASSERT(count<1000000);
+        ASSERT_TEXT(count < 1000000, "count<1000000");
         s->setFailed();
         return FALSE;
     }
@@ -481,7 +481,7 @@ Entry *unmarshalEntry(StorageIntf *s)
         return 0;
     if (header != HEADER)
     {
-        ASSERT(header==HEADER);
+        ASSERT_TEXT(header == HEADER, "header==HEADER");
         s->setFailed();
         return 0;
     }

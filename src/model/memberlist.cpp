@@ -333,61 +333,61 @@ void MemberList::countDocMembers(bool countEnumValues)
 // The readers report a count read before it was made and return it anyway.
 int MemberList::numDecMembers() const
 {
-    ASSERT(m_numDecMembers!=-1);
+    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
     return m_numDecMembers;
 }
 
 int MemberList::numDocMembers() const
 {
-    ASSERT(m_numDocMembers!=-1);
+    ASSERT_TEXT(m_numDocMembers != -1, "m_numDocMembers!=-1");
     return m_numDocMembers;
 }
 
 int MemberList::varCount() const
 {
-    ASSERT(m_numDecMembers!=-1);
+    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
     return m_varCnt;
 }
 
 int MemberList::funcCount() const
 {
-    ASSERT(m_numDecMembers!=-1);
+    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
     return m_funcCnt;
 }
 
 int MemberList::enumCount() const
 {
-    ASSERT(m_numDecMembers!=-1);
+    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
     return m_enumCnt;
 }
 
 int MemberList::enumValueCount() const
 {
-    ASSERT(m_numDecMembers!=-1);
+    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
     return m_enumValCnt;
 }
 
 int MemberList::typedefCount() const
 {
-    ASSERT(m_numDecMembers!=-1);
+    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
     return m_typeCnt;
 }
 
 int MemberList::protoCount() const
 {
-    ASSERT(m_numDecMembers!=-1);
+    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
     return m_protoCnt;
 }
 
 int MemberList::defineCount() const
 {
-    ASSERT(m_numDecMembers!=-1);
+    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
     return m_defCnt;
 }
 
 int MemberList::friendCount() const
 {
-    ASSERT(m_numDecMembers!=-1);
+    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
     return m_friendCnt;
 }
 

@@ -277,7 +277,7 @@ void splitUnnamedFormals(ArgumentList *formalArgs)
 
 QList<ArgumentList> *copyArgumentLists(const QList<ArgumentList> *srcLists)
 {
-    ASSERT(srcLists!=0);
+    ASSERT_TEXT(srcLists != 0, "srcLists!=0");
     QList<ArgumentList> *dstLists = new QList<ArgumentList>;
     dstLists->setAutoDelete(TRUE);
     if (srcLists)

@@ -43,7 +43,7 @@ static FILE *createStoreFile(const char *name)
 
 int Store::open(const char *name)
 {
-    ASSERT(m_state==Init);
+    ASSERT_TEXT(m_state == Init, "m_state==Init");
     if (m_state != Init || name == 0)
         return -1;
     m_file = createStoreFile(name);

@@ -233,7 +233,7 @@ MemberGroup *findOrCreateMemberGroup(MemberGroupSDict **ppMemberGroupSDict, Defi
 
 void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict, Definition *context)
 {
-    ASSERT(context!=0);
+    ASSERT_TEXT(context != 0, "context!=0");
     if (ml == 0) return;
     uint index = 0;
     while (index < ml->count())

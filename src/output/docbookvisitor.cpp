@@ -300,7 +300,7 @@ void DocbookDocVisitor::pushEnabled() { m_enabled.push(new bool(m_hide)); }
 void DocbookDocVisitor::popEnabled()
 {
   bool *v = m_enabled.pop();
-  ASSERT(v!=0); // the condition's text is the warning's
+  ASSERT_TEXT(v != 0, "v!=0");
   if (v == 0) return; // a mis-marked run: the flag stays as it is
   m_hide = *v;
   delete v;

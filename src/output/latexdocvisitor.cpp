@@ -349,7 +349,7 @@ void LatexDocVisitor::pushEnabled() { m_enabled.push(new bool(m_hide)); }
 void LatexDocVisitor::popEnabled()
 {
   bool *v = m_enabled.pop();
-  ASSERT(v!=0);
+  ASSERT_TEXT(v != 0, "v!=0");
   if (v == 0) return;
   m_hide = *v;
   delete v;

@@ -55,7 +55,7 @@ void OutputGenerator::pushGeneratorState()
 void OutputGenerator::popGeneratorState()
 {
   bool *lb = genStack->pop();
-  ASSERT(lb!=0);
+  ASSERT_TEXT(lb != 0, "lb!=0");
   if (lb == 0) return;
   if (*lb)
     enable();

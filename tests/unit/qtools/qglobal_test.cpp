@@ -73,15 +73,21 @@ TEST_F(Diagnostics, InstallReturnsThePreviousHandler)
   EXPECT_EQ(qInstallMsgHandler(record), nullptr);
 }
 
+// The line is taken in the same statement as the check, so the report's
+// line is known however the source is laid out.
 TEST_F(Diagnostics, FailedAssertWarnsAndContinues)
 {
   int wordSize = 0;
-  ASSERT(wordSize != 0); const int line = __LINE__;
+  int line = 0, textLine = 0;
+  (line = __LINE__, ASSERT(wordSize != 0));
   ASSERT(wordSize == 0);
-  ASSERT_EQ(g_messages.size(), 1u);
+  (textLine = __LINE__, ASSERT_TEXT(wordSize != 0, "wordSize!=0"));
+  ASSERT_TEXT(wordSize == 0, "not quoted");
+  ASSERT_EQ(g_messages.size(), 2u);
   EXPECT_EQ(g_messages[0].kind, QtWarningMsg);
-  EXPECT_EQ(g_messages[0].text,
-            "ASSERT: \"wordSize != 0\" in qglobal_test.cpp (" + std::to_string(line) + ")");
+  EXPECT_EQ(g_messages[0].text, "ASSERT: \"wordSize != 0\" in qglobal_test.cpp (" + std::to_string(line) + ")");
+  EXPECT_EQ(g_messages[1].kind, QtWarningMsg);
+  EXPECT_EQ(g_messages[1].text, "ASSERT: \"wordSize!=0\" in qglobal_test.cpp (" + std::to_string(textLine) + ")");
 }
 
 TEST_F(Diagnostics, OutOfMemoryCheckIsFatal)
