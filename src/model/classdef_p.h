@@ -16,7 +16,6 @@
 
 struct ClassOptions
 {
-    bool loaded = false;
     bool extractPrivate = false;
     bool umlLook = false;
     bool sortBriefDocs = false;
@@ -47,7 +46,7 @@ struct ClassOptions
     bool createSubdirs = false;
 };
 
-//! The options above, read on first use; resetClassDefState forgets them.
+//! The options above, read on first use.
 const ClassOptions &classOptions();
 
 class ClassDefImpl

@@ -28,13 +28,6 @@
 #include "model/resolve.h"
 #include "util/util.h"
 
-int g_scopeStateGeneration = 0;
-
-void resetFileDefState()
-{
-    g_scopeStateGeneration++;
-}
-
 namespace
 {
 
@@ -109,7 +102,7 @@ void prependMissing(Dict *src, Dict *&dst)
 
 bool scopeListNeedsSorting(MemberListType lt)
 {
-    static ScopeOptionCache<bool> sortBriefDocs, sortMemberDocs;
+    static OptionCached<bool> sortBriefDocs, sortMemberDocs;
     bool sortBrief = sortBriefDocs.get([] { return Config_getBool("SORT_BRIEF_DOCS"); });
     bool sortMember = sortMemberDocs.get([] { return Config_getBool("SORT_MEMBER_DOCS"); });
     return (isDeclarationList(lt) && sortBrief) || (isDocumentationList(lt) && sortMember);
@@ -225,7 +218,7 @@ bool FileDef::isDocumentationFile() const
 
 bool FileDef::generateSourceFile() const
 {
-    static ScopeOptionCache<bool> sourceBrowser, verbatimHeaders;
+    static OptionCached<bool> sourceBrowser, verbatimHeaders;
     bool browse = sourceBrowser.get([] { return Config_getBool("SOURCE_BROWSER"); });
     bool verbatim = verbatimHeaders.get([] { return Config_getBool("VERBATIM_HEADERS"); });
     return !isReference() && (browse || (verbatim && guessSection(name()) == Entry::HEADER_SEC)) &&
@@ -234,7 +227,7 @@ bool FileDef::generateSourceFile() const
 
 bool FileDef::isLinkableInProject() const
 {
-    static ScopeOptionCache<bool> showFiles;
+    static OptionCached<bool> showFiles;
     return hasDocumentation() && !isReference() && showFiles.get([] { return Config_getBool("SHOW_FILES"); });
 }
 
@@ -597,6 +590,6 @@ FileNameDict::FileNameDict(uint size) : QDict<FileName>((int)size, getCaseSenseN
 
 bool getCaseSenseNames()
 {
-    static ScopeOptionCache<bool> caseSenseNames;
+    static OptionCached<bool> caseSenseNames;
     return caseSenseNames.get([] { return Config_getBool("CASE_SENSE_NAMES"); });
 }

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "model/arguments.h"
@@ -30,11 +30,6 @@
 #include "model/resolve.h"
 #include "util/util.h"
 
-//----------------------------------------------------------------------------
-// Options read once and kept for the run
-
-int g_memberStateGeneration = 0;
-
 namespace
 {
 bool isFriendCompoundType(const QCString &type)
@@ -48,11 +43,6 @@ inline uchar cachedAnswer(bool b)
     return b ? 2 : 1;
 }
 } // namespace
-
-void resetMemberDefState()
-{
-    g_memberStateGeneration++;
-}
 
 //----------------------------------------------------------------------------
 // The private record
@@ -123,7 +113,7 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
 // The same for every member, so not kept in each.
 static int maxInitLinesOption()
 {
-    static OptionCache<int> maxInitLinesOpt;
+    static OptionCached<int> maxInitLinesOpt;
     return maxInitLinesOpt.get([] { return (int)Config_getInt("MAX_INITIALIZER_LINES"); });
 }
 
@@ -1170,7 +1160,7 @@ QCString MemberDef::getOutputFileBase() const
         return "dummy";
     }
 
-    static OptionCache<bool> separateMemberPagesOpt;
+    static OptionCached<bool> separateMemberPagesOpt;
     if (separateMemberPagesOpt.get([] { return Config_getBool("SEPARATE_MEMBER_PAGES"); }))
     {
         if (m_impl->rare().enumScope)
@@ -1208,7 +1198,7 @@ bool MemberDef::isLinkableInProject() const
         return m_isLinkableCached == 2;
 
     bool result = TRUE;
-    static OptionCache<bool> extractStaticOpt;
+    static OptionCached<bool> extractStaticOpt;
     bool extractStatic = extractStaticOpt.get([] { return Config_getBool("EXTRACT_STATIC"); });
     const MemberDefImpl *d = m_impl;
     if (isHidden())
@@ -1330,7 +1320,7 @@ struct SectionOptions
 
 const SectionOptions &sectionOptions()
 {
-    static OptionCache<SectionOptions> cache;
+    static OptionCached<SectionOptions> cache;
     return cache.get([] {
         SectionOptions o;
         o.extractAll = Config_getBool("EXTRACT_ALL");
@@ -1549,7 +1539,7 @@ void MemberDef::addListReference(Definition *)
     if (!isLinkableInProject())
         return;
 
-    static OptionCache<bool> optimizeForCOpt;
+    static OptionCached<bool> optimizeForCOpt;
     bool optimizeForC = optimizeForCOpt.get([] { return Config_getBool("OPTIMIZE_OUTPUT_FOR_C"); });
     SrcLangExt lang = getLanguage();
     QCString memLabel;
@@ -1608,7 +1598,7 @@ void MemberDef::warnIfUndocumented() const
     else
         ownerKind = "file", owner = m_impl->fileDef;
 
-    static OptionCache<bool> extractAllOpt;
+    static OptionCached<bool> extractAllOpt;
     bool extractAll = extractAllOpt.get([] { return Config_getBool("EXTRACT_ALL"); });
     if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !hasAnonymousScope(name()) && owner &&
         !hasAnonymousScope(owner->name()) && protectionLevelVisible(m_impl->prot) && !isReference())

@@ -9,16 +9,9 @@
 
 #include "qcstring.h"
 #include "qlist.h"
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "base/sortdict.h"
 #include "model/memberdef.h"
-
-//! Bumped by resetMemberDefState, so every cached option is read again.
-extern int g_memberStateGeneration;
-
-//! A value (one option or the options of one rule) read on first use.
-template <class T>
-using OptionCache = GenerationCached<T, &g_memberStateGeneration>;
 
 //! The fields few members set, apart from the record so that the record of
 //! a plain member stays small: a member has one once any of them is set.

@@ -285,7 +285,7 @@ QCString NamespaceDef::getOutputFileBase() const
 
 bool NamespaceDef::isLinkableInProject() const
 {
-    static ScopeOptionCache<bool> extractAnonNamespaces;
+    static OptionCached<bool> extractAnonNamespaces;
     const QCString &n = name();
     int i = n.findRev("::");
     uint local = i == -1 ? 0 : (uint)i + 2;

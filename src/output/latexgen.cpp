@@ -10,7 +10,7 @@
 #include "qfile.h"
 #include "base/replacefile.h"
 #include "base/resources.h"
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "base/version.h"
 #include "config/config.h"
 #include "config/message.h"
@@ -35,10 +35,6 @@
 
 namespace
 {
-
-int g_latexStateGeneration = 0;
-template <class T>
-using LatexCache = GenerationCached<T, &g_latexStateGeneration>;
 
 // The options the generator reads once per run.
 struct LatexOptions
@@ -68,7 +64,7 @@ LatexOptions readLatexOptions()
 
 const LatexOptions &options()
 {
-  static LatexCache<LatexOptions> cache;
+  static OptionCached<LatexOptions> cache;
   return cache.get(readLatexOptions);
 }
 
@@ -292,11 +288,6 @@ bool writeIndexSpecial(FTextStream &t, char c)
 }
 
 } // namespace
-
-void resetLatexGenState()
-{
-  g_latexStateGeneration++;
-}
 
 LatexGenerator::LatexGenerator()
     : TypedOutputGenerator(OutputGenerator::Latex), col(0), insideTabbing(false), firstDescItem(true),

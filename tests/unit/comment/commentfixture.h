@@ -24,6 +24,7 @@ class CommentTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    Config::optionsChanged();
     freshConfig();
     initWarningFormat();
     resetUtilState();
@@ -40,6 +41,7 @@ protected:
     Lumenta::aliasDict.clear();
     delete Lumenta::parserManager;
     Lumenta::parserManager = 0;
+    Config::optionsChanged();
     resetUtilState();
     resetCommentCnvState();
     resetWarningState();

@@ -43,7 +43,7 @@ protected:
     Config::instance()->init();
     initWarningFormat();
     resetDocPassesState();
-    resetDefinitionState();
+    Config::optionsChanged();
     Lumenta::functionNameSDict = new MemberNameSDict(10000);
     Lumenta::functionNameSDict->setAutoDelete(TRUE);
     Lumenta::memberNameSDict = new MemberNameSDict(10000);

@@ -48,7 +48,7 @@ protected:
   void TearDown() override
   {
     DotManager::reset();
-    DotRunner::resetCachedOptions();
+    Config::optionsChanged();
     delete g_outputList;
     g_outputList = 0;
     g_s.clear();
@@ -135,7 +135,7 @@ TEST_F(OutputPhaseTest, DotFontIsThereWhileTheDotJobsRun)
   for (bool cleanup : {true, false})
   {
     DotManager::reset();
-    DotRunner::resetCachedOptions();
+    Config::optionsChanged();
     resetHtmlGenState();
     delete g_outputList;
     g_outputList = 0;

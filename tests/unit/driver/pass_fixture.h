@@ -36,7 +36,7 @@ protected:
     Config::deleteInstance();
     Config::instance()->init();
     initWarningFormat();
-    resetDefinitionState();
+    Config::optionsChanged();
     initLumenta();
     createFileNameDicts();
     Lumenta::lookupCache = Lumenta::createLookupCache(0);

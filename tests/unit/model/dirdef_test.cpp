@@ -145,7 +145,7 @@ TEST_F(DirDefTest, CommonPrefixSearch)
 TEST_F(DirDefTest, Dependencies)
 {
     setBool("EXTRACT_ALL", true);
-    resetDefinitionState();
+    Config::optionsChanged();
     addToList("STRIP_FROM_PATH", "/q/"); // app and lib are top directories
     FileDef *a = file("/p/src/", "a.cpp");
     FileDef *ah = file("/p/inc/", "a.h");

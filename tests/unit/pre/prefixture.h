@@ -31,6 +31,7 @@ class PreTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    Config::optionsChanged();
     freshConfig();
     initWarningFormat();
     resetUtilState();
@@ -50,6 +51,7 @@ protected:
     delete Lumenta::parserManager;
     Lumenta::parserManager = 0;
     Debug::clearFlag("preprocessor");
+    Config::optionsChanged();
     resetUtilState();
     resetWarningState();
     Config::deleteInstance();

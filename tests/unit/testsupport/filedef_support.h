@@ -21,7 +21,7 @@ class ScopeModelTest : public ::testing::Test, protected DefinitionModel
 protected:
     void SetUp() override
     {
-        resetFileDefState();
+        Config::optionsChanged();
         Lumenta::inputNameList = new FileNameList;
         Lumenta::inputNameList->setAutoDelete(TRUE);
         Lumenta::inputNameDict = new FileNameDict(10007);
@@ -37,7 +37,7 @@ protected:
         Lumenta::inputNameDict = 0;
         delete Lumenta::inputNameList; // deletes the files
         Lumenta::inputNameList = 0;
-        resetFileDefState();
+        Config::optionsChanged();
     }
 
     static void setBool(const char *name, bool value) { Config_getBool(name) = value; }
