@@ -1999,8 +1999,8 @@ DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
 // as written too, without a link to an anchor that is not there.
 DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
 {
-  static int numBibFiles = -1;
-  if (numBibFiles == -1) numBibFiles = (int)Config_getList("CITE_BIB_FILES").count();
+  static OptionCached<int> numBibFilesOpt;
+  int numBibFiles = numBibFilesOpt.get([] { return (int)Config_getList("CITE_BIB_FILES").count(); });
   m_parent = parent;
   ASSERT(!target.isEmpty());
   m_relPath = g_relPath;

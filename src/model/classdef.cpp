@@ -60,9 +60,11 @@ ClassOptions readClassOptions()
     o.usePdfLatex = Config_getBool("USE_PDFLATEX");
     o.sourceBrowser = Config_getBool("SOURCE_BROWSER");
     o.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
+    o.optimizeForFortran = Config_getBool("OPTIMIZE_FOR_FORTRAN");
     o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
     o.inlineInfo = Config_getBool("INLINE_INFO");
     o.createSubdirs = Config_getBool("CREATE_SUBDIRS");
+    o.subGrouping = Config_getBool("SUBGROUPING");
     return o;
 }
 } // namespace
@@ -110,8 +112,9 @@ ClassDef::ClassDef(const char *defFileName, int defLine, int defColumn, const ch
     m_impl->memberLists.setAutoDelete(TRUE);
     m_impl->compType = ct;
     m_impl->isJavaEnum = isJavaEnum;
-    m_impl->subGrouping = Config_getBool("SUBGROUPING");
-    m_impl->isSimple = Config_getBool("INLINE_SIMPLE_STRUCTS");
+    const ClassOptions &o = classOptions();
+    m_impl->subGrouping = o.subGrouping;
+    m_impl->isSimple = o.inlineSimpleStructs;
     SrcLangExt lang = getLanguageFromFileName(defFileName);
     // A Fortran module's compound word is "module": its page takes the
     // word its member list page and its title use.
@@ -860,7 +863,7 @@ void ClassDef::mergeMembers()
         for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
             stack.back().bases.push_back(bcd);
     };
-    bool inlineInheritedMembers = Config_getBool("INLINE_INHERITED_MEMB");
+    bool inlineInheritedMembers = classOptions().inlineInheritedMemb;
     enter(this);
     while (!stack.empty())
     {

@@ -41,9 +41,11 @@ struct ClassOptions
     bool usePdfLatex = false;
     bool sourceBrowser = false;
     bool optimizeForC = false;
+    bool optimizeForFortran = false;
     bool hideUndocMembers = false;
     bool inlineInfo = false;
     bool createSubdirs = false;
+    bool subGrouping = false;
 };
 
 //! The options above, read on first use.

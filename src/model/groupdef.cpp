@@ -320,7 +320,7 @@ void GroupDef::addDir(const DirDef *def)
 {
     if (def->isHidden())
         return;
-    if (Config_getBool("SORT_BRIEF_DOCS"))
+    if (sortBriefDocs())
         dirList->inSort(def);
     else
         dirList->append(def);

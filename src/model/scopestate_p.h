@@ -13,6 +13,17 @@
 
 class Definition;
 
+// The options the files, namespaces and directories read while the model
+// is built.
+struct ScopeOptions
+{
+    bool sortBriefDocs = false;
+    bool sortMemberDocs = false;
+    bool subGrouping = false;
+    bool fullPathNames = false;
+};
+const ScopeOptions &scopeOptions();
+
 // Whether a file's or namespace's list of type `lt` is kept sorted: the
 // declarations by SORT_BRIEF_DOCS, the documentation by SORT_MEMBER_DOCS.
 bool scopeListNeedsSorting(MemberListType lt);

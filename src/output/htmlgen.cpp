@@ -857,8 +857,7 @@ void writeClientSearchBox(FTextStream &t, const char *relPath)
 
 void writeServerSearchBox(FTextStream &t, const char *relPath, bool highlightSearch)
 {
-  static OptionCached<bool> externalSearch;
-  bool external = externalSearch.get([] { return (bool)Config_getBool("EXTERNAL_SEARCH"); });
+  bool external = options().externalSearch;
   QCString action = external ? "search" + Lumenta::htmlFileExtension : QCString("search.php");
   t << replaceHtmlKeywords(resourceText("html/searchbox_server_head.html"),
                            {{"$relpath^", relPath}, {"$searchaction", action}});
@@ -946,10 +945,8 @@ void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath, LayoutNavEn
     t << fixSpaces(e->title());
     endQuickIndexItem(t, url);
   }
-  static OptionCached<bool> searchEngine;
-  static OptionCached<bool> serverSearch;
-  bool search = searchEngine.get([] { return (bool)Config_getBool("SEARCHENGINE"); });
-  bool server = serverSearch.get([] { return (bool)Config_getBool("SERVER_BASED_SEARCH"); });
+  bool search = options().searchEngine;
+  bool server = options().serverSearch;
   if (topLevel && search)
   {
     t << "      <li>\n";
@@ -1113,13 +1110,12 @@ void HtmlGenerator::writeTabData()
 
 void HtmlGenerator::writeSearchData(const char *dir)
 {
-  static OptionCached<bool> serverSearch;
-  bool server = serverSearch.get([] { return (bool)Config_getBool("SERVER_BASED_SEARCH"); });
+  bool server = options().serverSearch;
   std::vector<img_data_item> images = imageTable(server ? g_searchServerImages : g_searchClientImages);
   writeImgData(dir, images.data());
 
   QCString css = replaceColorMarkers(resourceText("html/search.css"));
-  if (Config_getBool("DISABLE_INDEX")) css = substitute(css, "margin-top: 8px;", "margin-top: 0px;");
+  if (options().disableIndex) css = substitute(css, "margin-top: 8px;", "margin-top: 0px;");
   if (writeSupportText(options().htmlOutput + "/search/search.css", css)) registerStyleSheet("search/search.css");
 }
 
@@ -1229,8 +1225,7 @@ void HtmlGenerator::startFile(const char *name, const char *, const char *title)
   t << "<!-- " << theTranslator->trGeneratedBy() << " Lumenta " << versionString << " -->\n";
   m_sectionCount = 0;
 
-  static OptionCached<bool> searchEngine;
-  if (searchEngine.get([] { return (bool)Config_getBool("SEARCHENGINE"); }))
+  if (options().searchEngine)
   {
     t << "<script type=\"text/javascript\">\n";
     t << "var searchBox = new SearchBox(\"searchBox\", \"" << relPath << "search\",false,'"

@@ -28,7 +28,6 @@ protected:
     freshConfig();
     initWarningFormat();
     resetUtilState();
-    resetCommentCnvState();
     Lumenta::parserManager = new ParserManager;
     for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
       Lumenta::parserManager->registerParser(name, new FakeParser, qstrcmp(name, "c") == 0);
@@ -43,7 +42,6 @@ protected:
     Lumenta::parserManager = 0;
     Config::optionsChanged();
     resetUtilState();
-    resetCommentCnvState();
     resetWarningState();
     Config::deleteInstance();
   }

@@ -57,6 +57,7 @@ protected:
   static void setOptions(std::initializer_list<std::pair<const char *, bool>> options)
   {
     for (const auto &o : options) Config_getBool(o.first) = o.second;
+    Config::optionsChanged();
   }
   //! The announced steps of one run of the sequence.
   static std::vector<std::string> announcements()

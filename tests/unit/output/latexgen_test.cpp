@@ -180,8 +180,10 @@ TEST_F(LatexGenTest, GroupHeaderLevels)
   for (int level = 0; level < 5; level++)
   {
     Config_getBool("COMPACT_LATEX") = false;
+    Config::optionsChanged();
     EXPECT_EQ(page([&](LatexGenerator &g) { g.startGroupHeader(level); }), plain[level]) << level;
     Config_getBool("COMPACT_LATEX") = true;
+    Config::optionsChanged();
     EXPECT_EQ(page([&](LatexGenerator &g) { g.startGroupHeader(level); }), compact[level]) << level;
   }
 }

@@ -43,7 +43,7 @@ class XmlCompoundTest : public ModelTestBase
     {
       freshConfig();
       initWarningFormat();
-      resetXmlGenState();
+      Config::optionsChanged();
       Config_getString("XML_OUTPUT") = dir.path().c_str();
       Config_getString("PROJECT_NAME") = "Proj";
       Lumenta::generatingXmlOutput = TRUE;

@@ -89,7 +89,11 @@ protected:
         Config::optionsChanged();
     }
 
-    static void setBool(const char *name, bool value) { Config_getBool(name) = value; }
+    static void setBool(const char *name, bool value)
+    {
+        Config_getBool(name) = value;
+        Config::optionsChanged();
+    }
 
     FileDef *documentedFile(const char *dir, const char *name)
     {

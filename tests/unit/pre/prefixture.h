@@ -57,12 +57,17 @@ protected:
     Config::deleteInstance();
   }
 
-  static void setBool(const char *option, bool value) { Config_getBool(option) = value; }
+  static void setBool(const char *option, bool value)
+  {
+    Config_getBool(option) = value;
+    Config::optionsChanged();
+  }
   static void setList(const char *option, std::initializer_list<const char *> values)
   {
     QStrList &list = Config_getList(option);
     list.clear();
     for (const char *v : values) list.append(v);
+    Config::optionsChanged();
   }
 
   // The preprocessed text of `input`, read as the file `name` of the

@@ -40,9 +40,21 @@ protected:
         Config::optionsChanged();
     }
 
-    static void setBool(const char *name, bool value) { Config_getBool(name) = value; }
-    static void setString(const char *name, const char *value) { Config_getString(name) = value; }
-    static void addToList(const char *name, const char *value) { Config_getList(name).append(value); }
+    static void setBool(const char *name, bool value)
+    {
+        Config_getBool(name) = value;
+        Config::optionsChanged();
+    }
+    static void setString(const char *name, const char *value)
+    {
+        Config_getString(name) = value;
+        Config::optionsChanged();
+    }
+    static void addToList(const char *name, const char *value)
+    {
+        Config_getList(name).append(value);
+        Config::optionsChanged();
+    }
 
     // An input file in directory `dir` (ending in "/"), registered under its
     // name in the input registries; `ref` makes it a tag-file file.
