@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# bench/formulas.sh [--binary PATH] [--baseline PATH] [--count N] [--classes M]
+# bench/formulas.sh [--binary PATH] [--baseline PATH] [--count N] [--classes M] [--bad K]
 #
 # N formulas (50 by default) on the page of one file, typeset by the real
 # latex, dvips and Ghostscript, beside M documented classes (2000 by
-# default) that fill the HTML folder as a real project's pages do. Prints
+# default) that fill the HTML folder as a real project's pages do; with
+# --bad, K of the formulas (spread evenly) are ones LaTeX stops on, which
+# get no image. Prints
 # the median of three runs of the "Generating bitmaps for formulas" step
 # row of `-d time` and of the whole run; with --baseline, the same for that
 # program in the same run and the ratios program / baseline.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
-binary="" baseline="" count=50 classes=2000
+binary="" baseline="" count=50 classes=2000 bad=0
 usage() { sed -n '2,2p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -18,6 +20,7 @@ while [ $# -gt 0 ]; do
     --baseline) [ $# -ge 2 ] || usage; baseline="$2"; shift 2 ;;
     --count) [ $# -ge 2 ] || usage; count="$2"; shift 2 ;;
     --classes) [ $# -ge 2 ] || usage; classes="$2"; shift 2 ;;
+    --bad) [ $# -ge 2 ] || usage; bad="$2"; shift 2 ;;
     *) usage ;;
   esac
 done
@@ -32,9 +35,13 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/src"
-awk -v n="$count" 'BEGIN {
+awk -v n="$count" -v bad="$bad" 'BEGIN {
   print "/** \\file"
-  for (i = 0; i < n; i++) printf " * Formula %d: \\f$ \\sum_{k=0}^{%d} x_k^{%d} = \\frac{a_{%d}}{b + %d} \\f$\n", i, i + 1, i % 7 + 2, i, i
+  for (i = 0; i < n; i++) {
+    # an undefined command: LaTeX stops on it
+    rel = (bad > 0 && (i * bad) % n < bad) ? "\\leqslant" : "="
+    printf " * Formula %d: \\f$ \\sum_{k=0}^{%d} x_k^{%d} %s \\frac{a_{%d}}{b + %d} \\f$\n", i, i + 1, i % 7 + 2, rel, i, i
+  }
   print " */" }' > "$work/src/formulas.h"
 awk -v n="$classes" 'BEGIN { for (i = 0; i < n; i++) printf "/** Class %d. */\nclass C%d { public: int m%d; };\n", i, i, i }' \
   > "$work/src/classes.h"
@@ -48,7 +55,7 @@ one_run() {
     { echo "formulas.sh: the run of $1 failed: $(tail -n 3 "$work/stderr.txt")" >&2; exit 1; }
   local images
   images=$(ls "$work/out/html" | grep -c '^form_.*\.png$' || true)
-  [ "$images" = "$count" ] || { echo "formulas.sh: $1 made $images of $count images" >&2; exit 1; }
+  [ "$images" = "$((count - bad))" ] || { echo "formulas.sh: $1 made $images of $((count - bad)) images" >&2; exit 1; }
   awk '/^Spent .* Generating bitmaps for formulas/ { step = $2 }
        / Total elapsed time: / { for (i = 1; i < NF; i++) if ($i == "time:") whole = $(i + 1) }
        END { print step + 0, whole + 0 }' "$work/stdout.txt"

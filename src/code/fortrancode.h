@@ -24,8 +24,8 @@ void parseFortranCode(CodeOutputInterface &od, const char *className, const QCSt
                       const char *exName, FileDef *fd, int startLine, int endLine, bool inlineFragment,
                       MemberDef *memberDef, bool showLineNumbers, Definition *searchCtx);
 
-//! Does nothing: the open program units, the modules they use and the
-//! current module carry over from one text to the next for the whole run.
+//! Does nothing: each text starts with no open program unit, no module
+//! used and no current module.
 void resetFortranCodeParserState();
 
 //! Releases the scanner's buffers, the open program units and the USE

@@ -50,6 +50,7 @@
 #include "model/searchindexintf.h"
 #include "translator/language.h"
 #include "translator/translator.h"
+#include "util/epstopdf.h"
 #include "util/util.h"
 #include "util/util_p.h"
 #include "config/optioncache.h"
@@ -4187,17 +4188,7 @@ static bool copyImageFile(QFile &in, const QCString &outPath)
 
 static void convertEpsToPdf(const QCString &baseName)
 {
-  // The name comes from the documentation: every path is quoted for the
-  // shell so that it can only ever name a file.
-  QCString dir = Config_getString("LATEX_OUTPUT");
-  QCString args = portable_shellQuote(dir + "/" + baseName + ".eps") + " --outfile=" +
-                  portable_shellQuote(dir + "/" + baseName + ".pdf");
-  portable_sysTimerStart();
-  int exitCode = portable_system("epstopdf", args, FALSE);
-  portable_sysTimerStop();
-  if (exitCode != 0)
-    err("Problems running epstopdf. Check your TeX installation! (%s/%s.eps: %s)\n", dir.data(), baseName.data(),
-        portable_statusText(exitCode).data());
+  queueEpsToPdf(Config_getString("LATEX_OUTPUT") + "/" + baseName);
 }
 
 static QCString copyFoundImage(FileDef *fd, const char *fileName, DocImage::Type type)

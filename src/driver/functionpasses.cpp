@@ -180,7 +180,7 @@ QCString scopePrefix(const QCString &scope, SrcLangExt lang)
 void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope)
 {
   Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", rname.data());
-  QCString name = removeRedundantWhiteSpace(rname);
+  QCString name = removeRedundantWhiteSpace(rname, root->lang);
   ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
   MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
                                 root->exception, root->protection, root->virt, root->stat, Member,
@@ -266,7 +266,7 @@ void buildFunction(EntryNav *nav, Entry *root)
                root->tArgLists ? (int)root->tArgLists->count() : -1, root->mGrpId, (long long)root->spec,
                root->proto, root->docFile.data());
   bool isFriend = root->type.find("friend ") != -1;
-  QCString rname = removeRedundantWhiteSpace(root->name);
+  QCString rname = removeRedundantWhiteSpace(root->name, root->lang);
   QCString scope = parentName;
   if (rname.isEmpty())
   {
@@ -422,7 +422,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   Entry *root = rootNav->entry();
   FileDef *fd = rootNav->fileDef();
   splitFunctionPointerType(root, cd);
-  QCString name = removeRedundantWhiteSpace(rname);
+  QCString name = removeRedundantWhiteSpace(rname, root->lang);
   if (name.left(2) == "::") name = name.mid(2);
   MemberType mtype = methodKind(root, isFriend);
   // The constructor of a template class is named after the class alone.

@@ -1,13 +1,18 @@
+#include "qthread.h"
 #include "base/replacefile.h"
 #include "config/message.h"
 #include "driver/configadjust.h"
 #include "driver/lumenta.h"
 #include "driver/outputphase.h"
+#include "driver/pageworkers.h"
 #include "driver/parsephase.h"
 
 int main(int argc, char **argv)
 {
   initLumenta();
+  // the pages are written by as many workers as there are processors,
+  // unless LUMENTA_JOBS says otherwise
+  setDefaultPageWorkerCount(QThread::idealThreadCount());
   // a text parsed for several pages reports each fault once
   setWarnOncePerPlace(true);
   readConfiguration(argc, argv);

@@ -21,6 +21,7 @@
 #include "driver/tagless.h"
 #include "graph/formulabitmaps.h"
 #include "graph/htags.h"
+#include "util/epstopdf.h"
 #include "util/image.h"
 #include "index/helpprojects.h"
 #include "index/index.h"
@@ -521,6 +522,7 @@ void runOutputSteps()
     step->run();
     // What a step queued is on disk before the next step reads or lists it.
     writeQueuedImages();
+    finishEpsToPdf();
     if (step->text) g_s.end();
     advanceFormulaBitmaps();
   }

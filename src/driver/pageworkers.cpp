@@ -17,8 +17,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <iterator>
+#include <queue>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -49,6 +51,7 @@
 #include "model/pagedef.h"
 #include "model/resolve.h"
 #include "model/symutil.h"
+#include "util/epstopdf.h"
 #include "util/image.h"
 
 namespace
@@ -97,7 +100,8 @@ enum Record : char
   ArgumentStateRecord = 'R',
   UsingDirectiveRecord = 'U',
   CrossReferenceRecord = 'Y',
-  CacheCountsRecord = 'H'
+  CacheCountsRecord = 'H',
+  EpsToPdfRecord = 'P'
 };
 
 // Stands in the log where a page's index would: what follows is the
@@ -326,9 +330,23 @@ typedef std::unordered_set<std::string> MemoKeys;
 // The lookup cache's hits and misses of the pages written in workers.
 int64_t g_workerHits = 0, g_workerMisses = 0;
 
-// The worker each task runs in: tasks that write the same file run in the
+// The worker each task ran in: tasks that write the same file run in the
 // same one, in task order, so that the file ends as one process leaves it.
 std::vector<size_t> g_owner;
+
+// The tasks of a round are handed out as they are asked for, so that a
+// worker whose pages are light takes more of them: one unit at a time, in
+// the order of their first tasks. A unit is a task, or the tasks that
+// write a file in common. Each worker writes its tasks in task order, so
+// that it applies the changes of the pages before each in that order.
+std::vector<std::vector<size_t>> g_units;
+// Shared with the workers for the round: the next unit to hand out, then
+// the worker each task was handed to (k_noOwner: to none).
+std::atomic<size_t> *g_handOut = nullptr;
+const size_t k_noOwner = ~size_t(0);
+
+size_t takeUnit() { return g_handOut[0].fetch_add(1); }
+void setOwner(size_t task, size_t worker) { g_handOut[1 + task].store(worker); }
 
 // Set in a worker when the page did something that cannot be replayed
 // elsewhere (a value naming an object the page made): the parent then
@@ -495,6 +513,15 @@ void putText(std::string &s, const char *p)
 void putPointer(std::string &s, const void *p)
 {
   putNumber(s, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)));
+}
+
+// A figure's PDF copy is made by the parent, which queues it where the page
+// is replayed: the failures are reported in the order of one process.
+void captureEpsToPdf(const QCString &dir, const QCString &base)
+{
+  g_page += EpsToPdfRecord;
+  putQText(g_page, dir);
+  putQText(g_page, base);
 }
 
 void captureMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
@@ -705,6 +732,7 @@ void captureSharedState()
   Definition::setTooltipHook(observeTooltip);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
+  setEpsToPdfHook(captureEpsToPdf);
   // A variable instance is the page's own (no later page finds it): what
   // is kept on it or its members dies with the page.
   ClassDef::setVariableInstanceHook([](const ClassDef *, const ClassDef *instance) {
@@ -770,9 +798,29 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
   captureSharedState();
   size_t applied = 0;
   bool logged = true;
-  for (size_t i = g_firstPage; i < g_endPage && logged; i++)
+  // the later tasks of the units this worker took, smallest first
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> later;
+  size_t unit = takeUnit();
+  while (logged)
   {
-    if (g_owner[i] != worker) continue;
+    size_t i;
+    if (!later.empty() && (unit >= g_units.size() || later.top() < g_units[unit][0]))
+    {
+      i = later.top();
+      later.pop();
+    }
+    else if (unit < g_units.size())
+    {
+      const std::vector<size_t> &tasksOfUnit = g_units[unit];
+      i = tasksOfUnit[0];
+      for (size_t t = 1; t < tasksOfUnit.size(); t++) later.push(tasksOfUnit[t]);
+      for (size_t t : tasksOfUnit) setOwner(t, worker);
+      unit = takeUnit();
+    }
+    else
+    {
+      break;
+    }
     for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
     g_page.clear();
     // what applying the schedule added is not this page's
@@ -900,6 +948,10 @@ bool skipRecord(LogReader &r, char kind)
   case IndexFileRecord:
   case ImageFileRecord:
   case StyleSheetRecord:
+    r.bytes(t);
+    return true;
+  case EpsToPdfRecord:
+    r.bytes(t);
     r.bytes(t);
     return true;
   case IncDepthRecord:
@@ -1103,6 +1155,11 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &c
       if (kind == ImageFileRecord) Lumenta::indexList->addImageFile(a.c());
       if (kind == StyleSheetRecord) Lumenta::indexList->addStyleSheetFile(a.c());
       break;
+    case EpsToPdfRecord:
+      a.read(r);
+      b.read(r);
+      if (r.ok()) queueEpsToPdfIn(QCString(a.s.c_str()), QCString(b.s.c_str()));
+      break;
     case SearchDocRecord:
     {
       Definition *ctx = r.pointer<Definition>();
@@ -1245,6 +1302,9 @@ void closeLogs(std::vector<Worker> &workers)
 bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
 {
   size_t n = workers.size();
+  g_handOut[0].store(0);
+  for (size_t i = 0; i < tasks.size(); i++) setOwner(i, k_noOwner);
+  auto forkStart = std::chrono::steady_clock::now();
   bool started = true;
   for (size_t k = 0; k < n && started; k++)
   {
@@ -1254,8 +1314,13 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
     if (w.pid == 0) runWorker(tasks, k, w.log);
     started = w.pid > 0;
   }
+  Debug::print(Debug::Workers, 0, "  forked %d workers (%.3f s)\n", static_cast<int>(n),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - forkStart).count());
   for (size_t k = 0; k < n; k++)
     if (workers[k].pid > 0) waitForWorker(workers[k]);
+  Debug::print(Debug::Workers, 0, "  workers done (%.3f s)\n",
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - forkStart).count());
+  for (size_t i = 0; i < tasks.size(); i++) g_owner[i] = g_handOut[1 + i].load();
   if (!started) return false;
   for (size_t k = 0; k < n; k++)
     if (!workers[k].failure.empty()) failStep(k, workers[k].failure);
@@ -1277,7 +1342,7 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
     size_t k = g_owner[i];
     PageLog &page = pages[i];
     page = PageLog();
-    if (ended[k])
+    if (k == k_noOwner || ended[k])
     {
       page.replayable = false; // never written: the run ended before it
       continue;
@@ -1411,9 +1476,8 @@ std::string reportMismatches(const std::vector<PageLog> &pages, size_t from, siz
   return report;
 }
 
-// Tasks that write a file in common share a worker: the worker of the
-// first of them.
-void assignWorkers(size_t taskCount, size_t n, const PageFiles &files)
+// Tasks that write a file in common make one unit, handed to one worker.
+void groupTasks(size_t taskCount, const PageFiles &files)
 {
   std::vector<size_t> group(taskCount);
   for (size_t i = 0; i < taskCount; i++) group[i] = i;
@@ -1430,8 +1494,34 @@ void assignWorkers(size_t taskCount, size_t n, const PageFiles &files)
       size_t a = root(i), b = root(it.first->second);
       if (a != b) group[a > b ? a : b] = a > b ? b : a;
     }
-  g_owner.resize(taskCount);
-  for (size_t i = 0; i < taskCount; i++) g_owner[i] = root(i) % n;
+  std::vector<size_t> unitOf(taskCount, k_noOwner);
+  g_units.clear();
+  for (size_t i = 0; i < taskCount; i++)
+  {
+    size_t r = root(i);
+    if (unitOf[r] == k_noOwner)
+    {
+      unitOf[r] = g_units.size();
+      g_units.emplace_back();
+    }
+    g_units[unitOf[r]].push_back(i);
+  }
+}
+
+// The units of the tasks from g_firstPage to g_endPage, for the next round.
+std::vector<std::vector<size_t>> unitsOfRound(const std::vector<std::vector<size_t>> &all)
+{
+  std::vector<std::vector<size_t>> units;
+  for (const std::vector<size_t> &unit : all)
+  {
+    std::vector<size_t> inRound;
+    for (size_t t : unit)
+      if (t >= g_firstPage && t < g_endPage) inRound.push_back(t);
+    if (!inRound.empty()) units.push_back(std::move(inRound));
+  }
+  std::sort(units.begin(), units.end(),
+            [](const std::vector<size_t> &a, const std::vector<size_t> &b) { return a[0] < b[0]; });
+  return units;
 }
 
 } // namespace
@@ -1439,6 +1529,16 @@ void assignWorkers(size_t taskCount, size_t n, const PageFiles &files)
 void setPageStep(const char *text)
 {
   g_stepText = text ? text : "";
+}
+
+namespace
+{
+int g_defaultWorkers = 1;
+}
+
+void setDefaultPageWorkerCount(int n)
+{
+  g_defaultWorkers = n < 1 ? 1 : n > 1024 ? 1024 : n;
 }
 
 int pageWorkerCount()
@@ -1452,9 +1552,9 @@ int pageWorkerCount()
     static bool warned = false;
     if (!warned) warn_uncond("LUMENTA_JOBS=%s is not a number of workers; the pages are written in one process\n", jobs);
     warned = true;
+    return 1;
   }
-  // One process unless asked.
-  return 1;
+  return g_defaultWorkers;
 }
 
 namespace
@@ -1492,6 +1592,25 @@ size_t firstPageSharingChanges(const std::vector<PageLog> &pages, size_t ranFrom
     for (const ArgumentChange &c : pages[i].changes) maker.emplace(changed(c), g_owner[i]);
   }
   return g_endPage;
+}
+
+// For `-d workers`: the seconds the busiest worker spent on its pages of
+// the round, and the mean.
+std::string workerLoads(size_t n, size_t from, size_t to)
+{
+  if (g_taskSeconds == nullptr || !Debug::isFlagSet(Debug::Workers)) return std::string();
+  std::vector<double> busy(n, 0.0);
+  for (size_t i = from; i < to; i++)
+    if (g_owner[i] < n) busy[g_owner[i]] += g_taskSeconds[i];
+  double total = 0, most = 0;
+  for (double b : busy)
+  {
+    total += b;
+    most = std::max(most, b);
+  }
+  char text[96];
+  snprintf(text, sizeof(text), "; pages: busiest worker %.3f s, mean %.3f s", most, total / static_cast<double>(n));
+  return text;
 }
 
 // Whether another round can pay for itself. It costs what this one did,
@@ -1571,8 +1690,22 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   writeQueuedImages();
   flushMessages();
   if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
+  auto setUpStart = std::chrono::steady_clock::now();
   collectModelArguments();
-  assignWorkers(tasks.size(), n, files);
+  Debug::print(Debug::Workers, 0, "step \"%s\": model arguments collected (%.3f s)\n", stepName().c_str(),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - setUpStart).count());
+  groupTasks(tasks.size(), files);
+  std::vector<std::vector<size_t>> allUnits;
+  allUnits.swap(g_units);
+  g_owner.assign(tasks.size(), k_noOwner);
+  size_t handOutBytes = (tasks.size() + 1) * sizeof(std::atomic<size_t>);
+  void *handOut = mmap(nullptr, handOutBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (handOut == MAP_FAILED)
+  {
+    runInParent(tasks, 0);
+    return;
+  }
+  g_handOut = static_cast<std::atomic<size_t> *>(handOut);
   // Each round, the pages from g_firstPage on run in the workers with the
   // changes the last round logged for the pages before each of
   // theirs. A page whose pages before it all logged what they were given
@@ -1587,6 +1720,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     std::vector<Worker> workers(n);
     auto start = std::chrono::steady_clock::now();
     size_t ranFrom = g_firstPage, ranTo = g_endPage;
+    g_units = unitsOfRound(allUnits);
     if (!runRound(workers, tasks))
     {
       // No processes to spare: the pages not yet written for good, here.
@@ -1637,18 +1771,25 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     for (size_t i = done; i < ranTo; i++) all.insert(all.end(), pages[i].changes.begin(), pages[i].changes.end());
     g_schedule = firstOfEach(all);
     g_firstPage = good;
-    Debug::print(Debug::Workers, 0, "step \"%s\" round %d: %d of %d pages settled%s (%.3f s)\n", stepName().c_str(),
+    Debug::print(Debug::Workers, 0, "step \"%s\" round %d: %d of %d pages settled%s (%.3f s%s)\n", stepName().c_str(),
                  round + 1, static_cast<int>(good), static_cast<int>(pages.size()),
-                 replayable ? "" : " (not replayable)", roundSeconds);
+                 replayable ? "" : " (not replayable)", roundSeconds, workerLoads(n, ranFrom, ranTo).c_str());
     if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
     if (good == pages.size() || !replayable || good >= g_endPage) break;
     if (round == 0) firstUnstable = firstPageSharingChanges(pages, ranFrom, good);
     if (!nextRoundPays(roundSeconds, ranFrom, ranTo, good, firstUnstable)) break;
   }
+  munmap(handOut, handOutBytes);
+  g_handOut = nullptr;
+  g_units.clear();
   // The pages written for good are replayed here; the parent writes the
   // rest itself, as one process would after them.
   size_t good = g_firstPage;
+  auto replayStart = std::chrono::steady_clock::now();
   MemoKeys computed = replayPages(pages, good);
+  Debug::print(Debug::Workers, 0, "step \"%s\": %d pages replayed (%.3f s)\n", stepName().c_str(),
+               static_cast<int>(good),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count());
   g_schedule.clear();
   g_firstPage = 0;
   std::vector<double> inWorkers;

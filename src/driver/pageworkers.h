@@ -17,17 +17,23 @@ typedef std::vector<std::vector<std::string>> PageFiles;
 //! text), for the message about a worker that failed.
 void setPageStep(const char *text);
 
-//! The number of worker processes: LUMENTA_JOBS, else 1 (no worker).
+//! The number of worker processes: LUMENTA_JOBS, else the default count
+//! (1, no worker, unless the program set another).
 int pageWorkerCount();
+
+//! The number of workers when LUMENTA_JOBS is not set: the program gives
+//! the machine's processors.
+void setDefaultPageWorkerCount(int n);
 
 //! The lookup cache's hits and misses counted in the worker processes, for
 //! the pages they wrote.
 void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 
 //! Runs every task in order. With more than one worker the tasks run in
-//! worker processes forked from the frozen model, task i in worker
-//! i % workers, or in the worker of the first task that writes one of its
-//! `files`; everything a task adds to what the run shares (messages,
+//! worker processes forked from the frozen model, handed out one at a time
+//! to the worker that asks next (tasks that write one of the same `files`
+//! to the same worker), each worker writing its tasks in task order;
+//! everything a task adds to what the run shares (messages,
 //! tag-file text, help-index and search entries, write failures) is logged
 //! per task and replayed here in task order, so the output and the messages
 //! are those of one process. Changes a page makes to the model (template

@@ -13,6 +13,7 @@
 #include "model/lumenta.h"
 #include "model/resolve.h"
 #include "model/symutil.h"
+#include "util/epstopdf.h"
 #include "util/image.h"
 #include "util/util.h"
 
@@ -941,15 +942,6 @@ void ClassDiagram::writeFigure(FTextStream &output, const char *path, const char
   t.unsetDevice();
   if (!f.commit()) return;
 
-  if (Config_getBool("USE_PDFLATEX"))
-  {
-    // The output directory is the user's: each path is quoted for the shell.
-    const QCString args = portable_shellQuote(epsBase + ".eps") + " --outfile=" + portable_shellQuote(epsBase + ".pdf");
-    portable_sysTimerStart();
-    int exitCode = portable_system("epstopdf", args, FALSE);
-    portable_sysTimerStop();
-    if (exitCode != 0)
-      err("Problems running epstopdf. Check your TeX installation! (%s.eps: %s)\n", epsBase.data(),
-          portable_statusText(exitCode).data());
-  }
+  // pdflatex takes the figure as PDF; the copy is made in the background.
+  if (Config_getBool("USE_PDFLATEX")) queueEpsToPdf(epsBase);
 }

@@ -120,8 +120,8 @@ class ClassDiagram
     //! `generateMap` the area lines and the map's closing tag go to `t`.
     void writeImage(FTextStream &t, const char *path, const char *relPath, const char *fileName,
                     bool generateMap = true) const;
-    //! Writes the LaTeX figure text to `t` and `fileName`.eps (with
-    //! USE_PDFLATEX also `fileName`.pdf) into `path`.
+    //! Writes the LaTeX figure text to `t` and `fileName`.eps into `path`;
+    //! with USE_PDFLATEX `fileName`.pdf is queued (see finishEpsToPdf).
     void writeFigure(FTextStream &t, const char *path, const char *fileName) const;
     //! The picture in memory; with `generateMap` the area lines go to `t`.
     std::unique_ptr<Image> drawPicture(FTextStream &t, const char *relPath, bool generateMap) const;

@@ -275,22 +275,59 @@ void writeFormulaDocument(const FormulaList &list, const QCString &outDir, const
   if (!writeFile(dir.file("_formulas.tex"), formulaDocument(texts))) pages.clear();
 }
 
-//! Whether LaTeX's run on the whole document gave one page per formula. A
-//! formula LaTeX stops on loses the ones after it; one that ends the
+//! Whether LaTeX's run on the document `job`.tex gave one page per formula.
+//! A formula LaTeX stops on loses the ones after it; one that ends the
 //! document early, or makes a page more or none, gives the formulas after
 //! it no image or another formula's. Where the log says no page count the
 //! status alone decides.
-bool typesetWhole(const ScratchDir &dir, int latexStatus, size_t pages)
+bool typesetWhole(const ScratchDir &dir, const QCString &job, int latexStatus, size_t pages)
 {
   if (latexStatus != 0) return false;
   std::string log;
-  if (!readFile(dir.file("_formulas.log"), log)) return true;
+  if (!readFile(dir.file(job + ".log"), log)) return true;
   if (log.find("\nNo pages of output.") != std::string::npos) return false;
-  static const char written[] = "\nOutput written on _formulas.dvi (";
+  std::string written = "\nOutput written on " + std::string(job.data()) + ".dvi (";
   size_t i = log.find(written);
   int count = 0;
-  if (i == std::string::npos || sscanf(log.c_str() + i + sizeof(written) - 1, "%d", &count) != 1) return true;
+  if (i == std::string::npos || sscanf(log.c_str() + i + written.size(), "%d", &count) != 1) return true;
   return count >= 0 && (size_t)count == pages;
+}
+
+//! The first line of each of the pages `texts` in their document, and the
+//! line after the last page.
+std::vector<int> pageLines(const std::vector<QCString> &texts)
+{
+  QCString start = formulaDocument({});
+  int line = start.contains('\n'); // the first after the lines before "\end{document}"
+  std::vector<int> lines;
+  for (const QCString &t : texts)
+  {
+    lines.push_back(line);
+    line += t.contains('\n') + 3; // the text, "\pagebreak" and an empty line
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+//! The pages (0 for the first of `texts`) on whose lines the log of their
+//! document `job` says TeX stopped, in order.
+std::vector<size_t> pagesStoppedOn(const ScratchDir &dir, const QCString &job, const std::vector<QCString> &texts)
+{
+  std::vector<size_t> pages;
+  std::string log;
+  if (!readFile(dir.file(job + ".log"), log)) return pages;
+  std::vector<int> lines = pageLines(texts);
+  for (size_t at = log.find("\nl."); at != std::string::npos; at = log.find("\nl.", at + 1))
+  {
+    int n = 0;
+    if (!isdigit((unsigned char)log[at + 3]) || sscanf(log.c_str() + at + 3, "%d", &n) != 1) continue;
+    size_t i = std::upper_bound(lines.begin(), lines.end(), n) - lines.begin();
+    if (i == 0 || i >= lines.size()) continue;
+    pages.push_back(i - 1);
+  }
+  std::sort(pages.begin(), pages.end());
+  pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+  return pages;
 }
 
 void registerImages(const FormulaList &list)
@@ -356,9 +393,13 @@ struct PageRun
 {
   enum Step
   {
+    Waiting,     //!< LaTeX runs on a document of this and other formulas
+    Queued,      //!< its first tool is still to start
     Typesetting, //!< LaTeX runs on the formula alone
     Cutting,     //!< dvips runs
-    Rendering,   //!< Ghostscript runs
+    Cut,         //!< waits for Ghostscript
+    Rendering,   //!< Ghostscript runs on this page alone
+    Batched,     //!< Ghostscript runs on this page and others
     Finished
   };
   NewFormula formula;
@@ -368,7 +409,7 @@ struct PageRun
   QCString dvi;       //!< the DVI file the page is cut from
   bool alone = false; //!< typeset in a document of its own
   bool unstarted = false; //!< a tool could not be started: the pages after it wait in vain
-  Step step = Cutting;
+  Step step = Queued;
   pid_t pid = -1;
   long long deadline = 0; //!< when the running tool is ended if it still runs
   int latexStatus = 0;
@@ -376,6 +417,9 @@ struct PageRun
   int gsStatus = 0;
   bool noBox = false;
   QCString gsArgs;
+  std::vector<QCString> gsWords; //!< the page's own Ghostscript command
+  FormulaRaster raster = {0, 0, 0};
+  bool renderAlone = false; //!< not with other pages in one Ghostscript run
   std::vector<QCString> errors;
   int outFd = -1, errFd = -1;       //!< where the running tool's output is caught
   std::string dvipsOut, dvipsErr; //!< what dvips said, kept for the page's turn
@@ -468,36 +512,69 @@ void startCutting(PageRun &p, const ScratchDir &dir)
   if (!startTool(p, dir, words, p.dvipsStatus)) p.step = PageRun::Finished;
 }
 
-void startRendering(PageRun &p, const ScratchDir &dir, int fontSize)
+//! Reads one text line of the raster's header; false at its end.
+bool headerLine(const std::string &pnm, size_t &pos, std::string &line)
 {
-  if (p.dvipsStatus != 0)
-  {
-    p.step = PageRun::Finished;
-    return;
-  }
+  if (pos >= pnm.size()) return false;
+  size_t e = pnm.find('\n', pos);
+  if (e == std::string::npos) return false;
+  line = pnm.substr(pos, e - pos);
+  pos = e + 1;
+  return true;
+}
+
+//! After dvips: the page's wrapper and its Ghostscript command. A page
+//! without a box, or whose wrapper said something, is rendered alone.
+void prepareRendering(PageRun &p, const ScratchDir &dir, int fontSize)
+{
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   p.noBox = !readBoundingBox(dir.file(p.base + ".eps"), x1, y1, x2, y2);
   int w = x2 - x1, h = y2 - y1;
   writeWrapper(dir.file(p.base + ".ps"), p.base, x1, y1, w, h, p.errors);
-  FormulaRaster r = formulaRaster(w, h, fontSize);
+  p.raster = formulaRaster(w, h, fontSize);
   QCString size, res;
-  size.sprintf("-g%dx%d", r.gx, r.gy);
-  res.sprintf("-r%dx%dx", r.res, r.res);
+  size.sprintf("-g%dx%d", p.raster.gx, p.raster.gy);
+  res.sprintf("-r%dx%dx", p.raster.res, p.raster.res);
   // Ghostscript's SAFER mode stays on; the wrapper may read its own page.
-  std::vector<QCString> words = {portable_ghostScriptCommand(),
-                                 "-q",
-                                 size,
-                                 res,
-                                 "-sDEVICE=ppmraw",
-                                 "-sOutputFile=" + p.base + ".pnm",
-                                 "-dNOPAUSE",
-                                 "-dBATCH",
-                                 "--permit-file-read=" + p.base + ".eps",
-                                 "--",
-                                 p.base + ".ps"};
-  p.gsArgs = joined(words, 1);
+  p.gsWords = {portable_ghostScriptCommand(),
+               "-q",
+               size,
+               res,
+               "-sDEVICE=ppmraw",
+               "-sOutputFile=" + p.base + ".pnm",
+               "-dNOPAUSE",
+               "-dBATCH",
+               "--permit-file-read=" + p.base + ".eps",
+               "--",
+               p.base + ".ps"};
+  p.gsArgs = joined(p.gsWords, 1);
+  p.renderAlone = p.noBox || !p.errors.empty();
+  p.step = PageRun::Cut;
+}
+
+void startRendering(PageRun &p, const ScratchDir &dir)
+{
   p.step = PageRun::Rendering;
-  if (!startTool(p, dir, words, p.gsStatus)) p.step = PageRun::Finished;
+  if (!startTool(p, dir, p.gsWords, p.gsStatus)) p.step = PageRun::Finished;
+}
+
+//! Whether `file` is a raw raster of `w` x `h`, as Ghostscript writes it.
+bool rasterOfSize(const QCString &file, int w, int h)
+{
+  char head[128] = {0};
+  FILE *f = fopen(file.data(), "rb");
+  if (f == 0) return false;
+  size_t n = fread(head, 1, sizeof(head) - 1, f);
+  fclose(f);
+  std::string text(head, n), line;
+  size_t pos = 0;
+  if (!headerLine(text, pos, line) || line != "P6") return false;
+  do
+  {
+    if (!headerLine(text, pos, line)) return false;
+  } while (!line.empty() && line[0] == '#');
+  int x = 0, y = 0;
+  return sscanf(line.c_str(), "%d %d", &x, &y) == 2 && x == w && y == h;
 }
 
 //! Prints what a tool wrote to `stream`.
@@ -610,15 +687,42 @@ bool finishPage(const PageRun &p, const ScratchDir &dir)
   return true;
 }
 
+//! A stretch of the formulas typeset in a document of their own, after a
+//! larger document holding them did not give every formula its page.
+struct PartRun
+{
+  size_t from = 0, to = 0; //!< the pages it holds
+  QCString job;            //!< its files' name without the extension
+  bool running = false;
+  pid_t pid = -1;
+  long long deadline = 0;
+  int status = 0;
+  int outFd = -1, errFd = -1;
+};
+
+//! One Ghostscript run on several pages, each wrapper behind the page size
+//! its own run would have been given: the same rasters for one start.
+struct RenderRun
+{
+  std::vector<size_t> pages;
+  QCString job; //!< its driver's and rasters' name without the extension
+  pid_t pid = -1;
+  long long deadline = 0;
+  int status = 0;
+  int outFd = -1, errFd = -1;
+};
+
 //! The pages on their way through the tools, several at a time.
 class PageWindow
 {
   public:
-    //! The pages of _formulas.dvi, or with `alone` each formula typeset
-    //! in a document of its own first.
-    void setUp(const std::vector<NewFormula> &pages, bool alone)
+    //! The pages of _formulas.dvi when LaTeX gave it a page per formula
+    //! (`whole`); otherwise they come from smaller documents, down to each
+    //! formula alone, split after LaTeX's run `latexStatus` on the whole.
+    void setUp(const std::vector<NewFormula> &pages, bool whole, int latexStatus, const ScratchDir &dir)
     {
       m_runs.assign(pages.size(), PageRun());
+      m_parts.clear();
       m_started = m_finished = m_busy = 0;
       m_sawFailure = false;
       for (size_t i = 0; i < pages.size(); i++)
@@ -626,13 +730,12 @@ class PageWindow
         PageRun &p = m_runs[i];
         p.formula = pages[i];
         p.pageNum = pages[i].id;
-        p.pageIndex = alone ? 1 : (int)i + 1;
         p.base.sprintf("_form%d", pages[i].id);
-        p.dvi = alone ? p.base + ".dvi" : QCString("_formulas.dvi");
-        p.alone = alone;
+        fromDocument(p, "_formulas", (int)i + 1);
       }
       m_fontSize = Config_getInt("FORMULA_FONTSIZE");
       m_limit = (size_t)toolRunLimit();
+      if (!whole) split(0, pages.size(), "_formulas", latexStatus == PORTABLE_TIMED_OUT, dir);
     }
     //! Moves the pages on without their turn coming: nothing is said or
     //! written but the tools' own files.
@@ -661,29 +764,248 @@ class PageWindow
       drop(dir);
       return !failed;
     }
-    //! The pages started and not finished end unseen, their files removed.
+    //! The pages started and not finished end unseen, their files removed,
+    //! and so do the documents still typeset.
     void drop(const ScratchDir &dir)
     {
       for (size_t i = m_finished; i < m_started; i++)
       {
         int status = 0;
-        if (m_runs[i].step != PageRun::Finished) portable_processEnded(m_runs[i].pid, true, &status, m_runs[i].deadline);
+        if (ownsTool(m_runs[i])) portable_processEnded(m_runs[i].pid, true, &status, m_runs[i].deadline);
         std::string ignored;
         keepToolOutput(m_runs[i], ignored, ignored);
         removePageFiles(m_runs[i], dir);
       }
       m_finished = m_started;
+      for (PartRun &part : m_parts)
+      {
+        if (!part.running) continue;
+        int status = 0;
+        portable_processEnded(part.pid, true, &status, part.deadline);
+        std::string ignored;
+        keepToolOutput(part.outFd, part.errFd, ignored, ignored);
+        part.running = false;
+      }
+      m_parts.clear();
+      for (RenderRun &r : m_renders)
+      {
+        int status = 0;
+        portable_processEnded(r.pid, true, &status, r.deadline);
+        std::string ignored;
+        keepToolOutput(r.outFd, r.errFd, ignored, ignored);
+      }
+      m_renders.clear();
     }
 
   private:
+    static bool ownsTool(const PageRun &p)
+    {
+      return p.step == PageRun::Typesetting || p.step == PageRun::Cutting || p.step == PageRun::Rendering;
+    }
+    //! The pages after dvips go to Ghostscript: several in one run once
+    //! enough of them wait or no more are being cut, alone where they must.
+    void renderCutPages(const ScratchDir &dir)
+    {
+      std::vector<size_t> batch;
+      bool moreComing = false;
+      for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
+      {
+        PageRun &p = m_runs[i];
+        moreComing = moreComing || p.step == PageRun::Cutting;
+        if (p.step != PageRun::Cut) continue;
+        if (!p.renderAlone)
+        {
+          if (batch.size() < kBatch) batch.push_back(i);
+          continue;
+        }
+        startRendering(p, dir);
+        if (p.step == PageRun::Rendering) m_busy++;
+        else m_sawFailure = true;
+      }
+      if (batch.empty() || m_sawFailure || m_busy >= m_limit || (batch.size() < kBatch && moreComing)) return;
+      if (batch.size() == 1 || !startBatch(batch, dir))
+      {
+        for (size_t i : batch) m_runs[i].renderAlone = true;
+        renderCutPages(dir);
+      }
+    }
+    //! Starts one Ghostscript run on the pages `batch`; false when it did
+    //! not start.
+    bool startBatch(const std::vector<size_t> &batch, const ScratchDir &dir)
+    {
+      RenderRun r;
+      r.pages = batch;
+      r.job.sprintf("_formulas.r%d", m_renderCount++);
+      const FormulaRaster &first = m_runs[batch[0]].raster;
+      QCString res;
+      res.sprintf("-r%dx%dx", first.res, first.res);
+      std::vector<QCString> words = {portable_ghostScriptCommand(), "-q", res, "-sDEVICE=ppmraw",
+                                     "-sOutputFile=" + r.job + ".%d.pnm", "-dNOPAUSE", "-dBATCH"};
+      QCString driver;
+      for (size_t i : batch)
+      {
+        const PageRun &p = m_runs[i];
+        QCString page;
+        page.sprintf("<< /PageSize [%.6f %.6f] >> setpagedevice\n(%s.ps) run\n", p.raster.gx * 72.0 / p.raster.res,
+                     p.raster.gy * 72.0 / p.raster.res, p.base.data());
+        driver += page;
+        words.push_back("--permit-file-read=" + p.base + ".ps");
+        words.push_back("--permit-file-read=" + p.base + ".eps");
+      }
+      words.push_back("--");
+      words.push_back(r.job + ".ps");
+      std::vector<QCString> errors;
+      if (!writeHeld(dir.file(r.job + ".ps"), driver, errors)) return false;
+      std::vector<const char *> argv;
+      for (const QCString &w : words) argv.push_back(w.data());
+      argv.push_back(0);
+      r.pid = startCaught(argv.data(), dir.dir(), r.outFd, r.errFd, r.status);
+      r.deadline = portable_toolDeadline();
+      if (r.pid == -1) return false;
+      for (size_t i : batch) m_runs[i].step = PageRun::Batched;
+      m_renders.push_back(r);
+      m_busy++;
+      return true;
+    }
+    //! A batch that ended silently with every raster of its size gives the
+    //! pages their rasters; otherwise each page is rendered alone, so that
+    //! what is said of a page is what its own run says.
+    void batchEnded(const RenderRun &r, const std::string &out, const std::string &err, const ScratchDir &dir)
+    {
+      bool whole = r.status == 0 && out.empty() && err.empty();
+      for (size_t j = 0; j < r.pages.size() && whole; j++)
+      {
+        const PageRun &p = m_runs[r.pages[j]];
+        QCString raster;
+        raster.sprintf("%s.%d.pnm", r.job.data(), (int)j + 1);
+        whole = rasterOfSize(dir.file(raster), p.raster.gx, p.raster.gy);
+      }
+      for (size_t j = 0; j < r.pages.size(); j++)
+      {
+        PageRun &p = m_runs[r.pages[j]];
+        QCString raster;
+        raster.sprintf("%s.%d.pnm", r.job.data(), (int)j + 1);
+        if (whole && rename(dir.file(raster).data(), dir.file(p.base + ".pnm").data()) == 0)
+        {
+          p.gsStatus = 0;
+          p.step = PageRun::Finished;
+          continue;
+        }
+        removeFile(dir.file(raster));
+        p.renderAlone = true;
+        p.step = PageRun::Cut;
+      }
+      removeFile(dir.file(r.job + ".ps"));
+    }
+    //! The page is cut from page `index` of `job`.dvi.
+    static void fromDocument(PageRun &p, const QCString &job, int index)
+    {
+      p.pageIndex = index;
+      p.dvi = job + ".dvi";
+      p.alone = false;
+      p.step = PageRun::Queued;
+    }
+    //! The texts of the pages from `from` to `to`.
+    std::vector<QCString> texts(size_t from, size_t to) const
+    {
+      std::vector<QCString> t;
+      for (size_t i = from; i < to; i++) t.push_back(m_runs[i].formula.text);
+      return t;
+    }
+    //! The pages `from` to `to`, one document `job` where LaTeX did not give
+    //! every formula its page, go to smaller documents: each
+    //! formula TeX stopped on alone, the stretches between them together,
+    //! or halves where the log names none. What is said about a formula
+    //! comes from its run alone, as if every formula had been typeset so.
+    //! A document that could not be typeset, or that LaTeX did not finish
+    //! in time, gives way to each formula alone: another such run on part
+    //! of it would cost the time limit once more for every split: then
+    //! `eachAlone`.
+    void split(size_t from, size_t to, const QCString &job, bool eachAlone, const ScratchDir &dir)
+    {
+      std::vector<std::pair<size_t, size_t>> parts;
+      if (eachAlone)
+      {
+        for (size_t i = from; i < to; i++) parts.push_back({i, i + 1});
+      }
+      else
+      {
+        size_t at = from;
+        for (size_t s : pagesStoppedOn(dir, job, texts(from, to)))
+        {
+          if (from + s > at) parts.push_back({at, from + s});
+          parts.push_back({from + s, from + s + 1});
+          at = from + s + 1;
+        }
+        if (at < to && at > from) parts.push_back({at, to});
+        if (parts.empty())
+        {
+          size_t mid = from + (to - from + 1) / 2;
+          parts.push_back({from, mid});
+          if (mid < to) parts.push_back({mid, to});
+        }
+      }
+      for (const auto &r : parts)
+      {
+        if (r.second - r.first == 1)
+        {
+          PageRun &p = m_runs[r.first];
+          p.alone = true;
+          p.pageIndex = 1;
+          p.dvi = p.base + ".dvi";
+          p.step = PageRun::Queued;
+          continue;
+        }
+        PartRun part;
+        part.from = r.first;
+        part.to = r.second;
+        part.job.sprintf("_formulas.%d", m_partCount++);
+        for (size_t i = r.first; i < r.second; i++) m_runs[i].step = PageRun::Waiting;
+        m_parts.push_back(part);
+      }
+    }
+    //! Starts LaTeX on the part's own document; false, with the part's
+    //! pages given to their own documents, when it could not be started.
+    bool startPart(PartRun &part, const ScratchDir &dir)
+    {
+      std::vector<QCString> errors;
+      part.status = -1;
+      if (writeHeld(dir.file(part.job + ".tex"), formulaDocument(texts(part.from, part.to)), errors))
+        part.pid = startLatex(part.job + ".tex", dir.dir(), part.outFd, part.errFd, part.status);
+      part.deadline = portable_toolDeadline();
+      part.running = part.pid != -1;
+      // The formulas alone meet whatever stopped it, and say so in their turn.
+      if (!part.running) split(part.from, part.to, part.job, true, dir);
+      return part.running;
+    }
+    //! What LaTeX made of the part: its pages, or smaller documents.
+    void partEnded(size_t i, const ScratchDir &dir)
+    {
+      PartRun part = m_parts[i];
+      m_parts.erase(m_parts.begin() + i);
+      if (typesetWhole(dir, part.job, part.status, part.to - part.from))
+      {
+        for (size_t j = part.from; j < part.to; j++) fromDocument(m_runs[j], part.job, (int)(j - part.from) + 1);
+        return;
+      }
+      split(part.from, part.to, part.job, part.status == PORTABLE_TIMED_OUT, dir);
+    }
     void startMore(const ScratchDir &dir)
     {
       // The pages behind one whose tool could not start never get their turn.
       if (m_sawFailure) return;
+      // The documents first, in the formulas' order: the pages wait for them.
+      for (size_t i = 0; i < m_parts.size() && m_busy < m_limit;)
+      {
+        if (m_parts[i].running) i++;
+        else if (startPart(m_parts[i], dir)) m_busy++, i++;
+        else m_parts.erase(m_parts.begin() + i);
+      }
+      renderCutPages(dir);
       // A slow page holds back the pages behind it: the window is bounded,
       // so that the pages waiting for their turn stay few.
       for (; !m_sawFailure && m_busy < m_limit && m_started - m_finished < 4 * m_limit &&
-             m_started < m_runs.size();
+             m_started < m_runs.size() && m_runs[m_started].step != PageRun::Waiting;
            m_started++)
       {
         PageRun &p = m_runs[m_started];
@@ -699,14 +1021,47 @@ class PageWindow
         if (m_runs[i].step == PageRun::Cutting) return true;
       return false;
     }
-    //! Takes every page whose tool ended one step on; true when any did.
+    //! Takes every document and page whose tool ended one step on; true
+    //! when any did.
     bool poll(const ScratchDir &dir)
     {
       bool moved = false;
+      for (size_t i = 0; i < m_parts.size();)
+      {
+        PartRun &part = m_parts[i];
+        if (!part.running || !portable_processEnded(part.pid, false, &part.status, part.deadline))
+        {
+          i++;
+          continue;
+        }
+        // As for a formula alone, LaTeX's output on a part is not said.
+        std::string ignored;
+        keepToolOutput(part.outFd, part.errFd, ignored, ignored);
+        part.running = false;
+        m_busy--;
+        moved = true;
+        partEnded(i, dir);
+      }
+      for (size_t i = 0; i < m_renders.size();)
+      {
+        RenderRun &r = m_renders[i];
+        if (!portable_processEnded(r.pid, false, &r.status, r.deadline))
+        {
+          i++;
+          continue;
+        }
+        std::string out, err;
+        keepToolOutput(r.outFd, r.errFd, out, err);
+        RenderRun ended = r;
+        m_renders.erase(m_renders.begin() + i);
+        m_busy--;
+        moved = true;
+        batchEnded(ended, out, err, dir);
+      }
       for (size_t i = m_finished; i < m_started; i++)
       {
         PageRun &p = m_runs[i];
-        if (p.step == PageRun::Finished) continue;
+        if (!ownsTool(p)) continue;
         int status = 0;
         if (!portable_processEnded(p.pid, false, &status, p.deadline)) continue;
         moved = true;
@@ -723,7 +1078,14 @@ class PageWindow
         {
           keepToolOutput(p, p.dvipsOut, p.dvipsErr);
           p.dvipsStatus = status;
-          startRendering(p, dir, m_fontSize);
+          if (status == 0)
+          {
+            // Ghostscript's turn comes in renderCutPages: the page holds no tool meanwhile.
+            prepareRendering(p, dir, m_fontSize);
+            m_busy--;
+            continue;
+          }
+          p.step = PageRun::Finished;
         }
         else
         {
@@ -741,6 +1103,11 @@ class PageWindow
     }
 
     std::vector<PageRun> m_runs;
+    std::vector<PartRun> m_parts; //!< the documents typeset or to typeset
+    int m_partCount = 0;
+    std::vector<RenderRun> m_renders; //!< the Ghostscript runs on several pages
+    int m_renderCount = 0;
+    static const size_t kBatch = 16; //!< pages at most in one Ghostscript run
     size_t m_started = 0, m_finished = 0, m_busy = 0;
     int m_fontSize = 0;
     size_t m_limit = 1;
@@ -766,7 +1133,7 @@ struct FormulaWork
     if (!portable_processEnded(latexPid, block, &latexStatus, latexDeadline)) return false;
     latexPid = -1;
     keepToolOutput(latexOutFd, latexErrFd, latexOut, latexErr);
-    whole = typesetWhole(scratch, latexStatus, pages.size());
+    whole = typesetWhole(scratch, "_formulas", latexStatus, pages.size());
     return true;
   }
 
@@ -848,17 +1215,6 @@ void writeRepository(const FormulaList &list)
     text += line + f->getFormulaText() + "\n";
   }
   writeFile("formula.repository", text);
-}
-
-//! Reads one text line of the raster's header; false at its end.
-bool headerLine(const std::string &pnm, size_t &pos, std::string &line)
-{
-  if (pos >= pnm.size()) return false;
-  size_t e = pnm.find('\n', pos);
-  if (e == std::string::npos) return false;
-  line = pnm.substr(pos, e - pos);
-  pos = e + 1;
-  return true;
 }
 
 } // namespace
@@ -956,7 +1312,7 @@ void generateBitmaps(const FormulaList &list, const char *path)
         WorkingDirGuard inScratch(scratch.dir());
         TexWritesStayInside inside;
         work->latexStatus = runTool(latexCommand(), latexArguments("_formulas.tex"));
-        work->whole = typesetWhole(scratch, work->latexStatus, work->pages.size());
+        work->whole = typesetWhole(scratch, "_formulas", work->latexStatus, work->pages.size());
       }
       if (work->latexStatus != 0 && !QFileInfo(QString::fromUtf8(scratch.file("_formulas.log"))).exists())
       {
@@ -972,7 +1328,7 @@ void generateBitmaps(const FormulaList &list, const char *path)
         if (!early || !work->whole)
         {
           work->window.drop(scratch);
-          work->window.setUp(work->pages, !work->whole);
+          work->window.setUp(work->pages, work->whole, work->latexStatus, scratch);
         }
         portable_sysTimerStart();
         work->window.finish(scratch);
@@ -1007,7 +1363,7 @@ void startFormulaBitmaps(const FormulaList &list, const char *path)
       startLatex("_formulas.tex", work->scratch.dir(), work->latexOutFd, work->latexErrFd, work->latexStatus);
   if (work->latexPid == -1) return;
   work->latexDeadline = portable_toolDeadline();
-  work->window.setUp(work->pages, false);
+  work->window.setUp(work->pages, true, 0, work->scratch);
   static bool atExit = false;
   if (!atExit) atExit = atexit(dropEarlyWork) == 0;
   g_earlyWork = work.release();

@@ -16,9 +16,10 @@ class FormulaList;
 //! and rewrites `path`/formula.repository. The tools run in a folder of
 //! their own below `path`, several pages at a time, and nothing of their
 //! work stays; the messages and the images are those of one page after the
-//! other. When LaTeX does not give every formula its page, each formula is
-//! typeset alone: one that fails is reported with the place it was met,
-//! and the others get their images.
+//! other. When LaTeX does not give every formula its page, the formulas go
+//! to smaller documents, those it stopped on alone, so that a few bad
+//! formulas cost a few LaTeX runs: one that fails alone is reported with
+//! the place it was met, and the others get their images.
 void generateBitmaps(const FormulaList &list, const char *path);
 
 //! Starts the tools for generateBitmaps(`list`, `path`) ahead of its step,

@@ -21,6 +21,7 @@
 #include "graph/workdir.h"
 #include "model/lumenta.h"
 #include "model/symutil.h"
+#include "util/epstopdf.h"
 
 namespace
 {
@@ -117,17 +118,8 @@ void writeMscGraphFromFile(const char *inFile, const char *outDir, const char *o
   args += " -i " + portable_shellQuote(chart) + " -o " + portable_shellQuote(image);
   if (!runMscgen(args, inFile)) return;
   if (format == MSC_BITMAP && Lumenta::indexList) Lumenta::indexList->addImageFile(image);
-  if (format == MSC_EPS && Config_getBool("USE_PDFLATEX"))
-  {
-    QCString eps = QCString(outFile) + ".eps";
-    QCString epstopdfArgs = portable_shellQuote(eps) + " --outfile=" + portable_shellQuote(QCString(outFile) + ".pdf");
-    portable_sysTimerStart();
-    int exitCode = portable_system("epstopdf", epstopdfArgs, FALSE);
-    portable_sysTimerStop();
-    if (exitCode != 0)
-      err("Problems running epstopdf. Check your TeX installation! (%s: %s)\n", eps.data(),
-          portable_statusText(exitCode).data());
-  }
+  // Queued in the output folder, where it would run now.
+  if (format == MSC_EPS && Config_getBool("USE_PDFLATEX")) queueEpsToPdf(QCString(outFile));
 }
 
 QCString getMscImageMapFromFile(const QCString &inFile, const QCString &outDir, const QCString &relPath,

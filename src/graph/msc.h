@@ -13,7 +13,7 @@ enum MscOutputFormat
 };
 
 //! Runs mscgen on `inFile` for the image `outDir`/`outFile`.png (bitmap) or
-//! .eps (plus a PDF through epstopdf with USE_PDFLATEX).
+//! .eps (with USE_PDFLATEX its PDF queued, see finishEpsToPdf).
 void writeMscGraphFromFile(const char *inFile, const char *outDir, const char *outFile, MscOutputFormat format);
 //! The HTML area lines of the chart's image map; empty when mscgen fails.
 QCString getMscImageMapFromFile(const QCString &inFile, const QCString &outDir, const QCString &relPath,

@@ -30,6 +30,7 @@
 #include "model/section.h"
 #include "model/symbolmap.h"
 #include "config/optioncache.h"
+#include "model/vhdlkinds.h"
 #include "qregexp.h"
 #include "qstring.h"
 #include "translator/language.h"
@@ -156,8 +157,47 @@ Definition::Definition(const char *df, int dl, int dc, const char *name, const c
 namespace
 {
 
-// A new member dictionary holding the members of `src` in its order and
-// under its keys.
+// The members whose bodies refer to a definition, or that its body refers
+// to. They are added while pages are written, in the order the listings
+// meet them, and are read in one order whatever was added or read before:
+// by name, line and scope, which no two members share. So what a page
+// shows does not depend on the pages written before it, or on which
+// process wrote them.
+class SourceRefSDict : public MemberSDict
+{
+public:
+    SourceRefSDict() : MemberSDict(17) {}
+    void add(const QCString &key, MemberDef *md)
+    {
+        append(key, md);
+        m_sorted = false;
+    }
+    void keepSorted()
+    {
+        if (m_sorted) return;
+        sort();
+        m_sorted = true;
+    }
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override
+    {
+        const MemberDef *md1 = (const MemberDef *)item1, *md2 = (const MemberDef *)item2;
+        int cmp = MemberSDict::compareItems(item1, item2);
+        if (cmp == 0) cmp = qstrcmp(md1->name(), md2->name());
+        if (cmp == 0) cmp = qstrcmp(md1->getScopeString(), md2->getScopeString());
+        return cmp;
+    }
+
+private:
+    bool m_sorted = true;
+};
+
+MemberSDict *sortedSourceRefs(MemberSDict *dict)
+{
+    if (dict) static_cast<SourceRefSDict *>(dict)->keepSorted();
+    return dict;
+}
+
+// A new reference dictionary holding the members of `src` under its keys.
 MemberSDict *copyMemberSDict(const MemberSDict *src)
 {
     if (src == 0)
@@ -168,10 +208,10 @@ MemberSDict *copyMemberSDict(const MemberSDict *src)
         for (MemberDef *md; (md = it.current()); ++it)
             keys[md] = it.currentKey();
     }
-    MemberSDict *result = new MemberSDict(17);
+    SourceRefSDict *result = new SourceRefSDict;
     MemberSDict::Iterator it(*src);
     for (MemberDef *md; (md = it.current()); ++it)
-        result->append(keys[md], md);
+        result->add(keys[md], md);
     return result;
 }
 
@@ -906,9 +946,9 @@ void addSourceRef(MemberSDict *&dict, MemberDef *md)
         return;
     QCString key = sourceRefKey(md);
     if (dict == 0)
-        dict = new MemberSDict(17);
+        dict = new SourceRefSDict;
     if (dict->find(key) == 0)
-        dict->append(key, md);
+        static_cast<SourceRefSDict *>(dict)->add(key, md);
 }
 
 
@@ -926,12 +966,12 @@ void Definition::addSourceReferences(MemberDef *md)
 
 MemberSDict *Definition::getReferencedByMembers() const
 {
-    return m_impl->rare().sourceRefByDict;
+    return sortedSourceRefs(m_impl->rare().sourceRefByDict);
 }
 
 MemberSDict *Definition::getReferencesMembers() const
 {
-    return m_impl->rare().sourceRefsDict;
+    return sortedSourceRefs(m_impl->rare().sourceRefsDict);
 }
 
 
@@ -1184,6 +1224,8 @@ void Definition::appendNavigationElement(QCString &result) const
 {
     result += "<li class=\"navelem\">";
     QCString locName = localNameText();
+    if (definitionType() == TypeClass && getLanguage() == SrcLangExt_VHDL)
+        locName = VhdlKinds::withoutCopyMark(locName);
     if (isLinkable())
     {
         result += "<a class=\"el\" href=\"$relpath^" + getOutputFileBase() + Lumenta::htmlFileExtension;

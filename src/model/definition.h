@@ -170,6 +170,8 @@ public:
     // Source references and inline code
     void addSourceReferencedBy(MemberDef *md);
     void addSourceReferences(MemberDef *md);
+    //! The members referring to this one, and those it refers to, by name,
+    //! line and scope (null for none).
     MemberSDict *getReferencedByMembers() const;
     MemberSDict *getReferencesMembers() const;
     void writeSourceDef(OutputList &ol, const char *scopeName);

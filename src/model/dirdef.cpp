@@ -3,6 +3,8 @@
 // directories that includes cause.
 #include "model/dirdef.h"
 
+#include <algorithm>
+
 #include "config/config.h"
 #include "config/message.h"
 #include "model/classdef.h"
@@ -40,6 +42,14 @@ QCString withoutTrailingSlash(const QCString &s)
 QCString filePairKey(const FileDef *srcFd, const FileDef *dstFd)
 {
     return srcFd->getOutputFileBase() + dstFd->getOutputFileBase();
+}
+
+// By source, then destination name, ignoring case.
+int compareFilePairs(const FilePair *left, const FilePair *right)
+{
+    int orderHi = qstricmp(left->source()->name(), right->source()->name());
+    if (orderHi != 0) return orderHi;
+    return qstricmp(left->destination()->name(), right->destination()->name());
 }
 
 } // namespace
@@ -182,54 +192,79 @@ DirDef *DirDef::mergeDirectoryInTree(const QCString &path)
 FilePair *UsedDir::findFilePair(const char *name)
 {
     QCString n = name;
-    return n.isEmpty() ? 0 : m_filePairs.find(n);
+    if (n.isEmpty()) return 0;
+    mergePendingPairs();
+    return m_filePairs.find(n);
 }
 
 UsedDir::UsedDir(DirDef *dir, bool inherited) : m_dir(dir), m_filePairs(7), m_inherited(inherited)
 {
     m_filePairs.setAutoDelete(TRUE);
+    m_filePairs.setIndexGrows(TRUE);
 }
 
 UsedDir::~UsedDir()
 {
+    for (FilePair *fp : m_pending) delete fp;
 }
 
 void UsedDir::addFileDep(FileDef *srcFd, FileDef *dstFd)
 {
-    m_filePairs.inSort(filePairKey(srcFd, dstFd), new FilePair(srcFd, dstFd));
+    m_pairSet.insert(FileDefPair(srcFd, dstFd));
+    m_pending.push_back(new FilePair(srcFd, dstFd));
+}
+
+bool UsedDir::addFileDepOnce(FileDef *srcFd, FileDef *dstFd)
+{
+    if (m_pairSet.count(FileDefPair(srcFd, dstFd))) return FALSE;
+    addFileDep(srcFd, dstFd);
+    return TRUE;
+}
+
+const FilePairDict &UsedDir::filePairs() const
+{
+    mergePendingPairs();
+    return m_filePairs;
+}
+
+// The order one sorted insert after the other gives: by the pair order, and
+// of equal pairs the later one first. The waiting pairs are all later than
+// the sorted ones, so latest first they go before them into a stable sort.
+void UsedDir::mergePendingPairs() const
+{
+    if (m_pending.empty()) return;
+    std::vector<FilePair *> all(m_pending.rbegin(), m_pending.rend());
+    m_pending.clear();
+    FilePairDict::Iterator it(m_filePairs);
+    for (FilePair *fp; (fp = it.current()); ++it) all.push_back(fp);
+    std::stable_sort(all.begin(), all.end(),
+                     [](const FilePair *a, const FilePair *b) { return compareFilePairs(a, b) < 0; });
+    m_filePairs.setAutoDelete(FALSE);
+    m_filePairs.clear();
+    m_filePairs.setAutoDelete(TRUE);
+    for (FilePair *fp : all) m_filePairs.append(filePairKey(fp->source(), fp->destination()), fp);
 }
 
 int FilePairDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    FilePair *left = static_cast<FilePair *>(item1);
-    FilePair *right = static_cast<FilePair *>(item2);
-    int orderHi = qstricmp(left->source()->name(), right->source()->name());
-    if (orderHi != 0) return orderHi;
-    return qstricmp(left->destination()->name(), right->destination()->name());
+    return compareFilePairs(static_cast<FilePair *>(item1), static_cast<FilePair *>(item2));
 }
 
 void DirDef::addUsesDependency(DirDef *dir, FileDef *srcFd, FileDef *dstFd, bool inherited)
 {
     if (this == dir) return; // no self-dependencies
-    bool added = FALSE;
-    QCString dirKey = dir->getOutputFileBase();
-    UsedDir *usedDir = m_usedDirs->find(dirKey);
-    if (usedDir)
+    auto it = m_usedDirIndex.find(dir);
+    if (it == m_usedDirIndex.end())
     {
-        if (usedDir->findFilePair(filePairKey(srcFd, dstFd)) == 0)
-        {
-            usedDir->addFileDep(srcFd, dstFd);
-            added = TRUE;
-        }
-    }
-    else
-    {
-        usedDir = new UsedDir(dir, inherited);
+        UsedDir *usedDir = new UsedDir(dir, inherited);
         usedDir->addFileDep(srcFd, dstFd);
-        m_usedDirs->insert(dirKey, usedDir);
-        added = TRUE;
+        m_usedDirs->insert(dir->getOutputFileBase(), usedDir);
+        m_usedDirIndex.emplace(dir, usedDir);
     }
-    if (!added) return;
+    else if (!it->second->addFileDepOnce(srcFd, dstFd))
+    {
+        return; // known already, and so are its consequences
+    }
     if (dir->parent()) addUsesDependency(dir->parent(), srcFd, dstFd, inherited);
     if (parent()) parent()->addUsesDependency(dir, srcFd, dstFd, TRUE);
 }
@@ -346,5 +381,14 @@ void computeDirDependencies()
     DirSDict::Iterator sdi(*Lumenta::directories);
     DirDef *dir;
     for (sdi.toFirst(); (dir = sdi.current()); ++sdi) dir->setLevel();
+    // Only the directory graphs show the dependencies, and dot draws them.
+    if (!Config_getBool("HAVE_DOT")) return;
     for (sdi.toFirst(); (dir = sdi.current()); ++sdi) dir->computeDependencies();
+    // Reading the pairs sorts them: done here, before pages read them on
+    // several threads.
+    for (sdi.toFirst(); (dir = sdi.current()); ++sdi)
+    {
+        QDictIterator<UsedDir> udi(*dir->usedDirs());
+        for (UsedDir *ud; (ud = udi.current()); ++udi) ud->filePairs();
+    }
 }

@@ -5,6 +5,11 @@
 #ifndef MODEL_DIRDEF_H
 #define MODEL_DIRDEF_H
 
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 #include "qcstring.h"
 #include "qdict.h"
 #include "qlist.h"
@@ -97,6 +102,9 @@ private:
     int m_level;
     DirDef *m_parent; // not owned
     QDict<UsedDir> *m_usedDirs; // owned, with its entries
+    // The entries of m_usedDirs by directory: a look-up per include and
+    // ancestor must not digest the directory's name each time.
+    std::unordered_map<const DirDef *, UsedDir *> m_usedDirIndex;
 };
 
 //! Directories by path (with its trailing "/"), ordered by shortName()
@@ -139,18 +147,37 @@ public:
     UsedDir(DirDef *dir, bool inherited);
     virtual ~UsedDir();
     void addFileDep(FileDef *srcFd, FileDef *dstFd);
+    //! Adds the pair unless it is there already; whether it was added.
+    bool addFileDepOnce(FileDef *srcFd, FileDef *dstFd);
     //! The pair under `name`, or null.
     FilePair *findFilePair(const char *name);
-    const FilePairDict &filePairs() const { return m_filePairs; }
+    //! The pairs in their order; the first read after new pairs sorts them,
+    //! so it must not race another read.
+    const FilePairDict &filePairs() const;
     const DirDef *dir() const { return m_dir; }
     bool inherited() const { return m_inherited; }
 
 private:
     UsedDir(const UsedDir &) = delete;
     UsedDir &operator=(const UsedDir &) = delete;
+    void mergePendingPairs() const;
+
+    typedef std::pair<const FileDef *, const FileDef *> FileDefPair;
+    struct FileDefPairHash
+    {
+        size_t operator()(const FileDefPair &p) const
+        {
+            return std::hash<const void *>()(p.first) * 31 + std::hash<const void *>()(p.second);
+        }
+    };
 
     DirDef *m_dir; // the directory depended upon; not owned
-    FilePairDict m_filePairs; // owns its pairs
+    // A dependency of a directory high in a large tree gathers the pairs of
+    // everything below it: they wait in m_pending (owned) and join the sorted
+    // dictionary in one sort when it is read, instead of a sorted insert each.
+    mutable FilePairDict m_filePairs; // owns its pairs
+    mutable std::vector<FilePair *> m_pending;
+    std::unordered_set<FileDefPair, FileDefPairHash> m_pairSet;
     bool m_inherited;
 };
 

@@ -87,6 +87,13 @@ Entry::Entry()
     reset();
 }
 
+Entry::Entry(ForRecord)
+    : tagInfo(0), argList(0), tArgLists(0), typeConstr(0), extends(0), groups(0), anchors(0), sli(0), m_parent(0),
+      m_sublist(newList<Entry>(TRUE))
+{
+    reset();
+}
+
 Entry::Entry(const Entry &e)
     : section(e.section), type(e.type), name(e.name), tagInfo(e.tagInfo ? new TagInfo(*e.tagInfo) : 0),
       protection(e.protection), mtype(e.mtype), spec(e.spec), initLines(e.initLines), stat(e.stat),
@@ -311,9 +318,12 @@ bool EntryNav::loadEntry(FileStorage *storage)
             storage->name().data());
         return FALSE;
     }
-    // The node may have been changed since the entry was saved.
-    m_info->name = m_name;
-    m_info->type = m_type;
+    // The node may have been changed since the entry was saved (seldom:
+    // the copy is made only then).
+    if (m_info->name != m_name)
+        m_info->name = m_name;
+    if (m_info->type != m_type)
+        m_info->type = m_type;
     m_info->section = m_section;
     return TRUE;
 }

@@ -185,6 +185,12 @@ public:
     };
 
     Entry();
+    // An entry whose lists a stored record is about to give: it makes
+    // none of its own (only the list of children).
+    struct ForRecord
+    {
+    };
+    explicit Entry(ForRecord);
     Entry(const Entry &);
     Entry &operator=(const Entry &) = delete;
     ~Entry();

@@ -11,7 +11,7 @@
 #include "config/message.h"
 
 FileStorage::FileStorage()
-    : m_readOnly(FALSE), m_file(0), m_map(0), m_pos(0), m_size(0), m_writeErrorReported(FALSE)
+    : m_readOnly(FALSE), m_file(0), m_writeErrorReported(FALSE)
 {
 }
 

@@ -37,13 +37,10 @@ private:
 
     bool m_readOnly;
     FILE *m_file; // one buffered stream: records are written value by value
-    // A file opened for reading is mapped whole: records are read back in
-    // another order than written, and a stream would refill its buffer
-    // after every seek.
-    const char *m_map;
+    // A file opened for reading is mapped whole (m_map, m_size): records are
+    // read back in another order than written, and a stream would refill
+    // its buffer after every seek.
     QCString m_name;
-    long long m_pos;
-    long long m_size; // of a file opened for reading
     bool m_writeErrorReported;
 };
 

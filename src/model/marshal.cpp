@@ -1,5 +1,7 @@
 #include "model/marshal.h"
 
+#include <string.h>
+
 #include <string>
 
 #include "model/arguments.h"
@@ -24,8 +26,18 @@ static void writeBytes(StorageIntf *s, const char *buf, uint len)
 // Fills `buf` with zeros when the stream has failed or fails now.
 static bool readBytes(StorageIntf *s, char *buf, uint len)
 {
-    if (!s->failed() && (len == 0 || s->read(buf, len) == (int)len))
-        return TRUE;
+    if (!s->failed())
+    {
+        if (len == 0)
+            return TRUE;
+        if (const char *bytes = s->readInPlace(len))
+        {
+            memcpy(buf, bytes, len);
+            return TRUE;
+        }
+        if (s->read(buf, len) == (int)len)
+            return TRUE;
+    }
     s->setFailed();
     for (uint i = 0; i < len; i++)
         buf[i] = 0;
@@ -76,8 +88,14 @@ void marshalQGString(StorageIntf *s, const QGString &str)
 uint unmarshalUInt(StorageIntf *s)
 {
     uchar b[4];
-    readBytes(s, (char *)b, 4);
-    return ((uint)b[0] << 24) | ((uint)b[1] << 16) | ((uint)b[2] << 8) | (uint)b[3];
+    // in place where the stream holds the bytes: most of a record is numbers
+    const uchar *p = s->failed() ? 0 : (const uchar *)s->readInPlace(4);
+    if (p == 0)
+    {
+        readBytes(s, (char *)b, 4);
+        p = b;
+    }
+    return ((uint)p[0] << 24) | ((uint)p[1] << 16) | ((uint)p[2] << 8) | (uint)p[3];
 }
 
 int unmarshalInt(StorageIntf *s)
@@ -99,13 +117,10 @@ bool unmarshalBool(StorageIntf *s)
     return c != 0;
 }
 
-// The bytes of a length-prefixed string; a length beyond what the stream
-// still holds marks it as failed.
-static bool readText(StorageIntf *s, std::string &text)
+// The `len` bytes of a string whose length was read; a length beyond what
+// the stream still holds marks it as failed.
+static bool readTextOfLength(StorageIntf *s, uint len, std::string &text)
 {
-    uint len = unmarshalUInt(s);
-    if (s->failed())
-        return FALSE;
     long long left = s->bytesLeft();
     if (left >= 0 && (long long)len > left)
     {
@@ -123,6 +138,13 @@ static bool readText(StorageIntf *s, std::string &text)
     return TRUE;
 }
 
+// The bytes of a length-prefixed string.
+static bool readText(StorageIntf *s, std::string &text)
+{
+    uint len = unmarshalUInt(s);
+    return !s->failed() && readTextOfLength(s, len, text);
+}
+
 // Entries are read back pass after pass: one buffer serves every string,
 // so a string costs one allocation, its own.
 static std::string &textBuffer()
@@ -134,8 +156,14 @@ static std::string &textBuffer()
 
 QCString unmarshalQCString(StorageIntf *s)
 {
+    uint len = unmarshalUInt(s);
+    if (s->failed() || len == 0)
+        return QCString();
+    // taken where the stream holds it, without a copy in between
+    if (const char *bytes = s->readInPlace(len))
+        return QCString(bytes, len);
     std::string &text = textBuffer();
-    if (!readText(s, text) || text.empty())
+    if (!readTextOfLength(s, len, text) || text.empty())
         return QCString();
     // up to the first zero byte, as the text of a C string
     return QCString(text.data(), (uint)text.size());
@@ -457,7 +485,7 @@ Entry *unmarshalEntry(StorageIntf *s)
         s->setFailed();
         return 0;
     }
-    Entry *e = new Entry;
+    Entry *e = new Entry(Entry::ForRecord());
     e->name = unmarshalQCString(s);
     e->type = unmarshalQCString(s);
     e->section = unmarshalInt(s);
@@ -474,7 +502,6 @@ Entry *unmarshalEntry(StorageIntf *s)
     e->virt = (Specifier)unmarshalEnum(s, Pure);
     e->args = unmarshalQCString(s);
     e->bitfields = unmarshalQCString(s);
-    delete e->argList;
     e->argList = unmarshalArgumentList(s);
     e->tArgLists = unmarshalArgumentLists(s);
     e->program = unmarshalQGString(s);
@@ -500,11 +527,8 @@ Entry *unmarshalEntry(StorageIntf *s)
     e->bodyLine = unmarshalInt(s);
     e->endBodyLine = unmarshalInt(s);
     e->mGrpId = unmarshalInt(s);
-    delete e->extends;
     e->extends = unmarshalBaseInfoList(s);
-    delete e->groups;
     e->groups = unmarshalGroupingList(s);
-    delete e->anchors;
     e->anchors = unmarshalSectionInfoList(s); // owns its copies
     e->fileName = unmarshalQCString(s);
     e->startLine = unmarshalInt(s);

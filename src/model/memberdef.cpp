@@ -84,7 +84,11 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
     if (mt == MemberType_Typedef && type.left(8) == "typedef ")
         type = type.mid(8);
     type = removeRedundantWhiteSpace(type);
-    args = removeRedundantWhiteSpace(QCString(a));
+    // A VHDL units body joins its lines with "#" and starts each secondary
+    // unit with a blank ("unitsfs# ps=1000 fs#"): squeezing it would run
+    // the lines together.
+    bool vhdlUnits = qstrncmp(a, "units", 5) == 0 && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_VHDL;
+    args = vhdlUnits ? QCString(a) : removeRedundantWhiteSpace(QCString(a));
     declDerived = TRUE;
 
     virt = v;
@@ -106,8 +110,11 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
         declArgList = al->deepCopy();
     }
 
+    // a member of a D source, the name ending in ".d" in either case (read
+    // in place: every member is made here)
     QCString fileName = d->getDefFileName();
-    isDMember = fileName.right(2).lower() == ".d";
+    uint len = fileName.length();
+    isDMember = len >= 2 && fileName.at(len - 2) == '.' && (fileName.at(len - 1) == 'd' || fileName.at(len - 1) == 'D');
 }
 
 // The same for every member, so not kept in each.
@@ -159,10 +166,21 @@ void MemberDefImpl::readDeclArguments()
 
 int MemberDef::s_indentLevel = 0;
 
+// The name as the model keeps it; only a name the normaliser would change
+// asks for the language of its file.
+static QCString memberName(const char *df, const char *na)
+{
+    QCString name(na);
+    QCString normalised = removeRedundantWhiteSpace(name);
+    if (normalised == name || getLanguageFromFileName(QCString(df)) != SrcLangExt_Tcl)
+        return normalised;
+    return name;
+}
+
 MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na, const char *a, const char *e,
                      Protection p, Specifier v, bool s, Relationship r, MemberType mt, const ArgumentList *tal,
                      const ArgumentList *al)
-    : Definition(df, dl, dc, removeRedundantWhiteSpace(QCString(na)), 0, 0, TRUE), m_impl(new MemberDefImpl),
+    : Definition(df, dl, dc, memberName(df, na), 0, 0, TRUE), m_impl(new MemberDefImpl),
       m_isLinkableCached(0), m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
 {
     m_impl->init(this, t, a, e, p, v, s, r, mt, tal, al);

@@ -1577,6 +1577,31 @@ QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &nam
     return bestMatch->typeString();
 }
 
+namespace
+{
+
+// The typedef of `mn` nearest to `scope`, the first of equally near ones; 0
+// when none can be reached from there.
+MemberDef *nearestTypedefMember(Definition *scope, MemberName &mn, const ReachFilter &reach)
+{
+    MemberDef *md = 0;
+    int minDist = -1;
+    MemberNameIterator mni(mn);
+    for (MemberDef *tmd; (tmd = mni.current()); ++mni)
+    {
+        if (!tmd->isTypedef() || !reach.mayReach(tmd)) continue;
+        int dist = isAccessibleFrom(scope, 0, tmd);
+        if (dist != -1 && (md == 0 || dist < minDist))
+        {
+            md = tmd;
+            minDist = dist;
+        }
+    }
+    return md;
+}
+
+} // namespace
+
 QCString resolveTypeDef(Definition *context, const QCString &qualifiedName, Definition **typedefContext)
 {
     if (qualifiedName.isEmpty()) return QCString();
@@ -1614,17 +1639,15 @@ QCString resolveTypeDef(Definition *context, const QCString &qualifiedName, Defi
         MemberNameSDict *dict = isClass(resScope) ? Lumenta::memberNameSDict : Lumenta::functionNameSDict;
         MemberName *mn = dict ? dict->find(resName) : 0;
         if (mn == 0) continue;
-        int minDist = -1;
-        MemberNameIterator mni(*mn);
-        for (MemberDef *tmd; (tmd = mni.current()); ++mni)
+        // A common typedef name (`Scalar`, `Index`) is declared in hundreds
+        // of classes: weigh only those within reach of the scope.
+        ReachFilter reach;
+        if (mn->count() >= MIN_FILTERED_CANDIDATES) reach.collect(resScope, 0);
+        md = nearestTypedefMember(resScope, *mn, reach);
+        if (reach.active() && shadowLookup())
         {
-            if (!tmd->isTypedef()) continue;
-            int dist = isAccessibleFrom(resScope, 0, tmd);
-            if (dist != -1 && (md == 0 || dist < minDist))
-            {
-                md = tmd;
-                minDist = dist;
-            }
+            MemberDef *byWalk = nearestTypedefMember(resScope, *mn, ReachFilter());
+            if (byWalk != md) reportLookupMismatch("typedef", resName, resScope, 0, describe(md), describe(byWalk));
         }
     }
     if (md == 0) return QCString();

@@ -1,5 +1,7 @@
 #include "model/vhdlkinds.h"
 
+#include <cctype>
+
 #include "base/substitute.h"
 #include "model/classdef.h"
 #include "model/memberdef.h"
@@ -79,16 +81,36 @@ QCString VhdlKinds::getProtectionName(int prot)
     return k_unitNames[prot];
 }
 
+// A unit of the same name as one in another file is registered with "-N"
+// added (no VHDL identifier holds a "-"); it shows its own name.
+QCString VhdlKinds::withoutCopyMark(const QCString &name)
+{
+    QCString out;
+    int p = 0;
+    int len = (int)name.length();
+    while (p <= len)
+    {
+        int e = name.find("::", p);
+        if (e == -1) e = len;
+        int d = e;
+        while (d > p && isdigit((unsigned char)name.at((uint)d - 1))) d--;
+        bool marked = d < e && d - 1 > p && name.at((uint)d - 1) == '-' && name.at((uint)p) != '\\';
+        out += name.mid((uint)p, (uint)((marked ? d - 1 : e) - p));
+        if (e == len) break;
+        out += "::";
+        p = e + 2;
+    }
+    return out;
+}
+
 QCString VhdlKinds::getClassName(const ClassDef *cd)
 {
     if (!cd) return "";
+    QCString name = withoutCopyMark(cd->name());
     if ((int)cd->protection() == PACKAGE_BODY_UNIT)
-    {
-        QCString name = cd->name();
         return name.left(1) == "_" ? name.mid(1) : name;
-    }
     // the full name: an architecture's local name lacks its entity
-    return substitute(cd->name(), "::", ".");
+    return substitute(name, "::", ".");
 }
 
 QCString VhdlKinds::getClassTitle(const ClassDef *cd)

@@ -66,6 +66,9 @@ struct VhdlKinds
     //! A design unit's display name: a package body without its leading
     //! "_", every other unit with "::" shown as ".".
     static QCString getClassName(const ClassDef *cd);
+    //! `name` without the "-N" a unit of the same name as one in another
+    //! file is registered with (in each "::" part).
+    static QCString withoutCopyMark(const QCString &name);
     //! The base of a design unit's page title (with a trailing blank).
     static QCString getClassTitle(const ClassDef *cd);
 

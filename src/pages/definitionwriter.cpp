@@ -194,7 +194,6 @@ void Definition::writeSourceRefList(OutputList &ol, const char *scopeName, const
     ol.pushGeneratorState();
     if (members)
     {
-        members->sort();
         ol.startParagraph();
         ol.parseText(text);
         ol.docify(" ");
@@ -242,13 +241,13 @@ void Definition::writeSourceRefList(OutputList &ol, const char *scopeName, const
 void Definition::writeSourceReffedBy(OutputList &ol, const char *scopeName)
 {
     if (definitionOptions().referencedByRelation)
-        writeSourceRefList(ol, scopeName, theTranslator->trReferencedBy(), m_impl->rare().sourceRefByDict);
+        writeSourceRefList(ol, scopeName, theTranslator->trReferencedBy(), getReferencedByMembers());
 }
 
 void Definition::writeSourceRefs(OutputList &ol, const char *scopeName)
 {
     if (definitionOptions().referencesRelation)
-        writeSourceRefList(ol, scopeName, theTranslator->trReferences(), m_impl->rare().sourceRefsDict);
+        writeSourceRefList(ol, scopeName, theTranslator->trReferences(), getReferencesMembers());
 }
 
 //----------------------------------------------------------------------------

@@ -148,6 +148,7 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
   const char *src = s.data();
   uint l = s.length();
   uint csp = 0, vsp = 0;
+  uint literalEnd = 0; // one past the last literal copied
   // the operator tests scan backwards; most texts have no "operator" at all
   int firstOperator = s.find("operator");
   auto afterOperator = [&](uint i) {
@@ -173,7 +174,19 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
     bool hasNext = i + 1 < l;
     char nc = hasNext ? src[i + 1] : '\0';
 
-    if (c == '"') // string literal: copied as is
+    if (c == '"' || c == '\'')
+    {
+      int e = skipLiteral(s, (int)i);
+      if (e > (int)i) // a literal is copied as it stands
+      {
+        if (pc == ' ' && !assignedBefore(src, i)) growBuf.addChar(' ');
+        growBuf.addStr(src + i, (uint)e - i);
+        i = (uint)e - 1;
+        literalEnd = (uint)e;
+        continue;
+      }
+    }
+    if (c == '"') // not a whole literal: copied as is up to the next quote
     {
       growBuf.addChar(c);
       i++;
@@ -235,8 +248,11 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
       uint j = i + 1;
       while (j < l && isWhite(src[j])) j++;
       bool keep = ((isId(pc) || pc == ')' || pc == ',' || pc == '>' || pc == ']') && nameFollows(src, j, l)) ||
+                  (literalEnd == i && i > 0 && nameFollows(src, j, l)) ||
+                  // Python's "*" and "**" parameters after a comma
+                  (pc == ',' && j < l && src[j] == '*') ||
                   (pc == '?' && wildcardBoundFollows(src, j, l)) ||
-                  ((isId(pc) || tclOptionalEnds(src, i)) && tclOptionalFollows(src, j, l)) ||
+                  ((isId(pc) || literalEnd == i || tclOptionalEnds(src, i)) && tclOptionalFollows(src, j, l)) ||
                   (tclOptionalEnds(src, i) && nameFollows(src, j, l));
       if (!keep) continue;
       c = ' ';
@@ -285,6 +301,11 @@ QCString removeRedundantWhiteSpace(const QCString &s)
   }
   static OptionCached<bool> cliSupportOpt;
   return normaliseWhiteSpace(s, cliSupportOpt.get([] { return (bool)Config_getBool("CPP_CLI_SUPPORT"); }));
+}
+
+QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang)
+{
+  return lang == SrcLangExt_Tcl ? s : removeRedundantWhiteSpace(s);
 }
 
 int findParameterList(const QString &name)

@@ -112,6 +112,9 @@ void setFileNameDictLookup(FileNameDictLookup fn);
 // isId comes from base/escape.h.
 
 QCString removeRedundantWhiteSpace(const QCString &s);
+// The same for a member or scope name of `lang`: a Tcl name is a word, kept
+// as written.
+QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang);
 bool findOperator(const QCString &s, int i);
 bool findOperator2(const QCString &s, int i);
 int findParameterList(const QString &name);

@@ -5,9 +5,14 @@
 // member's detailed documentation.
 #include "vhdl/vhdldocgen.h"
 
+#include <string.h>
+
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "base/escape.h"
 #include "base/substitute.h"
@@ -19,6 +24,7 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/membergroup.h"
+#include "model/membername.h"
 #include "model/memberlist.h"
 #include "model/namespacedef.h"
 #include "model/parserintf.h"
@@ -303,15 +309,6 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
     }
     case VhdlDocGen::CONSTRAINT:
     {
-        QCString nn = mdef->name();
-        int i = nn.findRev('_');
-        if (i > 0)
-        {
-            nn = nn.left(i);
-            mdef->setName(nn);
-            // the lookups index members by name
-            VhdlDocGen::resetLookupIndexes();
-        }
         VhdlDocGen::writeUCFLink(mdef, ol);
         break;
     }
@@ -363,9 +360,20 @@ bool isWordChar(char c)
     return isalnum((unsigned char)c) || c == '_';
 }
 
+// The bytes of the character at `p`: a character beyond ASCII is one
+// sequence of UTF-8 bytes, never cut.
+uint charLength(const char *d, uint p, uint len)
+{
+    uint j = p + 1;
+    if ((unsigned char)d[p] >= 0xc0)
+        while (j < len && ((unsigned char)d[j] & 0xc0) == 0x80) j++;
+    return j - p;
+}
+
 // The length of the token at `p` that is kept whole: a word or number, a
 // string or bit-string literal, a character literal, an extended identifier
-// or a compound delimiter; 1 for any other character.
+// or a compound delimiter; one character for anything else.
+
 uint tokenLength(const char *d, uint p, uint len, bool afterName)
 {
     char c = d[p];
@@ -398,7 +406,11 @@ uint tokenLength(const char *d, uint p, uint len, bool afterName)
     }
     if (c == '"') return closing(p + 1, '"');
     if (c == '\\') return closing(p + 1, '\\');
-    if (c == '\'' && !afterName && p + 2 < len && d[p + 2] == '\'') return 3;
+    if (c == '\'' && !afterName && p + 2 < len)
+    {
+        uint m = charLength(d, p + 1, len);
+        if (p + 1 + m < len && d[p + 1 + m] == '\'') return m + 2;
+    }
     static const char *const compound[] = {"?/=", "?<=", "?>=", "=>", "<=", ":=", "/=", ">=", "**",
                                            "<>", "??", "?=", "?<", "?>", "<<", ">>"};
     for (const char *op : compound)
@@ -406,7 +418,7 @@ uint tokenLength(const char *d, uint p, uint len, bool afterName)
         uint n = qstrlen(op);
         if (p + n <= len && qstrncmp(d + p, op, n) == 0) return n;
     }
-    return 1;
+    return charLength(d, p, len);
 }
 
 } // namespace
@@ -452,7 +464,7 @@ void VhdlDocGen::writeFormatString(const QCString &s, OutputList &ol, const Memb
         QCString tok = s.mid(p, n);
         p += n;
         Kind kind = Delim;
-        if (c == '"' || (n > 1 && (tok.at(n - 1) == '"' || (c == '\'' && n == 3))))
+        if (c == '"' || (n > 1 && (tok.at(n - 1) == '"' || (c == '\'' && n >= 3 && tok.at(n - 1) == '\''))))
             kind = Literal;
         else if (isWordChar(c) || c == '\\')
         {
@@ -806,12 +818,11 @@ void VhdlDocGen::writeInlineClassLink(const ClassDef *cd, OutputList &ol)
         {
             QCString *temp = ql.at(i);
             int sep = temp->find("::");
-            QCString entityPart = sep > 0 ? temp->left(sep) : *temp;
             QCString archPart = sep > 0 ? temp->mid(sep + 2) : QCString();
             QCString behav = j > 1 ? archPart : QCString();
-            entityPart.stripPrefix("_");
             ClassDef *arch = getClass(*temp);
-            writeVhdlLink(arch, ol, type, entityPart, behav);
+            // the entity's own name, as its architectures are filed under it
+            writeVhdlLink(arch, ol, type, nn, behav);
         }
     }
     else
@@ -912,27 +923,70 @@ bool membersHaveSpecificType(MemberList *ml, uint64 type)
     return false;
 }
 
-void setGlobalType(MemberList *ml)
+// The kind the texts of `md` give it (a package or configuration
+// instantiation, a library or use clause, a code block, a constraint), or
+// its own.
+uint64 kindFromTexts(const MemberDef *md)
 {
-    if (!ml) return;
-    MemberListIterator mmli(*ml);
-    for (MemberDef *md; (md = mmli.current()); ++mmli)
+    QCString args = md->argsString();
+    QCString type = md->typeString();
+    const char *t = type.data() ? type.data() : "";
+    if (args == "package") return VhdlDocGen::INSTANTIATION;
+    if (args == "configuration") return VhdlDocGen::CONFIGURATION;
+    if (type == "library") return VhdlDocGen::LIBRARY;
+    if (type == "use") return VhdlDocGen::USE;
+    if (qstricmp(t, "misc") == 0) return VhdlDocGen::MISCELLANEOUS;
+    if (qstricmp(t, "ucf_const") == 0) return VhdlDocGen::CONSTRAINT;
+    return md->getMemberSpecifiers();
+}
+
+// `text` with its "%" turned into blanks in `out`; false when it has none.
+bool withBlanks(const char *text, QCString &out)
+{
+    if (!text || !strchr(text, '%')) return false;
+    out = substitute(QCString(text), "%", " ");
+    return true;
+}
+
+// Gives a VHDL member the kind and texts its pages show, once, before any
+// page is written. The front end keeps the blanks of types as "%" past the
+// white-space squeezer; the texts of a constraint are those of its
+// constraint file, where a "%" is one ("HIGH 50%"). A constraint's name
+// carries a number that keeps it apart from the others of its name; the
+// VHDL declaration lines show it without (file pages use them only with
+// `vhdlPages`). Returns whether the name changed.
+bool settleMember(MemberDef *md, bool vhdlPages)
+{
+    md->setMemberSpecifiers(kindFromTexts(md));
+    if (md->getMemberSpecifiers() != VhdlDocGen::CONSTRAINT)
     {
-        QCString args = md->argsString();
-        QCString type = md->typeString();
-        if (args == "package")
-            md->setMemberSpecifiers(VhdlDocGen::INSTANTIATION);
-        else if (args == "configuration")
-            md->setMemberSpecifiers(VhdlDocGen::CONFIGURATION);
-        else if (type == "library")
-            md->setMemberSpecifiers(VhdlDocGen::LIBRARY);
-        else if (type == "use")
-            md->setMemberSpecifiers(VhdlDocGen::USE);
-        else if (qstricmp(type.data() ? type.data() : "", "misc") == 0)
-            md->setMemberSpecifiers(VhdlDocGen::MISCELLANEOUS);
-        else if (qstricmp(type.data() ? type.data() : "", "ucf_const") == 0)
-            md->setMemberSpecifiers(VhdlDocGen::CONSTRAINT);
+        // the declaration and the parameters read from the texts are kept
+        // as they were made
+        QCString text;
+        if (withBlanks(md->typeString(), text)) md->setType(text);
+        if (withBlanks(md->argsString(), text)) md->setArgsString(text);
+        if (withBlanks(md->definition(), text)) md->setDefinition(text);
+        return false;
     }
+    QCString nn = md->name();
+    int i = nn.findRev('_');
+    if (!vhdlPages || i <= 0) return false;
+    md->setName(nn.left(i));
+    return true;
+}
+
+bool settleMembers(MemberNameSDict *dict, bool vhdlPages)
+{
+    bool renamed = false;
+    if (!dict) return renamed;
+    MemberNameSDict::Iterator mni(*dict);
+    for (MemberName *mn; (mn = mni.current()); ++mni)
+    {
+        MemberNameIterator mi(*mn);
+        for (MemberDef *md; (md = mi.current()); ++mi)
+            if (md->getLanguage() == SrcLangExt_VHDL && settleMember(md, vhdlPages)) renamed = true;
+    }
+    return renamed;
 }
 
 // The kinds of the members of `ml` and of its member groups.
@@ -959,9 +1013,17 @@ const uint64 k_sectionOrder[] = {
 
 } // namespace
 
+void VhdlDocGen::settleMembers()
+{
+    bool vhdlPages = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+    bool renamed = ::settleMembers(Lumenta::memberNameSDict, vhdlPages);
+    if (::settleMembers(Lumenta::functionNameSDict, vhdlPages)) renamed = true;
+    // the lookups index members by name
+    if (renamed) resetLookupIndexes();
+}
+
 void VhdlDocGen::sectionTitles(MemberList *ml, std::vector<QCString> &titles)
 {
-    setGlobalType(ml);
     std::set<uint64> present;
     collectKinds(ml, present);
     for (uint64 kind : k_sectionOrder)
@@ -980,9 +1042,8 @@ void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef 
         writeInlineClassLink(cd, ol);
         g_lastUnit = cd;
     }
-    // The kinds are repaired and collected in one walk, so that a long list
-    // is not walked once per section.
-    setGlobalType(ml);
+    // The kinds are collected in one walk, so that a long list is not
+    // walked once per section.
     std::set<uint64> present;
     collectKinds(ml, present);
     for (uint64 kind : k_sectionOrder)
@@ -998,7 +1059,6 @@ void VhdlDocGen::writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef 
                                        FileDef *fd, GroupDef *gd, const char *title, const char *subtitle,
                                        bool, uint64 specifier)
 {
-    setGlobalType(ml);
     if (!membersHaveSpecificType(ml, specifier)) return;
     writeSection(ml, ol, cd, nd, fd, gd, title, subtitle, specifier);
 }
@@ -1104,12 +1164,6 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
         ol.docify("\n");
         ol.popGeneratorState();
     }
-    mdef->setType(substitute(mdef->typeString(), "%", " "));
-    mdef->setArgsString(substitute(mdef->argsString(), "%", " "));
-    // The definition was put together from the type text: it shows the
-    // same blanks (the XML and DocBook pages print it).
-    mdef->setDefinition(substitute(mdef->definition(), "%", " "));
-
     writeDeclarationLine(mdef, ol, cfname);
 
     QCString ltype = mdef->typeString();

@@ -104,6 +104,9 @@ public:
     //! Adds the headings (also the anchors) of the sections `ml` gets that
     //! `titles` lacks, in section order.
     static void sectionTitles(MemberList *ml, std::vector<QCString> &titles);
+    //! Gives every VHDL member the kind, texts and name its pages show,
+    //! once the model is built: the pages only read it.
+    static void settleMembers();
     //! For tests: the next page writes its counterpart line again.
     static void resetDeclarationState();
 

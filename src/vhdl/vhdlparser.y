@@ -20,8 +20,10 @@ struct YYMM
 %code {
 #include "vhdl/vhdlparsestate.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "config/config.h"
 #include "config/message.h"
@@ -187,6 +189,82 @@ QCString unitName(const QCString &written)
     return it->second;
 }
 
+// Units of one name in different files are different units (one per
+// library or standard version), and each keeps its own page: the first keeps
+// the name, the others are registered with "-2", "-3" ... added, which no
+// VHDL identifier holds. A package body takes the mark of its package in the
+// same folder, whichever of the two files is read first; an architecture
+// takes its entity's and never starts a mark of its own.
+struct UnitCopy
+{
+    std::string dir;
+    std::string primaryFile;             // the file of the entity or package
+    std::map<std::string, std::string> secondaries; // body or architecture -> its file
+};
+std::map<std::string, std::vector<UnitCopy>> g_unitCopies;
+
+enum class UnitRole
+{
+    Primary,
+    Body,
+    Architecture
+};
+
+size_t unitCopyIndex(const QCString &name, UnitRole role, const std::string &secondary)
+{
+    const char *f = getVhdlCont()->fileName.data();
+    std::string file = f ? f : "";
+    std::string dir = file.substr(0, file.rfind('/') + 1);
+    QCString lower = name.lower();
+    std::vector<UnitCopy> &copies = g_unitCopies[lower.data() ? lower.data() : ""];
+    auto use = [&](size_t k) {
+        if (role == UnitRole::Primary)
+            copies[k].primaryFile = file;
+        else
+            copies[k].secondaries.emplace(secondary, file);
+        return k;
+    };
+    // the first copy that `fits`, tried in the order of the tests
+    auto first = [&](std::initializer_list<std::function<bool(const UnitCopy &)>> tests) -> int {
+        for (const auto &fits : tests)
+            for (size_t k = 0; k < copies.size(); k++)
+                if (fits(copies[k])) return (int)k;
+        return -1;
+    };
+    int k;
+    if (role == UnitRole::Primary)
+    {
+        // a body read before its package waits for it, in its folder first
+        k = first({[&](const UnitCopy &c) { return c.primaryFile == file; },
+                   [&](const UnitCopy &c) { return c.primaryFile.empty() && c.dir == dir; },
+                   [&](const UnitCopy &c) { return c.primaryFile.empty(); }});
+    }
+    else
+    {
+        auto free = [&](const UnitCopy &c) {
+            auto it = c.secondaries.find(secondary);
+            return it == c.secondaries.end() || it->second == file;
+        };
+        k = first({[&](const UnitCopy &c) { return c.secondaries.count(secondary) && free(c); },
+                   [&](const UnitCopy &c) { return c.primaryFile == file && free(c); },
+                   [&](const UnitCopy &c) { return c.dir == dir && free(c); }, free});
+        if (k < 0 && role == UnitRole::Architecture && !copies.empty()) return 0;
+    }
+    if (k >= 0) return use((size_t)k);
+    copies.push_back(UnitCopy{dir, std::string(), {}});
+    return use(copies.size() - 1);
+}
+
+QCString markedUnitName(const QCString &name, UnitRole role, const QCString &secondary = QCString())
+{
+    QCString lowerSecondary = secondary.lower();
+    size_t k = unitCopyIndex(name, role, lowerSecondary.data() ? lowerSecondary.data() : "");
+    if (k == 0) return name;
+    QCString marked;
+    marked.sprintf("%s-%d", name.data(), (int)k + 1);
+    return marked;
+}
+
 void startUnit(const QCString &name, uint64_t kind, Protection prot, int line)
 {
     Entry *e = cur();
@@ -287,6 +365,7 @@ QCString firstOfList(const QCString &s) { return s + " "; }
 void resetUnitSpellings()
 {
     g_unitSpelling.clear();
+    g_unitCopies.clear();
 }
 
 #define CHECK_DEPTH()                                                                                          \
@@ -491,7 +570,6 @@ design_unit : context_item
             | architecture_body
             | package_decl
             | package_body
-            | package_inst
             | configuration_decl
             | context_decl
             ;
@@ -688,6 +766,9 @@ subtype_indication : mark { $$.qstr = $1.qstr + " "; }
                    | mark mark range_constraint { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
                    | mark mark { $$.qstr = $1.qstr + " " + $2.qstr + " "; }
                    | mark mark assoc_list { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
+                   /* an element resolution before the type mark: (resolved) t */
+                   | assoc_list mark { $$.qstr = $1.qstr + " " + $2.qstr + " "; }
+                   | assoc_list mark assoc_list { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
                    ;
 
 init_opt : %empty { $$.qstr.resize(0); } | t_VarAsgn expr { $$.qstr = ":=" + $2.qstr; } ;
@@ -734,7 +815,7 @@ end_unit : t_END { endOfUnit(true, true); }
 
 entity_decl : t_ENTITY t_Identifier t_IS
                 {
-                  startUnit(unitName($2.qstr), VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
+                  startUnit(markedUnitName(unitName($2.qstr), UnitRole::Primary), VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
                   st().lastEntity = cur();
                   st().lastCompound = 0;
                   newVhdlEntry();
@@ -754,7 +835,8 @@ entity_stats : %empty | t_BEGIN conc_stats ;
 
 architecture_body : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
                       {
-                        startUnit(unitName($4.qstr) + "::" + $2.qstr, VhdlDocGen::ARCHITECTURE, Private,
+                        startUnit(markedUnitName(unitName($4.qstr), UnitRole::Architecture, $2.qstr) + "::" + $2.qstr,
+                                  VhdlDocGen::ARCHITECTURE, Private,
                                   getParsedLine(t_ARCHITECTURE));
                         st().lastCompound = cur();
                         lst().genLabels = "|" + $2.qstr;
@@ -767,7 +849,31 @@ arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
           ;
 arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
 
-package_decl : t_PACKAGE t_Identifier t_IS { startPackage(unitName($2.qstr)); } package_rest { st().lastCompound = 0; } ;
+/* The package is started before the next token is read, so that a comment
+   there documents what follows, not the package. A package instantiated as
+   a design unit is a package of its own, whose page names what it
+   instantiates. */
+package_head : t_PACKAGE t_Identifier t_IS
+                 {
+                   startPackage(markedUnitName(unitName($2.qstr), UnitRole::Primary));
+                   $$.qstr = $2.qstr;
+                 }
+             ;
+package_decl : package_head package_rest { st().lastCompound = 0; }
+             | package_head t_NEW dotted_name signature_opt inst_generic_map t_Semicolon
+                 {
+                   addVhdlType($1.qstr, getParsedLine(t_PACKAGE), Entry::VARIABLE_SEC, VhdlDocGen::INSTANTIATION,
+                               "package", " is new " + $3.qstr + $4.qstr, Public);
+                   st().lastCompound = 0;
+                 }
+             | package_head t_NEW error t_Semicolon { st().lastCompound = 0; }
+             | t_PACKAGE error t_Identifier t_IS t_NEW t_Semicolon
+             ;
+/* Inside a declarative part "package id is new" is an instantiation, a member
+   of the unit around it. */
+nested_package_decl : t_PACKAGE t_Identifier t_IS { startPackage(markedUnitName(unitName($2.qstr), UnitRole::Primary)); }
+                        package_rest { st().lastCompound = 0; }
+                    ;
 package_rest : package_generic decls t_END package_end t_Semicolon
              | error t_END package_end t_Semicolon
              ;
@@ -780,7 +886,7 @@ generic_map_opt : %empty | t_GENERIC t_MAP assoc_list semi_opt ;
 
 package_body : t_PACKAGE t_BODY t_Identifier t_IS
                  {
-                   startUnit("_" + unitName($3.qstr), VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
+                   startUnit("_" + markedUnitName(unitName($3.qstr), UnitRole::Body, "body"), VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
                    st().lastCompound = cur();
                    newVhdlEntry();
                  }
@@ -946,7 +1052,7 @@ decl_item : type_decl { $$.qstr = $1.qstr; }
           | disconnect_spec { $$.qstr.resize(0); }
           | group_template { $$.qstr.resize(0); }
           | group_decl { $$.qstr.resize(0); }
-          | package_decl { $$.qstr.resize(0); }
+          | nested_package_decl { $$.qstr.resize(0); }
           | package_body { $$.qstr.resize(0); }
           | package_inst { $$.qstr.resize(0); }
           | func_inst { $$.qstr.resize(0); }

@@ -61,11 +61,13 @@ same_runs() {
     fail "$1: the progress of one worker and four differs: $(head -n 20 diff.txt)"
 }
 
-# fixture_runs NAME WHAT: documents the project ./NAME (sources in NAME/src)
-# with one process and with four workers, keeping the outputs as ./NAME-1
-# and ./NAME-4; the run with workers must succeed
+# fixture_runs NAME WHAT SETTING...: documents the project ./NAME (sources
+# in NAME/src) with one process and with four workers, keeping the outputs
+# as ./NAME-1 and ./NAME-4; the run with workers must succeed
 fixture_runs() {
   printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\n' > "$1/Vezuzida"
+  local setting
+  for setting in "${@:3}"; do echo "$setting" >> "$1/Vezuzida"; done
   local jobs
   for jobs in 1 4; do
     rm -rf "$1-$jobs" run; cp -r "$1" run
@@ -182,3 +184,154 @@ fixture_runs frags "fragments"
 grep -q 'href="frags_8h.html#[^"]*">x</a>' frags-1/out/html/structBeta.html ||
   fail "the fragment of the second page does not link x: $(grep -o '<div class="line">.*y = .*</div>' frags-1/out/html/structBeta.html)"
 diff -r -x out.txt frags-1 frags-4 > diff.txt || fail "fragments: one worker and four differ: $(head -n 20 diff.txt)"
+
+# same_fixture_runs NAME WHAT: the outputs and the messages of one process
+# and of four workers are the same
+same_fixture_runs() {
+  diff -r -x out.txt "$1-1" "$1-4" > diff.txt || fail "$2: one worker and four differ: $(head -n 20 diff.txt)"
+  diff <(grep -v "^lookup cache used" "$1-1/out.txt") <(grep -v "^lookup cache used" "$1-4/out.txt") > diff.txt ||
+    fail "$2: the progress of one worker and four differs: $(head -n 20 diff.txt)"
+}
+
+xrefs=("EXTRACT_ALL = YES" "SOURCE_BROWSER = YES" "REFERENCED_BY_RELATION = YES"
+       "REFERENCES_RELATION = YES" "GENERATE_XML = YES")
+
+# a Fortran listing whose subroutine ends with a bare END keeps its USE
+# open; a later file's listing, written by another worker, calls the same
+# subroutine without a USE: each listing sees only its own units, so the
+# call is linked (and listed as a reference) the same in both runs; a type
+# with attributes closes only itself
+rm -rf units; mkdir -p units/src
+cat > units/src/a_wrap.f90 <<'EOF'
+!> Keys.
+module wrap
+contains
+  !> Copies a key.
+  subroutine copy_key(a)
+    integer :: a
+  end subroutine copy_key
+end module wrap
+EOF
+cat > units/src/b_user.f90 <<'EOF'
+!> Uses the keys.
+subroutine user(a)
+  use wrap
+  integer :: a
+  call copy_key(a)
+end
+EOF
+cat > units/src/c_later.f90 <<'EOF'
+!> Calls without a use.
+subroutine later(a)
+  integer :: a
+  call copy_key(a)
+end
+EOF
+cat > units/src/d_typed.f90 <<'EOF'
+!> Uses the keys through a type with attributes.
+module typed
+  use wrap
+  !> A base.
+  type, abstract :: base
+    integer :: n
+  end type base
+contains
+  !> Calls after the type.
+  subroutine after(a)
+    integer :: a
+    call copy_key(a)
+  end subroutine after
+end module typed
+EOF
+fixture_runs units "Fortran units" "${xrefs[@]}"
+same_fixture_runs units "Fortran units"
+for file in b__user d__typed; do
+  grep -q 'call</highlight>.*<ref refid="[^"]*" kindref="member">copy_key</ref>' "units-1/out/xml/${file}_8f90.xml" ||
+    fail "$file: the call is not linked: $(grep 'copy_key' "units-1/out/xml/${file}_8f90.xml")"
+done
+
+# functions calling others in orders that are not their names' order: the
+# pages list them sorted, and the XML written later lists them in the same
+# order, whichever process wrote the pages
+rm -rf order; mkdir -p order/src
+cat > order/src/callees.h <<'EOF'
+/** \file */
+/** Last by name. */
+int zeta();
+/** First by name. */
+int alpha();
+/** In between. */
+int mid();
+EOF
+cat > order/src/callees.cpp <<'EOF'
+#include "callees.h"
+int zeta() { return 1; }
+int alpha() { return 2; }
+int mid() { return 3; }
+EOF
+cat > order/src/caller.cpp <<'EOF'
+/** \file */
+#include "callees.h"
+/** Calls them out of order. */
+int caller() { return zeta() + mid() + alpha(); }
+EOF
+cat > order/src/other.cpp <<'EOF'
+/** \file */
+#include "callees.h"
+/** Calls them in another order. */
+int other() { return mid() + zeta() + alpha(); }
+EOF
+fixture_runs order "reference order" "${xrefs[@]}"
+same_fixture_runs order "reference order"
+refs=$(sed -n '/<name>caller<\/name>/,/<\/memberdef>/p' order-1/out/xml/caller_8cpp.xml | grep -o '<references [^>]*>[a-z]*<')
+expect_eq "references of caller" "alpha mid zeta" "$(echo "$refs" | sed 's/.*>\([a-z]*\)<$/\1/' | tr '\n' ' ' | sed 's/ $//')"
+
+# VHDL keeps the blanks of a port's type as "%" until a page declares it;
+# the XML written later shows the blanks, whichever process wrote the page
+rm -rf vhdl; mkdir vhdl; cp -r "$FIXTURES/vhdl/src" vhdl/src
+fixture_runs vhdl "VHDL blanks" "${xrefs[@]}"
+same_fixture_runs vhdl "VHDL blanks"
+grep -q '<argsstring>std_logic_vector ( 7   downto   0 )</argsstring>' vhdl-1/out/xml/classalu.xml ||
+  fail "no blanks in the port's type: $(grep -m1 'argsstring>std_logic_vector' vhdl-1/out/xml/classalu.xml)"
+if grep -rl '<type>[^<]*%' vhdl-1/out/xml > marked.txt; then fail "a type keeps its marks: $(head -n 3 marked.txt)"; fi
+
+# unset, the pages are written by as many workers as there are processors;
+# LUMENTA_JOBS=1 keeps one process
+if [ "$(nproc)" -gt 1 ]; then
+  (cd order-1 && env -u LUMENTA_JOBS "$LUMENTA" -d workers Vezuzida > default.txt 2>&1) || fail "the run by default failed"
+  grep -q "round 1:" order-1/default.txt || fail "no workers by default: $(head -n 5 order-1/default.txt)"
+  (cd order-1 && LUMENTA_JOBS=1 "$LUMENTA" -d workers Vezuzida > one.txt 2>&1) || fail "the run in one process failed"
+  if grep -q "round 1:" order-1/one.txt; then fail "workers with LUMENTA_JOBS=1"; fi
+fi
+
+# VHDL units whose ports and signals have blanks in their types, and a
+# constraint file: the XML, the tag file and the pages show the same texts
+# and names whichever process wrote the units' pages
+rm -rf vhdlpins; mkdir -p vhdlpins/src
+cat > vhdlpins/src/top.vhd <<'EOF'
+--! \file top.vhd
+--! The top unit.
+entity top is
+  port (
+    clk  : in  std_logic; --! the clock
+    data : out std_logic_vector(7 downto 0) --! the data
+  );
+end top;
+--! Its body.
+architecture rtl of top is
+  signal count : std_logic_vector(3 downto 0); --! a counter
+begin
+end rtl;
+EOF
+for n in a b c; do
+  printf -- '--! \\file u%s.vhd\n--! Unit %s.\nentity u%s is\n  port (x : in bit_vector(1 downto 0));\nend u%s;\n' \
+    $n $n $n $n > vhdlpins/src/u$n.vhd
+done
+printf '#! the clock pin\nNET "clk" LOC = P12;\n#! its period\nTIMESPEC "TS_clk" = PERIOD "clk" 20 ns HIGH 50%%;\n' \
+  > vhdlpins/src/pins.ucf
+fixture_runs vhdlpins "VHDL" "GENERATE_XML = YES" "GENERATE_TAGFILE = out/units.tag" "OPTIMIZE_OUTPUT_VHDL = YES" \
+  "FILE_PATTERNS = *.vhd *.ucf" "EXTRACT_ALL = YES"
+grep -qF '<argsstring>std_logic_vector ( 7   downto   0 )</argsstring>' vhdlpins-4/out/xml/classtop.xml ||
+  fail "VHDL: the port's type in the XML: $(grep argsstring vhdlpins-4/out/xml/classtop.xml)"
+grep -qF 'HIGH 50%' vhdlpins-1/out/xml/pins_8ucf.xml || fail "VHDL: the constraint lost its percent sign"
+diff -r -x out.txt vhdlpins-1 vhdlpins-4 > diff.txt || fail "VHDL: one worker and four differ: $(head -n 20 diff.txt)"

@@ -108,6 +108,24 @@ oo::class create Counter {
     method incr {n by} { incr n $by }
 }
 T
+# Procedure names holding characters of C declarations: a Tcl name is a
+# word, shown and looked up as written.
+cat > src/names.tcl <<'T'
+namespace eval ::ex {
+    ## Raises to a power.
+    proc rat**int {a b} {}
+    ## Globs.
+    proc s* {a} {}
+    ## A lambda.
+    proc lambda@ {x} {}
+    ## Generates.
+    proc gen(DT,Arg) {} {}
+    ## Reports.
+    proc extract,error {x} {}
+    ## Calls them.
+    proc caller {} { return [rat**int 1 [s* 2]] }
+}
+T
 cat > Vezuzida <<'V'
 INPUT = src
 FILE_PATTERNS = *.tcl
@@ -130,6 +148,13 @@ grep -q '<name>sn</name>' out/xml/namespacesnit.xml || fail "sn is not in snit"
 ls out/xml | grep -q 'snit_1_1' && fail "a namespace of an empty name: $(ls out/xml)"
 grep -q '<name>gl</name>' out/xml/m_8tcl.xml || fail "gl is not a global proc"
 grep -q 'References' out/html/classCounter.html && fail "the built-in incr refers to the method: $(grep -o 'References.\{0,80\}' out/html/classCounter.html)"
+for n in 'rat\*\*int' 's\*' 'lambda@' 'gen(DT,Arg)' 'extract,error'; do
+  grep -q "<name>$n</name>" out/xml/namespaceex.xml \
+    || fail "the Tcl name $n is not kept as written: $(grep -o '<name>[^<]*</name>' out/xml/namespaceex.xml | tr '\n' ' ')"
+done
+grep -qF 'References <a class="el" href="names_8tcl_source.html#l00003">rat**int()</a>, and' out/html/namespaceex.html \
+  || fail "the call of rat**int is not found: $(grep -o 'References.\{0,120\}' out/html/namespaceex.html)"
+grep -qF 'title="ex::s*">s*</a>' out/html/names_8tcl_source.html || fail "the call of s* is not linked in the listing"
 python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 cd ..
 

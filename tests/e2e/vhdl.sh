@@ -142,7 +142,9 @@ grep -qF '<b>Architecture &gt;&gt; </b><a class="el" href="classalu_1_1rtl.html"
 grep -qF '<b>Entity &gt;&gt; </b><a class="el" href="classalu.html">' $html/classalu_1_1rtl.html || fail "the link to the entity"
 grep -qF '    <member kind="port">' ov.tag || fail "the port in the tag file"
 grep -qxF '      <type>in</type>' ov.tag || fail "the port's mode in the tag file"
-grep -qxF '      <arglist>std_logic_vector%(%7%%%downto%%%0%)</arglist>' ov.tag || fail "the port's subtype in the tag file"
+# with the blanks its pages show, not the "%" the front end keeps them as
+grep -qxF '      <arglist>std_logic_vector ( 7   downto   0 )</arglist>' ov.tag || fail "the port's subtype in the tag file"
+grep -q '%' ov.tag && fail "a \"%\" in the tag file: $(grep '%' ov.tag | head -3)"
 if command -v xmllint >/dev/null 2>&1; then xmllint --noout ov.tag || fail "the tag file is not well-formed"; fi
 # The XML definitions show the blanks of the type texts, not their stand-ins.
 grep -qF '<definition>widthnatural :=8</definition>' out_ov/xml/classalu.xml ||
@@ -311,6 +313,13 @@ run
 expect_eq "purity status" 0 "$rc"
 grep -q 'exception list' err.txt && fail "warnings on pure functions: $(grep 'exception list' err.txt)"
 grep -q '<td> pure</td>' out/html/class__p.html || fail "the purity of f is not shown"
+# The comment right after the package's head documents f, not the package.
+printf 'INPUT = p.vhd\nGENERATE_LATEX = NO\nEXTRACT_ALL = NO\nOPTIMIZE_OUTPUT_VHDL = YES\nOUTPUT_DIRECTORY = out_opt\n' > Vopt
+run Vopt
+expect_eq "purity status with OPTIMIZE_OUTPUT_VHDL" 0 "$rc"
+grep -qF '<td class="mdescRight">F. ' out_opt/html/classp.html ||
+  fail "the documentation of f: $(grep -o 'mdescRight">[^<]*' out_opt/html/classp.html)"
+grep -qF 'Member f (function) of package p is not documented' err.txt && fail "f reported undocumented"
 cd ..
 
 # A package has one page: no namespace page, no second search hit, and the
@@ -345,3 +354,54 @@ no search hit leads to a namespace page|! grep -rq 'namespacemypkg' out_one/html
 the listing links the package page|grep -qF 'href="classmypkg.html" target="_self">mypkg</a>' out_one/html/annotated.html
 the type apart from its name in man|grep -qF 'state_t\fP\fP \fB' out_one/man/man3/ent_rtl.3
 CASES
+
+# Packages of one name in two folders (one per standard, as a library's
+# sources have them) are two units: each keeps its page with its own members
+# and its own body, under its own name.
+mkdir -p twice/v87 twice/v08
+for v in v87 v08; do
+  printf -- '--! The %s package.\npackage numeric is\n  --! Only in %s.\n  constant only_%s : integer := 1;\nend package;\n' $v $v $v > twice/$v/numeric.vhd
+  printf 'package body numeric is\n  function body_%s return integer is begin return 1; end;\nend package body;\n' $v > twice/$v/numeric-body.vhd
+done
+conf twice out_twice "OPTIMIZE_OUTPUT_VHDL = YES" "RECURSIVE = YES" "SOURCE_BROWSER = YES" "GENERATE_TREEVIEW = YES" > Vtwice
+run Vtwice
+expect_eq "status of the like-named packages" 0 "$rc"
+if grep -F 'Internal inconsistency' err.txt; then fail "a unit's scope not found"; fi
+html=out_twice/html
+for v in v87 v08; do
+  page=$(grep -lF "The $v package." $html/class*.html | grep -v members)
+  [ "$(echo "$page" | wc -w)" = 1 ] || fail "the $v package has no page of its own: $page"
+  grep -qF '<title>My Project: numeric Package  Reference</title>' "$page" || fail "the $v package's title"
+  grep -qF "only_$v" "$page" || fail "the $v constant is not on its package's page"
+  other=$([ $v = v87 ] && echo v08 || echo v87)
+  if grep -qF "only_$other" "$page"; then fail "the $other constant is on the $v package's page"; fi
+  body=$(sed -n 's/.*Package Body &gt;&gt; <\/b><a class="el" href="\([^"]*\)".*/\1/p' "$page")
+  [ -n "$body" ] && grep -qF "body_$v" "$html/$body" || fail "the $v package does not link its own body ($body)"
+  # The listing of the body links its own units.
+  links=$(grep -o 'href="class[^"#]*' "$html/${v}_2numeric-body_8vhd_source.html" | sort -u | tr '\n' ' ')
+  want=$(printf 'href="%s\n' "$(basename "$page")" "$body" | sort -u | tr '\n' ' ')
+  expect_eq "the units the $v body's listing links" "$want" "$links"
+done
+expect_eq "packages listed" 2 "$(grep -c "<tr id=\"row" $html/annotated.html)"
+# The second package's page name is no text of the pages.
+shown=$(grep -rhoE '>[^<>"]*numeric-[0-9][^<>"]*<' $html | head -3 || true)
+[ -z "$shown" ] || fail "the page name shown as text: $shown"
+
+# A physical type's units keep the blank that starts each secondary unit in
+# the XML and the tag file, as the definition has it.
+mkdir -p phys
+printf -- '--! P.\npackage p is\n  --! A distance.\n  type dist is range 0 to 1000000\n    units\n      um;\n      mm = 1000 um;\n      m = 1000 mm;\n    end units;\nend package;\n' > phys/p.vhd
+# Literals beyond ASCII (Latin-1 in the file, as the IEEE sources have them):
+# the package after them is read whole and its pages stay UTF-8.
+printf -- '--! Q.\npackage q is\n  constant note : string := "Copyright \251 2008";\n  type ch is (nul, '"'"'\351'"'"');\n  --! After them.\n  constant later : integer := 1;\nend package;\n' > phys/q.vhd
+conf phys out_phys "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_XML = YES" "GENERATE_TAGFILE = $PWD/phys.tag" > Vphys
+run Vphys
+expect_eq "status of the physical type" 0 "$rc"
+units='unitsum# mm=1000 um# m=1000 mm#'
+grep -qF "<argsstring>$units</argsstring>" out_phys/xml/classp.xml ||
+  fail "the units in the XML: $(grep -F '<argsstring>units' out_phys/xml/classp.xml)"
+grep -qF "<definition> is range 0   to   1000000 dist$units</definition>" out_phys/xml/classp.xml ||
+  fail "the definition of the units: $(grep -F '<definition>' out_phys/xml/classp.xml)"
+grep -qxF "      <arglist>$units</arglist>" phys.tag || fail "the units in the tag file: $(grep -F 'arglist>units' phys.tag)"
+grep -qF 'After them.' out_phys/html/classq.html || fail "the member after the literals"
+python3 "$FIXTURES/check_site.py" out_phys/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"

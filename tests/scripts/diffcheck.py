@@ -51,7 +51,9 @@ binds it; the output lists each definition.
 
 Not compared: Python functions nested in functions, C++ entities in
 anonymous scopes or local to a function body, and the ports of VHDL
-component declarations (they repeat the entity's). ctags reads C and C++
+component declarations (they repeat the entity's). VHDL design units of one
+name in several files (a library per standard) count once per file, each
+found in its own file. ctags reads C and C++
 without the preprocessor, so entities under a false #if count as misses;
 --config 'PREDEFINED = ...' sets the macros the project expects. Where ctags
 gives no scope but the output holds the name in a scope of the same file
@@ -106,6 +108,7 @@ ACCEPT = {
              'signal': {'variable'}, 'port': {'variable'}},
 }
 CASELESS = {'fortran', 'vhdl'}
+VHDL_UNITS = {'entity', 'architecture', 'package'}
 NON_SCOPES = {'file', 'dir', 'page', 'group', 'example'}
 
 
@@ -141,6 +144,12 @@ def norm_qual(text, lang):
         # ctags names a specialisation without its template arguments.
         q = strip_template_args(q)
         q = re.sub(r'\s+(?=[*&])', '', q)
+    if lang == 'vhdl':
+        # A unit of the same name as one in another file is registered with
+        # "-2", "-3" ... added; it is that file's unit of the name.
+        q = re.sub(r'-\d+(?=\.|$)', '', q)
+        # A package body is registered as "_" and its package's name.
+        q = re.sub(r'(^|\.)_', r'\1', q)
     # "operator =" and "operator=" are one name.
     q = re.sub(r'\boperator\s+(?=[^\w\s])', 'operator', q)
     if lang in CASELESS:
@@ -280,11 +289,15 @@ def ctags_reference(files, lang, extra, problems, skipped):
         problems.append('ctags: status %d: %s' % (
             res.returncode, res.stderr.decode(errors='replace')[:300]))
     out = []
+    tags = []
     for raw in res.stdout.decode(errors='replace').splitlines():
         try:
-            tag = json.loads(raw)
+            tags.append(json.loads(raw))
         except ValueError:
             continue
+    # Tcl class names may hold dots ("oo::class.Delegate").
+    tcl_classes = {t.get('name') for t in tags if t.get('kind') == 'class'}
+    for tag in tags:
         kind = tag.get('kind')
         if tag.get('_type') != 'tag' or kind not in kinds:
             continue
@@ -306,8 +319,9 @@ def ctags_reference(files, lang, extra, problems, skipped):
             # The ports of a component repeat those of its entity.
             skipped['port of a component declaration'] += 1
             continue
-        if lang == 'tcl' and tag.get('scopeKind') == 'class':
-            # ctags joins a TclOO class to its methods with a dot.
+        if (lang == 'tcl' and tag.get('scopeKind') == 'class'
+                and scope not in tcl_classes):
+            # ctags joins a TclOO class to its namespace with a dot.
             scope = scope.replace('.', '::')
         full = (scope + '::' + tag['name']) if scope else tag['name']
         out.append(Entity(kind, norm_qual(full, lang),
@@ -455,14 +469,18 @@ def compare(lang, ref, out):
     others = []
     doc_has = doc_ok = par_has = par_ok = 0
     for r in ref:
-        key = (r.kind, r.qual)
+        # Design units of one name in different files (a library per
+        # standard) are different units: each must be found in its file.
+        per_file = lang == 'vhdl' and r.kind in VHDL_UNITS
+        key = (r.kind, r.qual, r.file if per_file else '')
         if key in seen:
             continue
         seen.add(key)
         ok_kinds = accept[r.kind]
         st = stats.setdefault(r.kind, [0, 0])
         st[1] += 1
-        hits = [e for e in by_qual.get(r.qual, []) if e.kind in ok_kinds]
+        hits = [e for e in by_qual.get(r.qual, []) if e.kind in ok_kinds
+                and (not per_file or same_file(r.file, e.file))]
         if r.doc:
             doc_has += 1
         if r.params is not None:

@@ -501,6 +501,17 @@ TEST_F(CodeHeadsTest, MembersLinkThroughTheClassOfTheirObject)
     EXPECT_EQ(run("q.m();"), "|q.m();$\n") << "an object of no known class";
 }
 
+// Macro-made text without its ";" reads as one endless old-style parameter
+// declaration; the declarations after its ";" keep their own types.
+TEST_F(CodeHeadsTest, AnEndlessParameterDeclarationEndsAtItsSemicolon)
+{
+    std::string text = "M(e, 1)";
+    for (int i = 0; i < 3000; i++) text += (i % 10 == 0 ? "\n P" : " P") + std::to_string(i) + "(x" + std::to_string(i) + "),";
+    text += "\nz;\nS s;\n{ s.m(); }\n";
+    std::string out = run(text.c_str());
+    EXPECT_EQ(out.substr(out.rfind('|')), "|{ s." + link(sm, "m") + "(); }$\n") << out.substr(out.size() - 200);
+}
+
 TEST_F(CodeHeadsTest, AClassOfTheTextKeepsItsBases)
 {
     // A is unknown to the model: made for the text with its base B, so

@@ -291,6 +291,8 @@ TEST_F(FortranCodeLinksTest, UseStatementsDecideWhatLinks)
         {"a USE outside any unit stays", "use m\nend subroutine s\nx = a + b\n", true, true},
         {"inside the module", "module m\nx = a + b\n", true, true},
         {"after the module's END", "module m\nend module m\nx = a + b\n", false, false},
+        {"after a type with attributes", "module q\nuse m\ntype, abstract :: t\nend type t\nx = a + b\n", true,
+         true},
     };
     for (const auto &c : cases)
     {
@@ -300,6 +302,21 @@ TEST_F(FortranCodeLinksTest, UseStatementsDecideWhatLinks)
         EXPECT_EQ(last.find(la) != std::string::npos, c.aLinks) << c.what << ": " << out;
         EXPECT_EQ(last.find(lb) != std::string::npos, c.bLinks) << c.what << ": " << out;
     }
+}
+
+// A text sees only its own units: a USE an earlier text left open (its
+// unit ended by a bare END) links nothing in the next one.
+TEST_F(FortranCodeLinksTest, EachTextStartsWithNoUnitOpen)
+{
+    std::string la = link(a);
+    fortrancodeFreeScanner();
+    std::string first = run("subroutine s\nuse m\nx = a\nend\n");
+    EXPECT_NE(first.find(la), std::string::npos) << first;
+    std::string second = run("x = a\n");
+    EXPECT_EQ(second.find(la), std::string::npos) << second;
+    run("module q\nuse m\n");
+    std::string after = run("x = a\n");
+    EXPECT_EQ(after.find(la), std::string::npos) << after;
 }
 
 TEST_F(FortranCodeLinksTest, NamesAreWrittenAsInTheFileAndLocalsHideProcedures)

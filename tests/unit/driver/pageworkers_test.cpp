@@ -669,6 +669,15 @@ TEST_F(PageWorkersTest, TheNumberOfWorkersComesFromTheEnvironment)
   portable_setenv("LUMENTA_JOBS", "many");
   std::string warnings = warningsOf([] { EXPECT_EQ(pageWorkerCount(), 1); });
   EXPECT_NE(warnings.find("LUMENTA_JOBS=many is not a number of workers"), std::string::npos) << warnings;
+  // the program's default (the processors) when the variable is unset;
+  // LUMENTA_JOBS=1, or a value that is no number, keeps one process
+  setDefaultPageWorkerCount(6);
+  EXPECT_EQ(pageWorkerCount(), 1);
+  portable_unsetenv("LUMENTA_JOBS");
+  EXPECT_EQ(pageWorkerCount(), 6);
+  portable_setenv("LUMENTA_JOBS", "1");
+  EXPECT_EQ(pageWorkerCount(), 1);
+  setDefaultPageWorkerCount(1);
 }
 
 // Figures named on pages that different workers would write, from text the

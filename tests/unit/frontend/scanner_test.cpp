@@ -204,7 +204,7 @@ const ScanCase kSkipCases[] = {
      "VARIABLE name=\"x\" type=\"int\" args=\"\"\n"
      "VARIABLE name=\"y\" type=\"int\" args=\"\"\n"},
     {"array_bound_keeps_quotes", "a.cs", "char s[sizeof \"ab\"];", {},
-     "VARIABLE name=\"s\" type=\"char\" args=\"[sizeof\"ab\"]\"\n"},
+     "VARIABLE name=\"s\" type=\"char\" args=\"[sizeof \"ab\"]\"\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Skipping, ScannerCases, ::testing::ValuesIn(kSkipCases), caseName);
 

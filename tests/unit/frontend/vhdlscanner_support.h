@@ -36,12 +36,16 @@ protected:
     static std::string vscan(const std::string &fileName, const std::string &text,
                              const std::vector<std::string> &fields = {})
     {
+        // each text is a run of its own: its units are no copies of the
+        // like-named units of the texts before or after it
+        vhdlFreeScanner();
         TempDir dir;
         std::string path = dir.write(fileName, text);
         VHDLLanguageScanner scanner;
         std::unique_ptr<Entry> root = parseVhdl(scanner, path, text);
         std::string out;
         scanner_support::printTree(root.get(), fields, dir.path() + "/", 0, out);
+        vhdlFreeScanner();
         return out;
     }
 };

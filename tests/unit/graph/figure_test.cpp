@@ -9,6 +9,7 @@
 #include "qdir.h"
 #include "graph/figurename.h"
 #include "graph/msc.h"
+#include "util/epstopdf.h"
 
 namespace
 {
@@ -208,15 +209,25 @@ TEST_F(FigureTest, MscEpsToPdf)
   TempDir::writeFile(chart, "msc {}\n");
   writeMscGraphFromFile(chart.c_str(), m_out.c_str(), "msc_a b", MSC_BITMAP);
   writeMscGraphFromFile(chart.c_str(), m_out.c_str(), "msc_a b", MSC_EPS);
+  // queued in the output folder, run there once waited for
+  EXPECT_TRUE(finishEpsToPdf());
   EXPECT_EQ(toolLog("epstopdf"), m_out + "\nmsc_a b.eps\n--outfile=msc_a b.pdf\n--\n");
 
   fakeTool("epstopdf", "exit 1");
-  std::string err = captureErr([&] { writeMscGraphFromFile(chart.c_str(), m_out.c_str(), "msc_a", MSC_EPS); });
-  EXPECT_NE(err.find("Problems running epstopdf. Check your TeX installation!"), std::string::npos) << err;
+  std::string err = captureErr([&] {
+    writeMscGraphFromFile(chart.c_str(), m_out.c_str(), "msc_a", MSC_EPS);
+    finishEpsToPdf();
+  });
+  EXPECT_NE(err.find("Problems running epstopdf. Check your TeX installation! (msc_a.eps: exit code=1)"),
+            std::string::npos)
+      << err;
 
   unlink(m_dir.file("epstopdf.log").c_str());
   fakeMscgen("", "exit 1");
-  captureErr([&] { writeMscGraphFromFile(chart.c_str(), m_out.c_str(), "msc_a", MSC_EPS); });
+  captureErr([&] {
+    writeMscGraphFromFile(chart.c_str(), m_out.c_str(), "msc_a", MSC_EPS);
+    finishEpsToPdf();
+  });
   EXPECT_NE(access(m_dir.file("epstopdf.log").c_str(), F_OK), 0);
 }
 

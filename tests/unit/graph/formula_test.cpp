@@ -117,6 +117,25 @@ TEST(FormulaRaster, MalformedRastersAreRefusedOrWhole)
   testing::internal::GetCapturedStderr();
 }
 
+//! A fake gs: a white raster of the size asked, for one page (-g) or for
+//! each wrapper the driver of a run on several pages names, at the size its
+//! /PageSize makes at the resolution given. `hook` runs for each page with
+//! $w (162 for page 5 of PagesAtATimeMatchOneByOne) and $out set; with
+//! `talk` gs says which raster it makes.
+std::string fakeGs(const std::string &hook, bool talk)
+{
+  return std::string("page() { ") + (talk ? "echo \"render $out\"; " : "") + "if [ $w = 162 ]; then :; " + hook +
+         "\nfi; printf 'P6\\n%s %s\\n255\\n' $w $h > $out; head -c $((w*h*3)) /dev/zero | tr '\\0' '\\377' >> $out; }\n"
+         "case $2 in\n"
+         "-g*) g=${2#-g}; w=${g%x*}; h=${g#*x}; out=${5#-sOutputFile=}; page ;;\n"
+         "*) r=${2#-r}; r=${r%%x*}; pat=${4#-sOutputFile=}; for last; do :; done; j=0\n"
+         "  awk '/PageSize/ { print $3, $4 }' \"$last\" | tr -d '[]' > sizes.txt\n"
+         "  while read W H; do j=$((j+1)); out=$(echo $pat | sed \"s/%d/$j/\")\n"
+         "    w=$(awk -v x=$W -v r=$r 'BEGIN { printf \"%d\", x * r / 72 + 0.5 }')\n"
+         "    h=$(awk -v x=$H -v r=$r 'BEGIN { printf \"%d\", x * r / 72 + 0.5 }'); page; done < sizes.txt ;;\n"
+         "esac";
+}
+
 class FormulaBitmapTest : public ::testing::Test
 {
 protected:
@@ -133,8 +152,7 @@ protected:
     tool("latex", "touch _formulas.dvi _formulas.aux _formulas.log; echo \"openout_any=$openout_any\" > '" +
                       m_dir.file("env.txt") + "'");
     tool("dvips", "printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"${10}\"");
-    tool("gs", "g=${2#-g}; w=${g%x*}; h=${g#*x}; out=${5#-sOutputFile=}; printf 'P6\\n%s %s\\n255\\n' $w $h > $out; "
-               "head -c $((w*h*3)) /dev/zero | tr '\\0' '\\377' >> $out");
+    tool("gs", fakeGs("", false));
     setenv("PATH", (bin + ":" + m_oldPath).c_str(), 1);
     Config_getString("LATEX_CMD_NAME") = (bin + "/latex").c_str();
     Lumenta::formulaList = new FormulaList;
@@ -368,11 +386,8 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
     tool("dvips", std::string("sleep 0.0$((9 - $8)); echo \"cut $8\" >&2; box='0 0 20 10'; "
                               "if [ $8 = 5 ]; then box='0 0 30 10'; ") +
                       c.dvipsPage5 + "\nfi; printf '%%!PS\\n%%%%BoundingBox: %s\\n' \"$box\" > \"${10}\"");
-    tool("gs", std::string("g=${2#-g}; w=${g%x*}; h=${g#*x}; out=${5#-sOutputFile=}; echo \"render $out\"; "
-                           "if [ $w = 162 ]; then :; ") +
-                   c.gsPage5 +
-                   "\nfi; printf 'P6\\n%s %s\\n255\\n' $w $h > $out; "
-                   "head -c $((w*h*3)) /dev/zero | tr '\\0' '\\377' >> $out");
+    // what gs says of a page comes from its run alone
+    tool("gs", fakeGs(c.gsPage5, true));
     std::string said = c.said;
     size_t at = said.find('@');
     if (at != std::string::npos) said.replace(at, 1, std::to_string(ids[4]));
@@ -465,6 +480,90 @@ TEST_F(FormulaBitmapTest, WorkStartedAheadFollowsChanges)
   EXPECT_NE(said.find("form_" + std::to_string(f->getId()) + ".png"), std::string::npos) << said;
   EXPECT_EQ(said.find("typeset"), said.rfind("typeset")) << said; // what the dropped run said is not said
   EXPECT_EQ(listing(out).find("_formulas_"), std::string::npos);
+}
+
+// Two formulas LaTeX stops on among forty cost a few LaTeX runs, not one
+// per formula: the documents that LaTeX typesets whole give their pages
+// (each image cut from its own formula's page), the bad formulas are said
+// in their order with what LaTeX says of them alone, whether the log names
+// the line it stopped at or not.
+TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
+{
+  struct Case
+  {
+    const char *name;
+    const char *stopLine; // what the log adds after the error
+    size_t maxRuns;
+    const char *at;
+  };
+  const Case cases[] = {
+      {"the log names the line", "printf 'l.%s $\\\\bad\\n' $n >> $f.log", 8, " (at $\\bad)"},
+      {"the log names none", ":", 24, ""},
+  };
+  // the DVI lists the document's formulas, one a page; dvips gives page k
+  // of it a box as wide as 10 + the number in its formula
+  tool("dvips", "k=$(sed -n \"${8}p\" \"${11}\" | tr -dc 0-9); "
+                "printf '%%!PS\\n%%%%BoundingBox: 0 0 %s 10\\n' $((10 + k)) > \"${10}\"");
+  const int bad[] = {7, 30};
+  std::vector<int> ids;
+  for (int k = 0; k < 40; k++)
+  {
+    bool isBad = k == bad[0] || k == bad[1];
+    Formula *f = new Formula(((isBad ? "$\\bad_{" : "$z_{") + std::to_string(k) + "}$").c_str());
+    ids.push_back(f->getId());
+    Lumenta::formulaList->append(f);
+  }
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    tool("latex", std::string("f=${2%.tex}; touch $f.aux; : > $f.log; grep '^\\$' $2 > $f.dvi; "
+                              "n=$(grep -n 'bad' $2 | head -n 1 | cut -d: -f1); [ -z \"$n\" ] && exit 0; "
+                              "printf '! Undefined control sequence.\\n' >> $f.log; ") +
+                      c.stopLine + "; exit 1");
+    std::string expectOut, expectErr;
+    for (int k = 0; k < 40; k++)
+    {
+      expectOut += "Generating image form_" + std::to_string(ids[k]) + ".png for formula\n";
+      if (k == bad[0] || k == bad[1])
+        expectErr += "Error: no image form_" + std::to_string(ids[k]) + ".png for the formula $\\bad_{" +
+                     std::to_string(k) + "}$: LaTeX says ! Undefined control sequence." + c.at + "\n";
+    }
+    for (int limit : {1, 8})
+    {
+      SCOPED_TRACE(limit);
+      setFormulaToolRunLimit(limit);
+      std::string out = m_dir.file(std::string("few") + std::to_string(limit) + c.name);
+      mkdir(out.c_str(), 0755);
+      unlink(m_dir.file("calls.log").c_str());
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      generateBitmaps(*Lumenta::formulaList, out.c_str());
+      std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), expectOut);
+      EXPECT_EQ(err, expectErr);
+      std::string log = calls();
+      size_t runs = 0;
+      for (size_t at = log.find("[latex]"); at != std::string::npos; at = log.find("[latex]", at + 1)) runs++;
+      EXPECT_LE(runs, c.maxRuns);
+      // several pages to one Ghostscript run, each raster its own page's
+      size_t renders = 0;
+      for (size_t at = log.find("[gs]"); at != std::string::npos; at = log.find("[gs]", at + 1)) renders++;
+      if (limit > 1)
+      {
+        EXPECT_LT(renders, 38u);
+      }
+      for (int k = 0; k < 40; k++)
+      {
+        std::string png = out + "/form_" + std::to_string(ids[k]) + ".png";
+        if (k == bad[0] || k == bad[1])
+          EXPECT_NE(access(png.c_str(), F_OK), 0) << k;
+        else
+          EXPECT_EQ(pngSize(TempDir::read(png)).first, formulaRaster(10 + k, 10, 10).gx / 4) << k;
+      }
+      std::string files = listing(out);
+      EXPECT_TRUE(files[0] != '_' && files.find("\n_") == std::string::npos) << files;
+    }
+  }
 }
 
 TEST_F(FormulaBitmapTest, RepositoryIsReadBack)

@@ -145,7 +145,7 @@ TEST_F(DirDefTest, CommonPrefixSearch)
 TEST_F(DirDefTest, Dependencies)
 {
     setBool("EXTRACT_ALL", true);
-    Config::optionsChanged();
+    setBool("HAVE_DOT", true);
     addToList("STRIP_FROM_PATH", "/q/"); // app and lib are top directories
     FileDef *a = file("/p/src/", "a.cpp");
     FileDef *ah = file("/p/inc/", "a.h");
@@ -180,6 +180,7 @@ TEST_F(DirDefTest, Dependencies)
 // A file that is not linkable causes no dependency.
 TEST_F(DirDefTest, UnlinkableIncludeCausesNothing)
 {
+    setBool("HAVE_DOT", true);
     FileDef *a = file("/p/src/", "a.cpp");
     FileDef *ah = file("/p/inc/", "a.h"); // undocumented
     a->addIncludeDependency(ah, "a.h", TRUE, FALSE, FALSE);
@@ -211,6 +212,48 @@ TEST_F(DirDefTest, FilePairs)
     EXPECT_EQ(ud.findFilePair(key)->destination(), h2);
     EXPECT_EQ(ud.findFilePair(""), (FilePair *)0);
     EXPECT_EQ(ud.dir(), q);
+}
+
+// Pairs that compare equal (same names in other directories) stand latest
+// first, also when pairs come after the list was read; a pair is added once.
+TEST_F(DirDefTest, EqualFilePairsLatestFirst)
+{
+    FileDef *a1 = file("/p/x/", "a.cpp");
+    FileDef *a2 = file("/p/y/", "A.cpp");
+    FileDef *a3 = file("/p/z/", "a.cpp");
+    FileDef *b = file("/p/", "b.cpp");
+    FileDef *h = file("/q/", "h.h");
+    DirDef *q = own(new DirDef("/q/"));
+    UsedDir ud(q, FALSE);
+    auto order = [&ud] {
+        std::string result;
+        FilePairDict::Iterator it(ud.filePairs());
+        for (FilePair *fp; (fp = it.current()); ++it) result += toStd(fp->source()->getPath()) + " ";
+        return result;
+    };
+    EXPECT_TRUE(ud.addFileDepOnce(b, h));
+    EXPECT_TRUE(ud.addFileDepOnce(a1, h));
+    EXPECT_EQ(order(), "/p/x/ /p/ ");
+    EXPECT_TRUE(ud.addFileDepOnce(a2, h));
+    EXPECT_FALSE(ud.addFileDepOnce(a1, h));
+    EXPECT_TRUE(ud.addFileDepOnce(a3, h));
+    EXPECT_EQ(order(), "/p/z/ /p/y/ /p/x/ /p/ ");
+    ASSERT_NE(ud.findFilePair(a2->getOutputFileBase() + h->getOutputFileBase()), (FilePair *)0);
+    EXPECT_EQ(ud.filePairs().count(), 4);
+}
+
+// Without dot no page shows the dependencies, so none are computed.
+TEST_F(DirDefTest, NoDependenciesWithoutDot)
+{
+    setBool("EXTRACT_ALL", true);
+    setBool("HAVE_DOT", false);
+    FileDef *a = file("/p/src/", "a.cpp");
+    FileDef *ah = file("/p/inc/", "a.h");
+    a->addIncludeDependency(ah, "a.h", TRUE, FALSE, FALSE);
+    buildDirectories();
+    computeDirDependencies();
+    EXPECT_TRUE(uses(dir("/p/src/")).empty());
+    EXPECT_EQ(dir("/p/src/")->level(), 1);
 }
 
 } // namespace

@@ -841,6 +841,63 @@ TEST_F(ResolveTest, QualifiedNamesInLongListsFindEveryRouteOfReach)
     EXPECT_NE(errors.find("Possible recursive class relation while inside Far::Cyc"), std::string::npos) << errors;
 }
 
+// A typedef name that hundreds of classes declare is resolved from where a
+// scope reaches it: its bases, its outer scopes and their bases, the
+// namespaces their using directives bring in, or along a qualified path;
+// the same with the walk of every candidate checked beside.
+TEST_F(ResolveTest, TypedefNamesInLongMemberListsAreResolvedFromEveryRouteOfReach)
+{
+    NamespaceDef *far = ns("Far");
+    for (int i = 0; i < 8; i++)
+    {
+        std::string k = std::to_string(i);
+        typedefIn(cls(("D" + k).c_str(), far), "Scalar", "DecoyS");
+        typedefIn(ns(("Far" + k).c_str()), "Scalar", "NsDecoyS");
+    }
+    typedefIn(Lumenta::globalScope, "Scalar", "GlobalS");
+    NamespaceDef *n = ns("N");
+    NamespaceDef *w = ns("W");
+    n->addUsingDirective(w);
+    typedefIn(w, "Scalar", "WS");
+    ClassDef *base = cls("Base", n);
+    typedefIn(base, "Scalar", "BaseS");
+    ClassDef *mid = cls("Mid", n);
+    mid->insertBaseClass(base, "Base", Public, Normal);
+    ClassDef *derived = cls("Derived", n);
+    derived->insertBaseClass(mid, "Mid", Public, Normal);
+    ClassDef *nested = cls("Nested", derived);
+    ClassDef *other = cls("Other", n);
+    ClassDef *lone = cls("Lone");
+
+    struct Case
+    {
+        Definition *scope;
+        const char *name;
+        const char *value; // "" for none
+    };
+    const Case cases[] = {
+        {derived, "Scalar", "BaseS"},        // a base two levels up
+        {nested, "Scalar", "BaseS"},         // a base of an outer class
+        {other, "Scalar", "WS"},             // a using directive of the outer namespace
+        {lone, "Scalar", "GlobalS"},         // the global scope
+        {Lumenta::globalScope, "Scalar", "GlobalS"},
+        {other, "Base::Scalar", "BaseS"},    // a path from an outer scope
+        {lone, "Far::D5::Scalar", "DecoyS"}, // a path from the global scope
+        {lone, "N::Mid::Scalar", "BaseS"},   // a path to a derived class
+        {lone, "Mid::Scalar", ""},
+    };
+    for (bool shadow : {false, true})
+    {
+        if (shadow) Debug::setFlag("lookup");
+        for (const Case &c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + " from " + str(c.scope->name()) + (shadow ? " checked" : ""));
+            EXPECT_EQ(str(resolveTypeDef(c.scope, c.name)), c.value);
+        }
+    }
+    Debug::clearFlag("lookup");
+}
+
 // Moving a definition to another scope moves it in the index the lookup
 // reads: an unqualified name is found where the definition now is.
 TEST_F(ResolveTest, DefinitionsMovedToAnotherScopeAreFoundThere)

@@ -257,6 +257,39 @@ TEST_F(DefinitionOutputTest, ReferenceLists)
     EXPECT_EQ(rendered("html"), "Referenced by v.");
 }
 
+// What reads the lists (the XML, the call graphs) finds them in the order
+// the pages show, whether or not a page was written before and whatever
+// was added after: by name, line and scope, also for members that share
+// name and line.
+TEST_F(DefinitionOutputTest, ReferenceListsAreReadInOneOrder)
+{
+    NamespaceDef *nb = own(new NamespaceDef("b.h", 1, 1, "B"));
+    NamespaceDef *na = own(new NamespaceDef("a.h", 1, 1, "A"));
+    MemberDef *z = function("z"), *a = function("a"), *m = function("m");
+    MemberDef *gb = function("g"), *ga = function("g");
+    gb->setNamespace(nb);
+    ga->setNamespace(na);
+    auto order = [](MemberSDict *dict) {
+        std::string names;
+        MemberSDict::Iterator it(*dict);
+        for (MemberDef *md; (md = it.current()); ++it)
+            names += (names.empty() ? "" : " ") + toStd(md->qualifiedName());
+        return names;
+    };
+    TestDefinition *d = def("Foo");
+    for (MemberDef *md : {z, gb, a})
+        d->addSourceReferencedBy(md);
+    EXPECT_EQ(order(d->getReferencedByMembers()), "a B::g z");
+    for (MemberDef *md : {m, ga})
+        d->addSourceReferencedBy(md);
+    EXPECT_EQ(order(d->getReferencedByMembers()), "a A::g B::g m z");
+
+    TestDefinition *e = def("Bar");
+    for (MemberDef *md : {ga, m, z, a, gb})
+        e->addSourceReferences(md);
+    EXPECT_EQ(order(e->getReferencesMembers()), "a A::g B::g m z");
+}
+
 // A member of another scope is named with its scope and this definition's
 // separator; a member of the scope the list is written for is not.
 TEST_F(DefinitionOutputTest, ReferenceListScopes)

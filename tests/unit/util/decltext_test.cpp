@@ -155,9 +155,43 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsTclOptionalArguments)
       {"a ?b? ?c? d", "a ?b? ?c? d"},
       {"?a? b", "?a? b"},
       {"data_var byte_var ?offset?", "data_var byte_var ?offset?"},
+      {"component \"as\" \"\" ?methodname?", "component \"as\" \"\" ?methodname?"},
       {"a ? b : c", "a?b:c"},
       {"int x=a ?b:c", "int x=a?b:c"},
       {"List< ? extends T >", "List< ? extends T >"},
+  };
+  expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// A literal is text of the source: nothing inside it changes, and a word
+// after it stays a word of its own.
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceCopiesLiterals)
+{
+  static const Case cases[] = {
+      {"(sep=';, \\t')", "(sep=';, \\t')"},
+      {"(c='a , b', d)", "(c='a , b', d)"},
+      {"\"X\" a", "\"X\" a"},
+      {"(t=\"X\" if c else \"Y\")", "(t=\"X\" if c else \"Y\")"},
+      {"R\"(a , b)\" x", "R\"(a , b)\" x"},
+      {"x=\"a , b\"", "x=\"a , b\""},
+      {"x = 'it''s' ,y", "x='it''s',y"},
+      // a digit separator opens no literal
+      {"int a=1'000 ,b", "int a=1'000,b"},
+      {"don't ,x", "don't,x"},
+  };
+  expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// Python's bare "*" and its "*args" and "**kw" parameters are written after
+// a comma and a blank; in a C type the blank before "*" still goes.
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsStarParametersApart)
+{
+  static const Case cases[] = {
+      {"(a, *, b=1)", "(a, *, b=1)"},
+      {"(self, *args, **kw)", "(self, *args, **kw)"},
+      {"(self,*args)", "(self,*args)"},
+      {"int * p", "int *p"},
+      {"(char * a, int ** b)", "(char *a, int **b)"},
   };
   expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
 }

@@ -16,6 +16,7 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
+#include "model/membername.h"
 #include "output/layout.h"
 #include "output/recording_generator.h"
 #include "testsupport/classdef_support.h"
@@ -76,6 +77,37 @@ protected:
         return md;
     }
 
+    // Files the members of `ml` under their names, as the building passes
+    // do, and gives them what their pages show.
+    void settle(MemberList &ml)
+    {
+        MemberListIterator mli(ml);
+        for (MemberDef *md; (md = mli.current()); ++mli)
+        {
+            MemberName *mn = Lumenta::memberNameSDict->find(md->name());
+            if (!mn)
+            {
+                mn = new MemberName(md->name());
+                mn->setAutoDelete(FALSE); // the test owns the members
+                Lumenta::memberNameSDict->append(md->name(), mn);
+            }
+            mn->append(md);
+        }
+        VhdlDocGen::settleMembers();
+    }
+
+    // What the model holds of each member of `ml`.
+    static std::vector<std::string> snapshot(MemberList &ml)
+    {
+        std::vector<std::string> out;
+        MemberListIterator mli(ml);
+        for (MemberDef *md; (md = mli.current()); ++mli)
+            out.push_back(s(md->name()) + "|" + s(md->typeString()) + "|" + s(md->argsString()) + "|" +
+                          s(md->definition()) + "|" + s(md->declaration()) + "|" +
+                          std::to_string(md->getMemberSpecifiers()));
+        return out;
+    }
+
     // The texts of the docify calls, joined.
     std::string text() const
     {
@@ -124,6 +156,14 @@ TEST_F(VhdlWriterTest, FormatStringKeepsLiteralsAndDelimitersWhole)
     html->clearLog();
     VhdlDocGen::formatString("x\"709d1ab3\" '0'", ol, 0);
     EXPECT_EQ(2, count("startFontClass(\"keyword\")"));
+    // A character beyond ASCII is never cut: in a character literal, in a
+    // string and on its own.
+    html->clearLog();
+    VhdlDocGen::formatString("is ('\xc3\xa9', '\xef\xbf\xbd', \"\xc2\xa9\") \xc3\xa9", ol, 0);
+    EXPECT_EQ("('\xc3\xa9', '\xef\xbf\xbd', \"\xc2\xa9\") \xc3\xa9", text());
+    EXPECT_EQ(3, count("startFontClass(\"keyword\")"));
+    for (const std::string &call : html->log)
+        EXPECT_EQ(std::string::npos, call.find("\"\xef\"")) << "a cut character: " << call;
 }
 
 TEST_F(VhdlWriterTest, WordsGetTheirFontClasses)
@@ -222,29 +262,35 @@ TEST_F(VhdlWriterTest, SectionsComeInTheirFixedOrderOncePerKind)
     ClassDef *alu = unit("alu", VhdlDocGen::ENTITY_UNIT);
     MemberList ml(MemberListType_variableMembers);
     item(alu, ml, "s1", VhdlDocGen::SIGNAL);
-    item(alu, ml, "d", VhdlDocGen::PORT, "in", "std_logic_vector(7 downto 0)");
+    // the front end keeps the blanks of a type as "%"
+    item(alu, ml, "d", VhdlDocGen::PORT, "in", "std_logic_vector(7%downto%0)");
     item(alu, ml, "w", VhdlDocGen::GENERIC, "", "natural := 8");
     item(alu, ml, "ieee", VhdlDocGen::LIBRARY, "library");
     item(alu, ml, "ieee", VhdlDocGen::LIBRARY, "library");
     item(alu, ml, "ieee.std_logic_1164.all", VhdlDocGen::USE, "use");
     item(alu, ml, "ieee.std_logic_1164.all", VhdlDocGen::USE, "use");
     item(alu, ml, "blob", VhdlDocGen::SIGNAL, "MISC");
+    settle(ml);
+    // the misc text moved its kind, the blanks are back
+    EXPECT_EQ((uint64)VhdlDocGen::MISCELLANEOUS, ml.at(7)->getMemberSpecifiers());
+    EXPECT_EQ("std_logic_vector(7 downto 0)", s(ml.at(1)->argsString()));
+    std::vector<std::string> model = snapshot(ml);
     VhdlDocGen::writeVhdlDeclarations(&ml, ol, 0, alu, 0, 0);
     std::vector<std::string> heads = html->calls("startMemberHeader(");
     std::vector<std::string> want = {"startMemberHeader(\"Libraries\")", "startMemberHeader(\"Use Clauses\")",
                                      "startMemberHeader(\"Generics\")",  "startMemberHeader(\"Ports\")",
                                      "startMemberHeader(\"Signals\")",   "startMemberHeader(\"Miscellaneous\")"};
     EXPECT_EQ(want, heads);
-    // one library line, two use-clause lines; the misc text moved its kind
+    // one library line, two use-clause lines
     int items = count("startMemberItem(");
     EXPECT_EQ(1 + 2 + 1 + 1 + 1 + 1, items);
-    EXPECT_EQ((uint64)VhdlDocGen::MISCELLANEOUS, ml.at(7)->getMemberSpecifiers());
-    // "%" blanks come back in the stored texts
-    EXPECT_EQ(std::string::npos, s(ml.at(1)->argsString()).find('%'));
+    EXPECT_NE(std::string::npos, text().find("7 downto 0")) << text();
+    EXPECT_EQ(model, snapshot(ml)) << "writing the page changed the model";
 
     html->clearLog();
     VhdlDocGen::writeVhdlDeclarations(&ml, ol, 0, alu, 0, 0);
     EXPECT_EQ(0, count("lineBreak(")) << "the counterpart line is written once per unit";
+    EXPECT_EQ(model, snapshot(ml));
 }
 
 TEST_F(VhdlWriterTest, CounterpartLinesFollowTheScopedArchitectureNames)
@@ -265,6 +311,16 @@ TEST_F(VhdlWriterTest, CounterpartLinesFollowTheScopedArchitectureNames)
     ASSERT_EQ(1u, links.size());
     EXPECT_NE(std::string::npos, links[0].find(s(alu->getOutputFileBase()))) << links[0];
     EXPECT_NE(std::string::npos, links[0].find("alu.rtl")) << links[0];
+    // A like-named entity of another file links its own architecture under
+    // its own name.
+    ClassDef *alu2 = unit("alu-2", VhdlDocGen::ENTITY_UNIT);
+    ClassDef *rtl2 = unit("alu-2::rtl", VhdlDocGen::ARCHITECTURE_UNIT);
+    html->clearLog();
+    VhdlDocGen::writeInlineClassLink(alu2, ol);
+    links = html->calls("writeObjectLink(");
+    ASSERT_EQ(1u, links.size());
+    EXPECT_NE(std::string::npos, links[0].find(s(rtl2->getOutputFileBase()))) << links[0];
+    EXPECT_NE(std::string::npos, links[0].find(", \"alu\")")) << links[0];
 }
 
 // Keeps the text it is asked to list.
@@ -299,15 +355,30 @@ TEST_F(VhdlWriterTest, CodeBlockOfADeclarationKeepsFourLines)
 
 TEST_F(VhdlWriterTest, ConstraintLineCutsTheSuffixAndEscapesItsHead)
 {
+    setOption("OPTIMIZE_OUTPUT_VHDL", true);
     ClassDef *pins = unit("pins", VhdlDocGen::ENTITY_UNIT);
     MemberList ml(MemberListType_variableMembers);
     MemberDef *pin = item(pins, ml, "pin_3", VhdlDocGen::CONSTRAINT, "ucf_const", "LOC = P12");
     MemberDef *grp = item(pins, ml, "\"tg\"_4", VhdlDocGen::CONSTRAINT, "ucf_const", " \"addr<*>\" # bus");
     MemberDef *under = item(pins, ml, "_x", VhdlDocGen::CONSTRAINT, "ucf_const", "LOC = P1");
-    VhdlDocGen::writeVhdlDeclarations(&ml, ol, 0, pins, 0, 0);
+    MemberDef *deep = item(pins, ml, "clk_in_5", VhdlDocGen::CONSTRAINT, "ucf_const", "LOC = P2");
+    // a "%" of a constraint file is its own
+    MemberDef *duty = item(pins, ml, "TS_clk_6", VhdlDocGen::CONSTRAINT, "ucf_const", "PERIOD 20 ns HIGH 50%");
+    settle(ml);
     EXPECT_EQ("pin", s(pin->name()));
     EXPECT_EQ("\"tg\"", s(grp->name()));
     EXPECT_EQ("_x", s(under->name()));
+    EXPECT_EQ("PERIOD 20 ns HIGH 50%", s(duty->argsString()));
+    std::vector<std::string> model = snapshot(ml);
+    // each page that lists them shows the same names
+    for (int page = 0; page < 2; page++)
+    {
+        html->clearLog();
+        VhdlDocGen::writeVhdlDeclarations(&ml, ol, 0, pins, 0, 0);
+        EXPECT_EQ(model, snapshot(ml)) << "page " << page;
+        EXPECT_EQ("clk_in", s(deep->name())) << "page " << page;
+        EXPECT_NE(std::string::npos, text().find("50%")) << text();
+    }
     EXPECT_TRUE(html->calls("writeString(").empty()) << "constraint text went out unescaped";
     EXPECT_NE(std::string::npos, text().find("\"addr<*>\"")) << text();
 }

@@ -191,6 +191,13 @@ TEST_F(VhdlLookupTest, NamesAndTitlesOfUnits)
     EXPECT_EQ("pkg2", s(VhdlDocGen::getClassName(plainBody)));
     EXPECT_EQ("alu Entity ", s(VhdlDocGen::getClassTitle(alu)));
     EXPECT_EQ("", s(VhdlDocGen::getClassTitle(0)));
+    // Units of a name met before in another file show their own name.
+    ClassDef *alu2 = unit("alu-2", VhdlDocGen::ENTITY_UNIT);
+    EXPECT_EQ("alu.rtl", s(VhdlDocGen::getClassName(unit("alu-2::rtl", VhdlDocGen::ARCHITECTURE_UNIT, alu2))));
+    EXPECT_EQ("pkg Package Body ", s(VhdlDocGen::getClassTitle(unit("_pkg-12", VhdlDocGen::PACKAGE_BODY_UNIT))));
+    EXPECT_EQ("alu Entity ", s(VhdlDocGen::getClassTitle(alu2)));
+    EXPECT_EQ("\\a-2\\", s(VhdlDocGen::getClassName(unit("\\a-2\\", VhdlDocGen::ENTITY_UNIT))));
+    EXPECT_EQ("-2", s(VhdlDocGen::getClassName(unit("-2", VhdlDocGen::ENTITY_UNIT))));
 }
 
 TEST_F(VhdlLookupTest, PredicatesTestOneKindEach)

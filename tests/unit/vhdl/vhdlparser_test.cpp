@@ -129,6 +129,24 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
         {"package Util_Pkg is end;\npackage body util_pkg is end;",
          "CLASS name=\"Util_Pkg\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
          "CLASS name=\"_Util_Pkg\" type=\"\" args=\"\" spec=0x3 prot=Protected\n"},
+        // Literals with characters beyond ASCII, and operator functions
+        // after them.
+        {"package p is constant n : string := \"Copyright \xc2\xa9 2008\"; constant e : character := '\xc3\xa9'; "
+         "function \"*\" (l, r : u) return u; end;",
+         "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"n\" type=\"string%%:=\"Copyright%\xc2\xa9%2008\"\" args=\"\" spec=0x9 prot=Public\n"
+         "  VARIABLE name=\"e\" type=\"character%%:='\xc3\xa9'\" args=\"\" spec=0x9 prot=Public\n"
+         "  FUNCTION name=\"\"*\"\" type=\"u\" args=\"l,r,l,r,\" spec=0xc prot=Public\n"},
+        // An element resolution before the type mark.
+        {"package p is subtype s is (resolved) uu; subtype t is (resolved) uu(7 downto 0); end;",
+         "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"s\" type=\"(%resolved%)%uu%\" args=\"\" spec=0xb prot=Public\n"
+         "  VARIABLE name=\"t\" type=\"(%resolved%)%uu%(%7%%%downto%%%0%)\" args=\"\" spec=0xb prot=Public\n"},
+        // A package instantiated as a design unit is a package.
+        {"--! Fixed.\npackage fp is new ieee.fixed_generic_pkg generic map (g => 3);\npackage q is end;",
+         "CLASS name=\"fp\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+         "  VARIABLE name=\"fp\" type=\"%is%new%ieee.fixed_generic_pkg\" args=\"package\" spec=0x14 prot=Public\n"
+         "CLASS name=\"q\" type=\"\" args=\"\" spec=0x5 prot=Package\n"},
         // A block's port clause with its map: kind 0.
         {"architecture a of e is begin b : block port (p : in bit); port map (p => s); begin end block; end;",
          "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 prot=Private\n"
@@ -220,6 +238,30 @@ TEST_F(VhdlParserTest, AFileOfOneBody)
               vscan("p.vhd", "p : process (clk) begin if clk = '1' then x <= y; end if; end process;", {"spec"}));
     EXPECT_EQ("FUNCTION name=\"f\" type=\"bit\" args=\"v,\" spec=0xc\n",
               vscan("f.vhd", "function f(v : bit) return bit is begin return not v; end;", {"spec"}));
+}
+
+// The comment right after a package's head documents the item after it,
+// not the package, whatever the item and whether the package has its own.
+TEST_F(VhdlParserTest, FirstItemOfAPackageKeepsItsComment)
+{
+    struct Row
+    {
+        const char *text;
+        const char *tree;
+    };
+    const Row rows[] = {
+        {"--! The package.\npackage p is\n  --! F.\n  pure function f(a : integer) return integer;\nend;\n",
+         "CLASS name=\"p\" type=\"\" args=\"\" brief=\" The package. \"\n"
+         "  FUNCTION name=\"f\" type=\"integer\" args=\"a,\" brief=\" F. \"\n"},
+        {"package p is\n  --! C.\n  constant c : bit := '0';\nend;\n",
+         "CLASS name=\"p\" type=\"\" args=\"\" brief=\"\"\n"
+         "  VARIABLE name=\"c\" type=\"bit%%:='0'\" args=\"\" brief=\" C. \"\n"},
+        {"--! The instance.\npackage q is new work.g;\n--! The next.\nentity e is end;\n",
+         "CLASS name=\"q\" type=\"\" args=\"\" brief=\" The instance. \"\n"
+         "  VARIABLE name=\"q\" type=\"%is%new%work.g\" args=\"package\" brief=\"\"\n"
+         "CLASS name=\"e\" type=\"\" args=\"\" brief=\" The next. \"\n"},
+    };
+    for (const Row &r : rows) EXPECT_EQ(r.tree, vscan("d.vhd", r.text, {"brief"})) << r.text;
 }
 
 TEST_F(VhdlParserTest, ClausesAndComments)
@@ -333,6 +375,66 @@ TEST_F(VhdlParserTest, NothingPassesToTheNextFile)
     std::string broken = "package body r is function f(v : bit) retrun bit is begin end; end;";
     std::unique_ptr<Entry> again = parseVhdl(scanner, dir.write("d.vhd", broken), broken);
     EXPECT_NE(nullptr, again->children());
+}
+
+// Units of one name in different files are different units: each file's
+// unit gets a name of its own, and a body or architecture the name of its
+// own primary unit, whichever file is read first.
+TEST_F(VhdlParserTest, LikeNamedUnitsOfOtherFilesAreKeptApart)
+{
+    struct File
+    {
+        const char *path;
+        const char *text;
+    };
+    struct Row
+    {
+        std::vector<File> files;
+        const char *names; // the design units of every file, in order
+    };
+    const Row rows[] = {
+        // one library per standard, each body read before its package
+        {{{"v87/p-body.vhd", "package body P is end;"},
+          {"v87/p.vhd", "package P is end;"},
+          {"v93/p-body.vhd", "package body p is end;"},
+          {"v93/p.vhd", "package p is end;"},
+          {"v08/p-body.vhd", "package body p is end;"},
+          {"v08/p.vhd", "package p is end;"}},
+         "_P P _P-2 P-2 _P-3 P-3"},
+        // a package and its body in folders of their own are one unit
+        {{{"pkg/p.vhd", "package p is end;"}, {"body/p_body.vhd", "package body p is end;"}},
+         "p _p"},
+        {{{"body/p_body.vhd", "package body p is end;"}, {"pkg/p.vhd", "package p is end;"}},
+         "_p p"},
+        // an entity with its architectures in other files and folders
+        {{{"rtl/e.vhd", "entity e is end;"},
+          {"rtl/e_rtl.vhd", "architecture rtl of e is begin end;"},
+          {"sim/e_sim.vhd", "architecture sim of E is begin end;"},
+          {"alt/e_rtl.vhd", "architecture rtl of e is begin end;"}},
+         "e e::rtl e::sim e::rtl"},
+        // two entities of one name, each with its architecture in its file
+        {{{"a/e.vhd", "entity e is end; architecture rtl of e is begin end;"},
+          {"a/e2.vhd", "entity e is end; architecture rtl of e is begin end;"}},
+         "e e::rtl e-2 e-2::rtl"},
+        // a file naming one unit twice keeps one name
+        {{{"a/e.vhd", "entity e is end; entity e is end;"}, {"a/f.vhd", "entity f is end;"}}, "e e f"},
+    };
+    for (const Row &r : rows)
+    {
+        vhdlFreeScanner();
+        TempDir dir;
+        VHDLLanguageScanner scanner;
+        std::string names;
+        for (const File &f : r.files)
+        {
+            std::unique_ptr<Entry> root = parseVhdl(scanner, dir.write(f.path, f.text), f.text);
+            std::vector<const Entry *> all;
+            collect(root.get(), all);
+            for (const Entry *e : all)
+                if (e->section == Entry::CLASS_SEC) names += (names.empty() ? "" : " ") + std::string(e->name.data());
+        }
+        EXPECT_EQ(r.names, names) << r.files.front().path << " " << r.files.front().text;
+    }
 }
 
 TEST_F(VhdlParserTest, DeepNestingIsReadUpToTheBound)
