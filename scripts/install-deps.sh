@@ -13,6 +13,8 @@ packages=(cmake ninja-build g++ flex bison libgtest-dev libbenchmark-dev
 packages+=(packagekit)
 # clang-doc, the documentation generator bench/real.sh times beside lumenta
 packages+=(clang-tools-14)
+# the allocator the release build links (faster for the model's many small records)
+packages+=(libmimalloc-dev)
 # Real projects the front ends are checked against (Python, Tcl, C++)
 packages+=(python3-click python3-requests tcllib libtinyxml2-dev)
 # the XML output's merge script is checked by running it
