@@ -1,6 +1,5 @@
-// The private record of a member and the cache of the options it reads
-// once per run. Only the member model and the page layer's member writers
-// include this header.
+// The private record of a member. Only the member model and the page
+// layer's member writers include this header.
 #ifndef MODEL_MEMBERDEF_P_H
 #define MODEL_MEMBERDEF_P_H
 
@@ -9,7 +8,6 @@
 
 #include "qcstring.h"
 #include "qlist.h"
-#include "config/optioncache.h"
 #include "base/sortdict.h"
 #include "model/memberdef.h"
 
