@@ -82,7 +82,8 @@ void BM_CallGraph_Chain(benchmark::State &state)
   Chain chain((int)state.range(0));
   for (auto _ : state)
   {
-    DotCallGraph::resetCachedOptions();
+    Config::optionsChanged();
+    DotCallGraph::resetNodeNumbers();
     DotCallGraph graph(chain.members[0].get(), FALSE);
     benchmark::DoNotOptimize(graph.root());
   }

@@ -65,7 +65,7 @@ void convert(benchmark::State &state, const std::string &text)
 {
   Config::deleteInstance();
   Config::instance()->init();
-  resetCommentCnvState();
+  Config::optionsChanged();
   Lumenta::aliasDict.setAutoDelete(TRUE);
   Lumenta::aliasDict.clear();
   Lumenta::aliasDict.insert("sideeffect", new QCString("\\par Side Effects:"));

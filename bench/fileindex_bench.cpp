@@ -78,7 +78,7 @@ void report(benchmark::State &state, double indexTime, double baseTime)
 void BM_FileIndex_OneDirectory(benchmark::State &state)
 {
   configure();
-  resetFileDefState();
+  Config::optionsChanged();
   int n = (int)state.range(0);
   Lumenta::inputNameList = new FileNameList;
   Lumenta::inputNameList->setAutoDelete(TRUE);
@@ -109,7 +109,7 @@ void BM_FileIndex_OneDirectory(benchmark::State &state)
 void BM_ClassIndex_Alphabetical(benchmark::State &state)
 {
   configure();
-  resetClassDefState();
+  Config::optionsChanged();
   int n = (int)state.range(0);
   Lumenta::classSDict = new ClassSDict(50177);
   Lumenta::classSDict->setAutoDelete(TRUE);

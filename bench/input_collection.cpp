@@ -82,7 +82,7 @@ void BM_InputCollection_OneFolder(benchmark::State &state)
   size_t names = 0;
   for (auto _ : state)
   {
-    resetFileDefState();
+    Config::optionsChanged();
     FileNameList fnList;
     fnList.setAutoDelete(TRUE);
     FileNameDict fnDict(10007);
@@ -99,7 +99,7 @@ void BM_InputCollection_OneFolder(benchmark::State &state)
   }
   if (names != (size_t)count) state.SkipWithError("not every file was collected");
   state.counters["vs_listing"] = listSeconds > 0 ? collectSeconds / listSeconds : 0;
-  resetFileDefState();
+  Config::optionsChanged();
   Config::deleteInstance();
 }
 BENCHMARK(BM_InputCollection_OneFolder)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -45,7 +45,7 @@ void BM_LatexCodify(benchmark::State &state)
   }
   Config::instance()->init();
   Config_getString("LATEX_OUTPUT") = dir;
-  resetLatexGenState();
+  Config::optionsChanged();
   Lumenta::spaces = "        ";
   std::string text = makeListing((size_t)state.range(0));
   double codify = 0;

@@ -84,7 +84,7 @@ struct Setup
     Config::instance()->init();
     Lumenta::sectionDict = new SectionDict(257);
     Lumenta::sectionDict->setAutoDelete(TRUE);
-    resetMarkdownState();
+    Config::optionsChanged();
   }
   ~Setup()
   {

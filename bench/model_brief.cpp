@@ -30,7 +30,7 @@ void BM_Definition_LongBriefWord(benchmark::State &state)
 {
   Config::deleteInstance();
   Config::instance()->init();
-  resetDefinitionState();
+  Config::optionsChanged();
   if (Lumenta::symbolMap == 0) Lumenta::symbolMap = new QDict<DefinitionIntf>(257);
   const std::string word = longWord((size_t)state.range(0) << 20);
   double setSeconds = 0, scanSeconds = 0;

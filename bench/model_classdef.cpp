@@ -35,7 +35,7 @@ void configure()
         Config::instance()->init();
         configured = true;
     }
-    resetClassDefState();
+    Config::optionsChanged();
 }
 
 std::vector<std::unique_ptr<ClassDef>> makeClasses(int n, const char *prefix)

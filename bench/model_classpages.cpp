@@ -42,8 +42,7 @@ void configure()
         LayoutDocManager::instance().init();
         configured = true;
     }
-    resetClassDefState();
-    resetMemberDefState();
+    Config::optionsChanged();
 }
 
 struct Lattice

@@ -35,8 +35,7 @@ void setUpModel()
         Config_getBool("SORT_MEMBER_DOCS") = TRUE;
         configured = true;
     }
-    resetDefinitionState();
-    resetFileDefState();
+    Config::optionsChanged();
     if (Lumenta::symbolMap == 0) Lumenta::symbolMap = new QDict<DefinitionIntf>(50177);
 }
 

@@ -62,7 +62,7 @@ void BM_SymbolMap_RegisterTeardown(benchmark::State &state)
         Config::instance()->init();
         configured = true;
     }
-    resetDefinitionState();
+    Config::optionsChanged();
     int n = (int)state.range(0);
     std::vector<std::string> names = makeNames(n, (int)state.range(1));
     bool newestFirst = state.range(2) != 0;

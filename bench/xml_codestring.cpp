@@ -33,7 +33,7 @@ std::string makeListing(size_t size)
 void BM_XmlCodeString(benchmark::State &state)
 {
   Config::instance()->init();
-  resetXmlGenState();
+  Config::optionsChanged();
   std::string text = makeListing((size_t)state.range(0));
   double escaped = 0;
   double raw = 0;

@@ -29,7 +29,4 @@ typedef std::unordered_map<std::string, QCString *> AliasIndex;
 //! holds every entry of the table.
 QCString expandAlias(const QCString &aliasName, const QCString &aliasValue, const AliasIndex *index = 0);
 
-//! Test seam: forgets the TAB_SIZE read by the first conversion.
-void resetCommentCnvState();
-
 #endif

@@ -27,6 +27,7 @@
 #include "comment/commentcnv.h"
 #include "comment/commentscan.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "model/entry.h"
 #include "model/lumenta.h"
 #include "model/section.h"
@@ -55,11 +56,6 @@ InlineAction g_actions[256];
 // allocate its own.
 GrowBuf g_out;
 bool g_shortcuts = true;
-
-// Options read once per run.
-int g_tabSize = -1;
-bool g_mainPageRead = false;
-QCString g_mdfileAsMainPage;
 
 inline bool isIdChar(char c)
 {
@@ -1802,11 +1798,8 @@ int writeTableBlock(GrowBuf &out, const char *data, int size)
 
 QCString detab(const QCString &s, int &refIndent)
 {
-  if (g_tabSize < 0)
-  {
-    g_tabSize = Config_getInt("TAB_SIZE");
-    if (g_tabSize < 1) g_tabSize = 1;
-  }
+  static OptionCached<int> tabSizeOpt;
+  const int tabSize = tabSizeOpt.get([] { return Config_getInt("TAB_SIZE") < 1 ? 1 : Config_getInt("TAB_SIZE"); });
   const char *data = s.data();
   int size = (int)s.length();
   GrowBuf out;
@@ -1820,7 +1813,7 @@ QCString detab(const QCString &s, int &refIndent)
     {
       case '\t':
       {
-        int stop = g_tabSize - (col % g_tabSize);
+        int stop = tabSize - (col % tabSize);
         col += stop;
         while (stop--) out.addChar(' ');
         break;
@@ -2110,12 +2103,9 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   }
   if (title.isEmpty()) title = titleFn;
 
-  if (!g_mainPageRead)
-  {
-    g_mdfileAsMainPage = Config_getString("USE_MDFILE_AS_MAINPAGE");
-    g_mainPageRead = true;
-  }
-  if (!g_mdfileAsMainPage.isEmpty() && fn == g_mdfileAsMainPage)
+  static OptionCached<QCString> mdfileAsMainPageOpt;
+  const QCString &mdfileAsMainPage = mdfileAsMainPageOpt.get([] { return Config_getString("USE_MDFILE_AS_MAINPAGE"); });
+  if (!mdfileAsMainPage.isEmpty() && fn == mdfileAsMainPage)
     docs.prepend("@mainpage\n");
   else if (id == "mainpage" || id == "index")
     docs.prepend("@mainpage " + title + "\n");
@@ -2165,13 +2155,6 @@ void MarkdownFileParser::resetCodeParserState()
 void MarkdownFileParser::parsePrototype(const char *text)
 {
   if (ParserInterface *p = cppParser(this)) p->parsePrototype(text);
-}
-
-void resetMarkdownState()
-{
-  g_tabSize = -1;
-  g_mainPageRead = false;
-  g_mdfileAsMainPage.resize(0);
 }
 
 void setMarkdownSearchShortcuts(bool on)

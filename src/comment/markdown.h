@@ -41,10 +41,6 @@ public:
   void parsePrototype(const char *text) override;
 };
 
-//! Test seam: forgets the options read once (TAB_SIZE and
-//! USE_MDFILE_AS_MAINPAGE).
-void resetMarkdownState();
-
 //! Test seam: with `on` false the processor uses its plain searches instead
 //! of the remembered ones, so that a test can compare the two.
 void setMarkdownSearchShortcuts(bool on);

@@ -21,6 +21,7 @@
 namespace fs = std::filesystem;
 
 Config *Config::m_instance = nullptr;
+int Config::s_generation = 0;
 
 //----------------------------------------------------------------------------
 // report routines
@@ -136,12 +137,14 @@ Config *Config::instance()
 
 void Config::deleteInstance()
 {
+  OptionsChange change;
   delete m_instance;
   m_instance = nullptr;
 }
 
 void Config::create()
 {
+  OptionsChange change;
   if (m_initialized) return;
   m_initialized = TRUE;
   addConfigOptions(this);
@@ -212,6 +215,7 @@ ConfigOption *Config::addDisabled(const char *name)
 
 void Config::init()
 {
+  OptionsChange change;
   QListIterator<ConfigOption> it(*m_options);
   ConfigOption *option;
   for (; (option = it.current()); ++it) option->init();
@@ -482,6 +486,7 @@ void ConfigList::substEnvVars()
 
 void Config::substituteEnvironmentVars()
 {
+  OptionsChange change;
   QListIterator<ConfigOption> it(*m_options);
   ConfigOption *option;
   for (; (option = it.current()); ++it) option->substEnvVars();
@@ -527,6 +532,7 @@ void ConfigBool::convertStrToVal()
 
 void Config::convertStrToVal()
 {
+  OptionsChange change;
   QListIterator<ConfigOption> it(*m_options);
   ConfigOption *option;
   for (; (option = it.current()); ++it) option->convertStrToVal();
@@ -700,6 +706,7 @@ bool inList(const QCString &v, const char *const *values)
 
 void Config::check()
 {
+  OptionsChange change;
   // 1. warning format
   QCString &warnFormat = Config_getString("WARN_FORMAT");
   if (warnFormat.stripWhiteSpace().isEmpty())

@@ -239,6 +239,13 @@ public:
   }
   QCString userComment() const { return m_userComment; }
 
+  //! Counts the changes of the options: bumped whenever the configuration
+  //! is made, initialised, read or checked. A value worked out from options
+  //! is kept while the count stays the same (see OptionCached).
+  static int generation() { return s_generation; }
+  //! Tells the caches that options were written directly (the tests do).
+  static void optionsChanged() { s_generation++; }
+
   uint optionCount() const { return m_options->count(); }
   uint obsoleteCount() const { return m_obsolete->count(); }
   uint disabledCount() const { return m_disabled->count(); }
@@ -248,6 +255,13 @@ protected:
   ~Config();
 
 private:
+  // Whatever a changing step does to the options, the caches read them
+  // afresh afterwards, on every way out of it.
+  struct OptionsChange
+  {
+    ~OptionsChange() { optionsChanged(); }
+  };
+
   ConfigOption *lookupOrDie(const char *fileName, int num, const char *name) const;
 
   QList<ConfigOption> *m_options;
@@ -257,6 +271,7 @@ private:
   QCString m_userComment;
   bool m_initialized;
   static Config *m_instance;
+  static int s_generation;
 };
 
 // Report routines of the configuration code: straight to standard error,

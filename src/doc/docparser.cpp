@@ -53,6 +53,7 @@
 #include "util/epstopdf.h"
 #include "util/util.h"
 #include "util/util_p.h"
+#include "config/optioncache.h"
 
 //---------------------------------------------------------------------------
 // Parser state
@@ -1758,24 +1759,22 @@ static bool defaultHandleToken(DocNode *parent, int tok, QList<DocNode> &childre
 //---------------------------------------------------------------------------
 // Linked words and references
 
-// Read once per top-level parse: the option and the file being documented
-// do not change within one text, and every linked word needs both.
-static int g_autolinkSupport = -1;
+// The file being documented, found once per top-level parse: it does not
+// change within one text, and every linked word needs it.
 static bool g_fileDefKnown = FALSE;
 static QCString g_fileDefName;
 static FileDef *g_fileDef = 0;
 
-static void resetLinkCaches()
+static void resetFileDefCache()
 {
-  g_autolinkSupport = -1;
   g_fileDefKnown = FALSE;
   g_fileDef = 0;
 }
 
 static bool autolinkSupport()
 {
-  if (g_autolinkSupport == -1) g_autolinkSupport = Config_getBool("AUTOLINK_SUPPORT") ? 1 : 0;
-  return g_autolinkSupport == 1;
+  static OptionCached<bool> autolinkSupportOpt;
+  return autolinkSupportOpt.get([] { return (bool)Config_getBool("AUTOLINK_SUPPORT"); });
 }
 
 static FileDef *currentFileDef()
@@ -2001,8 +2000,8 @@ DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
 // as written too, without a link to an anchor that is not there.
 DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
 {
-  static int numBibFiles = -1;
-  if (numBibFiles == -1) numBibFiles = (int)Config_getList("CITE_BIB_FILES").count();
+  static OptionCached<int> numBibFilesOpt;
+  int numBibFiles = numBibFilesOpt.get([] { return (int)Config_getList("CITE_BIB_FILES").count(); });
   m_parent = parent;
   ASSERT(!target.isEmpty());
   m_relPath = g_relPath;
@@ -5056,7 +5055,7 @@ static void resetParserState()
   g_hasReturnCommand = FALSE;
   g_paramsFound.setAutoDelete(FALSE);
   g_paramsFound.clear();
-  resetLinkCaches();
+  resetFileDefCache();
   if (g_nesting == 0)
   {
     g_nestingWarned = FALSE; // once per outermost text

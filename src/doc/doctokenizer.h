@@ -116,9 +116,6 @@ bool doctokenizerYYpopContext();
 void doctokenizerYYpushBackHtmlTag(const char *tag);
 void doctokenizerYYsetInsidePre(bool b);
 
-//! Test seam: TAB_SIZE is read again on the next use.
-void doctokenizerYYresetOptions();
-
 // Section-finding mode: registers the output file of every section and
 // anchor label in the text; reads the whole text in one call.
 void doctokenizerYYFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName);

@@ -4,6 +4,7 @@
 #include "qcache.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 #include "driver/runstate.h"
 #include "model/arguments.h"
@@ -51,12 +52,10 @@ void forEachNamedMember(Fn fn)
   }
 }
 
-int g_enablePreprocessing = -1;
-
 bool enablePreprocessing()
 {
-  if (g_enablePreprocessing == -1) g_enablePreprocessing = Config_getBool("ENABLE_PREPROCESSING") ? 1 : 0;
-  return g_enablePreprocessing == 1;
+  static OptionCached<bool> value;
+  return value.get([] { return (bool)Config_getBool("ENABLE_PREPROCESSING"); });
 }
 
 void addDefineFromTagFile(EntryNav *rootNav, Entry *root)
@@ -274,9 +273,4 @@ void findDefineDocumentation(EntryNav *rootNav)
 void findDirDocumentation(EntryNav *rootNav)
 {
   walkEntries(rootNav, dirDocumentation);
-}
-
-void resetDocPassesState()
-{
-  g_enablePreprocessing = -1;
 }

@@ -18,7 +18,4 @@ void findDefineDocumentation(EntryNav *rootNav);
 //! Gives the directories named by dir commands their documentation.
 void findDirDocumentation(EntryNav *rootNav);
 
-//! Test only: forgets ENABLE_PREPROCESSING as read by the define pass.
-void resetDocPassesState();
-
 #endif

@@ -5,6 +5,7 @@
 #include "base/debug.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 #include "frontend/declinfo.h"
 #include "driver/entrywalk.h"
@@ -40,12 +41,10 @@ struct Decl
   bool isRelated = FALSE, isMemberOf = FALSE, isFriend = FALSE, overloaded = FALSE, isFunc = FALSE;
 };
 
-int g_strictProtoMatching = -1;
-
 bool strictProtoMatching()
 {
-  if (g_strictProtoMatching == -1) g_strictProtoMatching = Config_getBool("STRICT_PROTO_MATCHING") ? 1 : 0;
-  return g_strictProtoMatching == 1;
+  static OptionCached<bool> value;
+  return value.get([] { return (bool)Config_getBool("STRICT_PROTO_MATCHING"); });
 }
 
 bool stripPrefix(QCString &s, const char *prefix)
@@ -708,9 +707,4 @@ void findMember(EntryNav *rootNav, QCString funcDecl, bool overloaded, bool isFu
                d.funcName.data(), d.funcArgs.data(), d.funcTempList.data(), d.funcDecl.data(),
                root->relates.data(), d.exceptions.data(), d.isRelated, d.isMemberOf, d.isFriend, d.isFunc);
   decide(rootNav, root, d);
-}
-
-void resetFindMemberState()
-{
-  g_strictProtoMatching = -1;
 }

@@ -12,7 +12,4 @@ void filterMemberDocumentation(EntryNav *rootNav);
 void findObjCMethodDefinitions(EntryNav *rootNav);
 void findMember(EntryNav *rootNav, QCString funcDecl, bool overloaded, bool isFunc);
 
-//! Forgets the options read once per run (for tests).
-void resetFindMemberState();
-
 #endif

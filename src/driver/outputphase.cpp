@@ -466,6 +466,7 @@ void copyStyleSheetOption(const char *option)
   if (sheet.isEmpty() || copyIntoOutput(sheet, "HTML_OUTPUT", false)) return;
   err("Style sheet '%s' specified by %s does not exist!\n", sheet.data(), option);
   sheet.resize(0); // the pages fall back to the built-in style sheet
+  Config::optionsChanged();
 }
 
 } // namespace
@@ -603,6 +604,7 @@ void copyLogo()
   if (logo.isEmpty() || copyIntoOutput(logo, "HTML_OUTPUT", true)) return;
   err("Project logo '%s' specified by PROJECT_LOGO does not exist!\n", logo.data());
   logo.resize(0);
+  Config::optionsChanged();
 }
 
 void copyExtraFiles(const char *filesOption, const char *outputOption)

@@ -2,6 +2,7 @@
 
 #include "base/debug.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/functionpasses.h"
@@ -154,12 +155,10 @@ bool skipsRecursion(EntryNav *rootNav, const QCString &baseClassName, bool expli
   return !idlMember;
 }
 
-int g_sipSupport = -1;
-
 bool sipSupport()
 {
-  if (g_sipSupport == -1) g_sipSupport = Config_getBool("SIP_SUPPORT") ? 1 : 0;
-  return g_sipSupport == 1;
+  static OptionCached<bool> value;
+  return value.get([] { return (bool)Config_getBool("SIP_SUPPORT"); });
 }
 
 void linkBase(Entry *root, ClassDef *cd, ClassDef *baseClass, BaseInfo *bi, const QCString &biName,
@@ -627,6 +626,5 @@ int findEndOfTemplate(const QCString &s, int startPos)
 
 void resetRelationPassState()
 {
-  g_sipSupport = -1;
   g_templateInstanceDepth = 0;
 }

@@ -43,7 +43,7 @@ bool isRecursiveBaseClass(const QCString &scope, const QCString &name);
 //! Position just after the ">" that closes the "<" before `startPos`, or -1.
 int findEndOfTemplate(const QCString &s, int startPos);
 
-//! Forgets the options read once per run (for tests).
+//! Test only: the depth of template instances being made starts at 0.
 void resetRelationPassState();
 
 #endif

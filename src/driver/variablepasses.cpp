@@ -7,6 +7,7 @@
 #include "base/debug.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/memberfiling.h"
@@ -54,8 +55,6 @@ QCString firstIdentifier(const QCString &s, int *pos = 0, int *len = 0)
   if (len) *len = l;
   return i == -1 ? QCString() : s.mid(i, l);
 }
-
-int g_inlineSimpleStructs = -1;
 
 // The class members of a name by class, in the name's order, while the
 // variable passes run: a name that many classes share (a property of every
@@ -113,8 +112,8 @@ const std::vector<MemberDef *> &classMembersOfName(MemberName *mn, const ClassDe
 
 bool inlineSimpleStructs()
 {
-  if (g_inlineSimpleStructs == -1) g_inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS") ? 1 : 0;
-  return g_inlineSimpleStructs == 1;
+  static OptionCached<bool> value;
+  return value.get([] { return (bool)Config_getBool("INLINE_SIMPLE_STRUCTS"); });
 }
 
 template <class Fn>
@@ -644,9 +643,4 @@ void buildInterfaceAndServiceList(EntryNav *rootNav)
   if ((lang != SrcLangExt_Unknown && lang != SrcLangExt_IDL) || rootNav->children() == 0) return;
   EntryNavListIterator eli(*rootNav->children());
   for (EntryNav *child; (child = eli.current()); ++eli) buildInterfaceAndServiceList(child);
-}
-
-void resetVariablePassState()
-{
-  g_inlineSimpleStructs = -1;
 }

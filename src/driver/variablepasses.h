@@ -32,7 +32,5 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
 //! interfaces and included services.
 void buildInterfaceAndServiceList(EntryNav *rootNav);
 void addInterfaceOrServiceToServiceOrSingleton(EntryNav *rootNav, ClassDef *cd, const QCString &rname);
-//! Forgets the options read once per run (for tests).
-void resetVariablePassState();
 
 #endif

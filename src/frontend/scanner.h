@@ -25,7 +25,4 @@ public:
 //! Frees the scanner's buffers once all files are parsed.
 void scanFreeScanner();
 
-//! For tests: the options the scanner caches are read again on next use.
-void scanResetOptionCaches();
-
 #endif

@@ -15,6 +15,7 @@
 #include "base/replacefile.h"
 #include "base/escape.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "graph/figurename.h"
@@ -51,7 +52,6 @@ const EdgeProperties umlEdgeProps = {umlEdgeColorMap, umlArrowStyleMap, umlEdgeS
 // Options read once per run.
 struct CachedOptions
 {
-  bool read = false;
   bool umlLook = false;
   bool extractPrivate = false;
   bool dotTransparent = false;
@@ -61,25 +61,27 @@ struct CachedOptions
   QCString fontName;
   int fontSize = 10;
 };
-CachedOptions g_options;
+CachedOptions readOptions()
+{
+  CachedOptions o;
+  o.umlLook = Config_getBool("UML_LOOK");
+  o.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
+  o.dotTransparent = Config_getBool("DOT_TRANSPARENT");
+  o.interactiveSvg = Config_getBool("INTERACTIVE_SVG");
+  o.dotCleanup = Config_getBool("DOT_CLEANUP");
+  o.umlLimit = Config_getInt("UML_LIMIT_NUM_FIELDS");
+  o.fontName = Config_getString("DOT_FONTNAME");
+  if (o.fontName.isEmpty()) o.fontName = "Helvetica";
+  o.fontSize = Config_getInt("DOT_FONTSIZE");
+  if (o.fontSize < 4) o.fontSize = 4;
+  return o;
+}
 
+// Read on the main thread only: the dot workers run what was set up there.
 const CachedOptions &options()
 {
-  if (!g_options.read)
-  {
-    g_options.read = true;
-    g_options.umlLook = Config_getBool("UML_LOOK");
-    g_options.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
-    g_options.dotTransparent = Config_getBool("DOT_TRANSPARENT");
-    g_options.interactiveSvg = Config_getBool("INTERACTIVE_SVG");
-    g_options.dotCleanup = Config_getBool("DOT_CLEANUP");
-    g_options.umlLimit = Config_getInt("UML_LIMIT_NUM_FIELDS");
-    g_options.fontName = Config_getString("DOT_FONTNAME");
-    if (g_options.fontName.isEmpty()) g_options.fontName = "Helvetica";
-    g_options.fontSize = Config_getInt("DOT_FONTSIZE");
-    if (g_options.fontSize < 4) g_options.fontSize = 4;
-  }
-  return g_options;
+  static OptionCached<CachedOptions> cache;
+  return cache.get(readOptions);
 }
 
 // The renumbering of node identifiers per graph text: the cells hold the new
@@ -693,19 +695,12 @@ QCString absolutePath(const QCString &path)
   return d.absPath().utf8();
 }
 
-bool g_usePdfLatexRead = false;
-bool g_usePdfLatex = false;
-
 } // namespace
 
 bool dotUsePdfLatex()
 {
-  if (!g_usePdfLatexRead)
-  {
-    g_usePdfLatexRead = true;
-    g_usePdfLatex = Config_getBool("USE_PDFLATEX");
-  }
-  return g_usePdfLatex;
+  static OptionCached<bool> usePdfLatex;
+  return usePdfLatex.get([] { return (bool)Config_getBool("USE_PDFLATEX"); });
 }
 
 bool updateDotGraph(DotNode *root, DotNode::GraphType gt, const QCString &absBaseName, GraphOutputFormat format,
@@ -925,15 +920,6 @@ void markVisibleBreadthFirst(QList<DotNode> &queue, int &maxNodes, int maxDepth)
       for (DotNode *dn; (dn = dnli.current()); ++dnli) queue.append(dn);
     }
   }
-}
-
-void resetDotGraphOptions()
-{
-  g_options = CachedOptions();
-  g_usePdfLatexRead = false;
-  s_newNumber.clear();
-  s_touched.clear();
-  s_max_newNumber = 0;
 }
 
 void determineTruncatedNodes(QList<DotNode> &queue, bool includeParents)

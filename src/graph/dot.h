@@ -193,9 +193,6 @@ bool checkDeliverables(const QCString &file1, const QCString &file2 = QCString()
 void removeDotGraph(const QCString &dotName);
 void resetReNumbering();
 int reNumberNode(int number, bool doReNumbering);
-//! Test seam: the options the graph text reads once are read again, and
-//! the renumbering starts afresh.
-void resetDotGraphOptions();
 
 //---------------------------------------------------------------------------
 // The dot runner
@@ -234,8 +231,6 @@ class DotRunner
     QCString md5() const { return m_md5; }
     const QList<QCString> &jobs() const { return m_jobs; }
     CleanupItem cleanup() const { return m_cleanupItem; }
-    //! Test seam: DOT_CLEANUP is read again by the next runner.
-    static void resetCachedOptions();
 
   private:
     QList<QCString> m_jobs;
@@ -277,8 +272,6 @@ class DotFilePatcher
                          int graphId);
     int addSVGObject(const QCString &baseName, const QCString &figureName, const QCString &relPath);
     bool run();
-    //! Test seam: INTERACTIVE_SVG and USE_PDFLATEX are read again.
-    static void resetCachedOptions();
 
   private:
     struct Map
@@ -440,9 +433,8 @@ class DotClassGraph
     DotNode *root() const { return m_startNode; }
     DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
     bool lrRank() const { return m_lrRank; }
-    //! Test seam: the options read once are read again, the node count
-    //! starts afresh.
-    static void resetCachedOptions();
+    //! Test seam: the node count starts afresh.
+    static void resetNodeNumbers();
 
   private:
     void buildGraph(ClassDef *cd, DotNode *n, bool base, int distance);
@@ -497,9 +489,8 @@ class DotInclDepGraph
     void writeXML(FTextStream &t) const;
     DotNode *root() const { return m_startNode; }
     DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
-    //! Test seam: the options read once are read again, the node count
-    //! starts afresh.
-    static void resetCachedOptions();
+    //! Test seam: the node count starts afresh.
+    static void resetNodeNumbers();
 
   private:
     void buildGraph(DotNode *n, FileDef *fd, int distance);
@@ -529,9 +520,8 @@ class DotCallGraph
     QCString diskName() const;
     DotNode *root() const { return m_startNode; }
     DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
-    //! Test seam: the options read once are read again, the node count
-    //! starts afresh.
-    static void resetCachedOptions();
+    //! Test seam: the node count starts afresh.
+    static void resetNodeNumbers();
 
   private:
     QCString nodeLabel(MemberDef *md, bool isRoot) const;

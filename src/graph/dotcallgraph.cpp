@@ -4,6 +4,7 @@
 #include "qdict.h"
 #include "base/ftextstream.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
 #include "model/resolve.h"
@@ -17,22 +18,22 @@ namespace
 // Options read once per run.
 struct CallGraphOptions
 {
-  bool read = false;
   int maxNodes = 0;
   int maxDepth = 0;
 };
 
-CallGraphOptions g_options;
+CallGraphOptions readOptions()
+{
+  CallGraphOptions o;
+  o.maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
+  o.maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
+  return o;
+}
 
 const CallGraphOptions &options()
 {
-  if (!g_options.read)
-  {
-    g_options.read = true;
-    g_options.maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
-    g_options.maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
-  }
-  return g_options;
+  static OptionCached<CallGraphOptions> cache;
+  return cache.get(readOptions);
 }
 
 // The "#" stays even without an anchor, so the key is also the node's URL.
@@ -43,9 +44,8 @@ QCString memberKey(MemberDef *md)
 
 } // namespace
 
-void DotCallGraph::resetCachedOptions()
+void DotCallGraph::resetNodeNumbers()
 {
-  g_options = CallGraphOptions();
   m_curNodeNumber = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "qdict.h"
 #include "base/ftextstream.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "model/classdef.h"
 #include "model/resolve.h"
 #include "util/util.h"
@@ -19,26 +20,26 @@ namespace
 // Options read once per run.
 struct ClassGraphOptions
 {
-  bool read = false;
   int maxNodes = 0;
   int maxDepth = 0;
   bool templateRelations = false;
   bool umlLook = false;
 };
 
-ClassGraphOptions g_options;
+ClassGraphOptions readOptions()
+{
+  ClassGraphOptions o;
+  o.maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
+  o.maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
+  o.templateRelations = Config_getBool("TEMPLATE_RELATIONS");
+  o.umlLook = Config_getBool("UML_LOOK");
+  return o;
+}
 
 const ClassGraphOptions &options()
 {
-  if (!g_options.read)
-  {
-    g_options.read = true;
-    g_options.maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
-    g_options.maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
-    g_options.templateRelations = Config_getBool("TEMPLATE_RELATIONS");
-    g_options.umlLook = Config_getBool("UML_LOOK");
-  }
-  return g_options;
+  static OptionCached<ClassGraphOptions> cache;
+  return cache.get(readOptions);
 }
 
 QCString classUrl(ClassDef *cd)
@@ -77,9 +78,8 @@ void accountWidth(std::vector<int> &widths, DotNode *n)
 
 } // namespace
 
-void DotClassGraph::resetCachedOptions()
+void DotClassGraph::resetNodeNumbers()
 {
-  g_options = ClassGraphOptions();
   m_curNodeNumber = 0;
 }
 

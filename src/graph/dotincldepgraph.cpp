@@ -4,6 +4,7 @@
 #include "qdict.h"
 #include "base/ftextstream.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "model/filedef.h"
 #include "util/util.h"
 
@@ -15,29 +16,28 @@ namespace
 // Options read once per run.
 struct InclGraphOptions
 {
-  bool read = false;
   int maxNodes = 0;
   int maxDepth = 0;
 };
 
-InclGraphOptions g_options;
+InclGraphOptions readOptions()
+{
+  InclGraphOptions o;
+  o.maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
+  o.maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
+  return o;
+}
 
 const InclGraphOptions &options()
 {
-  if (!g_options.read)
-  {
-    g_options.read = true;
-    g_options.maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
-    g_options.maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
-  }
-  return g_options;
+  static OptionCached<InclGraphOptions> cache;
+  return cache.get(readOptions);
 }
 
 } // namespace
 
-void DotInclDepGraph::resetCachedOptions()
+void DotInclDepGraph::resetNodeNumbers()
 {
-  g_options = InclGraphOptions();
   m_curNodeNumber = 0;
 }
 

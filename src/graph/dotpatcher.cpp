@@ -15,6 +15,7 @@
 #include "base/resources.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "model/lumenta.h"
@@ -24,16 +25,21 @@
 namespace
 {
 
-bool g_optionsRead = false;
-bool g_interactiveSvg = false;
-bool g_usePdfLatex = false;
-
-void readOptions()
+struct PatchOptions
 {
-  if (g_optionsRead) return;
-  g_optionsRead = true;
-  g_interactiveSvg = Config_getBool("INTERACTIVE_SVG");
-  g_usePdfLatex = Config_getBool("USE_PDFLATEX");
+  bool interactiveSvg = false;
+  bool usePdfLatex = false;
+};
+
+const PatchOptions &options()
+{
+  static OptionCached<PatchOptions> cache;
+  return cache.get([] {
+    PatchOptions o;
+    o.interactiveSvg = Config_getBool("INTERACTIVE_SVG");
+    o.usePdfLatex = Config_getBool("USE_PDFLATEX");
+    return o;
+  });
 }
 
 QCString resourceText(const char *name)
@@ -78,11 +84,6 @@ bool writeText(const QCString &name, const QGString &text, const char *openFailu
 
 } // namespace
 
-void DotFilePatcher::resetCachedOptions()
-{
-  g_optionsRead = false;
-}
-
 DotFilePatcher::DotFilePatcher(const char *patchFile) : m_patchFile(patchFile)
 {
   m_maps.setAutoDelete(TRUE);
@@ -119,10 +120,9 @@ int DotFilePatcher::addSVGObject(const QCString &baseName, const QCString &absIm
 
 bool DotFilePatcher::run()
 {
-  readOptions();
   bool isSVGFile = m_patchFile.length() >= 4 && m_patchFile.right(4) == ".svg";
   Map *svgMap = isSVGFile ? m_maps.getFirst() : 0;
-  bool interactiveSVG = isSVGFile && svgMap && g_interactiveSvg && svgMap->zoomable;
+  bool interactiveSVG = isSVGFile && svgMap && options().interactiveSvg && svgMap->zoomable;
   std::string text;
   if (!readWholeFile(m_patchFile, text))
   {
@@ -438,9 +438,8 @@ bool readBoundingBox(const char *fileName, int *width, int *height, bool isEps)
 
 bool writeVecGfxFigure(FTextStream &out, const QCString &baseName, const QCString &figureName)
 {
-  readOptions();
   int width = 400, height = 550;
-  if (g_usePdfLatex)
+  if (options().usePdfLatex)
   {
     if (!readBoundingBox(figureName + ".pdf", &width, &height, FALSE)) return FALSE;
   }

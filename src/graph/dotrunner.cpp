@@ -8,14 +8,11 @@
 #include "qfile.h"
 #include "base/portable.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 
 namespace
 {
-
-// DOT_CLEANUP, read when the first runner is made (on the main thread).
-bool g_cleanUpRead = false;
-bool g_cleanUp = true;
 
 // What DOTFONTPATH held before the dot phase set it.
 QCString g_dotFontPath;
@@ -38,20 +35,12 @@ DotRunner::DotRunner(const QCString &file, const QCString &path, bool checkResul
       m_failedStatus(0)
 {
   m_jobs.setAutoDelete(TRUE);
-  if (!g_cleanUpRead)
-  {
-    g_cleanUpRead = true;
-    g_cleanUp = Config_getBool("DOT_CLEANUP");
-  }
-  m_cleanUp = g_cleanUp;
+  // Read here, on the main thread; the workers only see the copy.
+  static OptionCached<bool> cleanUpOpt;
+  m_cleanUp = cleanUpOpt.get([] { return (bool)Config_getBool("DOT_CLEANUP"); });
   m_dotExe = Config_getString("DOT_PATH") + "dot";
   m_multiTargets = Config_getBool("DOT_MULTI_TARGETS");
   m_imageFormat = Config_getEnum("DOT_IMAGE_FORMAT");
-}
-
-void DotRunner::resetCachedOptions()
-{
-  g_cleanUpRead = false;
 }
 
 void DotRunner::addJob(const char *format, const char *output)

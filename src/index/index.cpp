@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 #include "index/ftvhelp.h"
 #include "doc/indexintf.h"
@@ -41,50 +42,25 @@ namespace
 // keeps its own copy.
 struct CachedBool
 {
+  explicit CachedBool(const char *name) : option(name) {}
   const char *option;
-  bool read;
-  bool value;
+  OptionCached<bool> cache;
   bool get()
   {
-    if (!read)
-    {
-      value = Config::instance()->getBool(__FILE__, __LINE__, option);
-      read = true;
-    }
-    return value;
+    return cache.get([this] { return Config::instance()->getBool(__FILE__, __LINE__, option); });
   }
 };
 
-CachedBool g_startFileDisableIndex = {"DISABLE_INDEX", false, false};
-CachedBool g_endFileTreeView = {"GENERATE_TREEVIEW", false, false};
-CachedBool g_endFileNavPathTreeView = {"GENERATE_TREEVIEW", false, false};
+CachedBool g_startFileDisableIndex("DISABLE_INDEX");
+CachedBool g_endFileTreeView("GENERATE_TREEVIEW");
+CachedBool g_endFileNavPathTreeView("GENERATE_TREEVIEW");
 // The folder tab and the list tab of a kind each keep their own reading.
-CachedBool g_showNamespacesFolder = {"SHOW_NAMESPACES", false, false};
-CachedBool g_showNamespacesList = {"SHOW_NAMESPACES", false, false};
-CachedBool g_showFilesFolder = {"SHOW_FILES", false, false};
-CachedBool g_showFilesList = {"SHOW_FILES", false, false};
+CachedBool g_showNamespacesFolder("SHOW_NAMESPACES");
+CachedBool g_showNamespacesList("SHOW_NAMESPACES");
+CachedBool g_showFilesFolder("SHOW_FILES");
+CachedBool g_showFilesList("SHOW_FILES");
 
 const char *const docContentEnd = "</div><!-- doc-content -->\n";
-
-} // namespace
-
-void resetPageFrameOptionCache()
-{
-  g_startFileDisableIndex.read = false;
-  g_endFileTreeView.read = false;
-  g_endFileNavPathTreeView.read = false;
-}
-
-namespace
-{
-
-void resetIndexOptionCache()
-{
-  g_showNamespacesFolder.read = false;
-  g_showNamespacesList.read = false;
-  g_showFilesFolder.read = false;
-  g_showFilesList.read = false;
-}
 
 } // namespace
 
@@ -240,8 +216,6 @@ void resetIndexState()
   documentedHtmlFiles = documentedFiles = documentedPages = indexedPages = 0;
   documentedGroups = documentedNamespaces = documentedDirs = 0;
   g_indexWritten.clear();
-  resetIndexOptionCache();
-  resetMemberIndexOptionCache();
   resetMemberIndexState();
 }
 
@@ -901,9 +875,9 @@ void writeGraphInfo(OutputList &ol)
 namespace
 {
 
-CachedBool g_hideUndocMembers = {"HIDE_UNDOC_MEMBERS", false, false};
-CachedBool g_extractStatic = {"EXTRACT_STATIC", false, false};
-CachedBool g_allExternals = {"ALLEXTERNALS", false, false};
+CachedBool g_hideUndocMembers("HIDE_UNDOC_MEMBERS");
+CachedBool g_extractStatic("EXTRACT_STATIC");
+CachedBool g_allExternals("ALLEXTERNALS");
 
 // An entry for `md` as shown on the page of `scope`: an inherited member
 // points into the scope's page.
@@ -957,13 +931,6 @@ int countLinkableClasses(ClassSDict *cl)
 }
 
 } // namespace
-
-void resetMemberIndexOptionCache()
-{
-  g_hideUndocMembers.read = false;
-  g_extractStatic.read = false;
-  g_allExternals.read = false;
-}
 
 template <class T>
 void addMembersToIndex(T *def, LayoutDocManager::LayoutPart part, const QCString &name, const QCString &anchor,

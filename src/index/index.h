@@ -41,9 +41,6 @@ void endQuickIndexItem(OutputList &ol);
 //! `s` with every blank as a non-breaking space; for tab titles.
 QCString fixSpaces(const QCString &s);
 
-//! Test seam: forgets the options the page frame read on first use.
-void resetPageFrameOptionCache();
-
 //----------------------------------------------------------------------------
 // Run-wide counters: 0 until countDataStructures runs; they decide which
 // index pages and tabs exist.
@@ -76,7 +73,7 @@ int countClassesInTreeList(const ClassSDict &cl);
 void countFiles(int &htmlFiles, int &files);
 
 //! Test seam: all counters back to 0, the record of written index kinds
-//! emptied and the tab options read again.
+//! emptied and the member indexes made afresh.
 void resetIndexState();
 
 //----------------------------------------------------------------------------
@@ -117,8 +114,6 @@ void writeExampleIndex(OutputList &ol);
 template <class T>
 void addMembersToIndex(T *def, LayoutDocManager::LayoutPart part, const QCString &name, const QCString &anchor,
                        bool addToIndex = TRUE, bool preventSeparateIndex = FALSE);
-//! Test seam: the member filter options are read again.
-void resetMemberIndexOptionCache();
 
 //! FALSE without a main page, with an empty title or the title "notitle"
 //! (any case).

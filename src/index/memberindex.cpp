@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/escape.h"
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "config/config.h"
 #include "index/index.h"
 #include "doc/indexintf.h"
@@ -45,16 +45,10 @@ MemberIndexList g_memberIndexLetterUsed[CMHL_Total][numLetters];
 MemberIndexList g_fileIndexLetterUsed[FMHL_Total][numLetters];
 MemberIndexList g_namespaceIndexLetterUsed[NMHL_Total][numLetters];
 
-// Bumped by resetMemberIndexState: the options and filter texts below are
-// read again on their next use.
-int g_memberIndexGeneration = 0;
-template <class T>
-using Cached = GenerationCached<T, &g_memberIndexGeneration>;
+OptionCached<bool> g_hideFriendCompounds;
+OptionCached<bool> g_disableIndex;
 
-Cached<bool> g_hideFriendCompounds;
-Cached<bool> g_disableIndex;
-
-bool cachedOption(Cached<bool> &cache, const char *name)
+bool cachedOption(OptionCached<bool> &cache, const char *name)
 {
   return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
 }
@@ -117,12 +111,12 @@ std::vector<CmhlInfo> buildFilterInfo(const FilterSpec (&specs)[N])
   return infos;
 }
 
-Cached<std::vector<CmhlInfo>> g_cmhlInfo;
-Cached<std::vector<CmhlInfo>> g_fmhlInfo;
-Cached<std::vector<CmhlInfo>> g_nmhlInfo;
+OptionCached<std::vector<CmhlInfo>> g_cmhlInfo;
+OptionCached<std::vector<CmhlInfo>> g_fmhlInfo;
+OptionCached<std::vector<CmhlInfo>> g_nmhlInfo;
 
 template <size_t N>
-const CmhlInfo *filterInfo(Cached<std::vector<CmhlInfo>> &cache, const FilterSpec (&specs)[N], int hl)
+const CmhlInfo *filterInfo(OptionCached<std::vector<CmhlInfo>> &cache, const FilterSpec (&specs)[N], int hl)
 {
   if (hl < 0 || hl >= (int)N) return 0;
   return &cache.get([&specs] { return buildFilterInfo(specs); })[hl];
@@ -653,5 +647,4 @@ void resetMemberIndexState()
   initClassMemberIndices();
   initFileMemberIndices();
   initNamespaceMemberIndices();
-  g_memberIndexGeneration++;
 }

@@ -106,7 +106,7 @@ void writeClassMemberIndexFiltered(OutputList &ol, ClassMemberHighlight hl);
 void writeFileMemberIndexFiltered(OutputList &ol, FileMemberHighlight hl);
 void writeNamespaceMemberIndexFiltered(OutputList &ol, NamespaceMemberHighlight hl);
 
-//! Test seam: the tables emptied, the options and filter texts read again.
+//! Test seam: the tables emptied.
 void resetMemberIndexState();
 
 #endif

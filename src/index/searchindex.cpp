@@ -13,6 +13,7 @@
 #include "base/replacefile.h"
 #include "base/version.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "model/classdef.h"
@@ -422,9 +423,12 @@ void SearchIndexExternal::write(const char *fileName)
 
 void initSearchIndexer()
 {
-    static bool searchEngine = Config_getBool("SEARCHENGINE");
-    static bool serverBasedSearch = Config_getBool("SERVER_BASED_SEARCH");
-    static bool externalSearch = Config_getBool("EXTERNAL_SEARCH");
+    static OptionCached<bool> searchEngineOpt;
+    bool searchEngine = searchEngineOpt.get([] { return (bool)Config_getBool("SEARCHENGINE"); });
+    static OptionCached<bool> serverBasedSearchOpt;
+    bool serverBasedSearch = serverBasedSearchOpt.get([] { return (bool)Config_getBool("SERVER_BASED_SEARCH"); });
+    static OptionCached<bool> externalSearchOpt;
+    bool externalSearch = externalSearchOpt.get([] { return (bool)Config_getBool("EXTERNAL_SEARCH"); });
     setSearchCategoriesHook(writeSearchCategories);
     delete Lumenta::searchIndex;
     Lumenta::searchIndex = 0;
@@ -577,7 +581,8 @@ QCString g_quotedExtension;
 
 void writeLinkTarget(FTextStream &t, Definition *d)
 {
-    static bool extLinksInWindow = Config_getBool("EXT_LINKS_IN_WINDOW");
+    static OptionCached<bool> extLinksInWindowOpt;
+    bool extLinksInWindow = extLinksInWindowOpt.get([] { return (bool)Config_getBool("EXT_LINKS_IN_WINDOW"); });
     // The quoting goes byte by byte, so the pieces of the URL are written
     // one by one instead of joined first; a member makes its anchor anew on
     // every call.
@@ -942,7 +947,8 @@ int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item ite
 void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
                             MemberDef *md)
 {
-    static bool hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
+    static OptionCached<bool> hideFriendCompoundsOpt;
+    bool hideFriendCompounds = hideFriendCompoundsOpt.get([] { return (bool)Config_getBool("HIDE_FRIEND_COMPOUNDS"); });
     if (!md->isLinkable()) return;
     QCString n = md->name();
     ClassDef *cd = md->getClassDef();

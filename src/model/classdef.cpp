@@ -8,6 +8,7 @@
 
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "base/debug.h"
 #include "config/message.h"
 #include "model/arguments.h"
@@ -31,49 +32,47 @@
 
 namespace
 {
-ClassOptions g_options;
+ClassOptions readClassOptions()
+{
+    ClassOptions o;
+    o.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
+    o.umlLook = Config_getBool("UML_LOOK");
+    o.sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
+    o.sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
+    o.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
+    o.extractLocalMethods = Config_getBool("EXTRACT_LOCAL_METHODS");
+    o.hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
+    o.inlineGroupedClasses = Config_getBool("INLINE_GROUPED_CLASSES");
+    o.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
+    o.extractLocalClasses = Config_getBool("EXTRACT_LOCAL_CLASSES");
+    o.extractStatic = Config_getBool("EXTRACT_STATIC");
+    o.hideUndocClasses = Config_getBool("HIDE_UNDOC_CLASSES");
+    o.allExternals = Config_getBool("ALLEXTERNALS");
+    o.sortByScopeName = Config_getBool("SORT_BY_SCOPE_NAME");
+    o.inlineInheritedMemb = Config_getBool("INLINE_INHERITED_MEMB");
+    o.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+    o.generateTagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
+    o.treeView = Config_getBool("GENERATE_TREEVIEW");
+    o.repeatBrief = Config_getBool("REPEAT_BRIEF");
+    o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+    o.pdfHyperlinks = Config_getBool("PDF_HYPERLINKS");
+    o.rtfHyperlinks = Config_getBool("RTF_HYPERLINKS");
+    o.usePdfLatex = Config_getBool("USE_PDFLATEX");
+    o.sourceBrowser = Config_getBool("SOURCE_BROWSER");
+    o.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
+    o.optimizeForFortran = Config_getBool("OPTIMIZE_FOR_FORTRAN");
+    o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
+    o.inlineInfo = Config_getBool("INLINE_INFO");
+    o.createSubdirs = Config_getBool("CREATE_SUBDIRS");
+    o.subGrouping = Config_getBool("SUBGROUPING");
+    return o;
+}
 } // namespace
 
 const ClassOptions &classOptions()
 {
-    if (!g_options.loaded)
-    {
-        g_options.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
-        g_options.umlLook = Config_getBool("UML_LOOK");
-        g_options.sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
-        g_options.sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
-        g_options.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
-        g_options.extractLocalMethods = Config_getBool("EXTRACT_LOCAL_METHODS");
-        g_options.hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
-        g_options.inlineGroupedClasses = Config_getBool("INLINE_GROUPED_CLASSES");
-        g_options.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
-        g_options.extractLocalClasses = Config_getBool("EXTRACT_LOCAL_CLASSES");
-        g_options.extractStatic = Config_getBool("EXTRACT_STATIC");
-        g_options.hideUndocClasses = Config_getBool("HIDE_UNDOC_CLASSES");
-        g_options.allExternals = Config_getBool("ALLEXTERNALS");
-        g_options.sortByScopeName = Config_getBool("SORT_BY_SCOPE_NAME");
-        g_options.inlineInheritedMemb = Config_getBool("INLINE_INHERITED_MEMB");
-        g_options.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-        g_options.generateTagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
-        g_options.treeView = Config_getBool("GENERATE_TREEVIEW");
-        g_options.repeatBrief = Config_getBool("REPEAT_BRIEF");
-        g_options.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
-        g_options.pdfHyperlinks = Config_getBool("PDF_HYPERLINKS");
-        g_options.rtfHyperlinks = Config_getBool("RTF_HYPERLINKS");
-        g_options.usePdfLatex = Config_getBool("USE_PDFLATEX");
-        g_options.sourceBrowser = Config_getBool("SOURCE_BROWSER");
-        g_options.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-        g_options.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
-        g_options.inlineInfo = Config_getBool("INLINE_INFO");
-        g_options.createSubdirs = Config_getBool("CREATE_SUBDIRS");
-        g_options.loaded = true;
-    }
-    return g_options;
-}
-
-void resetClassDefState()
-{
-    g_options = ClassOptions();
+    static OptionCached<ClassOptions> options;
+    return options.get(readClassOptions);
 }
 
 //----------------------------------------------------------------------------
@@ -113,8 +112,9 @@ ClassDef::ClassDef(const char *defFileName, int defLine, int defColumn, const ch
     m_impl->memberLists.setAutoDelete(TRUE);
     m_impl->compType = ct;
     m_impl->isJavaEnum = isJavaEnum;
-    m_impl->subGrouping = Config_getBool("SUBGROUPING");
-    m_impl->isSimple = Config_getBool("INLINE_SIMPLE_STRUCTS");
+    const ClassOptions &o = classOptions();
+    m_impl->subGrouping = o.subGrouping;
+    m_impl->isSimple = o.inlineSimpleStructs;
     SrcLangExt lang = getLanguageFromFileName(defFileName);
     // A Fortran module's compound word is "module": its page takes the
     // word its member list page and its title use.
@@ -863,7 +863,7 @@ void ClassDef::mergeMembers()
         for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
             stack.back().bases.push_back(bcd);
     };
-    bool inlineInheritedMembers = Config_getBool("INLINE_INHERITED_MEMB");
+    bool inlineInheritedMembers = classOptions().inlineInheritedMemb;
     enter(this);
     while (!stack.empty())
     {

@@ -448,8 +448,4 @@ private:
     SDict<GenericsCollection> m_dict;
 };
 
-//! Test only: forgets the options the classes and class lists read once and
-//! keep for the run, so one test binary can run several settings.
-void resetClassDefState();
-
 #endif

@@ -16,7 +16,6 @@
 
 struct ClassOptions
 {
-    bool loaded = false;
     bool extractPrivate = false;
     bool umlLook = false;
     bool sortBriefDocs = false;
@@ -42,12 +41,14 @@ struct ClassOptions
     bool usePdfLatex = false;
     bool sourceBrowser = false;
     bool optimizeForC = false;
+    bool optimizeForFortran = false;
     bool hideUndocMembers = false;
     bool inlineInfo = false;
     bool createSubdirs = false;
+    bool subGrouping = false;
 };
 
-//! The options above, read on first use; resetClassDefState forgets them.
+//! The options above, read on first use.
 const ClassOptions &classOptions();
 
 class ClassDefImpl

@@ -29,6 +29,7 @@
 #include "model/resolve.h"
 #include "model/section.h"
 #include "model/symbolmap.h"
+#include "config/optioncache.h"
 #include "model/vhdlkinds.h"
 #include "qregexp.h"
 #include "qstring.h"
@@ -42,20 +43,13 @@
 
 namespace
 {
-DefinitionOptions g_options;
-} // namespace
-
-const DefinitionOptions &definitionOptions()
+DefinitionOptions readDefinitionOptions()
 {
-    if (g_options.read)
-        return g_options;
-    DefinitionOptions &o = g_options;
-    o.read = true;
+    DefinitionOptions o;
     o.extractAll = Config_getBool("EXTRACT_ALL");
     QCString lang = Config_getEnum("OUTPUT_LANGUAGE");
     // these scripts end a sentence without a Latin period
     o.addBriefPeriod = lang != "Japanese" && lang != "Chinese" && lang != "Korean";
-    o.abbreviateBrief.clear();
     QListIterator<char> it(Config_getList("ABBREVIATE_BRIEF"));
     for (const char *s; (s = it.current()); ++it)
         o.abbreviateBrief.push_back(s);
@@ -72,6 +66,13 @@ const DefinitionOptions &definitionOptions()
     o.generateTagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
     return o;
 }
+} // namespace
+
+const DefinitionOptions &definitionOptions()
+{
+    static OptionCached<DefinitionOptions> options;
+    return options.get(readDefinitionOptions);
+}
 
 namespace
 {
@@ -82,12 +83,6 @@ bool g_tooltipReentering = false;
 Definition::TooltipHook g_tooltipHook = 0;
 
 } // namespace
-
-void resetDefinitionState()
-{
-    g_options.read = false;
-    resetSymbolMapState();
-}
 
 //----------------------------------------------------------------------------
 // The private record

@@ -285,11 +285,6 @@ void setDocFindSectionsHook(DocFindSectionsHook hook);
 //! Calls the installed routine, if any.
 void docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
 
-//! Test only: forgets the options the definitions read once (EXTRACT_ALL,
-//! OUTPUT_LANGUAGE, ABBREVIATE_BRIEF, the source options, EXCLUDE_SYMBOLS,
-//! OPTIMIZE_OUTPUT_VHDL), so one test binary can run several settings.
-void resetDefinitionState();
-
 //! Appends the body found between the lines to `result`, moving both lines
 //! to where it really starts and ends; false when no body was found.
 bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCString &result);

@@ -17,7 +17,6 @@ struct ListItemInfo;
 
 struct DefinitionOptions
 {
-    bool read = false;
     bool extractAll = false;
     bool addBriefPeriod = true;
     std::vector<QCString> abbreviateBrief;

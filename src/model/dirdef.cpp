@@ -75,7 +75,7 @@ DirDef::DirDef(const char *path) : Definition(path, 1, 1, path), visited(FALSE)
     int i = m_dispName.findRev('/');
     if (i != -1) m_dispName = m_dispName.mid((uint)i + 1);
     setLocalName(m_dispName);
-    m_shortName = withoutTrailingSlash(Config_getBool("FULL_PATH_NAMES") ? stripFromPath(path) : m_dispName);
+    m_shortName = withoutTrailingSlash(scopeOptions().fullPathNames ? stripFromPath(path) : m_dispName);
     m_fileList = new FileList;
     m_usedDirs = new QDict<UsedDir>(257);
     m_usedDirs->setAutoDelete(TRUE);

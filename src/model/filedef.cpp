@@ -28,13 +28,6 @@
 #include "model/resolve.h"
 #include "util/util.h"
 
-int g_scopeStateGeneration = 0;
-
-void resetFileDefState()
-{
-    g_scopeStateGeneration++;
-}
-
 namespace
 {
 
@@ -107,12 +100,23 @@ void prependMissing(Dict *src, Dict *&dst)
 
 } // namespace
 
+const ScopeOptions &scopeOptions()
+{
+    static OptionCached<ScopeOptions> options;
+    return options.get([] {
+        ScopeOptions o;
+        o.sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
+        o.sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
+        o.subGrouping = Config_getBool("SUBGROUPING");
+        o.fullPathNames = Config_getBool("FULL_PATH_NAMES");
+        return o;
+    });
+}
+
 bool scopeListNeedsSorting(MemberListType lt)
 {
-    static ScopeOptionCache<bool> sortBriefDocs, sortMemberDocs;
-    bool sortBrief = sortBriefDocs.get([] { return Config_getBool("SORT_BRIEF_DOCS"); });
-    bool sortMember = sortMemberDocs.get([] { return Config_getBool("SORT_MEMBER_DOCS"); });
-    return (isDeclarationList(lt) && sortBrief) || (isDocumentationList(lt) && sortMember);
+    const ScopeOptions &o = scopeOptions();
+    return (isDeclarationList(lt) && o.sortBriefDocs) || (isDocumentationList(lt) && o.sortMemberDocs);
 }
 
 bool scopeMemberListTypes(MemberType mt, MemberListType &decl, MemberListType &doc)
@@ -162,10 +166,10 @@ FileDef::FileDef(const char *p, const char *nm, const char *lref, const char *dn
     m_memberLists.setAutoDelete(TRUE);
     m_isSource = guessSection(nm) == Entry::SOURCE_SEC;
     m_docname = nm;
-    if (Config_getBool("FULL_PATH_NAMES")) m_docname.prepend(stripFromPath(m_path));
+    if (scopeOptions().fullPathNames) m_docname.prepend(stripFromPath(m_path));
     setLanguage(getLanguageFromFileName(name()));
     acquireFileVersion();
-    m_subGrouping = Config_getBool("SUBGROUPING");
+    m_subGrouping = scopeOptions().subGrouping;
 }
 
 FileDef::~FileDef()
@@ -185,7 +189,7 @@ FileDef::~FileDef()
 
 const QCString &FileDef::name() const
 {
-    return Config_getBool("FULL_PATH_NAMES") ? m_fileName : Definition::name();
+    return scopeOptions().fullPathNames ? m_fileName : Definition::name();
 }
 
 QCString FileDef::getOutputFileBase() const
@@ -225,7 +229,7 @@ bool FileDef::isDocumentationFile() const
 
 bool FileDef::generateSourceFile() const
 {
-    static ScopeOptionCache<bool> sourceBrowser, verbatimHeaders;
+    static OptionCached<bool> sourceBrowser, verbatimHeaders;
     bool browse = sourceBrowser.get([] { return Config_getBool("SOURCE_BROWSER"); });
     bool verbatim = verbatimHeaders.get([] { return Config_getBool("VERBATIM_HEADERS"); });
     return !isReference() && (browse || (verbatim && guessSection(name()) == Entry::HEADER_SEC)) &&
@@ -234,7 +238,7 @@ bool FileDef::generateSourceFile() const
 
 bool FileDef::isLinkableInProject() const
 {
-    static ScopeOptionCache<bool> showFiles;
+    static OptionCached<bool> showFiles;
     return hasDocumentation() && !isReference() && showFiles.get([] { return Config_getBool("SHOW_FILES"); });
 }
 
@@ -301,7 +305,7 @@ void FileDef::insertClass(ClassDef *cd)
 {
     if (cd->isHidden()) return;
     if (m_classSDict == 0) m_classSDict = new ClassSDict(17);
-    if (Config_getBool("SORT_BRIEF_DOCS"))
+    if (scopeOptions().sortBriefDocs)
         m_classSDict->inSort(cd->name(), cd);
     else
         m_classSDict->append(cd->name(), cd);
@@ -312,7 +316,7 @@ void FileDef::insertNamespace(NamespaceDef *nd)
     if (nd->isHidden() || nd->name().isEmpty()) return;
     if (m_namespaceSDict && m_namespaceSDict->find(nd->name())) return;
     if (m_namespaceSDict == 0) m_namespaceSDict = new NamespaceSDict(17);
-    if (Config_getBool("SORT_BRIEF_DOCS"))
+    if (scopeOptions().sortBriefDocs)
         m_namespaceSDict->inSort(nd->name(), nd);
     else
         m_namespaceSDict->append(nd->name(), nd);
@@ -579,8 +583,7 @@ int FileNameList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
     FileName *f1 = static_cast<FileName *>(item1);
     FileName *f2 = static_cast<FileName *>(item2);
-    // the option is read at each comparison, never kept
-    if (Config_getBool("FULL_PATH_NAMES")) return qstricmp(f1->fullName(), f2->fullName());
+    if (scopeOptions().fullPathNames) return qstricmp(f1->fullName(), f2->fullName());
     return qstricmp(f1->fileName(), f2->fileName());
 }
 
@@ -597,6 +600,6 @@ FileNameDict::FileNameDict(uint size) : QDict<FileName>((int)size, getCaseSenseN
 
 bool getCaseSenseNames()
 {
-    static ScopeOptionCache<bool> caseSenseNames;
+    static OptionCached<bool> caseSenseNames;
     return caseSenseNames.get([] { return Config_getBool("CASE_SENSE_NAMES"); });
 }

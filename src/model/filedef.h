@@ -270,10 +270,6 @@ public:
 //! CASE_SENSE_NAMES, read on the first call and kept for the run.
 bool getCaseSenseNames();
 
-//! Test only: forgets the options the files and file names read once and
-//! keep for the run, so one test binary can run several settings.
-void resetFileDefState();
-
 //! With USE_HTAGS the source pages are htags' own: the graph layer's bridge
 //! tells whether it is in use and the page of a source path.
 void setFileDefHtagsHooks(bool (*useHtags)(), QCString (*path2URL)(const QCString &path));

@@ -1,12 +1,11 @@
 // Groups: their contents, their typed member lists, the hooks the building
 // passes call, and the grouping rules that place entities into groups.
 #include "model/groupdef.h"
-#include "model/groupdef_p.h"
 
 #include <unordered_set>
 #include <vector>
 
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "model/arguments.h"
@@ -28,22 +27,18 @@
 #include "model/resolve.h"
 #include "util/util.h"
 
-// Options read once and kept for the run; the test reset bumps the
-// generation.
-int g_groupStateGeneration = 0;
-
 namespace
 {
 
 bool sortBriefDocs()
 {
-    static GenerationCached<bool, &g_groupStateGeneration> value;
+    static OptionCached<bool> value;
     return value.get([] { return Config_getBool("SORT_BRIEF_DOCS"); });
 }
 
 bool sortMemberDocs()
 {
-    static GenerationCached<bool, &g_groupStateGeneration> value;
+    static OptionCached<bool> value;
     return value.get([] { return Config_getBool("SORT_MEMBER_DOCS"); });
 }
 
@@ -170,11 +165,6 @@ bool inSubGroupTree(const GroupDef *root, const GroupDef *gd)
     return FALSE;
 }
 } // namespace
-
-void resetGroupDefState()
-{
-    g_groupStateGeneration++;
-}
 
 //----------------------------------------------------------------------------
 // Construction
@@ -330,7 +320,7 @@ void GroupDef::addDir(const DirDef *def)
 {
     if (def->isHidden())
         return;
-    if (Config_getBool("SORT_BRIEF_DOCS"))
+    if (sortBriefDocs())
         dirList->inSort(def);
     else
         dirList->append(def);

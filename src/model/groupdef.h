@@ -182,8 +182,4 @@ void addGroupToGroups(Entry *root, GroupDef *subGroup);
 void addMemberToGroups(Entry *root, MemberDef *md);
 void addDirToGroups(Entry *root, DirDef *dd);
 
-//! Test only: forgets SORT_BRIEF_DOCS and SORT_MEMBER_DOCS, which the
-//! groups read once and keep for the run.
-void resetGroupDefState();
-
 #endif

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "model/arguments.h"
@@ -30,11 +30,6 @@
 #include "model/resolve.h"
 #include "util/util.h"
 
-//----------------------------------------------------------------------------
-// Options read once and kept for the run
-
-int g_memberStateGeneration = 0;
-
 namespace
 {
 bool isFriendCompoundType(const QCString &type)
@@ -48,11 +43,6 @@ inline uchar cachedAnswer(bool b)
     return b ? 2 : 1;
 }
 } // namespace
-
-void resetMemberDefState()
-{
-    g_memberStateGeneration++;
-}
 
 //----------------------------------------------------------------------------
 // The private record
@@ -127,12 +117,46 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
     isDMember = len >= 2 && fileName.at(len - 2) == '.' && (fileName.at(len - 1) == 'd' || fileName.at(len - 1) == 'D');
 }
 
-// The same for every member, so not kept in each.
-static int maxInitLinesOption()
+// The options every member reads, the same for all and so not kept in each.
+namespace
 {
-    static OptionCache<int> maxInitLinesOpt;
-    return maxInitLinesOpt.get([] { return (int)Config_getInt("MAX_INITIALIZER_LINES"); });
+struct MemberOptions
+{
+    bool extractAll;
+    bool extractStatic;
+    bool hideUndocMembers;
+    bool briefMemberDesc;
+    bool repeatBrief;
+    bool hideFriendCompounds;
+    bool alwaysDetailedSec;
+    bool separateMemberPages;
+    bool inlineSimpleStructs;
+    bool optimizeForC;
+    int maxInitLines;
+};
+
+const MemberOptions &memberOptions()
+{
+    static OptionCached<MemberOptions> cache;
+    return cache.get([] {
+        MemberOptions o;
+        o.extractAll = Config_getBool("EXTRACT_ALL");
+        o.extractStatic = Config_getBool("EXTRACT_STATIC");
+        o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
+        o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+        o.repeatBrief = Config_getBool("REPEAT_BRIEF");
+        o.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
+        o.alwaysDetailedSec = Config_getBool("ALWAYS_DETAILED_SEC");
+        o.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+        o.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
+        o.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
+        o.maxInitLines = Config_getInt("MAX_INITIALIZER_LINES");
+        return o;
+    });
 }
+} // namespace
+
+static int maxInitLinesOption() { return memberOptions().maxInitLines; }
 
 QCString MemberDefImpl::declaration(const QCString &name) const
 {
@@ -1188,8 +1212,7 @@ QCString MemberDef::getOutputFileBase() const
         return "dummy";
     }
 
-    static OptionCache<bool> separateMemberPagesOpt;
-    if (separateMemberPagesOpt.get([] { return Config_getBool("SEPARATE_MEMBER_PAGES"); }))
+    if (memberOptions().separateMemberPages)
     {
         if (m_impl->rare().enumScope)
             baseName += "_" + m_impl->rare().enumScope->anchor();
@@ -1226,8 +1249,7 @@ bool MemberDef::isLinkableInProject() const
         return m_isLinkableCached == 2;
 
     bool result = TRUE;
-    static OptionCache<bool> extractStaticOpt;
-    bool extractStatic = extractStaticOpt.get([] { return Config_getBool("EXTRACT_STATIC"); });
+    bool extractStatic = memberOptions().extractStatic;
     const MemberDefImpl *d = m_impl;
     if (isHidden())
         result = FALSE;
@@ -1331,43 +1353,9 @@ bool MemberDef::hasMultiLineInitializer() const
 //----------------------------------------------------------------------------
 // Visibility in declaration lists and documentation blocks
 
-namespace
-{
-struct SectionOptions
-{
-    bool extractAll;
-    bool extractStatic;
-    bool hideUndocMembers;
-    bool briefMemberDesc;
-    bool repeatBrief;
-    bool hideFriendCompounds;
-    bool alwaysDetailedSec;
-    bool separateMemberPages;
-    bool inlineSimpleStructs;
-};
-
-const SectionOptions &sectionOptions()
-{
-    static OptionCache<SectionOptions> cache;
-    return cache.get([] {
-        SectionOptions o;
-        o.extractAll = Config_getBool("EXTRACT_ALL");
-        o.extractStatic = Config_getBool("EXTRACT_STATIC");
-        o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
-        o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
-        o.repeatBrief = Config_getBool("REPEAT_BRIEF");
-        o.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
-        o.alwaysDetailedSec = Config_getBool("ALWAYS_DETAILED_SEC");
-        o.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-        o.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
-        return o;
-    });
-}
-} // namespace
-
 bool MemberDef::isBriefSectionVisible() const
 {
-    const SectionOptions &o = sectionOptions();
+    const MemberOptions &o = memberOptions();
     const MemberDefImpl *d = m_impl;
 
     MemberGroupInfo *info = d->rare().grpId != -1 ? Lumenta::memGrpInfoDict.find(d->rare().grpId) : 0;
@@ -1390,7 +1378,7 @@ bool MemberDef::isBriefSectionVisible() const
 
 bool MemberDef::isDetailedSectionLinkable() const
 {
-    const SectionOptions &o = sectionOptions();
+    const MemberOptions &o = memberOptions();
     const MemberDefImpl *d = m_impl;
 
     bool docFilter = o.extractAll || !documentation().isEmpty() || !inbodyDocumentation().isEmpty() ||
@@ -1410,7 +1398,7 @@ bool MemberDef::isDetailedSectionLinkable() const
 
 bool MemberDef::isDetailedSectionVisible(bool inGroup, bool inFile) const
 {
-    const SectionOptions &o = sectionOptions();
+    const MemberOptions &o = memberOptions();
     const MemberDefImpl *d = m_impl;
 
     bool groupFilter = d->rare().group == 0 || inGroup || o.separateMemberPages;
@@ -1567,8 +1555,7 @@ void MemberDef::addListReference(Definition *)
     if (!isLinkableInProject())
         return;
 
-    static OptionCache<bool> optimizeForCOpt;
-    bool optimizeForC = optimizeForCOpt.get([] { return Config_getBool("OPTIMIZE_OUTPUT_FOR_C"); });
+    bool optimizeForC = memberOptions().optimizeForC;
     SrcLangExt lang = getLanguage();
     QCString memLabel;
     if (optimizeForC)
@@ -1626,8 +1613,7 @@ void MemberDef::warnIfUndocumented() const
     else
         ownerKind = "file", owner = m_impl->fileDef;
 
-    static OptionCache<bool> extractAllOpt;
-    bool extractAll = extractAllOpt.get([] { return Config_getBool("EXTRACT_ALL"); });
+    bool extractAll = memberOptions().extractAll;
     if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !hasAnonymousScope(name()) && owner &&
         !hasAnonymousScope(owner->name()) && protectionLevelVisible(m_impl->prot) && !isReference())
     {

@@ -414,8 +414,4 @@ void combineDeclarationAndDefinition(MemberDef *mdec, MemberDef *mdef);
 // Fills missing parameter documentation on either side, up to the shorter list.
 void transferArgumentDocumentation(ArgumentList *decAl, ArgumentList *defAl);
 
-// Test only: forgets the options the member rules read once and keep for
-// the run, so one test binary can run cases with different settings.
-void resetMemberDefState();
-
 #endif

@@ -1,6 +1,5 @@
-// The private record of a member and the cache of the options it reads
-// once per run. Only the member model and the page layer's member writers
-// include this header.
+// The private record of a member. Only the member model and the page
+// layer's member writers include this header.
 #ifndef MODEL_MEMBERDEF_P_H
 #define MODEL_MEMBERDEF_P_H
 
@@ -9,16 +8,8 @@
 
 #include "qcstring.h"
 #include "qlist.h"
-#include "base/runcache.h"
 #include "base/sortdict.h"
 #include "model/memberdef.h"
-
-//! Bumped by resetMemberDefState, so every cached option is read again.
-extern int g_memberStateGeneration;
-
-//! A value (one option or the options of one rule) read on first use.
-template <class T>
-using OptionCache = GenerationCached<T, &g_memberStateGeneration>;
 
 //! The fields few members set, apart from the record so that the record of
 //! a plain member stays small: a member has one once any of them is set.

@@ -1,14 +1,13 @@
 // Member lists: their order, the counts of what their sections show, and
 // the passes that walk their members and member groups.
 #include "model/memberlist.h"
-#include "model/memberlist_p.h"
 
 #include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "model/classdef.h"
@@ -18,21 +17,17 @@
 #include "model/membergroup.h"
 #include "util/util.h"
 
-// Options read once and kept for the run; the test reset bumps the
-// generation.
-int g_memberListStateGeneration = 0;
-
 namespace
 {
 bool sortConstructorsFirst()
 {
-    static GenerationCached<bool, &g_memberListStateGeneration> value;
+    static OptionCached<bool> value;
     return value.get([] { return Config_getBool("SORT_MEMBERS_CTORS_1ST"); });
 }
 
 bool extractAll()
 {
-    static GenerationCached<bool, &g_memberListStateGeneration> value;
+    static OptionCached<bool> value;
     return value.get([] { return Config_getBool("EXTRACT_ALL"); });
 }
 
@@ -147,11 +142,6 @@ private:
     std::vector<std::string_view> m_suffixes;
 };
 } // namespace
-
-void resetMemberListState()
-{
-    g_memberListStateGeneration++;
-}
 
 MemberList *findMemberListOfType(const QList<MemberList> &lists, MemberListType lt)
 {

@@ -150,8 +150,4 @@ MemberList *obtainMemberListOfType(QList<MemberList> &lists, MemberListType lt);
 //! Sorts the lists of `lists` that wait for it, once.
 void sortPendingMemberLists(const QList<MemberList> &lists);
 
-//! Test only: forgets SORT_MEMBERS_CTORS_1ST and EXTRACT_ALL, which the
-//! lists read once and keep for the run.
-void resetMemberListState();
-
 #endif

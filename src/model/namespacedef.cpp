@@ -51,7 +51,7 @@ NamespaceDef::NamespaceDef(const char *df, int dl, int dc, const char *name, con
     memberGroupSDict->setAutoDelete(TRUE);
     m_memberLists.setAutoDelete(TRUE);
     setReference(lref);
-    m_subGrouping = Config_getBool("SUBGROUPING");
+    m_subGrouping = scopeOptions().subGrouping;
     QCString kind = type;
     if (kind == "module")
         m_type = MODULE;
@@ -76,7 +76,7 @@ NamespaceDef::~NamespaceDef()
 void NamespaceDef::insertUsedFile(const char *f)
 {
     if (f == 0 || !m_fileSet.insert(f).second) return;
-    if (Config_getBool("SORT_MEMBER_DOCS"))
+    if (scopeOptions().sortMemberDocs)
     {
         // Inserting in order into a list in order gives all names in order:
         // the sort waits until the list is read, so that many files cost
@@ -114,7 +114,7 @@ void NamespaceDef::settleUsedFiles()
 void NamespaceDef::insertClass(ClassDef *cd)
 {
     if (classSDict->find(cd->name())) return;
-    if (Config_getBool("SORT_BRIEF_DOCS"))
+    if (scopeOptions().sortBriefDocs)
         classSDict->inSort(cd->name(), cd);
     else
         classSDict->append(cd->name(), cd);
@@ -123,7 +123,7 @@ void NamespaceDef::insertClass(ClassDef *cd)
 void NamespaceDef::insertNamespace(NamespaceDef *nd)
 {
     if (namespaceSDict->find(nd->name())) return;
-    if (Config_getBool("SORT_MEMBER_DOCS"))
+    if (scopeOptions().sortMemberDocs)
         namespaceSDict->inSort(nd->name(), nd);
     else
         namespaceSDict->append(nd->name(), nd);
@@ -285,7 +285,7 @@ QCString NamespaceDef::getOutputFileBase() const
 
 bool NamespaceDef::isLinkableInProject() const
 {
-    static ScopeOptionCache<bool> extractAnonNamespaces;
+    static OptionCached<bool> extractAnonNamespaces;
     const QCString &n = name();
     int i = n.findRev("::");
     uint local = i == -1 ? 0 : (uint)i + 2;

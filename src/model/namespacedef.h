@@ -186,8 +186,4 @@ public:
     NamespaceListIterator(const NamespaceList &l) : QListIterator<NamespaceDef>(l) {}
 };
 
-//! Test only: forgets the options the namespaces read once and keep for the
-//! run.
-void resetNamespaceDefState();
-
 #endif

@@ -1,6 +1,6 @@
 // Pages: their names and links, the page tree and where a page is listed.
 #include "model/pagedef.h"
-#include "model/pagedef_p.h"
+#include "config/optioncache.h"
 
 #include "base/escape.h"
 #include "config/config.h"
@@ -14,36 +14,14 @@
 
 namespace
 {
-// EXTERNAL_PAGES, read once and kept for the run: -1 not read yet.
-int g_externalPages = -1;
-
-} // namespace
-
-// GENERATE_TREEVIEW, read once by the page writer: -1 not read yet.
-int g_pageTreeView = -1;
-
-namespace
-{
-
-bool readOnce(int &cache, const char *option)
-{
-    if (cache == -1)
-        cache = Config_getBool(option) ? 1 : 0;
-    return cache == 1;
-}
 
 bool externalPages()
 {
-    return readOnce(g_externalPages, "EXTERNAL_PAGES");
+    static OptionCached<bool> value;
+    return value.get([] { return (bool)Config_getBool("EXTERNAL_PAGES"); });
 }
 
 } // namespace
-
-void resetPageDefState()
-{
-    g_externalPages = -1;
-    g_pageTreeView = -1;
-}
 
 PageDef::PageDef(const char *f, int l, const char *n, const char *d, const char *t)
     : Definition(f, l, 1, n), m_title(t), m_subPageDict(new PageSDict(7)), m_pageScope(0), m_nestingLevel(0),

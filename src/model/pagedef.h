@@ -82,8 +82,4 @@ public:
     int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
-//! Test only: forgets EXTERNAL_PAGES and GENERATE_TREEVIEW, which the
-//! pages read once and keep for the run.
-void resetPageDefState();
-
 #endif

@@ -796,7 +796,7 @@ void checkRememberedClass(Definition *scope, FileDef *fileScope, const char *n, 
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                            QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
 {
-    static RunCached<bool> optimizeOutputVhdl;
+    static OptionCached<bool> optimizeOutputVhdl;
     bool vhdl = optimizeOutputVhdl.get([] { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); });
     g_resolvedTypedefs.clear();
     if (scope == 0 || (!isClass(scope) && !isNamespace(scope)) ||

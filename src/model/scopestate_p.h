@@ -5,7 +5,7 @@
 #ifndef MODEL_SCOPESTATE_P_H
 #define MODEL_SCOPESTATE_P_H
 
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "base/sortdict.h"
 #include "model/memberdef.h"
 #include "model/namespacedef.h"
@@ -13,9 +13,16 @@
 
 class Definition;
 
-// Bumped by resetFileDefState(); a cached value compares its own copy with
-// it and reads its option afresh when they differ.
-extern int g_scopeStateGeneration;
+// The options the files, namespaces and directories read while the model
+// is built.
+struct ScopeOptions
+{
+    bool sortBriefDocs = false;
+    bool sortMemberDocs = false;
+    bool subGrouping = false;
+    bool fullPathNames = false;
+};
+const ScopeOptions &scopeOptions();
 
 // Whether a file's or namespace's list of type `lt` is kept sorted: the
 // declarations by SORT_BRIEF_DOCS, the documentation by SORT_MEMBER_DOCS.
@@ -24,10 +31,6 @@ bool scopeListNeedsSorting(MemberListType lt);
 // The declaration and documentation lists that a file or namespace member
 // of type `mt` goes to; false for a type that has none there.
 bool scopeMemberListTypes(MemberType mt, MemberListType &decl, MemberListType &doc);
-
-// A value (one option) read on first use and kept for the run.
-template <class T>
-using ScopeOptionCache = GenerationCached<T, &g_scopeStateGeneration>;
 
 // Inserts `d` exactly where inSort would (before the first item not less
 // than it), but tries the end first: the collectors mostly deliver items

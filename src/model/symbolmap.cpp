@@ -8,6 +8,7 @@
 
 #include "base/sortdict.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "model/definition.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
@@ -51,7 +52,7 @@ const std::vector<QCString> *filedUnder(const std::map<std::string, std::vector<
 // order of their numbers.
 uint g_symbolSeq = 0;
 
-// Options read at the first use; resetSymbolMapState() forgets them.
+// Options read at the first use and kept while the configuration stays.
 struct ExcludePattern
 {
     QCString text;    // without the anchoring "^" and "$"
@@ -63,20 +64,14 @@ struct ExcludePattern
 
 struct SymbolMapOptions
 {
-    bool read = false;
     bool vhdlOpt = false;
     std::vector<ExcludePattern> excludes;
 };
 
-SymbolMapOptions g_options;
-
-SymbolMapOptions &options()
+SymbolMapOptions readOptions()
 {
-    if (g_options.read)
-        return g_options;
-    g_options.read = true;
-    g_options.vhdlOpt = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
-    g_options.excludes.clear();
+    SymbolMapOptions o;
+    o.vhdlOpt = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
     QListIterator<char> it(Config_getList("EXCLUDE_SYMBOLS"));
     for (const char *entry; (entry = it.current()); ++it)
     {
@@ -103,9 +98,15 @@ SymbolMapOptions &options()
             }
             p.re = QRegExp(rx, TRUE);
         }
-        g_options.excludes.push_back(p);
+        o.excludes.push_back(p);
     }
-    return g_options;
+    return o;
+}
+
+SymbolMapOptions &options()
+{
+    static OptionCached<SymbolMapOptions> options;
+    return options.get(readOptions);
 }
 
 bool isList(const DefinitionIntf *di)
@@ -290,11 +291,6 @@ bool matchExcludedSymbols(const char *name)
             return true;
     }
     return false;
-}
-
-void resetSymbolMapState()
-{
-    g_options.read = false;
 }
 
 //----------------------------------------------------------------------------

@@ -35,7 +35,4 @@ void destroySymbolMap();
 //! once).
 bool matchExcludedSymbols(const char *name);
 
-//! Test only: forgets EXCLUDE_SYMBOLS and OPTIMIZE_OUTPUT_VHDL as read.
-void resetSymbolMapState();
-
 #endif

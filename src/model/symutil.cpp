@@ -137,7 +137,7 @@ bool hasVisibleRoot(BaseClassList *bcl)
 
 bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile)
 {
-    static RunCached<bool> allExternals;
+    static OptionCached<bool> allExternals;
     bool allExt = allExternals.get([] { return Config_getBool("ALLEXTERNALS"); });
     bool isDocFile = fd->isDocumentationFile();
     genSourceFile = !isDocFile && fd->generateSourceFile();
@@ -163,7 +163,7 @@ void crossReferenceLists(MemberDef *src, MemberDef *dst, bool &referencedBy, boo
         bool callerGraph;
         bool callGraph;
     };
-    static RunCached<Options> options;
+    static OptionCached<Options> options;
     const Options &o = options.get([] {
         return Options{Config_getBool("REFERENCED_BY_RELATION"), Config_getBool("REFERENCES_RELATION"),
                        Config_getBool("CALLER_GRAPH"), Config_getBool("CALL_GRAPH")};
@@ -275,7 +275,7 @@ bool protectionLevelVisible(Protection prot)
     bool extractPrivate;
     bool extractPackage;
   };
-  static RunCached<Options> options;
+  static OptionCached<Options> options;
   const Options &o = options.get([] {
     return Options{Config_getBool("EXTRACT_PRIVATE"), Config_getBool("EXTRACT_PACKAGE")};
   });

@@ -17,7 +17,7 @@
 #include "qgstring.h"
 #include "base/replacefile.h"
 #include "base/resources.h"
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "base/substitute.h"
 #include "base/version.h"
 #include "config/config.h"
@@ -37,10 +37,6 @@
 
 namespace
 {
-
-int g_htmlStateGeneration = 0;
-template <class T>
-using HtmlCache = GenerationCached<T, &g_htmlStateGeneration>;
 
 QCString g_header;
 QCString g_footer;
@@ -105,7 +101,7 @@ HtmlOptions readHtmlOptions()
 
 const HtmlOptions &options()
 {
-  static HtmlCache<HtmlOptions> cache;
+  static OptionCached<HtmlOptions> cache;
   return cache.get(readHtmlOptions);
 }
 
@@ -578,7 +574,6 @@ void setSearchCategoriesHook(SearchCategoriesHook hook)
 
 void resetHtmlGenState()
 {
-  g_htmlStateGeneration++;
   g_header.resize(0);
   g_footer.resize(0);
   g_mathjax_code.resize(0);
@@ -826,7 +821,7 @@ struct CachedFrame
 
 const CachedFrame &cachedFrame(const QCString &s, const QCString &relPath)
 {
-  static HtmlCache<std::vector<CachedFrame>> frames;
+  static OptionCached<std::vector<CachedFrame>> frames;
   std::vector<CachedFrame> &list = frames.get([] { return std::vector<CachedFrame>(); });
   for (const CachedFrame &f : list)
     if (f.relPath == relPath && f.templ == s) return f;
@@ -862,8 +857,7 @@ void writeClientSearchBox(FTextStream &t, const char *relPath)
 
 void writeServerSearchBox(FTextStream &t, const char *relPath, bool highlightSearch)
 {
-  static HtmlCache<bool> externalSearch;
-  bool external = externalSearch.get([] { return (bool)Config_getBool("EXTERNAL_SEARCH"); });
+  bool external = options().externalSearch;
   QCString action = external ? "search" + Lumenta::htmlFileExtension : QCString("search.php");
   t << replaceHtmlKeywords(resourceText("html/searchbox_server_head.html"),
                            {{"$relpath^", relPath}, {"$searchaction", action}});
@@ -951,10 +945,8 @@ void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath, LayoutNavEn
     t << fixSpaces(e->title());
     endQuickIndexItem(t, url);
   }
-  static HtmlCache<bool> searchEngine;
-  static HtmlCache<bool> serverSearch;
-  bool search = searchEngine.get([] { return (bool)Config_getBool("SEARCHENGINE"); });
-  bool server = serverSearch.get([] { return (bool)Config_getBool("SERVER_BASED_SEARCH"); });
+  bool search = options().searchEngine;
+  bool server = options().serverSearch;
   if (topLevel && search)
   {
     t << "      <li>\n";
@@ -1036,7 +1028,7 @@ void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, c
 {
   LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
   if (root == 0) return;
-  static HtmlCache<std::unordered_map<std::string, QuickLinksText>> cache;
+  static OptionCached<std::unordered_map<std::string, QuickLinksText>> cache;
   auto &texts = cache.get([] { return std::unordered_map<std::string, QuickLinksText>(); });
   // The page's own name picks a tab only for a user group entry.
   bool byName = highlightRule(hli).kind == LayoutNavEntry::UserGroup && file;
@@ -1118,13 +1110,12 @@ void HtmlGenerator::writeTabData()
 
 void HtmlGenerator::writeSearchData(const char *dir)
 {
-  static HtmlCache<bool> serverSearch;
-  bool server = serverSearch.get([] { return (bool)Config_getBool("SERVER_BASED_SEARCH"); });
+  bool server = options().serverSearch;
   std::vector<img_data_item> images = imageTable(server ? g_searchServerImages : g_searchClientImages);
   writeImgData(dir, images.data());
 
   QCString css = replaceColorMarkers(resourceText("html/search.css"));
-  if (Config_getBool("DISABLE_INDEX")) css = substitute(css, "margin-top: 8px;", "margin-top: 0px;");
+  if (options().disableIndex) css = substitute(css, "margin-top: 8px;", "margin-top: 0px;");
   if (writeSupportText(options().htmlOutput + "/search/search.css", css)) registerStyleSheet("search/search.css");
 }
 
@@ -1234,8 +1225,7 @@ void HtmlGenerator::startFile(const char *name, const char *, const char *title)
   t << "<!-- " << theTranslator->trGeneratedBy() << " Lumenta " << versionString << " -->\n";
   m_sectionCount = 0;
 
-  static HtmlCache<bool> searchEngine;
-  if (searchEngine.get([] { return (bool)Config_getBool("SEARCHENGINE"); }))
+  if (options().searchEngine)
   {
     t << "<script type=\"text/javascript\">\n";
     t << "var searchBox = new SearchBox(\"searchBox\", \"" << relPath << "search\",false,'"
@@ -1528,7 +1518,7 @@ bool isCodifySpecial(char c)
 
 int tabSize()
 {
-  static HtmlCache<int> cache;
+  static OptionCached<int> cache;
   return cache.get([] {
     int ts = Config_getInt("TAB_SIZE");
     return ts < 1 ? 1 : ts > 16 ? 16 : ts;
@@ -1537,7 +1527,7 @@ int tabSize()
 
 bool dynamicSections()
 {
-  static HtmlCache<bool> cache;
+  static OptionCached<bool> cache;
   return cache.get([] { return (bool)Config_getBool("HTML_DYNAMIC_SECTIONS"); });
 }
 

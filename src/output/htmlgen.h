@@ -180,8 +180,8 @@ void setNavCounterHook(NavCounterHook hook);
 typedef void (*SearchCategoriesHook)(FTextStream &t);
 void setSearchCategoriesHook(SearchCategoriesHook hook);
 
-//! Test only: forgets the options read once per run, the templates and the
-//! record of which support files were written.
+//! Test only: forgets the templates and the record of which support files
+//! were written.
 void resetHtmlGenState();
 
 #endif

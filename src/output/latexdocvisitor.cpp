@@ -11,7 +11,7 @@
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "base/ftextstream.h"
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "config/config.h"
 #include "config/message.h"
 #include "doc/cite.h"
@@ -32,14 +32,13 @@ namespace
 // graphs of all pages get distinct files.
 int g_dotindex = 1;
 int g_mscindex = 1;
-int g_latexDocVisitorGeneration = 0;
 
 const char *const secLabels[] = {"section", "subsection", "subsubsection", "paragraph", "subparagraph"};
 const int maxLevels = 5;
 
 bool compactLatex()
 {
-  static GenerationCached<bool, &g_latexDocVisitorGeneration> value;
+  static OptionCached<bool> value;
   return value.get([] { return Config_getBool("COMPACT_LATEX"); });
 }
 
@@ -321,7 +320,6 @@ void resetLatexDocVisitorState()
 {
   g_dotindex = 1;
   g_mscindex = 1;
-  g_latexDocVisitorGeneration++;
 }
 
 //----------------------------------------------------------------------------

@@ -133,8 +133,7 @@ class LatexDocVisitor : public DocVisitor
 QCString escapeLabelName(const char *s);
 //! The sectioning command (without backslash) for a section level.
 const char *getSectionName(int level);
-//! Test only: restarts the run-wide inline graph numbers and forgets the
-//! options read once.
+//! Test only: restarts the run-wide inline graph numbers.
 void resetLatexDocVisitorState();
 
 #endif

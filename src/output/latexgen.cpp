@@ -10,7 +10,7 @@
 #include "qfile.h"
 #include "base/replacefile.h"
 #include "base/resources.h"
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "base/version.h"
 #include "config/config.h"
 #include "config/message.h"
@@ -36,16 +36,12 @@
 namespace
 {
 
-int g_latexStateGeneration = 0;
-template <class T>
-using LatexCache = GenerationCached<T, &g_latexStateGeneration>;
-
 // The options the generator reads once per run.
 struct LatexOptions
 {
   bool pdfHyperlinks = false;
   bool usePdfLatex = false;
-  bool compactLatex = false; // as startMemberDoc sees it
+  bool compactLatex = false;
   bool sourceBrowser = false;
   int tabSize = 8;
   QCString latexHeader;
@@ -68,7 +64,7 @@ LatexOptions readLatexOptions()
 
 const LatexOptions &options()
 {
-  static LatexCache<LatexOptions> cache;
+  static OptionCached<LatexOptions> cache;
   return cache.get(readLatexOptions);
 }
 
@@ -292,11 +288,6 @@ bool writeIndexSpecial(FTextStream &t, char c)
 }
 
 } // namespace
-
-void resetLatexGenState()
-{
-  g_latexStateGeneration++;
-}
 
 LatexGenerator::LatexGenerator()
     : TypedOutputGenerator(OutputGenerator::Latex), col(0), insideTabbing(false), firstDescItem(true),
@@ -555,8 +546,8 @@ void LatexGenerator::escapeMakeIndexChars(const char *s)
 
 void LatexGenerator::startIndexSection(IndexSections is)
 {
-  const bool compact = Config_getBool("COMPACT_LATEX");
-  const QCString header = Config_getString("LATEX_HEADER");
+  const bool compact = options().compactLatex;
+  const QCString header = options().latexHeader;
   const char *heading = compact ? "\\section{" : "\\chapter{";
   switch (is)
   {
@@ -612,7 +603,7 @@ void LatexGenerator::endIndexSection(IndexSections is)
       break;
     case isMainPage:
       t << "}\n\\label{index}";
-      if (Config_getBool("PDF_HYPERLINKS")) t << "\\hypertarget{index}{}";
+      if (options().pdfHyperlinks) t << "\\hypertarget{index}{}";
       t << "\\input{" << "index" << "}\n";
       break;
     case isModuleIndex: t << "}\n\\input{modules}\n"; break;
@@ -751,7 +742,7 @@ void LatexGenerator::endDescTableData() {}
 void LatexGenerator::startTitleHead(const char *fileName)
 {
   if (targetsOn() && fileName) t << "\\hypertarget{" << latexLabel(fileName, 0) << "}{";
-  t << (Config_getBool("COMPACT_LATEX") ? "\\subsection{" : "\\section{");
+  t << (options().compactLatex ? "\\subsection{" : "\\section{");
   m_oneParagraph = true;
 }
 
@@ -772,7 +763,7 @@ void LatexGenerator::endTitleHead(const char *fileName, const char *name)
 
 void LatexGenerator::startTitle()
 {
-  t << (Config_getBool("COMPACT_LATEX") ? "\\subsection{" : "\\section{");
+  t << (options().compactLatex ? "\\subsection{" : "\\section{");
   m_oneParagraph = true;
 }
 
@@ -784,7 +775,7 @@ void LatexGenerator::endTitle()
 
 void LatexGenerator::startGroupHeader(int extraIndentLevel)
 {
-  int level = extraIndentLevel + (Config_getBool("COMPACT_LATEX") ? 1 : 0);
+  int level = extraIndentLevel + (options().compactLatex ? 1 : 0);
   switch (level)
   {
     case 1: t << "\\subsubsection{"; break;
@@ -805,7 +796,7 @@ void LatexGenerator::endGroupHeader(int)
 
 void LatexGenerator::startMemberHeader(const char *)
 {
-  t << (Config_getBool("COMPACT_LATEX") ? "\\subsubsection*{" : "\\subsection*{");
+  t << (options().compactLatex ? "\\subsubsection*{" : "\\subsection*{");
   disableLinks = true;
   m_oneParagraph = true;
 }
@@ -819,7 +810,7 @@ void LatexGenerator::endMemberHeader()
 
 void LatexGenerator::startInlineHeader()
 {
-  t << (Config_getBool("COMPACT_LATEX") ? "\\paragraph*{" : "\\subsubsection*{");
+  t << (options().compactLatex ? "\\paragraph*{" : "\\subsubsection*{");
 }
 
 void LatexGenerator::endInlineHeader() { t << "}" << endl; }
@@ -1164,7 +1155,7 @@ bool LatexGenerator::linksAbsentListing(const char *f) const
 
 void LatexGenerator::writeObjectLink(const char *ref, const char *f, const char *anchor, const char *name)
 {
-  if (!disableLinks && ref == 0 && Config_getBool("PDF_HYPERLINKS") && !linksAbsentListing(f))
+  if (!disableLinks && ref == 0 && options().pdfHyperlinks && !linksAbsentListing(f))
   {
     t << "\\hyperlink{" << latexLabel(f, anchor) << "}{";
     docify(name);
@@ -1178,7 +1169,7 @@ void LatexGenerator::writeObjectLink(const char *ref, const char *f, const char 
 
 void LatexGenerator::startTextLink(const char *f, const char *anchor)
 {
-  if (disableLinks || !Config_getBool("PDF_HYPERLINKS") || linksAbsentListing(f))
+  if (disableLinks || !options().pdfHyperlinks || linksAbsentListing(f))
   {
     t << "{\\bf ";
     return;
@@ -1190,7 +1181,7 @@ void LatexGenerator::endTextLink() { t << "}"; }
 
 void LatexGenerator::startHtmlLink(const char *url)
 {
-  if (Config_getBool("PDF_HYPERLINKS"))
+  if (options().pdfHyperlinks)
   {
     t << "\\href{";
     writeLatexHrefUrl(t, url);
@@ -1264,7 +1255,7 @@ void LatexGenerator::startSection(const char *lab, const char *, SectionInfo::Se
 {
   if (targetsOn()) t << "\\hypertarget{" << latexLabel(lab, 0) << "}{}";
   t << "\\";
-  const bool compact = Config_getBool("COMPACT_LATEX");
+  const bool compact = options().compactLatex;
   switch (type)
   {
     case SectionInfo::Page: t << (compact ? "subsection" : "section"); break;

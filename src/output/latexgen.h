@@ -66,8 +66,4 @@ class LatexGenerator : public TypedOutputGenerator
     std::set<std::pair<std::string, uint>> m_reported;
 };
 
-//! Forgets the options the LaTeX generator read once, so that a test can
-//! change them between runs.
-void resetLatexGenState();
-
 #endif

@@ -2,6 +2,7 @@
 // vocabulary, and the built-in default layout.
 #include "output/layout.h"
 
+#include <iterator>
 #include <vector>
 
 #include "qdict.h"
@@ -13,6 +14,7 @@
 #include "base/resources.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 #include "base/version.h"
 #include "model/lumenta.h"
@@ -542,24 +544,7 @@ struct NavEntryMap
   QCString baseFile;
 };
 
-class NavEntryTable
-{
-  public:
-    // Built from the options and the translator at the first tab of the run.
-    const NavEntryMap *rows()
-    {
-      if (!m_built) build();
-      return m_rows;
-    }
-    void reset() { m_built = false; }
-
-  private:
-    void build();
-    bool m_built = false;
-    NavEntryMap m_rows[18];
-};
-
-void NavEntryTable::build()
+std::vector<NavEntryMap> buildNavEntryRows()
 {
   bool javaOpt = Config_getBool("OPTIMIZE_OUTPUT_JAVA");
   bool fortranOpt = Config_getBool("OPTIMIZE_FOR_FORTRAN");
@@ -617,15 +602,14 @@ void NavEntryTable::build()
     {"usergroup", LayoutNavEntry::UserGroup, QCString(), QCString(), QCString(), "usergroup"},
     {0, LayoutNavEntry::MainPage, QCString(), QCString(), QCString(), QCString()},
   };
-  static_assert(sizeof(rows) / sizeof(rows[0]) == sizeof(m_rows) / sizeof(m_rows[0]), "table size");
-  for (uint i = 0; i < sizeof(rows) / sizeof(rows[0]); i++) m_rows[i] = rows[i];
-  m_built = true;
+  return std::vector<NavEntryMap>(std::begin(rows), std::end(rows));
 }
 
-NavEntryTable &navEntryTable()
+// Built from the options and the translator at the first tab of the run.
+const NavEntryMap *navEntryRows()
 {
-  static NavEntryTable table;
-  return table;
+  static OptionCached<std::vector<NavEntryMap>> table;
+  return table.get(buildNavEntryRows).data();
 }
 
 // The `visible` attribute: "no" and "0" hide, "$OPTION" follows a boolean
@@ -789,7 +773,7 @@ class LayoutParser : public QXmlDefaultHandler
     void startNavEntry(const QXmlAttributes &attrib)
     {
       QCString type = attrib.value("type").utf8();
-      const NavEntryMap *row = navEntryTable().rows();
+      const NavEntryMap *row = navEntryRows();
       while (row->typeStr && type != row->typeStr) row++;
       if (row->typeStr == 0)
       {
@@ -975,11 +959,6 @@ const char *builtinLayout()
 }
 
 } // namespace
-
-void resetLayoutOptionCache()
-{
-  navEntryTable().reset();
-}
 
 //---------------------------------------------------------------------------
 // The manager

@@ -244,7 +244,4 @@ void setLayoutLinkResolver(LayoutLinkResolver resolver);
 //! resolved once the model is complete (`LayoutNavEntry::resolveUrls`).
 void resolveLayoutLinks();
 
-//! Test seam: forgets the options the navigation tab table was built from.
-void resetLayoutOptionCache();
-
 #endif

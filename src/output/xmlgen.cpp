@@ -11,6 +11,7 @@
 #include "base/resources.h"
 #include "base/version.h"
 #include "config/config.h"
+#include "config/optioncache.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "graph/dot.h"
@@ -35,9 +36,6 @@
 
 namespace
 {
-
-// TAB_SIZE as read at the first tab of the run; -1 before it.
-int g_tabSize = -1;
 
 const char *const g_protections[] = {"public", "protected", "private", "package"};
 const char *const g_virtualness[] = {"non-virtual", "virtual", "pure-virtual"};
@@ -64,13 +62,6 @@ void writeLinked(FTextStream &t, Definition *scope, FileDef *fileScope, Definiti
 {
   linkifyText(TextGeneratorXMLImpl(t), scope, fileScope, self, text);
 }
-
-} // namespace
-
-void resetXmlGenState() { g_tabSize = -1; }
-
-namespace
-{
 
 // One UTF-8 character: its lead byte and the continuation bytes it names.
 // A byte that is no continuation ends the character, so that a broken
@@ -113,8 +104,9 @@ void writeMarkupCodeString(FTextStream &t, const char *s, int &col, const char *
     {
       case '\t':
       {
-        if (g_tabSize < 0) g_tabSize = Config_getInt("TAB_SIZE");
-        int spacesToNextTabStop = g_tabSize - (col % g_tabSize);
+        static OptionCached<int> tabSizeOpt;
+        int tabSize = tabSizeOpt.get([] { return (int)Config_getInt("TAB_SIZE"); });
+        int spacesToNextTabStop = tabSize - (col % tabSize);
         col += spacesToNextTabStop;
         while (spacesToNextTabStop--) t << blank;
         s++;

@@ -131,7 +131,4 @@ void writeInnerDirs(const DirList *dl, FTextStream &t);
 void generateXML();
 void writeCombineScript();
 
-//! Test only: forgets the TAB_SIZE read at the first tab.
-void resetXmlGenState();
-
 #endif

@@ -64,9 +64,6 @@ void ClassSDict::writeDeclaration(OutputList &ol, const ClassDef::CompoundType *
 void ClassSDict::writeDocumentation(OutputList &ol, Definition *container)
 {
     const ClassOptions &o = classOptions();
-    static int fortran = -1;
-    if (fortran == -1)
-        fortran = Config_getBool("OPTIMIZE_FOR_FORTRAN") ? 1 : 0;
     if ((!o.inlineGroupedClasses && !o.inlineSimpleStructs) || count() == 0)
         return;
     bool found = false;
@@ -81,7 +78,7 @@ void ClassSDict::writeDocumentation(OutputList &ol, Definition *container)
         {
             ol.writeRuler();
             ol.startGroupHeader(0);
-            ol.parseText(fortran ? theTranslator->trTypeDocumentation() : theTranslator->trClassDocumentation());
+            ol.parseText(o.optimizeForFortran ? theTranslator->trTypeDocumentation() : theTranslator->trClassDocumentation());
             ol.endGroupHeader(0);
             found = true;
         }

@@ -23,9 +23,9 @@ namespace
 {
 using DirAction = LayoutAction<DirDef>;
 
-ScopeOptionCache<bool> g_dirTreeView;
+OptionCached<bool> g_dirTreeView;
 
-bool dirOption(ScopeOptionCache<bool> &cache, const char *name)
+bool dirOption(OptionCached<bool> &cache, const char *name)
 {
     return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
 }

@@ -31,10 +31,10 @@ namespace
 
 using FileAction = LayoutAction<FileDef>;
 
-ScopeOptionCache<bool> g_fileTreeView, g_fileSeparatePages, g_fileSourceBrowser, g_fileHaveDot, g_fileLatexSource,
+OptionCached<bool> g_fileTreeView, g_fileSeparatePages, g_fileSourceBrowser, g_fileHaveDot, g_fileLatexSource,
     g_fileFilterSource, g_fileFilterParse, g_fileVhdl;
 
-bool fileOption(ScopeOptionCache<bool> &cache, const char *name)
+bool fileOption(OptionCached<bool> &cache, const char *name)
 {
     return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
 }

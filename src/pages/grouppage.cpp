@@ -1,7 +1,7 @@
 // The group page and its tag-file compound.
 #include "model/groupdef.h"
 
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "config/config.h"
 #include "index/index.h"
 #include "doc/indexintf.h"
@@ -10,7 +10,6 @@
 #include "model/classdef.h"
 #include "model/dirdef.h"
 #include "model/filedef.h"
-#include "model/groupdef_p.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/membergroup.h"
@@ -36,19 +35,19 @@ using GroupAction = LayoutAction<GroupDef>;
 
 bool sortGroupNames()
 {
-    static GenerationCached<bool, &g_groupStateGeneration> value;
+    static OptionCached<bool> value;
     return value.get([] { return Config_getBool("SORT_GROUP_NAMES"); });
 }
 
 bool optimizeVhdl()
 {
-    static GenerationCached<bool, &g_groupStateGeneration> value;
+    static OptionCached<bool> value;
     return value.get([] { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); });
 }
 
 bool separateMemberPages()
 {
-    static GenerationCached<bool, &g_groupStateGeneration> value;
+    static OptionCached<bool> value;
     return value.get([] { return Config_getBool("SEPARATE_MEMBER_PAGES"); });
 }
 

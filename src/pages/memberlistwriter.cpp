@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "base/substitute.h"
 #include "config/config.h"
 #include "model/classdef.h"
@@ -12,7 +12,6 @@
 #include "model/memberdef.h"
 #include "model/membergroup.h"
 #include "model/memberlist.h"
-#include "model/memberlist_p.h"
 #include "index/index.h"
 #include "output/outputlist.h"
 #include "translator/language.h"
@@ -27,13 +26,13 @@ namespace
 {
 bool generateTreeView()
 {
-    static GenerationCached<bool, &g_memberListStateGeneration> value;
+    static OptionCached<bool> value;
     return value.get([] { return Config_getBool("GENERATE_TREEVIEW"); });
 }
 
 bool briefMemberDesc()
 {
-    static GenerationCached<bool, &g_memberListStateGeneration> value;
+    static OptionCached<bool> value;
     return value.get([] { return Config_getBool("BRIEF_MEMBER_DESC"); });
 }
 
@@ -174,7 +173,7 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
                                    const char *title, const char *subtitle, DefinitionIntf::DefType compoundType,
                                    bool, bool showInline, ClassDef *inheritedFrom)
 {
-    static GenerationCached<bool, &g_memberListStateGeneration> vhdlOpt;
+    static OptionCached<bool> vhdlOpt;
     bool optimizeVhdl = vhdlOpt.get([] { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); });
     QCString inheritId;
     countDecMembers(FALSE, gd);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/escape.h"
-#include "base/runcache.h"
+#include "config/optioncache.h"
 #include "base/substitute.h"
 #include "config/config.h"
 #include "config/message.h"
@@ -64,7 +64,7 @@ struct WriterOptions
 
 const WriterOptions &writerOptions()
 {
-    static OptionCache<WriterOptions> cache;
+    static OptionCached<WriterOptions> cache;
     return cache.get([] {
         WriterOptions o;
         o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");

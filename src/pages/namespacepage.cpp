@@ -26,9 +26,9 @@
 
 namespace
 {
-ScopeOptionCache<bool> g_nsVhdl;
+OptionCached<bool> g_nsVhdl;
 
-bool nsOption(ScopeOptionCache<bool> &cache, const char *name)
+bool nsOption(OptionCached<bool> &cache, const char *name)
 {
     return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
 }
@@ -112,7 +112,7 @@ namespace
 {
 using NamespaceAction = LayoutAction<NamespaceDef>;
 
-ScopeOptionCache<bool> g_nsTreeView, g_nsSeparatePages;
+OptionCached<bool> g_nsTreeView, g_nsSeparatePages;
 
 void nsMemberDecl(NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
 {

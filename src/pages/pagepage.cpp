@@ -10,7 +10,7 @@
 #include "model/lumenta.h"
 #include "model/membergroup.h"
 #include "model/namespacedef.h"
-#include "model/pagedef_p.h"
+#include "config/optioncache.h"
 #include "model/reflist.h"
 #include "model/section.h"
 #include "output/outputlist.h"
@@ -18,13 +18,6 @@
 
 namespace
 {
-
-bool readOnce(int &cache, const char *option)
-{
-    if (cache == -1)
-        cache = Config_getBool(option) ? 1 : 0;
-    return cache == 1;
-}
 
 // The heading level of a sub-page inside its parent's printed document.
 SectionInfo::SectionType subPageSectionType(int parentLevel)
@@ -60,7 +53,8 @@ bool isGeneratedListPage(const QCString &name)
 
 void PageDef::writeDocumentation(OutputList &ol)
 {
-    bool generateTreeView = readOnce(g_pageTreeView, "GENERATE_TREEVIEW");
+    static OptionCached<bool> treeViewOpt;
+    bool generateTreeView = treeViewOpt.get([] { return (bool)Config_getBool("GENERATE_TREEVIEW"); });
     QCString pageName = escapeCharsInString(name(), FALSE, TRUE);
     QCString manPageName = escapeCharsInString(name(), TRUE, TRUE);
     QCString fileBase = getOutputFileBase();

@@ -15,12 +15,12 @@
 
 namespace
 {
-bool option(ScopeOptionCache<bool> &cache, const char *name)
+bool option(OptionCached<bool> &cache, const char *name)
 {
     return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
 }
 
-ScopeOptionCache<bool> g_briefMemberDesc, g_repeatBrief, g_createSubdirs;
+OptionCached<bool> g_briefMemberDesc, g_repeatBrief, g_createSubdirs;
 } // namespace
 
 bool repeatBriefOption()

@@ -17,8 +17,7 @@ void preprocessFile(const char *fileName, BufStr &input, BufStr &output);
 void preFreeScanner();
 void cleanUpPreprocessor();
 
-//! Test seam: forgets the options read once per run and the headers
-//! already read at file scope.
+//! Test seam: forgets the headers already read at file scope.
 void resetPreprocessorState();
 
 #endif

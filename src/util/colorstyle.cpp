@@ -34,7 +34,7 @@ void setImageFileHook(ImageFileHook hook)
 
 void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
 {
-  static RunCached<ColorStyle> style;
+  static OptionCached<ColorStyle> style;
   const ColorStyle &cs = style.get(readColorStyle);
   for (ColoredImgDataItem *item = data; item && item->name; item++)
   {
@@ -54,7 +54,7 @@ void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
 QCString replaceColorMarkers(const char *str)
 {
   if (str == 0 || *str == '\0') return QCString();
-  static RunCached<ColorStyle> style;
+  static OptionCached<ColorStyle> style;
   const ColorStyle &cs = style.get(readColorStyle);
   static const char hex[] = "0123456789ABCDEF";
 

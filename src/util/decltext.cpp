@@ -299,7 +299,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
     }
     if (p == e) return s;
   }
-  static RunCached<bool> cliSupportOpt;
+  static OptionCached<bool> cliSupportOpt;
   return normaliseWhiteSpace(s, cliSupportOpt.get([] { return (bool)Config_getBool("CPP_CLI_SUPPORT"); }));
 }
 

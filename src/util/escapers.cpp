@@ -332,7 +332,7 @@ QCString correctURL(const QCString &url, const QCString &relPath)
 QCString stripIndentation(const QCString &s)
 {
   if (s.isEmpty()) return s;
-  static RunCached<int> tabSizeOpt;
+  static OptionCached<int> tabSizeOpt;
   int tabSize = tabSizeOpt.get([] { return (int)Config_getInt("TAB_SIZE"); });
   if (tabSize < 1) tabSize = 1;
   auto nextTabStop = [tabSize](int col) { return (col / tabSize + 1) * tabSize; };

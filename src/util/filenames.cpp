@@ -70,7 +70,7 @@ constexpr PlainFileNameChars g_plainFileNameChars;
 
 bool caseSenseNames()
 {
-  static RunCached<bool> opt;
+  static OptionCached<bool> opt;
   return opt.get([] { return (bool)Config_getBool("CASE_SENSE_NAMES"); });
 }
 
@@ -130,8 +130,8 @@ QCString escapeCharsInString(const char *name, bool allowDots, bool allowUndersc
 
 QCString convertNameToFile(const char *name, bool allowDots, bool allowUnderscore)
 {
-  static RunCached<bool> shortNamesOpt;
-  static RunCached<bool> createSubdirsOpt;
+  static OptionCached<bool> shortNamesOpt;
+  static OptionCached<bool> createSubdirsOpt;
   static QDict<int> g_shortNames(10007);
   static int g_usedNames = 1;
   static RunState state;
@@ -231,7 +231,7 @@ QCString stripPath(const char *s)
 int getPrefixIndex(const char *name)
 {
   if (name == 0 || *name == '\0') return 0;
-  static RunCached<QStrList> ignorePrefixOpt;
+  static OptionCached<QStrList> ignorePrefixOpt;
   QStrList &sl = ignorePrefixOpt.get([] { return Config_getList("IGNORE_PREFIX"); });
   QListIterator<char> it(sl);
   for (const char *s; (s = it.current()) != 0; ++it)

@@ -472,7 +472,7 @@ Image::Image(int w, int h) : width(std::max(w, 0)), height(std::max(h, 0))
 {
   data = new uchar[static_cast<size_t>(width) * static_cast<size_t>(height)]();
 
-  static RunCached<ColorStyle> style;
+  static OptionCached<ColorStyle> style;
   const ColorStyle &cs = style.get(readColorStyle);
   int rgb[3];
   tintGreyLevel(235, cs.hue, cs.sat, cs.gamma, rgb);
@@ -595,7 +595,7 @@ void Image::fillRect(int x, int y, int lwidth, int lheight, uchar colIndex, uint
 // The palette of `mode` (see Image::save) and its size.
 static const Color *paletteOf(int mode, int &size)
 {
-  static RunCached<bool> useTransparency;
+  static OptionCached<bool> useTransparency;
   const bool transparent = useTransparency.get([] { return static_cast<bool>(Config_getBool("FORMULA_TRANSPARENT")); });
   if (mode == 0)
   {

@@ -354,7 +354,7 @@ int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size, con
 
 QCString transcodeCharacterStringToUTF8(const QCString &input)
 {
-  static RunCached<QCString> inputEncodingOpt;
+  static OptionCached<QCString> inputEncodingOpt;
   QCString &inputEncoding = inputEncodingOpt.get([] { return QCString(Config_getString("INPUT_ENCODING")); });
   const char *outputEncoding = "UTF-8";
   if (inputEncoding.isEmpty() || qstricmp(inputEncoding, outputEncoding) == 0) return input;
@@ -667,7 +667,7 @@ bool copyFileThroughReplace(QFile &in, const QCString &outPath)
 
 QCString externalLinkTarget()
 {
-  static RunCached<bool> extLinksInWindow;
+  static OptionCached<bool> extLinksInWindow;
   return extLinksInWindow.get([] { return Config_getBool("EXT_LINKS_IN_WINDOW"); }) ? "target=\"_blank\" " : "";
 }
 

@@ -292,14 +292,10 @@ void setImageFileHook(ImageFileHook hook);
 //----------------------------------------------------------------------------
 // Test seams
 
-//! Test only: forgets what the utilities read once and keep for the run (the
-//! options CPP_CLI_SUPPORT, CASE_SENSE_NAMES, SHORT_NAMES, CREATE_SUBDIRS,
-//! IGNORE_PREFIX, INPUT_ENCODING and TAB_SIZE, the colour style and
-//! FORMULA_TRANSPARENT, OPTIMIZE_OUTPUT_VHDL of the name resolution,
-//! EXT_LINKS_IN_WINDOW, EXTRACT_PRIVATE, EXTRACT_PACKAGE, ALLEXTERNALS and
-//! the four source-reference options, the short-name numbers, the RTF
-//! bookmarks, the extension map and the file lookup cache), so one test
-//! binary can run cases with different settings.
+//! Test only: forgets what the utilities gathered during the run (the
+//! short-name numbers, the RTF bookmarks, the extension map and the file
+//! lookup cache); the options they read are read again after
+//! Config::optionsChanged().
 void resetUtilState();
 
 #endif

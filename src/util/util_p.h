@@ -2,15 +2,11 @@
 #ifndef LUMENTA_UTIL_UTIL_P_H
 #define LUMENTA_UTIL_UTIL_P_H
 
-#include "base/runcache.h"
+#include "config/optioncache.h"
 
 // Bumped by resetUtilState(); run-long state compares its own copy with it
 // and starts afresh when they differ.
 extern int g_utilStateGeneration;
-
-// A value read once (an option) and kept for the run.
-template <class T>
-using RunCached = GenerationCached<T, &g_utilStateGeneration>;
 
 // True once per generation: the caller then (re)builds its run-long state.
 class RunState

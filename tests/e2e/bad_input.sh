@@ -63,4 +63,20 @@ expect_eq "status with no input at all" 0 "$rc"
 grep -qxF "Warning: tag INPUT: input source \`nowhere' does not exist" err.txt || fail "missing input: $(head -n 3 err.txt)"
 [ -z "$(find out -name '*_8h*')" ] || fail "pages for files never read"
 cd ..
+
+# style sheets and a logo that are missing: each is reported once, and the
+# pages fall back to the built-in style sheet and show no logo
+mkdir sheets && cd sheets
+printf '/** A. */\nint a;\n' > a.h
+printf 'INPUT = a.h\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nPROJECT_LOGO = nologo.png\n' > Vezuzida
+printf 'HTML_STYLESHEET = nosheet.css\nHTML_EXTRA_STYLESHEET = noextra.css\n' >> Vezuzida
+run
+expect_eq "status with missing style sheets" 0 "$rc"
+expect_eq "missing style sheets and logo" \
+  "Error: Style sheet 'nosheet.css' specified by HTML_STYLESHEET does not exist!
+Error: Style sheet 'noextra.css' specified by HTML_EXTRA_STYLESHEET does not exist!
+Error: Project logo 'nologo.png' specified by PROJECT_LOGO does not exist!" "$(cat err.txt)"
+[ -s out/html/lumenta.css ] || fail "no built-in style sheet"
+grep -l -e nologo -e nosheet -e noextra out/html/*.html && fail "pages name the missing files"
+cd ..
 true

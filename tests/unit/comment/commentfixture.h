@@ -24,10 +24,10 @@ class CommentTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    Config::optionsChanged();
     freshConfig();
     initWarningFormat();
     resetUtilState();
-    resetCommentCnvState();
     Lumenta::parserManager = new ParserManager;
     for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})
       Lumenta::parserManager->registerParser(name, new FakeParser, qstrcmp(name, "c") == 0);
@@ -40,8 +40,8 @@ protected:
     Lumenta::aliasDict.clear();
     delete Lumenta::parserManager;
     Lumenta::parserManager = 0;
+    Config::optionsChanged();
     resetUtilState();
-    resetCommentCnvState();
     resetWarningState();
     Config::deleteInstance();
   }

@@ -34,7 +34,7 @@ protected:
   {
     freshConfig();
     resetUtilState();
-    resetMarkdownState();
+    Config::optionsChanged();
     setMarkdownSearchShortcuts(true);
     Lumenta::sectionDict = new SectionDict(257);
     Lumenta::sectionDict->setAutoDelete(TRUE);
@@ -44,7 +44,7 @@ protected:
     delete Lumenta::sectionDict;
     Lumenta::sectionDict = 0;
     setMarkdownSearchShortcuts(true);
-    resetMarkdownState();
+    Config::optionsChanged();
     resetUtilState();
     Config::deleteInstance();
   }
@@ -201,7 +201,7 @@ TEST_F(MarkdownTest, TabsExpandToTabSize)
   EXPECT_EQ(md("x\ty \xc3\xa9\tz"), "x       y \xc3\xa9     z"); // a UTF-8 sequence is one column
   Config_getInt("TAB_SIZE") = 2; // read once
   EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code\n@endverbatim\n");
-  resetMarkdownState();
+  Config::optionsChanged();
   EXPECT_EQ(md("a\n\n\tcode\n"), "a\n\n  code\n");
 }
 
@@ -508,7 +508,7 @@ TEST_F(MarkdownFileTest, MainPageFileByName)
   Config_getString("USE_MDFILE_AS_MAINPAGE") = "other.md";
   EXPECT_EQ(page("/proj/README.md", "x\n"), "mainpage mainpage|\n|x");
 
-  resetMarkdownState();
+  Config::optionsChanged();
   Config_getString("USE_MDFILE_AS_MAINPAGE") = "docs/README.md"; // a directory never matches
   EXPECT_EQ(page("/proj/docs/README.md", "x\n"), "page md_docs_README| README\n|x");
 }

@@ -703,6 +703,7 @@ class DocFilesTest : public DocStructTest
       fn->append(new FileDef((dir + "/").c_str(), name));
       dict->insert(name, fn);
       m_names.push_back(fn);
+      Config::optionsChanged();
       resetUtilState();
     }
 

@@ -29,7 +29,7 @@ protected:
   void SetUp() override
   {
     Config_getInt("TAB_SIZE") = 8;
-    doctokenizerYYresetOptions();
+    Config::optionsChanged();
     m_savedMarkdown = Lumenta::markdownSupport;
     Lumenta::markdownSupport = true;
     Config_getString("WARN_LOGFILE") = QCString(m_dir.file("warnings.log").c_str());
@@ -44,7 +44,7 @@ protected:
     doctokenizerYYcleanup();
     g_token = 0;
     Lumenta::markdownSupport = m_savedMarkdown;
-    doctokenizerYYresetOptions();
+    Config::optionsChanged();
   }
 
   static std::string kindName(int tok)
@@ -443,7 +443,7 @@ TEST_F(TokenizerTest, HelperFunctions)
   } indents[] = {{"\t  -", 3, 10}, {"ab\n  ", 5, 2}, {"abc\t", 4, 8}, {"\t\t", 2, 16}, {"abcdefgh\t", 9, 16}, {"", 0, 0}};
   for (const auto &c : indents) EXPECT_EQ(computeIndent(c.text, c.length), c.indent) << c.text;
   Config_getInt("TAB_SIZE") = 4;
-  doctokenizerYYresetOptions();
+  Config::optionsChanged();
   EXPECT_EQ(computeIndent("a\tb", 2), 4);
 
   const struct

@@ -31,6 +31,7 @@ protected:
     QStrList &l = Config_getList(option);
     l.clear();
     for (const char *v : values) l.append(v);
+    Config::optionsChanged();
   }
 
   static std::string alias(const char *name)

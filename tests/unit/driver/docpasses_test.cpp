@@ -42,8 +42,7 @@ protected:
     Config::deleteInstance();
     Config::instance()->init();
     initWarningFormat();
-    resetDocPassesState();
-    resetDefinitionState();
+    Config::optionsChanged();
     Lumenta::functionNameSDict = new MemberNameSDict(10000);
     Lumenta::functionNameSDict->setAutoDelete(TRUE);
     Lumenta::memberNameSDict = new MemberNameSDict(10000);
@@ -235,7 +234,7 @@ TEST_F(DocPassesTest, DocumentedUnknownDefineWarns)
   for (bool preprocessing : {true, false})
   {
     Config_getBool("ENABLE_PREPROCESSING") = preprocessing;
-    resetDocPassesState();
+    Config::optionsChanged();
     Entry *e = new Entry;
     e->section = Entry::DEFINEDOC_SEC;
     e->name = "GONE";

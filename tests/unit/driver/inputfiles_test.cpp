@@ -78,7 +78,7 @@ TEST(ReadFileOrDirectoryTest, SameNamedFilesShareOneFileNameSet)
 {
   Config::deleteInstance();
   Config::instance()->init();
-  resetFileDefState();
+  Config::optionsChanged();
   TempDir dir;
   mkdir(dir.file("d1").c_str(), 0755);
   mkdir(dir.file("d2").c_str(), 0755);
@@ -104,7 +104,7 @@ TEST(ReadFileOrDirectoryTest, SameNamedFilesShareOneFileNameSet)
     EXPECT_EQ(dir.file("d1/x.h"), x->at(0)->absFilePath().data());
     EXPECT_EQ(dir.file("d2/x.h"), x->at(1)->absFilePath().data());
   }
-  resetFileDefState();
+  Config::optionsChanged();
   Config::deleteInstance();
 }
 
@@ -133,7 +133,7 @@ TEST(ReadFileOrDirectoryTest, FileNameSetsInTheOrderOfInsertionOneByOne)
   for (bool fullPath : {false, true})
   {
     Config_getBool("FULL_PATH_NAMES") = fullPath;
-    resetFileDefState();
+    Config::optionsChanged();
     FileNameList fnList;
     fnList.setAutoDelete(TRUE);
     // sets from an earlier step, already in order, some equal to new ones
@@ -162,7 +162,7 @@ TEST(ReadFileOrDirectoryTest, FileNameSetsInTheOrderOfInsertionOneByOne)
     EXPECT_EQ(namesOf(reference, true), namesOf(fnList, true)) << "FULL_PATH_NAMES " << fullPath;
     EXPECT_EQ(fnList.count(), 3u + fnDict.count());
   }
-  resetFileDefState();
+  Config::optionsChanged();
   Config::deleteInstance();
 }
 

@@ -48,7 +48,7 @@ protected:
   void TearDown() override
   {
     DotManager::reset();
-    DotRunner::resetCachedOptions();
+    Config::optionsChanged();
     delete g_outputList;
     g_outputList = 0;
     g_s.clear();
@@ -57,6 +57,7 @@ protected:
   static void setOptions(std::initializer_list<std::pair<const char *, bool>> options)
   {
     for (const auto &o : options) Config_getBool(o.first) = o.second;
+    Config::optionsChanged();
   }
   //! The announced steps of one run of the sequence.
   static std::vector<std::string> announcements()
@@ -135,7 +136,7 @@ TEST_F(OutputPhaseTest, DotFontIsThereWhileTheDotJobsRun)
   for (bool cleanup : {true, false})
   {
     DotManager::reset();
-    DotRunner::resetCachedOptions();
+    Config::optionsChanged();
     resetHtmlGenState();
     delete g_outputList;
     g_outputList = 0;

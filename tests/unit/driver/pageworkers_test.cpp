@@ -293,7 +293,7 @@ MemberDef *tagged(const char *name, MemberType type, const char *args = "")
 TEST_F(PageWorkersTest, TagElementsGoWithTheFirstPageListingThem)
 {
   Config_getString("GENERATE_TAGFILE") = "out.tag";
-  resetMemberDefState();
+  Config::optionsChanged();
   const DefinitionIntf::DefType C = DefinitionIntf::TypeClass, F = DefinitionIntf::TypeFile;
   // f, g, the enumeration E and its values V0 and V1, made anew for each run
   MemberDef *m[5];

@@ -36,13 +36,12 @@ protected:
     Config::deleteInstance();
     Config::instance()->init();
     initWarningFormat();
-    resetDefinitionState();
+    Config::optionsChanged();
     initLumenta();
     createFileNameDicts();
     Lumenta::lookupCache = Lumenta::createLookupCache(0);
     g_usingDeclarations.clear();
-    resetFindMemberState();
-    resetVariablePassState();
+    Config::optionsChanged();
     resetRelationPassState();
     m_storage.reset(new FileStorage(m_dir.file("entries.tmp").c_str()));
     ASSERT_TRUE(m_storage->open(IO_WriteOnly));

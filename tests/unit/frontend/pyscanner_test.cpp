@@ -98,7 +98,7 @@ protected:
     void SetUp() override
     {
         ScannerTest::SetUp();
-        pyscanResetOptionCaches();
+        Config::optionsChanged();
         Config_getBool("QUIET") = TRUE;
     }
 

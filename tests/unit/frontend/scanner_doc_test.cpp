@@ -25,11 +25,11 @@ protected:
     void SetUp() override
     {
         ScannerTest::SetUp();
-        scanResetOptionCaches();
+        Config::optionsChanged();
     }
     void TearDown() override
     {
-        scanResetOptionCaches();
+        Config::optionsChanged();
         ScannerTest::TearDown();
     }
 
@@ -218,7 +218,7 @@ TEST_F(ScannerDocTest, AutoBriefFollowsTheOptions)
               "VARIABLE q brief=[Qt.] doc=[More.]\nVARIABLE j doc=[Java. More.]\nVARIABLE l brief=[Line. More.]\n");
     Config_getBool("QT_AUTOBRIEF") = FALSE;
     Config_getBool("JAVADOC_AUTOBRIEF") = TRUE;
-    scanResetOptionCaches();
+    Config::optionsChanged();
     EXPECT_EQ(docTree("a.cpp", text),
               "VARIABLE q doc=[Qt. More.]\nVARIABLE j brief=[Java.] doc=[More.]\nVARIABLE l brief=[Line. More.]\n");
 }
@@ -234,7 +234,7 @@ TEST_F(ScannerDocTest, InBodyDocumentation)
     EXPECT_TRUE(f->doc.stripWhiteSpace().isEmpty());
 
     Config_getBool("HIDE_IN_BODY_DOCS") = TRUE;
-    scanResetOptionCaches();
+    Config::optionsChanged();
     EXPECT_EQ(docTree("a.cpp", text), "FUNCTION f\n");
 }
 

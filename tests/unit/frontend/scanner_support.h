@@ -202,7 +202,7 @@ protected:
     {
         Config::deleteInstance();
         Config::instance()->init();
-        scanResetOptionCaches();
+        Config::optionsChanged();
         // The extension table names the parsers it maps to.
         Lumenta::parserManager = new ParserManager;
         for (const char *name : {"c", "python", "fortran", "vhdl", "dbusxml", "tcl", "md"})

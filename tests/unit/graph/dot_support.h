@@ -50,12 +50,11 @@ inline void resetDotState()
 {
   DotManager::reset();
   DotManager::setProcessorCountHook(0);
-  DotRunner::resetCachedOptions();
-  DotFilePatcher::resetCachedOptions();
-  resetDotGraphOptions();
-  DotClassGraph::resetCachedOptions();
-  DotInclDepGraph::resetCachedOptions();
-  DotCallGraph::resetCachedOptions();
+  Config::optionsChanged();
+  resetReNumbering();
+  DotClassGraph::resetNodeNumbers();
+  DotInclDepGraph::resetNodeNumbers();
+  DotCallGraph::resetNodeNumbers();
 }
 
 class DotTest : public ::testing::Test
@@ -76,9 +75,8 @@ protected:
   {
     DotManager::reset();
     DotManager::setProcessorCountHook(0);
-    DotRunner::resetCachedOptions();
-    DotFilePatcher::resetCachedOptions();
-    resetDotGraphOptions();
+    Config::optionsChanged();
+    resetReNumbering();
   }
 
   //! A dot program that logs each call's arguments (one per line, then

@@ -82,7 +82,8 @@ TEST_F(DotTest, BoxesByKindOfNode)
   };
   for (const auto &c : cases)
   {
-    resetDotGraphOptions();
+    Config::optionsChanged();
+    resetReNumbering();
     Config_getBool("DOT_TRANSPARENT") = c.transparent;
     DotNode n(7, "A", c.tip, c.url, c.root);
     std::string box = streamed([&](FTextStream &t) {
@@ -117,7 +118,8 @@ TEST_F(DotTest, ArrowsByLookDirectionAndFormat)
   };
   for (const auto &c : cases)
   {
-    resetDotGraphOptions();
+    Config::optionsChanged();
+    resetReNumbering();
     Config_getBool("UML_LOOK") = c.uml;
     DotNode parent(1, "P", 0, 0), child(2, "C", 0, 0);
     EdgeInfo ei(c.color, c.color == EdgeInfo::Purple ? EdgeInfo::Dashed : EdgeInfo::Solid, c.label, 0, -1);
@@ -134,7 +136,8 @@ TEST_F(DotTest, HeadWithDefaultsAndOptions)
             "digraph \"Dot Graph\"\n{\n"
             "  edge [fontname=\"Helvetica\",fontsize=\"10\",labelfontname=\"Helvetica\",labelfontsize=\"10\"];\n"
             "  node [fontname=\"Helvetica\",fontsize=\"10\",shape=record];\n");
-  resetDotGraphOptions();
+  Config::optionsChanged();
+  resetReNumbering();
   Config_getString("DOT_FONTNAME") = "";
   Config_getInt("DOT_FONTSIZE") = 2;
   Config_getBool("INTERACTIVE_SVG") = true;
@@ -276,7 +279,8 @@ TEST_F(DotTest, DeliverablesAndDotFileRemoval)
   Config_getBool("DOT_CLEANUP") = false;
   removeDotGraph(dot.c_str());
   EXPECT_EQ(access(dot.c_str(), F_OK), 0);
-  resetDotGraphOptions();
+  Config::optionsChanged();
+  resetReNumbering();
   Config_getBool("DOT_CLEANUP") = true;
   removeDotGraph(dot.c_str());
   EXPECT_NE(access(dot.c_str(), F_OK), 0);

@@ -38,10 +38,11 @@ protected:
   }
   static void resetGraphs()
   {
-    resetDotGraphOptions();
-    DotClassGraph::resetCachedOptions();
-    DotInclDepGraph::resetCachedOptions();
-    DotCallGraph::resetCachedOptions();
+    Config::optionsChanged();
+    resetReNumbering();
+    DotClassGraph::resetNodeNumbers();
+    DotInclDepGraph::resetNodeNumbers();
+    DotCallGraph::resetNodeNumbers();
   }
   void derive(ClassDef *derived, ClassDef *base, Protection p = Public, const char *templ = 0)
   {
@@ -228,7 +229,7 @@ TEST_F(DotClassGraphTest, IncludeGraphs)
   setOption("EXTRACT_ALL", false);
   setOption("SOURCE_BROWSER", false);
   setOption("VERBATIM_HEADERS", false);
-  resetFileDefState();
+  Config::optionsChanged();
   FileDef *a = file("a.h"), *b = file("b.h"), *c = file("c.h");
   FileDef *undoc = own(new FileDef("/p/", "u.h"));
   a->addIncludeDependency(b, "b.h", TRUE, FALSE, FALSE);
@@ -277,7 +278,7 @@ TEST_F(DotClassGraphTest, IncludeGraphs)
   {
     // An undocumented header with a listing links to the listing.
     setOption("SOURCE_BROWSER", true);
-    resetFileDefState();
+    Config::optionsChanged();
     resetGraphs();
     Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
     DotInclDepGraph g(a, FALSE);

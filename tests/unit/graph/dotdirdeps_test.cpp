@@ -27,14 +27,16 @@ protected:
   void SetUp() override
   {
     ClassModelTest::SetUp();
-    resetDotGraphOptions();
+    Config::optionsChanged();
+    resetReNumbering();
     Lumenta::dirRelations.setAutoDelete(TRUE);
     setOption("FULL_PATH_NAMES", false); // short names are the last component
   }
   void TearDown() override
   {
     Lumenta::dirRelations.clear();
-    resetDotGraphOptions();
+    Config::optionsChanged();
+    resetReNumbering();
     ClassModelTest::TearDown();
   }
   DirDef *dir(const char *path, DirDef *parent = 0)

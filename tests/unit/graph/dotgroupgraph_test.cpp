@@ -25,11 +25,13 @@ protected:
   void SetUp() override
   {
     GroupModelTest::SetUp();
-    resetDotGraphOptions();
+    Config::optionsChanged();
+    resetReNumbering();
   }
   void TearDown() override
   {
-    resetDotGraphOptions();
+    Config::optionsChanged();
+    resetReNumbering();
     GroupModelTest::TearDown();
   }
   void share(ClassDef *cd, GroupDef *a, GroupDef *b)

@@ -18,12 +18,14 @@ protected:
   void SetUp() override
   {
     ClassModelTest::SetUp();
-    resetDotGraphOptions();
+    Config::optionsChanged();
+    resetReNumbering();
     Config_getBool("UML_LOOK") = true;
   }
   void TearDown() override
   {
-    resetDotGraphOptions();
+    Config::optionsChanged();
+    resetReNumbering();
     ClassModelTest::TearDown();
   }
   //! The label of the class's box, with an edge labelled `edgeLabel`.
@@ -64,7 +66,8 @@ TEST_F(DotUmlTest, CompartmentsAndTheirLimit)
   for (int i = 0; i < 15; i++) add(c15, ("a" + std::to_string(i)).c_str(), "", MemberType_Variable);
   EXPECT_EQ(label(c15), "{C15\\n|" + attributes(15) + "|}");
 
-  resetDotGraphOptions();
+  Config::optionsChanged();
+  resetReNumbering();
   Config_getBool("UML_LOOK") = true;
   Config_getInt("UML_LIMIT_NUM_FIELDS") = 0;
   EXPECT_EQ(label(c16), "{C16\\n|" + attributes(16) + "|+ run()\\l}");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config.h"
 #include "index/index.h"
 #include "doc/indexintf.h"
 #include "model/lumenta.h"
@@ -33,7 +34,7 @@ class IndexOutputTest : public ModelTest
     {
       ModelTest::SetUp();
       resetIndexState();
-      resetPageFrameOptionCache();
+      Config::optionsChanged();
       m_savedIndexList = Lumenta::indexList;
       Lumenta::indexList = new IndexList;
       Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
@@ -46,7 +47,7 @@ class IndexOutputTest : public ModelTest
       delete Lumenta::indexList;
       Lumenta::indexList = m_savedIndexList;
       resetIndexState();
-      resetPageFrameOptionCache();
+      Config::optionsChanged();
       ModelTest::TearDown();
     }
 

@@ -69,6 +69,7 @@ class IndexHierarchyTest : public RecordingOutputTest
     {
       freshConfig();
       setTranslator("English");
+      Config::optionsChanged();
       resetIndexState();
       m_savedIndexList = Lumenta::indexList;
       Lumenta::indexList = new IndexList;
@@ -82,6 +83,7 @@ class IndexHierarchyTest : public RecordingOutputTest
       LayoutDocManager::instance().init();
       delete Lumenta::indexList;
       Lumenta::indexList = m_savedIndexList;
+      Config::optionsChanged();
       resetIndexState();
       Config::deleteInstance();
     }
@@ -195,6 +197,7 @@ TEST_F(IndexHierarchyTest, FolderTabsNeedContentVisibilityAndTheirOption)
     for (const Variant &v : variants)
     {
       if (!c.option && !v.option) continue;
+      Config::optionsChanged();
       resetIndexState();
       root()->clear();
       m_index.clear();
@@ -241,6 +244,7 @@ TEST_F(IndexHierarchyTest, GraphicalHierarchyNeedsBothOptions)
   };
   for (const Case &c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}})
   {
+    Config::optionsChanged();
     resetIndexState();
     root()->clear();
     Config_getBool("HAVE_DOT") = c.haveDot;
@@ -268,6 +272,7 @@ TEST_F(IndexHierarchyTest, UserLinksAreMarkedAbsoluteOrRelative)
   };
   for (const Case &c : cases)
   {
+    Config::optionsChanged();
     resetIndexState();
     root()->clear();
     m_index.clear();
@@ -323,12 +328,14 @@ TEST_F(IndexHierarchyTest, DefaultLayoutKeepsTheHelpIndexBalanced)
 
 TEST(IndexCountTest, AbsentModelCountsNothing)
 {
+  Config::optionsChanged();
   resetIndexState();
   annotatedClasses = 7;
   countDataStructures();  // no model: every dictionary absent
   for (int c : {annotatedClasses, annotatedClassesPrinted, hierarchyClasses, documentedHtmlFiles, documentedFiles,
                 documentedPages, indexedPages, documentedGroups, documentedNamespaces, documentedDirs})
     EXPECT_EQ(0, c);
+  Config::optionsChanged();
   resetIndexState();
 }
 

@@ -224,6 +224,7 @@ TEST_F(AlphaIndexTest, OneColumnOneClassEndsWithASingleEmptyCell)
 TEST_F(AlphaIndexTest, IgnoredPrefixDecidesLetterAndOrder)
 {
   Config_getList("IGNORE_PREFIX").append("Q");
+  Config::optionsChanged();
   resetUtilState();
   Config_getInt("COLS_IN_ALPHA_INDEX") = 1;
   for (const char *name : {"QWidget", "Queue", "Q", "Apricot", "apple", "Beta"})
@@ -243,6 +244,7 @@ TEST_F(AlphaIndexTest, IgnoredPrefixDecidesLetterAndOrder)
 TEST_F(AlphaIndexTest, EqualSortKeysEndInReverseDictionaryOrder)
 {
   Config_getList("IGNORE_PREFIX").append("Q");
+  Config::optionsChanged();
   resetUtilState();
   Config_getInt("COLS_IN_ALPHA_INDEX") = 1;
   for (const char *name : {"QFoo", "Foo", "foo2", "Fa"})

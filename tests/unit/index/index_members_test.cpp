@@ -20,6 +20,7 @@ class MemberHelpIndexTest : public ClassModelTest
   protected:
     void SetUp() override
     {
+      Config::optionsChanged();
       ClassModelTest::SetUp();
       resetIndexState();
       m_savedIndexList = Lumenta::indexList;
@@ -31,6 +32,7 @@ class MemberHelpIndexTest : public ClassModelTest
     {
       delete Lumenta::indexList;
       Lumenta::indexList = m_savedIndexList;
+      Config::optionsChanged();
       resetIndexState();
       ClassModelTest::TearDown();
     }
@@ -104,6 +106,7 @@ TEST_F(MemberHelpIndexTest, UndocumentedAndStaticMembersFollowTheirOptions)
   };
   for (const Case &c : cases)
   {
+    Config::optionsChanged();
     releaseOwned();
     resetIndexState();
     setOption("HIDE_UNDOC_MEMBERS", c.hideUndoc);

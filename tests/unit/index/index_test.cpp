@@ -18,12 +18,12 @@ class PageFrameTest : public RecordingOutputTest
     void SetUp() override
     {
       freshConfig();
-      resetPageFrameOptionCache();
+      Config::optionsChanged();
     }
     void TearDown() override
     {
       RecordingOutputTest::TearDown();
-      resetPageFrameOptionCache();
+      Config::optionsChanged();
       Config::deleteInstance();
     }
     // The concatenated raw text the generator received.
@@ -61,7 +61,7 @@ TEST_F(PageFrameTest, StartFileVariants)
   };
   for (const Case &c : cases)
   {
-    resetPageFrameOptionCache();
+    Config::optionsChanged();
     Config_getBool("DISABLE_INDEX") = c.disableIndex;
     html->clearLog();
     startFile(ol, "annotated", "annotated", "Class List", HLI_Annotated, c.additionalIndices, c.altSidebar);
@@ -84,7 +84,7 @@ TEST_F(PageFrameTest, IndexPageClosingReachesOnlyHtmlBeforeTheEnd)
 {
   for (bool treeView : {false, true})
   {
-    resetPageFrameOptionCache();
+    Config::optionsChanged();
     Config_getBool("GENERATE_TREEVIEW") = treeView;
     all.clear();
     endFile(ol);
@@ -101,7 +101,7 @@ TEST_F(PageFrameTest, EntityPageClosingWritesTheContentEndOnce)
 {
   for (bool treeView : {false, true})
   {
-    resetPageFrameOptionCache();
+    Config::optionsChanged();
     Config_getBool("GENERATE_TREEVIEW") = treeView;
     all.clear();
     endFileWithNavPath(0, ol);

@@ -271,7 +271,7 @@ TEST_F(MainPageTest, MainPageSubPagesEnterTheHelpIndex)
 TEST_F(MainPageTest, DisabledIndexPutsTabsIntoTheContent)
 {
     Config_getBool("DISABLE_INDEX") = TRUE;
-    resetPageFrameOptionCache();
+    Config::optionsChanged();
     writeIndex(ol);
     EXPECT_EQ((Lines{"writeQuickLinks(false, 1, null)"}), html->calls("writeQuickLinks("));
     for (TextRecorder *g : gens) g->clearLog();

@@ -123,6 +123,7 @@ TEST_F(MemberIndexTest, FunctionFilterTitleFollowsTheLanguageOptions)
   {
     Config_getBool("OPTIMIZE_FOR_FORTRAN") = c.fortran;
     Config_getBool("OPTIMIZE_OUTPUT_VHDL") = c.vhdl;
+    Config::optionsChanged();
     resetMemberIndexState();
     for (const CmhlInfo *info : {getCmhlInfo(CMHL_Functions), getFmhlInfo(FMHL_Functions), getNmhlInfo(NMHL_Functions)})
       EXPECT_EQ(std::string(c.title), info->title.data()) << info->fname;
@@ -159,6 +160,7 @@ TEST_F(MemberIndexTest, EachClassMemberGoesToAllAndOneKindFilter)
   };
   for (const Case &c : cases)
   {
+    Config::optionsChanged();
     resetMemberIndexState();
     Config_getBool("HIDE_FRIEND_COMPOUNDS") = c.hideFriends;
     indexed(klass("Holder"), "item", c.type, c.typeString);
@@ -250,6 +252,7 @@ TEST_F(MemberIndexTest, LetterTabsAppearAboveThirtyMembers)
 {
   for (int count : {30, 31})
   {
+    Config::optionsChanged();
     releaseOwned();
     resetMemberIndexState();
     html->clearLog();
@@ -269,6 +272,7 @@ TEST_F(MemberIndexTest, LargeFilterGetsAPagePerLetter)
 {
   for (int count : {200, 201})
   {
+    Config::optionsChanged();
     releaseOwned();
     resetMemberIndexState();
     html->clearLog();

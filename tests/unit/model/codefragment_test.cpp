@@ -159,6 +159,7 @@ TEST_F(CodeFragmentTest, LongLinesAppendingAndRecoding)
     EXPECT_EQ(f.end, 3);
 
     Config_getString("INPUT_ENCODING") = "ISO-8859-1";
+    Config::optionsChanged();
     resetUtilState();
     f = read(m_dir.write("latin1.cpp", "void f() { /* caf\xe9 */ }\n"), 1, 1, "> ");
     EXPECT_TRUE(f.found);
@@ -177,7 +178,7 @@ TEST_F(CodeFragmentTest, InputFilter)
     EXPECT_EQ(f.text, blanks(11) + "{\n  OLD();\n}\n") << "without FILTER_SOURCE_FILES the filter is not used";
 
     Config_getBool("FILTER_SOURCE_FILES") = TRUE;
-    resetDefinitionState();
+    Config::optionsChanged();
     testing::internal::CaptureStderr();
     f = read(path, 1, 3);
     std::string err = testing::internal::GetCapturedStderr();

@@ -160,7 +160,7 @@ TEST_F(DefinitionSectionsTest, AnchorsInTheTagFile)
     EXPECT_EQ(buf.buffer().size(), 0u);
 
     Config_getString("GENERATE_TAGFILE") = "out.tag";
-    resetDefinitionState();
+    Config::optionsChanged();
     d->writeDocAnchorsToTagFile();
     MemberDef *md = own(new MemberDef("a.cpp", 1, 1, "int", "f", "()", 0, Public, Normal, FALSE, Member,
                                       MemberType_Function, 0, 0));

@@ -56,7 +56,7 @@ TEST_F(DefinitionTest, BriefPeriodRule)
 
     for (const char *lang : {"Japanese", "Chinese", "Korean"})
     {
-        resetDefinitionState();
+        Config::optionsChanged();
         Config_getEnum("OUTPUT_LANGUAGE") = lang;
         EXPECT_EQ(briefOf("Returns the size"), "Returns the size") << lang;
     }
@@ -134,7 +134,7 @@ TEST_F(DefinitionTest, TextsFromTheConstructorAndDefaults)
     EXPECT_TRUE(bare->hasUserDocumentation());
 
     TestDefinition *undocumented = def("Bar");
-    resetDefinitionState();
+    Config::optionsChanged();
     Config_getBool("EXTRACT_ALL") = TRUE;
     EXPECT_TRUE(undocumented->hasDocumentation());
     EXPECT_FALSE(undocumented->hasUserDocumentation());

@@ -146,7 +146,6 @@ TEST_F(DirDefTest, Dependencies)
 {
     setBool("EXTRACT_ALL", true);
     setBool("HAVE_DOT", true);
-    resetDefinitionState();
     addToList("STRIP_FROM_PATH", "/q/"); // app and lib are top directories
     FileDef *a = file("/p/src/", "a.cpp");
     FileDef *ah = file("/p/inc/", "a.h");

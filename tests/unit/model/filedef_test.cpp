@@ -110,15 +110,15 @@ TEST_F(FileDefTest, DocumentationFilesAndSourcePages)
         EXPECT_EQ(fd->isDocumentationFile(), c.docFile);
         setBool("SOURCE_BROWSER", true);
         setBool("VERBATIM_HEADERS", false);
-        resetFileDefState();
+        Config::optionsChanged();
         EXPECT_EQ(fd->generateSourceFile(), c.withBrowser);
         setBool("SOURCE_BROWSER", false);
         setBool("VERBATIM_HEADERS", true);
-        resetFileDefState();
+        Config::optionsChanged();
         EXPECT_EQ(fd->generateSourceFile(), c.withVerbatim);
     }
     setBool("SOURCE_BROWSER", true);
-    resetFileDefState();
+    Config::optionsChanged();
     FileDef *tagged = own(new FileDef("/p/", "t.h", "other.tag"));
     EXPECT_FALSE(tagged->generateSourceFile());
     EXPECT_TRUE(tagged->isLinkable());
@@ -132,7 +132,7 @@ TEST_F(FileDefTest, LinkableWithShowFiles)
     fd->setDocumentation("Some text.", "a.h", 1);
     EXPECT_TRUE(fd->isLinkableInProject());
     setBool("SHOW_FILES", false);
-    resetFileDefState();
+    Config::optionsChanged();
     EXPECT_FALSE(fd->isLinkableInProject());
     EXPECT_FALSE(fd->isLinkable());
     EXPECT_FALSE(file("/p/", "b.h")->isLinkable()); // undocumented
@@ -557,7 +557,7 @@ TEST_F(FileDefTest, NameDictionaryAndFileLookup)
     for (bool caseSense : {false, true})
     {
         setBool("CASE_SENSE_NAMES", caseSense);
-        resetFileDefState();
+        Config::optionsChanged();
         FileNameDict dict(257);
         FileName fn("/p/a.h", "a.h");
         fn.setAutoDelete(FALSE);

@@ -106,8 +106,7 @@ TEST_F(NamespaceDefTest, Linkability)
     {
         SCOPED_TRACE(c.name);
         setBool("EXTRACT_ANON_NSPACES", c.extractAnon);
-        resetFileDefState();
-        resetDefinitionState();
+        Config::optionsChanged();
         NamespaceDef *nd = ns(c.name);
         nd->setLanguage(c.lang);
         if (c.documented) nd->setDocumentation("Text.", "a.h", 1);

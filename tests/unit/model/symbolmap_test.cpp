@@ -87,7 +87,7 @@ TEST_F(SymbolMapTest, KeyOfAName)
     };
     for (bool vhdl : {false, true})
     {
-        resetDefinitionState();
+        Config::optionsChanged();
         Config_getBool("OPTIMIZE_OUTPUT_VHDL") = vhdl;
         for (const auto &c : cases)
         {
@@ -291,7 +291,7 @@ TEST_F(SymbolMapTest, ExcludedSymbols)
     };
     for (const auto &c : cases)
     {
-        resetDefinitionState();
+        Config::optionsChanged();
         QStrList &list = Config_getList("EXCLUDE_SYMBOLS");
         list.clear();
         list.append(c.pattern);
@@ -303,7 +303,7 @@ TEST_F(SymbolMapTest, ExcludedSymbols)
     }
 
     // the first of several entries that matches decides
-    resetDefinitionState();
+    Config::optionsChanged();
     QStrList &list = Config_getList("EXCLUDE_SYMBOLS");
     list.clear();
     list.append("^");
@@ -314,7 +314,7 @@ TEST_F(SymbolMapTest, ExcludedSymbols)
     // the list is read once: a later change needs the reset
     list.clear();
     EXPECT_TRUE(matchExcludedSymbols("Other"));
-    resetDefinitionState();
+    Config::optionsChanged();
     EXPECT_FALSE(matchExcludedSymbols("Other"));
 }
 

@@ -68,7 +68,7 @@ class DocbookGenTest : public MemberModelTest
     void SetUp() override
     {
       MemberModelTest::SetUp();
-      resetXmlGenState();
+      Config::optionsChanged();
       Config_getInt("TAB_SIZE") = 4;
       Config_getString("DOCBOOK_OUTPUT") = dir.path().c_str();
       Config_getString("PROJECT_NAME") = "Demo";
@@ -81,7 +81,7 @@ class DocbookGenTest : public MemberModelTest
       delete Lumenta::sectionDict;
       Lumenta::sectionDict = 0;
       ReplaceFile::resetFailures();
-      resetXmlGenState();
+      Config::optionsChanged();
       MemberModelTest::TearDown();
     }
 

@@ -97,6 +97,7 @@ class DocbookVisitorTest : public ::testing::Test
       Config::deleteInstance();
       Config::instance()->init();
       setTranslator("english");
+      Config::optionsChanged();
       initWarningFormat();
       resetUtilState();
       resetDocbookDocVisitorState();
@@ -112,6 +113,7 @@ class DocbookVisitorTest : public ::testing::Test
       Lumenta::parserManager = 0;
       delete Lumenta::imageNameDict;
       Lumenta::imageNameDict = 0;
+      Config::optionsChanged();
       resetDocbookDocVisitorState();
       resetFigureNames();
       resetUtilState();

@@ -116,6 +116,7 @@ class HtmlDocVisitorTest : public ::testing::Test
     {
       freshConfig();
       setTranslator("english");
+      Config::optionsChanged();
       resetHtmlGenState();
       resetUtilState();
       resetHtmlDocVisitorState();
@@ -130,6 +131,7 @@ class HtmlDocVisitorTest : public ::testing::Test
     {
       delete Lumenta::parserManager;
       Lumenta::parserManager = 0;
+      Config::optionsChanged();
       DotManager::reset();
       resetHtmlGenState();
       resetUtilState();

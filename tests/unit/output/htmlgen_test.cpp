@@ -73,7 +73,7 @@ class HtmlGenTest : public ::testing::Test
       setTranslator("english");
       resetHtmlGenState();
       resetUtilState();
-      resetLayoutOptionCache();
+      Config::optionsChanged();
       Lumenta::htmlFileExtension = ".html";
       for (int &c : g_counts) c = 1;
       setNavCounterHook(countOf);
@@ -88,6 +88,7 @@ class HtmlGenTest : public ::testing::Test
       delete Lumenta::indexList;
       Lumenta::indexList = 0;
       setNavCounterHook(0);
+      Config::optionsChanged();
       resetHtmlGenState();
       resetUtilState();
       Config::deleteInstance();
@@ -96,11 +97,13 @@ class HtmlGenTest : public ::testing::Test
     void set(const char *option, bool value)
     {
       Config_getBool(option) = value;
+      Config::optionsChanged();
       resetHtmlGenState();
     }
     void set(const char *option, const char *value)
     {
       Config_getString(option) = value;
+      Config::optionsChanged();
       resetHtmlGenState();
     }
     std::string header(const char *title = "T", const char *relPath = "", const char *tmpl = 0)
@@ -586,6 +589,7 @@ TEST_F(HtmlGenTest, SearchDataByKindOfSearch)
   ScratchDir other;
   mkdir(at(other, "search").c_str(), 0755);
   set("HTML_OUTPUT", other.path().c_str());
+  Config::optionsChanged();
   resetHtmlGenState();
   Config_getBool("SERVER_BASED_SEARCH") = true;
   HtmlGenerator::writeSearchData(at(other, "search").c_str());
@@ -968,7 +972,7 @@ namespace
 TEST_F(HtmlGenTest, PageThroughThePageFrame)
 {
   set("PROJECT_NAME", "Proj");
-  resetPageFrameOptionCache();
+  Config::optionsChanged();
   LayoutDocManager::instance().init();
   HtmlGenerator::init();
   {
@@ -987,7 +991,7 @@ TEST_F(HtmlGenTest, PageThroughThePageFrame)
   }
   EXPECT_EQ(std::string::npos, page.find("\n\n"));
   EXPECT_EQ("</body>\n</html>\n", page.substr(page.size() - 16));
-  resetPageFrameOptionCache();
+  Config::optionsChanged();
 }
 
 } // namespace

@@ -56,6 +56,7 @@ class HtmlMarkupTest : public ::testing::Test
     {
       freshConfig();
       setTranslator("english");
+      Config::optionsChanged();
       resetHtmlGenState();
       resetUtilState();
       Lumenta::htmlFileExtension = ".html";
@@ -69,6 +70,7 @@ class HtmlMarkupTest : public ::testing::Test
       Lumenta::tagDestinationDict.setAutoDelete(TRUE);
       Lumenta::tagDestinationDict.clear();
       Lumenta::tagDestinationDict.setAutoDelete(FALSE);
+      Config::optionsChanged();
       resetHtmlGenState();
       resetUtilState();
       Config::deleteInstance();
@@ -123,6 +125,7 @@ TEST_F(HtmlMarkupTest, CodifyEscapesAndExpandsTabsByColumn)
   for (const Case &c : cases)
   {
     Config_getInt("TAB_SIZE") = c.tabSize;
+    Config::optionsChanged();
     resetHtmlGenState();
     int column = -1;
     std::string out = codeOut([&](HtmlCodeGenerator &cg) {
@@ -221,6 +224,7 @@ TEST_F(HtmlMarkupTest, CodeLinksToOtherProjectsCarryTheTagFile)
   EXPECT_EQ(codeOut([](HtmlCodeGenerator &c) { c.writeCodeLink("ext.tag", "cls", "a1", "N", 0); }),
             "<a class=\"codeRef\" lumenta=\"ext.tag:http://ext/doc/\" href=\"http://ext/doc/cls.html#a1\">N</a>");
   Config_getBool("EXT_LINKS_IN_WINDOW") = true;
+  Config::optionsChanged();
   resetUtilState();
   EXPECT_EQ(codeOut([](HtmlCodeGenerator &c) { c.writeCodeLink("ext.tag", "cls", 0, "N", 0); }),
             "<a class=\"codeRef\" target=\"_blank\" lumenta=\"ext.tag:http://ext/doc/\" "
@@ -402,6 +406,7 @@ TEST_F(HtmlMarkupTest, GraphSectionsWithAndWithoutDynamicSections)
             "<div class=\"dynheader\">\n</div>\n<div class=\"dyncontent\">\n</div>\n");
 
   Config_getBool("HTML_DYNAMIC_SECTIONS") = true;
+  Config::optionsChanged();
   resetHtmlGenState();
   Config_getBool("CREATE_SUBDIRS") = true;
   std::string dyn = frame(page(twoGraphs, "d1/d2/page"));

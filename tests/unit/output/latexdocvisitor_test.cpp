@@ -99,7 +99,7 @@ class LatexDocVisitorTest : public ::testing::Test
     {
       freshConfig();
       setTranslator("English");
-      resetLatexGenState();
+      Config::optionsChanged();
       resetLatexDocVisitorState();
       resetUtilState();
       Config_getString("LATEX_OUTPUT") = dir.path().c_str();
@@ -118,7 +118,7 @@ class LatexDocVisitorTest : public ::testing::Test
       delete Lumenta::parserManager;
       Lumenta::parserManager = 0;
       Lumenta::insideMainPage = false;
-      resetLatexGenState();
+      Config::optionsChanged();
       resetLatexDocVisitorState();
       resetUtilState();
       Config::deleteInstance();
@@ -126,6 +126,7 @@ class LatexDocVisitorTest : public ::testing::Test
     void set(const char *option, bool value)
     {
       Config_getBool(option) = value;
+      Config::optionsChanged();
       resetLatexDocVisitorState();
     }
     //! What a visitor writes for `n` on a page of its own.
@@ -392,6 +393,7 @@ TEST_F(LatexDocVisitorTest, SectionNamesShiftWithCompactAndMainPage)
   Config_getBool("COMPACT_LATEX") = true;
   EXPECT_STREQ(getSectionName(1), "subsection");
 
+  Config::optionsChanged();
   resetLatexDocVisitorState();
   Config_getBool("COMPACT_LATEX") = false;
   DocRoot root(false, false);
@@ -738,6 +740,7 @@ TEST_F(LatexDocVisitorTest, InlineGraphsAreNumberedOverTheRun)
                  "keepaspectratio=true]{dot_flow}\n\\caption{cap}\n\\end{LumeImage}\n");
   EXPECT_FALSE(std::filesystem::exists(dir.file("inline_mscgraph_1.msc")));
 
+  Config::optionsChanged();
   resetLatexDocVisitorState();
   std::string again = inPara([](DocPara *p) {
     add(p->children(), new DocVerbatim(p, "", "digraph {}", DocVerbatim::Dot, false, ""));

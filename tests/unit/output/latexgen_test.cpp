@@ -36,7 +36,7 @@ class LatexGenTest : public ::testing::Test
     {
       freshConfig();
       setTranslator("English");
-      resetLatexGenState();
+      Config::optionsChanged();
       resetUtilState();
       Config_getString("LATEX_OUTPUT") = dir.path().c_str();
       Config_getBool("PDF_HYPERLINKS") = true;
@@ -46,14 +46,14 @@ class LatexGenTest : public ::testing::Test
     }
     void TearDown() override
     {
-      resetLatexGenState();
+      Config::optionsChanged();
       resetUtilState();
       Config::deleteInstance();
     }
     void set(const char *option, bool value)
     {
       Config_getBool(option) = value;
-      resetLatexGenState();
+      Config::optionsChanged();
     }
     // The text a page named `name` gets from `fill`.
     std::string page(const std::function<void(LatexGenerator &)> &fill, const char *name = "page")
@@ -180,8 +180,10 @@ TEST_F(LatexGenTest, GroupHeaderLevels)
   for (int level = 0; level < 5; level++)
   {
     Config_getBool("COMPACT_LATEX") = false;
+    Config::optionsChanged();
     EXPECT_EQ(page([&](LatexGenerator &g) { g.startGroupHeader(level); }), plain[level]) << level;
     Config_getBool("COMPACT_LATEX") = true;
+    Config::optionsChanged();
     EXPECT_EQ(page([&](LatexGenerator &g) { g.startGroupHeader(level); }), compact[level]) << level;
   }
 }
@@ -443,7 +445,7 @@ class LatexGraphTest : public ClassModelTest
     {
       ClassModelTest::SetUp();
       resetDotState();
-      resetLatexGenState();
+      Config::optionsChanged();
       Config_getString("LATEX_OUTPUT") = out.path().c_str();
       Config_getInt("DOT_NUM_THREADS") = 1;
       Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
@@ -452,14 +454,14 @@ class LatexGraphTest : public ClassModelTest
     void TearDown() override
     {
       resetDotState();
-      resetLatexGenState();
+      Config::optionsChanged();
       ClassModelTest::TearDown();
     }
     //! The page `name` as written, and after the dot phase.
     std::pair<std::string, std::string> page(const char *name, const std::function<void(LatexGenerator &)> &fill)
     {
       resetDotState();
-      resetLatexGenState();
+      Config::optionsChanged();
       Config_getInt("DOT_NUM_THREADS") = 1;
       {
         LatexGenerator g;

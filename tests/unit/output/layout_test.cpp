@@ -104,14 +104,14 @@ class LayoutTest : public ::testing::Test
     {
       freshConfig();
       setTranslator("english");
-      resetLayoutOptionCache();
+      Config::optionsChanged();
       Lumenta::htmlFileExtension = ".html";
       quiet([] { LayoutDocManager::instance().init(); });
     }
     void TearDown() override
     {
       setLayoutLinkResolver(0);
-      resetLayoutOptionCache();
+      Config::optionsChanged();
       Config::deleteInstance();
     }
     template <typename F>

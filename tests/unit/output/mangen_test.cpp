@@ -43,6 +43,7 @@ class ManGenTest : public ::testing::Test
     {
       freshConfig();
       setTranslator("english");
+      Config::optionsChanged();
       resetUtilState();
       Config_getString("MAN_OUTPUT") = dir.path().c_str();
       Config_getString("MAN_EXTENSION") = ".3";
@@ -51,6 +52,7 @@ class ManGenTest : public ::testing::Test
     }
     void TearDown() override
     {
+      Config::optionsChanged();
       resetUtilState();
       Config::deleteInstance();
     }

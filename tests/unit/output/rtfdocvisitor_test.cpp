@@ -94,6 +94,7 @@ class RtfDocVisitorTest : public ::testing::Test
     {
       freshConfig();
       setTranslator("english");
+      Config::optionsChanged();
       resetUtilState();
       resetRtfStyleState();
       loadDefaultStyles(rtf_Style);
@@ -112,6 +113,7 @@ class RtfDocVisitorTest : public ::testing::Test
     {
       delete Lumenta::parserManager;
       Lumenta::parserManager = 0;
+      Config::optionsChanged();
       resetRtfStyleState();
       resetUtilState();
       Config::deleteInstance();

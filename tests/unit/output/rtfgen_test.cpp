@@ -90,6 +90,7 @@ class RtfGenTest : public ::testing::Test
     {
       freshConfig();
       setTranslator("english");
+      Config::optionsChanged();
       resetUtilState();
       resetRtfStyleState();
       loadDefaultStyles(rtf_Style);
@@ -102,6 +103,7 @@ class RtfGenTest : public ::testing::Test
     {
       resetWarningState();
       Lumenta::mainPage = 0;
+      Config::optionsChanged();
       resetRtfStyleState();
       resetUtilState();
       setTranslator("english");

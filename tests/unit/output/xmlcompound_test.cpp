@@ -43,7 +43,7 @@ class XmlCompoundTest : public ModelTestBase
     {
       freshConfig();
       initWarningFormat();
-      resetXmlGenState();
+      Config::optionsChanged();
       Config_getString("XML_OUTPUT") = dir.path().c_str();
       Config_getString("PROJECT_NAME") = "Proj";
       Lumenta::generatingXmlOutput = TRUE;
@@ -177,7 +177,7 @@ TEST_F(XmlCompoundTest, EmptyModelWritesRootTagsAndFixedFiles)
 // and after the page output asked for its name.
 TEST_F(XmlCompoundTest, GroupedClassHasItsOwnIdDuringXmlOutput)
 {
-  resetClassDefState();
+  Config::optionsChanged();
   Config_getBool("INLINE_GROUPED_CLASSES") = TRUE;
   GroupDef *gd = own(new GroupDef("g.h", 1, "grp", "G"));
   ClassDef *cd = own(new ClassDef("a.h", 3, 1, "C", ClassDef::Class));
@@ -192,5 +192,5 @@ TEST_F(XmlCompoundTest, GroupedClassHasItsOwnIdDuringXmlOutput)
   Lumenta::generatingXmlOutput = FALSE;
   EXPECT_EQ(cd->getOutputFileBase(), pageBase);
   setModelFrozen(false);
-  resetClassDefState();
+  Config::optionsChanged();
 }

@@ -101,7 +101,7 @@ class XmlGenTest : public MemberModelTest
     void SetUp() override
     {
       MemberModelTest::SetUp();
-      resetXmlGenState();
+      Config::optionsChanged();
       Config_getInt("TAB_SIZE") = 4;
       Config_getString("XML_OUTPUT") = dir.path().c_str();
       Lumenta::parserManager = new ParserManager;
@@ -113,7 +113,7 @@ class XmlGenTest : public MemberModelTest
       Lumenta::parserManager = 0;
       delete Lumenta::sectionDict;
       Lumenta::sectionDict = 0;
-      resetXmlGenState();
+      Config::optionsChanged();
       MemberModelTest::TearDown();
     }
 

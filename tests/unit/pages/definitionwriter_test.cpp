@@ -139,7 +139,7 @@ protected:
     void setBool(const char *option, bool value)
     {
         Config_getBool(option) = value;
-        resetDefinitionState();
+        Config::optionsChanged();
     }
 
     FileDef *file(const char *dir, const char *name) { return own(new FileDef(dir, name)); }
@@ -440,12 +440,12 @@ TEST_F(DefinitionOutputTest, WrappedPathAndFragment)
 // With the tree view the page frame puts the path into the footer.
 TEST_F(DefinitionOutputTest, PageFooterCarriesThePath)
 {
-    resetPageFrameOptionCache();
+    Config::optionsChanged();
     Config_getBool("GENERATE_TREEVIEW") = TRUE;
     TestDefinition *c = def("C");
     c->m_fileBase = "classC";
     endFileWithNavPath(c, ol);
-    resetPageFrameOptionCache();
+    Config::optionsChanged();
     EXPECT_EQ(html->calls("writeFooter("),
               std::vector<std::string>{"writeFooter(\"" + item("classC.html", "C") + "\")"});
 }

@@ -149,7 +149,7 @@ TEST_F(FilePageTest, ListingFormatsAndTheLinkToTheDocumentation)
     {
         SCOPED_TRACE(std::to_string(c.latexSource) + " " + std::to_string(c.documented));
         setBool("LATEX_SOURCE_CODE", c.latexSource);
-        resetFileDefState();
+        Config::optionsChanged();
         FileDef *fd = c.documented ? documentedFile(path.c_str(), "a.h") : own(new FileDef(path.c_str(), "a.h"));
         for (RecordingGenerator *g : {html, latex, man, rtf}) g->clearLog();
         QStrList same;
@@ -270,7 +270,7 @@ TEST_F(FilePageTest, BriefLinksToDetailsOnlyWhenThereAreSome)
     for (const Case &c : cases)
     {
         setBool("REPEAT_BRIEF", c.repeatBrief);
-        resetFileDefState();
+        Config::optionsChanged();
         FileDef *fd = own(new FileDef("/p/", "a.h"));
         fd->setBriefDescription("Brief.", "a.h", 1);
         if (*c.details) fd->setDocumentation(c.details, "a.h", 2);

@@ -36,7 +36,7 @@ TEST_F(GroupPageTest, NestedGroupSectionAndSummaryLinkFollowVisibility)
 TEST_F(GroupPageTest, UnclosedMemberDocumentationBracketIsClosedAfterTheWalk)
 {
     Config_getBool("SEPARATE_MEMBER_PAGES") = TRUE;
-    resetGroupDefState();
+    Config::optionsChanged();
     LayoutDocManager::instance().clear(LayoutDocManager::Group);
     LayoutDocManager::instance().addEntry(LayoutDocManager::Group,
                                           new LayoutDocEntrySimple(LayoutDocEntry::MemberDefStart));

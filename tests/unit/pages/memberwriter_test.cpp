@@ -336,7 +336,7 @@ TEST_F(MemberWriterTest, MemberPagesSkipValuesAndNeverReopenAFile)
     Config_getBool("SEPARATE_MEMBER_PAGES") = TRUE;
     Config_getBool("GENERATE_TREEVIEW") = TRUE;
     resetAllState();
-    resetMemberListState();
+    Config::optionsChanged();
     ClassDef *cd = klass("Foo");
     MemberDef *e = add(cd, "Colour", "", MemberType_Enumeration);
     e->setDocumentation("Colours.", "a.h", 1);
@@ -361,7 +361,7 @@ TEST_F(MemberWriterTest, MemberPagesSkipValuesAndNeverReopenAFile)
     ASSERT_EQ(2u, pages.size());
     EXPECT_EQ(str(e->getOutputFileBase()), pages[0]);
     EXPECT_EQ(str(f->getOutputFileBase()), pages[1]);
-    resetMemberListState();
+    Config::optionsChanged();
 }
 
 // A protected virtual method's block: labels in the right cell of the HTML
@@ -391,7 +391,8 @@ TEST_F(MemberWriterTest, DocumentationBlockLabels)
 // format the caller switched off stays off.
 TEST_F(MemberWriterTest, CallAndCallerGraphsInTheBlock)
 {
-    DotCallGraph::resetCachedOptions();
+    Config::optionsChanged();
+    DotCallGraph::resetNodeNumbers();
     ClassDef *cd = klass("Foo");
     MemberDef *f = add(cd, "f", "()", MemberType_Function, Public, FALSE, Normal, "void");
     MemberDef *g = add(cd, "g", "()", MemberType_Function, Public, FALSE, Normal, "void");
@@ -428,7 +429,8 @@ TEST_F(MemberWriterTest, CallAndCallerGraphsInTheBlock)
     EXPECT_EQ(0u, graphCalls(f, latex()));
     EXPECT_FALSE(latex()->active());
     ol.enable(OutputGenerator::Latex);
-    DotCallGraph::resetCachedOptions();
+    Config::optionsChanged();
+    DotCallGraph::resetNodeNumbers();
     DotManager::reset();
 }
 

@@ -68,8 +68,7 @@ class ScopePageTest : public RecordingOutputTest, protected DefinitionModel
 protected:
     ScopePageTest()
     {
-        resetFileDefState();
-        resetPageFrameOptionCache();
+        Config::optionsChanged();
         probe = new ParseProbe(&all);
         ol.add(probe);
         Lumenta::parserManager = new ParserManager;
@@ -87,10 +86,14 @@ protected:
         delete Lumenta::parserManager;
         Lumenta::parserManager = 0;
         LayoutDocManager::instance().init();
-        resetFileDefState();
+        Config::optionsChanged();
     }
 
-    static void setBool(const char *name, bool value) { Config_getBool(name) = value; }
+    static void setBool(const char *name, bool value)
+    {
+        Config_getBool(name) = value;
+        Config::optionsChanged();
+    }
 
     FileDef *documentedFile(const char *dir, const char *name)
     {

@@ -117,8 +117,7 @@ TEST_F(PageWriteTest, NavigationPathOfANestedPageFollowsTheTreeView)
     for (bool treeView : {false, true})
     {
         for (TextRecorder *g : gens) g->clearLog();
-        resetPageDefState();
-        resetPageFrameOptionCache();
+        Config::optionsChanged();
         Config_getBool("GENERATE_TREEVIEW") = treeView;
         PageDef *top = page(treeView ? "top2" : "top1", "Top");
         PageDef *sub = page(treeView ? "sub2" : "sub1", "Sub", top);

@@ -58,8 +58,7 @@ class PageWriterTest : public ::testing::Test, protected DefinitionModel
         latex = gens[1];
         man = gens[2];
         rtf = gens[3];
-        resetPageDefState();
-        resetPageFrameOptionCache();
+        Config::optionsChanged();
         resetIndexState();
         LayoutDocManager::instance().init();
         m_savedIndexList = Lumenta::indexList;
@@ -82,8 +81,7 @@ class PageWriterTest : public ::testing::Test, protected DefinitionModel
         delete Lumenta::indexList;
         Lumenta::indexList = m_savedIndexList;
         resetIndexState();
-        resetPageFrameOptionCache();
-        resetPageDefState();
+        Config::optionsChanged();
     }
 
     //! A registered related page (the main page when `name` is "index").

@@ -31,6 +31,7 @@ class PreTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    Config::optionsChanged();
     freshConfig();
     initWarningFormat();
     resetUtilState();
@@ -50,17 +51,23 @@ protected:
     delete Lumenta::parserManager;
     Lumenta::parserManager = 0;
     Debug::clearFlag("preprocessor");
+    Config::optionsChanged();
     resetUtilState();
     resetWarningState();
     Config::deleteInstance();
   }
 
-  static void setBool(const char *option, bool value) { Config_getBool(option) = value; }
+  static void setBool(const char *option, bool value)
+  {
+    Config_getBool(option) = value;
+    Config::optionsChanged();
+  }
   static void setList(const char *option, std::initializer_list<const char *> values)
   {
     QStrList &list = Config_getList(option);
     list.clear();
     for (const char *v : values) list.append(v);
+    Config::optionsChanged();
   }
 
   // The preprocessed text of `input`, read as the file `name` of the

@@ -50,9 +50,7 @@ protected:
 
     static void resetAllState()
     {
-        resetClassDefState();
-        resetMemberDefState();
-        resetDefinitionState();
+        Config::optionsChanged();
         resetUtilState();
     }
 

@@ -59,7 +59,7 @@ public:
     {
         Config::deleteInstance();
         Config::instance()->init();
-        resetDefinitionState();
+        Config::optionsChanged();
         resetUtilState();
         initWarningFormat();
         setTranslator("English");
@@ -80,7 +80,7 @@ public:
         Lumenta::sectionDict = 0;
         resetWarningState();
         Config::deleteInstance();
-        resetDefinitionState();
+        Config::optionsChanged();
         resetUtilState();
     }
 

@@ -21,7 +21,7 @@ class ScopeModelTest : public ::testing::Test, protected DefinitionModel
 protected:
     void SetUp() override
     {
-        resetFileDefState();
+        Config::optionsChanged();
         Lumenta::inputNameList = new FileNameList;
         Lumenta::inputNameList->setAutoDelete(TRUE);
         Lumenta::inputNameDict = new FileNameDict(10007);
@@ -37,12 +37,24 @@ protected:
         Lumenta::inputNameDict = 0;
         delete Lumenta::inputNameList; // deletes the files
         Lumenta::inputNameList = 0;
-        resetFileDefState();
+        Config::optionsChanged();
     }
 
-    static void setBool(const char *name, bool value) { Config_getBool(name) = value; }
-    static void setString(const char *name, const char *value) { Config_getString(name) = value; }
-    static void addToList(const char *name, const char *value) { Config_getList(name).append(value); }
+    static void setBool(const char *name, bool value)
+    {
+        Config_getBool(name) = value;
+        Config::optionsChanged();
+    }
+    static void setString(const char *name, const char *value)
+    {
+        Config_getString(name) = value;
+        Config::optionsChanged();
+    }
+    static void addToList(const char *name, const char *value)
+    {
+        Config_getList(name).append(value);
+        Config::optionsChanged();
+    }
 
     // An input file in directory `dir` (ending in "/"), registered under its
     // name in the input registries; `ref` makes it a tag-file file.

@@ -50,9 +50,7 @@ protected:
 
     static void resetOwnState()
     {
-        resetMemberListState();
-        resetGroupDefState();
-        resetPageDefState();
+        Config::optionsChanged();
     }
 
     static void setOption(const char *name, bool value)

@@ -29,8 +29,7 @@ protected:
 
     static void resetAllState()
     {
-        resetMemberDefState();
-        resetDefinitionState();
+        Config::optionsChanged();
         resetUtilState();
     }
 

@@ -59,9 +59,7 @@ protected:
     static void resetAllState()
     {
         ClassModelTest::resetAllState();
-        resetFileDefState();
-        resetPageDefState();
-        resetSymbolMapState();
+        Config::optionsChanged();
     }
 
     // Sets a yes/no option and forgets what the model read before.

@@ -199,6 +199,7 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsStarParametersApart)
 TEST_F(UtilTest, RemoveRedundantWhiteSpaceCliHandles)
 {
   Config_getBool("CPP_CLI_SUPPORT") = TRUE;
+  Config::optionsChanged();
   resetUtilState();
   static const Case cases[] = {
       {"String^s", "String^ s"},
@@ -211,6 +212,7 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceCliHandles)
   // the option is read once and kept until the state is reset
   Config_getBool("CPP_CLI_SUPPORT") = FALSE;
   EXPECT_EQ(str(removeRedundantWhiteSpace("String^s")), "String^ s");
+  Config::optionsChanged();
   resetUtilState();
   EXPECT_EQ(str(removeRedundantWhiteSpace("String^s")), "String^s");
 }

@@ -249,6 +249,7 @@ TEST_F(UtilTest, StripIndentation)
   EXPECT_EQ(str(stripIndentation(" \t \n  ")), "\n");
   EXPECT_EQ(str(stripIndentation("")), "");
   Config_getInt("TAB_SIZE") = 8;
+  Config::optionsChanged();
   resetUtilState();
   EXPECT_EQ(str(stripIndentation("    a\n\tb\n")), "a\n    b\n");
 }

@@ -120,6 +120,7 @@ TEST_F(FileNameTest, ConvertNameToFile)
 
   Config_getBool("CASE_SENSE_NAMES") = TRUE;
   EXPECT_EQ(str(convertNameToFile("MyClass")), "_my_class"); // read once for the run
+  Config::optionsChanged();
   resetUtilState();
   EXPECT_EQ(str(convertNameToFile("MyClass")), "MyClass");
   EXPECT_EQ(str(convertNameToFile("ns::My_Cls<A.b>")), "ns_1_1My__Cls_3A_8b_4");
@@ -173,6 +174,7 @@ TEST_F(FileNameTest, SubdirectoryDependsOnlyOnTheBase)
   EXPECT_EQ(str(relativePathToRoot("index")), "");
   EXPECT_EQ(str(relativePathToRoot(0)), "../../");
 
+  Config::optionsChanged();
   resetUtilState();
   Config_getBool("SHORT_NAMES") = TRUE;
   EXPECT_EQ(str(convertNameToFile("anything")), "d8/d84/a00001");
@@ -219,6 +221,7 @@ TEST_F(UtilTest, StripPathAndPrefixIndex)
   EXPECT_EQ(getPrefixIndex("Xyz"), 0);
   EXPECT_EQ(getPrefixIndex(""), 0);
 
+  Config::optionsChanged();
   resetUtilState();
   prefixes.clear();
   prefixes.append("");

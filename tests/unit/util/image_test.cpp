@@ -101,6 +101,7 @@ TEST_F(ImageTest, FormulaPalettesFollowFormulaTransparent)
   {
     SCOPED_TRACE(transparent);
     Config_getBool("FORMULA_TRANSPARENT") = transparent;
+    Config::optionsChanged();
     resetUtilState();
     std::string path = dir.file("formula.png");
     {
@@ -511,6 +512,7 @@ TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
   {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " mode " + std::to_string(c.mode));
     Config_getBool("FORMULA_TRANSPARENT") = c.transparent;
+    Config::optionsChanged();
     resetUtilState();
     setImageQueueLimit(c.limit);
     std::string direct = dir.file("direct.png");

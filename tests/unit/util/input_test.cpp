@@ -223,10 +223,12 @@ TEST_F(InputTest, FileToStringRecodingNeverEndsTheRun)
   std::string l1 = file("l1.txt", "caf\xe9");
   Config_getString("INPUT_ENCODING") = "UTF-8";
   EXPECT_EQ(str(fileToString(l1.c_str())), "caf\xef\xbf\xbd\n") << "shown as the parsed text shows it";
+  Config::optionsChanged();
   resetUtilState();
   Config_getString("INPUT_ENCODING") = "ISO-8859-1";
   EXPECT_EQ(str(fileToString(l1.c_str())), "caf\xc3\xa9\n");
 
+  Config::optionsChanged();
   resetUtilState();
   Config_getString("INPUT_ENCODING") = "NO-SUCH-CHARSET";
   testing::internal::CaptureStderr();
@@ -234,6 +236,7 @@ TEST_F(InputTest, FileToStringRecodingNeverEndsTheRun)
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
               HasSubstr("Error: unsupported character conversion: 'NO-SUCH-CHARSET'->'UTF-8'\n"));
 
+  Config::optionsChanged();
   resetUtilState();
   Config_getString("INPUT_ENCODING") = "ASCII";
   testing::internal::CaptureStderr();

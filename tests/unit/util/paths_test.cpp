@@ -144,6 +144,7 @@ TEST_F(FileLookupTest, IncludePathPrefixesAreIgnoredForSeveralFiles)
   g_files["a.h"] = {&a, &b};
   bool ambig = TRUE;
   EXPECT_EQ(findFileDef(dict(0), "/P/x/a.h", ambig), (FileDef *)0);
+  Config::optionsChanged();
   resetUtilState();
   Config_getList("STRIP_FROM_INC_PATH").append("/p/");
   EXPECT_EQ(findFileDef(dict(0), "/P/x/a.h", ambig), asFileDef(&a));

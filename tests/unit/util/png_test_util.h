@@ -66,6 +66,7 @@ protected:
     Config_getInt("HTML_COLORSTYLE_HUE") = hue;
     Config_getInt("HTML_COLORSTYLE_SAT") = sat;
     Config_getInt("HTML_COLORSTYLE_GAMMA") = gamma;
+    Config::optionsChanged();
     resetUtilState();
   }
   TempDir dir;

@@ -246,6 +246,7 @@ TEST_F(TextUtilTest, LinkTargetProtectionAndOverloadText)
     Config_getBool("EXT_LINKS_IN_WINDOW") = TRUE;
     Config_getBool("EXTRACT_PRIVATE") = TRUE;
     EXPECT_EQ(str(externalLinkTarget()), "") << "read once for the run";
+    Config::optionsChanged();
     resetUtilState();
     EXPECT_EQ(str(externalLinkTarget()), "target=\"_blank\" ");
 
@@ -255,6 +256,7 @@ TEST_F(TextUtilTest, LinkTargetProtectionAndOverloadText)
     EXPECT_FALSE(protectionLevelVisible(Package));
     Config_getBool("EXTRACT_PRIVATE") = FALSE;
     Config_getBool("EXTRACT_PACKAGE") = TRUE;
+    Config::optionsChanged();
     resetUtilState();
     EXPECT_FALSE(protectionLevelVisible(Private));
     EXPECT_TRUE(protectionLevelVisible(Package));

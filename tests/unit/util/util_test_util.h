@@ -15,11 +15,13 @@ class UtilTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    Config::optionsChanged();
     freshConfig();
     resetUtilState();
   }
   void TearDown() override
   {
+    Config::optionsChanged();
     resetUtilState();
     Config::deleteInstance();
   }

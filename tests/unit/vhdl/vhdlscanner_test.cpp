@@ -209,6 +209,7 @@ TEST_F(VhdlScannerTest, ForceLocalIncludesDropsTheStandardLibraries)
     for (const char *c : clauses) EXPECT_TRUE(addLibUseClause(c)) << c;
     vhdlFreeScanner();
     Config_getBool("FORCE_LOCAL_INCLUDES") = TRUE;
+    Config::optionsChanged();
     const bool kept[] = {false, false, false, true};
     for (int i = 0; i < 4; i++) EXPECT_EQ(kept[i], addLibUseClause(clauses[i])) << clauses[i];
 }
@@ -223,6 +224,7 @@ TEST_F(VhdlScannerTest, ClausesGoToTheNextDesignUnit)
         return e;
     };
     Config_getBool("FORCE_LOCAL_INCLUDES") = TRUE;
+    Config::optionsChanged();
     Entry root;
     root.addSubEntry(entry("doc", 3, 0));
     root.addSubEntry(entry("alu", 5, VhdlDocGen::ENTITY));
