@@ -424,6 +424,12 @@ struct PageRun
   int outFd = -1, errFd = -1;       //!< where the running tool's output is caught
   std::string dvipsOut, dvipsErr; //!< what dvips said, kept for the page's turn
   std::string gsOut, gsErr;
+  //! The raster was reduced before the page's turn and its files are gone:
+  //! `levels` hold the image when `reducedOk`.
+  bool reduced = false;
+  bool reducedOk = false;
+  int width = 0, height = 0;
+  std::vector<unsigned char> levels;
 };
 
 //! Reads back what the running tool wrote into `out` and `err`.
@@ -638,6 +644,20 @@ QCString latexError(const PageRun &p, const ScratchDir &dir)
   return text;
 }
 
+//! A page whose raster came in keeps the image's levels instead of its
+//! files, where reducing the raster says nothing: the pages that wait for
+//! their turn then hold no files. Anything else is left to the turn.
+void reduceEarly(PageRun &p, const ScratchDir &dir)
+{
+  std::string pnm, line;
+  size_t pos = 0;
+  if (!readFile(dir.file(p.base + ".pnm"), pnm)) return;
+  if (!headerLine(pnm, pos, line) || line.compare(0, 2, "P6") != 0) return;
+  p.reducedOk = reduceFormulaRaster(pnm, p.width, p.height, p.levels) && p.width > 0 && p.height > 0;
+  p.reduced = true;
+  removePageFiles(p, dir);
+}
+
 //! The page's turn: its messages and its image, as a run of the tools one
 //! after the other would have given them. A page whose formula fails is
 //! reported and the pages after it go on; false only when a tool could
@@ -672,11 +692,13 @@ bool finishPage(const PageRun &p, const ScratchDir &dir)
     return !p.unstarted;
   }
   std::string pnm;
-  int width = 0, height = 0;
-  std::vector<unsigned char> levels;
+  int width = p.width, height = p.height;
+  std::vector<unsigned char> levels = p.levels;
   const char *why = p.noBox ? "dvips gave no bounding box" : "ghostscript gave no raster";
-  if (readFile(dir.file(p.base + ".pnm"), pnm) && reduceFormulaRaster(pnm, width, height, levels) && width > 0 &&
-      height > 0)
+  bool reduced = p.reduced ? p.reducedOk
+                           : readFile(dir.file(p.base + ".pnm"), pnm) &&
+                                 reduceFormulaRaster(pnm, width, height, levels) && width > 0 && height > 0;
+  if (reduced)
   {
     Image img(width, height);
     memcpy(img.getData(), levels.data(), levels.size());
@@ -738,15 +760,12 @@ class PageWindow
       if (!whole) split(0, pages.size(), "_formulas", latexStatus == PORTABLE_TIMED_OUT, dir);
     }
     //! Moves the pages on without their turn coming: nothing is said or
-    //! written but the tools' own files.
-    void advance(const ScratchDir &dir)
+    //! written but the tools' own files. True while a tool still runs.
+    bool advance(const ScratchDir &dir)
     {
       startMore(dir);
-      // dvips takes a moment: waiting for it here starts Ghostscript now
-      // instead of a step later.
-      for (int waited = 0; waited < 100 && cutting(); waited++)
-        if (!poll(dir)) portable_sleep(1);
       if (poll(dir)) startMore(dir);
+      return m_busy > 0;
     }
     //! Runs the pages to their end and finishes them in order. False when a
     //! tool could not be started: the pages after it are dropped.
@@ -889,6 +908,7 @@ class PageWindow
         {
           p.gsStatus = 0;
           p.step = PageRun::Finished;
+          reduceEarly(p, dir);
           continue;
         }
         removeFile(dir.file(raster));
@@ -1003,8 +1023,8 @@ class PageWindow
       }
       renderCutPages(dir);
       // A slow page holds back the pages behind it: the window is bounded,
-      // so that the pages waiting for their turn stay few.
-      for (; !m_sawFailure && m_busy < m_limit && m_started - m_finished < 4 * m_limit &&
+      // so that the pages that wait for their turn with their files stay few.
+      for (; !m_sawFailure && m_busy < m_limit && holdingFiles() < 4 * m_limit &&
              m_started < m_runs.size() && m_runs[m_started].step != PageRun::Waiting;
            m_started++)
       {
@@ -1015,11 +1035,12 @@ class PageWindow
         else m_sawFailure = true;
       }
     }
-    bool cutting() const
+    size_t holdingFiles() const
     {
+      size_t n = 0;
       for (size_t i = m_finished; i < m_started; i++)
-        if (m_runs[i].step == PageRun::Cutting) return true;
-      return false;
+        if (!m_runs[i].reduced) n++;
+      return n;
     }
     //! Takes every document and page whose tool ended one step on; true
     //! when any did.
@@ -1092,6 +1113,7 @@ class PageWindow
           keepToolOutput(p, p.gsOut, p.gsErr);
           p.gsStatus = status;
           p.step = PageRun::Finished;
+          if (status == 0) reduceEarly(p, dir);
         }
         if (p.step == PageRun::Finished)
         {
@@ -1136,6 +1158,21 @@ struct FormulaWork
     whole = typesetWhole(scratch, "_formulas", latexStatus, pages.size());
     return true;
   }
+  //! Whether the pages can move on ahead of the step: once LaTeX's run on
+  //! the whole document has ended, from its pages, or from the smaller
+  //! documents that take its place when it did not give every formula its
+  //! page. A LaTeX that did not get to read the document is left to the
+  //! step, which says so.
+  bool pagesUnderWay()
+  {
+    if (!latexEnded(false)) return false;
+    if (whole || recovering) return true;
+    if (!QFileInfo(QString::fromUtf8(scratch.file("_formulas.log"))).exists()) return false;
+    window.drop(scratch);
+    window.setUp(pages, false, latexStatus, scratch);
+    recovering = true;
+    return true;
+  }
 
   QCString outDir;
   ScratchDir scratch;
@@ -1144,6 +1181,8 @@ struct FormulaWork
   //! LaTeX gave _formulas.dvi a page for every formula: the pages are cut
   //! from it; otherwise each formula is typeset alone.
   bool whole = false;
+  //! The window holds the smaller documents split from _formulas.tex.
+  bool recovering = false;
   // Work started before its step: LaTeX runs with its output caught.
   pid_t latexPid = -1;
   long long latexDeadline = 0;
@@ -1325,7 +1364,7 @@ void generateBitmaps(const FormulaList &list, const char *path)
       {
         // A formula that spoils the whole document must not cost the others
         // their images: then each is typeset alone.
-        if (!early || !work->whole)
+        if (!early || (!work->whole && !work->recovering))
         {
           work->window.drop(scratch);
           work->window.setUp(work->pages, work->whole, work->latexStatus, scratch);
@@ -1369,13 +1408,13 @@ void startFormulaBitmaps(const FormulaList &list, const char *path)
   g_earlyWork = work.release();
 }
 
-void advanceFormulaBitmaps()
+bool advanceFormulaBitmaps()
 {
   FormulaWork *w = g_earlyWork;
-  if (w == 0 || w->owner != getpid()) return;
-  // Formulas typeset alone wait for the step.
-  if (!w->latexEnded(false) || !w->whole) return;
-  w->window.advance(w->scratch);
+  if (w == 0 || w->owner != getpid()) return false;
+  // While LaTeX still runs on the whole document there is more to come.
+  if (!w->pagesUnderWay()) return w->latexPid != -1;
+  return w->window.advance(w->scratch);
 }
 
 void readFormulaRepository(const QCString &dir)
