@@ -396,7 +396,8 @@ struct PageRun
     Waiting,     //!< LaTeX runs on a document of this and other formulas
     Queued,      //!< its first tool is still to start
     Typesetting, //!< LaTeX runs on the formula alone
-    Cutting,     //!< dvips runs
+    Cutting,     //!< dvips runs on this page alone
+    CutBatched,  //!< dvips runs on this page and the ones after it
     Cut,         //!< waits for Ghostscript
     Rendering,   //!< Ghostscript runs on this page alone
     Batched,     //!< Ghostscript runs on this page and others
@@ -408,6 +409,7 @@ struct PageRun
   QCString base;
   QCString dvi;       //!< the DVI file the page is cut from
   bool alone = false; //!< typeset in a document of its own
+  bool cutAlone = false; //!< not with other pages in one dvips run
   bool unstarted = false; //!< a tool could not be started: the pages after it wait in vain
   Step step = Queued;
   pid_t pid = -1;
@@ -722,6 +724,18 @@ struct PartRun
   int outFd = -1, errFd = -1;
 };
 
+//! One dvips run on pages that follow each other in one DVI file, a file
+//! for each: the same EPS pages as their own runs, for one start.
+struct CutRun
+{
+  size_t from = 0, to = 0; //!< the pages it cuts
+  QCString job;            //!< its pages' names without their numbers
+  pid_t pid = -1;
+  long long deadline = 0;
+  int status = 0;
+  int outFd = -1, errFd = -1;
+};
+
 //! One Ghostscript run on several pages, each wrapper behind the page size
 //! its own run would have been given: the same rasters for one start.
 struct RenderRun
@@ -814,6 +828,14 @@ class PageWindow
         keepToolOutput(r.outFd, r.errFd, ignored, ignored);
       }
       m_renders.clear();
+      for (CutRun &c : m_cuts)
+      {
+        int status = 0;
+        portable_processEnded(c.pid, true, &status, c.deadline);
+        std::string ignored;
+        keepToolOutput(c.outFd, c.errFd, ignored, ignored);
+      }
+      m_cuts.clear();
     }
 
   private:
@@ -830,7 +852,7 @@ class PageWindow
       for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
       {
         PageRun &p = m_runs[i];
-        moreComing = moreComing || p.step == PageRun::Cutting;
+        moreComing = moreComing || p.step == PageRun::Cutting || p.step == PageRun::CutBatched;
         if (p.step != PageRun::Cut) continue;
         if (!p.renderAlone)
         {
@@ -885,6 +907,76 @@ class PageWindow
       m_renders.push_back(r);
       m_busy++;
       return true;
+    }
+    //! Starts one dvips run on the pages from the first not started that
+    //! follow each other in one DVI file; false when there are not two such
+    //! pages or the run did not start (they are then cut alone).
+    bool startCutBatch(const ScratchDir &dir)
+    {
+      const PageRun &first = m_runs[m_started];
+      size_t room = 4 * m_limit - holdingFiles();
+      if (room > kBatch) room = kBatch;
+      size_t end = m_started;
+      for (; end < m_runs.size() && end - m_started < room; end++)
+      {
+        const PageRun &p = m_runs[end];
+        if (p.alone || p.cutAlone || p.step != PageRun::Queued || p.dvi != first.dvi ||
+            p.pageIndex != first.pageIndex + (int)(end - m_started))
+          break;
+      }
+      if (end - m_started < 2) return false;
+      CutRun c;
+      c.from = m_started;
+      c.to = end;
+      c.job.sprintf("_formulas.c%d", m_cutCount++);
+      QCString page, count;
+      page.sprintf("%d", first.pageIndex);
+      count.sprintf("%d", (int)(end - m_started));
+      // -i -S 1 writes each page to a file of its own: job.001, job.002, ...
+      std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-i", "-S", "1", "-p", page, "-n", count,
+                                     "-o", c.job + ".cut", first.dvi};
+      std::vector<const char *> argv;
+      for (const QCString &w : words) argv.push_back(w.data());
+      argv.push_back(0);
+      c.pid = startCaught(argv.data(), dir.dir(), c.outFd, c.errFd, c.status);
+      c.deadline = portable_toolDeadline();
+      if (c.pid == -1)
+      {
+        for (size_t i = c.from; i < c.to; i++) m_runs[i].cutAlone = true;
+        return false;
+      }
+      for (size_t i = c.from; i < c.to; i++) m_runs[i].step = PageRun::CutBatched;
+      m_cuts.push_back(c);
+      m_started = end;
+      m_busy++;
+      return true;
+    }
+    //! A cut that ended silently with every page's file gives the pages
+    //! their EPS; otherwise each page is cut alone, so that what is said of
+    //! a page is what its own run says.
+    void cutEnded(const CutRun &c, const std::string &out, const std::string &err, const ScratchDir &dir)
+    {
+      auto pageFile = [&](size_t i) {
+        QCString name;
+        name.sprintf("%s.%03d", c.job.data(), (int)(i - c.from) + 1);
+        return dir.file(name);
+      };
+      bool whole = c.status == 0 && out.empty() && err.empty();
+      for (size_t i = c.from; i < c.to && whole; i++)
+        whole = QFileInfo(QString::fromUtf8(pageFile(i))).exists();
+      for (size_t i = c.from; i < c.to; i++)
+      {
+        PageRun &p = m_runs[i];
+        if (whole && rename(pageFile(i).data(), dir.file(p.base + ".eps").data()) == 0)
+        {
+          p.dvipsStatus = 0;
+          prepareRendering(p, dir, m_fontSize);
+          continue;
+        }
+        removeFile(pageFile(i));
+        p.cutAlone = true;
+        p.step = PageRun::Queued;
+      }
     }
     //! A batch that ended silently with every raster of its size gives the
     //! pages their rasters; otherwise each page is rendered alone, so that
@@ -1022,18 +1114,24 @@ class PageWindow
         else m_parts.erase(m_parts.begin() + i);
       }
       renderCutPages(dir);
+      // The pages a shared dvips run gave back are cut alone.
+      for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
+        if (m_runs[i].step == PageRun::Queued) startPage(m_runs[i], dir);
       // A slow page holds back the pages behind it: the window is bounded,
       // so that the pages that wait for their turn with their files stay few.
-      for (; !m_sawFailure && m_busy < m_limit && holdingFiles() < 4 * m_limit &&
-             m_started < m_runs.size() && m_runs[m_started].step != PageRun::Waiting;
-           m_started++)
+      while (!m_sawFailure && m_busy < m_limit && holdingFiles() < 4 * m_limit && m_started < m_runs.size() &&
+             m_runs[m_started].step != PageRun::Waiting)
       {
-        PageRun &p = m_runs[m_started];
-        if (p.alone) startTypesetting(p, dir);
-        else startCutting(p, dir);
-        if (p.step != PageRun::Finished) m_busy++;
-        else m_sawFailure = true;
+        if (!startCutBatch(dir)) startPage(m_runs[m_started++], dir);
       }
+    }
+    //! The page's first tool.
+    void startPage(PageRun &p, const ScratchDir &dir)
+    {
+      if (p.alone) startTypesetting(p, dir);
+      else startCutting(p, dir);
+      if (p.step != PageRun::Finished) m_busy++;
+      else m_sawFailure = true;
     }
     size_t holdingFiles() const
     {
@@ -1078,6 +1176,22 @@ class PageWindow
         m_busy--;
         moved = true;
         batchEnded(ended, out, err, dir);
+      }
+      for (size_t i = 0; i < m_cuts.size();)
+      {
+        CutRun &c = m_cuts[i];
+        if (!portable_processEnded(c.pid, false, &c.status, c.deadline))
+        {
+          i++;
+          continue;
+        }
+        std::string out, err;
+        keepToolOutput(c.outFd, c.errFd, out, err);
+        CutRun ended = c;
+        m_cuts.erase(m_cuts.begin() + i);
+        m_busy--;
+        moved = true;
+        cutEnded(ended, out, err, dir);
       }
       for (size_t i = m_finished; i < m_started; i++)
       {
@@ -1129,6 +1243,8 @@ class PageWindow
     int m_partCount = 0;
     std::vector<RenderRun> m_renders; //!< the Ghostscript runs on several pages
     int m_renderCount = 0;
+    std::vector<CutRun> m_cuts; //!< the dvips runs on several pages
+    int m_cutCount = 0;
     static const size_t kBatch = 16; //!< pages at most in one Ghostscript run
     size_t m_started = 0, m_finished = 0, m_busy = 0;
     int m_fontSize = 0;
