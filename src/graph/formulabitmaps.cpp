@@ -462,15 +462,34 @@ pid_t startCaught(const char *const *argv, const QCString &dir, int &outFd, int 
   return -1;
 }
 
-//! Starts `words` in the scratch folder with its output caught for the
-//! page's turn; false, with the status, when it did not start.
-bool startTool(PageRun &p, const ScratchDir &dir, const std::vector<QCString> &words, int &status)
+//! Starts `words` in the scratch folder with its output caught, its time
+//! limit counted from now; false, with the status, when it did not start.
+template <class Run>
+bool startWords(Run &r, const ScratchDir &dir, const std::vector<QCString> &words, int &status)
 {
   std::vector<const char *> argv;
   for (const QCString &w : words) argv.push_back(w.data());
   argv.push_back(0);
-  p.pid = startCaught(argv.data(), dir.dir(), p.outFd, p.errFd, status);
-  p.deadline = portable_toolDeadline();
+  r.pid = startCaught(argv.data(), dir.dir(), r.outFd, r.errFd, status);
+  r.deadline = portable_toolDeadline();
+  return r.pid != -1;
+}
+
+//! Waits for a run whose work is not wanted, its output unseen.
+template <class Run>
+void endUnseen(Run &r)
+{
+  int status = 0;
+  portable_processEnded(r.pid, true, &status, r.deadline);
+  std::string ignored;
+  keepToolOutput(r.outFd, r.errFd, ignored, ignored);
+}
+
+//! Starts `words` in the scratch folder with its output caught for the
+//! page's turn; false, with the status, when it did not start.
+bool startTool(PageRun &p, const ScratchDir &dir, const std::vector<QCString> &words, int &status)
+{
+  startWords(p, dir, words, status);
   p.unstarted = p.pid == -1;
   return p.pid != -1;
 }
@@ -811,30 +830,11 @@ class PageWindow
       }
       m_finished = m_started;
       for (PartRun &part : m_parts)
-      {
-        if (!part.running) continue;
-        int status = 0;
-        portable_processEnded(part.pid, true, &status, part.deadline);
-        std::string ignored;
-        keepToolOutput(part.outFd, part.errFd, ignored, ignored);
-        part.running = false;
-      }
+        if (part.running) endUnseen(part);
       m_parts.clear();
-      for (RenderRun &r : m_renders)
-      {
-        int status = 0;
-        portable_processEnded(r.pid, true, &status, r.deadline);
-        std::string ignored;
-        keepToolOutput(r.outFd, r.errFd, ignored, ignored);
-      }
+      for (RenderRun &r : m_renders) endUnseen(r);
       m_renders.clear();
-      for (CutRun &c : m_cuts)
-      {
-        int status = 0;
-        portable_processEnded(c.pid, true, &status, c.deadline);
-        std::string ignored;
-        keepToolOutput(c.outFd, c.errFd, ignored, ignored);
-      }
+      for (CutRun &c : m_cuts) endUnseen(c);
       m_cuts.clear();
     }
 
@@ -897,12 +897,7 @@ class PageWindow
       words.push_back(r.job + ".ps");
       std::vector<QCString> errors;
       if (!writeHeld(dir.file(r.job + ".ps"), driver, errors)) return false;
-      std::vector<const char *> argv;
-      for (const QCString &w : words) argv.push_back(w.data());
-      argv.push_back(0);
-      r.pid = startCaught(argv.data(), dir.dir(), r.outFd, r.errFd, r.status);
-      r.deadline = portable_toolDeadline();
-      if (r.pid == -1) return false;
+      if (!startWords(r, dir, words, r.status)) return false;
       for (size_t i : batch) m_runs[i].step = PageRun::Batched;
       m_renders.push_back(r);
       m_busy++;
@@ -935,12 +930,7 @@ class PageWindow
       // -i -S 1 writes each page to a file of its own: job.001, job.002, ...
       std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-i", "-S", "1", "-p", page, "-n", count,
                                      "-o", c.job + ".cut", first.dvi};
-      std::vector<const char *> argv;
-      for (const QCString &w : words) argv.push_back(w.data());
-      argv.push_back(0);
-      c.pid = startCaught(argv.data(), dir.dir(), c.outFd, c.errFd, c.status);
-      c.deadline = portable_toolDeadline();
-      if (c.pid == -1)
+      if (!startWords(c, dir, words, c.status))
       {
         for (size_t i = c.from; i < c.to; i++) m_runs[i].cutAlone = true;
         return false;
@@ -1140,6 +1130,30 @@ class PageWindow
         if (!m_runs[i].reduced) n++;
       return n;
     }
+    //! Takes the runs on several pages that ended out of `runs`, each to
+    //! `ended` with what it said; true when any did.
+    template <class Run, class Ended>
+    bool takeEnded(std::vector<Run> &runs, Ended ended)
+    {
+      bool moved = false;
+      for (size_t i = 0; i < runs.size();)
+      {
+        Run &r = runs[i];
+        if (!portable_processEnded(r.pid, false, &r.status, r.deadline))
+        {
+          i++;
+          continue;
+        }
+        std::string out, err;
+        keepToolOutput(r.outFd, r.errFd, out, err);
+        Run done = r;
+        runs.erase(runs.begin() + i);
+        m_busy--;
+        moved = true;
+        ended(done, out, err);
+      }
+      return moved;
+    }
     //! Takes every document and page whose tool ended one step on; true
     //! when any did.
     bool poll(const ScratchDir &dir)
@@ -1161,38 +1175,14 @@ class PageWindow
         moved = true;
         partEnded(i, dir);
       }
-      for (size_t i = 0; i < m_renders.size();)
-      {
-        RenderRun &r = m_renders[i];
-        if (!portable_processEnded(r.pid, false, &r.status, r.deadline))
-        {
-          i++;
-          continue;
-        }
-        std::string out, err;
-        keepToolOutput(r.outFd, r.errFd, out, err);
-        RenderRun ended = r;
-        m_renders.erase(m_renders.begin() + i);
-        m_busy--;
+      if (takeEnded(m_renders, [&](const RenderRun &r, const std::string &out, const std::string &err) {
+            batchEnded(r, out, err, dir);
+          }))
         moved = true;
-        batchEnded(ended, out, err, dir);
-      }
-      for (size_t i = 0; i < m_cuts.size();)
-      {
-        CutRun &c = m_cuts[i];
-        if (!portable_processEnded(c.pid, false, &c.status, c.deadline))
-        {
-          i++;
-          continue;
-        }
-        std::string out, err;
-        keepToolOutput(c.outFd, c.errFd, out, err);
-        CutRun ended = c;
-        m_cuts.erase(m_cuts.begin() + i);
-        m_busy--;
+      if (takeEnded(m_cuts, [&](const CutRun &c, const std::string &out, const std::string &err) {
+            cutEnded(c, out, err, dir);
+          }))
         moved = true;
-        cutEnded(ended, out, err, dir);
-      }
       for (size_t i = m_finished; i < m_started; i++)
       {
         PageRun &p = m_runs[i];
@@ -1245,7 +1235,7 @@ class PageWindow
     int m_renderCount = 0;
     std::vector<CutRun> m_cuts; //!< the dvips runs on several pages
     int m_cutCount = 0;
-    static const size_t kBatch = 16; //!< pages at most in one Ghostscript run
+    static const size_t kBatch = 16; //!< pages at most in one dvips or Ghostscript run
     size_t m_started = 0, m_finished = 0, m_busy = 0;
     int m_fontSize = 0;
     size_t m_limit = 1;
