@@ -341,10 +341,13 @@ void generateDirDocs()
 void startFormulaBitmaps()
 {
   ::startFormulaBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
+  // Each tool run that ends during the pages starts the next one at once.
+  setPageIdleWork(advanceFormulaBitmaps);
 }
 
 void generateFormulaBitmaps()
 {
+  setPageIdleWork(nullptr);
   generateBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
 }
 

@@ -58,6 +58,7 @@ namespace
 {
 
 const char *g_stepText = "";
+bool (*g_idleWork)() = nullptr;
 // Seconds each task took where it last ran, when the caller asked: shared
 // with the workers, so the parent reads what they measured.
 double *g_taskSeconds = nullptr;
@@ -1228,13 +1229,24 @@ bool readWholeLog(Worker &w)
   return true;
 }
 
+// Waits for the process `pid`, moving the idle work on meanwhile.
+pid_t waitMovingIdleWork(pid_t pid, int &status)
+{
+  bool moving = g_idleWork != nullptr;
+  for (;;)
+  {
+    if (moving) moving = g_idleWork();
+    pid_t r = waitpid(pid, &status, moving ? WNOHANG : 0);
+    if (r < 0 && errno == EINTR) continue;
+    if (r != 0) return r;
+    usleep(2000);
+  }
+}
+
 void waitForWorker(Worker &w)
 {
   int status = 0;
-  pid_t r;
-  while ((r = waitpid(w.pid, &status, 0)) < 0 && errno == EINTR)
-  {
-  }
+  pid_t r = waitMovingIdleWork(w.pid, status);
   char why[64];
   if (r < 0)
     snprintf(why, sizeof(why), "could not be waited for");
@@ -1266,7 +1278,12 @@ void failStep(size_t worker, const std::string &why)
 
 void runInParent(const PageTasks &tasks, size_t from)
 {
-  for (size_t i = from; i < tasks.size(); i++) runTask(tasks, i);
+  bool moving = g_idleWork != nullptr;
+  for (size_t i = from; i < tasks.size(); i++)
+  {
+    runTask(tasks, i);
+    if (moving) moving = g_idleWork();
+  }
 }
 
 // The pages from `from` on, here after the pages before were replayed:
@@ -1525,6 +1542,11 @@ std::vector<std::vector<size_t>> unitsOfRound(const std::vector<std::vector<size
 }
 
 } // namespace
+
+void setPageIdleWork(bool (*work)())
+{
+  g_idleWork = work;
+}
 
 void setPageStep(const char *text)
 {

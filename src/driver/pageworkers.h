@@ -17,6 +17,11 @@ typedef std::vector<std::vector<std::string>> PageFiles;
 //! text), for the message about a worker that failed.
 void setPageStep(const char *text);
 
+//! Work of this process that moves on between its pages and while it
+//! waits for the workers (tool runs started ahead of their step); `work`
+//! returns whether any is still under way. Null for none.
+void setPageIdleWork(bool (*work)());
+
 //! The number of worker processes: LUMENTA_JOBS, else the default count
 //! (1, no worker, unless the program set another).
 int pageWorkerCount();

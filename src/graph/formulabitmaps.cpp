@@ -396,7 +396,8 @@ struct PageRun
     Waiting,     //!< LaTeX runs on a document of this and other formulas
     Queued,      //!< its first tool is still to start
     Typesetting, //!< LaTeX runs on the formula alone
-    Cutting,     //!< dvips runs
+    Cutting,     //!< dvips runs on this page alone
+    CutBatched,  //!< dvips runs on this page and the ones after it
     Cut,         //!< waits for Ghostscript
     Rendering,   //!< Ghostscript runs on this page alone
     Batched,     //!< Ghostscript runs on this page and others
@@ -408,6 +409,7 @@ struct PageRun
   QCString base;
   QCString dvi;       //!< the DVI file the page is cut from
   bool alone = false; //!< typeset in a document of its own
+  bool cutAlone = false; //!< not with other pages in one dvips run
   bool unstarted = false; //!< a tool could not be started: the pages after it wait in vain
   Step step = Queued;
   pid_t pid = -1;
@@ -424,6 +426,12 @@ struct PageRun
   int outFd = -1, errFd = -1;       //!< where the running tool's output is caught
   std::string dvipsOut, dvipsErr; //!< what dvips said, kept for the page's turn
   std::string gsOut, gsErr;
+  //! The raster was reduced before the page's turn and its files are gone:
+  //! `levels` hold the image when `reducedOk`.
+  bool reduced = false;
+  bool reducedOk = false;
+  int width = 0, height = 0;
+  std::vector<unsigned char> levels;
 };
 
 //! Reads back what the running tool wrote into `out` and `err`.
@@ -454,15 +462,34 @@ pid_t startCaught(const char *const *argv, const QCString &dir, int &outFd, int 
   return -1;
 }
 
-//! Starts `words` in the scratch folder with its output caught for the
-//! page's turn; false, with the status, when it did not start.
-bool startTool(PageRun &p, const ScratchDir &dir, const std::vector<QCString> &words, int &status)
+//! Starts `words` in the scratch folder with its output caught, its time
+//! limit counted from now; false, with the status, when it did not start.
+template <class Run>
+bool startWords(Run &r, const ScratchDir &dir, const std::vector<QCString> &words, int &status)
 {
   std::vector<const char *> argv;
   for (const QCString &w : words) argv.push_back(w.data());
   argv.push_back(0);
-  p.pid = startCaught(argv.data(), dir.dir(), p.outFd, p.errFd, status);
-  p.deadline = portable_toolDeadline();
+  r.pid = startCaught(argv.data(), dir.dir(), r.outFd, r.errFd, status);
+  r.deadline = portable_toolDeadline();
+  return r.pid != -1;
+}
+
+//! Waits for a run whose work is not wanted, its output unseen.
+template <class Run>
+void endUnseen(Run &r)
+{
+  int status = 0;
+  portable_processEnded(r.pid, true, &status, r.deadline);
+  std::string ignored;
+  keepToolOutput(r.outFd, r.errFd, ignored, ignored);
+}
+
+//! Starts `words` in the scratch folder with its output caught for the
+//! page's turn; false, with the status, when it did not start.
+bool startTool(PageRun &p, const ScratchDir &dir, const std::vector<QCString> &words, int &status)
+{
+  startWords(p, dir, words, status);
   p.unstarted = p.pid == -1;
   return p.pid != -1;
 }
@@ -638,6 +665,20 @@ QCString latexError(const PageRun &p, const ScratchDir &dir)
   return text;
 }
 
+//! A page whose raster came in keeps the image's levels instead of its
+//! files, where reducing the raster says nothing: the pages that wait for
+//! their turn then hold no files. Anything else is left to the turn.
+void reduceEarly(PageRun &p, const ScratchDir &dir)
+{
+  std::string pnm, line;
+  size_t pos = 0;
+  if (!readFile(dir.file(p.base + ".pnm"), pnm)) return;
+  if (!headerLine(pnm, pos, line) || line.compare(0, 2, "P6") != 0) return;
+  p.reducedOk = reduceFormulaRaster(pnm, p.width, p.height, p.levels) && p.width > 0 && p.height > 0;
+  p.reduced = true;
+  removePageFiles(p, dir);
+}
+
 //! The page's turn: its messages and its image, as a run of the tools one
 //! after the other would have given them. A page whose formula fails is
 //! reported and the pages after it go on; false only when a tool could
@@ -672,11 +713,13 @@ bool finishPage(const PageRun &p, const ScratchDir &dir)
     return !p.unstarted;
   }
   std::string pnm;
-  int width = 0, height = 0;
-  std::vector<unsigned char> levels;
+  int width = p.width, height = p.height;
+  std::vector<unsigned char> levels = p.levels;
   const char *why = p.noBox ? "dvips gave no bounding box" : "ghostscript gave no raster";
-  if (readFile(dir.file(p.base + ".pnm"), pnm) && reduceFormulaRaster(pnm, width, height, levels) && width > 0 &&
-      height > 0)
+  bool reduced = p.reduced ? p.reducedOk
+                           : readFile(dir.file(p.base + ".pnm"), pnm) &&
+                                 reduceFormulaRaster(pnm, width, height, levels) && width > 0 && height > 0;
+  if (reduced)
   {
     Image img(width, height);
     memcpy(img.getData(), levels.data(), levels.size());
@@ -694,6 +737,18 @@ struct PartRun
   size_t from = 0, to = 0; //!< the pages it holds
   QCString job;            //!< its files' name without the extension
   bool running = false;
+  pid_t pid = -1;
+  long long deadline = 0;
+  int status = 0;
+  int outFd = -1, errFd = -1;
+};
+
+//! One dvips run on pages that follow each other in one DVI file, a file
+//! for each: the same EPS pages as their own runs, for one start.
+struct CutRun
+{
+  size_t from = 0, to = 0; //!< the pages it cuts
+  QCString job;            //!< its pages' names without their numbers
   pid_t pid = -1;
   long long deadline = 0;
   int status = 0;
@@ -738,15 +793,12 @@ class PageWindow
       if (!whole) split(0, pages.size(), "_formulas", latexStatus == PORTABLE_TIMED_OUT, dir);
     }
     //! Moves the pages on without their turn coming: nothing is said or
-    //! written but the tools' own files.
-    void advance(const ScratchDir &dir)
+    //! written but the tools' own files. True while a tool still runs.
+    bool advance(const ScratchDir &dir)
     {
       startMore(dir);
-      // dvips takes a moment: waiting for it here starts Ghostscript now
-      // instead of a step later.
-      for (int waited = 0; waited < 100 && cutting(); waited++)
-        if (!poll(dir)) portable_sleep(1);
       if (poll(dir)) startMore(dir);
+      return m_busy > 0;
     }
     //! Runs the pages to their end and finishes them in order. False when a
     //! tool could not be started: the pages after it are dropped.
@@ -778,23 +830,12 @@ class PageWindow
       }
       m_finished = m_started;
       for (PartRun &part : m_parts)
-      {
-        if (!part.running) continue;
-        int status = 0;
-        portable_processEnded(part.pid, true, &status, part.deadline);
-        std::string ignored;
-        keepToolOutput(part.outFd, part.errFd, ignored, ignored);
-        part.running = false;
-      }
+        if (part.running) endUnseen(part);
       m_parts.clear();
-      for (RenderRun &r : m_renders)
-      {
-        int status = 0;
-        portable_processEnded(r.pid, true, &status, r.deadline);
-        std::string ignored;
-        keepToolOutput(r.outFd, r.errFd, ignored, ignored);
-      }
+      for (RenderRun &r : m_renders) endUnseen(r);
       m_renders.clear();
+      for (CutRun &c : m_cuts) endUnseen(c);
+      m_cuts.clear();
     }
 
   private:
@@ -811,7 +852,7 @@ class PageWindow
       for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
       {
         PageRun &p = m_runs[i];
-        moreComing = moreComing || p.step == PageRun::Cutting;
+        moreComing = moreComing || p.step == PageRun::Cutting || p.step == PageRun::CutBatched;
         if (p.step != PageRun::Cut) continue;
         if (!p.renderAlone)
         {
@@ -856,16 +897,76 @@ class PageWindow
       words.push_back(r.job + ".ps");
       std::vector<QCString> errors;
       if (!writeHeld(dir.file(r.job + ".ps"), driver, errors)) return false;
-      std::vector<const char *> argv;
-      for (const QCString &w : words) argv.push_back(w.data());
-      argv.push_back(0);
-      r.pid = startCaught(argv.data(), dir.dir(), r.outFd, r.errFd, r.status);
-      r.deadline = portable_toolDeadline();
-      if (r.pid == -1) return false;
+      if (!startWords(r, dir, words, r.status)) return false;
       for (size_t i : batch) m_runs[i].step = PageRun::Batched;
       m_renders.push_back(r);
       m_busy++;
       return true;
+    }
+    //! Starts one dvips run on the pages from the first not started that
+    //! follow each other in one DVI file; false when there are not two such
+    //! pages or the run did not start (they are then cut alone).
+    bool startCutBatch(const ScratchDir &dir)
+    {
+      const PageRun &first = m_runs[m_started];
+      size_t room = 4 * m_limit - holdingFiles();
+      if (room > kBatch) room = kBatch;
+      size_t end = m_started;
+      for (; end < m_runs.size() && end - m_started < room; end++)
+      {
+        const PageRun &p = m_runs[end];
+        if (p.alone || p.cutAlone || p.step != PageRun::Queued || p.dvi != first.dvi ||
+            p.pageIndex != first.pageIndex + (int)(end - m_started))
+          break;
+      }
+      if (end - m_started < 2) return false;
+      CutRun c;
+      c.from = m_started;
+      c.to = end;
+      c.job.sprintf("_formulas.c%d", m_cutCount++);
+      QCString page, count;
+      page.sprintf("%d", first.pageIndex);
+      count.sprintf("%d", (int)(end - m_started));
+      // -i -S 1 writes each page to a file of its own: job.001, job.002, ...
+      std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-i", "-S", "1", "-p", page, "-n", count,
+                                     "-o", c.job + ".cut", first.dvi};
+      if (!startWords(c, dir, words, c.status))
+      {
+        for (size_t i = c.from; i < c.to; i++) m_runs[i].cutAlone = true;
+        return false;
+      }
+      for (size_t i = c.from; i < c.to; i++) m_runs[i].step = PageRun::CutBatched;
+      m_cuts.push_back(c);
+      m_started = end;
+      m_busy++;
+      return true;
+    }
+    //! A cut that ended silently with every page's file gives the pages
+    //! their EPS; otherwise each page is cut alone, so that what is said of
+    //! a page is what its own run says.
+    void cutEnded(const CutRun &c, const std::string &out, const std::string &err, const ScratchDir &dir)
+    {
+      auto pageFile = [&](size_t i) {
+        QCString name;
+        name.sprintf("%s.%03d", c.job.data(), (int)(i - c.from) + 1);
+        return dir.file(name);
+      };
+      bool whole = c.status == 0 && out.empty() && err.empty();
+      for (size_t i = c.from; i < c.to && whole; i++)
+        whole = QFileInfo(QString::fromUtf8(pageFile(i))).exists();
+      for (size_t i = c.from; i < c.to; i++)
+      {
+        PageRun &p = m_runs[i];
+        if (whole && rename(pageFile(i).data(), dir.file(p.base + ".eps").data()) == 0)
+        {
+          p.dvipsStatus = 0;
+          prepareRendering(p, dir, m_fontSize);
+          continue;
+        }
+        removeFile(pageFile(i));
+        p.cutAlone = true;
+        p.step = PageRun::Queued;
+      }
     }
     //! A batch that ended silently with every raster of its size gives the
     //! pages their rasters; otherwise each page is rendered alone, so that
@@ -889,6 +990,7 @@ class PageWindow
         {
           p.gsStatus = 0;
           p.step = PageRun::Finished;
+          reduceEarly(p, dir);
           continue;
         }
         removeFile(dir.file(raster));
@@ -1002,24 +1104,55 @@ class PageWindow
         else m_parts.erase(m_parts.begin() + i);
       }
       renderCutPages(dir);
+      // The pages a shared dvips run gave back are cut alone.
+      for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
+        if (m_runs[i].step == PageRun::Queued) startPage(m_runs[i], dir);
       // A slow page holds back the pages behind it: the window is bounded,
-      // so that the pages waiting for their turn stay few.
-      for (; !m_sawFailure && m_busy < m_limit && m_started - m_finished < 4 * m_limit &&
-             m_started < m_runs.size() && m_runs[m_started].step != PageRun::Waiting;
-           m_started++)
+      // so that the pages that wait for their turn with their files stay few.
+      while (!m_sawFailure && m_busy < m_limit && holdingFiles() < 4 * m_limit && m_started < m_runs.size() &&
+             m_runs[m_started].step != PageRun::Waiting)
       {
-        PageRun &p = m_runs[m_started];
-        if (p.alone) startTypesetting(p, dir);
-        else startCutting(p, dir);
-        if (p.step != PageRun::Finished) m_busy++;
-        else m_sawFailure = true;
+        if (!startCutBatch(dir)) startPage(m_runs[m_started++], dir);
       }
     }
-    bool cutting() const
+    //! The page's first tool.
+    void startPage(PageRun &p, const ScratchDir &dir)
     {
+      if (p.alone) startTypesetting(p, dir);
+      else startCutting(p, dir);
+      if (p.step != PageRun::Finished) m_busy++;
+      else m_sawFailure = true;
+    }
+    size_t holdingFiles() const
+    {
+      size_t n = 0;
       for (size_t i = m_finished; i < m_started; i++)
-        if (m_runs[i].step == PageRun::Cutting) return true;
-      return false;
+        if (!m_runs[i].reduced) n++;
+      return n;
+    }
+    //! Takes the runs on several pages that ended out of `runs`, each to
+    //! `ended` with what it said; true when any did.
+    template <class Run, class Ended>
+    bool takeEnded(std::vector<Run> &runs, Ended ended)
+    {
+      bool moved = false;
+      for (size_t i = 0; i < runs.size();)
+      {
+        Run &r = runs[i];
+        if (!portable_processEnded(r.pid, false, &r.status, r.deadline))
+        {
+          i++;
+          continue;
+        }
+        std::string out, err;
+        keepToolOutput(r.outFd, r.errFd, out, err);
+        Run done = r;
+        runs.erase(runs.begin() + i);
+        m_busy--;
+        moved = true;
+        ended(done, out, err);
+      }
+      return moved;
     }
     //! Takes every document and page whose tool ended one step on; true
     //! when any did.
@@ -1042,22 +1175,14 @@ class PageWindow
         moved = true;
         partEnded(i, dir);
       }
-      for (size_t i = 0; i < m_renders.size();)
-      {
-        RenderRun &r = m_renders[i];
-        if (!portable_processEnded(r.pid, false, &r.status, r.deadline))
-        {
-          i++;
-          continue;
-        }
-        std::string out, err;
-        keepToolOutput(r.outFd, r.errFd, out, err);
-        RenderRun ended = r;
-        m_renders.erase(m_renders.begin() + i);
-        m_busy--;
+      if (takeEnded(m_renders, [&](const RenderRun &r, const std::string &out, const std::string &err) {
+            batchEnded(r, out, err, dir);
+          }))
         moved = true;
-        batchEnded(ended, out, err, dir);
-      }
+      if (takeEnded(m_cuts, [&](const CutRun &c, const std::string &out, const std::string &err) {
+            cutEnded(c, out, err, dir);
+          }))
+        moved = true;
       for (size_t i = m_finished; i < m_started; i++)
       {
         PageRun &p = m_runs[i];
@@ -1092,6 +1217,7 @@ class PageWindow
           keepToolOutput(p, p.gsOut, p.gsErr);
           p.gsStatus = status;
           p.step = PageRun::Finished;
+          if (status == 0) reduceEarly(p, dir);
         }
         if (p.step == PageRun::Finished)
         {
@@ -1107,7 +1233,9 @@ class PageWindow
     int m_partCount = 0;
     std::vector<RenderRun> m_renders; //!< the Ghostscript runs on several pages
     int m_renderCount = 0;
-    static const size_t kBatch = 16; //!< pages at most in one Ghostscript run
+    std::vector<CutRun> m_cuts; //!< the dvips runs on several pages
+    int m_cutCount = 0;
+    static const size_t kBatch = 16; //!< pages at most in one dvips or Ghostscript run
     size_t m_started = 0, m_finished = 0, m_busy = 0;
     int m_fontSize = 0;
     size_t m_limit = 1;
@@ -1136,6 +1264,21 @@ struct FormulaWork
     whole = typesetWhole(scratch, "_formulas", latexStatus, pages.size());
     return true;
   }
+  //! Whether the pages can move on ahead of the step: once LaTeX's run on
+  //! the whole document has ended, from its pages, or from the smaller
+  //! documents that take its place when it did not give every formula its
+  //! page. A LaTeX that did not get to read the document is left to the
+  //! step, which says so.
+  bool pagesUnderWay()
+  {
+    if (!latexEnded(false)) return false;
+    if (whole || recovering) return true;
+    if (!QFileInfo(QString::fromUtf8(scratch.file("_formulas.log"))).exists()) return false;
+    window.drop(scratch);
+    window.setUp(pages, false, latexStatus, scratch);
+    recovering = true;
+    return true;
+  }
 
   QCString outDir;
   ScratchDir scratch;
@@ -1144,6 +1287,8 @@ struct FormulaWork
   //! LaTeX gave _formulas.dvi a page for every formula: the pages are cut
   //! from it; otherwise each formula is typeset alone.
   bool whole = false;
+  //! The window holds the smaller documents split from _formulas.tex.
+  bool recovering = false;
   // Work started before its step: LaTeX runs with its output caught.
   pid_t latexPid = -1;
   long long latexDeadline = 0;
@@ -1325,7 +1470,7 @@ void generateBitmaps(const FormulaList &list, const char *path)
       {
         // A formula that spoils the whole document must not cost the others
         // their images: then each is typeset alone.
-        if (!early || !work->whole)
+        if (!early || (!work->whole && !work->recovering))
         {
           work->window.drop(scratch);
           work->window.setUp(work->pages, work->whole, work->latexStatus, scratch);
@@ -1369,13 +1514,13 @@ void startFormulaBitmaps(const FormulaList &list, const char *path)
   g_earlyWork = work.release();
 }
 
-void advanceFormulaBitmaps()
+bool advanceFormulaBitmaps()
 {
   FormulaWork *w = g_earlyWork;
-  if (w == 0 || w->owner != getpid()) return;
-  // Formulas typeset alone wait for the step.
-  if (!w->latexEnded(false) || !w->whole) return;
-  w->window.advance(w->scratch);
+  if (w == 0 || w->owner != getpid()) return false;
+  // While LaTeX still runs on the whole document there is more to come.
+  if (!w->pagesUnderWay()) return w->latexPid != -1;
+  return w->window.advance(w->scratch);
 }
 
 void readFormulaRepository(const QCString &dir)

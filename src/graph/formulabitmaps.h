@@ -28,8 +28,10 @@ void generateBitmaps(const FormulaList &list, const char *path);
 //! images are still those seen here (otherwise it is dropped unseen). Left
 //! to the step where LaTeX could ask the terminal what to do.
 void startFormulaBitmaps(const FormulaList &list, const char *path);
-//! Moves the early work on as far as the tools are, without waiting.
-void advanceFormulaBitmaps();
+//! Moves the early work on as far as the tools are, without waiting; true
+//! while a tool of it still runs, so that a caller with time to spare asks
+//! again soon.
+bool advanceFormulaBitmaps();
 
 //! Test seam: how many pages go through dvips and Ghostscript at a time;
 //! 0, the default, is one per processor.

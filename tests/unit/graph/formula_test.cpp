@@ -136,6 +136,21 @@ std::string fakeGs(const std::string &hook, bool talk)
          "esac";
 }
 
+//! A fake dvips: `onPage` runs with $page, $out and $dvi set for each page
+//! asked for: one (-n 1 -p K -o FILE), or with -i -S 1 each page of the run
+//! in a file of its own, named as dvips names them (the -o name's extension
+//! replaced by the page's number in the run).
+std::string fakeDvips(const std::string &onPage)
+{
+  return "onpage() {\n" + onPage + "\n}\n"
+         "n=1; page=1; o=; each=; prev=\n"
+         "for a; do case $prev in -n) n=$a ;; -p) page=$a ;; -o) o=$a ;; esac; [ \"$a\" = -i ] && each=1; "
+         "prev=$a; dvi=$a; done\n"
+         "if [ -z \"$each\" ]; then out=$o; onpage; exit; fi\n"
+         "j=1; while [ $j -le $n ]; do out=${o%.*}.$(printf %03d $j); onpage || exit; page=$((page + 1)); "
+         "j=$((j + 1)); done";
+}
+
 class FormulaBitmapTest : public ::testing::Test
 {
 protected:
@@ -151,7 +166,7 @@ protected:
     // raster of the size it is asked for, with a black block.
     tool("latex", "touch _formulas.dvi _formulas.aux _formulas.log; echo \"openout_any=$openout_any\" > '" +
                       m_dir.file("env.txt") + "'");
-    tool("dvips", "printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"${10}\"");
+    tool("dvips", fakeDvips("printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"$out\""));
     tool("gs", fakeGs("", false));
     setenv("PATH", (bin + ":" + m_oldPath).c_str(), 1);
     Config_getString("LATEX_CMD_NAME") = (bin + "/latex").c_str();
@@ -231,13 +246,13 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
   // LaTeX never waits for an answer and writes nowhere but in its folder
   EXPECT_EQ(TempDir::read(m_dir.file("env.txt")), "openout_any=p\n");
   EXPECT_EQ(getenv("openout_any"), nullptr);
+  // one dvips run cuts both pages, one Ghostscript run renders them
   EXPECT_EQ(calls(), "-interaction=nonstopmode _formulas.tex [latex]\n"
-                     "-q -D 600 -E -n 1 -p 1 -o _form" + f2 + ".eps _formulas.dvi [dvips]\n"
-                     "-q -g108x56 -r384x384x -sDEVICE=ppmraw -sOutputFile=_form" + f2 +
-                     ".pnm -dNOPAUSE -dBATCH --permit-file-read=_form" + f2 + ".eps -- _form" + f2 + ".ps [gs]\n"
-                     "-q -D 600 -E -n 1 -p 2 -o _form" + f4 + ".eps _formulas.dvi [dvips]\n"
-                     "-q -g108x56 -r384x384x -sDEVICE=ppmraw -sOutputFile=_form" + f4 +
-                     ".pnm -dNOPAUSE -dBATCH --permit-file-read=_form" + f4 + ".eps -- _form" + f4 + ".ps [gs]\n");
+                     "-q -D 600 -E -i -S 1 -p 1 -n 2 -o _formulas.c0.cut _formulas.dvi [dvips]\n"
+                     "-q -r384x384x -sDEVICE=ppmraw -sOutputFile=_formulas.r0.%d.pnm -dNOPAUSE -dBATCH "
+                     "--permit-file-read=_form" + f2 + ".ps --permit-file-read=_form" + f2 + ".eps "
+                     "--permit-file-read=_form" + f4 + ".ps --permit-file-read=_form" + f4 + ".eps "
+                     "-- _formulas.r0.ps [gs]\n");
   EXPECT_EQ(pngSize(TempDir::read(image(f0 + 2))), std::make_pair(27, 14));
   EXPECT_EQ(pngSize(TempDir::read(image(f0 + 4))), std::make_pair(27, 14));
   EXPECT_EQ(TempDir::read(image(f0 + 1)), "old");
@@ -316,7 +331,7 @@ TEST_F(FormulaBitmapTest, FailingToolsAreReported)
     EXPECT_EQ(left.count(), 0u) << left.join(" ").utf8().data();
     EXPECT_NE(TempDir::read(m_out + "/formula.repository"), "");
     tool("latex", "touch _formulas.dvi _formulas.aux _formulas.log");
-    tool("dvips", "printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"${10}\"");
+    tool("dvips", fakeDvips("printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"$out\""));
     tool("gs", "printf 'P6\\n8 8\\n255\\n' > ${5#-sOutputFile=}; head -c 192 /dev/zero >> ${5#-sOutputFile=}");
   }
 }
@@ -359,7 +374,7 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
       {"dvips fails", "", "echo 'dvips: ! no page 5' >&2; exit 1", "", 7,
        "Problems running dvips. Check your installation!\nError: src/y.h:12: no image form_@.png for the formula "
        "$y_4$: dvips exit status 1"},
-      {"no bounding box", "", "echo '%!PS' > \"${10}\"; exit 0", "", 7,
+      {"no bounding box", "", "echo '%!PS' > \"$out\"; exit 0", "", 7,
        "Couldn't extract bounding box!\nError: src/y.h:12: no image form_@.png for the formula $y_4$: dvips gave no "
        "bounding box"},
       {"gs fails", "", "", "echo 'gs: bad page' >&2; exit 1", 7, "ghostscript exit status 1"},
@@ -383,9 +398,11 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
                               "if grep -q 'y_4' $2; then :; ") +
                       c.latexBad + "\nfi");
     // page 5 has a wider box, which tells gs which page it renders
-    tool("dvips", std::string("sleep 0.0$((9 - $8)); echo \"cut $8\" >&2; box='0 0 20 10'; "
-                              "if [ $8 = 5 ]; then box='0 0 30 10'; ") +
-                      c.dvipsPage5 + "\nfi; printf '%%!PS\\n%%%%BoundingBox: %s\\n' \"$box\" > \"${10}\"");
+    // (the run on several pages says so too: each page is then cut alone)
+    tool("dvips", fakeDvips(std::string("[ -z \"$each\" ] && sleep 0.0$((9 - $page)); echo \"cut $page\" >&2; "
+                                        "box='0 0 20 10'; "
+                                        "if [ $page = 5 ]; then box='0 0 30 10'; ") +
+                            c.dvipsPage5 + "\nfi; printf '%%!PS\\n%%%%BoundingBox: %s\\n' \"$box\" > \"$out\""));
     // what gs says of a page comes from its run alone
     tool("gs", fakeGs(c.gsPage5, true));
     std::string said = c.said;
@@ -412,6 +429,10 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
         EXPECT_EQ(access((out + "/form_" + std::to_string(ids[i]) + ".png").c_str(), F_OK) == 0,
                   i != 4 || c.images == 8)
             << i;
+      // what dvips says of a page is said, even where it shared a run
+      size_t cutSaid = 0;
+      for (size_t at = err.find("cut "); at != std::string::npos; at = err.find("cut ", at + 1)) cutSaid++;
+      EXPECT_GE(cutSaid, 7u) << err;
       if (said.empty())
       {
         EXPECT_EQ(err.find("Error:"), std::string::npos) << err;
@@ -486,7 +507,8 @@ TEST_F(FormulaBitmapTest, WorkStartedAheadFollowsChanges)
 // per formula: the documents that LaTeX typesets whole give their pages
 // (each image cut from its own formula's page), the bad formulas are said
 // in their order with what LaTeX says of them alone, whether the log names
-// the line it stopped at or not.
+// the line it stopped at or not, and whether the smaller documents were
+// started ahead of the step or in it.
 TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
 {
   struct Case
@@ -502,8 +524,8 @@ TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
   };
   // the DVI lists the document's formulas, one a page; dvips gives page k
   // of it a box as wide as 10 + the number in its formula
-  tool("dvips", "k=$(sed -n \"${8}p\" \"${11}\" | tr -dc 0-9); "
-                "printf '%%!PS\\n%%%%BoundingBox: 0 0 %s 10\\n' $((10 + k)) > \"${10}\"");
+  tool("dvips", fakeDvips("k=$(sed -n \"${page}p\" \"$dvi\" | tr -dc 0-9); "
+                          "printf '%%!PS\\n%%%%BoundingBox: 0 0 %s 10\\n' $((10 + k)) > \"$out\""));
   const int bad[] = {7, 30};
   std::vector<int> ids;
   for (int k = 0; k < 40; k++)
@@ -528,15 +550,28 @@ TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
         expectErr += "Error: no image form_" + std::to_string(ids[k]) + ".png for the formula $\\bad_{" +
                      std::to_string(k) + "}$: LaTeX says ! Undefined control sequence." + c.at + "\n";
     }
-    for (int limit : {1, 8})
+    for (int limit : {1, 8, -8}) // -8: 8 at a time, started ahead
     {
       SCOPED_TRACE(limit);
+      bool ahead = limit < 0;
+      limit = abs(limit);
       setFormulaToolRunLimit(limit);
-      std::string out = m_dir.file(std::string("few") + std::to_string(limit) + c.name);
+      std::string out = m_dir.file(std::string("few") + std::to_string(limit) + (ahead ? "ahead" : "") + c.name);
       mkdir(out.c_str(), 0755);
       unlink(m_dir.file("calls.log").c_str());
       testing::internal::CaptureStdout();
       testing::internal::CaptureStderr();
+      if (ahead)
+      {
+        // the smaller documents start before the step
+        startAhead(out, 1);
+        for (int i = 0; i < 500 && calls().find("_formulas.0.tex [latex]") == std::string::npos; i++)
+        {
+          usleep(10000);
+          advanceFormulaBitmaps();
+        }
+        EXPECT_NE(calls().find("_formulas.0.tex [latex]"), std::string::npos) << calls();
+      }
       generateBitmaps(*Lumenta::formulaList, out.c_str());
       std::string err = testing::internal::GetCapturedStderr();
       EXPECT_EQ(testing::internal::GetCapturedStdout(), expectOut);
@@ -552,6 +587,10 @@ TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
       {
         EXPECT_LT(renders, 38u);
       }
+      // and several pages to one dvips run
+      size_t cuts = 0;
+      for (size_t at = log.find("[dvips]"); at != std::string::npos; at = log.find("[dvips]", at + 1)) cuts++;
+      EXPECT_LT(cuts, 20u);
       for (int k = 0; k < 40; k++)
       {
         std::string png = out + "/form_" + std::to_string(ids[k]) + ".png";
