@@ -68,12 +68,7 @@ fixture_runs() {
   printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\n' > "$1/Vezuzida"
   local setting
   for setting in "${@:3}"; do echo "$setting" >> "$1/Vezuzida"; done
-  local jobs
-  for jobs in 1 4; do
-    rm -rf "$1-$jobs" run; cp -r "$1" run
-    (cd run && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
-    mv run "$1-$jobs"
-  done
+  runs_one_and_four "$1"
   expect_eq "$2 status" "status 0" "$(tail -n 1 "$1-4/err.txt")"
 }
 

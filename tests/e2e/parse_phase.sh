@@ -263,12 +263,7 @@ EOF
 # workers, in the same folder (paths are in the messages), keeps the runs
 # as NAME-1 and NAME-4 and compares the two.
 same_input_runs() {
-  local jobs
-  for jobs in 1 4; do
-    rm -rf "$1-$jobs" run; cp -r "$1" run
-    (cd run && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
-    mv run "$1-$jobs"
-  done
+  runs_one_and_four "$1"
   expect_eq "$1 status" "status 0" "$(tail -n 1 "$1-4/err.txt")"
   [ -s "$1-1/out/html/index.html" ] || fail "$1: no pages"
   diff -r -x out.txt "$1-1" "$1-4" > diff.txt || fail "$1: one process and four workers differ: $(head -n 20 diff.txt)"

@@ -22,5 +22,17 @@ expect_eq() {
 # run ARGS...: runs the binary, leaving its output in out.txt and err.txt
 # and its exit status in $rc, without ending the case on a failure.
 run() { set +e; "$LUMENTA" "$@" >out.txt 2>err.txt; rc=$?; set -e; }
-export -f fail expect_eq run
+# runs_one_and_four NAME: documents the project folder NAME (its Vezuzida)
+# with one process and with four workers, each from a copy named run so
+# that the paths in the messages agree, and keeps the two as NAME-1 and
+# NAME-4, each with "status N" as the last line of its err.txt.
+runs_one_and_four() {
+  local jobs
+  for jobs in 1 4; do
+    rm -rf "$1-$jobs" run; cp -r "$1" run
+    (cd run && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
+    mv run "$1-$jobs"
+  done
+}
+export -f fail expect_eq run runs_one_and_four
 source "$script"

@@ -23,6 +23,32 @@ protected:
         ClassDef *cd = getResolvedClass(scope, fd, n);
         return cd ? str(cd->qualifiedName()) : std::string();
     }
+
+    // The scopes the route-of-reach cases look from: N uses W, whose Scalar
+    // is "WS"; N::Base has its own Scalar ("BaseS"); N::Mid derives from
+    // Base and N::Derived from Mid; N::Derived::Nested and N::Other.
+    struct Reach
+    {
+        NamespaceDef *n;
+        ClassDef *base, *mid, *derived, *nested, *other;
+    };
+    Reach reachScopes()
+    {
+        Reach r;
+        r.n = ns("N");
+        NamespaceDef *w = ns("W");
+        r.n->addUsingDirective(w);
+        typedefIn(w, "Scalar", "WS");
+        r.base = cls("Base", r.n);
+        typedefIn(r.base, "Scalar", "BaseS");
+        r.mid = cls("Mid", r.n);
+        r.mid->insertBaseClass(r.base, "Base", Public, Normal);
+        r.derived = cls("Derived", r.n);
+        r.derived->insertBaseClass(r.mid, "Mid", Public, Normal);
+        r.nested = cls("Nested", r.derived);
+        r.other = cls("Other", r.n);
+        return r;
+    }
 };
 
 TEST_F(ResolveTest, ClassOfAUsedNamespaceHidesTheGlobalOneInEitherRegistrationOrder)
@@ -709,23 +735,12 @@ TEST_F(ResolveTest, LongCandidateListsFindEveryRouteOfReach)
         cls("Item", d);
         decoys.push_back(d);
     }
-    NamespaceDef *n = ns("N");
-    NamespaceDef *w = ns("W");
-    n->addUsingDirective(w);
-    typedefIn(w, "Scalar", "WS");
+    auto [n, base, mid, derived, nested, other] = reachScopes();
     NamespaceDef *u = ns("U");
     NamespaceDef *v = ns("V");
     u->addUsingDirective(v);
     typedefIn(v, "Scalar", "VS");
-    ClassDef *base = cls("Base", n);
-    typedefIn(base, "Scalar", "BaseS");
     ClassDef *baseItem = cls("Item", base);
-    ClassDef *mid = cls("Mid", n);
-    mid->insertBaseClass(base, "Base", Public, Normal);
-    ClassDef *derived = cls("Derived", n);
-    derived->insertBaseClass(mid, "Mid", Public, Normal);
-    ClassDef *nested = cls("Nested", derived);
-    ClassDef *other = cls("Other", n);
     FileDef *plain = file("p.cpp");
     FileDef *usingFile = file("u.cpp");
     usingFile->addUsingDirective(u);
@@ -855,18 +870,7 @@ TEST_F(ResolveTest, TypedefNamesInLongMemberListsAreResolvedFromEveryRouteOfReac
         typedefIn(ns(("Far" + k).c_str()), "Scalar", "NsDecoyS");
     }
     typedefIn(Lumenta::globalScope, "Scalar", "GlobalS");
-    NamespaceDef *n = ns("N");
-    NamespaceDef *w = ns("W");
-    n->addUsingDirective(w);
-    typedefIn(w, "Scalar", "WS");
-    ClassDef *base = cls("Base", n);
-    typedefIn(base, "Scalar", "BaseS");
-    ClassDef *mid = cls("Mid", n);
-    mid->insertBaseClass(base, "Base", Public, Normal);
-    ClassDef *derived = cls("Derived", n);
-    derived->insertBaseClass(mid, "Mid", Public, Normal);
-    ClassDef *nested = cls("Nested", derived);
-    ClassDef *other = cls("Other", n);
+    auto [n, base, mid, derived, nested, other] = reachScopes();
     ClassDef *lone = cls("Lone");
 
     struct Case

@@ -433,10 +433,16 @@ TEST_F(ScopesTest, LiteralsInDamagedNames)
         }
         for (int i = 0; i < l; i++)
         {
-            if (masked.at((uint)i) != '_') EXPECT_EQ(masked.at((uint)i), name.at((uint)i)) << n;
+            if (masked.at((uint)i) != '_')
+            {
+                EXPECT_EQ(masked.at((uint)i), name.at((uint)i)) << n;
+            }
         }
         int a = findAnonymousScope(name);
-        if (a != -1) EXPECT_EQ(name.at((uint)a), '@') << n;
+        if (a != -1)
+        {
+            EXPECT_EQ(name.at((uint)a), '@') << n;
+        }
         QCString tail = stripScope(name);
         EXPECT_EQ(str(name.right(tail.length())), str(tail)) << n;
     }
