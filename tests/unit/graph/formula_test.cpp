@@ -188,9 +188,9 @@ protected:
   void tool(const std::string &name, const std::string &body)
   {
     std::string file = m_dir.file("bin/" + name);
-    TempDir::writeFile(file, "#!/bin/sh\nfor a in \"$@\"; do printf '%s ' \"$a\" >> '" + m_dir.file("calls.log") +
-                                 "'; done\necho '[" + name + "]' >> '" + m_dir.file("calls.log") + "'\n" + body +
-                                 "\n");
+    // one write a call, so that the lines of runs at the same time do not mix
+    TempDir::writeFile(file, "#!/bin/sh\nline=; for a in \"$@\"; do line=\"$line$a \"; done\nprintf '%s[%s]\\n' \"$line\" '" +
+                                 name + "' >> '" + m_dir.file("calls.log") + "'\n" + body + "\n");
     chmod(file.c_str(), 0755);
   }
   std::string calls() { return TempDir::read(m_dir.file("calls.log")); }
