@@ -19,6 +19,8 @@
 #include "driver/pageworkers.h"
 #include "driver/runstate.h"
 #include "driver/tagless.h"
+#include "code/code.h"
+#include "frontend/scanner.h"
 #include "graph/formulabitmaps.h"
 #include "graph/htags.h"
 #include "util/image.h"
@@ -540,6 +542,31 @@ bool freeModelAtExit()
 
 namespace
 {
+// A listing reads the "using namespace" of a function body as its file's,
+// where the building passes saw only those at file level. The files get
+// them now, before any page is written, so that every page of a file sees
+// the same whichever page is written first, and in whichever process.
+void addListingUsingDirectives()
+{
+  if (!noHtags() || Lumenta::inputNameList == 0 || Lumenta::namespaceSDict == 0 || Lumenta::parserManager == 0)
+    return;
+  bool filter = Config_getBool("FILTER_SOURCE_FILES");
+  FileNameListIterator fnli(*Lumenta::inputNameList);
+  for (FileName *fn; (fn = fnli.current()); ++fnli)
+  {
+    FileNameIterator fni(*fn);
+    for (FileDef *fd; (fd = fni.current()); ++fni)
+    {
+      // the files the source step lists or parses, in the C-family highlighter
+      if (!fd->generateSourceFile() && (fd->isReference() || !Lumenta::parseSourcesNeeded)) continue;
+      if (dynamic_cast<CLanguageScanner *>(Lumenta::parserManager->getParser(fd->getDefFileExtension())) == 0)
+        continue;
+      for (const QCString &name : usingNamespaceNames(fileToString(fd->absFilePath(), filter, TRUE)))
+        if (NamespaceDef *nd = Lumenta::namespaceSDict->find(name)) fd->addUsingDirective(nd);
+    }
+  }
+}
+
 // The VHDL front end keeps the blanks of types and arguments as "%"; the
 // page that declares a member gave them back, and every page and format
 // after it printed the blanks. They come back for every member now, so
@@ -578,6 +605,7 @@ void generateOutput()
       if (cd->templateArguments()) splitUnnamedFormals(cd->templateArguments());
   }
   restoreVhdlBlanks();
+  addListingUsingDirectives();
   // The building passes are over: name resolution may remember answers.
   setModelFrozen(true);
   setArgumentListsFrozen(true);

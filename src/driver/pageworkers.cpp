@@ -97,7 +97,6 @@ enum Record : char
   TagDataRecord = 'X',
   TagMarkRecord = 'K',
   ArgumentStateRecord = 'R',
-  UsingDirectiveRecord = 'U',
   CrossReferenceRecord = 'Y',
   CacheCountsRecord = 'H'
 };
@@ -110,8 +109,7 @@ const uint64_t k_nullText = ~uint64_t(0);
 const uint64_t k_endedRun = ~uint64_t(1);
 
 // A page may change the model the pages after it see (a template formal
-// split into its type and name while pages are written, a using directive
-// a listing's code gives its file).
+// split into its type and name while pages are written).
 // A worker cannot see what the pages of the others changed, so a step runs
 // again with the changes of the round before applied in page order, from
 // the first page that may have seen others, until the changes the pages
@@ -122,19 +120,15 @@ const uint64_t k_endedRun = ~uint64_t(1);
 const int k_maxRounds = 6;
 
 // One change to the model a page made: an argument as it stands after the
-// page split it, or a using directive a file gained from its listing or a
-// code fragment (what the file imports changes what names denote there).
+// page split it.
 struct ArgumentChange
 {
   uint64_t page = 0;
   Argument *changed = nullptr;
   std::string type, name; // of `changed`
-  FileDef *usingFile = nullptr;
-  NamespaceDef *usedNamespace = nullptr; // what `usingFile` gained
   bool operator==(const ArgumentChange &o) const
   {
-    return page == o.page && changed == o.changed && type == o.type && name == o.name &&
-           usingFile == o.usingFile && usedNamespace == o.usedNamespace;
+    return page == o.page && changed == o.changed && type == o.type && name == o.name;
   }
 };
 typedef std::vector<ArgumentChange> ArgumentChanges;
@@ -144,11 +138,6 @@ ArgumentChanges g_schedule;
 
 void applyChange(const ArgumentChange &c)
 {
-  if (c.usingFile)
-  {
-    c.usingFile->addUsingDirective(c.usedNamespace);
-    return;
-  }
   countArgumentEdit();
   c.changed->type = c.type.c_str();
   c.changed->name = c.name.c_str();
@@ -161,10 +150,8 @@ ArgumentChanges firstOfEach(const ArgumentChanges &changes)
   std::set<std::pair<const void *, std::string>> seen;
   for (const ArgumentChange &c : changes)
   {
-    const void *what = c.usingFile ? static_cast<const void *>(c.usingFile) : c.changed;
     std::string state = c.type + '\0' + c.name;
-    if (c.usingFile) state = std::to_string(reinterpret_cast<uintptr_t>(c.usedNamespace));
-    if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
+    if (seen.insert(std::make_pair(static_cast<const void *>(c.changed), state)).second) first.push_back(c);
   }
   return first;
 }
@@ -534,15 +521,6 @@ void putQText(std::string &s, const QCString &t)
   putBytes(s, t.data() ? t.data() : "", t.length());
 }
 
-// The using directives the page being written gave files of the model;
-// logged at its end.
-std::vector<std::pair<FileDef *, NamespaceDef *>> g_pageUsings;
-
-void captureUsingDirective(FileDef *fd, NamespaceDef *nd)
-{
-  if (g_modelArguments.count(fd) != 0 && g_modelArguments.count(nd) != 0) g_pageUsings.emplace_back(fd, nd);
-}
-
 void logChangedArguments()
 {
   std::set<Argument *> done;
@@ -555,13 +533,6 @@ void logChangedArguments()
     putQText(g_page, a->name);
   }
   g_changedArguments.clear();
-  for (const auto &u : g_pageUsings)
-  {
-    g_page += UsingDirectiveRecord;
-    putPointer(g_page, u.first);
-    putPointer(g_page, u.second);
-  }
-  g_pageUsings.clear();
 }
 
 // A member's tag-file element and search words for one compound type: a
@@ -715,7 +686,6 @@ void captureSharedState()
 {
   setMessageCaptureHook(captureMessage);
   setArgumentChangeHook(captureArgumentChange);
-  FileDef::setUsingDirectiveHook(captureUsingDirective);
   setLookupCacheHook(observeLookupCache);
   setWordMemoHook(observeWordMemo);
   Definition::setTooltipHook(observeTooltip);
@@ -811,8 +781,6 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     }
     for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
     g_page.clear();
-    // what applying the schedule added is not this page's
-    g_pageUsings.clear();
     g_tagText.clear();
     g_tagBlock = std::string::npos;
     g_notReplayable = 0;
@@ -978,21 +946,12 @@ bool skipRecord(LogReader &r, char kind)
   }
 }
 
-// Reads the model change a record of `kind` holds; false when it is cut short.
-bool readChange(LogReader &r, char kind, ArgumentChange &change)
+// Reads the argument change a record holds; false when it is cut short.
+bool readChange(LogReader &r, ArgumentChange &change)
 {
-  switch (kind)
-  {
-  case UsingDirectiveRecord:
-    change.usingFile = r.pointer<FileDef>();
-    change.usedNamespace = r.pointer<NamespaceDef>();
-    break;
-  default: // ArgumentStateRecord
-    change.changed = r.pointer<Argument>();
-    r.bytes(change.type);
-    r.bytes(change.name);
-    break;
-  }
+  change.changed = r.pointer<Argument>();
+  r.bytes(change.type);
+  r.bytes(change.name);
   return r.ok();
 }
 
@@ -1069,15 +1028,14 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &c
     if (passing > 0)
     {
       ArgumentChange ignored;
-      bool isChange = kind == ArgumentStateRecord || kind == UsingDirectiveRecord;
-      if (isChange ? !readChange(r, kind, ignored) : !skipRecord(r, kind)) return false;
+      if (kind == ArgumentStateRecord ? !readChange(r, ignored) : !skipRecord(r, kind)) return false;
       continue;
     }
-    if (kind == ArgumentStateRecord || kind == UsingDirectiveRecord)
+    if (kind == ArgumentStateRecord)
     {
       ArgumentChange change;
       change.page = page;
-      if (!readChange(r, kind, change)) break;
+      if (!readChange(r, change)) break;
       if (replay) applyChange(change);
       changes.push_back(std::move(change));
       continue;
@@ -1381,11 +1339,10 @@ bool samePageChanges(const ArgumentChanges &made, uint64_t page, const ArgumentC
 enum Mismatch
 {
   ArgumentStateMismatch,
-  UsingDirectiveMismatch,
   NotReplayableMismatch,
   MismatchKinds
 };
-const char *const k_mismatchNames[MismatchKinds] = {"argument state", "using directive", "not replayable"};
+const char *const k_mismatchNames[MismatchKinds] = {"argument state", "not replayable"};
 
 // The kinds in which page `page` logged other than it was given: the
 // `scheduled` changes of that page.
@@ -1393,14 +1350,7 @@ std::vector<bool> pageMismatches(const PageLog &page, const ArgumentChanges &sch
 {
   std::vector<bool> kinds(MismatchKinds, false);
   if (!page.replayable) kinds[NotReplayableMismatch] = true;
-  for (int kind = ArgumentStateMismatch; kind <= UsingDirectiveMismatch; kind++)
-  {
-    ArgumentChanges a, b;
-    auto ofKind = [kind](const ArgumentChange &c) { return (c.usingFile != nullptr) == (kind == UsingDirectiveMismatch); };
-    std::copy_if(page.changes.begin(), page.changes.end(), std::back_inserter(a), ofKind);
-    std::copy_if(scheduled.begin(), scheduled.end(), std::back_inserter(b), ofKind);
-    if (!(a == b)) kinds[kind] = true;
-  }
+  if (!(page.changes == scheduled)) kinds[ArgumentStateMismatch] = true;
   return kinds;
 }
 
@@ -1557,9 +1507,7 @@ double parentShare()
 // otherwise then. The pages before it probably settle.
 size_t firstPageSharingChanges(const std::vector<PageLog> &pages, size_t ranFrom, size_t good)
 {
-  auto changed = [](const ArgumentChange &c) {
-    return c.usingFile ? static_cast<const void *>(c.usingFile) : static_cast<const void *>(c.changed);
-  };
+  auto changed = [](const ArgumentChange &c) { return static_cast<const void *>(c.changed); };
   std::unordered_map<const void *, size_t> maker; // the worker of the first page that changed each
   for (size_t i = ranFrom; i < g_endPage; i++)
   {

@@ -994,4 +994,29 @@ TEST_F(CodeTest, TokensLargerThanTheBufferAreWritten)
     expectWhole(text, plain(run(text.c_str())));
 }
 
+// The directives a file is given before its pages are written: those its
+// listing meets in code, never in comments, strings or preprocessor lines.
+TEST(UsingNamespaceNames, FindsTheDirectivesOfTheCodeOnly)
+{
+    struct Case
+    {
+        const char *text;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"void f() { using namespace a; }\nusing  namespace\n  b::c ;", {"a", "b::c"}},
+        {"// using namespace a;\n/* using namespace b; */ int x;", {}},
+        {"const char *s = \"using namespace a;\"; char c = '\"'; using namespace b;", {"b"}},
+        {"#define U using namespace a; \\\n  using namespace b;\nusing namespace c;", {"c"}},
+        {"x = 1; # using namespace a;", {"a"}},
+        {"myusing namespace a; using namespacex b; using namespace ::c; using namespace d::", {"d"}},
+        {"using namespace", {}},
+    };
+    for (const Case &c : cases)
+    {
+        std::vector<std::string> got;
+        for (const QCString &n : usingNamespaceNames(c.text)) got.push_back(n.data());
+        EXPECT_EQ(got, c.names) << c.text;
+    }
+}
+
 } // namespace

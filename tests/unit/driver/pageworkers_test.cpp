@@ -411,39 +411,6 @@ TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
   Debug::clearFlag("workers");
 }
 
-// A listing's using directive gives its file what it imports for the
-// pages after it (page 3 here), in whichever worker they are written: they
-// run again with it, and every page sees what it sees in one process.
-TEST_F(PageWorkersTest, UsingDirectivesAListingAddsReachThePagesAfterIt)
-{
-  if (Lumenta::namespaceSDict == 0)
-  {
-    Lumenta::namespaceSDict = new NamespaceSDict(17);
-    Lumenta::namespaceSDict->setAutoDelete(TRUE);
-  }
-  NamespaceDef *ns = new NamespaceDef("/p/n.h", 1, 1, "Ns");
-  Lumenta::namespaceSDict->append("Ns", ns);
-  FileDef *fd = nullptr;
-  PageTasks tasks;
-  for (int i = 0; i < 8; i++)
-    tasks.push_back([i, ns, &fd] {
-      usleep(50 * 1000);
-      if (i == 3) fd->addUsingDirective(ns);
-      msg("page %d: the file imports %s\n", i, fileHasUsing(fd) ? "something" : "nothing");
-    });
-  fd = inputFile("/p/one.h");
-  std::string one = runWith("1", tasks);
-  EXPECT_NE(one.find("page 2: the file imports nothing\npage 3: the file imports something\n"), std::string::npos)
-      << one;
-  fd = inputFile("/p/four.h");
-  Debug::setFlag("workers");
-  std::string four = runWith("4", tasks);
-  Debug::clearFlag("workers");
-  EXPECT_EQ(withoutRounds(four), one);
-  EXPECT_NE(four.find("first unsettled page 3: using directive\n"), std::string::npos) << four;
-  EXPECT_NE(four.find("round 2: 8 of 8 pages settled"), std::string::npos) << four;
-}
-
 // Computing a tooltip says something here, as parsing a brief can warn: one
 // process says it once, on the first page that asks. Workers each compute
 // the tooltip their pages ask for, and the parent keeps what the first
