@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <unordered_set>
+
 #include "qdir.h"
 #include "qfileinfo.h"
 #include "qtextcodec.h"
@@ -542,6 +544,32 @@ bool freeModelAtExit()
 
 namespace
 {
+// Substituting into a class template splits its unnamed formals ("class
+// X" names X), and its page prints them as they stand: they are all split
+// now, also those of the hidden classes and the instances a lookup may
+// substitute into, so that no page changes a list of the model.
+void splitFormalsOf(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+{
+  if (!seen.insert(cd).second) return;
+  if (cd->templateArguments()) splitUnnamedFormals(cd->templateArguments());
+  if (QDict<ClassDef> *instances = cd->getTemplateInstances())
+  {
+    QDictIterator<ClassDef> ii(*instances);
+    for (ClassDef *icd; (icd = ii.current()); ++ii) splitFormalsOf(icd, seen);
+  }
+}
+
+void splitClassFormals()
+{
+  std::unordered_set<ClassDef *> seen;
+  for (ClassSDict *dict : {Lumenta::classSDict, Lumenta::hiddenClasses})
+  {
+    if (dict == nullptr) continue;
+    ClassSDict::Iterator cli(*dict);
+    for (ClassDef *cd; (cd = cli.current()); ++cli) splitFormalsOf(cd, seen);
+  }
+}
+
 // A listing reads the "using namespace" of a function body as its file's,
 // where the building passes saw only those at file level. The files get
 // them now, before any page is written, so that every page of a file sees
@@ -594,16 +622,7 @@ void generateOutput()
     // The exit handler prints "Exiting..." and removes the stores.
     exit(dumpSymbolMap() ? 0 : 1);
   }
-  // Substituting into a class template splits its unnamed formals ("class
-  // X" names X), and its page prints them as they stand: split them all
-  // now, so a page does not depend on whether a listing or a lookup
-  // substituted into the template before it.
-  if (Lumenta::classSDict)
-  {
-    ClassSDict::Iterator cli(*Lumenta::classSDict);
-    for (ClassDef *cd; (cd = cli.current()); ++cli)
-      if (cd->templateArguments()) splitUnnamedFormals(cd->templateArguments());
-  }
+  splitClassFormals();
   restoreVhdlBlanks();
   addListingUsingDirectives();
   // The building passes are over: name resolution may remember answers.

@@ -96,7 +96,6 @@ enum Record : char
   WriteFailedRecord = 'E',
   TagDataRecord = 'X',
   TagMarkRecord = 'K',
-  ArgumentStateRecord = 'R',
   CrossReferenceRecord = 'Y',
   CacheCountsRecord = 'H'
 };
@@ -108,58 +107,9 @@ const uint64_t k_nullText = ~uint64_t(0);
 // Stands in the log after the page that ended the run; its exit status follows.
 const uint64_t k_endedRun = ~uint64_t(1);
 
-// A page may change the model the pages after it see (a template formal
-// split into its type and name while pages are written).
-// A worker cannot see what the pages of the others changed, so a step runs
-// again with the changes of the round before applied in page order, from
-// the first page that may have seen others, until the changes the pages
-// make are exactly those applied: then every page saw what it sees in one
-// process. The pages a step has not settled after its rounds are written in
-// the parent. Comparing argument lists changes none while the pages are
-// written.
-const int k_maxRounds = 6;
-
-// One change to the model a page made: an argument as it stands after the
-// page split it.
-struct ArgumentChange
-{
-  uint64_t page = 0;
-  Argument *changed = nullptr;
-  std::string type, name; // of `changed`
-  bool operator==(const ArgumentChange &o) const
-  {
-    return page == o.page && changed == o.changed && type == o.type && name == o.name;
-  }
-};
-typedef std::vector<ArgumentChange> ArgumentChanges;
-
-// The changes the workers of this round apply before the pages after them.
-ArgumentChanges g_schedule;
-
-void applyChange(const ArgumentChange &c)
-{
-  countArgumentEdit();
-  c.changed->type = c.type.c_str();
-  c.changed->name = c.name.c_str();
-}
-
-// The first change of each list and argument, in page order.
-ArgumentChanges firstOfEach(const ArgumentChanges &changes)
-{
-  ArgumentChanges first;
-  std::set<std::pair<const void *, std::string>> seen;
-  for (const ArgumentChange &c : changes)
-  {
-    std::string state = c.type + '\0' + c.name;
-    if (seen.insert(std::make_pair(static_cast<const void *>(c.changed), state)).second) first.push_back(c);
-  }
-  return first;
-}
-
-// The argument lists of the model's members and their arguments. Changes
-// to others are to lists a page made for a moment; they are not logged.
-// The model's classes and members are in the set too: an answer that names
-// something a page made cannot be logged.
+// Every pointer of the frozen model a page may name: the model's classes,
+// members, scopes and pages. An answer that names something a page made
+// cannot be logged.
 //
 // Kept as a sorted array, made in the parent before the workers start and
 // only read in them: a sort of the pointers costs a fraction of a hash
@@ -199,62 +149,45 @@ private:
   mutable std::vector<const void *> m_items;
   mutable bool m_sorted = true;
 };
-PointerSet g_modelArguments;
+PointerSet g_modelPointers;
 
-void addModelArguments(ArgumentList *al)
+void addMember(MemberDef *md)
 {
-  if (al == nullptr) return;
-  g_modelArguments.insert(al);
-  ArgumentListIterator ali(*al);
-  for (Argument *a; (a = ali.current()); ++ali) g_modelArguments.insert(a);
-}
-
-void addMemberArguments(MemberDef *md)
-{
-  g_modelArguments.insert(md);
+  g_modelPointers.insert(md);
   // Answers a member stores on first use are stored now, before the fork:
   // a worker storing one copies the record's page.
   md->isConstructor();
   md->isDestructor();
-  addModelArguments(md->argumentList());
-  addModelArguments(md->declArgumentList());
-  addModelArguments(md->templateArguments());
-  if (QList<ArgumentList> *lists = md->definitionTemplateParameterLists())
-  {
-    QListIterator<ArgumentList> li(*lists);
-    for (ArgumentList *al; (al = li.current()); ++li) addModelArguments(al);
-  }
 }
 
-// A class's lists, its members' and those of its template instances.
-void addClassArguments(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+// A class, its members and its template instances.
+void addClass(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 {
   if (!seen.insert(cd).second) return;
-  g_modelArguments.insert(cd);
-  addModelArguments(cd->templateArguments());
+  g_modelPointers.insert(cd);
   QListIterator<MemberList> mli(cd->getMemberLists());
   for (MemberList *ml; (ml = mli.current()); ++mli)
   {
     MemberListIterator mi(*ml);
-    for (MemberDef *md; (md = mi.current()); ++mi) addMemberArguments(md);
+    for (MemberDef *md; (md = mi.current()); ++mi) addMember(md);
   }
   if (QDict<ClassDef> *instances = cd->getTemplateInstances())
   {
     QDictIterator<ClassDef> ii(*instances);
-    for (ClassDef *icd; (icd = ii.current()); ++ii) addClassArguments(icd, seen);
+    for (ClassDef *icd; (icd = ii.current()); ++ii) addClass(icd, seen);
   }
 }
 
-void collectModelArguments()
+void collectModelPointers()
 {
-  g_modelArguments.clear();
+  g_modelPointers.clear();
   std::unordered_set<ClassDef *> seen;
   ClassSDict *classDicts[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
   for (ClassSDict *dict : classDicts)
   {
     if (dict == nullptr) continue;
     ClassSDict::Iterator cli(*dict);
-    for (ClassDef *cd; (cd = cli.current()); ++cli) addClassArguments(cd, seen);
+    for (ClassDef *cd; (cd = cli.current()); ++cli) addClass(cd, seen);
   }
   MemberNameSDict *dicts[] = {Lumenta::memberNameSDict, Lumenta::functionNameSDict};
   for (MemberNameSDict *dict : dicts)
@@ -264,15 +197,15 @@ void collectModelArguments()
     for (MemberName *mn; (mn = mni.current()); ++mni)
     {
       MemberNameIterator mi(*mn);
-      for (MemberDef *md; (md = mi.current()); ++mi) addMemberArguments(md);
+      for (MemberDef *md; (md = mi.current()); ++mi) addMember(md);
     }
   }
   // The scopes a linked word is remembered for.
-  g_modelArguments.insert(Lumenta::globalScope);
+  g_modelPointers.insert(Lumenta::globalScope);
   if (Lumenta::namespaceSDict)
   {
     NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
-    for (NamespaceDef *nd; (nd = nli.current()); ++nli) g_modelArguments.insert(nd);
+    for (NamespaceDef *nd; (nd = nli.current()); ++nli) g_modelPointers.insert(nd);
   }
   if (Lumenta::inputNameList)
   {
@@ -280,22 +213,22 @@ void collectModelArguments()
     for (FileName *fn; (fn = fnli.current()); ++fnli)
     {
       FileNameIterator fni(*fn);
-      for (FileDef *fd; (fd = fni.current()); ++fni) g_modelArguments.insert(fd);
+      for (FileDef *fd; (fd = fni.current()); ++fni) g_modelPointers.insert(fd);
     }
   }
   if (Lumenta::groupSDict)
   {
     GroupSDict::Iterator gli(*Lumenta::groupSDict);
-    for (GroupDef *gd; (gd = gli.current()); ++gli) g_modelArguments.insert(gd);
+    for (GroupDef *gd; (gd = gli.current()); ++gli) g_modelPointers.insert(gd);
   }
   PageSDict *pageDicts[] = {Lumenta::pageSDict, Lumenta::exampleSDict};
   for (PageSDict *dict : pageDicts)
   {
     if (dict == nullptr) continue;
     PageSDict::Iterator pdi(*dict);
-    for (PageDef *pd; (pd = pdi.current()); ++pdi) g_modelArguments.insert(pd);
+    for (PageDef *pd; (pd = pdi.current()); ++pdi) g_modelPointers.insert(pd);
   }
-  g_modelArguments.sort();
+  g_modelPointers.sort();
 }
 
 // A lookup's answer does not depend on what the lookup cache holds (an
@@ -322,8 +255,7 @@ std::vector<size_t> g_owner;
 // The tasks of a round are handed out as they are asked for, so that a
 // worker whose pages are light takes more of them: one unit at a time, in
 // the order of their first tasks. A unit is a task, or the tasks that
-// write a file in common. Each worker writes its tasks in task order, so
-// that it applies the changes of the pages before each in that order.
+// write a file in common. Each worker writes its tasks in task order.
 std::vector<std::vector<size_t>> g_units;
 // Shared with the workers for the round: the next unit to hand out, then
 // the worker each task was handed to (k_noOwner: to none).
@@ -341,26 +273,19 @@ void setOwner(size_t task, size_t worker) { g_handOut[1 + task].store(worker); }
 unsigned g_notReplayable = 0;
 // In a worker: the variable instances its pages made and their members.
 std::unordered_set<const void *> g_pageInstances;
-// The first page the workers of this round write; those before it are
-// written for good, their changes in the schedule.
-size_t g_firstPage = 0;
-// The page the workers of this round stop before: the first that could not
-// be replayed so far, which the parent writes anyway.
-size_t g_endPage = 0;
 
 // The records of the page being written.
 std::string g_page;
 
 void putNumber(std::string &s, uint64_t v);
 void putPointer(std::string &s, const void *p);
-void putQText(std::string &s, const QCString &t);
 void putBytes(std::string &s, const char *p, size_t n);
 void putFlag(std::string &s, bool b);
 
 // A pointer of the frozen model, or null.
 bool inModel(const void *p)
 {
-  return p == nullptr || g_modelArguments.count(p) > 0;
+  return p == nullptr || g_modelPointers.count(p) > 0;
 }
 
 void observeLookupCache(const QCString &, const LookupInfo *stored)
@@ -506,33 +431,6 @@ void captureMessage(bool toWarnFile, const std::string &onceKey, const char *tex
   putFlag(g_page, toWarnFile);
   putBytes(g_page, onceKey.data(), onceKey.size());
   putBytes(g_page, text, len);
-}
-
-// The arguments the page being written changed; logged at its end.
-std::vector<Argument *> g_changedArguments;
-
-void captureArgumentChange(Argument *changed)
-{
-  if (g_modelArguments.count(changed) != 0) g_changedArguments.push_back(changed);
-}
-
-void putQText(std::string &s, const QCString &t)
-{
-  putBytes(s, t.data() ? t.data() : "", t.length());
-}
-
-void logChangedArguments()
-{
-  std::set<Argument *> done;
-  for (Argument *a : g_changedArguments)
-  {
-    if (!done.insert(a).second) continue;
-    g_page += ArgumentStateRecord;
-    putPointer(g_page, a);
-    putQText(g_page, a->type);
-    putQText(g_page, a->name);
-  }
-  g_changedArguments.clear();
 }
 
 // A member's tag-file element and search words for one compound type: a
@@ -685,7 +583,6 @@ public:
 void captureSharedState()
 {
   setMessageCaptureHook(captureMessage);
-  setArgumentChangeHook(captureArgumentChange);
   setLookupCacheHook(observeLookupCache);
   setWordMemoHook(observeWordMemo);
   Definition::setTooltipHook(observeTooltip);
@@ -754,7 +651,6 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   captureSharedState();
-  size_t applied = 0;
   bool logged = true;
   // the later tasks of the units this worker took, smallest first
   std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> later;
@@ -779,7 +675,6 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     {
       break;
     }
-    for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
     g_page.clear();
     g_tagText.clear();
     g_tagBlock = std::string::npos;
@@ -796,7 +691,6 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     // processes do not share (documentation the comment scanner did not
     // see, such as an included text): the parent writes this page again.
     if (figuresDrawn() != figures) g_notReplayable |= 16;
-    logChangedArguments();
     if (cache)
     {
       g_page += CacheCountsRecord;
@@ -946,20 +840,10 @@ bool skipRecord(LogReader &r, char kind)
   }
 }
 
-// Reads the argument change a record holds; false when it is cut short.
-bool readChange(LogReader &r, ArgumentChange &change)
-{
-  change.changed = r.pointer<Argument>();
-  r.bytes(change.type);
-  r.bytes(change.name);
-  return r.ok();
-}
-
 // What the log says of one page.
 struct PageLog
 {
   std::string records;
-  ArgumentChanges changes;
   std::vector<std::string> memos; // the keys of the entries it computed first
   bool replayable = true;
   unsigned whyNot = 0; // the bits of g_notReplayable
@@ -968,7 +852,7 @@ struct PageLog
 };
 
 // Reads the records of page `page`: with `replay`, does what they record;
-// the argument changes, the entries it computed first and whether the page
+// the entries it computed first and whether the page
 // can be replayed go to `log` either way. What computing an entry that
 // `computed` holds (one the pages before computed) did is passed over; the
 // entries the page computed first are added. False when the records are
@@ -976,7 +860,6 @@ struct PageLog
 bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &computed)
 {
   Text a, b, c, d;
-  ArgumentChanges &changes = log.changes;
   // the entries being computed, each with whether it is passed over
   std::vector<std::pair<std::string, bool>> open;
   size_t passing = 0; // how many of them are
@@ -1025,22 +908,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &c
       open.pop_back();
       continue;
     }
-    if (passing > 0)
-    {
-      ArgumentChange ignored;
-      if (kind == ArgumentStateRecord ? !readChange(r, ignored) : !skipRecord(r, kind)) return false;
-      continue;
-    }
-    if (kind == ArgumentStateRecord)
-    {
-      ArgumentChange change;
-      change.page = page;
-      if (!readChange(r, change)) break;
-      if (replay) applyChange(change);
-      changes.push_back(std::move(change));
-      continue;
-    }
-    if (!replay)
+    if (passing > 0 || !replay)
     {
       if (!skipRecord(r, kind)) return false;
       continue;
@@ -1264,8 +1132,8 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   return true;
 }
 
-// Reads the logs of the pages from g_firstPage on into `pages`, in task
-// order, each worker's pages in its log. A page that ended the run is the
+// Reads the logs of the pages into `pages`, in task order, each worker's
+// pages in its log. A page that ended the run is the
 // last its worker logged.
 void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
 {
@@ -1273,8 +1141,7 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
   std::vector<bool> ended(n, false);
   for (Worker &w : workers) w.reader = LogReader(w.text.data(), w.text.size());
   MemoKeys computed;
-  for (size_t i = 0; i < g_firstPage; i++) computed.insert(pages[i].memos.begin(), pages[i].memos.end());
-  for (size_t i = g_firstPage; i < g_endPage; i++)
+  for (size_t i = 0; i < pages.size(); i++)
   {
     size_t k = g_owner[i];
     PageLog &page = pages[i];
@@ -1322,87 +1189,21 @@ MemoKeys replayPages(const std::vector<PageLog> &pages, size_t end)
   return computed;
 }
 
-// Whether page `page` made exactly the changes `schedule` (in page order)
-// gave it from `next` on; `next` moves past them.
-bool samePageChanges(const ArgumentChanges &made, uint64_t page, const ArgumentChanges &schedule, size_t &next)
+// For `-d workers`: why the pages that cannot be replayed could not, each
+// reason with the number of pages it holds for.
+std::string unreplayableReasons(const std::vector<PageLog> &pages)
 {
-  size_t first = next;
-  while (next < schedule.size() && schedule[next].page == page) next++;
-  if (next - first != made.size()) return false;
-  for (size_t k = 0; k < made.size(); k++)
-    if (!(made[k] == schedule[first + k])) return false;
-  return true;
-}
-
-// Why pages did not settle, for `-d workers`: the kinds of what a page
-// logged other than it was given.
-enum Mismatch
-{
-  ArgumentStateMismatch,
-  NotReplayableMismatch,
-  MismatchKinds
-};
-const char *const k_mismatchNames[MismatchKinds] = {"argument state", "not replayable"};
-
-// The kinds in which page `page` logged other than it was given: the
-// `scheduled` changes of that page.
-std::vector<bool> pageMismatches(const PageLog &page, const ArgumentChanges &scheduled)
-{
-  std::vector<bool> kinds(MismatchKinds, false);
-  if (!page.replayable) kinds[NotReplayableMismatch] = true;
-  if (!(page.changes == scheduled)) kinds[ArgumentStateMismatch] = true;
-  return kinds;
-}
-
-// Prints, for one round, what stopped the first unsettled page and how
-// many of the pages after it each kind stops.
-std::string reportMismatches(const std::vector<PageLog> &pages, size_t from, size_t done, const PageFiles &files)
-{
-  if (!Debug::isFlagSet(Debug::Workers) || done >= pages.size()) return std::string();
-  std::vector<size_t> firstChange(pages.size() + 1, g_schedule.size());
-  for (size_t k = g_schedule.size(); k-- > 0;)
-    if (g_schedule[k].page < pages.size()) firstChange[g_schedule[k].page] = k;
-  for (size_t i = pages.size(); i-- > 0;)
-    if (firstChange[i] > firstChange[i + 1]) firstChange[i] = firstChange[i + 1];
-  std::vector<int> counts(MismatchKinds, 0);
-  std::string first;
-  int stopped = 0;
-  for (size_t i = from; i < g_endPage; i++)
-  {
-    ArgumentChanges scheduled(g_schedule.begin() + static_cast<long>(firstChange[i]),
-                              g_schedule.begin() + static_cast<long>(firstChange[i + 1]));
-    std::vector<bool> kinds = pageMismatches(pages[i], scheduled);
-    bool any = false;
-    for (int k = 0; k < MismatchKinds; k++)
-      if (kinds[k])
-      {
-        counts[k]++;
-        any = true;
-        if (i == done) first += std::string(first.empty() ? "" : ", ") + k_mismatchNames[k];
-      }
-    if (any) stopped++;
-  }
-  // what the pages that cannot be replayed named that only their worker has
   static const char *const whyNot[] = {"lookup answer", "remembered link", "tooltip", "typedef value", "figure",
-                                             "variable instance"};
+                                       "variable instance"};
   std::string reasons;
   for (int bit = 0; bit < 6; bit++)
   {
     int count = 0;
-    for (size_t i = from; i < g_endPage; i++)
-      if (pages[i].whyNot & (1u << bit)) count++;
+    for (const PageLog &page : pages)
+      if (page.whyNot & (1u << bit)) count++;
     if (count) reasons += std::string(reasons.empty() ? "" : ", ") + whyNot[bit] + " " + std::to_string(count);
   }
-  std::string name = done < files.size() && !files[done].empty() ? files[done][0] : std::string();
-  std::string report = "  first unsettled page " + std::to_string(done) + (name.empty() ? "" : " ") + name + ": " +
-                       (first.empty() ? "(none)" : first) + "\n";
-  std::string line;
-  for (int k = 0; k < MismatchKinds; k++)
-    if (counts[k]) line += std::string(line.empty() ? "" : ", ") + k_mismatchNames[k] + " " + std::to_string(counts[k]);
-  report += "  pages logging other than given: " + std::to_string(stopped) + " of " +
-            std::to_string(g_endPage - from) + " (" + line + ")\n";
-  if (!reasons.empty()) report += "  not replayable for: " + reasons + "\n";
-  return report;
+  return reasons.empty() ? reasons : "  not replayable for: " + reasons + "\n";
 }
 
 // Tasks that write a file in common make one unit, handed to one worker.
@@ -1435,22 +1236,6 @@ void groupTasks(size_t taskCount, const PageFiles &files)
     }
     g_units[unitOf[r]].push_back(i);
   }
-}
-
-// The units of the tasks from g_firstPage to g_endPage, for the next round.
-std::vector<std::vector<size_t>> unitsOfRound(const std::vector<std::vector<size_t>> &all)
-{
-  std::vector<std::vector<size_t>> units;
-  for (const std::vector<size_t> &unit : all)
-  {
-    std::vector<size_t> inRound;
-    for (size_t t : unit)
-      if (t >= g_firstPage && t < g_endPage) inRound.push_back(t);
-    if (!inRound.empty()) units.push_back(std::move(inRound));
-  }
-  std::sort(units.begin(), units.end(),
-            [](const std::vector<size_t> &a, const std::vector<size_t> &b) { return a[0] < b[0]; });
-  return units;
 }
 
 } // namespace
@@ -1489,38 +1274,6 @@ int pageWorkerCount()
 namespace
 {
 
-// The parent's seconds for a page over a worker's, as measured where the
-// parent wrote pages the workers had written before (a worker also pays
-// for copying the model's memory it writes to).
-double g_parentSeconds = 0, g_workerSeconds = 0;
-
-double parentShare()
-{
-  double share = g_workerSeconds > 0 ? g_parentSeconds / g_workerSeconds : 1.0;
-  // a few pages timed on a busy machine say little
-  return share < 0.25 ? 0.25 : share > 1.0 ? 1.0 : share;
-}
-
-// After the first round, where every page was compared with nothing: the
-// first page that changed what a page before it in another worker changed,
-// which the next round will give it changed, so that it probably logs
-// otherwise then. The pages before it probably settle.
-size_t firstPageSharingChanges(const std::vector<PageLog> &pages, size_t ranFrom, size_t good)
-{
-  auto changed = [](const ArgumentChange &c) { return static_cast<const void *>(c.changed); };
-  std::unordered_map<const void *, size_t> maker; // the worker of the first page that changed each
-  for (size_t i = ranFrom; i < g_endPage; i++)
-  {
-    for (const ArgumentChange &c : pages[i].changes)
-    {
-      auto it = maker.find(changed(c));
-      if (i >= good && it != maker.end() && it->second != g_owner[i]) return i;
-    }
-    for (const ArgumentChange &c : pages[i].changes) maker.emplace(changed(c), g_owner[i]);
-  }
-  return g_endPage;
-}
-
 // For `-d workers`: the seconds the busiest worker spent on its pages of
 // the round, and the mean.
 std::string workerLoads(size_t n, size_t from, size_t to)
@@ -1538,31 +1291,6 @@ std::string workerLoads(size_t n, size_t from, size_t to)
   char text[96];
   snprintf(text, sizeof(text), "; pages: busiest worker %.3f s, mean %.3f s", most, total / static_cast<double>(n));
   return text;
-}
-
-// Whether another round can pay for itself. It costs what this one did,
-// scaled by the work of the pages it would write; it saves the parent the
-// work of the pages it settles: the pages up to the first that still logs
-// other than it was given, and that one; after the first round (where every
-// page is compared with nothing) up to the first that changes what a page
-// of another worker before it changed.
-bool nextRoundPays(double roundSeconds, size_t ranFrom, size_t ranTo, size_t good, size_t firstUnstable)
-{
-  if (g_taskSeconds == nullptr) return true; // nothing measured: the rounds as they come
-  double ran = 0, left = 0, settles = 0;
-  for (size_t i = ranFrom; i < ranTo; i++) ran += g_taskSeconds[i];
-  for (size_t i = good; i < g_endPage; i++)
-  {
-    left += g_taskSeconds[i];
-    if (i <= firstUnstable) settles += g_taskSeconds[i];
-  }
-  double next = ran > 0 ? roundSeconds * left / ran : roundSeconds;
-  double saves = parentShare() * settles;
-  bool pays = next < saves;
-  if (!pays)
-    Debug::print(Debug::Workers, 0, "  the parent writes the rest: a round would take %.3f s to save %.3f s\n", next,
-                 saves);
-  return pays;
 }
 
 } // namespace
@@ -1618,12 +1346,10 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   flushMessages();
   if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
   auto setUpStart = std::chrono::steady_clock::now();
-  collectModelArguments();
-  Debug::print(Debug::Workers, 0, "step \"%s\": model arguments collected (%.3f s)\n", stepName().c_str(),
+  collectModelPointers();
+  Debug::print(Debug::Workers, 0, "step \"%s\": model pointers collected (%.3f s)\n", stepName().c_str(),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - setUpStart).count());
   groupTasks(tasks.size(), files);
-  std::vector<std::vector<size_t>> allUnits;
-  allUnits.swap(g_units);
   g_owner.assign(tasks.size(), k_noOwner);
   size_t handOutBytes = (tasks.size() + 1) * sizeof(std::atomic<size_t>);
   void *handOut = mmap(nullptr, handOutBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -1633,100 +1359,43 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     return;
   }
   g_handOut = static_cast<std::atomic<size_t> *>(handOut);
-  // Each round, the pages from g_firstPage on run in the workers with the
-  // changes the last round logged for the pages before each of
-  // theirs. A page whose pages before it all logged what they were given
-  // started from what one process shows it: it is written for good, and
-  // when it too logged what it was given, the page after it is as well.
+  // Every page is a function of the frozen model: the workers write them
+  // all once, and the pages up to the first that cannot be replayed here
+  // are replayed in page order. The parent writes that one and the rest.
   std::vector<PageLog> pages(tasks.size());
-  g_schedule.clear();
-  g_firstPage = 0;
-  g_endPage = tasks.size();
-  for (int round = 0; round < k_maxRounds; round++)
+  size_t good = 0;
   {
     std::vector<Worker> workers(n);
     auto start = std::chrono::steady_clock::now();
-    size_t ranFrom = g_firstPage, ranTo = g_endPage;
-    g_units = unitsOfRound(allUnits);
-    if (!runRound(workers, tasks))
-    {
-      // No processes to spare: the pages not yet written for good, here.
-      closeLogs(workers);
-      break;
-    }
-    readLogs(workers, pages);
+    bool ran = runRound(workers, tasks);
+    // No processes to spare: every page here.
+    if (ran) readLogs(workers, pages);
     closeLogs(workers);
-    double roundSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    size_t done = g_firstPage;
-    size_t next = 0; // the schedule's first change of page `done`
-    while (next < g_schedule.size() && g_schedule[next].page < done) next++;
-    while (done < g_endPage && pages[done].replayable && !pages[done].endedRun &&
-           samePageChanges(pages[done].changes, done, g_schedule, next))
-      done++;
-    std::string why = reportMismatches(pages, g_firstPage, done, files);
-    if (done < g_endPage && pages[done].endedRun)
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    while (ran && good < pages.size() && pages[good].replayable && !pages[good].endedRun) good++;
+    if (good < pages.size() && pages[good].endedRun)
     {
       // That page ended the run as it would in one process.
-      replayPages(pages, done + 1);
+      replayPages(pages, good + 1);
       flushMessages();
-      exit(pages[done].status);
+      exit(pages[good].status);
     }
-    // The first page that logged other than it was given still started
-    // right; what the pages after it were given was not.
-    bool replayable = done == pages.size() || (done < g_endPage && pages[done].replayable);
-    size_t good = replayable && done < pages.size() ? done + 1 : done;
-    // The first page after it that logged other than it was given, and the
-    // first that cannot be replayed: no round settles that one, so the next
-    // rounds stop before it.
-    size_t firstUnstable = g_endPage;
-    for (size_t i = good; i < g_endPage; i++)
+    if (ran)
     {
-      if (!pages[i].replayable)
-      {
-        g_endPage = i;
-        break;
-      }
-      while (next < g_schedule.size() && g_schedule[next].page < i) next++;
-      if (firstUnstable == g_endPage &&
-          (pages[i].endedRun || !samePageChanges(pages[i].changes, i, g_schedule, next)))
-        firstUnstable = i;
+      Debug::print(Debug::Workers, 0, "step \"%s\" round 1: %d of %d pages settled%s (%.3f s%s)\n",
+                   stepName().c_str(), static_cast<int>(good), static_cast<int>(pages.size()),
+                   good < pages.size() ? " (not replayable)" : "", seconds, workerLoads(n, 0, pages.size()).c_str());
+      std::string why = good < pages.size() ? unreplayableReasons(pages) : std::string();
+      if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
     }
-    if (firstUnstable > g_endPage) firstUnstable = g_endPage;
-    ArgumentChanges all;
-    for (const ArgumentChange &c : g_schedule)
-      if (c.page < done) all.push_back(c);
-    for (size_t i = done; i < ranTo; i++) all.insert(all.end(), pages[i].changes.begin(), pages[i].changes.end());
-    g_schedule = firstOfEach(all);
-    g_firstPage = good;
-    Debug::print(Debug::Workers, 0, "step \"%s\" round %d: %d of %d pages settled%s (%.3f s%s)\n", stepName().c_str(),
-                 round + 1, static_cast<int>(good), static_cast<int>(pages.size()),
-                 replayable ? "" : " (not replayable)", roundSeconds, workerLoads(n, ranFrom, ranTo).c_str());
-    if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
-    if (good == pages.size() || !replayable || good >= g_endPage) break;
-    if (round == 0) firstUnstable = firstPageSharingChanges(pages, ranFrom, good);
-    if (!nextRoundPays(roundSeconds, ranFrom, ranTo, good, firstUnstable)) break;
   }
   munmap(handOut, handOutBytes);
   g_handOut = nullptr;
   g_units.clear();
-  // The pages written for good are replayed here; the parent writes the
-  // rest itself, as one process would after them.
-  size_t good = g_firstPage;
   auto replayStart = std::chrono::steady_clock::now();
   MemoKeys computed = replayPages(pages, good);
   Debug::print(Debug::Workers, 0, "step \"%s\": %d pages replayed (%.3f s)\n", stepName().c_str(),
                static_cast<int>(good),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count());
-  g_schedule.clear();
-  g_firstPage = 0;
-  std::vector<double> inWorkers;
-  if (g_taskSeconds) inWorkers.assign(g_taskSeconds + good, g_taskSeconds + tasks.size());
   runRestInParent(tasks, good, std::move(computed));
-  // pages of a millisecond or more: shorter ones time mostly the clock
-  for (size_t i = 0; i < inWorkers.size(); i++)
-    if (inWorkers[i] >= 0.001 && g_taskSeconds[good + i] >= 0.001)
-    {
-      g_workerSeconds += inWorkers[i];
-      g_parentSeconds += g_taskSeconds[good + i];
-    }
 }

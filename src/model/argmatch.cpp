@@ -181,7 +181,6 @@ bool nameEndsType(const QCString &nameText, const QCString &type)
     return type.length() >= nameText.length() && sameText(type.right(nameText.length()), nameText);
 }
 
-ArgumentChangeHook g_argumentChangeHook = nullptr;
 unsigned long g_argumentEdits = 0;
 
 // While the pages are written, comparing two lists leaves them as they
@@ -386,11 +385,6 @@ int baseDistance(const ClassDef *cd, const ClassDef *bcd)
 
 } // namespace
 
-void setArgumentChangeHook(ArgumentChangeHook hook)
-{
-    g_argumentChangeHook = hook;
-}
-
 bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV)
 {
     if (srcAl == 0 || dstAl == 0) return false;
@@ -442,12 +436,6 @@ void appendVoidArgument(ArgumentList *al)
     a->type = "void";
     al->append(a);
     g_argumentEdits++;
-}
-
-void reportArgumentChange(Argument *changed)
-{
-    g_argumentEdits++;
-    if (g_argumentChangeHook) g_argumentChangeHook(changed);
 }
 
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,

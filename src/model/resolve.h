@@ -197,12 +197,6 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
 //! links does not depend on the comparisons of the pages before it.
 void setArgumentListsFrozen(bool frozen);
 bool argumentListsFrozen();
-//! Told of a change to an argument that stays in the model while the
-//! pages are written: its name split off its type when a template argument
-//! was substituted. Pages written in worker processes log it, so that every
-//! page sees the changes the pages before it made.
-typedef void (*ArgumentChangeHook)(Argument *changed);
-void setArgumentChangeHook(ArgumentChangeHook hook);
 //! Whether matching the two lists might change their texts (a "void"
 //! gained, a name moved into a type), judged from the texts alone and
 //! erring towards yes; the canonical types it caches do not count.
@@ -210,8 +204,6 @@ bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl,
 //! Gives the empty list `al` its "void" argument, as matching it against
 //! "(void)" does; nothing while the lists are frozen.
 void appendVoidArgument(ArgumentList *al);
-//! Counts such a change and tells the hook, if one is set.
-void reportArgumentChange(Argument *changed);
 //! Counts the changes to argument lists other than cached canonical types
 //! (a list gaining "void", a name moved or split off its type), so that a
 //! memory of which lists read "(void)" can tell it is stale; a change made
