@@ -252,12 +252,12 @@ int64_t g_workerHits = 0, g_workerMisses = 0;
 // same one, in task order, so that the file ends as one process leaves it.
 std::vector<size_t> g_owner;
 
-// The tasks of a round are handed out as they are asked for, so that a
+// The tasks of a step are handed out as they are asked for, so that a
 // worker whose pages are light takes more of them: one unit at a time, in
 // the order of their first tasks. A unit is a task, or the tasks that
 // write a file in common. Each worker writes its tasks in task order.
 std::vector<std::vector<size_t>> g_units;
-// Shared with the workers for the round: the next unit to hand out, then
+// Shared with the workers of the step: the next unit to hand out, then
 // the worker each task was handed to (k_noOwner: to none).
 std::atomic<size_t> *g_handOut = nullptr;
 const size_t k_noOwner = ~size_t(0);
@@ -351,7 +351,7 @@ void observeTooltip(bool begin, const Definition *def, bool kept)
   beginMemo(tooltipKey(def));
 }
 
-// In the parent, writing the pages the rounds left: the entries the pages
+// In the parent, writing the pages the workers left: the entries the pages
 // replayed before computed. This process computes them again, but what
 // computing one says was said for the first page that computed it.
 MemoKeys g_replayedMemos;
@@ -1102,7 +1102,7 @@ void closeLogs(std::vector<Worker> &workers)
     if (w.log) fclose(w.log);
 }
 
-// Starts the workers of one round and waits for them; false when a
+// Starts the workers of the step and waits for them; false when a
 // process could not be started (the ones started are waited for).
 bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
 {
@@ -1275,7 +1275,7 @@ namespace
 {
 
 // For `-d workers`: the seconds the busiest worker spent on its pages of
-// the round, and the mean.
+// the step, and the mean.
 std::string workerLoads(size_t n, size_t from, size_t to)
 {
   if (g_taskSeconds == nullptr || !Debug::isFlagSet(Debug::Workers)) return std::string();
@@ -1308,7 +1308,7 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   if (seconds) seconds->assign(tasks.size(), 0.0);
   if (tasks.empty()) return;
   // The seconds are shared with the workers: the parent reads what they
-  // measured, also to weigh another round against writing the rest here.
+  // measured.
   size_t bytes = tasks.size() * sizeof(double);
   void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   // Without shared memory the tasks still run, untimed.
