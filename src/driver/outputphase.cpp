@@ -49,7 +49,6 @@
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
-#include "model/membername.h"
 #include "model/namespacedef.h"
 #include "model/store.h"
 #include "model/symbolmap.h"
@@ -57,7 +56,6 @@
 #include "model/resolve.h"
 #include "pages/classpage.h"
 #include "util/util.h"
-#include "vhdl/vhdldocgen.h"
 
 namespace
 {
@@ -594,25 +592,6 @@ void addListingUsingDirectives()
     }
   }
 }
-
-// The VHDL front end keeps the blanks of types and arguments as "%"; the
-// page that declares a member gave them back, and every page and format
-// after it printed the blanks. They come back for every member now, so
-// that no page depends on whether that page was written before it.
-void restoreVhdlBlanks()
-{
-  for (MemberNameSDict *dict : {Lumenta::memberNameSDict, Lumenta::functionNameSDict})
-  {
-    if (dict == 0) continue;
-    MemberNameSDict::Iterator mnli(*dict);
-    for (MemberName *mn; (mn = mnli.current()); ++mnli)
-    {
-      MemberNameIterator mni(*mn);
-      for (MemberDef *md; (md = mni.current()); ++mni)
-        if (md->getLanguage() == SrcLangExt_VHDL) VhdlDocGen::restoreBlanks(md);
-    }
-  }
-}
 } // namespace
 
 void generateOutput()
@@ -623,7 +602,6 @@ void generateOutput()
     exit(dumpSymbolMap() ? 0 : 1);
   }
   splitClassFormals();
-  restoreVhdlBlanks();
   addListingUsingDirectives();
   // The building passes are over: name resolution may remember answers.
   setModelFrozen(true);

@@ -292,6 +292,7 @@ const BuildStep g_buildSteps[] = {
     {"Transferring function references...\n", functionReferencesStep, nullptr, true},
     {"Combining using relations...\n", modelStep<combineUsingRelations>, nullptr, true},
     {"Adding members to index pages...\n", modelStep<addMembersToIndex>, nullptr, true},
+    {nullptr, modelStep<VhdlDocGen::settleMembers>, nullptr, false},
     {nullptr, nullptr, nullptr, false},
 };
 

@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,7 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/membergroup.h"
+#include "model/membername.h"
 #include "model/memberlist.h"
 #include "model/namespacedef.h"
 #include "model/parserintf.h"
@@ -37,10 +39,6 @@ namespace
 
 // The unit whose counterpart line was written last.
 const ClassDef *g_lastUnit = 0;
-
-// The type and argument text of the members whose blanks came back before
-// the pages, as stored: the tag file carries them so.
-std::unordered_map<const MemberDef *, std::pair<QCString, QCString>> g_storedTexts;
 
 template <class F>
 void onlyHtml(OutputList &ol, F f)
@@ -97,10 +95,7 @@ void writeTagEntry(const MemberDef *mdef)
     for (const TagKindRow &row : k_tagKinds)
         if (row.test(mdef)) t << row.word;
     t << "\">" << endl;
-    auto stored = g_storedTexts.find(mdef);
-    bool restored = stored != g_storedTexts.end();
-    t << "      <type>" << convertToXML(restored ? stored->second.first : QCString(mdef->typeString())) << "</type>"
-      << endl;
+    t << "      <type>" << convertToXML(mdef->typeString()) << "</type>" << endl;
     t << "      <name>" << convertToXML(mdef->name()) << "</name>" << endl;
     t << "      <anchorfile>" << convertToXML(mdef->getOutputFileBase() + Lumenta::htmlFileExtension)
       << "</anchorfile>" << endl;
@@ -111,7 +106,7 @@ void writeTagEntry(const MemberDef *mdef)
     else if (VhdlDocGen::isProcedure(mdef))
         args = VhdlDocGen::convertArgumentListToString(mdef->argumentList(), false);
     else
-        args = restored ? stored->second.second : QCString(mdef->argsString());
+        args = mdef->argsString();
     t << "      <arglist>" << convertToXML(args) << "</arglist>" << endl;
     const_cast<MemberDef *>(mdef)->writeDocAnchorsToTagFile();
     t << "    </member>" << endl;
@@ -314,15 +309,6 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
     }
     case VhdlDocGen::CONSTRAINT:
     {
-        QCString nn = mdef->name();
-        int i = nn.findRev('_');
-        if (i > 0)
-        {
-            nn = nn.left(i);
-            mdef->setName(nn);
-            // the lookups index members by name
-            VhdlDocGen::resetLookupIndexes();
-        }
         VhdlDocGen::writeUCFLink(mdef, ol);
         break;
     }
@@ -937,27 +923,70 @@ bool membersHaveSpecificType(MemberList *ml, uint64 type)
     return false;
 }
 
-void setGlobalType(MemberList *ml)
+// The kind the texts of `md` give it (a package or configuration
+// instantiation, a library or use clause, a code block, a constraint), or
+// its own.
+uint64 kindFromTexts(const MemberDef *md)
 {
-    if (!ml) return;
-    MemberListIterator mmli(*ml);
-    for (MemberDef *md; (md = mmli.current()); ++mmli)
+    QCString args = md->argsString();
+    QCString type = md->typeString();
+    const char *t = type.data() ? type.data() : "";
+    if (args == "package") return VhdlDocGen::INSTANTIATION;
+    if (args == "configuration") return VhdlDocGen::CONFIGURATION;
+    if (type == "library") return VhdlDocGen::LIBRARY;
+    if (type == "use") return VhdlDocGen::USE;
+    if (qstricmp(t, "misc") == 0) return VhdlDocGen::MISCELLANEOUS;
+    if (qstricmp(t, "ucf_const") == 0) return VhdlDocGen::CONSTRAINT;
+    return md->getMemberSpecifiers();
+}
+
+// `text` with its "%" turned into blanks in `out`; false when it has none.
+bool withBlanks(const char *text, QCString &out)
+{
+    if (!text || !strchr(text, '%')) return false;
+    out = substitute(QCString(text), "%", " ");
+    return true;
+}
+
+// Gives a VHDL member the kind and texts its pages show, once, before any
+// page is written. The front end keeps the blanks of types as "%" past the
+// white-space squeezer; the texts of a constraint are those of its
+// constraint file, where a "%" is one ("HIGH 50%"). A constraint's name
+// carries a number that keeps it apart from the others of its name; the
+// VHDL declaration lines show it without (file pages use them only with
+// `vhdlPages`). Returns whether the name changed.
+bool settleMember(MemberDef *md, bool vhdlPages)
+{
+    md->setMemberSpecifiers(kindFromTexts(md));
+    if (md->getMemberSpecifiers() != VhdlDocGen::CONSTRAINT)
     {
-        QCString args = md->argsString();
-        QCString type = md->typeString();
-        if (args == "package")
-            md->setMemberSpecifiers(VhdlDocGen::INSTANTIATION);
-        else if (args == "configuration")
-            md->setMemberSpecifiers(VhdlDocGen::CONFIGURATION);
-        else if (type == "library")
-            md->setMemberSpecifiers(VhdlDocGen::LIBRARY);
-        else if (type == "use")
-            md->setMemberSpecifiers(VhdlDocGen::USE);
-        else if (qstricmp(type.data() ? type.data() : "", "misc") == 0)
-            md->setMemberSpecifiers(VhdlDocGen::MISCELLANEOUS);
-        else if (qstricmp(type.data() ? type.data() : "", "ucf_const") == 0)
-            md->setMemberSpecifiers(VhdlDocGen::CONSTRAINT);
+        // the declaration and the parameters read from the texts are kept
+        // as they were made
+        QCString text;
+        if (withBlanks(md->typeString(), text)) md->setType(text);
+        if (withBlanks(md->argsString(), text)) md->setArgsString(text);
+        if (withBlanks(md->definition(), text)) md->setDefinition(text);
+        return false;
     }
+    QCString nn = md->name();
+    int i = nn.findRev('_');
+    if (!vhdlPages || i <= 0) return false;
+    md->setName(nn.left(i));
+    return true;
+}
+
+bool settleMembers(MemberNameSDict *dict, bool vhdlPages)
+{
+    bool renamed = false;
+    if (!dict) return renamed;
+    MemberNameSDict::Iterator mni(*dict);
+    for (MemberName *mn; (mn = mni.current()); ++mni)
+    {
+        MemberNameIterator mi(*mn);
+        for (MemberDef *md; (md = mi.current()); ++mi)
+            if (md->getLanguage() == SrcLangExt_VHDL && settleMember(md, vhdlPages)) renamed = true;
+    }
+    return renamed;
 }
 
 // The kinds of the members of `ml` and of its member groups.
@@ -984,9 +1013,17 @@ const uint64 k_sectionOrder[] = {
 
 } // namespace
 
+void VhdlDocGen::settleMembers()
+{
+    bool vhdlPages = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+    bool renamed = ::settleMembers(Lumenta::memberNameSDict, vhdlPages);
+    if (::settleMembers(Lumenta::functionNameSDict, vhdlPages)) renamed = true;
+    // the lookups index members by name
+    if (renamed) resetLookupIndexes();
+}
+
 void VhdlDocGen::sectionTitles(MemberList *ml, std::vector<QCString> &titles)
 {
-    setGlobalType(ml);
     std::set<uint64> present;
     collectKinds(ml, present);
     for (uint64 kind : k_sectionOrder)
@@ -1005,9 +1042,8 @@ void VhdlDocGen::writeVhdlDeclarations(MemberList *ml, OutputList &ol, GroupDef 
         writeInlineClassLink(cd, ol);
         g_lastUnit = cd;
     }
-    // The kinds are repaired and collected in one walk, so that a long list
-    // is not walked once per section.
-    setGlobalType(ml);
+    // The kinds are collected in one walk, so that a long list is not
+    // walked once per section.
     std::set<uint64> present;
     collectKinds(ml, present);
     for (uint64 kind : k_sectionOrder)
@@ -1023,7 +1059,6 @@ void VhdlDocGen::writeVHDLDeclarations(MemberList *ml, OutputList &ol, ClassDef 
                                        FileDef *fd, GroupDef *gd, const char *title, const char *subtitle,
                                        bool, uint64 specifier)
 {
-    setGlobalType(ml);
     if (!membersHaveSpecificType(ml, specifier)) return;
     writeSection(ml, ol, cd, nd, fd, gd, title, subtitle, specifier);
 }
@@ -1089,16 +1124,6 @@ void VhdlDocGen::writePlainVHDLDeclarations(MemberList *mlist, OutputList &ol, C
     if (!first) ol.endMemberList();
 }
 
-void VhdlDocGen::restoreBlanks(MemberDef *mdef)
-{
-    auto marked = [](const char *text) { return text && strchr(text, '%'); };
-    if (!marked(mdef->typeString()) && !marked(mdef->argsString()) && !marked(mdef->definition())) return;
-    g_storedTexts[mdef] = std::make_pair(QCString(mdef->typeString()), QCString(mdef->argsString()));
-    mdef->setType(substitute(mdef->typeString(), "%", " "));
-    mdef->setArgsString(substitute(mdef->argsString(), "%", " "));
-    mdef->setDefinition(substitute(mdef->definition(), "%", " "));
-}
-
 void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef *cd, NamespaceDef *nd,
                                       FileDef *fd, GroupDef *gd, bool)
 {
@@ -1139,12 +1164,6 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
         ol.docify("\n");
         ol.popGeneratorState();
     }
-    mdef->setType(substitute(mdef->typeString(), "%", " "));
-    mdef->setArgsString(substitute(mdef->argsString(), "%", " "));
-    // The definition was put together from the type text: it shows the
-    // same blanks (the XML and DocBook pages print it).
-    mdef->setDefinition(substitute(mdef->definition(), "%", " "));
-
     writeDeclarationLine(mdef, ol, cfname);
 
     QCString ltype = mdef->typeString();

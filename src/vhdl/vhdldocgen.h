@@ -104,12 +104,11 @@ public:
     //! Adds the headings (also the anchors) of the sections `ml` gets that
     //! `titles` lacks, in section order.
     static void sectionTitles(MemberList *ml, std::vector<QCString> &titles);
+    //! Gives every VHDL member the kind, texts and name its pages show,
+    //! once the model is built: the pages only read it.
+    static void settleMembers();
     //! For tests: the next page writes its counterpart line again.
     static void resetDeclarationState();
-    //! Gives the type, the argument text and the definition of `mdef` back
-    //! their blanks (stored as "%"), as the member's declaration would, so
-    //! that every page shows them so; the tag file keeps the stored texts.
-    static void restoreBlanks(MemberDef *mdef);
 
     // Constraint files: each constraint line of a ".ucf" (or, with
     // `altera`, ".qsf") text becomes a constraint entry below `entity`.

@@ -314,3 +314,35 @@ if [ "$(nproc)" -gt 1 ]; then
   (cd order-1 && LUMENTA_JOBS=1 "$LUMENTA" -d workers Vezuzida > one.txt 2>&1) || fail "the run in one process failed"
   if grep -q "round 1:" order-1/one.txt; then fail "workers with LUMENTA_JOBS=1"; fi
 fi
+
+# VHDL units whose ports and signals have blanks in their types, and a
+# constraint file: the XML, the tag file and the pages show the same texts
+# and names whichever process wrote the units' pages
+rm -rf vhdlpins; mkdir -p vhdlpins/src
+cat > vhdlpins/src/top.vhd <<'EOF'
+--! \file top.vhd
+--! The top unit.
+entity top is
+  port (
+    clk  : in  std_logic; --! the clock
+    data : out std_logic_vector(7 downto 0) --! the data
+  );
+end top;
+--! Its body.
+architecture rtl of top is
+  signal count : std_logic_vector(3 downto 0); --! a counter
+begin
+end rtl;
+EOF
+for n in a b c; do
+  printf -- '--! \\file u%s.vhd\n--! Unit %s.\nentity u%s is\n  port (x : in bit_vector(1 downto 0));\nend u%s;\n' \
+    $n $n $n $n > vhdlpins/src/u$n.vhd
+done
+printf '#! the clock pin\nNET "clk" LOC = P12;\n#! its period\nTIMESPEC "TS_clk" = PERIOD "clk" 20 ns HIGH 50%%;\n' \
+  > vhdlpins/src/pins.ucf
+fixture_runs vhdlpins "VHDL" "GENERATE_XML = YES" "GENERATE_TAGFILE = out/units.tag" "OPTIMIZE_OUTPUT_VHDL = YES" \
+  "FILE_PATTERNS = *.vhd *.ucf" "EXTRACT_ALL = YES"
+grep -qF '<argsstring>std_logic_vector ( 7   downto   0 )</argsstring>' vhdlpins-4/out/xml/classtop.xml ||
+  fail "VHDL: the port's type in the XML: $(grep argsstring vhdlpins-4/out/xml/classtop.xml)"
+grep -qF 'HIGH 50%' vhdlpins-1/out/xml/pins_8ucf.xml || fail "VHDL: the constraint lost its percent sign"
+diff -r -x out.txt vhdlpins-1 vhdlpins-4 > diff.txt || fail "VHDL: one worker and four differ: $(head -n 20 diff.txt)"

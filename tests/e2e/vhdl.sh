@@ -142,7 +142,9 @@ grep -qF '<b>Architecture &gt;&gt; </b><a class="el" href="classalu_1_1rtl.html"
 grep -qF '<b>Entity &gt;&gt; </b><a class="el" href="classalu.html">' $html/classalu_1_1rtl.html || fail "the link to the entity"
 grep -qF '    <member kind="port">' ov.tag || fail "the port in the tag file"
 grep -qxF '      <type>in</type>' ov.tag || fail "the port's mode in the tag file"
-grep -qxF '      <arglist>std_logic_vector%(%7%%%downto%%%0%)</arglist>' ov.tag || fail "the port's subtype in the tag file"
+# with the blanks its pages show, not the "%" the front end keeps them as
+grep -qxF '      <arglist>std_logic_vector ( 7   downto   0 )</arglist>' ov.tag || fail "the port's subtype in the tag file"
+grep -q '%' ov.tag && fail "a \"%\" in the tag file: $(grep '%' ov.tag | head -3)"
 if command -v xmllint >/dev/null 2>&1; then xmllint --noout ov.tag || fail "the tag file is not well-formed"; fi
 # The XML definitions show the blanks of the type texts, not their stand-ins.
 grep -qF '<definition>widthnatural :=8</definition>' out_ov/xml/classalu.xml ||

@@ -316,7 +316,7 @@ TEST_F(DotClassGraphTest, CallGraphsFollowReferencesToAnyDepth)
   EXPECT_NE(nh, nh2);
   EXPECT_EQ(cg.findNode(key(v).c_str()), nullptr);
   EXPECT_EQ(labels(cg.root()->children()), (std::vector<std::string>{"C::g", "C::h"}));
-  EXPECT_EQ(labels(ng->children()), (std::vector<std::string>{"C::h", "C::f"}));
+  EXPECT_EQ(labels(ng->children()), (std::vector<std::string>{"C::f", "C::h"})); // by name, whatever the call order
   EXPECT_EQ(count(cg.root()->parents()), 1); // g calls f back
   EXPECT_EQ(ni->distance(), 3);
   EXPECT_EQ(count(ni->children()), 1);       // i calls itself
@@ -356,7 +356,7 @@ TEST_F(DotClassGraphTest, CallGraphLabelsWithHiddenScopes)
     bool hide;
     std::vector<std::string> labels;
     std::string root;
-  } cases[] = {{false, {"C::g", "D::e"}, "C::f"}, {true, {"g", "D::e"}, "f"}};
+  } cases[] = {{false, {"D::e", "C::g"}, "C::f"}, {true, {"D::e", "g"}, "f"}};
   for (const Case &k : cases)
   {
     setOption("HIDE_SCOPE_NAMES", k.hide);

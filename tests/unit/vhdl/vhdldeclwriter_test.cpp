@@ -16,6 +16,7 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
+#include "model/membername.h"
 #include "output/layout.h"
 #include "output/recording_generator.h"
 #include "testsupport/classdef_support.h"
@@ -74,6 +75,37 @@ protected:
         md->setLanguage(SrcLangExt_VHDL);
         ml.append(md);
         return md;
+    }
+
+    // Files the members of `ml` under their names, as the building passes
+    // do, and gives them what their pages show.
+    void settle(MemberList &ml)
+    {
+        MemberListIterator mli(ml);
+        for (MemberDef *md; (md = mli.current()); ++mli)
+        {
+            MemberName *mn = Lumenta::memberNameSDict->find(md->name());
+            if (!mn)
+            {
+                mn = new MemberName(md->name());
+                mn->setAutoDelete(FALSE); // the test owns the members
+                Lumenta::memberNameSDict->append(md->name(), mn);
+            }
+            mn->append(md);
+        }
+        VhdlDocGen::settleMembers();
+    }
+
+    // What the model holds of each member of `ml`.
+    static std::vector<std::string> snapshot(MemberList &ml)
+    {
+        std::vector<std::string> out;
+        MemberListIterator mli(ml);
+        for (MemberDef *md; (md = mli.current()); ++mli)
+            out.push_back(s(md->name()) + "|" + s(md->typeString()) + "|" + s(md->argsString()) + "|" +
+                          s(md->definition()) + "|" + s(md->declaration()) + "|" +
+                          std::to_string(md->getMemberSpecifiers()));
+        return out;
     }
 
     // The texts of the docify calls, joined.
@@ -230,29 +262,35 @@ TEST_F(VhdlWriterTest, SectionsComeInTheirFixedOrderOncePerKind)
     ClassDef *alu = unit("alu", VhdlDocGen::ENTITY_UNIT);
     MemberList ml(MemberListType_variableMembers);
     item(alu, ml, "s1", VhdlDocGen::SIGNAL);
-    item(alu, ml, "d", VhdlDocGen::PORT, "in", "std_logic_vector(7 downto 0)");
+    // the front end keeps the blanks of a type as "%"
+    item(alu, ml, "d", VhdlDocGen::PORT, "in", "std_logic_vector(7%downto%0)");
     item(alu, ml, "w", VhdlDocGen::GENERIC, "", "natural := 8");
     item(alu, ml, "ieee", VhdlDocGen::LIBRARY, "library");
     item(alu, ml, "ieee", VhdlDocGen::LIBRARY, "library");
     item(alu, ml, "ieee.std_logic_1164.all", VhdlDocGen::USE, "use");
     item(alu, ml, "ieee.std_logic_1164.all", VhdlDocGen::USE, "use");
     item(alu, ml, "blob", VhdlDocGen::SIGNAL, "MISC");
+    settle(ml);
+    // the misc text moved its kind, the blanks are back
+    EXPECT_EQ((uint64)VhdlDocGen::MISCELLANEOUS, ml.at(7)->getMemberSpecifiers());
+    EXPECT_EQ("std_logic_vector(7 downto 0)", s(ml.at(1)->argsString()));
+    std::vector<std::string> model = snapshot(ml);
     VhdlDocGen::writeVhdlDeclarations(&ml, ol, 0, alu, 0, 0);
     std::vector<std::string> heads = html->calls("startMemberHeader(");
     std::vector<std::string> want = {"startMemberHeader(\"Libraries\")", "startMemberHeader(\"Use Clauses\")",
                                      "startMemberHeader(\"Generics\")",  "startMemberHeader(\"Ports\")",
                                      "startMemberHeader(\"Signals\")",   "startMemberHeader(\"Miscellaneous\")"};
     EXPECT_EQ(want, heads);
-    // one library line, two use-clause lines; the misc text moved its kind
+    // one library line, two use-clause lines
     int items = count("startMemberItem(");
     EXPECT_EQ(1 + 2 + 1 + 1 + 1 + 1, items);
-    EXPECT_EQ((uint64)VhdlDocGen::MISCELLANEOUS, ml.at(7)->getMemberSpecifiers());
-    // "%" blanks come back in the stored texts
-    EXPECT_EQ(std::string::npos, s(ml.at(1)->argsString()).find('%'));
+    EXPECT_NE(std::string::npos, text().find("7 downto 0")) << text();
+    EXPECT_EQ(model, snapshot(ml)) << "writing the page changed the model";
 
     html->clearLog();
     VhdlDocGen::writeVhdlDeclarations(&ml, ol, 0, alu, 0, 0);
     EXPECT_EQ(0, count("lineBreak(")) << "the counterpart line is written once per unit";
+    EXPECT_EQ(model, snapshot(ml));
 }
 
 TEST_F(VhdlWriterTest, CounterpartLinesFollowTheScopedArchitectureNames)
@@ -317,15 +355,30 @@ TEST_F(VhdlWriterTest, CodeBlockOfADeclarationKeepsFourLines)
 
 TEST_F(VhdlWriterTest, ConstraintLineCutsTheSuffixAndEscapesItsHead)
 {
+    setOption("OPTIMIZE_OUTPUT_VHDL", true);
     ClassDef *pins = unit("pins", VhdlDocGen::ENTITY_UNIT);
     MemberList ml(MemberListType_variableMembers);
     MemberDef *pin = item(pins, ml, "pin_3", VhdlDocGen::CONSTRAINT, "ucf_const", "LOC = P12");
     MemberDef *grp = item(pins, ml, "\"tg\"_4", VhdlDocGen::CONSTRAINT, "ucf_const", " \"addr<*>\" # bus");
     MemberDef *under = item(pins, ml, "_x", VhdlDocGen::CONSTRAINT, "ucf_const", "LOC = P1");
-    VhdlDocGen::writeVhdlDeclarations(&ml, ol, 0, pins, 0, 0);
+    MemberDef *deep = item(pins, ml, "clk_in_5", VhdlDocGen::CONSTRAINT, "ucf_const", "LOC = P2");
+    // a "%" of a constraint file is its own
+    MemberDef *duty = item(pins, ml, "TS_clk_6", VhdlDocGen::CONSTRAINT, "ucf_const", "PERIOD 20 ns HIGH 50%");
+    settle(ml);
     EXPECT_EQ("pin", s(pin->name()));
     EXPECT_EQ("\"tg\"", s(grp->name()));
     EXPECT_EQ("_x", s(under->name()));
+    EXPECT_EQ("PERIOD 20 ns HIGH 50%", s(duty->argsString()));
+    std::vector<std::string> model = snapshot(ml);
+    // each page that lists them shows the same names
+    for (int page = 0; page < 2; page++)
+    {
+        html->clearLog();
+        VhdlDocGen::writeVhdlDeclarations(&ml, ol, 0, pins, 0, 0);
+        EXPECT_EQ(model, snapshot(ml)) << "page " << page;
+        EXPECT_EQ("clk_in", s(deep->name())) << "page " << page;
+        EXPECT_NE(std::string::npos, text().find("50%")) << text();
+    }
     EXPECT_TRUE(html->calls("writeString(").empty()) << "constraint text went out unescaped";
     EXPECT_NE(std::string::npos, text().find("\"addr<*>\"")) << text();
 }
