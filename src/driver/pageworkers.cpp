@@ -232,9 +232,10 @@ void collectModelPointers()
 }
 
 // A lookup's answer does not depend on what the lookup cache holds (an
-// answer that could is not kept), so the cache's state is not part of what
-// a page sees: a worker keeps its own, and only the page's hits and misses
-// are logged, added to the parent's figures for the pages written for good.
+// answer that could is not kept, nor one naming what a page made), so the
+// cache's state is not part of what a page sees: a worker keeps its own,
+// and only the page's hits and misses are logged, added to the parent's
+// figures for the pages written for good.
 // The words linking remembers and the briefs' plain texts are computed once
 // in a process: a page that finds one computed does not compute it again,
 // nor what that computing caches, changes and warns. What they come to does
@@ -268,8 +269,14 @@ void setOwner(size_t task, size_t worker) { g_handOut[1 + task].store(worker); }
 // Set in a worker when the page did something that cannot be replayed
 // elsewhere (a value naming an object the page made): the parent then
 // writes that page and the ones after it itself.
-// Its bits say why, for `-d workers`: 1 a lookup answer, 2 a remembered
-// link, 4 a tooltip, 16 a figure, 32 a variable instance (8 is unused).
+// Its bits say why, for `-d workers` (the names in unreplayableReasons).
+enum NotReplayable : unsigned
+{
+  RememberedLinkNotReplayable = 1,
+  TooltipNotReplayable = 2,
+  FigureNotReplayable = 4,
+  VariableInstanceNotReplayable = 8
+};
 unsigned g_notReplayable = 0;
 // In a worker: the variable instances its pages made and their members.
 std::unordered_set<const void *> g_pageInstances;
@@ -286,13 +293,6 @@ void putFlag(std::string &s, bool b);
 bool inModel(const void *p)
 {
   return p == nullptr || g_modelPointers.count(p) > 0;
-}
-
-void observeLookupCache(const QCString &, const LookupInfo *stored)
-{
-  // An answer naming an object the page made would name nothing in the
-  // processes after it: the parent writes such a page itself.
-  if (stored && (!inModel(stored->classDef) || !inModel(stored->typeDef))) g_notReplayable |= 1;
 }
 
 void beginMemo(const std::string &key)
@@ -334,7 +334,7 @@ void observeWordMemo(bool begin, const Definition *scope, const FileDef *fileSco
     return;
   }
   // a key naming what the page made could name another page's in the parent
-  if (!inModel(scope) || !inModel(fileScope)) g_notReplayable |= 2;
+  if (!inModel(scope) || !inModel(fileScope)) g_notReplayable |= RememberedLinkNotReplayable;
   beginMemo(wordMemoKey(scope, fileScope, word, members));
 }
 
@@ -347,7 +347,7 @@ void observeTooltip(bool begin, const Definition *def, bool kept)
     endMemo(kept);
     return;
   }
-  if (!inModel(def)) g_notReplayable |= 4;
+  if (!inModel(def)) g_notReplayable |= TooltipNotReplayable;
   beginMemo(tooltipKey(def));
 }
 
@@ -486,7 +486,7 @@ void captureCrossReference(MemberDef *src, MemberDef *dst)
   // outlives the page; the other processes have no such member.
   if (g_pageInstances.count(src) || g_pageInstances.count(dst))
   {
-    if (docCrossReferenceKept(src, dst)) g_notReplayable |= 32;
+    if (docCrossReferenceKept(src, dst)) g_notReplayable |= VariableInstanceNotReplayable;
     return;
   }
   g_page += CrossReferenceRecord;
@@ -583,7 +583,6 @@ public:
 void captureSharedState()
 {
   setMessageCaptureHook(captureMessage);
-  setLookupCacheHook(observeLookupCache);
   setWordMemoHook(observeWordMemo);
   Definition::setTooltipHook(observeTooltip);
   MemberDef::setTagDataHook(captureTagData);
@@ -690,7 +689,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     // A figure's name comes from this process's naming table, which other
     // processes do not share (documentation the comment scanner did not
     // see, such as an included text): the parent writes this page again.
-    if (figuresDrawn() != figures) g_notReplayable |= 16;
+    if (figuresDrawn() != figures) g_notReplayable |= FigureNotReplayable;
     if (cache)
     {
       g_page += CacheCountsRecord;
@@ -1193,10 +1192,9 @@ MemoKeys replayPages(const std::vector<PageLog> &pages, size_t end)
 // reason with the number of pages it holds for.
 std::string unreplayableReasons(const std::vector<PageLog> &pages)
 {
-  static const char *const whyNot[] = {"lookup answer", "remembered link", "tooltip", "typedef value", "figure",
-                                       "variable instance"};
+  static const char *const whyNot[] = {"remembered link", "tooltip", "figure", "variable instance"};
   std::string reasons;
-  for (int bit = 0; bit < 6; bit++)
+  for (int bit = 0; bit < 4; bit++)
   {
     int count = 0;
     for (const PageLog &page : pages)

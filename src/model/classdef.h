@@ -79,6 +79,9 @@ public:
     QDict<ClassDef> *getTemplateInstances() const;
     ClassDef *templateMaster() const;
     bool isTemplate() const;
+    //! A variable instance or a class a code fragment declares: it lasts for
+    //! the page that made it.
+    bool isMadeByPage() const;
     IncludeInfo *includeInfo() const;
     UsesClassDict *usedImplementationClasses() const;
     UsesClassDict *usedByImplementationClasses() const;
@@ -125,6 +128,7 @@ public:
     void setIsStatic(bool b);
     void setCompoundType(CompoundType t);
     void setTemplateMaster(ClassDef *tm);
+    void setMadeByPage();
     void makeTemplateArgument(bool b = TRUE);
     void setCategoryOf(ClassDef *cd);
     void setUsedOnly(bool b);

@@ -91,14 +91,10 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
                               QCString *pTemplSpec, QCString *pResolvedType);
 struct LookupInfo;
 //! Stores `info` in the lookup cache under `key`, replacing the fields of
-//! an entry that is still there.
+//! an entry that is still there. An answer naming a class a page made, or
+//! a typedef of one, is not kept: it is that page's own, and a later page
+//! served it would show what the pages before it made.
 void storeLookup(const QCString &key, const LookupInfo &info);
-//! Told of every use of the lookup cache: a search for `key` (`stored`
-//! null) or a store of `*stored` under it. The answers do not depend on
-//! what the cache holds, so each worker process that writes pages keeps its
-//! own; it only checks that a stored answer names nothing the page made.
-typedef void (*LookupCacheHook)(const QCString &key, const LookupInfo *stored);
-void setLookupCacheHook(LookupCacheHook hook);
 //! Weighs candidate `d` and makes it the best one when it is nearer.
 void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
                        ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,

@@ -167,13 +167,12 @@ TEST_F(PageWorkersTest, WhatTasksAddToSharedStateArrivesInTaskOrder)
   for (const char *jobs : {"2", "3", "7", "16"}) EXPECT_EQ(runWith(jobs, tasks), one) << "jobs " << jobs;
 }
 
-// A class no process but the one running a page knows: a page that stores
-// a lookup answer naming it cannot be replayed elsewhere, and the parent
-// writes it and the pages after it itself.
-ClassDef *classOfNoModel()
+// What makes a page that cannot be replayed elsewhere: a figure named from
+// text the comment scanner never saw takes its name from the process that
+// draws it, so the parent writes that page and the pages after it itself.
+void drawUnscannedFigure()
 {
-  static std::unique_ptr<ClassDef> made(new ClassDef("/p/made.h", 1, 1, "Made", ClassDef::Class));
-  return made.get();
+  noteFigureDrawn();
 }
 
 // The list of f empty, the argument of g typed "unsigned" and named "int".
@@ -324,7 +323,7 @@ TEST_F(PageWorkersTest, NoTagFileNoTagMarks)
 // process says it once, on the first page that asks. Workers each compute
 // the tooltip their pages ask for, and the parent keeps what the first
 // page in page order did only, also when it writes a page that cannot be
-// replayed (page 3 names a class no other process has) and those after it
+// replayed (page 3 draws a figure no other process names alike) and those after it
 // itself: it computes the tooltip again there, silently. `-d workers` says
 // what kept the pages.
 TEST_F(PageWorkersTest, WhatComputingATooltipDoesCountsForTheFirstPageThatAsksOnly)
@@ -350,7 +349,7 @@ TEST_F(PageWorkersTest, WhatComputingATooltipDoesCountsForTheFirstPageThatAsksOn
       tasks.push_back([i, c] {
         MemberDef *briefed = Lumenta::memberNameSDict->find("briefed")->getLast();
         if (i >= 2) briefed->briefDescriptionAsTooltip();
-        if (i == c.unreplayable) storeLookup("made", LookupInfo(classOfNoModel()));
+        if (i == c.unreplayable) drawUnscannedFigure();
         msg("page %d\n", i);
       });
     auto fresh = [&] {
@@ -366,7 +365,7 @@ TEST_F(PageWorkersTest, WhatComputingATooltipDoesCountsForTheFirstPageThatAsksOn
     EXPECT_NE(four.find(c.expected), std::string::npos) << four;
     if (c.unreplayable >= 0)
     {
-      EXPECT_NE(four.find("  not replayable for: lookup answer 1\n"), std::string::npos) << four;
+      EXPECT_NE(four.find("  not replayable for: figure 1\n"), std::string::npos) << four;
     }
   }
   Debug::clearFlag("workers");
@@ -394,7 +393,8 @@ TEST_F(PageWorkersTest, TheLookupCacheFiguresAddUpThePagesOwn)
     tasks.push_back([=] {
       std::string key = "k" + std::to_string(i);
       // a miss before the store
-      storeLookup(key.c_str(), i == 3 ? LookupInfo(classOfNoModel()) : LookupInfo(0, 0, "v"));
+      storeLookup(key.c_str(), LookupInfo(0, 0, "v"));
+      if (i == 3) drawUnscannedFigure();
       Lumenta::lookupCache->find(key.c_str()); // a hit
       Lumenta::lookupCache->find("absent");    // a miss
     });

@@ -1021,6 +1021,43 @@ TEST_F(ClassDefTest, VariableInstancesLastForThePageThatMadeThem)
     EXPECT_NE(t->getVariableInstance("<Y>"), nullptr);
 }
 
+// The lookup cache keeps no answer naming what a page made, an instance or
+// its typedef: a later page served it would show an earlier page's objects.
+TEST_F(ClassDefTest, TheLookupCacheKeepsNothingAPageMade)
+{
+    ClassDef *t = boxTemplate();
+    add(t, "value_type", "", MemberType_Typedef, Public, FALSE, Normal, "T");
+    ClassDef *vi = t->getVariableInstance("<X>");
+    MemberDef *instanceType = records(vi, "value_type")[0]->memberDef;
+    ClassDef *fragmentClass = klass("Local");
+    fragmentClass->setMadeByPage();
+    QCache<LookupInfo> *saved = Lumenta::lookupCache;
+    Lumenta::lookupCache = Lumenta::createLookupCache(0);
+    struct Case
+    {
+        const char *key;
+        LookupInfo answer;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"model class", LookupInfo(t), true},
+        {"model typedef", LookupInfo(0, records(t, "value_type")[0]->memberDef), true},
+        {"instance", LookupInfo(vi), false},
+        {"instance typedef", LookupInfo(0, instanceType), false},
+        {"template through an instance typedef", LookupInfo(t, instanceType), false},
+        {"class a fragment declares", LookupInfo(fragmentClass), false},
+    };
+    for (const Case &c : cases)
+    {
+        storeLookup(c.key, c.answer);
+        EXPECT_EQ(Lumenta::lookupCache->find(c.key) != nullptr, c.kept) << c.key;
+    }
+    EXPECT_TRUE(vi->isMadeByPage());
+    EXPECT_FALSE(t->isMadeByPage());
+    delete Lumenta::lookupCache;
+    Lumenta::lookupCache = saved;
+}
+
 //----------------------------------------------------------------------------
 // Output names, anchors and linkability
 
