@@ -274,12 +274,9 @@ enum NotReplayable : unsigned
 {
   RememberedLinkNotReplayable = 1,
   TooltipNotReplayable = 2,
-  FigureNotReplayable = 4,
-  VariableInstanceNotReplayable = 8
+  FigureNotReplayable = 4
 };
 unsigned g_notReplayable = 0;
-// In a worker: the variable instances its pages made and their members.
-std::unordered_set<const void *> g_pageInstances;
 
 // The records of the page being written.
 std::string g_page;
@@ -482,13 +479,6 @@ void captureTagData(MemberDef *md, uint typeMask, MemberDef::TagDataEvent event)
 
 void captureCrossReference(MemberDef *src, MemberDef *dst)
 {
-  // A reference to or from a variable instance's member that is kept
-  // outlives the page; the other processes have no such member.
-  if (g_pageInstances.count(src) || g_pageInstances.count(dst))
-  {
-    if (docCrossReferenceKept(src, dst)) g_notReplayable |= VariableInstanceNotReplayable;
-    return;
-  }
   g_page += CrossReferenceRecord;
   putPointer(g_page, src);
   putPointer(g_page, dst);
@@ -587,20 +577,6 @@ void captureSharedState()
   Definition::setTooltipHook(observeTooltip);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
-  // A variable instance is the page's own (no later page finds it): what
-  // is kept on it or its members dies with the page.
-  ClassDef::setVariableInstanceHook([](const ClassDef *, const ClassDef *instance) {
-    g_pageInstances.insert(instance);
-    if (MemberNameInfoSDict *names = const_cast<ClassDef *>(instance)->memberNameInfoSDict())
-    {
-      MemberNameInfoSDict::Iterator mnili(*names);
-      for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
-      {
-        MemberNameInfoIterator mnii(*mni);
-        for (MemberInfo *mi; (mi = mnii.current()); ++mnii) g_pageInstances.insert(mi->memberDef);
-      }
-    }
-  });
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
   if (Lumenta::indexList)
   {
@@ -1192,9 +1168,9 @@ MemoKeys replayPages(const std::vector<PageLog> &pages, size_t end)
 // reason with the number of pages it holds for.
 std::string unreplayableReasons(const std::vector<PageLog> &pages)
 {
-  static const char *const whyNot[] = {"remembered link", "tooltip", "figure", "variable instance"};
+  static const char *const whyNot[] = {"remembered link", "tooltip", "figure"};
   std::string reasons;
-  for (int bit = 0; bit < 4; bit++)
+  for (int bit = 0; bit < 3; bit++)
   {
     int count = 0;
     for (const PageLog &page : pages)

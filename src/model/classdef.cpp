@@ -1238,16 +1238,6 @@ ClassDef *ClassDef::insertTemplateInstance(const QCString &fileName, int startLi
     return templateClass;
 }
 
-namespace
-{
-ClassDef::VariableInstanceHook g_variableInstanceHook = nullptr;
-}
-
-void ClassDef::setVariableInstanceHook(VariableInstanceHook hook)
-{
-    g_variableInstanceHook = hook;
-}
-
 void ClassDef::forgetVariableInstances()
 {
     for (ClassDef *master : g_templatesWithInstances)
@@ -1277,7 +1267,6 @@ ClassDef *ClassDef::getVariableInstance(const char *templSpec)
     if (m_impl->variableInstances->isEmpty())
         g_templatesWithInstances.push_back(this);
     m_impl->variableInstances->insert(qTextOrEmpty(spec), templateClass);
-    if (g_variableInstanceHook) g_variableInstanceHook(this, templateClass);
     return templateClass;
 }
 

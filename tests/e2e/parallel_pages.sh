@@ -120,7 +120,8 @@ done
 used='Referenced by <a class="el" href="first_8cpp_source.html#l[0-9]*">first()</a>, and <a class="el" href="second_8cpp_source.html#l[0-9]*">second()</a>'
 grep -q "$used" run-4/out/html/classgeo_1_1Vec.html || fail "the member does not list the functions using it"
 (cd run-4 && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > workers.txt 2>&1) || fail "the run with -d workers failed"
-grep -q "not replayable for: .*variable instance" run-4/workers.txt &&
+grep -q "pages settled" run-4/workers.txt || fail "-d workers printed no step: $(head -n 5 run-4/workers.txt)"
+grep -q "not replayable" run-4/workers.txt &&
   fail "a page that made a variable instance was left to the parent: $(grep 'not replayable' run-4/workers.txt)"
 unset LISTINGS
 
