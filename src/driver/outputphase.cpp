@@ -48,8 +48,12 @@
 #include "model/dirdef.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
+#include "model/groupdef.h"
 #include "model/memberdef.h"
+#include "model/memberlist.h"
+#include "model/membername.h"
 #include "model/namespacedef.h"
+#include "model/pagedef.h"
 #include "model/store.h"
 #include "model/symbolmap.h"
 #include "output/outputlist.h"
@@ -592,6 +596,69 @@ void addListingUsingDirectives()
     }
   }
 }
+
+// A definition's tooltip is the plain text of its brief, kept once made.
+// Every definition of the model gets it now, before any page is written:
+// a page that made it would keep it for the pages after it, and what
+// making it says would be said on whichever page asked first.
+void tooltipOfClass(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+{
+  if (!seen.insert(cd).second) return;
+  cd->briefDescriptionAsTooltip();
+  QListIterator<MemberList> mli(cd->getMemberLists());
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    MemberListIterator mi(*ml);
+    for (MemberDef *md; (md = mi.current()); ++mi) md->briefDescriptionAsTooltip();
+  }
+  if (QDict<ClassDef> *instances = cd->getTemplateInstances())
+  {
+    QDictIterator<ClassDef> ii(*instances);
+    for (ClassDef *icd; (icd = ii.current()); ++ii) tooltipOfClass(icd, seen);
+  }
+}
+
+template <class Dict> void tooltipsOf(Dict *dict)
+{
+  if (dict == 0) return;
+  typename Dict::Iterator it(*dict);
+  for (Definition *d; (d = it.current()); ++it) d->briefDescriptionAsTooltip();
+}
+
+void computeTooltips()
+{
+  std::unordered_set<ClassDef *> seen;
+  for (ClassSDict *dict : {Lumenta::classSDict, Lumenta::hiddenClasses})
+  {
+    if (dict == 0) continue;
+    ClassSDict::Iterator cli(*dict);
+    for (ClassDef *cd; (cd = cli.current()); ++cli) tooltipOfClass(cd, seen);
+  }
+  for (MemberNameSDict *dict : {Lumenta::memberNameSDict, Lumenta::functionNameSDict})
+  {
+    if (dict == 0) continue;
+    MemberNameSDict::Iterator mnli(*dict);
+    for (MemberName *mn; (mn = mnli.current()); ++mnli)
+    {
+      MemberNameIterator mni(*mn);
+      for (MemberDef *md; (md = mni.current()); ++mni) md->briefDescriptionAsTooltip();
+    }
+  }
+  tooltipsOf(Lumenta::namespaceSDict);
+  if (Lumenta::inputNameList)
+  {
+    FileNameListIterator fnli(*Lumenta::inputNameList);
+    for (FileName *fn; (fn = fnli.current()); ++fnli)
+    {
+      FileNameIterator fni(*fn);
+      for (FileDef *fd; (fd = fni.current()); ++fni) fd->briefDescriptionAsTooltip();
+    }
+  }
+  tooltipsOf(Lumenta::groupSDict);
+  tooltipsOf(Lumenta::pageSDict);
+  tooltipsOf(Lumenta::exampleSDict);
+  tooltipsOf(Lumenta::directories);
+}
 } // namespace
 
 void generateOutput()
@@ -606,6 +673,7 @@ void generateOutput()
   // The building passes are over: name resolution may remember answers.
   setModelFrozen(true);
   setArgumentListsFrozen(true);
+  computeTooltips();
   runOutputSteps();
   setArgumentListsFrozen(false);
   setModelFrozen(false);

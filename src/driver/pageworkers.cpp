@@ -236,8 +236,9 @@ void collectModelPointers()
 // cache's state is not part of what a page sees: a worker keeps its own,
 // and only the page's hits and misses are logged, added to the parent's
 // figures for the pages written for good.
-// The words linking remembers and the briefs' plain texts are computed once
-// in a process: a page that finds one computed does not compute it again,
+// The words linking remembers are computed once in a process (the briefs'
+// plain texts are all computed before the first page): a page that finds
+// one computed does not compute it again,
 // nor what that computing caches, changes and warns. What they come to does
 // not depend on who computes them (`-d lookup` checks it), so each worker
 // computes what its pages need. What a page does while it computes one is
@@ -273,8 +274,7 @@ void setOwner(size_t task, size_t worker) { g_handOut[1 + task].store(worker); }
 enum NotReplayable : unsigned
 {
   RememberedLinkNotReplayable = 1,
-  TooltipNotReplayable = 2,
-  FigureNotReplayable = 4
+  FigureNotReplayable = 2
 };
 unsigned g_notReplayable = 0;
 
@@ -314,14 +314,6 @@ std::string wordMemoKey(const Definition *scope, const FileDef *fileScope, const
   return key;
 }
 
-// A tooltip's entry: its definition.
-std::string tooltipKey(const Definition *def)
-{
-  std::string key(1, 'B');
-  putPointer(key, def);
-  return key;
-}
-
 void observeWordMemo(bool begin, const Definition *scope, const FileDef *fileScope, const std::string &word,
                      bool members)
 {
@@ -333,19 +325,6 @@ void observeWordMemo(bool begin, const Definition *scope, const FileDef *fileSco
   // a key naming what the page made could name another page's in the parent
   if (!inModel(scope) || !inModel(fileScope)) g_notReplayable |= RememberedLinkNotReplayable;
   beginMemo(wordMemoKey(scope, fileScope, word, members));
-}
-
-// A text that comes out empty is not kept, and computed again by the next
-// page that asks.
-void observeTooltip(bool begin, const Definition *def, bool kept)
-{
-  if (!begin)
-  {
-    endMemo(kept);
-    return;
-  }
-  if (!inModel(def)) g_notReplayable |= TooltipNotReplayable;
-  beginMemo(tooltipKey(def));
 }
 
 // In the parent, writing the pages the workers left: the entries the pages
@@ -374,11 +353,6 @@ void parentWordMemo(bool begin, const Definition *scope, const FileDef *fileScop
                     bool members)
 {
   parentMemo(begin, begin ? wordMemoKey(scope, fileScope, word, members) : std::string());
-}
-
-void parentTooltip(bool begin, const Definition *def, bool)
-{
-  parentMemo(begin, begin ? tooltipKey(def) : std::string());
 }
 
 void parentMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
@@ -574,7 +548,6 @@ void captureSharedState()
 {
   setMessageCaptureHook(captureMessage);
   setWordMemoHook(observeWordMemo);
-  Definition::setTooltipHook(observeTooltip);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
@@ -1061,9 +1034,7 @@ void runRestInParent(const PageTasks &tasks, size_t from, MemoKeys computed)
   g_replayedMemos = std::move(computed);
   setMessageCaptureHook(parentMessage);
   setWordMemoHook(parentWordMemo);
-  Definition::setTooltipHook(parentTooltip);
   runInParent(tasks, from);
-  Definition::setTooltipHook(nullptr);
   setWordMemoHook(nullptr);
   setMessageCaptureHook(nullptr);
   g_replayedMemos.clear();
@@ -1168,9 +1139,9 @@ MemoKeys replayPages(const std::vector<PageLog> &pages, size_t end)
 // reason with the number of pages it holds for.
 std::string unreplayableReasons(const std::vector<PageLog> &pages)
 {
-  static const char *const whyNot[] = {"remembered link", "tooltip", "figure"};
+  static const char *const whyNot[] = {"remembered link", "figure"};
   std::string reasons;
-  for (int bit = 0; bit < 3; bit++)
+  for (int bit = 0; bit < 2; bit++)
   {
     int count = 0;
     for (const PageLog &page : pages)

@@ -1,9 +1,8 @@
 // Pages written by worker processes: what the tasks add to the run's shared
 // state reaches the parent in task order, comparing argument lists changes
 // nothing a later page sees, a page that cannot be replayed is written by
-// the parent with the pages after it, what computing a tooltip does counts for the first page that asks
-// only, tasks that write one file share a worker, and a worker that dies
-// fails the run.
+// the parent with the pages after it, tasks that write one file share a
+// worker, and a worker that dies fails the run.
 #include "driver/pass_fixture.h"
 
 #include <signal.h>
@@ -317,59 +316,6 @@ TEST_F(PageWorkersTest, NoTagFileNoTagMarks)
   MemberDef *f = tagged("f", MemberType_Function, "(int)");
   f->_writeTagData(DefinitionIntf::TypeClass);
   EXPECT_FALSE(f->isTagDataWritten(1u << DefinitionIntf::TypeClass));
-}
-
-// Computing a tooltip says something here, as parsing a brief can warn: one
-// process says it once, on the first page that asks. Workers each compute
-// the tooltip their pages ask for, and the parent keeps what the first
-// page in page order did only, also when it writes a page that cannot be
-// replayed (page 3 draws a figure no other process names alike) and those after it
-// itself: it computes the tooltip again there, silently. `-d workers` says
-// what kept the pages.
-TEST_F(PageWorkersTest, WhatComputingATooltipDoesCountsForTheFirstPageThatAsksOnly)
-{
-  setCommentAsTextHook([](Definition *, MemberDef *md, const QCString &doc, const QCString &, int) {
-    msg("computing the tooltip of %s\n", md->name().data());
-    return doc;
-  });
-  struct Case
-  {
-    int unreplayable; // the page that cannot be replayed, or -1
-    const char *expected;
-  };
-  const Case cases[] = {
-      {-1, "round 1: 8 of 8 pages settled ("},
-      {3, "round 1: 3 of 8 pages settled (not replayable)"},
-  };
-  Debug::setFlag("workers");
-  for (const Case &c : cases)
-  {
-    PageTasks tasks;
-    for (int i = 0; i < 8; i++)
-      tasks.push_back([i, c] {
-        MemberDef *briefed = Lumenta::memberNameSDict->find("briefed")->getLast();
-        if (i >= 2) briefed->briefDescriptionAsTooltip();
-        if (i == c.unreplayable) drawUnscannedFigure();
-        msg("page %d\n", i);
-      });
-    auto fresh = [&] {
-      MemberDef *briefed = member("briefed", "()");
-      briefed->setBriefDescription("A brief.", "/p/a.h", 1);
-    };
-    fresh();
-    std::string one = runWith("1", tasks);
-    EXPECT_NE(one.find("page 1\ncomputing the tooltip of briefed\npage 2\npage 3\n"), std::string::npos) << one;
-    fresh();
-    std::string four = runWith("4", tasks);
-    EXPECT_EQ(withoutRounds(four), one) << "not replayable " << c.unreplayable;
-    EXPECT_NE(four.find(c.expected), std::string::npos) << four;
-    if (c.unreplayable >= 0)
-    {
-      EXPECT_NE(four.find("  not replayable for: figure 1\n"), std::string::npos) << four;
-    }
-  }
-  Debug::clearFlag("workers");
-  setCommentAsTextHook(0);
 }
 
 // The lookup cache's hits and misses the run reports: the parent's and
