@@ -90,8 +90,6 @@ enum Record : char
   StyleSheetRecord = 'S',
   SearchDocRecord = 'D',
   SearchWordRecord = 'W',
-  MemoBeginRecord = '<',
-  MemoEndRecord = '>',
   NotReplayableRecord = 'N',
   WriteFailedRecord = 'E',
   TagDataRecord = 'X',
@@ -107,87 +105,40 @@ const uint64_t k_nullText = ~uint64_t(0);
 // Stands in the log after the page that ended the run; its exit status follows.
 const uint64_t k_endedRun = ~uint64_t(1);
 
-// Every pointer of the frozen model a page may name: the model's classes,
-// members, scopes and pages. An answer that names something a page made
-// cannot be logged.
-//
-// Kept as a sorted array, made in the parent before the workers start and
-// only read in them: a sort of the pointers costs a fraction of a hash
-// table's node per pointer, and it is rebuilt for every step.
-class PointerSet
+void storeMemberAnswers(MemberDef *md)
 {
-public:
-  void clear()
-  {
-    m_items.clear();
-    m_sorted = true;
-  }
-  void insert(const void *p)
-  {
-    m_items.push_back(p);
-    m_sorted = false;
-  }
-  size_t count(const void *p) const
-  {
-    sort();
-    return std::binary_search(m_items.begin(), m_items.end(), p) ? 1 : 0;
-  }
-  size_t size() const
-  {
-    sort();
-    return m_items.size();
-  }
-  void sort() const
-  {
-    if (m_sorted) return;
-    std::sort(m_items.begin(), m_items.end());
-    m_items.erase(std::unique(m_items.begin(), m_items.end()), m_items.end());
-    m_sorted = true;
-  }
-
-private:
-  mutable std::vector<const void *> m_items;
-  mutable bool m_sorted = true;
-};
-PointerSet g_modelPointers;
-
-void addMember(MemberDef *md)
-{
-  g_modelPointers.insert(md);
   // Answers a member stores on first use are stored now, before the fork:
   // a worker storing one copies the record's page.
   md->isConstructor();
   md->isDestructor();
 }
 
-// A class, its members and its template instances.
-void addClass(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+// Of a class, its members and its template instances.
+void storeClassAnswers(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 {
   if (!seen.insert(cd).second) return;
-  g_modelPointers.insert(cd);
   QListIterator<MemberList> mli(cd->getMemberLists());
   for (MemberList *ml; (ml = mli.current()); ++mli)
   {
     MemberListIterator mi(*ml);
-    for (MemberDef *md; (md = mi.current()); ++mi) addMember(md);
+    for (MemberDef *md; (md = mi.current()); ++mi) storeMemberAnswers(md);
   }
   if (QDict<ClassDef> *instances = cd->getTemplateInstances())
   {
     QDictIterator<ClassDef> ii(*instances);
-    for (ClassDef *icd; (icd = ii.current()); ++ii) addClass(icd, seen);
+    for (ClassDef *icd; (icd = ii.current()); ++ii) storeClassAnswers(icd, seen);
   }
 }
 
-void collectModelPointers()
+void storeMemberAnswers()
 {
-  g_modelPointers.clear();
   std::unordered_set<ClassDef *> seen;
   ClassSDict *classDicts[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
   for (ClassSDict *dict : classDicts)
   {
     if (dict == nullptr) continue;
     ClassSDict::Iterator cli(*dict);
-    for (ClassDef *cd; (cd = cli.current()); ++cli) addClass(cd, seen);
+    for (ClassDef *cd; (cd = cli.current()); ++cli) storeClassAnswers(cd, seen);
   }
   MemberNameSDict *dicts[] = {Lumenta::memberNameSDict, Lumenta::functionNameSDict};
   for (MemberNameSDict *dict : dicts)
@@ -197,38 +148,9 @@ void collectModelPointers()
     for (MemberName *mn; (mn = mni.current()); ++mni)
     {
       MemberNameIterator mi(*mn);
-      for (MemberDef *md; (md = mi.current()); ++mi) addMember(md);
+      for (MemberDef *md; (md = mi.current()); ++mi) storeMemberAnswers(md);
     }
   }
-  // The scopes a linked word is remembered for.
-  g_modelPointers.insert(Lumenta::globalScope);
-  if (Lumenta::namespaceSDict)
-  {
-    NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
-    for (NamespaceDef *nd; (nd = nli.current()); ++nli) g_modelPointers.insert(nd);
-  }
-  if (Lumenta::inputNameList)
-  {
-    FileNameListIterator fnli(*Lumenta::inputNameList);
-    for (FileName *fn; (fn = fnli.current()); ++fnli)
-    {
-      FileNameIterator fni(*fn);
-      for (FileDef *fd; (fd = fni.current()); ++fni) g_modelPointers.insert(fd);
-    }
-  }
-  if (Lumenta::groupSDict)
-  {
-    GroupSDict::Iterator gli(*Lumenta::groupSDict);
-    for (GroupDef *gd; (gd = gli.current()); ++gli) g_modelPointers.insert(gd);
-  }
-  PageSDict *pageDicts[] = {Lumenta::pageSDict, Lumenta::exampleSDict};
-  for (PageSDict *dict : pageDicts)
-  {
-    if (dict == nullptr) continue;
-    PageSDict::Iterator pdi(*dict);
-    for (PageDef *pd; (pd = pdi.current()); ++pdi) g_modelPointers.insert(pd);
-  }
-  g_modelPointers.sort();
 }
 
 // A lookup's answer does not depend on what the lookup cache holds (an
@@ -236,16 +158,11 @@ void collectModelPointers()
 // cache's state is not part of what a page sees: a worker keeps its own,
 // and only the page's hits and misses are logged, added to the parent's
 // figures for the pages written for good.
-// The words linking remembers are computed once in a process (the briefs'
-// plain texts are all computed before the first page): a page that finds
-// one computed does not compute it again,
-// nor what that computing caches, changes and warns. What they come to does
-// not depend on who computes them (`-d lookup` checks it), so each worker
-// computes what its pages need. What a page does while it computes one is
-// marked in its log with the entry's key, and the parent keeps it for the
-// first page in page order that computed the entry only, as one process
-// does it there only.
-typedef std::unordered_set<std::string> MemoKeys;
+// The words linking remembers are computed once in a process, and what
+// they come to does not depend on who computes them (`-d lookup` checks
+// it), so each worker computes what its pages need. Computing one says
+// nothing a later computation would not: the faults of the model a lookup
+// meets are reported once per run, located or not.
 
 // The lookup cache's hits and misses of the pages written in workers.
 int64_t g_workerHits = 0, g_workerMisses = 0;
@@ -273,8 +190,7 @@ void setOwner(size_t task, size_t worker) { g_handOut[1 + task].store(worker); }
 // Its bits say why, for `-d workers` (the names in unreplayableReasons).
 enum NotReplayable : unsigned
 {
-  RememberedLinkNotReplayable = 1,
-  FigureNotReplayable = 2
+  FigureNotReplayable = 1
 };
 unsigned g_notReplayable = 0;
 
@@ -285,80 +201,6 @@ void putNumber(std::string &s, uint64_t v);
 void putPointer(std::string &s, const void *p);
 void putBytes(std::string &s, const char *p, size_t n);
 void putFlag(std::string &s, bool b);
-
-// A pointer of the frozen model, or null.
-bool inModel(const void *p)
-{
-  return p == nullptr || g_modelPointers.count(p) > 0;
-}
-
-void beginMemo(const std::string &key)
-{
-  g_page += MemoBeginRecord;
-  putBytes(g_page, key.data(), key.size());
-}
-
-void endMemo(bool kept)
-{
-  g_page += MemoEndRecord;
-  putFlag(g_page, kept);
-}
-
-// A word's entry: its scopes and the word, apart for its member.
-std::string wordMemoKey(const Definition *scope, const FileDef *fileScope, const std::string &word, bool members)
-{
-  std::string key(1, members ? 'M' : 'W');
-  putPointer(key, scope);
-  putPointer(key, fileScope);
-  key += word;
-  return key;
-}
-
-void observeWordMemo(bool begin, const Definition *scope, const FileDef *fileScope, const std::string &word,
-                     bool members)
-{
-  if (!begin)
-  {
-    endMemo(true);
-    return;
-  }
-  // a key naming what the page made could name another page's in the parent
-  if (!inModel(scope) || !inModel(fileScope)) g_notReplayable |= RememberedLinkNotReplayable;
-  beginMemo(wordMemoKey(scope, fileScope, word, members));
-}
-
-// In the parent, writing the pages the workers left: the entries the pages
-// replayed before computed. This process computes them again, but what
-// computing one says was said for the first page that computed it.
-MemoKeys g_replayedMemos;
-// Whether each computation under way here is one of those, innermost last.
-std::vector<bool> g_parentMemos;
-int g_mutedMemos = 0;
-
-void parentMemo(bool begin, const std::string &key)
-{
-  if (begin)
-  {
-    bool mute = g_mutedMemos > 0 || g_replayedMemos.count(key) > 0;
-    g_parentMemos.push_back(mute);
-    if (mute) g_mutedMemos++;
-    return;
-  }
-  if (g_parentMemos.empty()) return;
-  if (g_parentMemos.back()) g_mutedMemos--;
-  g_parentMemos.pop_back();
-}
-
-void parentWordMemo(bool begin, const Definition *scope, const FileDef *fileScope, const std::string &word,
-                    bool members)
-{
-  parentMemo(begin, begin ? wordMemoKey(scope, fileScope, word, members) : std::string());
-}
-
-void parentMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
-{
-  if (g_mutedMemos == 0) printCapturedMessage(toWarnFile, onceKey, text, len);
-}
 
 //---------------------------------------------------------------------------
 // Writing records (in a worker)
@@ -547,7 +389,6 @@ public:
 void captureSharedState()
 {
   setMessageCaptureHook(captureMessage);
-  setWordMemoHook(observeWordMemo);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
@@ -792,7 +633,6 @@ bool skipRecord(LogReader &r, char kind)
 struct PageLog
 {
   std::string records;
-  std::vector<std::string> memos; // the keys of the entries it computed first
   bool replayable = true;
   unsigned whyNot = 0; // the bits of g_notReplayable
   bool endedRun = false;
@@ -800,17 +640,11 @@ struct PageLog
 };
 
 // Reads the records of page `page`: with `replay`, does what they record;
-// the entries it computed first and whether the page
-// can be replayed go to `log` either way. What computing an entry that
-// `computed` holds (one the pages before computed) did is passed over; the
-// entries the page computed first are added. False when the records are
-// cut short.
-bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &computed)
+// whether the page can be replayed goes to `log` either way. False when
+// the records are cut short.
+bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
 {
   Text a, b, c, d;
-  // the entries being computed, each with whether it is passed over
-  std::vector<std::pair<std::string, bool>> open;
-  size_t passing = 0; // how many of them are
   while (r.ok() && !r.atEnd())
   {
     char kind = r.record();
@@ -835,28 +669,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &c
       }
       continue;
     }
-    if (kind == MemoBeginRecord)
-    {
-      std::string key;
-      r.bytes(key);
-      if (!r.ok()) break;
-      bool pass = passing > 0 || computed.count(key) > 0;
-      if (pass) passing++;
-      open.emplace_back(std::move(key), pass);
-      continue;
-    }
-    if (kind == MemoEndRecord)
-    {
-      bool kept = r.flag();
-      if (!r.ok() || open.empty()) return false;
-      if (open.back().second)
-        passing--;
-      else if (kept && computed.insert(open.back().first).second)
-        log.memos.push_back(open.back().first);
-      open.pop_back();
-      continue;
-    }
-    if (passing > 0 || !replay)
+    if (!replay)
     {
       if (!skipRecord(r, kind)) return false;
       continue;
@@ -945,7 +758,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &c
       if (md->isTagDataWritten(mask)) break;
       md->setTagDataWritten(mask);
       PageLog inner;
-      if (!readPage(block, page, true, inner, computed)) return false;
+      if (!readPage(block, page, true, inner)) return false;
       break;
     }
     case TagMarkRecord:
@@ -1022,26 +835,6 @@ void runInParent(const PageTasks &tasks, size_t from)
   for (size_t i = from; i < tasks.size(); i++) runTask(tasks, i);
 }
 
-// The pages from `from` on, here after the pages before were replayed:
-// what computing an entry those pages computed says is not said again.
-void runRestInParent(const PageTasks &tasks, size_t from, MemoKeys computed)
-{
-  if (computed.empty() || from >= tasks.size())
-  {
-    runInParent(tasks, from);
-    return;
-  }
-  g_replayedMemos = std::move(computed);
-  setMessageCaptureHook(parentMessage);
-  setWordMemoHook(parentWordMemo);
-  runInParent(tasks, from);
-  setWordMemoHook(nullptr);
-  setMessageCaptureHook(nullptr);
-  g_replayedMemos.clear();
-  g_parentMemos.clear();
-  g_mutedMemos = 0;
-}
-
 void closeLogs(std::vector<Worker> &workers)
 {
   for (Worker &w : workers)
@@ -1086,7 +879,6 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
   size_t n = workers.size();
   std::vector<bool> ended(n, false);
   for (Worker &w : workers) w.reader = LogReader(w.text.data(), w.text.size());
-  MemoKeys computed;
   for (size_t i = 0; i < pages.size(); i++)
   {
     size_t k = g_owner[i];
@@ -1103,7 +895,7 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
     LogReader records = r.sub(size);
     if (!r.ok() || index != i) failStep(k, "left a log that cannot be read");
     page.records.assign(records.rest(), size);
-    if (!readPage(records, i, false, page, computed) || !r.ok()) failStep(k, "left a log that cannot be read");
+    if (!readPage(records, i, false, page) || !r.ok()) failStep(k, "left a log that cannot be read");
     if (r.peekNumber() == k_endedRun)
     {
       r.number();
@@ -1121,27 +913,24 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
   }
 }
 
-// Does what the pages before `end` recorded, in page order; the entries
-// they computed.
-MemoKeys replayPages(const std::vector<PageLog> &pages, size_t end)
+// Does what the pages before `end` recorded, in page order.
+void replayPages(const std::vector<PageLog> &pages, size_t end)
 {
-  MemoKeys computed;
   for (size_t i = 0; i < end; i++)
   {
     PageLog scratch;
-    if (!readPage(LogReader(pages[i].records.data(), pages[i].records.size()), i, true, scratch, computed))
+    if (!readPage(LogReader(pages[i].records.data(), pages[i].records.size()), i, true, scratch))
       failStep(g_owner[i], "left a log that cannot be read");
   }
-  return computed;
 }
 
 // For `-d workers`: why the pages that cannot be replayed could not, each
 // reason with the number of pages it holds for.
 std::string unreplayableReasons(const std::vector<PageLog> &pages)
 {
-  static const char *const whyNot[] = {"remembered link", "figure"};
+  static const char *const whyNot[] = {"figure"};
   std::string reasons;
-  for (int bit = 0; bit < 2; bit++)
+  for (int bit = 0; bit < 1; bit++)
   {
     int count = 0;
     for (const PageLog &page : pages)
@@ -1286,14 +1075,15 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     runInParent(tasks, 0);
     return;
   }
-  // Nothing buffered may be written twice, by the parent and a worker.
+  auto setUpStart = std::chrono::steady_clock::now();
+  storeMemberAnswers();
+  Debug::print(Debug::Workers, 0, "step \"%s\": member answers stored (%.3f s)\n", stepName().c_str(),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - setUpStart).count());
+  // Nothing buffered may be written twice, by the parent and a worker (the
+  // line above neither).
   writeQueuedImages();
   flushMessages();
   if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
-  auto setUpStart = std::chrono::steady_clock::now();
-  collectModelPointers();
-  Debug::print(Debug::Workers, 0, "step \"%s\": model pointers collected (%.3f s)\n", stepName().c_str(),
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - setUpStart).count());
   groupTasks(tasks.size(), files);
   g_owner.assign(tasks.size(), k_noOwner);
   size_t handOutBytes = (tasks.size() + 1) * sizeof(std::atomic<size_t>);
@@ -1338,9 +1128,9 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   g_handOut = nullptr;
   g_units.clear();
   auto replayStart = std::chrono::steady_clock::now();
-  MemoKeys computed = replayPages(pages, good);
+  replayPages(pages, good);
   Debug::print(Debug::Workers, 0, "step \"%s\": %d pages replayed (%.3f s)\n", stepName().c_str(),
                static_cast<int>(good),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count());
-  runRestInParent(tasks, good, std::move(computed));
+  runInParent(tasks, good);
 }

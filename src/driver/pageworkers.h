@@ -37,11 +37,10 @@ void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 //! tag-file text, help-index and search entries, references, write
 //! failures) is logged per task and replayed here in task order, so the
 //! output and the messages are those of one process. No page changes the
-//! model another page sees; the remembered links each worker
-//! computes itself, and what computing one says is said for the first page
-//! in page order that computed it only. A page that made something no
-//! other process has (a remembered link of it, a figure) is written by
-//! the parent, with the pages after it, after replaying the pages before.
+//! model another page sees; the remembered links each worker computes
+//! itself. A page that drew a figure no other process names alike is
+//! written by the parent, with the pages after it, after replaying the
+//! pages before.
 //! A worker that dies or cannot log ends the run with a message naming the
 //! step.
 //! With `seconds`, it receives the seconds each task took where it last ran

@@ -301,7 +301,7 @@ int minClassDistanceRec(const ClassDef *cd, const ClassDef *bcd, int level, Dist
     if (cd == bcd) return level;
     if (level >= 256)
     {
-        warn_uncond("class %s seem to have a recursive inheritance relation!\n", cd->name().data());
+        warn_uncond_once("class %s seem to have a recursive inheritance relation!\n", cd->name().data());
         return -1;
     }
     std::pair<const ClassDef *, int> key(cd, level);

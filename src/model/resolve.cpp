@@ -1645,7 +1645,7 @@ NamespaceDef *getResolvedNamespace(const char *name)
         subst = newSubst;
         count++;
     }
-    if (count == 10) warn_uncond("possible recursive namespace alias detected for %s!\n", name);
+    if (count == 10) warn_uncond_once("possible recursive namespace alias detected for %s!\n", name);
     return nsd ? nsd->find(*subst) : 0;
 }
 

@@ -302,7 +302,7 @@ void replaceNamespaceAliases(QCString &scope, int i)
         if (s == 0) break;
         if (replaced == maxAliases)
         {
-            warn_uncond("possible recursive namespace alias detected for %s!\n", ns.data());
+            warn_uncond_once("possible recursive namespace alias detected for %s!\n", ns.data());
             break;
         }
         scope = *s + scope.mid((uint)i);
