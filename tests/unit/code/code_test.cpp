@@ -528,8 +528,8 @@ TEST_F(CodeHeadsTest, AUsingDirectiveClosesWithItsBlock)
     EXPECT_EQ(run("using namespace N;\n", fd),
               "1 |<keyword>using namespace </>[N@" + std::string(n->getOutputFileBase().data()) + "];$\n")
         << "a documented namespace is linked";
-    ASSERT_TRUE(fd->getUsedNamespaces());
-    EXPECT_TRUE(fd->getUsedNamespaces()->find("N")) << "the directive is recorded on the file";
+    EXPECT_TRUE(fd->getUsedNamespaces() == nullptr || fd->getUsedNamespaces()->find("N") == nullptr)
+        << "a file of the model gets its directives before the pages; its listing adds none";
     // After the class body closes, g is no longer seen from inside C.
     std::string out = run("class C { void k() { using namespace N; } };\ng();\n");
     EXPECT_EQ(out.substr(out.rfind('|')), "|g();$\n") << out;
