@@ -4,6 +4,8 @@
 #ifndef CODE_CODE_H
 #define CODE_CODE_H
 
+#include <vector>
+
 #include "qcstring.h"
 
 class CodeOutputInterface;
@@ -24,6 +26,11 @@ void parseCCode(CodeOutputInterface &od, const char *className, const QCString &
 //! Forgets what earlier texts taught the highlighter (local variables,
 //! classes declared in the text, example anchor numbers).
 void resetCCodeParserState();
+
+//! The namespace names that "using namespace" gives in the code of `s`
+//! (not in its comments, strings or preprocessor lines), in text order:
+//! those the listing of a file with text `s` would find.
+std::vector<QCString> usingNamespaceNames(const QCString &s);
 
 //! Releases the scanner's buffers, if it ever ran.
 void codeFreeScanner();

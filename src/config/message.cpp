@@ -272,6 +272,16 @@ void warn_uncond(const char *fmt, ...)
   va_end(args);
 }
 
+void warn_uncond_once(const char *fmt, ...)
+{
+  va_list args;
+  va_start(args, fmt);
+  std::string text = formatted((std::string(k_warningPrefix) + fmt).c_str(), args);
+  va_end(args);
+  // never empty, so a repeat is dropped where the message is printed
+  emit(true, std::string("once", 5) + text, text.data(), text.size());
+}
+
 void err(const char *fmt, ...)
 {
   va_list args;

@@ -14,6 +14,10 @@ void warn_simple(const char *file, int line, const char *text);
 void warn_undoc(const char *file, int line, const char *fmt, ...);
 void warn_doc_error(const char *file, int line, const char *fmt, ...);
 void warn_uncond(const char *fmt, ...);
+//! warn_uncond for a fault of the model that every lookup meeting it would
+//! report again (a cycle of namespace aliases or base classes): said once
+//! per run, on the first lookup that meets it.
+void warn_uncond_once(const char *fmt, ...);
 void err(const char *fmt, ...);
 
 //! On: a located message repeating the file, line and text of one printed

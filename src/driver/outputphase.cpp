@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <unordered_set>
+
 #include "qdir.h"
 #include "qfileinfo.h"
 #include "qtextcodec.h"
@@ -19,6 +21,8 @@
 #include "driver/pageworkers.h"
 #include "driver/runstate.h"
 #include "driver/tagless.h"
+#include "code/code.h"
+#include "frontend/scanner.h"
 #include "graph/formulabitmaps.h"
 #include "graph/htags.h"
 #include "util/epstopdf.h"
@@ -45,8 +49,12 @@
 #include "model/dirdef.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
+#include "model/groupdef.h"
 #include "model/memberdef.h"
+#include "model/memberlist.h"
+#include "model/membername.h"
 #include "model/namespacedef.h"
+#include "model/pagedef.h"
 #include "model/store.h"
 #include "model/symbolmap.h"
 #include "output/outputlist.h"
@@ -542,6 +550,123 @@ bool freeModelAtExit()
 #endif
 }
 
+namespace
+{
+// Substituting into a class template splits its unnamed formals ("class
+// X" names X), and its page prints them as they stand: they are all split
+// now, also those of the hidden classes and the instances a lookup may
+// substitute into, so that no page changes a list of the model.
+void splitFormalsOf(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+{
+  if (!seen.insert(cd).second) return;
+  if (cd->templateArguments()) splitUnnamedFormals(cd->templateArguments());
+  if (QDict<ClassDef> *instances = cd->getTemplateInstances())
+  {
+    QDictIterator<ClassDef> ii(*instances);
+    for (ClassDef *icd; (icd = ii.current()); ++ii) splitFormalsOf(icd, seen);
+  }
+}
+
+void splitClassFormals()
+{
+  std::unordered_set<ClassDef *> seen;
+  for (ClassSDict *dict : {Lumenta::classSDict, Lumenta::hiddenClasses})
+  {
+    if (dict == nullptr) continue;
+    ClassSDict::Iterator cli(*dict);
+    for (ClassDef *cd; (cd = cli.current()); ++cli) splitFormalsOf(cd, seen);
+  }
+}
+
+// A listing reads the "using namespace" of a function body as its file's,
+// where the building passes saw only those at file level. The files get
+// them now, before any page is written, so that every page of a file sees
+// the same whichever page is written first, and in whichever process.
+void addListingUsingDirectives()
+{
+  if (!noHtags() || Lumenta::inputNameList == 0 || Lumenta::namespaceSDict == 0 || Lumenta::parserManager == 0)
+    return;
+  bool filter = Config_getBool("FILTER_SOURCE_FILES");
+  FileNameListIterator fnli(*Lumenta::inputNameList);
+  for (FileName *fn; (fn = fnli.current()); ++fnli)
+  {
+    FileNameIterator fni(*fn);
+    for (FileDef *fd; (fd = fni.current()); ++fni)
+    {
+      // the files the source step lists or parses, in the C-family highlighter
+      if (!fd->generateSourceFile() && (fd->isReference() || !Lumenta::parseSourcesNeeded)) continue;
+      if (dynamic_cast<CLanguageScanner *>(Lumenta::parserManager->getParser(fd->getDefFileExtension())) == 0)
+        continue;
+      for (const QCString &name : usingNamespaceNames(fileToString(fd->absFilePath(), filter, TRUE)))
+        if (NamespaceDef *nd = Lumenta::namespaceSDict->find(name)) fd->addUsingDirective(nd);
+    }
+  }
+}
+
+// A definition's tooltip is the plain text of its brief, kept once made.
+// Every definition of the model gets it now, before any page is written:
+// a page that made it would keep it for the pages after it, and what
+// making it says would be said on whichever page asked first.
+void tooltipOfClass(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+{
+  if (!seen.insert(cd).second) return;
+  cd->briefDescriptionAsTooltip();
+  QListIterator<MemberList> mli(cd->getMemberLists());
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    MemberListIterator mi(*ml);
+    for (MemberDef *md; (md = mi.current()); ++mi) md->briefDescriptionAsTooltip();
+  }
+  if (QDict<ClassDef> *instances = cd->getTemplateInstances())
+  {
+    QDictIterator<ClassDef> ii(*instances);
+    for (ClassDef *icd; (icd = ii.current()); ++ii) tooltipOfClass(icd, seen);
+  }
+}
+
+template <class Dict> void tooltipsOf(Dict *dict)
+{
+  if (dict == 0) return;
+  typename Dict::Iterator it(*dict);
+  for (Definition *d; (d = it.current()); ++it) d->briefDescriptionAsTooltip();
+}
+
+void computeTooltips()
+{
+  std::unordered_set<ClassDef *> seen;
+  for (ClassSDict *dict : {Lumenta::classSDict, Lumenta::hiddenClasses})
+  {
+    if (dict == 0) continue;
+    ClassSDict::Iterator cli(*dict);
+    for (ClassDef *cd; (cd = cli.current()); ++cli) tooltipOfClass(cd, seen);
+  }
+  for (MemberNameSDict *dict : {Lumenta::memberNameSDict, Lumenta::functionNameSDict})
+  {
+    if (dict == 0) continue;
+    MemberNameSDict::Iterator mnli(*dict);
+    for (MemberName *mn; (mn = mnli.current()); ++mnli)
+    {
+      MemberNameIterator mni(*mn);
+      for (MemberDef *md; (md = mni.current()); ++mni) md->briefDescriptionAsTooltip();
+    }
+  }
+  tooltipsOf(Lumenta::namespaceSDict);
+  if (Lumenta::inputNameList)
+  {
+    FileNameListIterator fnli(*Lumenta::inputNameList);
+    for (FileName *fn; (fn = fnli.current()); ++fnli)
+    {
+      FileNameIterator fni(*fn);
+      for (FileDef *fd; (fd = fni.current()); ++fni) fd->briefDescriptionAsTooltip();
+    }
+  }
+  tooltipsOf(Lumenta::groupSDict);
+  tooltipsOf(Lumenta::pageSDict);
+  tooltipsOf(Lumenta::exampleSDict);
+  tooltipsOf(Lumenta::directories);
+}
+} // namespace
+
 void generateOutput()
 {
   if (g_dumpSymbolMap)
@@ -549,19 +674,12 @@ void generateOutput()
     // The exit handler prints "Exiting..." and removes the stores.
     exit(dumpSymbolMap() ? 0 : 1);
   }
-  // Substituting into a class template splits its unnamed formals ("class
-  // X" names X), and its page prints them as they stand: split them all
-  // now, so a page does not depend on whether a listing or a lookup
-  // substituted into the template before it.
-  if (Lumenta::classSDict)
-  {
-    ClassSDict::Iterator cli(*Lumenta::classSDict);
-    for (ClassDef *cd; (cd = cli.current()); ++cli)
-      if (cd->templateArguments()) splitUnnamedFormals(cd->templateArguments());
-  }
+  splitClassFormals();
+  addListingUsingDirectives();
   // The building passes are over: name resolution may remember answers.
   setModelFrozen(true);
   setArgumentListsFrozen(true);
+  computeTooltips();
   runOutputSteps();
   setArgumentListsFrozen(false);
   setModelFrozen(false);

@@ -92,14 +92,10 @@ enum Record : char
   StyleSheetRecord = 'S',
   SearchDocRecord = 'D',
   SearchWordRecord = 'W',
-  MemoBeginRecord = '<',
-  MemoEndRecord = '>',
   NotReplayableRecord = 'N',
   WriteFailedRecord = 'E',
   TagDataRecord = 'X',
   TagMarkRecord = 'K',
-  ArgumentStateRecord = 'R',
-  UsingDirectiveRecord = 'U',
   CrossReferenceRecord = 'Y',
   CacheCountsRecord = 'H',
   EpsToPdfRecord = 'P'
@@ -112,165 +108,40 @@ const uint64_t k_nullText = ~uint64_t(0);
 // Stands in the log after the page that ended the run; its exit status follows.
 const uint64_t k_endedRun = ~uint64_t(1);
 
-// A page may change the model the pages after it see (a template formal
-// split into its type and name while pages are written, a using directive
-// a listing's code gives its file).
-// A worker cannot see what the pages of the others changed, so a step runs
-// again with the changes of the round before applied in page order, from
-// the first page that may have seen others, until the changes the pages
-// make are exactly those applied: then every page saw what it sees in one
-// process. The pages a step has not settled after its rounds are written in
-// the parent. Comparing argument lists changes none while the pages are
-// written.
-const int k_maxRounds = 6;
-
-// One change to the model a page made: an argument as it stands after the
-// page split it, or a using directive a file gained from its listing or a
-// code fragment (what the file imports changes what names denote there).
-struct ArgumentChange
+void storeMemberAnswers(MemberDef *md)
 {
-  uint64_t page = 0;
-  Argument *changed = nullptr;
-  std::string type, name; // of `changed`
-  FileDef *usingFile = nullptr;
-  NamespaceDef *usedNamespace = nullptr; // what `usingFile` gained
-  bool operator==(const ArgumentChange &o) const
-  {
-    return page == o.page && changed == o.changed && type == o.type && name == o.name &&
-           usingFile == o.usingFile && usedNamespace == o.usedNamespace;
-  }
-};
-typedef std::vector<ArgumentChange> ArgumentChanges;
-
-// The changes the workers of this round apply before the pages after them.
-ArgumentChanges g_schedule;
-
-void applyChange(const ArgumentChange &c)
-{
-  if (c.usingFile)
-  {
-    c.usingFile->addUsingDirective(c.usedNamespace);
-    return;
-  }
-  countArgumentEdit();
-  c.changed->type = c.type.c_str();
-  c.changed->name = c.name.c_str();
-}
-
-// The first change of each list and argument, in page order.
-ArgumentChanges firstOfEach(const ArgumentChanges &changes)
-{
-  ArgumentChanges first;
-  std::set<std::pair<const void *, std::string>> seen;
-  for (const ArgumentChange &c : changes)
-  {
-    const void *what = c.usingFile ? static_cast<const void *>(c.usingFile) : c.changed;
-    std::string state = c.type + '\0' + c.name;
-    if (c.usingFile) state = std::to_string(reinterpret_cast<uintptr_t>(c.usedNamespace));
-    if (seen.insert(std::make_pair(what, state)).second) first.push_back(c);
-  }
-  return first;
-}
-
-// The argument lists of the model's members and their arguments. Changes
-// to others are to lists a page made for a moment; they are not logged.
-// The model's classes and members are in the set too: an answer that names
-// something a page made cannot be logged.
-//
-// Kept as a sorted array, made in the parent before the workers start and
-// only read in them: a sort of the pointers costs a fraction of a hash
-// table's node per pointer, and it is rebuilt for every step.
-class PointerSet
-{
-public:
-  void clear()
-  {
-    m_items.clear();
-    m_sorted = true;
-  }
-  void insert(const void *p)
-  {
-    m_items.push_back(p);
-    m_sorted = false;
-  }
-  size_t count(const void *p) const
-  {
-    sort();
-    return std::binary_search(m_items.begin(), m_items.end(), p) ? 1 : 0;
-  }
-  size_t size() const
-  {
-    sort();
-    return m_items.size();
-  }
-  void sort() const
-  {
-    if (m_sorted) return;
-    std::sort(m_items.begin(), m_items.end());
-    m_items.erase(std::unique(m_items.begin(), m_items.end()), m_items.end());
-    m_sorted = true;
-  }
-
-private:
-  mutable std::vector<const void *> m_items;
-  mutable bool m_sorted = true;
-};
-PointerSet g_modelArguments;
-
-void addModelArguments(ArgumentList *al)
-{
-  if (al == nullptr) return;
-  g_modelArguments.insert(al);
-  ArgumentListIterator ali(*al);
-  for (Argument *a; (a = ali.current()); ++ali) g_modelArguments.insert(a);
-}
-
-void addMemberArguments(MemberDef *md)
-{
-  g_modelArguments.insert(md);
   // Answers a member stores on first use are stored now, before the fork:
   // a worker storing one copies the record's page.
   md->isConstructor();
   md->isDestructor();
-  addModelArguments(md->argumentList());
-  addModelArguments(md->declArgumentList());
-  addModelArguments(md->templateArguments());
-  if (QList<ArgumentList> *lists = md->definitionTemplateParameterLists())
-  {
-    QListIterator<ArgumentList> li(*lists);
-    for (ArgumentList *al; (al = li.current()); ++li) addModelArguments(al);
-  }
 }
 
-// A class's lists, its members' and those of its template instances.
-void addClassArguments(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
+// Of a class, its members and its template instances.
+void storeClassAnswers(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 {
   if (!seen.insert(cd).second) return;
-  g_modelArguments.insert(cd);
-  addModelArguments(cd->templateArguments());
   QListIterator<MemberList> mli(cd->getMemberLists());
   for (MemberList *ml; (ml = mli.current()); ++mli)
   {
     MemberListIterator mi(*ml);
-    for (MemberDef *md; (md = mi.current()); ++mi) addMemberArguments(md);
+    for (MemberDef *md; (md = mi.current()); ++mi) storeMemberAnswers(md);
   }
   if (QDict<ClassDef> *instances = cd->getTemplateInstances())
   {
     QDictIterator<ClassDef> ii(*instances);
-    for (ClassDef *icd; (icd = ii.current()); ++ii) addClassArguments(icd, seen);
+    for (ClassDef *icd; (icd = ii.current()); ++ii) storeClassAnswers(icd, seen);
   }
 }
 
-void collectModelArguments()
+void storeMemberAnswers()
 {
-  g_modelArguments.clear();
   std::unordered_set<ClassDef *> seen;
   ClassSDict *classDicts[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
   for (ClassSDict *dict : classDicts)
   {
     if (dict == nullptr) continue;
     ClassSDict::Iterator cli(*dict);
-    for (ClassDef *cd; (cd = cli.current()); ++cli) addClassArguments(cd, seen);
+    for (ClassDef *cd; (cd = cli.current()); ++cli) storeClassAnswers(cd, seen);
   }
   MemberNameSDict *dicts[] = {Lumenta::memberNameSDict, Lumenta::functionNameSDict};
   for (MemberNameSDict *dict : dicts)
@@ -280,53 +151,21 @@ void collectModelArguments()
     for (MemberName *mn; (mn = mni.current()); ++mni)
     {
       MemberNameIterator mi(*mn);
-      for (MemberDef *md; (md = mi.current()); ++mi) addMemberArguments(md);
+      for (MemberDef *md; (md = mi.current()); ++mi) storeMemberAnswers(md);
     }
   }
-  // The scopes a linked word is remembered for.
-  g_modelArguments.insert(Lumenta::globalScope);
-  if (Lumenta::namespaceSDict)
-  {
-    NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
-    for (NamespaceDef *nd; (nd = nli.current()); ++nli) g_modelArguments.insert(nd);
-  }
-  if (Lumenta::inputNameList)
-  {
-    FileNameListIterator fnli(*Lumenta::inputNameList);
-    for (FileName *fn; (fn = fnli.current()); ++fnli)
-    {
-      FileNameIterator fni(*fn);
-      for (FileDef *fd; (fd = fni.current()); ++fni) g_modelArguments.insert(fd);
-    }
-  }
-  if (Lumenta::groupSDict)
-  {
-    GroupSDict::Iterator gli(*Lumenta::groupSDict);
-    for (GroupDef *gd; (gd = gli.current()); ++gli) g_modelArguments.insert(gd);
-  }
-  PageSDict *pageDicts[] = {Lumenta::pageSDict, Lumenta::exampleSDict};
-  for (PageSDict *dict : pageDicts)
-  {
-    if (dict == nullptr) continue;
-    PageSDict::Iterator pdi(*dict);
-    for (PageDef *pd; (pd = pdi.current()); ++pdi) g_modelArguments.insert(pd);
-  }
-  g_modelArguments.sort();
 }
 
 // A lookup's answer does not depend on what the lookup cache holds (an
-// answer that could is not kept), so the cache's state is not part of what
-// a page sees: a worker keeps its own, and only the page's hits and misses
-// are logged, added to the parent's figures for the pages written for good.
-// The words linking remembers and the briefs' plain texts are computed once
-// in a process: a page that finds one computed does not compute it again,
-// nor what that computing caches, changes and warns. What they come to does
-// not depend on who computes them (`-d lookup` checks it), so each worker
-// computes what its pages need. What a page does while it computes one is
-// marked in its log with the entry's key, and the parent keeps it for the
-// first page in page order that computed the entry only, as one process
-// does it there only.
-typedef std::unordered_set<std::string> MemoKeys;
+// answer that could is not kept, nor one naming what a page made), so the
+// cache's state is not part of what a page sees: a worker keeps its own,
+// and only the page's hits and misses are logged, added to the parent's
+// figures for the pages written for good.
+// The words linking remembers are computed once in a process, and what
+// they come to does not depend on who computes them (`-d lookup` checks
+// it), so each worker computes what its pages need. Computing one says
+// nothing a later computation would not: the faults of the model a lookup
+// meets are reported once per run, located or not.
 
 // The lookup cache's hits and misses of the pages written in workers.
 int64_t g_workerHits = 0, g_workerMisses = 0;
@@ -335,13 +174,12 @@ int64_t g_workerHits = 0, g_workerMisses = 0;
 // same one, in task order, so that the file ends as one process leaves it.
 std::vector<size_t> g_owner;
 
-// The tasks of a round are handed out as they are asked for, so that a
+// The tasks of a step are handed out as they are asked for, so that a
 // worker whose pages are light takes more of them: one unit at a time, in
 // the order of their first tasks. A unit is a task, or the tasks that
-// write a file in common. Each worker writes its tasks in task order, so
-// that it applies the changes of the pages before each in that order.
+// write a file in common. Each worker writes its tasks in task order.
 std::vector<std::vector<size_t>> g_units;
-// Shared with the workers for the round: the next unit to hand out, then
+// Shared with the workers of the step: the next unit to hand out, then
 // the worker each task was handed to (k_noOwner: to none).
 std::atomic<size_t> *g_handOut = nullptr;
 const size_t k_noOwner = ~size_t(0);
@@ -352,133 +190,20 @@ void setOwner(size_t task, size_t worker) { g_handOut[1 + task].store(worker); }
 // Set in a worker when the page did something that cannot be replayed
 // elsewhere (a value naming an object the page made): the parent then
 // writes that page and the ones after it itself.
-// Its bits say why, for `-d workers`: 1 a lookup answer, 2 a remembered
-// link, 4 a tooltip, 16 a figure, 32 a variable instance (8 is unused).
+// Its bits say why, for `-d workers` (the names in unreplayableReasons).
+enum NotReplayable : unsigned
+{
+  FigureNotReplayable = 1
+};
 unsigned g_notReplayable = 0;
-// In a worker: the variable instances its pages made and their members.
-std::unordered_set<const void *> g_pageInstances;
-// The first page the workers of this round write; those before it are
-// written for good, their changes in the schedule.
-size_t g_firstPage = 0;
-// The page the workers of this round stop before: the first that could not
-// be replayed so far, which the parent writes anyway.
-size_t g_endPage = 0;
 
 // The records of the page being written.
 std::string g_page;
 
 void putNumber(std::string &s, uint64_t v);
 void putPointer(std::string &s, const void *p);
-void putQText(std::string &s, const QCString &t);
 void putBytes(std::string &s, const char *p, size_t n);
 void putFlag(std::string &s, bool b);
-
-// A pointer of the frozen model, or null.
-bool inModel(const void *p)
-{
-  return p == nullptr || g_modelArguments.count(p) > 0;
-}
-
-void observeLookupCache(const QCString &, const LookupInfo *stored)
-{
-  // An answer naming an object the page made would name nothing in the
-  // processes after it: the parent writes such a page itself.
-  if (stored && (!inModel(stored->classDef) || !inModel(stored->typeDef))) g_notReplayable |= 1;
-}
-
-void beginMemo(const std::string &key)
-{
-  g_page += MemoBeginRecord;
-  putBytes(g_page, key.data(), key.size());
-}
-
-void endMemo(bool kept)
-{
-  g_page += MemoEndRecord;
-  putFlag(g_page, kept);
-}
-
-// A word's entry: its scopes and the word, apart for its member.
-std::string wordMemoKey(const Definition *scope, const FileDef *fileScope, const std::string &word, bool members)
-{
-  std::string key(1, members ? 'M' : 'W');
-  putPointer(key, scope);
-  putPointer(key, fileScope);
-  key += word;
-  return key;
-}
-
-// A tooltip's entry: its definition.
-std::string tooltipKey(const Definition *def)
-{
-  std::string key(1, 'B');
-  putPointer(key, def);
-  return key;
-}
-
-void observeWordMemo(bool begin, const Definition *scope, const FileDef *fileScope, const std::string &word,
-                     bool members)
-{
-  if (!begin)
-  {
-    endMemo(true);
-    return;
-  }
-  // a key naming what the page made could name another page's in the parent
-  if (!inModel(scope) || !inModel(fileScope)) g_notReplayable |= 2;
-  beginMemo(wordMemoKey(scope, fileScope, word, members));
-}
-
-// A text that comes out empty is not kept, and computed again by the next
-// page that asks.
-void observeTooltip(bool begin, const Definition *def, bool kept)
-{
-  if (!begin)
-  {
-    endMemo(kept);
-    return;
-  }
-  if (!inModel(def)) g_notReplayable |= 4;
-  beginMemo(tooltipKey(def));
-}
-
-// In the parent, writing the pages the rounds left: the entries the pages
-// replayed before computed. This process computes them again, but what
-// computing one says was said for the first page that computed it.
-MemoKeys g_replayedMemos;
-// Whether each computation under way here is one of those, innermost last.
-std::vector<bool> g_parentMemos;
-int g_mutedMemos = 0;
-
-void parentMemo(bool begin, const std::string &key)
-{
-  if (begin)
-  {
-    bool mute = g_mutedMemos > 0 || g_replayedMemos.count(key) > 0;
-    g_parentMemos.push_back(mute);
-    if (mute) g_mutedMemos++;
-    return;
-  }
-  if (g_parentMemos.empty()) return;
-  if (g_parentMemos.back()) g_mutedMemos--;
-  g_parentMemos.pop_back();
-}
-
-void parentWordMemo(bool begin, const Definition *scope, const FileDef *fileScope, const std::string &word,
-                    bool members)
-{
-  parentMemo(begin, begin ? wordMemoKey(scope, fileScope, word, members) : std::string());
-}
-
-void parentTooltip(bool begin, const Definition *def, bool)
-{
-  parentMemo(begin, begin ? tooltipKey(def) : std::string());
-}
-
-void parentMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
-{
-  if (g_mutedMemos == 0) printCapturedMessage(toWarnFile, onceKey, text, len);
-}
 
 //---------------------------------------------------------------------------
 // Writing records (in a worker)
@@ -533,49 +258,6 @@ void captureMessage(bool toWarnFile, const std::string &onceKey, const char *tex
   putBytes(g_page, text, len);
 }
 
-// The arguments the page being written changed; logged at its end.
-std::vector<Argument *> g_changedArguments;
-
-void captureArgumentChange(Argument *changed)
-{
-  if (g_modelArguments.count(changed) != 0) g_changedArguments.push_back(changed);
-}
-
-void putQText(std::string &s, const QCString &t)
-{
-  putBytes(s, t.data() ? t.data() : "", t.length());
-}
-
-// The using directives the page being written gave files of the model;
-// logged at its end.
-std::vector<std::pair<FileDef *, NamespaceDef *>> g_pageUsings;
-
-void captureUsingDirective(FileDef *fd, NamespaceDef *nd)
-{
-  if (g_modelArguments.count(fd) != 0 && g_modelArguments.count(nd) != 0) g_pageUsings.emplace_back(fd, nd);
-}
-
-void logChangedArguments()
-{
-  std::set<Argument *> done;
-  for (Argument *a : g_changedArguments)
-  {
-    if (!done.insert(a).second) continue;
-    g_page += ArgumentStateRecord;
-    putPointer(g_page, a);
-    putQText(g_page, a->type);
-    putQText(g_page, a->name);
-  }
-  g_changedArguments.clear();
-  for (const auto &u : g_pageUsings)
-  {
-    g_page += UsingDirectiveRecord;
-    putPointer(g_page, u.first);
-    putPointer(g_page, u.second);
-  }
-  g_pageUsings.clear();
-}
-
 // A member's tag-file element and search words for one compound type: a
 // block of the page's records of its own, with the tag text written so far
 // before it. The parent keeps the first block of each member and type, in
@@ -625,13 +307,6 @@ void captureTagData(MemberDef *md, uint typeMask, MemberDef::TagDataEvent event)
 
 void captureCrossReference(MemberDef *src, MemberDef *dst)
 {
-  // A reference to or from a variable instance's member that is kept
-  // outlives the page; the other processes have no such member.
-  if (g_pageInstances.count(src) || g_pageInstances.count(dst))
-  {
-    if (docCrossReferenceKept(src, dst)) g_notReplayable |= 32;
-    return;
-  }
   g_page += CrossReferenceRecord;
   putPointer(g_page, src);
   putPointer(g_page, dst);
@@ -726,28 +401,9 @@ public:
 void captureSharedState()
 {
   setMessageCaptureHook(captureMessage);
-  setArgumentChangeHook(captureArgumentChange);
-  FileDef::setUsingDirectiveHook(captureUsingDirective);
-  setLookupCacheHook(observeLookupCache);
-  setWordMemoHook(observeWordMemo);
-  Definition::setTooltipHook(observeTooltip);
   MemberDef::setTagDataHook(captureTagData);
   setDocCrossReferenceHook(captureCrossReference);
   setEpsToPdfHook(captureEpsToPdf);
-  // A variable instance is the page's own (no later page finds it): what
-  // is kept on it or its members dies with the page.
-  ClassDef::setVariableInstanceHook([](const ClassDef *, const ClassDef *instance) {
-    g_pageInstances.insert(instance);
-    if (MemberNameInfoSDict *names = const_cast<ClassDef *>(instance)->memberNameInfoSDict())
-    {
-      MemberNameInfoSDict::Iterator mnili(*names);
-      for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
-      {
-        MemberNameInfoIterator mnii(*mni);
-        for (MemberInfo *mi; (mi = mnii.current()); ++mnii) g_pageInstances.insert(mi->memberDef);
-      }
-    }
-  });
   if (Lumenta::tagFile.device()) Lumenta::tagFile.setDevice(new TagTextDevice);
   if (Lumenta::indexList)
   {
@@ -797,7 +453,6 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   captureSharedState();
-  size_t applied = 0;
   bool logged = true;
   // the later tasks of the units this worker took, smallest first
   std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> later;
@@ -822,10 +477,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     {
       break;
     }
-    for (; applied < g_schedule.size() && g_schedule[applied].page < i; applied++) applyChange(g_schedule[applied]);
     g_page.clear();
-    // what applying the schedule added is not this page's
-    g_pageUsings.clear();
     g_tagText.clear();
     g_tagBlock = std::string::npos;
     g_notReplayable = 0;
@@ -840,8 +492,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     // A figure's name comes from this process's naming table, which other
     // processes do not share (documentation the comment scanner did not
     // see, such as an included text): the parent writes this page again.
-    if (figuresDrawn() != figures) g_notReplayable |= 16;
-    logChangedArguments();
+    if (figuresDrawn() != figures) g_notReplayable |= FigureNotReplayable;
     if (cache)
     {
       g_page += CacheCountsRecord;
@@ -995,30 +646,10 @@ bool skipRecord(LogReader &r, char kind)
   }
 }
 
-// Reads the model change a record of `kind` holds; false when it is cut short.
-bool readChange(LogReader &r, char kind, ArgumentChange &change)
-{
-  switch (kind)
-  {
-  case UsingDirectiveRecord:
-    change.usingFile = r.pointer<FileDef>();
-    change.usedNamespace = r.pointer<NamespaceDef>();
-    break;
-  default: // ArgumentStateRecord
-    change.changed = r.pointer<Argument>();
-    r.bytes(change.type);
-    r.bytes(change.name);
-    break;
-  }
-  return r.ok();
-}
-
 // What the log says of one page.
 struct PageLog
 {
   std::string records;
-  ArgumentChanges changes;
-  std::vector<std::string> memos; // the keys of the entries it computed first
   bool replayable = true;
   unsigned whyNot = 0; // the bits of g_notReplayable
   bool endedRun = false;
@@ -1026,18 +657,11 @@ struct PageLog
 };
 
 // Reads the records of page `page`: with `replay`, does what they record;
-// the argument changes, the entries it computed first and whether the page
-// can be replayed go to `log` either way. What computing an entry that
-// `computed` holds (one the pages before computed) did is passed over; the
-// entries the page computed first are added. False when the records are
-// cut short.
-bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &computed)
+// whether the page can be replayed goes to `log` either way. False when
+// the records are cut short.
+bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
 {
   Text a, b, c, d;
-  ArgumentChanges &changes = log.changes;
-  // the entries being computed, each with whether it is passed over
-  std::vector<std::pair<std::string, bool>> open;
-  size_t passing = 0; // how many of them are
   while (r.ok() && !r.atEnd())
   {
     char kind = r.record();
@@ -1060,43 +684,6 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &c
         g_workerHits += hits;
         g_workerMisses += misses;
       }
-      continue;
-    }
-    if (kind == MemoBeginRecord)
-    {
-      std::string key;
-      r.bytes(key);
-      if (!r.ok()) break;
-      bool pass = passing > 0 || computed.count(key) > 0;
-      if (pass) passing++;
-      open.emplace_back(std::move(key), pass);
-      continue;
-    }
-    if (kind == MemoEndRecord)
-    {
-      bool kept = r.flag();
-      if (!r.ok() || open.empty()) return false;
-      if (open.back().second)
-        passing--;
-      else if (kept && computed.insert(open.back().first).second)
-        log.memos.push_back(open.back().first);
-      open.pop_back();
-      continue;
-    }
-    if (passing > 0)
-    {
-      ArgumentChange ignored;
-      bool isChange = kind == ArgumentStateRecord || kind == UsingDirectiveRecord;
-      if (isChange ? !readChange(r, kind, ignored) : !skipRecord(r, kind)) return false;
-      continue;
-    }
-    if (kind == ArgumentStateRecord || kind == UsingDirectiveRecord)
-    {
-      ArgumentChange change;
-      change.page = page;
-      if (!readChange(r, kind, change)) break;
-      if (replay) applyChange(change);
-      changes.push_back(std::move(change));
       continue;
     }
     if (!replay)
@@ -1193,7 +780,7 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log, MemoKeys &c
       if (md->isTagDataWritten(mask)) break;
       md->setTagDataWritten(mask);
       PageLog inner;
-      if (!readPage(block, page, true, inner, computed)) return false;
+      if (!readPage(block, page, true, inner)) return false;
       break;
     }
     case TagMarkRecord:
@@ -1286,35 +873,13 @@ void runInParent(const PageTasks &tasks, size_t from)
   }
 }
 
-// The pages from `from` on, here after the pages before were replayed:
-// what computing an entry those pages computed says is not said again.
-void runRestInParent(const PageTasks &tasks, size_t from, MemoKeys computed)
-{
-  if (computed.empty() || from >= tasks.size())
-  {
-    runInParent(tasks, from);
-    return;
-  }
-  g_replayedMemos = std::move(computed);
-  setMessageCaptureHook(parentMessage);
-  setWordMemoHook(parentWordMemo);
-  Definition::setTooltipHook(parentTooltip);
-  runInParent(tasks, from);
-  Definition::setTooltipHook(nullptr);
-  setWordMemoHook(nullptr);
-  setMessageCaptureHook(nullptr);
-  g_replayedMemos.clear();
-  g_parentMemos.clear();
-  g_mutedMemos = 0;
-}
-
 void closeLogs(std::vector<Worker> &workers)
 {
   for (Worker &w : workers)
     if (w.log) fclose(w.log);
 }
 
-// Starts the workers of one round and waits for them; false when a
+// Starts the workers of the step and waits for them; false when a
 // process could not be started (the ones started are waited for).
 bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
 {
@@ -1344,17 +909,15 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   return true;
 }
 
-// Reads the logs of the pages from g_firstPage on into `pages`, in task
-// order, each worker's pages in its log. A page that ended the run is the
+// Reads the logs of the pages into `pages`, in task order, each worker's
+// pages in its log. A page that ended the run is the
 // last its worker logged.
 void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
 {
   size_t n = workers.size();
   std::vector<bool> ended(n, false);
   for (Worker &w : workers) w.reader = LogReader(w.text.data(), w.text.size());
-  MemoKeys computed;
-  for (size_t i = 0; i < g_firstPage; i++) computed.insert(pages[i].memos.begin(), pages[i].memos.end());
-  for (size_t i = g_firstPage; i < g_endPage; i++)
+  for (size_t i = 0; i < pages.size(); i++)
   {
     size_t k = g_owner[i];
     PageLog &page = pages[i];
@@ -1370,7 +933,7 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
     LogReader records = r.sub(size);
     if (!r.ok() || index != i) failStep(k, "left a log that cannot be read");
     page.records.assign(records.rest(), size);
-    if (!readPage(records, i, false, page, computed) || !r.ok()) failStep(k, "left a log that cannot be read");
+    if (!readPage(records, i, false, page) || !r.ok()) failStep(k, "left a log that cannot be read");
     if (r.peekNumber() == k_endedRun)
     {
       r.number();
@@ -1388,109 +951,31 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
   }
 }
 
-// Does what the pages before `end` recorded, in page order; the entries
-// they computed.
-MemoKeys replayPages(const std::vector<PageLog> &pages, size_t end)
+// Does what the pages before `end` recorded, in page order.
+void replayPages(const std::vector<PageLog> &pages, size_t end)
 {
-  MemoKeys computed;
   for (size_t i = 0; i < end; i++)
   {
     PageLog scratch;
-    if (!readPage(LogReader(pages[i].records.data(), pages[i].records.size()), i, true, scratch, computed))
+    if (!readPage(LogReader(pages[i].records.data(), pages[i].records.size()), i, true, scratch))
       failStep(g_owner[i], "left a log that cannot be read");
   }
-  return computed;
 }
 
-// Whether page `page` made exactly the changes `schedule` (in page order)
-// gave it from `next` on; `next` moves past them.
-bool samePageChanges(const ArgumentChanges &made, uint64_t page, const ArgumentChanges &schedule, size_t &next)
+// For `-d workers`: why the pages that cannot be replayed could not, each
+// reason with the number of pages it holds for.
+std::string unreplayableReasons(const std::vector<PageLog> &pages)
 {
-  size_t first = next;
-  while (next < schedule.size() && schedule[next].page == page) next++;
-  if (next - first != made.size()) return false;
-  for (size_t k = 0; k < made.size(); k++)
-    if (!(made[k] == schedule[first + k])) return false;
-  return true;
-}
-
-// Why pages did not settle, for `-d workers`: the kinds of what a page
-// logged other than it was given.
-enum Mismatch
-{
-  ArgumentStateMismatch,
-  UsingDirectiveMismatch,
-  NotReplayableMismatch,
-  MismatchKinds
-};
-const char *const k_mismatchNames[MismatchKinds] = {"argument state", "using directive", "not replayable"};
-
-// The kinds in which page `page` logged other than it was given: the
-// `scheduled` changes of that page.
-std::vector<bool> pageMismatches(const PageLog &page, const ArgumentChanges &scheduled)
-{
-  std::vector<bool> kinds(MismatchKinds, false);
-  if (!page.replayable) kinds[NotReplayableMismatch] = true;
-  for (int kind = ArgumentStateMismatch; kind <= UsingDirectiveMismatch; kind++)
-  {
-    ArgumentChanges a, b;
-    auto ofKind = [kind](const ArgumentChange &c) { return (c.usingFile != nullptr) == (kind == UsingDirectiveMismatch); };
-    std::copy_if(page.changes.begin(), page.changes.end(), std::back_inserter(a), ofKind);
-    std::copy_if(scheduled.begin(), scheduled.end(), std::back_inserter(b), ofKind);
-    if (!(a == b)) kinds[kind] = true;
-  }
-  return kinds;
-}
-
-// Prints, for one round, what stopped the first unsettled page and how
-// many of the pages after it each kind stops.
-std::string reportMismatches(const std::vector<PageLog> &pages, size_t from, size_t done, const PageFiles &files)
-{
-  if (!Debug::isFlagSet(Debug::Workers) || done >= pages.size()) return std::string();
-  std::vector<size_t> firstChange(pages.size() + 1, g_schedule.size());
-  for (size_t k = g_schedule.size(); k-- > 0;)
-    if (g_schedule[k].page < pages.size()) firstChange[g_schedule[k].page] = k;
-  for (size_t i = pages.size(); i-- > 0;)
-    if (firstChange[i] > firstChange[i + 1]) firstChange[i] = firstChange[i + 1];
-  std::vector<int> counts(MismatchKinds, 0);
-  std::string first;
-  int stopped = 0;
-  for (size_t i = from; i < g_endPage; i++)
-  {
-    ArgumentChanges scheduled(g_schedule.begin() + static_cast<long>(firstChange[i]),
-                              g_schedule.begin() + static_cast<long>(firstChange[i + 1]));
-    std::vector<bool> kinds = pageMismatches(pages[i], scheduled);
-    bool any = false;
-    for (int k = 0; k < MismatchKinds; k++)
-      if (kinds[k])
-      {
-        counts[k]++;
-        any = true;
-        if (i == done) first += std::string(first.empty() ? "" : ", ") + k_mismatchNames[k];
-      }
-    if (any) stopped++;
-  }
-  // what the pages that cannot be replayed named that only their worker has
-  static const char *const whyNot[] = {"lookup answer", "remembered link", "tooltip", "typedef value", "figure",
-                                             "variable instance"};
+  static const char *const whyNot[] = {"figure"};
   std::string reasons;
-  for (int bit = 0; bit < 6; bit++)
+  for (int bit = 0; bit < 1; bit++)
   {
     int count = 0;
-    for (size_t i = from; i < g_endPage; i++)
-      if (pages[i].whyNot & (1u << bit)) count++;
+    for (const PageLog &page : pages)
+      if (page.whyNot & (1u << bit)) count++;
     if (count) reasons += std::string(reasons.empty() ? "" : ", ") + whyNot[bit] + " " + std::to_string(count);
   }
-  std::string name = done < files.size() && !files[done].empty() ? files[done][0] : std::string();
-  std::string report = "  first unsettled page " + std::to_string(done) + (name.empty() ? "" : " ") + name + ": " +
-                       (first.empty() ? "(none)" : first) + "\n";
-  std::string line;
-  for (int k = 0; k < MismatchKinds; k++)
-    if (counts[k]) line += std::string(line.empty() ? "" : ", ") + k_mismatchNames[k] + " " + std::to_string(counts[k]);
-  report += "  pages logging other than given: " + std::to_string(stopped) + " of " +
-            std::to_string(g_endPage - from) + " (" + line + ")\n";
-  if (!reasons.empty()) report += "  not replayable for: " + reasons + "\n";
-  return report;
+  return reasons.empty() ? reasons : "  not replayable for: " + reasons + "\n";
 }
 
 // Tasks that write a file in common make one unit, handed to one worker.
@@ -1523,22 +1008,6 @@ void groupTasks(size_t taskCount, const PageFiles &files)
     }
     g_units[unitOf[r]].push_back(i);
   }
-}
-
-// The units of the tasks from g_firstPage to g_endPage, for the next round.
-std::vector<std::vector<size_t>> unitsOfRound(const std::vector<std::vector<size_t>> &all)
-{
-  std::vector<std::vector<size_t>> units;
-  for (const std::vector<size_t> &unit : all)
-  {
-    std::vector<size_t> inRound;
-    for (size_t t : unit)
-      if (t >= g_firstPage && t < g_endPage) inRound.push_back(t);
-    if (!inRound.empty()) units.push_back(std::move(inRound));
-  }
-  std::sort(units.begin(), units.end(),
-            [](const std::vector<size_t> &a, const std::vector<size_t> &b) { return a[0] < b[0]; });
-  return units;
 }
 
 } // namespace
@@ -1582,42 +1051,8 @@ int pageWorkerCount()
 namespace
 {
 
-// The parent's seconds for a page over a worker's, as measured where the
-// parent wrote pages the workers had written before (a worker also pays
-// for copying the model's memory it writes to).
-double g_parentSeconds = 0, g_workerSeconds = 0;
-
-double parentShare()
-{
-  double share = g_workerSeconds > 0 ? g_parentSeconds / g_workerSeconds : 1.0;
-  // a few pages timed on a busy machine say little
-  return share < 0.25 ? 0.25 : share > 1.0 ? 1.0 : share;
-}
-
-// After the first round, where every page was compared with nothing: the
-// first page that changed what a page before it in another worker changed,
-// which the next round will give it changed, so that it probably logs
-// otherwise then. The pages before it probably settle.
-size_t firstPageSharingChanges(const std::vector<PageLog> &pages, size_t ranFrom, size_t good)
-{
-  auto changed = [](const ArgumentChange &c) {
-    return c.usingFile ? static_cast<const void *>(c.usingFile) : static_cast<const void *>(c.changed);
-  };
-  std::unordered_map<const void *, size_t> maker; // the worker of the first page that changed each
-  for (size_t i = ranFrom; i < g_endPage; i++)
-  {
-    for (const ArgumentChange &c : pages[i].changes)
-    {
-      auto it = maker.find(changed(c));
-      if (i >= good && it != maker.end() && it->second != g_owner[i]) return i;
-    }
-    for (const ArgumentChange &c : pages[i].changes) maker.emplace(changed(c), g_owner[i]);
-  }
-  return g_endPage;
-}
-
 // For `-d workers`: the seconds the busiest worker spent on its pages of
-// the round, and the mean.
+// the step, and the mean.
 std::string workerLoads(size_t n, size_t from, size_t to)
 {
   if (g_taskSeconds == nullptr || !Debug::isFlagSet(Debug::Workers)) return std::string();
@@ -1635,31 +1070,6 @@ std::string workerLoads(size_t n, size_t from, size_t to)
   return text;
 }
 
-// Whether another round can pay for itself. It costs what this one did,
-// scaled by the work of the pages it would write; it saves the parent the
-// work of the pages it settles: the pages up to the first that still logs
-// other than it was given, and that one; after the first round (where every
-// page is compared with nothing) up to the first that changes what a page
-// of another worker before it changed.
-bool nextRoundPays(double roundSeconds, size_t ranFrom, size_t ranTo, size_t good, size_t firstUnstable)
-{
-  if (g_taskSeconds == nullptr) return true; // nothing measured: the rounds as they come
-  double ran = 0, left = 0, settles = 0;
-  for (size_t i = ranFrom; i < ranTo; i++) ran += g_taskSeconds[i];
-  for (size_t i = good; i < g_endPage; i++)
-  {
-    left += g_taskSeconds[i];
-    if (i <= firstUnstable) settles += g_taskSeconds[i];
-  }
-  double next = ran > 0 ? roundSeconds * left / ran : roundSeconds;
-  double saves = parentShare() * settles;
-  bool pays = next < saves;
-  if (!pays)
-    Debug::print(Debug::Workers, 0, "  the parent writes the rest: a round would take %.3f s to save %.3f s\n", next,
-                 saves);
-  return pays;
-}
-
 } // namespace
 
 void pageWorkerCacheCounts(int64_t &hits, int64_t &misses)
@@ -1675,7 +1085,7 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   if (seconds) seconds->assign(tasks.size(), 0.0);
   if (tasks.empty()) return;
   // The seconds are shared with the workers: the parent reads what they
-  // measured, also to weigh another round against writing the rest here.
+  // measured.
   size_t bytes = tasks.size() * sizeof(double);
   void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   // Without shared memory the tasks still run, untimed.
@@ -1708,17 +1118,16 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     runInParent(tasks, 0);
     return;
   }
-  // Nothing buffered may be written twice, by the parent and a worker.
+  auto setUpStart = std::chrono::steady_clock::now();
+  storeMemberAnswers();
+  Debug::print(Debug::Workers, 0, "step \"%s\": member answers stored (%.3f s)\n", stepName().c_str(),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - setUpStart).count());
+  // Nothing buffered may be written twice, by the parent and a worker (the
+  // line above neither).
   writeQueuedImages();
   flushMessages();
   if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
-  auto setUpStart = std::chrono::steady_clock::now();
-  collectModelArguments();
-  Debug::print(Debug::Workers, 0, "step \"%s\": model arguments collected (%.3f s)\n", stepName().c_str(),
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - setUpStart).count());
   groupTasks(tasks.size(), files);
-  std::vector<std::vector<size_t>> allUnits;
-  allUnits.swap(g_units);
   g_owner.assign(tasks.size(), k_noOwner);
   size_t handOutBytes = (tasks.size() + 1) * sizeof(std::atomic<size_t>);
   void *handOut = mmap(nullptr, handOutBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -1728,100 +1137,43 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     return;
   }
   g_handOut = static_cast<std::atomic<size_t> *>(handOut);
-  // Each round, the pages from g_firstPage on run in the workers with the
-  // changes the last round logged for the pages before each of
-  // theirs. A page whose pages before it all logged what they were given
-  // started from what one process shows it: it is written for good, and
-  // when it too logged what it was given, the page after it is as well.
+  // Every page is a function of the frozen model: the workers write them
+  // all once, and the pages up to the first that cannot be replayed here
+  // are replayed in page order. The parent writes that one and the rest.
   std::vector<PageLog> pages(tasks.size());
-  g_schedule.clear();
-  g_firstPage = 0;
-  g_endPage = tasks.size();
-  for (int round = 0; round < k_maxRounds; round++)
+  size_t good = 0;
   {
     std::vector<Worker> workers(n);
     auto start = std::chrono::steady_clock::now();
-    size_t ranFrom = g_firstPage, ranTo = g_endPage;
-    g_units = unitsOfRound(allUnits);
-    if (!runRound(workers, tasks))
-    {
-      // No processes to spare: the pages not yet written for good, here.
-      closeLogs(workers);
-      break;
-    }
-    readLogs(workers, pages);
+    bool ran = runRound(workers, tasks);
+    // No processes to spare: every page here.
+    if (ran) readLogs(workers, pages);
     closeLogs(workers);
-    double roundSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    size_t done = g_firstPage;
-    size_t next = 0; // the schedule's first change of page `done`
-    while (next < g_schedule.size() && g_schedule[next].page < done) next++;
-    while (done < g_endPage && pages[done].replayable && !pages[done].endedRun &&
-           samePageChanges(pages[done].changes, done, g_schedule, next))
-      done++;
-    std::string why = reportMismatches(pages, g_firstPage, done, files);
-    if (done < g_endPage && pages[done].endedRun)
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    while (ran && good < pages.size() && pages[good].replayable && !pages[good].endedRun) good++;
+    if (good < pages.size() && pages[good].endedRun)
     {
       // That page ended the run as it would in one process.
-      replayPages(pages, done + 1);
+      replayPages(pages, good + 1);
       flushMessages();
-      exit(pages[done].status);
+      exit(pages[good].status);
     }
-    // The first page that logged other than it was given still started
-    // right; what the pages after it were given was not.
-    bool replayable = done == pages.size() || (done < g_endPage && pages[done].replayable);
-    size_t good = replayable && done < pages.size() ? done + 1 : done;
-    // The first page after it that logged other than it was given, and the
-    // first that cannot be replayed: no round settles that one, so the next
-    // rounds stop before it.
-    size_t firstUnstable = g_endPage;
-    for (size_t i = good; i < g_endPage; i++)
+    if (ran)
     {
-      if (!pages[i].replayable)
-      {
-        g_endPage = i;
-        break;
-      }
-      while (next < g_schedule.size() && g_schedule[next].page < i) next++;
-      if (firstUnstable == g_endPage &&
-          (pages[i].endedRun || !samePageChanges(pages[i].changes, i, g_schedule, next)))
-        firstUnstable = i;
+      Debug::print(Debug::Workers, 0, "step \"%s\" round 1: %d of %d pages settled%s (%.3f s%s)\n",
+                   stepName().c_str(), static_cast<int>(good), static_cast<int>(pages.size()),
+                   good < pages.size() ? " (not replayable)" : "", seconds, workerLoads(n, 0, pages.size()).c_str());
+      std::string why = good < pages.size() ? unreplayableReasons(pages) : std::string();
+      if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
     }
-    if (firstUnstable > g_endPage) firstUnstable = g_endPage;
-    ArgumentChanges all;
-    for (const ArgumentChange &c : g_schedule)
-      if (c.page < done) all.push_back(c);
-    for (size_t i = done; i < ranTo; i++) all.insert(all.end(), pages[i].changes.begin(), pages[i].changes.end());
-    g_schedule = firstOfEach(all);
-    g_firstPage = good;
-    Debug::print(Debug::Workers, 0, "step \"%s\" round %d: %d of %d pages settled%s (%.3f s%s)\n", stepName().c_str(),
-                 round + 1, static_cast<int>(good), static_cast<int>(pages.size()),
-                 replayable ? "" : " (not replayable)", roundSeconds, workerLoads(n, ranFrom, ranTo).c_str());
-    if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
-    if (good == pages.size() || !replayable || good >= g_endPage) break;
-    if (round == 0) firstUnstable = firstPageSharingChanges(pages, ranFrom, good);
-    if (!nextRoundPays(roundSeconds, ranFrom, ranTo, good, firstUnstable)) break;
   }
   munmap(handOut, handOutBytes);
   g_handOut = nullptr;
   g_units.clear();
-  // The pages written for good are replayed here; the parent writes the
-  // rest itself, as one process would after them.
-  size_t good = g_firstPage;
   auto replayStart = std::chrono::steady_clock::now();
-  MemoKeys computed = replayPages(pages, good);
+  replayPages(pages, good);
   Debug::print(Debug::Workers, 0, "step \"%s\": %d pages replayed (%.3f s)\n", stepName().c_str(),
                static_cast<int>(good),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count());
-  g_schedule.clear();
-  g_firstPage = 0;
-  std::vector<double> inWorkers;
-  if (g_taskSeconds) inWorkers.assign(g_taskSeconds + good, g_taskSeconds + tasks.size());
-  runRestInParent(tasks, good, std::move(computed));
-  // pages of a millisecond or more: shorter ones time mostly the clock
-  for (size_t i = 0; i < inWorkers.size(); i++)
-    if (inWorkers[i] >= 0.001 && g_taskSeconds[good + i] >= 0.001)
-    {
-      g_workerSeconds += inWorkers[i];
-      g_parentSeconds += g_taskSeconds[good + i];
-    }
+  runInParent(tasks, good);
 }

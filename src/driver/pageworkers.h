@@ -39,17 +39,15 @@ void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 //! to the worker that asks next (tasks that write one of the same `files`
 //! to the same worker), each worker writing its tasks in task order;
 //! everything a task adds to what the run shares (messages,
-//! tag-file text, help-index and search entries, write failures) is logged
-//! per task and replayed here in task order, so the output and the messages
-//! are those of one process. Changes a page makes to the model (template
-//! formals split, using directives a listing gives its file) are replayed
-//! too, and a step runs again with them from the first page that may have
-//! seen other than one process shows it; the remembered links and tooltips
-//! each worker computes itself, and what computing one says is said for
-//! the first page in page order that computed it only; what a few rounds
-//! leave unsettled (or a page made something no other process has) the
-//! parent writes itself after replaying the pages before. A worker that
-//! dies or cannot log ends the run with a message naming the step.
+//! tag-file text, help-index and search entries, references, write
+//! failures) is logged per task and replayed here in task order, so the
+//! output and the messages are those of one process. No page changes the
+//! model another page sees; the remembered links each worker computes
+//! itself. A page that drew a figure no other process names alike is
+//! written by the parent, with the pages after it, after replaying the
+//! pages before.
+//! A worker that dies or cannot log ends the run with a message naming the
+//! step.
 //! With `seconds`, it receives the seconds each task took where it last ran
 //! (a worker or here), zero where they could not be measured.
 void writePages(const PageTasks &tasks, const PageFiles &files = PageFiles(), std::vector<double> *seconds = nullptr);

@@ -181,7 +181,6 @@ bool nameEndsType(const QCString &nameText, const QCString &type)
     return type.length() >= nameText.length() && sameText(type.right(nameText.length()), nameText);
 }
 
-ArgumentChangeHook g_argumentChangeHook = nullptr;
 unsigned long g_argumentEdits = 0;
 
 // While the pages are written, comparing two lists leaves them as they
@@ -302,7 +301,7 @@ int minClassDistanceRec(const ClassDef *cd, const ClassDef *bcd, int level, Dist
     if (cd == bcd) return level;
     if (level >= 256)
     {
-        warn_uncond("class %s seem to have a recursive inheritance relation!\n", cd->name().data());
+        warn_uncond_once("class %s seem to have a recursive inheritance relation!\n", cd->name().data());
         return -1;
     }
     std::pair<const ClassDef *, int> key(cd, level);
@@ -386,11 +385,6 @@ int baseDistance(const ClassDef *cd, const ClassDef *bcd)
 
 } // namespace
 
-void setArgumentChangeHook(ArgumentChangeHook hook)
-{
-    g_argumentChangeHook = hook;
-}
-
 bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV)
 {
     if (srcAl == 0 || dstAl == 0) return false;
@@ -442,12 +436,6 @@ void appendVoidArgument(ArgumentList *al)
     a->type = "void";
     al->append(a);
     g_argumentEdits++;
-}
-
-void reportArgumentChange(Argument *changed)
-{
-    g_argumentEdits++;
-    if (g_argumentChangeHook) g_argumentChangeHook(changed);
 }
 
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,

@@ -159,6 +159,8 @@ NamespaceDef *ClassDef::getNamespaceDef() const { return m_impl->nspace; }
 FileDef *ClassDef::getFileDef() const { return m_impl->fileDef; }
 QDict<ClassDef> *ClassDef::getTemplateInstances() const { return m_impl->templateInstances; }
 ClassDef *ClassDef::templateMaster() const { return m_impl->templateMaster; }
+bool ClassDef::isMadeByPage() const { return m_impl->madeByPage; }
+void ClassDef::setMadeByPage() { m_impl->madeByPage = true; }
 bool ClassDef::isTemplate() const { return m_impl->tempArgs != 0; }
 IncludeInfo *ClassDef::includeInfo() const { return m_impl->incInfo; }
 UsesClassDict *ClassDef::usedImplementationClasses() const { return m_impl->usesImplClassDict; }
@@ -1236,16 +1238,6 @@ ClassDef *ClassDef::insertTemplateInstance(const QCString &fileName, int startLi
     return templateClass;
 }
 
-namespace
-{
-ClassDef::VariableInstanceHook g_variableInstanceHook = nullptr;
-}
-
-void ClassDef::setVariableInstanceHook(VariableInstanceHook hook)
-{
-    g_variableInstanceHook = hook;
-}
-
 void ClassDef::forgetVariableInstances()
 {
     for (ClassDef *master : g_templatesWithInstances)
@@ -1270,11 +1262,11 @@ ClassDef *ClassDef::getVariableInstance(const char *templSpec)
     // or what a later page shows would depend on which pages came before.
     templateClass->addMembersToTemplateInstance(this, spec, false);
     templateClass->setTemplateMaster(this);
+    templateClass->setMadeByPage();
     m_impl->madeInstances.emplace_back(templateClass);
     if (m_impl->variableInstances->isEmpty())
         g_templatesWithInstances.push_back(this);
     m_impl->variableInstances->insert(qTextOrEmpty(spec), templateClass);
-    if (g_variableInstanceHook) g_variableInstanceHook(this, templateClass);
     return templateClass;
 }
 

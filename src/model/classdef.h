@@ -79,6 +79,9 @@ public:
     QDict<ClassDef> *getTemplateInstances() const;
     ClassDef *templateMaster() const;
     bool isTemplate() const;
+    //! A variable instance or a class a code fragment declares: it lasts for
+    //! the page that made it.
+    bool isMadeByPage() const;
     IncludeInfo *includeInfo() const;
     UsesClassDict *usedImplementationClasses() const;
     UsesClassDict *usedByImplementationClasses() const;
@@ -125,6 +128,7 @@ public:
     void setIsStatic(bool b);
     void setCompoundType(CompoundType t);
     void setTemplateMaster(ClassDef *tm);
+    void setMadeByPage();
     void makeTemplateArgument(bool b = TRUE);
     void setCategoryOf(ClassDef *cd);
     void setUsedOnly(bool b);
@@ -190,13 +194,10 @@ public:
     ClassDef *getVariableInstance(const char *templSpec);
     //! Starts a page: the variable instances made so far are no longer
     //! found, so each page makes those it uses and writes the same whatever
-    //! pages came before it. They stay alive (an earlier page's references
-    //! may name them) until their templates are deleted.
+    //! pages came before it. They stay alive (what the page remembered may
+    //! name them) until their templates are deleted; no member of the model
+    //! keeps a reference to theirs.
     static void forgetVariableInstances();
-    //! Called with the template and the instance whenever
-    //! getVariableInstance makes a new instance.
-    typedef void (*VariableInstanceHook)(const ClassDef *master, const ClassDef *instance);
-    static void setVariableInstanceHook(VariableInstanceHook hook);
     //! Does to this template now what making its instance for `templSpec`
     //! would do to it, while the instance waits for its first use: copying
     //! the members names every unnamed formal argument ("typename T").

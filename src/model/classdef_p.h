@@ -88,6 +88,9 @@ public:
     // still name one.
     QDict<ClassDef> *variableInstances = 0;
     std::vector<std::unique_ptr<ClassDef>> madeInstances;
+    // A variable instance, or a class a code fragment declares: the page's
+    // own, found by no lookup of a later page.
+    bool madeByPage = false;
     // The members of a variable instance, which no run-wide name list owns.
     std::vector<std::unique_ptr<MemberDef>> ownMembers;
     QDict<int> *templBaseClassNames = 0;

@@ -80,7 +80,6 @@ namespace
 // Set while a tooltip is being rendered: rendering may ask for tooltips of
 // other definitions, which then stay empty rather than recurse.
 bool g_tooltipReentering = false;
-Definition::TooltipHook g_tooltipHook = 0;
 
 } // namespace
 
@@ -707,11 +706,10 @@ QCString Definition::briefDescriptionAsTooltip() const
         g_tooltipReentering = false;
         return text;
     };
-    if (brief->tooltip.isEmpty())
+    if (!brief->tooltipMade)
     {
-        if (g_tooltipHook) g_tooltipHook(true, this, false);
         brief->tooltip = compute();
-        if (g_tooltipHook) g_tooltipHook(false, this, !brief->tooltip.isEmpty());
+        brief->tooltipMade = true;
     }
     else if (Debug::isFlagSet(Debug::Lookup))
     {
@@ -730,11 +728,6 @@ QCString Definition::briefDescriptionAsTooltip() const
         }
     }
     return brief->tooltip;
-}
-
-void Definition::setTooltipHook(TooltipHook hook)
-{
-    g_tooltipHook = hook;
 }
 
 QCString Definition::inbodyDocumentation() const

@@ -41,6 +41,7 @@ struct BriefInfo
     QCString tooltip;
     int line;
     const char *file; // shared by every text of the file; null for none
+    bool tooltipMade = false; // an empty text is made once too
 };
 
 //! Where the body of a definition lies in the sources.
@@ -114,15 +115,11 @@ public:
     QCString briefDescription(bool abbr = FALSE) const;
     int briefLine() const;
     QCString briefFile() const;
-    //! The brief as plain text, computed on first use.
+    //! The brief as plain text, computed on first use and kept (also when
+    //! empty). The output phase computes it for every definition of the
+    //! model before the first page, so that no page computes one for the
+    //! pages after it.
     QCString briefDescriptionAsTooltip() const;
-    //! Told before (`begin`) and after each of those texts is computed:
-    //! computing one parses the brief (lookups, warnings), which a page that
-    //! finds it kept does not do again. Pages written in worker processes
-    //! each compute what they need, and the log says which records only the
-    //! first computation makes: one that kept its text (`kept`).
-    typedef void (*TooltipHook)(bool begin, const Definition *def, bool kept);
-    static void setTooltipHook(TooltipHook hook);
     QCString inbodyDocumentation() const;
     int inbodyLine() const;
     QCString inbodyFile() const;

@@ -449,18 +449,9 @@ void FileDef::getAllIncludeFilesRecursively(QStrList &incFiles) const
     }
 }
 
-static FileDef::UsingDirectiveHook g_usingDirectiveHook = 0;
-
-void FileDef::setUsingDirectiveHook(UsingDirectiveHook hook)
-{
-    g_usingDirectiveHook = hook;
-}
-
 void FileDef::addUsingDirective(NamespaceDef *nd)
 {
-    uint before = m_usingDirList ? m_usingDirList->count() : 0;
     addUnlessPresent(m_usingDirList, nd);
-    if (g_usingDirectiveHook && m_usingDirList && m_usingDirList->count() > before) g_usingDirectiveHook(this, nd);
 }
 
 void FileDef::addUsingDeclaration(Definition *d)

@@ -119,12 +119,6 @@ public:
     //! Appends the absolute paths of every file reachable through includes.
     void getAllIncludeFilesRecursively(QStrList &incFiles) const;
     void addUsingDirective(NamespaceDef *nd);
-    //! Told of each using directive a file gains: listings and code
-    //! fragments add theirs while pages are written, and what a file
-    //! imports changes what names denote in the pages after, so worker
-    //! processes log them.
-    typedef void (*UsingDirectiveHook)(FileDef *fd, NamespaceDef *nd);
-    static void setUsingDirectiveHook(UsingDirectiveHook hook);
     void addUsingDeclaration(Definition *d);
     void addIncludedUsingDirectives();
     void combineUsingRelations();

@@ -159,17 +159,6 @@ WordTargets frozenClassTargets(Definition *scope, FileDef *fileScope, const QCSt
     return t;
 }
 
-WordMemoHook g_wordMemoHook = 0;
-
-// Computes `what` for the memory, the hook told around it.
-template <class F>
-void computeForMemo(const ScopedNameKey &key, bool members, F what)
-{
-    if (g_wordMemoHook) g_wordMemoHook(true, key.scope, key.fileScope, key.name, members);
-    what();
-    if (g_wordMemoHook) g_wordMemoHook(false, key.scope, key.fileScope, key.name, members);
-}
-
 QCString describeTarget(const Definition *d)
 {
     return d ? d->qualifiedName() : QCString("nothing");
@@ -223,14 +212,21 @@ std::unordered_map<ScopedNameKey, WordTargets, ScopedNameKeyHash> &wordMemo(int 
     return g_wordMemo;
 }
 
-// The targets of `matchWord`, from memory while the model is frozen;
-// `key` is set to the key they are remembered under, or left empty.
-WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &matchWord, WordTargets &local,
-                       const ScopedNameKey *&key, ScopedNameKey &probe)
+bool scopeMadeByPage(const Definition *scope)
 {
-    key = 0;
+    return scope && scope->definitionType() == Definition::TypeClass &&
+           static_cast<const ClassDef *>(scope)->isMadeByPage();
+}
+
+// The targets of `matchWord`, from memory while the model is frozen (the
+// member target is added to them once asked for).
+WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &matchWord, WordTargets &local,
+                       ScopedNameKey &probe)
+{
     int generation = frozenModelGeneration();
-    if (generation == 0)
+    // A scope a page made is that page's own: what is remembered for it
+    // would be found by a later page whose scope came to the same address.
+    if (generation == 0 || scopeMadeByPage(scope))
     {
         local = classTargets(scope, fileScope, matchWord);
         return local;
@@ -244,14 +240,13 @@ WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &ma
     if (it == memo.end())
     {
         WordTargets t;
-        computeForMemo(probe, false, [&] { t = frozenClassTargets(scope, fileScope, matchWord, probe.name); });
+        t = frozenClassTargets(scope, fileScope, matchWord, probe.name);
         it = memo.emplace(probe, t).first;
     }
     else if (Debug::isFlagSet(Debug::Lookup))
     {
         checkRemembered(it->second, scope, fileScope, matchWord, probe.name);
     }
-    key = &it->first;
     return it->second;
 }
 
@@ -261,17 +256,13 @@ Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, 
                        const QCString &matchWord, ScopedNameKey &probe)
 {
     WordTargets local;
-    const ScopedNameKey *key = 0;
-    WordTargets &t = targetsOf(scope, fileScope, matchWord, local, key, probe);
+    WordTargets &t = targetsOf(scope, fileScope, matchWord, local, probe);
     // the typedef first: a typedef and a class of one name link to the typedef
     if (t.typeDef && isLinkableFor(t.typeDef, external) && t.typeDef->getOuterScope() != self) return t.typeDef;
     if (t.cd && isLinkableFor(t.cd, external) && t.cd != self) return t.cd;
     if (!t.membersLooked)
     {
-        if (key)
-            computeForMemo(*key, true, [&] { t.md = memberTarget(scope, matchWord); });
-        else
-            t.md = memberTarget(scope, matchWord);
+        t.md = memberTarget(scope, matchWord);
         t.membersLooked = true;
     }
     MemberDef *md = t.md;
@@ -583,7 +574,3 @@ QCString stripAnonymousNamespaceScope(const QCString &s)
     return newScope;
 }
 
-void setWordMemoHook(WordMemoHook hook)
-{
-    g_wordMemoHook = hook;
-}

@@ -35,15 +35,6 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
                  const char *text, bool autoBreak = false, bool external = true, bool keepSpaces = false,
                  int indentLevel = 0);
 
-//! Told before (`begin`) and after the targets of a word are computed for
-//! the memory kept while the model is frozen: its class targets, or
-//! (`members`) the member it names. What happens in between is what
-//! computing them does, which a page that finds them remembered does not do
-//! again: pages written in worker processes each compute what they need,
-//! and the log says which records only the first computation makes.
-typedef void (*WordMemoHook)(bool begin, const Definition *scope, const FileDef *fileScope, const std::string &word,
-                             bool members);
-void setWordMemoHook(WordMemoHook hook);
 
 //! "(type name, ...)" with the list's qualifiers.
 QCString argListToString(ArgumentList *al, bool useCanonicalType = false, bool showDefVals = true);

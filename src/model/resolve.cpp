@@ -453,8 +453,6 @@ bool g_modelFrozen = false;
 int g_frozenGeneration = 0;
 std::unordered_map<ScopedNameKey, MemberDef *, ScopedNameKeyHash> g_substCache;
 
-LookupCacheHook g_lookupCacheHook = 0;
-
 // `n` as a class lookup searches it: without the template specifiers of its
 // scopes, the last of them stripped in `templateArgs`.
 QCString strippedLookupName(const char *n, QCString &templateArgs)
@@ -494,17 +492,17 @@ QCString splitExplicitScope(QCString &name)
 
 } // namespace
 
-void setLookupCacheHook(LookupCacheHook hook)
+namespace
 {
-    g_lookupCacheHook = hook;
-}
+bool madeByPage(const ClassDef *cd) { return cd && cd->isMadeByPage(); }
+} // namespace
 
 // A cache that refuses the entry simply does not keep it.
 void storeLookup(const QCString &key, const LookupInfo &info)
 {
     QCache<LookupInfo> *cache = Lumenta::lookupCache;
     if (cache == 0) return;
-    if (g_lookupCacheHook) g_lookupCacheHook(key, &info);
+    if (madeByPage(info.classDef) || (info.typeDef && madeByPage(info.typeDef->getClassDef()))) return;
     if (LookupInfo *pi = cache->find(key))
     {
         *pi = info;
@@ -744,7 +742,6 @@ ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const cha
     {
         // asked as getResolvedClassRec asks under the key it builds
         g_resolvedTypedefs.clear();
-        if (g_lookupCacheHook) g_lookupCacheHook(key, 0);
         LookupInfo *pval = Lumenta::lookupCache->find(key);
         if (pval && holdsHere(pval->through))
         {
@@ -866,7 +863,6 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     }
     if (Lumenta::lookupCache)
     {
-        if (g_lookupCacheHook && !cacheAsked) g_lookupCacheHook(key, 0);
         LookupInfo *pval = cacheAsked ? 0 : Lumenta::lookupCache->find(key);
         if (pval && holdsHere(pval->through))
         {
@@ -1672,7 +1668,7 @@ NamespaceDef *getResolvedNamespace(const char *name)
         subst = newSubst;
         count++;
     }
-    if (count == 10) warn_uncond("possible recursive namespace alias detected for %s!\n", name);
+    if (count == 10) warn_uncond_once("possible recursive namespace alias detected for %s!\n", name);
     return nsd ? nsd->find(*subst) : 0;
 }
 

@@ -91,14 +91,10 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
                               QCString *pTemplSpec, QCString *pResolvedType);
 struct LookupInfo;
 //! Stores `info` in the lookup cache under `key`, replacing the fields of
-//! an entry that is still there.
+//! an entry that is still there. An answer naming a class a page made, or
+//! a typedef of one, is not kept: it is that page's own, and a later page
+//! served it would show what the pages before it made.
 void storeLookup(const QCString &key, const LookupInfo &info);
-//! Told of every use of the lookup cache: a search for `key` (`stored`
-//! null) or a store of `*stored` under it. The answers do not depend on
-//! what the cache holds, so each worker process that writes pages keeps its
-//! own; it only checks that a stored answer names nothing the page made.
-typedef void (*LookupCacheHook)(const QCString &key, const LookupInfo *stored);
-void setLookupCacheHook(LookupCacheHook hook);
 //! Weighs candidate `d` and makes it the best one when it is nearer.
 void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
                        ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,
@@ -197,12 +193,6 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
 //! links does not depend on the comparisons of the pages before it.
 void setArgumentListsFrozen(bool frozen);
 bool argumentListsFrozen();
-//! Told of a change to an argument that stays in the model while the
-//! pages are written: its name split off its type when a template argument
-//! was substituted. Pages written in worker processes log it, so that every
-//! page sees the changes the pages before it made.
-typedef void (*ArgumentChangeHook)(Argument *changed);
-void setArgumentChangeHook(ArgumentChangeHook hook);
 //! Whether matching the two lists might change their texts (a "void"
 //! gained, a name moved into a type), judged from the texts alone and
 //! erring towards yes; the canonical types it caches do not count.
@@ -210,8 +200,6 @@ bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl,
 //! Gives the empty list `al` its "void" argument, as matching it against
 //! "(void)" does; nothing while the lists are frozen.
 void appendVoidArgument(ArgumentList *al);
-//! Counts such a change and tells the hook, if one is set.
-void reportArgumentChange(Argument *changed);
 //! Counts the changes to argument lists other than cached canonical types
 //! (a list gaining "void", a name moved or split off its type), so that a
 //! memory of which lists read "(void)" can tell it is stale; a change made

@@ -68,8 +68,9 @@ QCString substituteDefault(const Argument *formArg, ArgumentList *formalArgs, Ar
 }
 
 // An unnamed 'class X' or 'typename X' formal argument names X. The split
-// stays in the model and later pages print it, so it is reported like the
-// changes argument matching makes.
+// is counted like the changes argument matching makes. The class templates
+// of the model are split before the pages are written, so a page splits
+// only the lists it made itself.
 void splitUnnamedFormal(Argument *formArg)
 {
     if (!formArg->name.isEmpty()) return;
@@ -85,7 +86,7 @@ void splitUnnamedFormal(Argument *formArg)
     }
     else
         return;
-    reportArgumentChange(formArg);
+    countArgumentEdit();
 }
 
 } // namespace
@@ -301,7 +302,7 @@ void replaceNamespaceAliases(QCString &scope, int i)
         if (s == 0) break;
         if (replaced == maxAliases)
         {
-            warn_uncond("possible recursive namespace alias detected for %s!\n", ns.data());
+            warn_uncond_once("possible recursive namespace alias detected for %s!\n", ns.data());
             break;
         }
         scope = *s + scope.mid((uint)i);

@@ -176,15 +176,24 @@ void crossReferenceLists(MemberDef *src, MemberDef *dst, bool &referencedBy, boo
 }
 } // namespace
 
-bool docCrossReferenceKept(MemberDef *src, MemberDef *dst)
+namespace
 {
-    bool referencedBy, references;
-    crossReferenceLists(src, dst, referencedBy, references);
-    return referencedBy || references;
+// A member of a variable instance lasts for the page that made it: what the
+// code refers to through it is the member of the template, the one its
+// links name, so that no member of the model keeps a page's own.
+MemberDef *referredMember(MemberDef *md)
+{
+    if (md == 0) return 0;
+    ClassDef *cd = md->getClassDef();
+    if (cd == 0 || !cd->isMadeByPage()) return md;
+    return md->templateMaster();
 }
+} // namespace
 
 void addDocCrossReference(MemberDef *src, MemberDef *dst)
 {
+    src = referredMember(src);
+    dst = referredMember(dst);
     if (src == 0 || dst == 0) return;
     if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
     if (g_docCrossReferenceHook) g_docCrossReferenceHook(src, dst);

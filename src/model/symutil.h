@@ -54,10 +54,9 @@ bool hasVisibleRoot(BaseClassList *bcl);
 //! Whether `fd` is listed in the file index; `genSourceFile` tells whether
 //! its source page is written.
 bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile);
-//! Records that the code of `src` refers to `dst`.
+//! Records that the code of `src` refers to `dst`; a member of a variable
+//! instance stands for the template's member it was made from.
 void addDocCrossReference(MemberDef *src, MemberDef *dst);
-//! Whether addDocCrossReference(src, dst) adds to a member's lists.
-bool docCrossReferenceKept(MemberDef *src, MemberDef *dst);
 //! Told of every reference addDocCrossReference records: listings written
 //! in worker processes log them so that the parent's pages list them too.
 typedef void (*DocCrossReferenceHook)(MemberDef *src, MemberDef *dst);

@@ -115,7 +115,8 @@ done
 used='Referenced by <a class="el" href="first_8cpp_source.html#l[0-9]*">first()</a>, and <a class="el" href="second_8cpp_source.html#l[0-9]*">second()</a>'
 grep -q "$used" run-4/out/html/classgeo_1_1Vec.html || fail "the member does not list the functions using it"
 (cd run-4 && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > workers.txt 2>&1) || fail "the run with -d workers failed"
-grep -q "not replayable for: .*variable instance" run-4/workers.txt &&
+grep -q "pages settled" run-4/workers.txt || fail "-d workers printed no step: $(head -n 5 run-4/workers.txt)"
+grep -q "not replayable" run-4/workers.txt &&
   fail "a page that made a variable instance was left to the parent: $(grep 'not replayable' run-4/workers.txt)"
 unset LISTINGS
 
@@ -289,6 +290,17 @@ same_fixture_runs vhdl "VHDL blanks"
 grep -q '<argsstring>std_logic_vector ( 7   downto   0 )</argsstring>' vhdl-1/out/xml/classalu.xml ||
   fail "no blanks in the port's type: $(grep -m1 'argsstring>std_logic_vector' vhdl-1/out/xml/classalu.xml)"
 if grep -rl '<type>[^<]*%' vhdl-1/out/xml > marked.txt; then fail "a type keeps its marks: $(head -n 3 marked.txt)"; fi
+
+# a "using namespace" in a function body is the file's for every page of
+# it, also for the listing's lines before it, whichever process writes them
+rm -rf usings; mkdir -p usings/src
+printf '%s\n' 'namespace ns {' '/** A widget. */' 'class Widget {};' '}' > usings/src/ns.h
+printf '%s\n' '#include "ns.h"' 'void before() { Widget *w = 0; }' \
+  'void after() { using namespace ns; Widget *v = 0; }' > usings/src/user.cpp
+fixture_runs usings "body using" "${xrefs[@]}"
+same_fixture_runs usings "body using"
+expect_eq "links to the widget in the listing" "2" \
+  "$(grep -o 'href="classns_1_1Widget.html">Widget</a>' usings-1/out/html/user_8cpp_source.html | wc -l)"
 
 # unset, the pages are written by as many workers as there are processors;
 # LUMENTA_JOBS=1 keeps one process

@@ -528,8 +528,8 @@ TEST_F(CodeHeadsTest, AUsingDirectiveClosesWithItsBlock)
     EXPECT_EQ(run("using namespace N;\n", fd),
               "1 |<keyword>using namespace </>[N@" + std::string(n->getOutputFileBase().data()) + "];$\n")
         << "a documented namespace is linked";
-    ASSERT_TRUE(fd->getUsedNamespaces());
-    EXPECT_TRUE(fd->getUsedNamespaces()->find("N")) << "the directive is recorded on the file";
+    EXPECT_TRUE(fd->getUsedNamespaces() == nullptr || fd->getUsedNamespaces()->find("N") == nullptr)
+        << "a file of the model gets its directives before the pages; its listing adds none";
     // After the class body closes, g is no longer seen from inside C.
     std::string out = run("class C { void k() { using namespace N; } };\ng();\n");
     EXPECT_EQ(out.substr(out.rfind('|')), "|g();$\n") << out;
@@ -992,6 +992,31 @@ TEST_F(CodeTest, TokensLargerThanTheBufferAreWritten)
     for (int i = 0; i < 30000; i++) slashes += "/// some words\n";
     std::string text = "x;\n" + slashes + "y;\n";
     expectWhole(text, plain(run(text.c_str())));
+}
+
+// The directives a file is given before its pages are written: those its
+// listing meets in code, never in comments, strings or preprocessor lines.
+TEST(UsingNamespaceNames, FindsTheDirectivesOfTheCodeOnly)
+{
+    struct Case
+    {
+        const char *text;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"void f() { using namespace a; }\nusing  namespace\n  b::c ;", {"a", "b::c"}},
+        {"// using namespace a;\n/* using namespace b; */ int x;", {}},
+        {"const char *s = \"using namespace a;\"; char c = '\"'; using namespace b;", {"b"}},
+        {"#define U using namespace a; \\\n  using namespace b;\nusing namespace c;", {"c"}},
+        {"x = 1; # using namespace a;", {"a"}},
+        {"myusing namespace a; using namespacex b; using namespace ::c; using namespace d::", {"d"}},
+        {"using namespace", {}},
+    };
+    for (const Case &c : cases)
+    {
+        std::vector<std::string> got;
+        for (const QCString &n : usingNamespaceNames(c.text)) got.push_back(n.data());
+        EXPECT_EQ(got, c.names) << c.text;
+    }
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // Pages written by worker processes: what the tasks add to the run's shared
-// state reaches the parent in task order, template formals split reach the
-// pages after them, comparing argument lists changes nothing a later page
-// sees, what computing a tooltip does counts for the first page that asks
-// only, tasks that write one file share a worker, and a worker that dies
-// fails the run.
+// state reaches the parent in task order, comparing argument lists changes
+// nothing a later page sees, a page that cannot be replayed is written by
+// the parent with the pages after it, tasks that write one file share a
+// worker, and a worker that dies fails the run.
 #include "driver/pass_fixture.h"
 
 #include <signal.h>
@@ -167,64 +166,31 @@ TEST_F(PageWorkersTest, WhatTasksAddToSharedStateArrivesInTaskOrder)
   for (const char *jobs : {"2", "3", "7", "16"}) EXPECT_EQ(runWith(jobs, tasks), one) << "jobs " << jobs;
 }
 
-// A member template whose one formal reads "typename T", unnamed as the
-// parser leaves it; substituting into it splits the formal for good.
-MemberDef *memberTemplate(const char *name)
+// What makes a page that cannot be replayed elsewhere: a figure named from
+// text the comment scanner never saw takes its name from the process that
+// draws it, so the parent writes that page and the pages after it itself.
+void drawUnscannedFigure()
 {
-  ArgumentList tal;
-  Argument *formal = new Argument;
-  formal->type = "typename T";
-  tal.append(formal);
-  ArgumentList al;
-  MemberDef *md = new MemberDef("/p/a.h", 1, 1, "int", name, "()", 0, Public, Normal, FALSE, Member,
-                                MemberType_Function, &tal, &al);
-  MemberName *mn = Lumenta::memberNameSDict->find(name);
-  if (mn == 0) Lumenta::memberNameSDict->append(name, mn = new MemberName(name));
-  mn->append(md);
-  return md;
+  noteFigureDrawn();
 }
 
-Argument *formalOf(MemberDef *md)
-{
-  return md->templateArguments()->getFirst();
-}
-
-void unsplitFormal(MemberDef *md)
-{
-  formalOf(md)->type = "typename T";
-  formalOf(md)->name.resize(0);
-}
-
-void splitFormal(MemberDef *md)
-{
-  ArgumentList actual;
-  Argument *a = new Argument;
-  a->type = "int";
-  actual.append(a);
-  substituteTemplateArgumentsInString("V<T>", md->templateArguments(), &actual);
-}
-
-// The list of f empty, the argument of g typed "unsigned" and named "int",
-// the formal of t unsplit.
-void resetLists(MemberDef *f, MemberDef *g, MemberDef *t)
+// The list of f empty, the argument of g typed "unsigned" and named "int".
+void resetLists(MemberDef *f, MemberDef *g)
 {
   f->argumentList()->clear();
   Argument *a = g->argumentList()->getFirst();
   a->type = "unsigned";
   a->name = "int";
   a->canType.resize(0);
-  unsplitFormal(t);
 }
 
 // While the pages are written, comparing argument lists on a page leaves
-// them as they stand for every page after it, and a template formal that a
-// page split reaches the pages after it in whatever worker.
-TEST_F(PageWorkersTest, ComparingListsChangesNothingAndSplitFormalsReachLaterPages)
+// them as they stand for every page after it, in whatever worker.
+TEST_F(PageWorkersTest, ComparingListsChangesNothing)
 {
   MemberDef *f = member("f", "()");
   MemberDef *fVoid = member("f", "(void)");
   MemberDef *g = member("g", "(unsigned x)");
-  MemberDef *t = memberTemplate("t");
   PageTasks tasks;
   tasks.push_back([] { msg("first\n"); });
   tasks.push_back([=] {
@@ -235,29 +201,23 @@ TEST_F(PageWorkersTest, ComparingListsChangesNothingAndSplitFormalsReachLaterPag
     a->type = "unsigned int";
     other.append(a);
     EXPECT_TRUE(matchArguments2(Lumenta::globalScope, 0, g->argumentList(), Lumenta::globalScope, 0, &other, TRUE));
-    splitFormal(t);
   });
   for (int i = 2; i < 6; i++)
   {
     tasks.push_back([=] {
       Argument *a = g->argumentList()->getFirst();
-      msg("page %d: f has %d arguments, g's is '%s' named '%s', t's formal '%s' named '%s'\n", i,
-          (int)f->argumentList()->count(), qTextOrEmpty(a->type), qTextOrEmpty(a->name),
-          qTextOrEmpty(formalOf(t)->type), qTextOrEmpty(formalOf(t)->name));
+      msg("page %d: f has %d arguments, g's is '%s' named '%s'\n", i, (int)f->argumentList()->count(),
+          qTextOrEmpty(a->type), qTextOrEmpty(a->name));
     });
   }
   setArgumentListsFrozen(true);
-  resetLists(f, g, t);
+  resetLists(f, g);
   std::string one = runWith("1", tasks);
-  EXPECT_NE(one.find("page 5: f has 0 arguments, g's is 'unsigned' named 'int', t's formal 'typename' named 'T'"),
-            std::string::npos)
-      << one;
+  EXPECT_NE(one.find("page 5: f has 0 arguments, g's is 'unsigned' named 'int'"), std::string::npos) << one;
   for (const char *jobs : {"2", "3", "6"})
   {
-    resetLists(f, g, t);
+    resetLists(f, g);
     EXPECT_EQ(runWith(jobs, tasks), one) << "jobs " << jobs;
-    // the parent's model has the split too, for the steps after
-    EXPECT_EQ(std::string(qTextOrEmpty(formalOf(t)->name)), "T");
     EXPECT_EQ(f->argumentList()->count(), 0u);
   }
   setArgumentListsFrozen(false);
@@ -358,142 +318,6 @@ TEST_F(PageWorkersTest, NoTagFileNoTagMarks)
   EXPECT_FALSE(f->isTagDataWritten(1u << DefinitionIntf::TypeClass));
 }
 
-// A page in the middle changes what the pages after it see: those pages
-// run again in a second round when their work pays for it, and the parent
-// writes them itself when a round costs more than they do; a tooltip the
-// pages share changes neither (each worker computes its own). Either way
-// the pages are those of one process, and `-d workers` says what kept them.
-TEST_F(PageWorkersTest, RoundsGoOnWhileTheyPayAndStopWhenTheyCannot)
-{
-  MemberDef *t = memberTemplate("t");
-  struct Case
-  {
-    int micros;  // each page's work
-    bool shares; // each page asks for one brief's tooltip
-    const char *expected;
-  };
-  const Case cases[] = {
-      {0, false, "the parent writes the rest"},
-      {100 * 1000, false, "round 2: 8 of 8 pages settled"},
-      {100 * 1000, true, "round 2: 8 of 8 pages settled"},
-  };
-  // a member whose tooltip is not made yet, for each run
-  MemberDef *briefed = nullptr;
-  auto freshBrief = [&] {
-    briefed = member("briefed", "()");
-    briefed->setBriefDescription("A brief.", "/p/a.h", 1);
-  };
-  Debug::setFlag("workers");
-  for (const Case &c : cases)
-  {
-    PageTasks tasks;
-    for (int i = 0; i < 8; i++)
-      tasks.push_back([=, &briefed] {
-        if (c.micros) usleep(static_cast<useconds_t>(c.micros));
-        if (c.shares) briefed->briefDescriptionAsTooltip();
-        if (i == 3) splitFormal(t);
-        msg("page %d: t's formal is named '%s'\n", i, qTextOrEmpty(formalOf(t)->name));
-      });
-    unsplitFormal(t);
-    freshBrief();
-    std::string one = runWith("1", tasks);
-    EXPECT_NE(one.find("page 2: t's formal is named ''\npage 3: t's formal is named 'T'\n"), std::string::npos)
-        << one;
-    unsplitFormal(t);
-    freshBrief();
-    std::string four = runWith("4", tasks);
-    EXPECT_EQ(withoutRounds(four), one) << "work " << c.micros << (c.shares ? ", sharing" : "");
-    EXPECT_NE(four.find(c.expected), std::string::npos) << four;
-    // the first round names what kept the pages after the middle one
-    EXPECT_NE(four.find("first unsettled page 3: argument state\n"), std::string::npos) << four;
-    EXPECT_EQ(std::string(qTextOrEmpty(formalOf(t)->name)), "T");
-  }
-  Debug::clearFlag("workers");
-}
-
-// A listing's using directive gives its file what it imports for the
-// pages after it (page 3 here), in whichever worker they are written: they
-// run again with it, and every page sees what it sees in one process.
-TEST_F(PageWorkersTest, UsingDirectivesAListingAddsReachThePagesAfterIt)
-{
-  if (Lumenta::namespaceSDict == 0)
-  {
-    Lumenta::namespaceSDict = new NamespaceSDict(17);
-    Lumenta::namespaceSDict->setAutoDelete(TRUE);
-  }
-  NamespaceDef *ns = new NamespaceDef("/p/n.h", 1, 1, "Ns");
-  Lumenta::namespaceSDict->append("Ns", ns);
-  FileDef *fd = nullptr;
-  PageTasks tasks;
-  for (int i = 0; i < 8; i++)
-    tasks.push_back([i, ns, &fd] {
-      usleep(50 * 1000);
-      if (i == 3) fd->addUsingDirective(ns);
-      msg("page %d: the file imports %s\n", i, fileHasUsing(fd) ? "something" : "nothing");
-    });
-  fd = inputFile("/p/one.h");
-  std::string one = runWith("1", tasks);
-  EXPECT_NE(one.find("page 2: the file imports nothing\npage 3: the file imports something\n"), std::string::npos)
-      << one;
-  fd = inputFile("/p/four.h");
-  Debug::setFlag("workers");
-  std::string four = runWith("4", tasks);
-  Debug::clearFlag("workers");
-  EXPECT_EQ(withoutRounds(four), one);
-  EXPECT_NE(four.find("first unsettled page 3: using directive\n"), std::string::npos) << four;
-  EXPECT_NE(four.find("round 2: 8 of 8 pages settled"), std::string::npos) << four;
-}
-
-// Computing a tooltip says something here, as parsing a brief can warn: one
-// process says it once, on the first page that asks. Workers each compute
-// the tooltip their pages ask for, and the parent keeps what the first
-// page in page order did only, also when it writes the pages after a page
-// that changed what they see (page 3 splits a template's formals) itself:
-// it computes the tooltip again there, silently.
-TEST_F(PageWorkersTest, WhatComputingATooltipDoesCountsForTheFirstPageThatAsksOnly)
-{
-  setCommentAsTextHook([](Definition *, MemberDef *md, const QCString &doc, const QCString &, int) {
-    msg("computing the tooltip of %s\n", md->name().data());
-    return doc;
-  });
-  MemberDef *t = memberTemplate("t");
-  struct Case
-  {
-    int splitAt; // the page that splits t's formals, or -1
-    const char *expected;
-  };
-  const Case cases[] = {
-      {-1, "round 1: 8 of 8 pages settled"},
-      {3, "the parent writes the rest"},
-  };
-  Debug::setFlag("workers");
-  for (const Case &c : cases)
-  {
-    PageTasks tasks;
-    for (int i = 0; i < 8; i++)
-      tasks.push_back([i, c, t] {
-        MemberDef *briefed = Lumenta::memberNameSDict->find("briefed")->getLast();
-        if (i >= 2) briefed->briefDescriptionAsTooltip();
-        if (i == c.splitAt) splitFormal(t);
-        msg("page %d\n", i);
-      });
-    auto fresh = [&] {
-      unsplitFormal(t);
-      MemberDef *briefed = member("briefed", "()");
-      briefed->setBriefDescription("A brief.", "/p/a.h", 1);
-    };
-    fresh();
-    std::string one = runWith("1", tasks);
-    EXPECT_NE(one.find("page 1\ncomputing the tooltip of briefed\npage 2\npage 3\n"), std::string::npos) << one;
-    fresh();
-    std::string four = runWith("4", tasks);
-    EXPECT_EQ(withoutRounds(four), one) << "split at " << c.splitAt;
-    EXPECT_NE(four.find(c.expected), std::string::npos) << four;
-  }
-  Debug::clearFlag("workers");
-  setCommentAsTextHook(0);
-}
-
 // The lookup cache's hits and misses the run reports: the parent's and
 // those the workers counted for the pages they wrote.
 std::pair<int64_t, int64_t> reportedCacheCounts()
@@ -505,40 +329,34 @@ std::pair<int64_t, int64_t> reportedCacheCounts()
 
 // Each process keeps its own lookup cache; the figures are the sum of each
 // page's own, counted once for the page that stays, whether a worker or the
-// parent wrote it and however many rounds ran.
+// parent wrote it (page 3 cannot be replayed: the parent writes it and the
+// pages after it).
 TEST_F(PageWorkersTest, TheLookupCacheFiguresAddUpThePagesOwn)
 {
-  MemberDef *t = memberTemplate("t");
   Debug::setFlag("workers");
-  // without work the parent writes the pages after the middle one; with
-  // work they run again in a second round
-  for (int micros : {0, 100 * 1000})
+  PageTasks tasks;
+  for (int i = 0; i < 8; i++)
+    tasks.push_back([=] {
+      std::string key = "k" + std::to_string(i);
+      // a miss before the store
+      storeLookup(key.c_str(), LookupInfo(0, 0, "v"));
+      if (i == 3) drawUnscannedFigure();
+      Lumenta::lookupCache->find(key.c_str()); // a hit
+      Lumenta::lookupCache->find("absent");    // a miss
+    });
+  for (const char *jobs : {"1", "4"})
   {
-    PageTasks tasks;
-    for (int i = 0; i < 8; i++)
-      tasks.push_back([=] {
-        if (micros) usleep(static_cast<useconds_t>(micros));
-        std::string key = "k" + std::to_string(i);
-        storeLookup(key.c_str(), LookupInfo(0, 0, "v")); // a miss before the store
-        Lumenta::lookupCache->find(key.c_str());         // a hit
-        Lumenta::lookupCache->find("absent");            // a miss
-        if (i == 3) splitFormal(t);
-      });
-    for (const char *jobs : {"1", "4"})
+    delete Lumenta::lookupCache;
+    Lumenta::lookupCache = new QCache<LookupInfo>(64, 7);
+    Lumenta::lookupCache->setAutoDelete(TRUE);
+    std::pair<int64_t, int64_t> before = reportedCacheCounts();
+    std::string text = runWith(jobs, tasks);
+    std::pair<int64_t, int64_t> after = reportedCacheCounts();
+    EXPECT_EQ(after.first - before.first, 8) << "jobs " << jobs << "\n" << text;
+    EXPECT_EQ(after.second - before.second, 16) << "jobs " << jobs << "\n" << text;
+    if (std::string(jobs) == "4")
     {
-      unsplitFormal(t);
-      delete Lumenta::lookupCache;
-      Lumenta::lookupCache = new QCache<LookupInfo>(64, 7);
-      Lumenta::lookupCache->setAutoDelete(TRUE);
-      std::pair<int64_t, int64_t> before = reportedCacheCounts();
-      std::string text = runWith(jobs, tasks);
-      std::pair<int64_t, int64_t> after = reportedCacheCounts();
-      EXPECT_EQ(after.first - before.first, 8) << "jobs " << jobs << ", work " << micros << "\n" << text;
-      EXPECT_EQ(after.second - before.second, 16) << "jobs " << jobs << ", work " << micros << "\n" << text;
-      if (std::string(jobs) == "4")
-        EXPECT_NE(text.find(micros ? "round 2: 8 of 8 pages settled" : "the parent writes the rest"),
-                  std::string::npos)
-            << text;
+      EXPECT_NE(text.find("round 1: 3 of 8 pages settled (not replayable)"), std::string::npos) << text;
     }
   }
   Debug::clearFlag("workers");

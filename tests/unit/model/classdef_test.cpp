@@ -17,6 +17,7 @@
 #include "model/memberlist.h"
 #include "model/namespacedef.h"
 #include "model/resolve.h"
+#include "model/symutil.h"
 #include "testsupport/classdef_support.h"
 
 namespace
@@ -956,15 +957,11 @@ TEST_F(ClassDefTest, VariableInstanceMembersAreNoCandidatesOfLaterLookups)
     ASSERT_EQ(Lumenta::symbolMap->find("get"), get);
     uint symbols = Lumenta::symbolMap->count();
 
-    static std::vector<const ClassDef *> made;
-    made.clear();
-    ClassDef::setVariableInstanceHook([](const ClassDef *master, const ClassDef *) { made.push_back(master); });
     ClassDef *vi = t->getVariableInstance("<X>");
     ClassDef *vj = t->getVariableInstance("<Y>");
-    EXPECT_EQ(t->getVariableInstance("<X>"), vi);
-    ClassDef::setVariableInstanceHook(nullptr);
+    EXPECT_EQ(t->getVariableInstance("<X>"), vi) << "made once, then found";
     ASSERT_NE(vi, vj);
-    EXPECT_EQ(made, (std::vector<const ClassDef *>{t, t})) << "told once per instance made, not when found";
+    EXPECT_EQ(vi->templateMaster(), t);
     EXPECT_EQ(Lumenta::symbolMap->find("value_type"), type) << "the template's typedef is still the only one";
     EXPECT_EQ(Lumenta::symbolMap->find("get"), get);
     EXPECT_EQ(Lumenta::symbolMap->count(), symbols);
@@ -990,9 +987,6 @@ TEST_F(ClassDefTest, VariableInstancesLastForThePageThatMadeThem)
 {
     ClassDef *t = boxTemplate();
     add(t, "get", "()", MemberType_Function, Public, FALSE, Normal, "T");
-    static std::vector<const ClassDef *> made;
-    made.clear();
-    ClassDef::setVariableInstanceHook([](const ClassDef *, const ClassDef *instance) { made.push_back(instance); });
     ClassDef *first = t->getVariableInstance("<X>");
     MemberDef *firstGet = records(first, "get")[0]->memberDef;
     ClassDef::forgetVariableInstances();
@@ -1001,10 +995,9 @@ TEST_F(ClassDefTest, VariableInstancesLastForThePageThatMadeThem)
     ClassDef::forgetVariableInstances();
     ClassDef::forgetVariableInstances();
     ClassDef *third = t->getVariableInstance("<X>");
-    ClassDef::setVariableInstanceHook(nullptr);
     EXPECT_NE(second, first);
     EXPECT_NE(third, second);
-    EXPECT_EQ(made, (std::vector<const ClassDef *>{first, second, third}));
+    EXPECT_NE(third, first);
     EXPECT_EQ(str(second->name()), str(first->name()));
     EXPECT_EQ(str(records(second, "get")[0]->memberDef->typeString()), "X");
     EXPECT_EQ(firstGet->getClassDef(), first) << "the earlier page's instance is still whole";
@@ -1019,6 +1012,70 @@ TEST_F(ClassDefTest, VariableInstancesLastForThePageThatMadeThem)
     delete u;
     ClassDef::forgetVariableInstances();
     EXPECT_NE(t->getVariableInstance("<Y>"), nullptr);
+}
+
+// The lookup cache keeps no answer naming what a page made, an instance or
+// its typedef: a later page served it would show an earlier page's objects.
+TEST_F(ClassDefTest, TheLookupCacheKeepsNothingAPageMade)
+{
+    ClassDef *t = boxTemplate();
+    add(t, "value_type", "", MemberType_Typedef, Public, FALSE, Normal, "T");
+    ClassDef *vi = t->getVariableInstance("<X>");
+    MemberDef *instanceType = records(vi, "value_type")[0]->memberDef;
+    ClassDef *fragmentClass = klass("Local");
+    fragmentClass->setMadeByPage();
+    QCache<LookupInfo> *saved = Lumenta::lookupCache;
+    Lumenta::lookupCache = Lumenta::createLookupCache(0);
+    struct Case
+    {
+        const char *key;
+        LookupInfo answer;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"model class", LookupInfo(t), true},
+        {"model typedef", LookupInfo(0, records(t, "value_type")[0]->memberDef), true},
+        {"instance", LookupInfo(vi), false},
+        {"instance typedef", LookupInfo(0, instanceType), false},
+        {"template through an instance typedef", LookupInfo(t, instanceType), false},
+        {"class a fragment declares", LookupInfo(fragmentClass), false},
+    };
+    for (const Case &c : cases)
+    {
+        storeLookup(c.key, c.answer);
+        EXPECT_EQ(Lumenta::lookupCache->find(c.key) != nullptr, c.kept) << c.key;
+    }
+    EXPECT_TRUE(vi->isMadeByPage());
+    EXPECT_FALSE(t->isMadeByPage());
+    delete Lumenta::lookupCache;
+    Lumenta::lookupCache = saved;
+}
+
+// Code that calls a member through a variable instance refers to the
+// template's member: no member of the model keeps the page's own instance
+// member in its lists, which a later page would print.
+TEST_F(ClassDefTest, ReferencesThroughAVariableInstanceNameTheTemplatesMember)
+{
+    setOption("REFERENCED_BY_RELATION", TRUE);
+    setOption("REFERENCES_RELATION", TRUE);
+    ClassDef *t = boxTemplate();
+    MemberDef *get = add(t, "get", "()", MemberType_Function, Public, FALSE, Normal, "T");
+    MemberDef *run = add(klass("User"), "run", "()", MemberType_Function, Public, FALSE, Normal, "void");
+    MemberDef *instanceGet = records(t->getVariableInstance("<X>"), "get")[0]->memberDef;
+    ASSERT_NE(instanceGet, get);
+    addDocCrossReference(run, instanceGet);
+    addDocCrossReference(instanceGet, run);
+    auto only = [](MemberSDict *list) -> MemberDef * {
+        if (list == nullptr || list->count() != 1) return nullptr;
+        MemberSDict::Iterator it(*list);
+        return it.current();
+    };
+    EXPECT_EQ(only(run->getReferencesMembers()), get);
+    EXPECT_EQ(only(get->getReferencedByMembers()), run);
+    EXPECT_EQ(only(get->getReferencesMembers()), run) << "the instance's code is the template's";
+    EXPECT_EQ(only(run->getReferencedByMembers()), get);
+    EXPECT_EQ(instanceGet->getReferencesMembers(), nullptr);
+    EXPECT_EQ(instanceGet->getReferencedByMembers(), nullptr);
 }
 
 //----------------------------------------------------------------------------

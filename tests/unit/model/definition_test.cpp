@@ -374,6 +374,7 @@ struct TooltipProbe
     Definition *inner = 0;
     std::string innerTooltip = "unset";
     Definition *scope = 0;
+    bool renderEmpty = false;
 };
 TooltipProbe *g_probe = 0;
 
@@ -385,12 +386,13 @@ QCString probeRender(Definition *scope, MemberDef *, const QCString &doc, const 
     g_probe->scope = scope;
     if (g_probe->inner)
         g_probe->innerTooltip = toStd(g_probe->inner->briefDescriptionAsTooltip());
-    return "plain:" + doc;
+    return g_probe->renderEmpty ? QCString() : "plain:" + doc;
 }
 
-// The tooltip is the brief rendered once and kept; a tooltip asked for
-// while another is rendered is skipped (empty) rather than recursing, and
-// made later when asked for again.
+// The tooltip is the brief rendered once and kept, also when it renders
+// empty (a page asking again would render it for the pages after it); a
+// tooltip asked for while another is rendered is skipped (empty) rather
+// than recursing, and made later when asked for again.
 TEST_F(DefinitionTest, Tooltip)
 {
     TooltipProbe probe;
@@ -411,6 +413,13 @@ TEST_F(DefinitionTest, Tooltip)
     probe.inner = 0;
     EXPECT_EQ(toStd(inner->briefDescriptionAsTooltip()), "plain:Inner brief.");
     EXPECT_EQ(probe.calls, 2);
+
+    probe.renderEmpty = true;
+    TestDefinition *blank = def("Blank");
+    blank->setBriefDescription("Blank brief", "b.h", 1);
+    EXPECT_EQ(toStd(blank->briefDescriptionAsTooltip()), "");
+    EXPECT_EQ(toStd(blank->briefDescriptionAsTooltip()), "");
+    EXPECT_EQ(probe.calls, 3) << "an empty text is kept too";
     setCommentAsTextHook(0);
     g_probe = 0;
 }

@@ -142,9 +142,10 @@ TEST_F(RefResolveTest, MembersWithoutArgumentsAreFoundAmongTheClassesAbove)
     EXPECT_EQ(defs("Low", "h").md, hLow);
     setModelFrozen(false);
 
-    // bases in a cycle: each member weighed is reported, as without the
-    // index, and a member of an unrelated class is not taken for the nearest,
-    // with or without argument text
+    // bases in a cycle: reported by the first lookup that meets it, once per
+    // run (a later lookup meeting it again says nothing), and a member of an
+    // unrelated class is not taken for the nearest, with or without
+    // argument text
     ClassDef *c1 = cls("C1");
     ClassDef *c2 = cls("C2");
     c1->insertBaseClass(c2, "C2", Public, Normal);
@@ -154,7 +155,10 @@ TEST_F(RefResolveTest, MembersWithoutArgumentsAreFoundAmongTheClassesAbove)
     for (const char *args : {(const char *)0, "(int)"})
     {
         std::string cyclic = stderrOf([&] { EXPECT_EQ(defs("C1", "h", args).md, nullptr); });
-        EXPECT_GE(count(cyclic, "seem to have a recursive inheritance relation"), 1) << cyclic;
+        if (args == 0)
+            EXPECT_GE(count(cyclic, "seem to have a recursive inheritance relation"), 1) << cyclic;
+        else
+            EXPECT_EQ(count(cyclic, "seem to have a recursive inheritance relation"), 0) << cyclic;
     }
     EXPECT_EQ(defs("C1", "w").md, w);
     setModelFrozen(false);

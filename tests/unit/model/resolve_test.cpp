@@ -365,8 +365,12 @@ TEST_F(ResolveTest, NamespaceAliasesAndTheirCycles)
     alias("B", "A");
     std::string err = stderrOf([&] { EXPECT_EQ(getResolvedNamespace("A"), nullptr); });
     EXPECT_EQ(count(err, "possible recursive namespace alias detected for A!"), 1) << err;
+    // said once per run: a later lookup that meets the cycle says nothing
+    err = stderrOf([&] { EXPECT_EQ(getResolvedNamespace("A"), nullptr); });
+    EXPECT_EQ(count(err, "possible recursive namespace alias"), 0) << err;
 
     // the replacement in a scope name stops too instead of looping
+    setWarnOncePerPlace(false); // a run of its own
     QCString scope = "A::X";
     err = stderrOf([&] { replaceNamespaceAliases(scope, 1); });
     EXPECT_TRUE(scope == "A::X" || scope == "B::X") << str(scope);

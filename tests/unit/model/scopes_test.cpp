@@ -190,12 +190,6 @@ TEST_F(ScopesTest, TemplateArgumentSubstitution)
     EXPECT_EQ(str(r).substr(0, 2), "P<") << str(r);
 }
 
-// Substitution splits an unnamed "typename T" formal into type and name;
-// the split stays in the model, so the change hook hears of it (pages in
-// worker processes log it for the pages after them).
-std::vector<Argument *> g_reportedChanges;
-void recordChange(Argument *changed) { g_reportedChanges.push_back(changed); }
-
 // The hand-written identifier search gives what the pattern
 // [a-z_A-Z\x80-\xFF][a-z_A-Z0-9\x80-\xFF]* gave, from every start (the
 // pattern's classes never match a byte from 0x80 on).
@@ -228,7 +222,9 @@ TEST(FindIdentifier, AgreesWithThePatternFromEveryPosition)
     }
 }
 
-TEST_F(ScopesTest, SplittingAnUnnamedFormalIsReported)
+// Substitution splits an unnamed "typename T" formal into type and name,
+// once, counted as a change to the argument lists.
+TEST_F(ScopesTest, SplittingAnUnnamedFormalIsCounted)
 {
     std::unique_ptr<ArgumentList> formal(new ArgumentList);
     formal->setAutoDelete(TRUE);
@@ -236,18 +232,15 @@ TEST_F(ScopesTest, SplittingAnUnnamedFormalIsReported)
     unnamed->type = "typename T";
     formal->append(unnamed);
     std::unique_ptr<ArgumentList> actual(args("<int>"));
-    g_reportedChanges.clear();
-    setArgumentChangeHook(recordChange);
+    unsigned long before = argumentEditCount();
     QCString r = substituteTemplateArgumentsInString("V<T>", formal.get(), actual.get());
     QCString again = substituteTemplateArgumentsInString("V<T>", formal.get(), actual.get());
-    setArgumentChangeHook(nullptr);
     EXPECT_EQ(str(r), "V<int >");
     EXPECT_EQ(str(again), str(r));
     EXPECT_EQ(str(unnamed->type), "typename");
     EXPECT_EQ(str(unnamed->name), "T");
     // once: a formal that has its name is left alone
-    ASSERT_EQ(g_reportedChanges.size(), 1u);
-    EXPECT_EQ(g_reportedChanges[0], unnamed);
+    EXPECT_EQ(argumentEditCount() - before, 1u);
 }
 
 TEST_F(ScopesTest, NormalizeNonTemplateArguments)
