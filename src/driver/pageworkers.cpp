@@ -246,8 +246,8 @@ void putPointer(std::string &s, const void *p)
 void captureEpsToPdf(const QCString &dir, const QCString &base)
 {
   g_page += EpsToPdfRecord;
-  putQText(g_page, dir);
-  putQText(g_page, base);
+  putText(g_page, dir.data());
+  putText(g_page, base.data());
 }
 
 void captureMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
