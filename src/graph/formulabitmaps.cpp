@@ -743,28 +743,28 @@ struct PartRun
   int outFd = -1, errFd = -1;
 };
 
-//! One dvips run on pages that follow each other in one DVI file, a file
-//! for each: the same EPS pages as their own runs, for one start.
-struct CutRun
+//! A tool run on several pages: its process and what it said.
+struct SharedRun
 {
-  size_t from = 0, to = 0; //!< the pages it cuts
-  QCString job;            //!< its pages' names without their numbers
+  QCString job; //!< the name its files share, without numbers or extension
   pid_t pid = -1;
   long long deadline = 0;
   int status = 0;
   int outFd = -1, errFd = -1;
 };
 
+//! One dvips run on pages that follow each other in one DVI file, a file
+//! for each: the same EPS pages as their own runs, for one start.
+struct CutRun : SharedRun
+{
+  size_t from = 0, to = 0; //!< the pages it cuts
+};
+
 //! One Ghostscript run on several pages, each wrapper behind the page size
 //! its own run would have been given: the same rasters for one start.
-struct RenderRun
+struct RenderRun : SharedRun
 {
   std::vector<size_t> pages;
-  QCString job; //!< its driver's and rasters' name without the extension
-  pid_t pid = -1;
-  long long deadline = 0;
-  int status = 0;
-  int outFd = -1, errFd = -1;
 };
 
 //! The pages on their way through the tools, several at a time.
