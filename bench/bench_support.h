@@ -8,10 +8,7 @@
 #include <chrono>
 #include <string>
 
-inline double secondsOf(std::chrono::steady_clock::duration d)
-{
-  return std::chrono::duration<double>(d).count();
-}
+inline double secondsOf(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 inline double seconds(std::chrono::steady_clock::time_point from)
 {

@@ -31,18 +31,17 @@ std::string longLines(size_t bytes)
 // A typical source file repeated to `bytes`.
 std::string largeFile(size_t bytes)
 {
-  const std::string unit =
-      "/// \\brief Adds two values.\n"
-      "/// \\param a first \\sideeffect\n"
-      "/// \\code\n"
-      "/// int c = add(1, 2);\n"
-      "/// \\endcode\n"
-      "int add(int a, int b); ///< the sum\n"
-      "/** \\cond INTERNAL\n"
-      " * hidden {@code x{y}}\n"
-      " * \\endcond \\link{a,b} */\n"
-      "const char *s = \"/* not a comment */\"; // trailing \\sideeffect\n"
-      "char c = '\\''; int d = a / b * c;\n";
+  const std::string unit = "/// \\brief Adds two values.\n"
+                           "/// \\param a first \\sideeffect\n"
+                           "/// \\code\n"
+                           "/// int c = add(1, 2);\n"
+                           "/// \\endcode\n"
+                           "int add(int a, int b); ///< the sum\n"
+                           "/** \\cond INTERNAL\n"
+                           " * hidden {@code x{y}}\n"
+                           " * \\endcond \\link{a,b} */\n"
+                           "const char *s = \"/* not a comment */\"; // trailing \\sideeffect\n"
+                           "char c = '\\''; int d = a / b * c;\n";
   std::string text;
   text.reserve(bytes + unit.size());
   while (text.size() < bytes) text += unit;
@@ -96,16 +95,10 @@ void convert(benchmark::State &state, const std::string &text)
   Config::deleteInstance();
 }
 
-void BM_CommentCnv_LongLine(benchmark::State &state)
-{
-  convert(state, longLines((size_t)state.range(0) << 20));
-}
+void BM_CommentCnv_LongLine(benchmark::State &state) { convert(state, longLines((size_t)state.range(0) << 20)); }
 BENCHMARK(BM_CommentCnv_LongLine)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
-void BM_CommentCnv_LargeFile(benchmark::State &state)
-{
-  convert(state, largeFile((size_t)state.range(0) << 20));
-}
+void BM_CommentCnv_LargeFile(benchmark::State &state) { convert(state, largeFile((size_t)state.range(0) << 20)); }
 BENCHMARK(BM_CommentCnv_LargeFile)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -92,28 +92,16 @@ void longRunBench(benchmark::State &state, const char *unit)
   state.counters["ratio_4_to_1"] = scan1 > 0 ? scan4 / scan1 : 0;
 }
 
-void BM_CommentScan_Blanks(benchmark::State &state)
-{
-  longRunBench(state, " ");
-}
+void BM_CommentScan_Blanks(benchmark::State &state) { longRunBench(state, " "); }
 BENCHMARK(BM_CommentScan_Blanks)->Unit(benchmark::kMillisecond);
 
-void BM_CommentScan_Periods(benchmark::State &state)
-{
-  longRunBench(state, ".");
-}
+void BM_CommentScan_Periods(benchmark::State &state) { longRunBench(state, "."); }
 BENCHMARK(BM_CommentScan_Periods)->Unit(benchmark::kMillisecond);
 
-void BM_CommentScan_DottedWords(benchmark::State &state)
-{
-  longRunBench(state, "a.");
-}
+void BM_CommentScan_DottedWords(benchmark::State &state) { longRunBench(state, "a."); }
 BENCHMARK(BM_CommentScan_DottedWords)->Unit(benchmark::kMillisecond);
 
-void BM_CommentScan_DashedNumbers(benchmark::State &state)
-{
-  longRunBench(state, "1-");
-}
+void BM_CommentScan_DashedNumbers(benchmark::State &state) { longRunBench(state, "1-"); }
 BENCHMARK(BM_CommentScan_DashedNumbers)->Unit(benchmark::kMillisecond);
 
 // Opens and closes `count` member groups with distinct headers.

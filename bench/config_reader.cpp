@@ -66,16 +66,10 @@ void readLongValue(benchmark::State &state, bool quoted)
   Config::deleteInstance();
 }
 
-void BM_ConfigRead_UnquotedValue(benchmark::State &state)
-{
-  readLongValue(state, false);
-}
+void BM_ConfigRead_UnquotedValue(benchmark::State &state) { readLongValue(state, false); }
 BENCHMARK(BM_ConfigRead_UnquotedValue)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
-void BM_ConfigRead_QuotedValue(benchmark::State &state)
-{
-  readLongValue(state, true);
-}
+void BM_ConfigRead_QuotedValue(benchmark::State &state) { readLongValue(state, true); }
 BENCHMARK(BM_ConfigRead_QuotedValue)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace

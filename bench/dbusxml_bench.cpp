@@ -38,14 +38,23 @@ std::string interfaceFileText(long interfaces)
   for (long i = 0; i < interfaces; i++)
   {
     std::string n = std::to_string(i);
-    text += "  <!--* Service " + n + ". -->\n"
-            "  <interface name=\"org.example.Service" + n + "\">\n"
-            "    <ext:struct name=\"Point" + n + "\"><ext:member name=\"x\" type=\"i\"/>"
+    text += "  <!--* Service " + n +
+            ". -->\n"
+            "  <interface name=\"org.example.Service" +
+            n +
+            "\">\n"
+            "    <ext:struct name=\"Point" +
+            n +
+            "\"><ext:member name=\"x\" type=\"i\"/>"
             "<ext:member name=\"y\" type=\"i\"/></ext:struct>\n"
-            "    <ext:enum name=\"Mode" + n + "\"><ext:value name=\"Off\" value=\"0\"/></ext:enum>\n"
+            "    <ext:enum name=\"Mode" +
+            n +
+            "\"><ext:value name=\"Off\" value=\"0\"/></ext:enum>\n"
             "    <!--* Moves to a point. -->\n"
             "    <method name=\"MoveTo\">\n"
-            "      <arg name=\"where\" named-type=\"Point" + n + "\" direction=\"in\"/>\n"
+            "      <arg name=\"where\" named-type=\"Point" +
+            n +
+            "\" direction=\"in\"/>\n"
             "      <arg name=\"ok\" type=\"b\"/>\n"
             "    </method>\n"
             "    <signal name=\"Changed\"><arg name=\"what\" type=\"as\"/></signal><!--!< A change. -->\n"

@@ -78,16 +78,10 @@ void run(benchmark::State &state, size_t (*parse)(const std::string &))
   Config::deleteInstance();
 }
 
-void BM_DocParser_Doc(benchmark::State &state)
-{
-  run(state, parseDoc);
-}
+void BM_DocParser_Doc(benchmark::State &state) { run(state, parseDoc); }
 BENCHMARK(BM_DocParser_Doc)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
-void BM_DocParser_Text(benchmark::State &state)
-{
-  run(state, parseText);
-}
+void BM_DocParser_Text(benchmark::State &state) { run(state, parseText); }
 BENCHMARK(BM_DocParser_Text)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -71,10 +71,7 @@ void run(benchmark::State &state, const std::string &text, const char *fileName)
   Config::deleteInstance();
 }
 
-void BM_RowSpanTable(benchmark::State &state)
-{
-  run(state, table((int)state.range(0)), "bench.txt");
-}
+void BM_RowSpanTable(benchmark::State &state) { run(state, table((int)state.range(0)), "bench.txt"); }
 BENCHMARK(BM_RowSpanTable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_LinkedWords(benchmark::State &state)

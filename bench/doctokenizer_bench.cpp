@@ -118,22 +118,13 @@ void run(benchmark::State &state, size_t (*mode)(const std::string &), std::stri
   Config::deleteInstance();
 }
 
-void BM_DocTokenizer_Paragraphs(benchmark::State &state)
-{
-  run(state, tokenize);
-}
+void BM_DocTokenizer_Paragraphs(benchmark::State &state) { run(state, tokenize); }
 BENCHMARK(BM_DocTokenizer_Paragraphs)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
-void BM_DocTokenizer_FindSections(benchmark::State &state)
-{
-  run(state, findSections);
-}
+void BM_DocTokenizer_FindSections(benchmark::State &state) { run(state, findSections); }
 BENCHMARK(BM_DocTokenizer_FindSections)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
-void BM_DocTokenizer_Comparisons(benchmark::State &state)
-{
-  run(state, tokenize, comparisons);
-}
+void BM_DocTokenizer_Comparisons(benchmark::State &state) { run(state, tokenize, comparisons); }
 BENCHMARK(BM_DocTokenizer_Comparisons)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

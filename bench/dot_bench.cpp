@@ -63,8 +63,13 @@ double oneRun(const std::string &dir, int graphs, int threads)
       FTextStream t(&page);
       std::string base = "class" + std::to_string(c);
       std::string pageName = dir + "/" + base + ".html";
-      DotGraphKind inherit{(base + "_inherit_graph").c_str(), "inherit_map", DotNode::Inheritance, FALSE, TRUE,
-                           TRUE, "Inheritance graph"};
+      DotGraphKind inherit{(base + "_inherit_graph").c_str(),
+                           "inherit_map",
+                           DotNode::Inheritance,
+                           FALSE,
+                           TRUE,
+                           TRUE,
+                           "Inheritance graph"};
       DotGraphKind coll{(base + "_coll_graph").c_str(), "coll_map", DotNode::Collaboration, FALSE, FALSE, TRUE,
                         "Collaboration graph"};
       writeDotGraph(networks[c]->nodes[0].get(), inherit, t, BITMAP, dir.c_str(), pageName.c_str(), "", TRUE, c);

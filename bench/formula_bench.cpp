@@ -78,9 +78,10 @@ double baseline(int n, const std::string &outDir)
   {
     std::string base = "_base" + std::to_string(i);
     portable_system("dvips", ("-q -D 600 -E -n 1 -p 1 -o " + base + ".eps _formulas.dvi").c_str(), FALSE);
-    portable_system("gs", ("-q -g108x56 -r384x384x -sDEVICE=ppmraw -sOutputFile=" + base +
-                           ".pnm -dNOPAUSE -dBATCH --permit-file-read=" + base + ".eps -- " + base + ".ps")
-                              .c_str(),
+    portable_system("gs",
+                    ("-q -g108x56 -r384x384x -sDEVICE=ppmraw -sOutputFile=" + base +
+                     ".pnm -dNOPAUSE -dBATCH --permit-file-read=" + base + ".eps -- " + base + ".ps")
+                        .c_str(),
                     FALSE);
   }
   double s = seconds(t0);

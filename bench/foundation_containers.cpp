@@ -140,10 +140,7 @@ const int kSorted = 10000;
 
 class PayloadList : public QList<Payload>
 {
-  int compareItems(Item a, Item b) override
-  {
-    return ((Payload *)a)->value - ((Payload *)b)->value;
-  }
+  int compareItems(Item a, Item b) override { return ((Payload *)a)->value - ((Payload *)b)->value; }
 };
 
 std::vector<Payload> &sortInput()
@@ -178,8 +175,7 @@ void BM_Vector_SortedInsert(benchmark::State &state)
     std::vector<Payload *> v;
     for (Payload &p : in)
     {
-      auto pos = std::lower_bound(v.begin(), v.end(), &p,
-                                  [](Payload *a, Payload *b) { return a->value < b->value; });
+      auto pos = std::lower_bound(v.begin(), v.end(), &p, [](Payload *a, Payload *b) { return a->value < b->value; });
       v.insert(pos, &p);
     }
     benchmark::DoNotOptimize(v.data());

@@ -11,10 +11,7 @@ namespace
 
 const int kBytes = 1 << 20;
 
-inline char byteAt(int i)
-{
-  return (char)('a' + i % 26);
-}
+inline char byteAt(int i) { return (char)('a' + i % 26); }
 
 void BM_QCString_AppendChar(benchmark::State &state)
 {

@@ -31,76 +31,76 @@ namespace
 
 void configure()
 {
-    static bool configured = false;
-    if (configured) return;
-    Config::instance()->init();
-    setTranslator("English");
-    Lumenta::symbolMap = new QDict<DefinitionIntf>(50177);
-    Lumenta::memberNameSDict = new MemberNameSDict(10000);
-    Lumenta::globalScope = new NamespaceDef("", 1, 1, "<globalScope>");
-    Lumenta::htmlFileExtension = ".html";
-    Lumenta::indexList = new IndexList;
-    LayoutDocManager::instance().init();
-    configured = true;
+  static bool configured = false;
+  if (configured) return;
+  Config::instance()->init();
+  setTranslator("English");
+  Lumenta::symbolMap = new QDict<DefinitionIntf>(50177);
+  Lumenta::memberNameSDict = new MemberNameSDict(10000);
+  Lumenta::globalScope = new NamespaceDef("", 1, 1, "<globalScope>");
+  Lumenta::htmlFileExtension = ".html";
+  Lumenta::indexList = new IndexList;
+  LayoutDocManager::instance().init();
+  configured = true;
 }
 
 struct Model
 {
-    std::vector<std::unique_ptr<ClassDef>> classes;
-    std::vector<std::unique_ptr<MemberDef>> members;
+  std::vector<std::unique_ptr<ClassDef>> classes;
+  std::vector<std::unique_ptr<MemberDef>> members;
 };
 
 // 100 members per class; the names start with letters spread over a-z and
 // repeat across classes, as overloads and common names do.
 void buildModel(Model &m, int count)
 {
-    char buf[64];
-    ClassDef *cd = 0;
-    for (int i = 0; i < count; i++)
+  char buf[64];
+  ClassDef *cd = 0;
+  for (int i = 0; i < count; i++)
+  {
+    if (i % 100 == 0)
     {
-        if (i % 100 == 0)
-        {
-            snprintf(buf, sizeof(buf), "Bench%d", i / 100);
-            cd = new ClassDef("bench.h", 1, 1, buf, ClassDef::Class, 0, 0, FALSE);
-            cd->setBriefDescription("A class.", "bench.h", 1);
-            m.classes.emplace_back(cd);
-        }
-        unsigned h = (unsigned)i * 2654435761u;
-        snprintf(buf, sizeof(buf), "%c%u", 'a' + (char)(h % 26), (h >> 8) % 50000);
-        MemberDef *md = new MemberDef("bench.h", 2, 1, "int", buf, "()", 0, Public, Normal, FALSE, Member,
-                                      i % 3 ? MemberType_Function : MemberType_Variable, 0, 0);
-        md->setBriefDescription("A member.", "bench.h", 2);
-        md->setMemberClass(cd);
-        m.members.emplace_back(md);
+      snprintf(buf, sizeof(buf), "Bench%d", i / 100);
+      cd = new ClassDef("bench.h", 1, 1, buf, ClassDef::Class, 0, 0, FALSE);
+      cd->setBriefDescription("A class.", "bench.h", 1);
+      m.classes.emplace_back(cd);
     }
+    unsigned h = (unsigned)i * 2654435761u;
+    snprintf(buf, sizeof(buf), "%c%u", 'a' + (char)(h % 26), (h >> 8) % 50000);
+    MemberDef *md = new MemberDef("bench.h", 2, 1, "int", buf, "()", 0, Public, Normal, FALSE, Member,
+                                  i % 3 ? MemberType_Function : MemberType_Variable, 0, 0);
+    md->setBriefDescription("A member.", "bench.h", 2);
+    md->setMemberClass(cd);
+    m.members.emplace_back(md);
+  }
 }
 
 void BM_ClassMemberIndex(benchmark::State &state)
 {
-    configure();
-    Model m;
-    buildModel(m, (int)state.range(0));
-    OutputList ol(FALSE);
-    double indexTime = 0, baseTime = 0;
-    for (auto _ : state)
-    {
-        auto t0 = std::chrono::steady_clock::now();
-        resetMemberIndexState();
-        for (auto &md : m.members) addClassMemberNameToIndex(md.get());
-        writeClassMemberIndex(ol);
-        indexTime += seconds(t0);
-
-        auto t1 = std::chrono::steady_clock::now();
-        std::vector<const char *> names;
-        names.reserve(m.members.size());
-        for (auto &md : m.members) names.push_back(md->name().data());
-        std::sort(names.begin(), names.end(), [](const char *a, const char *b) { return qstricmp(a, b) < 0; });
-        benchmark::DoNotOptimize(names.data());
-        baseTime += seconds(t1);
-    }
-    if (documentedClassMembers[CMHL_All] != state.range(0)) state.SkipWithError("members not indexed");
-    state.counters["ratio"] = baseTime > 0 ? indexTime / baseTime : 0;
+  configure();
+  Model m;
+  buildModel(m, (int)state.range(0));
+  OutputList ol(FALSE);
+  double indexTime = 0, baseTime = 0;
+  for (auto _ : state)
+  {
+    auto t0 = std::chrono::steady_clock::now();
     resetMemberIndexState();
+    for (auto &md : m.members) addClassMemberNameToIndex(md.get());
+    writeClassMemberIndex(ol);
+    indexTime += seconds(t0);
+
+    auto t1 = std::chrono::steady_clock::now();
+    std::vector<const char *> names;
+    names.reserve(m.members.size());
+    for (auto &md : m.members) names.push_back(md->name().data());
+    std::sort(names.begin(), names.end(), [](const char *a, const char *b) { return qstricmp(a, b) < 0; });
+    benchmark::DoNotOptimize(names.data());
+    baseTime += seconds(t1);
+  }
+  if (documentedClassMembers[CMHL_All] != state.range(0)) state.SkipWithError("members not indexed");
+  state.counters["ratio"] = baseTime > 0 ? indexTime / baseTime : 0;
+  resetMemberIndexState();
 }
 BENCHMARK(BM_ClassMemberIndex)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 

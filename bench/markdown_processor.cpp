@@ -25,7 +25,8 @@ std::string pageChunk(int n)
 {
   std::string id = std::to_string(n);
   std::string s;
-  s += "# Chapter " + id + " {#ch" + id + "}\n\nIntro with *emphasis*, **strong**, ***both*** and _under_score_ words,\n";
+  s += "# Chapter " + id + " {#ch" + id +
+       "}\n\nIntro with *emphasis*, **strong**, ***both*** and _under_score_ words,\n";
   s += "`code <span>` and ``a`b``, a -- dash --- and \"quoted *text*\", \\* escapes and @ref refs.\n\n";
   s += "Setext " + id + " {#se" + id + "}\n-------\n\n";
   s += "## Usage ##\n### Details {#de" + id + "}\n##### Note {#no" + id + "}\n\n";
@@ -58,12 +59,7 @@ std::string page(size_t bytes)
   return s;
 }
 
-enum Pathology
-{
-  OpenEmphasis,
-  OpenPre,
-  OpenBlockCommand
-};
+enum Pathology { OpenEmphasis, OpenPre, OpenBlockCommand };
 
 std::string pathological(Pathology p, size_t bytes)
 {
@@ -141,22 +137,13 @@ void pathologicalBench(benchmark::State &state, Pathology p)
   state.counters["ratio_4_to_1"] = md1 > 0 ? md4 / md1 : 0;
 }
 
-void BM_Markdown_OpenEmphasis(benchmark::State &state)
-{
-  pathologicalBench(state, OpenEmphasis);
-}
+void BM_Markdown_OpenEmphasis(benchmark::State &state) { pathologicalBench(state, OpenEmphasis); }
 BENCHMARK(BM_Markdown_OpenEmphasis)->Unit(benchmark::kMillisecond);
 
-void BM_Markdown_OpenPre(benchmark::State &state)
-{
-  pathologicalBench(state, OpenPre);
-}
+void BM_Markdown_OpenPre(benchmark::State &state) { pathologicalBench(state, OpenPre); }
 BENCHMARK(BM_Markdown_OpenPre)->Unit(benchmark::kMillisecond);
 
-void BM_Markdown_OpenBlockCommand(benchmark::State &state)
-{
-  pathologicalBench(state, OpenBlockCommand);
-}
+void BM_Markdown_OpenBlockCommand(benchmark::State &state) { pathologicalBench(state, OpenBlockCommand); }
 BENCHMARK(BM_Markdown_OpenBlockCommand)->Unit(benchmark::kMillisecond);
 
 // Unclosed "[" and "![" on one line: 40,000 and 80,000 of them, each
@@ -179,16 +166,10 @@ void openBracketBench(benchmark::State &state, const std::string &piece)
   state.counters["ratio_80k_to_40k"] = md40 > 0 ? md80 / md40 : 0;
 }
 
-void BM_Markdown_OpenBrackets(benchmark::State &state)
-{
-  openBracketBench(state, "[a ");
-}
+void BM_Markdown_OpenBrackets(benchmark::State &state) { openBracketBench(state, "[a "); }
 BENCHMARK(BM_Markdown_OpenBrackets)->Unit(benchmark::kMillisecond);
 
-void BM_Markdown_OpenImageBrackets(benchmark::State &state)
-{
-  openBracketBench(state, "![a ");
-}
+void BM_Markdown_OpenImageBrackets(benchmark::State &state) { openBracketBench(state, "![a "); }
 BENCHMARK(BM_Markdown_OpenImageBrackets)->Unit(benchmark::kMillisecond);
 
 } // namespace

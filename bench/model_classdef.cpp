@@ -29,105 +29,101 @@ namespace
 
 void configure()
 {
-    static bool configured = false;
-    if (!configured)
-    {
-        Config::instance()->init();
-        configured = true;
-    }
-    Config::optionsChanged();
+  static bool configured = false;
+  if (!configured)
+  {
+    Config::instance()->init();
+    configured = true;
+  }
+  Config::optionsChanged();
 }
 
 std::vector<std::unique_ptr<ClassDef>> makeClasses(int n, const char *prefix)
 {
-    std::vector<std::unique_ptr<ClassDef>> classes;
-    char buf[64];
-    for (int i = 0; i < n; i++)
-    {
-        // Names out of order, with case variants.
-        snprintf(buf, sizeof(buf), "%s%c%d", prefix, (i % 2) ? 'd' : 'D', (int)(((long)i * 7919) % n));
-        classes.emplace_back(new ClassDef("bench.h", 1, 1, buf, ClassDef::Class, 0, 0, FALSE));
-    }
-    return classes;
+  std::vector<std::unique_ptr<ClassDef>> classes;
+  char buf[64];
+  for (int i = 0; i < n; i++)
+  {
+    // Names out of order, with case variants.
+    snprintf(buf, sizeof(buf), "%s%c%d", prefix, (i % 2) ? 'd' : 'D', (int)(((long)i * 7919) % n));
+    classes.emplace_back(new ClassDef("bench.h", 1, 1, buf, ClassDef::Class, 0, 0, FALSE));
+  }
+  return classes;
 }
 
 void BM_ClassDef_InsertSubClasses(benchmark::State &state)
 {
-    configure();
-    int n = (int)state.range(0);
-    std::vector<std::unique_ptr<ClassDef>> derived = makeClasses(n, "Derived");
-    double modelTime = 0, baseTime = 0;
-    for (auto _ : state)
+  configure();
+  int n = (int)state.range(0);
+  std::vector<std::unique_ptr<ClassDef>> derived = makeClasses(n, "Derived");
+  double modelTime = 0, baseTime = 0;
+  for (auto _ : state)
+  {
+    auto t0 = std::chrono::steady_clock::now();
     {
-        auto t0 = std::chrono::steady_clock::now();
-        {
-            ClassDef base("bench.h", 1, 1, "Base", ClassDef::Class, 0, 0, FALSE);
-            for (auto &cd : derived)
-                base.insertSubClass(cd.get(), Public, Normal, 0);
-            benchmark::DoNotOptimize(base.subClasses()->getFirst());
-        }
-        modelTime += seconds(t0);
-
-        auto t1 = std::chrono::steady_clock::now();
-        {
-            std::vector<const char *> names;
-            for (auto &cd : derived)
-                names.push_back(cd->name().data());
-            std::stable_sort(names.begin(), names.end(),
-                             [](const char *a, const char *b) { return strcasecmp(a, b) < 0; });
-            benchmark::DoNotOptimize(names.front());
-        }
-        baseTime += seconds(t1);
+      ClassDef base("bench.h", 1, 1, "Base", ClassDef::Class, 0, 0, FALSE);
+      for (auto &cd : derived) base.insertSubClass(cd.get(), Public, Normal, 0);
+      benchmark::DoNotOptimize(base.subClasses()->getFirst());
     }
-    state.counters["ratio"] = baseTime > 0 ? modelTime / baseTime : 0;
+    modelTime += seconds(t0);
+
+    auto t1 = std::chrono::steady_clock::now();
+    {
+      std::vector<const char *> names;
+      for (auto &cd : derived) names.push_back(cd->name().data());
+      std::stable_sort(names.begin(), names.end(), [](const char *a, const char *b) { return strcasecmp(a, b) < 0; });
+      benchmark::DoNotOptimize(names.front());
+    }
+    baseTime += seconds(t1);
+  }
+  state.counters["ratio"] = baseTime > 0 ? modelTime / baseTime : 0;
 }
 BENCHMARK(BM_ClassDef_InsertSubClasses)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 void BM_ClassDef_BaseClassLattice(benchmark::State &state)
 {
-    configure();
-    int levels = (int)state.range(0);
-    std::vector<std::unique_ptr<ClassDef>> cls = makeClasses(2 * levels + 1, "L");
-    ClassDef *unrelated = cls.back().get();
-    std::vector<std::vector<int>> bases((size_t)(2 * levels));
-    for (int l = 0; l + 1 < levels; l++)
+  configure();
+  int levels = (int)state.range(0);
+  std::vector<std::unique_ptr<ClassDef>> cls = makeClasses(2 * levels + 1, "L");
+  ClassDef *unrelated = cls.back().get();
+  std::vector<std::vector<int>> bases((size_t)(2 * levels));
+  for (int l = 0; l + 1 < levels; l++)
+  {
+    for (int k = 0; k < 2; k++)
     {
-        for (int k = 0; k < 2; k++)
-        {
-            for (int j = 0; j < 2; j++)
-            {
-                int b = 2 * (l + 1) + j;
-                cls[2 * l + k]->insertBaseClass(cls[b].get(), cls[b]->name(), Public, Normal, 0);
-                bases[2 * l + k].push_back(b);
-            }
-        }
+      for (int j = 0; j < 2; j++)
+      {
+        int b = 2 * (l + 1) + j;
+        cls[2 * l + k]->insertBaseClass(cls[b].get(), cls[b]->name(), Public, Normal, 0);
+        bases[2 * l + k].push_back(b);
+      }
     }
-    double modelTime = 0, baseTime = 0;
-    for (auto _ : state)
-    {
-        auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(cls[0]->isBaseClass(unrelated, TRUE));
-        modelTime += seconds(t0);
+  }
+  double modelTime = 0, baseTime = 0;
+  for (auto _ : state)
+  {
+    auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(cls[0]->isBaseClass(unrelated, TRUE));
+    modelTime += seconds(t0);
 
-        auto t1 = std::chrono::steady_clock::now();
-        std::unordered_set<int> seen;
-        std::vector<int> stack = {0};
-        bool found = false;
-        while (!stack.empty())
-        {
-            int c = stack.back();
-            stack.pop_back();
-            for (int b : bases[(size_t)c])
-            {
-                found = found || b == 2 * levels;
-                if (seen.insert(b).second)
-                    stack.push_back(b);
-            }
-        }
-        benchmark::DoNotOptimize(found);
-        baseTime += seconds(t1);
+    auto t1 = std::chrono::steady_clock::now();
+    std::unordered_set<int> seen;
+    std::vector<int> stack = {0};
+    bool found = false;
+    while (!stack.empty())
+    {
+      int c = stack.back();
+      stack.pop_back();
+      for (int b : bases[(size_t)c])
+      {
+        found = found || b == 2 * levels;
+        if (seen.insert(b).second) stack.push_back(b);
+      }
     }
-    state.counters["ratio"] = baseTime > 0 ? modelTime / baseTime : 0;
+    benchmark::DoNotOptimize(found);
+    baseTime += seconds(t1);
+  }
+  state.counters["ratio"] = baseTime > 0 ? modelTime / baseTime : 0;
 }
 // Beyond 256 levels the relation test gives up with a message by design.
 BENCHMARK(BM_ClassDef_BaseClassLattice)->Arg(32)->Arg(64)->Arg(128)->Arg(250);

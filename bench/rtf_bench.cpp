@@ -75,8 +75,8 @@ void BM_RtfMerge(benchmark::State &state)
       std::string name = "ch" + std::to_string(c) + ".rtf";
       std::ofstream(std::string(dir) + "/" + name, std::ios::binary)
           << k_header << body << (c == 0 ? longLine + "\n" : std::string()) << "}";
-      master += "{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"" + name +
-                "\" \\\\*MERGEFORMAT}{\\fldrslt includedstuff}}\n";
+      master +=
+          "{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"" + name + "\" \\\\*MERGEFORMAT}{\\fldrslt includedstuff}}\n";
     }
     std::ofstream(std::string(dir) + "/refman.rtf", std::ios::binary) << master << "}";
     auto t1 = std::chrono::steady_clock::now();

@@ -169,10 +169,7 @@ void evaluateExpression(const std::string &text)
 }
 
 std::string configValue(const std::string &id) { return "PROJECT_NAME = " + id + "\n"; }
-void readConfig(const std::string &text)
-{
-  Config::instance()->parseString("bench.cfg", text.c_str());
-}
+void readConfig(const std::string &text) { Config::instance()->parseString("bench.cfg", text.c_str()); }
 
 void BM_LongToken_ArgumentList(benchmark::State &state) { run(state, {argumentList, scanArguments}); }
 void BM_LongToken_Preprocessor(benchmark::State &state) { run(state, {declaration, preprocess}); }

@@ -19,41 +19,41 @@ namespace
 
 void BM_SearchExternal_LargeDocument(benchmark::State &state)
 {
-    static bool configured = false;
-    if (!configured)
+  static bool configured = false;
+  if (!configured)
+  {
+    Config::instance()->init();
+    Lumenta::htmlFileExtension = ".html";
+    configured = true;
+  }
+  long bytes = (long)state.range(0) << 20;
+  const char *word = "collected";
+  long words = bytes / 10;
+  ClassDef doc("bench.h", 1, 1, "Doc", ClassDef::Class, 0, 0, FALSE);
+  double indexTime = 0, baseTime = 0;
+  for (auto _ : state)
+  {
+    auto t0 = std::chrono::steady_clock::now();
     {
-        Config::instance()->init();
-        Lumenta::htmlFileExtension = ".html";
-        configured = true;
+      SearchIndexExternal se;
+      se.setCurrentDoc(&doc, 0, FALSE);
+      for (long i = 0; i < words; i++) se.addWord(word, FALSE);
     }
-    long bytes = (long)state.range(0) << 20;
-    const char *word = "collected";
-    long words = bytes / 10;
-    ClassDef doc("bench.h", 1, 1, "Doc", ClassDef::Class, 0, 0, FALSE);
-    double indexTime = 0, baseTime = 0;
-    for (auto _ : state)
-    {
-        auto t0 = std::chrono::steady_clock::now();
-        {
-            SearchIndexExternal se;
-            se.setCurrentDoc(&doc, 0, FALSE);
-            for (long i = 0; i < words; i++) se.addWord(word, FALSE);
-        }
-        indexTime += seconds(t0);
+    indexTime += seconds(t0);
 
-        auto t1 = std::chrono::steady_clock::now();
-        {
-            std::string s;
-            for (long i = 0; i < words; i++)
-            {
-                if (!s.empty()) s += ' ';
-                s += word;
-            }
-            benchmark::DoNotOptimize(s.data());
-        }
-        baseTime += seconds(t1);
+    auto t1 = std::chrono::steady_clock::now();
+    {
+      std::string s;
+      for (long i = 0; i < words; i++)
+      {
+        if (!s.empty()) s += ' ';
+        s += word;
+      }
+      benchmark::DoNotOptimize(s.data());
     }
-    state.counters["ratio"] = baseTime > 0 ? indexTime / baseTime : 0;
+    baseTime += seconds(t1);
+  }
+  state.counters["ratio"] = baseTime > 0 ? indexTime / baseTime : 0;
 }
 BENCHMARK(BM_SearchExternal_LargeDocument)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 

@@ -50,10 +50,7 @@ public:
   {
     return static_cast<QArray<type> &>(QGArray::assign(reinterpret_cast<const char *>(a), n * sizeof(type)));
   }
-  QArray<type> &duplicate(const QArray<type> &a)
-  {
-    return static_cast<QArray<type> &>(QGArray::duplicate(a));
-  }
+  QArray<type> &duplicate(const QArray<type> &a) { return static_cast<QArray<type> &>(QGArray::duplicate(a)); }
   QArray<type> &duplicate(const type *a, uint n)
   {
     return static_cast<QArray<type> &>(QGArray::duplicate(reinterpret_cast<const char *>(a), n * sizeof(type)));
@@ -80,14 +77,12 @@ public:
   type &at(uint i) const
   {
     char *p = QGArray::at(i * sizeof(type));
-    if (!p)
-      return scratch();
+    if (!p) return scratch();
     return *reinterpret_cast<type *>(p);
   }
   // A template so that any integer type picks this over the built-in
   // subscript of the pointer conversion.
-  template <typename I,
-            typename = typename std::enable_if<std::is_integral<I>::value || std::is_enum<I>::value>::type>
+  template <typename I, typename = typename std::enable_if<std::is_integral<I>::value || std::is_enum<I>::value>::type>
   type &operator[](I i) const
   {
     return at(static_cast<uint>(i));

@@ -2,10 +2,7 @@
 
 #include <string.h>
 
-QBuffer::QBuffer() : a_len(0), a_inc(16)
-{
-  setFlags(DevDirect);
-}
+QBuffer::QBuffer() : a_len(0), a_inc(16) { setFlags(DevDirect); }
 
 QBuffer::QBuffer(QByteArray buf) : a(buf), a_inc(16)
 {
@@ -13,9 +10,7 @@ QBuffer::QBuffer(QByteArray buf) : a(buf), a_inc(16)
   a_len = a.size();
 }
 
-QBuffer::~QBuffer()
-{
-}
+QBuffer::~QBuffer() {}
 
 bool QBuffer::setBuffer(QByteArray buf)
 {
@@ -60,19 +55,11 @@ void QBuffer::close()
   a_inc = 16;
 }
 
-void QBuffer::flush()
-{
-}
+void QBuffer::flush() {}
 
-uint QBuffer::size() const
-{
-  return a.size();
-}
+uint QBuffer::size() const { return a.size(); }
 
-int QBuffer::at() const
-{
-  return ioIndex;
-}
+int QBuffer::at() const { return ioIndex; }
 
 bool QBuffer::at(int pos)
 {

@@ -31,8 +31,10 @@ unsigned long readNumber(const char *&p, int base)
     else
       break;
     if (d >= base) break;
-    if (v <= 0xffffffUL) v = v * static_cast<unsigned long>(base) + static_cast<unsigned long>(d);
-    else v = 0x1000000UL; // far above any code point or byte
+    if (v <= 0xffffffUL)
+      v = v * static_cast<unsigned long>(base) + static_cast<unsigned long>(d);
+    else
+      v = 0x1000000UL; // far above any code point or byte
   }
   return v;
 }
@@ -212,20 +214,11 @@ void QTextCodecFromIOD::mapMulti(ushort u, const uchar *bytes, int nb)
   if (nb > max_bytes_per_char) max_bytes_per_char = nb;
 }
 
-const char *QTextCodecFromIOD::name() const
-{
-  return n.data();
-}
+const char *QTextCodecFromIOD::name() const { return n.data(); }
 
-int QTextCodecFromIOD::mibEnum() const
-{
-  return 0;
-}
+int QTextCodecFromIOD::mibEnum() const { return 0; }
 
-int QTextCodecFromIOD::heuristicContentMatch(const char *, int) const
-{
-  return 0;
-}
+int QTextCodecFromIOD::heuristicContentMatch(const char *, int) const { return 0; }
 
 int QTextCodecFromIOD::heuristicNameMatch(const char *hint) const
 {
@@ -317,8 +310,7 @@ QCString QTextCodecFromIOD::fromUnicode(const QString &uc, int &lenInOut) const
   return result;
 }
 
-QTextCodecFromIODDecoder::QTextCodecFromIODDecoder(const QTextCodecFromIOD *c)
-    : codec(c), mb(c->to_unicode_multibyte)
+QTextCodecFromIODDecoder::QTextCodecFromIODDecoder(const QTextCodecFromIOD *c) : codec(c), mb(c->to_unicode_multibyte)
 {
 }
 

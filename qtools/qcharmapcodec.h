@@ -79,5 +79,4 @@ private:
   QMultiByteUnicodeTable *mb;
 };
 
-
 #endif

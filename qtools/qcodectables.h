@@ -6,10 +6,11 @@
 
 enum { QCodecTableRowCount = 25 };
 
-struct QCodecTableRow {
+struct QCodecTableRow
+{
   const char *name;
   int mib;
-  ushort values[128];  // code points of the bytes 0x80..0xFF
+  ushort values[128]; // code points of the bytes 0x80..0xFF
 };
 
 extern const QCodecTableRow unicodevalues[QCodecTableRowCount];

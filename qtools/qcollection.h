@@ -14,37 +14,36 @@ class QGDict;
 class QCollection
 {
 public:
-    typedef void *Item;
+  typedef void *Item;
 
-    bool autoDelete() const { return del_item; }
-    void setAutoDelete(bool enable) { del_item = enable; }
+  bool autoDelete() const { return del_item; }
+  void setAutoDelete(bool enable) { del_item = enable; }
 
-    virtual uint count() const = 0;
-    virtual void clear() = 0;
+  virtual uint count() const = 0;
+  virtual void clear() = 0;
 
 protected:
-    QCollection() : del_item(FALSE) {}
-    // A copy never owns the items it shares with its source.
-    QCollection(const QCollection &) : del_item(FALSE) {}
-    QCollection &operator=(const QCollection &) { return *this; }
-    virtual ~QCollection() {}
+  QCollection() : del_item(FALSE) {}
+  // A copy never owns the items it shares with its source.
+  QCollection(const QCollection &) : del_item(FALSE) {}
+  QCollection &operator=(const QCollection &) { return *this; }
+  virtual ~QCollection() {}
 
-    bool del_item;
+  bool del_item;
 
-    virtual Item newItem(Item d);
-    virtual void deleteItem(Item d);
+  virtual Item newItem(Item d);
+  virtual void deleteItem(Item d);
 
-    // The deletion every typed layer gives its owned items; a container of
-    // untyped pointers cannot run a destructor and leaves them alone.
-    template <class type>
-    void deleteTypedItem(Item d)
+  // The deletion every typed layer gives its owned items; a container of
+  // untyped pointers cannot run a destructor and leaves them alone.
+  template <class type>
+  void deleteTypedItem(Item d)
+  {
+    if constexpr (!std::is_void_v<type>)
     {
-        if constexpr (!std::is_void_v<type>)
-        {
-            if (del_item && d)
-                delete (type *)d;
-        }
+      if (del_item && d) delete (type *)d;
     }
+  }
 };
 
 #endif

@@ -60,20 +60,11 @@ QDataStream &QGList::read(QDataStream &s)
   return s;
 }
 
-QDataStream &operator<<(QDataStream &s, const QGList &x)
-{
-  return x.write(s);
-}
+QDataStream &operator<<(QDataStream &s, const QGList &x) { return x.write(s); }
 
-QDataStream &operator>>(QDataStream &s, QGList &x)
-{
-  return x.read(s);
-}
+QDataStream &operator>>(QDataStream &s, QGList &x) { return x.read(s); }
 
-QDataStream &QStrList::write(QDataStream &s, Item d) const
-{
-  return s << static_cast<const char *>(d);
-}
+QDataStream &QStrList::write(QDataStream &s, Item d) const { return s << static_cast<const char *>(d); }
 
 QDataStream &QStrList::read(QDataStream &s, Item &d)
 {
@@ -99,15 +90,9 @@ QDataStream &QGDict::write(QDataStream &s) const
   {
     switch (keytype)
     {
-      case StringKey:
-        s << it.getKeyString();
-        break;
-      case AsciiKey:
-        s << it.getKeyAscii();
-        break;
-      case IntKey:
-        s << static_cast<Q_UINT32>(it.getKeyInt());
-        break;
+      case StringKey: s << it.getKeyString(); break;
+      case AsciiKey: s << it.getKeyAscii(); break;
+      case IntKey: s << static_cast<Q_UINT32>(it.getKeyInt()); break;
       default:
         s << static_cast<Q_UINT32>(0); // pointers are not stored
         break;
@@ -178,15 +163,9 @@ QDataStream &QGDict::read(QDataStream &s)
   return s;
 }
 
-QDataStream &operator<<(QDataStream &s, const QGDict &x)
-{
-  return x.write(s);
-}
+QDataStream &operator<<(QDataStream &s, const QGDict &x) { return x.write(s); }
 
-QDataStream &operator>>(QDataStream &s, QGDict &x)
-{
-  return x.read(s);
-}
+QDataStream &operator>>(QDataStream &s, QGDict &x) { return x.read(s); }
 
 // ---- vectors -------------------------------------------------------------------------
 
@@ -219,12 +198,6 @@ QDataStream &QGVector::read(QDataStream &s)
   return s;
 }
 
-QDataStream &operator<<(QDataStream &s, const QGVector &x)
-{
-  return x.write(s);
-}
+QDataStream &operator<<(QDataStream &s, const QGVector &x) { return x.write(s); }
 
-QDataStream &operator>>(QDataStream &s, QGVector &x)
-{
-  return x.read(s);
-}
+QDataStream &operator>>(QDataStream &s, QGVector &x) { return x.read(s); }

@@ -14,10 +14,7 @@
 
 // ---- free routines ----------------------------------------------------------
 
-uint qstrlength(const char *str)
-{
-  return str ? (uint)strlen(str) : 0;
-}
+uint qstrlength(const char *str) { return str ? (uint)strlen(str) : 0; }
 
 char *qstrcopy(char *dst, const char *src)
 {
@@ -46,10 +43,7 @@ char *qstrdup(const char *src)
   return dst;
 }
 
-void *qmemmove(void *dst, const void *src, uint len)
-{
-  return memmove(dst, src, len);
-}
+void *qmemmove(void *dst, const void *src, uint len) { return memmove(dst, src, len); }
 
 // Null handling shared by all four comparisons: true when it decided.
 static bool compareNulls(const char *s1, const char *s2, int &result)
@@ -59,10 +53,7 @@ static bool compareNulls(const char *s1, const char *s2, int &result)
   return true;
 }
 
-static inline int foldByte(char c)
-{
-  return tolower((uchar)c);
-}
+static inline int foldByte(char c) { return tolower((uchar)c); }
 
 int qstrcompare(const char *s1, const char *s2)
 {
@@ -135,10 +126,7 @@ void QCString::release()
 // The dirty mark stays until the string itself next changes its text: the
 // caller may still hold the pointer from data() and write through it again.
 // The count never runs past the buffer, whatever was written into it.
-void QCString::recountLength() const
-{
-  m_len = m_data ? (uint)strnlen(m_data, m_alloc) : 0;
-}
+void QCString::recountLength() const { m_len = m_data ? (uint)strnlen(m_data, m_alloc) : 0; }
 
 void QCString::setByte(uint i, char c)
 {
@@ -214,10 +202,7 @@ void QCString::takeFrom(QCString &s)
   s.m_lenDirty = false;
 }
 
-void QCString::msg_index(uint index)
-{
-  qWarning("SCString::at: Absolute index %d out of range", (int)index);
-}
+void QCString::msg_index(uint index) { qWarning("SCString::at: Absolute index %d out of range", (int)index); }
 
 char &QCString::badIndex(uint index)
 {
@@ -240,30 +225,18 @@ QCString::QCString(int size) : m_len(0), m_lenDirty(0)
   m_len = (uint)size - 1;
 }
 
-QCString::QCString(const char *str) : m_len(0), m_lenDirty(0)
-{
-  setText(str, qstrlength(str));
-}
+QCString::QCString(const char *str) : m_len(0), m_lenDirty(0) { setText(str, qstrlength(str)); }
 
 QCString::QCString(const char *str, uint maxlen) : m_len(0), m_lenDirty(0)
 {
   if (str) setText(str, (uint)strnlen(str, maxlen));
 }
 
-QCString::QCString(const QCString &s) : m_len(0), m_lenDirty(0)
-{
-  setText(s.m_data, s.length());
-}
+QCString::QCString(const QCString &s) : m_len(0), m_lenDirty(0) { setText(s.m_data, s.length()); }
 
-QCString::QCString(QCString &&s) noexcept : m_len(0), m_lenDirty(0)
-{
-  takeFrom(s);
-}
+QCString::QCString(QCString &&s) noexcept : m_len(0), m_lenDirty(0) { takeFrom(s); }
 
-QCString::~QCString()
-{
-  free(m_data);
-}
+QCString::~QCString() { free(m_data); }
 
 QCString &QCString::operator=(const QCString &s)
 {
@@ -279,10 +252,7 @@ QCString &QCString::operator=(QCString &&s) noexcept
   return *this;
 }
 
-QCString &QCString::operator=(const char *str)
-{
-  return assign(str);
-}
+QCString &QCString::operator=(const char *str) { return assign(str); }
 
 QCString &QCString::assign(const char *str)
 {
@@ -403,10 +373,7 @@ QCString &QCString::append(const char *str)
   return appendBytes(str, (uint)strlen(str));
 }
 
-QCString &QCString::appendChar(char c)
-{
-  return appendBytes(&c, c ? 1 : 0);
-}
+QCString &QCString::appendChar(char c) { return appendBytes(&c, c ? 1 : 0); }
 
 QCString &QCString::appendBytes(const char *str, uint n)
 {
@@ -471,10 +438,7 @@ bool QCString::stripPrefix(const char *prefix)
 
 // ---- searching ----------------------------------------------------------------
 
-static inline bool sameByte(char a, char b, bool cs)
-{
-  return cs ? a == b : foldByte(a) == foldByte(b);
-}
+static inline bool sameByte(char a, char b, bool cs) { return cs ? a == b : foldByte(a) == foldByte(b); }
 
 static inline bool matchesAt(const char *p, const char *str, uint n, bool cs)
 {
@@ -516,10 +480,7 @@ int QCString::find(const char *str, int index, bool cs) const
   return -1;
 }
 
-int QCString::find(const QCString &str, int index, bool cs) const
-{
-  return find(str.data(), index, cs);
-}
+int QCString::find(const QCString &str, int index, bool cs) const { return find(str.data(), index, cs); }
 
 int QCString::findRev(char c, int index, bool cs) const
 {
@@ -566,10 +527,7 @@ int QCString::findRev(const char *str, int index, bool cs) const
   return -1;
 }
 
-int QCString::findRev(const QCString &str, int index, bool cs) const
-{
-  return findRev(str.data(), index, cs);
-}
+int QCString::findRev(const QCString &str, int index, bool cs) const { return findRev(str.data(), index, cs); }
 
 int QCString::contains(char c, bool cs) const
 {
@@ -596,10 +554,7 @@ int QCString::contains(const char *str, bool cs) const
   return count;
 }
 
-int QCString::contains(const QCString &str, bool cs) const
-{
-  return contains(str.data(), cs);
-}
+int QCString::contains(const QCString &str, bool cs) const { return contains(str.data(), cs); }
 
 // ---- new strings ----------------------------------------------------------------
 
@@ -638,10 +593,7 @@ QCString QCString::upper() const
   return s;
 }
 
-static inline bool isWhite(char c)
-{
-  return isspace((uchar)c) != 0;
-}
+static inline bool isWhite(char c) { return isspace((uchar)c) != 0; }
 
 QCString QCString::stripWhiteSpace() const
 {
@@ -696,8 +648,8 @@ static const char *skipNumberSpace(const char *p)
 
 // Parses a decimal number; the magnitude may reach `limitPos` (or
 // `limitNeg` after a minus sign, which is refused when `limitNeg` is 0).
-static bool parseDecimal(const char *p, unsigned long limitPos, unsigned long limitNeg,
-                         unsigned long &value, bool &negative)
+static bool parseDecimal(const char *p, unsigned long limitPos, unsigned long limitNeg, unsigned long &value,
+                         bool &negative)
 {
   value = 0;
   negative = false;
@@ -738,10 +690,7 @@ long QCString::toLong(bool *ok) const
   return negative ? -(long)v : (long)v;
 }
 
-int QCString::toInt(bool *ok) const
-{
-  return (int)toLong(ok);
-}
+int QCString::toInt(bool *ok) const { return (int)toLong(ok); }
 
 // A value out of the narrower range fails only for a caller that asks.
 static bool failsNarrowing(bool outOfRange, bool *ok)
@@ -766,10 +715,7 @@ ulong QCString::toULong(bool *ok) const
   return good ? v : 0;
 }
 
-uint QCString::toUInt(bool *ok) const
-{
-  return (uint)toULong(ok);
-}
+uint QCString::toUInt(bool *ok) const { return (uint)toULong(ok); }
 
 ushort QCString::toUShort(bool *ok) const
 {
@@ -798,10 +744,7 @@ QCString &QCString::setNum(long n)
   return *this = decimalText(magnitude, n < 0);
 }
 
-QCString &QCString::setNum(ulong n)
-{
-  return *this = decimalText(n, false);
-}
+QCString &QCString::setNum(ulong n) { return *this = decimalText(n, false); }
 
 // ---- concatenation ----------------------------------------------------------------
 
@@ -836,10 +779,7 @@ QCString operator+(const char *s1, const QCString &s2)
   return QCString::concat(s1, qstrlength(s1), s2.data(), s2.length(), !s2.isNull());
 }
 
-QCString operator+(const QCString &s1, char c)
-{
-  return QCString::concat(s1.data(), s1.length(), &c, c ? 1 : 0, true);
-}
+QCString operator+(const QCString &s1, char c) { return QCString::concat(s1.data(), s1.length(), &c, c ? 1 : 0, true); }
 
 QCString operator+(char c, const QCString &s2)
 {

@@ -17,8 +17,7 @@ static bool systemBigEndian = false;
 
 void QDataStream::init()
 {
-  if (systemWordSize == 0)
-    qSysInfo(&systemWordSize, &systemBigEndian);
+  if (systemWordSize == 0) qSysInfo(&systemWordSize, &systemBigEndian);
   owndev = false;
   byteorder = BigEndian;
   printable = false;
@@ -26,15 +25,9 @@ void QDataStream::init()
   noswap = systemBigEndian;
 }
 
-QDataStream::QDataStream() : dev(0)
-{
-  init();
-}
+QDataStream::QDataStream() : dev(0) { init(); }
 
-QDataStream::QDataStream(QIODevice *d) : dev(d)
-{
-  init();
-}
+QDataStream::QDataStream(QIODevice *d) : dev(d) { init(); }
 
 QDataStream::QDataStream(QByteArray a, int mode)
 {
@@ -47,8 +40,7 @@ QDataStream::QDataStream(QByteArray a, int mode)
 
 QDataStream::~QDataStream()
 {
-  if (owndev)
-    delete dev;
+  if (owndev) delete dev;
 }
 
 void QDataStream::setDevice(QIODevice *d)
@@ -61,10 +53,7 @@ void QDataStream::setDevice(QIODevice *d)
   dev = d;
 }
 
-bool QDataStream::atEnd() const
-{
-  return dev ? dev->atEnd() : true;
-}
+bool QDataStream::atEnd() const { return dev ? dev->atEnd() : true; }
 
 void QDataStream::setByteOrder(int bo)
 {
@@ -74,8 +63,7 @@ void QDataStream::setByteOrder(int bo)
 
 bool QDataStream::checkDevice() const
 {
-  if (dev)
-    return true;
+  if (dev) return true;
   qWarning("QDataStream: No device");
   return false;
 }
@@ -90,8 +78,7 @@ void QDataStream::writeBinary(const void *p, uint size)
     return;
   }
   char tmp[8];
-  for (uint i = 0; i < size; i++)
-    tmp[i] = src[size - 1 - i];
+  for (uint i = 0; i < size; i++) tmp[i] = src[size - 1 - i];
   dev->writeBlock(tmp, size);
 }
 
@@ -99,17 +86,12 @@ void QDataStream::writeBinary(const void *p, uint size)
 void QDataStream::readBinary(void *p, uint size)
 {
   char tmp[8];
-  if (dev->readBlock(tmp, size) != static_cast<int>(size))
-    memset(tmp, 0, sizeof tmp);
+  if (dev->readBlock(tmp, size) != static_cast<int>(size)) memset(tmp, 0, sizeof tmp);
   char *dst = static_cast<char *>(p);
-  for (uint i = 0; i < size; i++)
-    dst[i] = noswap ? tmp[i] : tmp[size - 1 - i];
+  for (uint i = 0; i < size; i++) dst[i] = noswap ? tmp[i] : tmp[size - 1 - i];
 }
 
-void QDataStream::writeText(const char *text)
-{
-  dev->writeBlock(text, static_cast<uint>(strlen(text)));
-}
+void QDataStream::writeText(const char *text) { dev->writeBlock(text, static_cast<uint>(strlen(text))); }
 
 // Reads up to `limit` characters or through a line feed; keeps what came
 // before the line feed (at most limit - 1 characters) as a C string.
@@ -119,10 +101,8 @@ static void readTextLine(QIODevice *dev, char *buf, int limit)
   for (int read = 0; read < limit; read++)
   {
     int c = dev->getch();
-    if (c == '\n')
-      break;
-    if (n < limit - 1)
-      buf[n++] = static_cast<char>(c); // -1 at the end stops the number
+    if (c == '\n') break;
+    if (n < limit - 1) buf[n++] = static_cast<char>(c); // -1 at the end stops the number
   }
   buf[n] = '\0';
 }
@@ -160,8 +140,7 @@ void QDataStream::writeDoubleText(double v)
 template <class T>
 QDataStream &QDataStream::readNumber(T &v)
 {
-  if (!checkDevice())
-    return *this;
+  if (!checkDevice()) return *this;
   if (!printable)
     readBinary(&v, sizeof v);
   else if constexpr (std::is_floating_point_v<T>)
@@ -174,8 +153,7 @@ QDataStream &QDataStream::readNumber(T &v)
 template <class T>
 QDataStream &QDataStream::writeNumber(T v)
 {
-  if (!checkDevice())
-    return *this;
+  if (!checkDevice()) return *this;
   if (!printable)
     writeBinary(&v, sizeof v);
   else if constexpr (std::is_floating_point_v<T>)
@@ -187,8 +165,7 @@ QDataStream &QDataStream::writeNumber(T v)
 
 QDataStream &QDataStream::operator>>(Q_INT8 &i)
 {
-  if (!checkDevice())
-    return *this;
+  if (!checkDevice()) return *this;
   int c = dev->getch();
   if (printable && c == '\\')
   {
@@ -201,30 +178,15 @@ QDataStream &QDataStream::operator>>(Q_INT8 &i)
   return *this;
 }
 
-QDataStream &QDataStream::operator>>(Q_INT16 &i)
-{
-  return readNumber(i);
-}
+QDataStream &QDataStream::operator>>(Q_INT16 &i) { return readNumber(i); }
 
-QDataStream &QDataStream::operator>>(Q_INT32 &i)
-{
-  return readNumber(i);
-}
+QDataStream &QDataStream::operator>>(Q_INT32 &i) { return readNumber(i); }
 
-QDataStream &QDataStream::operator>>(Q_INT64 &i)
-{
-  return readNumber(i);
-}
+QDataStream &QDataStream::operator>>(Q_INT64 &i) { return readNumber(i); }
 
-QDataStream &QDataStream::operator>>(float &f)
-{
-  return readNumber(f);
-}
+QDataStream &QDataStream::operator>>(float &f) { return readNumber(f); }
 
-QDataStream &QDataStream::operator>>(double &f)
-{
-  return readNumber(f);
-}
+QDataStream &QDataStream::operator>>(double &f) { return readNumber(f); }
 
 QDataStream &QDataStream::operator>>(char *&s)
 {
@@ -234,8 +196,7 @@ QDataStream &QDataStream::operator>>(char *&s)
 
 QDataStream &QDataStream::operator<<(Q_INT8 i)
 {
-  if (!checkDevice())
-    return *this;
+  if (!checkDevice()) return *this;
   if (printable && (i < 0x20 || i > 0x7e || i == '\\'))
   {
     // Octal escape of the signed value: bytes from 0x80 up lead with 6 or 7.
@@ -248,35 +209,19 @@ QDataStream &QDataStream::operator<<(Q_INT8 i)
   return *this;
 }
 
-QDataStream &QDataStream::operator<<(Q_INT16 i)
-{
-  return writeNumber(i);
-}
+QDataStream &QDataStream::operator<<(Q_INT16 i) { return writeNumber(i); }
 
-QDataStream &QDataStream::operator<<(Q_INT32 i)
-{
-  return writeNumber(i);
-}
+QDataStream &QDataStream::operator<<(Q_INT32 i) { return writeNumber(i); }
 
-QDataStream &QDataStream::operator<<(Q_INT64 i)
-{
-  return writeNumber(i);
-}
+QDataStream &QDataStream::operator<<(Q_INT64 i) { return writeNumber(i); }
 
-QDataStream &QDataStream::operator<<(float f)
-{
-  return writeNumber(f);
-}
+QDataStream &QDataStream::operator<<(float f) { return writeNumber(f); }
 
-QDataStream &QDataStream::operator<<(double f)
-{
-  return writeNumber(f);
-}
+QDataStream &QDataStream::operator<<(double f) { return writeNumber(f); }
 
 QDataStream &QDataStream::operator<<(const char *s)
 {
-  if (!s)
-    return *this << static_cast<Q_INT32>(0);
+  if (!s) return *this << static_cast<Q_INT32>(0);
   uint len = static_cast<uint>(strlen(s)) + 1;
   *this << static_cast<Q_INT32>(len);
   return writeRawBytes(s, len);
@@ -284,8 +229,7 @@ QDataStream &QDataStream::operator<<(const char *s)
 
 QDataStream &QDataStream::readBytes(char *&s, uint &len)
 {
-  if (!checkDevice())
-    return *this;
+  if (!checkDevice()) return *this;
   Q_INT32 l = 0;
   *this >> l;
   len = static_cast<uint>(l);
@@ -301,15 +245,13 @@ QDataStream &QDataStream::readBytes(char *&s, uint &len)
   }
   s = new (std::nothrow) char[len]();
   CHECK_PTR(s);
-  if (!s)
-    return *this;
+  if (!s) return *this;
   return readRawBytes(s, len);
 }
 
 QDataStream &QDataStream::readRawBytes(char *s, uint len)
 {
-  if (!checkDevice())
-    return *this;
+  if (!checkDevice()) return *this;
   if (!printable)
   {
     dev->readBlock(s, len);
@@ -326,24 +268,20 @@ QDataStream &QDataStream::readRawBytes(char *s, uint len)
 
 QDataStream &QDataStream::writeBytes(const char *s, uint len)
 {
-  if (!checkDevice())
-    return *this;
+  if (!checkDevice()) return *this;
   *this << static_cast<Q_INT32>(len);
-  if (len)
-    writeRawBytes(s, len);
+  if (len) writeRawBytes(s, len);
   return *this;
 }
 
 QDataStream &QDataStream::writeRawBytes(const char *s, uint len)
 {
-  if (!checkDevice())
-    return *this;
+  if (!checkDevice()) return *this;
   if (!printable)
   {
     dev->writeBlock(s, len);
     return *this;
   }
-  for (uint i = 0; i < len; i++)
-    *this << static_cast<Q_INT8>(s[i]);
+  for (uint i = 0; i < len; i++) *this << static_cast<Q_INT8>(s[i]);
   return *this;
 }

@@ -39,15 +39,9 @@ bool localTime(long secs, struct tm *res)
 
 } // namespace
 
-void qCurrentClock(long *secs, long *usecs)
-{
-  g_clock(secs, usecs);
-}
+void qCurrentClock(long *secs, long *usecs) { g_clock(secs, usecs); }
 
-void qSetClockFunction(QClockFunction fn)
-{
-  g_clock = fn ? fn : systemClock;
-}
+void qSetClockFunction(QClockFunction fn) { g_clock = fn ? fn : systemClock; }
 
 // ---- QDate ------------------------------------------------------------------
 
@@ -55,15 +49,9 @@ const char *const QDate::monthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char *const QDate::weekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
-QDate::QDate(int y, int m, int d) : jd(0)
-{
-  setYMD(y, m, d);
-}
+QDate::QDate(int y, int m, int d) : jd(0) { setYMD(y, m, d); }
 
-bool QDate::isValid() const
-{
-  return jd >= FIRST_DAY;
-}
+bool QDate::isValid() const { return jd >= FIRST_DAY; }
 
 int QDate::year() const
 {
@@ -86,15 +74,9 @@ int QDate::day() const
   return d;
 }
 
-int QDate::dayOfWeek() const
-{
-  return static_cast<int>(((jd + 1) % 7 + 6) % 7 + 1);
-}
+int QDate::dayOfWeek() const { return static_cast<int>(((jd + 1) % 7 + 6) % 7 + 1); }
 
-int QDate::dayOfYear() const
-{
-  return static_cast<int>(jd - greg2jul(year(), 1, 1)) + 1;
-}
+int QDate::dayOfYear() const { return static_cast<int>(jd - greg2jul(year(), 1, 1)) + 1; }
 
 int QDate::daysInMonth() const
 {
@@ -104,10 +86,7 @@ int QDate::daysInMonth() const
   return monthDays[m];
 }
 
-int QDate::daysInYear() const
-{
-  return leapYear(year()) ? 366 : 365;
-}
+int QDate::daysInYear() const { return leapYear(year()) ? 366 : 365; }
 
 QString QDate::monthName(int month) const
 {
@@ -161,10 +140,7 @@ QDate QDate::addDays(int ndays) const
   return d;
 }
 
-int QDate::daysTo(const QDate &d) const
-{
-  return static_cast<int>(d.jd - jd);
-}
+int QDate::daysTo(const QDate &d) const { return static_cast<int>(d.jd - jd); }
 
 QDate QDate::currentDate()
 {
@@ -186,10 +162,7 @@ bool QDate::isValid(int y, int m, int d)
   return d <= monthDays[m] || (d == 29 && m == 2 && leapYear(y));
 }
 
-bool QDate::leapYear(int y)
-{
-  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
+bool QDate::leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 uint QDate::greg2jul(int y, int m, int d)
 {
@@ -237,35 +210,17 @@ void QDate::jul2greg(uint jd, int &y, int &m, int &d)
 
 // ---- QTime ------------------------------------------------------------------
 
-QTime::QTime(int h, int m, int s, int ms) : ds(0)
-{
-  setHMS(h, m, s, ms);
-}
+QTime::QTime(int h, int m, int s, int ms) : ds(0) { setHMS(h, m, s, ms); }
 
-bool QTime::isValid() const
-{
-  return ds < MSECS_PER_DAY;
-}
+bool QTime::isValid() const { return ds < MSECS_PER_DAY; }
 
-int QTime::hour() const
-{
-  return static_cast<int>(ds / MSECS_PER_HOUR);
-}
+int QTime::hour() const { return static_cast<int>(ds / MSECS_PER_HOUR); }
 
-int QTime::minute() const
-{
-  return static_cast<int>((ds % MSECS_PER_HOUR) / MSECS_PER_MIN);
-}
+int QTime::minute() const { return static_cast<int>((ds % MSECS_PER_HOUR) / MSECS_PER_MIN); }
 
-int QTime::second() const
-{
-  return static_cast<int>((ds / 1000) % SECS_PER_MIN);
-}
+int QTime::second() const { return static_cast<int>((ds / 1000) % SECS_PER_MIN); }
 
-int QTime::msec() const
-{
-  return static_cast<int>(ds % 1000);
-}
+int QTime::msec() const { return static_cast<int>(ds % 1000); }
 
 QString QTime::toString() const
 {
@@ -286,15 +241,9 @@ bool QTime::setHMS(int h, int m, int s, int ms)
   return true;
 }
 
-QTime QTime::addSecs(int nsecs) const
-{
-  return addMSecs(nsecs * 1000);
-}
+QTime QTime::addSecs(int nsecs) const { return addMSecs(nsecs * 1000); }
 
-int QTime::secsTo(const QTime &t) const
-{
-  return (static_cast<int>(t.ds) - static_cast<int>(ds)) / 1000;
-}
+int QTime::secsTo(const QTime &t) const { return (static_cast<int>(t.ds) - static_cast<int>(ds)) / 1000; }
 
 QTime QTime::addMSecs(int ms) const
 {
@@ -306,10 +255,7 @@ QTime QTime::addMSecs(int ms) const
   return t;
 }
 
-int QTime::msecsTo(const QTime &t) const
-{
-  return static_cast<int>(t.ds) - static_cast<int>(ds);
-}
+int QTime::msecsTo(const QTime &t) const { return static_cast<int>(t.ds) - static_cast<int>(ds); }
 
 QTime QTime::currentTime()
 {
@@ -343,10 +289,7 @@ bool QTime::isValid(int h, int m, int s, int ms)
          static_cast<uint>(ms) < 1000;
 }
 
-void QTime::start()
-{
-  *this = currentTime();
-}
+void QTime::start() { *this = currentTime(); }
 
 int QTime::restart()
 {
@@ -397,10 +340,7 @@ QString QDateTime::toString() const
   return result;
 }
 
-QDateTime QDateTime::addDays(int ndays) const
-{
-  return QDateTime(d.addDays(ndays), t);
-}
+QDateTime QDateTime::addDays(int ndays) const { return QDateTime(d.addDays(ndays), t); }
 
 QDateTime QDateTime::addSecs(int nsecs) const
 {
@@ -426,10 +366,7 @@ QDateTime QDateTime::addSecs(int nsecs) const
   return ret;
 }
 
-int QDateTime::daysTo(const QDateTime &dt) const
-{
-  return d.daysTo(dt.d);
-}
+int QDateTime::daysTo(const QDateTime &dt) const { return d.daysTo(dt.d); }
 
 int QDateTime::secsTo(const QDateTime &dt) const
 {
@@ -448,10 +385,7 @@ QDateTime QDateTime::currentDateTime()
 
 // ---- serialisation ----------------------------------------------------------
 
-QDataStream &operator<<(QDataStream &s, const QDate &d)
-{
-  return s << static_cast<Q_UINT32>(d.julianDay());
-}
+QDataStream &operator<<(QDataStream &s, const QDate &d) { return s << static_cast<Q_UINT32>(d.julianDay()); }
 
 QDataStream &operator>>(QDataStream &s, QDate &d)
 {
@@ -461,10 +395,7 @@ QDataStream &operator>>(QDataStream &s, QDate &d)
   return s;
 }
 
-QDataStream &operator<<(QDataStream &s, const QTime &t)
-{
-  return s << static_cast<Q_UINT32>(t.msecsSinceMidnight());
-}
+QDataStream &operator<<(QDataStream &s, const QTime &t) { return s << static_cast<Q_UINT32>(t.msecsSinceMidnight()); }
 
 QDataStream &operator>>(QDataStream &s, QTime &t)
 {
@@ -474,10 +405,7 @@ QDataStream &operator>>(QDataStream &s, QTime &t)
   return s;
 }
 
-QDataStream &operator<<(QDataStream &s, const QDateTime &dt)
-{
-  return s << dt.date() << dt.time();
-}
+QDataStream &operator<<(QDataStream &s, const QDateTime &dt) { return s << dt.date() << dt.time(); }
 
 QDataStream &operator>>(QDataStream &s, QDateTime &dt)
 {

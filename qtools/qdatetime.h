@@ -17,142 +17,142 @@ void qSetClockFunction(QClockFunction fn);
 
 class QDate
 {
-  public:
-    QDate() : jd(0) {}
-    QDate(int y, int m, int d);
-    virtual ~QDate() {}
+public:
+  QDate() : jd(0) {}
+  QDate(int y, int m, int d);
+  virtual ~QDate() {}
 
-    bool isNull() const { return jd == 0; }
-    bool isValid() const;
+  bool isNull() const { return jd == 0; }
+  bool isValid() const;
 
-    int year() const;
-    int month() const;
-    int day() const;
-    int dayOfWeek() const;
-    int dayOfYear() const;
-    int daysInMonth() const;
-    int daysInYear() const;
+  int year() const;
+  int month() const;
+  int day() const;
+  int dayOfWeek() const;
+  int dayOfYear() const;
+  int daysInMonth() const;
+  int daysInYear() const;
 
-    virtual QString monthName(int month) const;
-    virtual QString dayName(int weekday) const;
+  virtual QString monthName(int month) const;
+  virtual QString dayName(int weekday) const;
 
-    QString toString() const;
+  QString toString() const;
 
-    bool setYMD(int y, int m, int d);
+  bool setYMD(int y, int m, int d);
 
-    QDate addDays(int ndays) const;
-    int daysTo(const QDate &d) const;
+  QDate addDays(int ndays) const;
+  int daysTo(const QDate &d) const;
 
-    bool operator==(const QDate &d) const { return jd == d.jd; }
-    bool operator!=(const QDate &d) const { return jd != d.jd; }
-    bool operator<(const QDate &d) const { return jd < d.jd; }
-    bool operator<=(const QDate &d) const { return jd <= d.jd; }
-    bool operator>(const QDate &d) const { return jd > d.jd; }
-    bool operator>=(const QDate &d) const { return jd >= d.jd; }
+  bool operator==(const QDate &d) const { return jd == d.jd; }
+  bool operator!=(const QDate &d) const { return jd != d.jd; }
+  bool operator<(const QDate &d) const { return jd < d.jd; }
+  bool operator<=(const QDate &d) const { return jd <= d.jd; }
+  bool operator>(const QDate &d) const { return jd > d.jd; }
+  bool operator>=(const QDate &d) const { return jd >= d.jd; }
 
-    static QDate currentDate();
-    static bool isValid(int y, int m, int d);
-    static bool leapYear(int year);
+  static QDate currentDate();
+  static bool isValid(int y, int m, int d);
+  static bool leapYear(int year);
 
-    static uint greg2jul(int y, int m, int d);
-    static void jul2greg(uint jd, int &y, int &m, int &d);
+  static uint greg2jul(int y, int m, int d);
+  static void jul2greg(uint jd, int &y, int &m, int &d);
 
-    // The Julian day number itself (the serialised form).
-    uint julianDay() const { return jd; }
-    void setJulianDay(uint j) { jd = j; }
+  // The Julian day number itself (the serialised form).
+  uint julianDay() const { return jd; }
+  void setJulianDay(uint j) { jd = j; }
 
-  protected:
-    static const char *const monthNames[];
-    static const char *const weekdayNames[];
+protected:
+  static const char *const monthNames[];
+  static const char *const weekdayNames[];
 
-  private:
-    uint jd;
-    friend class QDateTime;
+private:
+  uint jd;
+  friend class QDateTime;
 };
 
 class QTime
 {
-  public:
-    QTime() : ds(0) {}
-    QTime(int h, int m, int s = 0, int ms = 0);
+public:
+  QTime() : ds(0) {}
+  QTime(int h, int m, int s = 0, int ms = 0);
 
-    bool isNull() const { return ds == 0; }
-    bool isValid() const;
+  bool isNull() const { return ds == 0; }
+  bool isValid() const;
 
-    int hour() const;
-    int minute() const;
-    int second() const;
-    int msec() const;
+  int hour() const;
+  int minute() const;
+  int second() const;
+  int msec() const;
 
-    QString toString() const;
+  QString toString() const;
 
-    bool setHMS(int h, int m, int s, int ms = 0);
+  bool setHMS(int h, int m, int s, int ms = 0);
 
-    QTime addSecs(int nsecs) const;
-    int secsTo(const QTime &t) const;
-    QTime addMSecs(int ms) const;
-    int msecsTo(const QTime &t) const;
+  QTime addSecs(int nsecs) const;
+  int secsTo(const QTime &t) const;
+  QTime addMSecs(int ms) const;
+  int msecsTo(const QTime &t) const;
 
-    bool operator==(const QTime &d) const { return ds == d.ds; }
-    bool operator!=(const QTime &d) const { return ds != d.ds; }
-    bool operator<(const QTime &d) const { return ds < d.ds; }
-    bool operator<=(const QTime &d) const { return ds <= d.ds; }
-    bool operator>(const QTime &d) const { return ds > d.ds; }
-    bool operator>=(const QTime &d) const { return ds >= d.ds; }
+  bool operator==(const QTime &d) const { return ds == d.ds; }
+  bool operator!=(const QTime &d) const { return ds != d.ds; }
+  bool operator<(const QTime &d) const { return ds < d.ds; }
+  bool operator<=(const QTime &d) const { return ds <= d.ds; }
+  bool operator>(const QTime &d) const { return ds > d.ds; }
+  bool operator>=(const QTime &d) const { return ds >= d.ds; }
 
-    static QTime currentTime();
-    // Fills *ct; true when the time lies in the first minute after midnight.
-    static bool currentTime(QTime *ct);
-    static bool isValid(int h, int m, int s, int ms = 0);
+  static QTime currentTime();
+  // Fills *ct; true when the time lies in the first minute after midnight.
+  static bool currentTime(QTime *ct);
+  static bool isValid(int h, int m, int s, int ms = 0);
 
-    void start();
-    int restart();
-    int elapsed();
+  void start();
+  int restart();
+  int elapsed();
 
-    // Milliseconds since midnight (the serialised form).
-    uint msecsSinceMidnight() const { return ds; }
-    void setMSecsSinceMidnight(uint m) { ds = m; }
+  // Milliseconds since midnight (the serialised form).
+  uint msecsSinceMidnight() const { return ds; }
+  void setMSecsSinceMidnight(uint m) { ds = m; }
 
-  private:
-    uint ds;
-    friend class QDateTime;
+private:
+  uint ds;
+  friend class QDateTime;
 };
 
 class QDateTime
 {
-  public:
-    QDateTime() {}
-    QDateTime(const QDate &date) : d(date) {}
-    QDateTime(const QDate &date, const QTime &time) : d(date), t(time) {}
+public:
+  QDateTime() {}
+  QDateTime(const QDate &date) : d(date) {}
+  QDateTime(const QDate &date, const QTime &time) : d(date), t(time) {}
 
-    bool isNull() const { return d.isNull() && t.isNull(); }
-    bool isValid() const { return d.isValid() && t.isValid(); }
+  bool isNull() const { return d.isNull() && t.isNull(); }
+  bool isValid() const { return d.isValid() && t.isValid(); }
 
-    QDate date() const { return d; }
-    QTime time() const { return t; }
-    void setDate(const QDate &date) { d = date; }
-    void setTime(const QTime &time) { t = time; }
-    void setTime_t(uint secsSince1Jan1970UTC);
+  QDate date() const { return d; }
+  QTime time() const { return t; }
+  void setDate(const QDate &date) { d = date; }
+  void setTime(const QTime &time) { t = time; }
+  void setTime_t(uint secsSince1Jan1970UTC);
 
-    QString toString() const;
+  QString toString() const;
 
-    QDateTime addDays(int ndays) const;
-    QDateTime addSecs(int nsecs) const;
-    int daysTo(const QDateTime &dt) const;
-    int secsTo(const QDateTime &dt) const;
+  QDateTime addDays(int ndays) const;
+  QDateTime addSecs(int nsecs) const;
+  int daysTo(const QDateTime &dt) const;
+  int secsTo(const QDateTime &dt) const;
 
-    bool operator==(const QDateTime &dt) const { return t == dt.t && d == dt.d; }
-    bool operator!=(const QDateTime &dt) const { return !(*this == dt); }
-    bool operator<(const QDateTime &dt) const { return d < dt.d || (d == dt.d && t < dt.t); }
-    bool operator<=(const QDateTime &dt) const { return !(dt < *this); }
-    bool operator>(const QDateTime &dt) const { return dt < *this; }
-    bool operator>=(const QDateTime &dt) const { return !(*this < dt); }
+  bool operator==(const QDateTime &dt) const { return t == dt.t && d == dt.d; }
+  bool operator!=(const QDateTime &dt) const { return !(*this == dt); }
+  bool operator<(const QDateTime &dt) const { return d < dt.d || (d == dt.d && t < dt.t); }
+  bool operator<=(const QDateTime &dt) const { return !(dt < *this); }
+  bool operator>(const QDateTime &dt) const { return dt < *this; }
+  bool operator>=(const QDateTime &dt) const { return !(*this < dt); }
 
-    static QDateTime currentDateTime();
+  static QDateTime currentDateTime();
 
-  private:
-    QDate d;
-    QTime t;
+private:
+  QDate d;
+  QTime t;
 };
 
 // A date as its Julian day, a time as its milliseconds, each one 32-bit

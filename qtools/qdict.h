@@ -10,23 +10,23 @@ template <class type>
 class QDict : public QAsciiDict<type>
 {
 public:
-    QDict(int size = 17, bool caseSensitive = TRUE, bool copyKeys = TRUE)
-        : QAsciiDict<type>(size, caseSensitive, copyKeys)
-    {
-    }
-    QDict(const QDict<type> &d) : QAsciiDict<type>(d) {}
-    QDict<type> &operator=(const QDict<type> &d)
-    {
-        QAsciiDict<type>::operator=(d);
-        return *this;
-    }
+  QDict(int size = 17, bool caseSensitive = TRUE, bool copyKeys = TRUE)
+      : QAsciiDict<type>(size, caseSensitive, copyKeys)
+  {
+  }
+  QDict(const QDict<type> &d) : QAsciiDict<type>(d) {}
+  QDict<type> &operator=(const QDict<type> &d)
+  {
+    QAsciiDict<type>::operator=(d);
+    return *this;
+  }
 };
 
 template <class type>
 class QDictIterator : public QAsciiDictIterator<type>
 {
 public:
-    QDictIterator(const QAsciiDict<type> &d) : QAsciiDictIterator<type>(d) {}
+  QDictIterator(const QAsciiDict<type> &d) : QAsciiDictIterator<type>(d) {}
 };
 
 #endif

@@ -161,10 +161,7 @@ void QDir::setPath(const QString &path)
   dirty = TRUE;
 }
 
-QString QDir::path() const
-{
-  return dPath;
-}
+QString QDir::path() const { return dPath; }
 
 void QDir::setNameFilter(const QString &nameFilter)
 {
@@ -196,8 +193,7 @@ void QDir::setMatchAllDirs(bool enable)
 
 bool QDir::operator==(const QDir &d) const
 {
-  return dPath == d.dPath && nameFilt == d.nameFilt && allDirs == d.allDirs && filtS == d.filtS &&
-         sortS == d.sortS;
+  return dPath == d.dPath && nameFilt == d.nameFilt && allDirs == d.allDirs && filtS == d.filtS && sortS == d.sortS;
 }
 
 // ---- paths ----------------------------------------------------------------
@@ -233,8 +229,7 @@ QString QDir::filePath(const QString &fileName, bool acceptAbsPath) const
 {
   if (acceptAbsPath && !isRelativePath(fileName)) return fileName;
   QString tmp = dPath;
-  if (tmp.isEmpty() ||
-      (tmp.at(tmp.length() - 1) != '/' && !fileName.isNull() && fileName.at(0) != '/'))
+  if (tmp.isEmpty() || (tmp.at(tmp.length() - 1) != '/' && !fileName.isNull() && fileName.at(0) != '/'))
     tmp += QChar('/');
   tmp += fileName;
   return tmp;
@@ -244,37 +239,21 @@ QString QDir::absFilePath(const QString &fileName, bool acceptAbsPath) const
 {
   if (acceptAbsPath && !isRelativePath(fileName)) return fileName;
   QString tmp = absPath();
-  if (tmp.isEmpty() ||
-      (tmp.at(tmp.length() - 1) != '/' && !fileName.isNull() && fileName.at(0) != '/'))
+  if (tmp.isEmpty() || (tmp.at(tmp.length() - 1) != '/' && !fileName.isNull() && fileName.at(0) != '/'))
     tmp += QChar('/');
   tmp += fileName;
   return tmp;
 }
 
-QString QDir::convertSeparators(const QString &pathName)
-{
-  return pathName;
-}
+QString QDir::convertSeparators(const QString &pathName) { return pathName; }
 
-bool QDir::isRelative() const
-{
-  return isRelativePath(dPath);
-}
+bool QDir::isRelative() const { return isRelativePath(dPath); }
 
-void QDir::convertToAbs()
-{
-  dPath = absPath();
-}
+void QDir::convertToAbs() { dPath = absPath(); }
 
-bool QDir::isRoot() const
-{
-  return dPath == "/";
-}
+bool QDir::isRoot() const { return dPath == "/"; }
 
-bool QDir::isRelativePath(const QString &path)
-{
-  return path.isEmpty() || path.at(0) != '/';
-}
+bool QDir::isRelativePath(const QString &path) { return path.isEmpty() || path.at(0) != '/'; }
 
 QString QDir::cleanDirPath(const QString &path)
 {
@@ -340,30 +319,15 @@ QString QDir::homeDirPath()
   return QFile::decodeName(QCString(home));
 }
 
-QString QDir::rootDirPath()
-{
-  return QString::fromLatin1("/");
-}
+QString QDir::rootDirPath() { return QString::fromLatin1("/"); }
 
-QDir QDir::current()
-{
-  return QDir(currentDirPath());
-}
+QDir QDir::current() { return QDir(currentDirPath()); }
 
-QDir QDir::home()
-{
-  return QDir(homeDirPath());
-}
+QDir QDir::home() { return QDir(homeDirPath()); }
 
-QDir QDir::root()
-{
-  return QDir(rootDirPath());
-}
+QDir QDir::root() { return QDir(rootDirPath()); }
 
-bool QDir::setCurrent(const QString &path)
-{
-  return chdir(qTextOrEmpty(QFile::encodeName(path))) == 0;
-}
+bool QDir::setCurrent(const QString &path) { return chdir(qTextOrEmpty(QFile::encodeName(path))) == 0; }
 
 const QFileInfoList *QDir::drives()
 {
@@ -401,27 +365,15 @@ bool QDir::cd(const QString &dirName, bool acceptAbsPath)
   return true;
 }
 
-bool QDir::cdUp()
-{
-  return cd(QString::fromLatin1(".."), TRUE);
-}
+bool QDir::cdUp() { return cd(QString::fromLatin1(".."), TRUE); }
 
-bool QDir::exists() const
-{
-  return isDirectory(dPath);
-}
+bool QDir::exists() const { return isDirectory(dPath); }
 
-bool QDir::isReadable() const
-{
-  return access(qTextOrEmpty(QFile::encodeName(dPath)), R_OK | X_OK) == 0;
-}
+bool QDir::isReadable() const { return access(qTextOrEmpty(QFile::encodeName(dPath)), R_OK | X_OK) == 0; }
 
 // ---- listing --------------------------------------------------------------
 
-uint QDir::count() const
-{
-  return entryList().count();
-}
+uint QDir::count() const { return entryList().count(); }
 
 QString QDir::operator[](int index) const
 {
@@ -434,8 +386,7 @@ QStrList QDir::encodedEntryList(int filterSpec, int sortSpec) const
 {
   QStrList r;
   QStringList names = entryList(filterSpec, sortSpec);
-  for (QStringList::Iterator it = names.begin(); it != names.end(); ++it)
-    r.append(QFile::encodeName(*it).data());
+  for (QStringList::Iterator it = names.begin(); it != names.end(); ++it) r.append(QFile::encodeName(*it).data());
   return r;
 }
 
@@ -443,8 +394,7 @@ QStrList QDir::encodedEntryList(const QString &nameFilter, int filterSpec, int s
 {
   QStrList r;
   QStringList names = entryList(nameFilter, filterSpec, sortSpec);
-  for (QStringList::Iterator it = names.begin(); it != names.end(); ++it)
-    r.append(QFile::encodeName(*it).data());
+  for (QStringList::Iterator it = names.begin(); it != names.end(); ++it) r.append(QFile::encodeName(*it).data());
   return r;
 }
 
@@ -483,10 +433,7 @@ bool QDir::match(const QStringList &filters, const QString &fileName)
   return matchesAny(compilePatterns(filters), fileName);
 }
 
-bool QDir::match(const QString &filter, const QString &fileName)
-{
-  return match(splitNameFilter(filter), fileName);
-}
+bool QDir::match(const QString &filter, const QString &fileName) { return match(splitNameFilter(filter), fileName); }
 
 bool QDir::readDirEntries(const QString &nameFilter, int filterSpec, int sortSpec)
 {
@@ -526,14 +473,12 @@ bool QDir::readDirEntries(const QString &nameFilter, int filterSpec, int sortSpe
     if (!matchesAny(patterns, fn) && !(allDirs && fi.isDir())) continue;
     if (!((doDirs && fi.isDir()) || (doFiles && fi.isFile()))) continue;
     if (noSymLinks && fi.isSymLink()) continue;
-    if ((doReadable && !fi.isReadable()) || (doWritable && !fi.isWritable()) ||
-        (doExecable && !fi.isExecutable()))
+    if ((doReadable && !fi.isReadable()) || (doWritable && !fi.isWritable()) || (doExecable && !fi.isExecutable()))
       continue;
     if (!doHidden && fn.at(0) == '.' && fn != "." && fn != "..") continue;
     found.push_back(new QFileInfo(fi));
   }
-  if (closedir(dir) != 0)
-    qWarning("QDir::readDirEntries: Cannot close the directory: %s", dPath.local8Bit().data());
+  if (closedir(dir) != 0) qWarning("QDir::readDirEntries: Cannot close the directory: %s", dPath.local8Bit().data());
 
   // The sort keys are computed once per entry; the delivery order decides
   // last, so the result does not depend on the sorting algorithm.

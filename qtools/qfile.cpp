@@ -10,35 +10,20 @@
 namespace
 {
 
-QCString locale_encoder(const QString &fileName)
-{
-  return fileName.local8Bit();
-}
+QCString locale_encoder(const QString &fileName) { return fileName.local8Bit(); }
 
-QString locale_decoder(const QCString &localFileName)
-{
-  return QString::fromLocal8Bit(localFileName.data());
-}
+QString locale_decoder(const QCString &localFileName) { return QString::fromLocal8Bit(localFileName.data()); }
 
 QFile::EncoderFn g_encoder = locale_encoder;
 QFile::DecoderFn g_decoder = locale_decoder;
 
 } // namespace
 
-QFile::QFile()
-{
-  init();
-}
+QFile::QFile() { init(); }
 
-QFile::QFile(const QString &name) : fn(name)
-{
-  init();
-}
+QFile::QFile(const QString &name) : fn(name) { init(); }
 
-QFile::~QFile()
-{
-  close();
-}
+QFile::~QFile() { close(); }
 
 void QFile::init()
 {
@@ -62,30 +47,15 @@ void QFile::setName(const QString &name)
   fn = name;
 }
 
-QCString QFile::encodeName(const QString &fileName)
-{
-  return g_encoder(fileName);
-}
+QCString QFile::encodeName(const QString &fileName) { return g_encoder(fileName); }
 
-QString QFile::decodeName(const QCString &localFileName)
-{
-  return g_decoder(localFileName);
-}
+QString QFile::decodeName(const QCString &localFileName) { return g_decoder(localFileName); }
 
-void QFile::setEncodingFunction(EncoderFn f)
-{
-  g_encoder = f;
-}
+void QFile::setEncodingFunction(EncoderFn f) { g_encoder = f; }
 
-void QFile::setDecodingFunction(DecoderFn f)
-{
-  g_decoder = f;
-}
+void QFile::setDecodingFunction(DecoderFn f) { g_decoder = f; }
 
-bool QFile::exists() const
-{
-  return exists(fn);
-}
+bool QFile::exists() const { return exists(fn); }
 
 bool QFile::exists(const QString &fileName)
 {
@@ -318,10 +288,7 @@ uint QFile::size() const
   return rc == 0 ? static_cast<uint>(st.st_size) : 0;
 }
 
-int QFile::at() const
-{
-  return ioIndex;
-}
+int QFile::at() const { return ioIndex; }
 
 bool QFile::at(int pos)
 {

@@ -13,69 +13,69 @@
 
 class QFile : public QIODevice
 {
-  public:
-    QFile();
-    QFile(const QString &name);
-    ~QFile() override;
+public:
+  QFile();
+  QFile(const QString &name);
+  ~QFile() override;
 
-    QString name() const { return fn; }
-    void setName(const QString &name);
+  QString name() const { return fn; }
+  void setName(const QString &name);
 
-    typedef QCString (*EncoderFn)(const QString &fileName);
-    typedef QString (*DecoderFn)(const QCString &localfileName);
-    static QCString encodeName(const QString &fileName);
-    static QString decodeName(const QCString &localFileName);
-    static void setEncodingFunction(EncoderFn f);
-    static void setDecodingFunction(DecoderFn f);
+  typedef QCString (*EncoderFn)(const QString &fileName);
+  typedef QString (*DecoderFn)(const QCString &localfileName);
+  static QCString encodeName(const QString &fileName);
+  static QString decodeName(const QCString &localFileName);
+  static void setEncodingFunction(EncoderFn f);
+  static void setDecodingFunction(DecoderFn f);
 
-    bool exists() const;
-    static bool exists(const QString &fileName);
+  bool exists() const;
+  static bool exists(const QString &fileName);
 
-    bool remove();
-    static bool remove(const QString &fileName);
+  bool remove();
+  static bool remove(const QString &fileName);
 
-    bool open(int mode) override;
-    bool open(int mode, FILE *f);
-    bool open(int mode, int fd);
-    void close() override;
-    void flush() override;
+  bool open(int mode) override;
+  bool open(int mode, FILE *f);
+  bool open(int mode, int fd);
+  void close() override;
+  void flush() override;
 
-    uint size() const override;
-    int at() const override;
-    bool at(int pos) override;
-    bool atEnd() const override;
+  uint size() const override;
+  int at() const override;
+  bool at(int pos) override;
+  bool atEnd() const override;
 
-    int readBlock(char *data, uint len) override;
-    int writeBlock(const char *data, uint len) override;
-    int writeBlock(const QByteArray &data) { return QIODevice::writeBlock(data); }
-    int readLine(char *data, uint maxlen) override;
-    int readLine(QString &s, uint maxlen);
+  int readBlock(char *data, uint len) override;
+  int writeBlock(const char *data, uint len) override;
+  int writeBlock(const QByteArray &data) { return QIODevice::writeBlock(data); }
+  int readLine(char *data, uint maxlen) override;
+  int readLine(QString &s, uint maxlen);
 
-    int getch() override;
-    int putch(int ch) override;
-    int ungetch(int ch) override;
+  int getch() override;
+  int putch(int ch) override;
+  int ungetch(int ch) override;
 
-    int handle() const;
+  int handle() const;
 
-    // 64-bit positions of the buffered stream; the device position is not
-    // changed by them.
-    long long pos() const;
-    long long toEnd();
-    bool seek(long long pos);
+  // 64-bit positions of the buffered stream; the device position is not
+  // changed by them.
+  long long pos() const;
+  long long toEnd();
+  bool seek(long long pos);
 
-  private:
-    QFile(const QFile &);
-    QFile &operator=(const QFile &);
-    void init();
-    // After a successful open: the type, length and position from the file.
-    void examineOpened(bool probe);
+private:
+  QFile(const QFile &);
+  QFile &operator=(const QFile &);
+  void init();
+  // After a successful open: the type, length and position from the file.
+  void examineOpened(bool probe);
 
-    QString fn;
-    FILE *fh;
-    int fd;
-    int length;
-    bool ext_f;
-    std::string ungetchBuffer; // pushed-back bytes of a raw sequential file, newest last
+  QString fn;
+  FILE *fh;
+  int fd;
+  int length;
+  bool ext_f;
+  std::string ungetchBuffer; // pushed-back bytes of a raw sequential file, newest last
 };
 
 #endif

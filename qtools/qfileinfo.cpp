@@ -21,32 +21,17 @@ namespace
 const uint noId = static_cast<uint>(-2); // all bits set but the lowest
 }
 
-QFileInfo::QFileInfo() : fic(0), cache(TRUE)
-{
-}
+QFileInfo::QFileInfo() : fic(0), cache(TRUE) {}
 
-QFileInfo::QFileInfo(const QString &file) : fn(file), fic(0), cache(TRUE)
-{
-}
+QFileInfo::QFileInfo(const QString &file) : fn(file), fic(0), cache(TRUE) {}
 
-QFileInfo::QFileInfo(const QFile &file) : fn(file.name()), fic(0), cache(TRUE)
-{
-}
+QFileInfo::QFileInfo(const QFile &file) : fn(file.name()), fic(0), cache(TRUE) {}
 
-QFileInfo::QFileInfo(const QDir &d, const QString &fileName)
-    : fn(d.filePath(fileName, TRUE)), fic(0), cache(TRUE)
-{
-}
+QFileInfo::QFileInfo(const QDir &d, const QString &fileName) : fn(d.filePath(fileName, TRUE)), fic(0), cache(TRUE) {}
 
-QFileInfo::QFileInfo(const QFileInfo &fi)
-    : fn(fi.fn), fic(fi.fic ? new QFileInfoCache(*fi.fic) : 0), cache(fi.cache)
-{
-}
+QFileInfo::QFileInfo(const QFileInfo &fi) : fn(fi.fn), fic(fi.fic ? new QFileInfoCache(*fi.fic) : 0), cache(fi.cache) {}
 
-QFileInfo::~QFileInfo()
-{
-  delete fic;
-}
+QFileInfo::~QFileInfo() { delete fic; }
 
 QFileInfo &QFileInfo::operator=(const QFileInfo &fi)
 {
@@ -64,15 +49,9 @@ void QFileInfo::setFile(const QString &file)
   refresh();
 }
 
-void QFileInfo::setFile(const QFile &file)
-{
-  setFile(file.name());
-}
+void QFileInfo::setFile(const QFile &file) { setFile(file.name()); }
 
-void QFileInfo::setFile(const QDir &d, const QString &fileName)
-{
-  setFile(d.filePath(fileName, TRUE));
-}
+void QFileInfo::setFile(const QDir &d, const QString &fileName) { setFile(d.filePath(fileName, TRUE)); }
 
 void QFileInfo::refresh() const
 {
@@ -93,25 +72,13 @@ bool QFileInfo::accessible(int how) const
   return access(QFile::encodeName(fn).data(), how) == 0;
 }
 
-bool QFileInfo::exists() const
-{
-  return accessible(F_OK);
-}
+bool QFileInfo::exists() const { return accessible(F_OK); }
 
-bool QFileInfo::isReadable() const
-{
-  return accessible(R_OK);
-}
+bool QFileInfo::isReadable() const { return accessible(R_OK); }
 
-bool QFileInfo::isWritable() const
-{
-  return accessible(W_OK);
-}
+bool QFileInfo::isWritable() const { return accessible(W_OK); }
 
-bool QFileInfo::isExecutable() const
-{
-  return accessible(X_OK);
-}
+bool QFileInfo::isExecutable() const { return accessible(X_OK); }
 
 void QFileInfo::doStat() const
 {
@@ -138,20 +105,11 @@ bool QFileInfo::status() const
   return fic != 0;
 }
 
-bool QFileInfo::isFile() const
-{
-  return status() && S_ISREG(fic->st.st_mode);
-}
+bool QFileInfo::isFile() const { return status() && S_ISREG(fic->st.st_mode); }
 
-bool QFileInfo::isDir() const
-{
-  return status() && S_ISDIR(fic->st.st_mode);
-}
+bool QFileInfo::isDir() const { return status() && S_ISDIR(fic->st.st_mode); }
 
-bool QFileInfo::isSymLink() const
-{
-  return status() && fic->isSymLink;
-}
+bool QFileInfo::isSymLink() const { return status() && fic->isSymLink; }
 
 QString QFileInfo::readLink() const
 {
@@ -161,8 +119,7 @@ QString QFileInfo::readLink() const
   {
     ssize_t n = ::readlink(qTextOrEmpty(name), buf.data(), buf.size());
     if (n < 0) return QString();
-    if (static_cast<size_t>(n) < buf.size())
-      return QFile::decodeName(QCString(buf.data(), static_cast<uint>(n)));
+    if (static_cast<size_t>(n) < buf.size()) return QFile::decodeName(QCString(buf.data(), static_cast<uint>(n)));
     buf.resize(buf.size() * 2); // the text may have been cut: read again
   }
 }
@@ -174,10 +131,7 @@ QString QFileInfo::owner() const
   return pw ? QFile::decodeName(QCString(pw->pw_name)) : QString();
 }
 
-uint QFileInfo::ownerId() const
-{
-  return status() ? static_cast<uint>(fic->st.st_uid) : noId;
-}
+uint QFileInfo::ownerId() const { return status() ? static_cast<uint>(fic->st.st_uid) : noId; }
 
 QString QFileInfo::group() const
 {
@@ -186,10 +140,7 @@ QString QFileInfo::group() const
   return gr ? QFile::decodeName(QCString(gr->gr_name)) : QString();
 }
 
-uint QFileInfo::groupId() const
-{
-  return status() ? static_cast<uint>(fic->st.st_gid) : noId;
-}
+uint QFileInfo::groupId() const { return status() ? static_cast<uint>(fic->st.st_gid) : noId; }
 
 bool QFileInfo::permission(int permissionSpec) const
 {
@@ -203,10 +154,7 @@ bool QFileInfo::permission(int permissionSpec) const
   return mask == permissionSpec;
 }
 
-uint QFileInfo::size() const
-{
-  return status() ? static_cast<uint>(fic->st.st_size) : 0;
-}
+uint QFileInfo::size() const { return status() ? static_cast<uint>(fic->st.st_size) : 0; }
 
 QDateTime QFileInfo::lastModified() const
 {
@@ -264,15 +212,9 @@ QString QFileInfo::dirPath(bool absPath) const
   return s.left(static_cast<uint>(pos));
 }
 
-QDir QFileInfo::dir(bool absPath) const
-{
-  return QDir(dirPath(absPath), QString::null, QDir::IgnoreCase, QDir::All);
-}
+QDir QFileInfo::dir(bool absPath) const { return QDir(dirPath(absPath), QString::null, QDir::IgnoreCase, QDir::All); }
 
-bool QFileInfo::isRelative() const
-{
-  return QDir::isRelativePath(fn);
-}
+bool QFileInfo::isRelative() const { return QDir::isRelativePath(fn); }
 
 bool QFileInfo::convertToAbs()
 {

@@ -14,10 +14,7 @@ static char *allocBytes(uint len)
   return p;
 }
 
-QGArray::QGArray()
-{
-  shd = newData();
-}
+QGArray::QGArray() { shd = newData(); }
 
 QGArray::QGArray(int size)
 {
@@ -27,8 +24,7 @@ QGArray::QGArray(int size)
     qWarning("QGArray: Cannot allocate array with negative length");
     return;
   }
-  if (size == 0)
-    return;
+  if (size == 0) return;
   shd->data = allocBytes(size);
   shd->len = size;
 }
@@ -55,10 +51,7 @@ QGArray::array_data *QGArray::newData()
   return p;
 }
 
-void QGArray::deleteData(array_data *p)
-{
-  delete p;
-}
+void QGArray::deleteData(array_data *p) { delete p; }
 
 void QGArray::dropData()
 {
@@ -75,15 +68,13 @@ void QGArray::dropData()
 
 bool QGArray::isEqual(const QGArray &a) const
 {
-  if (size() != a.size())
-    return false;
+  if (size() != a.size()) return false;
   return data() == a.data() || size() == 0 || memcmp(data(), a.data(), size()) == 0;
 }
 
 bool QGArray::resize(uint newsize)
 {
-  if (newsize == shd->len)
-    return true;
+  if (newsize == shd->len) return true;
   if (newsize == 0)
   {
     dropData();
@@ -99,18 +90,15 @@ bool QGArray::resize(uint newsize)
 
 bool QGArray::fill(const char *d, int len, uint sz)
 {
-  if (len >= 0)
-    resize(static_cast<uint>(len) * sz);
-  if (sz == 0 || !shd->data)
-    return true;
+  if (len >= 0) resize(static_cast<uint>(len) * sz);
+  if (sz == 0 || !shd->data) return true;
   uint n = shd->len / sz;
   if (sz == 1)
   {
     memset(shd->data, *d, n);
     return true;
   }
-  for (uint i = 0; i < n; i++)
-    memcpy(shd->data + i * sz, d, sz);
+  for (uint i = 0; i < n; i++) memcpy(shd->data + i * sz, d, sz);
   return true;
 }
 
@@ -213,8 +201,7 @@ QGArray &QGArray::duplicate(const char *d, uint len)
 void QGArray::store(const char *d, uint len)
 {
   resize(len);
-  if (len)
-    memmove(shd->data, d, len);
+  if (len) memmove(shd->data, d, len);
 }
 
 QGArray &QGArray::setRawData(const char *d, uint len)
@@ -244,25 +231,21 @@ int QGArray::find(const char *d, uint index, uint sz) const
     qWarning("QGArray::find: Index %d out of range", static_cast<int>(index));
     return -1;
   }
-  if (sz == 0)
-    return -1;
+  if (sz == 0) return -1;
   for (; pos + sz <= shd->len; pos += sz)
   {
-    if (memcmp(shd->data + pos, d, sz) == 0)
-      return static_cast<int>(pos / sz);
+    if (memcmp(shd->data + pos, d, sz) == 0) return static_cast<int>(pos / sz);
   }
   return -1;
 }
 
 int QGArray::contains(const char *d, uint sz) const
 {
-  if (sz == 0)
-    return 0;
+  if (sz == 0) return 0;
   int n = 0;
   for (uint pos = 0; pos + sz <= shd->len; pos += sz)
   {
-    if (memcmp(shd->data + pos, d, sz) == 0)
-      n++;
+    if (memcmp(shd->data + pos, d, sz) == 0) n++;
   }
   return n;
 }
@@ -282,29 +265,23 @@ static int cmpArrayItems(const void *a, const void *b)
 
 void QGArray::sort(uint sz)
 {
-  if (sz == 0)
-    return;
+  if (sz == 0) return;
   uint n = shd->len / sz;
-  if (n < 2)
-    return;
+  if (n < 2) return;
   g_cmpItemSize = sz;
   qsort(shd->data, n, sz, cmpArrayItems);
 }
 
 int QGArray::bsearch(const char *d, uint sz) const
 {
-  if (sz == 0)
-    return -1;
+  if (sz == 0) return -1;
   uint n = shd->len / sz;
-  if (n == 0)
-    return -1;
+  if (n == 0) return -1;
   g_cmpItemSize = sz;
   const char *r = static_cast<const char *>(::bsearch(d, shd->data, n, sz, cmpArrayItems));
-  if (!r)
-    return -1;
+  if (!r) return -1;
   // The C search may land on any of several equal elements; report the first.
-  while (r > shd->data && cmpArrayItems(r - sz, d) == 0)
-    r -= sz;
+  while (r > shd->data && cmpArrayItems(r - sz, d) == 0) r -= sz;
   return static_cast<int>((r - shd->data) / sz);
 }
 
@@ -326,9 +303,7 @@ bool QGArray::setExpand(uint index, const char *d, uint sz)
     qWarning("QGArray::setExpand: Index %d out of range", static_cast<int>(index));
     return false;
   }
-  if (end > shd->len)
-    resize(static_cast<uint>(end));
-  if (sz)
-    memcpy(shd->data + static_cast<uint64_t>(index) * sz, d, sz);
+  if (end > shd->len) resize(static_cast<uint>(end));
+  if (sz) memcpy(shd->data + static_cast<uint64_t>(index) * sz, d, sz);
   return true;
 }

@@ -8,359 +8,322 @@
 class QCacheItem
 {
 public:
-    QCacheItem(void *k, QCollection::Item d, int c, short p)
-        : priority(p), skipPriority(p), cost(c), key(k), data(d), node(0)
-    {
-    }
+  QCacheItem(void *k, QCollection::Item d, int c, short p)
+      : priority(p), skipPriority(p), cost(c), key(k), data(d), node(0)
+  {
+  }
 
-    short priority;
-    short skipPriority;
-    int cost;
-    void *key;
-    QCollection::Item data;
-    QLNode *node;
+  short priority;
+  short skipPriority;
+  int cost;
+  void *key;
+  QCollection::Item data;
+  QLNode *node;
 };
 
 // The recency list, most recently used first; it owns the cache items.
 class QCList : public QList<QCacheItem>
 {
 public:
-    QCList()
-        : inserts(0), insertCosts(0), insertMisses(0), finds(0), hits(0), hitCosts(0), dumps(0),
-          dumpCosts(0)
-    {
-        setAutoDelete(TRUE);
-    }
-    ~QCList() override { ASSERT(count() == 0); }
+  QCList() : inserts(0), insertCosts(0), insertMisses(0), finds(0), hits(0), hitCosts(0), dumps(0), dumpCosts(0)
+  {
+    setAutoDelete(TRUE);
+  }
+  ~QCList() override { ASSERT(count() == 0); }
 
-    void insert(int i, QCacheItem *ci);
-    void insert(QCacheItem *ci);
-    void take(QCacheItem *ci);
-    void reference(QCacheItem *ci);
+  void insert(int i, QCacheItem *ci);
+  void insert(QCacheItem *ci);
+  void take(QCacheItem *ci);
+  void reference(QCacheItem *ci);
 
-    int inserts;
-    int insertCosts;
-    int insertMisses;
-    int finds;
-    int hits;
-    int hitCosts;
-    int dumps;
-    int dumpCosts;
+  int inserts;
+  int insertCosts;
+  int insertMisses;
+  int finds;
+  int hits;
+  int hitCosts;
+  int dumps;
+  int dumpCosts;
 };
 
 void QCList::insert(int i, QCacheItem *ci)
 {
-    ASSERT(ci->node == 0);
-    QList<QCacheItem>::insert(i, ci);
-    ci->node = currentNode();
+  ASSERT(ci->node == 0);
+  QList<QCacheItem>::insert(i, ci);
+  ci->node = currentNode();
 }
 
 // Priority order: every entry passed loses one step of skip priority.
 void QCList::insert(QCacheItem *ci)
 {
-    ASSERT(ci->node == 0);
-    QCacheItem *item = first();
-    while (item && item->skipPriority > ci->priority) {
-        item->skipPriority--;
-        item = next();
-    }
-    if (item)
-        QList<QCacheItem>::insert(at(), ci);
-    else
-        append(ci);
-    ci->node = currentNode();
+  ASSERT(ci->node == 0);
+  QCacheItem *item = first();
+  while (item && item->skipPriority > ci->priority)
+  {
+    item->skipPriority--;
+    item = next();
+  }
+  if (item)
+    QList<QCacheItem>::insert(at(), ci);
+  else
+    append(ci);
+  ci->node = currentNode();
 }
 
 void QCList::take(QCacheItem *ci)
 {
-    if (!ci)
-        return;
-    ASSERT(ci->node != 0);
-    takeNode(ci->node);
-    ci->node = 0;
+  if (!ci) return;
+  ASSERT(ci->node != 0);
+  takeNode(ci->node);
+  ci->node = 0;
 }
 
 void QCList::reference(QCacheItem *ci)
 {
-    ASSERT(ci != 0 && ci->node != 0);
-    if (!ci || !ci->node)
-        return;
-    // Entries shared copy-on-write with a parent process stay unwritten
-    // where nothing changes.
-    if (ci->skipPriority != ci->priority)
-        ci->skipPriority = ci->priority;
-    relinkNode(ci->node);
+  ASSERT(ci != 0 && ci->node != 0);
+  if (!ci || !ci->node) return;
+  // Entries shared copy-on-write with a parent process stay unwritten
+  // where nothing changes.
+  if (ci->skipPriority != ci->priority) ci->skipPriority = ci->priority;
+  relinkNode(ci->node);
 }
 
 // The index: never copies keys, never owns its items (the cache items).
 class QCDict : public QGDict
 {
 public:
-    QCDict(uint size, KeyType kt, bool caseSensitive)
-        : QGDict(size, kt, caseSensitive, FALSE)
-    {
-    }
-    ~QCDict() override { clear(); }
+  QCDict(uint size, KeyType kt, bool caseSensitive) : QGDict(size, kt, caseSensitive, FALSE) {}
+  ~QCDict() override { clear(); }
 };
 
 QGCache::QGCache(int maxCost, uint size, QGDict::KeyType kt, bool caseSensitive, bool copyKeys)
-    : keytype(kt), lruList(0), dict(0), mCost(maxCost), tCost(0),
-      copyk(kt == QGDict::AsciiKey && copyKeys)
+    : keytype(kt), lruList(0), dict(0), mCost(maxCost), tCost(0), copyk(kt == QGDict::AsciiKey && copyKeys)
 {
-    lruList = new QCList;
-    CHECK_PTR(lruList);
-    dict = new QCDict(size, kt, caseSensitive);
-    CHECK_PTR(dict);
+  lruList = new QCList;
+  CHECK_PTR(lruList);
+  dict = new QCDict(size, kt, caseSensitive);
+  CHECK_PTR(dict);
 }
 
 QGCache::QGCache(const QGCache &)
-    : QCollection(), keytype(QGDict::AsciiKey), lruList(0), dict(0), mCost(0), tCost(0),
-      copyk(FALSE)
+    : QCollection(), keytype(QGDict::AsciiKey), lruList(0), dict(0), mCost(0), tCost(0), copyk(FALSE)
 {
-    qFatal("QGCache::QGCache(QGCache &): Cannot copy a cache");
+  qFatal("QGCache::QGCache(QGCache &): Cannot copy a cache");
 }
 
 QGCache &QGCache::operator=(const QGCache &)
 {
-    qFatal("QGCache::operator=: Cannot copy a cache");
-    return *this;
+  qFatal("QGCache::operator=: Cannot copy a cache");
+  return *this;
 }
 
 QGCache::~QGCache()
 {
-    if (lruList)
-        clear();
-    delete dict;
-    delete lruList;
+  if (lruList) clear();
+  delete dict;
+  delete lruList;
 }
 
-uint QGCache::count() const
-{
-    return dict ? dict->count() : 0;
-}
+uint QGCache::count() const { return dict ? dict->count() : 0; }
 
-uint QGCache::size() const
-{
-    return dict ? dict->size() : 0;
-}
+uint QGCache::size() const { return dict ? dict->size() : 0; }
 
 bool QGCache::insert_string(const QString &key, QCollection::Item data, int cost, int priority)
 {
-    if (tCost + cost > mCost && !makeRoomFor(tCost + cost - mCost, priority)) {
-        lruList->insertMisses++;
-        return FALSE;
-    }
-    ASSERT(keytype == QGDict::StringKey);
-    QString *copy = new QString(key);
-    CHECK_PTR(copy);
-    return insertItem(copy, data, cost, priority);
+  if (tCost + cost > mCost && !makeRoomFor(tCost + cost - mCost, priority))
+  {
+    lruList->insertMisses++;
+    return FALSE;
+  }
+  ASSERT(keytype == QGDict::StringKey);
+  QString *copy = new QString(key);
+  CHECK_PTR(copy);
+  return insertItem(copy, data, cost, priority);
 }
 
 bool QGCache::insert_other(const char *key, QCollection::Item data, int cost, int priority)
 {
-    if (tCost + cost > mCost && !makeRoomFor(tCost + cost - mCost, priority)) {
-        lruList->insertMisses++;
-        return FALSE;
-    }
-    ASSERT(keytype != QGDict::StringKey);
-    if (copyk)
-        key = qstrdup(key);
-    return insertItem((void *)key, data, cost, priority);
+  if (tCost + cost > mCost && !makeRoomFor(tCost + cost - mCost, priority))
+  {
+    lruList->insertMisses++;
+    return FALSE;
+  }
+  ASSERT(keytype != QGDict::StringKey);
+  if (copyk) key = qstrdup(key);
+  return insertItem((void *)key, data, cost, priority);
 }
 
 // The room is made: a new entry at the front of the recency list and the
 // newest entry of its key in the index.
 bool QGCache::insertItem(void *key, QCollection::Item data, int cost, int priority)
 {
-    lruList->inserts++;
-    lruList->insertCosts += cost;
-    if (priority > 32767)
-        priority = 32767;
-    else if (priority < -32768)
-        priority = -32768;
-    QCacheItem *ci = new QCacheItem(key, newItem(data), cost, (short)priority);
-    CHECK_PTR(ci);
-    lruList->insert(0, ci);
-    switch (keytype) {
+  lruList->inserts++;
+  lruList->insertCosts += cost;
+  if (priority > 32767)
+    priority = 32767;
+  else if (priority < -32768)
+    priority = -32768;
+  QCacheItem *ci = new QCacheItem(key, newItem(data), cost, (short)priority);
+  CHECK_PTR(ci);
+  lruList->insert(0, ci);
+  switch (keytype)
+  {
     case QGDict::StringKey: dict->look_string(*(QString *)key, ci, QGDict::op_insert); break;
     case QGDict::IntKey: dict->look_int((long)(intptr_t)key, ci, QGDict::op_insert); break;
     default: dict->look_ascii((const char *)key, ci, QGDict::op_insert); break;
-    }
-    tCost += cost;
-    return TRUE;
+  }
+  tCost += cost;
+  return TRUE;
 }
 
 QCollection::Item QGCache::peek_other(const char *key) const
 {
-    QCacheItem *ci = (QCacheItem *)dict->look_ascii(key, 0, QGDict::op_find);
-    return ci ? ci->data : 0;
+  QCacheItem *ci = (QCacheItem *)dict->look_ascii(key, 0, QGDict::op_find);
+  return ci ? ci->data : 0;
 }
 
 QCollection::Item QGCache::findItem(QCacheItem *ci, bool ref) const
 {
-    lruList->finds++;
-    if (!ci)
-        return 0;
-    lruList->hits++;
-    lruList->hitCosts += ci->cost;
-    if (ref)
-        lruList->reference(ci);
-    return ci->data;
+  lruList->finds++;
+  if (!ci) return 0;
+  lruList->hits++;
+  lruList->hitCosts += ci->cost;
+  if (ref) lruList->reference(ci);
+  return ci->data;
 }
 
 QCollection::Item QGCache::find_string(const QString &key, bool ref) const
 {
-    return findItem((QCacheItem *)dict->look_string(key, 0, QGDict::op_find), ref);
+  return findItem((QCacheItem *)dict->look_string(key, 0, QGDict::op_find), ref);
 }
 
 QCollection::Item QGCache::find_other(const char *key, bool ref) const
 {
-    if (keytype == QGDict::IntKey)
-        return findItem((QCacheItem *)dict->look_int((long)(intptr_t)key, 0, QGDict::op_find), ref);
-    return findItem((QCacheItem *)dict->look_ascii(key, 0, QGDict::op_find), ref);
+  if (keytype == QGDict::IntKey)
+    return findItem((QCacheItem *)dict->look_int((long)(intptr_t)key, 0, QGDict::op_find), ref);
+  return findItem((QCacheItem *)dict->look_ascii(key, 0, QGDict::op_find), ref);
 }
 
 void QGCache::releaseKey(QCacheItem *ci)
 {
-    if (keytype == QGDict::StringKey)
-        delete (QString *)ci->key;
-    else if (copyk)
-        delete[] (char *)ci->key;
+  if (keytype == QGDict::StringKey)
+    delete (QString *)ci->key;
+  else if (copyk)
+    delete[](char *) ci->key;
 }
 
 // `ci` has left the index already.
 QCollection::Item QGCache::takeItem(QCacheItem *ci)
 {
-    if (!ci)
-        return 0;
-    QCollection::Item d = ci->data;
-    tCost -= ci->cost;
-    lruList->take(ci);
-    releaseKey(ci);
-    delete ci;
-    return d;
+  if (!ci) return 0;
+  QCollection::Item d = ci->data;
+  tCost -= ci->cost;
+  lruList->take(ci);
+  releaseKey(ci);
+  delete ci;
+  return d;
 }
 
-QCollection::Item QGCache::take_string(const QString &key)
-{
-    return takeItem((QCacheItem *)dict->take_string(key));
-}
+QCollection::Item QGCache::take_string(const QString &key) { return takeItem((QCacheItem *)dict->take_string(key)); }
 
 QCollection::Item QGCache::take_other(const char *key)
 {
-    if (keytype == QGDict::IntKey)
-        return takeItem((QCacheItem *)dict->take_int((long)(intptr_t)key));
-    return takeItem((QCacheItem *)dict->take_ascii(key));
+  if (keytype == QGDict::IntKey) return takeItem((QCacheItem *)dict->take_int((long)(intptr_t)key));
+  return takeItem((QCacheItem *)dict->take_ascii(key));
 }
 
 bool QGCache::remove_string(const QString &key)
 {
-    QCollection::Item d = take_string(key);
-    if (d)
-        deleteItem(d);
-    return d != 0;
+  QCollection::Item d = take_string(key);
+  if (d) deleteItem(d);
+  return d != 0;
 }
 
 bool QGCache::remove_other(const char *key)
 {
-    QCollection::Item d = take_other(key);
-    if (d)
-        deleteItem(d);
-    return d != 0;
+  QCollection::Item d = take_other(key);
+  if (d) deleteItem(d);
+  return d != 0;
 }
 
 // Drops one entry completely: index entry, key copy, user item, list node
 // (which deletes the cache item).
 void QGCache::removeEntry(QCacheItem *ci)
 {
-    switch (keytype) {
+  switch (keytype)
+  {
     case QGDict::StringKey: dict->remove_string(*(QString *)ci->key, ci); break;
     case QGDict::IntKey: dict->remove_int((long)(intptr_t)ci->key, ci); break;
     default: dict->remove_ascii((const char *)ci->key, ci); break;
-    }
-    releaseKey(ci);
-    tCost -= ci->cost;
-    deleteItem(ci->data);
-    lruList->removeNode(ci->node);
+  }
+  releaseKey(ci);
+  tCost -= ci->cost;
+  deleteItem(ci->data);
+  lruList->removeNode(ci->node);
 }
 
 void QGCache::clear()
 {
-    while (QCacheItem *ci = lruList->first())
-        removeEntry(ci);
-    tCost = 0;
+  while (QCacheItem *ci = lruList->first()) removeEntry(ci);
+  tCost = 0;
 }
 
 void QGCache::setMaxCost(int maxCost)
 {
-    if (maxCost < tCost && !makeRoomFor(tCost - maxCost, -1))
-        return;
-    mCost = maxCost;
+  if (maxCost < tCost && !makeRoomFor(tCost - maxCost, -1)) return;
+  mCost = maxCost;
 }
 
 bool QGCache::makeRoomFor(int cost, int priority)
 {
-    if (cost > mCost)
-        return FALSE;
-    if (priority == -1)
-        priority = 32767;
-    int cntCost = 0;
-    int dumps = 0;
-    QCacheItem *ci = lruList->last();
-    while (cntCost < cost && ci && ci->skipPriority <= priority) {
-        cntCost += ci->cost;
-        dumps++;
-        ci = lruList->prev();
-    }
-    if (cntCost < cost)
-        return FALSE;
-    ASSERT(dumps > 0);
-    while (dumps--) {
-        ci = lruList->getLast();
-        lruList->dumps++;
-        lruList->dumpCosts += ci->cost;
-        removeEntry(ci);
-    }
-    return TRUE;
+  if (cost > mCost) return FALSE;
+  if (priority == -1) priority = 32767;
+  int cntCost = 0;
+  int dumps = 0;
+  QCacheItem *ci = lruList->last();
+  while (cntCost < cost && ci && ci->skipPriority <= priority)
+  {
+    cntCost += ci->cost;
+    dumps++;
+    ci = lruList->prev();
+  }
+  if (cntCost < cost) return FALSE;
+  ASSERT(dumps > 0);
+  while (dumps--)
+  {
+    ci = lruList->getLast();
+    lruList->dumps++;
+    lruList->dumpCosts += ci->cost;
+    removeEntry(ci);
+  }
+  return TRUE;
 }
 
-int QGCache::hits() const
-{
-    return lruList->hits;
-}
+int QGCache::hits() const { return lruList->hits; }
 
-int QGCache::misses() const
-{
-    return lruList->finds - lruList->hits;
-}
+int QGCache::misses() const { return lruList->finds - lruList->hits; }
 
-static const char *plural(int n)
-{
-    return n == 1 ? "" : "s";
-}
+static const char *plural(int n) { return n == 1 ? "" : "s"; }
 
 void QGCache::statistics() const
 {
-    static const char line[] =
-        "********************************************************************************";
-    const QCList *l = lruList;
-    qDebug("%s", line);
-    qDebug("CACHE STATISTICS:");
-    qDebug("cache contains %d item%s, with a total cost of %d", (int)count(), plural(count()),
-           tCost);
-    qDebug("maximum cost is %d, cache is %d%% full.", mCost,
-           mCost ? (200 * tCost + mCost) / (2 * mCost) : 0);
-    qDebug("find() has been called %d time%s", l->finds, plural(l->finds));
-    qDebug("%d of these were hits, items found had a total cost of %d.", l->hits, l->hitCosts);
-    qDebug("%d item%s %s been inserted with a total cost of %d.", l->inserts, plural(l->inserts),
-           l->inserts == 1 ? "has" : "have", l->insertCosts);
-    qDebug("%d item%s %s too large or had too low priority to be inserted.", l->insertMisses,
-           plural(l->insertMisses), l->insertMisses == 1 ? "was" : "were");
-    qDebug("%d item%s %s been thrown away with a total cost of %d.", l->dumps, plural(l->dumps),
-           l->dumps == 1 ? "has" : "have", l->dumpCosts);
-    qDebug("Statistics from internal dictionary class:");
-    dict->statistics();
-    qDebug("%s", line);
+  static const char line[] = "********************************************************************************";
+  const QCList *l = lruList;
+  qDebug("%s", line);
+  qDebug("CACHE STATISTICS:");
+  qDebug("cache contains %d item%s, with a total cost of %d", (int)count(), plural(count()), tCost);
+  qDebug("maximum cost is %d, cache is %d%% full.", mCost, mCost ? (200 * tCost + mCost) / (2 * mCost) : 0);
+  qDebug("find() has been called %d time%s", l->finds, plural(l->finds));
+  qDebug("%d of these were hits, items found had a total cost of %d.", l->hits, l->hitCosts);
+  qDebug("%d item%s %s been inserted with a total cost of %d.", l->inserts, plural(l->inserts),
+         l->inserts == 1 ? "has" : "have", l->insertCosts);
+  qDebug("%d item%s %s too large or had too low priority to be inserted.", l->insertMisses, plural(l->insertMisses),
+         l->insertMisses == 1 ? "was" : "were");
+  qDebug("%d item%s %s been thrown away with a total cost of %d.", l->dumps, plural(l->dumps),
+         l->dumps == 1 ? "has" : "have", l->dumpCosts);
+  qDebug("Statistics from internal dictionary class:");
+  dict->statistics();
+  qDebug("%s", line);
 }
 
 // ---------------------------------------------------------------- iterator
@@ -368,113 +331,73 @@ void QGCache::statistics() const
 QGCacheIterator::QGCacheIterator(const QGCache &c)
     : it(new QListIterator<QCacheItem>(*c.lruList)), cache(const_cast<QGCache *>(&c))
 {
-    ASSERT(it != 0);
+  ASSERT(it != 0);
 }
 
 QGCacheIterator::QGCacheIterator(const QGCacheIterator &other)
     : it(new QListIterator<QCacheItem>(*other.it)), cache(other.cache)
 {
-    ASSERT(it != 0);
+  ASSERT(it != 0);
 }
 
-QGCacheIterator::~QGCacheIterator()
-{
-    delete it;
-}
+QGCacheIterator::~QGCacheIterator() { delete it; }
 
 QGCacheIterator &QGCacheIterator::operator=(const QGCacheIterator &other)
 {
-    *it = *other.it;
-    cache = other.cache;
-    return *this;
+  *it = *other.it;
+  cache = other.cache;
+  return *this;
 }
 
-QCollection::Item QGCacheIterator::itemOf(QCacheItem *ci) const
-{
-    return ci ? ci->data : 0;
-}
+QCollection::Item QGCacheIterator::itemOf(QCacheItem *ci) const { return ci ? ci->data : 0; }
 
-uint QGCacheIterator::count() const
-{
-    return it->count();
-}
+uint QGCacheIterator::count() const { return it->count(); }
 
-bool QGCacheIterator::atFirst() const
-{
-    return it->atFirst();
-}
+bool QGCacheIterator::atFirst() const { return it->atFirst(); }
 
-bool QGCacheIterator::atLast() const
-{
-    return it->atLast();
-}
+bool QGCacheIterator::atLast() const { return it->atLast(); }
 
-QCollection::Item QGCacheIterator::toFirst()
-{
-    return itemOf(it->toFirst());
-}
+QCollection::Item QGCacheIterator::toFirst() { return itemOf(it->toFirst()); }
 
-QCollection::Item QGCacheIterator::toLast()
-{
-    return itemOf(it->toLast());
-}
+QCollection::Item QGCacheIterator::toLast() { return itemOf(it->toLast()); }
 
-QCollection::Item QGCacheIterator::get() const
-{
-    return itemOf(it->current());
-}
+QCollection::Item QGCacheIterator::get() const { return itemOf(it->current()); }
 
 QString QGCacheIterator::getKeyString() const
 {
-    QCacheItem *ci = it->current();
-    return ci ? *(QString *)ci->key : QString();
+  QCacheItem *ci = it->current();
+  return ci ? *(QString *)ci->key : QString();
 }
 
 const char *QGCacheIterator::getKeyAscii() const
 {
-    QCacheItem *ci = it->current();
-    return ci ? (const char *)ci->key : 0;
+  QCacheItem *ci = it->current();
+  return ci ? (const char *)ci->key : 0;
 }
 
 long QGCacheIterator::getKeyInt() const
 {
-    QCacheItem *ci = it->current();
-    return ci ? (long)(intptr_t)ci->key : 0;
+  QCacheItem *ci = it->current();
+  return ci ? (long)(intptr_t)ci->key : 0;
 }
 
-QCollection::Item QGCacheIterator::operator()()
-{
-    return itemOf(it->operator()());
-}
+QCollection::Item QGCacheIterator::operator()() { return itemOf(it->operator()()); }
 
-QCollection::Item QGCacheIterator::operator++()
-{
-    return itemOf(it->operator++());
-}
+QCollection::Item QGCacheIterator::operator++() { return itemOf(it->operator++()); }
 
-QCollection::Item QGCacheIterator::operator+=(uint n)
-{
-    return itemOf(it->operator+=(n));
-}
+QCollection::Item QGCacheIterator::operator+=(uint n) { return itemOf(it->operator+=(n)); }
 
-QCollection::Item QGCacheIterator::operator--()
-{
-    return itemOf(it->operator--());
-}
+QCollection::Item QGCacheIterator::operator--() { return itemOf(it->operator--()); }
 
-QCollection::Item QGCacheIterator::operator-=(uint n)
-{
-    return itemOf(it->operator-=(n));
-}
+QCollection::Item QGCacheIterator::operator-=(uint n) { return itemOf(it->operator-=(n)); }
 
 bool QGCacheIterator::removeCurrent()
 {
-    // A destroyed cache leaves the list iterator standing nowhere.
-    QCacheItem *ci = it->current();
-    if (!ci)
-        return FALSE;
-    QLNode *next = ci->node->next;
-    cache->removeEntry(ci);
-    static_cast<QGListIterator *>(it)->curNode = next;
-    return TRUE;
+  // A destroyed cache leaves the list iterator standing nowhere.
+  QCacheItem *ci = it->current();
+  if (!ci) return FALSE;
+  QLNode *next = ci->node->next;
+  cache->removeEntry(ci);
+  static_cast<QGListIterator *>(it)->curNode = next;
+  return TRUE;
 }

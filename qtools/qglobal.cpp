@@ -35,13 +35,13 @@ static void emitMessage(QtMsgType kind, const char *format, va_list ap)
   }
 }
 
-#define Q_DEFINE_EMITTER(name, kind)      \
-  void name(const char *format, ...)      \
-  {                                       \
-    va_list ap;                           \
-    va_start(ap, format);                 \
-    emitMessage(kind, format, ap);        \
-    va_end(ap);                           \
+#define Q_DEFINE_EMITTER(name, kind)                                                                                   \
+  void name(const char *format, ...)                                                                                   \
+  {                                                                                                                    \
+    va_list ap;                                                                                                        \
+    va_start(ap, format);                                                                                              \
+    emitMessage(kind, format, ap);                                                                                     \
+    va_end(ap);                                                                                                        \
   }
 
 Q_DEFINE_EMITTER(qDebug, QtDebugMsg)
@@ -144,19 +144,13 @@ bool qSysInfo(int *wordSize, bool *bigEndian)
   return true;
 }
 
-const char *qVersion()
-{
-  return "2.2.3";
-}
+const char *qVersion() { return "2.2.3"; }
 
 // ---- obsolete-call warnings -----------------------------------------------
 
 static bool g_suppressObsolete = false;
 
-void qSuppressObsoleteWarnings(bool suppress)
-{
-  g_suppressObsolete = suppress;
-}
+void qSuppressObsoleteWarnings(bool suppress) { g_suppressObsolete = suppress; }
 
 // True the first time `key` is seen. The first question of the process also
 // prints the notice about obsolete functions.

@@ -56,10 +56,7 @@ QGString::QGString(uint size)
   m_len = size;
 }
 
-QGString::QGString(const char *str)
-{
-  *this = str;
-}
+QGString::QGString(const char *str) { *this = str; }
 
 void QGString::copyFrom(const QGString &s)
 {
@@ -74,15 +71,9 @@ void QGString::copyFrom(const QGString &s)
   m_len = s.m_len;
 }
 
-QGString::QGString(const QGString &s)
-{
-  copyFrom(s);
-}
+QGString::QGString(const QGString &s) { copyFrom(s); }
 
-QGString::~QGString()
-{
-  free(m_data);
-}
+QGString::~QGString() { free(m_data); }
 
 QGString &QGString::operator=(const QGString &s)
 {

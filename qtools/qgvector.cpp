@@ -11,32 +11,22 @@ static void indexWarning(const char *op, uint index)
   qWarning("QGVector::%s: Index %d out of range", op, static_cast<int>(index));
 }
 
-QGVector::QGVector() : vec(0), len(0), numItems(0)
-{
-}
+QGVector::QGVector() : vec(0), len(0), numItems(0) {}
 
 QGVector::QGVector(uint size) : vec(0), len(size), numItems(0)
 {
-  if (len == 0)
-    return;
+  if (len == 0) return;
   vec = static_cast<Item *>(calloc(len, sizeof(Item)));
   CHECK_PTR(vec);
 }
 
-QGVector::QGVector(const QGVector &v) : QCollection(v), vec(0), len(0), numItems(0)
-{
-  copyFrom(v);
-}
+QGVector::QGVector(const QGVector &v) : QCollection(v), vec(0), len(0), numItems(0) { copyFrom(v); }
 
-QGVector::~QGVector()
-{
-  clear();
-}
+QGVector::~QGVector() { clear(); }
 
 QGVector &QGVector::operator=(const QGVector &v)
 {
-  if (&v == this)
-    return *this; // clearing first would lose the items
+  if (&v == this) return *this; // clearing first would lose the items
   clear();
   copyFrom(v);
   return *this;
@@ -47,17 +37,14 @@ void QGVector::copyFrom(const QGVector &v)
 {
   len = v.len;
   numItems = 0;
-  if (len == 0)
-    return;
+  if (len == 0) return;
   vec = static_cast<Item *>(calloc(len, sizeof(Item)));
   CHECK_PTR(vec);
   for (uint i = 0; i < len; i++)
   {
-    if (!v.vec[i])
-      continue;
+    if (!v.vec[i]) continue;
     vec[i] = newItem(v.vec[i]);
-    if (vec[i])
-      numItems++;
+    if (vec[i]) numItems++;
   }
 }
 
@@ -71,13 +58,10 @@ bool QGVector::insert(uint index, Item d)
   Item old = vec[index];
   Item n = d ? newItem(d) : 0;
   vec[index] = n;
-  if (old)
-    numItems--;
-  if (n)
-    numItems++;
+  if (old) numItems--;
+  if (n) numItems++;
   // Re-inserting the item a slot already holds must not delete it.
-  if (old && old != n)
-    deleteItem(old);
+  if (old && old != n) deleteItem(old);
   return true;
 }
 
@@ -125,21 +109,18 @@ void QGVector::clear()
   numItems = 0;
   for (uint i = 0; i < oldLen; i++)
   {
-    if (old[i])
-      deleteItem(old[i]);
+    if (old[i]) deleteItem(old[i]);
   }
   free(old);
 }
 
 bool QGVector::resize(uint newsize)
 {
-  if (newsize == len)
-    return true;
+  if (newsize == len) return true;
   for (uint i = newsize; i < len; i++)
   {
     Item d = vec[i];
-    if (!d)
-      continue;
+    if (!d) continue;
     vec[i] = 0;
     numItems--;
     deleteItem(d);
@@ -154,18 +135,15 @@ bool QGVector::resize(uint newsize)
   Item *p = static_cast<Item *>(realloc(vec, newsize * sizeof(Item)));
   CHECK_PTR(p);
   vec = p;
-  if (newsize > len)
-    memset(static_cast<void *>(vec + len), 0, (newsize - len) * sizeof(Item));
+  if (newsize > len) memset(static_cast<void *>(vec + len), 0, (newsize - len) * sizeof(Item));
   len = newsize;
   return true;
 }
 
 bool QGVector::fill(Item d, int flen)
 {
-  if (flen >= 0)
-    resize(static_cast<uint>(flen));
-  for (uint i = 0; i < len; i++)
-    insert(i, d);
+  if (flen >= 0) resize(static_cast<uint>(flen));
+  for (uint i = 0; i < len; i++) insert(i, d);
   return true;
 }
 
@@ -176,8 +154,7 @@ bool QGVector::insertExpand(uint index, Item d)
     indexWarning("insertExpand", index); // no size can hold it
     return false;
   }
-  if (index >= len)
-    resize(index + 1);
+  if (index >= len) resize(index + 1);
   insert(index, d);
   return true;
 }
@@ -192,20 +169,16 @@ int QGVector::compareSlots(const void *a, const void *b)
 
 void QGVector::sort()
 {
-  if (numItems == 0)
-    return;
+  if (numItems == 0) return;
   // Gather the items at the front: swap the first empty slot with the last
   // occupied one until the two searches meet.
   uint front = 0;
   uint back = len - 1;
   for (;;)
   {
-    while (front < back && vec[front])
-      front++;
-    while (back > front && !vec[back])
-      back--;
-    if (front >= back)
-      break;
+    while (front < back && vec[front]) front++;
+    while (back > front && !vec[back]) back--;
+    if (front >= back) break;
     vec[front] = vec[back];
     vec[back] = 0;
   }
@@ -216,8 +189,7 @@ void QGVector::sort()
 
 int QGVector::bsearch(Item d) const
 {
-  if (len == 0)
-    return -1;
+  if (len == 0) return -1;
   if (!d)
   {
     qWarning("QGVector::bsearch: Cannot search for null object");
@@ -243,11 +215,9 @@ int QGVector::bsearch(Item d) const
       break;
     }
   }
-  if (!found)
-    return -1;
+  if (!found) return -1;
   // The first of several equal items.
-  while (mid > 0 && vec[mid - 1] && self->compareItems(d, vec[mid - 1]) == 0)
-    mid--;
+  while (mid > 0 && vec[mid - 1] && self->compareItems(d, vec[mid - 1]) == 0) mid--;
   return mid;
 }
 
@@ -260,8 +230,7 @@ int QGVector::findRef(Item d, uint index) const
   }
   for (uint i = index; i < len; i++)
   {
-    if (vec[i] == d)
-      return static_cast<int>(i);
+    if (vec[i] == d) return static_cast<int>(i);
   }
   return -1;
 }
@@ -278,8 +247,7 @@ int QGVector::find(Item d, uint index) const
   {
     // A null d matches only empty slots: no comparison is asked to look
     // at a null item.
-    if (!d ? !vec[i] : (vec[i] && self->compareItems(vec[i], d) == 0))
-      return static_cast<int>(i);
+    if (!d ? !vec[i] : (vec[i] && self->compareItems(vec[i], d) == 0)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -289,8 +257,7 @@ uint QGVector::containsRef(Item d) const
   uint n = 0;
   for (uint i = 0; i < len; i++)
   {
-    if (vec[i] == d)
-      n++;
+    if (vec[i] == d) n++;
   }
   return n;
 }
@@ -301,8 +268,7 @@ uint QGVector::contains(Item d) const
   uint n = 0;
   for (uint i = 0; i < len; i++)
   {
-    if (!d ? !vec[i] : (vec[i] && self->compareItems(vec[i], d) == 0))
-      n++;
+    if (!d ? !vec[i] : (vec[i] && self->compareItems(vec[i], d) == 0)) n++;
   }
   return n;
 }
@@ -332,15 +298,11 @@ void QGVector::toList(QGList *l) const
   ListAccess::clearList(l);
   for (uint i = 0; i < len; i++)
   {
-    if (vec[i])
-      ListAccess::appendTo(l, vec[i]);
+    if (vec[i]) ListAccess::appendTo(l, vec[i]);
   }
 }
 
-int QGVector::compareItems(Item d1, Item d2)
-{
-  return d1 != d2 ? 1 : 0;
-}
+int QGVector::compareItems(Item d1, Item d2) { return d1 != d2 ? 1 : 0; }
 
 QDataStream &QGVector::read(QDataStream &s, Item &d)
 {
@@ -348,7 +310,4 @@ QDataStream &QGVector::read(QDataStream &s, Item &d)
   return s;
 }
 
-QDataStream &QGVector::write(QDataStream &s, Item) const
-{
-  return s;
-}
+QDataStream &QGVector::write(QDataStream &s, Item) const { return s; }

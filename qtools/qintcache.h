@@ -8,14 +8,14 @@ template <class type>
 class QIntCache : public QGCacheOf<type, QGCacheIntKeys>
 {
 public:
-    QIntCache(int maxCost = 100, int size = 17) : QGCacheOf<type, QGCacheIntKeys>(maxCost, size, FALSE, FALSE) {}
+  QIntCache(int maxCost = 100, int size = 17) : QGCacheOf<type, QGCacheIntKeys>(maxCost, size, FALSE, FALSE) {}
 };
 
 template <class type>
 class QIntCacheIterator : public QGCacheIteratorOf<type, QGCacheIntKeys>
 {
 public:
-    QIntCacheIterator(const QIntCache<type> &c) : QGCacheIteratorOf<type, QGCacheIntKeys>(c) {}
+  QIntCacheIterator(const QIntCache<type> &c) : QGCacheIteratorOf<type, QGCacheIntKeys>(c) {}
 };
 
 #endif

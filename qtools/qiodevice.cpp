@@ -4,13 +4,9 @@
 
 #include <vector>
 
-QIODevice::QIODevice() : ioIndex(0), ioMode(0), ioSt(DevOk)
-{
-}
+QIODevice::QIODevice() : ioIndex(0), ioMode(0), ioSt(DevOk) {}
 
-QIODevice::~QIODevice()
-{
-}
+QIODevice::~QIODevice() {}
 
 void QIODevice::setType(int t)
 {
@@ -34,10 +30,7 @@ void QIODevice::setState(int s)
   ioMode |= s;
 }
 
-int QIODevice::at() const
-{
-  return ioIndex;
-}
+int QIODevice::at() const { return ioIndex; }
 
 bool QIODevice::at(int pos)
 {
@@ -82,10 +75,7 @@ int QIODevice::readLine(char *data, uint maxlen)
   return static_cast<int>(stored) + 1;
 }
 
-int QIODevice::writeBlock(const QByteArray &data)
-{
-  return writeBlock(data.data(), data.size());
-}
+int QIODevice::writeBlock(const QByteArray &data) { return writeBlock(data.data(), data.size()); }
 
 QByteArray QIODevice::readAll()
 {

@@ -64,70 +64,70 @@
 
 class QIODevice
 {
-  public:
-    QIODevice();
-    virtual ~QIODevice();
+public:
+  QIODevice();
+  virtual ~QIODevice();
 
-    int flags() const { return ioMode; }
-    int mode() const { return ioMode & DevModeMask; }
-    int state() const { return ioMode & DevStateMask; }
+  int flags() const { return ioMode; }
+  int mode() const { return ioMode & DevModeMask; }
+  int state() const { return ioMode & DevStateMask; }
 
-    bool isDirectAccess() const { return (ioMode & DevDirect) == DevDirect; }
-    bool isSequentialAccess() const { return (ioMode & DevSequential) == DevSequential; }
-    bool isCombinedAccess() const { return (ioMode & DevCombined) == DevCombined; }
-    bool isBuffered() const { return (ioMode & DevRaw) != DevRaw; }
-    bool isRaw() const { return (ioMode & DevRaw) == DevRaw; }
-    bool isSynchronous() const { return (ioMode & DevAsync) != DevAsync; }
-    bool isAsynchronous() const { return (ioMode & DevAsync) == DevAsync; }
-    bool isTranslated() const { return (ioMode & DevTranslate) == DevTranslate; }
-    bool isReadable() const { return (ioMode & DevRead) == DevRead; }
-    bool isWritable() const { return (ioMode & DevWrite) == DevWrite; }
-    bool isReadWrite() const { return (ioMode & DevReadWrite) == DevReadWrite; }
-    bool isInactive() const { return state() == 0; }
-    bool isOpen() const { return state() == DevOpen; }
+  bool isDirectAccess() const { return (ioMode & DevDirect) == DevDirect; }
+  bool isSequentialAccess() const { return (ioMode & DevSequential) == DevSequential; }
+  bool isCombinedAccess() const { return (ioMode & DevCombined) == DevCombined; }
+  bool isBuffered() const { return (ioMode & DevRaw) != DevRaw; }
+  bool isRaw() const { return (ioMode & DevRaw) == DevRaw; }
+  bool isSynchronous() const { return (ioMode & DevAsync) != DevAsync; }
+  bool isAsynchronous() const { return (ioMode & DevAsync) == DevAsync; }
+  bool isTranslated() const { return (ioMode & DevTranslate) == DevTranslate; }
+  bool isReadable() const { return (ioMode & DevRead) == DevRead; }
+  bool isWritable() const { return (ioMode & DevWrite) == DevWrite; }
+  bool isReadWrite() const { return (ioMode & DevReadWrite) == DevReadWrite; }
+  bool isInactive() const { return state() == 0; }
+  bool isOpen() const { return state() == DevOpen; }
 
-    int status() const { return ioSt; }
-    void resetStatus() { ioSt = DevOk; }
+  int status() const { return ioSt; }
+  void resetStatus() { ioSt = DevOk; }
 
-    virtual bool open(int mode) = 0;
-    virtual void close() = 0;
-    virtual void flush() = 0;
+  virtual bool open(int mode) = 0;
+  virtual void close() = 0;
+  virtual void flush() = 0;
 
-    virtual uint size() const = 0;
-    virtual int at() const;
-    virtual bool at(int pos);
-    virtual bool atEnd() const;
-    bool reset() { return at(0); }
+  virtual uint size() const = 0;
+  virtual int at() const;
+  virtual bool at(int pos);
+  virtual bool atEnd() const;
+  bool reset() { return at(0); }
 
-    virtual int readBlock(char *data, uint maxlen) = 0;
-    virtual int writeBlock(const char *data, uint len) = 0;
-    virtual int readLine(char *data, uint maxlen);
-    int writeBlock(const QByteArray &data);
-    QByteArray readAll();
+  virtual int readBlock(char *data, uint maxlen) = 0;
+  virtual int writeBlock(const char *data, uint len) = 0;
+  virtual int readLine(char *data, uint maxlen);
+  int writeBlock(const QByteArray &data);
+  QByteArray readAll();
 
-    virtual int getch() = 0;
-    virtual int putch(int ch) = 0;
-    virtual int ungetch(int ch) = 0;
+  virtual int getch() = 0;
+  virtual int putch(int ch) = 0;
+  virtual int ungetch(int ch) = 0;
 
-  protected:
-    void setFlags(int f) { ioMode = f; }
-    void setType(int t);
-    void setMode(int m);
-    void setState(int s);
-    void setStatus(int s) { ioSt = s; }
-    // True when the device is open and permits reading/writing; otherwise
-    // warns as `op` ("<what> not open", "... operation not permitted").
-    bool checkRead(const char *op, const char *what) const;
-    bool checkWrite(const char *op, const char *what) const;
+protected:
+  void setFlags(int f) { ioMode = f; }
+  void setType(int t);
+  void setMode(int m);
+  void setState(int s);
+  void setStatus(int s) { ioSt = s; }
+  // True when the device is open and permits reading/writing; otherwise
+  // warns as `op` ("<what> not open", "... operation not permitted").
+  bool checkRead(const char *op, const char *what) const;
+  bool checkWrite(const char *op, const char *what) const;
 
-    int ioIndex;
+  int ioIndex;
 
-  private:
-    QIODevice(const QIODevice &);
-    QIODevice &operator=(const QIODevice &);
+private:
+  QIODevice(const QIODevice &);
+  QIODevice &operator=(const QIODevice &);
 
-    int ioMode;
-    int ioSt;
+  int ioMode;
+  int ioSt;
 };
 
 #endif

@@ -5,23 +5,23 @@
 #ifndef QITERCHAIN_H
 #define QITERCHAIN_H
 
-template <class It> void qIterChainAttach(It *it, It *&head)
+template <class It>
+void qIterChainAttach(It *it, It *&head)
 {
-    it->prevIt = 0;
-    it->nextIt = head;
-    if (head)
-        head->prevIt = it;
-    head = it;
+  it->prevIt = 0;
+  it->nextIt = head;
+  if (head) head->prevIt = it;
+  head = it;
 }
 
-template <class It> void qIterChainDetach(It *it, It *&head)
+template <class It>
+void qIterChainDetach(It *it, It *&head)
 {
-    if (it->prevIt)
-        it->prevIt->nextIt = it->nextIt;
-    else
-        head = it->nextIt;
-    if (it->nextIt)
-        it->nextIt->prevIt = it->prevIt;
+  if (it->prevIt)
+    it->prevIt->nextIt = it->nextIt;
+  else
+    head = it->nextIt;
+  if (it->nextIt) it->nextIt->prevIt = it->prevIt;
 }
 
 #endif

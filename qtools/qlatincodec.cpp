@@ -8,7 +8,8 @@
 #include "qarray.h"
 #include "qcodectables.h"
 
-namespace {
+namespace
+{
 
 // The byte to code point map of the table codec that encoded last: one for
 // all table codecs, rebuilt whenever another one encodes.
@@ -40,7 +41,7 @@ QCString bytesToCString(const std::vector<char> &bytes)
 // Printable ASCII, line feed, tab and carriage return count one each.
 int plausibleByte(uchar c) { return (c >= 0x20 && c <= 0x7E) || c == '\n' || c == '\t' || c == '\r' ? 1 : 0; }
 
-}  // namespace
+} // namespace
 
 // ---- Latin-1 ----------------------------------------------------------------
 
@@ -73,7 +74,7 @@ int QLatin1Codec::heuristicContentMatch(const char *chars, int len) const
   for (int i = 0; i < len && chars[i] != '\0'; i++)
   {
     uchar c = (uchar)chars[i];
-    if (c >= 0x80 && c <= 0x9F) return -1;  // C1 controls: not Latin-1 text
+    if (c >= 0x80 && c <= 0x9F) return -1; // C1 controls: not Latin-1 text
     score += plausibleByte(c);
   }
   return score;
@@ -173,7 +174,7 @@ int QSimpleTextCodec::heuristicContentMatch(const char *chars, int len) const
   for (int i = 0; i < len && chars[i] != '\0'; i++)
   {
     uchar c = (uchar)chars[i];
-    if (c >= 0x80 && row[c - 0x80] == 0xFFFD) return -1;  // unassigned byte
+    if (c >= 0x80 && row[c - 0x80] == 0xFFFD) return -1; // unassigned byte
     score += plausibleByte(c);
   }
   return score;

@@ -3,10 +3,8 @@
 
 QMapNodeBase *qMapSuccessor(QMapNodeBase *x)
 {
-  if (x->isHeader())
-    return x; // end() stays where it is
-  if (x->right)
-    return x->right->minimum();
+  if (x->isHeader()) return x; // end() stays where it is
+  if (x->right) return x->right->minimum();
   QMapNodeBase *y = x->parent;
   while (x == y->right)
   {
@@ -14,17 +12,14 @@ QMapNodeBase *qMapSuccessor(QMapNodeBase *x)
     y = y->parent;
   }
   // Stepping past the rightmost entry climbs to the header.
-  if (x->right != y)
-    x = y;
+  if (x->right != y) x = y;
   return x;
 }
 
 QMapNodeBase *qMapPredecessor(QMapNodeBase *x)
 {
-  if (x->isHeader())
-    return x->parent ? x->right : x; // the largest entry; an empty map has none
-  if (x->left)
-    return x->left->maximum();
+  if (x->isHeader()) return x->parent ? x->right : x; // the largest entry; an empty map has none
+  if (x->left) return x->left->maximum();
   QMapNodeBase *y = x->parent;
   while (x == y->left)
   {
@@ -49,8 +44,7 @@ void QMapPrivateBase::rotateLeft(QMapNodeBase *x, QMapNodeBase *&root)
 {
   QMapNodeBase *y = x->right;
   x->right = y->left;
-  if (y->left)
-    y->left->parent = x;
+  if (y->left) y->left->parent = x;
   y->parent = x->parent;
   replaceChild(x, y, root);
   y->left = x;
@@ -61,8 +55,7 @@ void QMapPrivateBase::rotateRight(QMapNodeBase *x, QMapNodeBase *&root)
 {
   QMapNodeBase *y = x->left;
   x->left = y->right;
-  if (y->right)
-    y->right->parent = x;
+  if (y->right) y->right->parent = x;
   y->parent = x->parent;
   replaceChild(x, y, root);
   y->right = x;
@@ -123,13 +116,10 @@ void QMapPrivateBase::rebalance(QMapNodeBase *x, QMapNodeBase *&root)
   root->color = QMapNodeBase::Black;
 }
 
-static bool isBlack(const QMapNodeBase *n)
-{
-  return !n || n->color == QMapNodeBase::Black;
-}
+static bool isBlack(const QMapNodeBase *n) { return !n || n->color == QMapNodeBase::Black; }
 
-QMapNodeBase *QMapPrivateBase::removeAndRebalance(QMapNodeBase *z, QMapNodeBase *&root,
-                                                  QMapNodeBase *&leftmost, QMapNodeBase *&rightmost)
+QMapNodeBase *QMapPrivateBase::removeAndRebalance(QMapNodeBase *z, QMapNodeBase *&root, QMapNodeBase *&leftmost,
+                                                  QMapNodeBase *&rightmost)
 {
   QMapNodeBase *y = z;
   QMapNodeBase *x;
@@ -156,8 +146,7 @@ QMapNodeBase *QMapPrivateBase::removeAndRebalance(QMapNodeBase *z, QMapNodeBase 
     if (y != z->right)
     {
       xParent = y->parent;
-      if (x)
-        x->parent = y->parent;
+      if (x) x->parent = y->parent;
       y->parent->left = x;
       y->right = z->right;
       z->right->parent = y;
@@ -176,13 +165,10 @@ QMapNodeBase *QMapPrivateBase::removeAndRebalance(QMapNodeBase *z, QMapNodeBase 
   else
   {
     xParent = y->parent;
-    if (x)
-      x->parent = y->parent;
+    if (x) x->parent = y->parent;
     replaceChild(z, x, root);
-    if (leftmost == z)
-      leftmost = z->right ? x->minimum() : z->parent;
-    if (rightmost == z)
-      rightmost = z->left ? x->maximum() : z->parent;
+    if (leftmost == z) leftmost = z->right ? x->minimum() : z->parent;
+    if (rightmost == z) rightmost = z->left ? x->maximum() : z->parent;
   }
 
   if (y->color != QMapNodeBase::Red)
@@ -209,16 +195,14 @@ QMapNodeBase *QMapPrivateBase::removeAndRebalance(QMapNodeBase *z, QMapNodeBase 
         {
           if (isBlack(w->right))
           {
-            if (w->left)
-              w->left->color = QMapNodeBase::Black;
+            if (w->left) w->left->color = QMapNodeBase::Black;
             w->color = QMapNodeBase::Red;
             rotateRight(w, root);
             w = xParent->right;
           }
           w->color = xParent->color;
           xParent->color = QMapNodeBase::Black;
-          if (w->right)
-            w->right->color = QMapNodeBase::Black;
+          if (w->right) w->right->color = QMapNodeBase::Black;
           rotateLeft(xParent, root);
           break;
         }
@@ -243,23 +227,20 @@ QMapNodeBase *QMapPrivateBase::removeAndRebalance(QMapNodeBase *z, QMapNodeBase 
         {
           if (isBlack(w->left))
           {
-            if (w->right)
-              w->right->color = QMapNodeBase::Black;
+            if (w->right) w->right->color = QMapNodeBase::Black;
             w->color = QMapNodeBase::Red;
             rotateLeft(w, root);
             w = xParent->left;
           }
           w->color = xParent->color;
           xParent->color = QMapNodeBase::Black;
-          if (w->left)
-            w->left->color = QMapNodeBase::Black;
+          if (w->left) w->left->color = QMapNodeBase::Black;
           rotateRight(xParent, root);
           break;
         }
       }
     }
-    if (x)
-      x->color = QMapNodeBase::Black;
+    if (x) x->color = QMapNodeBase::Black;
   }
   return y;
 }

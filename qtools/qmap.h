@@ -20,15 +20,13 @@ struct QMapNodeBase
   QMapNodeBase *minimum()
   {
     QMapNodeBase *x = this;
-    while (x->left)
-      x = x->left;
+    while (x->left) x = x->left;
     return x;
   }
   QMapNodeBase *maximum()
   {
     QMapNodeBase *x = this;
-    while (x->right)
-      x = x->right;
+    while (x->right) x = x->right;
     return x;
   }
   // The header is the only red node whose parent's parent is itself; an
@@ -218,8 +216,7 @@ public:
         x = x->right;
       }
     }
-    if (y == header || k < key(y))
-      return ConstIterator(header);
+    if (y == header || k < key(y)) return ConstIterator(header);
     return ConstIterator(static_cast<NodePtr>(y));
   }
 
@@ -238,12 +235,10 @@ public:
     Iterator j(static_cast<NodePtr>(y));
     if (left)
     {
-      if (j == begin())
-        return insert(y, k, true);
+      if (j == begin()) return insert(y, k, true);
       --j;
     }
-    if (j.node->key < k)
-      return insert(y, k, left);
+    if (j.node->key < k) return insert(y, k, left);
     return j;
   }
 
@@ -266,8 +261,7 @@ public:
     else
     {
       y->right = z;
-      if (y == header->right)
-        header->right = z;
+      if (y == header->right) header->right = z;
     }
     z->parent = y;
     z->left = 0;
@@ -341,8 +335,7 @@ public:
   }
   ~QMap()
   {
-    if (sh->deref())
-      delete sh;
+    if (sh->deref()) delete sh;
   }
 
   QMap<Key, T> &operator=(const QMap<Key, T> &m)
@@ -390,8 +383,7 @@ public:
 
   void remove(Iterator it)
   {
-    if (it.node->isHeader())
-      return;
+    if (it.node->isHeader()) return;
     if (sh->count > 1)
     {
       // The iterator points into the shared tree; remove the same key
@@ -399,8 +391,7 @@ public:
       Key k = it.key();
       detach();
       it = Iterator(sh->find(k).node);
-      if (it.node == sh->header)
-        return;
+      if (it.node == sh->header) return;
     }
     sh->remove(it);
   }
@@ -408,8 +399,7 @@ public:
   {
     detach();
     Iterator it(sh->find(k).node);
-    if (it.node != sh->header)
-      sh->remove(it);
+    if (it.node != sh->header) sh->remove(it);
   }
 
   void clear() { qSharedClear(sh); }

@@ -4,14 +4,14 @@
 
 class QMutexPrivate
 {
-  public:
-    QMutexPrivate();
-    ~QMutexPrivate();
+public:
+  QMutexPrivate();
+  ~QMutexPrivate();
 
-    QAtomicInt contenders; // 0 when free, else 1 plus the parked threads
-    bool wakeup;           // guarded by `mutex`
-    pthread_mutex_t mutex; // parks waiting threads only
-    pthread_cond_t cond;
+  QAtomicInt contenders; // 0 when free, else 1 plus the parked threads
+  bool wakeup;           // guarded by `mutex`
+  pthread_mutex_t mutex; // parks waiting threads only
+  pthread_cond_t cond;
 };
 
 bool QAtomicInt::testAndSet(int expectedValue, int newValue)
@@ -19,10 +19,7 @@ bool QAtomicInt::testAndSet(int expectedValue, int newValue)
   return m_value.compare_exchange_strong(expectedValue, newValue);
 }
 
-int QAtomicInt::fetchAndAdd(int valueToAdd)
-{
-  return m_value.fetch_add(valueToAdd);
-}
+int QAtomicInt::fetchAndAdd(int valueToAdd) { return m_value.fetch_add(valueToAdd); }
 
 void qt_report_thread_error(int code, const char *where, const char *what)
 {
@@ -41,14 +38,9 @@ QMutexPrivate::~QMutexPrivate()
   qt_report_thread_error(pthread_mutex_destroy(&mutex), "QMutex", "mutex destroy");
 }
 
-QMutex::QMutex() : d(new QMutexPrivate)
-{
-}
+QMutex::QMutex() : d(new QMutexPrivate) {}
 
-QMutex::~QMutex()
-{
-  delete d;
-}
+QMutex::~QMutex() { delete d; }
 
 void QMutex::lock()
 {
@@ -70,10 +62,7 @@ void QMutex::lock()
   d->contenders.fetchAndAdd(-1);
 }
 
-bool QMutex::tryLock()
-{
-  return d->contenders.testAndSet(0, 1);
-}
+bool QMutex::tryLock() { return d->contenders.testAndSet(0, 1); }
 
 void QMutex::unlock()
 {

@@ -8,20 +8,20 @@ template <class type>
 class QPtrDict : public QGDictOf<type, QGDictPtrKeys>
 {
 public:
-    QPtrDict(int size = 17) : QGDictOf<type, QGDictPtrKeys>(size, FALSE, FALSE) {}
-    QPtrDict(const QPtrDict<type> &d) : QGDictOf<type, QGDictPtrKeys>(d) {}
-    QPtrDict<type> &operator=(const QPtrDict<type> &d)
-    {
-        QGDict::operator=(d);
-        return *this;
-    }
+  QPtrDict(int size = 17) : QGDictOf<type, QGDictPtrKeys>(size, FALSE, FALSE) {}
+  QPtrDict(const QPtrDict<type> &d) : QGDictOf<type, QGDictPtrKeys>(d) {}
+  QPtrDict<type> &operator=(const QPtrDict<type> &d)
+  {
+    QGDict::operator=(d);
+    return *this;
+  }
 };
 
 template <class type>
 class QPtrDictIterator : public QGDictIteratorOf<type, QGDictPtrKeys>
 {
 public:
-    QPtrDictIterator(const QPtrDict<type> &d) : QGDictIteratorOf<type, QGDictPtrKeys>(d) {}
+  QPtrDictIterator(const QPtrDict<type> &d) : QGDictIteratorOf<type, QGDictPtrKeys>(d) {}
 };
 
 #endif

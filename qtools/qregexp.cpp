@@ -9,28 +9,29 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Program words: code in the high half, value in the low half.
 const uint END = 0x00000000;
-const uint PWS = 0x10010000;  // white space (\s)
-const uint PDG = 0x10020000;  // digit (\d)
-const uint CCL = 0x20010000;  // class; value = number of member words
-const uint CCN = 0x20020000;  // negated class
-const uint CHR = 0x40000000;  // literal; low byte of the value is compared
+const uint PWS = 0x10010000; // white space (\s)
+const uint PDG = 0x10020000; // digit (\d)
+const uint CCL = 0x20010000; // class; value = number of member words
+const uint CCN = 0x20020000; // negated class
+const uint CHR = 0x40000000; // literal; low byte of the value is compared
 const uint BOL = 0x80010000;
 const uint EOL = 0x80020000;
 const uint BOW = 0x80030000;
 const uint EOW = 0x80040000;
 const uint ANY = 0x80050000;
-const uint CLO = 0x80070000;  // item zero or more times; value = repetition ordinal
-const uint OPT = 0x80080000;  // item zero or one time; value = repetition ordinal
+const uint CLO = 0x80070000; // item zero or more times; value = repetition ordinal
+const uint OPT = 0x80080000; // item zero or one time; value = repetition ordinal
 
 const uint MCD = 0xFFFF0000;
 const uint MVL = 0x0000FFFF;
 const uint MCC = 0x20000000;
 
-const int maxlen = 1024;  // words of a program, END included
+const int maxlen = 1024; // words of a program, END included
 
 // The scratch program of one compilation. It lives on the caller's stack,
 // so compiling is re-entrant, and every write is bounds-checked: a write
@@ -80,7 +81,7 @@ int hexValue(int c)
 uint charVal(const uchar *&p, bool &escaped)
 {
   escaped = false;
-  if (*p != '\\' || p[1] == '\0') return *p++;  // a final backslash is itself
+  if (*p != '\\' || p[1] == '\0') return *p++; // a final backslash is itself
   escaped = true;
   p++;
   uint c = *p++;
@@ -212,7 +213,7 @@ QCString wildcardToRegExp(const QCString &wc)
         break;
       case '[':
         rx += '[';
-        if (p[1] == '^')  // keep the negation unescaped
+        if (p[1] == '^') // keep the negation unescaped
         {
           rx += '^';
           p++;
@@ -246,25 +247,25 @@ int itemLength(const uint *w)
 template <class T, int N>
 class SmallArray
 {
-  public:
-    explicit SmallArray(int n)
+public:
+  explicit SmallArray(int n)
+  {
+    if (n > N)
     {
-      if (n > N)
-      {
-        m_heap.resize(n);
-        m_p = m_heap.data();
-      }
-      else
-      {
-        m_p = m_local;
-      }
+      m_heap.resize(n);
+      m_p = m_heap.data();
     }
-    T &operator[](int i) { return m_p[i]; }
+    else
+    {
+      m_p = m_local;
+    }
+  }
+  T &operator[](int i) { return m_p[i]; }
 
-  private:
-    T m_local[N];
-    std::vector<T> m_heap;
-    T *m_p;
+private:
+  T m_local[N];
+  std::vector<T> m_heap;
+  T *m_p;
 };
 
 // One match call over one text. Backtracking keeps an explicit stack of
@@ -276,220 +277,216 @@ class SmallArray
 // patterns like 'x.*y' linear over long texts without changing any result.
 class Matcher
 {
-  public:
-    Matcher(const uint *prog, int reps, const uchar *text, int n, int bol, int before, bool cs)
-      : m_prog(prog), m_text(text), m_n(n), m_bol(bol), m_before(before), m_cs(cs), m_frames(reps),
-        m_memo(reps)
-    {
-      for (int i = 0; i < reps; i++) m_memo[i].lo = -1;
-    }
+public:
+  Matcher(const uint *prog, int reps, const uchar *text, int n, int bol, int before, bool cs)
+      : m_prog(prog), m_text(text), m_n(n), m_bol(bol), m_before(before), m_cs(cs), m_frames(reps), m_memo(reps)
+  {
+    for (int i = 0; i < reps; i++) m_memo[i].lo = -1;
+  }
 
-    // The end of a match that starts at `pos`, or -1.
-    int run(int pos)
+  // The end of a match that starts at `pos`, or -1.
+  int run(int pos)
+  {
+    int pc = 0;
+    int depth = 0;
+    for (;;)
     {
-      int pc = 0;
-      int depth = 0;
+      int next = step(pc, pos, depth);
+      if (next == kDone) return pos;
+      if (next >= 0)
+      {
+        pc = next;
+        continue;
+      }
+      // Backtrack to the newest choice point that has a choice left.
       for (;;)
       {
-        int next = step(pc, pos, depth);
-        if (next == kDone) return pos;
-        if (next >= 0)
+        if (depth == 0) return -1;
+        Frame &f = m_frames[depth - 1];
+        int p = f.pos > f.base ? lastCandidate(f.restPc, f.pos - 1, f.base) : f.base - 1;
+        if (p >= f.base)
         {
-          pc = next;
-          continue;
+          f.pos = p;
+          pc = f.restPc;
+          pos = p;
+          break;
         }
-        // Backtrack to the newest choice point that has a choice left.
-        for (;;)
+        if (f.slot >= 0)
         {
-          if (depth == 0) return -1;
-          Frame &f = m_frames[depth - 1];
-          int p = f.pos > f.base ? lastCandidate(f.restPc, f.pos - 1, f.base) : f.base - 1;
-          if (p >= f.base)
-          {
-            f.pos = p;
-            pc = f.restPc;
-            pos = p;
-            break;
-          }
-          if (f.slot >= 0)
-          {
-            m_memo[f.slot].lo = f.base;
-            m_memo[f.slot].hi = f.end;
-          }
-          depth--;
+          m_memo[f.slot].lo = f.base;
+          m_memo[f.slot].hi = f.end;
         }
+        depth--;
       }
     }
+  }
 
-  private:
-    enum { kFail = -1, kDone = -2 };
+private:
+  enum { kFail = -1, kDone = -2 };
 
-    struct Frame
+  struct Frame
+  {
+    int restPc; // program position after the repetition
+    int pos;    // text position the rest is being tried at
+    int base;   // lowest position to try
+    int end;    // end of the repetition's run (for the memo)
+    int slot;   // memo slot, -1 for an option
+  };
+  struct Failed
+  {
+    int lo, hi; // lo < 0: nothing known
+  };
+
+  int prevByte(int pos) const { return pos > 0 ? m_text[pos - 1] : m_before; }
+
+  bool literal(uint w, int c) const
+  {
+    int lit = (int)(w & 0xFF);
+    return m_cs ? c == lit : lowerByte(c) == lit;
+  }
+
+  bool inClass(const uint *w, int c) const
+  {
+    uint code = *w & MCD;
+    if (code != CCL && code != CCN) qWarning("QRegExp: Internal error, unknown class code %08x", *w);
+    bool found = false;
+    int count = (int)(*w & MVL);
+    for (int i = 1; i <= count && !found; i++)
     {
-      int restPc;  // program position after the repetition
-      int pos;     // text position the rest is being tried at
-      int base;    // lowest position to try
-      int end;     // end of the repetition's run (for the memo)
-      int slot;    // memo slot, -1 for an option
-    };
-    struct Failed
-    {
-      int lo, hi;  // lo < 0: nothing known
-    };
-
-    int prevByte(int pos) const { return pos > 0 ? m_text[pos - 1] : m_before; }
-
-    bool literal(uint w, int c) const
-    {
-      int lit = (int)(w & 0xFF);
-      return m_cs ? c == lit : lowerByte(c) == lit;
-    }
-
-    bool inClass(const uint *w, int c) const
-    {
-      uint code = *w & MCD;
-      if (code != CCL && code != CCN) qWarning("QRegExp: Internal error, unknown class code %08x", *w);
-      bool found = false;
-      int count = (int)(*w & MVL);
-      for (int i = 1; i <= count && !found; i++)
-      {
-        uint m = w[i];
-        if (m == PWS)
-          found = isSpaceByte(c);
-        else if (m == PDG)
-          found = isDigitByte(c);
-        else
-          found = c < 0x80 && (uint)c >= (m >> 16) && (uint)c <= (m & MVL);
-      }
-      return code == CCN ? !found : found;
-    }
-
-    // Does the one-byte item at pc match the byte at pos?
-    bool item(int pc, int pos) const
-    {
-      if (pos >= m_n) return false;
-      uint w = m_prog[pc];
-      int c = m_text[pos];
-      if (isLiteral(w)) return literal(w, c);
-      switch (w & MCD)
-      {
-        case CCL:
-        case CCN: return inClass(m_prog + pc, c);
-        case PWS: return isSpaceByte(c);
-        case PDG: return isDigitByte(c);
-        case ANY: return true;
-        default: return false;
-      }
-    }
-
-    // Executes the word at pc; returns the next pc, kFail or kDone.
-    int step(int pc, int &pos, int &depth)
-    {
-      uint w = m_prog[pc];
-      uint code = w & MCD;
-      if (isLiteral(w) || code == CCL || code == CCN || code == PWS || code == PDG || code == ANY)
-      {
-        if (!item(pc, pos)) return kFail;
-        pos++;
-        return pc + itemLength(m_prog + pc);
-      }
-      switch (code)
-      {
-        case END: return kDone;
-        case BOL: return pos == m_bol ? pc + 1 : kFail;
-        case EOL: return pos == m_n ? pc + 1 : kFail;
-        case BOW:
-          if (pos < m_n && isWordByte(m_text[pos]) && (pos <= m_bol || !isWordByte(prevByte(pos)))) return pc + 1;
-          return kFail;
-        case EOW:
-          if ((pos >= m_n || !isWordByte(m_text[pos])) && pos != m_bol && isWordByte(prevByte(pos))) return pc + 1;
-          return kFail;
-        case CLO: return repeat(pc, pos, depth);
-        case OPT:
-        {
-          int itemPc = pc + 1;
-          int restPc = itemPc + itemLength(m_prog + itemPc) + 1;
-          if (item(itemPc, pos))
-          {
-            m_frames[depth++] = Frame{restPc, pos + 1, pos, 0, -1};
-            pos++;
-          }
-          return restPc;
-        }
-        default: return kFail;
-      }
-    }
-
-    // The highest position from `from` down to `base` at which the rest of
-    // the program could start: when it begins with a literal, only where
-    // that byte stands. base - 1 when there is none.
-    int lastCandidate(int restPc, int from, int base) const
-    {
-      uint w = m_prog[restPc];
-      if (!isLiteral(w)) return from;
-      int p = from < m_n ? from : m_n - 1;
-      while (p >= base && !literal(w, m_text[p])) p--;
-      return p < base ? base - 1 : p;
-    }
-
-    int repeat(int pc, int &pos, int &depth)
-    {
-      int itemPc = pc + 1;
-      int restPc = itemPc + itemLength(m_prog + itemPc) + 1;
-      int slot = (int)(m_prog[pc] & MVL);
-      Failed &known = m_memo[slot];
-      bool haveKnown = known.lo >= 0;
-      if (haveKnown && pos >= known.lo && pos <= known.hi) return kFail;
-      int limit = (haveKnown && known.lo > pos) ? known.lo : m_n;
-      int e = pos;
-      if (m_prog[itemPc] == ANY)
-        e = limit;
+      uint m = w[i];
+      if (m == PWS)
+        found = isSpaceByte(c);
+      else if (m == PDG)
+        found = isDigitByte(c);
       else
-        while (e < limit && item(itemPc, e)) e++;
-      int end = e;
-      int top = e;
-      if (haveKnown && e == known.lo && known.lo > pos)
-      {
-        // The run continues into the known interval, whose choices all fail.
-        end = known.hi;
-        top = known.lo - 1;
-      }
-      top = lastCandidate(restPc, top, pos);
-      if (top < pos)
-      {
-        known.lo = pos;
-        known.hi = end;
-        return kFail;
-      }
-      m_frames[depth++] = Frame{restPc, top, pos, end, slot};
-      pos = top;
-      return restPc;
+        found = c < 0x80 && (uint)c >= (m >> 16) && (uint)c <= (m & MVL);
     }
+    return code == CCN ? !found : found;
+  }
 
-    const uint *m_prog;
-    const uchar *m_text;
-    int m_n;
-    int m_bol;
-    int m_before;
-    bool m_cs;
-    SmallArray<Frame, 16> m_frames;
-    SmallArray<Failed, 16> m_memo;
+  // Does the one-byte item at pc match the byte at pos?
+  bool item(int pc, int pos) const
+  {
+    if (pos >= m_n) return false;
+    uint w = m_prog[pc];
+    int c = m_text[pos];
+    if (isLiteral(w)) return literal(w, c);
+    switch (w & MCD)
+    {
+      case CCL:
+      case CCN: return inClass(m_prog + pc, c);
+      case PWS: return isSpaceByte(c);
+      case PDG: return isDigitByte(c);
+      case ANY: return true;
+      default: return false;
+    }
+  }
+
+  // Executes the word at pc; returns the next pc, kFail or kDone.
+  int step(int pc, int &pos, int &depth)
+  {
+    uint w = m_prog[pc];
+    uint code = w & MCD;
+    if (isLiteral(w) || code == CCL || code == CCN || code == PWS || code == PDG || code == ANY)
+    {
+      if (!item(pc, pos)) return kFail;
+      pos++;
+      return pc + itemLength(m_prog + pc);
+    }
+    switch (code)
+    {
+      case END: return kDone;
+      case BOL: return pos == m_bol ? pc + 1 : kFail;
+      case EOL: return pos == m_n ? pc + 1 : kFail;
+      case BOW:
+        if (pos < m_n && isWordByte(m_text[pos]) && (pos <= m_bol || !isWordByte(prevByte(pos)))) return pc + 1;
+        return kFail;
+      case EOW:
+        if ((pos >= m_n || !isWordByte(m_text[pos])) && pos != m_bol && isWordByte(prevByte(pos))) return pc + 1;
+        return kFail;
+      case CLO: return repeat(pc, pos, depth);
+      case OPT:
+      {
+        int itemPc = pc + 1;
+        int restPc = itemPc + itemLength(m_prog + itemPc) + 1;
+        if (item(itemPc, pos))
+        {
+          m_frames[depth++] = Frame{restPc, pos + 1, pos, 0, -1};
+          pos++;
+        }
+        return restPc;
+      }
+      default: return kFail;
+    }
+  }
+
+  // The highest position from `from` down to `base` at which the rest of
+  // the program could start: when it begins with a literal, only where
+  // that byte stands. base - 1 when there is none.
+  int lastCandidate(int restPc, int from, int base) const
+  {
+    uint w = m_prog[restPc];
+    if (!isLiteral(w)) return from;
+    int p = from < m_n ? from : m_n - 1;
+    while (p >= base && !literal(w, m_text[p])) p--;
+    return p < base ? base - 1 : p;
+  }
+
+  int repeat(int pc, int &pos, int &depth)
+  {
+    int itemPc = pc + 1;
+    int restPc = itemPc + itemLength(m_prog + itemPc) + 1;
+    int slot = (int)(m_prog[pc] & MVL);
+    Failed &known = m_memo[slot];
+    bool haveKnown = known.lo >= 0;
+    if (haveKnown && pos >= known.lo && pos <= known.hi) return kFail;
+    int limit = (haveKnown && known.lo > pos) ? known.lo : m_n;
+    int e = pos;
+    if (m_prog[itemPc] == ANY)
+      e = limit;
+    else
+      while (e < limit && item(itemPc, e)) e++;
+    int end = e;
+    int top = e;
+    if (haveKnown && e == known.lo && known.lo > pos)
+    {
+      // The run continues into the known interval, whose choices all fail.
+      end = known.hi;
+      top = known.lo - 1;
+    }
+    top = lastCandidate(restPc, top, pos);
+    if (top < pos)
+    {
+      known.lo = pos;
+      known.hi = end;
+      return kFail;
+    }
+    m_frames[depth++] = Frame{restPc, top, pos, end, slot};
+    pos = top;
+    return restPc;
+  }
+
+  const uint *m_prog;
+  const uchar *m_text;
+  int m_n;
+  int m_bol;
+  int m_before;
+  bool m_cs;
+  SmallArray<Frame, 16> m_frames;
+  SmallArray<Failed, 16> m_memo;
 };
 
-}  // namespace
+} // namespace
 
 QRegExp::QRegExp() : rxdata(0), error(PatOk), cs(TRUE), wc(FALSE) {}
 
 QRegExp::QRegExp(const QCString &pattern, bool caseSensitive, bool wildcard)
-  : rxstring(pattern), rxdata(0), error(PatOk), cs(caseSensitive), wc(wildcard)
+    : rxstring(pattern), rxdata(0), error(PatOk), cs(caseSensitive), wc(wildcard)
 {
   compile();
 }
 
-QRegExp::QRegExp(const QRegExp &r) : rxstring(r.rxstring), rxdata(0), error(PatOk), cs(r.cs), wc(r.wc)
-{
-  compile();
-}
+QRegExp::QRegExp(const QRegExp &r) : rxstring(r.rxstring), rxdata(0), error(PatOk), cs(r.cs), wc(r.wc) { compile(); }
 
 QRegExp::~QRegExp() { delete[] rxdata; }
 
@@ -510,10 +507,7 @@ QRegExp &QRegExp::operator=(const QCString &pattern)
   return *this;
 }
 
-bool QRegExp::operator==(const QRegExp &r) const
-{
-  return rxstring == r.rxstring && cs == r.cs && wc == r.wc;
-}
+bool QRegExp::operator==(const QRegExp &r) const { return rxstring == r.rxstring && cs == r.cs && wc == r.wc; }
 
 void QRegExp::setCaseSensitive(bool enable)
 {
@@ -543,7 +537,7 @@ void QRegExp::compile()
   const uchar *start = (const uchar *)pat.data();
   const uchar *p = start;
   Scratch prog;
-  int prev = -1;  // where the previous element's words start
+  int prev = -1; // where the previous element's words start
   uint reps = 0;
   while (*p != '\0' && error == PatOk)
   {
@@ -604,7 +598,7 @@ void QRegExp::compile()
     prev = elem;
   }
   if (error != PatOk) return;
-  prog.put(END);  // fits: the program is below maxlen words here
+  prog.put(END); // fits: the program is below maxlen words here
   rxdata = new (std::nothrow) uint[prog.n];
   qt_check_pointer(rxdata == 0, "qregexp", __LINE__);
   if (rxdata == 0) return;
@@ -618,8 +612,7 @@ int QRegExp::match(const QCString &str, int index, int *len, bool indexIsStart) 
   return matchBytes(s ? s : "", n, index, n, indexIsStart ? index : 0, -1, len);
 }
 
-int QRegExp::matchBytes(const char *text, int textLen, int index, int lastStart, int bol, int before,
-                        int *len) const
+int QRegExp::matchBytes(const char *text, int textLen, int index, int lastStart, int bol, int before, int *len) const
 {
   if (len) *len = 0;
   if (rxdata == 0 || error != PatOk || index < 0 || index > textLen) return -1;
@@ -632,8 +625,8 @@ int QRegExp::matchBytes(const char *text, int textLen, int index, int lastStart,
     if (!isLiteral(*w) && (code == CLO || code == OPT))
     {
       reps++;
-      w++;  // over the repetition word; the item follows
-      w += itemLength(w);  // now at the item's END
+      w++;                // over the repetition word; the item follows
+      w += itemLength(w); // now at the item's END
     }
   }
   const uchar *t = (const uchar *)text;

@@ -9,7 +9,8 @@
 #include "qstring.h"
 #include "qstringlist.h"
 
-namespace {
+namespace
+{
 
 uint utf8Length(ushort u) { return u < 0x80 ? 1 : u < 0x800 ? 2 : 3; }
 bool isHighSurrogate(ushort u) { return u >= 0xd800 && u <= 0xdbff; }
@@ -20,58 +21,58 @@ bool isLowSurrogate(ushort u) { return u >= 0xdc00 && u <= 0xdfff; }
 // counted, so they simply lie beyond the text the engine sees.
 class Utf8Positions
 {
-  public:
-    explicit Utf8Positions(const QString &s) : m_bytes(s.latin1()), m_nbytes((int)strlen(m_bytes)), m_len(s.length())
+public:
+  explicit Utf8Positions(const QString &s) : m_bytes(s.latin1()), m_nbytes((int)strlen(m_bytes)), m_len(s.length())
+  {
+    const QChar *uc = s.unicode();
+    bool ascii = true;
+    for (uint i = 0; i < m_len && ascii; i++) ascii = uc[i].unicode() != 0 && uc[i].unicode() < 0x80;
+    if (ascii) return;
+    m_offsets.resize(m_len + 1);
+    m_offsets[0] = 0;
+    for (uint i = 0; i < m_len; i++)
     {
-      const QChar *uc = s.unicode();
-      bool ascii = true;
-      for (uint i = 0; i < m_len && ascii; i++) ascii = uc[i].unicode() != 0 && uc[i].unicode() < 0x80;
-      if (ascii) return;
-      m_offsets.resize(m_len + 1);
-      m_offsets[0] = 0;
-      for (uint i = 0; i < m_len; i++)
+      ushort c = uc[i].unicode();
+      if (isHighSurrogate(c) && i + 1 < m_len && isLowSurrogate(uc[i + 1].unicode()))
       {
-        ushort c = uc[i].unicode();
-        if (isHighSurrogate(c) && i + 1 < m_len && isLowSurrogate(uc[i + 1].unicode()))
-        {
-          // A pair is one 4-byte sequence; its low half takes no bytes of its own.
-          m_offsets[i + 1] = m_offsets[i] + 4;
-          m_offsets[i + 2] = m_offsets[i + 1];
-          i++;
-          continue;
-        }
-        m_offsets[i + 1] = m_offsets[i] + utf8Length(c);
+        // A pair is one 4-byte sequence; its low half takes no bytes of its own.
+        m_offsets[i + 1] = m_offsets[i] + 4;
+        m_offsets[i + 2] = m_offsets[i + 1];
+        i++;
+        continue;
       }
+      m_offsets[i + 1] = m_offsets[i] + utf8Length(c);
     }
+  }
 
-    const char *bytes() const { return m_bytes; }
-    int byteCount() const { return m_nbytes; }
+  const char *bytes() const { return m_bytes; }
+  int byteCount() const { return m_nbytes; }
 
-    // Byte offset of character position p (p <= length).
-    int offset(uint p) const { return m_offsets.empty() ? (int)p : (int)m_offsets[p]; }
+  // Byte offset of character position p (p <= length).
+  int offset(uint p) const { return m_offsets.empty() ? (int)p : (int)m_offsets[p]; }
 
-    // The character in whose encoding byte b lies.
-    uint charAt(int b) const
-    {
-      if (m_offsets.empty()) return (uint)b;
-      return (uint)(std::upper_bound(m_offsets.begin(), m_offsets.end(), (uint)b) - m_offsets.begin()) - 1;
-    }
+  // The character in whose encoding byte b lies.
+  uint charAt(int b) const
+  {
+    if (m_offsets.empty()) return (uint)b;
+    return (uint)(std::upper_bound(m_offsets.begin(), m_offsets.end(), (uint)b) - m_offsets.begin()) - 1;
+  }
 
-    // Start and end character positions of a match of mlen bytes at byte b;
-    // the end lies after the character holding the last byte.
-    void span(int b, int mlen, uint &from, uint &to) const
-    {
-      from = charAt(b);
-      to = mlen > 0 ? charAt(b + mlen - 1) + 1 : from;
-      // Never end a match between the two halves of a surrogate pair.
-      if (!m_offsets.empty() && to < m_len && m_offsets[to] == m_offsets[to + 1]) to++;
-    }
+  // Start and end character positions of a match of mlen bytes at byte b;
+  // the end lies after the character holding the last byte.
+  void span(int b, int mlen, uint &from, uint &to) const
+  {
+    from = charAt(b);
+    to = mlen > 0 ? charAt(b + mlen - 1) + 1 : from;
+    // Never end a match between the two halves of a surrogate pair.
+    if (!m_offsets.empty() && to < m_len && m_offsets[to] == m_offsets[to + 1]) to++;
+  }
 
-  private:
-    const char *m_bytes;
-    int m_nbytes;
-    uint m_len;
-    std::vector<uint> m_offsets;  // empty when positions and offsets coincide
+private:
+  const char *m_bytes;
+  int m_nbytes;
+  uint m_len;
+  std::vector<uint> m_offsets; // empty when positions and offsets coincide
 };
 
 // Leftmost match from character position `from` (counted as the start),
@@ -88,7 +89,7 @@ bool findSpan(const QRegExp &rx, const Utf8Positions &u, uint from, uint &start,
 
 bool matchesEmptyText(const QRegExp &rx) { return rx.matchBytes("", 0, 0, 0, 0, -1, 0) >= 0; }
 
-}  // namespace
+} // namespace
 
 int QString::find(const QRegExp &rx, int index) const
 {
@@ -157,8 +158,8 @@ QString &QString::replace(const QRegExp &rx, const QString &str)
     int off = u.offset(q);
     if (off > u.byteCount()) break;
     int mlen = 0;
-    int r = rx.matchBytes(u.bytes() + off, u.byteCount() - off, 0, u.byteCount() - off, out.isEmpty() ? 0 : -1,
-                          before, &mlen);
+    int r = rx.matchBytes(u.bytes() + off, u.byteCount() - off, 0, u.byteCount() - off, out.isEmpty() ? 0 : -1, before,
+                          &mlen);
     if (r < 0) break;
     uint from, to;
     u.span(off + r, mlen, from, to);

@@ -29,10 +29,7 @@ bool nothingToRead(QDataStream &s, uint len)
 }
 } // namespace
 
-bool qt_stream_exhausted(QDataStream &s)
-{
-  return s.atEnd();
-}
+bool qt_stream_exhausted(QDataStream &s) { return s.atEnd(); }
 
 // ---- 8-bit strings and byte arrays -----------------------------------------------
 
@@ -63,10 +60,7 @@ QDataStream &operator>>(QDataStream &s, QCString &str)
   return s;
 }
 
-QDataStream &operator<<(QDataStream &s, const QByteArray &a)
-{
-  return s.writeBytes(a.data(), a.size());
-}
+QDataStream &operator<<(QDataStream &s, const QByteArray &a) { return s.writeBytes(a.data(), a.size()); }
 
 QDataStream &operator>>(QDataStream &s, QByteArray &a)
 {
@@ -167,7 +161,4 @@ QDataStream &operator<<(QDataStream &s, const QStringList &l)
   return s << static_cast<const QValueList<QString> &>(l);
 }
 
-QDataStream &operator>>(QDataStream &s, QStringList &l)
-{
-  return s >> static_cast<QValueList<QString> &>(l);
-}
+QDataStream &operator>>(QDataStream &s, QStringList &l) { return s >> static_cast<QValueList<QString> &>(l); }

@@ -29,14 +29,16 @@ QDataStream &operator>>(QDataStream &s, QStringList &l);
 bool qt_stream_exhausted(QDataStream &s);
 
 // The element count, then each element by its own operator.
-template <class T> QDataStream &operator<<(QDataStream &s, const QValueList<T> &l)
+template <class T>
+QDataStream &operator<<(QDataStream &s, const QValueList<T> &l)
 {
   s << static_cast<Q_INT32>(l.count());
   for (typename QValueList<T>::ConstIterator it = l.begin(); it != l.end(); ++it) s << *it;
   return s;
 }
 
-template <class T> QDataStream &operator>>(QDataStream &s, QValueList<T> &l)
+template <class T>
+QDataStream &operator>>(QDataStream &s, QValueList<T> &l)
 {
   l.clear();
   Q_UINT32 c = 0;

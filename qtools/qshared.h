@@ -21,8 +21,7 @@ template <class P>
 void qSharedAssign(P *&sh, P *other)
 {
   other->ref();
-  if (sh->deref())
-    delete sh;
+  if (sh->deref()) delete sh;
   sh = other;
 }
 

@@ -18,44 +18,44 @@ void addPiece(QStringList &lst, const QString &str, uint from, uint to, bool all
   else if (allowEmptyEntries)
     lst.append(QString());
 }
-}  // namespace
+} // namespace
 
 QStringList QStringList::fromStrList(const QStrList &ascii)
 {
   QStringList res;
-  for (QListIterator<char> it(ascii); it.current(); ++it)
-    res.append(QString(it.current()));
+  for (QListIterator<char> it(ascii); it.current(); ++it) res.append(QString(it.current()));
   return res;
 }
 
 void QStringList::sort()
 {
   uint n = count();
-  if (n < 2)
-    return;
+  if (n < 2) return;
   // Heap sort over a 1-based heap with the smallest item at the root.
   std::vector<QString> heap(n + 1);
   uint size = 0;
   for (ConstIterator it = static_cast<const QStringList *>(this)->begin();
-       it != static_cast<const QStringList *>(this)->end(); ++it) {
+       it != static_cast<const QStringList *>(this)->end(); ++it)
+  {
     heap[++size] = *it;
     uint i = size;
-    while (i > 1 && heap[i] < heap[i / 2]) {
+    while (i > 1 && heap[i] < heap[i / 2])
+    {
       std::swap(heap[i], heap[i / 2]);
       i /= 2;
     }
   }
-  for (Iterator out = begin(); out != end(); ++out) {
+  for (Iterator out = begin(); out != end(); ++out)
+  {
     *out = heap[1];
     heap[1] = heap[size];
     size--;
     uint r = 1;
-    while (r <= size / 2) {
+    while (r <= size / 2)
+    {
       uint child = 2 * r;
-      if (child < size && heap[child + 1] < heap[child])
-        child++;
-      if (!(heap[child] < heap[r]))
-        break;
+      if (child < size && heap[child + 1] < heap[child]) child++;
+      if (!(heap[child] < heap[r])) break;
       std::swap(heap[r], heap[child]);
       r = child;
     }
@@ -68,9 +68,11 @@ QStringList QStringList::split(const QString &sep, const QString &str, bool allo
   uint j = 0;
   // An empty separator would be found at the same place forever: it splits
   // nothing.
-  if (!sep.isEmpty()) {
+  if (!sep.isEmpty())
+  {
     int i = str.find(sep, 0);
-    while (i != -1) {
+    while (i != -1)
+    {
       addPiece(lst, str, j, static_cast<uint>(i), allowEmptyEntries);
       j = static_cast<uint>(i) + sep.length();
       i = str.find(sep, static_cast<int>(j));
@@ -94,9 +96,9 @@ QString QStringList::join(const QString &sep) const
 {
   QString res;
   bool already = false;
-  for (ConstIterator it = begin(); it != end(); ++it) {
-    if (already)
-      res += sep;
+  for (ConstIterator it = begin(); it != end(); ++it)
+  {
+    if (already) res += sep;
     already = true;
     res += *it;
   }
@@ -107,7 +109,6 @@ QStringList QStringList::grep(const QString &str, bool cs) const
 {
   QStringList res;
   for (ConstIterator it = begin(); it != end(); ++it)
-    if ((*it).contains(str, cs))
-      res.append(*it);
+    if ((*it).contains(str, cs)) res.append(*it);
   return res;
 }

@@ -17,17 +17,17 @@ QList<QTextCodec> *all = 0;
 bool destroying_is_ok = false;
 QTextCodec *localeMapper = 0;
 QTextCodec *ru_RU_codec = 0;
-char *g_localeName = 0;  // the kept value of locale()
-uint g_generation = 0;   // bumped by deleteAllCodecs
+char *g_localeName = 0; // the kept value of locale()
+uint g_generation = 0;  // bumped by deleteAllCodecs
 
 void setupBuiltinCodecs()
 {
   new QLatin1Codec;
   // The table rows in order, up to and including the one with MIB 2259.
-  for (int i = 0; i < QCodecTableRowCount; i++) {
+  for (int i = 0; i < QCodecTableRowCount; i++)
+  {
     QTextCodec *c = new QSimpleTextCodec(i);
-    if (c->mibEnum() == 2259)
-      break;
+    if (c->mibEnum() == 2259) break;
   }
   new QUtf8Codec;
   new QUtf16Codec;
@@ -35,8 +35,7 @@ void setupBuiltinCodecs()
 
 void realSetup()
 {
-  if (destroying_is_ok)
-    qWarning("creating new codec during codec cleanup");
+  if (destroying_is_ok) qWarning("creating new codec during codec cleanup");
   all = new QList<QTextCodec>;
   CHECK_PTR(all);
   all->setAutoDelete(true);
@@ -45,8 +44,7 @@ void realSetup()
 
 inline void setup()
 {
-  if (!all)
-    realSetup();
+  if (!all) realSetup();
 }
 
 // A name reduced to lower-case words of letters and digits: "ISO8859_1",
@@ -54,13 +52,13 @@ inline void setup()
 QString lettersAndNumbers(const char *input)
 {
   QString result;
-  if (!input)
-    return result;
-  for (const char *p = input; *p; p++) {
+  if (!input) return result;
+  for (const char *p = input; *p; p++)
+  {
     QChar c(static_cast<uchar>(*p));
-    if (c.isLetterOrNumber())
-      result += c.lower();
-    if (p[1]) {
+    if (c.isLetterOrNumber()) result += c.lower();
+    if (p[1])
+    {
       QChar n(static_cast<uchar>(p[1]));
       bool bothLetters = c.isLetter() && n.isLetter();
       if ((bothLetters && c == c.lower() && n == n.upper()) || (!bothLetters && c.category() != n.category()))
@@ -71,9 +69,10 @@ QString lettersAndNumbers(const char *input)
 }
 
 const char *const iso8859_2locales[] = {
-  "croatian", "cs", "cs_CS", "cs_CZ", "cz", "cz_CZ", "czech", "hr", "hr_HR", "hu", "hu_HU",
-  "hungarian", "pl", "pl_PL", "polish", "ro", "ro_RO", "rumanian", "serbocroatian", "sh",
-  "sh_SP", "sh_YU", "sk", "sk_SK", "sl", "sl_CS", "sl_SI", "slovak", "slovene", "sr_SP", 0};
+    "croatian", "cs",       "cs_CS",         "cs_CZ",     "cz",      "cz_CZ", "czech",  "hr",
+    "hr_HR",    "hu",       "hu_HU",         "hungarian", "pl",      "pl_PL", "polish", "ro",
+    "ro_RO",    "rumanian", "serbocroatian", "sh",        "sh_SP",   "sh_YU", "sk",     "sk_SK",
+    "sl",       "sl_CS",    "sl_SI",         "slovak",    "slovene", "sr_SP", 0};
 const char *const iso8859_3locales[] = {"eo", 0};
 const char *const iso8859_4locales[] = {"ee", "ee_EE", "lt", "lt_LT", "lv", "lv_LV", 0};
 const char *const iso8859_5locales[] = {"bg", "bg_BG", "bulgarian", "mk", "mk_MK", "sp", "sp_YU", 0};
@@ -95,19 +94,16 @@ struct LocaleList
 };
 
 const LocaleList localeLists[] = {
-  {iso8859_2locales, "ISO 8859-2"},   {iso8859_3locales, "ISO 8859-3"},
-  {iso8859_4locales, "ISO 8859-4"},   {iso8859_5locales, "ISO 8859-5"},
-  {iso8859_6locales, "ISO 8859-6-I"}, {iso8859_7locales, "ISO 8859-7"},
-  {iso8859_8locales, "ISO 8859-8-I"}, {iso8859_9locales, "ISO 8859-9"},
-  {iso8859_15locales, "ISO 8859-15"}, {tis_620locales, "ISO 8859-11"},
-  {koi8_ulocales, "KOI8-U"},          {probably_koi8_rlocales, 0},
+    {iso8859_2locales, "ISO 8859-2"},   {iso8859_3locales, "ISO 8859-3"},   {iso8859_4locales, "ISO 8859-4"},
+    {iso8859_5locales, "ISO 8859-5"},   {iso8859_6locales, "ISO 8859-6-I"}, {iso8859_7locales, "ISO 8859-7"},
+    {iso8859_8locales, "ISO 8859-8-I"}, {iso8859_9locales, "ISO 8859-9"},   {iso8859_15locales, "ISO 8859-15"},
+    {tis_620locales, "ISO 8859-11"},    {koi8_ulocales, "KOI8-U"},          {probably_koi8_rlocales, 0},
 };
 
 bool inList(const char *locale, const char *const *list)
 {
   for (; *list; list++)
-    if (strcmp(locale, *list) == 0)
-      return true;
+    if (strcmp(locale, *list) == 0) return true;
   return false;
 }
 
@@ -115,30 +111,33 @@ bool inList(const char *locale, const char *const *list)
 // lower-cases capital YU in each encoding.
 QTextCodec *ru_RU_hack(const char *i)
 {
-  if (ru_RU_codec)
-    return ru_RU_codec;
+  if (ru_RU_codec) return ru_RU_codec;
   const char *cur = setlocale(LC_CTYPE, 0);
   char *origlocale = cur ? strdup(cur) : 0;
   setlocale(LC_CTYPE, i);
   int latin5 = tolower(0xCE);
   int koi8r = tolower(0xE0);
-  if (origlocale)
-    setlocale(LC_CTYPE, origlocale);
+  if (origlocale) setlocale(LC_CTYPE, origlocale);
   free(origlocale);
 
   QTextCodec *codec = 0;
-  if (koi8r == 0xC0 && latin5 != 0xEE) {
+  if (koi8r == 0xC0 && latin5 != 0xEE)
+  {
     codec = QTextCodec::codecForName("KOI8-R");
-  } else if (koi8r != 0xC0 && latin5 == 0xEE) {
+  }
+  else if (koi8r != 0xC0 && latin5 == 0xEE)
+  {
     codec = QTextCodec::codecForName("ISO 8859-5");
-  } else {
+  }
+  else
+  {
     codec = QTextCodec::codecForName("KOI8-R");
     qWarning("QTextCodec: using KOI8-R, probe failed (%02x %02x %s)", koi8r, latin5, i);
   }
   ru_RU_codec = codec;
   return codec;
 }
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Converters
@@ -165,19 +164,16 @@ QTextCodec::QTextCodec()
 
 QTextCodec::~QTextCodec()
 {
-  if (!destroying_is_ok)
-    qWarning("QTextCodec::~QTextCodec() called by application");
-  if (all) {
+  if (!destroying_is_ok) qWarning("QTextCodec::~QTextCodec() called by application");
+  if (all)
+  {
     // Take, not remove: the list's auto-delete would delete this codec again.
     int i = all->findRef(this);
-    if (i >= 0)
-      all->take(static_cast<uint>(i));
+    if (i >= 0) all->take(static_cast<uint>(i));
   }
   // No kept pointer may outlive its codec.
-  if (localeMapper == this)
-    localeMapper = 0;
-  if (ru_RU_codec == this)
-    ru_RU_codec = 0;
+  if (localeMapper == this) localeMapper = 0;
+  if (ru_RU_codec == this) ru_RU_codec = 0;
   g_generation++;
 }
 
@@ -210,18 +206,15 @@ QCString QTextCodec::fromUnicode(const QString &uc) const
 QString QTextCodec::toUnicode(const QByteArray &a, int len) const
 {
   int l = static_cast<int>(a.size());
-  if (l > 0 && a.data()[l - 1] == '\0')
-    l--;
-  if (len < l)
-    l = len;
+  if (l > 0 && a.data()[l - 1] == '\0') l--;
+  if (len < l) l = len;
   return toUnicode(a.data(), l);
 }
 
 QString QTextCodec::toUnicode(const QByteArray &a) const
 {
   int l = static_cast<int>(a.size());
-  if (l > 0 && a.data()[l - 1] == '\0')
-    l--;
+  if (l > 0 && a.data()[l - 1] == '\0') l--;
   return toUnicode(a.data(), l);
 }
 
@@ -242,12 +235,9 @@ int QTextCodec::heuristicNameMatch(const char *hint) const { return simpleHeuris
 
 int QTextCodec::simpleHeuristicNameMatch(const char *name, const char *hint)
 {
-  if (!hint)
-    return 0;
-  if (name && strcmp(name, hint) == 0)
-    return static_cast<int>(strlen(hint));
-  if (lettersAndNumbers(name) == lettersAndNumbers(hint))
-    return static_cast<int>(strlen(hint)) - 1;
+  if (!hint) return 0;
+  if (name && strcmp(name, hint) == 0) return static_cast<int>(strlen(hint));
+  if (lettersAndNumbers(name) == lettersAndNumbers(hint)) return static_cast<int>(strlen(hint)) - 1;
   return 0;
 }
 
@@ -258,8 +248,7 @@ QTextCodec *QTextCodec::codecForMib(int mib)
 {
   setup();
   for (QListIterator<QTextCodec> it(*all); it.current(); ++it)
-    if (it.current()->mibEnum() == mib)
-      return it.current();
+    if (it.current()->mibEnum() == mib) return it.current();
   return 0;
 }
 
@@ -268,9 +257,11 @@ QTextCodec *QTextCodec::codecForName(const char *hint, int accuracy)
   setup();
   QTextCodec *best = 0;
   int bestScore = accuracy;
-  for (QListIterator<QTextCodec> it(*all); it.current(); ++it) {
+  for (QListIterator<QTextCodec> it(*all); it.current(); ++it)
+  {
     int s = it.current()->heuristicNameMatch(hint);
-    if (s > bestScore) {
+    if (s > bestScore)
+    {
       bestScore = s;
       best = it.current();
     }
@@ -283,9 +274,11 @@ QTextCodec *QTextCodec::codecForContent(const char *chars, int len)
   setup();
   QTextCodec *best = 0;
   int bestScore = 0;
-  for (QListIterator<QTextCodec> it(*all); it.current(); ++it) {
+  for (QListIterator<QTextCodec> it(*all); it.current(); ++it)
+  {
     int s = it.current()->heuristicContentMatch(chars, len);
-    if (s > bestScore) {
+    if (s > bestScore)
+    {
       bestScore = s;
       best = it.current();
     }
@@ -296,14 +289,14 @@ QTextCodec *QTextCodec::codecForContent(const char *chars, int len)
 QTextCodec *QTextCodec::codecForIndex(int i)
 {
   setup();
-  if (static_cast<uint>(i) >= all->count())
-    return 0;
+  if (static_cast<uint>(i) >= all->count()) return 0;
   return all->at(static_cast<uint>(i));
 }
 
 const char *QTextCodec::locale()
 {
-  if (!g_localeName) {
+  if (!g_localeName)
+  {
     const char *lang = getenv("LANG");
     g_localeName = strdup(lang && *lang ? lang : "C");
     CHECK_PTR(g_localeName);
@@ -313,41 +306,45 @@ const char *QTextCodec::locale()
 
 QTextCodec *QTextCodec::codecForLocale()
 {
-  if (localeMapper)
-    return localeMapper;
+  if (localeMapper) return localeMapper;
 
   QCString lang(getenv("LANG"));
   int dot = lang.find('.');
-  if (dot < 0) {
+  if (dot < 0)
+  {
     const char *ctype = setlocale(LC_CTYPE, 0);
-    if (ctype && strcmp(ctype, "C") != 0) {
+    if (ctype && strcmp(ctype, "C") != 0)
+    {
       lang = ctype;
       dot = lang.find('.');
     }
   }
 
-  if (dot >= 0) {
+  if (dot >= 0)
+  {
     localeMapper = codecForName(lang.data());
-    if (!localeMapper)
-      localeMapper = codecForName(lang.data() + dot + 1);
+    if (!localeMapper) localeMapper = codecForName(lang.data() + dot + 1);
   }
 
-  if (!localeMapper || dot < 0) {
+  if (!localeMapper || dot < 0)
+  {
     bool listed = false;
-    if (!lang.isEmpty()) {
-      for (const LocaleList &l : localeLists) {
-        if (inList(lang.data(), l.names)) {
+    if (!lang.isEmpty())
+    {
+      for (const LocaleList &l : localeLists)
+      {
+        if (inList(lang.data(), l.names))
+        {
           localeMapper = l.codec ? codecForName(l.codec) : ru_RU_hack(lang.data());
           listed = true;
           break;
         }
       }
     }
-    if (!listed) {
-      if (!lang.isEmpty())
-        localeMapper = codecForName(lang.data());
-      if (!localeMapper)
-        localeMapper = codecForName("ISO 8859-1");
+    if (!listed)
+    {
+      if (!lang.isEmpty()) localeMapper = codecForName(lang.data());
+      if (!localeMapper) localeMapper = codecForName("ISO 8859-1");
     }
   }
   return localeMapper;
@@ -365,8 +362,7 @@ uint QTextCodec::registryGeneration() { return g_generation; }
 
 void QTextCodec::deleteAllCodecs()
 {
-  if (!all)
-    return;
+  if (!all) return;
   destroying_is_ok = true;
   QList<QTextCodec> *ol = all;
   all = 0;

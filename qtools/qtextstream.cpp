@@ -12,14 +12,9 @@
 
 // ---- QStringBuffer ----------------------------------------------------------
 
-QStringBuffer::QStringBuffer(QString *str) : s(str)
-{
-  setFlags(DevDirect);
-}
+QStringBuffer::QStringBuffer(QString *str) : s(str) { setFlags(DevDirect); }
 
-QStringBuffer::~QStringBuffer()
-{
-}
+QStringBuffer::~QStringBuffer() {}
 
 bool QStringBuffer::open(int m)
 {
@@ -48,19 +43,11 @@ void QStringBuffer::close()
   ioIndex = 0;
 }
 
-void QStringBuffer::flush()
-{
-}
+void QStringBuffer::flush() {}
 
-uint QStringBuffer::size() const
-{
-  return s ? s->length() * 2 : 0;
-}
+uint QStringBuffer::size() const { return s ? s->length() * 2 : 0; }
 
-int QStringBuffer::at() const
-{
-  return ioIndex;
-}
+int QStringBuffer::at() const { return ioIndex; }
 
 bool QStringBuffer::at(int pos)
 {
@@ -136,8 +123,7 @@ int QStringBuffer::writeBlock(const char *p, uint len)
   QChar *u = &s->ref(0);
   // A string shortened behind the device's back leaves no stale characters.
   for (uint i = oldLen; i < first; i++) u[i] = QChar();
-  for (uint i = 0; i < n; i++)
-    u[first + i] = QChar(static_cast<uchar>(p[2 * i + 1]), static_cast<uchar>(p[2 * i]));
+  for (uint i = 0; i < n; i++) u[first + i] = QChar(static_cast<uchar>(p[2 * i + 1]), static_cast<uchar>(p[2 * i]));
   ioIndex += static_cast<int>(len);
   return static_cast<int>(len);
 }
@@ -171,23 +157,16 @@ int QStringBuffer::ungetch(int ch)
 
 class QTextStreamPrivate
 {
-  public:
-    enum SourceType
-    {
-      NotSet = 0,
-      IODevice = 1,
-      String = 2,
-      ByteArray = 3,
-      File = 4
-    };
-    QTextStreamPrivate() : decoder(0), sourceType(NotSet) {}
-    ~QTextStreamPrivate() { delete decoder; }
+public:
+  enum SourceType { NotSet = 0, IODevice = 1, String = 2, ByteArray = 3, File = 4 };
+  QTextStreamPrivate() : decoder(0), sourceType(NotSet) {}
+  ~QTextStreamPrivate() { delete decoder; }
 
-    QTextDecoder *decoder;
-    // Pushed-back characters; the last one is read first.
-    std::vector<QChar> ungetcBuf;
-    SourceType sourceType;
-    std::vector<char> raw; // scratch for block reads
+  QTextDecoder *decoder;
+  // Pushed-back characters; the last one is read first.
+  std::vector<QChar> ungetcBuf;
+  SourceType sourceType;
+  std::vector<char> raw; // scratch for block reads
 };
 
 void QTextStream::init()
@@ -234,15 +213,9 @@ void QTextStream::initString(QString *str, int filemode)
   d->sourceType = QTextStreamPrivate::String;
 }
 
-QTextStream::QTextStream(QString *str, int filemode)
-{
-  initString(str, filemode);
-}
+QTextStream::QTextStream(QString *str, int filemode) { initString(str, filemode); }
 
-QTextStream::QTextStream(QString &str, int filemode)
-{
-  initString(&str, filemode);
-}
+QTextStream::QTextStream(QString &str, int filemode) { initString(&str, filemode); }
 
 QTextStream::QTextStream(QByteArray a, int mode)
 {
@@ -288,10 +261,7 @@ void QTextStream::unsetDevice()
   d->sourceType = QTextStreamPrivate::NotSet;
 }
 
-bool QTextStream::atEnd() const
-{
-  return dev ? dev->atEnd() : false;
-}
+bool QTextStream::atEnd() const { return dev ? dev->atEnd() : false; }
 
 void QTextStream::setEncoding(Encoding e)
 {
@@ -638,10 +608,7 @@ QTextStream &QTextStream::writeRawBytes(const char *s, uint len)
   return *this;
 }
 
-void QTextStream::skipWhiteSpace()
-{
-  ts_ungetc(eat_ws());
-}
+void QTextStream::skipWhiteSpace() { ts_ungetc(eat_ws()); }
 
 // ---- formatted output -----------------------------------------------------------
 
@@ -755,35 +722,23 @@ QTextStream &QTextStream::operator<<(signed short i)
   return checkDevice() ? output_int(16, static_cast<ulong>(static_cast<long>(i)), i < 0) : *this;
 }
 
-QTextStream &QTextStream::operator<<(unsigned short i)
-{
-  return checkDevice() ? output_int(16, i, false) : *this;
-}
+QTextStream &QTextStream::operator<<(unsigned short i) { return checkDevice() ? output_int(16, i, false) : *this; }
 
 QTextStream &QTextStream::operator<<(signed int i)
 {
   return checkDevice() ? output_int(32, static_cast<ulong>(static_cast<long>(i)), i < 0) : *this;
 }
 
-QTextStream &QTextStream::operator<<(unsigned int i)
-{
-  return checkDevice() ? output_int(32, i, false) : *this;
-}
+QTextStream &QTextStream::operator<<(unsigned int i) { return checkDevice() ? output_int(32, i, false) : *this; }
 
 QTextStream &QTextStream::operator<<(signed long i)
 {
   return checkDevice() ? output_int(64, static_cast<ulong>(i), i < 0) : *this;
 }
 
-QTextStream &QTextStream::operator<<(unsigned long i)
-{
-  return checkDevice() ? output_int(64, i, false) : *this;
-}
+QTextStream &QTextStream::operator<<(unsigned long i) { return checkDevice() ? output_int(64, i, false) : *this; }
 
-QTextStream &QTextStream::operator<<(float f)
-{
-  return *this << static_cast<double>(f);
-}
+QTextStream &QTextStream::operator<<(float f) { return *this << static_cast<double>(f); }
 
 QTextStream &QTextStream::operator<<(double f)
 {
@@ -818,10 +773,7 @@ QTextStream &QTextStream::operator<<(const char *s)
   return *this;
 }
 
-QTextStream &QTextStream::operator<<(const QCString &s)
-{
-  return *this << s.data();
-}
+QTextStream &QTextStream::operator<<(const QCString &s) { return *this << s.data(); }
 
 QTextStream &QTextStream::operator<<(const QString &s)
 {
@@ -855,14 +807,8 @@ QTextStream &QTextStream::operator<<(void *ptr)
 
 namespace
 {
-inline bool isDecDigit(QChar c)
-{
-  return c.unicode() >= '0' && c.unicode() <= '9';
-}
-inline bool isHexDigit(QChar c)
-{
-  return c.row() == 0 && isxdigit(c.cell());
-}
+inline bool isDecDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+inline bool isHexDigit(QChar c) { return c.row() == 0 && isxdigit(c.cell()); }
 inline uint hexValue(QChar c)
 {
   int ch = c.cell();
@@ -931,12 +877,9 @@ ulong QTextStream::input_int()
 {
   switch (fflags & basefield)
   {
-    case basebin:
-      return input_bin();
-    case baseoct:
-      return input_oct();
-    case basehex:
-      return input_hex();
+    case basebin: return input_bin();
+    case baseoct: return input_oct();
+    case basehex: return input_hex();
     case basedec:
     {
       QChar c = eat_ws();
@@ -945,8 +888,7 @@ ulong QTextStream::input_int()
       ts_ungetc(c);
       return isDecDigit(c) ? input_dec() : 0;
     }
-    default:
-      break;
+    default: break;
   }
   QChar c = eat_ws();
   if (c == '0')
@@ -970,26 +912,8 @@ ulong QTextStream::input_int()
 
 double QTextStream::input_double()
 {
-  enum
-  {
-    Init,
-    Sign,
-    Mantissa,
-    Dot,
-    Abscissa,
-    ExpMark,
-    ExpSign,
-    Exponent,
-    Done
-  };
-  enum
-  {
-    InputOther,
-    InputSign,
-    InputDigit,
-    InputDot,
-    InputMark
-  };
+  enum { Init, Sign, Mantissa, Dot, Abscissa, ExpMark, ExpSign, Exponent, Done };
+  enum { InputOther, InputSign, InputDigit, InputDot, InputMark };
   // The next state for each state and input; Init means stop.
   static const uchar table[8][5] = {
       /* Init     */ {Init, Sign, Mantissa, Dot, Init},
@@ -1047,11 +971,11 @@ QTextStream &QTextStream::operator>>(char &c)
   return *this;
 }
 
-#define QTS_READ_INT(type)                                                                                            \
-  QTextStream &QTextStream::operator>>(type &i)                                                                     \
-  {                                                                                                                 \
-    if (checkDevice()) i = static_cast<type>(input_int());                                                          \
-    return *this;                                                                                                   \
+#define QTS_READ_INT(type)                                                                                             \
+  QTextStream &QTextStream::operator>>(type &i)                                                                        \
+  {                                                                                                                    \
+    if (checkDevice()) i = static_cast<type>(input_int());                                                             \
+    return *this;                                                                                                      \
   }
 QTS_READ_INT(signed short)
 QTS_READ_INT(unsigned short)
@@ -1073,7 +997,8 @@ QTextStream &QTextStream::operator>>(double &f)
   return *this;
 }
 
-template <typename F> void QTextStream::readWord(F store)
+template <typename F>
+void QTextStream::readWord(F store)
 {
   QChar c = eat_ws();
   while (c != QEOF)
@@ -1153,10 +1078,7 @@ QTextStream &hex(QTextStream &s)
   return s;
 }
 
-QTextStream &endl(QTextStream &s)
-{
-  return s << '\n';
-}
+QTextStream &endl(QTextStream &s) { return s << '\n'; }
 
 QTextStream &flush(QTextStream &s)
 {

@@ -9,17 +9,17 @@
 
 class QThreadPrivate
 {
-  public:
-    static void *start(void *arg);
-    static void finish(void *arg);
+public:
+  static void *start(void *arg);
+  static void finish(void *arg);
 
-    mutable QMutex mutex; // guards every field
-    bool running = false;
-    bool finished = false;
-    bool terminated = false;
-    uint stackSize = 0; // 0: the platform's default
-    pthread_t thread_id = 0;
-    QWaitCondition thread_done;
+  mutable QMutex mutex; // guards every field
+  bool running = false;
+  bool finished = false;
+  bool terminated = false;
+  uint stackSize = 0; // 0: the platform's default
+  pthread_t thread_id = 0;
+  QWaitCondition thread_done;
 };
 
 void *QThreadPrivate::start(void *arg)
@@ -52,9 +52,7 @@ void QThreadPrivate::finish(void *arg)
   d->thread_done.wakeAll();
 }
 
-QThread::QThread() : d(new QThreadPrivate)
-{
-}
+QThread::QThread() : d(new QThreadPrivate) {}
 
 QThread::~QThread()
 {
@@ -143,7 +141,4 @@ uint QThread::stackSize() const
   return d->stackSize;
 }
 
-int QThread::idealThreadCount()
-{
-  return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
-}
+int QThread::idealThreadCount() { return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)); }

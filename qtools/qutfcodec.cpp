@@ -11,24 +11,24 @@ namespace
 // fresh one.
 class UnitWriter
 {
-  public:
-    explicit UnitWriter(uint maxUnits) : m_result(static_cast<int>(maxUnits), true)
-    {
-      m_result.setLength(maxUnits);
-      m_start = const_cast<QChar *>(m_result.unicode());
-      m_out = m_start;
-    }
-    void put(QChar c) { *m_out++ = c; }
-    QString finish()
-    {
-      m_result.truncate(static_cast<uint>(m_out - m_start));
-      return m_result;
-    }
+public:
+  explicit UnitWriter(uint maxUnits) : m_result(static_cast<int>(maxUnits), true)
+  {
+    m_result.setLength(maxUnits);
+    m_start = const_cast<QChar *>(m_result.unicode());
+    m_out = m_start;
+  }
+  void put(QChar c) { *m_out++ = c; }
+  QString finish()
+  {
+    m_result.truncate(static_cast<uint>(m_out - m_start));
+    return m_result;
+  }
 
-  private:
-    QString m_result;
-    QChar *m_start;
-    QChar *m_out;
+private:
+  QString m_result;
+  QChar *m_start;
+  QChar *m_out;
 };
 
 // The most units `len` bytes decode into: one per byte that is no
@@ -38,7 +38,8 @@ class UnitWriter
 uint utf8UnitBound(const uchar *p, int len)
 {
   uint n = 2;
-  for (int i = 0; i < len; i++) {
+  for (int i = 0; i < len; i++)
+  {
     n += (p[i] & 0xC0) != 0x80;
     n += (p[i] & 0xF8) == 0xF0;
   }
@@ -54,13 +55,14 @@ inline bool isLowSurrogate(ushort u) { return u >= 0xDC00 && u <= 0xDFFF; }
 uint utf8ByteBound(const QChar *ch, int n)
 {
   uint bytes = 0;
-  for (int i = 0; i < n; i++) {
+  for (int i = 0; i < n; i++)
+  {
     ushort u = ch[i].unicode();
     bytes += 1 + (u >= 0x80) + (u >= 0x800);
   }
   return bytes;
 }
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // UTF-8
@@ -81,21 +83,26 @@ QString QUtf8Codec::toUnicode(const char *chars, int len) const
 QCString QUtf8Codec::fromUnicode(const QString &uc, int &lenInOut) const
 {
   int l = static_cast<int>(uc.length());
-  if (lenInOut > l)
-    lenInOut = l;
+  if (lenInOut > l) lenInOut = l;
   int n = lenInOut < 0 ? 0 : lenInOut;
   const QChar *ch = uc.unicode();
   QCString rstr;
   rstr.resize(utf8ByteBound(ch, n) + 1);
   uchar *cursor = reinterpret_cast<uchar *>(rstr.data());
-  for (int i = 0; i < n; i++) {
+  for (int i = 0; i < n; i++)
+  {
     ushort u = ch[i].unicode();
-    if (u < 0x80) {
+    if (u < 0x80)
+    {
       *cursor++ = static_cast<uchar>(u);
-    } else if (u < 0x800) {
+    }
+    else if (u < 0x800)
+    {
       *cursor++ = static_cast<uchar>(0xC0 | (u >> 6));
       *cursor++ = static_cast<uchar>(0x80 | (u & 0x3F));
-    } else if (isHighSurrogate(u) && i + 1 < n && isLowSurrogate(ch[i + 1].unicode())) {
+    }
+    else if (isHighSurrogate(u) && i + 1 < n && isLowSurrogate(ch[i + 1].unicode()))
+    {
       // A surrogate pair is one character beyond U+FFFF: four bytes.
       uint cp = 0x10000 + ((static_cast<uint>(u) - 0xD800) << 10) + (ch[i + 1].unicode() - 0xDC00);
       *cursor++ = static_cast<uchar>(0xF0 | (cp >> 18));
@@ -103,7 +110,9 @@ QCString QUtf8Codec::fromUnicode(const QString &uc, int &lenInOut) const
       *cursor++ = static_cast<uchar>(0x80 | ((cp >> 6) & 0x3F));
       *cursor++ = static_cast<uchar>(0x80 | (cp & 0x3F));
       i++;
-    } else {
+    }
+    else
+    {
       *cursor++ = static_cast<uchar>(0xE0 | (u >> 12));
       *cursor++ = static_cast<uchar>(0x80 | ((u >> 6) & 0x3F));
       *cursor++ = static_cast<uchar>(0x80 | (u & 0x3F));
@@ -119,18 +128,19 @@ QCString QUtf8Codec::fromUnicode(const QString &uc, int &lenInOut) const
 int QUtf8Codec::heuristicContentMatch(const char *chars, int len) const
 {
   int score = 0;
-  for (int i = 0; i < len; i++) {
+  for (int i = 0; i < len; i++)
+  {
     uchar ch = static_cast<uchar>(chars[i]);
-    if (ch == 0)
-      return -1;
-    if (ch < 0x80) {
+    if (ch == 0) return -1;
+    if (ch < 0x80)
+    {
       score++;
-    } else if ((ch & 0xE0) == 0xC0 || (ch & 0xF0) == 0xE0) {
-      if (i + 1 >= len)
-        continue;
+    }
+    else if ((ch & 0xE0) == 0xC0 || (ch & 0xF0) == 0xE0)
+    {
+      if (i + 1 >= len) continue;
       uchar next = static_cast<uchar>(chars[i + 1]);
-      if ((next & 0xC0) != 0x80)
-        return -1;
+      if ((next & 0xC0) != 0x80) return -1;
       score += (ch & 0xE0) == 0xC0 ? 3 : 2;
       i++;
     }
@@ -140,42 +150,60 @@ int QUtf8Codec::heuristicContentMatch(const char *chars, int len) const
 
 QString QUtf8Decoder::toUnicode(const char *chars, int len)
 {
-  if (!chars || len <= 0)
-    return QString();
+  if (!chars || len <= 0) return QString();
   const uchar *p = reinterpret_cast<const uchar *>(chars);
   UnitWriter out(utf8UnitBound(p, len));
-  for (int i = 0; i < len; i++) {
+  for (int i = 0; i < len; i++)
+  {
     uchar ch = p[i];
-    if (need) {
-      if ((ch & 0xC0) == 0x80) {
+    if (need)
+    {
+      if ((ch & 0xC0) == 0x80)
+      {
         uc = (uc << 6) | (ch & 0x3F);
         need--;
-        if (!need) {
-          if (uc > 0x10FFFF) {
+        if (!need)
+        {
+          if (uc > 0x10FFFF)
+          {
             out.put(QChar::replacement);
-          } else if (uc >= 0x10000) {
+          }
+          else if (uc >= 0x10000)
+          {
             // Beyond 16 bits: a surrogate pair, so no text is lost.
             uint v = uc - 0x10000;
             out.put(QChar(static_cast<ushort>(0xD800 + (v >> 10))));
             out.put(QChar(static_cast<ushort>(0xDC00 + (v & 0x3FF))));
-          } else {
+          }
+          else
+          {
             out.put(QChar(static_cast<ushort>(uc)));
           }
         }
-      } else {
+      }
+      else
+      {
         // The broken sequence becomes U+FFFD; this byte is dropped with it.
         out.put(QChar::replacement);
         need = 0;
       }
-    } else if (ch < 0x80) {
+    }
+    else if (ch < 0x80)
+    {
       out.put(QChar(static_cast<ushort>(ch)));
-    } else if ((ch & 0xE0) == 0xC0) {
+    }
+    else if ((ch & 0xE0) == 0xC0)
+    {
       uc = ch & 0x1F;
       need = 1;
-    } else if ((ch & 0xF0) == 0xE0) {
+    }
+    else if ((ch & 0xF0) == 0xE0)
+    {
       uc = ch & 0x0F;
       need = 2;
-    } else if ((ch & 0xF8) == 0xF0) {
+    }
+    else if ((ch & 0xF8) == 0xF0)
+    {
       uc = ch & 0x07;
       need = 3;
     }
@@ -197,12 +225,10 @@ QTextEncoder *QUtf16Codec::makeEncoder() const { return new QUtf16Encoder; }
 
 int QUtf16Codec::heuristicContentMatch(const char *chars, int len) const
 {
-  if (len < 2)
-    return 0;
+  if (len < 2) return 0;
   uchar a = static_cast<uchar>(chars[0]);
   uchar b = static_cast<uchar>(chars[1]);
-  if ((a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF))
-    return len;
+  if ((a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF)) return len;
   return 0;
 }
 
@@ -214,13 +240,15 @@ QCString QUtf16Encoder::fromUnicode(const QString &uc, int &lenInOut)
   QCString r;
   r.resize(bytes + 1);
   uchar *p = reinterpret_cast<uchar *>(r.data());
-  if (!headerdone) {
+  if (!headerdone)
+  {
     *p++ = 0xFE;
     *p++ = 0xFF;
     headerdone = true;
   }
   const QChar *ch = uc.unicode();
-  for (uint i = 0; i < l; i++) {
+  for (uint i = 0; i < l; i++)
+  {
     *p++ = ch[i].row();
     *p++ = ch[i].cell();
   }
@@ -231,26 +259,28 @@ QCString QUtf16Encoder::fromUnicode(const QString &uc, int &lenInOut)
 
 QString QUtf16Decoder::toUnicode(const char *chars, int len)
 {
-  if (!chars || len <= 0)
-    return QString();
+  if (!chars || len <= 0) return QString();
   UnitWriter out(static_cast<uint>(len) / 2 + 1);
   const uchar *p = reinterpret_cast<const uchar *>(chars);
-  for (int i = 0; i < len; i++) {
-    if (!half) {
+  for (int i = 0; i < len; i++)
+  {
+    if (!half)
+    {
       buf = p[i];
       half = true;
       continue;
     }
     half = false;
     ushort u = swap ? static_cast<ushort>((p[i] << 8) | buf) : static_cast<ushort>((buf << 8) | p[i]);
-    if (!headerdone) {
+    if (!headerdone)
+    {
       headerdone = true;
-      if (u == 0xFFFE) {
+      if (u == 0xFFFE)
+      {
         swap = !swap;
         continue;
       }
-      if (u == 0xFEFF)
-        continue;
+      if (u == 0xFEFF) continue;
     }
     out.put(QChar(u));
   }

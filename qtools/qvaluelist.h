@@ -115,8 +115,7 @@ public:
   {
     node = new Node;
     node->next = node->prev = node;
-    for (NodePtr p = src.node->next; p != src.node; p = p->next)
-      insert(Iterator(node), p->data);
+    for (NodePtr p = src.node->next; p != src.node; p = p->next) insert(Iterator(node), p->data);
   }
   QValueListPrivate &operator=(const QValueListPrivate<T> &) = delete;
   ~QValueListPrivate()
@@ -139,8 +138,7 @@ public:
   Iterator remove(Iterator it)
   {
     ASSERT(it.node != node);
-    if (it.node == node)
-      return Iterator(node);
+    if (it.node == node) return Iterator(node);
     NodePtr next = it.node->next;
     NodePtr prev = it.node->prev;
     prev->next = next;
@@ -180,8 +178,7 @@ public:
   {
     for (NodePtr p = start; p != node; p = p->next)
     {
-      if (p->data == x)
-        return p;
+      if (p->data == x) return p;
     }
     return node;
   }
@@ -191,8 +188,7 @@ public:
     int pos = 0;
     for (NodePtr p = start; p != node; p = p->next, pos++)
     {
-      if (p->data == x)
-        return pos;
+      if (p->data == x) return pos;
     }
     return -1;
   }
@@ -202,8 +198,7 @@ public:
     uint n = 0;
     for (NodePtr p = node->next; p != node; p = p->next)
     {
-      if (p->data == x)
-        n++;
+      if (p->data == x) n++;
     }
     return n;
   }
@@ -213,11 +208,9 @@ public:
   NodePtr at(uint i) const
   {
     ASSERT(i <= nodes);
-    if (i >= nodes)
-      return node;
+    if (i >= nodes) return node;
     NodePtr p = node->next;
-    for (uint x = 0; x < i; x++)
-      p = p->next;
+    for (uint x = 0; x < i; x++) p = p->next;
     return p;
   }
 
@@ -226,8 +219,7 @@ public:
   uint indexOf(NodePtr p) const
   {
     uint pos = 0;
-    for (NodePtr q = node->next; q != node && q != p; q = q->next)
-      pos++;
+    for (NodePtr q = node->next; q != node && q != p; q = q->next) pos++;
     return pos;
   }
 
@@ -253,8 +245,7 @@ public:
   }
   virtual ~QValueList()
   {
-    if (sh->deref())
-      delete sh;
+    if (sh->deref()) delete sh;
   }
 
   QValueList<T> &operator=(const QValueList<T> &l)
@@ -265,13 +256,11 @@ public:
 
   bool operator==(const QValueList<T> &l) const
   {
-    if (count() != l.count())
-      return false;
+    if (count() != l.count()) return false;
     ConstIterator it2 = l.begin();
     for (ConstIterator it = begin(); it != end(); ++it, ++it2)
     {
-      if (!(*it == *it2))
-        return false;
+      if (!(*it == *it2)) return false;
     }
     return true;
   }
@@ -373,8 +362,7 @@ public:
   {
     // Walk a copy: appending a list to itself must not see its own growth.
     QValueList<T> src = l;
-    for (ConstIterator it = src.begin(); it != src.end(); ++it)
-      append(*it);
+    for (ConstIterator it = src.begin(); it != src.end(); ++it) append(*it);
     return *this;
   }
   QValueList<T> &operator+=(const T &x)
@@ -403,8 +391,7 @@ protected:
   // point into the part the other owners keep.
   Iterator ownIterator(Iterator it)
   {
-    if (sh->count == 1)
-      return it;
+    if (sh->count == 1) return it;
     QValueListPrivate<T> *old = sh;
     uint pos = old->indexOf(it.node);
     detach();

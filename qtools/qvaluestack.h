@@ -17,8 +17,7 @@ public:
   T pop()
   {
     T elem(this->last());
-    if (!this->isEmpty())
-      this->remove(this->fromLast());
+    if (!this->isEmpty()) this->remove(this->fromLast());
     return elem;
   }
   T &top() { return this->last(); }

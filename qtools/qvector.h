@@ -13,10 +13,7 @@ public:
   QVector(const QVector<type> &v) : QGVector(v) {}
   ~QVector() override { clear(); }
 
-  QVector<type> &operator=(const QVector<type> &v)
-  {
-    return static_cast<QVector<type> &>(QGVector::operator=(v));
-  }
+  QVector<type> &operator=(const QVector<type> &v) { return static_cast<QVector<type> &>(QGVector::operator=(v)); }
 
   type **data() const { return reinterpret_cast<type **>(QGVector::data()); }
   uint size() const { return QGVector::size(); }

@@ -6,11 +6,11 @@
 
 class QWaitConditionPrivate
 {
-  public:
-    pthread_mutex_t mutex;
-    pthread_cond_t cond;
-    int waiters = 0; // threads inside wait
-    int wakeups = 0; // wake-ups not yet taken
+public:
+  pthread_mutex_t mutex;
+  pthread_cond_t cond;
+  int waiters = 0; // threads inside wait
+  int wakeups = 0; // wake-ups not yet taken
 };
 
 QWaitCondition::QWaitCondition() : d(new QWaitConditionPrivate)

@@ -21,8 +21,7 @@ const QString &nonNull(const QString &s) { return s.isNull() ? emptyText() : s; 
 QString decodeUtf8(const char *bytes, int len)
 {
   QTextCodec *utf8 = QTextCodec::codecForMib(106);
-  if (utf8)
-    return utf8->toUnicode(bytes, len);
+  if (utf8) return utf8->toUnicode(bytes, len);
   return QString::fromUtf8(bytes, len);
 }
 
@@ -30,13 +29,14 @@ QString decodeUtf16(const uchar *bytes, int len, bool msbFirst)
 {
   int n = len / 2;
   std::vector<QChar> chars(static_cast<size_t>(n > 0 ? n : 1));
-  for (int i = 0; i < n; i++) {
+  for (int i = 0; i < n; i++)
+  {
     uchar a = bytes[2 * i], b = bytes[2 * i + 1];
     chars[static_cast<size_t>(i)] = msbFirst ? QChar(b, a) : QChar(a, b);
   }
   return n > 0 ? QString(chars.data(), static_cast<uint>(n)) : emptyText();
 }
-}  // namespace
+} // namespace
 
 const QString &qxmlEmptyString()
 {
@@ -55,8 +55,7 @@ void QXmlNamespaceSupport::setPrefix(const QString &pre, const QString &uri) { n
 QString QXmlNamespaceSupport::prefix(const QString &uri) const
 {
   for (QMap<QString, QString>::ConstIterator it = ns.begin(); it != ns.end(); ++it)
-    if (*it == uri && !it.key().isEmpty())
-      return it.key();
+    if (*it == uri && !it.key().isEmpty()) return it.key();
   return emptyText();
 }
 
@@ -74,11 +73,11 @@ void QXmlNamespaceSupport::splitName(const QString &qname, QString &prefix, QStr
   localname = len < qname.length() ? qname.mid(len + 1) : emptyText();
 }
 
-void QXmlNamespaceSupport::processName(const QString &qname, bool isAttribute, QString &nsuri,
-                                       QString &localname) const
+void QXmlNamespaceSupport::processName(const QString &qname, bool isAttribute, QString &nsuri, QString &localname) const
 {
   int i = qname.find(QChar(':'));
-  if (i >= 0) {
+  if (i >= 0)
+  {
     nsuri = uri(qname.left(static_cast<uint>(i)));
     localname = nonNull(qname.mid(static_cast<uint>(i) + 1));
     return;
@@ -91,8 +90,7 @@ QStringList QXmlNamespaceSupport::prefixes() const
 {
   QStringList list;
   for (QMap<QString, QString>::ConstIterator it = ns.begin(); it != ns.end(); ++it)
-    if (!it.key().isEmpty())
-      list.append(it.key());
+    if (!it.key().isEmpty()) list.append(it.key());
   return list;
 }
 
@@ -100,8 +98,7 @@ QStringList QXmlNamespaceSupport::prefixes(const QString &uri) const
 {
   QStringList list;
   for (QMap<QString, QString>::ConstIterator it = ns.begin(); it != ns.end(); ++it)
-    if (*it == uri && !it.key().isEmpty())
-      list.append(it.key());
+    if (*it == uri && !it.key().isEmpty()) list.append(it.key());
   return list;
 }
 
@@ -109,8 +106,7 @@ void QXmlNamespaceSupport::pushContext() { nsStack.push(ns); }
 
 void QXmlNamespaceSupport::popContext()
 {
-  if (!nsStack.isEmpty())
-    ns = nsStack.pop();
+  if (!nsStack.isEmpty()) ns = nsStack.pop();
 }
 
 void QXmlNamespaceSupport::reset()
@@ -130,8 +126,7 @@ int QXmlAttributes::index(const QString &uri, const QString &localPart) const
   QStringList::ConstIterator u = uriList.begin();
   QStringList::ConstIterator l = localnameList.begin();
   for (int i = 0; u != uriList.end(); ++u, ++l, ++i)
-    if (*u == uri && *l == localPart)
-      return i;
+    if (*u == uri && *l == localPart) return i;
   return -1;
 }
 
@@ -158,8 +153,7 @@ QXmlInputSource::QXmlInputSource() : input(emptyText()) {}
 
 QXmlInputSource::QXmlInputSource(QFile &file) : input(emptyText())
 {
-  if (!file.open(IO_ReadOnly))
-    return;
+  if (!file.open(IO_ReadOnly)) return;
   QByteArray raw = file.readAll();
   readInput(raw);
   file.close();
@@ -176,16 +170,23 @@ void QXmlInputSource::readInput(QByteArray &rawData)
   int len = bytes ? static_cast<int>(rawData.size()) : 0;
   bool bomFound = false;
   QString text;
-  if (len >= 2 && bytes[0] == 0xfe && bytes[1] == 0xff) {
+  if (len >= 2 && bytes[0] == 0xfe && bytes[1] == 0xff)
+  {
     bomFound = true;
     text = decodeUtf16(bytes + 2, len - 2, true);
-  } else if (len >= 2 && bytes[0] == 0xff && bytes[1] == 0xfe) {
+  }
+  else if (len >= 2 && bytes[0] == 0xff && bytes[1] == 0xfe)
+  {
     bomFound = true;
     text = decodeUtf16(bytes + 2, len - 2, false);
-  } else if (len >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) {
+  }
+  else if (len >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf)
+  {
     bomFound = true;
     text = decodeUtf8(reinterpret_cast<const char *>(bytes) + 3, len - 3);
-  } else {
+  }
+  else
+  {
     text = decodeUtf8(reinterpret_cast<const char *>(bytes), len);
   }
 
@@ -196,43 +197,41 @@ void QXmlInputSource::readInput(QByteArray &rawData)
     head.push_back(ch);
     return ch;
   };
-  for (int k = 0; k < 5; k++)
-    readChar();
+  for (int k = 0; k < 5; k++) readChar();
   static const char xmlDecl[] = "<?xml";
   bool isDecl = true;
-  for (int k = 0; k < 5; k++)
-    isDecl = isDecl && head[static_cast<size_t>(k)] == xmlDecl[k];
-  if (isDecl) {
-    for (;;) {
+  for (int k = 0; k < 5; k++) isDecl = isDecl && head[static_cast<size_t>(k)] == xmlDecl[k];
+  if (isDecl)
+  {
+    for (;;)
+    {
       QChar ch = readChar();
-      if (ch == '>' || ch == QEOF)
-        break;
+      if (ch == '>' || ch == QEOF) break;
     }
   }
   input = QString(head.data(), static_cast<uint>(head.size()));
 
-  if (isDecl && !bomFound) {
+  if (isDecl && !bomFound)
+  {
     int p = input.find(QString::fromLatin1("encoding"));
-    if (p >= 0) {
+    if (p >= 0)
+    {
       uint n = input.length(), q = static_cast<uint>(p) + 1;
-      while (q < n && input.at(q) != '"' && input.at(q) != '\'')
-        q++;
+      while (q < n && input.at(q) != '"' && input.at(q) != '\'') q++;
       uint e = q + 1;
-      while (e < n && input.at(e) != '"' && input.at(e) != '\'')
-        e++;
-      if (q < n && e < n) {
+      while (e < n && input.at(e) != '"' && input.at(e) != '\'') e++;
+      if (q < n && e < n)
+      {
         QCString encName = input.mid(q + 1, e - q - 1).utf8();
         QTextCodec *codec = QTextCodec::codecForName(encName.data(), 0);
         const char *chars = reinterpret_cast<const char *>(bytes);
         input = codec ? codec->toUnicode(chars, len) : QString::fromLatin1(chars, len);
-        if (input.isNull())
-          input = emptyText();
+        if (input.isNull()) input = emptyText();
         return;
       }
     }
   }
-  if (i < textLen)
-    input += text.mid(i);
+  if (i < textLen) input += text.mid(i);
 }
 
 // ---------------------------------------------------------------------------
@@ -250,43 +249,43 @@ QString QXmlDefaultHandler::errorString() { return QString::fromLatin1("error tr
 const char *QXmlSimpleReader::msgText(Msg m)
 {
   static const char *const texts[] = {
-    "no error occured",
-    "unexpected end of file",
-    "unexpected character",
-    "letter is expected",
-    "tag mismatch",
-    "error while parsing prolog",
-    "error while parsing main element",
-    "error while parsing misc",
-    "error while parsing element",
-    "error while parsing content",
-    "error while parsing name",
-    "error while parsing attribute",
-    "error while parsing attribute value declaration",
-    "error while parsing reference",
-    "error while parsing processing instruction",
-    "error while parsing comment",
-    "expected the header for a cdata section",
-    "invalid name for processing instruction",
-    "version expected while reading the XML declaration",
-    "EDecl or SDDecl expected while reading the XML declaration",
-    "SDDecl expected while reading the XML declaration",
-    "wrong value for standalone declaration",
-    "unparsed entity reference in wrong context",
-    "external parsed general entity reference not allowed in attribute value",
-    "error while parsing document type definition",
-    "error while parsing attribute list declaration",
-    "error while parsing attribute type declaration",
-    "error while parsing element declaration",
-    "error while parsing entity declaration",
-    "error while parsing notation declaration",
-    "error while parsing choice or seq",
-    "error while parsing external id",
-    "error while parsing entity value declaration",
-    "error while parsing Nmtoken",
-    "entity expansion limit exceeded",
-    "elements nested too deeply",
-    "",
+      "no error occured",
+      "unexpected end of file",
+      "unexpected character",
+      "letter is expected",
+      "tag mismatch",
+      "error while parsing prolog",
+      "error while parsing main element",
+      "error while parsing misc",
+      "error while parsing element",
+      "error while parsing content",
+      "error while parsing name",
+      "error while parsing attribute",
+      "error while parsing attribute value declaration",
+      "error while parsing reference",
+      "error while parsing processing instruction",
+      "error while parsing comment",
+      "expected the header for a cdata section",
+      "invalid name for processing instruction",
+      "version expected while reading the XML declaration",
+      "EDecl or SDDecl expected while reading the XML declaration",
+      "SDDecl expected while reading the XML declaration",
+      "wrong value for standalone declaration",
+      "unparsed entity reference in wrong context",
+      "external parsed general entity reference not allowed in attribute value",
+      "error while parsing document type definition",
+      "error while parsing attribute list declaration",
+      "error while parsing attribute type declaration",
+      "error while parsing element declaration",
+      "error while parsing entity declaration",
+      "error while parsing notation declaration",
+      "error while parsing choice or seq",
+      "error while parsing external id",
+      "error while parsing entity value declaration",
+      "error while parsing Nmtoken",
+      "entity expansion limit exceeded",
+      "elements nested too deeply",
+      "",
   };
   static_assert(sizeof(texts) / sizeof(texts[0]) == MsgNone + 1, "one text per message");
   return texts[m];
@@ -294,7 +293,8 @@ const char *QXmlSimpleReader::msgText(Msg m)
 
 const QString &QXmlSimpleReader::TextBuffer::get()
 {
-  if (dirty) {
+  if (dirty)
+  {
     value = chars.empty() ? emptyText() : QString(chars.data(), static_cast<uint>(chars.size()));
     dirty = false;
   }
@@ -302,8 +302,8 @@ const QString &QXmlSimpleReader::TextBuffer::get()
 }
 
 QXmlSimpleReader::QXmlSimpleReader()
-  : contentHnd(0), errorHnd(0), dtdHnd(0), entityRes(0), lexicalHnd(0), declHnd(0), c(), lineNr(-1), columnNr(-1),
-    pos(0), xmlLength(0), d(new QXmlSimpleReaderPrivate)
+    : contentHnd(0), errorHnd(0), dtdHnd(0), entityRes(0), lexicalHnd(0), declHnd(0), c(), lineNr(-1), columnNr(-1),
+      pos(0), xmlLength(0), d(new QXmlSimpleReaderPrivate)
 {
   d->locator = new QXmlLocator(this);
 }
@@ -316,17 +316,12 @@ QXmlSimpleReader::~QXmlSimpleReader()
 
 bool QXmlSimpleReader::feature(const QString &name, bool *ok) const
 {
-  if (ok)
-    *ok = true;
-  if (name == kFeatureNamespaces)
-    return d->featureNamespaces;
-  if (name == kFeatureNamespacePrefixes)
-    return d->featureNamespacePrefixes;
-  if (name == kFeatureWhitespace)
-    return d->featureWhitespaceCharData;
+  if (ok) *ok = true;
+  if (name == kFeatureNamespaces) return d->featureNamespaces;
+  if (name == kFeatureNamespacePrefixes) return d->featureNamespacePrefixes;
+  if (name == kFeatureWhitespace) return d->featureWhitespaceCharData;
   qWarning("Unknown feature %s", name.latin1());
-  if (ok)
-    *ok = false;
+  if (ok) *ok = false;
   return false;
 }
 
@@ -349,8 +344,7 @@ bool QXmlSimpleReader::hasFeature(const QString &name) const
 
 void *QXmlSimpleReader::property(const QString &, bool *ok) const
 {
-  if (ok)
-    *ok = false;
+  if (ok) *ok = false;
   return 0;
 }
 
@@ -362,7 +356,8 @@ bool QXmlSimpleReader::parse(const QXmlInputSource &input)
 {
   init(input);
   bool ok = parseDocument();
-  if (!ok) {
+  if (!ok)
+  {
     reportParseError();
     tags.clear();
   }
@@ -376,32 +371,40 @@ bool QXmlSimpleReader::parse(const QXmlInputSource &input)
 // parse reports last.
 bool QXmlSimpleReader::parseDocument()
 {
-  if (contentHnd) {
+  if (contentHnd)
+  {
     contentHnd->setDocumentLocator(d->locator);
-    if (!contentHnd->startDocument()) {
+    if (!contentHnd->startDocument())
+    {
       d->errorText = contentHnd->errorString();
       return false;
     }
   }
-  if (!parseProlog()) {
+  if (!parseProlog())
+  {
     d->errorText = msgText(MsgProlog);
     return false;
   }
-  if (!parseElement()) {
+  if (!parseElement())
+  {
     d->errorText = msgText(MsgMainElement);
     return false;
   }
-  while (!atEnd()) {
-    if (!parseMisc()) {
+  while (!atEnd())
+  {
+    if (!parseMisc())
+    {
       d->errorText = msgText(MsgMisc);
       return false;
     }
   }
-  if (!tags.isEmpty()) {
+  if (!tags.isEmpty())
+  {
     d->errorText = msgText(MsgEof);
     return false;
   }
-  if (contentHnd && !contentHnd->endDocument()) {
+  if (contentHnd && !contentHnd->endDocument())
+  {
     d->errorText = contentHnd->errorString();
     return false;
   }
@@ -438,19 +441,23 @@ void QXmlSimpleReader::init(const QXmlInputSource &i)
 
 void QXmlSimpleReader::next()
 {
-  while (!xmlRef.empty()) {
+  while (!xmlRef.empty())
+  {
     PendingText &top = xmlRef.back();
-    if (top.pos < top.text.length()) {
+    if (top.pos < top.text.length())
+    {
       c = top.text.unicode()[top.pos++];
       return;
     }
     xmlRef.pop_back();
   }
-  if (c == '\n' || c == '\r') {
+  if (c == '\n' || c == '\r')
+  {
     lineNr++;
     columnNr = -1;
   }
-  if (pos >= xmlLength) {
+  if (pos >= xmlLength)
+  {
     c = QEOF;
     return;
   }
@@ -461,8 +468,7 @@ void QXmlSimpleReader::next()
 
 void QXmlSimpleReader::eat_ws()
 {
-  while (!atEnd() && is_S(c))
-    next();
+  while (!atEnd() && is_S(c)) next();
 }
 
 // Puts entity replacement text in front of what is still to be read. Every
@@ -471,21 +477,19 @@ void QXmlSimpleReader::eat_ws()
 bool QXmlSimpleReader::pushReplacement(const QString &text)
 {
   d->expanded += static_cast<long>(text.length()) + expansionCharge;
-  if (d->expanded > maxExpansionCost) {
+  if (d->expanded > maxExpansionCost)
+  {
     d->errorText = msgText(MsgExpansionLimit);
     return false;
   }
-  while (!xmlRef.empty() && xmlRef.back().pos >= xmlRef.back().text.length())
-    xmlRef.pop_back();
-  if (!text.isEmpty())
-    xmlRef.push_back(PendingText{text, 0});
+  while (!xmlRef.empty() && xmlRef.back().pos >= xmlRef.back().text.length()) xmlRef.pop_back();
+  if (!text.isEmpty()) xmlRef.push_back(PendingText{text, 0});
   return true;
 }
 
 bool QXmlSimpleReader::fail(Msg m)
 {
-  if (m != MsgNone)
-    d->errorText = msgText(m);
+  if (m != MsgNone) d->errorText = msgText(m);
   reportParseError();
   return false;
 }
@@ -508,18 +512,16 @@ bool QXmlSimpleReader::equalsAscii(const QString &s, const char *ascii)
   const QChar *u = s.unicode();
   uint n = s.length(), i = 0;
   for (; i < n && ascii[i]; i++)
-    if (u[i] != ascii[i])
-      return false;
+    if (u[i] != ascii[i]) return false;
   return i == n && !ascii[i];
 }
 
 bool QXmlSimpleReader::parseString(const char *s)
 {
-  for (const char *p = s; *p; p++) {
-    if (atEnd())
-      return fail(MsgEof);
-    if (c != *p)
-      return fail(MsgUnexpectedChar);
+  for (const char *p = s; *p; p++)
+  {
+    if (atEnd()) return fail(MsgEof);
+    if (c != *p) return fail(MsgUnexpectedChar);
     next();
   }
   return true;

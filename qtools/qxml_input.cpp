@@ -6,19 +6,21 @@
 QXmlInputSource::QXmlInputSource(QTextStream &stream) : input(qxmlEmptyString())
 {
   QIODevice *dev = stream.device();
-  if (!dev)
-    return;
+  if (!dev) return;
   QByteArray rawData;
-  if (dev->isDirectAccess()) {
+  if (dev->isDirectAccess())
+  {
     rawData = dev->readAll();
-  } else {
+  }
+  else
+  {
     const uint block = 512;
     uint nread = 0;
-    while (!dev->atEnd()) {
+    while (!dev->atEnd())
+    {
       rawData.resize(nread + block);
       int got = dev->readBlock(rawData.data() + nread, block);
-      if (got <= 0)
-        break;
+      if (got <= 0) break;
       nread += static_cast<uint>(got);
     }
     rawData.resize(nread);

@@ -11,10 +11,7 @@ BufStr::BufStr(int size) : m_size(size > 0 ? (uint)size : 0)
   CHECK_PTR(m_buf);
 }
 
-BufStr::~BufStr()
-{
-  free(m_buf);
-}
+BufStr::~BufStr() { free(m_buf); }
 
 void BufStr::addArray(const char *a, int len)
 {

@@ -8,42 +8,42 @@
 // appends one. Grows by the needed room plus a fixed spare room.
 class BufStr
 {
-  public:
-    BufStr(int size);
-    ~BufStr();
-    BufStr(const BufStr &) = delete;
-    BufStr &operator=(const BufStr &) = delete;
+public:
+  BufStr(int size);
+  ~BufStr();
+  BufStr(const BufStr &) = delete;
+  BufStr &operator=(const BufStr &) = delete;
 
-    void addChar(char c)
-    {
-      makeRoomFor(1);
-      m_buf[m_writeOffset++] = c;
-    }
-    void addArray(const char *a, int len);
-    // Advances the write offset; the caller fills the bytes through data().
-    void skip(uint s);
-    void shrink(uint newlen);
-    void resize(uint newlen);
-    void dropFromStart(uint bytes);
+  void addChar(char c)
+  {
+    makeRoomFor(1);
+    m_buf[m_writeOffset++] = c;
+  }
+  void addArray(const char *a, int len);
+  // Advances the write offset; the caller fills the bytes through data().
+  void skip(uint s);
+  void shrink(uint newlen);
+  void resize(uint newlen);
+  void dropFromStart(uint bytes);
 
-    int size() const { return (int)m_size; }
-    uint curPos() const { return m_writeOffset; }
-    char *data() const { return m_buf; }
-    operator const char *() const { return m_buf; }
-    char &at(uint i) const { return m_buf[i]; }
-    bool isEmpty() const { return m_writeOffset == 0; }
+  int size() const { return (int)m_size; }
+  uint curPos() const { return m_writeOffset; }
+  char *data() const { return m_buf; }
+  operator const char *() const { return m_buf; }
+  char &at(uint i) const { return m_buf[i]; }
+  bool isEmpty() const { return m_writeOffset == 0; }
 
-  private:
-    void makeRoomFor(uint size)
-    {
-      if (m_writeOffset + size >= m_size) resize(m_size + size + m_spareRoom);
-    }
+private:
+  void makeRoomFor(uint size)
+  {
+    if (m_writeOffset + size >= m_size) resize(m_size + size + m_spareRoom);
+  }
 
-    uint m_size;           // the capacity this buffer reports
-    uint m_writeOffset = 0;
-    const int m_spareRoom = 10240;
-    char *m_buf;
-    uint m_alloc;          // bytes really allocated; grows geometrically
+  uint m_size; // the capacity this buffer reports
+  uint m_writeOffset = 0;
+  const int m_spareRoom = 10240;
+  char *m_buf;
+  uint m_alloc; // bytes really allocated; grows geometrically
 };
 
 #endif

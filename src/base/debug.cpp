@@ -36,21 +36,20 @@ const LabelMap s_labels[] = {
 
 class LabelMapper
 {
-  public:
-    LabelMapper() : m_map(17)
-    {
-      m_map.setAutoDelete(TRUE);
-      for (const LabelMap *p = s_labels; p->name; p++)
-        m_map.insert(p->name, new Debug::DebugMask(p->event));
-    }
-    Debug::DebugMask *find(const char *s) const
-    {
-      if (s == 0) return 0;
-      return m_map.find(s);
-    }
+public:
+  LabelMapper() : m_map(17)
+  {
+    m_map.setAutoDelete(TRUE);
+    for (const LabelMap *p = s_labels; p->name; p++) m_map.insert(p->name, new Debug::DebugMask(p->event));
+  }
+  Debug::DebugMask *find(const char *s) const
+  {
+    if (s == 0) return 0;
+    return m_map.find(s);
+  }
 
-  private:
-    QDict<Debug::DebugMask> m_map;
+private:
+  QDict<Debug::DebugMask> m_map;
 };
 
 // Built before main runs, destroyed at exit.
@@ -77,22 +76,10 @@ void Debug::print(DebugMask mask, int prio, const char *fmt, ...)
   va_end(args);
 }
 
-void Debug::setFlag(const char *label)
-{
-  curMask |= labelToEnumValue(label);
-}
+void Debug::setFlag(const char *label) { curMask |= labelToEnumValue(label); }
 
-void Debug::clearFlag(const char *label)
-{
-  curMask &= ~labelToEnumValue(label);
-}
+void Debug::clearFlag(const char *label) { curMask &= ~labelToEnumValue(label); }
 
-void Debug::setPriority(int p)
-{
-  curPrio = p;
-}
+void Debug::setPriority(int p) { curPrio = p; }
 
-bool Debug::isFlagSet(DebugMask mask)
-{
-  return (curMask & mask) != 0;
-}
+bool Debug::isFlagSet(DebugMask mask) { return (curMask & mask) != 0; }

@@ -9,8 +9,7 @@
 //! An ASCII letter or digit, "_", or any byte of a multi-byte character.
 inline bool isId(int c)
 {
-  return c == '_' || c >= 128 || c < 0 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-         (c >= '0' && c <= '9');
+  return c == '_' || c >= 128 || c < 0 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 QCString convertToXML(const char *s);

@@ -123,12 +123,7 @@ int spawnShell(const QCString &cmdLine, pid_t *pid)
   return rc;
 }
 
-enum WaitResult
-{
-  WaitEnded,
-  WaitFailed,
-  WaitTimedOut
-};
+enum WaitResult { WaitEnded, WaitFailed, WaitTimedOut };
 
 // Reaps `pid` when it has ended, without blocking.
 WaitResult reapIfEnded(pid_t pid, int *raw, bool *ended)
@@ -211,17 +206,11 @@ void endChild(pid_t pid)
 }
 
 // The status of a reaped child as portable_system gives it.
-int childStatus(int raw)
-{
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : raw;
-}
+int childStatus(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : raw; }
 
 } // namespace
 
-QCString portable_commandLine(const char *command, const char *args)
-{
-  return buildCommandLine(command, args);
-}
+QCString portable_commandLine(const char *command, const char *args) { return buildCommandLine(command, args); }
 
 int portable_system(const char *command, const char *args, bool)
 {
@@ -284,10 +273,7 @@ pid_t portable_startProcess(const char *const *argv, const char *dir, int outFd,
   return pid;
 }
 
-int portable_openCapture()
-{
-  return memfd_create("lumenta-capture", MFD_CLOEXEC);
-}
+int portable_openCapture() { return memfd_create("lumenta-capture", MFD_CLOEXEC); }
 
 bool portable_readCapture(int fd, std::string &text)
 {
@@ -347,15 +333,9 @@ int portable_toolTimeLimit()
   return fromEnvironment;
 }
 
-void portable_setToolTimeLimit(int seconds)
-{
-  g_toolTimeLimitOverride.store(seconds > 0 ? seconds : 0);
-}
+void portable_setToolTimeLimit(int seconds) { g_toolTimeLimitOverride.store(seconds > 0 ? seconds : 0); }
 
-long long portable_toolDeadline()
-{
-  return monotonicMs() + static_cast<long long>(portable_toolTimeLimit()) * 1000;
-}
+long long portable_toolDeadline() { return monotonicMs() + static_cast<long long>(portable_toolTimeLimit()) * 1000; }
 
 QCString portable_statusText(int status)
 {
@@ -382,20 +362,11 @@ QCString portable_shellQuote(const QCString &word)
   return result;
 }
 
-FILE *portable_popen(const char *name, const char *type)
-{
-  return popen(name, type);
-}
+FILE *portable_popen(const char *name, const char *type) { return popen(name, type); }
 
-int portable_pclose(FILE *stream)
-{
-  return pclose(stream);
-}
+int portable_pclose(FILE *stream) { return pclose(stream); }
 
-const char *portable_getenv(const char *variable)
-{
-  return getenv(variable);
-}
+const char *portable_getenv(const char *variable) { return getenv(variable); }
 
 void portable_setenv(const char *name, const char *value)
 {
@@ -409,90 +380,39 @@ void portable_unsetenv(const char *variable)
   unsetenv(variable);
 }
 
-FILE *portable_fopen(const char *fileName, const char *mode)
-{
-  return fopen(fileName, mode);
-}
+FILE *portable_fopen(const char *fileName, const char *mode) { return fopen(fileName, mode); }
 
-portable_off_t portable_fseek(FILE *f, portable_off_t offset, int whence)
-{
-  return fseeko(f, offset, whence);
-}
+portable_off_t portable_fseek(FILE *f, portable_off_t offset, int whence) { return fseeko(f, offset, whence); }
 
-portable_off_t portable_ftell(FILE *f)
-{
-  return ftello(f);
-}
+portable_off_t portable_ftell(FILE *f) { return ftello(f); }
 
-char portable_pathSeparator()
-{
-  return '/';
-}
+char portable_pathSeparator() { return '/'; }
 
-char portable_pathListSeparator()
-{
-  return ':';
-}
+char portable_pathListSeparator() { return ':'; }
 
-const char *portable_ghostScriptCommand()
-{
-  return "gs";
-}
+const char *portable_ghostScriptCommand() { return "gs"; }
 
-const char *portable_commandExtension()
-{
-  return "";
-}
+const char *portable_commandExtension() { return ""; }
 
-bool portable_fileSystemIsCaseSensitive()
-{
-  return true;
-}
+bool portable_fileSystemIsCaseSensitive() { return true; }
 
-bool portable_isAbsolutePath(const char *fileName)
-{
-  return fileName && fileName[0] == '/';
-}
+bool portable_isAbsolutePath(const char *fileName) { return fileName && fileName[0] == '/'; }
 
-void portable_sleep(int ms)
-{
-  usleep(static_cast<useconds_t>(ms) * 1000);
-}
+void portable_sleep(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
 
-unsigned int portable_pid()
-{
-  return g_pidOverride ? g_pidOverride : static_cast<unsigned int>(getpid());
-}
+unsigned int portable_pid() { return g_pidOverride ? g_pidOverride : static_cast<unsigned int>(getpid()); }
 
-void portable_setPidOverride(unsigned int pid)
-{
-  g_pidOverride = pid;
-}
+void portable_setPidOverride(unsigned int pid) { g_pidOverride = pid; }
 
-void portable_currentTime(long *secs, long *usecs)
-{
-  qCurrentClock(secs, usecs);
-}
+void portable_currentTime(long *secs, long *usecs) { qCurrentClock(secs, usecs); }
 
-void portable_setClockOverride(portable_clock_fn fn)
-{
-  qSetClockFunction(fn);
-}
+void portable_setClockOverride(portable_clock_fn fn) { qSetClockFunction(fn); }
 
-void portable_sysTimerStart()
-{
-  g_time.start();
-}
+void portable_sysTimerStart() { g_time.start(); }
 
-void portable_sysTimerStop()
-{
-  g_sysElapsedTime += g_time.elapsed() / 1000.0;
-}
+void portable_sysTimerStop() { g_sysElapsedTime += g_time.elapsed() / 1000.0; }
 
-double portable_getSysElapsedTime()
-{
-  return g_sysElapsedTime;
-}
+double portable_getSysElapsedTime() { return g_sysElapsedTime; }
 
 void *portable_iconv_open(const char *tocode, const char *fromcode)
 {
@@ -510,7 +430,4 @@ size_t portable_iconv(void *cd, char **inbuf, size_t *inbytesleft, char **outbuf
   return iconv(reinterpret_cast<iconv_t>(cd), inbuf, inbytesleft, outbuf, outbytesleft);
 }
 
-int portable_iconv_close(void *cd)
-{
-  return iconv_close(reinterpret_cast<iconv_t>(cd));
-}
+int portable_iconv_close(void *cd) { return iconv_close(reinterpret_cast<iconv_t>(cd)); }

@@ -119,10 +119,11 @@ double portable_getSysElapsedTime();
 
 // Character-set conversion through the C library's iconv; the handle
 // (void*)-1 reports failure (also for a null name).
-extern "C" {
-void *portable_iconv_open(const char *tocode, const char *fromcode);
-size_t portable_iconv(void *cd, char **inbuf, size_t *inbytesleft, char **outbuf, size_t *outbytesleft);
-int portable_iconv_close(void *cd);
+extern "C"
+{
+  void *portable_iconv_open(const char *tocode, const char *fromcode);
+  size_t portable_iconv(void *cd, char **inbuf, size_t *inbytesleft, char **outbuf, size_t *outbytesleft);
+  int portable_iconv_close(void *cd);
 }
 
 #endif

@@ -97,9 +97,8 @@ bool linkUnsupported(int error)
 } // namespace
 
 ReplaceFile::ReplaceFile(Reporter report)
-  : m_report(report), m_fh(0), m_buffer(0), m_holding(false), m_tempFd(-1),
-    m_targetSize(-1), m_backup(false), m_exists(false), m_mode(0644), m_stdout(false),
-    m_refused(false)
+    : m_report(report), m_fh(0), m_buffer(0), m_holding(false), m_tempFd(-1), m_targetSize(-1), m_backup(false),
+      m_exists(false), m_mode(0644), m_stdout(false), m_refused(false)
 {
   // Made before the handler is registered, so the handler runs first.
   LiveWriters &live = liveWriters();
@@ -117,24 +116,13 @@ void ReplaceFile::removeTemporariesAtExit()
     if (!f->m_tempName.isEmpty()) unlink(f->m_tempName.data());
 }
 
-bool ReplaceFile::anyFailed()
-{
-  return g_anyFailed;
-}
+bool ReplaceFile::anyFailed() { return g_anyFailed; }
 
-void ReplaceFile::markFailed()
-{
-  g_anyFailed = true;
-}
+void ReplaceFile::markFailed() { g_anyFailed = true; }
 
-void ReplaceFile::resetFailures()
-{
-  g_anyFailed = false;
-}
+void ReplaceFile::resetFailures() { g_anyFailed = false; }
 
-void ReplaceFile::silent(const char *, ...)
-{
-}
+void ReplaceFile::silent(const char *, ...) {}
 
 ReplaceFile::~ReplaceFile()
 {
@@ -372,8 +360,7 @@ bool ReplaceFile::moveIntoPlace()
 bool ReplaceFile::moveIntoPlaceWithBackup()
 {
   QCString keep;
-  int error = makeFreshName(m_name, keep,
-                            [this](const QCString &k) { return link(m_name.data(), k.data()) == 0; });
+  int error = makeFreshName(m_name, keep, [this](const QCString &k) { return link(m_name.data(), k.data()) == 0; });
   if (error != 0)
   {
     if (!linkUnsupported(error)) return backupFailed(error);

@@ -24,98 +24,97 @@
 
 class ReplaceFile
 {
-  public:
-    // How diagnostics are reported (the system's err); this layer cannot
-    // reach the reporters itself.
-    typedef void (*Reporter)(const char *fmt, ...);
+public:
+  // How diagnostics are reported (the system's err); this layer cannot
+  // reach the reporters itself.
+  typedef void (*Reporter)(const char *fmt, ...);
 
-    explicit ReplaceFile(Reporter report);
-    // A reporter that says nothing, for callers that report a failure in
-    // their own words.
-    static void silent(const char *fmt, ...);
-    // An uncommitted temporary is removed.
-    ~ReplaceFile();
+  explicit ReplaceFile(Reporter report);
+  // A reporter that says nothing, for callers that report a failure in
+  // their own words.
+  static void silent(const char *fmt, ...);
+  // An uncommitted temporary is removed.
+  ~ReplaceFile();
 
-    // Prepares writing `name`; "-" is standard output. `openFailure` is the
-    // writer's own message (one %s, the name) for a file that cannot be
-    // created; null when the caller reports that itself. With `backup`, an
-    // existing file is kept as name.bak once the new text is in place. False,
-    // with the diagnostic reported, when the target must not or cannot be
-    // written.
-    bool open(const char *name, const char *openFailure, bool backup = false);
-    // The last open failed because of what stands at the name (a link, a
-    // directory, a device), not because the file could not be created; the
-    // refusal has been reported.
-    bool refused() const { return m_refused; }
-    // The device to write the text to; closing it is commit()'s work.
-    QFile &file() { return m_file; }
-    // Checks every write, closes the temporary and moves it into place
-    // (standard output: checks and flushes). False, with the diagnostic
-    // reported, when anything failed; nothing has changed then.
-    bool commit();
-    // Drops what was written; the target stays as it was.
-    void discard();
+  // Prepares writing `name`; "-" is standard output. `openFailure` is the
+  // writer's own message (one %s, the name) for a file that cannot be
+  // created; null when the caller reports that itself. With `backup`, an
+  // existing file is kept as name.bak once the new text is in place. False,
+  // with the diagnostic reported, when the target must not or cannot be
+  // written.
+  bool open(const char *name, const char *openFailure, bool backup = false);
+  // The last open failed because of what stands at the name (a link, a
+  // directory, a device), not because the file could not be created; the
+  // refusal has been reported.
+  bool refused() const { return m_refused; }
+  // The device to write the text to; closing it is commit()'s work.
+  QFile &file() { return m_file; }
+  // Checks every write, closes the temporary and moves it into place
+  // (standard output: checks and flushes). False, with the diagnostic
+  // reported, when anything failed; nothing has changed then.
+  bool commit();
+  // Drops what was written; the target stays as it was.
+  void discard();
 
-    enum DirectoryResult
-    {
-      DirectoryReady,
-      DirectoryRefused, //!< something else stands at the name; reported
-      DirectoryNotMade  //!< not made (a file stands there, or mkdir failed); the caller reports it
-    };
-    // Makes the directory `path` where the run writes files below it. A
-    // symbolic link there is refused, since every file written below would
-    // land wherever it points; an existing directory is used as it is.
-    static DirectoryResult makeDirectory(const char *path, Reporter report);
+  enum DirectoryResult {
+    DirectoryReady,
+    DirectoryRefused, //!< something else stands at the name; reported
+    DirectoryNotMade  //!< not made (a file stands there, or mkdir failed); the caller reports it
+  };
+  // Makes the directory `path` where the run writes files below it. A
+  // symbolic link there is refused, since every file written below would
+  // land wherever it points; an existing directory is used as it is.
+  static DirectoryResult makeDirectory(const char *path, Reporter report);
 
-    // Whether any file of this process could not be written (refused,
-    // not created, or not finished), so that the run ends with a failure
-    // status however the writer went on.
-    static bool anyFailed();
-    // Counts a failure of another process writing for this run (a worker).
-    static void markFailed();
-    //! Test seam: forgets earlier failures.
-    static void resetFailures();
+  // Whether any file of this process could not be written (refused,
+  // not created, or not finished), so that the run ends with a failure
+  // status however the writer went on.
+  static bool anyFailed();
+  // Counts a failure of another process writing for this run (a worker).
+  static void markFailed();
+  //! Test seam: forgets earlier failures.
+  static void resetFailures();
 
-  private:
-    ReplaceFile(const ReplaceFile &);
-    ReplaceFile &operator=(const ReplaceFile &);
+private:
+  ReplaceFile(const ReplaceFile &);
+  ReplaceFile &operator=(const ReplaceFile &);
 
-    static void removeTemporariesAtExit();
-    bool openFailed(const char *openFailure);
-    bool commitOpenFile();
-    bool checkTarget();
-    bool createTemp();
-    bool moveIntoPlace();
-    bool moveIntoPlaceWithBackup();
-    bool closeTemp();
-    bool closeHeldText();
-    bool sameAsTarget() const;
-    bool keepTarget();
-    bool writeHeldText();
-    static ssize_t holdText(void *writer, const char *text, size_t size);
-    void removeTemp();
-    bool writeFailed();
-    bool backupFailed(int error);
+  static void removeTemporariesAtExit();
+  bool openFailed(const char *openFailure);
+  bool commitOpenFile();
+  bool checkTarget();
+  bool createTemp();
+  bool moveIntoPlace();
+  bool moveIntoPlaceWithBackup();
+  bool closeTemp();
+  bool closeHeldText();
+  bool sameAsTarget() const;
+  bool keepTarget();
+  bool writeHeldText();
+  static ssize_t holdText(void *writer, const char *text, size_t size);
+  void removeTemp();
+  bool writeFailed();
+  bool backupFailed(int error);
 
-    Reporter m_report;
-    QFile m_file;
-    FILE *m_fh;
-    char *m_buffer; // the stream's, kept for the next file
-    // The text held in memory for an existing target, and the temporary's
-    // descriptor it goes to if it differs from the target.
-    bool m_holding;
-    int m_tempFd;
-    std::string m_held;
-    long long m_targetSize; // as the last check found it
-    static const size_t k_bufferSize = 1 << 16;
-    QCString m_name;
-    QCString m_backupName;
-    QCString m_tempName;
-    bool m_backup;
-    bool m_exists;
-    unsigned m_mode; // permissions of the file being replaced
-    bool m_stdout;
-    bool m_refused;
+  Reporter m_report;
+  QFile m_file;
+  FILE *m_fh;
+  char *m_buffer; // the stream's, kept for the next file
+  // The text held in memory for an existing target, and the temporary's
+  // descriptor it goes to if it differs from the target.
+  bool m_holding;
+  int m_tempFd;
+  std::string m_held;
+  long long m_targetSize; // as the last check found it
+  static const size_t k_bufferSize = 1 << 16;
+  QCString m_name;
+  QCString m_backupName;
+  QCString m_tempName;
+  bool m_backup;
+  bool m_exists;
+  unsigned m_mode; // permissions of the file being replaced
+  bool m_stdout;
+  bool m_refused;
 };
 
 #endif

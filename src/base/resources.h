@@ -6,7 +6,7 @@
 //! `size` does not count, so text resources can be used as C strings.
 struct Resource
 {
-  const char *name;           //!< path relative to resources/
+  const char *name; //!< path relative to resources/
   const unsigned char *data;
   unsigned int size;
 };

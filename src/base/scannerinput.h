@@ -20,16 +20,12 @@
 //! How many bytes to hand flex when it offers `room`: all of it less
 //! `reserve`, or all of it when the room is too small to keep a reserve
 //! (flex grows its buffer only once it is full).
-inline size_t scannerReadSize(size_t room, size_t reserve)
-{
-  return room > 2 * reserve ? room - reserve : room;
-}
+inline size_t scannerReadSize(size_t room, size_t reserve) { return room > 2 * reserve ? room - reserve : room; }
 
 //! Copies the next bytes of `data` (`len` bytes, NULs included) from `pos`
 //! into `buf`, at most what scannerReadSize allows of `maxSize`; advances
 //! `pos` and returns the count (0 at the end).
-size_t scannerReadBytes(char *buf, size_t maxSize, const char *data, size_t len, size_t &pos,
-                        size_t reserve = 0);
+size_t scannerReadBytes(char *buf, size_t maxSize, const char *data, size_t len, size_t &pos, size_t reserve = 0);
 
 //! The same for a NUL-terminated `text`, which ends at its first NUL.
 int scannerReadText(char *buf, int maxSize, const char *text, int &pos, int reserve = 0);

@@ -19,9 +19,9 @@ class MemberDef;
 //! `className` is the scope the text is seen from; `memberDef`, when given,
 //! is the member whose body the text is; `searchCtx` owns the search words
 //! (null: the file).
-void parseCCode(CodeOutputInterface &od, const char *className, const QCString &s, bool exBlock,
-                const char *exName, FileDef *fd, int startLine, int endLine, bool inlineFragment,
-                MemberDef *memberDef, bool showLineNumbers, Definition *searchCtx);
+void parseCCode(CodeOutputInterface &od, const char *className, const QCString &s, bool exBlock, const char *exName,
+                FileDef *fd, int startLine, int endLine, bool inlineFragment, MemberDef *memberDef,
+                bool showLineNumbers, Definition *searchCtx);
 
 //! Forgets what earlier texts taught the highlighter (local variables,
 //! classes declared in the text, example anchor numbers).

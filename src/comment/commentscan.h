@@ -23,9 +23,9 @@ class ParserInterface;
 //! `newEntryNeeded` set means the block gave the entry a kind and the
 //! declaration that follows needs a fresh entry. An empty `comment` returns
 //! false and changes none of the in/out arguments.
-bool parseCommentBlock(ParserInterface *parser, Entry *curEntry, const QCString &comment,
-                       const QCString &fileName, int &lineNr, bool isBrief, bool isAutoBriefOn,
-                       bool isInbody, Protection &prot, int &position, bool &newEntryNeeded);
+bool parseCommentBlock(ParserInterface *parser, Entry *curEntry, const QCString &comment, const QCString &fileName,
+                       int &lineNr, bool isBrief, bool isAutoBriefOn, bool isInbody, Protection &prot, int &position,
+                       bool &newEntryNeeded);
 
 //! Group bookkeeping the front ends report to while they walk a file.
 void groupEnterFile(const char *fileName, int line);

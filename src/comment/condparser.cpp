@@ -7,20 +7,11 @@
 namespace
 {
 
-bool isDelimiter(char c)
-{
-  return c == '!' || c == '&' || c == '|';
-}
+bool isDelimiter(char c) { return c == '!' || c == '&' || c == '|'; }
 
-bool isAlpha(char c)
-{
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+bool isAlpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
-bool isAlphaNum(char c)
-{
-  return isAlpha(c) || (c >= '0' && c <= '9');
-}
+bool isAlphaNum(char c) { return isAlpha(c) || (c >= '0' && c <= '9'); }
 
 } // namespace
 

@@ -57,15 +57,9 @@ InlineAction g_actions[256];
 GrowBuf g_out;
 bool g_shortcuts = true;
 
-inline bool isIdChar(char c)
-{
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+inline bool isIdChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-inline bool isMarker(char c)
-{
-  return c == '\\' || c == '@';
-}
+inline bool isMarker(char c) { return c == '\\' || c == '@'; }
 
 // `len` bytes of `data`; nothing when `len` is negative.
 void convertStringFragment(QCString &result, const char *data, int len)
@@ -98,8 +92,8 @@ bool startsWithNoCase(const char *data, int size, const char *word)
 struct BlockCommand
 {
   const char *name;
-  char follow;      // the byte that must follow the name, or 0
-  bool afterBrace;  // only when "{" stands before the marker
+  char follow;     // the byte that must follow the name, or 0
+  bool afterBrace; // only when "{" stands before the marker
   const char *closer;
 };
 
@@ -121,10 +115,7 @@ const BlockCommand g_blockCommands[] = {
 };
 const int g_numBlockCommands = (int)(sizeof(g_blockCommands) / sizeof(g_blockCommands[0]));
 
-inline int closerLength(int cmd)
-{
-  return (int)strlen(g_blockCommands[cmd].closer);
-}
+inline int closerLength(int cmd) { return (int)strlen(g_blockCommands[cmd].closer); }
 
 // The block command whose marker is at `data` (index into
 // g_blockCommands), or -1. `offset` says whether data[-1] may be read.
@@ -153,8 +144,7 @@ int isBlockCommand(const char *data, int offset, int size)
 // command or tag that has no end; the index answers them from one walk
 // over the text, built on the first question.
 
-enum QuotedTarget
-{
+enum QuotedTarget {
   PreEnd = 0, // "</pre>" in any letter case
   TagEnd = 1  // ">"
 };
@@ -381,16 +371,7 @@ private:
 std::map<std::pair<const char *, int>, LoopMemo> g_loopMemos;
 
 // The kinds of loop, each for "*" and for "_".
-enum LoopKind
-{
-  FindChar1 = 0,
-  FindChar2 = 1,
-  FindChar3 = 2,
-  Emph1 = 3,
-  Emph2 = 4,
-  Emph3 = 5,
-  NumLoopKinds = 6
-};
+enum LoopKind { FindChar1 = 0, FindChar2 = 1, FindChar3 = 2, Emph1 = 3, Emph2 = 4, Emph3 = 5, NumLoopKinds = 6 };
 
 LoopMemo *loopMemo(const char *data, int size, int kind, char c)
 {
@@ -426,14 +407,13 @@ int memoLoop(LoopMemo *memo, const char *data, int size, int i, Step step)
 // Characters after which a marker never closes emphasis.
 inline bool ignoreCloseEmphChar(char c)
 {
-  return c == '(' || c == '{' || c == '[' || c == '<' || c == '=' || c == '+' || c == '-' || c == '\\' ||
-         c == '@';
+  return c == '(' || c == '{' || c == '[' || c == '<' || c == '=' || c == '+' || c == '-' || c == '\\' || c == '@';
 }
 
 inline bool isOpenEmphChar(char c)
 {
-  return c == '\n' || c == ' ' || c == '\'' || c == '<' || c == '{' || c == '(' || c == '[' || c == ',' ||
-         c == ':' || c == ';';
+  return c == '\n' || c == ' ' || c == '\'' || c == '<' || c == '{' || c == '(' || c == '[' || c == ',' || c == ':' ||
+         c == ';';
 }
 
 // The position of the run of `c_size` markers `c` that closes an emphasis
@@ -697,8 +677,8 @@ public:
   {
     build();
     int p = (int)(open - m_data);
-    std::vector<std::pair<int, int>>::const_iterator it = std::lower_bound(
-        m_matches.begin(), m_matches.end(), std::make_pair(p, INT_MIN));
+    std::vector<std::pair<int, int>>::const_iterator it =
+        std::lower_bound(m_matches.begin(), m_matches.end(), std::make_pair(p, INT_MIN));
     if (it == m_matches.end() || it->first != p || it->second < 0) return 0;
     int q = it->second;
     int lineEnds = (int)(std::lower_bound(m_lineEnds.begin(), m_lineEnds.end(), q) -
@@ -737,7 +717,7 @@ private:
   int m_size;
   bool m_built = false;
   std::vector<std::pair<int, int>> m_matches; // "[" and its "]" (or -1), by position
-  std::vector<int> m_lineEnds;                 // line ends that are looked at
+  std::vector<int> m_lineEnds;                // line ends that are looked at
 };
 
 BracketMatches *g_brackets = 0;
@@ -1557,8 +1537,8 @@ struct FenceSearch
   int runEnd = 0; // after the run's trailing blanks
 };
 
-bool isFencedCodeBlock(const char *data, int size, int refIndent, QCString &lang, int &start, int &end,
-                       int &offset, FenceSearch &last, int base)
+bool isFencedCodeBlock(const char *data, int size, int refIndent, QCString &lang, int &start, int &end, int &offset,
+                       FenceSearch &last, int base)
 {
   int i = 0;
   while (i < size && data[i] == ' ') i++;
@@ -1635,13 +1615,7 @@ void writeFencedCodeBlock(GrowBuf &out, const char *data, const QCString &langua
 //----------------------------------------------------------------------------
 // Tables.
 
-enum Alignment
-{
-  AlignNone = 0,
-  AlignLeft = 1,
-  AlignCenter = 2,
-  AlignRight = 3
-};
+enum Alignment { AlignNone = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
 
 Alignment markersToAlignment(bool leftMarker, bool rightMarker)
 {
@@ -1664,10 +1638,7 @@ const char *alignmentAttribute(Alignment a)
 }
 
 // A "|" not preceded by a backslash.
-inline bool isDelimiter(const char *data, int j)
-{
-  return data[j] == '|' && (j == 0 || data[j - 1] != '\\');
-}
+inline bool isDelimiter(const char *data, int j) { return data[j] == '|' && (j == 0 || data[j - 1] != '\\'); }
 
 int findTableColumns(const char *data, int size, int &start, int &end, int &columns)
 {
@@ -1983,8 +1954,8 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
   }
   g_out.addChar(0);
   Debug::print(Debug::Markdown, 0,
-               "======== Markdown =========\n---- input ------- \n%s\n---- output -----\n%s\n---------\n",
-               input.data(), g_out.get());
+               "======== Markdown =========\n---- input ------- \n%s\n---- output -----\n%s\n---------\n", input.data(),
+               g_out.get());
   return g_out.get();
 }
 
@@ -2074,8 +2045,7 @@ ParserInterface *cppParser(ParserInterface *self)
 
 } // namespace
 
-void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, Entry *root, bool,
-                                    QStrList &)
+void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, Entry *root, bool, QStrList &)
 {
   Entry *current = newMarkdownEntry();
   current->fileName = fileName;
@@ -2138,9 +2108,9 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
 }
 
 void MarkdownFileParser::parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input,
-                                   bool isExampleBlock, const char *exampleName, FileDef *fileDef,
-                                   int startLine, int endLine, bool inlineFragment, MemberDef *memberDef,
-                                   bool showLineNumbers, Definition *searchCtx)
+                                   bool isExampleBlock, const char *exampleName, FileDef *fileDef, int startLine,
+                                   int endLine, bool inlineFragment, MemberDef *memberDef, bool showLineNumbers,
+                                   Definition *searchCtx)
 {
   if (ParserInterface *p = cppParser(this))
     p->parseCode(codeOutIntf, scopeName, input, isExampleBlock, exampleName, fileDef, startLine, endLine,
@@ -2157,7 +2127,4 @@ void MarkdownFileParser::parsePrototype(const char *text)
   if (ParserInterface *p = cppParser(this)) p->parsePrototype(text);
 }
 
-void setMarkdownSearchShortcuts(bool on)
-{
-  g_shortcuts = on;
-}
+void setMarkdownSearchShortcuts(bool on) { g_shortcuts = on; }

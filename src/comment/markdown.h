@@ -33,10 +33,10 @@ public:
   void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool sameTranslationUnit,
                   QStrList &filesInSameTranslationUnit) override;
   bool needsPreprocessing(const QCString &) override { return FALSE; }
-  void parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input,
-                 bool isExampleBlock, const char *exampleName = 0, FileDef *fileDef = 0, int startLine = -1,
-                 int endLine = -1, bool inlineFragment = FALSE, MemberDef *memberDef = 0,
-                 bool showLineNumbers = TRUE, Definition *searchCtx = 0) override;
+  void parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input, bool isExampleBlock,
+                 const char *exampleName = 0, FileDef *fileDef = 0, int startLine = -1, int endLine = -1,
+                 bool inlineFragment = FALSE, MemberDef *memberDef = 0, bool showLineNumbers = TRUE,
+                 Definition *searchCtx = 0) override;
   void resetCodeParserState() override;
   void parsePrototype(const char *text) override;
 };

@@ -45,10 +45,7 @@ void config_warn(const char *fmt, ...)
 //----------------------------------------------------------------------------
 // option kinds
 
-ConfigOption::ConfigOption(OptionType t) : m_kind(t)
-{
-  m_spaces.fill(' ', 40);
-}
+ConfigOption::ConfigOption(OptionType t) : m_kind(t) { m_spaces.fill(' ', 40); }
 
 ConfigOption::~ConfigOption() {}
 
@@ -58,15 +55,13 @@ ConfigInfo::ConfigInfo(const char *name, const char *doc) : ConfigOption(O_Info)
   m_doc = doc;
 }
 
-ConfigList::ConfigList(const char *name, const char *doc)
-    : ConfigOption(O_List), m_value(TRUE), m_widgetType(String)
+ConfigList::ConfigList(const char *name, const char *doc) : ConfigOption(O_List), m_value(TRUE), m_widgetType(String)
 {
   m_name = name;
   m_doc = doc;
 }
 
-ConfigEnum::ConfigEnum(const char *name, const char *doc, const char *defVal)
-    : ConfigOption(O_Enum), m_valueRange(TRUE)
+ConfigEnum::ConfigEnum(const char *name, const char *doc, const char *defVal) : ConfigOption(O_Enum), m_valueRange(TRUE)
 {
   m_name = name;
   m_doc = doc;
@@ -74,8 +69,7 @@ ConfigEnum::ConfigEnum(const char *name, const char *doc, const char *defVal)
   m_defValue = defVal;
 }
 
-ConfigString::ConfigString(const char *name, const char *doc)
-    : ConfigOption(O_String), m_widgetType(String)
+ConfigString::ConfigString(const char *name, const char *doc) : ConfigOption(O_String), m_widgetType(String)
 {
   m_name = name;
   m_doc = doc;
@@ -95,15 +89,9 @@ ConfigBool::ConfigBool(const char *name, const char *doc, bool defVal)
   m_doc = doc;
 }
 
-ConfigObsolete::ConfigObsolete(const char *name) : ConfigOption(O_Obsolete)
-{
-  m_name = name;
-}
+ConfigObsolete::ConfigObsolete(const char *name) : ConfigOption(O_Obsolete) { m_name = name; }
 
-ConfigDisabled::ConfigDisabled(const char *name) : ConfigOption(O_Disabled)
-{
-  m_name = name;
-}
+ConfigDisabled::ConfigDisabled(const char *name) : ConfigOption(O_Disabled) { m_name = name; }
 
 //----------------------------------------------------------------------------
 // registry
@@ -245,17 +233,16 @@ ConfigOption *Config::lookupOrDie(const char *fileName, int num, const char *nam
 }
 
 // One checked getter per kind; the message names the kind asked for.
-#define CONFIG_GETTER(Ret, Func, Kind, Class, What)                                         \
-  Ret &Config::Func(const char *fileName, int num, const char *name) const                  \
-  {                                                                                         \
-    ConfigOption *opt = lookupOrDie(fileName, num, name);                                   \
-    if (opt->kind() != ConfigOption::Kind)                                                  \
-    {                                                                                       \
-      config_err("%s<%d>: Internal error: Requested option %s not of " What " type!\n",     \
-                 fileName, num, name);                                                      \
-      exit(1);                                                                              \
-    }                                                                                       \
-    return *static_cast<Class *>(opt)->valueRef();                                          \
+#define CONFIG_GETTER(Ret, Func, Kind, Class, What)                                                                    \
+  Ret &Config::Func(const char *fileName, int num, const char *name) const                                             \
+  {                                                                                                                    \
+    ConfigOption *opt = lookupOrDie(fileName, num, name);                                                              \
+    if (opt->kind() != ConfigOption::Kind)                                                                             \
+    {                                                                                                                  \
+      config_err("%s<%d>: Internal error: Requested option %s not of " What " type!\n", fileName, num, name);          \
+      exit(1);                                                                                                         \
+    }                                                                                                                  \
+    return *static_cast<Class *>(opt)->valueRef();                                                                     \
   }
 
 CONFIG_GETTER(QCString, getString, O_String, ConfigString, "string")
@@ -271,8 +258,8 @@ CONFIG_GETTER(bool, getBool, O_Bool, ConfigBool, "boolean")
 
 QCString configStringRecode(const QCString &str, const char *fromEncoding, const char *toEncoding)
 {
-  if (fromEncoding == nullptr || toEncoding == nullptr || *fromEncoding == '\0' ||
-      *toEncoding == '\0' || qstrcmp(fromEncoding, toEncoding) == 0)
+  if (fromEncoding == nullptr || toEncoding == nullptr || *fromEncoding == '\0' || *toEncoding == '\0' ||
+      qstrcmp(fromEncoding, toEncoding) == 0)
   {
     return str;
   }
@@ -306,8 +293,7 @@ namespace
 
 bool isEnvNameChar(char c)
 {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '.' || c == '-';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
 }
 
 // Length of a run of name characters at p.
@@ -344,8 +330,8 @@ size_t matchBracketedRef(const std::string &s, size_t i)
   return p + 2 - i;
 }
 
-bool findRef(const std::string &s, size_t from, size_t (*matcher)(const std::string &, size_t),
-             size_t &pos, size_t &len)
+bool findRef(const std::string &s, size_t from, size_t (*matcher)(const std::string &, size_t), size_t &pos,
+             size_t &len)
 {
   for (size_t i = s.find('$', from); i != std::string::npos; i = s.find('$', i + 1))
   {
@@ -459,30 +445,15 @@ void substEnvVarsInStrList(QStrList &sl)
   for (const std::string &r : result) sl.append(r.c_str());
 }
 
-void ConfigString::substEnvVars()
-{
-  substEnvVarsInString(m_value);
-}
+void ConfigString::substEnvVars() { substEnvVarsInString(m_value); }
 
-void ConfigEnum::substEnvVars()
-{
-  substEnvVarsInString(m_value);
-}
+void ConfigEnum::substEnvVars() { substEnvVarsInString(m_value); }
 
-void ConfigInt::substEnvVars()
-{
-  substEnvVarsInString(m_valueString);
-}
+void ConfigInt::substEnvVars() { substEnvVarsInString(m_valueString); }
 
-void ConfigBool::substEnvVars()
-{
-  substEnvVarsInString(m_valueString);
-}
+void ConfigBool::substEnvVars() { substEnvVarsInString(m_valueString); }
 
-void ConfigList::substEnvVars()
-{
-  substEnvVarsInStrList(m_value);
-}
+void ConfigList::substEnvVars() { substEnvVarsInStrList(m_value); }
 
 void Config::substituteEnvironmentVars()
 {
@@ -675,18 +646,26 @@ void checkToolPath(QCString &value, const char *tool, bool acceptProgram, const 
 }
 
 const char *const k_defaultFilePatterns[] = {
-    "*.c",   "*.cc",  "*.cxx", "*.cpp",  "*.c++", "*.java", "*.ii",       "*.ixx", "*.ipp",
-    "*.i++", "*.inl", "*.h",   "*.hh",   "*.hxx", "*.hpp",  "*.h++",      "*.idl", "*.odl",
-    "*.cs",  "*.php", "*.php3", "*.inc", "*.m",   "*.mm",   "*.lum",      "*.py",  "*.f90",
-    "*.f",   "*.for", "*.vhd", "*.vhdl", "*.tcl", "*.md",   "*.markdown", nullptr};
+    "*.c",   "*.cc",  "*.cxx", "*.cpp", "*.c++", "*.java", "*.ii",   "*.ixx", "*.ipp",  "*.i++",      "*.inl", "*.h",
+    "*.hh",  "*.hxx", "*.hpp", "*.h++", "*.idl", "*.odl",  "*.cs",   "*.php", "*.php3", "*.inc",      "*.m",   "*.mm",
+    "*.lum", "*.py",  "*.f90", "*.f",   "*.for", "*.vhd",  "*.vhdl", "*.tcl", "*.md",   "*.markdown", nullptr};
 
 const char *const k_caseSensitivePatterns[] = {
-    "*.C",  "*.CC", "*.C++", "*.II", "*.I++", "*.H",   "*.HH",  "*.H++", "*.CS",       "*.PHP", "*.PHP3",
-    "*.M",  "*.MM", "*.PY",  "*.F90", "*.F",  "*.VHD", "*.VHDL", "*.TCL", "*.MD", "*.MARKDOWN", nullptr};
+    "*.C", "*.CC", "*.C++", "*.II",  "*.I++", "*.H",   "*.HH",   "*.H++", "*.CS", "*.PHP",      "*.PHP3",
+    "*.M", "*.MM", "*.PY",  "*.F90", "*.F",   "*.VHD", "*.VHDL", "*.TCL", "*.MD", "*.MARKDOWN", nullptr};
 
-const char *const k_abbreviateBrief[] = {
-    "The $name class", "The $name widget", "The $name file", "is", "provides", "specifies",
-    "contains",        "represents",       "a",              "an", "the",      nullptr};
+const char *const k_abbreviateBrief[] = {"The $name class",
+                                         "The $name widget",
+                                         "The $name file",
+                                         "is",
+                                         "provides",
+                                         "specifies",
+                                         "contains",
+                                         "represents",
+                                         "a",
+                                         "an",
+                                         "the",
+                                         nullptr};
 
 const char *const k_paperTypes[] = {"a4", "a4wide", "letter", "legal", "executive", nullptr};
 
@@ -807,8 +786,7 @@ void Config::check()
                "Otherwise you run the risk that the wrong font is being used for dot generated "
                "graphs.\n");
   }
-  checkToolPath(Config_getString("DOT_PATH"), "dot", true,
-                "Warning: the dot tool could not be found at %s\n");
+  checkToolPath(Config_getString("DOT_PATH"), "dot", true, "Warning: the dot tool could not be found at %s\n");
   checkToolPath(Config_getString("MSCGEN_PATH"), "mscgen", false,
                 "Warning: the mscgen tool could not be found at %s\n");
 
@@ -838,8 +816,8 @@ void Config::check()
   if (examplePatterns.isEmpty()) examplePatterns.append("*");
 
   // 24.-25. output formats
-  static const char *const outputFormats[] = {"GENERATE_HTML",   "GENERATE_LATEX",   "GENERATE_MAN",
-                                              "GENERATE_RTF",    "GENERATE_XML",     "GENERATE_PERLMOD",
+  static const char *const outputFormats[] = {"GENERATE_HTML",    "GENERATE_LATEX",      "GENERATE_MAN",
+                                              "GENERATE_RTF",     "GENERATE_XML",        "GENERATE_PERLMOD",
                                               "GENERATE_DOCBOOK", "GENERATE_AUTOGEN_DEF"};
   bool anyFormat = false;
   for (const char *f : outputFormats) anyFormat = anyFormat || Config_getBool(f);
@@ -878,21 +856,26 @@ void Config::check()
   if (depth == 0) depth = 1000;
 
   int &hue = Config_getInt("HTML_COLORSTYLE_HUE");
-  if (hue < 0) hue = 0;
-  else if (hue >= 360) hue = hue % 360;
+  if (hue < 0)
+    hue = 0;
+  else if (hue >= 360)
+    hue = hue % 360;
 
   int &sat = Config_getInt("HTML_COLORSTYLE_SAT");
-  if (sat < 0) sat = 0;
-  else if (sat > 255) sat = 255;
+  if (sat < 0)
+    sat = 0;
+  else if (sat > 255)
+    sat = 255;
 
   int &gamma = Config_getInt("HTML_COLORSTYLE_GAMMA");
-  if (gamma < 40) gamma = 40;
-  else if (gamma > 240) gamma = 240;
+  if (gamma < 40)
+    gamma = 40;
+  else if (gamma > 240)
+    gamma = 240;
 
   // 32. MathJax format
   QCString &mathJaxFormat = Config_getEnum("MATHJAX_FORMAT");
-  if (!mathJaxFormat.isEmpty() && mathJaxFormat != "HTML-CSS" && mathJaxFormat != "NativeMML" &&
-      mathJaxFormat != "SVG")
+  if (!mathJaxFormat.isEmpty() && mathJaxFormat != "HTML-CSS" && mathJaxFormat != "NativeMML" && mathJaxFormat != "SVG")
   {
     config_err("Error: Unsupported value for MATHJAX_FORMAT: Should be one of HTML-CSS, NativeMML, or SVG\n");
     mathJaxFormat = "HTML-CSS";
@@ -964,15 +947,9 @@ QCString ConfigOption::convertToComment(const QCString &s, const QCString &u)
   return result;
 }
 
-void ConfigOption::writeBoolValue(FTextStream &t, bool v)
-{
-  t << " " << (v ? "YES" : "NO");
-}
+void ConfigOption::writeBoolValue(FTextStream &t, bool v) { t << " " << (v ? "YES" : "NO"); }
 
-void ConfigOption::writeIntValue(FTextStream &t, int i)
-{
-  t << " " << i;
-}
+void ConfigOption::writeIntValue(FTextStream &t, int i) { t << " " << i; }
 
 void ConfigOption::writeStringValue(FTextStream &t, const QCString &s)
 {
@@ -1096,7 +1073,9 @@ void Config::writeTemplate(FTextStream &t, bool sl, bool upd)
   if (!sl)
   {
     t << "# This file describes the settings to be used by the documentation system\n";
-    t << "# lumenta (" << "https://www.lumenta.org/" << ") for a project.\n";
+    t << "# lumenta ("
+      << "https://www.lumenta.org/"
+      << ") for a project.\n";
     t << "#\n";
     t << "# All text after a double hash (##) is considered a comment and is placed\n";
     t << "# in front of the TAG it is preceding .\n";
@@ -1143,8 +1122,8 @@ const char *stringFormat(int widget)
 
 void ConfigList::writeXML(FTextStream &t)
 {
-  t << "    <option type='list' id='" << convertToXML(m_name) << "' format='"
-    << stringFormat(m_widgetType) << "' docs='\n"
+  t << "    <option type='list' id='" << convertToXML(m_name) << "' format='" << stringFormat(m_widgetType)
+    << "' docs='\n"
     << convertToXML(m_doc) << "'";
   writeDependency(t, m_dependency);
   t << ">\n";
@@ -1157,8 +1136,8 @@ void ConfigList::writeXML(FTextStream &t)
 
 void ConfigEnum::writeXML(FTextStream &t)
 {
-  t << "    <option type='enum' id='" << convertToXML(m_name) << "' defval='"
-    << convertToXML(m_defValue) << "' docs='\n"
+  t << "    <option type='enum' id='" << convertToXML(m_name) << "' defval='" << convertToXML(m_defValue)
+    << "' docs='\n"
     << convertToXML(m_doc) << "'";
   writeDependency(t, m_dependency);
   t << ">\n";
@@ -1171,8 +1150,8 @@ void ConfigEnum::writeXML(FTextStream &t)
 
 void ConfigString::writeXML(FTextStream &t)
 {
-  t << "    <option type='string' id='" << convertToXML(m_name) << "' format='"
-    << stringFormat(m_widgetType) << "' docs='\n"
+  t << "    <option type='string' id='" << convertToXML(m_name) << "' format='" << stringFormat(m_widgetType)
+    << "' docs='\n"
     << convertToXML(m_doc) << "' defval='" << convertToXML(m_defValue) << "'";
   writeDependency(t, m_dependency);
   t << "/>\n";
@@ -1181,8 +1160,7 @@ void ConfigString::writeXML(FTextStream &t)
 void ConfigInt::writeXML(FTextStream &t)
 {
   t << "    <option type='int' id='" << convertToXML(m_name) << "' docs='\n"
-    << convertToXML(m_doc) << "' minval='" << m_minVal << "' maxval='" << m_maxVal
-    << "' defval='" << m_defValue << "'";
+    << convertToXML(m_doc) << "' minval='" << m_minVal << "' maxval='" << m_maxVal << "' defval='" << m_defValue << "'";
   writeDependency(t, m_dependency);
   t << "/>\n";
 }

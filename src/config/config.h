@@ -14,8 +14,7 @@ class ConfigOption
   friend class Config;
 
 public:
-  enum OptionType
-  {
+  enum OptionType {
     O_Info = 0,
     O_List = 1,
     O_Enum = 2,

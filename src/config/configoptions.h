@@ -7,15 +7,15 @@
 struct ConfigOptionDef
 {
   ConfigOption::OptionType kind;
-  const char *name;         //!< option name, or a section header's key
-  const char *doc;          //!< help text, or a section header's title
-  const char *defText;      //!< default of a string or enum option
-  int minVal;               //!< int range, inclusive
+  const char *name;    //!< option name, or a section header's key
+  const char *doc;     //!< help text, or a section header's title
+  const char *defText; //!< default of a string or enum option
+  int minVal;          //!< int range, inclusive
   int maxVal;
-  int defInt;               //!< int default; bool default 0/1, or kPlatformCaseSense
-  int widget;               //!< widget kind of a string or list option
-  const char *const *values;  //!< allowed enum values, null-terminated
-  const char *depends;      //!< name of the option this one depends on
+  int defInt;                //!< int default; bool default 0/1, or kPlatformCaseSense
+  int widget;                //!< widget kind of a string or list option
+  const char *const *values; //!< allowed enum values, null-terminated
+  const char *depends;       //!< name of the option this one depends on
 };
 
 //! Bool default taken from the file system's case sensitivity.

@@ -47,10 +47,7 @@ std::string onceKey(const char *file, int line, const char *text)
 }
 
 // True the first time a message with this key is seen.
-bool firstOfItsKind(const std::string &key)
-{
-  return key.empty() || g_printedWarnings.insert(key).second;
-}
+bool firstOfItsKind(const std::string &key) { return key.empty() || g_printedWarnings.insert(key).second; }
 
 // Prints a finished message text, or hands it to the capture hook.
 void emit(bool toWarnFile, const std::string &key, const char *text, size_t len)
@@ -81,8 +78,7 @@ std::string formatted(const char *fmt, va_list args)
 // The format's keywords are replaced in one pass over the format alone: a
 // "$line", "$file" or "$version" inside the inserted texts (a PHP parameter
 // named in a message, a file name) is shown as written.
-QCString expandWarnFormat(const QCString &file, const QCString &line, const char *text,
-                          const QCString &version)
+QCString expandWarnFormat(const QCString &file, const QCString &line, const char *text, const QCString &version)
 {
   static const struct
   {
@@ -133,8 +129,7 @@ void format_warn(const char *file, int line, const char *text)
   emit(true, key, msgText.data(), msgText.length());
 }
 
-void do_warn(const char *gateOption, const char *file, int line, const char *prefix, const char *fmt,
-             va_list args)
+void do_warn(const char *gateOption, const char *file, int line, const char *prefix, const char *fmt, va_list args)
 {
   if (!Config_getBool(gateOption)) return;
   char text[4096];
@@ -160,20 +155,11 @@ void setWarnOncePerPlace(bool on)
   g_printedWarnings.clear();
 }
 
-void setWarnFileVersionHook(WarnFileVersionHook hook)
-{
-  g_versionHook = hook;
-}
+void setWarnFileVersionHook(WarnFileVersionHook hook) { g_versionHook = hook; }
 
-void setRunningTimeHook(RunningTimeHook hook)
-{
-  g_runningTimeHook = hook;
-}
+void setRunningTimeHook(RunningTimeHook hook) { g_runningTimeHook = hook; }
 
-void setMessageCaptureHook(MessageCaptureHook hook)
-{
-  g_captureHook = hook;
-}
+void setMessageCaptureHook(MessageCaptureHook hook) { g_captureHook = hook; }
 
 void printCapturedMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
 {

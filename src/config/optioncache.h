@@ -10,22 +10,22 @@ template <class T>
 class OptionCached
 {
 public:
-    // `read` is called on first use and again after each change.
-    template <class Read>
-    T &get(Read read)
+  // `read` is called on first use and again after each change.
+  template <class Read>
+  T &get(Read read)
+  {
+    int gen = Config::generation();
+    if (m_gen != gen)
     {
-        int gen = Config::generation();
-        if (m_gen != gen)
-        {
-            m_value = read();
-            m_gen = gen;
-        }
-        return m_value;
+      m_value = read();
+      m_gen = gen;
     }
+    return m_value;
+  }
 
 private:
-    T m_value = T();
-    int m_gen = -1;
+  T m_value = T();
+  int m_gen = -1;
 };
 
 #endif

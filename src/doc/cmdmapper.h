@@ -14,8 +14,7 @@ struct CommandMap
 //! Set in the id of every command that opens a simple or parameter section.
 const int SIMPLESECT_BIT = 0x1000;
 
-enum CommandType
-{
+enum CommandType {
   CMD_UNKNOWN = 0,
   CMD_ADDINDEX = 1,
   CMD_AMP = 2,
@@ -113,8 +112,7 @@ enum CommandType
   CMD_COPYRIGHT = SIMPLESECT_BIT | 0x55
 };
 
-enum HtmlTagType
-{
+enum HtmlTagType {
   HTML_UNKNOWN = 0,
   HTML_CENTER = 1,
   HTML_TABLE = 2,

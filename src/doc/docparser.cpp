@@ -124,10 +124,7 @@ struct DocParserContext
 
 static QStack<DocParserContext> g_parserStack;
 
-static void ensureParserStackOwnsContexts()
-{
-  g_parserStack.setAutoDelete(TRUE);
-}
+static void ensureParserStackOwnsContexts() { g_parserStack.setAutoDelete(TRUE); }
 
 void docParserPushContext(bool saveParamInfo)
 {
@@ -211,10 +208,7 @@ void docParserPopContext(bool keepParamInfo)
   doctokenizerYYpopContext();
 }
 
-bool docParserHasReturnCommand()
-{
-  return g_hasReturnCommand;
-}
+bool docParserHasReturnCommand() { return g_hasReturnCommand; }
 
 //---------------------------------------------------------------------------
 // Small helpers
@@ -230,10 +224,7 @@ const char *sectionLevelToName(int level)
   return g_sectionLevelNames[level > last ? last : level];
 }
 
-static int minLevel(int level, int cap = 5)
-{
-  return level < cap ? level : cap;
-}
+static int minLevel(int level, int cap = 5) { return level < cap ? level : cap; }
 
 static void warnDoc(const char *fmt, const char *a = 0, const char *b = 0)
 {
@@ -291,30 +282,15 @@ static bool isSimpleOrParamSect(DocNode *n)
   return n->kind() == DocNode::Kind_SimpleSect || n->kind() == DocNode::Kind_ParamSect;
 }
 
-static bool isSimpleListItem(DocNode *n)
-{
-  return n->kind() == DocNode::Kind_SimpleListItem;
-}
+static bool isSimpleListItem(DocNode *n) { return n->kind() == DocNode::Kind_SimpleListItem; }
 
-static bool isAutoList(DocNode *n)
-{
-  return n->kind() == DocNode::Kind_AutoList;
-}
+static bool isAutoList(DocNode *n) { return n->kind() == DocNode::Kind_AutoList; }
 
-static bool isPreformatted(DocNode *n)
-{
-  return n->isPreformatted();
-}
+static bool isPreformatted(DocNode *n) { return n->isPreformatted(); }
 
-static bool isHtmlListItem(DocNode *n)
-{
-  return n->kind() == DocNode::Kind_HtmlListItem;
-}
+static bool isHtmlListItem(DocNode *n) { return n->kind() == DocNode::Kind_HtmlListItem; }
 
-static bool isHtmlTable(DocNode *n)
-{
-  return n->kind() == DocNode::Kind_HtmlTable;
-}
+static bool isHtmlTable(DocNode *n) { return n->kind() == DocNode::Kind_HtmlTable; }
 
 static bool isUnorderedList(DocNode *n)
 {
@@ -346,10 +322,7 @@ static bool findAttribute(const HtmlAttribList &tagHtmlAttribs, const char *attr
   return FALSE;
 }
 
-static bool isGlobalScope(Definition *d)
-{
-  return d == Lumenta::globalScope;
-}
+static bool isGlobalScope(Definition *d) { return d == Lumenta::globalScope; }
 
 //---------------------------------------------------------------------------
 // Handlers shared by the inline contexts (defined with the tag handlers)
@@ -446,18 +419,12 @@ const char *DocStyleChange::styleString() const
   return "<invalid>";
 }
 
-void DocTitle::parseFromString(const QCString &text)
-{
-  m_children.append(new DocWord(this, text));
-}
+void DocTitle::parseFromString(const QCString &text) { m_children.append(new DocWord(this, text)); }
 
 //---------------------------------------------------------------------------
 // Node walks and ownership beyond the shared ones
 
-DocSimpleSect::~DocSimpleSect()
-{
-  delete m_title;
-}
+DocSimpleSect::~DocSimpleSect() { delete m_title; }
 
 void DocSimpleSect::accept(DocVisitor *v)
 {
@@ -468,10 +435,7 @@ void DocSimpleSect::accept(DocVisitor *v)
   v->visitPost(this);
 }
 
-DocHtmlTable::~DocHtmlTable()
-{
-  delete m_caption;
-}
+DocHtmlTable::~DocHtmlTable() { delete m_caption; }
 
 // HTML shows the caption above the rows; every other format after them.
 void DocHtmlTable::accept(DocVisitor *v)
@@ -488,10 +452,7 @@ void DocHtmlTable::accept(DocVisitor *v)
 // Paragraphs
 
 // The token kinds a handler may return for the paragraph to handle next.
-static bool isTokenKind(int retval)
-{
-  return retval > 0 && retval <= 0xFFFF;
-}
+static bool isTokenKind(int retval) { return retval > 0 && retval <= 0xFFFF; }
 
 static bool endsWithBlock(const QList<DocNode> &children)
 {
@@ -508,10 +469,8 @@ static bool endsWithBlock(const QList<DocNode> &children)
     case DocNode::Kind_HtmlHeader:
     case DocNode::Kind_HtmlBlockQuote:
     case DocNode::Kind_ParamSect:
-    case DocNode::Kind_XRefItem:
-      return TRUE;
-    default:
-      return FALSE;
+    case DocNode::Kind_XRefItem: return TRUE;
+    default: return FALSE;
   }
 }
 
@@ -652,24 +611,13 @@ int DocPara::handleToken(int tok, bool &done)
 {
   switch (tok)
   {
-    case TK_WORD:
-      m_children.append(new DocWord(this, g_token->name));
-      return 0;
-    case TK_LNKWORD:
-      handleLinkedWord(this, m_children);
-      return 0;
-    case TK_URL:
-      m_children.append(new DocURL(this, g_token->name, g_token->isEMailAddr));
-      return 0;
-    case TK_WHITESPACE:
-      handleWhiteSpaceToken();
-      return 0;
-    case TK_LISTITEM:
-      return handleAutoListToken(done);
-    case TK_ENDLIST:
-      return handleEndListToken(done);
-    case TK_COMMAND:
-      return handleCommandToken(done);
+    case TK_WORD: m_children.append(new DocWord(this, g_token->name)); return 0;
+    case TK_LNKWORD: handleLinkedWord(this, m_children); return 0;
+    case TK_URL: m_children.append(new DocURL(this, g_token->name, g_token->isEMailAddr)); return 0;
+    case TK_WHITESPACE: handleWhiteSpaceToken(); return 0;
+    case TK_LISTITEM: return handleAutoListToken(done);
+    case TK_ENDLIST: return handleEndListToken(done);
+    case TK_COMMAND: return handleCommandToken(done);
     case TK_HTMLTAG:
     {
       // Copies: the tag handlers read further tokens into g_token.
@@ -680,17 +628,10 @@ int DocPara::handleToken(int tok, bool &done)
       done = TRUE;
       return retval;
     }
-    case TK_SYMBOL:
-      appendSymbol(this, m_children);
-      return 0;
-    case TK_NEWPARA:
-      done = TRUE;
-      return TK_NEWPARA;
-    case TK_RCSTAG:
-      return handleRcsToken(done);
-    default:
-      warn_doc_error(g_fileName.data(), doctokenizerYYlineno, "Found unexpected token (id=%x)\n", tok);
-      return 0;
+    case TK_SYMBOL: appendSymbol(this, m_children); return 0;
+    case TK_NEWPARA: done = TRUE; return TK_NEWPARA;
+    case TK_RCSTAG: return handleRcsToken(done);
+    default: warn_doc_error(g_fileName.data(), doctokenizerYYlineno, "Found unexpected token (id=%x)\n", tok); return 0;
   }
 }
 
@@ -825,9 +766,9 @@ struct SymbolCommand
 };
 
 static const SymbolCommand g_symbolCommands[] = {
-    {CMD_BSLASH, DocSymbol::BSlash},   {CMD_AT, DocSymbol::At},           {CMD_AMP, DocSymbol::Amp},
-    {CMD_DOLLAR, DocSymbol::Dollar},   {CMD_HASH, DocSymbol::Hash},       {CMD_LESS, DocSymbol::Less},
-    {CMD_GREATER, DocSymbol::Greater}, {CMD_PERCENT, DocSymbol::Percent}, {CMD_QUOTE, DocSymbol::Quot},
+    {CMD_BSLASH, DocSymbol::BSlash},      {CMD_AT, DocSymbol::At},           {CMD_AMP, DocSymbol::Amp},
+    {CMD_DOLLAR, DocSymbol::Dollar},      {CMD_HASH, DocSymbol::Hash},       {CMD_LESS, DocSymbol::Less},
+    {CMD_GREATER, DocSymbol::Greater},    {CMD_PERCENT, DocSymbol::Percent}, {CMD_QUOTE, DocSymbol::Quot},
     {CMD_DCOLON, DocSymbol::DoubleColon}, {CMD_PIPE, DocSymbol::Pipe},
 };
 
@@ -848,13 +789,20 @@ struct SimpleSectCommand
 };
 
 static const SimpleSectCommand g_simpleSectCommands[] = {
-    {CMD_ATTENTION, DocSimpleSect::Attention}, {CMD_AUTHOR, DocSimpleSect::Author},
-    {CMD_AUTHORS, DocSimpleSect::Authors},     {CMD_DATE, DocSimpleSect::Date},
-    {CMD_INVARIANT, DocSimpleSect::Invar},     {CMD_NOTE, DocSimpleSect::Note},
-    {CMD_PAR, DocSimpleSect::User},            {CMD_POST, DocSimpleSect::Post},
-    {CMD_PRE, DocSimpleSect::Pre},             {CMD_REMARK, DocSimpleSect::Remark},
-    {CMD_SINCE, DocSimpleSect::Since},         {CMD_VERSION, DocSimpleSect::Version},
-    {CMD_WARNING, DocSimpleSect::Warning},     {CMD_COPYRIGHT, DocSimpleSect::Copyright},
+    {CMD_ATTENTION, DocSimpleSect::Attention},
+    {CMD_AUTHOR, DocSimpleSect::Author},
+    {CMD_AUTHORS, DocSimpleSect::Authors},
+    {CMD_DATE, DocSimpleSect::Date},
+    {CMD_INVARIANT, DocSimpleSect::Invar},
+    {CMD_NOTE, DocSimpleSect::Note},
+    {CMD_PAR, DocSimpleSect::User},
+    {CMD_POST, DocSimpleSect::Post},
+    {CMD_PRE, DocSimpleSect::Pre},
+    {CMD_REMARK, DocSimpleSect::Remark},
+    {CMD_SINCE, DocSimpleSect::Since},
+    {CMD_VERSION, DocSimpleSect::Version},
+    {CMD_WARNING, DocSimpleSect::Warning},
+    {CMD_COPYRIGHT, DocSimpleSect::Copyright},
 };
 
 static DocSimpleSect::Type simpleSectType(int cmdId)
@@ -901,23 +849,13 @@ int DocPara::handleCommand(const QCString &cmdName)
       if (anchor) m_children.append(anchor);
       break;
     }
-    case CMD_BOLD:
-      retval = handleStyleCommand(DocStyleChange::Bold, cmdName);
-      break;
-    case CMD_CODE:
-      retval = handleStyleCommand(DocStyleChange::Code, cmdName);
-      break;
-    case CMD_EMPHASIS:
-      retval = handleStyleCommand(DocStyleChange::Italic, cmdName);
-      break;
+    case CMD_BOLD: retval = handleStyleCommand(DocStyleChange::Bold, cmdName); break;
+    case CMD_CODE: retval = handleStyleCommand(DocStyleChange::Code, cmdName); break;
+    case CMD_EMPHASIS: retval = handleStyleCommand(DocStyleChange::Italic, cmdName); break;
     case CMD_COPYDOC:
     case CMD_COPYBRIEF:
-    case CMD_COPYDETAILS:
-      retval = Ret_CopyDoc;
-      break;
-    case CMD_INTERNAL:
-      retval = Ret_Internal;
-      break;
+    case CMD_COPYDETAILS: retval = Ret_CopyDoc; break;
+    case CMD_INTERNAL: retval = Ret_Internal; break;
     case CMD_SECTION:
       handleSection(cmdName);
       retval = Ret_Section;
@@ -946,15 +884,9 @@ int DocPara::handleCommand(const QCString &cmdName)
     case CMD_ENDRTFONLY:
     case CMD_ENDDOCBOOKONLY:
     case CMD_ENDSECREFLIST:
-    case CMD_REFITEM:
-      warnDoc("unexpected command %s", g_token->name.data());
-      break;
-    case CMD_FORMULA:
-      m_children.append(new DocFormula(this, g_token->id));
-      break;
-    case CMD_LINEBREAK:
-      m_children.append(new DocLineBreak(this));
-      break;
+    case CMD_REFITEM: warnDoc("unexpected command %s", g_token->name.data()); break;
+    case CMD_FORMULA: m_children.append(new DocFormula(this, g_token->id)); break;
+    case CMD_LINEBREAK: m_children.append(new DocLineBreak(this)); break;
     case CMD_LI:
     {
       DocSimpleList *sl = new DocSimpleList(this);
@@ -998,9 +930,7 @@ int DocPara::handleCommand(const QCString &cmdName)
     case CMD_LINK: handleLink(cmdName, FALSE); break;
     case CMD_JAVALINK: handleLink(cmdName, TRUE); break;
     case CMD_REF:
-    case CMD_SUBPAGE:
-      handleRef(cmdName);
-      break;
+    case CMD_SUBPAGE: handleRef(cmdName); break;
     case CMD_CITE: handleCite(); break;
     case CMD_INHERITDOC: handleInheritDoc(); break;
     case CMD_STARTCODE:
@@ -1016,21 +946,11 @@ int DocPara::handleCommand(const QCString &cmdName)
       retval = handleSimpleSection(DocSimpleSect::See);
       g_inSeeBlock = FALSE;
       break;
-    case CMD_PARAM:
-      retval = handleParamSection(cmdName, DocParamSect::Param, FALSE, g_token->paramDir);
-      break;
-    case CMD_TPARAM:
-      retval = handleParamSection(cmdName, DocParamSect::TemplateParam, FALSE, g_token->paramDir);
-      break;
-    case CMD_EXCEPTION:
-      retval = handleParamSection(cmdName, DocParamSect::Exception);
-      break;
-    case CMD_RETVAL:
-      retval = handleParamSection(cmdName, DocParamSect::RetVal);
-      break;
-    case CMD_XREFITEM:
-      retval = handleXRefItem();
-      break;
+    case CMD_PARAM: retval = handleParamSection(cmdName, DocParamSect::Param, FALSE, g_token->paramDir); break;
+    case CMD_TPARAM: retval = handleParamSection(cmdName, DocParamSect::TemplateParam, FALSE, g_token->paramDir); break;
+    case CMD_EXCEPTION: retval = handleParamSection(cmdName, DocParamSect::Exception); break;
+    case CMD_RETVAL: retval = handleParamSection(cmdName, DocParamSect::RetVal); break;
+    case CMD_XREFITEM: retval = handleXRefItem(); break;
     default:
       // Every id of the command table is handled above.
       ASSERT(0);
@@ -1161,8 +1081,8 @@ void DocPara::handleInclude(const QCString &cmdName, DocInclude::Type t)
     doctokenizerYYsetStatePara();
     if (tok != TK_WORD)
     {
-      warnDoc("expected block identifier, but found token %s instead while parsing the %s command",
-              tokToString(tok), cmdName.data());
+      warnDoc("expected block identifier, but found token %s instead while parsing the %s command", tokToString(tok),
+              cmdName.data());
       return;
     }
     blockId = "[" + g_token->name + "]";
@@ -1213,15 +1133,9 @@ static void appendGraphFile(DocNode *parent, QList<DocNode> &children, const QCS
   df->parse();
 }
 
-void DocPara::handleDotFile(const QCString &cmdName)
-{
-  appendGraphFile<DocDotFile>(this, m_children, cmdName);
-}
+void DocPara::handleDotFile(const QCString &cmdName) { appendGraphFile<DocDotFile>(this, m_children, cmdName); }
 
-void DocPara::handleMscFile(const QCString &cmdName)
-{
-  appendGraphFile<DocMscFile>(this, m_children, cmdName);
-}
+void DocPara::handleMscFile(const QCString &cmdName) { appendGraphFile<DocMscFile>(this, m_children, cmdName); }
 
 void DocPara::handleVhdlFlow()
 {
@@ -1341,8 +1255,8 @@ int DocPara::handleStartCode()
     i++;
   }
   if (li != -1) text = text.mid((uint)li);
-  m_children.append(new DocVerbatim(this, g_context, stripIndentation(text), DocVerbatim::Code, g_isExample,
-                                    g_exampleName, lang));
+  m_children.append(
+      new DocVerbatim(this, g_context, stripIndentation(text), DocVerbatim::Code, g_isExample, g_exampleName, lang));
   if (retval == 0) warnDoc("code section ended without end marker");
   doctokenizerYYsetStatePara();
   return retval;
@@ -1367,11 +1281,10 @@ struct StyleTag
 };
 
 static const StyleTag g_styleTags[] = {
-    {HTML_BOLD, DocStyleChange::Bold},          {HTML_EMPHASIS, DocStyleChange::Italic},
-    {HTML_CODE, DocStyleChange::Code},       {XML_C, DocStyleChange::Code},
-    {HTML_CENTER, DocStyleChange::Center}, {HTML_SMALL, DocStyleChange::Small},
-    {HTML_SUB, DocStyleChange::Subscript},    {HTML_SUP, DocStyleChange::Superscript},
-    {HTML_SPAN, DocStyleChange::Span},       {HTML_DIV, DocStyleChange::Div},
+    {HTML_BOLD, DocStyleChange::Bold},     {HTML_EMPHASIS, DocStyleChange::Italic}, {HTML_CODE, DocStyleChange::Code},
+    {XML_C, DocStyleChange::Code},         {HTML_CENTER, DocStyleChange::Center},   {HTML_SMALL, DocStyleChange::Small},
+    {HTML_SUB, DocStyleChange::Subscript}, {HTML_SUP, DocStyleChange::Superscript}, {HTML_SPAN, DocStyleChange::Span},
+    {HTML_DIV, DocStyleChange::Div},
 };
 
 static const StyleTag *findStyleTag(int tagId)
@@ -1383,14 +1296,10 @@ static const StyleTag *findStyleTag(int tagId)
   return 0;
 }
 
-static bool isHtmlTagId(int tagId)
-{
-  return tagId >= HTML_CENTER && tagId <= HTML_BLOCKQUOTE;
-}
+static bool isHtmlTagId(int tagId) { return tagId >= HTML_CENTER && tagId <= HTML_BLOCKQUOTE; }
 
 //---------------------------------------------------------------------------
 // Style changes
-
 
 static bool isArgumentPunctuation(const QCString &word)
 {
@@ -1453,8 +1362,8 @@ static void handleStyleLeave(DocNode *parent, QList<DocNode> &children, DocStyle
   else if (top->position() != g_nodeStack.count())
   {
     warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
-                   "found </%s> at different nesting level (%d) than expected (%d)", tagName,
-                   (int)g_nodeStack.count(), (int)top->position());
+                   "found </%s> at different nesting level (%d) than expected (%d)", tagName, (int)g_nodeStack.count(),
+                   (int)top->position());
   }
   else
   {
@@ -1624,20 +1533,23 @@ static bool isInlineStyleTag(int tagId)
 {
   switch (tagId)
   {
-    case HTML_BOLD: case HTML_EMPHASIS: case HTML_CODE: case XML_C: case HTML_SUB: case HTML_SUP:
-    case HTML_CENTER: case HTML_SMALL:
-      return TRUE;
-    default:
-      return FALSE;
+    case HTML_BOLD:
+    case HTML_EMPHASIS:
+    case HTML_CODE:
+    case XML_C:
+    case HTML_SUB:
+    case HTML_SUP:
+    case HTML_CENTER:
+    case HTML_SMALL: return TRUE;
+    default: return FALSE;
   }
 }
 
-enum DefaultResult
-{
+enum DefaultResult {
   Default_Declined,
   Default_Done,
-  Default_Again,   // handle the current token once more from the top
-  Default_NewPara  // the token ending a style argument: white space
+  Default_Again,  // handle the current token once more from the top
+  Default_NewPara // the token ending a style argument: white space
 };
 
 static DefaultResult defaultHandleCommand(DocNode *parent, QList<DocNode> &children, int *tok)
@@ -1726,8 +1638,7 @@ static bool defaultHandleToken(DocNode *parent, int tok, QList<DocNode> &childre
       case TK_NEWPARA:
         if (insidePRE(parent) || !children.isEmpty()) children.append(new DocWhiteSpace(parent, g_token->chars));
         return TRUE;
-      case TK_HTMLTAG:
-        return defaultHandleHtmlTag(parent, children);
+      case TK_HTMLTAG: return defaultHandleHtmlTag(parent, children);
       case TK_SYMBOL:
       {
         char letter = '\0';
@@ -1750,8 +1661,7 @@ static bool defaultHandleToken(DocNode *parent, int tok, QList<DocNode> &childre
         else
           children.append(new DocURL(parent, g_token->name, g_token->isEMailAddr));
         return TRUE;
-      default:
-        return FALSE;
+      default: return FALSE;
     }
   }
 }
@@ -1789,10 +1699,7 @@ static FileDef *currentFileDef()
   return g_fileDef;
 }
 
-static bool isLocalMember(MemberDef *md)
-{
-  return g_memberDef && md->getClassDef() == g_memberDef->getClassDef();
-}
+static bool isLocalMember(MemberDef *md) { return g_memberDef && md->getClassDef() == g_memberDef->getClassDef(); }
 
 static void appendLinkTo(DocNode *parent, QList<DocNode> &children, const QCString &text, Definition *d)
 {
@@ -1809,8 +1716,7 @@ static bool appendResolvedWord(DocNode *parent, QList<DocNode> &children, const 
   Definition *compound = 0;
   MemberDef *member = 0;
   bool found = resolveRef(g_context, name, g_inSeeBlock, &compound, &member, TRUE, currentFileDef(), TRUE) ||
-               (!g_context.isEmpty() &&
-                resolveRef("", name, g_inSeeBlock, &compound, &member, FALSE, 0, TRUE));
+               (!g_context.isEmpty() && resolveRef("", name, g_inSeeBlock, &compound, &member, FALSE, 0, TRUE));
   if (!found) return FALSE;
   if (member && member->isLinkable())
   {
@@ -2018,8 +1924,8 @@ DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
   if (numBibFiles == 0 || cite == 0) warnDoc("unable to resolve reference to `%s' for \\cite command", target.data());
 }
 
-static bool resolveSectionRef(const QCString &target, QCString &text, QCString &ref, QCString &file,
-                              QCString &anchor, bool &toAnchor, bool &toSection, bool &isSubPage)
+static bool resolveSectionRef(const QCString &target, QCString &text, QCString &ref, QCString &file, QCString &anchor,
+                              bool &toAnchor, bool &toSection, bool &isSubPage)
 {
   SectionInfo *sec = findSectionLabel(target);
   if (sec == 0) return FALSE;
@@ -2099,7 +2005,7 @@ static void warnDeclinedRefToken(int tok, const char *illegalCommandFormat, bool
 }
 
 static void parseInlineText(DocNode *parent, QList<DocNode> &children, const char *illegalCommandFormat,
-                          bool ignoreTags)
+                            bool ignoreTags)
 {
   int tok;
   while ((tok = doctokenizerYYlex()))
@@ -2305,10 +2211,7 @@ static ArgumentList *checkedArgumentList()
   return g_memberDef->isDocsForDefinition() ? g_memberDef->argumentList() : g_memberDef->declArgumentList();
 }
 
-static bool isFortranMember()
-{
-  return g_memberDef->getLanguage() == SrcLangExt_Fortran;
-}
+static bool isFortranMember() { return g_memberDef->getLanguage() == SrcLangExt_Fortran; }
 
 // The name an argument is documented by.
 static QCString argumentCheckName(const Argument *a)
@@ -2325,10 +2228,7 @@ static bool isPythonSelf(const QCString &name)
   return g_memberDef->getLanguage() == SrcLangExt_Python && name == "self";
 }
 
-static bool isArgumentNameChar(char c)
-{
-  return isalnum((uchar)c) || c == '_' || (uchar)c >= 0x80;
-}
+static bool isArgumentNameChar(char c) { return isalnum((uchar)c) || c == '_' || (uchar)c >= 0x80; }
 
 // Finds the next argument name of an entry's text from `pos` on: "x,y"
 // names two, "$x" keeps its dollar and "args..." its dots.
@@ -2361,10 +2261,7 @@ static void warnAtMember(const QCString &text)
     warn_doc_error(g_memberDef->docFile(), g_memberDef->docLine(), "%s", text.data());
 }
 
-static bool docErrorsWanted()
-{
-  return Config_getBool("WARN_IF_DOC_ERROR");
-}
+static bool docErrorsWanted() { return Config_getBool("WARN_IF_DOC_ERROR"); }
 
 static void checkArgumentName(const QCString &name, bool isParam)
 {
@@ -2457,9 +2354,9 @@ static void detectNoDocumentedParams()
 //---------------------------------------------------------------------------
 // Simple sections and parameter sections
 
-static const char *g_simpleSectTypeNames[] = {"unknown", "see", "return", "author", "author", "version",
-                                              "since", "date", "note", "warning", "copyright", "pre",
-                                              "post", "invariant", "remark", "attention", "user", "rcs"};
+static const char *g_simpleSectTypeNames[] = {"unknown", "see",       "return", "author",    "author",    "version",
+                                              "since",   "date",      "note",   "warning",   "copyright", "pre",
+                                              "post",    "invariant", "remark", "attention", "user",      "rcs"};
 
 QCString DocSimpleSect::typeString() const
 {
@@ -2737,8 +2634,7 @@ int DocAutoList::parse()
 // anything. The first paragraph made is marked first; `lastPar` follows the
 // last one kept, and with `unmarkPrevious` the one before it loses its
 // last mark.
-static int parseKeptPara(DocNode *parent, QList<DocNode> &children, bool &first, DocPara *&lastPar,
-                         bool unmarkPrevious)
+static int parseKeptPara(DocNode *parent, QList<DocNode> &children, bool &first, DocPara *&lastPar, bool unmarkPrevious)
 {
   DocPara *par = new DocPara(parent);
   if (first) par->markFirst();
@@ -2793,10 +2689,7 @@ static int skipBlankTokens()
   return tok;
 }
 
-static QCString endTagMark()
-{
-  return g_token->endTag ? "/" : "";
-}
+static QCString endTagMark() { return g_token->endTag ? "/" : ""; }
 
 // Paragraphs of an item, data element or quote, up to a code other than a
 // paragraph break.
@@ -2835,10 +2728,7 @@ int DocHtmlListItem::parseXml()
   return retval;
 }
 
-void DocHtmlList::appendPlaceholderItem()
-{
-  m_children.append(new DocHtmlListItem(this, HtmlAttribList(), 1));
-}
+void DocHtmlList::appendPlaceholderItem() { m_children.append(new DocHtmlListItem(this, HtmlAttribList(), 1)); }
 
 // Reads up to the first item; false (after a warning and a placeholder
 // item) when the list holds none.
@@ -2957,7 +2847,6 @@ int DocHtmlDescData::parse()
   popNode(this);
   return retval;
 }
-
 
 int DocHtmlDescList::parse()
 {
@@ -3295,10 +3184,7 @@ int DocHtmlTable::parseXml()
 }
 
 // Column arithmetic saturates: a span attribute may hold any number.
-static int addColumns(int col, int n)
-{
-  return n > INT_MAX - col ? INT_MAX : col + n;
-}
+static int addColumns(int col, int n) { return n > INT_MAX - col ? INT_MAX : col + n; }
 
 struct ActiveRowSpan
 {
@@ -3761,20 +3647,14 @@ static uint scanIncludeLine(uint o, bool &nonEmpty, uint &start)
   return o;
 }
 
-static QCString includeText(uint from, uint to)
-{
-  return g_includeFileText.mid(from, to - from);
-}
+static QCString includeText(uint from, uint to) { return g_includeFileText.mid(from, to - from); }
 
 static bool lineMatches(uint start, uint end, const QCString &pattern)
 {
   return includeText(start, end).find(pattern) != -1;
 }
 
-static uint afterLine(uint end)
-{
-  return end < g_includeFileLength ? end + 1 : g_includeFileLength;
-}
+static uint afterLine(uint end) { return end < g_includeFileLength ? end + 1 : g_includeFileLength; }
 
 // Scans lines from `o` until one holds the pattern; sets its start and end.
 static bool findMatchingLine(uint o, const QCString &pattern, uint &start, uint &end)
@@ -4155,7 +4035,6 @@ void DocCopy::parse(QList<DocNode> &children)
 //---------------------------------------------------------------------------
 // Images, dot and msc files and VHDL flow charts
 
-
 static QCString stripDirectory(const char *fileName)
 {
   QCString name = fileName;
@@ -4396,8 +4275,7 @@ int DocPara::handleXmlParamStartTag(int tagId, const HtmlAttribList &attribs)
     if (Config_getBool("WARN_NO_PARAMDOC")) warnDoc("empty 'name' attribute for <param> tag.");
     return Ret_OK;
   }
-  return handleParamSection(paramName, tagId == XML_PARAM ? DocParamSect::Param : DocParamSect::TemplateParam,
-                            TRUE);
+  return handleParamSection(paramName, tagId == XML_PARAM ? DocParamSect::Param : DocParamSect::TemplateParam, TRUE);
 }
 
 void DocPara::handleXmlParamRefStartTag(int tagId, const HtmlAttribList &attribs)
@@ -4495,24 +4373,17 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       setInsidePreformatted(TRUE);
       doctokenizerYYsetInsidePre(TRUE);
       break;
-    case HTML_P:
-      retval = TK_NEWPARA;
-      break;
-    case HTML_BR:
-      m_children.append(new DocLineBreak(this));
-      break;
-    case HTML_HR:
-      m_children.append(new DocHorRuler(this));
-      break;
-    case HTML_IMG:
-      handleImg(this, m_children, tagHtmlAttribs);
-      break;
-    case HTML_A:
-      retval = handleAHref(this, m_children, tagHtmlAttribs);
-      break;
-    case HTML_H1: case HTML_H2: case HTML_H3: case HTML_H4: case HTML_H5: case HTML_H6:
-      retval = handleHtmlHeader(tagHtmlAttribs, tagId - HTML_H1 + 1);
-      break;
+    case HTML_P: retval = TK_NEWPARA; break;
+    case HTML_BR: m_children.append(new DocLineBreak(this)); break;
+    case HTML_HR: m_children.append(new DocHorRuler(this)); break;
+    case HTML_IMG: handleImg(this, m_children, tagHtmlAttribs); break;
+    case HTML_A: retval = handleAHref(this, m_children, tagHtmlAttribs); break;
+    case HTML_H1:
+    case HTML_H2:
+    case HTML_H3:
+    case HTML_H4:
+    case HTML_H5:
+    case HTML_H6: retval = handleHtmlHeader(tagHtmlAttribs, tagId - HTML_H1 + 1); break;
     case HTML_UL:
     case HTML_OL:
     {
@@ -4535,12 +4406,8 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       retval = list->parse();
       break;
     }
-    case HTML_DT:
-      retval = Ret_DescTitle;
-      break;
-    case HTML_DD:
-      warnDoc("Unexpected tag <dd> found");
-      break;
+    case HTML_DT: retval = Ret_DescTitle; break;
+    case HTML_DD: warnDoc("Unexpected tag <dd> found"); break;
     case HTML_TABLE:
     {
       DocHtmlTable *table = new DocHtmlTable(this, tagHtmlAttribs);
@@ -4548,18 +4415,10 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       retval = table->parse();
       break;
     }
-    case HTML_TR:
-      retval = Ret_TableRow;
-      break;
-    case HTML_TD:
-      retval = Ret_TableCell;
-      break;
-    case HTML_TH:
-      retval = Ret_TableHCell;
-      break;
-    case HTML_CAPTION:
-      warnDoc("Unexpected tag <caption> found");
-      break;
+    case HTML_TR: retval = Ret_TableRow; break;
+    case HTML_TD: retval = Ret_TableCell; break;
+    case HTML_TH: retval = Ret_TableHCell; break;
+    case HTML_CAPTION: warnDoc("Unexpected tag <caption> found"); break;
     case HTML_BLOCKQUOTE:
     {
       DocHtmlBlockQuote *block = new DocHtmlBlockQuote(this, tagHtmlAttribs);
@@ -4572,9 +4431,7 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       g_xmlComment = TRUE; // from here on <code> starts a code block
       /* fall through */
     case XML_PARA:
-    case XML_VALUE:
-      retval = isEmpty() ? (int)Ret_OK : (int)TK_NEWPARA;
-      break;
+    case XML_VALUE: retval = isEmpty() ? (int)Ret_OK : (int)TK_NEWPARA; break;
     case XML_DESCRIPTION:
     case XML_EXAMPLE:
     case XML_TERM:
@@ -4589,17 +4446,11 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       else
         warnDoc("lonely <item> tag found");
       break;
-    case XML_LIST:
-      retval = handleXmlListStartTag(tagHtmlAttribs);
-      break;
+    case XML_LIST: retval = handleXmlListStartTag(tagHtmlAttribs); break;
     case XML_PARAM:
-    case XML_TYPEPARAM:
-      retval = handleXmlParamStartTag(tagId, tagHtmlAttribs);
-      break;
+    case XML_TYPEPARAM: retval = handleXmlParamStartTag(tagId, tagHtmlAttribs); break;
     case XML_PARAMREF:
-    case XML_TYPEPARAMREF:
-      handleXmlParamRefStartTag(tagId, tagHtmlAttribs);
-      break;
+    case XML_TYPEPARAMREF: handleXmlParamRefStartTag(tagId, tagHtmlAttribs); break;
     case XML_EXCEPTION:
     {
       QCString exceptName;
@@ -4613,21 +4464,12 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
       retval = handleSimpleSection(DocSimpleSect::Return, TRUE);
       g_hasReturnCommand = TRUE;
       break;
-    case XML_SEE:
-      handleXmlSeeStartTag(tagHtmlAttribs);
-      break;
-    case XML_SEEALSO:
-      handleXmlSeeAlsoStartTag(tagHtmlAttribs);
-      break;
-    case XML_INHERITDOC:
-      handleInheritDoc();
-      break;
+    case XML_SEE: handleXmlSeeStartTag(tagHtmlAttribs); break;
+    case XML_SEEALSO: handleXmlSeeAlsoStartTag(tagHtmlAttribs); break;
+    case XML_INHERITDOC: handleInheritDoc(); break;
     case XML_INCLUDE:
-    case XML_PERMISSION:
-      break;
-    default:
-      ASSERT(0);
-      break;
+    case XML_PERMISSION: break;
+    default: ASSERT(0); break;
   }
   return retval;
 }
@@ -4653,9 +4495,7 @@ int DocPara::handleHtmlEndTag(const QCString &tagName)
       setInsidePreformatted(FALSE);
       doctokenizerYYsetInsidePre(FALSE);
       break;
-    case HTML_P:
-      retval = TK_NEWPARA;
-      break;
+    case HTML_P: retval = TK_NEWPARA; break;
     case HTML_UL:
       if (insideUL(this))
         retval = Ret_EndList;
@@ -4671,46 +4511,53 @@ int DocPara::handleHtmlEndTag(const QCString &tagName)
     case HTML_LI:
       if (!insideLI(this)) warnDoc("found </li> tag without matching <li>");
       break;
-    case HTML_DL:
-      retval = Ret_EndDesc;
-      break;
-    case HTML_TABLE:
-      retval = Ret_EndTable;
-      break;
-    case HTML_BLOCKQUOTE:
-      retval = Ret_EndBlockQuote;
-      break;
-    case HTML_CAPTION:
-      warnDoc("Unexpected tag </caption> found");
-      break;
-    case HTML_BR:
-      warnDoc("Illegal </br> tag found\n");
-      break;
-    case HTML_H1: case HTML_H2: case HTML_H3: case HTML_H4: case HTML_H5: case HTML_H6:
+    case HTML_DL: retval = Ret_EndDesc; break;
+    case HTML_TABLE: retval = Ret_EndTable; break;
+    case HTML_BLOCKQUOTE: retval = Ret_EndBlockQuote; break;
+    case HTML_CAPTION: warnDoc("Unexpected tag </caption> found"); break;
+    case HTML_BR: warnDoc("Illegal </br> tag found\n"); break;
+    case HTML_H1:
+    case HTML_H2:
+    case HTML_H3:
+    case HTML_H4:
+    case HTML_H5:
+    case HTML_H6:
     {
       QCString msg;
       msg.sprintf("Unexpected tag </h%d> found", tagId - HTML_H1 + 1);
       warnDoc("%s", msg.data());
       break;
     }
-    case HTML_IMG:
-      warnDoc("Unexpected tag </img> found");
-      break;
-    case HTML_HR:
-      warnDoc("Unexpected tag </hr> found");
-      break;
-    case HTML_TR: case HTML_TD: case HTML_TH: case HTML_DT: case HTML_DD: case HTML_A:
-    case XML_DESCRIPTION: case XML_INCLUDE: case XML_ITEM: case XML_LISTHEADER: case XML_PARAMREF:
-    case XML_PERMISSION: case XML_TERM: case XML_TYPEPARAMREF:
-      break;
-    case XML_EXAMPLE: case XML_EXCEPTION: case XML_LIST: case XML_PARA: case XML_PARAM: case XML_REMARKS:
-    case XML_RETURNS: case XML_SEE: case XML_SEEALSO: case XML_SUMMARY: case XML_TYPEPARAM: case XML_VALUE:
-    case XML_INHERITDOC:
-      retval = Ret_CloseXml;
-      break;
-    default:
-      ASSERT(0);
-      break;
+    case HTML_IMG: warnDoc("Unexpected tag </img> found"); break;
+    case HTML_HR: warnDoc("Unexpected tag </hr> found"); break;
+    case HTML_TR:
+    case HTML_TD:
+    case HTML_TH:
+    case HTML_DT:
+    case HTML_DD:
+    case HTML_A:
+    case XML_DESCRIPTION:
+    case XML_INCLUDE:
+    case XML_ITEM:
+    case XML_LISTHEADER:
+    case XML_PARAMREF:
+    case XML_PERMISSION:
+    case XML_TERM:
+    case XML_TYPEPARAMREF: break;
+    case XML_EXAMPLE:
+    case XML_EXCEPTION:
+    case XML_LIST:
+    case XML_PARA:
+    case XML_PARAM:
+    case XML_REMARKS:
+    case XML_RETURNS:
+    case XML_SEE:
+    case XML_SEEALSO:
+    case XML_SUMMARY:
+    case XML_TYPEPARAM:
+    case XML_VALUE:
+    case XML_INHERITDOC: retval = Ret_CloseXml; break;
+    default: ASSERT(0); break;
   }
   return retval;
 }
@@ -4771,10 +4618,7 @@ static int parseParagraphs(DocNode *parent, QList<DocNode> &children, bool (*end
   return retval;
 }
 
-static bool endsRootLoop(int retval)
-{
-  return retval == 0 || retval == Ret_Section || retval == Ret_Internal;
-}
+static bool endsRootLoop(int retval) { return retval == 0 || retval == Ret_Section || retval == Ret_Internal; }
 
 static bool endsSectionLoop(int retval)
 {
@@ -4830,8 +4674,8 @@ int DocSection::parse()
   }
   else if ((retval == Ret_Subsubsection && m_level <= n + 1) || (retval == Ret_Paragraph && m_level <= n + 2))
   {
-    warnDoc("Unexpected %s command found inside %s!",
-            sectionLevelToName(retval == Ret_Subsubsection ? 3 : 4), sectionLevelToName(m_level));
+    warnDoc("Unexpected %s command found inside %s!", sectionLevelToName(retval == Ret_Subsubsection ? 3 : 4),
+            sectionLevelToName(m_level));
     retval = 0; // the rest of the text is dropped
   }
   else if (retval == Ret_Internal)
@@ -4916,15 +4760,9 @@ void DocText::parse()
   {
     switch (tok)
     {
-      case TK_WORD:
-        m_children.append(new DocWord(this, g_token->name));
-        break;
-      case TK_WHITESPACE:
-        m_children.append(new DocWhiteSpace(this, g_token->chars));
-        break;
-      case TK_SYMBOL:
-        appendSymbol(this, m_children);
-        break;
+      case TK_WORD: m_children.append(new DocWord(this, g_token->name)); break;
+      case TK_WHITESPACE: m_children.append(new DocWhiteSpace(this, g_token->chars)); break;
+      case TK_SYMBOL: appendSymbol(this, m_children); break;
       case TK_COMMAND:
       {
         DocSymbol::SymType s = textEscapedSymbol(Mappers::cmdMapper->map(g_token->name));
@@ -4934,9 +4772,7 @@ void DocText::parse()
           warnDoc("Unexpected command `%s' found", g_token->name.data());
         break;
       }
-      default:
-        warnDoc("Unexpected token %s", tokToString(tok));
-        break;
+      default: warnDoc("Unexpected token %s", tokToString(tok)); break;
     }
   }
   handleUnclosedStyleCommands();
@@ -4954,8 +4790,7 @@ static QCString contextName(Definition *ctx)
   switch (ctx->definitionType())
   {
     case Definition::TypeClass:
-    case Definition::TypeNamespace:
-      return ctx->name();
+    case Definition::TypeNamespace: return ctx->name();
     case Definition::TypePage:
     {
       Definition *scope = static_cast<PageDef *>(ctx)->getPageScope();
@@ -4966,8 +4801,7 @@ static QCString contextName(Definition *ctx)
       Definition *scope = static_cast<GroupDef *>(ctx)->getGroupScope();
       return (scope && !isGlobalScope(scope)) ? scope->name() : QCString();
     }
-    default:
-      return QCString();
+    default: return QCString();
   }
 }
 
@@ -5158,8 +4992,7 @@ void findSectionsHook(const char *input, Definition *d, MemberGroup *mg, const c
 } // namespace
 
 // The plain text of a documentation text (tooltips).
-QCString commentAsTextHook(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName,
-                           int lineNr)
+QCString commentAsTextHook(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName, int lineNr)
 {
   QGString s;
   DocRoot *root = validatingParseDoc(fileName, lineNr, scope, md, doc, FALSE, FALSE);

@@ -13,8 +13,7 @@ class MemberGroup;
 
 //! Token kinds returned by doctokenizerYYlex (0: the end of the text or of
 //! a command's argument) and the parse results, in one space.
-enum Tokens
-{
+enum Tokens {
   TK_EOF = 0,
   TK_WORD = 1,
   TK_LNKWORD = 2,
@@ -56,36 +55,30 @@ enum Tokens
 //! keeps what an earlier token left in it.
 struct TokenInfo
 {
-  enum ParamDir
-  {
-    Unspecified = 0,
-    In = 1,
-    Out = 2,
-    InOut = 3
-  };
+  enum ParamDir { Unspecified = 0, In = 1, Out = 2, InOut = 3 };
 
   TokenInfo()
-      : unknownChar('\0'), isEnumList(false), indent(0), id(-1), endTag(false), emptyTag(false),
-        isEMailAddr(false), paramDir(Unspecified)
+      : unknownChar('\0'), isEnumList(false), indent(0), id(-1), endTag(false), emptyTag(false), isEMailAddr(false),
+        paramDir(Unspecified)
   {
   }
 
   char unknownChar;
-  QCString name;     // word, command, tag, symbol, keyword or address
-  QCString text;     // value of a revision-control keyword
-  bool isEnumList;   // numbered list item
-  int indent;        // column of a list marker, end-of-list dot or paragraph
+  QCString name;   // word, command, tag, symbol, keyword or address
+  QCString text;   // value of a revision-control keyword
+  bool isEnumList; // numbered list item
+  int indent;      // column of a list marker, end-of-list dot or paragraph
   QCString sectionId;
   QCString simpleSectName;
   QCString simpleSectText;
-  QCString verb;     // the text of a raw block
-  int id;            // list item number, formula number, cross-reference item number
+  QCString verb; // the text of a raw block
+  int id;        // list item number, formula number, cross-reference item number
   HtmlAttribList attribs;
-  bool endTag;       // "</name>"
-  bool emptyTag;     // "<name/>"
-  QCString chars;    // white space, or the value of a title attribute
+  bool endTag;    // "</name>"
+  bool emptyTag;  // "<name/>"
+  QCString chars; // white space, or the value of a title attribute
   bool isEMailAddr;
-  ParamDir paramDir; // direction given after \param
+  ParamDir paramDir;   // direction given after \param
   char cmdChar = '\\'; // the "\\" or "@" a command was written with
 };
 

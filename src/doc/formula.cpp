@@ -5,6 +5,4 @@ namespace
 int g_formulaCount = 0;
 }
 
-Formula::Formula(const char *text) : m_number(g_formulaCount++), m_form(text)
-{
-}
+Formula::Formula(const char *text) : m_number(g_formulaCount++), m_form(text) {}

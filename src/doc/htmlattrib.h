@@ -17,51 +17,51 @@ struct HtmlAttrib
 //! auto-delete flag says.
 class HtmlAttribList : public QList<HtmlAttrib>
 {
-  public:
-    HtmlAttribList() {}
-    HtmlAttribList(const HtmlAttribList &l) : QList<HtmlAttrib>() { copyFrom(l); }
-    ~HtmlAttribList() override { clear(); }
-    HtmlAttribList &operator=(const HtmlAttribList &l)
+public:
+  HtmlAttribList() {}
+  HtmlAttribList(const HtmlAttribList &l) : QList<HtmlAttrib>() { copyFrom(l); }
+  ~HtmlAttribList() override { clear(); }
+  HtmlAttribList &operator=(const HtmlAttribList &l)
+  {
+    if (&l != this)
     {
-      if (&l != this)
-      {
-        clear();
-        copyFrom(l);
-      }
-      return *this;
+      clear();
+      copyFrom(l);
     }
+    return *this;
+  }
 
-    //! Each attribute as ` name="value"`, values not escaped. Walks the list
-    //! with its own current position.
-    QCString toString()
+  //! Each attribute as ` name="value"`, values not escaped. Walks the list
+  //! with its own current position.
+  QCString toString()
+  {
+    QCString result;
+    for (HtmlAttrib *att = first(); att; att = next())
     {
-      QCString result;
-      for (HtmlAttrib *att = first(); att; att = next())
-      {
-        result += " ";
-        result += att->name;
-        result += "=\"";
-        result += att->value;
-        result += "\"";
-      }
-      return result;
+      result += " ";
+      result += att->name;
+      result += "=\"";
+      result += att->value;
+      result += "\"";
     }
+    return result;
+  }
 
-  private:
-    void copyFrom(const HtmlAttribList &l)
-    {
-      QListIterator<HtmlAttrib> it(l);
-      for (HtmlAttrib *att; (att = it.current()); ++it) append(att);
-    }
-    Item newItem(Item d) override { return new HtmlAttrib(*static_cast<HtmlAttrib *>(d)); }
-    void deleteItem(Item d) override { delete static_cast<HtmlAttrib *>(d); }
+private:
+  void copyFrom(const HtmlAttribList &l)
+  {
+    QListIterator<HtmlAttrib> it(l);
+    for (HtmlAttrib *att; (att = it.current()); ++it) append(att);
+  }
+  Item newItem(Item d) override { return new HtmlAttrib(*static_cast<HtmlAttrib *>(d)); }
+  void deleteItem(Item d) override { delete static_cast<HtmlAttrib *>(d); }
 };
 
 //! Walks an attribute list without touching its current position.
 class HtmlAttribListIterator : public QListIterator<HtmlAttrib>
 {
-  public:
-    HtmlAttribListIterator(const HtmlAttribList &l) : QListIterator<HtmlAttrib>(l) {}
+public:
+  HtmlAttribListIterator(const HtmlAttribList &l) : QListIterator<HtmlAttrib>(l) {}
 };
 
 #endif

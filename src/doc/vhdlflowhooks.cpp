@@ -16,10 +16,7 @@ void vhdlCreateFlowChart(const MemberDef *md)
 
 void setVhdlFlowLinkHook(const MemberDef *(*hook)(QCString &fileName)) { g_flowLink = hook; }
 
-const MemberDef *vhdlFlowLink(QCString &fileName)
-{
-  return g_flowLink ? g_flowLink(fileName) : 0;
-}
+const MemberDef *vhdlFlowLink(QCString &fileName) { return g_flowLink ? g_flowLink(fileName) : 0; }
 
 void setVhdlFlowDoneHook(void (*hook)()) { g_flowDone = hook; }
 

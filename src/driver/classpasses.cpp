@@ -42,8 +42,7 @@ void updateClass(ClassDef *cd, QCString &fullName, EntryNav *rootNav, Entry *roo
     cd->setBodySegment(root->bodyLine, root->endBodyLine);
     cd->setBodyDef(rootNav->fileDef());
   }
-  if (cd->templateArguments() == 0)
-    cd->setTemplateArguments(getTemplateArgumentsFromName(cd->name(), root->tArgLists));
+  if (cd->templateArguments() == 0) cd->setTemplateArguments(getTemplateArgumentsFromName(cd->name(), root->tArgLists));
   cd->setCompoundType(convertToCompoundType(root->section, root->spec));
 }
 
@@ -53,8 +52,8 @@ ClassDef *newClass(const QCString &fullName, EntryNav *rootNav, Entry *root)
   TagInfo *tagInfo = rootNav->tagInfo();
   QCString tagName = tagInfo ? tagInfo->tagName : QCString();
   QCString refFileName = tagInfo ? tagInfo->fileName : QCString();
-  ClassDef *cd = new ClassDef(root->fileName, root->startLine, root->startColumn, fullName, sec, tagName,
-                              refFileName, TRUE, (root->spec & Entry::Enum) != 0);
+  ClassDef *cd = new ClassDef(root->fileName, root->startLine, root->startColumn, fullName, sec, tagName, refFileName,
+                              TRUE, (root->spec & Entry::Enum) != 0);
   Debug::print(Debug::Classes, 0, "  New class `%s' (sec=0x%08x)! #tArgLists=%d\n", fullName.data(), (int)sec,
                root->tArgLists ? (int)root->tArgLists->count() : -1);
   addDocs(cd, root);
@@ -166,8 +165,7 @@ void placeRemainingClasses()
     Definition *scope = buildScopeFromQualifiedName(name, name.contains("::"), cd->getLanguage());
     if (scope == cd || cd->getDefFileName().isEmpty()) continue;
     nestIn(scope, cd);
-    warn(cd->getDefFileName(), cd->getDefLine(), "Internal inconsistency: scope for class %s not found!",
-         name.data());
+    warn(cd->getDefFileName(), cd->getDefLine(), "Internal inconsistency: scope for class %s not found!", name.data());
   }
 }
 
@@ -194,8 +192,7 @@ void addClassToContext(EntryNav *rootNav)
 void buildClassList(EntryNav *rootNav)
 {
   walkEntries(rootNav, [](EntryNav *nav) {
-    if (((nav->section() & Entry::COMPOUND_MASK) || nav->section() == Entry::OBJCIMPL_SEC) &&
-        !nav->name().isEmpty())
+    if (((nav->section() & Entry::COMPOUND_MASK) || nav->section() == Entry::OBJCIMPL_SEC) && !nav->name().isEmpty())
       addClassToContext(nav);
   });
 }
@@ -214,20 +211,20 @@ ClassDef::CompoundType convertToCompoundType(int section, uint64 specifier)
     uint64 bit;
     ClassDef::CompoundType type;
   } specBits[] = {
-      {Entry::Struct, ClassDef::Struct},       {Entry::Union, ClassDef::Union},
-      {Entry::Category, ClassDef::Category},   {Entry::Interface, ClassDef::Interface},
-      {Entry::Protocol, ClassDef::Protocol},   {Entry::Exception, ClassDef::Exception},
-      {Entry::Service, ClassDef::Service},     {Entry::Singleton, ClassDef::Singleton},
+      {Entry::Struct, ClassDef::Struct},     {Entry::Union, ClassDef::Union},
+      {Entry::Category, ClassDef::Category}, {Entry::Interface, ClassDef::Interface},
+      {Entry::Protocol, ClassDef::Protocol}, {Entry::Exception, ClassDef::Exception},
+      {Entry::Service, ClassDef::Service},   {Entry::Singleton, ClassDef::Singleton},
   };
   static const struct
   {
     int section;
     ClassDef::CompoundType type;
   } docSections[] = {
-      {Entry::STRUCTDOC_SEC, ClassDef::Struct},         {Entry::UNIONDOC_SEC, ClassDef::Union},
-      {Entry::INTERFACEDOC_SEC, ClassDef::Interface},   {Entry::PROTOCOLDOC_SEC, ClassDef::Protocol},
-      {Entry::CATEGORYDOC_SEC, ClassDef::Category},     {Entry::EXCEPTIONDOC_SEC, ClassDef::Exception},
-      {Entry::SERVICEDOC_SEC, ClassDef::Service},       {Entry::SINGLETONDOC_SEC, ClassDef::Singleton},
+      {Entry::STRUCTDOC_SEC, ClassDef::Struct},       {Entry::UNIONDOC_SEC, ClassDef::Union},
+      {Entry::INTERFACEDOC_SEC, ClassDef::Interface}, {Entry::PROTOCOLDOC_SEC, ClassDef::Protocol},
+      {Entry::CATEGORYDOC_SEC, ClassDef::Category},   {Entry::EXCEPTIONDOC_SEC, ClassDef::Exception},
+      {Entry::SERVICEDOC_SEC, ClassDef::Service},     {Entry::SINGLETONDOC_SEC, ClassDef::Singleton},
   };
   for (const auto &d : docSections)
     if (section == d.section) return d.type;

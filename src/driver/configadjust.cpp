@@ -32,8 +32,8 @@ void addIncludeSearchDirs()
 
 bool anySourceReferenceOption()
 {
-  return Config_getBool("CALL_GRAPH") || Config_getBool("CALLER_GRAPH") ||
-         Config_getBool("REFERENCES_RELATION") || Config_getBool("REFERENCED_BY_RELATION");
+  return Config_getBool("CALL_GRAPH") || Config_getBool("CALLER_GRAPH") || Config_getBool("REFERENCES_RELATION") ||
+         Config_getBool("REFERENCED_BY_RELATION");
 }
 
 void addExtensionMappings()
@@ -54,8 +54,7 @@ void addExtensionMappings()
     }
     else
     {
-      msg("Adding custom extension mapping: .%s will be treated as language %s\n", ext.data(),
-          language.data());
+      msg("Adding custom extension mapping: .%s will be treated as language %s\n", ext.data(), language.data());
     }
   }
 }
@@ -65,8 +64,7 @@ void addExpandAsDefined()
   QStrList &expandAsDefinedList = Config_getList("EXPAND_AS_DEFINED");
   for (const char *s = expandAsDefinedList.first(); s; s = expandAsDefinedList.next())
   {
-    if (Lumenta::expandAsDefinedDict[s] == 0)
-      Lumenta::expandAsDefinedDict.insert(s, (void *)666);
+    if (Lumenta::expandAsDefinedDict[s] == 0) Lumenta::expandAsDefinedDict.insert(s, (void *)666);
   }
 }
 
@@ -171,10 +169,7 @@ void readAliases()
   escapeAliases();
 }
 
-void expandAliases()
-{
-  expandAliases(aliasIndex());
-}
+void expandAliases() { expandAliases(aliasIndex()); }
 
 void escapeAliases()
 {

@@ -60,8 +60,8 @@ bool enablePreprocessing()
 
 void addDefineFromTagFile(EntryNav *rootNav, Entry *root)
 {
-  MemberDef *md = new MemberDef("<tagfile>", 1, 1, "#define", root->name, root->args, 0, Public, Normal,
-                                FALSE, Member, MemberType_Define, 0, 0);
+  MemberDef *md = new MemberDef("<tagfile>", 1, 1, "#define", root->name, root->args, 0, Public, Normal, FALSE, Member,
+                                MemberType_Define, 0, 0);
   md->setTagInfo(rootNav->tagInfo());
   md->setLanguage(root->lang);
   md->setFileDef(rootNav->parent() ? rootNav->parent()->fileDef() : 0);
@@ -265,12 +265,6 @@ void findSectionsInDocumentation()
   if (Lumenta::mainPage) Lumenta::mainPage->findSectionsInDocumentation();
 }
 
-void findDefineDocumentation(EntryNav *rootNav)
-{
-  walkEntries(rootNav, defineDocumentation);
-}
+void findDefineDocumentation(EntryNav *rootNav) { walkEntries(rootNav, defineDocumentation); }
 
-void findDirDocumentation(EntryNav *rootNav)
-{
-  walkEntries(rootNav, dirDocumentation);
-}
+void findDirDocumentation(EntryNav *rootNav) { walkEntries(rootNav, dirDocumentation); }

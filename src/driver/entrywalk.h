@@ -30,9 +30,6 @@ void withEntry(EntryNav *nav, Fn fn)
 }
 
 //! The section of the parent node, 0 at the root.
-inline int parentSection(const EntryNav *nav)
-{
-  return nav->parent() ? nav->parent()->section() : 0;
-}
+inline int parentSection(const EntryNav *nav) { return nav->parent() ? nav->parent()->section() : 0; }
 
 #endif

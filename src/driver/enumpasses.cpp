@@ -35,10 +35,7 @@ struct EnumPlace
   MemberNameSDict *mnsd = 0;
 };
 
-bool isNamedNamespace(const NamespaceDef *nd)
-{
-  return nd && !nd->name().isEmpty() && nd->name().at(0) != '@';
-}
+bool isNamedNamespace(const NamespaceDef *nd) { return nd && !nd->name().isEmpty() && nd->name().at(0) != '@'; }
 
 void splitLast(const QCString &full, QCString &scope, QCString &name)
 {
@@ -128,8 +125,8 @@ void makeEnumeration(EntryNav *nav, Entry *root)
   EnumPlace e = placeOf(nav, root);
   if (e.name.isEmpty()) return;
   Relationship rel = e.isMemberOf ? Foreign : e.isRelated ? Related : Member;
-  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, 0, e.name, 0, 0,
-                                root->protection, Normal, FALSE, rel, MemberType_Enumeration, 0, 0);
+  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, 0, e.name, 0, 0, root->protection,
+                                Normal, FALSE, rel, MemberType_Enumeration, 0, 0);
   md->setTagInfo(nav->tagInfo());
   md->setLanguage(root->lang);
   md->setId(root->id);
@@ -158,8 +155,7 @@ void makeEnumeration(EntryNav *nav, Entry *root)
 bool keepsValuesInside(EntryNav *nav, Entry *root)
 {
   SrcLangExt lang = nav->lang();
-  return lang == SrcLangExt_CSharp || lang == SrcLangExt_Java || lang == SrcLangExt_XML ||
-         (root->spec & Entry::Strong);
+  return lang == SrcLangExt_CSharp || lang == SrcLangExt_Java || lang == SrcLangExt_XML || (root->spec & Entry::Strong);
 }
 
 void addValueInside(EntryNav *nav, MemberDef *md, EntryNav *valueNav, MemberNameSDict *mnsd)
@@ -333,15 +329,9 @@ void findDEV(MemberNameSDict *mnsd)
 
 } // namespace
 
-void findEnums(EntryNav *rootNav)
-{
-  walkUntilEnums(rootNav, makeEnumeration);
-}
+void findEnums(EntryNav *rootNav) { walkUntilEnums(rootNav, makeEnumeration); }
 
-void addEnumValuesToEnums(EntryNav *rootNav)
-{
-  walkUntilEnums(rootNav, addValues);
-}
+void addEnumValuesToEnums(EntryNav *rootNav) { walkUntilEnums(rootNav, addValues); }
 
 void findEnumDocumentation(EntryNav *rootNav)
 {

@@ -167,10 +167,10 @@ MemberType kindByMethodType(Entry *root)
 {
   switch (root->mtype)
   {
-  case Signal: return MemberType_Signal;
-  case Slot: return MemberType_Slot;
-  case DCOP: return MemberType_DCOP;
-  default: return MemberType_Function;
+    case Signal: return MemberType_Signal;
+    case Slot: return MemberType_Slot;
+    case DCOP: return MemberType_DCOP;
+    default: return MemberType_Function;
   }
 }
 
@@ -179,8 +179,8 @@ MemberDef *createMember(EntryNav *nav, Entry *root, const Decl &d, ClassDef *cd,
                         Relationship rel, MemberType mtype, const ArgumentList *tArgList, const ArgumentList *al,
                         const QCString &nameKey)
 {
-  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, d.funcType, d.funcName,
-                                d.funcArgs, d.exceptions, prot, root->virt, stat, rel, mtype, tArgList, al);
+  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, d.funcType, d.funcName, d.funcArgs,
+                                d.exceptions, prot, root->virt, stat, rel, mtype, tArgList, al);
   md->setTagInfo(nav->tagInfo());
   md->setLanguage(root->lang);
   md->setId(root->id);
@@ -209,8 +209,7 @@ struct Candidate
   ClassDef *cd;
 };
 
-void warnNoMatchingClassMember(Entry *root, const Decl &d, const std::vector<Candidate> &candidates,
-                               int noMatchCount)
+void warnNoMatchingClassMember(Entry *root, const Decl &d, const std::vector<Candidate> &candidates, int noMatchCount)
 {
   QCString text = "no ";
   if (noMatchCount > 1) text += "uniquely ";
@@ -243,11 +242,7 @@ void warnNoMatchingClassMember(Entry *root, const Decl &d, const std::vector<Can
   warn_simple(root->fileName, root->startLine, text);
 }
 
-enum class Outcome
-{
-  Done,
-  LocalObjCMethod
-};
+enum class Outcome { Done, LocalObjCMethod };
 
 // Case 1a: an ordinary member of a known name.
 Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
@@ -262,9 +257,8 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
   {
     ClassDef *cd = md->getClassDef();
     Debug::print(Debug::FindMembers, 0,
-                 "3. member definition found, scope needed=`%s' scope=`%s' args=`%s' fileName=%s\n",
-                 d.scopeName.data(), cd ? cd->name().data() : "<none>", md->argsString(),
-                 root->fileName.data());
+                 "3. member definition found, scope needed=`%s' scope=`%s' args=`%s' fileName=%s\n", d.scopeName.data(),
+                 cd ? cd->name().data() : "<none>", md->argsString(), root->fileName.data());
     if (!scopeLooked)
     {
       NamespaceDef *nd = d.namespaceName.isEmpty() ? 0 : getResolvedNamespace(d.namespaceName);
@@ -349,8 +343,8 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
     }
     bool isExact = QCString(md->argsString()) == entryArgs;
     if (isExact) exact = md;
-    Debug::print(Debug::FindMembers, 0, "7. new candidate className=%s scope=%s args=%s %s\n",
-                 d.className.data(), ccd->name().data(), md->argsString(), isExact ? "exact match" : "no match");
+    Debug::print(Debug::FindMembers, 0, "7. new candidate className=%s scope=%s args=%s %s\n", d.className.data(),
+                 ccd->name().data(), md->argsString(), isExact ? "exact match" : "no match");
     candidates.push_back({md, ccd});
   }
   if (!strictProtoMatching())
@@ -378,8 +372,8 @@ void addSpecialisation(EntryNav *nav, Entry *root, const Decl &d, MemberName *mn
     if (md->getClassDef() == cd) declMd = md;
   }
   ArgumentList emptyList; // marks the specialisation
-  MemberDef *md = createMember(nav, root, d, cd, declMd ? declMd->protection() : root->protection, root->stat,
-                               Member, MemberType_Function, &emptyList, root->argList, d.funcName);
+  MemberDef *md = createMember(nav, root, d, cd, declMd ? declMd->protection() : root->protection, root->stat, Member,
+                               MemberType_Function, &emptyList, root->argList, d.funcName);
   md->setTemplateSpecialization(TRUE);
   md->setTypeConstraints(root->typeConstr);
 }
@@ -483,9 +477,9 @@ void addRelated(EntryNav *nav, Entry *root, Decl &d)
       d.funcDecl = d.funcType + " " + d.funcName;
     }
     ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
-    MemberDef *md = createMember(nav, root, d, cd, root->protection, root->stat && !d.isMemberOf,
-                                 d.isMemberOf ? Foreign : Related, mtype, tArgList,
-                                 d.funcArgs.isEmpty() ? 0 : root->argList, d.funcName);
+    MemberDef *md =
+        createMember(nav, root, d, cd, root->protection, root->stat && !d.isMemberOf, d.isMemberOf ? Foreign : Related,
+                     mtype, tArgList, d.funcArgs.isEmpty() ? 0 : root->argList, d.funcName);
     if (mdDefine) md->setInitializer(mdDefine->initializer());
     md->setDefinitionTemplateParameterLists(root->tArgLists);
     md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
@@ -575,17 +569,17 @@ void dispatch(EntryNav *nav, Entry *root, bool isFunc)
   QCString tail = root->args + root->exception;
   switch (root->section)
   {
-  case Entry::MEMBERDOC_SEC:
-    findMember(nav, type.isEmpty() ? root->name + tail : type + " " + root->name + tail, FALSE, isFunc);
-    return;
-  case Entry::OVERLOADDOC_SEC: findMember(nav, root->name, TRUE, isFunc); return;
-  case Entry::DEFINE_SEC:
-    if (!root->relates.isEmpty()) findMember(nav, root->name + root->args, FALSE, !root->args.isEmpty());
-    return;
-  case Entry::VARIABLEDOC_SEC: findMember(nav, root->name, FALSE, FALSE); return;
-  case Entry::EXPORTED_INTERFACE_SEC:
-  case Entry::INCLUDED_SERVICE_SEC: findMember(nav, type + " " + root->name, FALSE, FALSE); return;
-  default: break;
+    case Entry::MEMBERDOC_SEC:
+      findMember(nav, type.isEmpty() ? root->name + tail : type + " " + root->name + tail, FALSE, isFunc);
+      return;
+    case Entry::OVERLOADDOC_SEC: findMember(nav, root->name, TRUE, isFunc); return;
+    case Entry::DEFINE_SEC:
+      if (!root->relates.isEmpty()) findMember(nav, root->name + root->args, FALSE, !root->args.isEmpty());
+      return;
+    case Entry::VARIABLEDOC_SEC: findMember(nav, root->name, FALSE, FALSE); return;
+    case Entry::EXPORTED_INTERFACE_SEC:
+    case Entry::INCLUDED_SERVICE_SEC: findMember(nav, type + " " + root->name, FALSE, FALSE); return;
+    default: break;
   }
   bool declaration = root->section == Entry::FUNCTION_SEC ||
                      (root->section == Entry::VARIABLE_SEC && !type.isEmpty() && !isCompoundKeyword(type));
@@ -602,15 +596,15 @@ bool isDocumentationSection(int section)
 {
   switch (section)
   {
-  case Entry::MEMBERDOC_SEC:
-  case Entry::OVERLOADDOC_SEC:
-  case Entry::FUNCTION_SEC:
-  case Entry::VARIABLE_SEC:
-  case Entry::VARIABLEDOC_SEC:
-  case Entry::DEFINE_SEC:
-  case Entry::INCLUDED_SERVICE_SEC:
-  case Entry::EXPORTED_INTERFACE_SEC: return TRUE;
-  default: return FALSE;
+    case Entry::MEMBERDOC_SEC:
+    case Entry::OVERLOADDOC_SEC:
+    case Entry::FUNCTION_SEC:
+    case Entry::VARIABLE_SEC:
+    case Entry::VARIABLEDOC_SEC:
+    case Entry::DEFINE_SEC:
+    case Entry::INCLUDED_SERVICE_SEC:
+    case Entry::EXPORTED_INTERFACE_SEC: return TRUE;
+    default: return FALSE;
   }
 }
 
@@ -654,7 +648,8 @@ void filterMemberDocumentation(EntryNav *rootNav)
 
 void findMemberDocumentation(EntryNav *rootNav)
 {
-  if (isDocumentationSection(rootNav->section())) withEntry(rootNav, [](EntryNav *n, Entry *) { filterMemberDocumentation(n); });
+  if (isDocumentationSection(rootNav->section()))
+    withEntry(rootNav, [](EntryNav *n, Entry *) { filterMemberDocumentation(n); });
   if (rootNav->children() == 0) return;
   EntryNavListIterator eli(*rootNav->children());
   for (EntryNav *child; (child = eli.current()); ++eli)
@@ -703,8 +698,8 @@ void findMember(EntryNav *rootNav, QCString funcDecl, bool overloaded, bool isFu
                "findMember() Parse results:\n  namespaceName=`%s'\n  className=`%s`\n  funcType=`%s'\n  "
                "funcSpec=`%s'\n  funcName=`%s'\n  funcArgs=`%s'\n  funcTempList=`%s'\n  funcDecl=`%s'\n  "
                "related=`%s'\n  exceptions=`%s'\n  isRelated=%d\n  isMemberOf=%d\n  isFriend=%d\n  isFunc=%d\n\n",
-               d.namespaceName.data(), d.className.data(), d.funcType.data(), d.funcSpec.data(),
-               d.funcName.data(), d.funcArgs.data(), d.funcTempList.data(), d.funcDecl.data(),
-               root->relates.data(), d.exceptions.data(), d.isRelated, d.isMemberOf, d.isFriend, d.isFunc);
+               d.namespaceName.data(), d.className.data(), d.funcType.data(), d.funcSpec.data(), d.funcName.data(),
+               d.funcArgs.data(), d.funcTempList.data(), d.funcDecl.data(), root->relates.data(), d.exceptions.data(),
+               d.isRelated, d.isMemberOf, d.isFriend, d.isFunc);
   decide(rootNav, root, d);
 }

@@ -111,8 +111,7 @@ bool isSameGlobalFunction(EntryNav *nav, Entry *root, const QCString &scope, Mem
   // Two static functions of two files are two functions.
   if (root->stat && md->isStatic() && root->fileName != md->getDefFileName()) return FALSE;
   Definition *dstScope = rnd ? (Definition *)rnd : (Definition *)Lumenta::globalScope;
-  if (!matchArguments2(md->getOuterScope(), mfd, md->argumentList(), dstScope, nav->fileDef(), root->argList,
-                       FALSE))
+  if (!matchArguments2(md->getOuterScope(), mfd, md->argumentList(), dstScope, nav->fileDef(), root->argList, FALSE))
     return FALSE;
   if (mnd && rnd && nsName == rnsName) return TRUE;
   if (!mnd && !rnd && mfd && mfd->absFilePath() == root->fileName) return TRUE;
@@ -182,9 +181,9 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
   Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", rname.data());
   QCString name = removeRedundantWhiteSpace(rname, root->lang);
   ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
-  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
-                                root->exception, root->protection, root->virt, root->stat, Member,
-                                MemberType_Function, tArgList, root->argList);
+  MemberDef *md =
+      new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, root->exception,
+                    root->protection, root->virt, root->stat, Member, MemberType_Function, tArgList, root->argList);
   md->setTagInfo(nav->tagInfo());
   md->setLanguage(root->lang);
   md->setId(root->id);
@@ -208,8 +207,8 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
   if (!root->type.isEmpty()) def = root->type + " " + def;
   if (root->argList == 0) def += root->args;
   Debug::print(Debug::Functions, 0, "  Global Function:\n    `%s' `%s'::`%s' `%s' proto=%d\n    def=`%s'\n",
-               root->type.data(), parent ? parent->name().data() : "", rname.data(), root->args.data(),
-               root->proto, def.data());
+               root->type.data(), parent ? parent->name().data() : "", rname.data(), root->args.data(), root->proto,
+               def.data());
   md->setDefinition(def);
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);
@@ -263,8 +262,8 @@ void buildFunction(EntryNav *nav, Entry *root)
                "bodyLine=`%d' #tArgLists=%d mGrpId=%d spec=%lld proto=%d docFile=%s\n",
                root->type.data(), parentName.data(), root->name.data(), root->args.data(), root->relates.data(),
                root->relatesType, root->fileName.data(), root->startLine, root->bodyLine,
-               root->tArgLists ? (int)root->tArgLists->count() : -1, root->mGrpId, (long long)root->spec,
-               root->proto, root->docFile.data());
+               root->tArgLists ? (int)root->tArgLists->count() : -1, root->mGrpId, (long long)root->spec, root->proto,
+               root->docFile.data());
   bool isFriend = root->type.find("friend ") != -1;
   QCString rname = removeRedundantWhiteSpace(root->name, root->lang);
   QCString scope = parentName;
@@ -287,8 +286,8 @@ void buildFunction(EntryNav *nav, Entry *root)
     return;
   }
   if (parentSec != Entry::CLASS_SEC && parentSec != Entry::OBJCIMPL_SEC && !isMember &&
-      (root->relates.isEmpty() || root->relatesType == Duplicate) &&
-      root->type.left(7) != "extern " && root->type.left(8) != "typedef ")
+      (root->relates.isEmpty() || root->relatesType == Duplicate) && root->type.left(7) != "extern " &&
+      root->type.left(8) != "typedef ")
   {
     addGlobalFunction(nav, root, rname, scope);
     return;
@@ -301,10 +300,10 @@ MemberType methodKind(Entry *root, bool isFriend)
   if (isFriend) return MemberType_Friend;
   switch (root->mtype)
   {
-  case Signal: return MemberType_Signal;
-  case Slot: return MemberType_Slot;
-  case DCOP: return MemberType_DCOP;
-  default: return MemberType_Function;
+    case Signal: return MemberType_Signal;
+    case Slot: return MemberType_Slot;
+    case DCOP: return MemberType_DCOP;
+    default: return MemberType_Function;
   }
 }
 
@@ -387,10 +386,7 @@ void joinFriend(MemberDef *fmd, MemberDef *mmd)
   fmd->enableCallerGraph(callerGraph);
 }
 
-bool isDeclaration(MemberDef *md)
-{
-  return md->isPrototype() || (md->isVariable() && md->isExternal());
-}
+bool isDeclaration(MemberDef *md) { return md->isPrototype() || (md->isVariable() && md->isExternal()); }
 
 bool isDefinition(MemberDef *md)
 {
@@ -430,10 +426,10 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
       name.find('>') != -1)
     name = name.left(name.find('<'));
   ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
-  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
-                                root->exception, root->protection, root->virt,
-                                root->stat && root->relatesType != MemberOf, methodRelation(root), mtype,
-                                tArgList, root->argList);
+  MemberDef *md =
+      new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, root->exception,
+                    root->protection, root->virt, root->stat && root->relatesType != MemberOf, methodRelation(root),
+                    mtype, tArgList, root->argList);
   md->setTagInfo(rootNav->tagInfo());
   md->setMemberClass(cd);
   md->setDocumentation(root->doc, root->docFile, root->docLine);
@@ -522,15 +518,9 @@ void transferFunctionReferences()
 
 namespace
 {
-bool startsWord(char c)
-{
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+bool startsWord(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
-bool inWord(char c)
-{
-  return startsWord(c) || (c >= '0' && c <= '9') || c == ':';
-}
+bool inWord(char c) { return startsWord(c) || (c >= '0' && c <= '9') || c == ':'; }
 
 // The words of `name` as "[a-z_A-Z][a-z_A-Z0-9:]*" finds them, left to right.
 std::vector<QCString> wordsOf(const QCString &name)

@@ -30,8 +30,7 @@ bool usedThroughDirective(FileDef *fd, MemberDef *md)
 bool isCandidateScope(const QCString &namespaceName, FileDef *fd, MemberDef *md)
 {
   NamespaceDef *nd = md->getNamespaceDef();
-  return (namespaceName.isEmpty() && nd == 0) || (nd && nd->name() == namespaceName) ||
-         usedThroughDirective(fd, md);
+  return (namespaceName.isEmpty() && nd == 0) || (nd && nd->name() == namespaceName) || usedThroughDirective(fd, md);
 }
 
 bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, const char *type, MemberName *mn,
@@ -49,8 +48,7 @@ bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, con
   ArgumentList *mdTempl = md->templateArguments();
   if (matching && mdTempl && root->tArgLists && root->tArgLists->getLast())
   {
-    if (mdTempl->count() != root->tArgLists->getLast()->count() || QCString(md->typeString()) != type)
-      matching = FALSE;
+    if (mdTempl->count() != root->tArgLists->getLast()->count() || QCString(md->typeString()) != type) matching = FALSE;
   }
   return matching;
 }
@@ -163,8 +161,7 @@ bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const ch
     addMemberDocs(rootNav, md, decl, root->argList, FALSE);
     return TRUE;
   }
-  if (root->relatesType != Duplicate && root->section == Entry::FUNCTION_SEC)
-    warnNoMatchingFileMember(root, decl, mn);
+  if (root->relatesType != Duplicate && root->section == Entry::FUNCTION_SEC) warnNoMatchingFileMember(root, decl, mn);
   return TRUE;
 }
 
@@ -201,8 +198,8 @@ QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,
 }
 
 void substituteTemplatesInArgList(const QList<ArgumentList> &srcTempArgLists,
-                                  const QList<ArgumentList> &dstTempArgLists, ArgumentList *src,
-                                  ArgumentList *dst, ArgumentList *funcTempArgs)
+                                  const QList<ArgumentList> &dstTempArgLists, ArgumentList *src, ArgumentList *dst,
+                                  ArgumentList *funcTempArgs)
 {
   if (src == 0 || dst == 0) return;
   ArgumentListIterator sai(*src);

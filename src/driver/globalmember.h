@@ -27,7 +27,7 @@ QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,
                                      const QList<ArgumentList> &dstTempArgLists, ArgumentList *funcTempArgList,
                                      const QCString &src);
 void substituteTemplatesInArgList(const QList<ArgumentList> &srcTempArgLists,
-                                  const QList<ArgumentList> &dstTempArgLists, ArgumentList *src,
-                                  ArgumentList *dst, ArgumentList *funcTempArgs = 0);
+                                  const QList<ArgumentList> &dstTempArgLists, ArgumentList *src, ArgumentList *dst,
+                                  ArgumentList *funcTempArgs = 0);
 
 #endif

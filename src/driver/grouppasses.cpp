@@ -20,10 +20,7 @@
 namespace
 {
 
-bool selectsBlock(const Entry *e, bool additional)
-{
-  return (e->groupDocType == Entry::GROUPDOC_NORMAL) != additional;
-}
+bool selectsBlock(const Entry *e, bool additional) { return (e->groupDocType == Entry::GROUPDOC_NORMAL) != additional; }
 
 void extendGroup(GroupDef *gd, Entry *e)
 {
@@ -229,12 +226,6 @@ void groupListStep(PassState &state)
   organizeSubGroups(state.rootNav);
 }
 
-void fileListStep(PassState &state)
-{
-  buildFileList(state.rootNav);
-}
+void fileListStep(PassState &state) { buildFileList(state.rootNav); }
 
-void groupScopeStep(PassState &state)
-{
-  findGroupScope(state.rootNav);
-}
+void groupScopeStep(PassState &state) { findGroupScope(state.rootNav); }

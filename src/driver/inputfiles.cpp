@@ -23,10 +23,7 @@ void *const k_marker = (void *)0x8;
 // into its own subtree would otherwise grow the path for ever.
 const int k_maxLinkSteps = 40;
 
-QCString utf8(const QString &s)
-{
-  return s.utf8();
-}
+QCString utf8(const QString &s) { return s.utf8(); }
 
 // Also true for a dangling link or one that ends in a loop, which the file
 // information reports as missing.
@@ -36,10 +33,7 @@ bool isLink(const QCString &path)
   return lstat(path.data(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-bool excludeSymlinks()
-{
-  return Config_getBool("EXCLUDE_SYMLINKS");
-}
+bool excludeSymlinks() { return Config_getBool("EXCLUDE_SYMLINKS"); }
 
 // The name tables start at a size for a usual project; one folder of tens
 // of thousands of files would make their chains long. None of them is walked
@@ -151,8 +145,8 @@ void beginStep(const char *announcement)
 
 // One configuration list collected into one file-name registry, announced
 // and timed as one step.
-void collectList(const char *announcement, const char *listOption, FileNameDict *fnDict,
-                 QStrList *patList, QStrList *exclPatList, bool recursive)
+void collectList(const char *announcement, const char *listOption, FileNameDict *fnDict, QStrList *patList,
+                 QStrList *exclPatList, bool recursive)
 {
   beginStep(announcement);
   QStrList &paths = Config_getList(listOption);
@@ -163,10 +157,7 @@ void collectList(const char *announcement, const char *listOption, FileNameDict 
   g_s.end();
 }
 
-QStrList *nonEmpty(QStrList &l)
-{
-  return l.isEmpty() ? 0 : &l;
-}
+QStrList *nonEmpty(QStrList &l) { return l.isEmpty() ? 0 : &l; }
 
 } // namespace
 
@@ -228,8 +219,8 @@ void searchInputFiles()
 }
 
 void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict,
-                         QStrList *patList, QStrList *exclPatList, QStrList *resultList,
-                         QDict<void> *resultDict, bool recursive, bool errorIfNotExist, QDict<void> *killDict)
+                         QStrList *patList, QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict,
+                         bool recursive, bool errorIfNotExist, QDict<void> *killDict)
 {
   if (s == 0) return;
   NewFileNames newNames(fnList);
@@ -252,14 +243,14 @@ void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDi
   }
   else if (fi.isDir())
   {
-    readDir(&fi, fnList, fnDict, exclDict, patList, exclPatList, resultList, resultDict, errorIfNotExist,
-            recursive, killDict);
+    readDir(&fi, fnList, fnDict, exclDict, patList, exclPatList, resultList, resultDict, errorIfNotExist, recursive,
+            killDict);
   }
 }
 
-void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict,
-             QStrList *patList, QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict,
-             bool errorIfNotExist, bool recursive, QDict<void> *killDict)
+void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict, QStrList *patList,
+             QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict, bool errorIfNotExist, bool recursive,
+             QDict<void> *killDict)
 {
   NewFileNames newNames(fnList);
   QCString dirName = utf8(fi->absFilePath());
@@ -298,8 +289,8 @@ void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<vo
     {
       // Hidden directories (and "." and "..") are never entered.
       QFileInfo sub(QString::fromUtf8(absPath.data()));
-      readDir(&sub, fnList, fnDict, exclDict, patList, exclPatList, resultList, resultDict, errorIfNotExist,
-              recursive, killDict);
+      readDir(&sub, fnList, fnDict, exclDict, patList, exclPatList, resultList, resultDict, errorIfNotExist, recursive,
+              killDict);
     }
   }
 }
@@ -314,8 +305,7 @@ void insertInSortedOrder(FileNameList *list, const std::vector<FileName *> &adde
   std::vector<FileName *> all(added.rbegin(), added.rend());
   all.reserve(added.size() + list->count());
   while (list->count() > 0) all.push_back(list->takeFirst());
-  std::stable_sort(all.begin(), all.end(),
-                   [list](FileName *a, FileName *b) { return list->compareItems(a, b) < 0; });
+  std::stable_sort(all.begin(), all.end(), [list](FileName *a, FileName *b) { return list->compareItems(a, b) < 0; });
   for (FileName *fn : all) list->append(fn);
 }
 

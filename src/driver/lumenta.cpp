@@ -129,9 +129,9 @@ void readConfiguration(int argc, char **argv)
   bool updateConfig = false;
   bool genLayout = false;
   const char *layoutName = nullptr;
-  while (optind < argc && argv[optind][0] == '-' &&
-         (std::isalpha(static_cast<unsigned char>(argv[optind][1])) || argv[optind][1] == '?' ||
-          argv[optind][1] == '-'))
+  while (
+      optind < argc && argv[optind][0] == '-' &&
+      (std::isalpha(static_cast<unsigned char>(argv[optind][1])) || argv[optind][1] == '?' || argv[optind][1] == '-'))
   {
     switch (argv[optind][1])
     {
@@ -151,20 +151,14 @@ void readConfiguration(int argc, char **argv)
           }
         }
         break;
-      case 'u':
-        updateConfig = true;
-        break;
+      case 'u': updateConfig = true; break;
       case 'l':
         genLayout = true;
         layoutName = getArg(argc, argv, optind);
         if (layoutName == nullptr) layoutName = "LumentaLayout.xml";
         break;
-      case 's':
-        shortList = true;
-        break;
-      case 'm':
-        g_dumpSymbolMap = true;
-        break;
+      case 's': shortList = true; break;
+      case 'm': g_dumpSymbolMap = true; break;
       case 'd':
       {
         const char *label = getArg(argc, argv, optind);
@@ -181,15 +175,10 @@ void readConfiguration(int argc, char **argv)
         const char *format = getArg(argc, argv, optind);
         writeRtfExtensionsTemplate(format, argc, argv, optind);
       }
-      case 'x':
-        g_dumpConfigAsXML = true;
-        break;
-      case 'b':
-        setvbuf(stdout, nullptr, _IONBF, 0);
-        break;
+      case 'x': g_dumpConfigAsXML = true; break;
+      case 'b': setvbuf(stdout, nullptr, _IONBF, 0); break;
       case 'h':
-      case '?':
-        usage(argv[0]);
+      case '?': usage(argv[0]);
       case '-':
         if (std::strcmp(&argv[optind][2], "help") == 0)
         {
@@ -202,9 +191,7 @@ void readConfiguration(int argc, char **argv)
           exit(0);
         }
         break;
-      default:
-        err("Unknown option -%c\n", argv[optind][1]);
-        usage(argv[0]);
+      default: err("Unknown option -%c\n", argv[optind][1]); usage(argv[0]);
     }
     optind++;
   }

@@ -80,6 +80,5 @@ void addMemberDocs(EntryNav *rootNav, MemberDef *md, const char *funcDecl, Argum
     md->setMemberGroupId(root->mGrpId);
   else if (md->getMemberGroupId() != root->mGrpId)
     warn(root->fileName, root->startLine,
-         "member %s belongs to two different groups. The second one found here will be ignored.",
-         md->name().data());
+         "member %s belongs to two different groups. The second one found here will be ignored.", md->name().data());
 }

@@ -21,10 +21,7 @@ inline void appendToMemberName(MemberNameSDict *dict, const QCString &name, Memb
 }
 
 //! The same under the member's own name.
-inline void appendToMemberName(MemberNameSDict *dict, MemberDef *md)
-{
-  appendToMemberName(dict, md->name(), md);
-}
+inline void appendToMemberName(MemberNameSDict *dict, MemberDef *md) { appendToMemberName(dict, md->name(), md); }
 
 //! "friend class", "friend struct" or "friend union".
 inline bool isFriendCompound(const QCString &type)
@@ -33,9 +30,6 @@ inline bool isFriendCompound(const QCString &type)
 }
 
 //! A type that is only a compound keyword ("class", "template struct", ...).
-inline bool isCompoundKeyword(const QCString &type)
-{
-  return !type.isEmpty() && g_compoundKeywordDict.find(type) != 0;
-}
+inline bool isCompoundKeyword(const QCString &type) { return !type.isEmpty() && g_compoundKeywordDict.find(type) != 0; }
 
 #endif

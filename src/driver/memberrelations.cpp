@@ -152,8 +152,7 @@ void computeMemberRelations()
         if (!overrides(md, bmd)) continue;
         ClassDef *mcd = md->getClassDef();
         MemberDef *current = md->reimplements();
-        if (current == 0 ||
-            minClassDistance(mcd, bmd->getClassDef()) < minClassDistance(mcd, current->getClassDef()))
+        if (current == 0 || minClassDistance(mcd, bmd->getClassDef()) < minClassDistance(mcd, current->getClassDef()))
           md->setReimplements(bmd); // the nearest base wins
         bmd->insertReimplementedBy(md);
       }
@@ -266,8 +265,8 @@ void addListReferences()
     addRefItem(pd->xrefListItems(), key, theTranslator->trPage(TRUE, TRUE), key, pd->title(), 0, pd);
   });
   forEachIn(Lumenta::directories, [](DirDef *dd) {
-    addRefItem(dd->xrefListItems(), dd->getOutputFileBase(), theTranslator->trDir(TRUE, TRUE),
-               dd->getOutputFileBase(), dd->displayName(), 0, dd);
+    addRefItem(dd->xrefListItems(), dd->getOutputFileBase(), theTranslator->trDir(TRUE, TRUE), dd->getOutputFileBase(),
+               dd->displayName(), 0, dd);
   });
 }
 

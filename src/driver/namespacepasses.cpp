@@ -26,10 +26,7 @@ namespace
 // member name; they are kept here until the run ends.
 QList<MemberDef> g_importedMembers;
 
-QCString scopedName(const QCString &name)
-{
-  return substitute(name, ".", "::");
-}
+QCString scopedName(const QCString &name) { return substitute(name, ".", "::"); }
 
 bool isNamespaceNode(const EntryNav *nav)
 {
@@ -37,10 +34,7 @@ bool isNamespaceNode(const EntryNav *nav)
   return sec == Entry::NAMESPACE_SEC || sec == Entry::NAMESPACEDOC_SEC || sec == Entry::PACKAGEDOC_SEC;
 }
 
-bool parentIsClass(const EntryNav *nav)
-{
-  return parentSection(nav) == Entry::CLASS_SEC;
-}
+bool parentIsClass(const EntryNav *nav) { return parentSection(nav) == Entry::CLASS_SEC; }
 
 void updateNamespace(NamespaceDef *nd, const QCString &fullName, EntryNav *nav, Entry *root)
 {
@@ -65,9 +59,8 @@ void newNamespace(const QCString &fullName, EntryNav *nav, Entry *root)
 {
   TagInfo *tagInfo = nav->tagInfo();
   NamespaceDef *nd = new NamespaceDef(root->fileName, root->startLine, root->startColumn, fullName,
-                                      tagInfo ? tagInfo->tagName.data() : 0,
-                                      tagInfo ? tagInfo->fileName.data() : 0, root->type,
-                                      (root->spec & Entry::Published) != 0);
+                                      tagInfo ? tagInfo->tagName.data() : 0, tagInfo ? tagInfo->fileName.data() : 0,
+                                      root->type, (root->spec & Entry::Published) != 0);
   nd->setDocumentation(root->doc, root->docFile, root->docLine);
   nd->setBriefDescription(root->brief, root->briefFile, root->briefLine);
   nd->addSectionsToDefinition(root->anchors);
@@ -179,8 +172,8 @@ ClassDef *makeUpUsedClass(const QCString &name, Entry *root)
   Lumenta::hiddenClasses->append(name, cd);
   cd->setArtificial(TRUE);
   cd->setLanguage(root->lang);
-  Debug::print(Debug::Classes, 0, "  New using class `%s' (sec=0x%08x)! #tArgLists=%d\n", name.data(),
-               root->section, root->tArgLists ? (int)root->tArgLists->count() : -1);
+  Debug::print(Debug::Classes, 0, "  New using class `%s' (sec=0x%08x)! #tArgLists=%d\n", name.data(), root->section,
+               root->tArgLists ? (int)root->tArgLists->count() : -1);
   return cd;
 }
 
@@ -198,7 +191,9 @@ void addUsingDeclaration(EntryNav *nav, Entry *root)
     usingCd = makeUpUsedClass(name, root);
   else
     Debug::print(Debug::Classes, 0, "  Found used class %s in scope=%s\n", usingCd->name().data(),
-                 nd ? nd->name().data() : fd ? fd->name().data() : "");
+                 nd   ? nd->name().data()
+                 : fd ? fd->name().data()
+                      : "");
   if (nd)
     nd->addUsingDeclaration(usingCd);
   else if (fd)
@@ -209,9 +204,8 @@ void addUsingDeclaration(EntryNav *nav, Entry *root)
 void importMember(ClassDef *cd, MemberDef *md, const QCString &memName, Entry *root)
 {
   MemberDef *newMd = new MemberDef(root->fileName, root->startLine, root->startColumn, md->typeString(), memName,
-                                   md->argsString(), md->excpString(), root->protection, root->virt,
-                                   md->isStatic(), Member, md->memberType(), md->templateArguments(),
-                                   md->argumentList());
+                                   md->argsString(), md->excpString(), root->protection, root->virt, md->isStatic(),
+                                   Member, md->memberType(), md->templateArguments(), md->argumentList());
   g_importedMembers.setAutoDelete(TRUE);
   g_importedMembers.append(newMd);
   newMd->setMemberClass(cd);
@@ -263,8 +257,7 @@ void importMembers(EntryNav *nav)
   {
     if (mi->memberDef->protection() != Private) imported.push_back(mi->memberDef);
   }
-  for (MemberDef *md : imported)
-    withEntry(nav, [&](EntryNav *, Entry *root) { importMember(cd, md, memName, root); });
+  for (MemberDef *md : imported) withEntry(nav, [&](EntryNav *, Entry *root) { importMember(cd, md, memName, root); });
 }
 
 } // namespace

@@ -31,10 +31,7 @@ void forEachInputFile(Fn visit)
   }
 }
 
-bool shownOnItsOwn(const ClassDef *cd)
-{
-  return !cd->isHidden() && !cd->isEmbeddedInOuterScope();
-}
+bool shownOnItsOwn(const ClassDef *cd) { return !cd->isHidden() && !cd->isEmbeddedInOuterScope(); }
 
 bool startsPageWalk(const ClassDef *cd)
 {
@@ -50,10 +47,7 @@ void writeClassPage(ClassDef *cd)
 }
 
 // Inner classes get their pages even when the outer class has none.
-void writeInnerClassPages(ClassDef *cd)
-{
-  cd->writeDocumentationForInnerClasses(*g_outputList);
-}
+void writeInnerClassPages(ClassDef *cd) { cd->writeDocumentationForInnerClasses(*g_outputList); }
 
 void writeFileSource(FileDef *fd)
 {
@@ -85,10 +79,7 @@ int documentedPageCount()
 
 } // namespace
 
-bool classGetsPage(const ClassDef *cd)
-{
-  return cd->isLinkableInProject() && cd->templateMaster() == 0;
-}
+bool classGetsPage(const ClassDef *cd) { return cd->isLinkableInProject() && cd->templateMaster() == 0; }
 
 void generateExampleDocs()
 {
@@ -108,8 +99,8 @@ void generateExampleDocs()
     endTitle(ol, n, 0);
     ol.startContents();
     // The include command brings in the example file itself.
-    ol.generateDoc(pd->docFile(), pd->docLine(), pd, 0, pd->documentation() + "\n\n\\include " + pd->name(), TRUE,
-                   TRUE, pd->name());
+    ol.generateDoc(pd->docFile(), pd->docLine(), pd, 0, pd->documentation() + "\n\n\\include " + pd->name(), TRUE, TRUE,
+                   pd->name());
     endFile(ol);
   }
   ol.enable(OutputGenerator::Man);

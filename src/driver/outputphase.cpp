@@ -74,60 +74,30 @@ bool g_rtf = false;
 // The tag file being written, from its header to its last line.
 ReplaceFile *g_tagFileWriter = 0;
 
-bool always()
-{
-  return true;
-}
+bool always() { return true; }
 
-bool htmlOn()
-{
-  return g_html;
-}
+bool htmlOn() { return g_html; }
 
-bool rtfOn()
-{
-  return g_rtf;
-}
+bool rtfOn() { return g_rtf; }
 
-bool tagFileWanted()
-{
-  return !Config_getString("GENERATE_TAGFILE").isEmpty();
-}
+bool tagFileWanted() { return !Config_getString("GENERATE_TAGFILE").isEmpty(); }
 
-bool htmlSearch()
-{
-  return g_html && Config_getBool("SEARCHENGINE");
-}
+bool htmlSearch() { return g_html && Config_getBool("SEARCHENGINE"); }
 
-bool serverSearch()
-{
-  return htmlSearch() && Config_getBool("SERVER_BASED_SEARCH");
-}
+bool serverSearch() { return htmlSearch() && Config_getBool("SERVER_BASED_SEARCH"); }
 
-bool noHtags()
-{
-  return !Config_getBool("USE_HTAGS");
-}
+bool noHtags() { return !Config_getBool("USE_HTAGS"); }
 
-bool useHtags()
-{
-  return Config_getBool("USE_HTAGS");
-}
+bool useHtags() { return Config_getBool("USE_HTAGS"); }
 
-bool legendWanted()
-{
-  return Config_getBool("GENERATE_LEGEND");
-}
+bool legendWanted() { return Config_getBool("GENERATE_LEGEND"); }
 
 bool formulaBitmapsWanted()
 {
   return Lumenta::formulaList != 0 && !Lumenta::formulaList->isEmpty() && g_html && !Config_getBool("USE_MATHJAX");
 }
 
-bool anyGenerator()
-{
-  return g_outputList->count() > 0;
-}
+bool anyGenerator() { return g_outputList->count() > 0; }
 
 // Walking the pages costs most of a run (declarations linked, member
 // documentation read); it is done only when something takes what it
@@ -151,53 +121,29 @@ void pageStep()
   if (pagesWanted()) Step();
 }
 
-bool xmlWanted()
-{
-  return Config_getBool("GENERATE_XML");
-}
+bool xmlWanted() { return Config_getBool("GENERATE_XML"); }
 
-bool docbookWanted()
-{
-  return Config_getBool("GENERATE_DOCBOOK");
-}
+bool docbookWanted() { return Config_getBool("GENERATE_DOCBOOK"); }
 
-bool defWanted()
-{
-  return Config_getBool("GENERATE_AUTOGEN_DEF");
-}
+bool defWanted() { return Config_getBool("GENERATE_AUTOGEN_DEF"); }
 
-bool perlModWanted()
-{
-  return Config_getBool("GENERATE_PERLMOD");
-}
+bool perlModWanted() { return Config_getBool("GENERATE_PERLMOD"); }
 
-bool dotWanted()
-{
-  return Config_getBool("HAVE_DOT");
-}
+bool dotWanted() { return Config_getBool("HAVE_DOT"); }
 
-bool dotCleanup()
-{
-  return Config_getBool("DOT_CLEANUP");
-}
+bool dotCleanup() { return Config_getBool("DOT_CLEANUP"); }
 
 bool helpCompilerWanted()
 {
   return g_html && Config_getBool("GENERATE_HTMLHELP") && !Config_getString("HHC_LOCATION").isEmpty();
 }
 
-bool qhelpWanted()
-{
-  return g_html && Config_getBool("GENERATE_QHP") && !Config_getString("QHG_LOCATION").isEmpty();
-}
+bool qhelpWanted() { return g_html && Config_getBool("GENERATE_QHP") && !Config_getString("QHG_LOCATION").isEmpty(); }
 
 //---------------------------------------------------------------------------
 // The steps
 
-void setUpSearchIndexer()
-{
-  initSearchIndexer();
-}
+void setUpSearchIndexer() { initSearchIndexer(); }
 
 void createOutputList()
 {
@@ -246,10 +192,7 @@ void setUpManAndRtf()
   }
 }
 
-bool htagsInUse()
-{
-  return Htags::useHtags;
-}
+bool htagsInUse() { return Htags::useHtags; }
 
 void runHtags()
 {
@@ -315,10 +258,7 @@ void removeDotFonts()
   forFontDirectories(formats, [](const QCString &dir) { removeLumFont(dir); });
 }
 
-void writeStyleSheets()
-{
-  g_outputList->writeStyleInfo(0);
-}
+void writeStyleSheets() { g_outputList->writeStyleInfo(0); }
 
 void writeSearchIndices()
 {
@@ -335,15 +275,9 @@ void writeSearchIndices()
   if (!Config_getBool("SERVER_BASED_SEARCH")) writeJavascriptSearchIndex();
 }
 
-void writeGraphInfoPage()
-{
-  writeGraphInfo(*g_outputList);
-}
+void writeGraphInfoPage() { writeGraphInfo(*g_outputList); }
 
-void generateDirDocs()
-{
-  ::generateDirDocs(*g_outputList);
-}
+void generateDirDocs() { ::generateDirDocs(*g_outputList); }
 
 // The formula tools run beside the pages; their step says what they said.
 void startFormulaBitmaps()
@@ -359,10 +293,7 @@ void generateFormulaBitmaps()
   generateBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
 }
 
-void writeIndexHierarchy()
-{
-  ::writeIndexHierarchy(*g_outputList);
-}
+void writeIndexHierarchy() { ::writeIndexHierarchy(*g_outputList); }
 
 void finalizeIndexLists()
 {
@@ -413,21 +344,12 @@ void combineRtfOutput()
   ReplaceFile::markFailed();
 }
 
-void runDot()
-{
-  DotManager::instance()->run();
-}
+void runDot() { DotManager::instance()->run(); }
 
 // The help compilers report their own failures; the run goes on.
-void runHtmlHelpCompilerStep()
-{
-  runHtmlHelpCompiler();
-}
+void runHtmlHelpCompilerStep() { runHtmlHelpCompiler(); }
 
-void runQHelpGeneratorStep()
-{
-  runQHelpGenerator();
-}
+void runQHelpGeneratorStep() { runQHelpGenerator(); }
 
 //---------------------------------------------------------------------------
 // The end of the run
@@ -454,10 +376,7 @@ void removeSymbolStore()
 }
 
 //! A text as an SQL string literal.
-QCString sqlString(const QCString &s)
-{
-  return "'" + substitute(s, "'", "''") + "'";
-}
+QCString sqlString(const QCString &s) { return "'" + substitute(s, "'", "''") + "'"; }
 
 //! Copies `fileName` into the directory of `outputOption`; false when it
 //! does not exist.
@@ -584,8 +503,7 @@ void splitClassFormals()
 // the same whichever page is written first, and in whichever process.
 void addListingUsingDirectives()
 {
-  if (!noHtags() || Lumenta::inputNameList == 0 || Lumenta::namespaceSDict == 0 || Lumenta::parserManager == 0)
-    return;
+  if (!noHtags() || Lumenta::inputNameList == 0 || Lumenta::namespaceSDict == 0 || Lumenta::parserManager == 0) return;
   bool filter = Config_getBool("FILTER_SOURCE_FILES");
   FileNameListIterator fnli(*Lumenta::inputNameList);
   for (FileName *fn; (fn = fnli.current()); ++fnli)
@@ -595,8 +513,7 @@ void addListingUsingDirectives()
     {
       // the files the source step lists or parses, in the C-family highlighter
       if (!fd->generateSourceFile() && (fd->isReference() || !Lumenta::parseSourcesNeeded)) continue;
-      if (dynamic_cast<CLanguageScanner *>(Lumenta::parserManager->getParser(fd->getDefFileExtension())) == 0)
-        continue;
+      if (dynamic_cast<CLanguageScanner *>(Lumenta::parserManager->getParser(fd->getDefFileExtension())) == 0) continue;
       for (const QCString &name : usingNamespaceNames(fileToString(fd->absFilePath(), filter, TRUE)))
         if (NamespaceDef *nd = Lumenta::namespaceSDict->find(name)) fd->addUsingDirective(nd);
     }
@@ -624,7 +541,8 @@ void tooltipOfClass(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
   }
 }
 
-template <class Dict> void tooltipsOf(Dict *dict)
+template <class Dict>
+void tooltipsOf(Dict *dict)
 {
   if (dict == 0) return;
   typename Dict::Iterator it(*dict);

@@ -24,10 +24,7 @@
 namespace
 {
 
-QCString allDocs(const Entry *e)
-{
-  return e->brief + e->doc + e->inbodyDocs;
-}
+QCString allDocs(const Entry *e) { return e->brief + e->doc + e->inbodyDocs; }
 
 void makeMainPage(EntryNav *nav, Entry *e)
 {
@@ -202,20 +199,11 @@ void resolveUserReferences()
   }
 }
 
-void exampleListStep(PassState &state)
-{
-  buildExampleList(state.rootNav);
-}
+void exampleListStep(PassState &state) { buildExampleList(state.rootNav); }
 
-void pageListStep(PassState &state)
-{
-  buildPageList(state.rootNav);
-}
+void pageListStep(PassState &state) { buildPageList(state.rootNav); }
 
-void mainPageStep(PassState &state)
-{
-  findMainPage(state.rootNav);
-}
+void mainPageStep(PassState &state) { findMainPage(state.rootNav); }
 
 void pageRelationsStep(PassState &state)
 {
@@ -223,7 +211,4 @@ void pageRelationsStep(PassState &state)
   checkPageRelations();
 }
 
-void userReferencesStep(PassState &)
-{
-  resolveUserReferences();
-}
+void userReferencesStep(PassState &) { resolveUserReferences(); }

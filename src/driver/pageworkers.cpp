@@ -74,13 +74,11 @@ void runTask(const PageTasks &tasks, size_t i)
   tasks[i]();
   ClassDef::forgetVariableInstances();
   resetCCodeParserState();
-  if (g_taskSeconds)
-    g_taskSeconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (g_taskSeconds) g_taskSeconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Page records of a worker's log.
-enum Record : char
-{
+enum Record : char {
   MessageRecord = 'M',
   TagTextRecord = 'T',
   IncDepthRecord = '+',
@@ -191,10 +189,7 @@ void setOwner(size_t task, size_t worker) { g_handOut[1 + task].store(worker); }
 // elsewhere (a value naming an object the page made): the parent then
 // writes that page and the ones after it itself.
 // Its bits say why, for `-d workers` (the names in unreplayableReasons).
-enum NotReplayable : unsigned
-{
-  FigureNotReplayable = 1
-};
+enum NotReplayable : unsigned { FigureNotReplayable = 1 };
 unsigned g_notReplayable = 0;
 
 // The records of the page being written.
@@ -211,15 +206,9 @@ void putFlag(std::string &s, bool b);
 // Its tag-file text: one stream of its own, so one record at the end.
 std::string g_tagText;
 
-void putNumber(std::string &s, uint64_t v)
-{
-  s.append(reinterpret_cast<const char *>(&v), sizeof(v));
-}
+void putNumber(std::string &s, uint64_t v) { s.append(reinterpret_cast<const char *>(&v), sizeof(v)); }
 
-void putFlag(std::string &s, bool b)
-{
-  s += b ? '\1' : '\0';
-}
+void putFlag(std::string &s, bool b) { s += b ? '\1' : '\0'; }
 
 void putBytes(std::string &s, const char *p, size_t n)
 {
@@ -236,10 +225,7 @@ void putText(std::string &s, const char *p)
     putBytes(s, p, strlen(p));
 }
 
-void putPointer(std::string &s, const void *p)
-{
-  putNumber(s, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)));
-}
+void putPointer(std::string &s, const void *p) { putNumber(s, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
 
 // A figure's PDF copy is made by the parent, which queues it where the page
 // is replayed: the failures are reported in the order of one process.
@@ -415,10 +401,7 @@ void captureSharedState()
   if (Lumenta::searchIndex) Lumenta::searchIndex = new SearchRecorder(Lumenta::searchIndex->kind());
 }
 
-bool writeAll(FILE *log, const std::string &s)
-{
-  return fwrite(s.data(), 1, s.size(), log) == s.size();
-}
+bool writeAll(FILE *log, const std::string &s) { return fwrite(s.data(), 1, s.size(), log) == s.size(); }
 
 // The body of a worker process; never returns. The exit handlers are the
 // parent's (they would print and remove the run's stores), so it leaves
@@ -552,7 +535,11 @@ public:
     s.assign(m_p - n, n);
     return true;
   }
-  template <class T> T *pointer() { return reinterpret_cast<T *>(static_cast<uintptr_t>(number())); }
+  template <class T>
+  T *pointer()
+  {
+    return reinterpret_cast<T *>(static_cast<uintptr_t>(number()));
+  }
   const char *rest() const { return m_p; }
   LogReader sub(uint64_t n)
   {
@@ -591,58 +578,54 @@ bool skipRecord(LogReader &r, char kind)
   std::string t;
   switch (kind)
   {
-  case MessageRecord:
-    r.flag();
-    r.bytes(t);
-    r.bytes(t);
-    return true;
-  case TagTextRecord:
-  case IndexFileRecord:
-  case ImageFileRecord:
-  case StyleSheetRecord:
-    r.bytes(t);
-    return true;
-  case EpsToPdfRecord:
-    r.bytes(t);
-    r.bytes(t);
-    return true;
-  case IncDepthRecord:
-  case DecDepthRecord:
-    return true;
-  case ContentsRecord:
-    r.flag();
-    for (int i = 0; i < 4; i++) r.bytes(t);
-    r.flag();
-    r.flag();
-    r.number();
-    return true;
-  case IndexItemRecord:
-    r.number();
-    r.number();
-    r.bytes(t);
-    r.bytes(t);
-    return true;
-  case SearchDocRecord:
-    r.number();
-    r.bytes(t);
-    r.flag();
-    return true;
-  case SearchWordRecord:
-    r.bytes(t);
-    r.flag();
-    return true;
-  case CrossReferenceRecord:
-  case TagMarkRecord:
-    r.number();
-    r.number();
-    return true;
-  case TagDataRecord:
-    r.number();
-    r.number();
-    r.sub(r.number());
-    return true;
-  default:
-    return false;
+    case MessageRecord:
+      r.flag();
+      r.bytes(t);
+      r.bytes(t);
+      return true;
+    case TagTextRecord:
+    case IndexFileRecord:
+    case ImageFileRecord:
+    case StyleSheetRecord: r.bytes(t); return true;
+    case EpsToPdfRecord:
+      r.bytes(t);
+      r.bytes(t);
+      return true;
+    case IncDepthRecord:
+    case DecDepthRecord: return true;
+    case ContentsRecord:
+      r.flag();
+      for (int i = 0; i < 4; i++) r.bytes(t);
+      r.flag();
+      r.flag();
+      r.number();
+      return true;
+    case IndexItemRecord:
+      r.number();
+      r.number();
+      r.bytes(t);
+      r.bytes(t);
+      return true;
+    case SearchDocRecord:
+      r.number();
+      r.bytes(t);
+      r.flag();
+      return true;
+    case SearchWordRecord:
+      r.bytes(t);
+      r.flag();
+      return true;
+    case CrossReferenceRecord:
+    case TagMarkRecord:
+      r.number();
+      r.number();
+      return true;
+    case TagDataRecord:
+      r.number();
+      r.number();
+      r.sub(r.number());
+      return true;
+    default: return false;
   }
 }
 
@@ -693,105 +676,100 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
     }
     switch (kind)
     {
-    case MessageRecord:
-    {
-      bool toWarnFile = r.flag();
-      a.read(r);
-      b.read(r);
-      if (r.ok()) printCapturedMessage(toWarnFile, a.s, b.s.data(), b.s.size());
-      break;
-    }
-    case TagTextRecord:
-      a.read(r);
-      if (r.ok()) Lumenta::tagFile << a.s.c_str();
-      break;
-    case IncDepthRecord:
-      Lumenta::indexList->incContentsDepth();
-      break;
-    case DecDepthRecord:
-      Lumenta::indexList->decContentsDepth();
-      break;
-    case ContentsRecord:
-    {
-      bool isDir = r.flag();
-      a.read(r);
-      b.read(r);
-      c.read(r);
-      d.read(r);
-      bool separateIndex = r.flag();
-      bool addToNavIndex = r.flag();
-      Definition *def = r.pointer<Definition>();
-      if (r.ok())
-        Lumenta::indexList->addContentsItem(isDir, a.c(), b.c(), c.c(), d.c(), separateIndex, addToNavIndex, def);
-      break;
-    }
-    case IndexItemRecord:
-    {
-      Definition *context = r.pointer<Definition>();
-      MemberDef *md = r.pointer<MemberDef>();
-      a.read(r);
-      b.read(r);
-      if (r.ok()) Lumenta::indexList->addIndexItem(context, md, a.c(), b.c());
-      break;
-    }
-    case IndexFileRecord:
-    case ImageFileRecord:
-    case StyleSheetRecord:
-      a.read(r);
-      if (!r.ok()) break;
-      if (kind == IndexFileRecord) Lumenta::indexList->addIndexFile(a.c());
-      if (kind == ImageFileRecord) Lumenta::indexList->addImageFile(a.c());
-      if (kind == StyleSheetRecord) Lumenta::indexList->addStyleSheetFile(a.c());
-      break;
-    case EpsToPdfRecord:
-      a.read(r);
-      b.read(r);
-      if (r.ok()) queueEpsToPdfIn(QCString(a.s.c_str()), QCString(b.s.c_str()));
-      break;
-    case SearchDocRecord:
-    {
-      Definition *ctx = r.pointer<Definition>();
-      a.read(r);
-      bool isSourceFile = r.flag();
-      if (r.ok()) Lumenta::searchIndex->setCurrentDoc(ctx, a.c(), isSourceFile);
-      break;
-    }
-    case SearchWordRecord:
-    {
-      a.read(r);
-      bool hiPriority = r.flag();
-      if (r.ok()) Lumenta::searchIndex->addWord(a.c(), hiPriority);
-      break;
-    }
-    case CrossReferenceRecord:
-    {
-      MemberDef *src = r.pointer<MemberDef>();
-      MemberDef *dst = r.pointer<MemberDef>();
-      if (r.ok()) addDocCrossReference(src, dst);
-      break;
-    }
-    case TagDataRecord:
-    {
-      // A later page's block of a member and type written before is not.
-      MemberDef *md = r.pointer<MemberDef>();
-      uint mask = static_cast<uint>(r.number());
-      LogReader block = r.sub(r.number());
-      if (!r.ok()) break;
-      if (md->isTagDataWritten(mask)) break;
-      md->setTagDataWritten(mask);
-      PageLog inner;
-      if (!readPage(block, page, true, inner)) return false;
-      break;
-    }
-    case TagMarkRecord:
-    {
-      MemberDef *md = r.pointer<MemberDef>();
-      uint mask = static_cast<uint>(r.number());
-      if (r.ok()) md->setTagDataWritten(mask);
-      break;
-    }
-    default:
-      return false;
+      case MessageRecord:
+      {
+        bool toWarnFile = r.flag();
+        a.read(r);
+        b.read(r);
+        if (r.ok()) printCapturedMessage(toWarnFile, a.s, b.s.data(), b.s.size());
+        break;
+      }
+      case TagTextRecord:
+        a.read(r);
+        if (r.ok()) Lumenta::tagFile << a.s.c_str();
+        break;
+      case IncDepthRecord: Lumenta::indexList->incContentsDepth(); break;
+      case DecDepthRecord: Lumenta::indexList->decContentsDepth(); break;
+      case ContentsRecord:
+      {
+        bool isDir = r.flag();
+        a.read(r);
+        b.read(r);
+        c.read(r);
+        d.read(r);
+        bool separateIndex = r.flag();
+        bool addToNavIndex = r.flag();
+        Definition *def = r.pointer<Definition>();
+        if (r.ok())
+          Lumenta::indexList->addContentsItem(isDir, a.c(), b.c(), c.c(), d.c(), separateIndex, addToNavIndex, def);
+        break;
+      }
+      case IndexItemRecord:
+      {
+        Definition *context = r.pointer<Definition>();
+        MemberDef *md = r.pointer<MemberDef>();
+        a.read(r);
+        b.read(r);
+        if (r.ok()) Lumenta::indexList->addIndexItem(context, md, a.c(), b.c());
+        break;
+      }
+      case IndexFileRecord:
+      case ImageFileRecord:
+      case StyleSheetRecord:
+        a.read(r);
+        if (!r.ok()) break;
+        if (kind == IndexFileRecord) Lumenta::indexList->addIndexFile(a.c());
+        if (kind == ImageFileRecord) Lumenta::indexList->addImageFile(a.c());
+        if (kind == StyleSheetRecord) Lumenta::indexList->addStyleSheetFile(a.c());
+        break;
+      case EpsToPdfRecord:
+        a.read(r);
+        b.read(r);
+        if (r.ok()) queueEpsToPdfIn(QCString(a.s.c_str()), QCString(b.s.c_str()));
+        break;
+      case SearchDocRecord:
+      {
+        Definition *ctx = r.pointer<Definition>();
+        a.read(r);
+        bool isSourceFile = r.flag();
+        if (r.ok()) Lumenta::searchIndex->setCurrentDoc(ctx, a.c(), isSourceFile);
+        break;
+      }
+      case SearchWordRecord:
+      {
+        a.read(r);
+        bool hiPriority = r.flag();
+        if (r.ok()) Lumenta::searchIndex->addWord(a.c(), hiPriority);
+        break;
+      }
+      case CrossReferenceRecord:
+      {
+        MemberDef *src = r.pointer<MemberDef>();
+        MemberDef *dst = r.pointer<MemberDef>();
+        if (r.ok()) addDocCrossReference(src, dst);
+        break;
+      }
+      case TagDataRecord:
+      {
+        // A later page's block of a member and type written before is not.
+        MemberDef *md = r.pointer<MemberDef>();
+        uint mask = static_cast<uint>(r.number());
+        LogReader block = r.sub(r.number());
+        if (!r.ok()) break;
+        if (md->isTagDataWritten(mask)) break;
+        md->setTagDataWritten(mask);
+        PageLog inner;
+        if (!readPage(block, page, true, inner)) return false;
+        break;
+      }
+      case TagMarkRecord:
+      {
+        MemberDef *md = r.pointer<MemberDef>();
+        uint mask = static_cast<uint>(r.number());
+        if (r.ok()) md->setTagDataWritten(mask);
+        break;
+      }
+      default: return false;
     }
   }
   return r.ok();
@@ -1012,25 +990,16 @@ void groupTasks(size_t taskCount, const PageFiles &files)
 
 } // namespace
 
-void setPageIdleWork(bool (*work)())
-{
-  g_idleWork = work;
-}
+void setPageIdleWork(bool (*work)()) { g_idleWork = work; }
 
-void setPageStep(const char *text)
-{
-  g_stepText = text ? text : "";
-}
+void setPageStep(const char *text) { g_stepText = text ? text : ""; }
 
 namespace
 {
 int g_defaultWorkers = 1;
 }
 
-void setDefaultPageWorkerCount(int n)
-{
-  g_defaultWorkers = n < 1 ? 1 : n > 1024 ? 1024 : n;
-}
+void setDefaultPageWorkerCount(int n) { g_defaultWorkers = n < 1 ? 1 : n > 1024 ? 1024 : n; }
 
 int pageWorkerCount()
 {
@@ -1041,7 +1010,8 @@ int pageWorkerCount()
     long n = strtol(jobs, &end, 10);
     if (*end == '\0' && n >= 1) return n > 1024 ? 1024 : static_cast<int>(n);
     static bool warned = false;
-    if (!warned) warn_uncond("LUMENTA_JOBS=%s is not a number of workers; the pages are written in one process\n", jobs);
+    if (!warned)
+      warn_uncond("LUMENTA_JOBS=%s is not a number of workers; the pages are written in one process\n", jobs);
     warned = true;
     return 1;
   }
@@ -1160,8 +1130,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     }
     if (ran)
     {
-      Debug::print(Debug::Workers, 0, "step \"%s\" round 1: %d of %d pages settled%s (%.3f s%s)\n",
-                   stepName().c_str(), static_cast<int>(good), static_cast<int>(pages.size()),
+      Debug::print(Debug::Workers, 0, "step \"%s\" round 1: %d of %d pages settled%s (%.3f s%s)\n", stepName().c_str(),
+                   static_cast<int>(good), static_cast<int>(pages.size()),
                    good < pages.size() ? " (not replayable)" : "", seconds, workerLoads(n, 0, pages.size()).c_str());
       std::string why = good < pages.size() ? unreplayableReasons(pages) : std::string();
       if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());

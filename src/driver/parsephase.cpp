@@ -55,8 +55,7 @@ void makeOutputDirectory()
     dir.setPath(QDir::currentDirPath());
     if (!dir.mkdir(QString::fromUtf8(outputDirectory.data())))
     {
-      err("tag OUTPUT_DIRECTORY: Output directory `%s' does not exist and cannot be created\n",
-          outputDirectory.data());
+      err("tag OUTPUT_DIRECTORY: Output directory `%s' does not exist and cannot be created\n", outputDirectory.data());
       endRun();
     }
     msg("Notice: Output directory `%s' does not exist. I have created it for you.\n", outputDirectory.data());
@@ -92,9 +91,9 @@ const struct
   const char *dirOption;
   const char *defaultDir;
 } k_formatDirs[] = {
-    {"GENERATE_HTML", "HTML_OUTPUT", "/html"},       {"GENERATE_DOCBOOK", "DOCBOOK_OUTPUT", "/docbook"},
-    {"GENERATE_XML", "XML_OUTPUT", "/xml"},          {"GENERATE_LATEX", "LATEX_OUTPUT", "/latex"},
-    {"GENERATE_RTF", "RTF_OUTPUT", "/rtf"},          {"GENERATE_MAN", "MAN_OUTPUT", "/man"},
+    {"GENERATE_HTML", "HTML_OUTPUT", "/html"}, {"GENERATE_DOCBOOK", "DOCBOOK_OUTPUT", "/docbook"},
+    {"GENERATE_XML", "XML_OUTPUT", "/xml"},    {"GENERATE_LATEX", "LATEX_OUTPUT", "/latex"},
+    {"GENERATE_RTF", "RTF_OUTPUT", "/rtf"},    {"GENERATE_MAN", "MAN_OUTPUT", "/man"},
 };
 
 void makeFormatDirectories(const QCString &outputDirectory, QStrList &madeDirs)
@@ -153,8 +152,7 @@ void closeEntryStoreOrExit(FileStorage *storage)
   exit(1);
 }
 
-QCString createOutputDirectory(const QCString &baseDirName, const char *formatDirOption,
-                               const char *defaultDirName)
+QCString createOutputDirectory(const QCString &baseDirName, const char *formatDirOption, const char *defaultDirName)
 {
   QCString &formatDirName = Config_getString(formatDirOption);
   if (formatDirName.isEmpty())
@@ -253,8 +251,8 @@ void parseFiles(Entry *root, EntryNav *rootNav)
   }
 }
 
-void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef *fd, const char *fn,
-               bool sameTu, QStrList &filesInSameTu)
+void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef *fd, const char *fn, bool sameTu,
+               QStrList &filesInSameTu)
 {
   QCString extension = fileExtension(fn);
   QFileInfo fi(QString::fromUtf8(fn));

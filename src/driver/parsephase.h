@@ -16,8 +16,7 @@ void parseInput();
 //! The output directory of one format, from `formatDirOption` (emptied:
 //! `baseDirName` + `defaultDirName`; relative: below `baseDirName`), stored
 //! back into the option. A directory that cannot be made ends the run.
-QCString createOutputDirectory(const QCString &baseDirName, const char *formatDirOption,
-                               const char *defaultDirName);
+QCString createOutputDirectory(const QCString &baseDirName, const char *formatDirOption, const char *defaultDirName);
 //! With HAVE_DOT: DOTFONTPATH from DOT_FONTPATH, else "." before the
 //! value the environment holds.
 void setDotFontSearchPath();
@@ -29,7 +28,7 @@ QCString fileExtension(const char *fileName);
 //! The front end for the file's extension, else the default one.
 ParserInterface *getParserForFile(const char *fileName);
 void parseFiles(Entry *root, EntryNav *rootNav);
-void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef *fd, const char *fn,
-               bool sameTu, QStrList &filesInSameTu);
+void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef *fd, const char *fn, bool sameTu,
+               QStrList &filesInSameTu);
 
 #endif

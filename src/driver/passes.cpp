@@ -75,10 +75,7 @@ void namespaceListStep(PassState &state)
   findUsingDirectives(state.rootNav);
 }
 
-void classListStep(PassState &state)
-{
-  buildClassList(state.rootNav);
-}
+void classListStep(PassState &state) { buildClassList(state.rootNav); }
 
 // The using declarations are listed here because the nesting step after
 // this one places classes through them.
@@ -88,10 +85,7 @@ void classDocumentationStep(PassState &state)
   buildListOfUsingDecls(state.rootNav);
 }
 
-void nestingStep(PassState &)
-{
-  resolveClassNestingRelations();
-}
+void nestingStep(PassState &) { resolveClassNestingRelations(); }
 
 void usingImportsStep(PassState &state)
 {
@@ -99,15 +93,9 @@ void usingImportsStep(PassState &state)
   findUsingDeclarations(state.rootNav);
 }
 
-void includedUsingStep(PassState &)
-{
-  findIncludedUsingDirectives();
-}
+void includedUsingStep(PassState &) { findIncludedUsingDirectives(); }
 
-void enumerationsStep(PassState &state)
-{
-  findEnums(state.rootNav);
-}
+void enumerationsStep(PassState &state) { findEnums(state.rootNav); }
 
 void enumValuesStep(PassState &state)
 {
@@ -115,35 +103,17 @@ void enumValuesStep(PassState &state)
   findEnumDocumentation(state.rootNav);
 }
 
-void documentedEnumsStep(PassState &)
-{
-  findDocumentedEnumValues();
-}
+void documentedEnumsStep(PassState &) { findDocumentedEnumValues(); }
 
-void typedefListStep(PassState &state)
-{
-  buildTypedefList(state.rootNav);
-}
+void typedefListStep(PassState &state) { buildTypedefList(state.rootNav); }
 
-void variableListStep(PassState &state)
-{
-  buildVarList(state.rootNav);
-}
+void variableListStep(PassState &state) { buildVarList(state.rootNav); }
 
-void interfaceListStep(PassState &state)
-{
-  buildInterfaceAndServiceList(state.rootNav);
-}
+void interfaceListStep(PassState &state) { buildInterfaceAndServiceList(state.rootNav); }
 
-void memberListStep(PassState &state)
-{
-  buildFunctionList(state.rootNav);
-}
+void memberListStep(PassState &state) { buildFunctionList(state.rootNav); }
 
-void friendsStep(PassState &)
-{
-  findFriends();
-}
+void friendsStep(PassState &) { findFriends(); }
 
 void memberDocumentationStep(PassState &state)
 {
@@ -153,20 +123,11 @@ void memberDocumentationStep(PassState &state)
   transferFunctionDocumentation();
 }
 
-void functionReferencesStep(PassState &)
-{
-  transferFunctionReferences();
-}
+void functionReferencesStep(PassState &) { transferFunctionReferences(); }
 
-void defineDocumentationStep(PassState &state)
-{
-  findDefineDocumentation(state.rootNav);
-}
+void defineDocumentationStep(PassState &state) { findDefineDocumentation(state.rootNav); }
 
-void flushTemplateRelationsStep(PassState &)
-{
-  flushCachedTemplateRelations();
-}
+void flushTemplateRelationsStep(PassState &) { flushCachedTemplateRelations(); }
 
 void inheritanceStep(PassState &state)
 {
@@ -174,10 +135,7 @@ void inheritanceStep(PassState &state)
   findInheritedTemplateInstances();
 }
 
-void usageStep(PassState &)
-{
-  findUsedTemplateInstances();
-}
+void usageStep(PassState &) { findUsedTemplateInstances(); }
 
 void computeClassRelationsStep(PassState &)
 {
@@ -220,20 +178,11 @@ void generateDiskNames(PassState &)
   if (Lumenta::inputNameList) Lumenta::inputNameList->generateDiskNames();
 }
 
-void dirDependencies(PassState &)
-{
-  computeDirDependencies();
-}
+void dirDependencies(PassState &) { computeDirDependencies(); }
 
-void sectionsInDocumentation(PassState &)
-{
-  findSectionsInDocumentation();
-}
+void sectionsInDocumentation(PassState &) { findSectionsInDocumentation(); }
 
-bool conditionHolds(const BuildStep &step)
-{
-  return step.condition == 0 || Config_getBool(step.condition);
-}
+bool conditionHolds(const BuildStep &step) { return step.condition == 0 || Config_getBool(step.condition); }
 
 } // namespace
 
@@ -261,8 +210,7 @@ const BuildStep g_buildSteps[] = {
     {"Computing class inheritance relations...\n", inheritanceStep, nullptr, true},
     {"Computing class usage relations...\n", usageStep, nullptr, true},
     {"Searching for tag less structs...\n", tagLessClassesStep, "INLINE_SIMPLE_STRUCTS", true},
-    {"Flushing cached template relations that have become invalid...\n", flushTemplateRelationsStep, nullptr,
-     true},
+    {"Flushing cached template relations that have become invalid...\n", flushTemplateRelationsStep, nullptr, true},
     {"Creating members for template instances...\n", modelStep<createTemplateInstanceMembers>, nullptr, true},
     {"Computing class relations...\n", computeClassRelationsStep, nullptr, true},
     {"Add enum values to enums...\n", enumValuesStep, nullptr, true},
@@ -277,7 +225,8 @@ const BuildStep g_buildSteps[] = {
     {"Computing member relations...\n", memberRelationsStep, nullptr, true},
     {"Building full member lists recursively...\n", modelStep<buildCompleteMemberLists>, nullptr, true},
     {"Adding members to member groups.\n", modelStep<addMembersToMemberGroup>, nullptr, true},
-    {"Distributing member group documentation.\n", modelStep<distributeMemberGroupDocumentation>, "DISTRIBUTE_GROUP_DOC", true},
+    {"Distributing member group documentation.\n", modelStep<distributeMemberGroupDocumentation>,
+     "DISTRIBUTE_GROUP_DOC", true},
     {"Computing member references...\n", modelStep<computeMemberReferences>, nullptr, true},
     {"Inheriting documentation...\n", modelStep<inheritDocumentation>, "INHERIT_DOCS", true},
     {"Generating disk names...\n", generateDiskNames, nullptr, true},

@@ -14,8 +14,8 @@ public:
   void finishTranslationUnit() override {}
   void parseInput(const char *, const char *, Entry *, bool, QStrList &) override {}
   bool needsPreprocessing(const QCString &) override { return m_preprocess; }
-  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *, FileDef *, int, int,
-                 bool, MemberDef *, bool, Definition *) override
+  void parseCode(CodeOutputInterface &, const char *, const QCString &, bool, const char *, FileDef *, int, int, bool,
+                 MemberDef *, bool, Definition *) override
   {
   }
   void resetCodeParserState() override {}

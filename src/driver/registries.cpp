@@ -59,10 +59,7 @@ FileStorage *g_storage = 0;
 namespace
 {
 
-int runningTimeMs()
-{
-  return Lumenta::runningTime.elapsed();
-}
+int runningTimeMs() { return Lumenta::runningTime.elapsed(); }
 
 void addImageFileToIndex(const char *name)
 {
@@ -140,8 +137,8 @@ bool layoutLinkTarget(const QCString &target, QCString &fileBase, QCString &anch
 }
 
 // Only membership counts.
-const char *const k_compoundKeywords[] = {"template class", "template struct", "class", "struct",
-                                          "union", "interface", "exception"};
+const char *const k_compoundKeywords[] = {"template class", "template struct", "class",    "struct",
+                                          "union",          "interface",       "exception"};
 
 template <class T>
 void freeRegistry(T *&registry)
@@ -241,4 +238,3 @@ void cleanUpLumenta()
   freeRegistry(Lumenta::namespaceSDict);
   freeRegistry(Lumenta::directories);
 }
-

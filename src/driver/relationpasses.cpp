@@ -28,10 +28,7 @@ namespace
 // findTemplateInstanceRelation through the bases of each fresh instance).
 int g_templateInstanceDepth = 0;
 
-const char *protText(Protection p)
-{
-  return p == Private ? "private" : p == Protected ? "protected" : "public";
-}
+const char *protText(Protection p) { return p == Private ? "private" : p == Protected ? "protected" : "public"; }
 
 void resetVisited()
 {
@@ -59,8 +56,7 @@ void link(ClassDef *user, ClassDef *used, const QCString &accessName, Protection
 
 ClassDef *newHiddenClass(const QCString &name, ClassDef *like, bool isArtificial)
 {
-  ClassDef *cd = new ClassDef(like->getDefFileName(), like->getDefLine(), like->getDefColumn(), name,
-                              ClassDef::Class);
+  ClassDef *cd = new ClassDef(like->getDefFileName(), like->getDefLine(), like->getDefColumn(), name, ClassDef::Class);
   cd->setUsedOnly(TRUE);
   cd->setLanguage(like->getLanguage());
   Lumenta::hiddenClasses->append(name, cd);
@@ -81,9 +77,8 @@ bool isTemplateParameterOf(ClassDef *cd, const QCString &name)
 }
 
 // One class name of a member's type; true when it named a class.
-bool addUsedClassName(EntryNav *rootNav, Definition *context, ClassDef *masterCd, ClassDef *instanceCd,
-                      MemberDef *md, QCString usedClassName, const QCString &templSpec, bool isArtificial,
-                      QDict<int> *templateNames)
+bool addUsedClassName(EntryNav *rootNav, Definition *context, ClassDef *masterCd, ClassDef *instanceCd, MemberDef *md,
+                      QCString usedClassName, const QCString &templSpec, bool isArtificial, QDict<int> *templateNames)
 {
   ClassDef *resolved = getResolvedClass(masterCd, masterCd->getFileDef(), usedClassName, 0, 0, FALSE, TRUE);
   if (resolved) usedClassName = resolved->name();
@@ -92,7 +87,8 @@ bool addUsedClassName(EntryNav *rootNav, Definition *context, ClassDef *masterCd
   int si = usedClassName.findRev("::", sp == 0 ? -1 : sp);
   if (si != -1) replaceNamespaceAliases(usedClassName, si);
   QCString usedName = removeRedundantWhiteSpace(usedClassName + templSpec);
-  QDict<int> *names = templateNames ? templateNames : getTemplateArgumentsInName(masterCd->templateArguments(), usedName);
+  QDict<int> *names =
+      templateNames ? templateNames : getTemplateArgumentsInName(masterCd->templateArguments(), usedName);
   BaseInfo bi(usedName, Public, Normal);
   findClassRelation(rootNav, context, instanceCd, &bi, names, TemplateInstances, isArtificial);
   if (names != templateNames) delete names;
@@ -150,8 +146,8 @@ bool skipsRecursion(EntryNav *rootNav, const QCString &baseClassName, bool expli
 {
   if (explicitGlobalScope || !isRecursiveBaseClass(rootNav->name(), baseClassName)) return FALSE;
   int sec = rootNav->section();
-  bool idlMember = (sec == Entry::EXPORTED_INTERFACE_SEC || sec == Entry::INCLUDED_SERVICE_SEC) &&
-                   rootNav->lang() == SrcLangExt_IDL;
+  bool idlMember =
+      (sec == Entry::EXPORTED_INTERFACE_SEC || sec == Entry::INCLUDED_SERVICE_SEC) && rootNav->lang() == SrcLangExt_IDL;
   return !idlMember;
 }
 
@@ -161,8 +157,8 @@ bool sipSupport()
   return value.get([] { return (bool)Config_getBool("SIP_SUPPORT"); });
 }
 
-void linkBase(Entry *root, ClassDef *cd, ClassDef *baseClass, BaseInfo *bi, const QCString &biName,
-              bool viaTypedef, const QCString &templSpec)
+void linkBase(Entry *root, ClassDef *cd, ClassDef *baseClass, BaseInfo *bi, const QCString &biName, bool viaTypedef,
+              const QCString &templSpec)
 {
   QCString usedName = viaTypedef || cd->isCSharp() ? biName : QCString();
   Protection prot = sipSupport() ? Public : bi->prot;
@@ -200,8 +196,8 @@ void linkUndocumentedBase(EntryNav *rootNav, Entry *root, ClassDef *cd, BaseInfo
                           bool isArtificial)
 {
   Debug::print(Debug::Classes, 0,
-               "    New undocumented base class `%s' baseClassName=%s templSpec=%s isArtificial=%d\n",
-               biName.data(), baseClassName.data(), templSpec.data(), isArtificial);
+               "    New undocumented base class `%s' baseClassName=%s templSpec=%s isArtificial=%d\n", biName.data(),
+               baseClassName.data(), templSpec.data(), isArtificial);
   ClassDef *baseClass = undocumentedBase(rootNav, root, baseClassName, isATemplateArgument, isArtificial);
   if (biName.right(2) == "-p") biName = "<" + biName.left(biName.length() - 2) + ">";
   cd->insertBaseClass(baseClass, biName, bi->prot, bi->virt, templSpec);
@@ -338,14 +334,13 @@ void findUsedClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
     {
       MemberDef *md = mi->memberDef;
       if (md->isVariable() || md->isObjCProperty())
-        addUsedClassesOfMember(rootNav, context, masterCd, instanceCd, md, isArtificial, actualArgs,
-                               templateNames);
+        addUsedClassesOfMember(rootNav, context, masterCd, instanceCd, md, isArtificial, actualArgs, templateNames);
     }
   }
 }
 
-bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, BaseInfo *bi,
-                       QDict<int> *templateNames, FindBaseClassRelation_Mode mode, bool isArtificial)
+bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, BaseInfo *bi, QDict<int> *templateNames,
+                       FindBaseClassRelation_Mode mode, bool isArtificial)
 {
   Entry *root = rootNav->entry();
   QCString biName = bi->name;
@@ -364,14 +359,14 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
     Definition *scope = explicitGlobalScope ? (Definition *)Lumenta::globalScope : context;
     MemberDef *baseClassTypeDef = 0;
     QCString templSpec;
-    ClassDef *baseClass = getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, &templSpec,
-                                           mayBeUnlinkable, TRUE);
+    ClassDef *baseClass =
+        getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, &templSpec, mayBeUnlinkable, TRUE);
     if (skipsRecursion(rootNav, baseClassName, explicitGlobalScope))
     {
       if (mode != TemplateInstances)
         warn(root->fileName, root->startLine,
-             "Detected potential recursive class relation between class %s and base class %s!\n",
-             root->name.data(), baseClassName.data());
+             "Detected potential recursive class relation between class %s and base class %s!\n", root->name.data(),
+             baseClassName.data());
     }
     else
     {
@@ -394,8 +389,8 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
           {
             templSpec = removeRedundantWhiteSpace(baseClassName.mid(i, e - i));
             baseClassName = baseClassName.left(i) + baseClassName.right(baseClassName.length() - e);
-            baseClass = getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, 0,
-                                         mayBeUnlinkable, TRUE);
+            baseClass =
+                getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, 0, mayBeUnlinkable, TRUE);
           }
         }
       }
@@ -464,11 +459,11 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
   }
 }
 
-bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *templateClass,
-                                  const QCString &templSpec, QDict<int> *templateNames, bool isArtificial)
+bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *templateClass, const QCString &templSpec,
+                                  QDict<int> *templateNames, bool isArtificial)
 {
-  Debug::print(Debug::Classes, 0, "    derived from template %s with parameters %s\n",
-               templateClass->name().data(), templSpec.data());
+  Debug::print(Debug::Classes, 0, "    derived from template %s with parameters %s\n", templateClass->name().data(),
+               templSpec.data());
   if (templSpec == tempArgListToString(templateClass->templateArguments())) return TRUE;
   if (g_templateInstanceDepth >= k_maxTemplateInstanceDepth)
   {
@@ -498,15 +493,14 @@ bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *te
   }
   bool unloadNeeded = templateRootNav->entry() == 0;
   if (unloadNeeded) loadEntryOrExit(templateRootNav);
-  Debug::print(Debug::Classes, 0, "        template root found %s templSpec=%s!\n",
-               templateRootNav->name().data(), templSpec.data());
+  Debug::print(Debug::Classes, 0, "        template root found %s templSpec=%s!\n", templateRootNav->name().data(),
+               templSpec.data());
   ArgumentList templArgs;
   stringToArgumentList(templSpec, &templArgs);
   g_templateInstanceDepth++;
   findBaseClassesForClass(templateRootNav, context, templateClass, instance, TemplateInstances, isArtificial,
                           &templArgs, templateNames);
-  findUsedClassesForClass(templateRootNav, context, templateClass, instance, isArtificial, &templArgs,
-                          templateNames);
+  findUsedClassesForClass(templateRootNav, context, templateClass, instance, isArtificial, &templArgs, templateNames);
   g_templateInstanceDepth--;
   if (unloadNeeded) templateRootNav->releaseEntry();
   return TRUE;
@@ -624,7 +618,4 @@ int findEndOfTemplate(const QCString &s, int startPos)
   return -1;
 }
 
-void resetRelationPassState()
-{
-  g_templateInstanceDepth = 0;
-}
+void resetRelationPassState() { g_templateInstanceDepth = 0; }

@@ -13,12 +13,7 @@ class Entry;
 class EntryNav;
 struct BaseInfo;
 
-enum FindBaseClassRelation_Mode
-{
-  TemplateInstances = 0,
-  DocumentedOnly = 1,
-  Undocumented = 2
-};
+enum FindBaseClassRelation_Mode { TemplateInstances = 0, DocumentedOnly = 1, Undocumented = 2 };
 
 //! Instances whose bases make ever longer instances (A<T> : B<A<T> > and
 //! B<T> : A<B<T> >) stop at this nesting depth.
@@ -35,10 +30,10 @@ void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
                              QDict<int> *templateNames = 0);
 void findUsedClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *masterCd, ClassDef *instanceCd,
                              bool isArtificial, ArgumentList *actualArgs = 0, QDict<int> *templateNames = 0);
-bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, BaseInfo *bi,
-                       QDict<int> *templateNames, FindBaseClassRelation_Mode mode, bool isArtificial);
-bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *templateClass,
-                                  const QCString &templSpec, QDict<int> *templateNames, bool isArtificial);
+bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, BaseInfo *bi, QDict<int> *templateNames,
+                       FindBaseClassRelation_Mode mode, bool isArtificial);
+bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *templateClass, const QCString &templSpec,
+                                  QDict<int> *templateNames, bool isArtificial);
 bool isRecursiveBaseClass(const QCString &scope, const QCString &name);
 //! Position just after the ">" that closes the "<" before `startPos`, or -1.
 int findEndOfTemplate(const QCString &s, int startPos);

@@ -18,16 +18,13 @@ namespace
 // The copied members belong to no member name set, so they are kept here.
 std::vector<MemberDef *> g_tagLessMembers;
 
-MemberList *publicAttributes(const ClassDef *cd)
-{
-  return cd->getMemberList(MemberListType_pubAttribs);
-}
+MemberList *publicAttributes(const ClassDef *cd) { return cd->getMemberList(MemberListType_pubAttribs); }
 
 void copyMemberInto(ClassDef *cd, const MemberDef *md)
 {
   MemberDef *imd = new MemberDef(md->getDefFileName(), md->getDefLine(), md->getDefColumn(), md->typeString(),
-                                 md->name(), md->argsString(), md->excpString(), md->protection(),
-                                 md->virtualness(), md->isStatic(), Member, md->memberType(), 0, 0);
+                                 md->name(), md->argsString(), md->excpString(), md->protection(), md->virtualness(),
+                                 md->isStatic(), Member, md->memberType(), 0, 0);
   imd->setMemberClass(cd);
   imd->setDocumentation(md->documentation(), md->docFile(), md->docLine());
   imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());
@@ -148,10 +145,7 @@ void findTagLessClasses()
   for (ClassDef *cd : roots) findTagLessClasses(cd);
 }
 
-void tagLessClassesStep(PassState &)
-{
-  findTagLessClasses();
-}
+void tagLessClassesStep(PassState &) { findTagLessClasses(); }
 
 void freeTagLessMembers()
 {

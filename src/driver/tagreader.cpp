@@ -11,10 +11,7 @@
 namespace
 {
 
-QCString attr(const QXmlAttributes &attrib, const char *name)
-{
-  return attrib.value(QString(name)).utf8();
-}
+QCString attr(const QXmlAttributes &attrib, const char *name) { return attrib.value(QString(name)).utf8(); }
 
 Protection protectionOf(const QCString &prot)
 {
@@ -23,10 +20,7 @@ Protection protectionOf(const QCString &prot)
   return Public;
 }
 
-unsigned bitOf(TagFileParser::State s)
-{
-  return 1u << s;
-}
+unsigned bitOf(TagFileParser::State s) { return 1u << s; }
 
 const unsigned kClass = bitOf(TagFileParser::InClass);
 const unsigned kFile = bitOf(TagFileParser::InFile);
@@ -100,10 +94,7 @@ void TagFileParser::discardOpenRecords()
   m_curIncludes = 0;
 }
 
-void TagFileParser::setDocumentLocator(QXmlLocator *locator)
-{
-  m_locator = locator;
-}
+void TagFileParser::setDocumentLocator(QXmlLocator *locator) { m_locator = locator; }
 
 void TagFileParser::registerHandlers()
 {
@@ -158,8 +149,7 @@ bool TagFileParser::startDocument()
   return TRUE;
 }
 
-bool TagFileParser::startElement(const QString &, const QString &, const QString &qName,
-                                 const QXmlAttributes &attrib)
+bool TagFileParser::startElement(const QString &, const QString &, const QString &qName, const QXmlAttributes &attrib)
 {
   QCString name = qName.utf8();
   StartElementHandler *handler = m_startElementHandlers[name];
@@ -192,15 +182,9 @@ void TagFileParser::warnHere(const char *fmt, const char *arg)
   warn(m_inputFileName, m_locator ? m_locator->lineNumber() : -1, fmt, arg ? arg : "");
 }
 
-void TagFileParser::warnUnexpected(const char *tag)
-{
-  warnHere("Unexpected tag `%s' found\n", tag);
-}
+void TagFileParser::warnUnexpected(const char *tag) { warnHere("Unexpected tag `%s' found\n", tag); }
 
-void TagFileParser::startStringValue(const QXmlAttributes &)
-{
-  m_curString = "";
-}
+void TagFileParser::startStringValue(const QXmlAttributes &) { m_curString = ""; }
 
 //---------------------------------------------------------------------------
 // Compounds and members
@@ -227,18 +211,18 @@ void TagFileParser::startCompound(const QXmlAttributes &attrib)
   m_state = found->state;
   switch (m_state)
   {
-  case InClass:
-    m_curClass = new TagClassInfo;
-    m_curClass->kind = found->classKind;
-    m_curClass->isObjC = isObjC == "yes";
-    break;
-  case InFile: m_curFile = new TagFileInfo; break;
-  case InNamespace: m_curNamespace = new TagNamespaceInfo; break;
-  case InGroup: m_curGroup = new TagGroupInfo; break;
-  case InPage: m_curPage = new TagPageInfo; break;
-  case InPackage: m_curPackage = new TagPackageInfo; break;
-  case InDir: m_curDir = new TagDirInfo; break;
-  default: break;
+    case InClass:
+      m_curClass = new TagClassInfo;
+      m_curClass->kind = found->classKind;
+      m_curClass->isObjC = isObjC == "yes";
+      break;
+    case InFile: m_curFile = new TagFileInfo; break;
+    case InNamespace: m_curNamespace = new TagNamespaceInfo; break;
+    case InGroup: m_curGroup = new TagGroupInfo; break;
+    case InPage: m_curPage = new TagPageInfo; break;
+    case InPackage: m_curPackage = new TagPackageInfo; break;
+    case InDir: m_curDir = new TagDirInfo; break;
+    default: break;
   }
 }
 
@@ -246,30 +230,28 @@ void TagFileParser::endCompound()
 {
   switch (m_state)
   {
-  case InClass:
-    if (m_curClass) file(m_tagFileClasses, m_curClass);
-    break;
-  case InFile:
-    if (m_curFile) file(m_tagFileFiles, m_curFile);
-    break;
-  case InNamespace:
-    if (m_curNamespace) file(m_tagFileNamespaces, m_curNamespace);
-    break;
-  case InGroup:
-    if (m_curGroup) file(m_tagFileGroups, m_curGroup);
-    break;
-  case InPage:
-    if (m_curPage) file(m_tagFilePages, m_curPage);
-    break;
-  case InPackage:
-    if (m_curPackage) file(m_tagFilePackages, m_curPackage);
-    break;
-  case InDir:
-    if (m_curDir) file(m_tagFileDirs, m_curDir);
-    break;
-  default:
-    warnHere("tag `%s' was not expected!\n", "compound");
-    return;
+    case InClass:
+      if (m_curClass) file(m_tagFileClasses, m_curClass);
+      break;
+    case InFile:
+      if (m_curFile) file(m_tagFileFiles, m_curFile);
+      break;
+    case InNamespace:
+      if (m_curNamespace) file(m_tagFileNamespaces, m_curNamespace);
+      break;
+    case InGroup:
+      if (m_curGroup) file(m_tagFileGroups, m_curGroup);
+      break;
+    case InPage:
+      if (m_curPage) file(m_tagFilePages, m_curPage);
+      break;
+    case InPackage:
+      if (m_curPackage) file(m_tagFilePackages, m_curPackage);
+      break;
+    case InDir:
+      if (m_curDir) file(m_tagFileDirs, m_curDir);
+      break;
+    default: warnHere("tag `%s' was not expected!\n", "compound"); return;
   }
   discardOpenRecords();
   m_state = Invalid;
@@ -295,12 +277,12 @@ TagList<TagMemberInfo> *TagFileParser::currentMemberList()
 {
   switch (m_state)
   {
-  case InClass: return m_curClass ? &m_curClass->members : 0;
-  case InFile: return m_curFile ? &m_curFile->members : 0;
-  case InNamespace: return m_curNamespace ? &m_curNamespace->members : 0;
-  case InGroup: return m_curGroup ? &m_curGroup->members : 0;
-  case InPackage: return m_curPackage ? &m_curPackage->members : 0;
-  default: return 0;
+    case InClass: return m_curClass ? &m_curClass->members : 0;
+    case InFile: return m_curFile ? &m_curFile->members : 0;
+    case InNamespace: return m_curNamespace ? &m_curNamespace->members : 0;
+    case InGroup: return m_curGroup ? &m_curGroup->members : 0;
+    case InPackage: return m_curPackage ? &m_curPackage->members : 0;
+    default: return 0;
   }
 }
 
@@ -346,14 +328,14 @@ bool TagFileParser::withOpenCompound(Fn fn)
 {
   switch (m_state)
   {
-  case InClass: return applyTo(m_curClass, fn);
-  case InFile: return applyTo(m_curFile, fn);
-  case InNamespace: return applyTo(m_curNamespace, fn);
-  case InGroup: return applyTo(m_curGroup, fn);
-  case InPage: return applyTo(m_curPage, fn);
-  case InPackage: return applyTo(m_curPackage, fn);
-  case InDir: return applyTo(m_curDir, fn);
-  default: return false;
+    case InClass: return applyTo(m_curClass, fn);
+    case InFile: return applyTo(m_curFile, fn);
+    case InNamespace: return applyTo(m_curNamespace, fn);
+    case InGroup: return applyTo(m_curGroup, fn);
+    case InPage: return applyTo(m_curPage, fn);
+    case InPackage: return applyTo(m_curPackage, fn);
+    case InDir: return applyTo(m_curDir, fn);
+    default: return false;
   }
 }
 
@@ -522,35 +504,17 @@ void TagFileParser::acceptIn(const char *tag, unsigned states)
   if ((bitOf(m_state) & states) == 0) warnUnexpected(tag);
 }
 
-void TagFileParser::endClass()
-{
-  acceptIn("class", kClass | kFile | kNamespace | kGroup | kPackage);
-}
+void TagFileParser::endClass() { acceptIn("class", kClass | kFile | kNamespace | kGroup | kPackage); }
 
-void TagFileParser::endNamespace()
-{
-  acceptIn("namespace", kNamespace | kFile | kGroup);
-}
+void TagFileParser::endNamespace() { acceptIn("namespace", kNamespace | kFile | kGroup); }
 
-void TagFileParser::endFile()
-{
-  acceptIn("file", kGroup | kDir);
-}
+void TagFileParser::endFile() { acceptIn("file", kGroup | kDir); }
 
-void TagFileParser::endPage()
-{
-  acceptIn("page", kGroup);
-}
+void TagFileParser::endPage() { acceptIn("page", kGroup); }
 
-void TagFileParser::endDir()
-{
-  acceptIn("dir", kDir);
-}
+void TagFileParser::endDir() { acceptIn("dir", kDir); }
 
-void TagFileParser::endSubgroup()
-{
-  acceptIn("subgroup", kGroup);
-}
+void TagFileParser::endSubgroup() { acceptIn("subgroup", kGroup); }
 
 //---------------------------------------------------------------------------
 // Entries
@@ -592,12 +556,12 @@ struct MemberKind
 };
 
 const MemberKind g_memberKinds[] = {
-    {"define", Entry::DEFINE_SEC, Method},     {"enumvalue", Entry::VARIABLE_SEC, Method},
+    {"define", Entry::DEFINE_SEC, Method},       {"enumvalue", Entry::VARIABLE_SEC, Method},
     {"property", Entry::VARIABLE_SEC, Property}, {"event", Entry::VARIABLE_SEC, Event},
-    {"variable", Entry::VARIABLE_SEC, Method}, {"typedef", Entry::VARIABLE_SEC, Method},
-    {"enumeration", Entry::ENUM_SEC, Method},  {"function", Entry::FUNCTION_SEC, Method},
-    {"signal", Entry::FUNCTION_SEC, Signal},   {"prototype", Entry::FUNCTION_SEC, Method},
-    {"friend", Entry::FUNCTION_SEC, Method},   {"dcop", Entry::FUNCTION_SEC, DCOP},
+    {"variable", Entry::VARIABLE_SEC, Method},   {"typedef", Entry::VARIABLE_SEC, Method},
+    {"enumeration", Entry::ENUM_SEC, Method},    {"function", Entry::FUNCTION_SEC, Method},
+    {"signal", Entry::FUNCTION_SEC, Signal},     {"prototype", Entry::FUNCTION_SEC, Method},
+    {"friend", Entry::FUNCTION_SEC, Method},     {"dcop", Entry::FUNCTION_SEC, DCOP},
     {"slot", Entry::FUNCTION_SEC, Slot},
 };
 
@@ -622,13 +586,13 @@ uint64 classSpecifier(TagClassInfo::Kind kind)
 {
   switch (kind)
   {
-  case TagClassInfo::Struct: return Entry::Struct;
-  case TagClassInfo::Union: return Entry::Union;
-  case TagClassInfo::Interface: return Entry::Interface;
-  case TagClassInfo::Exception: return Entry::Exception;
-  case TagClassInfo::Protocol: return Entry::Protocol;
-  case TagClassInfo::Category: return Entry::Category;
-  default: return 0;
+    case TagClassInfo::Struct: return Entry::Struct;
+    case TagClassInfo::Union: return Entry::Union;
+    case TagClassInfo::Interface: return Entry::Interface;
+    case TagClassInfo::Exception: return Entry::Exception;
+    case TagClassInfo::Protocol: return Entry::Protocol;
+    case TagClassInfo::Category: return Entry::Category;
+    default: return 0;
   }
 }
 
@@ -673,8 +637,7 @@ void TagFileParser::buildMemberList(Entry *ce, const TagList<TagMemberInfo> &mem
     me->stat = tmi->isStatic;
     me->fileName = ce->fileName;
     me->id = tmi->clangId;
-    if (ce->section == Entry::GROUPDOC_SEC)
-      me->groups->append(new Grouping(ce->name, Grouping::GROUPING_INGROUP));
+    if (ce->section == Entry::GROUPDOC_SEC) me->groups->append(new Grouping(ce->name, Grouping::GROUPING_INGROUP));
     addDocAnchors(me, tmi->docAnchors);
     me->tagInfo = new TagInfo{m_tagName, tmi->anchorFile, tmi->anchor};
     applyMemberKind(me, tmi->kind);

@@ -61,16 +61,7 @@ public:
 
 struct TagClassInfo
 {
-  enum Kind
-  {
-    Class,
-    Struct,
-    Union,
-    Interface,
-    Exception,
-    Protocol,
-    Category
-  };
+  enum Kind { Class, Struct, Union, Interface, Exception, Protocol, Category };
   ~TagClassInfo()
   {
     delete bases;
@@ -143,18 +134,7 @@ struct TagDirInfo
 class TagFileParser : public QXmlDefaultHandler
 {
 public:
-  enum State
-  {
-    Invalid,
-    InClass,
-    InFile,
-    InNamespace,
-    InGroup,
-    InPage,
-    InMember,
-    InPackage,
-    InDir
-  };
+  enum State { Invalid, InClass, InFile, InNamespace, InGroup, InPage, InMember, InPackage, InDir };
 
   struct StartElementHandler
   {

@@ -42,10 +42,7 @@ const QRegExp &initChars()
   return re;
 }
 
-bool startsWithInitChar(const QCString &s)
-{
-  return !s.isEmpty() && initChars().match(s) == 0;
-}
+bool startsWithInitChar(const QCString &s) { return !s.isEmpty() && initChars().match(s) == 0; }
 
 QCString firstIdentifier(const QCString &s, int *pos = 0, int *len = 0)
 {
@@ -206,10 +203,9 @@ MemberDef *addToEnclosingScope(EntryNav *nav, Entry *root, const QCString &scope
 
 void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
 {
-  Debug::print(Debug::Variables, 0,
-               "VARIABLE_SEC: \n  type=`%s' name=`%s' args=`%s' bodyLine=`%d' mGrpId=%d relates=%s\n",
-               root->type.data(), root->name.data(), root->args.data(), root->bodyLine, root->mGrpId,
-               root->relates.data());
+  Debug::print(
+      Debug::Variables, 0, "VARIABLE_SEC: \n  type=`%s' name=`%s' args=`%s' bodyLine=`%d' mGrpId=%d relates=%s\n",
+      root->type.data(), root->name.data(), root->args.data(), root->bodyLine, root->mGrpId, root->relates.data());
   if (root->type.isEmpty() && root->name.find("operator") == -1 &&
       (root->name.find('*') != -1 || root->name.find('&') != -1))
   {
@@ -241,8 +237,8 @@ void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
       scope = mergeScopes(scope, root->relates);
   }
   QCString classScope = stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(scope), FALSE);
-  QCString annScopePrefix = scope.length() > classScope.length() ? scope.left(scope.length() - classScope.length())
-                                                                  : QCString();
+  QCString annScopePrefix =
+      scope.length() > classScope.length() ? scope.left(scope.length() - classScope.length()) : QCString();
   ClassDef *cd = getClass(scope);
   if (cd == 0 && classScope != scope) cd = getClass(classScope);
   if (cd)
@@ -258,10 +254,7 @@ void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
   }
 }
 
-QCString withoutLeadingStatic(const QCString &def)
-{
-  return def.left(7) == "static " ? def.mid(7) : def;
-}
+QCString withoutLeadingStatic(const QCString &def) { return def.left(7) == "static " ? def.mid(7) : def; }
 
 // "using N::name = T" for an alias, else the type, the scoped name and args.
 QCString variableDefinition(Entry *root, const QCString &prefix, const QCString &name)
@@ -343,7 +336,7 @@ bool hasClassType(Definition *ctx, FileDef *fd, const QCString &type)
 // true, false, or -1 to go on with the next argument.
 int argumentSaysConstructor(Definition *ctx, FileDef *fd, Argument *a)
 {
-  static const char *const k_builtinWords[] = {"int", "long", "float", "double", "char",
+  static const char *const k_builtinWords[] = {"int",    "long",  "float",    "double", "char",
                                                "signed", "const", "unsigned", "void"};
   if (!a->name.isEmpty() || !a->defval.isEmpty()) return startsWithInitChar(a->name) ? 1 : 0;
   if (a->type.isEmpty() || getResolvedClass(ctx, fd, a->type)) return 0;
@@ -399,8 +392,7 @@ bool isVarWithConstructor(EntryNav *nav)
   if (fd && (fd->name().right(2) == ".c" || fd->name().right(2) == ".h")) return FALSE;
   if (nav->type().isEmpty()) return FALSE;
   Definition *ctx = 0;
-  if (nav->parent() && !nav->parent()->name().isEmpty())
-    ctx = Lumenta::namespaceSDict->find(nav->parent()->name());
+  if (nav->parent() && !nav->parent()->name().isEmpty()) ctx = Lumenta::namespaceSDict->find(nav->parent()->name());
   QCString type = nav->type();
   for (const char *word : {"const", "static", "volatile"}) findAndRemoveWord(type, word);
   if (!hasClassType(ctx, fd, type)) return FALSE;
@@ -455,8 +447,8 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     scopeSeparator = ".";
   }
   Debug::print(Debug::Variables, 0, "  class variable:\n    `%s' `%s'::`%s' `%s' prot=`%d ann=%d init=`%s'\n",
-               root->type.data(), qualScope.data(), name.data(), root->args.data(), root->protection,
-               fromAnnScope, root->initializer.data());
+               root->type.data(), qualScope.data(), name.data(), root->args.data(), root->protection, fromAnnScope,
+               root->initializer.data());
   bool hideScope = Config_getBool("HIDE_SCOPE_NAMES");
   QCString def;
   if (!root->type.isEmpty())
@@ -494,8 +486,8 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     }
   }
   ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
-  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
-                                0, prot, Normal, root->stat, related, mtype, tArgList, 0);
+  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, 0,
+                                prot, Normal, root->stat, related, mtype, tArgList, 0);
   md->setMemberClass(cd);
   md->setDefinition(def);
   md->setBitfields(root->bitfields);
@@ -545,8 +537,8 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
   }
   Debug::print(Debug::Variables, 0, "    new variable, nd=%s!\n", nd ? nd->name().data() : "<global>");
   ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
-  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
-                                0, Public, Normal, root->stat, Member, mtype, tArgList, 0);
+  MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, 0,
+                                Public, Normal, root->stat, Member, mtype, tArgList, 0);
   fillNewVariable(rootNav, root, md, fromAnnScope, fromAnnMemb);
   md->setDefinition(def);
   md->setExplicitExternal(root->explicitExternal);
@@ -607,8 +599,8 @@ void addInterfaceOrServiceToServiceOrSingleton(EntryNav *rootNav, ClassDef *cd, 
   addMemberToGroups(root, md);
   rootNav->changeSection(Entry::EMPTY_SEC);
   md->setRefItems(root->sli);
-  Debug::print(Debug::Functions, 0, "  Interface Member:\n    `%s' `%s' proto=%d\n    def=`%s'\n",
-               root->type.data(), rname.data(), root->proto, def.data());
+  Debug::print(Debug::Functions, 0, "  Interface Member:\n    `%s' `%s' proto=%d\n    def=`%s'\n", root->type.data(),
+               rname.data(), root->proto, def.data());
 }
 
 void buildInterfaceAndServiceList(EntryNav *rootNav)
@@ -621,9 +613,9 @@ void buildInterfaceAndServiceList(EntryNav *rootNav)
                    "EXPORTED_INTERFACE_SEC:\n  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' "
                    "line=`%d' bodyLine=`%d' #tArgLists=%d mGrpId=%d spec=%lld proto=%d docFile=%s\n",
                    root->type.data(), nav->parent() ? nav->parent()->name().data() : "", root->name.data(),
-                   root->args.data(), root->relates.data(), root->relatesType, root->fileName.data(),
-                   root->startLine, root->bodyLine, root->tArgLists ? (int)root->tArgLists->count() : -1,
-                   root->mGrpId, (long long)root->spec, root->proto, root->docFile.data());
+                   root->args.data(), root->relates.data(), root->relatesType, root->fileName.data(), root->startLine,
+                   root->bodyLine, root->tArgLists ? (int)root->tArgLists->count() : -1, root->mGrpId,
+                   (long long)root->spec, root->proto, root->docFile.data());
       QCString rname = removeRedundantWhiteSpace(root->name);
       if (rname.isEmpty())
       {
@@ -635,8 +627,8 @@ void buildInterfaceAndServiceList(EntryNav *rootNav)
                  cd->compoundType() == ClassDef::Singleton))
         addInterfaceOrServiceToServiceOrSingleton(nav, cd, rname);
       else
-        warn(root->fileName, root->startLine,
-             "%s is not inside an interface, service or singleton and is ignored.", rname.data());
+        warn(root->fileName, root->startLine, "%s is not inside an interface, service or singleton and is ignored.",
+             rname.data());
     });
   }
   SrcLangExt lang = rootNav->lang();

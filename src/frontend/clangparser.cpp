@@ -2,9 +2,9 @@
 
 ClangParser *ClangParser::instance()
 {
-    // Made on first use and kept for the whole run.
-    static ClangParser *s_instance = new ClangParser;
-    return s_instance;
+  // Made on first use and kept for the whole run.
+  static ClangParser *s_instance = new ClangParser;
+  return s_instance;
 }
 
 ClangParser::ClangParser() : p(0) {}
@@ -15,9 +15,6 @@ void ClangParser::switchToFile(const char *) {}
 
 void ClangParser::finish() {}
 
-QCString ClangParser::lookup(uint, const char *)
-{
-    return QCString();
-}
+QCString ClangParser::lookup(uint, const char *) { return QCString(); }
 
 void ClangParser::writeSources(CodeOutputInterface &, FileDef *) {}

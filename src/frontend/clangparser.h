@@ -12,19 +12,19 @@ class FileDef;
 class ClangParser
 {
 public:
-    static ClangParser *instance();
-    void start(const char *fileName, QStrList &filesInTranslationUnit);
-    void switchToFile(const char *fileName);
-    void finish();
-    QCString lookup(uint line, const char *symbol);
-    void writeSources(CodeOutputInterface &ol, FileDef *fd);
+  static ClangParser *instance();
+  void start(const char *fileName, QStrList &filesInTranslationUnit);
+  void switchToFile(const char *fileName);
+  void finish();
+  QCString lookup(uint line, const char *symbol);
+  void writeSources(CodeOutputInterface &ol, FileDef *fd);
 
 private:
-    class Private;
-    ClangParser();
-    ClangParser(const ClangParser &) = delete;
-    ClangParser &operator=(const ClangParser &) = delete;
-    Private *p;
+  class Private;
+  ClangParser();
+  ClangParser(const ClangParser &) = delete;
+  ClangParser &operator=(const ClangParser &) = delete;
+  Private *p;
 };
 
 #endif

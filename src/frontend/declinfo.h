@@ -8,7 +8,7 @@
 //! the template argument list written after the name `ftl`, and the exception
 //! list `exc`. `ftl` is assigned only when the name carries "<...>";
 //! a null `decl` leaves every output untouched. `objC` keeps `A(Cat)` together.
-void parseFuncDecl(const QCString &decl, bool objC, QCString &cl, QCString &t, QCString &n,
-                   QCString &a, QCString &ftl, QCString &exc);
+void parseFuncDecl(const QCString &decl, bool objC, QCString &cl, QCString &t, QCString &n, QCString &a, QCString &ftl,
+                   QCString &exc);
 
 #endif

@@ -12,18 +12,18 @@
 class TclLanguageScanner : public ParserInterface
 {
 public:
-    virtual ~TclLanguageScanner() {}
-    void startTranslationUnit(const char *fileName) override;
-    void finishTranslationUnit() override;
-    void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool sameTranslationUnit,
-                    QStrList &filesInSameTranslationUnit) override;
-    bool needsPreprocessing(const QCString &extension) override;
-    void parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input,
-                   bool isExampleBlock, const char *exampleName = 0, FileDef *fileDef = 0,
-                   int startLine = -1, int endLine = -1, bool inlineFragment = FALSE,
-                   MemberDef *memberDef = 0, bool showLineNumbers = TRUE, Definition *searchCtx = 0) override;
-    void resetCodeParserState() override;
-    void parsePrototype(const char *text) override;
+  virtual ~TclLanguageScanner() {}
+  void startTranslationUnit(const char *fileName) override;
+  void finishTranslationUnit() override;
+  void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool sameTranslationUnit,
+                  QStrList &filesInSameTranslationUnit) override;
+  bool needsPreprocessing(const QCString &extension) override;
+  void parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input, bool isExampleBlock,
+                 const char *exampleName = 0, FileDef *fileDef = 0, int startLine = -1, int endLine = -1,
+                 bool inlineFragment = FALSE, MemberDef *memberDef = 0, bool showLineNumbers = TRUE,
+                 Definition *searchCtx = 0) override;
+  void resetCodeParserState() override;
+  void parsePrototype(const char *text) override;
 };
 
 //! Splits the Tcl list `str` into its elements (outer braces or quotes of

@@ -45,10 +45,7 @@ QCString fileNameOf(const QCString &path)
   return slash == -1 ? path : path.mid(slash + 1);
 }
 
-QCString absoluteDir(const QCString &dir)
-{
-  return QDir(QString::fromUtf8(dir)).absPath().utf8();
-}
+QCString absoluteDir(const QCString &dir) { return QDir(QString::fromUtf8(dir)).absPath().utf8(); }
 
 bool writeWhole(const QCString &name, const char *data, uint size)
 {
@@ -145,8 +142,8 @@ void copyBibFilesToLatex()
 //! perl or bibtex could not run or failed.
 bool runScript(const QCString &outputDir, const QCString &script, const QCString &workFile)
 {
-  QCString args = portable_shellQuote(script) + " " + getListOfBibFiles(" ", FALSE) + " " +
-                  portable_shellQuote(workFile);
+  QCString args =
+      portable_shellQuote(script) + " " + getListOfBibFiles(" ", FALSE) + " " + portable_shellQuote(workFile);
   int exitCode;
   {
     WorkingDirGuard guard(outputDir);
@@ -251,7 +248,6 @@ void writeLatexBibliography(FTextStream &t, const CiteDict &dict)
   if (dict.count() == 0) return;
   QCString style = Config_getString("LATEX_BIB_STYLE");
   if (style.isEmpty()) style = "plain";
-  t << "% Bibliography\n\\newpage\n\\phantomsection\n\\addcontentsline{toc}{part}{"
-    << theTranslator->trCiteReferences() << "}\n\\bibliographystyle{" << style << "}\n\\bibliography{"
-    << getListOfBibFiles(",", TRUE) << "}\n\n";
+  t << "% Bibliography\n\\newpage\n\\phantomsection\n\\addcontentsline{toc}{part}{" << theTranslator->trCiteReferences()
+    << "}\n\\bibliographystyle{" << style << "}\n\\bibliography{" << getListOfBibFiles(",", TRUE) << "}\n\n";
 }

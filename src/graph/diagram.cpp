@@ -118,8 +118,8 @@ void writeMapArea(FTextStream &t, ClassDef *cd, const QCString &relPath, int x, 
   // The tooltip text already has the characters that would end the
   // attribute written as character references.
   if (!tooltip.isEmpty()) t << "title=\"" << tooltip << "\" ";
-  t << "alt=\"" << convertToXML(cd->displayName()) << "\" shape=\"rect\" coords=\"" << x << "," << y << ","
-    << (x + w) << "," << (y + h) << "\"/>" << endl;
+  t << "alt=\"" << convertToXML(cd->displayName()) << "\" shape=\"rect\" coords=\"" << x << "," << y << "," << (x + w)
+    << "," << (y + h) << "\"/>" << endl;
 }
 
 const char *protToString(Protection p)
@@ -205,8 +205,7 @@ struct Geometry
 
 //----------------------------------------------------------------------------
 
-DiagramItem::DiagramItem(DiagramItem *parent, int num, ClassDef *cd, Protection prot, Specifier virt,
-                         const char *ts)
+DiagramItem::DiagramItem(DiagramItem *parent, int num, ClassDef *cd, Protection prot, Specifier virt, const char *ts)
     : m_parent(parent), m_num(num), m_prot(prot), m_virt(virt), m_templSpec(ts), m_classDef(cd)
 {
 }
@@ -529,8 +528,8 @@ void TreeDiagram::drawBoxes(FTextStream &t, Image *image, bool doBase, bool bitm
   }
 }
 
-void TreeDiagram::drawConnectors(FTextStream &t, Image *image, bool doBase, bool bitmap, uint baseRows,
-                                 uint superRows, uint cellWidth, uint cellHeight) const
+void TreeDiagram::drawConnectors(FTextStream &t, Image *image, bool doBase, bool bitmap, uint baseRows, uint superRows,
+                                 uint cellWidth, uint cellHeight) const
 {
   const Geometry g{doBase, baseRows, superRows, cellWidth, cellHeight};
   const VectorGeometry v{doBase, superRows};
@@ -695,8 +694,7 @@ std::unique_ptr<Image> ClassDiagram::drawPicture(FTextStream &t, const char *rel
 
   auto image = std::make_unique<Image>(static_cast<int>(imageWidth), static_cast<int>(imageHeight));
   m_base->drawBoxes(t, image.get(), TRUE, TRUE, baseRows, superRows, cellWidth, cellHeight, relPath, generateMap);
-  m_super->drawBoxes(t, image.get(), FALSE, TRUE, baseRows, superRows, cellWidth, cellHeight, relPath,
-                     generateMap);
+  m_super->drawBoxes(t, image.get(), FALSE, TRUE, baseRows, superRows, cellWidth, cellHeight, relPath, generateMap);
   m_base->drawConnectors(t, image.get(), TRUE, TRUE, baseRows, superRows, cellWidth, cellHeight);
   m_super->drawConnectors(t, image.get(), FALSE, TRUE, baseRows, superRows, cellWidth, cellHeight);
   return image;

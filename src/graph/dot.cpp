@@ -38,8 +38,7 @@ struct EdgeProperties
   const char *const *edgeStyleMap;
 };
 
-const char *const normalEdgeColorMap[] = {"midnightblue", "darkgreen", "firebrick4", "darkorchid3", "grey75",
-                                          "orange"};
+const char *const normalEdgeColorMap[] = {"midnightblue", "darkgreen", "firebrick4", "darkorchid3", "grey75", "orange"};
 const char *const normalArrowStyleMap[] = {0, 0, 0, 0, 0, 0};
 const char *const normalEdgeStyleMap[] = {"solid", "dashed"};
 const char *const umlEdgeColorMap[] = {"midnightblue", "darkgreen", "firebrick4", "grey25", "grey75", "orange"};
@@ -91,10 +90,7 @@ std::vector<int> s_newNumber;
 std::vector<int> s_touched;
 int s_max_newNumber = 0;
 
-bool isUpper(char c)
-{
-  return c >= 'A' && c <= 'Z';
-}
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The dot name of a node.
 QCString dotNodeName(int number, bool reNumber)
@@ -158,8 +154,7 @@ QCString convertLabel(const QCString &l)
       foldLen = (foldLen + sinceLast + 1) / 2;
       sinceLast = 0;
     }
-    else if (charsLeft > foldLen / 3 && sinceLast > foldLen && strchr(">]),:;|", c) &&
-             !(c == ':' && next == ':'))
+    else if (charsLeft > foldLen / 3 && sinceLast > foldLen && strchr(">]),:;|", c) && !(c == ':' && next == ':'))
     {
       t << rep << "\\l";
       foldLen = (foldLen + sinceLast + 1) / 2;
@@ -197,10 +192,7 @@ QCString escapeDotString(const QCString &s)
   return result;
 }
 
-QCString escapeTooltip(const QCString &tooltip)
-{
-  return escapeDotString(tooltip);
-}
+QCString escapeTooltip(const QCString &tooltip) { return escapeDotString(tooltip); }
 
 QCString stripProtectionPrefix(const QCString &s)
 {
@@ -329,8 +321,7 @@ void deleteNodes(DotNode *node)
   deletedNodes.clear();
 }
 
-void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat, bool hasNonReachableChildren,
-                       bool reNumber)
+void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat, bool hasNonReachableChildren, bool reNumber)
 {
   const CachedOptions &o = options();
   const char *labCol = m_url.isEmpty() ? "grey75" : (hasNonReachableChildren ? "red" : "black");
@@ -365,18 +356,18 @@ void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat, bool has
       bool privateOnly;
     };
     static const ListRow attributes[] = {
-        {MemberListType_pubAttribs, '+', FALSE, FALSE},     {MemberListType_pubStaticAttribs, '+', TRUE, FALSE},
-        {MemberListType_properties, '+', FALSE, FALSE},     {MemberListType_pacAttribs, '~', FALSE, FALSE},
+        {MemberListType_pubAttribs, '+', FALSE, FALSE},      {MemberListType_pubStaticAttribs, '+', TRUE, FALSE},
+        {MemberListType_properties, '+', FALSE, FALSE},      {MemberListType_pacAttribs, '~', FALSE, FALSE},
         {MemberListType_pacStaticAttribs, '~', TRUE, FALSE}, {MemberListType_proAttribs, '#', FALSE, FALSE},
         {MemberListType_proStaticAttribs, '#', TRUE, FALSE}, {MemberListType_priAttribs, '-', FALSE, TRUE},
         {MemberListType_priStaticAttribs, '-', TRUE, TRUE},
     };
     static const ListRow operations[] = {
-        {MemberListType_pubMethods, '+', FALSE, FALSE},     {MemberListType_pubStaticMethods, '+', TRUE, FALSE},
-        {MemberListType_pubSlots, '+', FALSE, FALSE},       {MemberListType_pacMethods, '~', FALSE, FALSE},
+        {MemberListType_pubMethods, '+', FALSE, FALSE},      {MemberListType_pubStaticMethods, '+', TRUE, FALSE},
+        {MemberListType_pubSlots, '+', FALSE, FALSE},        {MemberListType_pacMethods, '~', FALSE, FALSE},
         {MemberListType_pacStaticMethods, '~', TRUE, FALSE}, {MemberListType_proMethods, '#', FALSE, FALSE},
         {MemberListType_proStaticMethods, '#', TRUE, FALSE}, {MemberListType_proSlots, '#', FALSE, FALSE},
-        {MemberListType_priMethods, '-', FALSE, TRUE},      {MemberListType_priStaticMethods, '-', TRUE, TRUE},
+        {MemberListType_priMethods, '-', FALSE, TRUE},       {MemberListType_priStaticMethods, '-', TRUE, TRUE},
         {MemberListType_priSlots, '-', FALSE, TRUE},
     };
     for (const ListRow &r : attributes)
@@ -549,15 +540,9 @@ const DotNode *DotNode::findDocNode() const
 //---------------------------------------------------------------------------
 // Graph files and signatures
 
-QCString getDotFontName()
-{
-  return options().fontName;
-}
+QCString getDotFontName() { return options().fontName; }
 
-int getDotFontSize()
-{
-  return options().fontSize;
-}
+int getDotFontSize() { return options().fontSize; }
 
 void writeGraphHeader(FTextStream &t, const QCString &title)
 {
@@ -570,15 +555,12 @@ void writeGraphHeader(FTextStream &t, const QCString &title)
   t << "\n{\n";
   if (o.interactiveSvg) t << " // INTERACTIVE_SVG=YES\n";
   if (Config_getBool("DOT_TRANSPARENT")) t << "  bgcolor=\"transparent\";\n";
-  t << "  edge [fontname=\"" << o.fontName << "\",fontsize=\"" << o.fontSize << "\",labelfontname=\""
-    << o.fontName << "\",labelfontsize=\"" << o.fontSize << "\"];\n";
+  t << "  edge [fontname=\"" << o.fontName << "\",fontsize=\"" << o.fontSize << "\",labelfontname=\"" << o.fontName
+    << "\",labelfontsize=\"" << o.fontSize << "\"];\n";
   t << "  node [fontname=\"" << o.fontName << "\",fontsize=\"" << o.fontSize << "\",shape=record];\n";
 }
 
-void writeGraphFooter(FTextStream &t)
-{
-  t << "}\n";
-}
+void writeGraphFooter(FTextStream &t) { t << "}\n"; }
 
 bool checkMd5Signature(const QCString &baseName, const QCString &md5)
 {
@@ -653,8 +635,7 @@ QCString computeMd5Signature(DotNode *root, DotNode::GraphType gt, GraphOutputFo
     writeGraphHeader(md5stream, title);
     if (lrRank) md5stream << "  rankdir=\"LR\";\n";
     root->clearWriteFlag();
-    root->write(md5stream, gt, format, gt != DotNode::CallGraph && gt != DotNode::Dependency, TRUE, backArrows,
-                TRUE);
+    root->write(md5stream, gt, format, gt != DotNode::CallGraph && gt != DotNode::Dependency, TRUE, backArrows, TRUE);
     if (renderParents && root->parents())
     {
       QListIterator<DotNode> dnli(*root->parents());
@@ -713,8 +694,8 @@ bool updateDotGraph(DotNode *root, DotNode::GraphType gt, const QCString &absBas
 }
 
 QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out, GraphOutputFormat format,
-                       const QCString &path, const QCString &fileName, const QCString &relPath,
-                       bool generateImageMap, int graphId)
+                       const QCString &path, const QCString &fileName, const QCString &relPath, bool generateImageMap,
+                       int graphId)
 {
   QDir d(QString::fromUtf8(path));
   if (!d.exists())
@@ -733,8 +714,8 @@ QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out
   QCString absImgName = absBaseName + "." + imgExt;
 
   QCString md5;
-  bool changed = updateDotGraph(root, kind.type, absBaseName, format, kind.lrRank, kind.renderParents,
-                                kind.backArrows, root->label(), md5);
+  bool changed = updateDotGraph(root, kind.type, absBaseName, format, kind.lrRank, kind.renderParents, kind.backArrows,
+                                root->label(), md5);
   QCString deliverable = format == BITMAP ? absImgName : usePdfLatex ? absPdfName : absEpsName;
   QCString map = format == BITMAP && generateImageMap ? absMapName : QCString();
   bool regenerate = changed || !checkDeliverables(deliverable, map);
@@ -773,8 +754,8 @@ QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out
   }
   else if (format == BITMAP && generateImageMap)
   {
-    out << "<div class=\"center\"><img src=\"" << relPath << kind.base << "." << imgExt
-        << "\" border=\"0\" usemap=\"#" << kind.mapLabel << "\" alt=\"" << kind.altText << "\"/>";
+    out << "<div class=\"center\"><img src=\"" << relPath << kind.base << "." << imgExt << "\" border=\"0\" usemap=\"#"
+        << kind.mapLabel << "\" alt=\"" << kind.altText << "\"/>";
     out << "</div>\n";
     if (regenerate || !insertMapFile(out, absMapName, relPath, kind.mapLabel))
     {
@@ -802,8 +783,8 @@ namespace
 
 const char *edgeRelation(int color, bool isClassGraph)
 {
-  static const char *const names[] = {"public-inheritance", "protected-inheritance", "private-inheritance",
-                                      "usage", 0, "template-instance"};
+  static const char *const names[] = {"public-inheritance", "protected-inheritance", "private-inheritance", "usage", 0,
+                                      "template-instance"};
   if (!isClassGraph) return "include";
   return color >= 0 && color < 6 && names[color] ? names[color] : "";
 }
@@ -898,8 +879,7 @@ void DotNode::writeDEF(FTextStream &t) const
       // Quoted, not a here-document: the class record places these nodes
       // inside a here-document of its own, which the same end marker on a
       // line of the label would close early.
-      if (!edgeInfo->m_label.isEmpty())
-        t << "          edgelabel = '" << defQuoted(edgeInfo->m_label) << "';\n";
+      if (!edgeInfo->m_label.isEmpty()) t << "          edgelabel = '" << defQuoted(edgeInfo->m_label) << "';\n";
       t << "        }; /* node-child */\n";
     }
   }
@@ -988,9 +968,8 @@ void writeDotGraphFromFile(const char *inFile, const char *outDir, const char *o
   if (Lumenta::indexList) Lumenta::indexList->addImageFile(imgName);
 }
 
-void writeDotImageMapFromFile(FTextStream &t, const QCString &inFile, const QCString &outDir,
-                              const QCString &relPath, const QCString &baseName, const QCString &context,
-                              int graphId)
+void writeDotImageMapFromFile(FTextStream &t, const QCString &inFile, const QCString &outDir, const QCString &relPath,
+                              const QCString &baseName, const QCString &context, int graphId)
 {
   QCString absOutDir = existingOutputDir(outDir);
   QCString mapName = baseName + ".map";

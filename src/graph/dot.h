@@ -24,41 +24,25 @@ class FTextStream;
 class MemberDef;
 class MemberList;
 
-enum GraphOutputFormat
-{
-  BITMAP,
-  EPS
-};
+enum GraphOutputFormat { BITMAP, EPS };
 
 //---------------------------------------------------------------------------
 // Nodes and edges
 
 class EdgeInfo
 {
-  public:
-    enum Colors
-    {
-      Blue = 0,
-      Green = 1,
-      Red = 2,
-      Purple = 3,
-      Grey = 4,
-      Orange = 5
-    };
-    enum Styles
-    {
-      Solid = 0,
-      Dashed = 1
-    };
-    EdgeInfo(int color, int style, const char *label, const char *url, int labColor)
-        : m_color(color), m_style(style), m_label(label), m_url(url), m_labColor(labColor < 0 ? color : labColor)
-    {
-    }
-    int m_color;
-    int m_style;
-    QCString m_label;
-    QCString m_url;
-    int m_labColor;
+public:
+  enum Colors { Blue = 0, Green = 1, Red = 2, Purple = 3, Grey = 4, Orange = 5 };
+  enum Styles { Solid = 0, Dashed = 1 };
+  EdgeInfo(int color, int style, const char *label, const char *url, int labColor)
+      : m_color(color), m_style(style), m_label(label), m_url(url), m_labColor(labColor < 0 ? color : labColor)
+  {
+  }
+  int m_color;
+  int m_style;
+  QCString m_label;
+  QCString m_url;
+  int m_labColor;
 };
 
 class DotNode;
@@ -66,11 +50,12 @@ class DotNode;
 //! Sorted by label, without case.
 class DotNodeList : public QList<DotNode>
 {
-  public:
-    DotNodeList() {}
-    ~DotNodeList() {}
-  protected:
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+public:
+  DotNodeList() {}
+  ~DotNodeList() {}
+
+protected:
+  int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
 //! Marks the nodes of `queue` visible breadth first, each one's children
@@ -80,83 +65,70 @@ void markVisibleBreadthFirst(QList<DotNode> &queue, int &maxNodes, int maxDepth)
 
 class DotNode
 {
-  public:
-    enum GraphType
-    {
-      Dependency,
-      Inheritance,
-      Collaboration,
-      Hierarchy,
-      CallGraph
-    };
-    enum TruncState
-    {
-      Unknown,
-      Truncated,
-      Untruncated
-    };
-    DotNode(int n, const char *lab, const char *tip, const char *url, bool rootNode = FALSE, ClassDef *cd = 0);
-    ~DotNode();
-    void addChild(DotNode *n, int edgeColor = EdgeInfo::Purple, int edgeStyle = EdgeInfo::Solid,
-                  const char *edgeLab = 0, const char *edgeURL = 0, int edgeLabCol = -1);
-    void addParent(DotNode *n);
-    void deleteNode(DotNodeList &deletedList);
-    void removeChild(DotNode *n);
-    void removeParent(DotNode *n);
-    void write(FTextStream &t, GraphType gt, GraphOutputFormat format, bool topDown, bool toChildren,
-               bool backArrows, bool reNumber);
-    void writeBox(FTextStream &t, GraphType gt, GraphOutputFormat format, bool hasNonReachableChildren,
-                  bool reNumber);
-    void writeArrow(FTextStream &t, GraphType gt, GraphOutputFormat format, DotNode *cn, EdgeInfo *ei,
-                    bool topDown, bool pointBack, bool reNumber);
-    void setDistance(int distance);
-    //! The node as an XML element; `isClassGraph` picks the relation names
-    //! of class graphs, else every edge is an include.
-    void writeXML(FTextStream &t, bool isClassGraph) const;
-    //! The node as an AutoGen definition block.
-    void writeDEF(FTextStream &t) const;
-    const DotNode *findDocNode() const;
-    void clearWriteFlag();
-    void colorConnectedNodes(int curColor);
+public:
+  enum GraphType { Dependency, Inheritance, Collaboration, Hierarchy, CallGraph };
+  enum TruncState { Unknown, Truncated, Untruncated };
+  DotNode(int n, const char *lab, const char *tip, const char *url, bool rootNode = FALSE, ClassDef *cd = 0);
+  ~DotNode();
+  void addChild(DotNode *n, int edgeColor = EdgeInfo::Purple, int edgeStyle = EdgeInfo::Solid, const char *edgeLab = 0,
+                const char *edgeURL = 0, int edgeLabCol = -1);
+  void addParent(DotNode *n);
+  void deleteNode(DotNodeList &deletedList);
+  void removeChild(DotNode *n);
+  void removeParent(DotNode *n);
+  void write(FTextStream &t, GraphType gt, GraphOutputFormat format, bool topDown, bool toChildren, bool backArrows,
+             bool reNumber);
+  void writeBox(FTextStream &t, GraphType gt, GraphOutputFormat format, bool hasNonReachableChildren, bool reNumber);
+  void writeArrow(FTextStream &t, GraphType gt, GraphOutputFormat format, DotNode *cn, EdgeInfo *ei, bool topDown,
+                  bool pointBack, bool reNumber);
+  void setDistance(int distance);
+  //! The node as an XML element; `isClassGraph` picks the relation names
+  //! of class graphs, else every edge is an include.
+  void writeXML(FTextStream &t, bool isClassGraph) const;
+  //! The node as an AutoGen definition block.
+  void writeDEF(FTextStream &t) const;
+  const DotNode *findDocNode() const;
+  void clearWriteFlag();
+  void colorConnectedNodes(int curColor);
 
-    QCString label() const { return m_label; }
-    int number() const { return m_number; }
-    bool isVisible() const { return m_visible; }
-    bool isTruncated() const { return m_truncated == Truncated; }
-    TruncState truncState() const { return m_truncated; }
-    int distance() const { return m_distance; }
-    int subgraphId() const { return m_subgraphId; }
-    void setSubgraphId(int id) { m_subgraphId = id; }
-    void markAsVisible(bool b = TRUE) { m_visible = b; }
-    void markAsTruncated(bool b = TRUE) { m_truncated = b ? Truncated : Untruncated; }
-    QList<DotNode> *children() const { return m_children; }
-    QList<DotNode> *parents() const { return m_parents; }
-    QList<EdgeInfo> *edgeInfo() const { return m_edgeInfo; }
-    QCString url() const { return m_url; }
-    QCString tooltip() const { return m_tooltip; }
-    bool isRoot() const { return m_isRoot; }
-    ClassDef *classDef() const { return m_classDef; }
+  QCString label() const { return m_label; }
+  int number() const { return m_number; }
+  bool isVisible() const { return m_visible; }
+  bool isTruncated() const { return m_truncated == Truncated; }
+  TruncState truncState() const { return m_truncated; }
+  int distance() const { return m_distance; }
+  int subgraphId() const { return m_subgraphId; }
+  void setSubgraphId(int id) { m_subgraphId = id; }
+  void markAsVisible(bool b = TRUE) { m_visible = b; }
+  void markAsTruncated(bool b = TRUE) { m_truncated = b ? Truncated : Untruncated; }
+  QList<DotNode> *children() const { return m_children; }
+  QList<DotNode> *parents() const { return m_parents; }
+  QList<EdgeInfo> *edgeInfo() const { return m_edgeInfo; }
+  QCString url() const { return m_url; }
+  QCString tooltip() const { return m_tooltip; }
+  bool isRoot() const { return m_isRoot; }
+  ClassDef *classDef() const { return m_classDef; }
 
-  private:
-    //! The edge record `parent` holds for its edge to this node.
-    EdgeInfo *edgeFrom(DotNode *parent) const;
+private:
+  //! The edge record `parent` holds for its edge to this node.
+  EdgeInfo *edgeFrom(DotNode *parent) const;
 
-    int m_subgraphId;
-    int m_number;
-    QCString m_label;
-    QCString m_tooltip;
-    QCString m_url;
-    QList<DotNode> *m_parents;
-    QList<DotNode> *m_children;
-    QList<EdgeInfo> *m_edgeInfo;
-    bool m_deleted;
-    bool m_written;
-    mutable bool m_hasDoc;
-    bool m_isRoot;
-    ClassDef *m_classDef;
-    bool m_visible;
-    TruncState m_truncated;
-    int m_distance;
+  int m_subgraphId;
+  int m_number;
+  QCString m_label;
+  QCString m_tooltip;
+  QCString m_url;
+  QList<DotNode> *m_parents;
+  QList<DotNode> *m_children;
+  QList<EdgeInfo> *m_edgeInfo;
+  bool m_deleted;
+  bool m_written;
+  mutable bool m_hasDoc;
+  bool m_isRoot;
+  ClassDef *m_classDef;
+  bool m_visible;
+  TruncState m_truncated;
+  int m_distance;
 };
 
 //! Marks each visible node taken from `queue` (and the visible nodes below
@@ -199,56 +171,56 @@ int reNumberNode(int number, bool doReNumbering);
 
 class DotRunner
 {
-  public:
-    struct CleanupItem
-    {
-      QCString path;
-      QCString file;
-    };
-    //! Reads the options the run needs: the run itself reads none, as it may
-    //! run on a worker thread.
-    DotRunner(const QCString &file, const QCString &path, bool checkResult = FALSE,
-              const QCString &imageName = QCString());
-    void addJob(const char *format, const char *output);
-    void preventCleanUp() { m_cleanUp = FALSE; }
-    //! Runs dot and reports a failure at once.
-    bool run();
-    //! Runs dot and keeps a failure's message for reportFailure().
-    bool execute();
-    void reportFailure() const;
-    //! The signature stored for the graph once its run succeeded.
-    void setSignature(const QCString &baseName, const QCString &md5)
-    {
-      m_md5BaseName = baseName;
-      m_md5 = md5;
-    }
-    //! Takes over the jobs of `other` (the same .dot file) whose outputs are
-    //! not produced yet.
-    void mergeJobs(const DotRunner &other);
-    bool succeeded() const { return m_succeeded; }
-    QCString file() const { return m_file; }
-    QCString md5BaseName() const { return m_md5BaseName; }
-    QCString md5() const { return m_md5; }
-    const QList<QCString> &jobs() const { return m_jobs; }
-    CleanupItem cleanup() const { return m_cleanupItem; }
+public:
+  struct CleanupItem
+  {
+    QCString path;
+    QCString file;
+  };
+  //! Reads the options the run needs: the run itself reads none, as it may
+  //! run on a worker thread.
+  DotRunner(const QCString &file, const QCString &path, bool checkResult = FALSE,
+            const QCString &imageName = QCString());
+  void addJob(const char *format, const char *output);
+  void preventCleanUp() { m_cleanUp = FALSE; }
+  //! Runs dot and reports a failure at once.
+  bool run();
+  //! Runs dot and keeps a failure's message for reportFailure().
+  bool execute();
+  void reportFailure() const;
+  //! The signature stored for the graph once its run succeeded.
+  void setSignature(const QCString &baseName, const QCString &md5)
+  {
+    m_md5BaseName = baseName;
+    m_md5 = md5;
+  }
+  //! Takes over the jobs of `other` (the same .dot file) whose outputs are
+  //! not produced yet.
+  void mergeJobs(const DotRunner &other);
+  bool succeeded() const { return m_succeeded; }
+  QCString file() const { return m_file; }
+  QCString md5BaseName() const { return m_md5BaseName; }
+  QCString md5() const { return m_md5; }
+  const QList<QCString> &jobs() const { return m_jobs; }
+  CleanupItem cleanup() const { return m_cleanupItem; }
 
-  private:
-    QList<QCString> m_jobs;
-    QStrList m_outputs;
-    QCString m_file;
-    QCString m_path;
-    bool m_checkResult;
-    QCString m_imageName;
-    bool m_cleanUp;
-    CleanupItem m_cleanupItem;
-    QCString m_dotExe;
-    bool m_multiTargets;
-    QCString m_imageFormat;
-    QCString m_md5BaseName;
-    QCString m_md5;
-    bool m_succeeded;
-    int m_failedStatus;
-    QCString m_failedArgs;
+private:
+  QList<QCString> m_jobs;
+  QStrList m_outputs;
+  QCString m_file;
+  QCString m_path;
+  bool m_checkResult;
+  QCString m_imageName;
+  bool m_cleanUp;
+  CleanupItem m_cleanupItem;
+  QCString m_dotExe;
+  bool m_multiTargets;
+  QCString m_imageFormat;
+  QCString m_md5BaseName;
+  QCString m_md5;
+  bool m_succeeded;
+  int m_failedStatus;
+  QCString m_failedArgs;
 };
 
 //! Verifies a PNG image that dot made, when `imageFormat` is png.
@@ -262,32 +234,31 @@ void unsetDotFontPath();
 
 class DotFilePatcher
 {
-  public:
-    DotFilePatcher(const char *patchFile);
-    QCString file() const { return m_patchFile; }
-    int addMap(const QCString &mapFile, const QCString &relPath, bool urlOnly, const QCString &context,
-               const QCString &label);
-    int addFigure(const QCString &baseName, const QCString &figureName, bool heightCheck);
-    int addSVGConversion(const QCString &relPath, bool urlOnly, const QCString &context, bool zoomable,
-                         int graphId);
-    int addSVGObject(const QCString &baseName, const QCString &figureName, const QCString &relPath);
-    bool run();
+public:
+  DotFilePatcher(const char *patchFile);
+  QCString file() const { return m_patchFile; }
+  int addMap(const QCString &mapFile, const QCString &relPath, bool urlOnly, const QCString &context,
+             const QCString &label);
+  int addFigure(const QCString &baseName, const QCString &figureName, bool heightCheck);
+  int addSVGConversion(const QCString &relPath, bool urlOnly, const QCString &context, bool zoomable, int graphId);
+  int addSVGObject(const QCString &baseName, const QCString &figureName, const QCString &relPath);
+  bool run();
 
-  private:
-    struct Map
-    {
-      QCString mapFile;
-      QCString relPath;
-      bool urlOnly;
-      QCString context;
-      QCString label;
-      bool zoomable;
-      int graphId;
-    };
-    int add(const Map &map);
-    bool patchSvg(const QCString &text, QCString &out, bool &interactive);
-    QCString m_patchFile;
-    QList<Map> m_maps;
+private:
+  struct Map
+  {
+    QCString mapFile;
+    QCString relPath;
+    bool urlOnly;
+    QCString context;
+    QCString label;
+    bool zoomable;
+    int graphId;
+  };
+  int add(const Map &map);
+  bool patchSvg(const QCString &text, QCString &out, bool &interactive);
+  QCString m_patchFile;
+  QList<Map> m_maps;
 };
 
 //! Copies the areas of a map file; `idPrefix` + "_" goes before each id.
@@ -308,67 +279,66 @@ bool readBoundingBox(const char *fileName, int *width, int *height, bool isEps);
 
 class DotRunnerQueue
 {
-  public:
-    void enqueue(DotRunner *runner);
-    DotRunner *dequeue();
-    uint count();
+public:
+  void enqueue(DotRunner *runner);
+  DotRunner *dequeue();
+  uint count();
 
-  private:
-    QWaitCondition m_bufferNotEmpty;
-    QQueue<DotRunner> m_queue;
-    QMutex m_mutex;
+private:
+  QWaitCondition m_bufferNotEmpty;
+  QQueue<DotRunner> m_queue;
+  QMutex m_mutex;
 };
 
 class DotWorkerThread : public QThread
 {
-  public:
-    DotWorkerThread(int id, DotRunnerQueue *queue);
-    ~DotWorkerThread() override;
-    void run() override;
-    void cleanup();
+public:
+  DotWorkerThread(int id, DotRunnerQueue *queue);
+  ~DotWorkerThread() override;
+  void run() override;
+  void cleanup();
 
-  private:
-    int m_id;
-    DotRunnerQueue *m_queue;
-    QList<DotRunner::CleanupItem> m_cleanupItems;
+private:
+  int m_id;
+  DotRunnerQueue *m_queue;
+  QList<DotRunner::CleanupItem> m_cleanupItems;
 };
 
 class DotManager
 {
-  public:
-    static DotManager *instance();
-    //! Test seam: drops the manager and what it holds; the next instance()
-    //! reads the options again.
-    static void reset();
-    //! Test seam: the processor count the worker number is derived from
-    //! (null: the platform's).
-    static void setProcessorCountHook(int (*count)());
-    //! Takes `run`; one for a .dot file already queued is merged into it.
-    void addRun(DotRunner *run);
-    int addMap(const QCString &file, const QCString &mapFile, const QCString &relPath, bool urlOnly,
-               const QCString &context, const QCString &label);
-    int addFigure(const QCString &file, const QCString &baseName, const QCString &figureName, bool heightCheck);
-    int addSVGConversion(const QCString &file, const QCString &relPath, bool urlOnly, const QCString &context,
-                         bool zoomable, int graphId);
-    int addSVGObject(const QCString &file, const QCString &baseName, const QCString &figureName,
-                     const QCString &relPath);
-    bool run();
-    uint runCount() const { return m_dotRuns.count(); }
-    uint workerCount() const { return m_workers.count(); }
-    virtual ~DotManager();
+public:
+  static DotManager *instance();
+  //! Test seam: drops the manager and what it holds; the next instance()
+  //! reads the options again.
+  static void reset();
+  //! Test seam: the processor count the worker number is derived from
+  //! (null: the platform's).
+  static void setProcessorCountHook(int (*count)());
+  //! Takes `run`; one for a .dot file already queued is merged into it.
+  void addRun(DotRunner *run);
+  int addMap(const QCString &file, const QCString &mapFile, const QCString &relPath, bool urlOnly,
+             const QCString &context, const QCString &label);
+  int addFigure(const QCString &file, const QCString &baseName, const QCString &figureName, bool heightCheck);
+  int addSVGConversion(const QCString &file, const QCString &relPath, bool urlOnly, const QCString &context,
+                       bool zoomable, int graphId);
+  int addSVGObject(const QCString &file, const QCString &baseName, const QCString &figureName, const QCString &relPath);
+  bool run();
+  uint runCount() const { return m_dotRuns.count(); }
+  uint workerCount() const { return m_workers.count(); }
+  virtual ~DotManager();
 
-  private:
-    DotManager();
-    DotFilePatcher *patcherFor(const QCString &file);
-    void runSingleThreaded();
-    void runOnWorkers();
-    void storeSignatures();
-    QList<DotRunner> m_dotRuns;
-    QDict<DotRunner> m_runsByFile;
-    SDict<DotFilePatcher> m_dotMaps;
-    DotRunnerQueue *m_queue;
-    QList<DotWorkerThread> m_workers;
-    static DotManager *m_theInstance;
+private:
+  DotManager();
+  DotFilePatcher *patcherFor(const QCString &file);
+  void runSingleThreaded();
+  void runOnWorkers();
+  void storeSignatures();
+  QList<DotRunner> m_dotRuns;
+  QDict<DotRunner> m_runsByFile;
+  SDict<DotFilePatcher> m_dotMaps;
+  DotRunnerQueue *m_queue;
+  QList<DotWorkerThread> m_workers;
+  static DotManager *m_theInstance;
 };
 
 //! The dot worker count for DOT_NUM_THREADS `option` on a machine with
@@ -381,8 +351,8 @@ int dotWorkerCount(int option, int processors);
 //! What one graph kind passes to the protocol.
 struct DotGraphKind
 {
-  QCString base;       //!< file base name of the graph (no directory, no extension)
-  QCString mapLabel;   //!< name and id of the HTML image map
+  QCString base;     //!< file base name of the graph (no directory, no extension)
+  QCString mapLabel; //!< name and id of the HTML image map
   DotNode::GraphType type;
   bool lrRank;
   bool renderParents;
@@ -402,8 +372,8 @@ bool updateDotGraph(DotNode *root, DotNode::GraphType gt, const QCString &absBas
 //! be made again, and writes its page fragment into `out`; the graph's base
 //! name.
 QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out, GraphOutputFormat format,
-                       const QCString &path, const QCString &fileName, const QCString &relPath,
-                       bool generateImageMap, int graphId);
+                       const QCString &path, const QCString &fileName, const QCString &relPath, bool generateImageMap,
+                       int graphId);
 
 //---------------------------------------------------------------------------
 // The graph kinds
@@ -415,92 +385,91 @@ void generateGraphLegend(const char *path);
 //! The inheritance or collaboration graph of a class, built whole when made.
 class DotClassGraph
 {
-  public:
-    DotClassGraph(ClassDef *cd, DotNode::GraphType t);
-    ~DotClassGraph();
-    DotClassGraph(const DotClassGraph &) = delete;
-    DotClassGraph &operator=(const DotClassGraph &) = delete;
-    bool isTrivial() const;
-    bool isTooBig() const;
-    QCString diskName() const;
-    //! `topDown` is ignored: the graph keeps its own direction.
-    QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
-                        const char *relPath, bool topDown = TRUE, bool generateImageMap = TRUE,
-                        int graphId = -1) const;
-    //! Every node, drawn or not, as XML elements, then as AutoGen blocks.
-    void writeXML(FTextStream &t) const;
-    void writeDEF(FTextStream &t) const;
-    DotNode *root() const { return m_startNode; }
-    DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
-    bool lrRank() const { return m_lrRank; }
-    //! Test seam: the node count starts afresh.
-    static void resetNodeNumbers();
+public:
+  DotClassGraph(ClassDef *cd, DotNode::GraphType t);
+  ~DotClassGraph();
+  DotClassGraph(const DotClassGraph &) = delete;
+  DotClassGraph &operator=(const DotClassGraph &) = delete;
+  bool isTrivial() const;
+  bool isTooBig() const;
+  QCString diskName() const;
+  //! `topDown` is ignored: the graph keeps its own direction.
+  QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
+                      const char *relPath, bool topDown = TRUE, bool generateImageMap = TRUE, int graphId = -1) const;
+  //! Every node, drawn or not, as XML elements, then as AutoGen blocks.
+  void writeXML(FTextStream &t) const;
+  void writeDEF(FTextStream &t) const;
+  DotNode *root() const { return m_startNode; }
+  DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
+  bool lrRank() const { return m_lrRank; }
+  //! Test seam: the node count starts afresh.
+  static void resetNodeNumbers();
 
-  private:
-    void buildGraph(ClassDef *cd, DotNode *n, bool base, int distance);
-    bool determineVisibleNodes(DotNode *rootNode, int maxNodes, bool includeParents);
-    void addClass(ClassDef *cd, DotNode *n, int prot, const char *label, const char *usedName,
-                  const char *templSpec, bool base, int distance);
+private:
+  void buildGraph(ClassDef *cd, DotNode *n, bool base, int distance);
+  bool determineVisibleNodes(DotNode *rootNode, int maxNodes, bool includeParents);
+  void addClass(ClassDef *cd, DotNode *n, int prot, const char *label, const char *usedName, const char *templSpec,
+                bool base, int distance);
 
-    DotNode *m_startNode;
-    QDict<DotNode> *m_usedNodes;
-    DotNode::GraphType m_graphType;
-    QCString m_diskName;
-    bool m_lrRank;
-    static int m_curNodeNumber;
+  DotNode *m_startNode;
+  QDict<DotNode> *m_usedNodes;
+  DotNode::GraphType m_graphType;
+  QCString m_diskName;
+  bool m_lrRank;
+  static int m_curNodeNumber;
 };
 
 //! The inheritance forest of the documented classes, one graph per group
 //! of connected classes.
 class DotGfxHierarchyTable
 {
-  public:
-    DotGfxHierarchyTable();
-    ~DotGfxHierarchyTable();
-    DotGfxHierarchyTable(const DotGfxHierarchyTable &) = delete;
-    DotGfxHierarchyTable &operator=(const DotGfxHierarchyTable &) = delete;
-    void writeGraph(FTextStream &t, const char *path, const char *fileName) const;
-    const DotNodeList &subgraphs() const { return *m_rootSubgraphs; }
+public:
+  DotGfxHierarchyTable();
+  ~DotGfxHierarchyTable();
+  DotGfxHierarchyTable(const DotGfxHierarchyTable &) = delete;
+  DotGfxHierarchyTable &operator=(const DotGfxHierarchyTable &) = delete;
+  void writeGraph(FTextStream &t, const char *path, const char *fileName) const;
+  const DotNodeList &subgraphs() const { return *m_rootSubgraphs; }
 
-  private:
-    void addHierarchy(DotNode *n, ClassDef *cd, bool hideSuper);
-    void addClassList(ClassSDict *cl);
+private:
+  void addHierarchy(DotNode *n, ClassDef *cd, bool hideSuper);
+  void addClassList(ClassSDict *cl);
 
-    QList<DotNode> *m_rootNodes;
-    QDict<DotNode> *m_usedNodes;
-    DotNodeList *m_rootSubgraphs;
-    static int m_curNodeNumber;
+  QList<DotNode> *m_rootNodes;
+  QDict<DotNode> *m_usedNodes;
+  DotNodeList *m_rootSubgraphs;
+  static int m_curNodeNumber;
 };
 
 //! The include graph of a file, or with `inverse` its included-by graph.
 class DotInclDepGraph
 {
-  public:
-    DotInclDepGraph(FileDef *fd, bool inverse);
-    ~DotInclDepGraph();
-    DotInclDepGraph(const DotInclDepGraph &) = delete;
-    DotInclDepGraph &operator=(const DotInclDepGraph &) = delete;
-    QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
-                        const char *relPath, bool generateImageMap = TRUE, int graphId = -1) const;
-    bool isTrivial() const;
-    bool isTooBig() const;
-    QCString diskName() const;
-    //! Every node, drawn or not, as XML elements.
-    void writeXML(FTextStream &t) const;
-    DotNode *root() const { return m_startNode; }
-    DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
-    //! Test seam: the node count starts afresh.
-    static void resetNodeNumbers();
+public:
+  DotInclDepGraph(FileDef *fd, bool inverse);
+  ~DotInclDepGraph();
+  DotInclDepGraph(const DotInclDepGraph &) = delete;
+  DotInclDepGraph &operator=(const DotInclDepGraph &) = delete;
+  QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
+                      const char *relPath, bool generateImageMap = TRUE, int graphId = -1) const;
+  bool isTrivial() const;
+  bool isTooBig() const;
+  QCString diskName() const;
+  //! Every node, drawn or not, as XML elements.
+  void writeXML(FTextStream &t) const;
+  DotNode *root() const { return m_startNode; }
+  DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
+  //! Test seam: the node count starts afresh.
+  static void resetNodeNumbers();
 
-  private:
-    void buildGraph(DotNode *n, FileDef *fd, int distance);
-    void determineVisibleNodes(QList<DotNode> &queue, int &maxNodes);
+private:
+  void buildGraph(DotNode *n, FileDef *fd, int distance);
+  void determineVisibleNodes(QList<DotNode> &queue, int &maxNodes);
 
-    DotNode *m_startNode;
-    QDict<DotNode> *m_usedNodes;
-    QCString m_diskName;
-    bool m_inverse;
-    static int m_curNodeNumber;
+  DotNode *m_startNode;
+  QDict<DotNode> *m_usedNodes;
+  QCString m_diskName;
+  bool m_inverse;
+  static int m_curNodeNumber;
 };
 
 //! The call graph of a function, or with `inverse` its caller graph; the
@@ -508,32 +477,32 @@ class DotInclDepGraph
 //! the nodes to draw are chosen.
 class DotCallGraph
 {
-  public:
-    DotCallGraph(MemberDef *md, bool inverse);
-    ~DotCallGraph();
-    DotCallGraph(const DotCallGraph &) = delete;
-    DotCallGraph &operator=(const DotCallGraph &) = delete;
-    QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
-                        const char *relPath, bool generateImageMap = TRUE, int graphId = -1) const;
-    bool isTrivial() const;
-    bool isTooBig() const;
-    QCString diskName() const;
-    DotNode *root() const { return m_startNode; }
-    DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
-    //! Test seam: the node count starts afresh.
-    static void resetNodeNumbers();
+public:
+  DotCallGraph(MemberDef *md, bool inverse);
+  ~DotCallGraph();
+  DotCallGraph(const DotCallGraph &) = delete;
+  DotCallGraph &operator=(const DotCallGraph &) = delete;
+  QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
+                      const char *relPath, bool generateImageMap = TRUE, int graphId = -1) const;
+  bool isTrivial() const;
+  bool isTooBig() const;
+  QCString diskName() const;
+  DotNode *root() const { return m_startNode; }
+  DotNode *findNode(const char *key) const { return m_usedNodes->find(key); }
+  //! Test seam: the node count starts afresh.
+  static void resetNodeNumbers();
 
-  private:
-    QCString nodeLabel(MemberDef *md, bool isRoot) const;
-    void buildGraph(DotNode *n, MemberDef *md, int distance);
-    void determineVisibleNodes(QList<DotNode> &queue, int &maxNodes);
+private:
+  QCString nodeLabel(MemberDef *md, bool isRoot) const;
+  void buildGraph(DotNode *n, MemberDef *md, int distance);
+  void determineVisibleNodes(QList<DotNode> &queue, int &maxNodes);
 
-    DotNode *m_startNode;
-    QDict<DotNode> *m_usedNodes;
-    bool m_inverse;
-    QCString m_diskName;
-    Definition *m_scope;
-    static int m_curNodeNumber;
+  DotNode *m_startNode;
+  QDict<DotNode> *m_usedNodes;
+  bool m_inverse;
+  QCString m_diskName;
+  Definition *m_scope;
+  static int m_curNodeNumber;
 };
 
 //! The collaboration graph of a group: one box per group, edges to its
@@ -541,76 +510,67 @@ class DotCallGraph
 //! with their names.
 class DotGroupCollaboration
 {
-  public:
-    enum EdgeType
+public:
+  enum EdgeType { tmember = 0, tclass, tnamespace, tfile, tpages, tdir, thierarchy };
+  struct Link
+  {
+    Link(const QCString &lab, const QCString &u) : label(lab), url(u) {}
+    QCString label;
+    QCString url;
+  };
+  struct Edge
+  {
+    Edge(DotNode *start, DotNode *end, EdgeType type) : pNStart(start), pNEnd(end), eType(type)
     {
-      tmember = 0,
-      tclass,
-      tnamespace,
-      tfile,
-      tpages,
-      tdir,
-      thierarchy
-    };
-    struct Link
-    {
-      Link(const QCString &lab, const QCString &u) : label(lab), url(u) {}
-      QCString label;
-      QCString url;
-    };
-    struct Edge
-    {
-      Edge(DotNode *start, DotNode *end, EdgeType type) : pNStart(start), pNEnd(end), eType(type)
-      {
-        links.setAutoDelete(TRUE);
-      }
-      void write(FTextStream &t) const;
-      DotNode *pNStart;
-      DotNode *pNEnd;
-      EdgeType eType;
-      QList<Link> links;
-    };
+      links.setAutoDelete(TRUE);
+    }
+    void write(FTextStream &t) const;
+    DotNode *pNStart;
+    DotNode *pNEnd;
+    EdgeType eType;
+    QList<Link> links;
+  };
 
-    DotGroupCollaboration(GroupDef *gd);
-    ~DotGroupCollaboration();
-    DotGroupCollaboration(const DotGroupCollaboration &) = delete;
-    DotGroupCollaboration &operator=(const DotGroupCollaboration &) = delete;
-    QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
-                        const char *relPath, bool writeImageMap = TRUE, int graphId = -1) const;
-    bool isTrivial() const;
-    //! The dot text `writeGraph` draws.
-    QCString dotText(GraphOutputFormat format) const;
-    DotNode *root() const { return m_rootNode; }
-    DotNode *findNode(const char *groupName) const { return m_usedNodes->find(groupName); }
-    const QList<Edge> &edges() const { return m_edges; }
+  DotGroupCollaboration(GroupDef *gd);
+  ~DotGroupCollaboration();
+  DotGroupCollaboration(const DotGroupCollaboration &) = delete;
+  DotGroupCollaboration &operator=(const DotGroupCollaboration &) = delete;
+  QCString writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
+                      const char *relPath, bool writeImageMap = TRUE, int graphId = -1) const;
+  bool isTrivial() const;
+  //! The dot text `writeGraph` draws.
+  QCString dotText(GraphOutputFormat format) const;
+  DotNode *root() const { return m_rootNode; }
+  DotNode *findNode(const char *groupName) const { return m_usedNodes->find(groupName); }
+  const QList<Edge> &edges() const { return m_edges; }
 
-  private:
-    void buildGraph(GroupDef *gd);
-    DotNode *groupNode(GroupDef *gd);
-    void addMemberList(MemberList *ml);
-    Edge *addEdge(DotNode *start, DotNode *end, EdgeType type, const QCString &label, const QCString &url);
-    void addCollaborationMember(Definition *def, const QCString &url, EdgeType type);
-    void writeGraphHeader(FTextStream &t, const QCString &title) const;
+private:
+  void buildGraph(GroupDef *gd);
+  DotNode *groupNode(GroupDef *gd);
+  void addMemberList(MemberList *ml);
+  Edge *addEdge(DotNode *start, DotNode *end, EdgeType type, const QCString &label, const QCString &url);
+  void addCollaborationMember(Definition *def, const QCString &url, EdgeType type);
+  void writeGraphHeader(FTextStream &t, const QCString &title) const;
 
-    DotNode *m_rootNode;
-    int m_curNodeId;
-    QDict<DotNode> *m_usedNodes;
-    QCString m_diskName;
-    QList<Edge> m_edges;
+  DotNode *m_rootNode;
+  int m_curNodeId;
+  QDict<DotNode> *m_usedNodes;
+  QCString m_diskName;
+  QList<Edge> m_edges;
 };
 
 //! The dependency graph of a directory; its text is made anew on every
 //! write, registering the relations its edges link to.
 class DotDirDeps
 {
-  public:
-    DotDirDeps(DirDef *dir) : m_dir(dir) {}
-    bool isTrivial() const;
-    QCString writeGraph(FTextStream &out, GraphOutputFormat format, const char *path, const char *fileName,
-                        const char *relPath, bool generateImageMap = TRUE, int graphId = -1) const;
+public:
+  DotDirDeps(DirDef *dir) : m_dir(dir) {}
+  bool isTrivial() const;
+  QCString writeGraph(FTextStream &out, GraphOutputFormat format, const char *path, const char *fileName,
+                      const char *relPath, bool generateImageMap = TRUE, int graphId = -1) const;
 
-  private:
-    DirDef *m_dir;
+private:
+  DirDef *m_dir;
 };
 
 //! The dot text of the dependency graph of `dd`.
@@ -625,8 +585,7 @@ void writeDotGraphFromFile(const char *inFile, const char *outDir, const char *o
 //! Runs dot on `inFile` at once for its image map and writes the image
 //! element and its areas into `t` (for SVG, the figure link; the SVG file
 //! is patched at once).
-void writeDotImageMapFromFile(FTextStream &t, const QCString &inFile, const QCString &outDir,
-                              const QCString &relPath, const QCString &baseName, const QCString &context,
-                              int graphId = -1);
+void writeDotImageMapFromFile(FTextStream &t, const QCString &inFile, const QCString &outDir, const QCString &relPath,
+                              const QCString &baseName, const QCString &context, int graphId = -1);
 
 #endif

@@ -37,17 +37,11 @@ const CallGraphOptions &options()
 }
 
 // The "#" stays even without an anchor, so the key is also the node's URL.
-QCString memberKey(MemberDef *md)
-{
-  return md->getReference() + "$" + md->getOutputFileBase() + "#" + md->anchor();
-}
+QCString memberKey(MemberDef *md) { return md->getReference() + "$" + md->getOutputFileBase() + "#" + md->anchor(); }
 
 } // namespace
 
-void DotCallGraph::resetNodeNumbers()
-{
-  m_curNodeNumber = 0;
-}
+void DotCallGraph::resetNodeNumbers() { m_curNodeNumber = 0; }
 
 QCString DotCallGraph::nodeLabel(MemberDef *md, bool isRoot) const
 {
@@ -113,10 +107,7 @@ void DotCallGraph::determineVisibleNodes(QList<DotNode> &queue, int &maxNodes)
   markVisibleBreadthFirst(queue, maxNodes, options().maxDepth);
 }
 
-bool DotCallGraph::isTrivial() const
-{
-  return m_startNode->children() == 0;
-}
+bool DotCallGraph::isTrivial() const { return m_startNode->children() == 0; }
 
 bool DotCallGraph::isTooBig() const
 {
@@ -124,14 +115,10 @@ bool DotCallGraph::isTooBig() const
   return numNodes >= options().maxNodes;
 }
 
-QCString DotCallGraph::diskName() const
-{
-  return m_diskName + (m_inverse ? "_icgraph" : "_cgraph");
-}
+QCString DotCallGraph::diskName() const { return m_diskName + (m_inverse ? "_icgraph" : "_cgraph"); }
 
-QCString DotCallGraph::writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
-                                  const char *fileName, const char *relPath, bool generateImageMap,
-                                  int graphId) const
+QCString DotCallGraph::writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
+                                  const char *relPath, bool generateImageMap, int graphId) const
 {
   DotGraphKind kind;
   kind.base = diskName();

@@ -78,10 +78,7 @@ void accountWidth(std::vector<int> &widths, DotNode *n)
 
 } // namespace
 
-void DotClassGraph::resetNodeNumbers()
-{
-  m_curNodeNumber = 0;
-}
+void DotClassGraph::resetNodeNumbers() { m_curNodeNumber = 0; }
 
 DotClassGraph::DotClassGraph(ClassDef *cd, DotNode::GraphType t)
     : m_startNode(0), m_usedNodes(0), m_graphType(t), m_lrRank(FALSE)
@@ -177,8 +174,7 @@ void DotClassGraph::buildGraph(ClassDef *cd, DotNode *n, bool base, int distance
     QDictIterator<ClassDef> cli(*master->getTemplateInstances());
     for (ClassDef *templInstance; (templInstance = cli.current()); ++cli)
     {
-      if (templInstance == cd)
-        addClass(master, n, EdgeInfo::Orange, cli.currentKey(), 0, 0, TRUE, distance);
+      if (templInstance == cd) addClass(master, n, EdgeInfo::Orange, cli.currentKey(), 0, 0, TRUE, distance);
     }
   }
   else if (cd->getTemplateInstances())
@@ -250,8 +246,7 @@ bool DotClassGraph::isTrivial() const
 bool DotClassGraph::isTooBig() const
 {
   int numNodes = m_startNode->children() ? (int)m_startNode->children()->count() : 0;
-  if (m_graphType == DotNode::Inheritance && m_startNode->parents())
-    numNodes += (int)m_startNode->parents()->count();
+  if (m_graphType == DotNode::Inheritance && m_startNode->parents()) numNodes += (int)m_startNode->parents()->count();
   return numNodes >= options().maxNodes;
 }
 

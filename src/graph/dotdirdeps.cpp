@@ -20,17 +20,11 @@ namespace
 
 // A name or link inside a quoted dot value: a quote or a trailing
 // backslash in it would end the value early.
-QCString quoted(const QCString &name)
-{
-  return escapeDotString(name);
-}
+QCString quoted(const QCString &name) { return escapeDotString(name); }
 
 // Whether `a` and `x` sit at the same level: the same parent, or both at
 // the top.
-bool sameParent(DirDef *a, DirDef *x)
-{
-  return a->parent() == x->parent();
-}
+bool sameParent(DirDef *a, DirDef *x) { return a->parent() == x->parent(); }
 
 void writeUsedDirNode(FTextStream &t, DirDef *x, const QCString &ext)
 {
@@ -63,15 +57,14 @@ void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
   {
     DirDef *p = dd->parent();
     t << "  subgraph cluster" << p->getOutputFileBase() << " {\n";
-    t << "    graph [ bgcolor=\"#ddddee\", pencolor=\"black\", label=\"" << quoted(p->shortName())
-      << "\" fontname=\"" << fontName << "\", fontsize=\"" << fontSize << "\", URL=\"" << quoted(p->getOutputFileBase() + ext)
-      << "\"]\n";
+    t << "    graph [ bgcolor=\"#ddddee\", pencolor=\"black\", label=\"" << quoted(p->shortName()) << "\" fontname=\""
+      << fontName << "\", fontsize=\"" << fontSize << "\", URL=\"" << quoted(p->getOutputFileBase() + ext) << "\"]\n";
   }
   if (dd->subDirs().count() > 0)
   {
     t << "  subgraph cluster" << dd->getOutputFileBase() << " {\n";
-    t << "    graph [ bgcolor=\"#eeeeff\", pencolor=\"black\", label=\"\" URL=\"" << quoted(dd->getOutputFileBase() + ext)
-      << "\"];\n";
+    t << "    graph [ bgcolor=\"#eeeeff\", pencolor=\"black\", label=\"\" URL=\""
+      << quoted(dd->getOutputFileBase() + ext) << "\"];\n";
     t << "    " << dd->getOutputFileBase() << " [shape=plaintext label=\"" << quoted(dd->shortName()) << "\"];\n";
     DirListIterator sdi(dd->subDirs());
     for (DirDef *sdir; (sdir = sdi.current()); ++sdi)
@@ -88,8 +81,8 @@ void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
   else
   {
     t << "  " << dd->getOutputFileBase() << " [shape=box, label=\"" << quoted(dd->shortName())
-      << "\", style=\"filled\", fillcolor=\"#eeeeff\", pencolor=\"black\", URL=\"" << quoted(dd->getOutputFileBase() + ext)
-      << "\"];\n";
+      << "\", style=\"filled\", fillcolor=\"#eeeeff\", pencolor=\"black\", URL=\""
+      << quoted(dd->getOutputFileBase() + ext) << "\"];\n";
   }
   if (dd->parent()) t << "  }\n";
 
@@ -119,8 +112,8 @@ void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
     for (UsedDir *udir; (udir = ui.current()); ++ui)
     {
       DirDef *usedDir = const_cast<DirDef *>(udir->dir());
-      if ((dir != dd || !udir->inherited()) && (usedDir != dd || !udir->inherited()) &&
-          !usedDir->isParentOf(dir) && dirsInGraph.find(usedDir->getOutputFileBase()))
+      if ((dir != dd || !udir->inherited()) && (usedDir != dd || !udir->inherited()) && !usedDir->isParentOf(dir) &&
+          dirsInGraph.find(usedDir->getOutputFileBase()))
       {
         QCString relationName;
         relationName.sprintf("dir_%06d_%06d", dir->dirCount(), usedDir->dirCount());
@@ -136,10 +129,7 @@ void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
   t << "}\n";
 }
 
-bool DotDirDeps::isTrivial() const
-{
-  return m_dir->depGraphIsTrivial();
-}
+bool DotDirDeps::isTrivial() const { return m_dir->depGraphIsTrivial(); }
 
 QCString DotDirDeps::writeGraph(FTextStream &out, GraphOutputFormat format, const char *path, const char *fileName,
                                 const char *relPath, bool generateImageMap, int graphId) const

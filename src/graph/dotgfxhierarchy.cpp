@@ -197,8 +197,7 @@ void DotGfxHierarchyTable::writeGraph(FTextStream &out, const char *path, const 
     {
       if (regenerate || !writeSVGFigureLink(out, QCString(), baseName, absImgName))
       {
-        if (regenerate)
-          DotManager::instance()->addSVGConversion(absImgName, QCString(), FALSE, QCString(), FALSE, 0);
+        if (regenerate) DotManager::instance()->addSVGConversion(absImgName, QCString(), FALSE, QCString(), FALSE, 0);
         int mapId = DotManager::instance()->addSVGObject(fileName, baseName, absImgName, QCString());
         out << "<!-- SVG " << mapId << " -->\n";
       }

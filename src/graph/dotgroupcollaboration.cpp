@@ -24,7 +24,7 @@
 namespace
 {
 
-const char *const linkTypeColor[] = {"darkorchid3", "orange", "blueviolet", "darkgreen",
+const char *const linkTypeColor[] = {"darkorchid3", "orange", "blueviolet",  "darkgreen",
                                      "firebrick4",  "grey75", "midnightblue"};
 
 // The page of a definition, its anchor after "#" when it has one, or always
@@ -112,8 +112,7 @@ void DotGroupCollaboration::buildGraph(GroupDef *gd)
   {
     DirListIterator it(*gd->getDirs());
     for (DirDef *dd; (dd = it.current()); ++it)
-      addCollaborationMember(dd, dd->getReference() + "$" + dd->getOutputFileBase() + Lumenta::htmlFileExtension,
-                             tdir);
+      addCollaborationMember(dd, dd->getReference() + "$" + dd->getOutputFileBase() + Lumenta::htmlFileExtension, tdir);
   }
 }
 
@@ -158,10 +157,7 @@ void DotGroupCollaboration::addCollaborationMember(Definition *def, const QCStri
   }
 }
 
-bool DotGroupCollaboration::isTrivial() const
-{
-  return m_usedNodes->count() < 2;
-}
+bool DotGroupCollaboration::isTrivial() const { return m_usedNodes->count() < 2; }
 
 void DotGroupCollaboration::writeGraphHeader(FTextStream &t, const QCString &title) const
 {

@@ -36,10 +36,7 @@ const InclGraphOptions &options()
 
 } // namespace
 
-void DotInclDepGraph::resetNodeNumbers()
-{
-  m_curNodeNumber = 0;
-}
+void DotInclDepGraph::resetNodeNumbers() { m_curNodeNumber = 0; }
 
 DotInclDepGraph::DotInclDepGraph(FileDef *fd, bool inverse) : m_startNode(0), m_usedNodes(0), m_inverse(inverse)
 {
@@ -117,10 +114,7 @@ void DotInclDepGraph::determineVisibleNodes(QList<DotNode> &queue, int &maxNodes
   markVisibleBreadthFirst(queue, maxNodes, options().maxDepth);
 }
 
-bool DotInclDepGraph::isTrivial() const
-{
-  return m_startNode->children() == 0;
-}
+bool DotInclDepGraph::isTrivial() const { return m_startNode->children() == 0; }
 
 bool DotInclDepGraph::isTooBig() const
 {
@@ -128,14 +122,10 @@ bool DotInclDepGraph::isTooBig() const
   return numNodes >= options().maxNodes;
 }
 
-QCString DotInclDepGraph::diskName() const
-{
-  return m_diskName + (m_inverse ? "_dep_incl" : "_incl");
-}
+QCString DotInclDepGraph::diskName() const { return m_diskName + (m_inverse ? "_dep_incl" : "_incl"); }
 
-QCString DotInclDepGraph::writeGraph(FTextStream &t, GraphOutputFormat format, const char *path,
-                                     const char *fileName, const char *relPath, bool generateImageMap,
-                                     int graphId) const
+QCString DotInclDepGraph::writeGraph(FTextStream &t, GraphOutputFormat format, const char *path, const char *fileName,
+                                     const char *relPath, bool generateImageMap, int graphId) const
 {
   DotGraphKind kind;
   kind.base = convertNameToFile(diskName());

@@ -52,8 +52,9 @@ const LegendNode k_nodes[] = {
 };
 
 const LegendEdge k_edges[] = {
-    {10, 9, "midnightblue", "solid", 0}, {11, 10, "midnightblue", "solid", 0}, {13, 9, "darkgreen", "solid", 0},
-    {14, 9, "firebrick4", "solid", 0},   {15, 9, "midnightblue", "solid", 0}, {16, 9, "midnightblue", "solid", 0},
+    {10, 9, "midnightblue", "solid", 0},     {11, 10, "midnightblue", "solid", 0},
+    {13, 9, "darkgreen", "solid", 0},        {14, 9, "firebrick4", "solid", 0},
+    {15, 9, "midnightblue", "solid", 0},     {16, 9, "midnightblue", "solid", 0},
     {17, 16, "orange", "dashed", "< int >"}, {18, 9, "darkorchid3", "dashed", "m_usedClass"},
 };
 

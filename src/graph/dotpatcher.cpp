@@ -84,10 +84,7 @@ bool writeText(const QCString &name, const QGString &text, const char *openFailu
 
 } // namespace
 
-DotFilePatcher::DotFilePatcher(const char *patchFile) : m_patchFile(patchFile)
-{
-  m_maps.setAutoDelete(TRUE);
-}
+DotFilePatcher::DotFilePatcher(const char *patchFile) : m_patchFile(patchFile) { m_maps.setAutoDelete(TRUE); }
 
 int DotFilePatcher::add(const Map &map)
 {
@@ -96,8 +93,8 @@ int DotFilePatcher::add(const Map &map)
   return id;
 }
 
-int DotFilePatcher::addMap(const QCString &mapFile, const QCString &relPath, bool urlOnly,
-                           const QCString &context, const QCString &label)
+int DotFilePatcher::addMap(const QCString &mapFile, const QCString &relPath, bool urlOnly, const QCString &context,
+                           const QCString &label)
 {
   return add(Map{mapFile, relPath, urlOnly, context, label, FALSE, -1});
 }
@@ -107,8 +104,8 @@ int DotFilePatcher::addFigure(const QCString &baseName, const QCString &figureNa
   return add(Map{figureName, QCString(), heightCheck, QCString(), baseName, FALSE, -1});
 }
 
-int DotFilePatcher::addSVGConversion(const QCString &relPath, bool urlOnly, const QCString &context,
-                                     bool zoomable, int graphId)
+int DotFilePatcher::addSVGConversion(const QCString &relPath, bool urlOnly, const QCString &context, bool zoomable,
+                                     int graphId)
 {
   return add(Map{QCString(), relPath, urlOnly, context, QCString(), zoomable, graphId});
 }
@@ -313,8 +310,8 @@ QCString replaceRef(const QCString &buf, const QCString relPath, bool urlOnly, c
   return leftPart + result + rightPart;
 }
 
-bool convertMapFile(FTextStream &t, const char *mapName, const QCString relPath, bool urlOnly,
-                    const QCString &context, const QCString &idPrefix)
+bool convertMapFile(FTextStream &t, const char *mapName, const QCString relPath, bool urlOnly, const QCString &context,
+                    const QCString &idPrefix)
 {
   std::string text;
   if (!readWholeFile(mapName, text))
@@ -385,8 +382,7 @@ void writeSVGNotSupported(FTextStream &out)
   out << "<p><b>This browser is not able to show SVG: try Firefox, Chrome, Safari, or Opera instead.</b></p>";
 }
 
-bool writeSVGFigureLink(FTextStream &out, const QCString &relPath, const QCString &baseName,
-                        const QCString &absImgName)
+bool writeSVGFigureLink(FTextStream &out, const QCString &relPath, const QCString &baseName, const QCString &absImgName)
 {
   int width = 600, height = 600;
   if (!readSVGSize(absImgName, &width, &height)) return FALSE;
@@ -462,7 +458,8 @@ bool writeVecGfxFigure(FTextStream &out, const QCString &baseName, const QCStrin
   {
     out << "\\includegraphics[width=" << width << "pt]";
   }
-  out << "{" << baseName << "}\n"
+  out << "{" << baseName
+      << "}\n"
          "\\end{center}\n"
          "\\end{figure}\n";
   return TRUE;

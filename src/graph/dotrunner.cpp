@@ -140,10 +140,7 @@ void checkDotResult(const QCString &imgName, const QCString &imageFormat)
   fclose(f);
 }
 
-void checkDotResult(const QCString &imgName)
-{
-  checkDotResult(imgName, Config_getEnum("DOT_IMAGE_FORMAT"));
-}
+void checkDotResult(const QCString &imgName) { checkDotResult(imgName, Config_getEnum("DOT_IMAGE_FORMAT")); }
 
 void setDotFontPath(const char *path)
 {
@@ -205,9 +202,7 @@ DotWorkerThread::DotWorkerThread(int id, DotRunnerQueue *queue) : m_id(id), m_qu
   m_cleanupItems.setAutoDelete(TRUE);
 }
 
-DotWorkerThread::~DotWorkerThread()
-{
-}
+DotWorkerThread::~DotWorkerThread() {}
 
 void DotWorkerThread::run()
 {
@@ -253,10 +248,7 @@ void DotManager::reset()
   m_theInstance = 0;
 }
 
-void DotManager::setProcessorCountHook(int (*count)())
-{
-  g_processorCountHook = count;
-}
+void DotManager::setProcessorCountHook(int (*count)()) { g_processorCountHook = count; }
 
 DotManager::DotManager() : m_runsByFile(1009), m_dotMaps(1007)
 {
@@ -324,14 +316,13 @@ int DotManager::addMap(const QCString &file, const QCString &mapFile, const QCSt
   return patcherFor(file)->addMap(mapFile, relPath, urlOnly, context, label);
 }
 
-int DotManager::addFigure(const QCString &file, const QCString &baseName, const QCString &figureName,
-                          bool heightCheck)
+int DotManager::addFigure(const QCString &file, const QCString &baseName, const QCString &figureName, bool heightCheck)
 {
   return patcherFor(file)->addFigure(baseName, figureName, heightCheck);
 }
 
-int DotManager::addSVGConversion(const QCString &file, const QCString &relPath, bool urlOnly,
-                                 const QCString &context, bool zoomable, int graphId)
+int DotManager::addSVGConversion(const QCString &file, const QCString &relPath, bool urlOnly, const QCString &context,
+                                 bool zoomable, int graphId)
 {
   return patcherFor(file)->addSVGConversion(relPath, urlOnly, context, zoomable, graphId);
 }

@@ -76,33 +76,32 @@ int runTool(const char *command, const QCString &args)
 //! installation allows, since a formula's \openout would reach any folder.
 class TexWritesStayInside
 {
-  public:
-    TexWritesStayInside()
-    {
-      const char *old = portable_getenv("openout_any");
-      m_had = old != 0;
-      if (old) m_old = old;
-      portable_setenv("openout_any", "p");
-    }
-    ~TexWritesStayInside()
-    {
-      if (m_had) portable_setenv("openout_any", m_old);
-      else portable_unsetenv("openout_any");
-    }
-    TexWritesStayInside(const TexWritesStayInside &) = delete;
-    TexWritesStayInside &operator=(const TexWritesStayInside &) = delete;
+public:
+  TexWritesStayInside()
+  {
+    const char *old = portable_getenv("openout_any");
+    m_had = old != 0;
+    if (old) m_old = old;
+    portable_setenv("openout_any", "p");
+  }
+  ~TexWritesStayInside()
+  {
+    if (m_had)
+      portable_setenv("openout_any", m_old);
+    else
+      portable_unsetenv("openout_any");
+  }
+  TexWritesStayInside(const TexWritesStayInside &) = delete;
+  TexWritesStayInside &operator=(const TexWritesStayInside &) = delete;
 
-  private:
-    bool m_had = false;
-    QCString m_old;
+private:
+  bool m_had = false;
+  QCString m_old;
 };
 
 //! LaTeX's arguments for `texFile`: an error ends the document instead of
 //! waiting for an answer on whatever the standard input is.
-QCString latexArguments(const QCString &texFile)
-{
-  return "-interaction=nonstopmode " + texFile;
-}
+QCString latexArguments(const QCString &texFile) { return "-interaction=nonstopmode " + texFile; }
 
 QCString latexCommand()
 {
@@ -127,10 +126,7 @@ QCString imageName(int id)
   return name;
 }
 
-void removeFile(const QCString &name)
-{
-  QFile::remove(QString::fromUtf8(name));
-}
+void removeFile(const QCString &name) { QFile::remove(QString::fromUtf8(name)); }
 
 //! The folder below the output folder where the tools run: TeX's and
 //! dvips's file searches then list a handful of files instead of every
@@ -139,79 +135,79 @@ void removeFile(const QCString &name)
 //! made: a failed formula is reported by its place, not by its work files.
 class ScratchDir
 {
-  public:
-    //! A folder of its own in the output folder `base` (an absolute path).
-    explicit ScratchDir(const QCString &base) : m_base(base)
+public:
+  //! A folder of its own in the output folder `base` (an absolute path).
+  explicit ScratchDir(const QCString &base) : m_base(base)
+  {
+    // Every file the output writes carries an extension; this name has none.
+    QCString pattern = base + "/_formulas_XXXXXX";
+    std::vector<char> name(pattern.data(), pattern.data() + pattern.length() + 1);
+    if (mkdtemp(name.data())) m_name = name.data();
+  }
+  ~ScratchDir()
+  {
+    if (m_name.isEmpty())
     {
-      // Every file the output writes carries an extension; this name has none.
-      QCString pattern = base + "/_formulas_XXXXXX";
-      std::vector<char> name(pattern.data(), pattern.data() + pattern.length() + 1);
-      if (mkdtemp(name.data())) m_name = name.data();
-    }
-    ~ScratchDir()
-    {
-      if (m_name.isEmpty())
-      {
-        for (const std::string &n : entries(m_base))
-          if (isWorkFile(n)) ::unlink((m_base + "/" + n.c_str()).data());
-        return;
-      }
-      std::error_code ec;
-      std::filesystem::remove_all(m_name.data(), ec);
-    }
-    ScratchDir(const ScratchDir &) = delete;
-    ScratchDir &operator=(const ScratchDir &) = delete;
-
-    bool made() const { return !m_name.isEmpty(); }
-    //! Where the tools work; the output folder itself when no folder
-    //! could be made.
-    QCString dir() const { return m_name.isEmpty() ? m_base : m_name; }
-    QCString file(const QCString &name) const { return dir() + "/" + name; }
-    //! Moves the work files an earlier run left in the output folder into
-    //! this one, which takes them away with it.
-    void moveIn() const
-    {
-      if (m_name.isEmpty()) return;
       for (const std::string &n : entries(m_base))
-        if (isWorkFile(n)) rename((m_base + "/" + n.c_str()).data(), file(n.c_str()).data());
+        if (isWorkFile(n)) ::unlink((m_base + "/" + n.c_str()).data());
+      return;
     }
-    //! Whether the folder `base` holds work files an earlier run left.
-    static bool holdsWorkFiles(const QCString &base)
-    {
-      for (const std::string &n : entries(base))
-        if (isWorkFile(n)) return true;
-      return false;
-    }
+    std::error_code ec;
+    std::filesystem::remove_all(m_name.data(), ec);
+  }
+  ScratchDir(const ScratchDir &) = delete;
+  ScratchDir &operator=(const ScratchDir &) = delete;
 
-  private:
-    static std::vector<std::string> entries(const QCString &dir)
-    {
-      std::vector<std::string> names;
-      DIR *d = opendir(dir.data());
-      if (d == 0) return names;
-      while (struct dirent *e = readdir(d))
-        if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
-      closedir(d);
-      std::sort(names.begin(), names.end());
-      return names;
-    }
-    //! _formulas.* and the pages' _form<N>.eps, .ps and .pnm, with the
-    //! .tex, .dvi, .log and .aux of a formula typeset alone.
-    static bool isWorkFile(const std::string &n)
-    {
-      if (n.compare(0, 10, "_formulas.") == 0) return true;
-      if (n.compare(0, 5, "_form") != 0) return false;
-      size_t i = 5;
-      while (i < n.size() && isdigit((unsigned char)n[i])) i++;
-      if (i == 5) return false;
-      static const char *const exts[] = {".eps", ".ps", ".pnm", ".tex", ".dvi", ".log", ".aux"};
-      for (const char *e : exts)
-        if (n.compare(i, std::string::npos, e) == 0) return true;
-      return false;
-    }
+  bool made() const { return !m_name.isEmpty(); }
+  //! Where the tools work; the output folder itself when no folder
+  //! could be made.
+  QCString dir() const { return m_name.isEmpty() ? m_base : m_name; }
+  QCString file(const QCString &name) const { return dir() + "/" + name; }
+  //! Moves the work files an earlier run left in the output folder into
+  //! this one, which takes them away with it.
+  void moveIn() const
+  {
+    if (m_name.isEmpty()) return;
+    for (const std::string &n : entries(m_base))
+      if (isWorkFile(n)) rename((m_base + "/" + n.c_str()).data(), file(n.c_str()).data());
+  }
+  //! Whether the folder `base` holds work files an earlier run left.
+  static bool holdsWorkFiles(const QCString &base)
+  {
+    for (const std::string &n : entries(base))
+      if (isWorkFile(n)) return true;
+    return false;
+  }
 
-    QCString m_base;
-    QCString m_name;
+private:
+  static std::vector<std::string> entries(const QCString &dir)
+  {
+    std::vector<std::string> names;
+    DIR *d = opendir(dir.data());
+    if (d == 0) return names;
+    while (struct dirent *e = readdir(d))
+      if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  //! _formulas.* and the pages' _form<N>.eps, .ps and .pnm, with the
+  //! .tex, .dvi, .log and .aux of a formula typeset alone.
+  static bool isWorkFile(const std::string &n)
+  {
+    if (n.compare(0, 10, "_formulas.") == 0) return true;
+    if (n.compare(0, 5, "_form") != 0) return false;
+    size_t i = 5;
+    while (i < n.size() && isdigit((unsigned char)n[i])) i++;
+    if (i == 5) return false;
+    static const char *const exts[] = {".eps", ".ps", ".pnm", ".tex", ".dvi", ".log", ".aux"};
+    for (const char *e : exts)
+      if (n.compare(i, std::string::npos, e) == 0) return true;
+    return false;
+  }
+
+  QCString m_base;
+  QCString m_name;
 };
 
 bool imageExists(const QCString &outDir, int id)
@@ -240,10 +236,7 @@ void writeDocumentStart(FTextStream &t)
   t << "\\begin{document}" << endl;
 }
 
-void writeFormulaPage(FTextStream &t, const QCString &text)
-{
-  t << text << endl << "\\pagebreak\n\n";
-}
+void writeFormulaPage(FTextStream &t, const QCString &text) { t << text << endl << "\\pagebreak\n\n"; }
 
 //! A formula document: `pages` are the texts, one page each.
 QCString formulaDocument(const std::vector<QCString> &pages)
@@ -391,8 +384,7 @@ void writeWrapper(const QCString &fileName, const QCString &base, int x1, int y1
 //! order, as if they had run one by one.
 struct PageRun
 {
-  enum Step
-  {
+  enum Step {
     Waiting,     //!< LaTeX runs on a document of this and other formulas
     Queued,      //!< its first tool is still to start
     Typesetting, //!< LaTeX runs on the formula alone
@@ -407,9 +399,9 @@ struct PageRun
   int pageNum = 0;
   int pageIndex = 0;
   QCString base;
-  QCString dvi;       //!< the DVI file the page is cut from
-  bool alone = false; //!< typeset in a document of its own
-  bool cutAlone = false; //!< not with other pages in one dvips run
+  QCString dvi;           //!< the DVI file the page is cut from
+  bool alone = false;     //!< typeset in a document of its own
+  bool cutAlone = false;  //!< not with other pages in one dvips run
   bool unstarted = false; //!< a tool could not be started: the pages after it wait in vain
   Step step = Queued;
   pid_t pid = -1;
@@ -423,7 +415,7 @@ struct PageRun
   FormulaRaster raster = {0, 0, 0};
   bool renderAlone = false; //!< not with other pages in one Ghostscript run
   std::vector<QCString> errors;
-  int outFd = -1, errFd = -1;       //!< where the running tool's output is caught
+  int outFd = -1, errFd = -1;     //!< where the running tool's output is caught
   std::string dvipsOut, dvipsErr; //!< what dvips said, kept for the page's turn
   std::string gsOut, gsErr;
   //! The raster was reduced before the page's turn and its files are gone:
@@ -442,10 +434,7 @@ void keepToolOutput(int &outFd, int &errFd, std::string &out, std::string &err)
   outFd = errFd = -1;
 }
 
-void keepToolOutput(PageRun &p, std::string &out, std::string &err)
-{
-  keepToolOutput(p.outFd, p.errFd, out, err);
-}
+void keepToolOutput(PageRun &p, std::string &out, std::string &err) { keepToolOutput(p.outFd, p.errFd, out, err); }
 
 //! Starts `argv` in `dir` with its output caught in `outFd` and `errFd`;
 //! -1, with the status, when it did not start.
@@ -533,8 +522,7 @@ void startCutting(PageRun &p, const ScratchDir &dir)
 {
   QCString page;
   page.sprintf("%d", p.pageIndex);
-  std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-n", "1", "-p", page, "-o", p.base + ".eps",
-                                 p.dvi};
+  std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-n", "1", "-p", page, "-o", p.base + ".eps", p.dvi};
   p.step = PageRun::Cutting;
   if (!startTool(p, dir, words, p.dvipsStatus)) p.step = PageRun::Finished;
 }
@@ -770,476 +758,485 @@ struct RenderRun : SharedRun
 //! The pages on their way through the tools, several at a time.
 class PageWindow
 {
-  public:
-    //! The pages of _formulas.dvi when LaTeX gave it a page per formula
-    //! (`whole`); otherwise they come from smaller documents, down to each
-    //! formula alone, split after LaTeX's run `latexStatus` on the whole.
-    void setUp(const std::vector<NewFormula> &pages, bool whole, int latexStatus, const ScratchDir &dir)
+public:
+  //! The pages of _formulas.dvi when LaTeX gave it a page per formula
+  //! (`whole`); otherwise they come from smaller documents, down to each
+  //! formula alone, split after LaTeX's run `latexStatus` on the whole.
+  void setUp(const std::vector<NewFormula> &pages, bool whole, int latexStatus, const ScratchDir &dir)
+  {
+    m_runs.assign(pages.size(), PageRun());
+    m_parts.clear();
+    m_started = m_finished = m_busy = 0;
+    m_sawFailure = false;
+    for (size_t i = 0; i < pages.size(); i++)
     {
-      m_runs.assign(pages.size(), PageRun());
-      m_parts.clear();
-      m_started = m_finished = m_busy = 0;
-      m_sawFailure = false;
-      for (size_t i = 0; i < pages.size(); i++)
-      {
-        PageRun &p = m_runs[i];
-        p.formula = pages[i];
-        p.pageNum = pages[i].id;
-        p.base.sprintf("_form%d", pages[i].id);
-        fromDocument(p, "_formulas", (int)i + 1);
-      }
-      m_fontSize = Config_getInt("FORMULA_FONTSIZE");
-      m_limit = (size_t)toolRunLimit();
-      if (!whole) split(0, pages.size(), "_formulas", latexStatus == PORTABLE_TIMED_OUT, dir);
+      PageRun &p = m_runs[i];
+      p.formula = pages[i];
+      p.pageNum = pages[i].id;
+      p.base.sprintf("_form%d", pages[i].id);
+      fromDocument(p, "_formulas", (int)i + 1);
     }
-    //! Moves the pages on without their turn coming: nothing is said or
-    //! written but the tools' own files. True while a tool still runs.
-    bool advance(const ScratchDir &dir)
+    m_fontSize = Config_getInt("FORMULA_FONTSIZE");
+    m_limit = (size_t)toolRunLimit();
+    if (!whole) split(0, pages.size(), "_formulas", latexStatus == PORTABLE_TIMED_OUT, dir);
+  }
+  //! Moves the pages on without their turn coming: nothing is said or
+  //! written but the tools' own files. True while a tool still runs.
+  bool advance(const ScratchDir &dir)
+  {
+    startMore(dir);
+    if (poll(dir)) startMore(dir);
+    return m_busy > 0;
+  }
+  //! Runs the pages to their end and finishes them in order. False when a
+  //! tool could not be started: the pages after it are dropped.
+  bool finish(const ScratchDir &dir)
+  {
+    bool failed = false;
+    while (m_finished < m_runs.size() && !failed)
     {
       startMore(dir);
-      if (poll(dir)) startMore(dir);
-      return m_busy > 0;
+      while (m_finished < m_started && m_runs[m_finished].step == PageRun::Finished && !failed)
+        failed = !finishPage(m_runs[m_finished++], dir);
+      if (failed || m_finished == m_runs.size()) break;
+      if (!poll(dir)) portable_sleep(1);
     }
-    //! Runs the pages to their end and finishes them in order. False when a
-    //! tool could not be started: the pages after it are dropped.
-    bool finish(const ScratchDir &dir)
+    drop(dir);
+    return !failed;
+  }
+  //! The pages started and not finished end unseen, their files removed,
+  //! and so do the documents still typeset.
+  void drop(const ScratchDir &dir)
+  {
+    for (size_t i = m_finished; i < m_started; i++)
     {
-      bool failed = false;
-      while (m_finished < m_runs.size() && !failed)
-      {
-        startMore(dir);
-        while (m_finished < m_started && m_runs[m_finished].step == PageRun::Finished && !failed)
-          failed = !finishPage(m_runs[m_finished++], dir);
-        if (failed || m_finished == m_runs.size()) break;
-        if (!poll(dir)) portable_sleep(1);
-      }
-      drop(dir);
-      return !failed;
+      int status = 0;
+      if (ownsTool(m_runs[i])) portable_processEnded(m_runs[i].pid, true, &status, m_runs[i].deadline);
+      std::string ignored;
+      keepToolOutput(m_runs[i], ignored, ignored);
+      removePageFiles(m_runs[i], dir);
     }
-    //! The pages started and not finished end unseen, their files removed,
-    //! and so do the documents still typeset.
-    void drop(const ScratchDir &dir)
-    {
-      for (size_t i = m_finished; i < m_started; i++)
-      {
-        int status = 0;
-        if (ownsTool(m_runs[i])) portable_processEnded(m_runs[i].pid, true, &status, m_runs[i].deadline);
-        std::string ignored;
-        keepToolOutput(m_runs[i], ignored, ignored);
-        removePageFiles(m_runs[i], dir);
-      }
-      m_finished = m_started;
-      for (PartRun &part : m_parts)
-        if (part.running) endUnseen(part);
-      m_parts.clear();
-      for (RenderRun &r : m_renders) endUnseen(r);
-      m_renders.clear();
-      for (CutRun &c : m_cuts) endUnseen(c);
-      m_cuts.clear();
-    }
+    m_finished = m_started;
+    for (PartRun &part : m_parts)
+      if (part.running) endUnseen(part);
+    m_parts.clear();
+    for (RenderRun &r : m_renders) endUnseen(r);
+    m_renders.clear();
+    for (CutRun &c : m_cuts) endUnseen(c);
+    m_cuts.clear();
+  }
 
-  private:
-    static bool ownsTool(const PageRun &p)
+private:
+  static bool ownsTool(const PageRun &p)
+  {
+    return p.step == PageRun::Typesetting || p.step == PageRun::Cutting || p.step == PageRun::Rendering;
+  }
+  //! The pages after dvips go to Ghostscript: several in one run once
+  //! enough of them wait or no more are being cut, alone where they must.
+  void renderCutPages(const ScratchDir &dir)
+  {
+    std::vector<size_t> batch;
+    bool moreComing = false;
+    for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
     {
-      return p.step == PageRun::Typesetting || p.step == PageRun::Cutting || p.step == PageRun::Rendering;
+      PageRun &p = m_runs[i];
+      moreComing = moreComing || p.step == PageRun::Cutting || p.step == PageRun::CutBatched;
+      if (p.step != PageRun::Cut) continue;
+      if (!p.renderAlone)
+      {
+        if (batch.size() < kBatch) batch.push_back(i);
+        continue;
+      }
+      startRendering(p, dir);
+      if (p.step == PageRun::Rendering)
+        m_busy++;
+      else
+        m_sawFailure = true;
     }
-    //! The pages after dvips go to Ghostscript: several in one run once
-    //! enough of them wait or no more are being cut, alone where they must.
-    void renderCutPages(const ScratchDir &dir)
+    if (batch.empty() || m_sawFailure || m_busy >= m_limit || (batch.size() < kBatch && moreComing)) return;
+    if (batch.size() == 1 || !startBatch(batch, dir))
     {
-      std::vector<size_t> batch;
-      bool moreComing = false;
-      for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
-      {
-        PageRun &p = m_runs[i];
-        moreComing = moreComing || p.step == PageRun::Cutting || p.step == PageRun::CutBatched;
-        if (p.step != PageRun::Cut) continue;
-        if (!p.renderAlone)
-        {
-          if (batch.size() < kBatch) batch.push_back(i);
-          continue;
-        }
-        startRendering(p, dir);
-        if (p.step == PageRun::Rendering) m_busy++;
-        else m_sawFailure = true;
-      }
-      if (batch.empty() || m_sawFailure || m_busy >= m_limit || (batch.size() < kBatch && moreComing)) return;
-      if (batch.size() == 1 || !startBatch(batch, dir))
-      {
-        for (size_t i : batch) m_runs[i].renderAlone = true;
-        renderCutPages(dir);
-      }
+      for (size_t i : batch) m_runs[i].renderAlone = true;
+      renderCutPages(dir);
     }
-    //! Starts one Ghostscript run on the pages `batch`; false when it did
-    //! not start.
-    bool startBatch(const std::vector<size_t> &batch, const ScratchDir &dir)
+  }
+  //! Starts one Ghostscript run on the pages `batch`; false when it did
+  //! not start.
+  bool startBatch(const std::vector<size_t> &batch, const ScratchDir &dir)
+  {
+    RenderRun r;
+    r.pages = batch;
+    r.job.sprintf("_formulas.r%d", m_renderCount++);
+    const FormulaRaster &first = m_runs[batch[0]].raster;
+    QCString res;
+    res.sprintf("-r%dx%dx", first.res, first.res);
+    std::vector<QCString> words = {portable_ghostScriptCommand(),       "-q",        res,      "-sDEVICE=ppmraw",
+                                   "-sOutputFile=" + r.job + ".%d.pnm", "-dNOPAUSE", "-dBATCH"};
+    QCString driver;
+    for (size_t i : batch)
     {
-      RenderRun r;
-      r.pages = batch;
-      r.job.sprintf("_formulas.r%d", m_renderCount++);
-      const FormulaRaster &first = m_runs[batch[0]].raster;
-      QCString res;
-      res.sprintf("-r%dx%dx", first.res, first.res);
-      std::vector<QCString> words = {portable_ghostScriptCommand(), "-q", res, "-sDEVICE=ppmraw",
-                                     "-sOutputFile=" + r.job + ".%d.pnm", "-dNOPAUSE", "-dBATCH"};
-      QCString driver;
-      for (size_t i : batch)
-      {
-        const PageRun &p = m_runs[i];
-        QCString page;
-        page.sprintf("<< /PageSize [%.6f %.6f] >> setpagedevice\n(%s.ps) run\n", p.raster.gx * 72.0 / p.raster.res,
-                     p.raster.gy * 72.0 / p.raster.res, p.base.data());
-        driver += page;
-        words.push_back("--permit-file-read=" + p.base + ".ps");
-        words.push_back("--permit-file-read=" + p.base + ".eps");
-      }
-      words.push_back("--");
-      words.push_back(r.job + ".ps");
-      std::vector<QCString> errors;
-      if (!writeHeld(dir.file(r.job + ".ps"), driver, errors)) return false;
-      if (!startWords(r, dir, words, r.status)) return false;
-      for (size_t i : batch) m_runs[i].step = PageRun::Batched;
-      m_renders.push_back(r);
-      m_busy++;
-      return true;
+      const PageRun &p = m_runs[i];
+      QCString page;
+      page.sprintf("<< /PageSize [%.6f %.6f] >> setpagedevice\n(%s.ps) run\n", p.raster.gx * 72.0 / p.raster.res,
+                   p.raster.gy * 72.0 / p.raster.res, p.base.data());
+      driver += page;
+      words.push_back("--permit-file-read=" + p.base + ".ps");
+      words.push_back("--permit-file-read=" + p.base + ".eps");
     }
-    //! Starts one dvips run on the pages from the first not started that
-    //! follow each other in one DVI file; false when there are not two such
-    //! pages or the run did not start (they are then cut alone).
-    bool startCutBatch(const ScratchDir &dir)
+    words.push_back("--");
+    words.push_back(r.job + ".ps");
+    std::vector<QCString> errors;
+    if (!writeHeld(dir.file(r.job + ".ps"), driver, errors)) return false;
+    if (!startWords(r, dir, words, r.status)) return false;
+    for (size_t i : batch) m_runs[i].step = PageRun::Batched;
+    m_renders.push_back(r);
+    m_busy++;
+    return true;
+  }
+  //! Starts one dvips run on the pages from the first not started that
+  //! follow each other in one DVI file; false when there are not two such
+  //! pages or the run did not start (they are then cut alone).
+  bool startCutBatch(const ScratchDir &dir)
+  {
+    const PageRun &first = m_runs[m_started];
+    size_t room = 4 * m_limit - holdingFiles();
+    if (room > kBatch) room = kBatch;
+    size_t end = m_started;
+    for (; end < m_runs.size() && end - m_started < room; end++)
     {
-      const PageRun &first = m_runs[m_started];
-      size_t room = 4 * m_limit - holdingFiles();
-      if (room > kBatch) room = kBatch;
-      size_t end = m_started;
-      for (; end < m_runs.size() && end - m_started < room; end++)
-      {
-        const PageRun &p = m_runs[end];
-        if (p.alone || p.cutAlone || p.step != PageRun::Queued || p.dvi != first.dvi ||
-            p.pageIndex != first.pageIndex + (int)(end - m_started))
-          break;
-      }
-      if (end - m_started < 2) return false;
-      CutRun c;
-      c.from = m_started;
-      c.to = end;
-      c.job.sprintf("_formulas.c%d", m_cutCount++);
-      QCString page, count;
-      page.sprintf("%d", first.pageIndex);
-      count.sprintf("%d", (int)(end - m_started));
-      // -i -S 1 writes each page to a file of its own: job.001, job.002, ...
-      std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-i", "-S", "1", "-p", page, "-n", count,
-                                     "-o", c.job + ".cut", first.dvi};
-      if (!startWords(c, dir, words, c.status))
-      {
-        for (size_t i = c.from; i < c.to; i++) m_runs[i].cutAlone = true;
-        return false;
-      }
-      for (size_t i = c.from; i < c.to; i++) m_runs[i].step = PageRun::CutBatched;
-      m_cuts.push_back(c);
-      m_started = end;
-      m_busy++;
-      return true;
+      const PageRun &p = m_runs[end];
+      if (p.alone || p.cutAlone || p.step != PageRun::Queued || p.dvi != first.dvi ||
+          p.pageIndex != first.pageIndex + (int)(end - m_started))
+        break;
     }
-    //! A cut that ended silently with every page's file gives the pages
-    //! their EPS; otherwise each page is cut alone, so that what is said of
-    //! a page is what its own run says.
-    void cutEnded(const CutRun &c, const std::string &out, const std::string &err, const ScratchDir &dir)
+    if (end - m_started < 2) return false;
+    CutRun c;
+    c.from = m_started;
+    c.to = end;
+    c.job.sprintf("_formulas.c%d", m_cutCount++);
+    QCString page, count;
+    page.sprintf("%d", first.pageIndex);
+    count.sprintf("%d", (int)(end - m_started));
+    // -i -S 1 writes each page to a file of its own: job.001, job.002, ...
+    std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-i",           "-S",     "1",
+                                   "-p",    page, "-n", count, "-o", c.job + ".cut", first.dvi};
+    if (!startWords(c, dir, words, c.status))
     {
-      auto pageFile = [&](size_t i) {
-        QCString name;
-        name.sprintf("%s.%03d", c.job.data(), (int)(i - c.from) + 1);
-        return dir.file(name);
-      };
-      bool whole = c.status == 0 && out.empty() && err.empty();
-      for (size_t i = c.from; i < c.to && whole; i++)
-        whole = QFileInfo(QString::fromUtf8(pageFile(i))).exists();
-      for (size_t i = c.from; i < c.to; i++)
-      {
-        PageRun &p = m_runs[i];
-        if (whole && rename(pageFile(i).data(), dir.file(p.base + ".eps").data()) == 0)
-        {
-          p.dvipsStatus = 0;
-          prepareRendering(p, dir, m_fontSize);
-          continue;
-        }
-        removeFile(pageFile(i));
-        p.cutAlone = true;
-        p.step = PageRun::Queued;
-      }
+      for (size_t i = c.from; i < c.to; i++) m_runs[i].cutAlone = true;
+      return false;
     }
-    //! A batch that ended silently with every raster of its size gives the
-    //! pages their rasters; otherwise each page is rendered alone, so that
-    //! what is said of a page is what its own run says.
-    void batchEnded(const RenderRun &r, const std::string &out, const std::string &err, const ScratchDir &dir)
+    for (size_t i = c.from; i < c.to; i++) m_runs[i].step = PageRun::CutBatched;
+    m_cuts.push_back(c);
+    m_started = end;
+    m_busy++;
+    return true;
+  }
+  //! A cut that ended silently with every page's file gives the pages
+  //! their EPS; otherwise each page is cut alone, so that what is said of
+  //! a page is what its own run says.
+  void cutEnded(const CutRun &c, const std::string &out, const std::string &err, const ScratchDir &dir)
+  {
+    auto pageFile = [&](size_t i) {
+      QCString name;
+      name.sprintf("%s.%03d", c.job.data(), (int)(i - c.from) + 1);
+      return dir.file(name);
+    };
+    bool whole = c.status == 0 && out.empty() && err.empty();
+    for (size_t i = c.from; i < c.to && whole; i++) whole = QFileInfo(QString::fromUtf8(pageFile(i))).exists();
+    for (size_t i = c.from; i < c.to; i++)
     {
-      bool whole = r.status == 0 && out.empty() && err.empty();
-      for (size_t j = 0; j < r.pages.size() && whole; j++)
+      PageRun &p = m_runs[i];
+      if (whole && rename(pageFile(i).data(), dir.file(p.base + ".eps").data()) == 0)
       {
-        const PageRun &p = m_runs[r.pages[j]];
-        QCString raster;
-        raster.sprintf("%s.%d.pnm", r.job.data(), (int)j + 1);
-        whole = rasterOfSize(dir.file(raster), p.raster.gx, p.raster.gy);
+        p.dvipsStatus = 0;
+        prepareRendering(p, dir, m_fontSize);
+        continue;
       }
-      for (size_t j = 0; j < r.pages.size(); j++)
-      {
-        PageRun &p = m_runs[r.pages[j]];
-        QCString raster;
-        raster.sprintf("%s.%d.pnm", r.job.data(), (int)j + 1);
-        if (whole && rename(dir.file(raster).data(), dir.file(p.base + ".pnm").data()) == 0)
-        {
-          p.gsStatus = 0;
-          p.step = PageRun::Finished;
-          reduceEarly(p, dir);
-          continue;
-        }
-        removeFile(dir.file(raster));
-        p.renderAlone = true;
-        p.step = PageRun::Cut;
-      }
-      removeFile(dir.file(r.job + ".ps"));
-    }
-    //! The page is cut from page `index` of `job`.dvi.
-    static void fromDocument(PageRun &p, const QCString &job, int index)
-    {
-      p.pageIndex = index;
-      p.dvi = job + ".dvi";
-      p.alone = false;
+      removeFile(pageFile(i));
+      p.cutAlone = true;
       p.step = PageRun::Queued;
     }
-    //! The texts of the pages from `from` to `to`.
-    std::vector<QCString> texts(size_t from, size_t to) const
+  }
+  //! A batch that ended silently with every raster of its size gives the
+  //! pages their rasters; otherwise each page is rendered alone, so that
+  //! what is said of a page is what its own run says.
+  void batchEnded(const RenderRun &r, const std::string &out, const std::string &err, const ScratchDir &dir)
+  {
+    bool whole = r.status == 0 && out.empty() && err.empty();
+    for (size_t j = 0; j < r.pages.size() && whole; j++)
     {
-      std::vector<QCString> t;
-      for (size_t i = from; i < to; i++) t.push_back(m_runs[i].formula.text);
-      return t;
+      const PageRun &p = m_runs[r.pages[j]];
+      QCString raster;
+      raster.sprintf("%s.%d.pnm", r.job.data(), (int)j + 1);
+      whole = rasterOfSize(dir.file(raster), p.raster.gx, p.raster.gy);
     }
-    //! The pages `from` to `to`, one document `job` where LaTeX did not give
-    //! every formula its page, go to smaller documents: each
-    //! formula TeX stopped on alone, the stretches between them together,
-    //! or halves where the log names none. What is said about a formula
-    //! comes from its run alone, as if every formula had been typeset so.
-    //! A document that could not be typeset, or that LaTeX did not finish
-    //! in time, gives way to each formula alone: another such run on part
-    //! of it would cost the time limit once more for every split: then
-    //! `eachAlone`.
-    void split(size_t from, size_t to, const QCString &job, bool eachAlone, const ScratchDir &dir)
+    for (size_t j = 0; j < r.pages.size(); j++)
     {
-      std::vector<std::pair<size_t, size_t>> parts;
-      if (eachAlone)
+      PageRun &p = m_runs[r.pages[j]];
+      QCString raster;
+      raster.sprintf("%s.%d.pnm", r.job.data(), (int)j + 1);
+      if (whole && rename(dir.file(raster).data(), dir.file(p.base + ".pnm").data()) == 0)
       {
-        for (size_t i = from; i < to; i++) parts.push_back({i, i + 1});
+        p.gsStatus = 0;
+        p.step = PageRun::Finished;
+        reduceEarly(p, dir);
+        continue;
+      }
+      removeFile(dir.file(raster));
+      p.renderAlone = true;
+      p.step = PageRun::Cut;
+    }
+    removeFile(dir.file(r.job + ".ps"));
+  }
+  //! The page is cut from page `index` of `job`.dvi.
+  static void fromDocument(PageRun &p, const QCString &job, int index)
+  {
+    p.pageIndex = index;
+    p.dvi = job + ".dvi";
+    p.alone = false;
+    p.step = PageRun::Queued;
+  }
+  //! The texts of the pages from `from` to `to`.
+  std::vector<QCString> texts(size_t from, size_t to) const
+  {
+    std::vector<QCString> t;
+    for (size_t i = from; i < to; i++) t.push_back(m_runs[i].formula.text);
+    return t;
+  }
+  //! The pages `from` to `to`, one document `job` where LaTeX did not give
+  //! every formula its page, go to smaller documents: each
+  //! formula TeX stopped on alone, the stretches between them together,
+  //! or halves where the log names none. What is said about a formula
+  //! comes from its run alone, as if every formula had been typeset so.
+  //! A document that could not be typeset, or that LaTeX did not finish
+  //! in time, gives way to each formula alone: another such run on part
+  //! of it would cost the time limit once more for every split: then
+  //! `eachAlone`.
+  void split(size_t from, size_t to, const QCString &job, bool eachAlone, const ScratchDir &dir)
+  {
+    std::vector<std::pair<size_t, size_t>> parts;
+    if (eachAlone)
+    {
+      for (size_t i = from; i < to; i++) parts.push_back({i, i + 1});
+    }
+    else
+    {
+      size_t at = from;
+      for (size_t s : pagesStoppedOn(dir, job, texts(from, to)))
+      {
+        if (from + s > at) parts.push_back({at, from + s});
+        parts.push_back({from + s, from + s + 1});
+        at = from + s + 1;
+      }
+      if (at < to && at > from) parts.push_back({at, to});
+      if (parts.empty())
+      {
+        size_t mid = from + (to - from + 1) / 2;
+        parts.push_back({from, mid});
+        if (mid < to) parts.push_back({mid, to});
+      }
+    }
+    for (const auto &r : parts)
+    {
+      if (r.second - r.first == 1)
+      {
+        PageRun &p = m_runs[r.first];
+        p.alone = true;
+        p.pageIndex = 1;
+        p.dvi = p.base + ".dvi";
+        p.step = PageRun::Queued;
+        continue;
+      }
+      PartRun part;
+      part.from = r.first;
+      part.to = r.second;
+      part.job.sprintf("_formulas.%d", m_partCount++);
+      for (size_t i = r.first; i < r.second; i++) m_runs[i].step = PageRun::Waiting;
+      m_parts.push_back(part);
+    }
+  }
+  //! Starts LaTeX on the part's own document; false, with the part's
+  //! pages given to their own documents, when it could not be started.
+  bool startPart(PartRun &part, const ScratchDir &dir)
+  {
+    std::vector<QCString> errors;
+    part.status = -1;
+    if (writeHeld(dir.file(part.job + ".tex"), formulaDocument(texts(part.from, part.to)), errors))
+      part.pid = startLatex(part.job + ".tex", dir.dir(), part.outFd, part.errFd, part.status);
+    part.deadline = portable_toolDeadline();
+    part.running = part.pid != -1;
+    // The formulas alone meet whatever stopped it, and say so in their turn.
+    if (!part.running) split(part.from, part.to, part.job, true, dir);
+    return part.running;
+  }
+  //! What LaTeX made of the part: its pages, or smaller documents.
+  void partEnded(size_t i, const ScratchDir &dir)
+  {
+    PartRun part = m_parts[i];
+    m_parts.erase(m_parts.begin() + i);
+    if (typesetWhole(dir, part.job, part.status, part.to - part.from))
+    {
+      for (size_t j = part.from; j < part.to; j++) fromDocument(m_runs[j], part.job, (int)(j - part.from) + 1);
+      return;
+    }
+    split(part.from, part.to, part.job, part.status == PORTABLE_TIMED_OUT, dir);
+  }
+  void startMore(const ScratchDir &dir)
+  {
+    // The pages behind one whose tool could not start never get their turn.
+    if (m_sawFailure) return;
+    // The documents first, in the formulas' order: the pages wait for them.
+    for (size_t i = 0; i < m_parts.size() && m_busy < m_limit;)
+    {
+      if (m_parts[i].running)
+        i++;
+      else if (startPart(m_parts[i], dir))
+        m_busy++, i++;
+      else
+        m_parts.erase(m_parts.begin() + i);
+    }
+    renderCutPages(dir);
+    // The pages a shared dvips run gave back are cut alone.
+    for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
+      if (m_runs[i].step == PageRun::Queued) startPage(m_runs[i], dir);
+    // A slow page holds back the pages behind it: the window is bounded,
+    // so that the pages that wait for their turn with their files stay few.
+    while (!m_sawFailure && m_busy < m_limit && holdingFiles() < 4 * m_limit && m_started < m_runs.size() &&
+           m_runs[m_started].step != PageRun::Waiting)
+    {
+      if (!startCutBatch(dir)) startPage(m_runs[m_started++], dir);
+    }
+  }
+  //! The page's first tool.
+  void startPage(PageRun &p, const ScratchDir &dir)
+  {
+    if (p.alone)
+      startTypesetting(p, dir);
+    else
+      startCutting(p, dir);
+    if (p.step != PageRun::Finished)
+      m_busy++;
+    else
+      m_sawFailure = true;
+  }
+  size_t holdingFiles() const
+  {
+    size_t n = 0;
+    for (size_t i = m_finished; i < m_started; i++)
+      if (!m_runs[i].reduced) n++;
+    return n;
+  }
+  //! Takes the runs on several pages that ended out of `runs`, each to
+  //! `ended` with what it said; true when any did.
+  template <class Run, class Ended>
+  bool takeEnded(std::vector<Run> &runs, Ended ended)
+  {
+    bool moved = false;
+    for (size_t i = 0; i < runs.size();)
+    {
+      Run &r = runs[i];
+      if (!portable_processEnded(r.pid, false, &r.status, r.deadline))
+      {
+        i++;
+        continue;
+      }
+      std::string out, err;
+      keepToolOutput(r.outFd, r.errFd, out, err);
+      Run done = r;
+      runs.erase(runs.begin() + i);
+      m_busy--;
+      moved = true;
+      ended(done, out, err);
+    }
+    return moved;
+  }
+  //! Takes every document and page whose tool ended one step on; true
+  //! when any did.
+  bool poll(const ScratchDir &dir)
+  {
+    bool moved = false;
+    for (size_t i = 0; i < m_parts.size();)
+    {
+      PartRun &part = m_parts[i];
+      if (!part.running || !portable_processEnded(part.pid, false, &part.status, part.deadline))
+      {
+        i++;
+        continue;
+      }
+      // As for a formula alone, LaTeX's output on a part is not said.
+      std::string ignored;
+      keepToolOutput(part.outFd, part.errFd, ignored, ignored);
+      part.running = false;
+      m_busy--;
+      moved = true;
+      partEnded(i, dir);
+    }
+    if (takeEnded(m_renders, [&](const RenderRun &r, const std::string &out, const std::string &err) {
+          batchEnded(r, out, err, dir);
+        }))
+      moved = true;
+    if (takeEnded(m_cuts,
+                  [&](const CutRun &c, const std::string &out, const std::string &err) { cutEnded(c, out, err, dir); }))
+      moved = true;
+    for (size_t i = m_finished; i < m_started; i++)
+    {
+      PageRun &p = m_runs[i];
+      if (!ownsTool(p)) continue;
+      int status = 0;
+      if (!portable_processEnded(p.pid, false, &status, p.deadline)) continue;
+      moved = true;
+      if (p.step == PageRun::Typesetting)
+      {
+        // What LaTeX says about a formula alone is its log's first error.
+        std::string ignored;
+        keepToolOutput(p, ignored, ignored);
+        p.latexStatus = status;
+        if (status == 0)
+          startCutting(p, dir);
+        else
+          p.step = PageRun::Finished;
+      }
+      else if (p.step == PageRun::Cutting)
+      {
+        keepToolOutput(p, p.dvipsOut, p.dvipsErr);
+        p.dvipsStatus = status;
+        if (status == 0)
+        {
+          // Ghostscript's turn comes in renderCutPages: the page holds no tool meanwhile.
+          prepareRendering(p, dir, m_fontSize);
+          m_busy--;
+          continue;
+        }
+        p.step = PageRun::Finished;
       }
       else
       {
-        size_t at = from;
-        for (size_t s : pagesStoppedOn(dir, job, texts(from, to)))
-        {
-          if (from + s > at) parts.push_back({at, from + s});
-          parts.push_back({from + s, from + s + 1});
-          at = from + s + 1;
-        }
-        if (at < to && at > from) parts.push_back({at, to});
-        if (parts.empty())
-        {
-          size_t mid = from + (to - from + 1) / 2;
-          parts.push_back({from, mid});
-          if (mid < to) parts.push_back({mid, to});
-        }
+        keepToolOutput(p, p.gsOut, p.gsErr);
+        p.gsStatus = status;
+        p.step = PageRun::Finished;
+        if (status == 0) reduceEarly(p, dir);
       }
-      for (const auto &r : parts)
+      if (p.step == PageRun::Finished)
       {
-        if (r.second - r.first == 1)
-        {
-          PageRun &p = m_runs[r.first];
-          p.alone = true;
-          p.pageIndex = 1;
-          p.dvi = p.base + ".dvi";
-          p.step = PageRun::Queued;
-          continue;
-        }
-        PartRun part;
-        part.from = r.first;
-        part.to = r.second;
-        part.job.sprintf("_formulas.%d", m_partCount++);
-        for (size_t i = r.first; i < r.second; i++) m_runs[i].step = PageRun::Waiting;
-        m_parts.push_back(part);
-      }
-    }
-    //! Starts LaTeX on the part's own document; false, with the part's
-    //! pages given to their own documents, when it could not be started.
-    bool startPart(PartRun &part, const ScratchDir &dir)
-    {
-      std::vector<QCString> errors;
-      part.status = -1;
-      if (writeHeld(dir.file(part.job + ".tex"), formulaDocument(texts(part.from, part.to)), errors))
-        part.pid = startLatex(part.job + ".tex", dir.dir(), part.outFd, part.errFd, part.status);
-      part.deadline = portable_toolDeadline();
-      part.running = part.pid != -1;
-      // The formulas alone meet whatever stopped it, and say so in their turn.
-      if (!part.running) split(part.from, part.to, part.job, true, dir);
-      return part.running;
-    }
-    //! What LaTeX made of the part: its pages, or smaller documents.
-    void partEnded(size_t i, const ScratchDir &dir)
-    {
-      PartRun part = m_parts[i];
-      m_parts.erase(m_parts.begin() + i);
-      if (typesetWhole(dir, part.job, part.status, part.to - part.from))
-      {
-        for (size_t j = part.from; j < part.to; j++) fromDocument(m_runs[j], part.job, (int)(j - part.from) + 1);
-        return;
-      }
-      split(part.from, part.to, part.job, part.status == PORTABLE_TIMED_OUT, dir);
-    }
-    void startMore(const ScratchDir &dir)
-    {
-      // The pages behind one whose tool could not start never get their turn.
-      if (m_sawFailure) return;
-      // The documents first, in the formulas' order: the pages wait for them.
-      for (size_t i = 0; i < m_parts.size() && m_busy < m_limit;)
-      {
-        if (m_parts[i].running) i++;
-        else if (startPart(m_parts[i], dir)) m_busy++, i++;
-        else m_parts.erase(m_parts.begin() + i);
-      }
-      renderCutPages(dir);
-      // The pages a shared dvips run gave back are cut alone.
-      for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
-        if (m_runs[i].step == PageRun::Queued) startPage(m_runs[i], dir);
-      // A slow page holds back the pages behind it: the window is bounded,
-      // so that the pages that wait for their turn with their files stay few.
-      while (!m_sawFailure && m_busy < m_limit && holdingFiles() < 4 * m_limit && m_started < m_runs.size() &&
-             m_runs[m_started].step != PageRun::Waiting)
-      {
-        if (!startCutBatch(dir)) startPage(m_runs[m_started++], dir);
-      }
-    }
-    //! The page's first tool.
-    void startPage(PageRun &p, const ScratchDir &dir)
-    {
-      if (p.alone) startTypesetting(p, dir);
-      else startCutting(p, dir);
-      if (p.step != PageRun::Finished) m_busy++;
-      else m_sawFailure = true;
-    }
-    size_t holdingFiles() const
-    {
-      size_t n = 0;
-      for (size_t i = m_finished; i < m_started; i++)
-        if (!m_runs[i].reduced) n++;
-      return n;
-    }
-    //! Takes the runs on several pages that ended out of `runs`, each to
-    //! `ended` with what it said; true when any did.
-    template <class Run, class Ended>
-    bool takeEnded(std::vector<Run> &runs, Ended ended)
-    {
-      bool moved = false;
-      for (size_t i = 0; i < runs.size();)
-      {
-        Run &r = runs[i];
-        if (!portable_processEnded(r.pid, false, &r.status, r.deadline))
-        {
-          i++;
-          continue;
-        }
-        std::string out, err;
-        keepToolOutput(r.outFd, r.errFd, out, err);
-        Run done = r;
-        runs.erase(runs.begin() + i);
         m_busy--;
-        moved = true;
-        ended(done, out, err);
+        if (p.unstarted) m_sawFailure = true;
       }
-      return moved;
     }
-    //! Takes every document and page whose tool ended one step on; true
-    //! when any did.
-    bool poll(const ScratchDir &dir)
-    {
-      bool moved = false;
-      for (size_t i = 0; i < m_parts.size();)
-      {
-        PartRun &part = m_parts[i];
-        if (!part.running || !portable_processEnded(part.pid, false, &part.status, part.deadline))
-        {
-          i++;
-          continue;
-        }
-        // As for a formula alone, LaTeX's output on a part is not said.
-        std::string ignored;
-        keepToolOutput(part.outFd, part.errFd, ignored, ignored);
-        part.running = false;
-        m_busy--;
-        moved = true;
-        partEnded(i, dir);
-      }
-      if (takeEnded(m_renders, [&](const RenderRun &r, const std::string &out, const std::string &err) {
-            batchEnded(r, out, err, dir);
-          }))
-        moved = true;
-      if (takeEnded(m_cuts, [&](const CutRun &c, const std::string &out, const std::string &err) {
-            cutEnded(c, out, err, dir);
-          }))
-        moved = true;
-      for (size_t i = m_finished; i < m_started; i++)
-      {
-        PageRun &p = m_runs[i];
-        if (!ownsTool(p)) continue;
-        int status = 0;
-        if (!portable_processEnded(p.pid, false, &status, p.deadline)) continue;
-        moved = true;
-        if (p.step == PageRun::Typesetting)
-        {
-          // What LaTeX says about a formula alone is its log's first error.
-          std::string ignored;
-          keepToolOutput(p, ignored, ignored);
-          p.latexStatus = status;
-          if (status == 0) startCutting(p, dir);
-          else p.step = PageRun::Finished;
-        }
-        else if (p.step == PageRun::Cutting)
-        {
-          keepToolOutput(p, p.dvipsOut, p.dvipsErr);
-          p.dvipsStatus = status;
-          if (status == 0)
-          {
-            // Ghostscript's turn comes in renderCutPages: the page holds no tool meanwhile.
-            prepareRendering(p, dir, m_fontSize);
-            m_busy--;
-            continue;
-          }
-          p.step = PageRun::Finished;
-        }
-        else
-        {
-          keepToolOutput(p, p.gsOut, p.gsErr);
-          p.gsStatus = status;
-          p.step = PageRun::Finished;
-          if (status == 0) reduceEarly(p, dir);
-        }
-        if (p.step == PageRun::Finished)
-        {
-          m_busy--;
-          if (p.unstarted) m_sawFailure = true;
-        }
-      }
-      return moved;
-    }
+    return moved;
+  }
 
-    std::vector<PageRun> m_runs;
-    std::vector<PartRun> m_parts; //!< the documents typeset or to typeset
-    int m_partCount = 0;
-    std::vector<RenderRun> m_renders; //!< the Ghostscript runs on several pages
-    int m_renderCount = 0;
-    std::vector<CutRun> m_cuts; //!< the dvips runs on several pages
-    int m_cutCount = 0;
-    static const size_t kBatch = 16; //!< pages at most in one dvips or Ghostscript run
-    size_t m_started = 0, m_finished = 0, m_busy = 0;
-    int m_fontSize = 0;
-    size_t m_limit = 1;
-    bool m_sawFailure = false;
+  std::vector<PageRun> m_runs;
+  std::vector<PartRun> m_parts; //!< the documents typeset or to typeset
+  int m_partCount = 0;
+  std::vector<RenderRun> m_renders; //!< the Ghostscript runs on several pages
+  int m_renderCount = 0;
+  std::vector<CutRun> m_cuts; //!< the dvips runs on several pages
+  int m_cutCount = 0;
+  static const size_t kBatch = 16; //!< pages at most in one dvips or Ghostscript run
+  size_t m_started = 0, m_finished = 0, m_busy = 0;
+  int m_fontSize = 0;
+  size_t m_limit = 1;
+  bool m_sawFailure = false;
 };
 
 //! The formula work of one call: the tools' folder, the pages to make and
@@ -1417,10 +1414,7 @@ bool reduceFormulaRaster(const std::string &pnm, int &width, int &height, std::v
   return true;
 }
 
-void setFormulaToolRunLimit(int n)
-{
-  g_toolRunLimit = n;
-}
+void setFormulaToolRunLimit(int n) { g_toolRunLimit = n; }
 
 void generateBitmaps(const FormulaList &list, const char *path)
 {

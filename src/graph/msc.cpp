@@ -26,10 +26,7 @@
 namespace
 {
 
-QCString mscgenProgram()
-{
-  return Config_getString("MSCGEN_PATH") + "mscgen" + portable_commandExtension();
-}
+QCString mscgenProgram() { return Config_getString("MSCGEN_PATH") + "mscgen" + portable_commandExtension(); }
 
 //! Runs mscgen; a failure is reported naming the chart.
 bool runMscgen(const QCString &args, const QCString &chart)
@@ -43,10 +40,7 @@ bool runMscgen(const QCString &args, const QCString &chart)
 }
 
 //! The chart file as an absolute path: the runs below change directory.
-QCString absoluteChart(const QCString &inFile)
-{
-  return QFileInfo(QString::fromUtf8(inFile)).absFilePath().utf8();
-}
+QCString absoluteChart(const QCString &inFile) { return QFileInfo(QString::fromUtf8(inFile)).absFilePath().utf8(); }
 
 QCString areaLink(const char *url, const char *target, const QCString &relPath, const QCString &context)
 {
@@ -98,8 +92,8 @@ bool convertMapFile(FTextStream &t, const char *mapName, const QCString &relPath
     }
     if (y2 < y1) std::swap(y1, y2);
     if (x2 < x1) std::swap(x1, x2);
-    t << "<area href=\"" << areaLink(url, target, relPath, context) << "\" shape=\"rect\" coords=\"" << x1 << ","
-      << y1 << "," << x2 << "," << y2 << "\" alt=\"\"/>" << endl;
+    t << "<area href=\"" << areaLink(url, target, relPath, context) << "\" shape=\"rect\" coords=\"" << x1 << "," << y1
+      << "," << x2 << "," << y2 << "\" alt=\"\"/>" << endl;
   }
   fclose(f);
   return TRUE;
@@ -141,8 +135,8 @@ QCString getMscImageMapFromFile(const QCString &inFile, const QCString &outDir, 
   return result.data() ? QCString(result.data()) : QCString();
 }
 
-void writeMscImageMapFromFile(FTextStream &t, const QCString &inFile, const QCString &outDir,
-                              const QCString &relPath, const QCString &baseName, const QCString &context)
+void writeMscImageMapFromFile(FTextStream &t, const QCString &inFile, const QCString &outDir, const QCString &relPath,
+                              const QCString &baseName, const QCString &context)
 {
   QCString xmlBaseName = convertToXML(baseName);
   QCString mapName = xmlBaseName + ".map";

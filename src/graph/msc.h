@@ -6,11 +6,7 @@
 
 class FTextStream;
 
-enum MscOutputFormat
-{
-  MSC_BITMAP = 0,
-  MSC_EPS = 1
-};
+enum MscOutputFormat { MSC_BITMAP = 0, MSC_EPS = 1 };
 
 //! Runs mscgen on `inFile` for the image `outDir`/`outFile`.png (bitmap) or
 //! .eps (with USE_PDFLATEX its PDF queued, see finishEpsToPdf).
@@ -19,7 +15,7 @@ void writeMscGraphFromFile(const char *inFile, const char *outDir, const char *o
 QCString getMscImageMapFromFile(const QCString &inFile, const QCString &outDir, const QCString &relPath,
                                 const QCString &context);
 //! The chart's image element and its map.
-void writeMscImageMapFromFile(FTextStream &t, const QCString &inFile, const QCString &outDir,
-                              const QCString &relPath, const QCString &baseName, const QCString &context);
+void writeMscImageMapFromFile(FTextStream &t, const QCString &inFile, const QCString &outDir, const QCString &relPath,
+                              const QCString &baseName, const QCString &context);
 
 #endif

@@ -9,17 +9,17 @@
 //! guard goes, on every return.
 class WorkingDirGuard
 {
-  public:
-    explicit WorkingDirGuard(const QCString &dir) : m_oldDir(QDir::currentDirPath())
-    {
-      QDir::setCurrent(QString::fromUtf8(dir));
-    }
-    ~WorkingDirGuard() { QDir::setCurrent(m_oldDir); }
-    WorkingDirGuard(const WorkingDirGuard &) = delete;
-    WorkingDirGuard &operator=(const WorkingDirGuard &) = delete;
+public:
+  explicit WorkingDirGuard(const QCString &dir) : m_oldDir(QDir::currentDirPath())
+  {
+    QDir::setCurrent(QString::fromUtf8(dir));
+  }
+  ~WorkingDirGuard() { QDir::setCurrent(m_oldDir); }
+  WorkingDirGuard(const WorkingDirGuard &) = delete;
+  WorkingDirGuard &operator=(const WorkingDirGuard &) = delete;
 
-  private:
-    QString m_oldDir;
+private:
+  QString m_oldDir;
 };
 
 #endif

@@ -120,8 +120,7 @@ void writeDirFiles(OutputList &ol, DirDef *dd, int level, FTVHelp *ftv, bool add
   endIndexHierarchy(ol, level + 1);
 
   if (!addToIndex) return;
-  for (fli.toFirst(); (fd = fli.current()); ++fli)
-    addFileToIndex(fd, visibility(fd));
+  for (fli.toFirst(); (fd = fli.current()); ++fli) addFileToIndex(fd, visibility(fd));
 }
 
 // The printed list's row of one file.
@@ -152,17 +151,13 @@ void writePrintedFileList(OutputList &ol)
   bool fullPathNames = Config_getBool("FULL_PATH_NAMES");
   ol.startIndexList();
   for (const FileIndexGroup &group : fileIndexGroups())
-    for (FileDef *fd : group.files)
-      writeFileListRow(ol, fd, fullPathNames);
+    for (FileDef *fd : group.files) writeFileListRow(ol, fd, fullPathNames);
   ol.endIndexList();
 }
 
 } // namespace
 
-bool dirHasVisibleChildren(DirDef *dd)
-{
-  return dirHasVisibleChildren(dd, 0);
-}
+bool dirHasVisibleChildren(DirDef *dd) { return dirHasVisibleChildren(dd, 0); }
 
 void writeDirTreeNode(OutputList &ol, DirDef *dd, int level, FTVHelp *ftv, bool addToIndex)
 {
@@ -201,8 +196,7 @@ void writeDirTreeNode(OutputList &ol, DirDef *dd, int level, FTVHelp *ftv, bool 
   {
     startIndexHierarchy(ol, level + 1);
     DirListIterator dli(dd->subDirs());
-    for (DirDef *sub; (sub = dli.current()); ++dli)
-      writeDirTreeNode(ol, sub, level + 1, ftv, addToIndex);
+    for (DirDef *sub; (sub = dli.current()); ++dli) writeDirTreeNode(ol, sub, level + 1, ftv, addToIndex);
     endIndexHierarchy(ol, level + 1);
   }
   writeDirFiles(ol, dd, level, ftv, addToIndex);
@@ -272,8 +266,7 @@ std::vector<FileIndexGroup> fileIndexGroups()
     }
   }
   if (!fullPathNames) return groups;
-  for (FileIndexGroup &group : groups)
-    sortAsInserted(group.files, [](FileDef *fd) { return fd->name(); });
+  for (FileIndexGroup &group : groups) sortAsInserted(group.files, [](FileDef *fd) { return fd->name(); });
   sortAsInserted(groups, [](const FileIndexGroup &group) { return group.path; });
   return groups;
 }
@@ -298,9 +291,8 @@ void writeFileIndex(OutputList &ol)
   Lumenta::indexList->enable();
   ol.popGeneratorState();
 
-  writeListTree(ol, title, "files", addToIndex, [&ol, addToIndex](FTVHelp *ftv) {
-    writeDirHierarchy(ol, ftv, addToIndex);
-  });
+  writeListTree(ol, title, "files", addToIndex,
+                [&ol, addToIndex](FTVHelp *ftv) { writeDirHierarchy(ol, ftv, addToIndex); });
   endFile(ol);
   ol.popGeneratorState();
 }

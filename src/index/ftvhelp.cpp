@@ -38,41 +38,40 @@ namespace
 
 struct FTVImageInfo
 {
-    const char *alt;
-    const char *name;
-    const unsigned char *data;
-    unsigned short width;
-    unsigned short height;
+  const char *alt;
+  const char *name;
+  const unsigned char *data;
+  unsigned short width;
+  unsigned short height;
 };
 
 const FTVImageInfo image_info[] = {
-    {"&#160;", "ftv2blank.png", 0, 16, 22},    {"*", "ftv2doc.png", 0, 24, 22},
+    {"&#160;", "ftv2blank.png", 0, 16, 22},   {"*", "ftv2doc.png", 0, 24, 22},
     {"+", "ftv2folderclosed.png", 0, 24, 22}, {"-", "ftv2folderopen.png", 0, 24, 22},
-    {"\\", "ftv2lastnode.png", 0, 16, 22},     {"-", "ftv2link.png", 0, 24, 22},
-    {"\\", "ftv2mlastnode.png", 0, 16, 22},    {"o", "ftv2mnode.png", 0, 16, 22},
-    {"o", "ftv2node.png", 0, 16, 22},          {"\\", "ftv2plastnode.png", 0, 16, 22},
-    {"o", "ftv2pnode.png", 0, 16, 22},         {"|", "ftv2vertline.png", 0, 16, 22},
-    {"N", "ftv2ns.png", 0, 24, 22},            {"C", "ftv2cl.png", 0, 24, 22},
+    {"\\", "ftv2lastnode.png", 0, 16, 22},    {"-", "ftv2link.png", 0, 24, 22},
+    {"\\", "ftv2mlastnode.png", 0, 16, 22},   {"o", "ftv2mnode.png", 0, 16, 22},
+    {"o", "ftv2node.png", 0, 16, 22},         {"\\", "ftv2plastnode.png", 0, 16, 22},
+    {"o", "ftv2pnode.png", 0, 16, 22},        {"|", "ftv2vertline.png", 0, 16, 22},
+    {"N", "ftv2ns.png", 0, 24, 22},           {"C", "ftv2cl.png", 0, 24, 22},
     {"M", "ftv2mo.png", 0, 24, 22},
 };
 
-enum FTVImage
-{
-    FTV_IMAGE_BLANK,
-    FTV_IMAGE_DOC,
-    FTV_IMAGE_FOLDERCLOSED,
-    FTV_IMAGE_FOLDEROPEN,
-    FTV_IMAGE_LASTNODE,
-    FTV_IMAGE_LINK,
-    FTV_IMAGE_MLASTNODE,
-    FTV_IMAGE_MNODE,
-    FTV_IMAGE_NODE,
-    FTV_IMAGE_PLASTNODE,
-    FTV_IMAGE_PNODE,
-    FTV_IMAGE_VERTLINE,
-    FTV_IMAGE_NS,
-    FTV_IMAGE_CL,
-    FTV_IMAGE_MO
+enum FTVImage {
+  FTV_IMAGE_BLANK,
+  FTV_IMAGE_DOC,
+  FTV_IMAGE_FOLDERCLOSED,
+  FTV_IMAGE_FOLDEROPEN,
+  FTV_IMAGE_LASTNODE,
+  FTV_IMAGE_LINK,
+  FTV_IMAGE_MLASTNODE,
+  FTV_IMAGE_MNODE,
+  FTV_IMAGE_NODE,
+  FTV_IMAGE_PLASTNODE,
+  FTV_IMAGE_PNODE,
+  FTV_IMAGE_VERTLINE,
+  FTV_IMAGE_NS,
+  FTV_IMAGE_CL,
+  FTV_IMAGE_MO
 };
 
 // Pictures, drawn pixel by pixel: grey level g (0 black .. 255 white) and
@@ -81,43 +80,43 @@ typedef void (*Draw)(int x, int y, unsigned char &g, unsigned char &a);
 
 void drawTransparent(int, int, unsigned char &g, unsigned char &a)
 {
-    g = 0;
-    a = 0;
+  g = 0;
+  a = 0;
 }
 
 // A page with a folded top-right corner and lines of text.
 void drawPage(int x, int y, unsigned char &g, unsigned char &a)
 {
-    g = 0;
-    a = 0;
-    const int l = 5, r = 18, top = 3, bottom = 18, fold = 4;
-    if (x < l || x > r || y < top || y > bottom || x - (r - fold) > y - top) return;
-    a = 255;
-    bool edge = x == l || x == r || y == top || y == bottom || x - (r - fold) == y - top || (x == r - fold && y - top <= fold) ||
-                (y == top + fold && x >= r - fold);
-    bool text = y >= top + 6 && y <= bottom - 3 && (y - top) % 2 == 0 && x >= l + 2 && x <= r - 2;
-    g = edge ? 80 : text ? 150 : 250;
+  g = 0;
+  a = 0;
+  const int l = 5, r = 18, top = 3, bottom = 18, fold = 4;
+  if (x < l || x > r || y < top || y > bottom || x - (r - fold) > y - top) return;
+  a = 255;
+  bool edge = x == l || x == r || y == top || y == bottom || x - (r - fold) == y - top ||
+              (x == r - fold && y - top <= fold) || (y == top + fold && x >= r - fold);
+  bool text = y >= top + 6 && y <= bottom - 3 && (y - top) % 2 == 0 && x >= l + 2 && x <= r - 2;
+  g = edge ? 80 : text ? 150 : 250;
 }
 
 // A folder; open shows the front flap tilted.
 void drawFolder(int x, int y, bool open, unsigned char &g, unsigned char &a)
 {
-    g = 0;
-    a = 0;
-    const int l = 2, r = 21, top = 5, bottom = 18;
-    bool tab = y >= top && y < top + 2 && x >= l && x <= l + 7;
-    bool body = y >= top + 2 && y <= bottom && x >= l && x <= r;
-    if (!tab && !body) return;
-    a = 255;
-    if (open && body && y >= top + 6)
-    {
-        int shift = (bottom - y) / 3; // the flap leans to the right
-        bool flap = x >= l + shift + 2 && x <= r;
-        g = (y == top + 6 || y == bottom || x == l + shift + 2 || x == r) ? 70 : flap ? 210 : 170;
-        return;
-    }
-    bool edge = x == l || x == r || y == top || y == bottom || (body && y == top + 2);
-    g = edge ? 70 : 190;
+  g = 0;
+  a = 0;
+  const int l = 2, r = 21, top = 5, bottom = 18;
+  bool tab = y >= top && y < top + 2 && x >= l && x <= l + 7;
+  bool body = y >= top + 2 && y <= bottom && x >= l && x <= r;
+  if (!tab && !body) return;
+  a = 255;
+  if (open && body && y >= top + 6)
+  {
+    int shift = (bottom - y) / 3; // the flap leans to the right
+    bool flap = x >= l + shift + 2 && x <= r;
+    g = (y == top + 6 || y == bottom || x == l + shift + 2 || x == r) ? 70 : flap ? 210 : 170;
+    return;
+  }
+  bool edge = x == l || x == r || y == top || y == bottom || (body && y == top + 2);
+  g = edge ? 70 : 190;
 }
 void drawFolderClosed(int x, int y, unsigned char &g, unsigned char &a) { drawFolder(x, y, false, g, a); }
 void drawFolderOpen(int x, int y, unsigned char &g, unsigned char &a) { drawFolder(x, y, true, g, a); }
@@ -130,16 +129,16 @@ const char *const g_glyphM[] = {"X...X", "XX.XX", "X.X.X", "X.X.X", "X...X", "X.
 // A rounded square carrying a letter.
 void drawBadge(int x, int y, const char *const *glyph, unsigned char &g, unsigned char &a)
 {
-    g = 0;
-    a = 0;
-    const int l = 4, r = 19, top = 3, bottom = 18;
-    if (x < l || x > r || y < top || y > bottom) return;
-    bool corner = (x == l || x == r) && (y == top || y == bottom);
-    if (corner) return;
-    a = 255;
-    int gx = x - (l + 6), gy = y - (top + 5);
-    bool ink = gx >= 0 && gx < 5 && gy >= 0 && gy < 7 && glyph[gy][gx] == 'X';
-    g = ink ? 255 : 90;
+  g = 0;
+  a = 0;
+  const int l = 4, r = 19, top = 3, bottom = 18;
+  if (x < l || x > r || y < top || y > bottom) return;
+  bool corner = (x == l || x == r) && (y == top || y == bottom);
+  if (corner) return;
+  a = 255;
+  int gx = x - (l + 6), gy = y - (top + 5);
+  bool ink = gx >= 0 && gx < 5 && gy >= 0 && gy < 7 && glyph[gy][gx] == 'X';
+  g = ink ? 255 : 90;
 }
 void drawNs(int x, int y, unsigned char &g, unsigned char &a) { drawBadge(x, y, g_glyphN, g, a); }
 void drawCl(int x, int y, unsigned char &g, unsigned char &a) { drawBadge(x, y, g_glyphC, g, a); }
@@ -148,106 +147,113 @@ void drawMo(int x, int y, unsigned char &g, unsigned char &a) { drawBadge(x, y, 
 // The folder arrows, 16 x 22, centred.
 void drawTriangleDown(int x, int y, unsigned char &g, unsigned char &a)
 {
-    int row = y - 9, half = 4 - row;
-    bool in = row >= 0 && row <= 4 && x >= 8 - half && x <= 8 + half;
-    g = 100;
-    a = in ? 255 : 0;
+  int row = y - 9, half = 4 - row;
+  bool in = row >= 0 && row <= 4 && x >= 8 - half && x <= 8 + half;
+  g = 100;
+  a = in ? 255 : 0;
 }
 void drawTriangleRight(int x, int y, unsigned char &g, unsigned char &a)
 {
-    int col = x - 6, half = 4 - col;
-    bool in = col >= 0 && col <= 4 && y >= 11 - half && y <= 11 + half;
-    g = 100;
-    a = in ? 255 : 0;
+  int col = x - 6, half = 4 - col;
+  bool in = col >= 0 && col <= 4 && y >= 11 - half && y <= 11 + half;
+  g = 100;
+  a = in ? 255 : 0;
 }
 
 // The splitter's grip: a light bar with a darker line at each side.
 void drawSplitbar(int x, int, unsigned char &g, unsigned char &a)
 {
-    static const unsigned char column[6] = {170, 230, 245, 245, 230, 170};
-    g = column[x];
-    a = 255;
+  static const unsigned char column[6] = {170, 230, 245, 245, 230, 170};
+  g = column[x];
+  a = 255;
 }
 
 struct Picture
 {
-    const char *name;
-    unsigned short width;
-    unsigned short height;
-    Draw draw;
-    bool opaque;
+  const char *name;
+  unsigned short width;
+  unsigned short height;
+  Draw draw;
+  bool opaque;
 };
 
 // Files that share a drawing share its pixel table.
 const Picture g_pictures[] = {
-    {"ftv2blank.png", 16, 22, drawTransparent, false},    {"ftv2doc.png", 24, 22, drawPage, false},
+    {"ftv2blank.png", 16, 22, drawTransparent, false},
+    {"ftv2doc.png", 24, 22, drawPage, false},
     {"ftv2folderclosed.png", 24, 22, drawFolderClosed, false},
-    {"ftv2folderopen.png", 24, 22, drawFolderOpen, false}, {"ftv2ns.png", 24, 22, drawNs, false},
-    {"ftv2mo.png", 24, 22, drawMo, false},                {"ftv2cl.png", 24, 22, drawCl, false},
-    {"ftv2lastnode.png", 16, 22, drawTransparent, false}, {"ftv2link.png", 24, 22, drawPage, false},
-    {"ftv2mlastnode.png", 16, 22, drawTriangleDown, false}, {"ftv2mnode.png", 16, 22, drawTriangleDown, false},
-    {"ftv2node.png", 16, 22, drawTransparent, false},     {"ftv2plastnode.png", 16, 22, drawTriangleRight, false},
-    {"ftv2pnode.png", 16, 22, drawTriangleRight, false},  {"ftv2vertline.png", 16, 22, drawTransparent, false},
+    {"ftv2folderopen.png", 24, 22, drawFolderOpen, false},
+    {"ftv2ns.png", 24, 22, drawNs, false},
+    {"ftv2mo.png", 24, 22, drawMo, false},
+    {"ftv2cl.png", 24, 22, drawCl, false},
+    {"ftv2lastnode.png", 16, 22, drawTransparent, false},
+    {"ftv2link.png", 24, 22, drawPage, false},
+    {"ftv2mlastnode.png", 16, 22, drawTriangleDown, false},
+    {"ftv2mnode.png", 16, 22, drawTriangleDown, false},
+    {"ftv2node.png", 16, 22, drawTransparent, false},
+    {"ftv2plastnode.png", 16, 22, drawTriangleRight, false},
+    {"ftv2pnode.png", 16, 22, drawTriangleRight, false},
+    {"ftv2vertline.png", 16, 22, drawTransparent, false},
     {"ftv2splitbar.png", 6, 1024, drawSplitbar, true},
 };
 const int g_numPictures = (int)(sizeof(g_pictures) / sizeof(g_pictures[0]));
 
 struct PixelTable
 {
-    Draw draw;
-    int width, height;
-    std::vector<unsigned char> grey, alpha;
+  Draw draw;
+  int width, height;
+  std::vector<unsigned char> grey, alpha;
 };
 
 struct FTVImageData
 {
-    std::vector<PixelTable> tables;
-    ColoredImgDataItem items[g_numPictures + 1];
+  std::vector<PixelTable> tables;
+  ColoredImgDataItem items[g_numPictures + 1];
 
-    FTVImageData()
+  FTVImageData()
+  {
+    tables.reserve(g_numPictures); // items point into the tables
+    for (int i = 0; i < g_numPictures; i++)
     {
-        tables.reserve(g_numPictures); // items point into the tables
-        for (int i = 0; i < g_numPictures; i++)
-        {
-            const Picture &p = g_pictures[i];
-            const PixelTable &t = table(p);
-            items[i] = ColoredImgDataItem{p.name, p.width, p.height, t.grey.data(), p.opaque ? 0 : t.alpha.data()};
-        }
-        items[g_numPictures] = ColoredImgDataItem{0, 0, 0, 0, 0};
+      const Picture &p = g_pictures[i];
+      const PixelTable &t = table(p);
+      items[i] = ColoredImgDataItem{p.name, p.width, p.height, t.grey.data(), p.opaque ? 0 : t.alpha.data()};
     }
-    const PixelTable &table(const Picture &p)
-    {
-        for (const PixelTable &t : tables)
-            if (t.draw == p.draw && t.width == p.width && t.height == p.height) return t;
-        PixelTable t{p.draw, p.width, p.height, {}, {}};
-        t.grey.resize(p.width * p.height);
-        t.alpha.resize(p.width * p.height);
-        for (int y = 0; y < p.height; y++)
-            for (int x = 0; x < p.width; x++) p.draw(x, y, t.grey[y * p.width + x], t.alpha[y * p.width + x]);
-        tables.push_back(t);
-        return tables.back();
-    }
+    items[g_numPictures] = ColoredImgDataItem{0, 0, 0, 0, 0};
+  }
+  const PixelTable &table(const Picture &p)
+  {
+    for (const PixelTable &t : tables)
+      if (t.draw == p.draw && t.width == p.width && t.height == p.height) return t;
+    PixelTable t{p.draw, p.width, p.height, {}, {}};
+    t.grey.resize(p.width * p.height);
+    t.alpha.resize(p.width * p.height);
+    for (int y = 0; y < p.height; y++)
+      for (int x = 0; x < p.width; x++) p.draw(x, y, t.grey[y * p.width + x], t.alpha[y * p.width + x]);
+    tables.push_back(t);
+    return tables.back();
+  }
 };
 
 ColoredImgDataItem *ftv_image_data()
 {
-    static FTVImageData data;
-    return data.items;
+  static FTVImageData data;
+  return data.items;
 }
 
 void writeImage(FTextStream &t, FTVImage image)
 {
-    const FTVImageInfo &ii = image_info[image];
-    t << "<img src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width << "\" height=\""
-      << ii.height << "\" />";
+  const FTVImageInfo &ii = image_info[image];
+  t << "<img src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width << "\" height=\"" << ii.height
+    << "\" />";
 }
 
 // An image that opens and closes the row's folder; `kind` is "arr" or "img".
 void writeToggleImage(FTextStream &t, const char *kind, const QCString &label, FTVImage image)
 {
-    const FTVImageInfo &ii = image_info[image];
-    t << "<img id=\"" << kind << "_" << label << "\" src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\""
-      << ii.width << "\" height=\"" << ii.height << "\" onclick=\"toggleFolder('" << label << "')\"/>";
+  const FTVImageInfo &ii = image_info[image];
+  t << "<img id=\"" << kind << "_" << label << "\" src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\""
+    << ii.width << "\" height=\"" << ii.height << "\" onclick=\"toggleFolder('" << label << "')\"/>";
 }
 
 // Runs of blank spacers longer than this are written as one wider spacer:
@@ -257,66 +263,63 @@ const int maxBlankRun = 16;
 
 void writeBlanks(FTextStream &t, int count)
 {
-    if (count <= maxBlankRun)
-    {
-        for (int i = 0; i < count; i++) writeImage(t, FTV_IMAGE_BLANK);
-        return;
-    }
-    const FTVImageInfo &ii = image_info[FTV_IMAGE_BLANK];
-    t << "<img src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width * count << "\" height=\""
-      << ii.height << "\" />";
+  if (count <= maxBlankRun)
+  {
+    for (int i = 0; i < count; i++) writeImage(t, FTV_IMAGE_BLANK);
+    return;
+  }
+  const FTVImageInfo &ii = image_info[FTV_IMAGE_BLANK];
+  t << "<img src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width * count << "\" height=\""
+    << ii.height << "\" />";
 }
 
 void generateIndent(FTextStream &t, const FTVNode *n, bool opened)
 {
-    // One image per ancestor below the root, outermost first.
-    std::vector<const FTVNode *> ancestors;
-    for (const FTVNode *p = n->parent; p; p = p->parent) ancestors.push_back(p);
-    int blanks = 0;
-    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it)
+  // One image per ancestor below the root, outermost first.
+  std::vector<const FTVNode *> ancestors;
+  for (const FTVNode *p = n->parent; p; p = p->parent) ancestors.push_back(p);
+  int blanks = 0;
+  for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it)
+  {
+    if ((*it)->isLast)
     {
-        if ((*it)->isLast)
-        {
-            blanks++;
-            continue;
-        }
-        writeBlanks(t, blanks);
-        blanks = 0;
-        writeImage(t, FTV_IMAGE_VERTLINE);
+      blanks++;
+      continue;
     }
     writeBlanks(t, blanks);
-    if (n->isDir)
-    {
-        FTVImage arrow = n->isLast ? (opened ? FTV_IMAGE_MLASTNODE : FTV_IMAGE_PLASTNODE)
-                                   : (opened ? FTV_IMAGE_MNODE : FTV_IMAGE_PNODE);
-        writeToggleImage(t, "arr", generateIndentLabel(n, 0), arrow);
-    }
-    else
-    {
-        writeImage(t, n->isLast ? FTV_IMAGE_LASTNODE : FTV_IMAGE_NODE);
-    }
+    blanks = 0;
+    writeImage(t, FTV_IMAGE_VERTLINE);
+  }
+  writeBlanks(t, blanks);
+  if (n->isDir)
+  {
+    FTVImage arrow =
+        n->isLast ? (opened ? FTV_IMAGE_MLASTNODE : FTV_IMAGE_PLASTNODE) : (opened ? FTV_IMAGE_MNODE : FTV_IMAGE_PNODE);
+    writeToggleImage(t, "arr", generateIndentLabel(n, 0), arrow);
+  }
+  else
+  {
+    writeImage(t, n->isLast ? FTV_IMAGE_LASTNODE : FTV_IMAGE_NODE);
+  }
 }
 
-bool isType(const Definition *d, DefinitionIntf::DefType type)
-{
-    return d && d->definitionType() == type;
-}
+bool isType(const Definition *d, DefinitionIntf::DefType type) { return d && d->definitionType() == type; }
 
 // The badge of a namespace or class row; TRUE when one was written.
 bool writeScopeIcon(FTextStream &t, const Definition *d)
 {
-    if (isType(d, DefinitionIntf::TypeNamespace))
-        writeImage(t, FTV_IMAGE_NS);
-    else if (isType(d, DefinitionIntf::TypeClass))
-        writeImage(t, FTV_IMAGE_CL);
-    else
-        return FALSE;
-    return TRUE;
+  if (isType(d, DefinitionIntf::TypeNamespace))
+    writeImage(t, FTV_IMAGE_NS);
+  else if (isType(d, DefinitionIntf::TypeClass))
+    writeImage(t, FTV_IMAGE_CL);
+  else
+    return FALSE;
+  return TRUE;
 }
 
 bool isGroupOrPage(const Definition *d)
 {
-    return isType(d, DefinitionIntf::TypeGroup) || isType(d, DefinitionIntf::TypePage);
+  return isType(d, DefinitionIntf::TypeGroup) || isType(d, DefinitionIntf::TypePage);
 }
 
 //----------------------------------------------------------------------------
@@ -326,11 +329,11 @@ bool isGroupOrPage(const Definition *d)
 
 void renderedBrief(FTextStream &t, Definition *def, const QCString &brief, const QCString &relPath)
 {
-    DocRoot *root = validatingParseDoc(def->briefFile(), def->briefLine(), def, 0, brief, FALSE, FALSE, 0, TRUE, TRUE);
-    HtmlCodeGenerator codeGen(t, relPath);
-    HtmlDocVisitor visitor(t, codeGen, def, 0);
-    root->accept(&visitor);
-    delete root;
+  DocRoot *root = validatingParseDoc(def->briefFile(), def->briefLine(), def, 0, brief, FALSE, FALSE, 0, TRUE, TRUE);
+  HtmlCodeGenerator codeGen(t, relPath);
+  HtmlDocVisitor visitor(t, codeGen, def, 0);
+  root->accept(&visitor);
+  delete root;
 }
 
 FTVBriefRenderer g_briefRenderer = renderedBrief;
@@ -344,91 +347,82 @@ const char *const g_cannotOpenFile = "Could not open file %s for writing\n";
 class TreeFile
 {
 public:
-    TreeFile() : m_file(err) {}
-    ~TreeFile() { close(); }
-    bool open(const QCString &name)
-    {
-        m_open = m_file.open(name, g_cannotOpenFile);
-        if (m_open) m_t.setDevice(&m_file.file());
-        return m_open;
-    }
-    FTextStream &stream() { return m_t; }
-    void close()
-    {
-        if (!m_open) return;
-        m_t.unsetDevice();
-        m_file.commit(); // a failed write is reported by commit
-        m_open = FALSE;
-    }
+  TreeFile() : m_file(err) {}
+  ~TreeFile() { close(); }
+  bool open(const QCString &name)
+  {
+    m_open = m_file.open(name, g_cannotOpenFile);
+    if (m_open) m_t.setDevice(&m_file.file());
+    return m_open;
+  }
+  FTextStream &stream() { return m_t; }
+  void close()
+  {
+    if (!m_open) return;
+    m_t.unsetDevice();
+    m_file.commit(); // a failed write is reported by commit
+    m_open = FALSE;
+  }
 
 private:
-    ReplaceFile m_file;
-    FTextStream m_t;
-    bool m_open = FALSE;
+  ReplaceFile m_file;
+  FTextStream m_t;
+  bool m_open = FALSE;
 };
 
 // The texts tree items share, each kept once for the run.
 const char *sharedTreeText(const char *s)
 {
-    if (s == 0 || *s == 0) return 0;
-    static std::unordered_set<std::string> texts;
-    return texts.insert(s).first->c_str();
+  if (s == 0 || *s == 0) return 0;
+  static std::unordered_set<std::string> texts;
+  return texts.insert(s).first->c_str();
 }
 
 // The entry of the page `n` links to; `overruleFile` names a file's own
 // documentation or (`srcLink`) source page instead, as node2URL does.
 NavIndexEntry navIndexEntry(const FTVNode *n, bool overruleFile = FALSE, bool srcLink = FALSE)
 {
-    const char *file = n->file;
-    if (file && (file[0] == '!' || file[0] == '^')) return NavIndexEntry{file[0] == '!' ? file + 1 : file, 0, 0, n};
-    if (overruleFile && isType(n->def, DefinitionIntf::TypeFile))
-    {
-        FileDef *fd = static_cast<FileDef *>(n->def);
-        file = sharedTreeText(srcLink ? fd->getSourceFileBase() : fd->getOutputFileBase());
-    }
-    const char *anchor = n->anchor()[0] ? n->anchor() : 0;
-    return NavIndexEntry{file, sharedTreeText(Lumenta::htmlFileExtension), anchor, n};
+  const char *file = n->file;
+  if (file && (file[0] == '!' || file[0] == '^')) return NavIndexEntry{file[0] == '!' ? file + 1 : file, 0, 0, n};
+  if (overruleFile && isType(n->def, DefinitionIntf::TypeFile))
+  {
+    FileDef *fd = static_cast<FileDef *>(n->def);
+    file = sharedTreeText(srcLink ? fd->getSourceFileBase() : fd->getOutputFileBase());
+  }
+  const char *anchor = n->anchor()[0] ? n->anchor() : 0;
+  return NavIndexEntry{file, sharedTreeText(Lumenta::htmlFileExtension), anchor, n};
 }
 
-QCString htmlOutput()
-{
-    return Config_getString("HTML_OUTPUT");
-}
+QCString htmlOutput() { return Config_getString("HTML_OUTPUT"); }
 
-QCString fileIdOf(const FTVNode *n)
-{
-    return dupOfParent(n) ? QCString(n->file) + "_dup" : QCString(n->file);
-}
+QCString fileIdOf(const FTVNode *n) { return dupOfParent(n) ? QCString(n->file) + "_dup" : QCString(n->file); }
 
 // A text between single quotes in a script.
-QCString singleQuotedJS(const QCString &s)
-{
-    return convertToJSLiteral(s);
-}
+QCString singleQuotedJS(const QCString &s) { return convertToJSLiteral(s); }
 
 void generateJSLink(FTextStream &t, const FTVNode *n)
 {
-    t << "\"" << convertToJSString(n->name()) << "\", ";
-    if (n->file == 0)
-        t << "null, ";
-    else
-        t << "\"" << convertToJSLiteral(externalRef("", QCString(n->ref), TRUE) + FTVHelp::node2URL(n)) << "\", ";
+  t << "\"" << convertToJSString(n->name()) << "\", ";
+  if (n->file == 0)
+    t << "null, ";
+  else
+    t << "\"" << convertToJSLiteral(externalRef("", QCString(n->ref), TRUE) + FTVHelp::node2URL(n)) << "\", ";
 }
 
 void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
 {
-    if (isType(n->def, DefinitionIntf::TypeFile))
-    {
-        FileDef *fd = static_cast<FileDef *>(n->def);
-        bool src = FALSE;
-        bool doc = fileVisibleInIndex(fd, src);
-        if (doc) navIndex.push_back(navIndexEntry(n, TRUE, FALSE));
-        if (src) navIndex.push_back(navIndexEntry(n, TRUE, TRUE));
-    }
-    else
-    {
-        navIndex.push_back(navIndexEntry(n));
-    }
+  if (isType(n->def, DefinitionIntf::TypeFile))
+  {
+    FileDef *fd = static_cast<FileDef *>(n->def);
+    bool src = FALSE;
+    bool doc = fileVisibleInIndex(fd, src);
+    if (doc) navIndex.push_back(navIndexEntry(n, TRUE, FALSE));
+    if (src) navIndex.push_back(navIndexEntry(n, TRUE, TRUE));
+  }
+  else
+  {
+    navIndex.push_back(navIndexEntry(n));
+  }
 }
 
 bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first);
@@ -437,14 +431,14 @@ bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTV
 // so that an index is made once at its size.
 size_t navEntryBound(const QList<FTVNode> &nl)
 {
-    size_t count = 0;
-    QListIterator<FTVNode> nli(nl);
-    for (const FTVNode *n; (n = nli.current()); ++nli)
-    {
-        if (n->addToNavIndex) count += isType(n->def, DefinitionIntf::TypeFile) ? 2 : 1;
-        count += navEntryBound(n->children());
-    }
-    return count;
+  size_t count = 0;
+  QListIterator<FTVNode> nli(nl);
+  for (const FTVNode *n; (n = nli.current()); ++nli)
+  {
+    if (n->addToNavIndex) count += isType(n->def, DefinitionIntf::TypeFile) ? 2 : 1;
+    count += navEntryBound(n->children());
+  }
+  return count;
 }
 
 // A node shown in several trees writes the file of its children once for
@@ -452,100 +446,100 @@ size_t navEntryBound(const QList<FTVNode> &nl)
 // same text is not written again.
 struct ChildFile
 {
-    bool written = false;
-    uint length = 0; // of the whole text
+  bool written = false;
+  uint length = 0; // of the whole text
 };
 std::unordered_map<std::string, ChildFile> g_childFiles;
 
 // Whether the file `name` holds exactly the `len` bytes at `text`.
 bool fileHolds(const QCString &name, const char *text, size_t len)
 {
-    FILE *f = fopen(name.data(), "rb");
-    if (f == 0) return false;
-    std::vector<char> buf(len + 1);
-    size_t n = fread(buf.data(), 1, len + 1, f);
-    fclose(f);
-    return n == len && memcmp(buf.data(), text, len) == 0;
+  FILE *f = fopen(name.data(), "rb");
+  if (f == 0) return false;
+  std::vector<char> buf(len + 1);
+  size_t n = fread(buf.data(), 1, len + 1, f);
+  fclose(f);
+  return n == len && memcmp(buf.data(), text, len) == 0;
 }
 
 // The children of a separately indexed node, in a file of their own.
 void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FTVNode *n)
 {
-    QCString fileId = fileIdOf(n);
-    QGString text;
-    // The children's entries go straight into the index and are taken out
-    // again when their file cannot be made: a list of their own, sized by a
-    // count of the subtree, cost a walk of it for every level of nesting.
-    size_t ownEntries = navIndex.size();
+  QCString fileId = fileIdOf(n);
+  QGString text;
+  // The children's entries go straight into the index and are taken out
+  // again when their file cannot be made: a list of their own, sized by a
+  // count of the subtree, cost a walk of it for every level of nesting.
+  size_t ownEntries = navIndex.size();
+  {
+    FTextStream ft(&text);
+    bool firstChild = TRUE;
+    ft << "var " << convertFileId2Var(fileId) << " =" << endl;
+    generateJSTree(navIndex, ft, n->children(), 1, firstChild);
+    ft << endl << "];";
+  }
+  QCString name = htmlOutput() + "/" + fileId + ".js";
+  // the text as written: up to its first NUL
+  const char *data = text.data() ? text.data() : "";
+  ChildFile &file = g_childFiles[name.data()];
+  bool opened = true;
+  if (!file.written || file.length != text.length() || !fileHolds(name, data, qstrlen(data)))
+  {
+    ReplaceFile f(err);
+    opened = f.open(name, g_cannotOpenFile);
+    if (opened)
     {
-        FTextStream ft(&text);
-        bool firstChild = TRUE;
-        ft << "var " << convertFileId2Var(fileId) << " =" << endl;
-        generateJSTree(navIndex, ft, n->children(), 1, firstChild);
-        ft << endl << "];";
+      FTextStream ft(&f.file());
+      ft << data;
     }
-    QCString name = htmlOutput() + "/" + fileId + ".js";
-    // the text as written: up to its first NUL
-    const char *data = text.data() ? text.data() : "";
-    ChildFile &file = g_childFiles[name.data()];
-    bool opened = true;
-    if (!file.written || file.length != text.length() || !fileHolds(name, data, qstrlen(data)))
-    {
-        ReplaceFile f(err);
-        opened = f.open(name, g_cannotOpenFile);
-        if (opened)
-        {
-            FTextStream ft(&f.file());
-            ft << data;
-        }
-        file.written = opened && f.commit();
-        file.length = text.length();
-    }
-    // Children whose file could not be made are not in the index either.
-    if (!opened) navIndex.resize(ownEntries);
-    t << "\"" << convertToJSLiteral(fileId) << "\" ]";
+    file.written = opened && f.commit();
+    file.length = text.length();
+  }
+  // Children whose file could not be made are not in the index either.
+  if (!opened) navIndex.resize(ownEntries);
+  t << "\"" << convertToJSLiteral(fileId) << "\" ]";
 }
 
 bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first)
 {
-    QCString indentStr;
-    indentStr.fill(' ', level * 2);
-    bool found = FALSE;
-    QListIterator<FTVNode> nli(nl);
-    for (const FTVNode *n; (n = nli.current()); ++nli)
+  QCString indentStr;
+  indentStr.fill(' ', level * 2);
+  bool found = FALSE;
+  QListIterator<FTVNode> nli(nl);
+  for (const FTVNode *n; (n = nli.current()); ++nli)
+  {
+    if (!first) t << "," << endl;
+    first = FALSE;
+    if (!found) t << "[" << endl;
+    found = TRUE;
+    if (n->addToNavIndex) addNavIndexEntries(navIndex, n);
+    t << indentStr << "  [ ";
+    generateJSLink(t, n);
+    if (n->separateIndex)
     {
-        if (!first) t << "," << endl;
-        first = FALSE;
-        if (!found) t << "[" << endl;
-        found = TRUE;
-        if (n->addToNavIndex) addNavIndexEntries(navIndex, n);
-        t << indentStr << "  [ ";
-        generateJSLink(t, n);
-        if (n->separateIndex)
-        {
-            if (n->children().isEmpty())
-                t << "null ]";
-            else
-                writeSeparateChildren(navIndex, t, n);
-            continue;
-        }
-        bool firstChild = TRUE;
-        if (generateJSTree(navIndex, t, n->children(), level + 1, firstChild))
-            t << endl << indentStr << "  ] ]";
-        else
-            t << "null ]";
+      if (n->children().isEmpty())
+        t << "null ]";
+      else
+        writeSeparateChildren(navIndex, t, n);
+      continue;
     }
-    return found;
+    bool firstChild = TRUE;
+    if (generateJSTree(navIndex, t, n->children(), level + 1, firstChild))
+      t << endl << indentStr << "  ] ]";
+    else
+      t << "null ]";
+  }
+  return found;
 }
 
 QCString rootEntryName()
 {
-    QCString name = Config_getString("PROJECT_NAME");
-    if (!name.isEmpty()) return name;
-    if (Lumenta::mainPage && !Lumenta::mainPage->title().isEmpty()) return Lumenta::mainPage->title();
-    LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
-    LayoutNavEntry *lne = root ? root->find(LayoutNavEntry::MainPage) : 0;
-    return lne ? lne->title() : QCString();
+  QCString name = Config_getString("PROJECT_NAME");
+  if (!name.isEmpty()) return name;
+  if (Lumenta::mainPage && !Lumenta::mainPage->title().isEmpty()) return Lumenta::mainPage->title();
+  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+  LayoutNavEntry *lne = root ? root->find(LayoutNavEntry::MainPage) : 0;
+  return lne ? lne->title() : QCString();
 }
 
 // Reads the URL of an entry byte by byte without putting it together;
@@ -553,33 +547,33 @@ QCString rootEntryName()
 class UrlBytes
 {
 public:
-    UrlBytes(const NavIndexEntry &e, bool afterBase)
-        : m_pieces{afterBase ? 0 : e.base, e.ext, e.anchor ? "#" : 0, e.anchor}
+  UrlBytes(const NavIndexEntry &e, bool afterBase)
+      : m_pieces{afterBase ? 0 : e.base, e.ext, e.anchor ? "#" : 0, e.anchor}
+  {
+    skipEmpty();
+  }
+  //! The next byte, 0 past the end.
+  unsigned char next()
+  {
+    if (m_i == 4) return 0;
+    unsigned char c = (unsigned char)*m_p++;
+    if (*m_p == 0)
     {
-        skipEmpty();
+      m_i++;
+      skipEmpty();
     }
-    //! The next byte, 0 past the end.
-    unsigned char next()
-    {
-        if (m_i == 4) return 0;
-        unsigned char c = (unsigned char)*m_p++;
-        if (*m_p == 0)
-        {
-            m_i++;
-            skipEmpty();
-        }
-        return c;
-    }
+    return c;
+  }
 
 private:
-    void skipEmpty()
-    {
-        while (m_i < 4 && (m_pieces[m_i] == 0 || *m_pieces[m_i] == 0)) m_i++;
-        m_p = m_i < 4 ? m_pieces[m_i] : 0;
-    }
-    const char *m_pieces[4];
-    int m_i = 0;
-    const char *m_p = 0;
+  void skipEmpty()
+  {
+    while (m_i < 4 && (m_pieces[m_i] == 0 || *m_pieces[m_i] == 0)) m_i++;
+    m_p = m_i < 4 ? m_pieces[m_i] : 0;
+  }
+  const char *m_pieces[4];
+  int m_i = 0;
+  const char *m_p = 0;
 };
 
 // Byte-wise, like the browser's string order. The sort compares each entry
@@ -587,101 +581,101 @@ private:
 // page share its file name (kept once), so only the rest is read.
 bool navIndexLess(const NavIndexEntry &a, const NavIndexEntry &b)
 {
-    bool sameBase = a.base == b.base;
-    if (!sameBase && a.base && b.base)
+  bool sameBase = a.base == b.base;
+  if (!sameBase && a.base && b.base)
+  {
+    const unsigned char *p = (const unsigned char *)a.base, *q = (const unsigned char *)b.base;
+    while (*p && *p == *q)
     {
-        const unsigned char *p = (const unsigned char *)a.base, *q = (const unsigned char *)b.base;
-        while (*p && *p == *q)
-        {
-            p++;
-            q++;
-        }
-        if (*p && *q) return *p < *q;
+      p++;
+      q++;
     }
-    UrlBytes x(a, sameBase), y(b, sameBase);
-    for (;;)
-    {
-        unsigned char c = x.next(), d = y.next();
-        if (c != d) return c < d;
-        if (c == 0) return false;
-    }
+    if (*p && *q) return *p < *q;
+  }
+  UrlBytes x(a, sameBase), y(b, sameBase);
+  for (;;)
+  {
+    unsigned char c = x.next(), d = y.next();
+    if (c != d) return c < d;
+    if (c == 0) return false;
+  }
 }
 
 void writeSubIndexHead(FTextStream &t, int subIndex)
 {
-    t << "var NAVTREEINDEX" << subIndex << " =" << endl << "{" << endl;
+  t << "var NAVTREEINDEX" << subIndex << " =" << endl << "{" << endl;
 }
 
 // The sorted navigation index, split into files of at most 250 entries;
 // navtree.js gets the first URL of each.
 void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
 {
-    const int maxElemCount = 250;
-    TreeFile sub;
-    if (!sub.open(htmlOutput() + "/navtreeindex0.js")) return;
-    t << "var NAVTREEINDEX =" << endl << "[" << endl;
-    writeSubIndexHead(sub.stream(), 0);
-    int elemCount = 0, subIndex = 0;
-    bool writing = TRUE;
-    const FTVNode *prefixOf = 0;
-    QCString prefix;
-    bool havePrefix = FALSE;
-    for (size_t i = 0; i < navIndex.size() && writing; i++)
+  const int maxElemCount = 250;
+  TreeFile sub;
+  if (!sub.open(htmlOutput() + "/navtreeindex0.js")) return;
+  t << "var NAVTREEINDEX =" << endl << "[" << endl;
+  writeSubIndexHead(sub.stream(), 0);
+  int elemCount = 0, subIndex = 0;
+  bool writing = TRUE;
+  const FTVNode *prefixOf = 0;
+  QCString prefix;
+  bool havePrefix = FALSE;
+  for (size_t i = 0; i < navIndex.size() && writing; i++)
+  {
+    const NavIndexEntry &e = navIndex[i];
+    bool more = i + 1 < navIndex.size();
+    QCString url = convertToJSLiteral(e.url());
+    if (elemCount == 0)
     {
-        const NavIndexEntry &e = navIndex[i];
-        bool more = i + 1 < navIndex.size();
-        QCString url = convertToJSLiteral(e.url());
-        if (elemCount == 0)
-        {
-            if (i > 0) t << "," << endl;
-            t << "\"" << url << "\"";
-        }
-        FTextStream &st = sub.stream();
-        st << "\"" << url << "\":[";
-        if (e.node)
-        {
-            // Entries of one page follow each other and share the path to
-            // their parent.
-            if (!havePrefix || e.node->parent != prefixOf)
-            {
-                prefixOf = e.node->parent;
-                prefix = prefixOf ? pathToNode(0, prefixOf) : QCString();
-                havePrefix = TRUE;
-            }
-            char number[16];
-            snprintf(number, sizeof(number), "%d", e.node->index);
-            st << prefix << number;
-        }
-        st << "]";
-        if (more && elemCount < maxElemCount - 1) st << ",";
-        st << endl;
-        elemCount++;
-        if (more && elemCount == maxElemCount)
-        {
-            st << "};" << endl;
-            sub.close();
-            subIndex++;
-            writing = sub.open(htmlOutput() + "/navtreeindex" + QCString().setNum(subIndex) + ".js");
-            if (writing) writeSubIndexHead(sub.stream(), subIndex);
-            elemCount = 0;
-        }
+      if (i > 0) t << "," << endl;
+      t << "\"" << url << "\"";
     }
-    if (writing) sub.stream() << "};" << endl;
-    t << endl << "];" << endl;
+    FTextStream &st = sub.stream();
+    st << "\"" << url << "\":[";
+    if (e.node)
+    {
+      // Entries of one page follow each other and share the path to
+      // their parent.
+      if (!havePrefix || e.node->parent != prefixOf)
+      {
+        prefixOf = e.node->parent;
+        prefix = prefixOf ? pathToNode(0, prefixOf) : QCString();
+        havePrefix = TRUE;
+      }
+      char number[16];
+      snprintf(number, sizeof(number), "%d", e.node->index);
+      st << prefix << number;
+    }
+    st << "]";
+    if (more && elemCount < maxElemCount - 1) st << ",";
+    st << endl;
+    elemCount++;
+    if (more && elemCount == maxElemCount)
+    {
+      st << "};" << endl;
+      sub.close();
+      subIndex++;
+      writing = sub.open(htmlOutput() + "/navtreeindex" + QCString().setNum(subIndex) + ".js");
+      if (writing) writeSubIndexHead(sub.stream(), subIndex);
+      elemCount = 0;
+    }
+  }
+  if (writing) sub.stream() << "};" << endl;
+  t << endl << "];" << endl;
 }
 
 QCString resourceText(const char *name)
 {
-    const Resource *r = findResource(name);
-    return r ? QCString(reinterpret_cast<const char *>(r->data), r->size + 1) : QCString();
+  const Resource *r = findResource(name);
+  return r ? QCString(reinterpret_cast<const char *>(r->data), r->size + 1) : QCString();
 }
 
 // A fixed support file of the tree; one that cannot be written is reported
 // and the run goes on.
 void writeTreeText(const QCString &name, const QCString &text)
 {
-    TreeFile f;
-    if (f.open(htmlOutput() + "/" + name)) f.stream() << text;
+  TreeFile f;
+  if (f.open(htmlOutput() + "/" + name)) f.stream() << text;
 }
 
 //! The indices of the nodes from the root down to `n`, each followed by
@@ -689,27 +683,24 @@ void writeTreeText(const QCString &name, const QCString &text)
 //! by node would copy the path once per level.
 QCString nodeIndexPath(const FTVNode *n, char sep, const FTVNode *last)
 {
-    std::vector<const FTVNode *> chain;
-    for (const FTVNode *p = n; p; p = p->parent) chain.push_back(p);
-    std::string result;
-    char number[16];
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    {
-        snprintf(number, sizeof(number), "%d", (*it)->index);
-        result += number;
-        if (*it != last) result += sep;
-    }
-    return QCString(result.c_str());
+  std::vector<const FTVNode *> chain;
+  for (const FTVNode *p = n; p; p = p->parent) chain.push_back(p);
+  std::string result;
+  char number[16];
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+  {
+    snprintf(number, sizeof(number), "%d", (*it)->index);
+    result += number;
+    if (*it != last) result += sep;
+  }
+  return QCString(result.c_str());
 }
 
 } // namespace
 
 //----------------------------------------------------------------------------
 
-void setFTVBriefRenderer(FTVBriefRenderer renderer)
-{
-    g_briefRenderer = renderer ? renderer : renderedBrief;
-}
+void setFTVBriefRenderer(FTVBriefRenderer renderer) { g_briefRenderer = renderer ? renderer : renderedBrief; }
 
 namespace
 {
@@ -723,313 +714,300 @@ FTVNode::FTVNode(bool dir, const char *r, const char *f, const char *a, const ch
     : ref(sharedTreeText(r)), file(sharedTreeText(f)), parent(0), def(df), index(0), isLast(TRUE), isDir(dir),
       separateIndex(sepIndex), addToNavIndex(navIndex), m_texts(0), m_children(0)
 {
-    m_texts = joinTextPair(a, qstrlen(a), n, qstrlen(n));
+  m_texts = joinTextPair(a, qstrlen(a), n, qstrlen(n));
 }
 
 FTVNode::~FTVNode()
 {
-    free(m_texts);
-    delete m_children;
+  free(m_texts);
+  delete m_children;
 }
 
-const QList<FTVNode> &FTVNode::children() const
-{
-    return m_children ? *m_children : g_noChildren;
-}
+const QList<FTVNode> &FTVNode::children() const { return m_children ? *m_children : g_noChildren; }
 
 void FTVNode::addChild(FTVNode *child)
 {
-    if (m_children == 0)
-    {
-        m_children = new QList<FTVNode>;
-        m_children->setAutoDelete(TRUE);
-    }
-    m_children->append(child);
+  if (m_children == 0)
+  {
+    m_children = new QList<FTVNode>;
+    m_children->setAutoDelete(TRUE);
+  }
+  m_children->append(child);
 }
 
 int FTVNode::computeTreeDepth(int level) const
 {
-    int maxDepth = level;
-    QListIterator<FTVNode> li(children());
-    for (const FTVNode *n; (n = li.current()); ++li)
-        if (!n->children().isEmpty()) maxDepth = std::max(maxDepth, n->computeTreeDepth(level + 1));
-    return maxDepth;
+  int maxDepth = level;
+  QListIterator<FTVNode> li(children());
+  for (const FTVNode *n; (n = li.current()); ++li)
+    if (!n->children().isEmpty()) maxDepth = std::max(maxDepth, n->computeTreeDepth(level + 1));
+  return maxDepth;
 }
 
 int FTVNode::numNodesAtLevel(int level, int maxLevel) const
 {
-    if (level >= maxLevel) return 0;
-    int num = 1;
-    QListIterator<FTVNode> li(children());
-    for (const FTVNode *n; (n = li.current()); ++li) num += n->numNodesAtLevel(level + 1, maxLevel);
-    return num;
+  if (level >= maxLevel) return 0;
+  int num = 1;
+  QListIterator<FTVNode> li(children());
+  for (const FTVNode *n; (n = li.current()); ++li) num += n->numNodesAtLevel(level + 1, maxLevel);
+  return num;
 }
 
 FTVHelp::FTVHelp(bool TLI) : m_indent(0), m_topLevelIndex(TLI)
 {
-    m_indentNodes = new QList<FTVNode>[MAX_INDENT];
-    m_indentNodes[0].setAutoDelete(TRUE);
+  m_indentNodes = new QList<FTVNode>[MAX_INDENT];
+  m_indentNodes[0].setAutoDelete(TRUE);
 }
 
 FTVHelp::~FTVHelp()
 {
-    // Nodes still waiting in a deeper level (their parent never closed) are
-    // owned by no list.
-    for (int i = 1; i < MAX_INDENT; i++)
-    {
-        QListIterator<FTVNode> li(m_indentNodes[i]);
-        for (FTVNode *n; (n = li.current()); ++li) delete n;
-    }
-    delete[] m_indentNodes;
+  // Nodes still waiting in a deeper level (their parent never closed) are
+  // owned by no list.
+  for (int i = 1; i < MAX_INDENT; i++)
+  {
+    QListIterator<FTVNode> li(m_indentNodes[i]);
+    for (FTVNode *n; (n = li.current()); ++li) delete n;
+  }
+  delete[] m_indentNodes;
 }
 
-void FTVHelp::finalize()
-{
-    generateTreeView();
-}
+void FTVHelp::finalize() { generateTreeView(); }
 
 void FTVHelp::incContentsDepth()
 {
-    m_indent++;
-    // Deeper items stay at the last level; the depth is still counted so
-    // that the matching decrements pair up. Input may nest that deep (a
-    // chain of namespaces or sub-pages), so this is no fault to report.
+  m_indent++;
+  // Deeper items stay at the last level; the depth is still counted so
+  // that the matching decrements pair up. Input may nest that deep (a
+  // chain of namespaces or sub-pages), so this is no fault to report.
 }
 
 void FTVHelp::decContentsDepth()
 {
-    ASSERT_TEXT(m_indent > 0, "m_indent>0");
-    if (m_indent <= 0) return;
-    bool moves = m_indent < MAX_INDENT;
-    m_indent--;
-    if (!moves) return;
-    QList<FTVNode> &nl = m_indentNodes[m_indent];
-    FTVNode *parent = nl.getLast();
-    if (!parent) return; // the nodes join the next parent that closes here
-    QList<FTVNode> *children = &m_indentNodes[m_indent + 1];
-    while (!children->isEmpty()) parent->addChild(children->take(0));
+  ASSERT_TEXT(m_indent > 0, "m_indent>0");
+  if (m_indent <= 0) return;
+  bool moves = m_indent < MAX_INDENT;
+  m_indent--;
+  if (!moves) return;
+  QList<FTVNode> &nl = m_indentNodes[m_indent];
+  FTVNode *parent = nl.getLast();
+  if (!parent) return; // the nodes join the next parent that closes here
+  QList<FTVNode> *children = &m_indentNodes[m_indent + 1];
+  while (!children->isEmpty()) parent->addChild(children->take(0));
 }
 
 void FTVHelp::addContentsItem(bool isDir, const char *name, const char *ref, const char *file, const char *anchor,
                               bool separateIndex, bool addToNavIndex, Definition *def)
 {
-    int level = storageLevel();
-    QList<FTVNode> &nl = m_indentNodes[level];
-    FTVNode *newNode = new FTVNode(isDir, ref, file, anchor, name, separateIndex, addToNavIndex, def);
-    if (!nl.isEmpty()) nl.getLast()->isLast = FALSE;
-    nl.append(newNode);
-    newNode->index = (int)nl.count() - 1;
-    if (level > 0) newNode->parent = m_indentNodes[level - 1].getLast();
+  int level = storageLevel();
+  QList<FTVNode> &nl = m_indentNodes[level];
+  FTVNode *newNode = new FTVNode(isDir, ref, file, anchor, name, separateIndex, addToNavIndex, def);
+  if (!nl.isEmpty()) nl.getLast()->isLast = FALSE;
+  nl.append(newNode);
+  newNode->index = (int)nl.count() - 1;
+  if (level > 0) newNode->parent = m_indentNodes[level - 1].getLast();
 }
 
 QCString FTVHelp::node2URL(const FTVNode *n, bool overruleFile, bool srcLink)
 {
-    const char *file = n->file;
-    if (file && file[0] == '!') return QCString(file + 1);
-    if (file && file[0] == '^') return QCString(file);
-    QCString url = file;
-    if (overruleFile && isType(n->def, DefinitionIntf::TypeFile))
-    {
-        FileDef *fd = static_cast<FileDef *>(n->def);
-        url = srcLink ? fd->getSourceFileBase() : fd->getOutputFileBase();
-    }
-    url += Lumenta::htmlFileExtension;
-    if (n->anchor()[0])
-    {
-        url += "#";
-        url += n->anchor();
-    }
-    return url;
+  const char *file = n->file;
+  if (file && file[0] == '!') return QCString(file + 1);
+  if (file && file[0] == '^') return QCString(file);
+  QCString url = file;
+  if (overruleFile && isType(n->def, DefinitionIntf::TypeFile))
+  {
+    FileDef *fd = static_cast<FileDef *>(n->def);
+    url = srcLink ? fd->getSourceFileBase() : fd->getOutputFileBase();
+  }
+  url += Lumenta::htmlFileExtension;
+  if (n->anchor()[0])
+  {
+    url += "#";
+    url += n->anchor();
+  }
+  return url;
 }
 
 QCString NavIndexEntry::url() const
 {
-    QCString url = base;
-    if (ext) url += ext;
-    if (anchor) url += QCString("#") + anchor;
-    return url;
+  QCString url = base;
+  if (ext) url += ext;
+  if (anchor) url += QCString("#") + anchor;
+  return url;
 }
 
-QCString generateIndentLabel(const FTVNode *n, int /*level*/)
-{
-    return nodeIndexPath(n, '_', nullptr);
-}
+QCString generateIndentLabel(const FTVNode *n, int /*level*/) { return nodeIndexPath(n, '_', nullptr); }
 
 void FTVHelp::generateLink(FTextStream &t, FTVNode *n)
 {
-    QCString name = convertToHtml(n->name(), TRUE);
-    const char *target = m_topLevelIndex ? "basefrm" : "_self";
-    if (n->file == 0)
-    {
-        t << "<b>" << name << "</b>";
-    }
-    else if (n->ref == 0)
-    {
-        t << "<a class=\"el\" href=\"" << node2URL(n) << "\" target=\"" << target << "\">" << name << "</a>";
-    }
-    else
-    {
-        t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef("", QCString(n->ref), FALSE) << "href=\""
-          << externalRef("", QCString(n->ref), TRUE) << node2URL(n) << "\" target=\"" << target << "\">" << name
-          << "</a>&#160;[external]";
-    }
+  QCString name = convertToHtml(n->name(), TRUE);
+  const char *target = m_topLevelIndex ? "basefrm" : "_self";
+  if (n->file == 0)
+  {
+    t << "<b>" << name << "</b>";
+  }
+  else if (n->ref == 0)
+  {
+    t << "<a class=\"el\" href=\"" << node2URL(n) << "\" target=\"" << target << "\">" << name << "</a>";
+  }
+  else
+  {
+    t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef("", QCString(n->ref), FALSE) << "href=\""
+      << externalRef("", QCString(n->ref), TRUE) << node2URL(n) << "\" target=\"" << target << "\">" << name
+      << "</a>&#160;[external]";
+  }
 }
 
 void FTVHelp::generateBriefDoc(FTextStream &t, Definition *def)
 {
-    QCString brief = def->briefDescription(TRUE);
-    if (brief.isEmpty()) return;
-    g_briefRenderer(t, def, brief, relativePathToRoot(def->getOutputFileBase()));
+  QCString brief = def->briefDescription(TRUE);
+  if (brief.isEmpty()) return;
+  g_briefRenderer(t, def, brief, relativePathToRoot(def->getOutputFileBase()));
 }
 
 void FTVHelp::generateTree(const TreeSink &out, const QList<FTVNode> &nl, int level, int maxLevel, int &index)
 {
-    QListIterator<FTVNode> nli(nl);
-    for (FTVNode *n; (n = nli.current()); ++nli)
+  QListIterator<FTVNode> nli(nl);
+  for (FTVNode *n; (n = nli.current()); ++nli)
+  {
     {
+      QGString row;
+      FTextStream t(&row);
+      QCString label = generateIndentLabel(n, 0);
+      bool visible = level < maxLevel;
+      t << "<tr id=\"row_" << label << "\"";
+      // Only shown rows take part in the striping, so that it continues
+      // unbroken past a hidden block.
+      if (visible && (index & 1) == 0) t << " class=\"even\"";
+      if (!visible)
+        t << " style=\"display:none;\"";
+      else
+        index++;
+      t << "><td class=\"entry\">";
+      bool nodeOpened = level + 1 < maxLevel;
+      generateIndent(t, n, nodeOpened);
+      if (n->isDir)
       {
-        QGString row;
-        FTextStream t(&row);
-        QCString label = generateIndentLabel(n, 0);
-        bool visible = level < maxLevel;
-        t << "<tr id=\"row_" << label << "\"";
-        // Only shown rows take part in the striping, so that it continues
-        // unbroken past a hidden block.
-        if (visible && (index & 1) == 0) t << " class=\"even\"";
-        if (!visible)
-            t << " style=\"display:none;\"";
-        else
-            index++;
-        t << "><td class=\"entry\">";
-        bool nodeOpened = level + 1 < maxLevel;
-        generateIndent(t, n, nodeOpened);
-        if (n->isDir)
-        {
-            if (!isGroupOrPage(n->def) && !writeScopeIcon(t, n->def))
-                writeToggleImage(t, "img", label, nodeOpened ? FTV_IMAGE_FOLDEROPEN : FTV_IMAGE_FOLDERCLOSED);
-        }
-        else if (!isGroupOrPage(n->def))
-        {
-            FileDef *srcFile = isType(n->def, DefinitionIntf::TypeFile) && static_cast<FileDef *>(n->def)->generateSourceFile()
-                                   ? static_cast<FileDef *>(n->def)
-                                   : 0;
-            if (srcFile) t << "<a href=\"" << srcFile->getSourceFileBase() << Lumenta::htmlFileExtension << "\">";
-            if (!writeScopeIcon(t, n->def)) writeImage(t, FTV_IMAGE_DOC);
-            if (srcFile) t << "</a>";
-        }
-        generateLink(t, n);
-        t << "</td><td class=\"desc\">";
-        if (n->def) generateBriefDoc(t, n->def);
-        t << "</td></tr>" << endl;
-        out(row.data());
+        if (!isGroupOrPage(n->def) && !writeScopeIcon(t, n->def))
+          writeToggleImage(t, "img", label, nodeOpened ? FTV_IMAGE_FOLDEROPEN : FTV_IMAGE_FOLDERCLOSED);
       }
-        if (n->isDir) generateTree(out, n->children(), level + 1, maxLevel, index);
+      else if (!isGroupOrPage(n->def))
+      {
+        FileDef *srcFile =
+            isType(n->def, DefinitionIntf::TypeFile) && static_cast<FileDef *>(n->def)->generateSourceFile()
+                ? static_cast<FileDef *>(n->def)
+                : 0;
+        if (srcFile) t << "<a href=\"" << srcFile->getSourceFileBase() << Lumenta::htmlFileExtension << "\">";
+        if (!writeScopeIcon(t, n->def)) writeImage(t, FTV_IMAGE_DOC);
+        if (srcFile) t << "</a>";
+      }
+      generateLink(t, n);
+      t << "</td><td class=\"desc\">";
+      if (n->def) generateBriefDoc(t, n->def);
+      t << "</td></tr>" << endl;
+      out(row.data());
     }
+    if (n->isDir) generateTree(out, n->children(), level + 1, maxLevel, index);
+  }
 }
 
 void FTVHelp::generateTreeViewInline(FTextStream &t)
 {
-    generateTreeViewInline([&t](const char *s) { t << s; });
+  generateTreeViewInline([&t](const char *s) { t << s; });
 }
 
 void FTVHelp::generateTreeViewInline(const TreeSink &out)
 {
-    QGString head;
-    FTextStream t(&head);
-    int preferredNumEntries = Config_getInt("HTML_INDEX_NUM_ENTRIES");
-    t << "<div class=\"directory\">" << endl;
-    const QList<FTVNode> &roots = m_indentNodes[0];
-    int depth = 1;
-    QListIterator<FTVNode> li(roots);
-    for (const FTVNode *n; (n = li.current()); ++li)
-        if (!n->children().isEmpty()) depth = std::max(depth, n->computeTreeDepth(2));
-    int preferredDepth = depth;
-    if (depth > 1)
+  QGString head;
+  FTextStream t(&head);
+  int preferredNumEntries = Config_getInt("HTML_INDEX_NUM_ENTRIES");
+  t << "<div class=\"directory\">" << endl;
+  const QList<FTVNode> &roots = m_indentNodes[0];
+  int depth = 1;
+  QListIterator<FTVNode> li(roots);
+  for (const FTVNode *n; (n = li.current()); ++li)
+    if (!n->children().isEmpty()) depth = std::max(depth, n->computeTreeDepth(2));
+  int preferredDepth = depth;
+  if (depth > 1)
+  {
+    t << "<div class=\"levels\">[" << theTranslator->trDetailLevel() << " ";
+    for (int i = 1; i <= depth; i++) t << "<span onclick=\"javascript:toggleLevel(" << i << ");\">" << i << "</span>";
+    t << "]</div>";
+    if (preferredNumEntries > 0)
     {
-        t << "<div class=\"levels\">[" << theTranslator->trDetailLevel() << " ";
-        for (int i = 1; i <= depth; i++) t << "<span onclick=\"javascript:toggleLevel(" << i << ");\">" << i << "</span>";
-        t << "]</div>";
-        if (preferredNumEntries > 0)
-        {
-            preferredDepth = 1;
-            for (int i = 1; i <= depth; i++)
-            {
-                int num = 0;
-                for (li.toFirst(); li.current(); ++li) num += li.current()->numNodesAtLevel(0, i);
-                if (num > preferredNumEntries) break;
-                preferredDepth = i;
-            }
-        }
+      preferredDepth = 1;
+      for (int i = 1; i <= depth; i++)
+      {
+        int num = 0;
+        for (li.toFirst(); li.current(); ++li) num += li.current()->numNodesAtLevel(0, i);
+        if (num > preferredNumEntries) break;
+        preferredDepth = i;
+      }
     }
-    t << "<table class=\"directory\">" << endl;
-    out(head.data());
-    int index = 0;
-    generateTree(out, roots, 0, preferredDepth, index);
-    out("</table>\n</div><!-- directory -->\n");
+  }
+  t << "<table class=\"directory\">" << endl;
+  out(head.data());
+  int index = 0;
+  generateTree(out, roots, 0, preferredDepth, index);
+  out("</table>\n</div><!-- directory -->\n");
 }
 
-void FTVHelp::generateTreeViewImages()
-{
-    writeColoredImgData(htmlOutput(), ftv_image_data());
-}
+void FTVHelp::generateTreeViewImages() { writeColoredImgData(htmlOutput(), ftv_image_data()); }
 
 void FTVHelp::generateTreeView()
 {
-    generateTreeViewImages();
-    generateTreeViewScripts();
+  generateTreeViewImages();
+  generateTreeViewScripts();
 }
 
 void FTVHelp::generateTreeViewScripts()
 {
-    generateJSNavTree(m_indentNodes[0]);
-    writeTreeText("resize.js", resourceText("html/resize.js"));
-    QCString css = replaceColorMarkers(resourceText("html/navtree.css"));
-    writeTreeText("navtree.css", substitute(css, "$width", QCString().setNum(Config_getInt("TREEVIEW_WIDTH")) + "px"));
+  generateJSNavTree(m_indentNodes[0]);
+  writeTreeText("resize.js", resourceText("html/resize.js"));
+  QCString css = replaceColorMarkers(resourceText("html/navtree.css"));
+  writeTreeText("navtree.css", substitute(css, "$width", QCString().setNum(Config_getInt("TREEVIEW_WIDTH")) + "px"));
 }
 
 QCString pathToNode(const FTVNode *leaf, const FTVNode *n)
 {
-    // Every entry of the navigation index asks for its path.
-    return nodeIndexPath(n, ',', leaf);
+  // Every entry of the navigation index asks for its path.
+  return nodeIndexPath(n, ',', leaf);
 }
 
-bool dupOfParent(const FTVNode *n)
-{
-    return n->parent && qstrcmp(n->file, n->parent->file) == 0;
-}
+bool dupOfParent(const FTVNode *n) { return n->parent && qstrcmp(n->file, n->parent->file) == 0; }
 
 QCString convertFileId2Var(const QCString &fileId)
 {
-    QCString varId = fileId;
-    int i = varId.findRev('/');
-    if (i >= 0) varId = varId.mid(i + 1);
-    return substitute(varId, "-", "_");
+  QCString varId = fileId;
+  int i = varId.findRev('/');
+  if (i >= 0) varId = varId.mid(i + 1);
+  return substitute(varId, "-", "_");
 }
 
 void generateJSNavTree(const QList<FTVNode> &nodeList)
 {
-    g_childFiles.clear();
-    TreeFile f;
-    if (!f.open(htmlOutput() + "/navtree.js")) return;
-    FTextStream &t = f.stream();
-    NavIndexEntryList navIndex;
-    navIndex.reserve(2 + navEntryBound(nodeList));
-    t << "var NAVTREE =" << endl << "[" << endl << "  [ ";
-    t << "\"" << convertToJSString(rootEntryName()) << "\", ";
-    t << "\"index" << Lumenta::htmlFileExtension << "\", ";
-    const char *ext = sharedTreeText(Lumenta::htmlFileExtension);
-    navIndex.push_back(NavIndexEntry{"index", ext, 0, 0});
-    navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
-    bool first = TRUE;
-    generateJSTree(navIndex, t, nodeList, 1, first);
-    if (first)
-        t << "]" << endl;
-    else
-        t << endl << "  ] ]" << endl;
-    t << "];" << endl << endl;
-    std::stable_sort(navIndex.begin(), navIndex.end(), navIndexLess);
-    writeNavIndex(t, navIndex);
-    t << endl << "var SYNCONMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(FALSE)) << "';" << endl;
-    t << "var SYNCOFFMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(TRUE)) << "';" << endl;
-    t << resourceText("html/navtree.js");
+  g_childFiles.clear();
+  TreeFile f;
+  if (!f.open(htmlOutput() + "/navtree.js")) return;
+  FTextStream &t = f.stream();
+  NavIndexEntryList navIndex;
+  navIndex.reserve(2 + navEntryBound(nodeList));
+  t << "var NAVTREE =" << endl << "[" << endl << "  [ ";
+  t << "\"" << convertToJSString(rootEntryName()) << "\", ";
+  t << "\"index" << Lumenta::htmlFileExtension << "\", ";
+  const char *ext = sharedTreeText(Lumenta::htmlFileExtension);
+  navIndex.push_back(NavIndexEntry{"index", ext, 0, 0});
+  navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
+  bool first = TRUE;
+  generateJSTree(navIndex, t, nodeList, 1, first);
+  if (first)
+    t << "]" << endl;
+  else
+    t << endl << "  ] ]" << endl;
+  t << "];" << endl << endl;
+  std::stable_sort(navIndex.begin(), navIndex.end(), navIndexLess);
+  writeNavIndex(t, navIndex);
+  t << endl
+    << "var SYNCONMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(FALSE)) << "';" << endl;
+  t << "var SYNCOFFMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(TRUE)) << "';" << endl;
+  t << resourceText("html/navtree.js");
 }

@@ -20,12 +20,12 @@ struct FTVNode;
 //! is written beside it (none for the pages above the tree).
 struct NavIndexEntry
 {
-    const char *base;   // shared
-    const char *ext;    // shared; null when the base is the whole URL
-    const char *anchor; // null when none
-    const FTVNode *node;
+  const char *base;   // shared
+  const char *ext;    // shared; null when the base is the whole URL
+  const char *anchor; // null when none
+  const FTVNode *node;
 
-    QCString url() const;
+  QCString url() const;
 };
 
 //! One item of the tree. A tree holds an item per listed member, so the
@@ -34,38 +34,38 @@ struct NavIndexEntry
 //! buffer, and a leaf has no child list.
 struct FTVNode
 {
-    FTVNode(bool dir, const char *r, const char *f, const char *a, const char *n, bool sepIndex, bool navIndex,
-            Definition *df);
-    ~FTVNode();
-    FTVNode(const FTVNode &) = delete;
-    FTVNode &operator=(const FTVNode &) = delete;
+  FTVNode(bool dir, const char *r, const char *f, const char *a, const char *n, bool sepIndex, bool navIndex,
+          Definition *df);
+  ~FTVNode();
+  FTVNode(const FTVNode &) = delete;
+  FTVNode &operator=(const FTVNode &) = delete;
 
-    int computeTreeDepth(int level) const;
-    int numNodesAtLevel(int level, int maxLevel) const;
+  int computeTreeDepth(int level) const;
+  int numNodesAtLevel(int level, int maxLevel) const;
 
-    //! The children, in order; empty for a leaf.
-    const QList<FTVNode> &children() const;
-    //! Appends a child, which the node then owns.
-    void addChild(FTVNode *child);
+  //! The children, in order; empty for a leaf.
+  const QList<FTVNode> &children() const;
+  //! Appends a child, which the node then owns.
+  void addChild(FTVNode *child);
 
-    //! The anchor in the page; empty when none.
-    const char *anchor() const { return m_texts ? m_texts : ""; }
-    //! The title shown.
-    const char *name() const { return m_texts ? m_texts + qstrlen(m_texts) + 1 : ""; }
+  //! The anchor in the page; empty when none.
+  const char *anchor() const { return m_texts ? m_texts : ""; }
+  //! The title shown.
+  const char *name() const { return m_texts ? m_texts + qstrlen(m_texts) + 1 : ""; }
 
-    const char *ref;  // shared; null when local
-    const char *file; // shared; null when the item links nowhere
-    FTVNode *parent;
-    Definition *def;
-    int index;
-    bool isLast;
-    bool isDir;
-    bool separateIndex;
-    bool addToNavIndex;
+  const char *ref;  // shared; null when local
+  const char *file; // shared; null when the item links nowhere
+  FTVNode *parent;
+  Definition *def;
+  int index;
+  bool isLast;
+  bool isDir;
+  bool separateIndex;
+  bool addToNavIndex;
 
 private:
-    char *m_texts;              // "anchor\0name\0", or null when both are empty
-    QList<FTVNode> *m_children; // owned, made with the first child
+  char *m_texts;              // "anchor\0name\0", or null when both are empty
+  QList<FTVNode> *m_children; // owned, made with the first child
 };
 
 typedef std::vector<NavIndexEntry> NavIndexEntryList;
@@ -73,51 +73,51 @@ typedef std::vector<NavIndexEntry> NavIndexEntryList;
 class FTVHelp : public IndexIntf
 {
 public:
-    explicit FTVHelp(bool TLI);
-    ~FTVHelp() override;
+  explicit FTVHelp(bool TLI);
+  ~FTVHelp() override;
 
-    void initialize() override {}
-    void finalize() override;
-    void incContentsDepth() override;
-    void decContentsDepth() override;
-    void addContentsItem(bool isDir, const char *name, const char *ref, const char *file, const char *anchor,
-                         bool separateIndex, bool addToNavIndex, Definition *def) override;
-    void addIndexItem(Definition *, MemberDef *, const char *, const char *) override {}
-    void addIndexFile(const char *) override {}
-    void addImageFile(const char *) override {}
-    void addStyleSheetFile(const char *) override {}
+  void initialize() override {}
+  void finalize() override;
+  void incContentsDepth() override;
+  void decContentsDepth() override;
+  void addContentsItem(bool isDir, const char *name, const char *ref, const char *file, const char *anchor,
+                       bool separateIndex, bool addToNavIndex, Definition *def) override;
+  void addIndexItem(Definition *, MemberDef *, const char *, const char *) override {}
+  void addIndexFile(const char *) override {}
+  void addImageFile(const char *) override {}
+  void addStyleSheetFile(const char *) override {}
 
-    //! Receives the directory table piece by piece, a row at a time.
-    typedef std::function<void(const char *)> TreeSink;
-    //! The directory table of all collected nodes, for an index page. A
-    //! deep tree writes an indent image per ancestor on every row, so the
-    //! table is handed on row by row rather than kept whole.
-    void generateTreeViewInline(const TreeSink &out);
-    void generateTreeViewInline(FTextStream &t);
-    //! Writes the tree images into HTML_OUTPUT.
-    static void generateTreeViewImages();
-    //! The side-panel files: images, navtree.js with its index files, resize.js, navtree.css.
-    void generateTreeView();
-    void generateTreeViewScripts();
+  //! Receives the directory table piece by piece, a row at a time.
+  typedef std::function<void(const char *)> TreeSink;
+  //! The directory table of all collected nodes, for an index page. A
+  //! deep tree writes an indent image per ancestor on every row, so the
+  //! table is handed on row by row rather than kept whole.
+  void generateTreeViewInline(const TreeSink &out);
+  void generateTreeViewInline(FTextStream &t);
+  //! Writes the tree images into HTML_OUTPUT.
+  static void generateTreeViewImages();
+  //! The side-panel files: images, navtree.js with its index files, resize.js, navtree.css.
+  void generateTreeView();
+  void generateTreeViewScripts();
 
-    //! The root nodes collected so far.
-    const QList<FTVNode> &rootNodes() const { return m_indentNodes[0]; }
+  //! The root nodes collected so far.
+  const QList<FTVNode> &rootNodes() const { return m_indentNodes[0]; }
 
-    static QCString node2URL(const FTVNode *n, bool overruleFile = FALSE, bool srcLink = FALSE);
+  static QCString node2URL(const FTVNode *n, bool overruleFile = FALSE, bool srcLink = FALSE);
 
 private:
-    //! Levels 0 .. MAX_INDENT-1 have a node list; deeper items stay at the last.
-    int storageLevel() const { return indentLevel(m_indent); }
-    void generateTree(const TreeSink &out, const QList<FTVNode> &nl, int level, int maxLevel, int &index);
-    void generateLink(FTextStream &t, FTVNode *n);
-    void generateBriefDoc(FTextStream &t, Definition *def);
+  //! Levels 0 .. MAX_INDENT-1 have a node list; deeper items stay at the last.
+  int storageLevel() const { return indentLevel(m_indent); }
+  void generateTree(const TreeSink &out, const QList<FTVNode> &nl, int level, int maxLevel, int &index);
+  void generateLink(FTextStream &t, FTVNode *n);
+  void generateBriefDoc(FTextStream &t, Definition *def);
 
-    QList<FTVNode> *m_indentNodes;
-    int m_indent;
-    bool m_topLevelIndex;
+  QList<FTVNode> *m_indentNodes;
+  int m_indent;
+  bool m_topLevelIndex;
 
-    FTVHelp(const FTVHelp &);
-    FTVHelp &operator=(const FTVHelp &);
+  FTVHelp(const FTVHelp &);
+  FTVHelp &operator=(const FTVHelp &);
 };
 
 //! Renders a definition's brief description (parsed as a single line linked

@@ -11,7 +11,6 @@
 #include "index/qhp.h"
 #include "qdir.h"
 
-
 namespace
 {
 
@@ -19,55 +18,55 @@ namespace
 // ours and quoted. `failure` is the message, without its line end.
 bool runToolInHtmlOutput(const QCString &tool, const QCString &args, const char *failure)
 {
-    QString oldDir = QDir::currentDirPath();
-    QCString htmlOutput = Config_getString("HTML_OUTPUT");
-    if (!QDir::setCurrent(htmlOutput))
-    {
-        err("failed to change to directory %s\n", htmlOutput.data());
-        return false;
-    }
-    portable_sysTimerStart();
-    int status = portable_system(tool, args, FALSE);
-    portable_sysTimerStop();
-    if (status == PORTABLE_TIMED_OUT)
-        err("%s: %s\n", failure, portable_statusText(status).data());
-    else if (status != 0)
-        err("%s\n", failure);
-    QDir::setCurrent(oldDir);
-    return status == 0;
+  QString oldDir = QDir::currentDirPath();
+  QCString htmlOutput = Config_getString("HTML_OUTPUT");
+  if (!QDir::setCurrent(htmlOutput))
+  {
+    err("failed to change to directory %s\n", htmlOutput.data());
+    return false;
+  }
+  portable_sysTimerStart();
+  int status = portable_system(tool, args, FALSE);
+  portable_sysTimerStop();
+  if (status == PORTABLE_TIMED_OUT)
+    err("%s: %s\n", failure, portable_statusText(status).data());
+  else if (status != 0)
+    err("%s\n", failure);
+  QDir::setCurrent(oldDir);
+  return status == 0;
 }
 
 } // namespace
 
 void registerHelpIndexSinks(IndexList *list)
 {
-    if (Config_getBool("GENERATE_ECLIPSEHELP")) list->addIndex(new EclipseHelp);
-    if (Config_getBool("GENERATE_HTMLHELP")) list->addIndex(new HtmlHelp);
-    if (Config_getBool("GENERATE_QHP")) list->addIndex(new Qhp);
-    if (Config_getBool("GENERATE_TREEVIEW")) list->addIndex(new FTVHelp(TRUE));
-    if (Config_getBool("GENERATE_DOCSET")) list->addIndex(new DocSets);
+  if (Config_getBool("GENERATE_ECLIPSEHELP")) list->addIndex(new EclipseHelp);
+  if (Config_getBool("GENERATE_HTMLHELP")) list->addIndex(new HtmlHelp);
+  if (Config_getBool("GENERATE_QHP")) list->addIndex(new Qhp);
+  if (Config_getBool("GENERATE_TREEVIEW")) list->addIndex(new FTVHelp(TRUE));
+  if (Config_getBool("GENERATE_DOCSET")) list->addIndex(new DocSets);
 }
 
 QCString getQchFileName()
 {
-    QCString qchFile = Config_getString("QCH_FILE");
-    if (!qchFile.isEmpty()) return qchFile;
-    QCString projectName = Config_getString("PROJECT_NAME");
-    QCString versionText = Config_getString("PROJECT_NUMBER");
-    if (projectName.isEmpty()) projectName = "index";
-    if (!versionText.isEmpty()) projectName += "-" + versionText;
-    return "../qch/" + projectName + ".qch";
+  QCString qchFile = Config_getString("QCH_FILE");
+  if (!qchFile.isEmpty()) return qchFile;
+  QCString projectName = Config_getString("PROJECT_NAME");
+  QCString versionText = Config_getString("PROJECT_NUMBER");
+  if (projectName.isEmpty()) projectName = "index";
+  if (!versionText.isEmpty()) projectName += "-" + versionText;
+  return "../qch/" + projectName + ".qch";
 }
 
 bool runHtmlHelpCompiler()
 {
-    return runToolInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
-                               "failed to run html help compiler on index.hhp");
+  return runToolInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
+                             "failed to run html help compiler on index.hhp");
 }
 
 bool runQHelpGenerator()
 {
-    // The project name is part of the output name: quoted for the shell.
-    QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " + portable_shellQuote(getQchFileName());
-    return runToolInHtmlOutput(Config_getString("QHG_LOCATION"), args, "failed to run qhelpgenerator on index.qhp");
+  // The project name is part of the output name: quoted for the shell.
+  QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " + portable_shellQuote(getQchFileName());
+  return runToolInHtmlOutput(Config_getString("QHG_LOCATION"), args, "failed to run qhelpgenerator on index.qhp");
 }

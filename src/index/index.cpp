@@ -412,10 +412,7 @@ private:
   bool m_owner;
 };
 
-bool visibleInHierarchy(ClassDef *cd)
-{
-  return g_visibility ? g_visibility->visible(cd) : cd->isVisibleInHierarchy();
-}
+bool visibleInHierarchy(ClassDef *cd) { return g_visibility ? g_visibility->visible(cd) : cd->isVisibleInHierarchy(); }
 
 bool hasVisibleBase(BaseClassList *bcl)
 {
@@ -535,8 +532,7 @@ bool otherTabOfKind(LayoutNavEntry *lne)
 }
 
 // A tab that stands for a folder and possibly its list page.
-bool writeFolderTab(OutputList &ol, LayoutNavEntry *lne, int count, const char *message,
-                    void (*writer)(OutputList &))
+bool writeFolderTab(OutputList &ol, LayoutNavEntry *lne, int count, const char *message, void (*writer)(OutputList &))
 {
   bool folder = count > 0 && lne->visible();
   if (folder) addFolderItem(lne);
@@ -653,15 +649,9 @@ bool writeIndexOfKind(OutputList &ol, LayoutNavEntry *lne)
 
 } // namespace
 
-void startIndexHierarchy(OutputList &ol, int level)
-{
-  indexHierarchyLevel(ol, level, true);
-}
+void startIndexHierarchy(OutputList &ol, int level) { indexHierarchyLevel(ol, level, true); }
 
-void endIndexHierarchy(OutputList &ol, int level)
-{
-  indexHierarchyLevel(ol, level, false);
-}
+void endIndexHierarchy(OutputList &ol, int level) { indexHierarchyLevel(ol, level, false); }
 
 void writeIndexHierarchy(OutputList &ol)
 {
@@ -696,20 +686,11 @@ LayoutNavEntry *navEntry(LayoutNavEntry::Kind kind)
   return root ? root->find(kind) : 0;
 }
 
-bool entryVisible(LayoutNavEntry *lne)
-{
-  return lne == 0 || lne->visible();
-}
+bool entryVisible(LayoutNavEntry *lne) { return lne == 0 || lne->visible(); }
 
-QCString entryTitle(LayoutNavEntry *lne, const QCString &fallback)
-{
-  return lne ? lne->title() : fallback;
-}
+QCString entryTitle(LayoutNavEntry *lne, const QCString &fallback) { return lne ? lne->title() : fallback; }
 
-QCString entryIntro(LayoutNavEntry *lne, const QCString &fallback)
-{
-  return lne ? lne->intro() : fallback;
-}
+QCString entryIntro(LayoutNavEntry *lne, const QCString &fallback) { return lne ? lne->intro() : fallback; }
 
 void startIndexPage(OutputList &ol, const char *file, const QCString &title, HighlightedItem hli)
 {
@@ -766,8 +747,7 @@ void writePages(PageDef *pd, FTVHelp *ftv)
   if (PageSDict *subPages = pd->getSubPages())
   {
     PageSDict::Iterator spi(*subPages);
-    for (PageDef *sp; (sp = spi.current()); ++spi)
-      writePages(sp, ftv);
+    for (PageDef *sp; (sp = spi.current()); ++spi) writePages(sp, ftv);
   }
   if (treeLevel) ftv->decContentsDepth();
   if (indexLevel) Lumenta::indexList->decContentsDepth();
@@ -914,8 +894,7 @@ void addMemberListToIndex(T *def, MemberList *ml, bool addToIndex)
     // The values of an anonymous enumeration sit among the members.
     if (!isAnonymous) Lumenta::indexList->incContentsDepth();
     MemberListIterator emli(*enumList);
-    for (MemberDef *emd; (emd = emli.current()); ++emli)
-      addMemberItem(def, emd, FALSE, addToIndex);
+    for (MemberDef *emd; (emd = emli.current()); ++emli) addMemberItem(def, emd, FALSE, addToIndex);
     if (!isAnonymous) Lumenta::indexList->decContentsDepth();
   }
 }
@@ -969,10 +948,10 @@ void addMembersToIndex(T *def, LayoutDocManager::LayoutPart part, const QCString
   Lumenta::indexList->decContentsDepth();
 }
 
-template void addMembersToIndex<ClassDef>(ClassDef *, LayoutDocManager::LayoutPart, const QCString &,
-                                          const QCString &, bool, bool);
-template void addMembersToIndex<FileDef>(FileDef *, LayoutDocManager::LayoutPart, const QCString &,
-                                         const QCString &, bool, bool);
+template void addMembersToIndex<ClassDef>(ClassDef *, LayoutDocManager::LayoutPart, const QCString &, const QCString &,
+                                          bool, bool);
+template void addMembersToIndex<FileDef>(FileDef *, LayoutDocManager::LayoutPart, const QCString &, const QCString &,
+                                         bool, bool);
 
 //----------------------------------------------------------------------------
 // The module index
@@ -998,8 +977,8 @@ int countGroupSubItems(GroupDef *gd)
 
 void addIndexLeaf(const QCString &name, Definition *d, bool addToNavIndex)
 {
-  Lumenta::indexList->addContentsItem(FALSE, name, d->getReference(), d->getOutputFileBase(), 0, FALSE,
-                                      addToNavIndex, 0);
+  Lumenta::indexList->addContentsItem(FALSE, name, d->getReference(), d->getOutputFileBase(), 0, FALSE, addToNavIndex,
+                                      0);
 }
 
 void addGroupMembersToIndex(GroupDef *gd, MemberListType type)
@@ -1073,8 +1052,7 @@ void writeGroupSubGroups(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, 
   startIndexHierarchy(ol, level + 1);
   if (Config_getBool("SORT_GROUP_NAMES")) gd->sortSubGroups();
   GroupListIterator gli(*gd->getSubGroups());
-  for (GroupDef *sub; (sub = gli.current()); ++gli)
-    writeGroupTreeNode(ol, sub, level + 1, ftv, addToIndex);
+  for (GroupDef *sub; (sub = gli.current()); ++gli) writeGroupTreeNode(ol, sub, level + 1, ftv, addToIndex);
   endIndexHierarchy(ol, level + 1);
 }
 
@@ -1109,11 +1087,8 @@ void writeGroupSections(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, b
       case LayoutDocEntry::GroupDirs:
         forEachVisibleInList(gd->getDirs(), [](DirDef *dd) { addIndexLeaf(dd->shortName(), dd, FALSE); });
         break;
-      case LayoutDocEntry::GroupPageDocs:
-        addGroupPagesToIndex(gd);
-        break;
-      default:
-        break;
+      case LayoutDocEntry::GroupPageDocs: addGroupPagesToIndex(gd); break;
+      default: break;
     }
   }
 }
@@ -1129,7 +1104,8 @@ void writeGroupTreeNode(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, b
          gd->name().data());
     return;
   }
-  if ((gd->isASubGroup() && level == 0) || !gd->isVisible() || (gd->isReference() && !Config_getBool("EXTERNAL_GROUPS")))
+  if ((gd->isASubGroup() && level == 0) || !gd->isVisible() ||
+      (gd->isReference() && !Config_getBool("EXTERNAL_GROUPS")))
     return;
   bool hasSubGroups = gd->getSubGroups() && gd->getSubGroups()->count() > 0;
   bool hasSubPages = gd->getPages() && gd->getPages()->count() > 0;
@@ -1175,8 +1151,7 @@ void writeGroupHierarchy(OutputList &ol, FTVHelp *ftv, bool addToIndex)
   {
     if (Config_getBool("SORT_GROUP_NAMES")) Lumenta::groupSDict->sort();
     GroupSDict::Iterator gli(*Lumenta::groupSDict);
-    for (GroupDef *gd; (gd = gli.current()); ++gli)
-      writeGroupTreeNode(ol, gd, 0, ftv, addToIndex);
+    for (GroupDef *gd; (gd = gli.current()); ++gli) writeGroupTreeNode(ol, gd, 0, ftv, addToIndex);
   }
   endIndexHierarchy(ol, 0);
   if (ftv) ol.popGeneratorState();
@@ -1231,20 +1206,14 @@ const Protection VhdlPackageBody = (Protection)VhdlKinds::PACKAGE_BODY_UNIT;
 const Protection VhdlArchitecture = (Protection)VhdlKinds::ARCHITECTURE_UNIT;
 const Protection VhdlPackage = (Protection)VhdlKinds::PACKAGE_UNIT;
 
-bool isVhdl(const Definition *d)
-{
-  return d->getLanguage() == SrcLangExt_VHDL;
-}
+bool isVhdl(const Definition *d) { return d->getLanguage() == SrcLangExt_VHDL; }
 
 bool isVhdlPackageOrBody(ClassDef *cd)
 {
   return isVhdl(cd) && (cd->protection() == VhdlPackage || cd->protection() == VhdlPackageBody);
 }
 
-bool listedClass(ClassDef *cd)
-{
-  return cd->isLinkableInProject() && cd->templateMaster() == 0;
-}
+bool listedClass(ClassDef *cd) { return cd->isLinkableInProject() && cd->templateMaster() == 0; }
 
 int countListedClasses(ClassSDict *cl)
 {
@@ -1560,21 +1529,12 @@ void writeAnnotatedIndex(OutputList &ol)
 namespace
 {
 
-bool isVhdlEntity(ClassDef *cd)
-{
-  return cd->protection() == VhdlEntity;
-}
+bool isVhdlEntity(ClassDef *cd) { return cd->protection() == VhdlEntity; }
 
 // A VHDL entity's tree follows its base-class list.
-BaseClassList *hierarchyChildren(ClassDef *cd)
-{
-  return isVhdl(cd) ? cd->baseClasses() : cd->subClasses();
-}
+BaseClassList *hierarchyChildren(ClassDef *cd) { return isVhdl(cd) ? cd->baseClasses() : cd->subClasses(); }
 
-BaseClassList *hierarchyParents(ClassDef *cd)
-{
-  return isVhdl(cd) ? cd->subClasses() : cd->baseClasses();
-}
+BaseClassList *hierarchyParents(ClassDef *cd) { return isVhdl(cd) ? cd->subClasses() : cd->baseClasses(); }
 
 // One entry of the hierarchy, without its subtree. `plainText` is what an
 // unlinkable class shows, `treeLabel` the label of a linkable one in `ftv`.
@@ -1610,8 +1570,7 @@ void writeHierarchyEntry(OutputList &ol, ClassDef *cd, bool hasChildren, const Q
   }
 }
 
-void writeDerivedClassTree(OutputList &ol, BaseClassList *bcl, bool hideSuper, int level, FTVHelp *ftv,
-                           bool addToIndex)
+void writeDerivedClassTree(OutputList &ol, BaseClassList *bcl, bool hideSuper, int level, FTVHelp *ftv, bool addToIndex)
 {
   if (!bcl) return;
   bool started = false;
@@ -1814,8 +1773,8 @@ bool inAlphabeticalIndex(ClassDef *cd)
 
 struct AlphaCell
 {
-  unsigned char letter;  // a header's letter; 0 otherwise
-  ClassDef *cd;          // null for a header and its continuation
+  unsigned char letter; // a header's letter; 0 otherwise
+  ClassDef *cd;         // null for a header and its continuation
   bool header;
 };
 

@@ -66,13 +66,11 @@ void sortAsInserted(std::vector<T> &items, Key key)
 {
   std::vector<std::pair<QCString, T>> keyed;
   keyed.reserve(items.size());
-  for (auto it = items.rbegin(); it != items.rend(); ++it)
-    keyed.emplace_back(key(*it), *it);
+  for (auto it = items.rbegin(); it != items.rend(); ++it) keyed.emplace_back(key(*it), *it);
   std::stable_sort(keyed.begin(), keyed.end(), [](const std::pair<QCString, T> &a, const std::pair<QCString, T> &b) {
     return qstricmp(a.first.data(), b.first.data()) < 0;
   });
-  for (size_t i = 0; i < keyed.size(); i++)
-    items[i] = keyed[i].second;
+  for (size_t i = 0; i < keyed.size(); i++) items[i] = keyed[i].second;
 }
 
 #endif

@@ -28,10 +28,7 @@ struct RunOptions
 // Read at the start of the one writeIndex call of a run.
 RunOptions g_opts;
 
-const RunOptions &runOptions()
-{
-  return g_opts;
-}
+const RunOptions &runOptions() { return g_opts; }
 
 QCString classIndexTitle(QCString (Translator::*plain)())
 {
@@ -68,11 +65,12 @@ const Chapter g_documentationChapters[] = {
     {isModuleDocumentation, haveGroups, [] { return theTranslator->trModuleDocumentation(); }},
     {isNamespaceDocumentation, haveNamespaces,
      [] {
-       return runOptions().fortran ? theTranslator->trModuleDocumentation()
-                                   : theTranslator->trNamespaceDocumentation();
+       return runOptions().fortran ? theTranslator->trModuleDocumentation() : theTranslator->trNamespaceDocumentation();
      }},
     {isClassDocumentation, haveClasses,
-     [] { return runOptions().fortran ? theTranslator->trTypeDocumentation() : theTranslator->trClassDocumentation(); }},
+     [] {
+       return runOptions().fortran ? theTranslator->trTypeDocumentation() : theTranslator->trClassDocumentation();
+     }},
     {isFileDocumentation, haveFiles, [] { return theTranslator->trFileDocumentation(); }},
     {isExampleDocumentation, haveExamples, [] { return theTranslator->trExampleDocumentation(); }},
 };
@@ -229,8 +227,7 @@ void writeManualDriver(OutputList &ol, const SourcePos &pos, const QCString &pro
   writeTitlePage(ol, pos, projPrefix);
   ol.lastIndexPage();
   if (Lumenta::mainPage)
-    writeChapterHeading(ol, isMainPage,
-                        mainPageHasTitle() ? Lumenta::mainPage->title() : theTranslator->trMainPage());
+    writeChapterHeading(ol, isMainPage, mainPageHasTitle() ? Lumenta::mainPage->title() : theTranslator->trMainPage());
   if (documentedPages > 0) writePageChapters(ol);
   if (!Config_getBool("LATEX_HIDE_INDICES")) writeChapters(ol, g_indexChapters);
   writeChapters(ol, g_documentationChapters);
@@ -282,8 +279,7 @@ void writeUserGroupStubPage(OutputList &ol, LayoutNavEntry *lne)
   ol.startContents();
   bool anyVisible = false;
   QListIterator<LayoutNavEntry> it(lne->children());
-  for (LayoutNavEntry *child; (child = it.current()); ++it)
-    anyVisible |= child->visible();
+  for (LayoutNavEntry *child; (child = it.current()); ++it) anyVisible |= child->visible();
   if (anyVisible)
   {
     ol.writeString("<ul>\n");

@@ -26,7 +26,6 @@
 #include "translator/translator.h"
 #include "util/util.h"
 
-
 int documentedClassMembers[CMHL_Total];
 int documentedFileMembers[FMHL_Total];
 int documentedNamespaceMembers[NMHL_Total];
@@ -64,34 +63,34 @@ struct FilterSpec
 };
 
 const FilterSpec g_classFilters[CMHL_Total] = {
-  {"functions", &Translator::trAll},
-  {"functions_func", 0},
-  {"functions_vars", &Translator::trVariables},
-  {"functions_type", &Translator::trTypedefs},
-  {"functions_enum", &Translator::trEnumerations},
-  {"functions_eval", &Translator::trEnumerationValues},
-  {"functions_prop", &Translator::trProperties},
-  {"functions_evnt", &Translator::trEvents},
-  {"functions_rela", &Translator::trRelatedFunctions},
+    {"functions", &Translator::trAll},
+    {"functions_func", 0},
+    {"functions_vars", &Translator::trVariables},
+    {"functions_type", &Translator::trTypedefs},
+    {"functions_enum", &Translator::trEnumerations},
+    {"functions_eval", &Translator::trEnumerationValues},
+    {"functions_prop", &Translator::trProperties},
+    {"functions_evnt", &Translator::trEvents},
+    {"functions_rela", &Translator::trRelatedFunctions},
 };
 
 const FilterSpec g_fileFilters[FMHL_Total] = {
-  {"globals", &Translator::trAll},
-  {"globals_func", 0},
-  {"globals_vars", &Translator::trVariables},
-  {"globals_type", &Translator::trTypedefs},
-  {"globals_enum", &Translator::trEnumerations},
-  {"globals_eval", &Translator::trEnumerationValues},
-  {"globals_defs", &Translator::trDefines},
+    {"globals", &Translator::trAll},
+    {"globals_func", 0},
+    {"globals_vars", &Translator::trVariables},
+    {"globals_type", &Translator::trTypedefs},
+    {"globals_enum", &Translator::trEnumerations},
+    {"globals_eval", &Translator::trEnumerationValues},
+    {"globals_defs", &Translator::trDefines},
 };
 
 const FilterSpec g_namespaceFilters[NMHL_Total] = {
-  {"namespacemembers", &Translator::trAll},
-  {"namespacemembers_func", 0},
-  {"namespacemembers_vars", &Translator::trVariables},
-  {"namespacemembers_type", &Translator::trTypedefs},
-  {"namespacemembers_enum", &Translator::trEnumerations},
-  {"namespacemembers_eval", &Translator::trEnumerationValues},
+    {"namespacemembers", &Translator::trAll},
+    {"namespacemembers_func", 0},
+    {"namespacemembers_vars", &Translator::trVariables},
+    {"namespacemembers_type", &Translator::trTypedefs},
+    {"namespacemembers_enum", &Translator::trEnumerations},
+    {"namespacemembers_eval", &Translator::trEnumerationValues},
 };
 
 QCString functionsTitle()
@@ -106,8 +105,7 @@ std::vector<CmhlInfo> buildFilterInfo(const FilterSpec (&specs)[N])
 {
   std::vector<CmhlInfo> infos;
   QCString functions = functionsTitle();
-  for (const FilterSpec &s : specs)
-    infos.push_back({s.fname, s.title ? (theTranslator->*s.title)() : functions});
+  for (const FilterSpec &s : specs) infos.push_back({s.fname, s.title ? (theTranslator->*s.title)() : functions});
   return infos;
 }
 
@@ -139,18 +137,36 @@ struct MemberIndex
   bool topIsFolder;
 };
 
-const MemberIndex g_classIndex = {
-  LayoutNavEntry::ClassMembers, &Translator::trCompoundMembers, &Translator::trCompoundMembersDescription,
-  HLI_Functions, CMHL_Total, g_memberIndexLetterUsed, documentedClassMembers, getCmhlInfo,
-  Definition::TypeClass, true};
-const MemberIndex g_fileIndex = {
-  LayoutNavEntry::FileGlobals, &Translator::trFileMembers, &Translator::trFileMembersDescription,
-  HLI_Globals, FMHL_Total, g_fileIndexLetterUsed, documentedFileMembers, getFmhlInfo,
-  Definition::TypeFile, false};
-const MemberIndex g_namespaceIndex = {
-  LayoutNavEntry::NamespaceMembers, &Translator::trNamespaceMembers, &Translator::trNamespaceMemberDescription,
-  HLI_NamespaceMembers, NMHL_Total, g_namespaceIndexLetterUsed, documentedNamespaceMembers, getNmhlInfo,
-  Definition::TypeNamespace, false};
+const MemberIndex g_classIndex = {LayoutNavEntry::ClassMembers,
+                                  &Translator::trCompoundMembers,
+                                  &Translator::trCompoundMembersDescription,
+                                  HLI_Functions,
+                                  CMHL_Total,
+                                  g_memberIndexLetterUsed,
+                                  documentedClassMembers,
+                                  getCmhlInfo,
+                                  Definition::TypeClass,
+                                  true};
+const MemberIndex g_fileIndex = {LayoutNavEntry::FileGlobals,
+                                 &Translator::trFileMembers,
+                                 &Translator::trFileMembersDescription,
+                                 HLI_Globals,
+                                 FMHL_Total,
+                                 g_fileIndexLetterUsed,
+                                 documentedFileMembers,
+                                 getFmhlInfo,
+                                 Definition::TypeFile,
+                                 false};
+const MemberIndex g_namespaceIndex = {LayoutNavEntry::NamespaceMembers,
+                                      &Translator::trNamespaceMembers,
+                                      &Translator::trNamespaceMemberDescription,
+                                      HLI_NamespaceMembers,
+                                      NMHL_Total,
+                                      g_namespaceIndexLetterUsed,
+                                      documentedNamespaceMembers,
+                                      getNmhlInfo,
+                                      Definition::TypeNamespace,
+                                      false};
 
 void clearIndex(const MemberIndex &ix)
 {
@@ -257,7 +273,7 @@ void writeFilterTabs(OutputList &ol, const MemberIndex &ix, int hl, bool &first)
 struct FilterPage
 {
   int hl;
-  int page;  // the letter, or -1 for a filter on one page
+  int page; // the letter, or -1 for a filter on one page
   QCString fileName;
   QCString title;
   bool quickIndex;
@@ -343,8 +359,7 @@ void writeMemberIndex(OutputList &ol, const MemberIndex &ix)
   bool folder = ix.counters[0] > 0 && (lne == 0 || lne->visible());
   if (folder)
   {
-    Lumenta::indexList->addContentsItem(ix.topIsFolder, indexTitle(ix, lne), 0, ix.info(0)->fname, 0, FALSE, FALSE,
-                                        0);
+    Lumenta::indexList->addContentsItem(ix.topIsFolder, indexTitle(ix, lne), 0, ix.info(0)->fname, 0, FALSE, FALSE, 0);
     Lumenta::indexList->incContentsDepth();
   }
   for (int hl = 0; hl < ix.numFilters; hl++) writeMemberIndexFiltered(ol, ix, hl);
@@ -355,8 +370,7 @@ void writeMemberIndex(OutputList &ol, const MemberIndex &ix)
 // The entries of a page
 
 // A link to the scope of `md` unless the previous link went there already.
-void writeScopeLink(OutputList &ol, MemberDef *md, const char *separator, QCString &prevName,
-                    const QCString &scopeName)
+void writeScopeLink(OutputList &ol, MemberDef *md, const char *separator, QCString &prevName, const QCString &scopeName)
 {
   if (scopeName == prevName) return;
   ol.docify(separator);
@@ -369,10 +383,7 @@ typedef void (*LinkForMember)(OutputList &, MemberDef *, const char *, QCString 
 const LinkForMember writeLinkForMemberMap[] = {writeClassLinkForMember, writeFileLinkForMember,
                                                writeNamespaceLinkForMember};
 
-int lowerLetter(unsigned char c)
-{
-  return c < 128 ? tolower(c) : c;
-}
+int lowerLetter(unsigned char c) { return c < 128 ? tolower(c) : c; }
 
 // The state of one list while its entries are written.
 struct MemberListState
@@ -464,35 +475,17 @@ int MemberIndexList::compareItems(QCollection::Item item1, QCollection::Item ite
   return cmp;
 }
 
-const CmhlInfo *getCmhlInfo(int hl)
-{
-  return filterInfo(g_cmhlInfo, g_classFilters, hl);
-}
+const CmhlInfo *getCmhlInfo(int hl) { return filterInfo(g_cmhlInfo, g_classFilters, hl); }
 
-const FmhlInfo *getFmhlInfo(int hl)
-{
-  return filterInfo(g_fmhlInfo, g_fileFilters, hl);
-}
+const FmhlInfo *getFmhlInfo(int hl) { return filterInfo(g_fmhlInfo, g_fileFilters, hl); }
 
-const NmhlInfo *getNmhlInfo(int hl)
-{
-  return filterInfo(g_nmhlInfo, g_namespaceFilters, hl);
-}
+const NmhlInfo *getNmhlInfo(int hl) { return filterInfo(g_nmhlInfo, g_namespaceFilters, hl); }
 
-void initClassMemberIndices()
-{
-  clearIndex(g_classIndex);
-}
+void initClassMemberIndices() { clearIndex(g_classIndex); }
 
-void initFileMemberIndices()
-{
-  clearIndex(g_fileIndex);
-}
+void initFileMemberIndices() { clearIndex(g_fileIndex); }
 
-void initNamespaceMemberIndices()
-{
-  clearIndex(g_namespaceIndex);
-}
+void initNamespaceMemberIndices() { clearIndex(g_namespaceIndex); }
 
 int memberIndexLetter(const MemberDef *md)
 {
@@ -507,17 +500,14 @@ void addClassMemberNameToIndex(MemberDef *md)
   if (!cd || !cd->isLinkableInProject() || cd->templateMaster() != 0 || !md->isLinkableInProject()) return;
   int letter = memberIndexLetter(md);
   if (letter < 0) return;
-  bool isFriendToHide = cachedOption(g_hideFriendCompounds, "HIDE_FRIEND_COMPOUNDS") &&
-                        isFriendCompound(md->typeString());
+  bool isFriendToHide =
+      cachedOption(g_hideFriendCompounds, "HIDE_FRIEND_COMPOUNDS") && isFriendCompound(md->typeString());
   if (!(md->isFriend() && isFriendToHide)) fileUnder(g_classIndex, CMHL_All, letter, md);
   int filter = classMemberFilter(md, isFriendToHide);
   if (filter) fileUnder(g_classIndex, filter, letter, md);
 }
 
-void addFileMemberNameToIndex(MemberDef *md)
-{
-  addScopeMemberToIndex(g_fileIndex, md, md->getFileDef(), true);
-}
+void addFileMemberNameToIndex(MemberDef *md) { addScopeMemberToIndex(g_fileIndex, md, md->getFileDef(), true); }
 
 void addNamespaceMemberNameToIndex(MemberDef *md)
 {
@@ -605,8 +595,7 @@ void writeFileLinkForMember(OutputList &ol, MemberDef *md, const char *separator
   if (fd) writeScopeLink(ol, md, separator, prevFileName, fd->name());
 }
 
-void writeNamespaceLinkForMember(OutputList &ol, MemberDef *md, const char *separator,
-                                 QCString &prevNamespaceName)
+void writeNamespaceLinkForMember(OutputList &ol, MemberDef *md, const char *separator, QCString &prevNamespaceName)
 {
   NamespaceDef *nd = md->getNamespaceDef();
   if (nd) writeScopeLink(ol, md, separator, prevNamespaceName, nd->name());
@@ -627,20 +616,11 @@ void writeNamespaceMemberIndexFiltered(OutputList &ol, NamespaceMemberHighlight 
   writeMemberIndexFiltered(ol, g_namespaceIndex, hl);
 }
 
-void writeClassMemberIndex(OutputList &ol)
-{
-  writeMemberIndex(ol, g_classIndex);
-}
+void writeClassMemberIndex(OutputList &ol) { writeMemberIndex(ol, g_classIndex); }
 
-void writeFileMemberIndex(OutputList &ol)
-{
-  writeMemberIndex(ol, g_fileIndex);
-}
+void writeFileMemberIndex(OutputList &ol) { writeMemberIndex(ol, g_fileIndex); }
 
-void writeNamespaceMemberIndex(OutputList &ol)
-{
-  writeMemberIndex(ol, g_namespaceIndex);
-}
+void writeNamespaceMemberIndex(OutputList &ol) { writeMemberIndex(ol, g_namespaceIndex); }
 
 void resetMemberIndexState()
 {

@@ -10,8 +10,7 @@
 class OutputList;
 class MemberDef;
 
-enum ClassMemberHighlight
-{
+enum ClassMemberHighlight {
   CMHL_All = 0,
   CMHL_Functions,
   CMHL_Variables,
@@ -24,8 +23,7 @@ enum ClassMemberHighlight
   CMHL_Total = CMHL_Related + 1
 };
 
-enum FileMemberHighlight
-{
+enum FileMemberHighlight {
   FMHL_All = 0,
   FMHL_Functions,
   FMHL_Variables,
@@ -36,8 +34,7 @@ enum FileMemberHighlight
   FMHL_Total = FMHL_Defines + 1
 };
 
-enum NamespaceMemberHighlight
-{
+enum NamespaceMemberHighlight {
   NMHL_All = 0,
   NMHL_Functions,
   NMHL_Variables,
@@ -51,8 +48,8 @@ enum NamespaceMemberHighlight
 //! them and sorts them by name, ignoring case.
 class MemberIndexList : public QList<MemberDef>
 {
-  public:
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+public:
+  int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
 //! One filter of a member index: its page's base name and its tab text.
@@ -99,8 +96,7 @@ void writeMemberList(OutputList &ol, bool useSections, int page, MemberIndexList
 
 void writeClassLinkForMember(OutputList &ol, MemberDef *md, const char *separator, QCString &prevClassName);
 void writeFileLinkForMember(OutputList &ol, MemberDef *md, const char *separator, QCString &prevFileName);
-void writeNamespaceLinkForMember(OutputList &ol, MemberDef *md, const char *separator,
-                                 QCString &prevNamespaceName);
+void writeNamespaceLinkForMember(OutputList &ol, MemberDef *md, const char *separator, QCString &prevNamespaceName);
 
 void writeClassMemberIndexFiltered(OutputList &ol, ClassMemberHighlight hl);
 void writeFileMemberIndexFiltered(OutputList &ol, FileMemberHighlight hl);

@@ -16,241 +16,220 @@ namespace
 
 QCString makeFileName(const char *withoutExtension)
 {
-    QCString result = withoutExtension;
-    if (result.isEmpty()) return result;
-    if (result.at(0) == '!') return result.mid(1);
-    return result + Lumenta::htmlFileExtension;
+  QCString result = withoutExtension;
+  if (result.isEmpty()) return result;
+  if (result.at(0) == '!') return result.mid(1);
+  return result + Lumenta::htmlFileExtension;
 }
 
 QCString makeRef(const char *withoutExtension, const char *anchor)
 {
-    if (!withoutExtension) return QCString();
-    QCString result = makeFileName(withoutExtension);
-    if (anchor) result += QCString("#") + anchor;
-    return result;
+  if (!withoutExtension) return QCString();
+  QCString result = makeFileName(withoutExtension);
+  if (anchor) result += QCString("#") + anchor;
+  return result;
 }
 
 // The blank-separated words of an option; empty parts dropped.
 std::vector<QCString> words(const QCString &s)
 {
-    std::vector<QCString> result;
-    int len = (int)s.length();
-    for (int i = 0; i < len;)
-    {
-        int j = s.find(' ', i);
-        if (j == -1) j = len;
-        if (j > i) result.push_back(s.mid(i, j - i));
-        i = j + 1;
-    }
-    return result;
+  std::vector<QCString> result;
+  int len = (int)s.length();
+  for (int i = 0; i < len;)
+  {
+    int j = s.find(' ', i);
+    if (j == -1) j = len;
+    if (j > i) result.push_back(s.mid(i, j - i));
+    i = j + 1;
+  }
+  return result;
 }
 
 } // namespace
 
 Qhp::Qhp() : m_prevSectionLevel(0), m_sectionLevel(0), m_separateMemberPages(FALSE)
 {
-    m_doc.setIndentLevel(0);
-    m_toc.setIndentLevel(2);
-    m_index.setIndentLevel(2);
-    m_files.setIndentLevel(2);
+  m_doc.setIndentLevel(0);
+  m_toc.setIndentLevel(2);
+  m_index.setIndentLevel(2);
+  m_files.setIndentLevel(2);
 }
 
-Qhp::~Qhp()
-{
-    clearPrevSection();
-}
+Qhp::~Qhp() { clearPrevSection(); }
 
-QCString Qhp::getQhpFileName()
-{
-    return "index.qhp";
-}
+QCString Qhp::getQhpFileName() { return "index.qhp"; }
 
 QCString Qhp::getFullProjectName()
 {
-    QCString projectName = Config_getString("PROJECT_NAME");
-    QCString versionText = Config_getString("PROJECT_NUMBER");
-    if (projectName.isEmpty()) projectName = "Root";
-    return projectName + (versionText.isEmpty() ? QCString() : QCString(" ") + versionText);
+  QCString projectName = Config_getString("PROJECT_NAME");
+  QCString versionText = Config_getString("PROJECT_NUMBER");
+  if (projectName.isEmpty()) projectName = "Root";
+  return projectName + (versionText.isEmpty() ? QCString() : QCString(" ") + versionText);
 }
 
 void Qhp::initialize()
 {
-    m_separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-    QCString nameSpace = Config_getString("QHP_NAMESPACE");
-    QCString virtualFolder = Config_getString("QHP_VIRTUAL_FOLDER");
+  m_separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+  QCString nameSpace = Config_getString("QHP_NAMESPACE");
+  QCString virtualFolder = Config_getString("QHP_VIRTUAL_FOLDER");
 
-    m_doc.declaration("1.0", "UTF-8");
-    const char *rootAttributes[] = {"version", "1.0", 0};
-    m_doc.open("QtHelpProject", rootAttributes);
-    m_doc.openCloseContent("namespace", nameSpace);
-    m_doc.openCloseContent("virtualFolder", virtualFolder);
+  m_doc.declaration("1.0", "UTF-8");
+  const char *rootAttributes[] = {"version", "1.0", 0};
+  m_doc.open("QtHelpProject", rootAttributes);
+  m_doc.openCloseContent("namespace", nameSpace);
+  m_doc.openCloseContent("virtualFolder", virtualFolder);
 
-    QCString filterName = Config_getString("QHP_CUST_FILTER_NAME");
-    if (!filterName.isEmpty())
-    {
-        const char *tagAttributes[] = {"name", filterName, 0};
-        m_doc.open("customFilter", tagAttributes);
-        for (const QCString &a : words(Config_getString("QHP_CUST_FILTER_ATTRS")))
-            m_doc.openCloseContent("filterAttribute", a);
-        m_doc.close("customFilter");
-    }
+  QCString filterName = Config_getString("QHP_CUST_FILTER_NAME");
+  if (!filterName.isEmpty())
+  {
+    const char *tagAttributes[] = {"name", filterName, 0};
+    m_doc.open("customFilter", tagAttributes);
+    for (const QCString &a : words(Config_getString("QHP_CUST_FILTER_ATTRS")))
+      m_doc.openCloseContent("filterAttribute", a);
+    m_doc.close("customFilter");
+  }
 
-    m_doc.open("filterSection");
-    std::vector<QCString> sectionFilterAttributes = words(Config_getString("QHP_SECT_FILTER_ATTRS"));
-    bool hasOwn = FALSE;
-    for (const QCString &a : sectionFilterAttributes) hasOwn = hasOwn || a == "lumenta";
-    if (!hasOwn) sectionFilterAttributes.push_back("lumenta");
-    for (const QCString &a : sectionFilterAttributes) m_doc.openCloseContent("filterAttribute", a);
+  m_doc.open("filterSection");
+  std::vector<QCString> sectionFilterAttributes = words(Config_getString("QHP_SECT_FILTER_ATTRS"));
+  bool hasOwn = FALSE;
+  for (const QCString &a : sectionFilterAttributes) hasOwn = hasOwn || a == "lumenta";
+  if (!hasOwn) sectionFilterAttributes.push_back("lumenta");
+  for (const QCString &a : sectionFilterAttributes) m_doc.openCloseContent("filterAttribute", a);
 
-    m_toc.open("toc");
-    QCString fullProjectname = getFullProjectName();
-    QCString indexFile = "index" + Lumenta::htmlFileExtension;
-    const char *const attributes[] = {"title", fullProjectname, "ref", indexFile, 0};
-    m_toc.open("section", attributes);
-    m_openSections.push_back(0);
-    m_prevSectionTitle = getFullProjectName();
-    m_prevSectionLevel = 1;
-    m_sectionLevel = 1;
+  m_toc.open("toc");
+  QCString fullProjectname = getFullProjectName();
+  QCString indexFile = "index" + Lumenta::htmlFileExtension;
+  const char *const attributes[] = {"title", fullProjectname, "ref", indexFile, 0};
+  m_toc.open("section", attributes);
+  m_openSections.push_back(0);
+  m_prevSectionTitle = getFullProjectName();
+  m_prevSectionLevel = 1;
+  m_sectionLevel = 1;
 
-    m_index.open("keywords");
-    m_files.open("files");
+  m_index.open("keywords");
+  m_files.open("files");
 }
 
 void Qhp::closeSectionsFrom(int level)
 {
-    while (!m_openSections.empty() && m_openSections.back() >= level)
-    {
-        m_toc.close("section");
-        m_openSections.pop_back();
-    }
+  while (!m_openSections.empty() && m_openSections.back() >= level)
+  {
+    m_toc.close("section");
+    m_openSections.pop_back();
+  }
 }
 
 void Qhp::finalize()
 {
-    handlePrevSection();
-    closeSectionsFrom(0);
-    m_toc.close("toc");
-    m_doc.insert(m_toc);
+  handlePrevSection();
+  closeSectionsFrom(0);
+  m_toc.close("toc");
+  m_doc.insert(m_toc);
 
-    m_index.close("keywords");
-    m_doc.insert(m_index);
+  m_index.close("keywords");
+  m_doc.insert(m_index);
 
-    m_files.close("files");
-    m_doc.insert(m_files);
+  m_files.close("files");
+  m_doc.insert(m_files);
 
-    m_doc.close("filterSection");
-    m_doc.close("QtHelpProject");
+  m_doc.close("filterSection");
+  m_doc.close("QtHelpProject");
 
-    QCString fileName = Config_getString("HTML_OUTPUT") + "/" + getQhpFileName();
-    ReplaceFile f(err);
-    if (!f.open(fileName, "Could not open file %s for writing\n")) exit(1);
-    m_doc.dumpTo(f.file());
-    if (!f.commit()) exit(1);
+  QCString fileName = Config_getString("HTML_OUTPUT") + "/" + getQhpFileName();
+  ReplaceFile f(err);
+  if (!f.open(fileName, "Could not open file %s for writing\n")) exit(1);
+  m_doc.dumpTo(f.file());
+  if (!f.commit()) exit(1);
 }
 
-void Qhp::incContentsDepth()
-{
-    m_sectionLevel++;
-}
+void Qhp::incContentsDepth() { m_sectionLevel++; }
 
 void Qhp::decContentsDepth()
 {
-    if (m_sectionLevel <= 0) return;
-    m_sectionLevel--;
+  if (m_sectionLevel <= 0) return;
+  m_sectionLevel--;
 }
 
 void Qhp::addContentsItem(bool, const char *name, const char *, const char *file, const char *anchor, bool, bool,
                           Definition *)
 {
-    if (file && file[0] == '^') return; // outside links are not part of the help file
-    handlePrevSection();
-    setPrevSection(name, file, anchor, m_sectionLevel);
-    // An entry closes the sections it cannot belong to: those at its level or deeper.
-    closeSectionsFrom(m_sectionLevel);
+  if (file && file[0] == '^') return; // outside links are not part of the help file
+  handlePrevSection();
+  setPrevSection(name, file, anchor, m_sectionLevel);
+  // An entry closes the sections it cannot belong to: those at its level or deeper.
+  closeSectionsFrom(m_sectionLevel);
 }
 
 void Qhp::addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor, const char *word)
 {
-    if (md)
-    {
-        if (!context) context = md->getGroupDef();
-        if (!context) context = md->getFileDef();
-        if (!context) return;
-        QCString level1 = context->name();
-        QCString level2 = word ? QCString(word) : md->name();
-        QCString contRef = m_separateMemberPages ? md->getOutputFileBase() : context->getOutputFileBase();
-        QCString anchor = sectionAnchor ? QCString(sectionAnchor) : md->anchor();
-        QCString ref = makeRef(contRef, anchor);
-        QCString id = level1 + "::" + level2;
-        const char *attributes[] = {"name", level2, "id", id, "ref", ref, 0};
-        m_index.openClose("keyword", attributes);
-    }
-    else if (context)
-    {
-        QCString contRef = context->getOutputFileBase();
-        QCString level1 = word ? QCString(word) : context->name();
-        QCString ref = makeRef(contRef, sectionAnchor);
-        const char *attributes[] = {"name", level1, "id", level1, "ref", ref, 0};
-        m_index.openClose("keyword", attributes);
-    }
+  if (md)
+  {
+    if (!context) context = md->getGroupDef();
+    if (!context) context = md->getFileDef();
+    if (!context) return;
+    QCString level1 = context->name();
+    QCString level2 = word ? QCString(word) : md->name();
+    QCString contRef = m_separateMemberPages ? md->getOutputFileBase() : context->getOutputFileBase();
+    QCString anchor = sectionAnchor ? QCString(sectionAnchor) : md->anchor();
+    QCString ref = makeRef(contRef, anchor);
+    QCString id = level1 + "::" + level2;
+    const char *attributes[] = {"name", level2, "id", id, "ref", ref, 0};
+    m_index.openClose("keyword", attributes);
+  }
+  else if (context)
+  {
+    QCString contRef = context->getOutputFileBase();
+    QCString level1 = word ? QCString(word) : context->name();
+    QCString ref = makeRef(contRef, sectionAnchor);
+    const char *attributes[] = {"name", level1, "id", level1, "ref", ref, 0};
+    m_index.openClose("keyword", attributes);
+  }
 }
 
-void Qhp::addIndexFile(const char *name)
-{
-    addFile(name);
-}
+void Qhp::addIndexFile(const char *name) { addFile(name); }
 
-void Qhp::addImageFile(const char *name)
-{
-    addFile(name);
-}
+void Qhp::addImageFile(const char *name) { addFile(name); }
 
-void Qhp::addStyleSheetFile(const char *name)
-{
-    addFile(name);
-}
+void Qhp::addStyleSheetFile(const char *name) { addFile(name); }
 
 void Qhp::handlePrevSection()
 {
-    if (m_prevSectionTitle.isNull()) m_prevSectionTitle = " ";
-    // The root was opened by initialize; an entry carrying the project's
-    // full name at the top level stands for it.
-    if (m_prevSectionLevel == 1 && m_prevSectionTitle == getFullProjectName())
-    {
-        clearPrevSection();
-        return;
-    }
-    QCString finalRef = makeRef(m_prevSectionBaseName, m_prevSectionAnchor);
-    const char *const attributes[] = {"title", m_prevSectionTitle, "ref",
-                                      m_prevSectionBaseName.isNull() ? 0 : finalRef.data(), 0};
-    if (m_prevSectionLevel < m_sectionLevel)
-    {
-        m_toc.open("section", attributes);
-        m_openSections.push_back(m_prevSectionLevel);
-    }
-    else
-    {
-        m_toc.openClose("section", attributes);
-    }
+  if (m_prevSectionTitle.isNull()) m_prevSectionTitle = " ";
+  // The root was opened by initialize; an entry carrying the project's
+  // full name at the top level stands for it.
+  if (m_prevSectionLevel == 1 && m_prevSectionTitle == getFullProjectName())
+  {
     clearPrevSection();
+    return;
+  }
+  QCString finalRef = makeRef(m_prevSectionBaseName, m_prevSectionAnchor);
+  const char *const attributes[] = {"title", m_prevSectionTitle, "ref",
+                                    m_prevSectionBaseName.isNull() ? 0 : finalRef.data(), 0};
+  if (m_prevSectionLevel < m_sectionLevel)
+  {
+    m_toc.open("section", attributes);
+    m_openSections.push_back(m_prevSectionLevel);
+  }
+  else
+  {
+    m_toc.openClose("section", attributes);
+  }
+  clearPrevSection();
 }
 
 void Qhp::setPrevSection(const char *title, const char *basename, const char *anchor, int level)
 {
-    m_prevSectionTitle = title;
-    m_prevSectionBaseName = basename;
-    m_prevSectionAnchor = anchor;
-    m_prevSectionLevel = level;
+  m_prevSectionTitle = title;
+  m_prevSectionBaseName = basename;
+  m_prevSectionAnchor = anchor;
+  m_prevSectionLevel = level;
 }
 
 void Qhp::clearPrevSection()
 {
-    m_prevSectionTitle.resize(0);
-    m_prevSectionBaseName.resize(0);
-    m_prevSectionAnchor.resize(0);
+  m_prevSectionTitle.resize(0);
+  m_prevSectionBaseName.resize(0);
+  m_prevSectionAnchor.resize(0);
 }
 
-void Qhp::addFile(const char *fileName)
-{
-    m_files.openCloseContent("file", fileName);
-}
+void Qhp::addFile(const char *fileName) { m_files.openCloseContent("file", fileName); }

@@ -12,44 +12,44 @@
 class Qhp : public IndexIntf
 {
 public:
-    Qhp();
-    ~Qhp() override;
+  Qhp();
+  ~Qhp() override;
 
-    void initialize() override;
-    void finalize() override;
-    void incContentsDepth() override;
-    void decContentsDepth() override;
-    void addContentsItem(bool isDir, const char *name, const char *ref, const char *file, const char *anchor,
-                         bool separateIndex, bool addToNavIndex, Definition *def) override;
-    void addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor, const char *title) override;
-    void addIndexFile(const char *name) override;
-    void addImageFile(const char *name) override;
-    void addStyleSheetFile(const char *name) override;
+  void initialize() override;
+  void finalize() override;
+  void incContentsDepth() override;
+  void decContentsDepth() override;
+  void addContentsItem(bool isDir, const char *name, const char *ref, const char *file, const char *anchor,
+                       bool separateIndex, bool addToNavIndex, Definition *def) override;
+  void addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor, const char *title) override;
+  void addIndexFile(const char *name) override;
+  void addImageFile(const char *name) override;
+  void addStyleSheetFile(const char *name) override;
 
-    static QCString getQhpFileName();
-    static QCString getFullProjectName();
+  static QCString getQhpFileName();
+  static QCString getFullProjectName();
 
 private:
-    void handlePrevSection();
-    void clearPrevSection();
-    void setPrevSection(const char *title, const char *basename, const char *anchor, int level);
-    void closeSectionsFrom(int level);
-    void addFile(const char *fileName);
+  void handlePrevSection();
+  void clearPrevSection();
+  void setPrevSection(const char *title, const char *basename, const char *anchor, int level);
+  void closeSectionsFrom(int level);
+  void addFile(const char *fileName);
 
-    QhpXmlWriter m_doc;
-    QhpXmlWriter m_toc;
-    QhpXmlWriter m_index;
-    QhpXmlWriter m_files;
+  QhpXmlWriter m_doc;
+  QhpXmlWriter m_toc;
+  QhpXmlWriter m_index;
+  QhpXmlWriter m_files;
 
-    QCString m_prevSectionTitle;
-    QCString m_prevSectionBaseName;
-    QCString m_prevSectionAnchor;
-    int m_prevSectionLevel;
-    int m_sectionLevel;
-    // The levels of the sections open in the contents, outermost first (the
-    // root at 0), so that no more sections are closed than were opened.
-    std::vector<int> m_openSections;
-    bool m_separateMemberPages;
+  QCString m_prevSectionTitle;
+  QCString m_prevSectionBaseName;
+  QCString m_prevSectionAnchor;
+  int m_prevSectionLevel;
+  int m_sectionLevel;
+  // The levels of the sections open in the contents, outermost first (the
+  // root at 0), so that no more sections are closed than were opened.
+  std::vector<int> m_openSections;
+  bool m_separateMemberPages;
 };
 
 #endif

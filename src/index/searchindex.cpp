@@ -39,9 +39,9 @@ const char *const g_failedToOpen = "Failed to open file '%s' for writing...\n";
 // The page name of a document: the listing or the documentation page.
 QCString documentUrl(Definition *ctx, const char *anchor, bool isSourceFile, QCString *baseUrl)
 {
-    QCString base = (isSourceFile ? ctx->getSourceFileBase() : ctx->getOutputFileBase()) + Lumenta::htmlFileExtension;
-    if (baseUrl) *baseUrl = base;
-    return anchor ? base + "#" + anchor : base;
+  QCString base = (isSourceFile ? ctx->getSourceFileBase() : ctx->getOutputFileBase()) + Lumenta::htmlFileExtension;
+  if (baseUrl) *baseUrl = base;
+  return anchor ? base + "#" + anchor : base;
 }
 
 // A file written whole through a temporary beside it. A file that cannot
@@ -50,60 +50,58 @@ QCString documentUrl(Definition *ctx, const char *anchor, bool isSourceFile, QCS
 // behind and the run goes on.
 bool writeWholeFile(const QCString &name, const char *data, uint len, const char *failure)
 {
-    ReplaceFile f(err);
-    if (!f.open(name, failure)) return false;
-    if (len > 0) f.file().writeBlock(data, len);
-    return f.commit();
+  ReplaceFile f(err);
+  if (!f.open(name, failure)) return false;
+  if (len > 0) f.file().writeBlock(data, len);
+  return f.commit();
 }
 
 void appendInt(std::string &s, int v)
 {
-    uint u = (uint)v;
-    s += (char)(u >> 24);
-    s += (char)(u >> 16);
-    s += (char)(u >> 8);
-    s += (char)u;
+  uint u = (uint)v;
+  s += (char)(u >> 24);
+  s += (char)(u >> 16);
+  s += (char)(u >> 8);
+  s += (char)u;
 }
 
 void appendString(std::string &s, const QCString &v)
 {
-    if (!v.isEmpty()) s.append(v.data(), v.length());
-    s += '\0';
+  if (!v.isEmpty()) s.append(v.data(), v.length());
+  s += '\0';
 }
 
 QCString documentTitle(Definition *ctx)
 {
-    QCString name = ctx->qualifiedName();
-    SrcLangExt lang = ctx->getLanguage();
-    if (ctx->definitionType() == Definition::TypeMember)
-    {
-        Translator *tr = theTranslator;
-        return (lang == SrcLangExt_Fortran ? tr->trSubprogram(TRUE, TRUE) : tr->trMember(TRUE, TRUE)) + " " + name;
-    }
-    QCString sep = getLanguageSpecificSeparator(lang, FALSE);
-    if (sep != "::") name = substitute(name, "::", sep);
-    switch (ctx->definitionType())
-    {
-    case Definition::TypeClass:
-        return static_cast<ClassDef *>(ctx)->compoundTypeString() + " " + name;
+  QCString name = ctx->qualifiedName();
+  SrcLangExt lang = ctx->getLanguage();
+  if (ctx->definitionType() == Definition::TypeMember)
+  {
+    Translator *tr = theTranslator;
+    return (lang == SrcLangExt_Fortran ? tr->trSubprogram(TRUE, TRUE) : tr->trMember(TRUE, TRUE)) + " " + name;
+  }
+  QCString sep = getLanguageSpecificSeparator(lang, FALSE);
+  if (sep != "::") name = substitute(name, "::", sep);
+  switch (ctx->definitionType())
+  {
+    case Definition::TypeClass: return static_cast<ClassDef *>(ctx)->compoundTypeString() + " " + name;
     case Definition::TypeNamespace:
-        if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp) return theTranslator->trPackage(name);
-        if (lang == SrcLangExt_Fortran) return theTranslator->trModule(TRUE, TRUE) + " " + name;
-        return theTranslator->trNamespace(TRUE, TRUE) + " " + name;
+      if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp) return theTranslator->trPackage(name);
+      if (lang == SrcLangExt_Fortran) return theTranslator->trModule(TRUE, TRUE) + " " + name;
+      return theTranslator->trNamespace(TRUE, TRUE) + " " + name;
     case Definition::TypeGroup:
     {
-        GroupDef *gd = static_cast<GroupDef *>(ctx);
-        QCString title = gd->groupTitle();
-        return theTranslator->trGroup(TRUE, TRUE) + " " + (title.isEmpty() ? name : title);
+      GroupDef *gd = static_cast<GroupDef *>(ctx);
+      QCString title = gd->groupTitle();
+      return theTranslator->trGroup(TRUE, TRUE) + " " + (title.isEmpty() ? name : title);
     }
     case Definition::TypePage:
     {
-        PageDef *pd = static_cast<PageDef *>(ctx);
-        return theTranslator->trPage(TRUE, TRUE) + " " + (pd->title().isEmpty() ? ctx->name() : pd->title());
+      PageDef *pd = static_cast<PageDef *>(ctx);
+      return theTranslator->trPage(TRUE, TRUE) + " " + (pd->title().isEmpty() ? ctx->name() : pd->title());
     }
-    default:
-        return name;
-    }
+    default: return name;
+  }
 }
 
 } // namespace
@@ -111,182 +109,176 @@ QCString documentTitle(Definition *ctx)
 //------------------------------------------------------------------------
 // The word index
 
-IndexWord::IndexWord(const char *word) : m_word(word), m_urls(17)
-{
-    m_urls.setAutoDelete(TRUE);
-}
+IndexWord::IndexWord(const char *word) : m_word(word), m_urls(17) { m_urls.setAutoDelete(TRUE); }
 
 void IndexWord::addUrlIndex(int idx, bool hiPriority)
 {
-    URLInfo *ui = m_urls.find(idx);
-    if (ui == 0)
-    {
-        ui = new URLInfo(idx, 0);
-        m_urls.insert(idx, ui);
-    }
-    ui->freq += 2;
-    if (hiPriority) ui->freq |= 1;
+  URLInfo *ui = m_urls.find(idx);
+  if (ui == 0)
+  {
+    ui = new URLInfo(idx, 0);
+    m_urls.insert(idx, ui);
+  }
+  ui->freq += 2;
+  if (hiPriority) ui->freq |= 1;
 }
 
 SearchIndex::SearchIndex()
     : SearchIndexIntf(Internal), m_words(328829), m_index(numIndexEntries), m_url2IdMap(10007), m_urls(10007),
       m_urlCount(0), m_urlIndex(-1)
 {
-    m_words.setAutoDelete(TRUE);
-    m_url2IdMap.setAutoDelete(TRUE);
-    m_urls.setAutoDelete(TRUE);
+  m_words.setAutoDelete(TRUE);
+  m_url2IdMap.setAutoDelete(TRUE);
+  m_urls.setAutoDelete(TRUE);
 }
 
 void SearchIndex::setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile)
 {
-    if (ctx == 0) return;
-    QCString baseUrl;
-    QCString url = documentUrl(ctx, anchor, isSourceFile, &baseUrl);
-    // Each anchored section is a document; a listing is one document.
-    if (!isSourceFile) baseUrl = url;
-    QCString title = documentTitle(ctx);
+  if (ctx == 0) return;
+  QCString baseUrl;
+  QCString url = documentUrl(ctx, anchor, isSourceFile, &baseUrl);
+  // Each anchored section is a document; a listing is one document.
+  if (!isSourceFile) baseUrl = url;
+  QCString title = documentTitle(ctx);
 
-    int *known = m_url2IdMap.find(baseUrl);
-    if (known)
-    {
-        // The known document becomes current again, so a page announced a
-        // second time collects its own words, not the last page's.
-        m_urlIndex = *known;
-    }
-    else
-    {
-        m_urlIndex = m_urlCount++;
-        m_url2IdMap.insert(baseUrl, new int(m_urlIndex));
-        QList<URL> *l = new QList<URL>;
-        l->setAutoDelete(TRUE);
-        m_urls.insert(m_urlIndex, l);
-    }
-    m_urls.find(m_urlIndex)->append(new URL(title, url));
+  int *known = m_url2IdMap.find(baseUrl);
+  if (known)
+  {
+    // The known document becomes current again, so a page announced a
+    // second time collects its own words, not the last page's.
+    m_urlIndex = *known;
+  }
+  else
+  {
+    m_urlIndex = m_urlCount++;
+    m_url2IdMap.insert(baseUrl, new int(m_urlIndex));
+    QList<URL> *l = new QList<URL>;
+    l->setAutoDelete(TRUE);
+    m_urls.insert(m_urlIndex, l);
+  }
+  m_urls.find(m_urlIndex)->append(new URL(title, url));
 }
 
-void SearchIndex::addWord(const char *word, bool hiPriority)
-{
-    addWord(word, hiPriority, FALSE);
-}
+void SearchIndex::addWord(const char *word, bool hiPriority) { addWord(word, hiPriority, FALSE); }
 
 void SearchIndex::addWord(const char *word, bool hiPriority, bool recursive)
 {
-    static QRegExp nextPart("[_a-z:][A-Z]");
-    if (word == 0 || word[0] == 0) return;
-    QCString wStr(word);
-    QCString key;
-    key.resize(wStr.length() + 1);
-    for (uint i = 0; i < wStr.length(); i++)
-    {
-        char c = wStr.at(i);
-        key.at(i) = (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
-    }
-    IndexWord *w = m_words.find(key);
-    if (w == 0)
-    {
-        if (key.length() < 2) return;
-        int idx = ((uchar)key.at(0)) * 256 + (uchar)key.at(1);
-        w = new IndexWord(key);
-        m_index[idx].append(w);
-        m_words.insert(key, w);
-    }
-    // Words before the first document belong to no page: nothing to find.
-    if (m_urlIndex >= 0) w->addUrlIndex(m_urlIndex, hiPriority);
+  static QRegExp nextPart("[_a-z:][A-Z]");
+  if (word == 0 || word[0] == 0) return;
+  QCString wStr(word);
+  QCString key;
+  key.resize(wStr.length() + 1);
+  for (uint i = 0; i < wStr.length(); i++)
+  {
+    char c = wStr.at(i);
+    key.at(i) = (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
+  }
+  IndexWord *w = m_words.find(key);
+  if (w == 0)
+  {
+    if (key.length() < 2) return;
+    int idx = ((uchar)key.at(0)) * 256 + (uchar)key.at(1);
+    w = new IndexWord(key);
+    m_index[idx].append(w);
+    m_words.insert(key, w);
+  }
+  // Words before the first document belong to no page: nothing to find.
+  if (m_urlIndex >= 0) w->addUrlIndex(m_urlIndex, hiPriority);
 
-    if (!recursive)
+  if (!recursive)
+  {
+    int i = getPrefixIndex(wStr);
+    if (i > 0)
     {
-        int i = getPrefixIndex(wStr);
-        if (i > 0)
-        {
-            addWord(wStr.data() + i, hiPriority, TRUE);
-            return;
-        }
+      addWord(wStr.data() + i, hiPriority, TRUE);
+      return;
     }
-    int len = 0;
-    int i = nextPart.match(wStr, 0, &len);
-    if (i >= 1) addWord(wStr.data() + i + 1, hiPriority, TRUE);
+  }
+  int len = 0;
+  int i = nextPart.match(wStr, 0, &len);
+  if (i >= 1) addWord(wStr.data() + i + 1, hiPriority, TRUE);
 }
 
 // The whole file in memory, offsets computed before any byte is placed.
 std::string SearchIndex::buildFile()
 {
-    std::vector<int> wordStatOffsets;
-    std::vector<int> bucketOffsets(numIndexEntries, 0);
-    int p = 4 + numIndexEntries * 4;
-    for (int b = 0; b < numIndexEntries; b++)
+  std::vector<int> wordStatOffsets;
+  std::vector<int> bucketOffsets(numIndexEntries, 0);
+  int p = 4 + numIndexEntries * 4;
+  for (int b = 0; b < numIndexEntries; b++)
+  {
+    if (m_index[b].isEmpty()) continue;
+    bucketOffsets[b] = p;
+    QListIterator<IndexWord> it(m_index[b]);
+    for (IndexWord *w; (w = it.current()); ++it) p += w->word().length() + 1 + 4;
+    p += 1;
+  }
+  int padding = (4 - (p & 3)) & 3;
+  p += padding;
+  for (int b = 0; b < numIndexEntries; b++)
+  {
+    QListIterator<IndexWord> it(m_index[b]);
+    for (IndexWord *w; (w = it.current()); ++it)
     {
-        if (m_index[b].isEmpty()) continue;
-        bucketOffsets[b] = p;
-        QListIterator<IndexWord> it(m_index[b]);
-        for (IndexWord *w; (w = it.current()); ++it) p += w->word().length() + 1 + 4;
-        p += 1;
+      wordStatOffsets.push_back(p);
+      p += 4 + 8 * w->urls().count();
     }
-    int padding = (4 - (p & 3)) & 3;
-    p += padding;
-    for (int b = 0; b < numIndexEntries; b++)
-    {
-        QListIterator<IndexWord> it(m_index[b]);
-        for (IndexWord *w; (w = it.current()); ++it)
-        {
-            wordStatOffsets.push_back(p);
-            p += 4 + 8 * w->urls().count();
-        }
-    }
-    std::vector<int> urlOffsets(m_urlCount, 0);
-    for (int u = 0; u < m_urlCount; u++)
-    {
-        urlOffsets[u] = p;
-        QListIterator<URL> it(*m_urls.find(u));
-        for (URL *url; (url = it.current()); ++it) p += url->name.length() + url->url.length() + 2;
-    }
+  }
+  std::vector<int> urlOffsets(m_urlCount, 0);
+  for (int u = 0; u < m_urlCount; u++)
+  {
+    urlOffsets[u] = p;
+    QListIterator<URL> it(*m_urls.find(u));
+    for (URL *url; (url = it.current()); ++it) p += url->name.length() + url->url.length() + 2;
+  }
 
-    std::string s;
-    s.reserve(p);
-    s += "LUMS";
-    for (int b = 0; b < numIndexEntries; b++) appendInt(s, bucketOffsets[b]);
-    size_t wi = 0;
-    for (int b = 0; b < numIndexEntries; b++)
+  std::string s;
+  s.reserve(p);
+  s += "LUMS";
+  for (int b = 0; b < numIndexEntries; b++) appendInt(s, bucketOffsets[b]);
+  size_t wi = 0;
+  for (int b = 0; b < numIndexEntries; b++)
+  {
+    if (m_index[b].isEmpty()) continue;
+    QListIterator<IndexWord> it(m_index[b]);
+    for (IndexWord *w; (w = it.current()); ++it)
     {
-        if (m_index[b].isEmpty()) continue;
-        QListIterator<IndexWord> it(m_index[b]);
-        for (IndexWord *w; (w = it.current()); ++it)
-        {
-            appendString(s, w->word());
-            appendInt(s, wordStatOffsets[wi++]);
-        }
-        s += '\0';
+      appendString(s, w->word());
+      appendInt(s, wordStatOffsets[wi++]);
     }
-    s.append(padding, '\0');
-    for (int b = 0; b < numIndexEntries; b++)
+    s += '\0';
+  }
+  s.append(padding, '\0');
+  for (int b = 0; b < numIndexEntries; b++)
+  {
+    QListIterator<IndexWord> it(m_index[b]);
+    for (IndexWord *w; (w = it.current()); ++it)
     {
-        QListIterator<IndexWord> it(m_index[b]);
-        for (IndexWord *w; (w = it.current()); ++it)
-        {
-            appendInt(s, w->urls().count());
-            QIntDictIterator<URLInfo> ui(w->urls());
-            for (URLInfo *info; (info = ui.current()); ++ui)
-            {
-                appendInt(s, urlOffsets[info->urlIdx]);
-                appendInt(s, info->freq);
-            }
-        }
+      appendInt(s, w->urls().count());
+      QIntDictIterator<URLInfo> ui(w->urls());
+      for (URLInfo *info; (info = ui.current()); ++ui)
+      {
+        appendInt(s, urlOffsets[info->urlIdx]);
+        appendInt(s, info->freq);
+      }
     }
-    for (int u = 0; u < m_urlCount; u++)
+  }
+  for (int u = 0; u < m_urlCount; u++)
+  {
+    QListIterator<URL> it(*m_urls.find(u));
+    for (URL *url; (url = it.current()); ++it)
     {
-        QListIterator<URL> it(*m_urls.find(u));
-        for (URL *url; (url = it.current()); ++it)
-        {
-            appendString(s, url->name);
-            appendString(s, url->url);
-        }
+      appendString(s, url->name);
+      appendString(s, url->url);
     }
-    return s;
+  }
+  return s;
 }
 
 void SearchIndex::write(const char *fileName)
 {
-    std::string data = buildFile();
-    writeWholeFile(fileName, data.data(), (uint)data.size(), g_failedToOpen);
+  std::string data = buildFile();
+  writeWholeFile(fileName, data.data(), (uint)data.size(), g_failedToOpen);
 }
 
 //------------------------------------------------------------------------
@@ -294,50 +286,47 @@ void SearchIndex::write(const char *fileName)
 
 struct SearchDocEntry
 {
-    QCString type;
-    QCString name;
-    QCString args;
-    QCString extId;
-    QCString url;
-    GrowBuf importantText;
-    GrowBuf normalText;
+  QCString type;
+  QCString name;
+  QCString args;
+  QCString extId;
+  QCString url;
+  GrowBuf importantText;
+  GrowBuf normalText;
 };
 
 struct SearchIndexExternal::Private
 {
-    Private() : docEntries(12251) { docEntries.setAutoDelete(TRUE); }
-    SDict<SearchDocEntry> docEntries;
-    SearchDocEntry *current = 0;
+  Private() : docEntries(12251) { docEntries.setAutoDelete(TRUE); }
+  SDict<SearchDocEntry> docEntries;
+  SearchDocEntry *current = 0;
 };
 
 SearchIndexExternal::SearchIndexExternal() : SearchIndexIntf(External), p(new Private) {}
 
-SearchIndexExternal::~SearchIndexExternal()
-{
-    delete p;
-}
+SearchIndexExternal::~SearchIndexExternal() { delete p; }
 
 QCString definitionToName(Definition *ctx)
 {
-    if (ctx == 0) return "unknown";
-    switch (ctx->definitionType())
-    {
+  if (ctx == 0) return "unknown";
+  switch (ctx->definitionType())
+  {
     case Definition::TypeMember:
     {
-        MemberDef *md = static_cast<MemberDef *>(ctx);
-        if (md->isFunction()) return "function";
-        if (md->isSlot()) return "slot";
-        if (md->isSignal()) return "signal";
-        if (md->isVariable()) return "variable";
-        if (md->isTypedef()) return "typedef";
-        if (md->isEnumerate()) return "enum";
-        if (md->isEnumValue()) return "enumvalue";
-        if (md->isProperty()) return "property";
-        if (md->isEvent()) return "event";
-        if (md->isRelated() || md->isForeign()) return "related";
-        if (md->isFriend()) return "friend";
-        if (md->isDefine()) return "define";
-        return "unknown";
+      MemberDef *md = static_cast<MemberDef *>(ctx);
+      if (md->isFunction()) return "function";
+      if (md->isSlot()) return "slot";
+      if (md->isSignal()) return "signal";
+      if (md->isVariable()) return "variable";
+      if (md->isTypedef()) return "typedef";
+      if (md->isEnumerate()) return "enum";
+      if (md->isEnumValue()) return "enumvalue";
+      if (md->isProperty()) return "property";
+      if (md->isEvent()) return "event";
+      if (md->isRelated() || md->isForeign()) return "related";
+      if (md->isFriend()) return "friend";
+      if (md->isDefine()) return "define";
+      return "unknown";
     }
     case Definition::TypeClass: return static_cast<ClassDef *>(ctx)->compoundTypeString();
     case Definition::TypeFile: return "file";
@@ -347,35 +336,35 @@ QCString definitionToName(Definition *ctx)
     case Definition::TypePage: return "page";
     case Definition::TypeDir: return "dir";
     default: return "unknown";
-    }
+  }
 }
 
 void SearchIndexExternal::setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile)
 {
-    if (ctx == 0) return;
-    QCString extId = stripPath(Config_getString("EXTERNAL_SEARCH_ID"));
-    QCString url = documentUrl(ctx, anchor, isSourceFile, 0);
-    QCString key = extId + ";" + url;
-    p->current = p->docEntries.find(key);
-    if (p->current) return;
-    SearchDocEntry *e = new SearchDocEntry;
-    e->type = isSourceFile ? QCString("source") : definitionToName(ctx);
-    e->name = ctx->qualifiedName();
-    if (ctx->definitionType() == Definition::TypeMember) e->args = static_cast<MemberDef *>(ctx)->argsString();
-    e->extId = extId;
-    e->url = url;
-    p->docEntries.append(key, e);
-    p->current = e;
+  if (ctx == 0) return;
+  QCString extId = stripPath(Config_getString("EXTERNAL_SEARCH_ID"));
+  QCString url = documentUrl(ctx, anchor, isSourceFile, 0);
+  QCString key = extId + ";" + url;
+  p->current = p->docEntries.find(key);
+  if (p->current) return;
+  SearchDocEntry *e = new SearchDocEntry;
+  e->type = isSourceFile ? QCString("source") : definitionToName(ctx);
+  e->name = ctx->qualifiedName();
+  if (ctx->definitionType() == Definition::TypeMember) e->args = static_cast<MemberDef *>(ctx)->argsString();
+  e->extId = extId;
+  e->url = url;
+  p->docEntries.append(key, e);
+  p->current = e;
 }
 
 void SearchIndexExternal::addWord(const char *word, bool hiPriority)
 {
-    if (word == 0 || p->current == 0) return;
-    uchar c = (uchar)word[0];
-    if (!(isalnum(c) || c == '_' || c > 127)) return;
-    GrowBuf &text = hiPriority ? p->current->importantText : p->current->normalText;
-    if (text.getPos() > 0) text.addChar(' ');
-    text.addStr(word);
+  if (word == 0 || p->current == 0) return;
+  uchar c = (uchar)word[0];
+  if (!(isalnum(c) || c == '_' || c > 127)) return;
+  GrowBuf &text = hiPriority ? p->current->importantText : p->current->normalText;
+  if (text.getPos() > 0) text.addChar(' ');
+  text.addStr(word);
 }
 
 namespace
@@ -384,38 +373,38 @@ namespace
 // The collected words as a C string (the buffer gets its terminator).
 QCString textOf(GrowBuf &b)
 {
-    b.addChar(0);
-    return QCString(b.get());
+  b.addChar(0);
+  return QCString(b.get());
 }
 
 void writeField(FTextStream &t, const char *name, const QCString &value)
 {
-    t << "    <field name=\"" << name << "\">" << value << "</field>\n";
+  t << "    <field name=\"" << name << "\">" << value << "</field>\n";
 }
 
 } // namespace
 
 void SearchIndexExternal::write(const char *fileName)
 {
-    QGString buf;
-    FTextStream t(&buf);
-    t << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    t << "<add>\n";
-    SDict<SearchDocEntry>::Iterator it(p->docEntries);
-    for (SearchDocEntry *e; (e = it.current()); ++it)
-    {
-        t << "  <doc>\n";
-        writeField(t, "type", e->type);
-        writeField(t, "name", convertToXML(e->name));
-        if (!e->args.isEmpty()) writeField(t, "args", convertToXML(e->args));
-        if (!e->extId.isEmpty()) writeField(t, "tag", convertToXML(e->extId));
-        writeField(t, "url", convertToXML(e->url));
-        writeField(t, "keywords", convertToXML(textOf(e->importantText)));
-        writeField(t, "text", convertToXML(textOf(e->normalText)));
-        t << "  </doc>\n";
-    }
-    t << "</add>\n";
-    writeWholeFile(fileName, buf.data(), buf.length(), "Failed to open file %s for writing!\n");
+  QGString buf;
+  FTextStream t(&buf);
+  t << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  t << "<add>\n";
+  SDict<SearchDocEntry>::Iterator it(p->docEntries);
+  for (SearchDocEntry *e; (e = it.current()); ++it)
+  {
+    t << "  <doc>\n";
+    writeField(t, "type", e->type);
+    writeField(t, "name", convertToXML(e->name));
+    if (!e->args.isEmpty()) writeField(t, "args", convertToXML(e->args));
+    if (!e->extId.isEmpty()) writeField(t, "tag", convertToXML(e->extId));
+    writeField(t, "url", convertToXML(e->url));
+    writeField(t, "keywords", convertToXML(textOf(e->importantText)));
+    writeField(t, "text", convertToXML(textOf(e->normalText)));
+    t << "  </doc>\n";
+  }
+  t << "</add>\n";
+  writeWholeFile(fileName, buf.data(), buf.length(), "Failed to open file %s for writing!\n");
 }
 
 //------------------------------------------------------------------------
@@ -423,28 +412,28 @@ void SearchIndexExternal::write(const char *fileName)
 
 void initSearchIndexer()
 {
-    static OptionCached<bool> searchEngineOpt;
-    bool searchEngine = searchEngineOpt.get([] { return (bool)Config_getBool("SEARCHENGINE"); });
-    static OptionCached<bool> serverBasedSearchOpt;
-    bool serverBasedSearch = serverBasedSearchOpt.get([] { return (bool)Config_getBool("SERVER_BASED_SEARCH"); });
-    static OptionCached<bool> externalSearchOpt;
-    bool externalSearch = externalSearchOpt.get([] { return (bool)Config_getBool("EXTERNAL_SEARCH"); });
-    setSearchCategoriesHook(writeSearchCategories);
-    delete Lumenta::searchIndex;
-    Lumenta::searchIndex = 0;
-    if (searchEngine && serverBasedSearch)
-    {
-        if (externalSearch)
-            Lumenta::searchIndex = new SearchIndexExternal;
-        else
-            Lumenta::searchIndex = new SearchIndex;
-    }
+  static OptionCached<bool> searchEngineOpt;
+  bool searchEngine = searchEngineOpt.get([] { return (bool)Config_getBool("SEARCHENGINE"); });
+  static OptionCached<bool> serverBasedSearchOpt;
+  bool serverBasedSearch = serverBasedSearchOpt.get([] { return (bool)Config_getBool("SERVER_BASED_SEARCH"); });
+  static OptionCached<bool> externalSearchOpt;
+  bool externalSearch = externalSearchOpt.get([] { return (bool)Config_getBool("EXTERNAL_SEARCH"); });
+  setSearchCategoriesHook(writeSearchCategories);
+  delete Lumenta::searchIndex;
+  Lumenta::searchIndex = 0;
+  if (searchEngine && serverBasedSearch)
+  {
+    if (externalSearch)
+      Lumenta::searchIndex = new SearchIndexExternal;
+    else
+      Lumenta::searchIndex = new SearchIndex;
+  }
 }
 
 void finializeSearchIndexer()
 {
-    delete Lumenta::searchIndex;
-    Lumenta::searchIndex = 0;
+  delete Lumenta::searchIndex;
+  Lumenta::searchIndex = 0;
 }
 
 //------------------------------------------------------------------------
@@ -454,125 +443,119 @@ namespace
 {
 
 const char *const g_searchIndexName[NUM_SEARCH_INDICES] = {
-    "all",       "classes",    "namespaces", "files",   "functions", "variables", "typedefs", "enums",
+    "all",        "classes",    "namespaces", "files",   "functions", "variables", "typedefs", "enums",
     "enumvalues", "properties", "events",     "related", "defines",   "groups",    "pages"};
 
-enum SearchCategory
-{
-    SEARCH_INDEX_ALL = 0,
-    SEARCH_INDEX_CLASSES,
-    SEARCH_INDEX_NAMESPACES,
-    SEARCH_INDEX_FILES,
-    SEARCH_INDEX_FUNCTIONS,
-    SEARCH_INDEX_VARIABLES,
-    SEARCH_INDEX_TYPEDEFS,
-    SEARCH_INDEX_ENUMS,
-    SEARCH_INDEX_ENUMVALUES,
-    SEARCH_INDEX_PROPERTIES,
-    SEARCH_INDEX_EVENTS,
-    SEARCH_INDEX_RELATED,
-    SEARCH_INDEX_DEFINES,
-    SEARCH_INDEX_GROUPS,
-    SEARCH_INDEX_PAGES
+enum SearchCategory {
+  SEARCH_INDEX_ALL = 0,
+  SEARCH_INDEX_CLASSES,
+  SEARCH_INDEX_NAMESPACES,
+  SEARCH_INDEX_FILES,
+  SEARCH_INDEX_FUNCTIONS,
+  SEARCH_INDEX_VARIABLES,
+  SEARCH_INDEX_TYPEDEFS,
+  SEARCH_INDEX_ENUMS,
+  SEARCH_INDEX_ENUMVALUES,
+  SEARCH_INDEX_PROPERTIES,
+  SEARCH_INDEX_EVENTS,
+  SEARCH_INDEX_RELATED,
+  SEARCH_INDEX_DEFINES,
+  SEARCH_INDEX_GROUPS,
+  SEARCH_INDEX_PAGES
 };
 
 struct SearchSymbols
 {
-    SearchIndexList lists[NUM_SEARCH_INDICES][256];
-    int count[NUM_SEARCH_INDICES] = {0};
+  SearchIndexList lists[NUM_SEARCH_INDICES][256];
+  int count[NUM_SEARCH_INDICES] = {0};
 };
 
 SearchSymbols &searchSymbols()
 {
-    static SearchSymbols s;
-    return s;
+  static SearchSymbols s;
+  return s;
 }
 
 struct SearchIndexCategoryMapping
 {
-    QCString categoryLabel[NUM_SEARCH_INDICES];
-    bool filled = FALSE;
+  QCString categoryLabel[NUM_SEARCH_INDICES];
+  bool filled = FALSE;
 };
 
 SearchIndexCategoryMapping g_searchIndexCategoryMapping;
 
 void fillCategoryLabels()
 {
-    SearchIndexCategoryMapping &m = g_searchIndexCategoryMapping;
-    if (m.filled) return;
-    Translator *tr = theTranslator;
-    const QCString labels[NUM_SEARCH_INDICES] = {
-        tr->trAll(),          tr->trClasses(),          tr->trNamespace(TRUE, FALSE), tr->trFile(TRUE, FALSE),
-        tr->trFunctions(),    tr->trVariables(),        tr->trTypedefs(),             tr->trEnumerations(),
-        tr->trEnumerationValues(), tr->trProperties(), tr->trEvents(),               tr->trFriends(),
-        tr->trDefines(),      tr->trGroup(TRUE, FALSE), tr->trPage(TRUE, FALSE)};
-    for (int i = 0; i < NUM_SEARCH_INDICES; i++) m.categoryLabel[i] = labels[i];
-    m.filled = TRUE;
+  SearchIndexCategoryMapping &m = g_searchIndexCategoryMapping;
+  if (m.filled) return;
+  Translator *tr = theTranslator;
+  const QCString labels[NUM_SEARCH_INDICES] = {tr->trAll(),
+                                               tr->trClasses(),
+                                               tr->trNamespace(TRUE, FALSE),
+                                               tr->trFile(TRUE, FALSE),
+                                               tr->trFunctions(),
+                                               tr->trVariables(),
+                                               tr->trTypedefs(),
+                                               tr->trEnumerations(),
+                                               tr->trEnumerationValues(),
+                                               tr->trProperties(),
+                                               tr->trEvents(),
+                                               tr->trFriends(),
+                                               tr->trDefines(),
+                                               tr->trGroup(TRUE, FALSE),
+                                               tr->trPage(TRUE, FALSE)};
+  for (int i = 0; i < NUM_SEARCH_INDICES; i++) m.categoryLabel[i] = labels[i];
+  m.filled = TRUE;
 }
 
 // The letter a name files under: the first byte of its case-folded form.
 int letterOf(const QCString &key)
 {
-    if (key.isEmpty()) return 0;
-    uchar c = (uchar)key.at(0);
-    if (c < 128) return tolower(c);
-    return (uchar)searchFoldedUtf8(key).at(0);
+  if (key.isEmpty()) return 0;
+  uchar c = (uchar)key.at(0);
+  if (c < 128) return tolower(c);
+  return (uchar)searchFoldedUtf8(key).at(0);
 }
 
 // Symbols other than members are indexed only under a letter, digit,
 // underscore or the first byte of a multi-byte character.
-bool isIndexableLetter(int c)
-{
-    return c == '_' || c >= 128 || (c < 128 && isalnum(c));
-}
+bool isIndexableLetter(int c) { return c == '_' || c >= 128 || (c < 128 && isalnum(c)); }
 
 void fileUnder(SearchSymbols &s, int category, int letter, Definition *d)
 {
-    s.lists[SEARCH_INDEX_ALL][letter].append(d);
-    s.count[SEARCH_INDEX_ALL]++;
-    s.lists[category][letter].append(d);
-    s.count[category]++;
+  s.lists[SEARCH_INDEX_ALL][letter].append(d);
+  s.count[SEARCH_INDEX_ALL]++;
+  s.lists[category][letter].append(d);
+  s.count[category]++;
 }
 
 void fileIfLetter(SearchSymbols &s, int category, const QCString &key, Definition *d)
 {
-    int letter = letterOf(key);
-    if (!key.isEmpty() && isIndexableLetter(letter)) fileUnder(s, category, letter, d);
+  int letter = letterOf(key);
+  if (!key.isEmpty() && isIndexableLetter(letter)) fileUnder(s, category, letter, d);
 }
 
 // A text inside '...' of a script: on top of any markup escaping, no
 // quote, backslash or line end may end or bend the literal.
-QCString jsQuoted(const QCString &s)
-{
-    return convertToJSLiteral(s);
-}
+QCString jsQuoted(const QCString &s) { return convertToJSLiteral(s); }
 
-QCString xmlJs(const QCString &s)
-{
-    return jsQuoted(convertToXML(s));
-}
+QCString xmlJs(const QCString &s) { return jsQuoted(convertToXML(s)); }
 
-bool isMember(Definition *d)
-{
-    return d->definitionType() == Definition::TypeMember;
-}
+bool isMember(Definition *d) { return d->definitionType() == Definition::TypeMember; }
 
-bool isGlobal(Definition *scope)
-{
-    return scope == 0 || scope == Lumenta::globalScope;
-}
+bool isGlobal(Definition *scope) { return scope == 0 || scope == Lumenta::globalScope; }
 
 FileDef *memberFile(Definition *d)
 {
-    MemberDef *md = static_cast<MemberDef *>(d);
-    return md->getBodyDef() ? md->getBodyDef() : md->getFileDef();
+  MemberDef *md = static_cast<MemberDef *>(d);
+  return md->getBodyDef() ? md->getBodyDef() : md->getFileDef();
 }
 
 QCString displayNameOf(Definition *d)
 {
-    if (d->definitionType() == Definition::TypeGroup) return static_cast<GroupDef *>(d)->groupTitle();
-    if (d->definitionType() == Definition::TypePage) return static_cast<PageDef *>(d)->title();
-    return d->localName();
+  if (d->definitionType() == Definition::TypeGroup) return static_cast<GroupDef *>(d)->groupTitle();
+  if (d->definitionType() == Definition::TypePage) return static_cast<PageDef *>(d)->title();
+  return d->localName();
 }
 
 // The same for every entry without a reference: quoted once per index.
@@ -581,37 +564,37 @@ QCString g_quotedExtension;
 
 void writeLinkTarget(FTextStream &t, Definition *d)
 {
-    static OptionCached<bool> extLinksInWindowOpt;
-    bool extLinksInWindow = extLinksInWindowOpt.get([] { return (bool)Config_getBool("EXT_LINKS_IN_WINDOW"); });
-    // The quoting goes byte by byte, so the pieces of the URL are written
-    // one by one instead of joined first; a member makes its anchor anew on
-    // every call.
-    QCString ref = d->getReference();
-    QCString anchor = d->anchor();
-    t << "'" << (ref.isEmpty() ? g_quotedLocalPrefix : jsQuoted(externalRef("../", ref, TRUE)))
-      << jsQuoted(d->getOutputFileBase()) << g_quotedExtension;
-    if (!anchor.isEmpty()) t << "#" << jsQuoted(anchor);
-    t << "',";
-    t << ((!extLinksInWindow || ref.isEmpty()) ? "1," : "0,");
+  static OptionCached<bool> extLinksInWindowOpt;
+  bool extLinksInWindow = extLinksInWindowOpt.get([] { return (bool)Config_getBool("EXT_LINKS_IN_WINDOW"); });
+  // The quoting goes byte by byte, so the pieces of the URL are written
+  // one by one instead of joined first; a member makes its anchor anew on
+  // every call.
+  QCString ref = d->getReference();
+  QCString anchor = d->anchor();
+  t << "'" << (ref.isEmpty() ? g_quotedLocalPrefix : jsQuoted(externalRef("../", ref, TRUE)))
+    << jsQuoted(d->getOutputFileBase()) << g_quotedExtension;
+  if (!anchor.isEmpty()) t << "#" << jsQuoted(anchor);
+  t << "',";
+  t << ((!extLinksInWindow || ref.isEmpty()) ? "1," : "0,");
 }
 
 QCString singleLinkText(Definition *d)
 {
-    Definition *scope = d->getOuterScope();
-    if (!isGlobal(scope)) return xmlJs(scope->name());
-    if (isMember(d))
-    {
-        FileDef *fd = memberFile(d);
-        if (fd) return xmlJs(fd->localName());
-    }
-    return "";
+  Definition *scope = d->getOuterScope();
+  if (!isGlobal(scope)) return xmlJs(scope->name());
+  if (isMember(d))
+  {
+    FileDef *fd = memberFile(d);
+    if (fd) return xmlJs(fd->localName());
+  }
+  return "";
 }
 
 bool isFunctionLike(Definition *d)
 {
-    if (!isMember(d)) return FALSE;
-    MemberDef *md = static_cast<MemberDef *>(d);
-    return md->isFunction() || md->isSlot();
+  if (!isMember(d)) return FALSE;
+  MemberDef *md = static_cast<MemberDef *>(d);
+  return md->isFunction() || md->isSlot();
 }
 
 // Whether a member's label carries a parameter list: an enumeration, its
@@ -619,64 +602,63 @@ bool isFunctionLike(Definition *d)
 // function is shown by its name alone.
 bool takesParameterList(MemberDef *md)
 {
-    if (md->isEnumValue() || md->isEnumerate() || md->isVariable() || md->isTypedef()) return FALSE;
-    if (md->isDefine() || md->isFriend()) return md->argsString() && *md->argsString();
-    return TRUE;
+  if (md->isEnumValue() || md->isEnumerate() || md->isVariable() || md->isTypedef()) return FALSE;
+  if (md->isDefine() || md->isFriend()) return md->argsString() && *md->argsString();
+  return TRUE;
 }
 
 QCString groupLinkText(Definition *d, Definition *prevScope, Definition *nextScope)
 {
-    Definition *scope = d->getOuterScope();
-    QCString prefix;
-    if (isMember(d))
-    {
-        MemberDef *md = static_cast<MemberDef *>(d);
-        bool overloaded = isFunctionLike(d) && ((prevScope && scope == prevScope) || scope == nextScope);
-        prefix = xmlJs(md->localName());
-        if (overloaded)
-            prefix += xmlJs(md->argsString());
-        else if (takesParameterList(md))
-            prefix += "()";
-    }
-    Definition::DefType type = d->definitionType();
-    if (type == Definition::TypeClass || type == Definition::TypeNamespace) return xmlJs(d->displayName(TRUE));
-    if (!isGlobal(scope))
-    {
-        Definition::DefType st = scope->definitionType();
-        if (isMember(d) && (st == Definition::TypeClass || st == Definition::TypeNamespace))
-            return xmlJs(scope->qualifiedName()) + jsQuoted(getLanguageSpecificSeparator(d->getLanguage(), FALSE)) +
-                   prefix;
-        return prefix + xmlJs(scope->name());
-    }
-    if (isMember(d) && memberFile(d))
-        return prefix + (prefix.isEmpty() ? "" : ":&#160;") + xmlJs(memberFile(d)->localName());
-    return prefix + "(" + jsQuoted(theTranslator->trGlobalNamespace()) + ")";
+  Definition *scope = d->getOuterScope();
+  QCString prefix;
+  if (isMember(d))
+  {
+    MemberDef *md = static_cast<MemberDef *>(d);
+    bool overloaded = isFunctionLike(d) && ((prevScope && scope == prevScope) || scope == nextScope);
+    prefix = xmlJs(md->localName());
+    if (overloaded)
+      prefix += xmlJs(md->argsString());
+    else if (takesParameterList(md))
+      prefix += "()";
+  }
+  Definition::DefType type = d->definitionType();
+  if (type == Definition::TypeClass || type == Definition::TypeNamespace) return xmlJs(d->displayName(TRUE));
+  if (!isGlobal(scope))
+  {
+    Definition::DefType st = scope->definitionType();
+    if (isMember(d) && (st == Definition::TypeClass || st == Definition::TypeNamespace))
+      return xmlJs(scope->qualifiedName()) + jsQuoted(getLanguageSpecificSeparator(d->getLanguage(), FALSE)) + prefix;
+    return prefix + xmlJs(scope->name());
+  }
+  if (isMember(d) && memberFile(d))
+    return prefix + (prefix.isEmpty() ? "" : ":&#160;") + xmlJs(memberFile(d)->localName());
+  return prefix + "(" + jsQuoted(theTranslator->trGlobalNamespace()) + ")";
 }
 
 void writeGroup(FTextStream &t, QList<Definition> *dl)
 {
-    Definition *first = dl->getFirst();
-    QCString dispName = displayNameOf(first);
-    t << "  ['" << jsQuoted(searchId(dispName)) << "',['" << xmlJs(dispName) << "',[";
-    if (dl->count() == 1)
+  Definition *first = dl->getFirst();
+  QCString dispName = displayNameOf(first);
+  t << "  ['" << jsQuoted(searchId(dispName)) << "',['" << xmlJs(dispName) << "',[";
+  if (dl->count() == 1)
+  {
+    writeLinkTarget(t, first);
+    t << "'" << singleLinkText(first) << "'";
+  }
+  else
+  {
+    Definition *prevScope = 0;
+    for (uint k = 0; k < dl->count(); k++)
     {
-        writeLinkTarget(t, first);
-        t << "'" << singleLinkText(first) << "'";
+      Definition *d = dl->at(k);
+      Definition *next = k + 1 < dl->count() ? dl->at(k + 1) : 0;
+      if (k > 0) t << "],[";
+      writeLinkTarget(t, d);
+      t << "'" << groupLinkText(d, prevScope, next ? next->getOuterScope() : 0) << "'";
+      prevScope = d->getOuterScope();
     }
-    else
-    {
-        Definition *prevScope = 0;
-        for (uint k = 0; k < dl->count(); k++)
-        {
-            Definition *d = dl->at(k);
-            Definition *next = k + 1 < dl->count() ? dl->at(k + 1) : 0;
-            if (k > 0) t << "],[";
-            writeLinkTarget(t, d);
-            t << "'" << groupLinkText(d, prevScope, next ? next->getOuterScope() : 0) << "'";
-            prevScope = d->getOuterScope();
-        }
-    }
-    t << "]]]";
+  }
+  t << "]]]";
 }
 
 const char *const g_doctype = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
@@ -685,192 +667,189 @@ const char *const g_doctype = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Tra
 // Lines 1, 2, 3 of both result pages.
 void writePageHead(FTextStream &t)
 {
-    t << g_doctype;
-    t << "<html><head><title></title>\n";
-    t << "<meta http-equiv=\"Content-Type\" content=\"text/xhtml;charset=UTF-8\"/>\n";
+  t << g_doctype;
+  t << "<html><head><title></title>\n";
+  t << "<meta http-equiv=\"Content-Type\" content=\"text/xhtml;charset=UTF-8\"/>\n";
 }
 
 void writeResultsPage(FTextStream &t, const QCString &baseName)
 {
-    writePageHead(t);
-    t << "<meta name=\"generator\" content=\"Lumenta " << versionString << "\">\n";
-    t << "<link rel=\"stylesheet\" type=\"text/css\" href=\"search.css\"/>\n";
-    t << "<script type=\"text/javascript\" src=\"" << baseName << ".js\"></script>\n";
-    t << "<script type=\"text/javascript\" src=\"search.js\"></script>\n";
-    t << "</head>\n";
-    t << "<body class=\"SRPage\">\n";
-    t << "<div id=\"SRIndex\">\n";
-    t << "<div class=\"SRStatus\" id=\"Loading\">" << theTranslator->trLoading() << "</div>\n";
-    t << "<div id=\"SRResults\"></div>\n";
-    t << "<script type=\"text/javascript\"><!--\n";
-    t << "createResults();\n";
-    t << "--></script>\n";
-    t << "<div class=\"SRStatus\" id=\"Searching\">" << theTranslator->trSearching() << "</div>\n";
-    t << "<div class=\"SRStatus\" id=\"NoMatches\">" << theTranslator->trNoMatches() << "</div>\n";
-    t << "<script type=\"text/javascript\"><!--\n";
-    t << "document.getElementById(\"Loading\").style.display=\"none\";\n";
-    t << "document.getElementById(\"NoMatches\").style.display=\"none\";\n";
-    t << "var searchResults = new SearchResults(\"searchResults\");\n";
-    t << "searchResults.Search();\n";
-    t << "--></script>\n";
-    t << "</div>\n";
-    t << "</body>\n";
-    t << "</html>\n";
+  writePageHead(t);
+  t << "<meta name=\"generator\" content=\"Lumenta " << versionString << "\">\n";
+  t << "<link rel=\"stylesheet\" type=\"text/css\" href=\"search.css\"/>\n";
+  t << "<script type=\"text/javascript\" src=\"" << baseName << ".js\"></script>\n";
+  t << "<script type=\"text/javascript\" src=\"search.js\"></script>\n";
+  t << "</head>\n";
+  t << "<body class=\"SRPage\">\n";
+  t << "<div id=\"SRIndex\">\n";
+  t << "<div class=\"SRStatus\" id=\"Loading\">" << theTranslator->trLoading() << "</div>\n";
+  t << "<div id=\"SRResults\"></div>\n";
+  t << "<script type=\"text/javascript\"><!--\n";
+  t << "createResults();\n";
+  t << "--></script>\n";
+  t << "<div class=\"SRStatus\" id=\"Searching\">" << theTranslator->trSearching() << "</div>\n";
+  t << "<div class=\"SRStatus\" id=\"NoMatches\">" << theTranslator->trNoMatches() << "</div>\n";
+  t << "<script type=\"text/javascript\"><!--\n";
+  t << "document.getElementById(\"Loading\").style.display=\"none\";\n";
+  t << "document.getElementById(\"NoMatches\").style.display=\"none\";\n";
+  t << "var searchResults = new SearchResults(\"searchResults\");\n";
+  t << "searchResults.Search();\n";
+  t << "--></script>\n";
+  t << "</div>\n";
+  t << "</body>\n";
+  t << "</html>\n";
 }
 
 void writeNoMatchesPage(FTextStream &t)
 {
-    writePageHead(t);
-    t << "<link rel=\"stylesheet\" type=\"text/css\" href=\"search.css\"/>\n";
-    t << "<script type=\"text/javascript\" src=\"search.js\"></script>\n";
-    t << "</head>\n";
-    t << "<body class=\"SRPage\">\n";
-    t << "<div id=\"SRIndex\">\n";
-    t << "<div class=\"SRStatus\" id=\"NoMatches\">" << theTranslator->trNoMatches() << "</div>\n";
-    t << "</div>\n";
-    t << "</body>\n";
-    t << "</html>\n";
+  writePageHead(t);
+  t << "<link rel=\"stylesheet\" type=\"text/css\" href=\"search.css\"/>\n";
+  t << "<script type=\"text/javascript\" src=\"search.js\"></script>\n";
+  t << "</head>\n";
+  t << "<body class=\"SRPage\">\n";
+  t << "<div id=\"SRIndex\">\n";
+  t << "<div class=\"SRStatus\" id=\"NoMatches\">" << theTranslator->trNoMatches() << "</div>\n";
+  t << "</div>\n";
+  t << "</body>\n";
+  t << "</html>\n";
 }
 
 void writeDataFile(FTextStream &t, SearchIndexList &sl)
 {
-    t << "var searchData=\n";
-    t << "[\n";
-    SearchIndexList::Iterator it(sl);
-    bool first = TRUE;
-    for (QList<Definition> *dl; (dl = it.current()); ++it)
-    {
-        if (!first) t << ",\n";
-        writeGroup(t, dl);
-        first = FALSE;
-    }
-    if (!first) t << "\n";
-    t << "];\n";
+  t << "var searchData=\n";
+  t << "[\n";
+  SearchIndexList::Iterator it(sl);
+  bool first = TRUE;
+  for (QList<Definition> *dl; (dl = it.current()); ++it)
+  {
+    if (!first) t << ",\n";
+    writeGroup(t, dl);
+    first = FALSE;
+  }
+  if (!first) t << "\n";
+  t << "];\n";
 }
 
 // A search file, reported with its own name when it cannot be made.
 bool writeSearchFile(const QCString &name, const QGString &text)
 {
-    return writeWholeFile(name, text.data(), text.length(), g_failedToOpen);
+  return writeWholeFile(name, text.data(), text.length(), g_failedToOpen);
 }
 
 void writeLetterFiles(SearchSymbols &s, const QCString &searchDirName)
 {
-    for (int i = 0; i < NUM_SEARCH_INDICES; i++)
+  for (int i = 0; i < NUM_SEARCH_INDICES; i++)
+  {
+    for (int j = 0; j < 256; j++)
     {
-        for (int j = 0; j < 256; j++)
-        {
-            SearchIndexList &sl = s.lists[i][j];
-            if (sl.count() == 0) continue;
-            QCString baseName;
-            baseName.sprintf("%s_%02x", g_searchIndexName[i], j);
-            QGString html, js;
-            FTextStream th(&html), tj(&js);
-            writeResultsPage(th, baseName);
-            writeDataFile(tj, sl);
-            // The page is useless without its data: only both, or neither.
-            if (writeSearchFile(searchDirName + "/" + baseName + ".html", html))
-                writeSearchFile(searchDirName + "/" + baseName + ".js", js);
-        }
+      SearchIndexList &sl = s.lists[i][j];
+      if (sl.count() == 0) continue;
+      QCString baseName;
+      baseName.sprintf("%s_%02x", g_searchIndexName[i], j);
+      QGString html, js;
+      FTextStream th(&html), tj(&js);
+      writeResultsPage(th, baseName);
+      writeDataFile(tj, sl);
+      // The page is useless without its data: only both, or neither.
+      if (writeSearchFile(searchDirName + "/" + baseName + ".html", html))
+        writeSearchFile(searchDirName + "/" + baseName + ".js", js);
     }
+  }
 }
 
 void writeSectionTable(FTextStream &t, SearchSymbols &s, const char *name, bool letters)
 {
-    t << "var " << name << " =\n";
-    t << "{\n";
-    int j = 0;
-    for (int i = 0; i < NUM_SEARCH_INDICES; i++)
-    {
-        if (s.count[i] == 0) continue;
-        if (j > 0) t << ",\n";
-        t << "  " << j << ": \"";
-        if (letters)
-            for (int k = 0; k < 256; k++) t << (s.lists[i][k].count() > 0 ? "1" : "0");
-        else
-            t << g_searchIndexName[i];
-        t << "\"";
-        j++;
-    }
-    if (j > 0) t << "\n";
-    t << "};\n\n";
+  t << "var " << name << " =\n";
+  t << "{\n";
+  int j = 0;
+  for (int i = 0; i < NUM_SEARCH_INDICES; i++)
+  {
+    if (s.count[i] == 0) continue;
+    if (j > 0) t << ",\n";
+    t << "  " << j << ": \"";
+    if (letters)
+      for (int k = 0; k < 256; k++) t << (s.lists[i][k].count() > 0 ? "1" : "0");
+    else
+      t << g_searchIndexName[i];
+    t << "\"";
+    j++;
+  }
+  if (j > 0) t << "\n";
+  t << "};\n\n";
 }
 
 void writeSearchScript(SearchSymbols &s, const QCString &searchDirName)
 {
-    QGString text;
-    FTextStream t(&text);
-    t << "// Search script generated by lumenta\n";
-    t << "// Part of the HTML output of Lumenta " << versionString << ".\n\n";
-    t << "// Finds documented symbols by the first characters of their names,\n";
-    t << "// using the per-letter index files written beside this script.\n";
-    t << "// Licensed with the documentation it belongs to.\n\n";
-    writeSectionTable(t, s, "indexSectionsWithContent", TRUE);
-    writeSectionTable(t, s, "indexSectionNames", FALSE);
-    const Resource *script = findResource("html/search_script.js");
-    if (script) t << (const char *)script->data;
-    writeSearchFile(searchDirName + "/search.js", text);
+  QGString text;
+  FTextStream t(&text);
+  t << "// Search script generated by lumenta\n";
+  t << "// Part of the HTML output of Lumenta " << versionString << ".\n\n";
+  t << "// Finds documented symbols by the first characters of their names,\n";
+  t << "// using the per-letter index files written beside this script.\n";
+  t << "// Licensed with the documentation it belongs to.\n\n";
+  writeSectionTable(t, s, "indexSectionsWithContent", TRUE);
+  writeSectionTable(t, s, "indexSectionNames", FALSE);
+  const Resource *script = findResource("html/search_script.js");
+  if (script) t << (const char *)script->data;
+  writeSearchFile(searchDirName + "/search.js", text);
 }
 
 void collectSymbols(SearchSymbols &s)
 {
-    if (Lumenta::classSDict)
+  if (Lumenta::classSDict)
+  {
+    ClassSDict::Iterator it(*Lumenta::classSDict);
+    for (ClassDef *cd; (cd = it.current()); ++it)
+      if (cd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_CLASSES, cd->localName(), cd);
+  }
+  if (Lumenta::namespaceSDict)
+  {
+    NamespaceSDict::Iterator it(*Lumenta::namespaceSDict);
+    for (NamespaceDef *nd; (nd = it.current()); ++it)
+      if (nd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_NAMESPACES, nd->name(), nd);
+  }
+  if (Lumenta::inputNameList)
+  {
+    FileNameListIterator fnli(*Lumenta::inputNameList);
+    for (FileName *fn; (fn = fnli.current()); ++fnli)
     {
-        ClassSDict::Iterator it(*Lumenta::classSDict);
-        for (ClassDef *cd; (cd = it.current()); ++it)
-            if (cd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_CLASSES, cd->localName(), cd);
+      FileNameIterator fni(*fn);
+      for (FileDef *fd; (fd = fni.current()); ++fni)
+        if (fd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_FILES, fd->name(), fd);
     }
-    if (Lumenta::namespaceSDict)
+  }
+  for (MemberNameSDict *names : {Lumenta::memberNameSDict, Lumenta::functionNameSDict})
+  {
+    if (names == 0) continue;
+    MemberNameSDict::Iterator mnli(*names);
+    for (MemberName *mn; (mn = mnli.current()); ++mnli)
     {
-        NamespaceSDict::Iterator it(*Lumenta::namespaceSDict);
-        for (NamespaceDef *nd; (nd = it.current()); ++it)
-            if (nd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_NAMESPACES, nd->name(), nd);
+      MemberNameIterator mni(*mn);
+      for (MemberDef *md; (md = mni.current()); ++mni) addMemberToSearchIndex(s.lists, s.count, md);
     }
-    if (Lumenta::inputNameList)
-    {
-        FileNameListIterator fnli(*Lumenta::inputNameList);
-        for (FileName *fn; (fn = fnli.current()); ++fnli)
-        {
-            FileNameIterator fni(*fn);
-            for (FileDef *fd; (fd = fni.current()); ++fni)
-                if (fd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_FILES, fd->name(), fd);
-        }
-    }
-    for (MemberNameSDict *names : {Lumenta::memberNameSDict, Lumenta::functionNameSDict})
-    {
-        if (names == 0) continue;
-        MemberNameSDict::Iterator mnli(*names);
-        for (MemberName *mn; (mn = mnli.current()); ++mnli)
-        {
-            MemberNameIterator mni(*mn);
-            for (MemberDef *md; (md = mni.current()); ++mni) addMemberToSearchIndex(s.lists, s.count, md);
-        }
-    }
-    if (Lumenta::groupSDict)
-    {
-        GroupSDict::Iterator it(*Lumenta::groupSDict);
-        for (GroupDef *gd; (gd = it.current()); ++it)
-            if (gd->isLinkable() && !gd->groupTitle().isEmpty()) fileIfLetter(s, SEARCH_INDEX_GROUPS, gd->groupTitle(), gd);
-    }
-    if (Lumenta::pageSDict)
-    {
-        PageSDict::Iterator it(*Lumenta::pageSDict);
-        for (PageDef *pd; (pd = it.current()); ++it)
-            if (pd->isLinkable() && !pd->title().isEmpty()) fileIfLetter(s, SEARCH_INDEX_PAGES, pd->title(), pd);
-    }
-    if (Lumenta::mainPage && !Lumenta::mainPage->title().isEmpty())
-        fileIfLetter(s, SEARCH_INDEX_PAGES, Lumenta::mainPage->title(), Lumenta::mainPage);
-    for (int i = 0; i < NUM_SEARCH_INDICES; i++)
-        for (int j = 0; j < 256; j++)
-            if (s.lists[i][j].count() > 1) s.lists[i][j].sort();
+  }
+  if (Lumenta::groupSDict)
+  {
+    GroupSDict::Iterator it(*Lumenta::groupSDict);
+    for (GroupDef *gd; (gd = it.current()); ++it)
+      if (gd->isLinkable() && !gd->groupTitle().isEmpty()) fileIfLetter(s, SEARCH_INDEX_GROUPS, gd->groupTitle(), gd);
+  }
+  if (Lumenta::pageSDict)
+  {
+    PageSDict::Iterator it(*Lumenta::pageSDict);
+    for (PageDef *pd; (pd = it.current()); ++it)
+      if (pd->isLinkable() && !pd->title().isEmpty()) fileIfLetter(s, SEARCH_INDEX_PAGES, pd->title(), pd);
+  }
+  if (Lumenta::mainPage && !Lumenta::mainPage->title().isEmpty())
+    fileIfLetter(s, SEARCH_INDEX_PAGES, Lumenta::mainPage->title(), Lumenta::mainPage);
+  for (int i = 0; i < NUM_SEARCH_INDICES; i++)
+    for (int j = 0; j < 256; j++)
+      if (s.lists[i][j].count() > 1) s.lists[i][j].sort();
 }
 
 } // namespace
 
-SearchIndexList::SearchIndexList() : SDict<QList<Definition>>(17, FALSE)
-{
-    setAutoDelete(TRUE);
-}
+SearchIndexList::SearchIndexList() : SDict<QList<Definition>>(17, FALSE) { setAutoDelete(TRUE); }
 
 namespace
 {
@@ -880,35 +859,35 @@ namespace
 // each comparison is a plain byte compare.
 struct SearchGroup : QList<Definition>
 {
-    explicit SearchGroup(Definition *first)
-    {
-        const QCString key = first->localName();
-        nullKey = key.data() == 0;
-        // Read through the constant buffer and the length taken once: the
-        // writable buffer marks the length unknown, and every call would
-        // count it again.
-        const uint len = key.length();
-        const char *p = key.data();
-        foldedKey.resize(len);
-        for (uint i = 0; i < len; i++) foldedKey[i] = (char)tolower((uchar)p[i]);
-    }
-    std::string foldedKey;
-    bool nullKey;
+  explicit SearchGroup(Definition *first)
+  {
+    const QCString key = first->localName();
+    nullKey = key.data() == 0;
+    // Read through the constant buffer and the length taken once: the
+    // writable buffer marks the length unknown, and every call would
+    // count it again.
+    const uint len = key.length();
+    const char *p = key.data();
+    foldedKey.resize(len);
+    for (uint i = 0; i < len; i++) foldedKey[i] = (char)tolower((uchar)p[i]);
+  }
+  std::string foldedKey;
+  bool nullKey;
 };
 } // namespace
 
 void SearchIndexList::append(Definition *d)
 {
-    QList<Definition> *l = find(d->name());
-    if (l == 0)
-    {
-        l = new SearchGroup(d);
-        SDict<QList<Definition>>::append(d->name(), l);
-        l->append(d);
-        if (count() > 2 * (int)SDict_primes[m_sizeIndex]) growIndex();
-        return;
-    }
+  QList<Definition> *l = find(d->name());
+  if (l == 0)
+  {
+    l = new SearchGroup(d);
+    SDict<QList<Definition>>::append(d->name(), l);
     l->append(d);
+    if (count() > 2 * (int)SDict_primes[m_sizeIndex]) growIndex();
+    return;
+  }
+  l->append(d);
 }
 
 // A letter of a large project holds many thousand names; the lookup index
@@ -916,191 +895,204 @@ void SearchIndexList::append(Definition *d)
 // nothing that is written).
 void SearchIndexList::growIndex()
 {
-    if (SDict_primes[m_sizeIndex + 1] == 0xffffffffu) return;
-    // Three steps at a time (about four times the size): each growth hashes
-    // every name again.
-    for (int step = 0; step < 3 && SDict_primes[m_sizeIndex + 1] != 0xffffffffu; step++) m_sizeIndex++;
-    QDict<QList<Definition>> *dict = new QDict<QList<Definition>>((int)SDict_primes[m_sizeIndex], FALSE);
-    Iterator it(*this);
-    for (QList<Definition> *l; (l = it.current()); ++it) dict->insert(l->getFirst()->name(), l);
-    delete m_dict;
-    m_dict = dict;
+  if (SDict_primes[m_sizeIndex + 1] == 0xffffffffu) return;
+  // Three steps at a time (about four times the size): each growth hashes
+  // every name again.
+  for (int step = 0; step < 3 && SDict_primes[m_sizeIndex + 1] != 0xffffffffu; step++) m_sizeIndex++;
+  QDict<QList<Definition>> *dict = new QDict<QList<Definition>>((int)SDict_primes[m_sizeIndex], FALSE);
+  Iterator it(*this);
+  for (QList<Definition> *l; (l = it.current()); ++it) dict->insert(l->getFirst()->name(), l);
+  delete m_dict;
+  m_dict = dict;
 }
 
 void SearchIndexList::release()
 {
-    clear();
-    m_sizeIndex = 0;
-    m_dict->resize(SDict_primes[m_sizeIndex]);
+  clear();
+  m_sizeIndex = 0;
+  m_dict->resize(SDict_primes[m_sizeIndex]);
 }
 
 int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    // every group is made by append, with the local name of its first
-    // symbol; the order is that of qstricmp on those names
-    const SearchGroup *a = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item1));
-    const SearchGroup *b = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item2));
-    if (a->nullKey || b->nullKey) return a->nullKey == b->nullKey ? 0 : (a->nullKey ? -1 : 1);
-    return strcmp(a->foldedKey.c_str(), b->foldedKey.c_str());
+  // every group is made by append, with the local name of its first
+  // symbol; the order is that of qstricmp on those names
+  const SearchGroup *a = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item1));
+  const SearchGroup *b = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item2));
+  if (a->nullKey || b->nullKey) return a->nullKey == b->nullKey ? 0 : (a->nullKey ? -1 : 1);
+  return strcmp(a->foldedKey.c_str(), b->foldedKey.c_str());
 }
 
 void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
                             MemberDef *md)
 {
-    static OptionCached<bool> hideFriendCompoundsOpt;
-    bool hideFriendCompounds = hideFriendCompoundsOpt.get([] { return (bool)Config_getBool("HIDE_FRIEND_COMPOUNDS"); });
-    if (!md->isLinkable()) return;
-    QCString n = md->name();
-    ClassDef *cd = md->getClassDef();
-    GroupDef *gd = md->getGroupDef();
-    NamespaceDef *nd = md->getNamespaceDef();
-    FileDef *fd = md->getFileDef();
-    auto add = [&](int category)
-    {
-        int letter = letterOf(n);
-        symbols[category][letter].append(md);
-        symbolCount[category]++;
-    };
-    if ((cd && cd->isLinkable() && cd->templateMaster() == 0) || (gd && gd->isLinkable()))
-    {
-        if (n.isEmpty()) return;
-        QCString type = md->typeString();
-        bool isFriendToHide = hideFriendCompounds &&
-                              (type == "friend class" || type == "friend struct" || type == "friend union");
-        if (!(md->isFriend() && isFriendToHide)) add(SEARCH_INDEX_ALL);
-        if (md->isFunction() || md->isSlot() || md->isSignal()) add(SEARCH_INDEX_FUNCTIONS);
-        else if (md->isVariable()) add(SEARCH_INDEX_VARIABLES);
-        else if (md->isTypedef()) add(SEARCH_INDEX_TYPEDEFS);
-        else if (md->isEnumerate()) add(SEARCH_INDEX_ENUMS);
-        else if (md->isEnumValue()) add(SEARCH_INDEX_ENUMVALUES);
-        else if (md->isProperty()) add(SEARCH_INDEX_PROPERTIES);
-        else if (md->isEvent()) add(SEARCH_INDEX_EVENTS);
-        else if (md->isRelated() || md->isForeign() || (md->isFriend() && !isFriendToHide)) add(SEARCH_INDEX_RELATED);
-    }
-    else if ((nd && nd->isLinkable()) || (fd && fd->isLinkable()))
-    {
-        if (n.isEmpty()) return;
-        add(SEARCH_INDEX_ALL);
-        if (md->isFunction()) add(SEARCH_INDEX_FUNCTIONS);
-        else if (md->isVariable()) add(SEARCH_INDEX_VARIABLES);
-        else if (md->isTypedef()) add(SEARCH_INDEX_TYPEDEFS);
-        else if (md->isEnumerate()) add(SEARCH_INDEX_ENUMS);
-        else if (md->isEnumValue()) add(SEARCH_INDEX_ENUMVALUES);
-        else if (md->isDefine()) add(SEARCH_INDEX_DEFINES);
-    }
+  static OptionCached<bool> hideFriendCompoundsOpt;
+  bool hideFriendCompounds = hideFriendCompoundsOpt.get([] { return (bool)Config_getBool("HIDE_FRIEND_COMPOUNDS"); });
+  if (!md->isLinkable()) return;
+  QCString n = md->name();
+  ClassDef *cd = md->getClassDef();
+  GroupDef *gd = md->getGroupDef();
+  NamespaceDef *nd = md->getNamespaceDef();
+  FileDef *fd = md->getFileDef();
+  auto add = [&](int category) {
+    int letter = letterOf(n);
+    symbols[category][letter].append(md);
+    symbolCount[category]++;
+  };
+  if ((cd && cd->isLinkable() && cd->templateMaster() == 0) || (gd && gd->isLinkable()))
+  {
+    if (n.isEmpty()) return;
+    QCString type = md->typeString();
+    bool isFriendToHide =
+        hideFriendCompounds && (type == "friend class" || type == "friend struct" || type == "friend union");
+    if (!(md->isFriend() && isFriendToHide)) add(SEARCH_INDEX_ALL);
+    if (md->isFunction() || md->isSlot() || md->isSignal())
+      add(SEARCH_INDEX_FUNCTIONS);
+    else if (md->isVariable())
+      add(SEARCH_INDEX_VARIABLES);
+    else if (md->isTypedef())
+      add(SEARCH_INDEX_TYPEDEFS);
+    else if (md->isEnumerate())
+      add(SEARCH_INDEX_ENUMS);
+    else if (md->isEnumValue())
+      add(SEARCH_INDEX_ENUMVALUES);
+    else if (md->isProperty())
+      add(SEARCH_INDEX_PROPERTIES);
+    else if (md->isEvent())
+      add(SEARCH_INDEX_EVENTS);
+    else if (md->isRelated() || md->isForeign() || (md->isFriend() && !isFriendToHide))
+      add(SEARCH_INDEX_RELATED);
+  }
+  else if ((nd && nd->isLinkable()) || (fd && fd->isLinkable()))
+  {
+    if (n.isEmpty()) return;
+    add(SEARCH_INDEX_ALL);
+    if (md->isFunction())
+      add(SEARCH_INDEX_FUNCTIONS);
+    else if (md->isVariable())
+      add(SEARCH_INDEX_VARIABLES);
+    else if (md->isTypedef())
+      add(SEARCH_INDEX_TYPEDEFS);
+    else if (md->isEnumerate())
+      add(SEARCH_INDEX_ENUMS);
+    else if (md->isEnumValue())
+      add(SEARCH_INDEX_ENUMVALUES);
+    else if (md->isDefine())
+      add(SEARCH_INDEX_DEFINES);
+  }
 }
 
 // Must stay the same as foldCase of the search script: what is typed is
 // looked up under the id and letter written here.
 uint searchFoldCase(uint c)
 {
-    if (c >= 'A' && c <= 'Z') return c + 0x20;
-    if (c < 0xc0) return c;
-    if (c <= 0xde) return c == 0xd7 ? c : c + 0x20;
-    if (c >= 0x100 && c <= 0x17f)
-    {
-        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17f) return c;
-        if (c == 0x178) return 0xff;
-        bool oddUpper = (c >= 0x139 && c <= 0x148) || c >= 0x179;
-        return (c & 1) == (oddUpper ? 1u : 0u) ? c + 1 : c;
-    }
-    if (c == 0x386) return 0x3ac;
-    if (c >= 0x388 && c <= 0x38a) return c + 0x25;
-    if (c == 0x38c) return 0x3cc;
-    if (c == 0x38e || c == 0x38f) return c + 0x3f;
-    if (c >= 0x391 && c <= 0x3ab && c != 0x3a2) return c + 0x20;
-    if (c >= 0x400 && c <= 0x40f) return c + 0x50;
-    if (c >= 0x410 && c <= 0x42f) return c + 0x20;
-    return c;
+  if (c >= 'A' && c <= 'Z') return c + 0x20;
+  if (c < 0xc0) return c;
+  if (c <= 0xde) return c == 0xd7 ? c : c + 0x20;
+  if (c >= 0x100 && c <= 0x17f)
+  {
+    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17f) return c;
+    if (c == 0x178) return 0xff;
+    bool oddUpper = (c >= 0x139 && c <= 0x148) || c >= 0x179;
+    return (c & 1) == (oddUpper ? 1u : 0u) ? c + 1 : c;
+  }
+  if (c == 0x386) return 0x3ac;
+  if (c >= 0x388 && c <= 0x38a) return c + 0x25;
+  if (c == 0x38c) return 0x3cc;
+  if (c == 0x38e || c == 0x38f) return c + 0x3f;
+  if (c >= 0x391 && c <= 0x3ab && c != 0x3a2) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40f) return c + 0x50;
+  if (c >= 0x410 && c <= 0x42f) return c + 0x20;
+  return c;
 }
 
 QCString searchFoldedUtf8(const QCString &s)
 {
-    std::string result;
-    result.reserve(s.length());
-    const uchar *p = (const uchar *)s.data();
-    uint n = s.length();
-    for (uint i = 0; i < n;)
+  std::string result;
+  result.reserve(s.length());
+  const uchar *p = (const uchar *)s.data();
+  uint n = s.length();
+  for (uint i = 0; i < n;)
+  {
+    uint cp = 0;
+    int len = p[i] < 0x80 ? 0 : decodeUtf8(p + i, n - i, cp);
+    if (len == 0)
     {
-        uint cp = 0;
-        int len = p[i] < 0x80 ? 0 : decodeUtf8(p + i, n - i, cp);
-        if (len == 0)
-        {
-            // ASCII, or a byte that starts no character: as it is.
-            uchar c = p[i++];
-            result += (char)(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
-            continue;
-        }
-        appendUtf8(result, searchFoldCase(cp));
-        i += len;
+      // ASCII, or a byte that starts no character: as it is.
+      uchar c = p[i++];
+      result += (char)(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+      continue;
     }
-    return QCString(result.c_str());
+    appendUtf8(result, searchFoldCase(cp));
+    i += len;
+  }
+  return QCString(result.c_str());
 }
 
 QCString searchId(const QCString &name)
 {
-    static const char digits[] = "0123456789abcdef";
-    QCString s = searchFoldedUtf8(name);
-    std::string result;
-    result.reserve(s.length() * 3);
-    for (uint i = 0; i < s.length(); i++)
+  static const char digits[] = "0123456789abcdef";
+  QCString s = searchFoldedUtf8(name);
+  std::string result;
+  result.reserve(s.length() * 3);
+  for (uint i = 0; i < s.length(); i++)
+  {
+    uchar c = (uchar)s.at(i);
+    if (c < 128 && isalnum(c))
+      result += (char)tolower(c);
+    else
     {
-        uchar c = (uchar)s.at(i);
-        if (c < 128 && isalnum(c))
-            result += (char)tolower(c);
-        else
-        {
-            result += '_';
-            result += digits[c >> 4];
-            result += digits[c & 15];
-        }
+      result += '_';
+      result += digits[c >> 4];
+      result += digits[c & 15];
     }
-    return QCString(result.c_str());
+  }
+  return QCString(result.c_str());
 }
 
 void writeJavascriptSearchIndex()
 {
-    if (!Config_getBool("GENERATE_HTML")) return;
-    SearchSymbols &s = searchSymbols();
-    collectSymbols(s);
-    QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
-    g_quotedLocalPrefix = jsQuoted(externalRef("../", QCString(), TRUE));
-    g_quotedExtension = jsQuoted(Lumenta::htmlFileExtension);
-    writeLetterFiles(s, searchDirName);
-    writeSearchScript(s, searchDirName);
-    // From here on only the counts are read (by the search box of every
-    // page); the lists hold a record per symbol.
-    for (int i = 0; i < NUM_SEARCH_INDICES; i++)
-        for (int j = 0; j < 256; j++) s.lists[i][j].release();
-    QGString page;
-    FTextStream t(&page);
-    writeNoMatchesPage(t);
-    writeSearchFile(searchDirName + "/nomatches.html", page);
-    if (Lumenta::indexList) Lumenta::indexList->addStyleSheetFile("search/search.js");
+  if (!Config_getBool("GENERATE_HTML")) return;
+  SearchSymbols &s = searchSymbols();
+  collectSymbols(s);
+  QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
+  g_quotedLocalPrefix = jsQuoted(externalRef("../", QCString(), TRUE));
+  g_quotedExtension = jsQuoted(Lumenta::htmlFileExtension);
+  writeLetterFiles(s, searchDirName);
+  writeSearchScript(s, searchDirName);
+  // From here on only the counts are read (by the search box of every
+  // page); the lists hold a record per symbol.
+  for (int i = 0; i < NUM_SEARCH_INDICES; i++)
+    for (int j = 0; j < 256; j++) s.lists[i][j].release();
+  QGString page;
+  FTextStream t(&page);
+  writeNoMatchesPage(t);
+  writeSearchFile(searchDirName + "/nomatches.html", page);
+  if (Lumenta::indexList) Lumenta::indexList->addStyleSheetFile("search/search.js");
 }
 
 void writeSearchCategories(FTextStream &t)
 {
-    fillCategoryLabels();
-    SearchSymbols &s = searchSymbols();
-    int j = 0;
-    for (int i = 0; i < NUM_SEARCH_INDICES; i++)
-    {
-        if (s.count[i] == 0) continue;
-        t << "<a class=\"SelectItem\" href=\"javascript:void(0)\" onclick=\"searchBox.OnSelectItem(" << j << ")\">"
-          << "<span class=\"SelectionMark\">&#160;</span>"
-          << convertToXML(g_searchIndexCategoryMapping.categoryLabel[i]) << "</a>";
-        j++;
-    }
+  fillCategoryLabels();
+  SearchSymbols &s = searchSymbols();
+  int j = 0;
+  for (int i = 0; i < NUM_SEARCH_INDICES; i++)
+  {
+    if (s.count[i] == 0) continue;
+    t << "<a class=\"SelectItem\" href=\"javascript:void(0)\" onclick=\"searchBox.OnSelectItem(" << j << ")\">"
+      << "<span class=\"SelectionMark\">&#160;</span>" << convertToXML(g_searchIndexCategoryMapping.categoryLabel[i])
+      << "</a>";
+    j++;
+  }
 }
 
 void resetJavascriptSearchIndex()
 {
-    SearchSymbols &s = searchSymbols();
-    for (int i = 0; i < NUM_SEARCH_INDICES; i++)
-    {
-        s.count[i] = 0;
-        for (int j = 0; j < 256; j++) s.lists[i][j].clear();
-    }
-    g_searchIndexCategoryMapping.filled = FALSE;
+  SearchSymbols &s = searchSymbols();
+  for (int i = 0; i < NUM_SEARCH_INDICES; i++)
+  {
+    s.count[i] = 0;
+    for (int j = 0; j < 256; j++) s.lists[i][j].clear();
+  }
+  g_searchIndexCategoryMapping.filled = FALSE;
 }

@@ -21,56 +21,56 @@ class MemberDef;
 
 struct URLInfo
 {
-    URLInfo(int idx, int f) : urlIdx(idx), freq(f) {}
-    int urlIdx;
-    int freq; //!< occurrences << 1, bit 0 set when any was high priority
+  URLInfo(int idx, int f) : urlIdx(idx), freq(f) {}
+  int urlIdx;
+  int freq; //!< occurrences << 1, bit 0 set when any was high priority
 };
 
 class IndexWord
 {
 public:
-    IndexWord(const char *word);
-    void addUrlIndex(int idx, bool hiPriority);
-    const QIntDict<URLInfo> &urls() const { return m_urls; }
-    QCString word() const { return m_word; }
+  IndexWord(const char *word);
+  void addUrlIndex(int idx, bool hiPriority);
+  const QIntDict<URLInfo> &urls() const { return m_urls; }
+  QCString word() const { return m_word; }
 
 private:
-    QCString m_word;
-    QIntDict<URLInfo> m_urls;
+  QCString m_word;
+  QIntDict<URLInfo> m_urls;
 };
 
 struct URL
 {
-    URL(const char *n, const char *u) : name(n), url(u) {}
-    QCString name;
-    QCString url;
+  URL(const char *n, const char *u) : name(n), url(u) {}
+  QCString name;
+  QCString url;
 };
 
 //! The word index written as search.idx.
 class SearchIndex : public SearchIndexIntf
 {
 public:
-    SearchIndex();
-    void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) override;
-    void addWord(const char *word, bool hiPriority) override;
-    void write(const char *file) override;
+  SearchIndex();
+  void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) override;
+  void addWord(const char *word, bool hiPriority) override;
+  void write(const char *file) override;
 
-    // For inspection.
-    const QList<IndexWord> &bucket(int b) const { return m_index[b]; }
-    IndexWord *findWord(const char *key) const { return m_words.find(key); }
-    int currentDoc() const { return m_urlIndex; }
+  // For inspection.
+  const QList<IndexWord> &bucket(int b) const { return m_index[b]; }
+  IndexWord *findWord(const char *key) const { return m_words.find(key); }
+  int currentDoc() const { return m_urlIndex; }
 
 private:
-    void addWord(const char *word, bool hiPriority, bool recursive);
-    std::string buildFile();
+  void addWord(const char *word, bool hiPriority, bool recursive);
+  std::string buildFile();
 
-    QDict<IndexWord> m_words;
-    std::vector<QList<IndexWord>> m_index;
-    QDict<int> m_url2IdMap;
-    // Per document number, its (title, url) pairs; the first is referenced.
-    QIntDict<QList<URL>> m_urls;
-    int m_urlCount;
-    int m_urlIndex;
+  QDict<IndexWord> m_words;
+  std::vector<QList<IndexWord>> m_index;
+  QDict<int> m_url2IdMap;
+  // Per document number, its (title, url) pairs; the first is referenced.
+  QIntDict<QList<URL>> m_urls;
+  int m_urlCount;
+  int m_urlIndex;
 };
 
 struct SearchDocEntry;
@@ -79,15 +79,15 @@ struct SearchDocEntry;
 class SearchIndexExternal : public SearchIndexIntf
 {
 public:
-    SearchIndexExternal();
-    ~SearchIndexExternal() override;
-    void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) override;
-    void addWord(const char *word, bool hiPriority) override;
-    void write(const char *file) override;
+  SearchIndexExternal();
+  ~SearchIndexExternal() override;
+  void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) override;
+  void addWord(const char *word, bool hiPriority) override;
+  void write(const char *file) override;
 
 private:
-    struct Private;
-    Private *p;
+  struct Private;
+  Private *p;
 };
 
 //! The kind word of a document in the external data.
@@ -99,24 +99,21 @@ void finializeSearchIndexer();
 //------------------------------------------------------------------------
 // Client-side search
 
-enum
-{
-    NUM_SEARCH_INDICES = 15
-};
+enum { NUM_SEARCH_INDICES = 15 };
 
 //! The definitions of one letter of one category, grouped by name without
 //! regard to case and ordered by local name.
 class SearchIndexList : public SDict<QList<Definition>>
 {
 public:
-    SearchIndexList();
-    void append(Definition *d);
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
-    //! Empties the list and gives its index back.
-    void release();
+  SearchIndexList();
+  void append(Definition *d);
+  int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+  //! Empties the list and gives its index back.
+  void release();
 
 private:
-    void growIndex();
+  void growIndex();
 };
 
 void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],

@@ -21,10 +21,7 @@ namespace
 {
 
 // Equal texts, a null and an empty text alike.
-bool sameText(const QCString &a, const QCString &b)
-{
-    return qstrcmp(qTextOrEmpty(a), qTextOrEmpty(b)) == 0;
-}
+bool sameText(const QCString &a, const QCString &b) { return qstrcmp(qTextOrEmpty(a), qTextOrEmpty(b)) == 0; }
 
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type);
 QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCString &word, QCString *tSpec,
@@ -32,153 +29,153 @@ QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCStrin
 
 QCString getCanonicalTemplateSpec(Definition *d, FileDef *fs, const QCString &spec)
 {
-    QCString templSpec = spec.stripWhiteSpace();
-    if (!templSpec.isEmpty() && templSpec.at(0) == '<')
-    {
-        templSpec = "< " + extractCanonicalType(d, fs, templSpec.mid(1).stripWhiteSpace());
-    }
-    QCString resolvedType = resolveTypeDef(d, templSpec);
-    if (!resolvedType.isEmpty()) templSpec = resolvedType;
-    return templSpec;
+  QCString templSpec = spec.stripWhiteSpace();
+  if (!templSpec.isEmpty() && templSpec.at(0) == '<')
+  {
+    templSpec = "< " + extractCanonicalType(d, fs, templSpec.mid(1).stripWhiteSpace());
+  }
+  QCString resolvedType = resolveTypeDef(d, templSpec);
+  if (!resolvedType.isEmpty()) templSpec = resolvedType;
+  return templSpec;
 }
 
 QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCString &word, QCString *tSpec, int count)
 {
-    if (count > 10) return word; // a chain of typedefs that does not end
-    QCString templSpec;
-    if (tSpec && !tSpec->isEmpty()) templSpec = stripDeclKeywords(getCanonicalTemplateSpec(d, fs, *tSpec));
+  if (count > 10) return word; // a chain of typedefs that does not end
+  QCString templSpec;
+  if (tSpec && !tSpec->isEmpty()) templSpec = stripDeclKeywords(getCanonicalTemplateSpec(d, fs, *tSpec));
 
-    MemberDef *mType = 0;
-    QCString ts;
-    QCString resolvedType;
-    ClassDef *cd = getResolvedClass(d, fs, word + templSpec, &mType, &ts, TRUE, TRUE, &resolvedType);
-    bool isTemplInst = cd && !templSpec.isEmpty();
-    if (!cd && !templSpec.isEmpty())
-    {
-        cd = getResolvedClass(d, fs, word, &mType, &ts, TRUE, TRUE, &resolvedType);
-    }
-    if (cd && cd->isUsedOnly()) cd = 0; // known only from its use, never declared
+  MemberDef *mType = 0;
+  QCString ts;
+  QCString resolvedType;
+  ClassDef *cd = getResolvedClass(d, fs, word + templSpec, &mType, &ts, TRUE, TRUE, &resolvedType);
+  bool isTemplInst = cd && !templSpec.isEmpty();
+  if (!cd && !templSpec.isEmpty())
+  {
+    cd = getResolvedClass(d, fs, word, &mType, &ts, TRUE, TRUE, &resolvedType);
+  }
+  if (cd && cd->isUsedOnly()) cd = 0; // known only from its use, never declared
 
-    QCString result;
-    if (cd)
+  QCString result;
+  if (cd)
+  {
+    if ((Definition *)cd == d && tSpec) tSpec->resize(0);
+    if (mType && mType->isTypedef())
     {
-        if ((Definition *)cd == d && tSpec) tSpec->resize(0);
-        if (mType && mType->isTypedef())
-        {
-            result = resolvedType + ts;
-        }
-        else
-        {
-            if (isTemplInst)
-            {
-                // the specifier is part of the instance's name
-                templSpec.resize(0);
-                if (tSpec) tSpec->resize(0);
-            }
-            else if (!ts.isEmpty() && templSpec.isEmpty())
-            {
-                templSpec = stripDeclKeywords(getCanonicalTemplateSpec(d, fs, ts));
-            }
-            result = removeRedundantWhiteSpace(cd->qualifiedName() + templSpec);
-            if (cd->isTemplate() && tSpec)
-            {
-                result = templSpec.isEmpty() ? cd->qualifiedNameWithTemplateParameters() : cd->name() + templSpec;
-                tSpec->resize(0);
-            }
-            if (ts.isEmpty() && !templSpec.isEmpty() && !cd->isTemplate() && tSpec)
-            {
-                tSpec->resize(0); // a class from a tag file used as a template
-            }
-        }
-    }
-    else if (mType && mType->isEnumerate())
-    {
-        result = mType->qualifiedName();
-    }
-    else if (mType && mType->isTypedef())
-    {
-        QCString type = mType->typeString();
-        result = !sameText(type, word) ? getCanonicalTypeForIdentifier(d, fs, type, tSpec, count + 1) : type;
+      result = resolvedType + ts;
     }
     else
     {
-        QCString type = resolveTypeDef(d, word);
-        result = type.isEmpty() ? word : type;
+      if (isTemplInst)
+      {
+        // the specifier is part of the instance's name
+        templSpec.resize(0);
+        if (tSpec) tSpec->resize(0);
+      }
+      else if (!ts.isEmpty() && templSpec.isEmpty())
+      {
+        templSpec = stripDeclKeywords(getCanonicalTemplateSpec(d, fs, ts));
+      }
+      result = removeRedundantWhiteSpace(cd->qualifiedName() + templSpec);
+      if (cd->isTemplate() && tSpec)
+      {
+        result = templSpec.isEmpty() ? cd->qualifiedNameWithTemplateParameters() : cd->name() + templSpec;
+        tSpec->resize(0);
+      }
+      if (ts.isEmpty() && !templSpec.isEmpty() && !cd->isTemplate() && tSpec)
+      {
+        tSpec->resize(0); // a class from a tag file used as a template
+      }
     }
-    return result;
+  }
+  else if (mType && mType->isEnumerate())
+  {
+    result = mType->qualifiedName();
+  }
+  else if (mType && mType->isTypedef())
+  {
+    QCString type = mType->typeString();
+    result = !sameText(type, word) ? getCanonicalTypeForIdentifier(d, fs, type, tSpec, count + 1) : type;
+  }
+  else
+  {
+    QCString type = resolveTypeDef(d, word);
+    result = type.isEmpty() ? word : type;
+  }
+  return result;
 }
 
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
 {
-    type = type.stripWhiteSpace();
-    stripIrrelevantConstVolatile(type);
-    type.stripPrefix("class ");
-    type.stripPrefix("struct ");
-    type.stripPrefix("union ");
-    type.stripPrefix("enum ");
-    type.stripPrefix("typename ");
-    type = removeRedundantWhiteSpace(type);
+  type = type.stripWhiteSpace();
+  stripIrrelevantConstVolatile(type);
+  type.stripPrefix("class ");
+  type.stripPrefix("struct ");
+  type.stripPrefix("union ");
+  type.stripPrefix("enum ");
+  type.stripPrefix("typename ");
+  type = removeRedundantWhiteSpace(type);
 
-    static const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*");
-    QCString canType;
-    QCString templSpec;
-    QCString word;
-    int i;
-    int p = 0;
-    int pp = 0;
-    while ((i = extractClassNameFromType(type, p, word, templSpec)) != -1)
+  static const QRegExp re("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9\\x80-\\xFF]*");
+  QCString canType;
+  QCString templSpec;
+  QCString word;
+  int i;
+  int p = 0;
+  int pp = 0;
+  while ((i = extractClassNameFromType(type, p, word, templSpec)) != -1)
+  {
+    canType += type.mid((uint)pp, (uint)(i - pp));
+    QCString ct = getCanonicalTypeForIdentifier(d, fs, word, &templSpec);
+    if (ct.isEmpty() && type.mid((uint)p, 2) == "::")
     {
-        canType += type.mid((uint)pp, (uint)(i - pp));
-        QCString ct = getCanonicalTypeForIdentifier(d, fs, word, &templSpec);
-        if (ct.isEmpty() && type.mid((uint)p, 2) == "::")
-        {
-            p += 2; // the identifier named the scope itself
-        }
-        else
-        {
-            canType += ct;
-        }
-        if (!templSpec.isEmpty())
-        {
-            int tp = 0;
-            int tl;
-            int ti;
-            while ((ti = re.match(templSpec, tp, &tl)) != -1)
-            {
-                canType += templSpec.mid((uint)tp, (uint)(ti - tp));
-                canType += getCanonicalTypeForIdentifier(d, fs, templSpec.mid((uint)ti, (uint)tl), 0);
-                tp = ti + tl;
-            }
-            canType += templSpec.mid((uint)tp);
-        }
-        pp = p;
+      p += 2; // the identifier named the scope itself
     }
-    canType += type.mid((uint)pp);
-    return removeRedundantWhiteSpace(canType);
+    else
+    {
+      canType += ct;
+    }
+    if (!templSpec.isEmpty())
+    {
+      int tp = 0;
+      int tl;
+      int ti;
+      while ((ti = re.match(templSpec, tp, &tl)) != -1)
+      {
+        canType += templSpec.mid((uint)tp, (uint)(ti - tp));
+        canType += getCanonicalTypeForIdentifier(d, fs, templSpec.mid((uint)ti, (uint)tl), 0);
+        tp = ti + tl;
+      }
+      canType += templSpec.mid((uint)tp);
+    }
+    pp = p;
+  }
+  canType += type.mid((uint)pp);
+  return removeRedundantWhiteSpace(canType);
 }
 
 QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg)
 {
-    QCString type = arg->type.stripWhiteSpace();
-    const QCString &name = arg->name;
-    if ((type == "const" || type == "volatile") && !name.isEmpty())
-    {
-        type += " ";
-        type += name; // the name was the real type
-    }
-    if (name == "const" || name == "volatile")
-    {
-        if (!type.isEmpty()) type += " ";
-        type += name;
-    }
-    if (!arg->array.isEmpty()) type += arg->array;
-    return extractCanonicalType(d, fs, type);
+  QCString type = arg->type.stripWhiteSpace();
+  const QCString &name = arg->name;
+  if ((type == "const" || type == "volatile") && !name.isEmpty())
+  {
+    type += " ";
+    type += name; // the name was the real type
+  }
+  if (name == "const" || name == "volatile")
+  {
+    if (!type.isEmpty()) type += " ";
+    type += name;
+  }
+  if (!arg->array.isEmpty()) type += arg->array;
+  return extractCanonicalType(d, fs, type);
 }
 
 // Whether the name text " name" is the end of the type.
 bool nameEndsType(const QCString &nameText, const QCString &type)
 {
-    return type.length() >= nameText.length() && sameText(type.right(nameText.length()), nameText);
+  return type.length() >= nameText.length() && sameText(type.right(nameText.length()), nameText);
 }
 
 unsigned long g_argumentEdits = 0;
@@ -198,97 +195,96 @@ unsigned long g_keptUses = 0, g_keptOtherwise = 0;
 
 QCString frozenCanonicalType(Definition *scope, FileDef *fileScope, const Argument *a)
 {
-    bool shadow = Debug::isFlagSet(Debug::Lookup);
-    if (!a->canType.isEmpty())
-    {
-        // kept by the building passes: part of the frozen model
-        if (shadow)
-        {
-            g_keptUses++;
-            if (!sameText(extractCanonicalArgType(scope, fileScope, a), a->canType)) g_keptOtherwise++;
-        }
-        return a->canType;
-    }
-    std::string texts = qTextOrEmpty(a->type);
-    texts += '\0';
-    texts += qTextOrEmpty(a->name);
-    texts += '\0';
-    texts += qTextOrEmpty(a->array);
-    ScopedNameKey key{scope, fileScope, std::move(texts)};
-    auto known = g_frozenCanTypes.find(key);
-    if (known == g_frozenCanTypes.end())
-        return g_frozenCanTypes.emplace(std::move(key), extractCanonicalArgType(scope, fileScope, a)).first->second;
+  bool shadow = Debug::isFlagSet(Debug::Lookup);
+  if (!a->canType.isEmpty())
+  {
+    // kept by the building passes: part of the frozen model
     if (shadow)
     {
-        // computed afresh, the value must be the one remembered
-        QCString fresh = extractCanonicalArgType(scope, fileScope, a);
-        if (!sameText(fresh, known->second))
-            reportLookupMismatch("canonical type", a->type + (a->name.isEmpty() ? "" : " " + a->name), scope,
-                                 fileScope, known->second, fresh);
+      g_keptUses++;
+      if (!sameText(extractCanonicalArgType(scope, fileScope, a), a->canType)) g_keptOtherwise++;
     }
-    return known->second;
+    return a->canType;
+  }
+  std::string texts = qTextOrEmpty(a->type);
+  texts += '\0';
+  texts += qTextOrEmpty(a->name);
+  texts += '\0';
+  texts += qTextOrEmpty(a->array);
+  ScopedNameKey key{scope, fileScope, std::move(texts)};
+  auto known = g_frozenCanTypes.find(key);
+  if (known == g_frozenCanTypes.end())
+    return g_frozenCanTypes.emplace(std::move(key), extractCanonicalArgType(scope, fileScope, a)).first->second;
+  if (shadow)
+  {
+    // computed afresh, the value must be the one remembered
+    QCString fresh = extractCanonicalArgType(scope, fileScope, a);
+    if (!sameText(fresh, known->second))
+      reportLookupMismatch("canonical type", a->type + (a->name.isEmpty() ? "" : " " + a->name), scope, fileScope,
+                           known->second, fresh);
+  }
+  return known->second;
 }
 
 // The argument's name was really the last word of its type.
 void moveNameIntoType(Argument *a, const QCString &nameText)
 {
-    g_argumentEdits++;
-    a->type += nameText;
-    a->name.resize(0);
-    a->canType.resize(0);
+  g_argumentEdits++;
+  a->type += nameText;
+  a->name.resize(0);
+  a->canType.resize(0);
 }
 
 bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA, Definition *dstScope,
                     FileDef *dstFileScope, Argument *dstA)
 {
-    QCString sSrcName = " " + srcA->name;
-    QCString sDstName = " " + dstA->name;
-    QCString srcType = srcA->type;
-    QCString dstType = dstA->type;
-    stripIrrelevantConstVolatile(srcType);
-    stripIrrelevantConstVolatile(dstType);
-    if (g_listsFrozen)
-    {
-        // the name moves into the type of a copy, for this comparison only
-        Argument moved;
-        const Argument *src = srcA, *dst = dstA;
-        if (nameEndsType(sSrcName, dstType))
-        {
-            moved = *srcA;
-            moved.type += sSrcName;
-            moved.name.resize(0);
-            src = &moved;
-        }
-        else if (nameEndsType(sDstName, srcType))
-        {
-            moved = *dstA;
-            moved.type += sDstName;
-            moved.name.resize(0);
-            dst = &moved;
-        }
-        return sameText(frozenCanonicalType(srcScope, srcFileScope, src),
-                        frozenCanonicalType(dstScope, dstFileScope, dst));
-    }
+  QCString sSrcName = " " + srcA->name;
+  QCString sDstName = " " + dstA->name;
+  QCString srcType = srcA->type;
+  QCString dstType = dstA->type;
+  stripIrrelevantConstVolatile(srcType);
+  stripIrrelevantConstVolatile(dstType);
+  if (g_listsFrozen)
+  {
+    // the name moves into the type of a copy, for this comparison only
+    Argument moved;
+    const Argument *src = srcA, *dst = dstA;
     if (nameEndsType(sSrcName, dstType))
     {
-        moveNameIntoType(srcA, sSrcName);
+      moved = *srcA;
+      moved.type += sSrcName;
+      moved.name.resize(0);
+      src = &moved;
     }
     else if (nameEndsType(sDstName, srcType))
     {
-        moveNameIntoType(dstA, sDstName);
+      moved = *dstA;
+      moved.type += sDstName;
+      moved.name.resize(0);
+      dst = &moved;
     }
-    if (srcA->canType.isEmpty()) srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
-    if (dstA->canType.isEmpty()) dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
-    return sameText(srcA->canType, dstA->canType);
+    return sameText(frozenCanonicalType(srcScope, srcFileScope, src), frozenCanonicalType(dstScope, dstFileScope, dst));
+  }
+  if (nameEndsType(sSrcName, dstType))
+  {
+    moveNameIntoType(srcA, sSrcName);
+  }
+  else if (nameEndsType(sDstName, srcType))
+  {
+    moveNameIntoType(dstA, sDstName);
+  }
+  if (srcA->canType.isEmpty()) srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
+  if (dstA->canType.isEmpty()) dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
+  return sameText(srcA->canType, dstA->canType);
 }
 
 // An empty list matched against "(void)" gains the void argument too,
 // unless the lists are frozen.
 bool matchesVoid(ArgumentList *emptyAl, ArgumentList *voidAl)
 {
-    if (emptyAl->count() != 0 || voidAl->count() != 1 || voidAl->getFirst()->type != "void") return false;
-    appendVoidArgument(emptyAl);
-    return true;
+  if (emptyAl->count() != 0 || voidAl->count() != 1 || voidAl->getFirst()->type != "void") return false;
+  appendVoidArgument(emptyAl);
+  return true;
 }
 
 // The distance depends only on the class and the level reached, so each
@@ -298,29 +294,29 @@ typedef std::map<std::pair<const ClassDef *, int>, int> DistanceMemo;
 
 int minClassDistanceRec(const ClassDef *cd, const ClassDef *bcd, int level, DistanceMemo &memo)
 {
-    if (cd == bcd) return level;
-    if (level >= 256)
+  if (cd == bcd) return level;
+  if (level >= 256)
+  {
+    warn_uncond_once("class %s seem to have a recursive inheritance relation!\n", cd->name().data());
+    return -1;
+  }
+  std::pair<const ClassDef *, int> key(cd, level);
+  DistanceMemo::const_iterator hit = memo.find(key);
+  if (hit != memo.end()) return hit->second;
+  int m = 100000;
+  if (BaseClassList *bcl = cd->baseClasses())
+  {
+    BaseClassListIterator bcli(*bcl);
+    for (BaseClassDef *bcdi; (bcdi = bcli.current()); ++bcli)
     {
-        warn_uncond_once("class %s seem to have a recursive inheritance relation!\n", cd->name().data());
-        return -1;
+      if (bcdi->classDef == 0) continue;
+      int mc = minClassDistanceRec(bcdi->classDef, bcd, level + 1, memo);
+      if (mc == -1) return -1;
+      if (mc < m) m = mc;
     }
-    std::pair<const ClassDef *, int> key(cd, level);
-    DistanceMemo::const_iterator hit = memo.find(key);
-    if (hit != memo.end()) return hit->second;
-    int m = 100000;
-    if (BaseClassList *bcl = cd->baseClasses())
-    {
-        BaseClassListIterator bcli(*bcl);
-        for (BaseClassDef *bcdi; (bcdi = bcli.current()); ++bcli)
-        {
-            if (bcdi->classDef == 0) continue;
-            int mc = minClassDistanceRec(bcdi->classDef, bcd, level + 1, memo);
-            if (mc == -1) return -1;
-            if (mc < m) m = mc;
-        }
-    }
-    memo[key] = m;
-    return m;
+  }
+  memo[key] = m;
+  return m;
 }
 
 const int NO_DISTANCE = 100000;
@@ -332,250 +328,241 @@ const int CYCLIC_DISTANCE = -1;
 // hierarchy of any depth is measured.
 int baseDistance(const ClassDef *cd, const ClassDef *bcd)
 {
-    const int onPath = -2;
-    struct Frame
+  const int onPath = -2;
+  struct Frame
+  {
+    const ClassDef *cd;
+    BaseClassListIterator it;
+    int best;
+  };
+  std::unordered_map<const ClassDef *, int> dist; // onPath, or the final distance
+  std::vector<Frame> stack;
+  auto enter = [&](const ClassDef *c) {
+    BaseClassList *bcl = c == bcd ? 0 : c->baseClasses();
+    if (!bcl)
     {
-        const ClassDef *cd;
-        BaseClassListIterator it;
-        int best;
-    };
-    std::unordered_map<const ClassDef *, int> dist; // onPath, or the final distance
-    std::vector<Frame> stack;
-    auto enter = [&](const ClassDef *c) {
-        BaseClassList *bcl = c == bcd ? 0 : c->baseClasses();
-        if (!bcl)
-        {
-            dist[c] = c == bcd ? 0 : NO_DISTANCE;
-            return;
-        }
-        dist[c] = onPath;
-        stack.push_back(Frame{c, BaseClassListIterator(*bcl), NO_DISTANCE});
-    };
-    enter(cd);
-    while (!stack.empty())
-    {
-        Frame &f = stack.back();
-        BaseClassDef *bcdi = f.it.current();
-        if (!bcdi)
-        {
-            int d = f.best;
-            dist[f.cd] = d;
-            stack.pop_back();
-            if (!stack.empty() && d != NO_DISTANCE) stack.back().best = std::min(stack.back().best, d + 1);
-            continue;
-        }
-        const ClassDef *b = bcdi->classDef;
-        if (b == 0)
-        {
-            ++f.it;
-            continue;
-        }
-        auto known = dist.find(b);
-        if (known == dist.end())
-        {
-            enter(b); // may move `f`; the base is taken again once measured
-            continue;
-        }
-        if (known->second == onPath) return CYCLIC_DISTANCE;
-        ++f.it;
-        if (known->second != NO_DISTANCE) f.best = std::min(f.best, known->second + 1);
+      dist[c] = c == bcd ? 0 : NO_DISTANCE;
+      return;
     }
-    return dist[cd];
+    dist[c] = onPath;
+    stack.push_back(Frame{c, BaseClassListIterator(*bcl), NO_DISTANCE});
+  };
+  enter(cd);
+  while (!stack.empty())
+  {
+    Frame &f = stack.back();
+    BaseClassDef *bcdi = f.it.current();
+    if (!bcdi)
+    {
+      int d = f.best;
+      dist[f.cd] = d;
+      stack.pop_back();
+      if (!stack.empty() && d != NO_DISTANCE) stack.back().best = std::min(stack.back().best, d + 1);
+      continue;
+    }
+    const ClassDef *b = bcdi->classDef;
+    if (b == 0)
+    {
+      ++f.it;
+      continue;
+    }
+    auto known = dist.find(b);
+    if (known == dist.end())
+    {
+      enter(b); // may move `f`; the base is taken again once measured
+      continue;
+    }
+    if (known->second == onPath) return CYCLIC_DISTANCE;
+    ++f.it;
+    if (known->second != NO_DISTANCE) f.best = std::min(f.best, known->second + 1);
+  }
+  return dist[cd];
 }
 
 } // namespace
 
 bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV)
 {
-    if (srcAl == 0 || dstAl == 0) return false;
-    auto isVoidList = [](const ArgumentList *al) { return al->count() == 1 && al->getFirst()->type == "void"; };
-    if ((srcAl->count() == 0 && isVoidList(dstAl)) || (dstAl->count() == 0 && isVoidList(srcAl))) return true;
-    if (srcAl->count() != dstAl->count()) return false;
-    if (checkCV && (srcAl->constSpecifier != dstAl->constSpecifier ||
-                    srcAl->volatileSpecifier != dstAl->volatileSpecifier))
-    {
-        return false;
-    }
-    // every position, as if all before it matched
-    ArgumentListIterator srcAli(*srcAl);
-    ArgumentListIterator dstAli(*dstAl);
-    for (Argument *srcA, *dstA; (srcA = srcAli.current()) && (dstA = dstAli.current()); ++srcAli, ++dstAli)
-    {
-        QCString srcType = srcA->type;
-        QCString dstType = dstA->type;
-        stripIrrelevantConstVolatile(srcType);
-        stripIrrelevantConstVolatile(dstType);
-        if (nameEndsType(" " + srcA->name, dstType) || nameEndsType(" " + dstA->name, srcType)) return true;
-    }
+  if (srcAl == 0 || dstAl == 0) return false;
+  auto isVoidList = [](const ArgumentList *al) { return al->count() == 1 && al->getFirst()->type == "void"; };
+  if ((srcAl->count() == 0 && isVoidList(dstAl)) || (dstAl->count() == 0 && isVoidList(srcAl))) return true;
+  if (srcAl->count() != dstAl->count()) return false;
+  if (checkCV &&
+      (srcAl->constSpecifier != dstAl->constSpecifier || srcAl->volatileSpecifier != dstAl->volatileSpecifier))
+  {
     return false;
+  }
+  // every position, as if all before it matched
+  ArgumentListIterator srcAli(*srcAl);
+  ArgumentListIterator dstAli(*dstAl);
+  for (Argument *srcA, *dstA; (srcA = srcAli.current()) && (dstA = dstAli.current()); ++srcAli, ++dstAli)
+  {
+    QCString srcType = srcA->type;
+    QCString dstType = dstA->type;
+    stripIrrelevantConstVolatile(srcType);
+    stripIrrelevantConstVolatile(dstType);
+    if (nameEndsType(" " + srcA->name, dstType) || nameEndsType(" " + dstA->name, srcType)) return true;
+  }
+  return false;
 }
 
 void setArgumentListsFrozen(bool frozen)
 {
-    if (!frozen && g_listsFrozen && Debug::isFlagSet(Debug::Lookup))
-    {
-        Debug::print(Debug::Lookup, 0,
-                     "canonical argument types kept from the building passes: %lu uses, %lu read otherwise from "
-                     "the caller's scope\n",
-                     g_keptUses, g_keptOtherwise);
-    }
-    g_listsFrozen = frozen;
-    g_frozenCanTypes.clear();
-    g_keptUses = g_keptOtherwise = 0;
+  if (!frozen && g_listsFrozen && Debug::isFlagSet(Debug::Lookup))
+  {
+    Debug::print(Debug::Lookup, 0,
+                 "canonical argument types kept from the building passes: %lu uses, %lu read otherwise from "
+                 "the caller's scope\n",
+                 g_keptUses, g_keptOtherwise);
+  }
+  g_listsFrozen = frozen;
+  g_frozenCanTypes.clear();
+  g_keptUses = g_keptOtherwise = 0;
 }
 
-bool argumentListsFrozen()
-{
-    return g_listsFrozen;
-}
+bool argumentListsFrozen() { return g_listsFrozen; }
 
 void appendVoidArgument(ArgumentList *al)
 {
-    if (g_listsFrozen) return;
-    Argument *a = new Argument;
-    a->type = "void";
-    al->append(a);
-    g_argumentEdits++;
+  if (g_listsFrozen) return;
+  Argument *a = new Argument;
+  a->type = "void";
+  al->append(a);
+  g_argumentEdits++;
 }
 
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV)
 {
-    ASSERT_TEXT(srcScope != 0 && dstScope != 0, "srcScope!=0 && dstScope!=0");
-    if (srcAl == 0 || dstAl == 0) return srcAl == dstAl;
-    if (matchesVoid(srcAl, dstAl) || matchesVoid(dstAl, srcAl)) return true;
-    if (srcAl->count() != dstAl->count()) return false;
-    if (checkCV && (srcAl->constSpecifier != dstAl->constSpecifier ||
-                    srcAl->volatileSpecifier != dstAl->volatileSpecifier))
-    {
-        return false;
-    }
-    ArgumentListIterator srcAli(*srcAl);
-    ArgumentListIterator dstAli(*dstAl);
-    for (Argument *srcA, *dstA; (srcA = srcAli.current()) && (dstA = dstAli.current()); ++srcAli, ++dstAli)
-    {
-        if (!matchArgument2(srcScope, srcFileScope, srcA, dstScope, dstFileScope, dstA)) return false;
-    }
-    return true;
+  ASSERT_TEXT(srcScope != 0 && dstScope != 0, "srcScope!=0 && dstScope!=0");
+  if (srcAl == 0 || dstAl == 0) return srcAl == dstAl;
+  if (matchesVoid(srcAl, dstAl) || matchesVoid(dstAl, srcAl)) return true;
+  if (srcAl->count() != dstAl->count()) return false;
+  if (checkCV &&
+      (srcAl->constSpecifier != dstAl->constSpecifier || srcAl->volatileSpecifier != dstAl->volatileSpecifier))
+  {
+    return false;
+  }
+  ArgumentListIterator srcAli(*srcAl);
+  ArgumentListIterator dstAli(*dstAl);
+  for (Argument *srcA, *dstA; (srcA = srcAli.current()) && (dstA = dstAli.current()); ++srcAli, ++dstAli)
+  {
+    if (!matchArgument2(srcScope, srcFileScope, srcA, dstScope, dstFileScope, dstA)) return false;
+  }
+  return true;
 }
 
 void mergeArguments(ArgumentList *srcAl, ArgumentList *dstAl, bool forceNameOverwrite)
 {
-    if (srcAl == 0 || dstAl == 0 || srcAl->count() != dstAl->count()) return;
+  if (srcAl == 0 || dstAl == 0 || srcAl->count() != dstAl->count()) return;
 
-    ArgumentListIterator srcAli(*srcAl);
-    ArgumentListIterator dstAli(*dstAl);
-    for (Argument *srcA, *dstA; (srcA = srcAli.current()) && (dstA = dstAli.current()); ++srcAli, ++dstAli)
+  ArgumentListIterator srcAli(*srcAl);
+  ArgumentListIterator dstAli(*dstAl);
+  for (Argument *srcA, *dstA; (srcA = srcAli.current()) && (dstA = dstAli.current()); ++srcAli, ++dstAli)
+  {
+    QCString srcType = srcA->type;
+    QCString srcName = srcA->name;
+    QCString dstType = dstA->type;
+    QCString dstName = dstA->name;
+
+    if (srcA->defval.isEmpty() && !dstA->defval.isEmpty())
+      srcA->defval = dstA->defval;
+    else if (!srcA->defval.isEmpty() && dstA->defval.isEmpty())
+      dstA->defval = srcA->defval;
+
+    // a qualifier the parser took for the name, as in 'const A *const'
+    for (Argument *a : {srcA, dstA})
     {
-        QCString srcType = srcA->type;
-        QCString srcName = srcA->name;
-        QCString dstType = dstA->type;
-        QCString dstName = dstA->name;
-
-        if (srcA->defval.isEmpty() && !dstA->defval.isEmpty())
-            srcA->defval = dstA->defval;
-        else if (!srcA->defval.isEmpty() && dstA->defval.isEmpty())
-            dstA->defval = srcA->defval;
-
-        // a qualifier the parser took for the name, as in 'const A *const'
-        for (Argument *a : {srcA, dstA})
-        {
-            if (a->name == "const" || a->name == "volatile")
-            {
-                a->type += " " + a->name;
-                a->name.resize(0);
-            }
-        }
-
-        if (sameText(srcA->type, dstA->type))
-        {
-            if (srcA->name.isEmpty() && !dstA->name.isEmpty())
-            {
-                srcA->type = dstA->type;
-                srcA->name = dstA->name;
-            }
-            else if (!srcA->name.isEmpty() && dstA->name.isEmpty())
-            {
-                dstA->type = srcA->type;
-                dstA->name = srcA->name;
-            }
-            else if (!srcA->name.isEmpty() && !dstA->name.isEmpty())
-            {
-                if (forceNameOverwrite)
-                    srcA->name = dstA->name;
-                else if (srcA->docs.isEmpty() && !dstA->docs.isEmpty())
-                    srcA->name = dstA->name;
-                else if (!srcA->docs.isEmpty() && dstA->docs.isEmpty())
-                    dstA->name = srcA->name;
-            }
-        }
-        else
-        {
-            srcA->type = srcA->type.stripWhiteSpace();
-            dstA->type = dstA->type.stripWhiteSpace();
-            if (sameText(srcA->type + " " + srcA->name, dstA->type))
-            {
-                srcA->type = srcA->type + " " + srcA->name;
-                srcA->name = dstA->name;
-            }
-            else if (sameText(dstA->type + " " + dstA->name, srcA->type))
-            {
-                dstA->type = dstA->type + " " + dstA->name;
-                dstA->name = srcA->name;
-            }
-            else if (srcA->name.isEmpty() && !dstA->name.isEmpty())
-            {
-                srcA->name = dstA->name;
-            }
-            else if (dstA->name.isEmpty() && !srcA->name.isEmpty())
-            {
-                dstA->name = srcA->name;
-            }
-        }
-
-        int i1 = srcA->type.find("::");
-        int i2 = dstA->type.find("::");
-        if (i1 != -1 && i2 == -1 && sameText(srcA->type.mid((uint)i1 + 2), dstA->type))
-        {
-            dstA->type = srcA->type.left((uint)i1 + 2) + dstA->type;
-            dstA->name = srcA->name;
-        }
-        else if (i1 == -1 && i2 != -1 && sameText(dstA->type.mid((uint)i2 + 2), srcA->type))
-        {
-            srcA->type = dstA->type.left((uint)i2 + 2) + srcA->type;
-            srcA->name = dstA->name;
-        }
-
-        if (srcA->docs.isEmpty() && !dstA->docs.isEmpty())
-            srcA->docs = dstA->docs;
-        else if (dstA->docs.isEmpty() && !srcA->docs.isEmpty())
-            dstA->docs = srcA->docs;
-
-        // a canonical type cached for the old type or name no longer holds
-        if (!sameText(srcType, srcA->type) || !sameText(srcName, srcA->name)) srcA->canType.resize(0);
-        if (!sameText(dstType, dstA->type) || !sameText(dstName, dstA->name)) dstA->canType.resize(0);
+      if (a->name == "const" || a->name == "volatile")
+      {
+        a->type += " " + a->name;
+        a->name.resize(0);
+      }
     }
+
+    if (sameText(srcA->type, dstA->type))
+    {
+      if (srcA->name.isEmpty() && !dstA->name.isEmpty())
+      {
+        srcA->type = dstA->type;
+        srcA->name = dstA->name;
+      }
+      else if (!srcA->name.isEmpty() && dstA->name.isEmpty())
+      {
+        dstA->type = srcA->type;
+        dstA->name = srcA->name;
+      }
+      else if (!srcA->name.isEmpty() && !dstA->name.isEmpty())
+      {
+        if (forceNameOverwrite)
+          srcA->name = dstA->name;
+        else if (srcA->docs.isEmpty() && !dstA->docs.isEmpty())
+          srcA->name = dstA->name;
+        else if (!srcA->docs.isEmpty() && dstA->docs.isEmpty())
+          dstA->name = srcA->name;
+      }
+    }
+    else
+    {
+      srcA->type = srcA->type.stripWhiteSpace();
+      dstA->type = dstA->type.stripWhiteSpace();
+      if (sameText(srcA->type + " " + srcA->name, dstA->type))
+      {
+        srcA->type = srcA->type + " " + srcA->name;
+        srcA->name = dstA->name;
+      }
+      else if (sameText(dstA->type + " " + dstA->name, srcA->type))
+      {
+        dstA->type = dstA->type + " " + dstA->name;
+        dstA->name = srcA->name;
+      }
+      else if (srcA->name.isEmpty() && !dstA->name.isEmpty())
+      {
+        srcA->name = dstA->name;
+      }
+      else if (dstA->name.isEmpty() && !srcA->name.isEmpty())
+      {
+        dstA->name = srcA->name;
+      }
+    }
+
+    int i1 = srcA->type.find("::");
+    int i2 = dstA->type.find("::");
+    if (i1 != -1 && i2 == -1 && sameText(srcA->type.mid((uint)i1 + 2), dstA->type))
+    {
+      dstA->type = srcA->type.left((uint)i1 + 2) + dstA->type;
+      dstA->name = srcA->name;
+    }
+    else if (i1 == -1 && i2 != -1 && sameText(dstA->type.mid((uint)i2 + 2), srcA->type))
+    {
+      srcA->type = dstA->type.left((uint)i2 + 2) + srcA->type;
+      srcA->name = dstA->name;
+    }
+
+    if (srcA->docs.isEmpty() && !dstA->docs.isEmpty())
+      srcA->docs = dstA->docs;
+    else if (dstA->docs.isEmpty() && !srcA->docs.isEmpty())
+      dstA->docs = srcA->docs;
+
+    // a canonical type cached for the old type or name no longer holds
+    if (!sameText(srcType, srcA->type) || !sameText(srcName, srcA->name)) srcA->canType.resize(0);
+    if (!sameText(dstType, dstA->type) || !sameText(dstName, dstA->name)) dstA->canType.resize(0);
+  }
 }
 
 int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level)
 {
-    if (bcd && bcd->categoryOf()) bcd = bcd->categoryOf(); // a category stands for the class it extends
-    if (cd == 0 || bcd == 0) return cd == bcd ? level : 100000;
-    int d = baseDistance(cd, bcd);
-    if (d == CYCLIC_DISTANCE)
-    {
-        DistanceMemo memo;
-        return minClassDistanceRec(cd, bcd, level, memo);
-    }
-    return d == NO_DISTANCE ? NO_DISTANCE : level + d;
+  if (bcd && bcd->categoryOf()) bcd = bcd->categoryOf(); // a category stands for the class it extends
+  if (cd == 0 || bcd == 0) return cd == bcd ? level : 100000;
+  int d = baseDistance(cd, bcd);
+  if (d == CYCLIC_DISTANCE)
+  {
+    DistanceMemo memo;
+    return minClassDistanceRec(cd, bcd, level, memo);
+  }
+  return d == NO_DISTANCE ? NO_DISTANCE : level + d;
 }
 
-unsigned long argumentEditCount()
-{
-    return g_argumentEdits;
-}
+unsigned long argumentEditCount() { return g_argumentEdits; }
 
-void countArgumentEdit()
-{
-    g_argumentEdits++;
-}
+void countArgumentEdit() { g_argumentEdits++; }

@@ -6,34 +6,26 @@ const QCString SparseText::s_null;
 
 bool ArgumentList::hasDocumentation() const
 {
-    ArgumentListIterator ali(*this);
-    for (Argument *a; (a = ali.current()); ++ali)
-    {
-        if (a->hasDocumentation())
-            return TRUE;
-    }
-    return FALSE;
+  ArgumentListIterator ali(*this);
+  for (Argument *a; (a = ali.current()); ++ali)
+  {
+    if (a->hasDocumentation()) return TRUE;
+  }
+  return FALSE;
 }
 
 ArgumentList *ArgumentList::deepCopy() const
 {
-    ArgumentList *argList = new ArgumentList;
-    ArgumentListIterator ali(*this);
-    for (Argument *a; (a = ali.current()); ++ali)
-        argList->append(new Argument(*a));
-    argList->constSpecifier = constSpecifier;
-    argList->volatileSpecifier = volatileSpecifier;
-    argList->pureSpecifier = pureSpecifier;
-    argList->trailingReturnType = trailingReturnType;
-    return argList;
+  ArgumentList *argList = new ArgumentList;
+  ArgumentListIterator ali(*this);
+  for (Argument *a; (a = ali.current()); ++ali) argList->append(new Argument(*a));
+  argList->constSpecifier = constSpecifier;
+  argList->volatileSpecifier = volatileSpecifier;
+  argList->pureSpecifier = pureSpecifier;
+  argList->trailingReturnType = trailingReturnType;
+  return argList;
 }
 
-ArgumentList *ArgumentList::unmarshal(StorageIntf *s)
-{
-    return unmarshalArgumentList(s);
-}
+ArgumentList *ArgumentList::unmarshal(StorageIntf *s) { return unmarshalArgumentList(s); }
 
-void ArgumentList::marshal(StorageIntf *s, ArgumentList *argList)
-{
-    marshalArgumentList(s, argList);
-}
+void ArgumentList::marshal(StorageIntf *s, ArgumentList *argList) { marshalArgumentList(s, argList); }

@@ -15,83 +15,83 @@ class StorageIntf;
 class SparseText
 {
 public:
-    SparseText() {}
-    SparseText(const SparseText &o) : m_s(o.m_s ? new QCString(*o.m_s) : 0) {}
-    SparseText(SparseText &&o) noexcept : m_s(o.m_s) { o.m_s = 0; }
-    ~SparseText() { delete m_s; }
-    SparseText &operator=(const SparseText &o)
-    {
-        if (this != &o) set(o.str());
-        return *this;
-    }
-    SparseText &operator=(SparseText &&o) noexcept
-    {
-        std::swap(m_s, o.m_s);
-        return *this;
-    }
-    SparseText &operator=(const QCString &s)
-    {
-        set(s);
-        return *this;
-    }
-    SparseText &operator=(const char *s)
-    {
-        set(QCString(s));
-        return *this;
-    }
-    template <class T>
-    SparseText &operator+=(const T &s)
-    {
-        QCString t = str();
-        t += s;
-        set(t);
-        return *this;
-    }
+  SparseText() {}
+  SparseText(const SparseText &o) : m_s(o.m_s ? new QCString(*o.m_s) : 0) {}
+  SparseText(SparseText &&o) noexcept : m_s(o.m_s) { o.m_s = 0; }
+  ~SparseText() { delete m_s; }
+  SparseText &operator=(const SparseText &o)
+  {
+    if (this != &o) set(o.str());
+    return *this;
+  }
+  SparseText &operator=(SparseText &&o) noexcept
+  {
+    std::swap(m_s, o.m_s);
+    return *this;
+  }
+  SparseText &operator=(const QCString &s)
+  {
+    set(s);
+    return *this;
+  }
+  SparseText &operator=(const char *s)
+  {
+    set(QCString(s));
+    return *this;
+  }
+  template <class T>
+  SparseText &operator+=(const T &s)
+  {
+    QCString t = str();
+    t += s;
+    set(t);
+    return *this;
+  }
 
-    operator const QCString &() const { return str(); }
-    operator const char *() const { return str().data(); }
-    const QCString &str() const { return m_s ? *m_s : s_null; }
-    bool isNull() const { return m_s == 0 || m_s->isNull(); }
-    bool isEmpty() const { return m_s == 0 || m_s->isEmpty(); }
-    uint length() const { return m_s ? m_s->length() : 0; }
-    const char *data() const { return str().data(); }
-    char at(uint i) const { return str().at(i); }
-    QCString mid(uint index, uint len = 0xffffffff) const { return str().mid(index, len); }
-    QCString left(uint len) const { return str().left(len); }
-    QCString right(uint len) const { return str().right(len); }
-    QCString lower() const { return str().lower(); }
-    QCString stripWhiteSpace() const { return str().stripWhiteSpace(); }
-    template <class... A>
-    int find(A... a) const
-    {
-        return str().find(a...);
-    }
-    //! Only clearing is asked of a cached text.
-    void resize(uint len)
-    {
-        if (len == 0) set(QCString());
-    }
+  operator const QCString &() const { return str(); }
+  operator const char *() const { return str().data(); }
+  const QCString &str() const { return m_s ? *m_s : s_null; }
+  bool isNull() const { return m_s == 0 || m_s->isNull(); }
+  bool isEmpty() const { return m_s == 0 || m_s->isEmpty(); }
+  uint length() const { return m_s ? m_s->length() : 0; }
+  const char *data() const { return str().data(); }
+  char at(uint i) const { return str().at(i); }
+  QCString mid(uint index, uint len = 0xffffffff) const { return str().mid(index, len); }
+  QCString left(uint len) const { return str().left(len); }
+  QCString right(uint len) const { return str().right(len); }
+  QCString lower() const { return str().lower(); }
+  QCString stripWhiteSpace() const { return str().stripWhiteSpace(); }
+  template <class... A>
+  int find(A... a) const
+  {
+    return str().find(a...);
+  }
+  //! Only clearing is asked of a cached text.
+  void resize(uint len)
+  {
+    if (len == 0) set(QCString());
+  }
 
 private:
-    void set(const QCString &s)
+  void set(const QCString &s)
+  {
+    if (s.isNull())
     {
-        if (s.isNull())
-        {
-            delete m_s;
-            m_s = 0;
-        }
-        else if (m_s)
-        {
-            *m_s = s;
-        }
-        else
-        {
-            m_s = new QCString(s);
-        }
+      delete m_s;
+      m_s = 0;
     }
+    else if (m_s)
+    {
+      *m_s = s;
+    }
+    else
+    {
+      m_s = new QCString(s);
+    }
+  }
 
-    QCString *m_s = 0;
-    static const QCString s_null;
+  QCString *m_s = 0;
+  static const QCString s_null;
 };
 
 // Exact matches, so that the two readings of a SparseText never compete.
@@ -114,57 +114,57 @@ inline bool operator!=(const SparseText &a, const char *b) { return !(a == b); }
 // few of them, and there are many arguments.
 struct Argument
 {
-    Argument() {}
-    // canType is a cache of the argument matching and is not copied.
-    Argument(const Argument &a)
-        : attrib(a.attrib), type(a.type), name(a.name), array(a.array), defval(a.defval), docs(a.docs)
+  Argument() {}
+  // canType is a cache of the argument matching and is not copied.
+  Argument(const Argument &a)
+      : attrib(a.attrib), type(a.type), name(a.name), array(a.array), defval(a.defval), docs(a.docs)
+  {
+  }
+  Argument &operator=(const Argument &a)
+  {
+    if (this != &a)
     {
+      attrib = a.attrib;
+      type = a.type;
+      canType.resize(0);
+      name = a.name;
+      array = a.array;
+      defval = a.defval;
+      docs = a.docs;
     }
-    Argument &operator=(const Argument &a)
-    {
-        if (this != &a)
-        {
-            attrib = a.attrib;
-            type = a.type;
-            canType.resize(0);
-            name = a.name;
-            array = a.array;
-            defval = a.defval;
-            docs = a.docs;
-        }
-        return *this;
-    }
-    bool hasDocumentation() const { return !name.isEmpty() && !docs.isEmpty(); }
+    return *this;
+  }
+  bool hasDocumentation() const { return !name.isEmpty() && !docs.isEmpty(); }
 
-    SparseText attrib;
-    QCString type;
-    SparseText canType;
-    QCString name;
-    SparseText array;
-    SparseText defval;
-    SparseText docs;
+  SparseText attrib;
+  QCString type;
+  SparseText canType;
+  QCString name;
+  SparseText array;
+  SparseText defval;
+  SparseText docs;
 };
 
 // Owns its arguments.
 class ArgumentList : public QList<Argument>
 {
 public:
-    ArgumentList() { setAutoDelete(TRUE); }
-    ArgumentList(const ArgumentList &) = delete;
-    ArgumentList &operator=(const ArgumentList &) = delete;
-    ~ArgumentList() override {}
+  ArgumentList() { setAutoDelete(TRUE); }
+  ArgumentList(const ArgumentList &) = delete;
+  ArgumentList &operator=(const ArgumentList &) = delete;
+  ~ArgumentList() override {}
 
-    bool hasDocumentation() const;
-    // The caller owns the copy.
-    ArgumentList *deepCopy() const;
+  bool hasDocumentation() const;
+  // The caller owns the copy.
+  ArgumentList *deepCopy() const;
 
-    static ArgumentList *unmarshal(StorageIntf *s);
-    static void marshal(StorageIntf *s, ArgumentList *argList);
+  static ArgumentList *unmarshal(StorageIntf *s);
+  static void marshal(StorageIntf *s, ArgumentList *argList);
 
-    bool constSpecifier = FALSE;
-    bool volatileSpecifier = FALSE;
-    bool pureSpecifier = FALSE;
-    QCString trailingReturnType;
+  bool constSpecifier = FALSE;
+  bool volatileSpecifier = FALSE;
+  bool pureSpecifier = FALSE;
+  QCString trailingReturnType;
 };
 
 typedef QListIterator<Argument> ArgumentListIterator;

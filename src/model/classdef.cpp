@@ -34,45 +34,45 @@ namespace
 {
 ClassOptions readClassOptions()
 {
-    ClassOptions o;
-    o.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
-    o.umlLook = Config_getBool("UML_LOOK");
-    o.sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
-    o.sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
-    o.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
-    o.extractLocalMethods = Config_getBool("EXTRACT_LOCAL_METHODS");
-    o.hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
-    o.inlineGroupedClasses = Config_getBool("INLINE_GROUPED_CLASSES");
-    o.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
-    o.extractLocalClasses = Config_getBool("EXTRACT_LOCAL_CLASSES");
-    o.extractStatic = Config_getBool("EXTRACT_STATIC");
-    o.hideUndocClasses = Config_getBool("HIDE_UNDOC_CLASSES");
-    o.allExternals = Config_getBool("ALLEXTERNALS");
-    o.sortByScopeName = Config_getBool("SORT_BY_SCOPE_NAME");
-    o.inlineInheritedMemb = Config_getBool("INLINE_INHERITED_MEMB");
-    o.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-    o.generateTagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
-    o.treeView = Config_getBool("GENERATE_TREEVIEW");
-    o.repeatBrief = Config_getBool("REPEAT_BRIEF");
-    o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
-    o.pdfHyperlinks = Config_getBool("PDF_HYPERLINKS");
-    o.rtfHyperlinks = Config_getBool("RTF_HYPERLINKS");
-    o.usePdfLatex = Config_getBool("USE_PDFLATEX");
-    o.sourceBrowser = Config_getBool("SOURCE_BROWSER");
-    o.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-    o.optimizeForFortran = Config_getBool("OPTIMIZE_FOR_FORTRAN");
-    o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
-    o.inlineInfo = Config_getBool("INLINE_INFO");
-    o.createSubdirs = Config_getBool("CREATE_SUBDIRS");
-    o.subGrouping = Config_getBool("SUBGROUPING");
-    return o;
+  ClassOptions o;
+  o.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
+  o.umlLook = Config_getBool("UML_LOOK");
+  o.sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
+  o.sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
+  o.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
+  o.extractLocalMethods = Config_getBool("EXTRACT_LOCAL_METHODS");
+  o.hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
+  o.inlineGroupedClasses = Config_getBool("INLINE_GROUPED_CLASSES");
+  o.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
+  o.extractLocalClasses = Config_getBool("EXTRACT_LOCAL_CLASSES");
+  o.extractStatic = Config_getBool("EXTRACT_STATIC");
+  o.hideUndocClasses = Config_getBool("HIDE_UNDOC_CLASSES");
+  o.allExternals = Config_getBool("ALLEXTERNALS");
+  o.sortByScopeName = Config_getBool("SORT_BY_SCOPE_NAME");
+  o.inlineInheritedMemb = Config_getBool("INLINE_INHERITED_MEMB");
+  o.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+  o.generateTagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
+  o.treeView = Config_getBool("GENERATE_TREEVIEW");
+  o.repeatBrief = Config_getBool("REPEAT_BRIEF");
+  o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+  o.pdfHyperlinks = Config_getBool("PDF_HYPERLINKS");
+  o.rtfHyperlinks = Config_getBool("RTF_HYPERLINKS");
+  o.usePdfLatex = Config_getBool("USE_PDFLATEX");
+  o.sourceBrowser = Config_getBool("SOURCE_BROWSER");
+  o.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
+  o.optimizeForFortran = Config_getBool("OPTIMIZE_FOR_FORTRAN");
+  o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
+  o.inlineInfo = Config_getBool("INLINE_INFO");
+  o.createSubdirs = Config_getBool("CREATE_SUBDIRS");
+  o.subGrouping = Config_getBool("SUBGROUPING");
+  return o;
 }
 } // namespace
 
 const ClassOptions &classOptions()
 {
-    static OptionCached<ClassOptions> options;
-    return options.get(readClassOptions);
+  static OptionCached<ClassOptions> options;
+  return options.get(readClassOptions);
 }
 
 //----------------------------------------------------------------------------
@@ -80,23 +80,23 @@ const ClassOptions &classOptions()
 
 ClassDefImpl::~ClassDefImpl()
 {
-    delete incInfo;
-    delete inherits;
-    delete inheritedBy;
-    delete allMemberNameInfoSDict;
-    delete tempArgs;
-    delete typeConstraints;
-    delete exampleSDict;
-    delete innerClasses;
-    delete usesImplClassDict;
-    delete usedByImplClassDict;
-    delete usesIntfClassDict;
-    delete templateInstances;
-    delete variableInstances;
-    madeInstances.clear();
-    delete templBaseClassNames;
-    delete memberGroupSDict;
-    delete taggedInnerClasses;
+  delete incInfo;
+  delete inherits;
+  delete inheritedBy;
+  delete allMemberNameInfoSDict;
+  delete tempArgs;
+  delete typeConstraints;
+  delete exampleSDict;
+  delete innerClasses;
+  delete usesImplClassDict;
+  delete usedByImplClassDict;
+  delete usesIntfClassDict;
+  delete templateInstances;
+  delete variableInstances;
+  madeInstances.clear();
+  delete templBaseClassNames;
+  delete memberGroupSDict;
+  delete taggedInnerClasses;
 }
 
 //----------------------------------------------------------------------------
@@ -106,39 +106,39 @@ ClassDef::ClassDef(const char *defFileName, int defLine, int defColumn, const ch
                    const char *lref, const char *fName, bool isSymbol, bool isJavaEnum)
     : Definition(defFileName, defLine, defColumn, removeRedundantWhiteSpace(nm), 0, 0, isSymbol)
 {
-    visited = FALSE;
-    setReference(lref);
-    m_impl = new ClassDefImpl;
-    m_impl->memberLists.setAutoDelete(TRUE);
-    m_impl->compType = ct;
-    m_impl->isJavaEnum = isJavaEnum;
-    const ClassOptions &o = classOptions();
-    m_impl->subGrouping = o.subGrouping;
-    m_impl->isSimple = o.inlineSimpleStructs;
-    SrcLangExt lang = getLanguageFromFileName(defFileName);
-    // A Fortran module's compound word is "module": its page takes the
-    // word its member list page and its title use.
-    if (lang == SrcLangExt_Fortran) setLanguage(lang);
-    if (fName)
-        m_impl->fileName = stripExtension(fName);
-    else
-        m_impl->fileName = compoundTypeString() + name();
-    m_impl->isLocal = (lang == SrcLangExt_Cpp || lang == SrcLangExt_ObjC) && guessSection(defFileName) == Entry::SOURCE_SEC;
-    m_impl->isGeneric = lang == SrcLangExt_CSharp && QCString(nm).find('<') != -1;
+  visited = FALSE;
+  setReference(lref);
+  m_impl = new ClassDefImpl;
+  m_impl->memberLists.setAutoDelete(TRUE);
+  m_impl->compType = ct;
+  m_impl->isJavaEnum = isJavaEnum;
+  const ClassOptions &o = classOptions();
+  m_impl->subGrouping = o.subGrouping;
+  m_impl->isSimple = o.inlineSimpleStructs;
+  SrcLangExt lang = getLanguageFromFileName(defFileName);
+  // A Fortran module's compound word is "module": its page takes the
+  // word its member list page and its title use.
+  if (lang == SrcLangExt_Fortran) setLanguage(lang);
+  if (fName)
+    m_impl->fileName = stripExtension(fName);
+  else
+    m_impl->fileName = compoundTypeString() + name();
+  m_impl->isLocal =
+      (lang == SrcLangExt_Cpp || lang == SrcLangExt_ObjC) && guessSection(defFileName) == Entry::SOURCE_SEC;
+  m_impl->isGeneric = lang == SrcLangExt_CSharp && QCString(nm).find('<') != -1;
 }
 
 namespace
 {
 // The templates whose variable instances the current page may find.
 std::vector<ClassDef *> g_templatesWithInstances;
-}
+} // namespace
 
 ClassDef::~ClassDef()
 {
-    if (m_impl->variableInstances && !m_impl->variableInstances->isEmpty())
-        g_templatesWithInstances.erase(
-            std::find(g_templatesWithInstances.begin(), g_templatesWithInstances.end(), this));
-    delete m_impl;
+  if (m_impl->variableInstances && !m_impl->variableInstances->isEmpty())
+    g_templatesWithInstances.erase(std::find(g_templatesWithInstances.begin(), g_templatesWithInstances.end(), this));
+  delete m_impl;
 }
 
 //----------------------------------------------------------------------------
@@ -149,8 +149,8 @@ Protection ClassDef::protection() const { return m_impl->prot; }
 BaseClassList *ClassDef::baseClasses() const { return m_impl->inherits; }
 BaseClassList *ClassDef::subClasses() const
 {
-    flushSubClasses();
-    return m_impl->inheritedBy;
+  flushSubClasses();
+  return m_impl->inheritedBy;
 }
 MemberNameInfoSDict *ClassDef::memberNameInfoSDict() const { return m_impl->allMemberNameInfoSDict; }
 ArgumentList *ClassDef::templateArguments() const { return m_impl->tempArgs; }
@@ -187,8 +187,8 @@ bool ClassDef::isStatic() const { return m_impl->isStatic; }
 uint64 ClassDef::getClassSpecifier() const { return m_impl->spec; }
 const SDict<QCString> &ClassDef::vhdlSummaryTitles() const
 {
-    static const SDict<QCString> s_none(1);
-    return m_impl->vhdlSummaryTitles ? *m_impl->vhdlSummaryTitles : s_none;
+  static const SDict<QCString> s_none(1);
+  return m_impl->vhdlSummaryTitles ? *m_impl->vhdlSummaryTitles : s_none;
 }
 
 void ClassDef::setNamespace(NamespaceDef *nd) { m_impl->nspace = nd; }
@@ -216,30 +216,30 @@ bool ClassDef::isCSharp() const { return getLanguage() == SrcLangExt_CSharp; }
 
 bool ClassDef::isExtension() const
 {
-    const QCString &n = name();
-    int b = n.find('(');
-    int e = n.find(')');
-    return b != -1 && e != -1 && b < e && n.mid(b + 1, e - b - 1).stripWhiteSpace().isEmpty();
+  const QCString &n = name();
+  int b = n.find('(');
+  int e = n.find(')');
+  return b != -1 && e != -1 && b < e && n.mid(b + 1, e - b - 1).stripWhiteSpace().isEmpty();
 }
 
 QCString ClassDef::compoundTypeString() const
 {
-    if (getLanguage() == SrcLangExt_Fortran)
-    {
-        switch (m_impl->compType)
-        {
-        case Class: return "module";
-        case Struct: return "type";
-        case Union: return "union";
-        case Interface: return "interface";
-        case Protocol: return "protocol";
-        case Category: return "category";
-        case Exception: return "exception";
-        default: return "unknown";
-        }
-    }
+  if (getLanguage() == SrcLangExt_Fortran)
+  {
     switch (m_impl->compType)
     {
+      case Class: return "module";
+      case Struct: return "type";
+      case Union: return "union";
+      case Interface: return "interface";
+      case Protocol: return "protocol";
+      case Category: return "category";
+      case Exception: return "exception";
+      default: return "unknown";
+    }
+  }
+  switch (m_impl->compType)
+  {
     case Class: return isJavaEnum() ? "enum" : "class";
     case Struct: return "struct";
     case Union: return "union";
@@ -250,7 +250,7 @@ QCString ClassDef::compoundTypeString() const
     case Service: return "service";
     case Singleton: return "singleton";
     default: return "unknown";
-    }
+  }
 }
 
 //----------------------------------------------------------------------------
@@ -258,254 +258,214 @@ QCString ClassDef::compoundTypeString() const
 
 int BaseClassList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    const ClassDef *c1 = ((const BaseClassDef *)item1)->classDef;
-    const ClassDef *c2 = ((const BaseClassDef *)item2)->classDef;
-    if (c1 == 0 || c2 == 0)
-        return 0;
-    return qstricmp(c1->name(), c2->name());
+  const ClassDef *c1 = ((const BaseClassDef *)item1)->classDef;
+  const ClassDef *c2 = ((const BaseClassDef *)item2)->classDef;
+  if (c1 == 0 || c2 == 0) return 0;
+  return qstricmp(c1->name(), c2->name());
 }
 
 void ClassDef::insertBaseClass(ClassDef *cd, const char *n, Protection p, Specifier s, const char *t)
 {
-    if (!m_impl->inherits)
-        m_impl->inherits = new BaseClassList;
-    m_impl->inherits->append(new BaseClassDef(cd, n, p, s, t));
-    m_impl->isSimple = FALSE;
+  if (!m_impl->inherits) m_impl->inherits = new BaseClassList;
+  m_impl->inherits->append(new BaseClassDef(cd, n, p, s, t));
+  m_impl->isSimple = FALSE;
 }
 
 void ClassDef::insertSubClass(ClassDef *cd, Protection p, Specifier s, const char *t)
 {
-    if (!m_impl->inheritedBy)
-        m_impl->inheritedBy = new BaseClassList;
-    // A relation without a class is equal to every other one; only placing
-    // the relations one by one keeps where such a relation lands.
-    if (cd == 0)
-        m_impl->subOrdered = false;
-    m_impl->inheritedBy->append(new BaseClassDef(cd, 0, p, s, t));
-    m_impl->isSimple = FALSE;
+  if (!m_impl->inheritedBy) m_impl->inheritedBy = new BaseClassList;
+  // A relation without a class is equal to every other one; only placing
+  // the relations one by one keeps where such a relation lands.
+  if (cd == 0) m_impl->subOrdered = false;
+  m_impl->inheritedBy->append(new BaseClassDef(cd, 0, p, s, t));
+  m_impl->isSimple = FALSE;
 }
 
 void ClassDef::flushSubClasses() const
 {
-    BaseClassList *list = m_impl->inheritedBy;
-    if (!list || m_impl->subSorted == list->count())
-        return;
-    std::vector<BaseClassDef *> sorted;
-    std::vector<BaseClassDef *> pending;
-    sorted.reserve(list->count());
-    uint i = 0;
-    for (BaseClassDef *bcd = list->first(); bcd; bcd = list->next(), i++)
-        (i < m_impl->subSorted ? sorted : pending).push_back(bcd);
-    bool autoDelete = list->autoDelete();
-    list->setAutoDelete(FALSE);
-    list->clear();
-    list->setAutoDelete(autoDelete);
-    if (m_impl->subOrdered)
-    {
-        // A sorted insertion puts a relation before the equal ones already
-        // there; a stable sort of the newest-first pending relations ahead
-        // of the sorted ones gives the same order.
-        std::vector<BaseClassDef *> all(pending.rbegin(), pending.rend());
-        all.insert(all.end(), sorted.begin(), sorted.end());
-        std::stable_sort(all.begin(), all.end(), [list](BaseClassDef *a, BaseClassDef *b)
-                         { return list->compareItems(a, b) < 0; });
-        for (BaseClassDef *bcd : all)
-            list->append(bcd);
-    }
-    else
-    {
-        for (BaseClassDef *bcd : sorted)
-            list->append(bcd);
-        for (BaseClassDef *bcd : pending)
-            list->inSort(bcd);
-    }
-    m_impl->subSorted = list->count();
+  BaseClassList *list = m_impl->inheritedBy;
+  if (!list || m_impl->subSorted == list->count()) return;
+  std::vector<BaseClassDef *> sorted;
+  std::vector<BaseClassDef *> pending;
+  sorted.reserve(list->count());
+  uint i = 0;
+  for (BaseClassDef *bcd = list->first(); bcd; bcd = list->next(), i++)
+    (i < m_impl->subSorted ? sorted : pending).push_back(bcd);
+  bool autoDelete = list->autoDelete();
+  list->setAutoDelete(FALSE);
+  list->clear();
+  list->setAutoDelete(autoDelete);
+  if (m_impl->subOrdered)
+  {
+    // A sorted insertion puts a relation before the equal ones already
+    // there; a stable sort of the newest-first pending relations ahead
+    // of the sorted ones gives the same order.
+    std::vector<BaseClassDef *> all(pending.rbegin(), pending.rend());
+    all.insert(all.end(), sorted.begin(), sorted.end());
+    std::stable_sort(all.begin(), all.end(),
+                     [list](BaseClassDef *a, BaseClassDef *b) { return list->compareItems(a, b) < 0; });
+    for (BaseClassDef *bcd : all) list->append(bcd);
+  }
+  else
+  {
+    for (BaseClassDef *bcd : sorted) list->append(bcd);
+    for (BaseClassDef *bcd : pending) list->inSort(bcd);
+  }
+  m_impl->subSorted = list->count();
 }
 
-UsesClassDef::UsesClassDef(ClassDef *cd) : classDef(cd), accessors(new QDict<void>(17)), containment(TRUE)
-{
-}
+UsesClassDef::UsesClassDef(ClassDef *cd) : classDef(cd), accessors(new QDict<void>(17)), containment(TRUE) {}
 
-UsesClassDef::~UsesClassDef()
-{
-    delete accessors;
-}
+UsesClassDef::~UsesClassDef() { delete accessors; }
 
 void UsesClassDef::addAccessor(const char *s)
 {
-    if (accessors->find(s) == 0)
-        accessors->insert(s, (void *)8);
+  if (accessors->find(s) == 0) accessors->insert(s, (void *)8);
 }
 
 void ClassDef::addUsage(UsesClassDict *&dict, ClassDef *cd, const char *accessName, Protection prot)
 {
-    const ClassOptions &o = classOptions();
-    if (prot == Private && !o.extractPrivate)
-        return;
-    if (!dict)
-        dict = new UsesClassDict;
-    UsesClassDef *ucd = dict->find(cd->name());
-    if (!ucd)
+  const ClassOptions &o = classOptions();
+  if (prot == Private && !o.extractPrivate) return;
+  if (!dict) dict = new UsesClassDict;
+  UsesClassDef *ucd = dict->find(cd->name());
+  if (!ucd)
+  {
+    ucd = new UsesClassDef(cd);
+    dict->insert(cd->name(), ucd);
+  }
+  QCString acc = accessName;
+  if (o.umlLook)
+  {
+    switch (prot)
     {
-        ucd = new UsesClassDef(cd);
-        dict->insert(cd->name(), ucd);
+      case Public: acc.prepend("+"); break;
+      case Private: acc.prepend("-"); break;
+      case Protected: acc.prepend("#"); break;
+      case Package: acc.prepend("~"); break;
     }
-    QCString acc = accessName;
-    if (o.umlLook)
-    {
-        switch (prot)
-        {
-        case Public: acc.prepend("+"); break;
-        case Private: acc.prepend("-"); break;
-        case Protected: acc.prepend("#"); break;
-        case Package: acc.prepend("~"); break;
-        }
-    }
-    ucd->addAccessor(acc);
+  }
+  ucd->addAccessor(acc);
 }
 
 void ClassDef::addUsedClass(ClassDef *cd, const char *accessName, Protection prot)
 {
-    addUsage(m_impl->usesImplClassDict, cd, accessName, prot);
+  addUsage(m_impl->usesImplClassDict, cd, accessName, prot);
 }
 
 void ClassDef::addUsedByClass(ClassDef *cd, const char *accessName, Protection prot)
 {
-    addUsage(m_impl->usedByImplClassDict, cd, accessName, prot);
+  addUsage(m_impl->usedByImplClassDict, cd, accessName, prot);
 }
 
 void ClassDef::insertUsedFile(const char *f)
 {
-    if (m_impl->files.find(f) != -1)
-        return;
-    m_impl->files.append(f);
-    if (m_impl->templateInstances)
-    {
-        QDictIterator<ClassDef> qdi(*m_impl->templateInstances);
-        for (ClassDef *cd; (cd = qdi.current()); ++qdi)
-            cd->insertUsedFile(f);
-    }
+  if (m_impl->files.find(f) != -1) return;
+  m_impl->files.append(f);
+  if (m_impl->templateInstances)
+  {
+    QDictIterator<ClassDef> qdi(*m_impl->templateInstances);
+    for (ClassDef *cd; (cd = qdi.current()); ++qdi) cd->insertUsedFile(f);
+  }
 }
 
 void ClassDef::setIncludeFile(FileDef *fd, const char *includeName, bool local, bool force)
 {
-    if (!m_impl->incInfo)
-        m_impl->incInfo = new IncludeInfo;
-    IncludeInfo *ii = m_impl->incInfo;
-    bool hasName = includeName && includeName[0];
-    if ((hasName && ii->includeName.isEmpty()) || (fd != 0 && ii->fileDef == 0))
-    {
-        ii->fileDef = fd;
-        ii->includeName = includeName;
-        ii->local = local;
-    }
-    if (force && hasName)
-    {
-        ii->includeName = includeName;
-        ii->local = local;
-    }
+  if (!m_impl->incInfo) m_impl->incInfo = new IncludeInfo;
+  IncludeInfo *ii = m_impl->incInfo;
+  bool hasName = includeName && includeName[0];
+  if ((hasName && ii->includeName.isEmpty()) || (fd != 0 && ii->fileDef == 0))
+  {
+    ii->fileDef = fd;
+    ii->includeName = includeName;
+    ii->local = local;
+  }
+  if (force && hasName)
+  {
+    ii->includeName = includeName;
+    ii->local = local;
+  }
 }
 
 bool ClassDef::addExample(const char *anchor, const char *nameStr, const char *file)
 {
-    return addExampleTo(m_impl->exampleSDict, anchor, nameStr, file);
+  return addExampleTo(m_impl->exampleSDict, anchor, nameStr, file);
 }
 
-bool ClassDef::hasExamples() const
-{
-    return m_impl->exampleSDict && m_impl->exampleSDict->count() > 0;
-}
+bool ClassDef::hasExamples() const { return m_impl->exampleSDict && m_impl->exampleSDict->count() > 0; }
 
 // A new list owning copies of the arguments of `al`.
 static ArgumentList *copyArguments(const ArgumentList *al)
 {
-    ArgumentList *copy = new ArgumentList;
-    ArgumentListIterator ali(*al);
-    for (Argument *a; (a = ali.current()); ++ali)
-        copy->append(new Argument(*a));
-    return copy;
+  ArgumentList *copy = new ArgumentList;
+  ArgumentListIterator ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali) copy->append(new Argument(*a));
+  return copy;
 }
 
 // The copy is made before the old list goes, so a class may be given its
 // own list back.
 static void replaceArguments(ArgumentList *&dst, ArgumentList *al)
 {
-    if (!al)
-        return;
-    ArgumentList *copy = copyArguments(al);
-    delete dst;
-    dst = copy;
+  if (!al) return;
+  ArgumentList *copy = copyArguments(al);
+  delete dst;
+  dst = copy;
 }
 
-void ClassDef::setTemplateArguments(ArgumentList *al)
-{
-    replaceArguments(m_impl->tempArgs, al);
-}
+void ClassDef::setTemplateArguments(ArgumentList *al) { replaceArguments(m_impl->tempArgs, al); }
 
-void ClassDef::setTypeConstraints(ArgumentList *al)
-{
-    replaceArguments(m_impl->typeConstraints, al);
-}
+void ClassDef::setTypeConstraints(ArgumentList *al) { replaceArguments(m_impl->typeConstraints, al); }
 
 void ClassDef::setTemplateBaseClassNames(QDict<int> *templateNames)
 {
-    if (!templateNames)
-        return;
-    if (!m_impl->templBaseClassNames)
-    {
-        m_impl->templBaseClassNames = new QDict<int>(17);
-        m_impl->templBaseClassNames->setAutoDelete(TRUE);
-    }
-    QDictIterator<int> qdi(*templateNames);
-    for (int *n; (n = qdi.current()); ++qdi)
-    {
-        if (m_impl->templBaseClassNames->find(qdi.currentKey()) == 0)
-            m_impl->templBaseClassNames->insert(qdi.currentKey(), new int(*n));
-    }
+  if (!templateNames) return;
+  if (!m_impl->templBaseClassNames)
+  {
+    m_impl->templBaseClassNames = new QDict<int>(17);
+    m_impl->templBaseClassNames->setAutoDelete(TRUE);
+  }
+  QDictIterator<int> qdi(*templateNames);
+  for (int *n; (n = qdi.current()); ++qdi)
+  {
+    if (m_impl->templBaseClassNames->find(qdi.currentKey()) == 0)
+      m_impl->templBaseClassNames->insert(qdi.currentKey(), new int(*n));
+  }
 }
 
 void ClassDef::addInnerCompound(Definition *d)
 {
-    if (!d || d->definitionType() != TypeClass)
-        return;
-    if (!m_impl->innerClasses)
-        m_impl->innerClasses = new ClassSDict(17);
-    m_impl->innerClasses->inSort(d->localName(), (ClassDef *)d);
+  if (!d || d->definitionType() != TypeClass) return;
+  if (!m_impl->innerClasses) m_impl->innerClasses = new ClassSDict(17);
+  m_impl->innerClasses->inSort(d->localName(), (ClassDef *)d);
 }
 
 Definition *ClassDef::findInnerCompound(const char *name)
 {
-    if (!name || !m_impl->innerClasses)
-        return 0;
-    return m_impl->innerClasses->find(name);
+  if (!name || !m_impl->innerClasses) return 0;
+  return m_impl->innerClasses->find(name);
 }
 
 void ClassDef::addTaggedInnerClass(ClassDef *cd)
 {
-    if (!m_impl->taggedInnerClasses)
-        m_impl->taggedInnerClasses = new ClassList;
-    m_impl->taggedInnerClasses->append(cd);
+  if (!m_impl->taggedInnerClasses) m_impl->taggedInnerClasses = new ClassList;
+  m_impl->taggedInnerClasses->append(cd);
 }
 
 //----------------------------------------------------------------------------
 // Member insertion and member lists
 
-void ClassDef::insertMember(MemberDef *md)
-{
-    internalInsertMember(md, md->protection(), TRUE);
-}
+void ClassDef::insertMember(MemberDef *md) { internalInsertMember(md, md->protection(), TRUE); }
 
 // The declaration list of `md` by kind and protection; `keepsSimple` tells
 // whether the class can still be shown inline as a plain record.
 static MemberListType declarationListType(MemberDef *md, Protection prot, bool &keepsSimple)
 {
-    keepsSimple = false;
-    if (md->isRelated() && protectionLevelVisible(prot))
-        return MemberListType_related;
-    if (md->isFriend())
-        return MemberListType_friends;
-    switch (md->memberType())
-    {
+  keepsSimple = false;
+  if (md->isRelated() && protectionLevelVisible(prot)) return MemberListType_related;
+  if (md->isFriend()) return MemberListType_friends;
+  switch (md->memberType())
+  {
     case MemberType_Service: return MemberListType_services;
     case MemberType_Interface: return MemberListType_interfaces;
     case MemberType_Signal: return MemberListType_signals;
@@ -513,299 +473,254 @@ static MemberListType declarationListType(MemberDef *md, Protection prot, bool &
     case MemberType_Property: return MemberListType_properties;
     case MemberType_Event: return MemberListType_events;
     case MemberType_Slot:
-        switch (prot)
-        {
+      switch (prot)
+      {
         case Public: return MemberListType_pubSlots;
         case Protected:
         case Package: return MemberListType_proSlots;
         case Private: return MemberListType_priSlots;
-        }
-        break;
+      }
+      break;
     default: break;
-    }
-    // Public, protected, package and private variants of one section.
-    static const MemberListType staticAttribs[] = {MemberListType_pubStaticAttribs, MemberListType_proStaticAttribs,
-                                                   MemberListType_priStaticAttribs, MemberListType_pacStaticAttribs};
-    static const MemberListType staticMethods[] = {MemberListType_pubStaticMethods, MemberListType_proStaticMethods,
-                                                   MemberListType_priStaticMethods, MemberListType_pacStaticMethods};
-    static const MemberListType attribs[] = {MemberListType_pubAttribs, MemberListType_proAttribs,
-                                             MemberListType_priAttribs, MemberListType_pacAttribs};
-    static const MemberListType types[] = {MemberListType_pubTypes, MemberListType_proTypes,
-                                           MemberListType_priTypes, MemberListType_pacTypes};
-    static const MemberListType methods[] = {MemberListType_pubMethods, MemberListType_proMethods,
-                                             MemberListType_priMethods, MemberListType_pacMethods};
-    int p = (int)prot;
-    if (md->isStatic())
-        return md->isVariable() ? staticAttribs[p] : staticMethods[p];
-    if (md->isVariable())
-    {
-        keepsSimple = prot == Public && !md->isFunctionPtr();
-        return attribs[p];
-    }
-    if (md->isTypedef() || md->isEnumerate() || md->isEnumValue())
-    {
-        keepsSimple = prot == Public && QCString(md->typeString()).find(")(") == -1;
-        return types[p];
-    }
-    return methods[p];
+  }
+  // Public, protected, package and private variants of one section.
+  static const MemberListType staticAttribs[] = {MemberListType_pubStaticAttribs, MemberListType_proStaticAttribs,
+                                                 MemberListType_priStaticAttribs, MemberListType_pacStaticAttribs};
+  static const MemberListType staticMethods[] = {MemberListType_pubStaticMethods, MemberListType_proStaticMethods,
+                                                 MemberListType_priStaticMethods, MemberListType_pacStaticMethods};
+  static const MemberListType attribs[] = {MemberListType_pubAttribs, MemberListType_proAttribs,
+                                           MemberListType_priAttribs, MemberListType_pacAttribs};
+  static const MemberListType types[] = {MemberListType_pubTypes, MemberListType_proTypes, MemberListType_priTypes,
+                                         MemberListType_pacTypes};
+  static const MemberListType methods[] = {MemberListType_pubMethods, MemberListType_proMethods,
+                                           MemberListType_priMethods, MemberListType_pacMethods};
+  int p = (int)prot;
+  if (md->isStatic()) return md->isVariable() ? staticAttribs[p] : staticMethods[p];
+  if (md->isVariable())
+  {
+    keepsSimple = prot == Public && !md->isFunctionPtr();
+    return attribs[p];
+  }
+  if (md->isTypedef() || md->isEnumerate() || md->isEnumValue())
+  {
+    keepsSimple = prot == Public && QCString(md->typeString()).find(")(") == -1;
+    return types[p];
+  }
+  return methods[p];
 }
 
 void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAllList)
 {
-    if (md->isHidden())
-        return;
-    if (getLanguage() == SrcLangExt_VHDL)
+  if (md->isHidden()) return;
+  if (getLanguage() == SrcLangExt_VHDL)
+  {
+    // One summary link per kind of member, in the order first met.
+    QCString title = VhdlKinds::trVhdlType(md->getMemberSpecifiers(), FALSE);
+    std::unique_ptr<SDict<QCString>> &titles = m_impl->vhdlSummaryTitles;
+    if (!titles)
     {
-        // One summary link per kind of member, in the order first met.
-        QCString title = VhdlKinds::trVhdlType(md->getMemberSpecifiers(), FALSE);
-        std::unique_ptr<SDict<QCString>> &titles = m_impl->vhdlSummaryTitles;
-        if (!titles)
-        {
-            titles.reset(new SDict<QCString>(17));
-            titles->setAutoDelete(TRUE);
-        }
-        if (!titles->find(title))
-            titles->append(title, new QCString(title));
+      titles.reset(new SDict<QCString>(17));
+      titles->setAutoDelete(TRUE);
     }
+    if (!titles->find(title)) titles->append(title, new QCString(title));
+  }
 
-    bool keepsSimple = false;
-    addMemberToList(declarationListType(md, prot, keepsSimple), md, TRUE);
-    if (!keepsSimple)
-        m_impl->isSimple = FALSE;
+  bool keepsSimple = false;
+  addMemberToList(declarationListType(md, prot, keepsSimple), md, TRUE);
+  if (!keepsSimple) m_impl->isSimple = FALSE;
 
-    bool visible = protectionLevelVisible(prot);
-    if ((md->isRelated() && visible) || md->isFriend())
-        addMemberToList(MemberListType_relatedMembers, md, FALSE);
-    else
+  bool visible = protectionLevelVisible(prot);
+  if ((md->isRelated() && visible) || md->isFriend())
+    addMemberToList(MemberListType_relatedMembers, md, FALSE);
+  else
+  {
+    switch (md->memberType())
     {
+      case MemberType_Service: addMemberToList(MemberListType_serviceMembers, md, FALSE); break;
+      case MemberType_Interface: addMemberToList(MemberListType_interfaceMembers, md, FALSE); break;
+      case MemberType_Signal:
+      case MemberType_DCOP: addMemberToList(MemberListType_functionMembers, md, FALSE); break;
+      case MemberType_Property: addMemberToList(MemberListType_propertyMembers, md, FALSE); break;
+      case MemberType_Event: addMemberToList(MemberListType_eventMembers, md, FALSE); break;
+      case MemberType_Slot:
+        if (visible) addMemberToList(MemberListType_functionMembers, md, FALSE);
+        break;
+      default:
+        if (!visible) break;
         switch (md->memberType())
         {
-        case MemberType_Service: addMemberToList(MemberListType_serviceMembers, md, FALSE); break;
-        case MemberType_Interface: addMemberToList(MemberListType_interfaceMembers, md, FALSE); break;
-        case MemberType_Signal:
-        case MemberType_DCOP: addMemberToList(MemberListType_functionMembers, md, FALSE); break;
-        case MemberType_Property: addMemberToList(MemberListType_propertyMembers, md, FALSE); break;
-        case MemberType_Event: addMemberToList(MemberListType_eventMembers, md, FALSE); break;
-        case MemberType_Slot:
-            if (visible)
-                addMemberToList(MemberListType_functionMembers, md, FALSE);
+          case MemberType_Function:
+            if (md->isConstructor() || md->isDestructor())
+              createMemberList(MemberListType_constructors)->append(md);
+            else
+              addMemberToList(MemberListType_functionMembers, md, FALSE);
             break;
-        default:
-            if (!visible)
-                break;
-            switch (md->memberType())
-            {
-            case MemberType_Function:
-                if (md->isConstructor() || md->isDestructor())
-                    createMemberList(MemberListType_constructors)->append(md);
-                else
-                    addMemberToList(MemberListType_functionMembers, md, FALSE);
-                break;
-            case MemberType_Variable: addMemberToList(MemberListType_variableMembers, md, FALSE); break;
-            case MemberType_Typedef: addMemberToList(MemberListType_typedefMembers, md, FALSE); break;
-            case MemberType_Enumeration: addMemberToList(MemberListType_enumMembers, md, FALSE); break;
-            case MemberType_EnumValue: addMemberToList(MemberListType_enumValMembers, md, FALSE); break;
-            default: err("Unexpected member type %d found!\n", md->memberType());
-            }
+          case MemberType_Variable: addMemberToList(MemberListType_variableMembers, md, FALSE); break;
+          case MemberType_Typedef: addMemberToList(MemberListType_typedefMembers, md, FALSE); break;
+          case MemberType_Enumeration: addMemberToList(MemberListType_enumMembers, md, FALSE); break;
+          case MemberType_EnumValue: addMemberToList(MemberListType_enumValMembers, md, FALSE); break;
+          default: err("Unexpected member type %d found!\n", md->memberType());
         }
     }
+  }
 
-    if (md->virtualness() == Pure)
-        m_impl->isAbstract = TRUE;
-    if (md->name() == "operator->")
-        m_impl->arrowOperator = md;
+  if (md->virtualness() == Pure) m_impl->isAbstract = TRUE;
+  if (md->name() == "operator->") m_impl->arrowOperator = md;
 
-    if (!addToAllList)
-        return;
-    if (classOptions().hideFriendCompounds && md->isFriend() &&
-        (qstrcmp(md->typeString(), "friend class") == 0 || qstrcmp(md->typeString(), "friend struct") == 0 ||
-         qstrcmp(md->typeString(), "friend union") == 0))
-        return;
-    if (!m_impl->allMemberNameInfoSDict)
-        m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
-    MemberNameInfo *mni = m_impl->allMemberNameInfoSDict->find(md->name());
-    if (!mni)
-        mni = m_impl->allMemberNameInfoSDict->add(md->name());
-    mni->append(MemberInfo(md, prot, md->virtualness(), FALSE));
+  if (!addToAllList) return;
+  if (classOptions().hideFriendCompounds && md->isFriend() &&
+      (qstrcmp(md->typeString(), "friend class") == 0 || qstrcmp(md->typeString(), "friend struct") == 0 ||
+       qstrcmp(md->typeString(), "friend union") == 0))
+    return;
+  if (!m_impl->allMemberNameInfoSDict) m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
+  MemberNameInfo *mni = m_impl->allMemberNameInfoSDict->find(md->name());
+  if (!mni) mni = m_impl->allMemberNameInfoSDict->add(md->name());
+  mni->append(MemberInfo(md, prot, md->virtualness(), FALSE));
 }
 
 // Whether the all-members dictionary `dict` already records `md` itself.
 static bool recordsMember(MemberNameInfoSDict *dict, MemberDef *md)
 {
-    MemberNameInfo *mni = dict ? dict->find(md->name()) : 0;
-    if (!mni)
-        return false;
-    MemberNameInfoIterator mnii(*mni);
-    for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
-    {
-        if (mi->memberDef == md)
-            return true;
-    }
-    return false;
+  MemberNameInfo *mni = dict ? dict->find(md->name()) : 0;
+  if (!mni) return false;
+  MemberNameInfoIterator mnii(*mni);
+  for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+  {
+    if (mi->memberDef == md) return true;
+  }
+  return false;
 }
 
 void ClassDef::reclassifyMember(MemberDef *md, MemberType t)
 {
-    md->setMemberType(t);
-    removeMemberFromLists(md);
-    // Only the lists change with the kind: a second record would list the
-    // member twice among all members.
-    internalInsertMember(md, md->protection(), !recordsMember(m_impl->allMemberNameInfoSDict, md));
+  md->setMemberType(t);
+  removeMemberFromLists(md);
+  // Only the lists change with the kind: a second record would list the
+  // member twice among all members.
+  internalInsertMember(md, md->protection(), !recordsMember(m_impl->allMemberNameInfoSDict, md));
 }
 
 void ClassDef::removeMemberFromLists(MemberDef *md)
 {
-    QListIterator<MemberList> mli(m_impl->memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-        ml->removeRef(md);
+  QListIterator<MemberList> mli(m_impl->memberLists);
+  for (MemberList *ml; (ml = mli.current()); ++mli) ml->removeRef(md);
 }
 
 void ClassDef::addMemberToList(MemberListType lt, MemberDef *md, bool isBrief)
 {
-    const ClassOptions &o = classOptions();
-    MemberList *ml = createMemberList(lt);
-    ml->setNeedsSorting((isBrief && o.sortBriefDocs) || (!isBrief && o.sortMemberDocs));
-    ml->append(md);
-    if ((ml->listType() & MemberListType_detailedLists) == 0)
-        md->setSectionList(this, ml);
+  const ClassOptions &o = classOptions();
+  MemberList *ml = createMemberList(lt);
+  ml->setNeedsSorting((isBrief && o.sortBriefDocs) || (!isBrief && o.sortMemberDocs));
+  ml->append(md);
+  if ((ml->listType() & MemberListType_detailedLists) == 0) md->setSectionList(this, ml);
 }
 
-MemberList *ClassDef::createMemberList(MemberListType lt)
-{
-    return obtainMemberListOfType(m_impl->memberLists, lt);
-}
+MemberList *ClassDef::createMemberList(MemberListType lt) { return obtainMemberListOfType(m_impl->memberLists, lt); }
 
-MemberList *ClassDef::getMemberList(MemberListType lt) const
-{
-    return findMemberListOfType(m_impl->memberLists, lt);
-}
+MemberList *ClassDef::getMemberList(MemberListType lt) const { return findMemberListOfType(m_impl->memberLists, lt); }
 
-void ClassDef::sortMemberLists()
-{
-    sortPendingMemberLists(m_impl->memberLists);
-}
+void ClassDef::sortMemberLists() { sortPendingMemberLists(m_impl->memberLists); }
 
 // A class's lists are declarations unless they are detailed lists.
-static bool isClassDeclarationList(MemberListType lt)
-{
-    return (lt & MemberListType_detailedLists) == 0;
-}
+static bool isClassDeclarationList(MemberListType lt) { return (lt & MemberListType_detailedLists) == 0; }
 
-static bool isClassDetailedList(MemberListType lt)
-{
-    return !isClassDeclarationList(lt);
-}
+static bool isClassDetailedList(MemberListType lt) { return !isClassDeclarationList(lt); }
 
 void ClassDef::addMembersToMemberGroup()
 {
-    addListsToMemberGroups(m_impl->memberLists, isClassDeclarationList, m_impl->subGrouping,
-                           &m_impl->memberGroupSDict, this);
+  addListsToMemberGroups(m_impl->memberLists, isClassDeclarationList, m_impl->subGrouping, &m_impl->memberGroupSDict,
+                         this);
 }
 
 void ClassDef::computeAnchors()
 {
-    QListIterator<MemberList> mli(m_impl->memberLists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (isClassDeclarationList(ml->listType()))
-            setAnchors(ml);
-    }
-    if (m_impl->memberGroupSDict)
-    {
-        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
-        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-            mg->setAnchors();
-    }
-    PageAnchors taken;
-    for (mli.toFirst(); mli.current(); ++mli)
-    {
-        if (isClassDeclarationList(mli.current()->listType()))
-            makeAnchorsUnique(mli.current(), taken);
-    }
-    if (m_impl->memberGroupSDict)
-    {
-        MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
-        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-            makeAnchorsUnique(mg->members(), taken);
-    }
+  QListIterator<MemberList> mli(m_impl->memberLists);
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    if (isClassDeclarationList(ml->listType())) setAnchors(ml);
+  }
+  if (m_impl->memberGroupSDict)
+  {
+    MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->setAnchors();
+  }
+  PageAnchors taken;
+  for (mli.toFirst(); mli.current(); ++mli)
+  {
+    if (isClassDeclarationList(mli.current()->listType())) makeAnchorsUnique(mli.current(), taken);
+  }
+  if (m_impl->memberGroupSDict)
+  {
+    MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) makeAnchorsUnique(mg->members(), taken);
+  }
 }
 
 void ClassDef::distributeMemberGroupDocumentation()
 {
-    if (!m_impl->memberGroupSDict)
-        return;
-    MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-        mg->distributeMemberGroupDocumentation();
+  if (!m_impl->memberGroupSDict) return;
+  MemberGroupSDict::Iterator mgli(*m_impl->memberGroupSDict);
+  for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->distributeMemberGroupDocumentation();
 }
 
 void ClassDef::findSectionsInDocumentation()
 {
-    docFindSections(documentation(), this, 0, docFile());
-    findSectionsInGroupsAndLists(m_impl->memberGroupSDict, m_impl->memberLists, isClassDeclarationList);
+  docFindSections(documentation(), this, 0, docFile());
+  findSectionsInGroupsAndLists(m_impl->memberGroupSDict, m_impl->memberLists, isClassDeclarationList);
 }
 
 void ClassDef::addListReferences()
 {
-    if (!isLinkableInProject())
-        return;
-    QCString title = getLanguage() == SrcLangExt_Fortran ? theTranslator->trType(TRUE, TRUE)
-                                                         : theTranslator->trClass(TRUE, TRUE);
-    addRefItem(xrefListItems(), qualifiedName(), title, getOutputFileBase(), displayName(), 0, this);
-    addListReferencesOfGroupsAndLists(m_impl->memberGroupSDict, m_impl->memberLists, isClassDetailedList, this);
+  if (!isLinkableInProject()) return;
+  QCString title =
+      getLanguage() == SrcLangExt_Fortran ? theTranslator->trType(TRUE, TRUE) : theTranslator->trClass(TRUE, TRUE);
+  addRefItem(xrefListItems(), qualifiedName(), title, getOutputFileBase(), displayName(), 0, this);
+  addListReferencesOfGroupsAndLists(m_impl->memberGroupSDict, m_impl->memberLists, isClassDetailedList, this);
 }
 
-void ClassDef::setGroupDefForAllMembers(GroupDef *gd, Grouping::GroupPri_t pri, const QCString &fileName,
-                                        int startLine, bool hasDocs)
+void ClassDef::setGroupDefForAllMembers(GroupDef *gd, Grouping::GroupPri_t pri, const QCString &fileName, int startLine,
+                                        bool hasDocs)
 {
-    gd->addClass(this);
-    if (!m_impl->allMemberNameInfoSDict)
-        return;
-    MemberNameInfoSDict::Iterator mnili(*m_impl->allMemberNameInfoSDict);
-    for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
+  gd->addClass(this);
+  if (!m_impl->allMemberNameInfoSDict) return;
+  MemberNameInfoSDict::Iterator mnili(*m_impl->allMemberNameInfoSDict);
+  for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
+  {
+    MemberNameInfoIterator mnii(*mni);
+    for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
     {
-        MemberNameInfoIterator mnii(*mni);
-        for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
-        {
-            MemberDef *md = mi->memberDef;
-            md->setGroupDef(gd, pri, fileName, startLine, hasDocs);
-            gd->insertMember(md, TRUE);
-            ClassDef *innerClass = md->getClassDefOfAnonymousType();
-            if (innerClass)
-                innerClass->setGroupDefForAllMembers(gd, pri, fileName, startLine, hasDocs);
-        }
+      MemberDef *md = mi->memberDef;
+      md->setGroupDef(gd, pri, fileName, startLine, hasDocs);
+      gd->insertMember(md, TRUE);
+      ClassDef *innerClass = md->getClassDefOfAnonymousType();
+      if (innerClass) innerClass->setGroupDefForAllMembers(gd, pri, fileName, startLine, hasDocs);
     }
+  }
 }
 
 MemberDef *ClassDef::getMemberByName(const QCString &name) const
 {
-    if (!m_impl->allMemberNameInfoSDict)
-        return 0;
-    MemberNameInfo *mni = m_impl->allMemberNameInfoSDict->find(name);
-    if (!mni)
-        return 0;
-    int mdist = 100000;
-    MemberDef *xmd = 0;
-    MemberNameInfoIterator mnii(*mni);
-    for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+  if (!m_impl->allMemberNameInfoSDict) return 0;
+  MemberNameInfo *mni = m_impl->allMemberNameInfoSDict->find(name);
+  if (!mni) return 0;
+  int mdist = 100000;
+  MemberDef *xmd = 0;
+  MemberNameInfoIterator mnii(*mni);
+  for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+  {
+    ClassDef *mcd = mi->memberDef->getClassDef();
+    if (!mcd) continue;
+    int m = minClassDistance(this, mcd);
+    if (m < mdist && mcd->isLinkable())
     {
-        ClassDef *mcd = mi->memberDef->getClassDef();
-        if (!mcd)
-            continue;
-        int m = minClassDistance(this, mcd);
-        if (m < mdist && mcd->isLinkable())
-        {
-            mdist = m;
-            xmd = mi->memberDef;
-        }
+      mdist = m;
+      xmd = mi->memberDef;
     }
-    return xmd;
+  }
+  return xmd;
 }
 
-bool ClassDef::isAccessibleMember(MemberDef *md)
-{
-    return md->getClassDef() && isBaseClass(md->getClassDef(), TRUE);
-}
+bool ClassDef::isAccessibleMember(MemberDef *md) { return md->getClassDef() && isBaseClass(md->getClassDef(), TRUE); }
 
 //----------------------------------------------------------------------------
 // Inheritance, merged members and class relations
@@ -814,23 +729,22 @@ bool ClassDef::isAccessibleMember(MemberDef *md)
 // derived class.
 static bool isStandardFunc(MemberDef *md)
 {
-    return md->name() == "operator=" || md->isConstructor() || md->isDestructor();
+  return md->name() == "operator=" || md->isConstructor() || md->isDestructor();
 }
 
 // Puts the first scope of `mi`'s path in front of its resolution scope,
 // unless it is already there.
 static void prependFirstScope(MemberInfo *mi, const QCString &sep)
 {
-    QCString path = mi->scopePath();
-    QCString scope = path.left(path.find(sep) + sep.length());
-    if (scope != mi->ambiguityResolutionScope.left(scope.length()))
-        mi->ambiguityResolutionScope.prepend(scope);
+  QCString path = mi->scopePath();
+  QCString scope = path.left(path.find(sep) + sep.length());
+  if (scope != mi->ambiguityResolutionScope.left(scope.length())) mi->ambiguityResolutionScope.prepend(scope);
 }
 
 // The virtualness of a member reached through `bcd`.
 static Specifier inheritedVirtualness(Specifier virt, const BaseClassDef *bcd)
 {
-    return virt == Normal && bcd->virt != Normal ? bcd->virt : virt;
+  return virt == Normal && bcd->virt != Normal ? bcd->virt : virt;
 }
 
 namespace
@@ -840,10 +754,10 @@ namespace
 // the next one to take, and whether that one is being merged itself.
 struct MergeFrame
 {
-    ClassDef *cd;
-    std::vector<BaseClassDef *> bases;
-    size_t next = 0;
-    bool baseEntered = false;
+  ClassDef *cd;
+  std::vector<BaseClassDef *> bases;
+  size_t next = 0;
+  bool baseEntered = false;
 };
 
 } // namespace
@@ -853,242 +767,224 @@ struct MergeFrame
 // because a hierarchy may be thousands of levels deep.
 void ClassDef::mergeMembers()
 {
-    std::vector<MergeFrame> stack;
-    auto enter = [&stack](ClassDef *cd) {
-        if (cd->m_impl->membersMerged)
-            return;
-        cd->m_impl->membersMerged = TRUE;
-        if (!cd->m_impl->inherits)
-            return;
-        stack.push_back(MergeFrame{cd, {}});
-        BaseClassListIterator bcli(*cd->m_impl->inherits);
-        for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
-            stack.back().bases.push_back(bcd);
-    };
-    bool inlineInheritedMembers = classOptions().inlineInheritedMemb;
-    enter(this);
-    while (!stack.empty())
+  std::vector<MergeFrame> stack;
+  auto enter = [&stack](ClassDef *cd) {
+    if (cd->m_impl->membersMerged) return;
+    cd->m_impl->membersMerged = TRUE;
+    if (!cd->m_impl->inherits) return;
+    stack.push_back(MergeFrame{cd, {}});
+    BaseClassListIterator bcli(*cd->m_impl->inherits);
+    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli) stack.back().bases.push_back(bcd);
+  };
+  bool inlineInheritedMembers = classOptions().inlineInheritedMemb;
+  enter(this);
+  while (!stack.empty())
+  {
+    MergeFrame &f = stack.back();
+    if (f.next == f.bases.size())
     {
-        MergeFrame &f = stack.back();
-        if (f.next == f.bases.size())
-        {
-            stack.pop_back();
-            continue;
-        }
-        BaseClassDef *bcd = f.bases[f.next];
-        if (!bcd->classDef)
-        {
-            ++f.next;
-            continue;
-        }
-        if (!f.baseEntered)
-        {
-            f.baseEntered = true;
-            enter(bcd->classDef); // may move `f`
-            continue;
-        }
-        f.baseEntered = false;
-        ++f.next;
-        f.cd->mergeBaseMembers(bcd, inlineInheritedMembers);
+      stack.pop_back();
+      continue;
     }
+    BaseClassDef *bcd = f.bases[f.next];
+    if (!bcd->classDef)
+    {
+      ++f.next;
+      continue;
+    }
+    if (!f.baseEntered)
+    {
+      f.baseEntered = true;
+      enter(bcd->classDef); // may move `f`
+      continue;
+    }
+    f.baseEntered = false;
+    ++f.next;
+    f.cd->mergeBaseMembers(bcd, inlineInheritedMembers);
+  }
 }
 
 void ClassDef::mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers)
 {
-    ClassDef *bClass = bcd->classDef;
-    MemberNameInfoSDict *srcMnd = bClass->memberNameInfoSDict();
-    if (!srcMnd || srcMnd->count() == 0)
-        return;
-    QCString sep = getLanguageSpecificSeparator(getLanguage(), TRUE);
-    bool sepIsDot = sep == ".";
-    QCString basePrefix = bClass->name() + sep;
+  ClassDef *bClass = bcd->classDef;
+  MemberNameInfoSDict *srcMnd = bClass->memberNameInfoSDict();
+  if (!srcMnd || srcMnd->count() == 0) return;
+  QCString sep = getLanguageSpecificSeparator(getLanguage(), TRUE);
+  bool sepIsDot = sep == ".";
+  QCString basePrefix = bClass->name() + sep;
 
-    if (!m_impl->allMemberNameInfoSDict)
-        m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
-    MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict;
-    // A deep hierarchy takes over every name of the base: room for them at once.
-    dstMnd->reserve((size_t)dstMnd->count() + (size_t)srcMnd->count());
-    MemberNameInfoSDict::Iterator srcMnili(*srcMnd);
-    for (MemberNameInfo *srcMni; (srcMni = srcMnili.current()); ++srcMnili)
+  if (!m_impl->allMemberNameInfoSDict) m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
+  MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict;
+  // A deep hierarchy takes over every name of the base: room for them at once.
+  dstMnd->reserve((size_t)dstMnd->count() + (size_t)srcMnd->count());
+  MemberNameInfoSDict::Iterator srcMnili(*srcMnd);
+  for (MemberNameInfo *srcMni; (srcMni = srcMnili.current()); ++srcMnili)
+  {
+    MemberNameInfo *dstMni = dstMnd->find(srcMni->memberName());
+    if (dstMni)
     {
-        MemberNameInfo *dstMni = dstMnd->find(srcMni->memberName());
-        if (dstMni)
+      MemberNameInfoIterator srcMnii(*srcMni);
+      for (MemberInfo *srcMi; (srcMi = srcMnii.current()); ++srcMnii)
+      {
+        MemberDef *srcMd = srcMi->memberDef;
+        ClassDef *srcCd = srcMd->getClassDef();
+        bool found = FALSE, ambiguous = FALSE, hidden = FALSE;
+        MemberNameInfoIterator dstMnii(*dstMni);
+        for (MemberInfo *dstMi; !found && (dstMi = dstMnii.current()); ++dstMnii)
         {
-            MemberNameInfoIterator srcMnii(*srcMni);
-            for (MemberInfo *srcMi; (srcMi = srcMnii.current()); ++srcMnii)
+          MemberDef *dstMd = dstMi->memberDef;
+          if (srcMd != dstMd)
+          {
+            ClassDef *dstCd = dstMd->getClassDef();
+            if (srcCd == dstCd || (dstCd && dstCd->isBaseClass(srcCd, TRUE)))
             {
-                MemberDef *srcMd = srcMi->memberDef;
-                ClassDef *srcCd = srcMd->getClassDef();
-                bool found = FALSE, ambiguous = FALSE, hidden = FALSE;
-                MemberNameInfoIterator dstMnii(*dstMni);
-                for (MemberInfo *dstMi; !found && (dstMi = dstMnii.current()); ++dstMnii)
-                {
-                    MemberDef *dstMd = dstMi->memberDef;
-                    if (srcMd != dstMd)
-                    {
-                        ClassDef *dstCd = dstMd->getClassDef();
-                        if (srcCd == dstCd || (dstCd && dstCd->isBaseClass(srcCd, TRUE)))
-                        {
-                            // Python has no overloads: the derived class's
-                            // method of the name replaces the base's.
-                            found = srcMd->getLanguage() == SrcLangExt_Python ||
-                                    matchArguments2(srcMd->getOuterScope(), srcMd->getFileDef(),
-                                                    srcMd->argumentList(), dstMd->getOuterScope(),
-                                                    dstMd->getFileDef(), dstMd->argumentList(), TRUE);
-                            hidden = hidden || !found;
-                        }
-                        else
-                        {
-                            prependFirstScope(dstMi, sep);
-                            ambiguous = TRUE;
-                        }
-                    }
-                    else if ((srcMi->virt != Normal && dstMi->virt != Normal) ||
-                             basePrefix + srcMi->scopePath() == dstMi->scopePath() ||
-                             (dstMd->getClassDef() && dstMd->getClassDef()->compoundType() == Interface))
-                    {
-                        found = TRUE;
-                    }
-                    else
-                    {
-                        prependFirstScope(dstMi, sep);
-                        ambiguous = TRUE;
-                    }
-                }
-                if (found || srcMd->protection() == Private || srcMd->isFriend())
-                    continue;
+              // Python has no overloads: the derived class's
+              // method of the name replaces the base's.
+              found = srcMd->getLanguage() == SrcLangExt_Python ||
+                      matchArguments2(srcMd->getOuterScope(), srcMd->getFileDef(), srcMd->argumentList(),
+                                      dstMd->getOuterScope(), dstMd->getFileDef(), dstMd->argumentList(), TRUE);
+              hidden = hidden || !found;
+            }
+            else
+            {
+              prependFirstScope(dstMi, sep);
+              ambiguous = TRUE;
+            }
+          }
+          else if ((srcMi->virt != Normal && dstMi->virt != Normal) ||
+                   basePrefix + srcMi->scopePath() == dstMi->scopePath() ||
+                   (dstMd->getClassDef() && dstMd->getClassDef()->compoundType() == Interface))
+          {
+            found = TRUE;
+          }
+          else
+          {
+            prependFirstScope(dstMi, sep);
+            ambiguous = TRUE;
+          }
+        }
+        if (found || srcMd->protection() == Private || srcMd->isFriend()) continue;
 
-                Protection prot = srcMd->protection();
-                if ((bcd->prot == Protected && prot == Public) || bcd->prot == Private)
-                    prot = bcd->prot;
-                if (inlineInheritedMembers && !isStandardFunc(srcMd))
-                    internalInsertMember(srcMd, prot, FALSE);
-                MemberInfo *newMi = dstMni->append(MemberInfo(srcMd, prot, inheritedVirtualness(srcMi->virt, bcd), TRUE));
-                newMi->setScopePath(bClass, sepIsDot, srcMi);
-                if (ambiguous && basePrefix != srcMi->ambiguityResolutionScope.left(basePrefix.length()))
-                    newMi->ambiguityResolutionScope = basePrefix + srcMi->ambiguityResolutionScope;
-                if (hidden)
-                {
-                    newMi->ambigClass = srcMi->ambigClass ? srcMi->ambigClass : bClass;
-                    newMi->ambiguityResolutionScope = newMi->ambigClass->name() + sep;
-                }
-            }
-        }
-        else
+        Protection prot = srcMd->protection();
+        if ((bcd->prot == Protected && prot == Public) || bcd->prot == Private) prot = bcd->prot;
+        if (inlineInheritedMembers && !isStandardFunc(srcMd)) internalInsertMember(srcMd, prot, FALSE);
+        MemberInfo *newMi = dstMni->append(MemberInfo(srcMd, prot, inheritedVirtualness(srcMi->virt, bcd), TRUE));
+        newMi->setScopePath(bClass, sepIsDot, srcMi);
+        if (ambiguous && basePrefix != srcMi->ambiguityResolutionScope.left(basePrefix.length()))
+          newMi->ambiguityResolutionScope = basePrefix + srcMi->ambiguityResolutionScope;
+        if (hidden)
         {
-            MemberNameInfo *newMni = dstMnd->add(srcMni->memberName());
-            MemberNameInfoIterator mnii(*srcMni);
-            for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
-            {
-                if (mi->memberDef->isFriend() || mi->prot == Private)
-                    continue;
-                Protection prot = mi->prot;
-                if (bcd->prot == Protected)
-                {
-                    if (prot == Public)
-                        prot = Protected;
-                }
-                else if (bcd->prot == Private)
-                    prot = Private;
-                if (inlineInheritedMembers && !isStandardFunc(mi->memberDef))
-                    internalInsertMember(mi->memberDef, prot, FALSE);
-                MemberInfo *newMi = newMni->append(MemberInfo(mi->memberDef, prot, inheritedVirtualness(mi->virt, bcd), TRUE));
-                newMi->setScopePath(bClass, sepIsDot, mi);
-                newMi->ambigClass = mi->ambigClass;
-                newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
-            }
+          newMi->ambigClass = srcMi->ambigClass ? srcMi->ambigClass : bClass;
+          newMi->ambiguityResolutionScope = newMi->ambigClass->name() + sep;
         }
+      }
     }
+    else
+    {
+      MemberNameInfo *newMni = dstMnd->add(srcMni->memberName());
+      MemberNameInfoIterator mnii(*srcMni);
+      for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+      {
+        if (mi->memberDef->isFriend() || mi->prot == Private) continue;
+        Protection prot = mi->prot;
+        if (bcd->prot == Protected)
+        {
+          if (prot == Public) prot = Protected;
+        }
+        else if (bcd->prot == Private)
+          prot = Private;
+        if (inlineInheritedMembers && !isStandardFunc(mi->memberDef)) internalInsertMember(mi->memberDef, prot, FALSE);
+        MemberInfo *newMi = newMni->append(MemberInfo(mi->memberDef, prot, inheritedVirtualness(mi->virt, bcd), TRUE));
+        newMi->setScopePath(bClass, sepIsDot, mi);
+        newMi->ambigClass = mi->ambigClass;
+        newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
+      }
+    }
+  }
 }
 
 void ClassDef::mergeCategory(ClassDef *category)
 {
-    // A class is no category of its own; taking over its own bases would
-    // never end.
-    if (!category || category == this)
-        return;
-    bool makePrivate = category->isLocal();
-    if (makePrivate && !classOptions().extractLocalMethods)
-        return;
-    bool isExtension = category->isExtension();
-    category->setCategoryOf(this);
-    if (isExtension)
+  // A class is no category of its own; taking over its own bases would
+  // never end.
+  if (!category || category == this) return;
+  bool makePrivate = category->isLocal();
+  if (makePrivate && !classOptions().extractLocalMethods) return;
+  bool isExtension = category->isExtension();
+  category->setCategoryOf(this);
+  if (isExtension)
+  {
+    category->setArtificial(TRUE);
+    if (category->baseClasses())
     {
-        category->setArtificial(TRUE);
-        if (category->baseClasses())
+      BaseClassListIterator bcli(*category->baseClasses());
+      for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+      {
+        insertBaseClass(bcd->classDef, bcd->usedName, bcd->prot, bcd->virt, bcd->templSpecifiers);
+        // The base class now counts this class as derived, in place
+        // of the extension.
+        BaseClassList *scl = bcd->classDef ? bcd->classDef->subClasses() : 0;
+        if (!scl) continue;
+        BaseClassListIterator scli(*scl);
+        for (BaseClassDef *scd; (scd = scli.current()); ++scli)
         {
-            BaseClassListIterator bcli(*category->baseClasses());
-            for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
-            {
-                insertBaseClass(bcd->classDef, bcd->usedName, bcd->prot, bcd->virt, bcd->templSpecifiers);
-                // The base class now counts this class as derived, in place
-                // of the extension.
-                BaseClassList *scl = bcd->classDef ? bcd->classDef->subClasses() : 0;
-                if (!scl)
-                    continue;
-                BaseClassListIterator scli(*scl);
-                for (BaseClassDef *scd; (scd = scli.current()); ++scli)
-                {
-                    if (scd->classDef == category)
-                    {
-                        scd->classDef = this;
-                        bcd->classDef->m_impl->subOrdered = false;
-                    }
-                }
-            }
+          if (scd->classDef == category)
+          {
+            scd->classDef = this;
+            bcd->classDef->m_impl->subOrdered = false;
+          }
         }
+      }
     }
+  }
 
-    MemberNameInfoSDict *srcMnd = category->memberNameInfoSDict();
-    MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict;
-    if (!srcMnd || !dstMnd)
-        return;
-    MemberNameInfoSDict::Iterator srcMnili(*srcMnd);
-    for (MemberNameInfo *srcMni; (srcMni = srcMnili.current()); ++srcMnili)
+  MemberNameInfoSDict *srcMnd = category->memberNameInfoSDict();
+  MemberNameInfoSDict *dstMnd = m_impl->allMemberNameInfoSDict;
+  if (!srcMnd || !dstMnd) return;
+  MemberNameInfoSDict::Iterator srcMnili(*srcMnd);
+  for (MemberNameInfo *srcMni; (srcMni = srcMnili.current()); ++srcMnili)
+  {
+    MemberNameInfo *dstMni = dstMnd->find(srcMni->memberName());
+    if (dstMni)
     {
-        MemberNameInfo *dstMni = dstMnd->find(srcMni->memberName());
-        if (dstMni)
-        {
-            MemberInfo *srcMi = srcMni->getFirst();
-            MemberInfo *dstMi = dstMni->getFirst();
-            if (srcMi && dstMi)
-            {
-                combineDeclarationAndDefinition(srcMi->memberDef, dstMi->memberDef);
-                dstMi->memberDef->setCategory(category);
-                dstMi->memberDef->setCategoryRelation(srcMi->memberDef);
-                srcMi->memberDef->setCategoryRelation(dstMi->memberDef);
-            }
-            continue;
-        }
-        // The copies belong to the run-wide member names; without that
-        // registry nothing could own them.
-        if (!Lumenta::memberNameSDict)
-            continue;
-        MemberNameInfo *newMni = dstMnd->add(srcMni->memberName());
-        MemberNameInfoIterator mnii(*srcMni);
-        for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
-        {
-            MemberDef *newMd = mi->memberDef->deepCopy();
-            newMd->moveTo(this);
-            MemberInfo *newMi = newMni->append(MemberInfo(newMd, mi->prot, mi->virt, mi->inherited));
-            newMi->copyScopePath(mi);
-            newMi->ambigClass = mi->ambigClass;
-            newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
-            MemberName *mn = Lumenta::memberNameSDict->find(newMd->name());
-            if (!mn)
-            {
-                mn = new MemberName(newMd->name());
-                Lumenta::memberNameSDict->append(newMd->name(), mn);
-            }
-            mn->append(newMd);
-            newMd->setCategory(category);
-            newMd->setCategoryRelation(mi->memberDef);
-            mi->memberDef->setCategoryRelation(newMd);
-            if (makePrivate || isExtension)
-                newMd->makeImplementationDetail();
-            internalInsertMember(newMd, mi->prot, FALSE);
-        }
+      MemberInfo *srcMi = srcMni->getFirst();
+      MemberInfo *dstMi = dstMni->getFirst();
+      if (srcMi && dstMi)
+      {
+        combineDeclarationAndDefinition(srcMi->memberDef, dstMi->memberDef);
+        dstMi->memberDef->setCategory(category);
+        dstMi->memberDef->setCategoryRelation(srcMi->memberDef);
+        srcMi->memberDef->setCategoryRelation(dstMi->memberDef);
+      }
+      continue;
     }
+    // The copies belong to the run-wide member names; without that
+    // registry nothing could own them.
+    if (!Lumenta::memberNameSDict) continue;
+    MemberNameInfo *newMni = dstMnd->add(srcMni->memberName());
+    MemberNameInfoIterator mnii(*srcMni);
+    for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+    {
+      MemberDef *newMd = mi->memberDef->deepCopy();
+      newMd->moveTo(this);
+      MemberInfo *newMi = newMni->append(MemberInfo(newMd, mi->prot, mi->virt, mi->inherited));
+      newMi->copyScopePath(mi);
+      newMi->ambigClass = mi->ambigClass;
+      newMi->ambiguityResolutionScope = mi->ambiguityResolutionScope;
+      MemberName *mn = Lumenta::memberNameSDict->find(newMd->name());
+      if (!mn)
+      {
+        mn = new MemberName(newMd->name());
+        Lumenta::memberNameSDict->append(newMd->name(), mn);
+      }
+      mn->append(newMd);
+      newMd->setCategory(category);
+      newMd->setCategoryRelation(mi->memberDef);
+      mi->memberDef->setCategoryRelation(newMd);
+      if (makePrivate || isExtension) newMd->makeImplementationDetail();
+      internalInsertMember(newMd, mi->prot, FALSE);
+    }
+  }
 }
 
 namespace
@@ -1105,114 +1001,94 @@ const char *g_derivedRecursionMsg =
 // lead to the sought one, else the query had ended.
 bool reachesRelated(ClassDef *start, ClassDef *sought, bool up, bool followInstances, const char *cycleMsg)
 {
-    enum State
+  enum State { OnPath, Done };
+  struct Frame
+  {
+    ClassDef *cd;
+    BaseClassListIterator it;
+  };
+  std::unordered_map<const ClassDef *, State> state;
+  std::vector<Frame> stack;
+  bool reported = false;
+  auto enter = [&](ClassDef *cd) {
+    BaseClassList *related = up ? cd->baseClasses() : cd->subClasses();
+    if (!related) return;
+    state[cd] = OnPath;
+    stack.push_back(Frame{cd, BaseClassListIterator(*related)});
+  };
+  enter(start);
+  while (!stack.empty())
+  {
+    Frame &f = stack.back();
+    BaseClassDef *rel = f.it.current();
+    if (!rel)
     {
-        OnPath,
-        Done
-    };
-    struct Frame
-    {
-        ClassDef *cd;
-        BaseClassListIterator it;
-    };
-    std::unordered_map<const ClassDef *, State> state;
-    std::vector<Frame> stack;
-    bool reported = false;
-    auto enter = [&](ClassDef *cd) {
-        BaseClassList *related = up ? cd->baseClasses() : cd->subClasses();
-        if (!related)
-            return;
-        state[cd] = OnPath;
-        stack.push_back(Frame{cd, BaseClassListIterator(*related)});
-    };
-    enter(start);
-    while (!stack.empty())
-    {
-        Frame &f = stack.back();
-        BaseClassDef *rel = f.it.current();
-        if (!rel)
-        {
-            state[f.cd] = Done;
-            stack.pop_back();
-            continue;
-        }
-        ++f.it;
-        ClassDef *ccd = rel->classDef;
-        if (!ccd)
-            continue;
-        if (up && !followInstances && ccd->templateMaster())
-            ccd = ccd->templateMaster();
-        if (ccd == sought)
-            return TRUE;
-        auto it = state.find(ccd);
-        if (it == state.end())
-        {
-            enter(ccd); // may move `f`
-        }
-        else if (it->second == OnPath && !reported)
-        {
-            reported = true;
-            err(cycleMsg, qTextOrEmpty(f.cd->name()), sought ? qTextOrEmpty(sought->name()) : "");
-        }
+      state[f.cd] = Done;
+      stack.pop_back();
+      continue;
     }
-    return FALSE;
+    ++f.it;
+    ClassDef *ccd = rel->classDef;
+    if (!ccd) continue;
+    if (up && !followInstances && ccd->templateMaster()) ccd = ccd->templateMaster();
+    if (ccd == sought) return TRUE;
+    auto it = state.find(ccd);
+    if (it == state.end())
+    {
+      enter(ccd); // may move `f`
+    }
+    else if (it->second == OnPath && !reported)
+    {
+      reported = true;
+      err(cycleMsg, qTextOrEmpty(f.cd->name()), sought ? qTextOrEmpty(sought->name()) : "");
+    }
+  }
+  return FALSE;
 }
 
 } // namespace
 
 bool ClassDef::isBaseClass(ClassDef *bcd, bool followInstances)
 {
-    return reachesRelated(this, bcd, true, followInstances, g_baseRecursionMsg);
+  return reachesRelated(this, bcd, true, followInstances, g_baseRecursionMsg);
 }
 
-bool ClassDef::isSubClass(ClassDef *cd)
-{
-    return reachesRelated(this, cd, false, false, g_derivedRecursionMsg);
-}
+bool ClassDef::isSubClass(ClassDef *cd) { return reachesRelated(this, cd, false, false, g_derivedRecursionMsg); }
 
 // The answer does not depend on the way a class is reached, so each class is
 // asked once per query, in any order; a cycle of derived relations ends.
 bool ClassDef::hasNonReferenceSuperClass()
 {
-    std::unordered_set<const ClassDef *> seen;
-    std::vector<ClassDef *> todo{this};
-    while (!todo.empty())
-    {
-        ClassDef *cd = todo.back();
-        todo.pop_back();
-        if (!seen.insert(cd).second)
-            continue;
-        if (cd->isProjectClassInHierarchy())
-            return TRUE;
-        cd->appendHierarchyChildren(todo);
-    }
-    return FALSE;
+  std::unordered_set<const ClassDef *> seen;
+  std::vector<ClassDef *> todo{this};
+  while (!todo.empty())
+  {
+    ClassDef *cd = todo.back();
+    todo.pop_back();
+    if (!seen.insert(cd).second) continue;
+    if (cd->isProjectClassInHierarchy()) return TRUE;
+    cd->appendHierarchyChildren(todo);
+  }
+  return FALSE;
 }
 
-bool ClassDef::isProjectClassInHierarchy()
-{
-    return !isReference() && isLinkableInProject() && !isHidden();
-}
+bool ClassDef::isProjectClassInHierarchy() { return !isReference() && isLinkableInProject() && !isHidden(); }
 
 void ClassDef::appendHierarchyChildren(std::vector<ClassDef *> &out)
 {
-    BaseClassList *derived = subClasses();
-    if (!derived)
-        return;
-    BaseClassListIterator bcli(*derived);
-    for (BaseClassDef *bclass; (bclass = bcli.current()); ++bcli)
-    {
-        ClassDef *dcd = bclass->classDef;
-        if (!dcd)
-            continue;
-        out.push_back(dcd);
-        QDict<ClassDef> *instances = dcd->getTemplateInstances();
-        if (!instances)
-            continue;
-        QDictIterator<ClassDef> tidi(*instances);
-        for (ClassDef *ti; (ti = tidi.current()); ++tidi)
-            out.push_back(ti);
-    }
+  BaseClassList *derived = subClasses();
+  if (!derived) return;
+  BaseClassListIterator bcli(*derived);
+  for (BaseClassDef *bclass; (bclass = bcli.current()); ++bcli)
+  {
+    ClassDef *dcd = bclass->classDef;
+    if (!dcd) continue;
+    out.push_back(dcd);
+    QDict<ClassDef> *instances = dcd->getTemplateInstances();
+    if (!instances) continue;
+    QDictIterator<ClassDef> tidi(*instances);
+    for (ClassDef *ti; (ti = tidi.current()); ++tidi) out.push_back(ti);
+  }
 }
 
 //----------------------------------------------------------------------------
@@ -1221,322 +1097,279 @@ void ClassDef::appendHierarchyChildren(std::vector<ClassDef *> &out)
 ClassDef *ClassDef::insertTemplateInstance(const QCString &fileName, int startLine, int startColumn,
                                            const QCString &templSpec, bool &freshInstance)
 {
-    freshInstance = FALSE;
-    if (!m_impl->templateInstances)
-        m_impl->templateInstances = new QDict<ClassDef>(17);
-    ClassDef *templateClass = m_impl->templateInstances->find(qTextOrEmpty(templSpec));
-    if (templateClass)
-        return templateClass;
-    Debug::print(Debug::Classes, 0, "      New template instance class `%s'`%s'\n", qTextOrEmpty(name()), qTextOrEmpty(templSpec));
-    QCString tcname = removeRedundantWhiteSpace(localName() + templSpec);
-    templateClass = new ClassDef(fileName, startLine, startColumn, tcname, ClassDef::Class);
-    templateClass->setTemplateMaster(this);
-    templateClass->setOuterScope(getOuterScope());
-    templateClass->setHidden(isHidden());
-    m_impl->templateInstances->insert(qTextOrEmpty(templSpec), templateClass);
-    freshInstance = TRUE;
-    return templateClass;
+  freshInstance = FALSE;
+  if (!m_impl->templateInstances) m_impl->templateInstances = new QDict<ClassDef>(17);
+  ClassDef *templateClass = m_impl->templateInstances->find(qTextOrEmpty(templSpec));
+  if (templateClass) return templateClass;
+  Debug::print(Debug::Classes, 0, "      New template instance class `%s'`%s'\n", qTextOrEmpty(name()),
+               qTextOrEmpty(templSpec));
+  QCString tcname = removeRedundantWhiteSpace(localName() + templSpec);
+  templateClass = new ClassDef(fileName, startLine, startColumn, tcname, ClassDef::Class);
+  templateClass->setTemplateMaster(this);
+  templateClass->setOuterScope(getOuterScope());
+  templateClass->setHidden(isHidden());
+  m_impl->templateInstances->insert(qTextOrEmpty(templSpec), templateClass);
+  freshInstance = TRUE;
+  return templateClass;
 }
 
 void ClassDef::forgetVariableInstances()
 {
-    for (ClassDef *master : g_templatesWithInstances)
-        if (master->m_impl->variableInstances)
-            master->m_impl->variableInstances->clear();
-    g_templatesWithInstances.clear();
+  for (ClassDef *master : g_templatesWithInstances)
+    if (master->m_impl->variableInstances) master->m_impl->variableInstances->clear();
+  g_templatesWithInstances.clear();
 }
 
 ClassDef *ClassDef::getVariableInstance(const char *templSpec)
 {
-    QCString spec = templSpec;
-    if (!m_impl->variableInstances)
-        m_impl->variableInstances = new QDict<ClassDef>(17);
-    ClassDef *templateClass = m_impl->variableInstances->find(qTextOrEmpty(spec));
-    if (templateClass)
-        return templateClass;
-    Debug::print(Debug::Classes, 0, "      New template variable instance class `%s'`%s'\n", qTextOrEmpty(name()),
-                 qTextOrEmpty(spec));
-    QCString tcname = removeRedundantWhiteSpace(name() + spec);
-    templateClass = new ClassDef("<code>", 1, 1, tcname, ClassDef::Class, 0, 0, FALSE);
-    // Made while pages are written: no lookup by name may find its members,
-    // or what a later page shows would depend on which pages came before.
-    templateClass->addMembersToTemplateInstance(this, spec, false);
-    templateClass->setTemplateMaster(this);
-    templateClass->setMadeByPage();
-    m_impl->madeInstances.emplace_back(templateClass);
-    if (m_impl->variableInstances->isEmpty())
-        g_templatesWithInstances.push_back(this);
-    m_impl->variableInstances->insert(qTextOrEmpty(spec), templateClass);
-    return templateClass;
+  QCString spec = templSpec;
+  if (!m_impl->variableInstances) m_impl->variableInstances = new QDict<ClassDef>(17);
+  ClassDef *templateClass = m_impl->variableInstances->find(qTextOrEmpty(spec));
+  if (templateClass) return templateClass;
+  Debug::print(Debug::Classes, 0, "      New template variable instance class `%s'`%s'\n", qTextOrEmpty(name()),
+               qTextOrEmpty(spec));
+  QCString tcname = removeRedundantWhiteSpace(name() + spec);
+  templateClass = new ClassDef("<code>", 1, 1, tcname, ClassDef::Class, 0, 0, FALSE);
+  // Made while pages are written: no lookup by name may find its members,
+  // or what a later page shows would depend on which pages came before.
+  templateClass->addMembersToTemplateInstance(this, spec, false);
+  templateClass->setTemplateMaster(this);
+  templateClass->setMadeByPage();
+  m_impl->madeInstances.emplace_back(templateClass);
+  if (m_impl->variableInstances->isEmpty()) g_templatesWithInstances.push_back(this);
+  m_impl->variableInstances->insert(qTextOrEmpty(spec), templateClass);
+  return templateClass;
 }
 
 void ClassDef::prepareVariableInstance(const char *templSpec)
 {
-    if (m_impl->variableInstances && m_impl->variableInstances->find(qTextOrEmpty(templSpec)))
-        return;
-    MemberNameInfoSDict *names = memberNameInfoSDict();
-    if (!names || names->count() == 0 || !Lumenta::memberNameSDict || !templateArguments())
-        return;
-    splitUnnamedFormals(templateArguments());
+  if (m_impl->variableInstances && m_impl->variableInstances->find(qTextOrEmpty(templSpec))) return;
+  MemberNameInfoSDict *names = memberNameInfoSDict();
+  if (!names || names->count() == 0 || !Lumenta::memberNameSDict || !templateArguments()) return;
+  splitUnnamedFormals(templateArguments());
 }
 
 void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec, bool findableByName)
 {
-    // The instance members belong to the run-wide member names and the
-    // symbol map, unless only the instance itself may lead to them.
-    if (!cd || cd == this || !cd->memberNameInfoSDict() || !Lumenta::memberNameSDict)
-        return;
-    // Making a member reads the actual arguments and never changes them, so
-    // they are parsed once for all members.
-    ArgumentList actualArguments;
-    stringToArgumentList(templSpec, &actualArguments);
-    MemberNameInfoSDict::Iterator mnili(*cd->memberNameInfoSDict());
-    for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
+  // The instance members belong to the run-wide member names and the
+  // symbol map, unless only the instance itself may lead to them.
+  if (!cd || cd == this || !cd->memberNameInfoSDict() || !Lumenta::memberNameSDict) return;
+  // Making a member reads the actual arguments and never changes them, so
+  // they are parsed once for all members.
+  ArgumentList actualArguments;
+  stringToArgumentList(templSpec, &actualArguments);
+  MemberNameInfoSDict::Iterator mnili(*cd->memberNameInfoSDict());
+  for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
+  {
+    MemberNameInfoIterator mnii(*mni);
+    for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
     {
-        MemberNameInfoIterator mnii(*mni);
-        for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
-        {
-            MemberDef *md = mi->memberDef;
-            MemberDef *imd = md->createTemplateInstanceMember(cd->templateArguments(), &actualArguments);
-            if (!findableByName) imd->leaveSymbolMap();
-            imd->setMemberClass(this);
-            imd->setTemplateMaster(md);
-            imd->shareDocumentation(md);
-            imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());
-            imd->setInbodyDocumentation(md->inbodyDocumentation(), md->inbodyFile(), md->inbodyLine());
-            imd->setMemberSpecifiers(md->getMemberSpecifiers());
-            imd->setMemberGroupId(md->getMemberGroupId());
-            insertMember(imd);
-            if (!findableByName)
-            {
-                m_impl->ownMembers.emplace_back(imd);
-                continue;
-            }
-            MemberName *mn = Lumenta::memberNameSDict->find(imd->name());
-            if (!mn)
-            {
-                mn = new MemberName(imd->name());
-                Lumenta::memberNameSDict->append(imd->name(), mn);
-            }
-            mn->append(imd);
-        }
+      MemberDef *md = mi->memberDef;
+      MemberDef *imd = md->createTemplateInstanceMember(cd->templateArguments(), &actualArguments);
+      if (!findableByName) imd->leaveSymbolMap();
+      imd->setMemberClass(this);
+      imd->setTemplateMaster(md);
+      imd->shareDocumentation(md);
+      imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());
+      imd->setInbodyDocumentation(md->inbodyDocumentation(), md->inbodyFile(), md->inbodyLine());
+      imd->setMemberSpecifiers(md->getMemberSpecifiers());
+      imd->setMemberGroupId(md->getMemberGroupId());
+      insertMember(imd);
+      if (!findableByName)
+      {
+        m_impl->ownMembers.emplace_back(imd);
+        continue;
+      }
+      MemberName *mn = Lumenta::memberNameSDict->find(imd->name());
+      if (!mn)
+      {
+        mn = new MemberName(imd->name());
+        Lumenta::memberNameSDict->append(imd->name(), mn);
+      }
+      mn->append(imd);
     }
+  }
 }
 
 void ClassDef::getTemplateParameterLists(QList<ArgumentList> &lists) const
 {
-    Definition *d = getOuterScope();
-    if (d && d->definitionType() == TypeClass)
-        ((ClassDef *)d)->getTemplateParameterLists(lists);
-    if (m_impl->tempArgs)
-        lists.append(m_impl->tempArgs);
+  Definition *d = getOuterScope();
+  if (d && d->definitionType() == TypeClass) ((ClassDef *)d)->getTemplateParameterLists(lists);
+  if (m_impl->tempArgs) lists.append(m_impl->tempArgs);
 }
 
 QCString ClassDef::qualifiedNameWithTemplateParameters(QList<ArgumentList> *actualParams) const
 {
-    QCString scName;
-    Definition *d = getOuterScope();
-    if (d)
-    {
-        if (d->definitionType() == TypeClass)
-            scName = ((ClassDef *)d)->qualifiedNameWithTemplateParameters(actualParams);
-        else if (!classOptions().hideScopeNames)
-            scName = d->qualifiedName();
-    }
-    if (!scName.isEmpty())
-        scName += getLanguageSpecificSeparator(getLanguage());
-    scName += className();
-    if (m_impl->tempArgs)
-    {
-        // An explicit specialisation carries its arguments in its name.
-        bool isSpecialization = localName().find('<') != -1;
-        ArgumentList *al = actualParams ? actualParams->current() : 0;
-        if (!isSpecialization)
-            scName += tempArgListToString(al ? al : m_impl->tempArgs);
-        if (al)
-            actualParams->next();
-    }
-    return scName;
+  QCString scName;
+  Definition *d = getOuterScope();
+  if (d)
+  {
+    if (d->definitionType() == TypeClass)
+      scName = ((ClassDef *)d)->qualifiedNameWithTemplateParameters(actualParams);
+    else if (!classOptions().hideScopeNames)
+      scName = d->qualifiedName();
+  }
+  if (!scName.isEmpty()) scName += getLanguageSpecificSeparator(getLanguage());
+  scName += className();
+  if (m_impl->tempArgs)
+  {
+    // An explicit specialisation carries its arguments in its name.
+    bool isSpecialization = localName().find('<') != -1;
+    ArgumentList *al = actualParams ? actualParams->current() : 0;
+    if (!isSpecialization) scName += tempArgListToString(al ? al : m_impl->tempArgs);
+    if (al) actualParams->next();
+  }
+  return scName;
 }
 
-QCString ClassDef::className() const
-{
-    return m_impl->className.isEmpty() ? localName() : m_impl->className;
-}
+QCString ClassDef::className() const { return m_impl->className.isEmpty() ? localName() : m_impl->className; }
 
-void ClassDef::setClassName(const char *name)
-{
-    m_impl->className = name;
-}
+void ClassDef::setClassName(const char *name) { m_impl->className = name; }
 
 //----------------------------------------------------------------------------
 // Output names, anchors and linkability
 
 QCString ClassDef::displayName(bool includeScope) const
 {
-    SrcLangExt lang = getLanguage();
-    if (lang == SrcLangExt_VHDL)
-        return VhdlKinds::getClassName(this);
-    QCString n;
-    if (includeScope)
-        n = qualifiedNameWithTemplateParameters();
-    else
-        n = className();
-    QCString sep = getLanguageSpecificSeparator(lang);
-    if (sep != "::")
-        n = substitute(n, "::", sep);
-    if (m_impl->compType == ClassDef::Protocol && n.right(2) == "-p")
-        n = "<" + n.left(n.length() - 2) + ">";
-    return n;
+  SrcLangExt lang = getLanguage();
+  if (lang == SrcLangExt_VHDL) return VhdlKinds::getClassName(this);
+  QCString n;
+  if (includeScope)
+    n = qualifiedNameWithTemplateParameters();
+  else
+    n = className();
+  QCString sep = getLanguageSpecificSeparator(lang);
+  if (sep != "::") n = substitute(n, "::", sep);
+  if (m_impl->compType == ClassDef::Protocol && n.right(2) == "-p") n = "<" + n.left(n.length() - 2) + ">";
+  return n;
 }
 
 // Whether the page of the class's container can take the class: a
 // linkable enclosing scope, or its linkable file for a class at file level.
 static bool containerLinkable(const ClassDef *cd)
 {
-    Definition *container = cd->getOuterScope();
-    if (!container)
-        return false;
-    if (container == Lumenta::globalScope && cd->getFileDef() && cd->getFileDef()->isLinkableInProject())
-        return true;
-    return container->isLinkableInProject();
+  Definition *container = cd->getOuterScope();
+  if (!container) return false;
+  if (container == Lumenta::globalScope && cd->getFileDef() && cd->getFileDef()->isLinkableInProject()) return true;
+  return container->isLinkableInProject();
 }
 
-static QCString firstGroupFileBase(const ClassDef *cd)
-{
-    return cd->partOfGroups()->getFirst()->getOutputFileBase();
-}
+static QCString firstGroupFileBase(const ClassDef *cd) { return cd->partOfGroups()->getFirst()->getOutputFileBase(); }
 
 QCString ClassDef::getOutputFileBase() const
 {
-    // Every link to the class or its members asks for this; with the model
-    // frozen nothing it reads changes, except whether XML is being written.
-    int generation = frozenModelGeneration();
-    if (generation == 0) return computeOutputFileBase();
-    if (m_impl->outputFileBaseGeneration != generation ||
-        m_impl->outputFileBaseForXml != Lumenta::generatingXmlOutput)
-    {
-        m_impl->outputFileBase = computeOutputFileBase();
-        m_impl->outputFileBaseGeneration = generation;
-        m_impl->outputFileBaseForXml = Lumenta::generatingXmlOutput;
-    }
-    return m_impl->outputFileBase;
+  // Every link to the class or its members asks for this; with the model
+  // frozen nothing it reads changes, except whether XML is being written.
+  int generation = frozenModelGeneration();
+  if (generation == 0) return computeOutputFileBase();
+  if (m_impl->outputFileBaseGeneration != generation || m_impl->outputFileBaseForXml != Lumenta::generatingXmlOutput)
+  {
+    m_impl->outputFileBase = computeOutputFileBase();
+    m_impl->outputFileBaseGeneration = generation;
+    m_impl->outputFileBaseForXml = Lumenta::generatingXmlOutput;
+  }
+  return m_impl->outputFileBase;
 }
 
 QCString ClassDef::computeOutputFileBase() const
 {
-    const ClassOptions &o = classOptions();
-    if (!Lumenta::generatingXmlOutput)
+  const ClassOptions &o = classOptions();
+  if (!Lumenta::generatingXmlOutput)
+  {
+    if (o.inlineGroupedClasses && partOfGroups() && partOfGroups()->getFirst()) return firstGroupFileBase(this);
+    if (o.inlineSimpleStructs && m_impl->isSimple)
     {
-        if (o.inlineGroupedClasses && partOfGroups() && partOfGroups()->getFirst())
-            return firstGroupFileBase(this);
-        if (o.inlineSimpleStructs && m_impl->isSimple)
-        {
-            if (partOfGroups() && partOfGroups()->getFirst())
-                return firstGroupFileBase(this);
-            Definition *outer = getOuterScope();
-            if (outer)
-            {
-                if (outer == Lumenta::globalScope && m_impl->fileDef && m_impl->fileDef->isLinkableInProject())
-                    return m_impl->fileDef->getOutputFileBase();
-                if (outer->isLinkableInProject())
-                    return outer->getOutputFileBase();
-            }
-        }
+      if (partOfGroups() && partOfGroups()->getFirst()) return firstGroupFileBase(this);
+      Definition *outer = getOuterScope();
+      if (outer)
+      {
+        if (outer == Lumenta::globalScope && m_impl->fileDef && m_impl->fileDef->isLinkableInProject())
+          return m_impl->fileDef->getOutputFileBase();
+        if (outer->isLinkableInProject()) return outer->getOutputFileBase();
+      }
     }
-    if (m_impl->templateMaster)
-        return m_impl->templateMaster->getOutputFileBase();
-    if (isReference())
-        return m_impl->fileName;
-    return convertNameToFile(m_impl->fileName);
+  }
+  if (m_impl->templateMaster) return m_impl->templateMaster->getOutputFileBase();
+  if (isReference()) return m_impl->fileName;
+  return convertNameToFile(m_impl->fileName);
 }
 
 QCString ClassDef::getInstanceOutputFileBase() const
 {
-    return isReference() ? m_impl->fileName : convertNameToFile(m_impl->fileName);
+  return isReference() ? m_impl->fileName : convertNameToFile(m_impl->fileName);
 }
 
 QCString ClassDef::getFileBase() const
 {
-    return m_impl->templateMaster ? m_impl->templateMaster->getFileBase() : m_impl->fileName;
+  return m_impl->templateMaster ? m_impl->templateMaster->getFileBase() : m_impl->fileName;
 }
 
 QCString ClassDef::getSourceFileBase() const
 {
-    if (m_impl->templateMaster)
-        return m_impl->templateMaster->getSourceFileBase();
-    return convertNameToFile(m_impl->fileName) + "_source";
+  if (m_impl->templateMaster) return m_impl->templateMaster->getSourceFileBase();
+  return convertNameToFile(m_impl->fileName) + "_source";
 }
 
 QCString ClassDef::getMemberListFileName() const
 {
-    return convertNameToFile(compoundTypeString() + name() + "-members");
+  return convertNameToFile(compoundTypeString() + name() + "-members");
 }
 
 bool ClassDef::isEmbeddedInOuterScope() const
 {
-    const ClassOptions &o = classOptions();
-    bool inGroup = partOfGroups() != 0;
-    return (o.inlineGroupedClasses && inGroup) ||
-           (o.inlineSimpleStructs && m_impl->isSimple && (containerLinkable(this) || inGroup));
+  const ClassOptions &o = classOptions();
+  bool inGroup = partOfGroups() != 0;
+  return (o.inlineGroupedClasses && inGroup) ||
+         (o.inlineSimpleStructs && m_impl->isSimple && (containerLinkable(this) || inGroup));
 }
 
 QCString ClassDef::anchor() const
 {
-    if (!isEmbeddedInOuterScope() || Lumenta::generatingXmlOutput)
-        return QCString();
-    if (m_impl->templateMaster)
-        return m_impl->templateMaster->getOutputFileBase();
-    if (isReference())
-        return m_impl->fileName;
-    return convertNameToFile(m_impl->fileName);
+  if (!isEmbeddedInOuterScope() || Lumenta::generatingXmlOutput) return QCString();
+  if (m_impl->templateMaster) return m_impl->templateMaster->getOutputFileBase();
+  if (isReference()) return m_impl->fileName;
+  return convertNameToFile(m_impl->fileName);
 }
 
-bool ClassDef::hasDocumentation() const
-{
-    return Definition::hasDocumentation();
-}
+bool ClassDef::hasDocumentation() const { return Definition::hasDocumentation(); }
 
 QCString ClassDef::getReference() const
 {
-    return m_impl->templateMaster ? m_impl->templateMaster->getReference() : Definition::getReference();
+  return m_impl->templateMaster ? m_impl->templateMaster->getReference() : Definition::getReference();
 }
 
 bool ClassDef::isReference() const
 {
-    return m_impl->templateMaster ? m_impl->templateMaster->isReference() : Definition::isReference();
+  return m_impl->templateMaster ? m_impl->templateMaster->isReference() : Definition::isReference();
 }
 
 bool ClassDef::isLinkableInProject() const
 {
-    if (m_impl->templateMaster)
-        return m_impl->templateMaster->isLinkableInProject();
-    const ClassOptions &o = classOptions();
-    return !name().isEmpty() && !isArtificial() && !isHidden() && !hasAnonymousScope(name()) &&
-           protectionLevelVisible(m_impl->prot) && (!m_impl->isLocal || o.extractLocalClasses) &&
-           (hasDocumentation() || !o.hideUndocClasses) && (!m_impl->isStatic || o.extractStatic) &&
-           !isReference();
+  if (m_impl->templateMaster) return m_impl->templateMaster->isLinkableInProject();
+  const ClassOptions &o = classOptions();
+  return !name().isEmpty() && !isArtificial() && !isHidden() && !hasAnonymousScope(name()) &&
+         protectionLevelVisible(m_impl->prot) && (!m_impl->isLocal || o.extractLocalClasses) &&
+         (hasDocumentation() || !o.hideUndocClasses) && (!m_impl->isStatic || o.extractStatic) && !isReference();
 }
 
 bool ClassDef::isLinkable() const
 {
-    if (m_impl->templateMaster)
-        return m_impl->templateMaster->isLinkable();
-    return isLinkableInProject() || isReference();
+  if (m_impl->templateMaster) return m_impl->templateMaster->isLinkable();
+  return isLinkableInProject() || isReference();
 }
 
 bool ClassDef::isVisibleInHierarchy()
 {
-    return (classOptions().allExternals || hasNonReferenceSuperClass()) && passesHierarchyFilters();
+  return (classOptions().allExternals || hasNonReferenceSuperClass()) && passesHierarchyFilters();
 }
 
 bool ClassDef::passesHierarchyFilters()
 {
-    const ClassOptions &o = classOptions();
-    return !hasAnonymousScope(name()) && protectionLevelVisible(m_impl->prot) &&
-           (hasDocumentation() || !o.hideUndocClasses ||
-            (m_impl->templateMaster && m_impl->templateMaster->hasDocumentation()) || isReference()) &&
-           (!m_impl->isStatic || o.extractStatic);
+  const ClassOptions &o = classOptions();
+  return !hasAnonymousScope(name()) && protectionLevelVisible(m_impl->prot) &&
+         (hasDocumentation() || !o.hideUndocClasses ||
+          (m_impl->templateMaster && m_impl->templateMaster->hasDocumentation()) || isReference()) &&
+         (!m_impl->isStatic || o.extractStatic);
 }
 
 //----------------------------------------------------------------------------
@@ -1545,81 +1378,71 @@ bool ClassDef::passesHierarchyFilters()
 // The order of all class lists: by full name or by class name, ignoring case.
 static int compItems(const ClassDef *c1, const ClassDef *c2)
 {
-    if (classOptions().sortByScopeName)
-        return qstricmp(c1->name(), c2->name());
-    return qstricmp(c1->className(), c2->className());
+  if (classOptions().sortByScopeName) return qstricmp(c1->name(), c2->name());
+  return qstricmp(c1->className(), c2->className());
 }
 
 int ClassList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    return compItems((const ClassDef *)item1, (const ClassDef *)item2);
+  return compItems((const ClassDef *)item1, (const ClassDef *)item2);
 }
 
 int ClassSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    return compItems((const ClassDef *)item1, (const ClassDef *)item2);
+  return compItems((const ClassDef *)item1, (const ClassDef *)item2);
 }
 
 bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
 {
-    const ClassOptions &o = classOptions();
-    if (count() == 0)
-        return FALSE;
-    Iterator cli(*this);
-    for (ClassDef *cd; (cd = cli.current()); ++cli)
-    {
-        // The same classes writeDeclaration skips, or a summary link would
-        // point at a section that is not written.
-        if (hasAnonymousScope(cd->name()) || cd->isExtension())
-            continue;
-        if (cd->protection() == Private && !o.extractPrivate)
-            continue;
-        if (filter && cd->compoundType() != *filter)
-            continue;
-        if (cd->isLinkable() || (!o.hideUndocClasses && (!cd->isLocal() || o.extractLocalClasses)))
-            return TRUE;
-    }
-    return FALSE;
+  const ClassOptions &o = classOptions();
+  if (count() == 0) return FALSE;
+  Iterator cli(*this);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+  {
+    // The same classes writeDeclaration skips, or a summary link would
+    // point at a section that is not written.
+    if (hasAnonymousScope(cd->name()) || cd->isExtension()) continue;
+    if (cd->protection() == Private && !o.extractPrivate) continue;
+    if (filter && cd->compoundType() != *filter) continue;
+    if (cd->isLinkable() || (!o.hideUndocClasses && (!cd->isLocal() || o.extractLocalClasses))) return TRUE;
+  }
+  return FALSE;
 }
 
 void GenericsSDict::insert(const QCString &key, ClassDef *cd)
 {
-    int i = key.find('<');
-    if (i == -1)
-        return;
-    ArgumentList al;
-    stringToArgumentList(key.mid(i), &al);
-    int c = (int)al.count();
-    if (c == 0)
-        return;
-    QCString baseName = key.left(i);
-    GenericsCollection *collection = m_dict.find(qTextOrEmpty(baseName));
-    if (!collection)
-    {
-        collection = new GenericsCollection;
-        m_dict.append(qTextOrEmpty(baseName), collection);
-    }
-    if (collection->find(c) == 0)
-        collection->insert(c, cd);
+  int i = key.find('<');
+  if (i == -1) return;
+  ArgumentList al;
+  stringToArgumentList(key.mid(i), &al);
+  int c = (int)al.count();
+  if (c == 0) return;
+  QCString baseName = key.left(i);
+  GenericsCollection *collection = m_dict.find(qTextOrEmpty(baseName));
+  if (!collection)
+  {
+    collection = new GenericsCollection;
+    m_dict.append(qTextOrEmpty(baseName), collection);
+  }
+  if (collection->find(c) == 0) collection->insert(c, cd);
 }
 
 ClassDef *GenericsSDict::find(const QCString &key)
 {
-    int i = key.find('<');
-    if (i == -1)
+  int i = key.find('<');
+  if (i == -1)
+  {
+    GenericsCollection *collection = m_dict.find(qTextOrEmpty(key));
+    if (collection && collection->count() == 1)
     {
-        GenericsCollection *collection = m_dict.find(qTextOrEmpty(key));
-        if (collection && collection->count() == 1)
-        {
-            QIntDictIterator<ClassDef> it(*collection);
-            return it.current();
-        }
-        return 0;
+      QIntDictIterator<ClassDef> it(*collection);
+      return it.current();
     }
-    GenericsCollection *collection = m_dict.find(qTextOrEmpty(key.left(i)));
-    if (!collection)
-        return 0;
-    ArgumentList al;
-    stringToArgumentList(key.mid(i), &al);
-    return collection->find((long)al.count());
+    return 0;
+  }
+  GenericsCollection *collection = m_dict.find(qTextOrEmpty(key.left(i)));
+  if (!collection) return 0;
+  ArgumentList al;
+  stringToArgumentList(key.mid(i), &al);
+  return collection->find((long)al.count());
 }

@@ -16,36 +16,36 @@
 
 struct ClassOptions
 {
-    bool extractPrivate = false;
-    bool umlLook = false;
-    bool sortBriefDocs = false;
-    bool sortMemberDocs = false;
-    bool hideFriendCompounds = false;
-    bool extractLocalMethods = false;
-    bool hideScopeNames = false;
-    bool inlineGroupedClasses = false;
-    bool inlineSimpleStructs = false;
-    bool extractLocalClasses = false;
-    bool extractStatic = false;
-    bool hideUndocClasses = false;
-    bool allExternals = false;
-    bool sortByScopeName = false;
-    bool inlineInheritedMemb = false;
-    bool separateMemberPages = false;
-    bool generateTagFile = false;
-    bool treeView = false;
-    bool repeatBrief = false;
-    bool briefMemberDesc = false;
-    bool pdfHyperlinks = false;
-    bool rtfHyperlinks = false;
-    bool usePdfLatex = false;
-    bool sourceBrowser = false;
-    bool optimizeForC = false;
-    bool optimizeForFortran = false;
-    bool hideUndocMembers = false;
-    bool inlineInfo = false;
-    bool createSubdirs = false;
-    bool subGrouping = false;
+  bool extractPrivate = false;
+  bool umlLook = false;
+  bool sortBriefDocs = false;
+  bool sortMemberDocs = false;
+  bool hideFriendCompounds = false;
+  bool extractLocalMethods = false;
+  bool hideScopeNames = false;
+  bool inlineGroupedClasses = false;
+  bool inlineSimpleStructs = false;
+  bool extractLocalClasses = false;
+  bool extractStatic = false;
+  bool hideUndocClasses = false;
+  bool allExternals = false;
+  bool sortByScopeName = false;
+  bool inlineInheritedMemb = false;
+  bool separateMemberPages = false;
+  bool generateTagFile = false;
+  bool treeView = false;
+  bool repeatBrief = false;
+  bool briefMemberDesc = false;
+  bool pdfHyperlinks = false;
+  bool rtfHyperlinks = false;
+  bool usePdfLatex = false;
+  bool sourceBrowser = false;
+  bool optimizeForC = false;
+  bool optimizeForFortran = false;
+  bool hideUndocMembers = false;
+  bool inlineInfo = false;
+  bool createSubdirs = false;
+  bool subGrouping = false;
 };
 
 //! The options above, read on first use.
@@ -54,74 +54,74 @@ const ClassOptions &classOptions();
 class ClassDefImpl
 {
 public:
-    ClassDefImpl() {}
-    ~ClassDefImpl();
-    ClassDefImpl(const ClassDefImpl &) = delete;
-    ClassDefImpl &operator=(const ClassDefImpl &) = delete;
+  ClassDefImpl() {}
+  ~ClassDefImpl();
+  ClassDefImpl(const ClassDefImpl &) = delete;
+  ClassDefImpl &operator=(const ClassDefImpl &) = delete;
 
-    QCString fileName;
-    // getOutputFileBase while the model is frozen: its generation (0: none
-    // kept) and whether it was asked with the XML output on.
-    QCString outputFileBase;
-    int outputFileBaseGeneration = 0;
-    bool outputFileBaseForXml = false;
-    IncludeInfo *incInfo = 0;
-    BaseClassList *inherits = 0;
-    BaseClassList *inheritedBy = 0;
-    NamespaceDef *nspace = 0;
-    FileDef *fileDef = 0;
-    MemberNameInfoSDict *allMemberNameInfoSDict = 0;
-    ArgumentList *tempArgs = 0;
-    ArgumentList *typeConstraints = 0;
-    QStrList files;
-    ExampleSDict *exampleSDict = 0;
-    ClassDef::CompoundType compType = ClassDef::Class;
-    Protection prot = Public;
-    ClassSDict *innerClasses = 0;
-    UsesClassDict *usesImplClassDict = 0;
-    UsesClassDict *usedByImplClassDict = 0;
-    UsesClassDict *usesIntfClassDict = 0;
-    QDict<ClassDef> *templateInstances = 0;
-    // The variable instances of the page being written, by specifier. All
-    // those ever made are owned by madeInstances and go with the template:
-    // what an earlier page recorded (a reference, a cached answer) may
-    // still name one.
-    QDict<ClassDef> *variableInstances = 0;
-    std::vector<std::unique_ptr<ClassDef>> madeInstances;
-    // A variable instance, or a class a code fragment declares: the page's
-    // own, found by no lookup of a later page.
-    bool madeByPage = false;
-    // The members of a variable instance, which no run-wide name list owns.
-    std::vector<std::unique_ptr<MemberDef>> ownMembers;
-    QDict<int> *templBaseClassNames = 0;
-    ClassDef *templateMaster = 0;
-    QCString className;
-    ClassDef *categoryOf = 0;
-    QList<MemberList> memberLists;
-    MemberGroupSDict *memberGroupSDict = 0;
-    bool isAbstract = false;
-    bool isStatic = false;
-    bool membersMerged = false;
-    bool isLocal = false;
-    bool isTemplArg = false;
-    bool subGrouping = false;
-    bool usedOnly = false;
-    std::unique_ptr<SDict<QCString>> vhdlSummaryTitles; // VHDL only, made on first use
-    bool isSimple = false;
-    MemberDef *arrowOperator = 0;
-    ClassList *taggedInnerClasses = 0;
-    ClassDef *tagLessRef = 0;
-    bool isJavaEnum = false;
-    bool isGeneric = false;
-    uint64 spec = 0;
+  QCString fileName;
+  // getOutputFileBase while the model is frozen: its generation (0: none
+  // kept) and whether it was asked with the XML output on.
+  QCString outputFileBase;
+  int outputFileBaseGeneration = 0;
+  bool outputFileBaseForXml = false;
+  IncludeInfo *incInfo = 0;
+  BaseClassList *inherits = 0;
+  BaseClassList *inheritedBy = 0;
+  NamespaceDef *nspace = 0;
+  FileDef *fileDef = 0;
+  MemberNameInfoSDict *allMemberNameInfoSDict = 0;
+  ArgumentList *tempArgs = 0;
+  ArgumentList *typeConstraints = 0;
+  QStrList files;
+  ExampleSDict *exampleSDict = 0;
+  ClassDef::CompoundType compType = ClassDef::Class;
+  Protection prot = Public;
+  ClassSDict *innerClasses = 0;
+  UsesClassDict *usesImplClassDict = 0;
+  UsesClassDict *usedByImplClassDict = 0;
+  UsesClassDict *usesIntfClassDict = 0;
+  QDict<ClassDef> *templateInstances = 0;
+  // The variable instances of the page being written, by specifier. All
+  // those ever made are owned by madeInstances and go with the template:
+  // what an earlier page recorded (a reference, a cached answer) may
+  // still name one.
+  QDict<ClassDef> *variableInstances = 0;
+  std::vector<std::unique_ptr<ClassDef>> madeInstances;
+  // A variable instance, or a class a code fragment declares: the page's
+  // own, found by no lookup of a later page.
+  bool madeByPage = false;
+  // The members of a variable instance, which no run-wide name list owns.
+  std::vector<std::unique_ptr<MemberDef>> ownMembers;
+  QDict<int> *templBaseClassNames = 0;
+  ClassDef *templateMaster = 0;
+  QCString className;
+  ClassDef *categoryOf = 0;
+  QList<MemberList> memberLists;
+  MemberGroupSDict *memberGroupSDict = 0;
+  bool isAbstract = false;
+  bool isStatic = false;
+  bool membersMerged = false;
+  bool isLocal = false;
+  bool isTemplArg = false;
+  bool subGrouping = false;
+  bool usedOnly = false;
+  std::unique_ptr<SDict<QCString>> vhdlSummaryTitles; // VHDL only, made on first use
+  bool isSimple = false;
+  MemberDef *arrowOperator = 0;
+  ClassList *taggedInnerClasses = 0;
+  ClassDef *tagLessRef = 0;
+  bool isJavaEnum = false;
+  bool isGeneric = false;
+  uint64 spec = 0;
 
-    // Derived relations are appended as they come and put into their sorted
-    // places when the list is next read: one sort instead of a sorted
-    // insertion each. `subSorted` is the length of the leading part that is
-    // already in place; `subOrdered` is cleared when a relation was changed
-    // in place, after which the pending ones are inserted one by one.
-    uint subSorted = 0;
-    bool subOrdered = true;
+  // Derived relations are appended as they come and put into their sorted
+  // places when the list is next read: one sort instead of a sorted
+  // insertion each. `subSorted` is the length of the leading part that is
+  // already in place; `subOrdered` is cleared when a relation was changed
+  // in place, after which the pending ones are inserted one by one.
+  uint subSorted = 0;
+  bool subOrdered = true;
 };
 
 #endif

@@ -9,13 +9,9 @@ Define::Define()
 }
 
 Define::Define(const Define &d)
-    : name(d.name), definition(d.definition), fileName(d.fileName), fileDef(0), lineNr(d.lineNr),
-      columnNr(d.columnNr), nargs(d.nargs), undef(d.undef), varArgs(d.varArgs), isPredefined(d.isPredefined),
-      nonRecursive(d.nonRecursive)
+    : name(d.name), definition(d.definition), fileName(d.fileName), fileDef(0), lineNr(d.lineNr), columnNr(d.columnNr),
+      nargs(d.nargs), undef(d.undef), varArgs(d.varArgs), isPredefined(d.isPredefined), nonRecursive(d.nonRecursive)
 {
 }
 
-bool Define::hasDocumentation()
-{
-    return !definition.isEmpty() && (!doc.isEmpty() || Config_getBool("EXTRACT_ALL"));
-}
+bool Define::hasDocumentation() { return !definition.isEmpty() && (!doc.isEmpty() || Config_getBool("EXTRACT_ALL")); }

@@ -9,29 +9,29 @@ class FileDef;
 class Define
 {
 public:
-    Define();
-    // The copy has no documentation, parameter text, anchor or file object.
-    Define(const Define &d);
-    Define &operator=(const Define &) = delete;
-    ~Define() {}
+  Define();
+  // The copy has no documentation, parameter text, anchor or file object.
+  Define(const Define &d);
+  Define &operator=(const Define &) = delete;
+  ~Define() {}
 
-    bool hasDocumentation();
+  bool hasDocumentation();
 
-    QCString name;
-    QCString definition;
-    QCString fileName;
-    QCString doc;
-    QCString brief;
-    QCString args;
-    QCString anchor;
-    FileDef *fileDef; // not owned
-    int lineNr;
-    int columnNr;
-    int nargs;
-    bool undef;
-    bool varArgs;
-    bool isPredefined;
-    bool nonRecursive;
+  QCString name;
+  QCString definition;
+  QCString fileName;
+  QCString doc;
+  QCString brief;
+  QCString args;
+  QCString anchor;
+  FileDef *fileDef; // not owned
+  int lineNr;
+  int columnNr;
+  int nargs;
+  bool undef;
+  bool varArgs;
+  bool isPredefined;
+  bool nonRecursive;
 };
 
 #endif

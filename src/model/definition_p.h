@@ -14,21 +14,20 @@ class GroupList;
 class MemberSDict;
 struct ListItemInfo;
 
-
 struct DefinitionOptions
 {
-    bool extractAll = false;
-    bool addBriefPeriod = true;
-    std::vector<QCString> abbreviateBrief;
-    bool sourceBrowser = false;
-    bool latexSourceCode = false;
-    bool inlineSources = false;
-    bool referencesLinkSource = false;
-    bool referencedByRelation = false;
-    bool referencesRelation = false;
-    bool filterSourceFiles = false;
-    int tabSize = 4;
-    bool generateTagFile = false;
+  bool extractAll = false;
+  bool addBriefPeriod = true;
+  std::vector<QCString> abbreviateBrief;
+  bool sourceBrowser = false;
+  bool latexSourceCode = false;
+  bool inlineSources = false;
+  bool referencesLinkSource = false;
+  bool referencedByRelation = false;
+  bool referencesRelation = false;
+  bool filterSourceFiles = false;
+  int tabSize = 4;
+  bool generateTagFile = false;
 };
 
 //! The options, read at the first use and kept for the run.
@@ -37,79 +36,75 @@ const DefinitionOptions &definitionOptions();
 //! Whether a section is one of the levels a table of contents lists.
 inline bool isListedSection(const SectionInfo *si)
 {
-    return si->type >= SectionInfo::Section && si->type <= SectionInfo::Paragraph;
+  return si->type >= SectionInfo::Section && si->type <= SectionInfo::Paragraph;
 }
-
 
 //! The fields few definitions set, apart from the record so that the record
 //! of a plain member stays small: a definition has one once any is set.
 struct DefinitionRare
 {
-    DefinitionRare() = default;
-    DefinitionRare(const DefinitionRare &) = delete;
-    DefinitionRare &operator=(const DefinitionRare &) = delete;
-    ~DefinitionRare();
+  DefinitionRare() = default;
+  DefinitionRare(const DefinitionRare &) = delete;
+  DefinitionRare &operator=(const DefinitionRare &) = delete;
+  ~DefinitionRare();
 
-    QList<ListItemInfo> *xrefListItems = 0; // owns its items
-    GroupList *partOfGroups = 0;            // groups not owned
-    DocInfo *inbodyDocs = 0;
-    QCString ref;
-    QCString id;
-    MemberSDict *sourceRefByDict = 0; // members not owned
-    MemberSDict *sourceRefsDict = 0;  // members not owned
-    QCString localName;               // unless it is the name
-    SectionDict *sectionDict = 0;     // items owned by Lumenta::sectionDict
+  QList<ListItemInfo> *xrefListItems = 0; // owns its items
+  GroupList *partOfGroups = 0;            // groups not owned
+  DocInfo *inbodyDocs = 0;
+  QCString ref;
+  QCString id;
+  MemberSDict *sourceRefByDict = 0; // members not owned
+  MemberSDict *sourceRefsDict = 0;  // members not owned
+  QCString localName;               // unless it is the name
+  SectionDict *sectionDict = 0;     // items owned by Lumenta::sectionDict
 };
 
 class DefinitionImpl
 {
 public:
-    DefinitionImpl()
-        : details(0), brief(0), body(0), outerScope(0), lang(SrcLangExt_Unknown), hidden(FALSE),
-          isArtificial(FALSE)
-    {
-    }
-    ~DefinitionImpl();
-    DefinitionImpl(const DefinitionImpl &) = delete;
-    DefinitionImpl &operator=(const DefinitionImpl &) = delete;
+  DefinitionImpl()
+      : details(0), brief(0), body(0), outerScope(0), lang(SrcLangExt_Unknown), hidden(FALSE), isArtificial(FALSE)
+  {
+  }
+  ~DefinitionImpl();
+  DefinitionImpl(const DefinitionImpl &) = delete;
+  DefinitionImpl &operator=(const DefinitionImpl &) = delete;
 
-    void init(const char *df, const QCString &name);
+  void init(const char *df, const QCString &name);
 
-    //! The rare fields; all unset while none was given.
-    const DefinitionRare &rare() const { return m_rare ? *m_rare : s_noRare; }
-    //! The rare fields, made on first use.
-    DefinitionRare &ensureRare()
-    {
-        if (m_rare == 0)
-            m_rare = new DefinitionRare;
-        return *m_rare;
-    }
-    //! Sets one rare text; an empty one on a definition without them
-    //! creates nothing (it would read back as unset anyway).
-    void setRareText(QCString DefinitionRare::*field, const char *value)
-    {
-        if (m_rare == 0 && (value == 0 || *value == 0))
-            return;
-        ensureRare().*field = value;
-    }
+  //! The rare fields; all unset while none was given.
+  const DefinitionRare &rare() const { return m_rare ? *m_rare : s_noRare; }
+  //! The rare fields, made on first use.
+  DefinitionRare &ensureRare()
+  {
+    if (m_rare == 0) m_rare = new DefinitionRare;
+    return *m_rare;
+  }
+  //! Sets one rare text; an empty one on a definition without them
+  //! creates nothing (it would read back as unset anyway).
+  void setRareText(QCString DefinitionRare::*field, const char *value)
+  {
+    if (m_rare == 0 && (value == 0 || *value == 0)) return;
+    ensureRare().*field = value;
+  }
 
-    DocInfo *details;
-    BriefInfo *brief;
-    BodyInfo *body;
-    QCString docSignatures;
-    QCString qualifiedName;
-    Definition *outerScope; // not owned
-    const char *defFileName = 0; // shared by every definition of the file
-    SrcLangExt lang;
-    bool hidden;
-    bool isArtificial;
-    // The local name is the definition's name (most members): no second
-    // copy is kept among the rare fields.
-    bool localIsName = false;
+  DocInfo *details;
+  BriefInfo *brief;
+  BodyInfo *body;
+  QCString docSignatures;
+  QCString qualifiedName;
+  Definition *outerScope;      // not owned
+  const char *defFileName = 0; // shared by every definition of the file
+  SrcLangExt lang;
+  bool hidden;
+  bool isArtificial;
+  // The local name is the definition's name (most members): no second
+  // copy is kept among the rare fields.
+  bool localIsName = false;
 
 private:
-    static const DefinitionRare s_noRare;
-    DefinitionRare *m_rare = 0; // owned
+  static const DefinitionRare s_noRare;
+  DefinitionRare *m_rare = 0; // owned
 };
 
 #endif

@@ -7,22 +7,21 @@
 class DefinitionIntf
 {
 public:
-    enum DefType
-    {
-        TypeClass = 0,
-        TypeFile = 1,
-        TypeNamespace = 2,
-        TypeMember = 3,
-        TypeGroup = 4,
-        TypePackage = 5,
-        TypePage = 6,
-        TypeDir = 7,
-        TypeSymbolList = 8
-    };
+  enum DefType {
+    TypeClass = 0,
+    TypeFile = 1,
+    TypeNamespace = 2,
+    TypeMember = 3,
+    TypeGroup = 4,
+    TypePackage = 5,
+    TypePage = 6,
+    TypeDir = 7,
+    TypeSymbolList = 8
+  };
 
-    DefinitionIntf() {}
-    virtual ~DefinitionIntf() {}
-    virtual DefType definitionType() const = 0;
+  DefinitionIntf() {}
+  virtual ~DefinitionIntf() {}
+  virtual DefType definitionType() const = 0;
 };
 
 #endif

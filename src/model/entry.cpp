@@ -6,52 +6,44 @@
 
 const char *Grouping::getGroupPriName(GroupPri_t p)
 {
-    switch (p)
-    {
-    case GROUPING_AUTO_WEAK:
-        return "@weakgroup";
-    case GROUPING_AUTO_ADD:
-        return "@addtogroup";
-    case GROUPING_AUTO_DEF:
-        return "@defgroup";
-    case GROUPING_INGROUP:
-        return "@ingroup";
-    }
-    return "???";
+  switch (p)
+  {
+    case GROUPING_AUTO_WEAK: return "@weakgroup";
+    case GROUPING_AUTO_ADD: return "@addtogroup";
+    case GROUPING_AUTO_DEF: return "@defgroup";
+    case GROUPING_INGROUP: return "@ingroup";
+  }
+  return "???";
 }
 
 template <class T>
 static QList<T> *newList(bool autoDelete)
 {
-    QList<T> *l = new QList<T>;
-    l->setAutoDelete(autoDelete);
-    return l;
+  QList<T> *l = new QList<T>;
+  l->setAutoDelete(autoDelete);
+  return l;
 }
 
 // The copy of one list item; argument lists copy their arguments too.
 template <class T>
 static T *cloneOf(const T &item)
 {
-    return new T(item);
+  return new T(item);
 }
 
-static ArgumentList *cloneOf(const ArgumentList &al)
-{
-    return al.deepCopy();
-}
+static ArgumentList *cloneOf(const ArgumentList &al) { return al.deepCopy(); }
 
 // A list holding a copy of every item of `src` (an empty list for null).
 template <class T>
 static QList<T> *copyList(const QList<T> *src)
 {
-    QList<T> *l = newList<T>(TRUE);
-    if (src)
-    {
-        QListIterator<T> it(*src);
-        for (T *item; (item = it.current()); ++it)
-            l->append(cloneOf(*item));
-    }
-    return l;
+  QList<T> *l = newList<T>(TRUE);
+  if (src)
+  {
+    QListIterator<T> it(*src);
+    for (T *item; (item = it.current()); ++it) l->append(cloneOf(*item));
+  }
+  return l;
 }
 
 // A scanned entry's section records belong to the section dictionary, and
@@ -60,23 +52,20 @@ static QList<T> *copyList(const QList<T> *src)
 // owns its records; its copy owns copies.
 static QList<SectionInfo> *copyAnchors(const QList<SectionInfo> *src)
 {
-    if (src && src->autoDelete())
-        return copyList(src);
-    QList<SectionInfo> *l = newList<SectionInfo>(FALSE);
-    if (src)
-    {
-        QListIterator<SectionInfo> it(*src);
-        for (SectionInfo *si; (si = it.current()); ++it)
-            l->append(si);
-    }
-    return l;
+  if (src && src->autoDelete()) return copyList(src);
+  QList<SectionInfo> *l = newList<SectionInfo>(FALSE);
+  if (src)
+  {
+    QListIterator<SectionInfo> it(*src);
+    for (SectionInfo *si; (si = it.current()); ++it) l->append(si);
+  }
+  return l;
 }
 
 template <class T>
 static void clearList(QList<T> *l)
 {
-    if (l)
-        l->clear();
+  if (l) l->clear();
 }
 
 Entry::Entry()
@@ -84,14 +73,14 @@ Entry::Entry()
       groups(newList<Grouping>(TRUE)), anchors(newList<SectionInfo>(FALSE)), sli(0), m_parent(0),
       m_sublist(newList<Entry>(TRUE))
 {
-    reset();
+  reset();
 }
 
 Entry::Entry(ForRecord)
     : tagInfo(0), argList(0), tArgLists(0), typeConstr(0), extends(0), groups(0), anchors(0), sli(0), m_parent(0),
       m_sublist(newList<Entry>(TRUE))
 {
-    reset();
+  reset();
 }
 
 Entry::Entry(const Entry &e)
@@ -99,275 +88,256 @@ Entry::Entry(const Entry &e)
       protection(e.protection), mtype(e.mtype), spec(e.spec), initLines(e.initLines), stat(e.stat),
       explicitExternal(e.explicitExternal), proto(e.proto), subGrouping(e.subGrouping), callGraph(e.callGraph),
       callerGraph(e.callerGraph), virt(e.virt), args(e.args), bitfields(e.bitfields),
-      argList(e.argList ? e.argList->deepCopy() : new ArgumentList),
-      tArgLists(e.tArgLists ? copyList(e.tArgLists) : 0), program(e.program), initializer(e.initializer),
-      includeFile(e.includeFile), includeName(e.includeName), doc(e.doc), docLine(e.docLine), docFile(e.docFile),
-      brief(e.brief), briefLine(e.briefLine), briefFile(e.briefFile), inbodyDocs(e.inbodyDocs),
-      inbodyLine(e.inbodyLine), inbodyFile(e.inbodyFile), relates(e.relates), relatesType(e.relatesType),
-      read(e.read), write(e.write), inside(e.inside), exception(e.exception),
-      typeConstr(e.typeConstr ? e.typeConstr->deepCopy() : 0), bodyLine(e.bodyLine), endBodyLine(e.endBodyLine),
-      mGrpId(e.mGrpId), extends(copyList(e.extends)), groups(copyList(e.groups)),
+      argList(e.argList ? e.argList->deepCopy() : new ArgumentList), tArgLists(e.tArgLists ? copyList(e.tArgLists) : 0),
+      program(e.program), initializer(e.initializer), includeFile(e.includeFile), includeName(e.includeName),
+      doc(e.doc), docLine(e.docLine), docFile(e.docFile), brief(e.brief), briefLine(e.briefLine),
+      briefFile(e.briefFile), inbodyDocs(e.inbodyDocs), inbodyLine(e.inbodyLine), inbodyFile(e.inbodyFile),
+      relates(e.relates), relatesType(e.relatesType), read(e.read), write(e.write), inside(e.inside),
+      exception(e.exception), typeConstr(e.typeConstr ? e.typeConstr->deepCopy() : 0), bodyLine(e.bodyLine),
+      endBodyLine(e.endBodyLine), mGrpId(e.mGrpId), extends(copyList(e.extends)), groups(copyList(e.groups)),
       anchors(copyAnchors(e.anchors)), fileName(e.fileName), startLine(e.startLine), startColumn(e.startColumn),
       sli(e.sli ? copyList(e.sli) : 0), lang(e.lang), hidden(e.hidden), artificial(e.artificial),
       groupDocType(e.groupDocType), id(e.id), m_parent(e.m_parent), m_sublist(newList<Entry>(TRUE))
 {
-    EntryListIterator eli(*e.m_sublist);
-    for (Entry *cur; (cur = eli.current()); ++eli)
-        addSubEntry(new Entry(*cur));
+  EntryListIterator eli(*e.m_sublist);
+  for (Entry *cur; (cur = eli.current()); ++eli) addSubEntry(new Entry(*cur));
 }
 
 Entry::~Entry()
 {
-    delete m_sublist;
-    delete argList;
-    delete tArgLists;
-    delete extends;
-    delete groups;
-    delete anchors;
-    delete typeConstr;
-    delete sli;
-    delete tagInfo;
+  delete m_sublist;
+  delete argList;
+  delete tArgLists;
+  delete extends;
+  delete groups;
+  delete anchors;
+  delete typeConstr;
+  delete sli;
+  delete tagInfo;
 }
 
 void Entry::addSubEntry(Entry *current)
 {
-    current->setParent(this);
-    m_sublist->append(current);
+  current->setParent(this);
+  m_sublist->append(current);
 }
 
 Entry *Entry::removeSubEntry(Entry *e)
 {
-    int i = m_sublist->findRef(e);
-    return i != -1 ? m_sublist->take((uint)i) : 0;
+  int i = m_sublist->findRef(e);
+  return i != -1 ? m_sublist->take((uint)i) : 0;
 }
 
 void Entry::reset()
 {
-    name.resize(0);
-    type.resize(0);
-    args.resize(0);
-    bitfields.resize(0);
-    exception.resize(0);
-    program.resize(0);
-    includeFile.resize(0);
-    includeName.resize(0);
-    doc.resize(0);
-    docFile.resize(0);
-    docLine = -1;
-    relates.resize(0);
-    relatesType = Simple;
-    brief.resize(0);
-    briefFile.resize(0);
-    briefLine = -1;
-    inbodyDocs.resize(0);
-    inbodyFile.resize(0);
-    inbodyLine = -1;
-    inside.resize(0);
-    fileName.resize(0);
-    initializer.resize(0);
-    initLines = -1;
-    startLine = 1;
-    startColumn = 1;
-    bodyLine = -1;
-    endBodyLine = -1;
-    mGrpId = -1;
-    callGraph = FALSE;
-    callerGraph = FALSE;
-    section = EMPTY_SEC;
-    mtype = Method;
-    virt = Normal;
-    stat = FALSE;
-    proto = FALSE;
-    explicitExternal = FALSE;
-    spec = 0;
-    lang = SrcLangExt_Unknown;
-    hidden = FALSE;
-    artificial = FALSE;
-    subGrouping = TRUE;
-    protection = Public;
-    groupDocType = GROUPDOC_NORMAL;
-    id.resize(0);
-    // Entries read back from the store may hold null lists.
-    clearList(m_sublist);
-    clearList(extends);
-    clearList(groups);
-    clearList(anchors);
-    clearList(argList);
-    delete tagInfo;
-    tagInfo = 0;
-    delete tArgLists;
-    tArgLists = 0;
-    delete sli;
-    sli = 0;
-    delete typeConstr;
-    typeConstr = 0;
+  name.resize(0);
+  type.resize(0);
+  args.resize(0);
+  bitfields.resize(0);
+  exception.resize(0);
+  program.resize(0);
+  includeFile.resize(0);
+  includeName.resize(0);
+  doc.resize(0);
+  docFile.resize(0);
+  docLine = -1;
+  relates.resize(0);
+  relatesType = Simple;
+  brief.resize(0);
+  briefFile.resize(0);
+  briefLine = -1;
+  inbodyDocs.resize(0);
+  inbodyFile.resize(0);
+  inbodyLine = -1;
+  inside.resize(0);
+  fileName.resize(0);
+  initializer.resize(0);
+  initLines = -1;
+  startLine = 1;
+  startColumn = 1;
+  bodyLine = -1;
+  endBodyLine = -1;
+  mGrpId = -1;
+  callGraph = FALSE;
+  callerGraph = FALSE;
+  section = EMPTY_SEC;
+  mtype = Method;
+  virt = Normal;
+  stat = FALSE;
+  proto = FALSE;
+  explicitExternal = FALSE;
+  spec = 0;
+  lang = SrcLangExt_Unknown;
+  hidden = FALSE;
+  artificial = FALSE;
+  subGrouping = TRUE;
+  protection = Public;
+  groupDocType = GROUPDOC_NORMAL;
+  id.resize(0);
+  // Entries read back from the store may hold null lists.
+  clearList(m_sublist);
+  clearList(extends);
+  clearList(groups);
+  clearList(anchors);
+  clearList(argList);
+  delete tagInfo;
+  tagInfo = 0;
+  delete tArgLists;
+  tArgLists = 0;
+  delete sli;
+  sli = 0;
+  delete typeConstr;
+  typeConstr = 0;
 }
 
 void Entry::addSpecialListItem(const char *listName, int itemId)
 {
-    if (sli == 0)
-        sli = newList<ListItemInfo>(TRUE);
-    ListItemInfo *ili = new ListItemInfo;
-    ili->type = listName;
-    ili->itemId = itemId;
-    sli->append(ili);
+  if (sli == 0) sli = newList<ListItemInfo>(TRUE);
+  ListItemInfo *ili = new ListItemInfo;
+  ili->type = listName;
+  ili->itemId = itemId;
+  sli->append(ili);
 }
 
 Grouping::GroupPri_t Entry::groupingPri() const
 {
-    if (section != GROUPDOC_SEC)
-        return Grouping::GROUPING_LOWEST;
-    switch (groupDocType)
-    {
-    case GROUPDOC_NORMAL:
-        return Grouping::GROUPING_AUTO_DEF;
-    case GROUPDOC_ADD:
-        return Grouping::GROUPING_AUTO_ADD;
-    case GROUPDOC_WEAK:
-        return Grouping::GROUPING_AUTO_WEAK;
-    }
-    return Grouping::GROUPING_LOWEST;
+  if (section != GROUPDOC_SEC) return Grouping::GROUPING_LOWEST;
+  switch (groupDocType)
+  {
+    case GROUPDOC_NORMAL: return Grouping::GROUPING_AUTO_DEF;
+    case GROUPDOC_ADD: return Grouping::GROUPING_AUTO_ADD;
+    case GROUPDOC_WEAK: return Grouping::GROUPING_AUTO_WEAK;
+  }
+  return Grouping::GROUPING_LOWEST;
 }
 
 const char *Entry::groupDocCmd() const
 {
-    switch (groupDocType)
-    {
-    case GROUPDOC_NORMAL:
-        return "\\defgroup";
-    case GROUPDOC_ADD:
-        return "\\addtogroup";
-    case GROUPDOC_WEAK:
-        return "\\weakgroup";
-    }
-    return "unknown group command";
+  switch (groupDocType)
+  {
+    case GROUPDOC_NORMAL: return "\\defgroup";
+    case GROUPDOC_ADD: return "\\addtogroup";
+    case GROUPDOC_WEAK: return "\\weakgroup";
+  }
+  return "unknown group command";
 }
 
 void Entry::createSubtreeIndex(EntryNav *nav, FileStorage *storage, FileDef *fd)
 {
-    EntryNav *current = new EntryNav(nav, this);
-    nav->addChild(current);
-    current->setFileDef(fd);
-    current->saveEntry(this, storage);
-    EntryListIterator eli(*m_sublist);
-    for (Entry *childNode; (childNode = eli.current()); ++eli)
-        childNode->createSubtreeIndex(current, storage, fd);
-    m_sublist->clear();
+  EntryNav *current = new EntryNav(nav, this);
+  nav->addChild(current);
+  current->setFileDef(fd);
+  current->saveEntry(this, storage);
+  EntryListIterator eli(*m_sublist);
+  for (Entry *childNode; (childNode = eli.current()); ++eli) childNode->createSubtreeIndex(current, storage, fd);
+  m_sublist->clear();
 }
 
 void Entry::createNavigationIndex(EntryNav *rootNav, FileStorage *storage, FileDef *fd)
 {
-    if (m_sublist)
-    {
-        EntryListIterator eli(*m_sublist);
-        for (Entry *childNode; (childNode = eli.current()); ++eli)
-            childNode->createSubtreeIndex(rootNav, storage, fd);
-        m_sublist->clear();
-    }
+  if (m_sublist)
+  {
+    EntryListIterator eli(*m_sublist);
+    for (Entry *childNode; (childNode = eli.current()); ++eli) childNode->createSubtreeIndex(rootNav, storage, fd);
+    m_sublist->clear();
+  }
 }
 
 //------------------------------------------------------------------
 
 EntryNav::EntryNav(EntryNav *parent, Entry *e)
     : m_parent(parent), m_subList(0), m_section(e->section), m_type(e->type), m_name(e->name),
-      m_tagInfo(e->tagInfo ? new TagInfo(*e->tagInfo) : 0), m_fileDef(0), m_lang(e->lang), m_info(0),
-      m_offset(-1), m_noLoad(FALSE)
+      m_tagInfo(e->tagInfo ? new TagInfo(*e->tagInfo) : 0), m_fileDef(0), m_lang(e->lang), m_info(0), m_offset(-1),
+      m_noLoad(FALSE)
 {
 }
 
 EntryNav::~EntryNav()
 {
-    delete m_subList;
-    delete m_info;
-    delete m_tagInfo;
+  delete m_subList;
+  delete m_info;
+  delete m_tagInfo;
 }
 
 void EntryNav::addChild(EntryNav *e)
 {
-    if (m_subList == 0)
-    {
-        m_subList = new QList<EntryNav>;
-        m_subList->setAutoDelete(TRUE);
-    }
-    m_subList->append(e);
+  if (m_subList == 0)
+  {
+    m_subList = new QList<EntryNav>;
+    m_subList->setAutoDelete(TRUE);
+  }
+  m_subList->append(e);
 }
 
 bool EntryNav::saveEntry(Entry *e, FileStorage *storage)
 {
-    m_offset = storage->pos();
-    marshalEntry(storage, e);
-    return !storage->failed();
+  m_offset = storage->pos();
+  marshalEntry(storage, e);
+  return !storage->failed();
 }
 
 bool EntryNav::loadEntry(FileStorage *storage)
 {
-    if (m_noLoad)
-        return TRUE;
-    if (m_offset == -1)
-        return FALSE;
-    // A failed seek leaves an entry that is still loaded in place.
-    if (!storage->seek(m_offset))
-        return FALSE;
-    delete m_info;
-    m_info = 0;
-    storage->clearFailed(); // an earlier bad record says nothing about this one
-    m_info = unmarshalEntry(storage);
-    if (m_info == 0)
-    {
-        err("Failed to read the entry record at offset %lld of temporary storage file %s\n", m_offset,
-            storage->name().data());
-        return FALSE;
-    }
-    // The node may have been changed since the entry was saved (seldom:
-    // the copy is made only then).
-    if (m_info->name != m_name)
-        m_info->name = m_name;
-    if (m_info->type != m_type)
-        m_info->type = m_type;
-    m_info->section = m_section;
-    return TRUE;
+  if (m_noLoad) return TRUE;
+  if (m_offset == -1) return FALSE;
+  // A failed seek leaves an entry that is still loaded in place.
+  if (!storage->seek(m_offset)) return FALSE;
+  delete m_info;
+  m_info = 0;
+  storage->clearFailed(); // an earlier bad record says nothing about this one
+  m_info = unmarshalEntry(storage);
+  if (m_info == 0)
+  {
+    err("Failed to read the entry record at offset %lld of temporary storage file %s\n", m_offset,
+        storage->name().data());
+    return FALSE;
+  }
+  // The node may have been changed since the entry was saved (seldom:
+  // the copy is made only then).
+  if (m_info->name != m_name) m_info->name = m_name;
+  if (m_info->type != m_type) m_info->type = m_type;
+  m_info->section = m_section;
+  return TRUE;
 }
 
 void EntryNav::releaseEntry()
 {
-    if (!m_noLoad)
-    {
-        delete m_info;
-        m_info = 0;
-    }
+  if (!m_noLoad)
+  {
+    delete m_info;
+    m_info = 0;
+  }
 }
 
 void EntryNav::setEntry(Entry *e)
 {
-    if (e == m_info)
-    {
-        m_noLoad = TRUE;
-        return;
-    }
-    delete m_info;
-    m_info = e;
+  if (e == m_info)
+  {
     m_noLoad = TRUE;
+    return;
+  }
+  delete m_info;
+  m_info = e;
+  m_noLoad = TRUE;
 }
 
 int guessSection(const char *name)
 {
-    static const char *const sourceExt[] = {".c",   ".cc",  ".cxx", ".cpp", ".c++", ".java", ".m",
-                                            ".mm",  ".ii",  ".ixx", ".ipp", ".i++", ".inl",  ".xml"};
-    static const char *const headerExt[] = {".h", ".hh", ".hxx", ".hpp", ".h++", ".idl", ".ddl", ".pidl"};
-    QCString n = QCString(name).lower();
-    auto endsWith = [&n](const char *ext) {
-        uint l = (uint)qstrlen(ext);
-        return n.length() >= l && qstrcmp(n.data() + n.length() - l, ext) == 0;
-    };
-    for (const char *ext : sourceExt)
-    {
-        if (endsWith(ext))
-            return Entry::SOURCE_SEC;
-    }
-    for (const char *ext : headerExt)
-    {
-        if (endsWith(ext))
-            return Entry::HEADER_SEC;
-    }
-    return 0;
+  static const char *const sourceExt[] = {".c",  ".cc", ".cxx", ".cpp", ".c++", ".java", ".m",
+                                          ".mm", ".ii", ".ixx", ".ipp", ".i++", ".inl",  ".xml"};
+  static const char *const headerExt[] = {".h", ".hh", ".hxx", ".hpp", ".h++", ".idl", ".ddl", ".pidl"};
+  QCString n = QCString(name).lower();
+  auto endsWith = [&n](const char *ext) {
+    uint l = (uint)qstrlen(ext);
+    return n.length() >= l && qstrcmp(n.data() + n.length() - l, ext) == 0;
+  };
+  for (const char *ext : sourceExt)
+  {
+    if (endsWith(ext)) return Entry::SOURCE_SEC;
+  }
+  for (const char *ext : headerExt)
+  {
+    if (endsWith(ext)) return Entry::HEADER_SEC;
+  }
+  return 0;
 }

@@ -9,25 +9,41 @@ namespace
 {
 
 const char *const k_fixedPages[] = {
-  "index",    "pages",     "modules", "namespaces", "annotated",    "classes", "hierarchy",
-  "inherits", "files",     "examples", "graph_legend", "search",    "refman",
+    "index",    "pages", "modules",  "namespaces",   "annotated", "classes", "hierarchy",
+    "inherits", "files", "examples", "graph_legend", "search",    "refman",
 };
 
 // The member indexes: a page per filter, and one more per letter when the
 // index is split ("_0x" and the letter's two hex digits after the name).
 const char *const k_memberIndexPages[] = {
-  "functions",        "functions_func",        "functions_vars",        "functions_type",
-  "functions_enum",   "functions_eval",        "functions_prop",        "functions_evnt",
-  "functions_rela",   "globals",               "globals_func",          "globals_vars",
-  "globals_type",     "globals_enum",          "globals_eval",          "globals_defs",
-  "namespacemembers", "namespacemembers_func", "namespacemembers_vars", "namespacemembers_type",
-  "namespacemembers_enum", "namespacemembers_eval",
+    "functions",
+    "functions_func",
+    "functions_vars",
+    "functions_type",
+    "functions_enum",
+    "functions_eval",
+    "functions_prop",
+    "functions_evnt",
+    "functions_rela",
+    "globals",
+    "globals_func",
+    "globals_vars",
+    "globals_type",
+    "globals_enum",
+    "globals_eval",
+    "globals_defs",
+    "namespacemembers",
+    "namespacemembers_func",
+    "namespacemembers_vars",
+    "namespacemembers_type",
+    "namespacemembers_enum",
+    "namespacemembers_eval",
 };
 
 bool isLetterSuffix(const char *s)
 {
-  return s[0] == '_' && s[1] == '0' && s[2] == 'x' && isxdigit((unsigned char)s[3]) &&
-         isxdigit((unsigned char)s[4]) && s[5] == 0;
+  return s[0] == '_' && s[1] == '0' && s[2] == 'x' && isxdigit((unsigned char)s[3]) && isxdigit((unsigned char)s[4]) &&
+         s[5] == 0;
 }
 
 // The user groups of the navigation tabs: "usergroup" and a number.
@@ -55,7 +71,4 @@ bool isFixedPageName(const QCString &fileBase)
   return isUserGroupPage(s);
 }
 
-QCString avoidFixedPageName(const QCString &fileBase)
-{
-  return isFixedPageName(fileBase) ? fileBase + "_" : fileBase;
-}
+QCString avoidFixedPageName(const QCString &fileBase) { return isFixedPageName(fileBase) ? fileBase + "_" : fileBase; }

@@ -20,12 +20,12 @@ class MemberList;
 class TextGeneratorIntf
 {
 public:
-    virtual ~TextGeneratorIntf() {}
-    virtual void writeString(const char *s, bool keepSpaces) const = 0;
-    //! A forced line break followed by `indent` steps of indentation.
-    virtual void writeBreak(int indent) const = 0;
-    //! `extRef` names the other project of a symbol from a tag file.
-    virtual void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const = 0;
+  virtual ~TextGeneratorIntf() {}
+  virtual void writeString(const char *s, bool keepSpaces) const = 0;
+  //! A forced line break followed by `indent` steps of indentation.
+  virtual void writeBreak(int indent) const = 0;
+  //! `extRef` names the other project of a symbol from a tag file.
+  virtual void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const = 0;
 };
 
 //! Writes `text` to `out`, each word that names a linkable class, typedef,
@@ -34,7 +34,6 @@ public:
 void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileScope, Definition *self,
                  const char *text, bool autoBreak = false, bool external = true, bool keepSpaces = false,
                  int indentLevel = 0);
-
 
 //! "(type name, ...)" with the list's qualifiers.
 QCString argListToString(ArgumentList *al, bool useCanonicalType = false, bool showDefVals = true);

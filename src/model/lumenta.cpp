@@ -72,74 +72,71 @@ namespace
 template <class T>
 void clearRegistry(T *registry)
 {
-    if (registry)
-        registry->clear();
+  if (registry) registry->clear();
 }
 
 template <class T>
 void printStatistics(const char *name, const T *dict)
 {
-    fprintf(stderr, "--- %s stats ----\n", name);
-    if (dict)
-        dict->statistics();
+  fprintf(stderr, "--- %s stats ----\n", name);
+  if (dict) dict->statistics();
 }
 } // namespace
 
 void Lumenta::clearAll()
 {
-    // The driver's input file list is emptied first, once it lives here.
-    clearRegistry(classSDict);
-    clearRegistry(namespaceSDict);
-    clearRegistry(pageSDict);
-    clearRegistry(exampleSDict);
-    clearRegistry(inputNameList);
-    // formulaList joins here.
-    clearRegistry(sectionDict);
-    clearRegistry(inputNameDict);
-    clearRegistry(includeNameDict);
-    clearRegistry(exampleNameDict);
-    clearRegistry(imageNameDict);
-    clearRegistry(dotFileNameDict);
-    clearRegistry(mscFileNameDict);
-    // formulaDict and formulaNameDict join here.
-    tagDestinationDict.clear();
-    // citeDict is destroyed here once citations exist.
-    delete mainPage;
-    mainPage = 0;
+  // The driver's input file list is emptied first, once it lives here.
+  clearRegistry(classSDict);
+  clearRegistry(namespaceSDict);
+  clearRegistry(pageSDict);
+  clearRegistry(exampleSDict);
+  clearRegistry(inputNameList);
+  // formulaList joins here.
+  clearRegistry(sectionDict);
+  clearRegistry(inputNameDict);
+  clearRegistry(includeNameDict);
+  clearRegistry(exampleNameDict);
+  clearRegistry(imageNameDict);
+  clearRegistry(dotFileNameDict);
+  clearRegistry(mscFileNameDict);
+  // formulaDict and formulaNameDict join here.
+  tagDestinationDict.clear();
+  // citeDict is destroyed here once citations exist.
+  delete mainPage;
+  mainPage = 0;
 }
 
 void Lumenta::statistics()
 {
-    printStatistics("inputNameDict", inputNameDict);
-    printStatistics("includeNameDict", includeNameDict);
-    printStatistics("exampleNameDict", exampleNameDict);
-    printStatistics("imageNameDict", imageNameDict);
-    printStatistics("dotFileNameDict", dotFileNameDict);
-    printStatistics("mscFileNameDict", mscFileNameDict);
-    printStatistics("aliasDict", &aliasDict);
-    printStatistics("namespaceAliasDict", &namespaceAliasDict);
-    // formulaDict and formulaNameDict join here.
-    printStatistics("tagDestinationDict", &tagDestinationDict);
-    // The driver's g_compoundKeywordDict joins here.
-    printStatistics("expandAsDefinedDict", &expandAsDefinedDict);
-    printStatistics("memGrpInfoDict", &memGrpInfoDict);
+  printStatistics("inputNameDict", inputNameDict);
+  printStatistics("includeNameDict", includeNameDict);
+  printStatistics("exampleNameDict", exampleNameDict);
+  printStatistics("imageNameDict", imageNameDict);
+  printStatistics("dotFileNameDict", dotFileNameDict);
+  printStatistics("mscFileNameDict", mscFileNameDict);
+  printStatistics("aliasDict", &aliasDict);
+  printStatistics("namespaceAliasDict", &namespaceAliasDict);
+  // formulaDict and formulaNameDict join here.
+  printStatistics("tagDestinationDict", &tagDestinationDict);
+  // The driver's g_compoundKeywordDict joins here.
+  printStatistics("expandAsDefinedDict", &expandAsDefinedDict);
+  printStatistics("memGrpInfoDict", &memGrpInfoDict);
 }
 
 QCache<LookupInfo> *Lumenta::createLookupCache(int lookupCacheSize)
 {
-    if (lookupCacheSize < 0)
-        lookupCacheSize = 0;
-    if (lookupCacheSize > 9)
-        lookupCacheSize = 9;
-    int cacheSize = 65536 << lookupCacheSize;
-    // A prime bucket count: the key hash keeps little more than the last
-    // characters in its low bits, and the keys of one name share their end,
-    // so a power-of-two index would put them all in a few chains. The
-    // cache's iteration follows its recency list, never the buckets.
-    int buckets = (int)SDict_primes[SDict_sizeIndex(cacheSize < LOOKUP_CACHE_MAX_BUCKETS ? cacheSize : LOOKUP_CACHE_MAX_BUCKETS)];
-    QCache<LookupInfo> *cache = new QCache<LookupInfo>(cacheSize, buckets);
-    cache->setAutoDelete(TRUE);
-    return cache;
+  if (lookupCacheSize < 0) lookupCacheSize = 0;
+  if (lookupCacheSize > 9) lookupCacheSize = 9;
+  int cacheSize = 65536 << lookupCacheSize;
+  // A prime bucket count: the key hash keeps little more than the last
+  // characters in its low bits, and the keys of one name share their end,
+  // so a power-of-two index would put them all in a few chains. The
+  // cache's iteration follows its recency list, never the buckets.
+  int buckets =
+      (int)SDict_primes[SDict_sizeIndex(cacheSize < LOOKUP_CACHE_MAX_BUCKETS ? cacheSize : LOOKUP_CACHE_MAX_BUCKETS)];
+  QCache<LookupInfo> *cache = new QCache<LookupInfo>(cacheSize, buckets);
+  cache->setAutoDelete(TRUE);
+  return cache;
 }
 
 namespace
@@ -150,12 +147,12 @@ namespace
 // set Lumenta::parserManager links this file, and with it the hook.
 bool registerWithParserManager(const char *extension, const char *parserName)
 {
-    return Lumenta::parserManager != 0 && Lumenta::parserManager->registerExtension(extension, parserName);
+  return Lumenta::parserManager != 0 && Lumenta::parserManager->registerExtension(extension, parserName);
 }
 
 struct ExtensionRegistrarInstaller
 {
-    ExtensionRegistrarInstaller() { setExtensionRegistrar(registerWithParserManager); }
+  ExtensionRegistrarInstaller() { setExtensionRegistrar(registerWithParserManager); }
 } g_extensionRegistrarInstaller;
 
 } // namespace

@@ -17,458 +17,427 @@ static const uint READ_CHUNK = 65536;
 
 static void writeBytes(StorageIntf *s, const char *buf, uint len)
 {
-    if (s->failed() || len == 0)
-        return;
-    if (s->write(buf, len) != (int)len)
-        s->setFailed();
+  if (s->failed() || len == 0) return;
+  if (s->write(buf, len) != (int)len) s->setFailed();
 }
 
 // Fills `buf` with zeros when the stream has failed or fails now.
 static bool readBytes(StorageIntf *s, char *buf, uint len)
 {
-    if (!s->failed())
+  if (!s->failed())
+  {
+    if (len == 0) return TRUE;
+    if (const char *bytes = s->readInPlace(len))
     {
-        if (len == 0)
-            return TRUE;
-        if (const char *bytes = s->readInPlace(len))
-        {
-            memcpy(buf, bytes, len);
-            return TRUE;
-        }
-        if (s->read(buf, len) == (int)len)
-            return TRUE;
+      memcpy(buf, bytes, len);
+      return TRUE;
     }
-    s->setFailed();
-    for (uint i = 0; i < len; i++)
-        buf[i] = 0;
-    return FALSE;
+    if (s->read(buf, len) == (int)len) return TRUE;
+  }
+  s->setFailed();
+  for (uint i = 0; i < len; i++) buf[i] = 0;
+  return FALSE;
 }
 
 void marshalUInt(StorageIntf *s, uint v)
 {
-    char b[4];
-    b[0] = (char)(v >> 24);
-    b[1] = (char)(v >> 16);
-    b[2] = (char)(v >> 8);
-    b[3] = (char)v;
-    writeBytes(s, b, 4);
+  char b[4];
+  b[0] = (char)(v >> 24);
+  b[1] = (char)(v >> 16);
+  b[2] = (char)(v >> 8);
+  b[3] = (char)v;
+  writeBytes(s, b, 4);
 }
 
-void marshalInt(StorageIntf *s, int v)
-{
-    marshalUInt(s, (uint)v);
-}
+void marshalInt(StorageIntf *s, int v) { marshalUInt(s, (uint)v); }
 
 void marshalUInt64(StorageIntf *s, uint64 v)
 {
-    marshalUInt(s, (uint)(v >> 32));
-    marshalUInt(s, (uint)(v & 0xffffffffu));
+  marshalUInt(s, (uint)(v >> 32));
+  marshalUInt(s, (uint)(v & 0xffffffffu));
 }
 
 void marshalBool(StorageIntf *s, bool b)
 {
-    char c = b ? 1 : 0;
-    writeBytes(s, &c, 1);
+  char c = b ? 1 : 0;
+  writeBytes(s, &c, 1);
 }
 
 void marshalQCString(StorageIntf *s, const QCString &str)
 {
-    uint l = str.length();
-    marshalUInt(s, l);
-    writeBytes(s, str.data(), l);
+  uint l = str.length();
+  marshalUInt(s, l);
+  writeBytes(s, str.data(), l);
 }
 
 void marshalQGString(StorageIntf *s, const QGString &str)
 {
-    uint l = str.length();
-    marshalUInt(s, l);
-    writeBytes(s, str.data(), l);
+  uint l = str.length();
+  marshalUInt(s, l);
+  writeBytes(s, str.data(), l);
 }
 
 uint unmarshalUInt(StorageIntf *s)
 {
-    uchar b[4];
-    // in place where the stream holds the bytes: most of a record is numbers
-    const uchar *p = s->failed() ? 0 : (const uchar *)s->readInPlace(4);
-    if (p == 0)
-    {
-        readBytes(s, (char *)b, 4);
-        p = b;
-    }
-    return ((uint)p[0] << 24) | ((uint)p[1] << 16) | ((uint)p[2] << 8) | (uint)p[3];
+  uchar b[4];
+  // in place where the stream holds the bytes: most of a record is numbers
+  const uchar *p = s->failed() ? 0 : (const uchar *)s->readInPlace(4);
+  if (p == 0)
+  {
+    readBytes(s, (char *)b, 4);
+    p = b;
+  }
+  return ((uint)p[0] << 24) | ((uint)p[1] << 16) | ((uint)p[2] << 8) | (uint)p[3];
 }
 
-int unmarshalInt(StorageIntf *s)
-{
-    return (int)unmarshalUInt(s);
-}
+int unmarshalInt(StorageIntf *s) { return (int)unmarshalUInt(s); }
 
 uint64 unmarshalUInt64(StorageIntf *s)
 {
-    uint64 hi = unmarshalUInt(s);
-    uint64 lo = unmarshalUInt(s);
-    return (hi << 32) | lo;
+  uint64 hi = unmarshalUInt(s);
+  uint64 lo = unmarshalUInt(s);
+  return (hi << 32) | lo;
 }
 
 bool unmarshalBool(StorageIntf *s)
 {
-    char c;
-    readBytes(s, &c, 1);
-    return c != 0;
+  char c;
+  readBytes(s, &c, 1);
+  return c != 0;
 }
 
 // The `len` bytes of a string whose length was read; a length beyond what
 // the stream still holds marks it as failed.
 static bool readTextOfLength(StorageIntf *s, uint len, std::string &text)
 {
-    long long left = s->bytesLeft();
-    if (left >= 0 && (long long)len > left)
-    {
-        s->setFailed();
-        return FALSE;
-    }
-    while (text.size() < len)
-    {
-        size_t start = text.size();
-        uint n = len - (uint)start < READ_CHUNK ? len - (uint)start : READ_CHUNK;
-        text.resize(start + n);
-        if (!readBytes(s, &text[start], n))
-            return FALSE;
-    }
-    return TRUE;
+  long long left = s->bytesLeft();
+  if (left >= 0 && (long long)len > left)
+  {
+    s->setFailed();
+    return FALSE;
+  }
+  while (text.size() < len)
+  {
+    size_t start = text.size();
+    uint n = len - (uint)start < READ_CHUNK ? len - (uint)start : READ_CHUNK;
+    text.resize(start + n);
+    if (!readBytes(s, &text[start], n)) return FALSE;
+  }
+  return TRUE;
 }
 
 // The bytes of a length-prefixed string.
 static bool readText(StorageIntf *s, std::string &text)
 {
-    uint len = unmarshalUInt(s);
-    return !s->failed() && readTextOfLength(s, len, text);
+  uint len = unmarshalUInt(s);
+  return !s->failed() && readTextOfLength(s, len, text);
 }
 
 // Entries are read back pass after pass: one buffer serves every string,
 // so a string costs one allocation, its own.
 static std::string &textBuffer()
 {
-    static std::string text;
-    text.clear();
-    return text;
+  static std::string text;
+  text.clear();
+  return text;
 }
 
 QCString unmarshalQCString(StorageIntf *s)
 {
-    uint len = unmarshalUInt(s);
-    if (s->failed() || len == 0)
-        return QCString();
-    // taken where the stream holds it, without a copy in between
-    if (const char *bytes = s->readInPlace(len))
-        return QCString(bytes, len);
-    std::string &text = textBuffer();
-    if (!readTextOfLength(s, len, text) || text.empty())
-        return QCString();
-    // up to the first zero byte, as the text of a C string
-    return QCString(text.data(), (uint)text.size());
+  uint len = unmarshalUInt(s);
+  if (s->failed() || len == 0) return QCString();
+  // taken where the stream holds it, without a copy in between
+  if (const char *bytes = s->readInPlace(len)) return QCString(bytes, len);
+  std::string &text = textBuffer();
+  if (!readTextOfLength(s, len, text) || text.empty()) return QCString();
+  // up to the first zero byte, as the text of a C string
+  return QCString(text.data(), (uint)text.size());
 }
 
 QGString unmarshalQGString(StorageIntf *s)
 {
-    std::string &text = textBuffer();
-    QGString result;
-    if (readText(s, text) && !text.empty())
-        result = text.c_str();
-    return result;
+  std::string &text = textBuffer();
+  QGString result;
+  if (readText(s, text) && !text.empty()) result = text.c_str();
+  return result;
 }
 
 // An enumeration value in 0..maxValue; anything else is a corrupt stream
 // (and must never be loaded into the enumeration).
 static int unmarshalEnum(StorageIntf *s, int maxValue)
 {
-    int v = unmarshalInt(s);
-    if (v < 0 || v > maxValue)
-    {
-        s->setFailed();
-        return 0;
-    }
-    return v;
+  int v = unmarshalInt(s);
+  if (v < 0 || v > maxValue)
+  {
+    s->setFailed();
+    return 0;
+  }
+  return v;
 }
 
 // Writes the count of a list, or the null marker.
 template <class T>
 static bool marshalCount(StorageIntf *s, QList<T> *list)
 {
-    if (list == 0)
-    {
-        marshalUInt(s, NULL_LIST);
-        return FALSE;
-    }
-    marshalUInt(s, list->count());
-    return TRUE;
+  if (list == 0)
+  {
+    marshalUInt(s, NULL_LIST);
+    return FALSE;
+  }
+  marshalUInt(s, list->count());
+  return TRUE;
 }
 
 // The count of a list; false for a null list or a failed stream.
 static bool unmarshalCount(StorageIntf *s, uint &count)
 {
-    count = unmarshalUInt(s);
-    if (s->failed() || count == NULL_LIST)
-        return FALSE;
-    if (count >= MAX_LIST_COUNT)
-    {
-        ASSERT_TEXT(count < 1000000, "count<1000000");
-        s->setFailed();
-        return FALSE;
-    }
-    return TRUE;
+  count = unmarshalUInt(s);
+  if (s->failed() || count == NULL_LIST) return FALSE;
+  if (count >= MAX_LIST_COUNT)
+  {
+    ASSERT_TEXT(count < 1000000, "count<1000000");
+    s->setFailed();
+    return FALSE;
+  }
+  return TRUE;
 }
 
 void marshalArgumentList(StorageIntf *s, ArgumentList *argList)
 {
-    if (!marshalCount(s, argList))
-        return;
-    ArgumentListIterator ali(*argList);
-    for (Argument *a; (a = ali.current()); ++ali)
-    {
-        marshalQCString(s, a->attrib);
-        marshalQCString(s, a->type);
-        marshalQCString(s, a->canType);
-        marshalQCString(s, a->name);
-        marshalQCString(s, a->array);
-        marshalQCString(s, a->defval);
-        marshalQCString(s, a->docs);
-    }
-    marshalBool(s, argList->constSpecifier);
-    marshalBool(s, argList->volatileSpecifier);
-    marshalBool(s, argList->pureSpecifier);
-    marshalQCString(s, argList->trailingReturnType);
+  if (!marshalCount(s, argList)) return;
+  ArgumentListIterator ali(*argList);
+  for (Argument *a; (a = ali.current()); ++ali)
+  {
+    marshalQCString(s, a->attrib);
+    marshalQCString(s, a->type);
+    marshalQCString(s, a->canType);
+    marshalQCString(s, a->name);
+    marshalQCString(s, a->array);
+    marshalQCString(s, a->defval);
+    marshalQCString(s, a->docs);
+  }
+  marshalBool(s, argList->constSpecifier);
+  marshalBool(s, argList->volatileSpecifier);
+  marshalBool(s, argList->pureSpecifier);
+  marshalQCString(s, argList->trailingReturnType);
 }
 
 ArgumentList *unmarshalArgumentList(StorageIntf *s)
 {
-    uint count;
-    if (!unmarshalCount(s, count))
-        return 0;
-    ArgumentList *result = new ArgumentList;
-    for (uint i = 0; i < count && !s->failed(); i++)
-    {
-        Argument *a = new Argument;
-        a->attrib = unmarshalQCString(s);
-        a->type = unmarshalQCString(s);
-        a->canType = unmarshalQCString(s);
-        a->name = unmarshalQCString(s);
-        a->array = unmarshalQCString(s);
-        a->defval = unmarshalQCString(s);
-        a->docs = unmarshalQCString(s);
-        result->append(a);
-    }
-    result->constSpecifier = unmarshalBool(s);
-    result->volatileSpecifier = unmarshalBool(s);
-    result->pureSpecifier = unmarshalBool(s);
-    result->trailingReturnType = unmarshalQCString(s);
-    return result;
+  uint count;
+  if (!unmarshalCount(s, count)) return 0;
+  ArgumentList *result = new ArgumentList;
+  for (uint i = 0; i < count && !s->failed(); i++)
+  {
+    Argument *a = new Argument;
+    a->attrib = unmarshalQCString(s);
+    a->type = unmarshalQCString(s);
+    a->canType = unmarshalQCString(s);
+    a->name = unmarshalQCString(s);
+    a->array = unmarshalQCString(s);
+    a->defval = unmarshalQCString(s);
+    a->docs = unmarshalQCString(s);
+    result->append(a);
+  }
+  result->constSpecifier = unmarshalBool(s);
+  result->volatileSpecifier = unmarshalBool(s);
+  result->pureSpecifier = unmarshalBool(s);
+  result->trailingReturnType = unmarshalQCString(s);
+  return result;
 }
 
 void marshalArgumentLists(StorageIntf *s, QList<ArgumentList> *argLists)
 {
-    if (!marshalCount(s, argLists))
-        return;
-    QListIterator<ArgumentList> ali(*argLists);
-    for (ArgumentList *al; (al = ali.current()); ++ali)
-        marshalArgumentList(s, al);
+  if (!marshalCount(s, argLists)) return;
+  QListIterator<ArgumentList> ali(*argLists);
+  for (ArgumentList *al; (al = ali.current()); ++ali) marshalArgumentList(s, al);
 }
 
 QList<ArgumentList> *unmarshalArgumentLists(StorageIntf *s)
 {
-    uint count;
-    if (!unmarshalCount(s, count))
-        return 0;
-    QList<ArgumentList> *result = new QList<ArgumentList>;
-    result->setAutoDelete(TRUE);
-    for (uint i = 0; i < count && !s->failed(); i++)
-    {
-        // A stored null list has no place in a list of lists.
-        ArgumentList *al = unmarshalArgumentList(s);
-        if (al)
-            result->append(al);
-    }
-    return result;
+  uint count;
+  if (!unmarshalCount(s, count)) return 0;
+  QList<ArgumentList> *result = new QList<ArgumentList>;
+  result->setAutoDelete(TRUE);
+  for (uint i = 0; i < count && !s->failed(); i++)
+  {
+    // A stored null list has no place in a list of lists.
+    ArgumentList *al = unmarshalArgumentList(s);
+    if (al) result->append(al);
+  }
+  return result;
 }
 
 void marshalBaseInfoList(StorageIntf *s, QList<BaseInfo> *baseList)
 {
-    if (!marshalCount(s, baseList))
-        return;
-    QListIterator<BaseInfo> bli(*baseList);
-    for (BaseInfo *bi; (bi = bli.current()); ++bli)
-    {
-        marshalQCString(s, bi->name);
-        marshalInt(s, (int)bi->prot);
-        marshalInt(s, (int)bi->virt);
-    }
+  if (!marshalCount(s, baseList)) return;
+  QListIterator<BaseInfo> bli(*baseList);
+  for (BaseInfo *bi; (bi = bli.current()); ++bli)
+  {
+    marshalQCString(s, bi->name);
+    marshalInt(s, (int)bi->prot);
+    marshalInt(s, (int)bi->virt);
+  }
 }
 
 QList<BaseInfo> *unmarshalBaseInfoList(StorageIntf *s)
 {
-    uint count;
-    if (!unmarshalCount(s, count))
-        return 0;
-    QList<BaseInfo> *result = new QList<BaseInfo>;
-    result->setAutoDelete(TRUE);
-    for (uint i = 0; i < count && !s->failed(); i++)
-    {
-        QCString name = unmarshalQCString(s);
-        Protection prot = (Protection)unmarshalEnum(s, Package);
-        Specifier virt = (Specifier)unmarshalEnum(s, Pure);
-        result->append(new BaseInfo(name, prot, virt));
-    }
-    return result;
+  uint count;
+  if (!unmarshalCount(s, count)) return 0;
+  QList<BaseInfo> *result = new QList<BaseInfo>;
+  result->setAutoDelete(TRUE);
+  for (uint i = 0; i < count && !s->failed(); i++)
+  {
+    QCString name = unmarshalQCString(s);
+    Protection prot = (Protection)unmarshalEnum(s, Package);
+    Specifier virt = (Specifier)unmarshalEnum(s, Pure);
+    result->append(new BaseInfo(name, prot, virt));
+  }
+  return result;
 }
 
 void marshalGroupingList(StorageIntf *s, QList<Grouping> *groupList)
 {
-    if (!marshalCount(s, groupList))
-        return;
-    QListIterator<Grouping> gli(*groupList);
-    for (Grouping *g; (g = gli.current()); ++gli)
-    {
-        marshalQCString(s, g->groupname);
-        marshalInt(s, (int)g->pri);
-    }
+  if (!marshalCount(s, groupList)) return;
+  QListIterator<Grouping> gli(*groupList);
+  for (Grouping *g; (g = gli.current()); ++gli)
+  {
+    marshalQCString(s, g->groupname);
+    marshalInt(s, (int)g->pri);
+  }
 }
 
 QList<Grouping> *unmarshalGroupingList(StorageIntf *s)
 {
-    uint count;
-    if (!unmarshalCount(s, count))
-        return 0;
-    QList<Grouping> *result = new QList<Grouping>;
-    result->setAutoDelete(TRUE);
-    for (uint i = 0; i < count && !s->failed(); i++)
-    {
-        QCString name = unmarshalQCString(s);
-        Grouping::GroupPri_t prio = (Grouping::GroupPri_t)unmarshalEnum(s, Grouping::GROUPING_HIGHEST);
-        result->append(new Grouping(name, prio));
-    }
-    return result;
+  uint count;
+  if (!unmarshalCount(s, count)) return 0;
+  QList<Grouping> *result = new QList<Grouping>;
+  result->setAutoDelete(TRUE);
+  for (uint i = 0; i < count && !s->failed(); i++)
+  {
+    QCString name = unmarshalQCString(s);
+    Grouping::GroupPri_t prio = (Grouping::GroupPri_t)unmarshalEnum(s, Grouping::GROUPING_HIGHEST);
+    result->append(new Grouping(name, prio));
+  }
+  return result;
 }
 
 void marshalSectionInfoList(StorageIntf *s, QList<SectionInfo> *anchors)
 {
-    if (!marshalCount(s, anchors))
-        return;
-    QListIterator<SectionInfo> sli(*anchors);
-    for (SectionInfo *si; (si = sli.current()); ++sli)
-    {
-        marshalQCString(s, si->label);
-        marshalQCString(s, si->title);
-        marshalQCString(s, si->ref);
-        marshalInt(s, (int)si->type);
-        marshalQCString(s, si->fileName);
-        marshalInt(s, si->level);
-    }
+  if (!marshalCount(s, anchors)) return;
+  QListIterator<SectionInfo> sli(*anchors);
+  for (SectionInfo *si; (si = sli.current()); ++sli)
+  {
+    marshalQCString(s, si->label);
+    marshalQCString(s, si->title);
+    marshalQCString(s, si->ref);
+    marshalInt(s, (int)si->type);
+    marshalQCString(s, si->fileName);
+    marshalInt(s, si->level);
+  }
 }
 
 QList<SectionInfo> *unmarshalSectionInfoList(StorageIntf *s)
 {
-    uint count;
-    if (!unmarshalCount(s, count))
-        return 0;
-    QList<SectionInfo> *result = new QList<SectionInfo>;
-    result->setAutoDelete(TRUE);
-    for (uint i = 0; i < count && !s->failed(); i++)
-    {
-        QCString label = unmarshalQCString(s);
-        QCString title = unmarshalQCString(s);
-        QCString ref = unmarshalQCString(s);
-        SectionInfo::SectionType type = (SectionInfo::SectionType)unmarshalEnum(s, SectionInfo::Anchor);
-        QCString fileName = unmarshalQCString(s);
-        int level = unmarshalInt(s);
-        result->append(new SectionInfo(fileName, label, title, type, level, ref));
-    }
-    return result;
+  uint count;
+  if (!unmarshalCount(s, count)) return 0;
+  QList<SectionInfo> *result = new QList<SectionInfo>;
+  result->setAutoDelete(TRUE);
+  for (uint i = 0; i < count && !s->failed(); i++)
+  {
+    QCString label = unmarshalQCString(s);
+    QCString title = unmarshalQCString(s);
+    QCString ref = unmarshalQCString(s);
+    SectionInfo::SectionType type = (SectionInfo::SectionType)unmarshalEnum(s, SectionInfo::Anchor);
+    QCString fileName = unmarshalQCString(s);
+    int level = unmarshalInt(s);
+    result->append(new SectionInfo(fileName, label, title, type, level, ref));
+  }
+  return result;
 }
 
 void marshalItemInfoList(StorageIntf *s, QList<ListItemInfo> *sli)
 {
-    if (!marshalCount(s, sli))
-        return;
-    QListIterator<ListItemInfo> lii(*sli);
-    for (ListItemInfo *lli; (lli = lii.current()); ++lii)
-    {
-        marshalQCString(s, lli->type);
-        marshalInt(s, lli->itemId);
-    }
+  if (!marshalCount(s, sli)) return;
+  QListIterator<ListItemInfo> lii(*sli);
+  for (ListItemInfo *lli; (lli = lii.current()); ++lii)
+  {
+    marshalQCString(s, lli->type);
+    marshalInt(s, lli->itemId);
+  }
 }
 
 QList<ListItemInfo> *unmarshalItemInfoList(StorageIntf *s)
 {
-    uint count;
-    if (!unmarshalCount(s, count))
-        return 0;
-    QList<ListItemInfo> *result = new QList<ListItemInfo>;
-    result->setAutoDelete(TRUE);
-    for (uint i = 0; i < count && !s->failed(); i++)
-    {
-        ListItemInfo *lii = new ListItemInfo;
-        lii->type = unmarshalQCString(s);
-        lii->itemId = unmarshalInt(s);
-        result->append(lii);
-    }
-    return result;
+  uint count;
+  if (!unmarshalCount(s, count)) return 0;
+  QList<ListItemInfo> *result = new QList<ListItemInfo>;
+  result->setAutoDelete(TRUE);
+  for (uint i = 0; i < count && !s->failed(); i++)
+  {
+    ListItemInfo *lii = new ListItemInfo;
+    lii->type = unmarshalQCString(s);
+    lii->itemId = unmarshalInt(s);
+    result->append(lii);
+  }
+  return result;
 }
 
 void marshalEntry(StorageIntf *s, Entry *e)
 {
-    marshalUInt(s, HEADER);
-    marshalQCString(s, e->name);
-    marshalQCString(s, e->type);
-    marshalInt(s, e->section);
-    marshalInt(s, (int)e->protection);
-    marshalInt(s, (int)e->mtype);
-    marshalUInt64(s, e->spec);
-    marshalInt(s, e->initLines);
-    marshalBool(s, e->stat);
-    marshalBool(s, e->explicitExternal);
-    marshalBool(s, e->proto);
-    marshalBool(s, e->subGrouping);
-    marshalBool(s, e->callGraph);
-    marshalBool(s, e->callerGraph);
-    marshalInt(s, (int)e->virt);
-    marshalQCString(s, e->args);
-    marshalQCString(s, e->bitfields);
-    marshalArgumentList(s, e->argList);
-    marshalArgumentLists(s, e->tArgLists);
-    marshalQGString(s, e->program);
-    marshalQGString(s, e->initializer);
-    marshalQCString(s, e->includeFile);
-    marshalQCString(s, e->includeName);
-    marshalQCString(s, e->doc);
-    marshalInt(s, e->docLine);
-    marshalQCString(s, e->docFile);
-    marshalQCString(s, e->brief);
-    marshalInt(s, e->briefLine);
-    marshalQCString(s, e->briefFile);
-    marshalQCString(s, e->inbodyDocs);
-    marshalInt(s, e->inbodyLine);
-    marshalQCString(s, e->inbodyFile);
-    marshalQCString(s, e->relates);
-    marshalInt(s, (int)e->relatesType);
-    marshalQCString(s, e->read);
-    marshalQCString(s, e->write);
-    marshalQCString(s, e->inside);
-    marshalQCString(s, e->exception);
-    marshalArgumentList(s, e->typeConstr);
-    marshalInt(s, e->bodyLine);
-    marshalInt(s, e->endBodyLine);
-    marshalInt(s, e->mGrpId);
-    marshalBaseInfoList(s, e->extends);
-    marshalGroupingList(s, e->groups);
-    marshalSectionInfoList(s, e->anchors);
-    marshalQCString(s, e->fileName);
-    marshalInt(s, e->startLine);
-    marshalItemInfoList(s, e->sli);
-    marshalInt(s, (int)e->lang);
-    marshalBool(s, e->hidden);
-    marshalBool(s, e->artificial);
-    marshalInt(s, (int)e->groupDocType);
-    marshalQCString(s, e->id);
+  marshalUInt(s, HEADER);
+  marshalQCString(s, e->name);
+  marshalQCString(s, e->type);
+  marshalInt(s, e->section);
+  marshalInt(s, (int)e->protection);
+  marshalInt(s, (int)e->mtype);
+  marshalUInt64(s, e->spec);
+  marshalInt(s, e->initLines);
+  marshalBool(s, e->stat);
+  marshalBool(s, e->explicitExternal);
+  marshalBool(s, e->proto);
+  marshalBool(s, e->subGrouping);
+  marshalBool(s, e->callGraph);
+  marshalBool(s, e->callerGraph);
+  marshalInt(s, (int)e->virt);
+  marshalQCString(s, e->args);
+  marshalQCString(s, e->bitfields);
+  marshalArgumentList(s, e->argList);
+  marshalArgumentLists(s, e->tArgLists);
+  marshalQGString(s, e->program);
+  marshalQGString(s, e->initializer);
+  marshalQCString(s, e->includeFile);
+  marshalQCString(s, e->includeName);
+  marshalQCString(s, e->doc);
+  marshalInt(s, e->docLine);
+  marshalQCString(s, e->docFile);
+  marshalQCString(s, e->brief);
+  marshalInt(s, e->briefLine);
+  marshalQCString(s, e->briefFile);
+  marshalQCString(s, e->inbodyDocs);
+  marshalInt(s, e->inbodyLine);
+  marshalQCString(s, e->inbodyFile);
+  marshalQCString(s, e->relates);
+  marshalInt(s, (int)e->relatesType);
+  marshalQCString(s, e->read);
+  marshalQCString(s, e->write);
+  marshalQCString(s, e->inside);
+  marshalQCString(s, e->exception);
+  marshalArgumentList(s, e->typeConstr);
+  marshalInt(s, e->bodyLine);
+  marshalInt(s, e->endBodyLine);
+  marshalInt(s, e->mGrpId);
+  marshalBaseInfoList(s, e->extends);
+  marshalGroupingList(s, e->groups);
+  marshalSectionInfoList(s, e->anchors);
+  marshalQCString(s, e->fileName);
+  marshalInt(s, e->startLine);
+  marshalItemInfoList(s, e->sli);
+  marshalInt(s, (int)e->lang);
+  marshalBool(s, e->hidden);
+  marshalBool(s, e->artificial);
+  marshalInt(s, (int)e->groupDocType);
+  marshalQCString(s, e->id);
 }
 
 // Every bit a language can have.
@@ -476,72 +445,71 @@ static const int LANG_MAX = 2 * SrcLangExt_Markdown - 1;
 
 Entry *unmarshalEntry(StorageIntf *s)
 {
-    uint header = unmarshalUInt(s);
-    if (s->failed())
-        return 0;
-    if (header != HEADER)
-    {
-        ASSERT_TEXT(header == HEADER, "header==HEADER");
-        s->setFailed();
-        return 0;
-    }
-    Entry *e = new Entry(Entry::ForRecord());
-    e->name = unmarshalQCString(s);
-    e->type = unmarshalQCString(s);
-    e->section = unmarshalInt(s);
-    e->protection = (Protection)unmarshalEnum(s, Package);
-    e->mtype = (MethodTypes)unmarshalEnum(s, Event);
-    e->spec = unmarshalUInt64(s);
-    e->initLines = unmarshalInt(s);
-    e->stat = unmarshalBool(s);
-    e->explicitExternal = unmarshalBool(s);
-    e->proto = unmarshalBool(s);
-    e->subGrouping = unmarshalBool(s);
-    e->callGraph = unmarshalBool(s);
-    e->callerGraph = unmarshalBool(s);
-    e->virt = (Specifier)unmarshalEnum(s, Pure);
-    e->args = unmarshalQCString(s);
-    e->bitfields = unmarshalQCString(s);
-    e->argList = unmarshalArgumentList(s);
-    e->tArgLists = unmarshalArgumentLists(s);
-    e->program = unmarshalQGString(s);
-    e->initializer = unmarshalQGString(s);
-    e->includeFile = unmarshalQCString(s);
-    e->includeName = unmarshalQCString(s);
-    e->doc = unmarshalQCString(s);
-    e->docLine = unmarshalInt(s);
-    e->docFile = unmarshalQCString(s);
-    e->brief = unmarshalQCString(s);
-    e->briefLine = unmarshalInt(s);
-    e->briefFile = unmarshalQCString(s);
-    e->inbodyDocs = unmarshalQCString(s);
-    e->inbodyLine = unmarshalInt(s);
-    e->inbodyFile = unmarshalQCString(s);
-    e->relates = unmarshalQCString(s);
-    e->relatesType = (RelatesType)unmarshalEnum(s, MemberOf);
-    e->read = unmarshalQCString(s);
-    e->write = unmarshalQCString(s);
-    e->inside = unmarshalQCString(s);
-    e->exception = unmarshalQCString(s);
-    e->typeConstr = unmarshalArgumentList(s);
-    e->bodyLine = unmarshalInt(s);
-    e->endBodyLine = unmarshalInt(s);
-    e->mGrpId = unmarshalInt(s);
-    e->extends = unmarshalBaseInfoList(s);
-    e->groups = unmarshalGroupingList(s);
-    e->anchors = unmarshalSectionInfoList(s); // owns its copies
-    e->fileName = unmarshalQCString(s);
-    e->startLine = unmarshalInt(s);
-    e->sli = unmarshalItemInfoList(s);
-    e->lang = (SrcLangExt)unmarshalEnum(s, LANG_MAX);
-    e->hidden = unmarshalBool(s);
-    e->artificial = unmarshalBool(s);
-    e->groupDocType = (Entry::GroupDocType)unmarshalEnum(s, Entry::GROUPDOC_WEAK);
-    e->id = unmarshalQCString(s);
-    if (s->failed())
-    {
-        delete e;
-        return 0;
-    }
-    return e;
+  uint header = unmarshalUInt(s);
+  if (s->failed()) return 0;
+  if (header != HEADER)
+  {
+    ASSERT_TEXT(header == HEADER, "header==HEADER");
+    s->setFailed();
+    return 0;
+  }
+  Entry *e = new Entry(Entry::ForRecord());
+  e->name = unmarshalQCString(s);
+  e->type = unmarshalQCString(s);
+  e->section = unmarshalInt(s);
+  e->protection = (Protection)unmarshalEnum(s, Package);
+  e->mtype = (MethodTypes)unmarshalEnum(s, Event);
+  e->spec = unmarshalUInt64(s);
+  e->initLines = unmarshalInt(s);
+  e->stat = unmarshalBool(s);
+  e->explicitExternal = unmarshalBool(s);
+  e->proto = unmarshalBool(s);
+  e->subGrouping = unmarshalBool(s);
+  e->callGraph = unmarshalBool(s);
+  e->callerGraph = unmarshalBool(s);
+  e->virt = (Specifier)unmarshalEnum(s, Pure);
+  e->args = unmarshalQCString(s);
+  e->bitfields = unmarshalQCString(s);
+  e->argList = unmarshalArgumentList(s);
+  e->tArgLists = unmarshalArgumentLists(s);
+  e->program = unmarshalQGString(s);
+  e->initializer = unmarshalQGString(s);
+  e->includeFile = unmarshalQCString(s);
+  e->includeName = unmarshalQCString(s);
+  e->doc = unmarshalQCString(s);
+  e->docLine = unmarshalInt(s);
+  e->docFile = unmarshalQCString(s);
+  e->brief = unmarshalQCString(s);
+  e->briefLine = unmarshalInt(s);
+  e->briefFile = unmarshalQCString(s);
+  e->inbodyDocs = unmarshalQCString(s);
+  e->inbodyLine = unmarshalInt(s);
+  e->inbodyFile = unmarshalQCString(s);
+  e->relates = unmarshalQCString(s);
+  e->relatesType = (RelatesType)unmarshalEnum(s, MemberOf);
+  e->read = unmarshalQCString(s);
+  e->write = unmarshalQCString(s);
+  e->inside = unmarshalQCString(s);
+  e->exception = unmarshalQCString(s);
+  e->typeConstr = unmarshalArgumentList(s);
+  e->bodyLine = unmarshalInt(s);
+  e->endBodyLine = unmarshalInt(s);
+  e->mGrpId = unmarshalInt(s);
+  e->extends = unmarshalBaseInfoList(s);
+  e->groups = unmarshalGroupingList(s);
+  e->anchors = unmarshalSectionInfoList(s); // owns its copies
+  e->fileName = unmarshalQCString(s);
+  e->startLine = unmarshalInt(s);
+  e->sli = unmarshalItemInfoList(s);
+  e->lang = (SrcLangExt)unmarshalEnum(s, LANG_MAX);
+  e->hidden = unmarshalBool(s);
+  e->artificial = unmarshalBool(s);
+  e->groupDocType = (Entry::GroupDocType)unmarshalEnum(s, Entry::GROUPDOC_WEAK);
+  e->id = unmarshalQCString(s);
+  if (s->failed())
+  {
+    delete e;
+    return 0;
+  }
+  return e;
 }

@@ -21,37 +21,36 @@ class Entry;
 class StorageIntf
 {
 public:
-    virtual ~StorageIntf() {}
-    virtual int read(char *buf, uint size) = 0;
-    virtual int write(const char *buf, uint size) = 0;
-    // Bytes that can still be read, or -1 when the stream cannot tell.
-    virtual long long bytesLeft() const { return -1; }
-    // The next `size` bytes where the stream holds them in memory, the read
-    // position moved past them; null when it holds none or fewer (read()
-    // then serves, and tells the short transfer). Not virtual: every number
-    // and string of a record is read through it.
-    const char *readInPlace(uint size)
-    {
-        if (m_map == 0 || m_pos < 0 || m_pos > m_size || (long long)size > m_size - m_pos)
-            return 0;
-        const char *bytes = m_map + m_pos;
-        m_pos += size;
-        return bytes;
-    }
+  virtual ~StorageIntf() {}
+  virtual int read(char *buf, uint size) = 0;
+  virtual int write(const char *buf, uint size) = 0;
+  // Bytes that can still be read, or -1 when the stream cannot tell.
+  virtual long long bytesLeft() const { return -1; }
+  // The next `size` bytes where the stream holds them in memory, the read
+  // position moved past them; null when it holds none or fewer (read()
+  // then serves, and tells the short transfer). Not virtual: every number
+  // and string of a record is read through it.
+  const char *readInPlace(uint size)
+  {
+    if (m_map == 0 || m_pos < 0 || m_pos > m_size || (long long)size > m_size - m_pos) return 0;
+    const char *bytes = m_map + m_pos;
+    m_pos += size;
+    return bytes;
+  }
 
-    bool failed() const { return m_failed; }
-    void setFailed() { m_failed = TRUE; }
-    void clearFailed() { m_failed = FALSE; }
+  bool failed() const { return m_failed; }
+  void setFailed() { m_failed = TRUE; }
+  void clearFailed() { m_failed = FALSE; }
 
 protected:
-    // A stream that holds its bytes in memory names them here; the position
-    // is the stream's own, for reading and writing alike.
-    const char *m_map = 0;
-    long long m_size = 0;
-    long long m_pos = 0;
+  // A stream that holds its bytes in memory names them here; the position
+  // is the stream's own, for reading and writing alike.
+  const char *m_map = 0;
+  long long m_size = 0;
+  long long m_pos = 0;
 
 private:
-    bool m_failed = FALSE;
+  bool m_failed = FALSE;
 };
 
 // Count written for a null list.

@@ -34,14 +34,11 @@ namespace
 {
 bool isFriendCompoundType(const QCString &type)
 {
-    return type == "friend class" || type == "friend struct" || type == "friend union";
+  return type == "friend class" || type == "friend struct" || type == "friend union";
 }
 
 // The cached yes/no answers: 0 unknown, 1 no, 2 yes.
-inline uchar cachedAnswer(bool b)
-{
-    return b ? 2 : 1;
-}
+inline uchar cachedAnswer(bool b) { return b ? 2 : 1; }
 } // namespace
 
 //----------------------------------------------------------------------------
@@ -51,70 +48,68 @@ const MemberDefRare MemberDefImpl::s_noRare;
 
 MemberDefRare::~MemberDefRare()
 {
-    delete redefinedBy;
-    delete exampleSDict;
-    delete typeConstraints;
-    delete enumFields;
-    delete defTmpArgLists;
+  delete redefinedBy;
+  delete exampleSDict;
+  delete typeConstraints;
+  delete enumFields;
+  delete defTmpArgLists;
 }
 
 MemberDefImpl::~MemberDefImpl()
 {
-    delete m_rare;
-    delete moreSectionLists;
-    delete defArgList;
-    delete tArgList;
-    delete declArgList;
+  delete m_rare;
+  delete moreSectionLists;
+  delete defArgList;
+  delete tArgList;
+  delete declArgList;
 }
 
 void MemberDefImpl::dropOwned()
 {
-    m_rare = 0;
-    moreSectionLists = 0;
-    defArgList = 0;
-    tArgList = 0;
-    declArgList = 0;
+  m_rare = 0;
+  moreSectionLists = 0;
+  defArgList = 0;
+  tArgList = 0;
+  declArgList = 0;
 }
 
-void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char *e, Protection p, Specifier v,
-                         bool s, Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al)
+void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char *e, Protection p, Specifier v, bool s,
+                         Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al)
 {
-    // The field initialisers give every other field its starting value.
-    type = t;
-    if (mt == MemberType_Typedef && type.left(8) == "typedef ")
-        type = type.mid(8);
-    type = removeRedundantWhiteSpace(type);
-    // A VHDL units body joins its lines with "#" and starts each secondary
-    // unit with a blank ("unitsfs# ps=1000 fs#"): squeezing it would run
-    // the lines together.
-    bool vhdlUnits = qstrncmp(a, "units", 5) == 0 && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_VHDL;
-    args = vhdlUnits ? QCString(a) : removeRedundantWhiteSpace(QCString(a));
-    declDerived = TRUE;
+  // The field initialisers give every other field its starting value.
+  type = t;
+  if (mt == MemberType_Typedef && type.left(8) == "typedef ") type = type.mid(8);
+  type = removeRedundantWhiteSpace(type);
+  // A VHDL units body joins its lines with "#" and starts each secondary
+  // unit with a blank ("unitsfs# ps=1000 fs#"): squeezing it would run
+  // the lines together.
+  bool vhdlUnits = qstrncmp(a, "units", 5) == 0 && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_VHDL;
+  args = vhdlUnits ? QCString(a) : removeRedundantWhiteSpace(QCString(a));
+  declDerived = TRUE;
 
-    virt = v;
-    prot = p;
-    related = r;
-    stat = s;
-    mtype = mt;
-    setRare(&MemberDefRare::exception, e);
+  virt = v;
+  prot = p;
+  related = r;
+  stat = s;
+  mtype = mt;
+  setRare(&MemberDefRare::exception, e);
 
+  tArgList = tal ? tal->deepCopy() : 0;
+  defArgList = al ? al->deepCopy() : 0;
+  declArgsPending = !args.isEmpty();
+  // The Python front end reads the parameters itself; its argument text
+  // is Python, which the C-family argument reader does not read right.
+  if (declArgsPending && al && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_Python)
+  {
+    declArgsPending = FALSE;
+    declArgList = al->deepCopy();
+  }
 
-    tArgList = tal ? tal->deepCopy() : 0;
-    defArgList = al ? al->deepCopy() : 0;
-    declArgsPending = !args.isEmpty();
-    // The Python front end reads the parameters itself; its argument text
-    // is Python, which the C-family argument reader does not read right.
-    if (declArgsPending && al && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_Python)
-    {
-        declArgsPending = FALSE;
-        declArgList = al->deepCopy();
-    }
-
-    // a member of a D source, the name ending in ".d" in either case (read
-    // in place: every member is made here)
-    QCString fileName = d->getDefFileName();
-    uint len = fileName.length();
-    isDMember = len >= 2 && fileName.at(len - 2) == '.' && (fileName.at(len - 1) == 'd' || fileName.at(len - 1) == 'D');
+  // a member of a D source, the name ending in ".d" in either case (read
+  // in place: every member is made here)
+  QCString fileName = d->getDefFileName();
+  uint len = fileName.length();
+  isDMember = len >= 2 && fileName.at(len - 2) == '.' && (fileName.at(len - 1) == 'd' || fileName.at(len - 1) == 'D');
 }
 
 // The options every member reads, the same for all and so not kept in each.
@@ -122,37 +117,37 @@ namespace
 {
 struct MemberOptions
 {
-    bool extractAll;
-    bool extractStatic;
-    bool hideUndocMembers;
-    bool briefMemberDesc;
-    bool repeatBrief;
-    bool hideFriendCompounds;
-    bool alwaysDetailedSec;
-    bool separateMemberPages;
-    bool inlineSimpleStructs;
-    bool optimizeForC;
-    int maxInitLines;
+  bool extractAll;
+  bool extractStatic;
+  bool hideUndocMembers;
+  bool briefMemberDesc;
+  bool repeatBrief;
+  bool hideFriendCompounds;
+  bool alwaysDetailedSec;
+  bool separateMemberPages;
+  bool inlineSimpleStructs;
+  bool optimizeForC;
+  int maxInitLines;
 };
 
 const MemberOptions &memberOptions()
 {
-    static OptionCached<MemberOptions> cache;
-    return cache.get([] {
-        MemberOptions o;
-        o.extractAll = Config_getBool("EXTRACT_ALL");
-        o.extractStatic = Config_getBool("EXTRACT_STATIC");
-        o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
-        o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
-        o.repeatBrief = Config_getBool("REPEAT_BRIEF");
-        o.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
-        o.alwaysDetailedSec = Config_getBool("ALWAYS_DETAILED_SEC");
-        o.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-        o.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
-        o.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-        o.maxInitLines = Config_getInt("MAX_INITIALIZER_LINES");
-        return o;
-    });
+  static OptionCached<MemberOptions> cache;
+  return cache.get([] {
+    MemberOptions o;
+    o.extractAll = Config_getBool("EXTRACT_ALL");
+    o.extractStatic = Config_getBool("EXTRACT_STATIC");
+    o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
+    o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
+    o.repeatBrief = Config_getBool("REPEAT_BRIEF");
+    o.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
+    o.alwaysDetailedSec = Config_getBool("ALWAYS_DETAILED_SEC");
+    o.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+    o.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
+    o.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
+    o.maxInitLines = Config_getInt("MAX_INITIALIZER_LINES");
+    return o;
+  });
 }
 } // namespace
 
@@ -160,39 +155,35 @@ static int maxInitLinesOption() { return memberOptions().maxInitLines; }
 
 QCString MemberDefImpl::declaration(const QCString &name) const
 {
-    if (!declDerived)
-        return rare().decl;
-    return type.isEmpty() ? name + args : type + " " + name + args;
+  if (!declDerived) return rare().decl;
+  return type.isEmpty() ? name + args : type + " " + name + args;
 }
 
 void MemberDefImpl::keepDeclaration(const QCString &name)
 {
-    if (!declDerived)
-        return;
-    QCString text = declaration(name);
-    declDerived = FALSE;
-    setRare(&MemberDefRare::decl, text);
+  if (!declDerived) return;
+  QCString text = declaration(name);
+  declDerived = FALSE;
+  setRare(&MemberDefRare::decl, text);
 }
 
 QCString MemberDefImpl::anchorText() const
 {
-    if (!hasAnchorDigest)
-        return rare().anchorText;
-    char text[34];
-    text[0] = 'a';
-    MD5SigToString(anchorDigest, text + 1, 33);
-    return QCString(text);
+  if (!hasAnchorDigest) return rare().anchorText;
+  char text[34];
+  text[0] = 'a';
+  MD5SigToString(anchorDigest, text + 1, 33);
+  return QCString(text);
 }
 
 void MemberDefImpl::readDeclArguments()
 {
-    if (!declArgsPending)
-        return;
-    declArgsPending = FALSE;
-    declArgList = new ArgumentList;
-    QCString extra;
-    stringToArgumentList(args, declArgList, &extra);
-    setRare(&MemberDefRare::extraTypeChars, extra);
+  if (!declArgsPending) return;
+  declArgsPending = FALSE;
+  declArgList = new ArgumentList;
+  QCString extra;
+  stringToArgumentList(args, declArgList, &extra);
+  setRare(&MemberDefRare::extraTypeChars, extra);
 }
 
 //----------------------------------------------------------------------------
@@ -204,20 +195,19 @@ int MemberDef::s_indentLevel = 0;
 // asks for the language of its file.
 static QCString memberName(const char *df, const char *na)
 {
-    QCString name(na);
-    QCString normalised = removeRedundantWhiteSpace(name);
-    if (normalised == name || getLanguageFromFileName(QCString(df)) != SrcLangExt_Tcl)
-        return normalised;
-    return name;
+  QCString name(na);
+  QCString normalised = removeRedundantWhiteSpace(name);
+  if (normalised == name || getLanguageFromFileName(QCString(df)) != SrcLangExt_Tcl) return normalised;
+  return name;
 }
 
 MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na, const char *a, const char *e,
                      Protection p, Specifier v, bool s, Relationship r, MemberType mt, const ArgumentList *tal,
                      const ArgumentList *al)
-    : Definition(df, dl, dc, memberName(df, na), 0, 0, TRUE), m_impl(new MemberDefImpl),
-      m_isLinkableCached(0), m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
+    : Definition(df, dl, dc, memberName(df, na), 0, 0, TRUE), m_impl(new MemberDefImpl), m_isLinkableCached(0),
+      m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
 {
-    m_impl->init(this, t, a, e, p, v, s, r, mt, tal, al);
+  m_impl->init(this, t, a, e, p, v, s, r, mt, tal, al);
 }
 
 MemberDef::MemberDef(const MemberDef &md)
@@ -226,98 +216,83 @@ MemberDef::MemberDef(const MemberDef &md)
 {
 }
 
-MemberDef::~MemberDef()
-{
-    delete m_impl;
-}
+MemberDef::~MemberDef() { delete m_impl; }
 
 MemberDef *MemberDef::deepCopy() const
 {
-    MemberDef *result = new MemberDef(*this);
-    *result->m_impl = *m_impl;
-    result->m_impl->dropOwned();
-    MemberDefImpl *r = result->m_impl;
-    r->copyRare(*m_impl);
+  MemberDef *result = new MemberDef(*this);
+  *result->m_impl = *m_impl;
+  result->m_impl->dropOwned();
+  MemberDefImpl *r = result->m_impl;
+  r->copyRare(*m_impl);
 
-    if (m_impl->rare().redefinedBy)
-    {
-        MemberListIterator it(*m_impl->rare().redefinedBy);
-        for (MemberDef *md; (md = it.current()); ++it)
-            result->insertReimplementedBy(md);
-    }
-    if (m_impl->rare().exampleSDict)
-    {
-        ExampleSDict::Iterator it(*m_impl->rare().exampleSDict);
-        for (Example *e; (e = it.current()); ++it)
-            result->addExample(e->anchor, e->name, e->file);
-    }
-    if (m_impl->rare().enumFields)
-    {
-        MemberListIterator it(*m_impl->rare().enumFields);
-        for (MemberDef *md; (md = it.current()); ++it)
-            result->insertEnumField(md);
-    }
-    if (m_impl->moreSectionLists)
-        r->moreSectionLists = new std::vector<std::pair<const Definition *, MemberList *>>(*m_impl->moreSectionLists);
-    r->defArgList = m_impl->defArgList ? m_impl->defArgList->deepCopy() : 0;
-    r->tArgList = m_impl->tArgList ? m_impl->tArgList->deepCopy() : 0;
-    if (m_impl->rare().typeConstraints)
-        r->ensureRare().typeConstraints = m_impl->rare().typeConstraints->deepCopy();
-    result->setDefinitionTemplateParameterLists(m_impl->rare().defTmpArgLists);
-    r->declArgList = m_impl->declArgList ? m_impl->declArgList->deepCopy() : 0;
-    return result;
+  if (m_impl->rare().redefinedBy)
+  {
+    MemberListIterator it(*m_impl->rare().redefinedBy);
+    for (MemberDef *md; (md = it.current()); ++it) result->insertReimplementedBy(md);
+  }
+  if (m_impl->rare().exampleSDict)
+  {
+    ExampleSDict::Iterator it(*m_impl->rare().exampleSDict);
+    for (Example *e; (e = it.current()); ++it) result->addExample(e->anchor, e->name, e->file);
+  }
+  if (m_impl->rare().enumFields)
+  {
+    MemberListIterator it(*m_impl->rare().enumFields);
+    for (MemberDef *md; (md = it.current()); ++it) result->insertEnumField(md);
+  }
+  if (m_impl->moreSectionLists)
+    r->moreSectionLists = new std::vector<std::pair<const Definition *, MemberList *>>(*m_impl->moreSectionLists);
+  r->defArgList = m_impl->defArgList ? m_impl->defArgList->deepCopy() : 0;
+  r->tArgList = m_impl->tArgList ? m_impl->tArgList->deepCopy() : 0;
+  if (m_impl->rare().typeConstraints) r->ensureRare().typeConstraints = m_impl->rare().typeConstraints->deepCopy();
+  result->setDefinitionTemplateParameterLists(m_impl->rare().defTmpArgLists);
+  r->declArgList = m_impl->declArgList ? m_impl->declArgList->deepCopy() : 0;
+  return result;
 }
 
 void MemberDef::moveTo(Definition *scope)
 {
-    if (scope == 0)
-        return;
-    setOuterScope(scope);
-    switch (scope->definitionType())
-    {
-    case TypeClass:
-        m_impl->classDef = static_cast<ClassDef *>(scope);
-        break;
-    case TypeFile:
-        m_impl->fileDef = static_cast<FileDef *>(scope);
-        break;
-    case TypeNamespace:
-        m_impl->nspace = static_cast<NamespaceDef *>(scope);
-        break;
-    default:
-        break;
-    }
-    m_isLinkableCached = 0;
-    m_isConstructorCached = 0;
+  if (scope == 0) return;
+  setOuterScope(scope);
+  switch (scope->definitionType())
+  {
+    case TypeClass: m_impl->classDef = static_cast<ClassDef *>(scope); break;
+    case TypeFile: m_impl->fileDef = static_cast<FileDef *>(scope); break;
+    case TypeNamespace: m_impl->nspace = static_cast<NamespaceDef *>(scope); break;
+    default: break;
+  }
+  m_isLinkableCached = 0;
+  m_isConstructorCached = 0;
 }
 
 MemberDef *MemberDef::createTemplateInstanceMember(ArgumentList *formalArgs, ArgumentList *actualArgs) const
 {
-    ArgumentList *actualArgList = 0;
-    if (m_impl->defArgList)
-    {
-        actualArgList = m_impl->defArgList->deepCopy();
-        ArgumentListIterator ali(*actualArgList);
-        for (Argument *arg; (arg = ali.current()); ++ali)
-            arg->type = substituteTemplateArgumentsInString(arg->type, formalArgs, actualArgs);
-        actualArgList->trailingReturnType =
-            substituteTemplateArgumentsInString(actualArgList->trailingReturnType, formalArgs, actualArgs);
-    }
+  ArgumentList *actualArgList = 0;
+  if (m_impl->defArgList)
+  {
+    actualArgList = m_impl->defArgList->deepCopy();
+    ArgumentListIterator ali(*actualArgList);
+    for (Argument *arg; (arg = ali.current()); ++ali)
+      arg->type = substituteTemplateArgumentsInString(arg->type, formalArgs, actualArgs);
+    actualArgList->trailingReturnType =
+        substituteTemplateArgumentsInString(actualArgList->trailingReturnType, formalArgs, actualArgs);
+  }
 
-    QCString methodName = name();
-    if (methodName.left(9) == "operator ") // conversion operator
-        methodName = substituteTemplateArgumentsInString(methodName, formalArgs, actualArgs);
+  QCString methodName = name();
+  if (methodName.left(9) == "operator ") // conversion operator
+    methodName = substituteTemplateArgumentsInString(methodName, formalArgs, actualArgs);
 
-    MemberDef *imd = new MemberDef(getDefFileName(), getDefLine(), getDefColumn(),
-                                   substituteTemplateArgumentsInString(m_impl->type, formalArgs, actualArgs),
-                                   methodName, substituteTemplateArgumentsInString(m_impl->args, formalArgs, actualArgs),
-                                   m_impl->rare().exception, m_impl->prot, m_impl->virt, m_impl->stat, m_impl->related,
-                                   m_impl->mtype, 0, 0);
-    imd->setArgumentList(actualArgList);
-    imd->setDefinition(substituteTemplateArgumentsInString(m_impl->def, formalArgs, actualArgs));
-    imd->setBodyDef(getBodyDef());
-    imd->setBodySegment(getStartBodyLine(), getEndBodyLine());
-    return imd;
+  MemberDef *imd =
+      new MemberDef(getDefFileName(), getDefLine(), getDefColumn(),
+                    substituteTemplateArgumentsInString(m_impl->type, formalArgs, actualArgs), methodName,
+                    substituteTemplateArgumentsInString(m_impl->args, formalArgs, actualArgs), m_impl->rare().exception,
+                    m_impl->prot, m_impl->virt, m_impl->stat, m_impl->related, m_impl->mtype, 0, 0);
+  imd->setArgumentList(actualArgList);
+  imd->setDefinition(substituteTemplateArgumentsInString(m_impl->def, formalArgs, actualArgs));
+  imd->setBodyDef(getBodyDef());
+  imd->setBodySegment(getStartBodyLine(), getEndBodyLine());
+  return imd;
 }
 
 //----------------------------------------------------------------------------
@@ -325,297 +300,201 @@ MemberDef *MemberDef::createTemplateInstanceMember(ArgumentList *formalArgs, Arg
 
 void MemberDef::setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace)
 {
-    Definition::setDocumentation(d, docFile, docLine, stripWhiteSpace);
-    m_isLinkableCached = 0;
+  Definition::setDocumentation(d, docFile, docLine, stripWhiteSpace);
+  m_isLinkableCached = 0;
 }
 
 void MemberDef::shareDocumentation(const MemberDef *md)
 {
-    Definition::shareDocumentation(md);
-    m_isLinkableCached = 0;
+  Definition::shareDocumentation(md);
+  m_isLinkableCached = 0;
 }
 
 void MemberDef::setBriefDescription(const char *b, const char *briefFile, int briefLine)
 {
-    Definition::setBriefDescription(b, briefFile, briefLine);
-    m_isLinkableCached = 0;
+  Definition::setBriefDescription(b, briefFile, briefLine);
+  m_isLinkableCached = 0;
 }
 
 void MemberDef::setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine)
 {
-    Definition::setInbodyDocumentation(d, inbodyFile, inbodyLine);
-    m_isLinkableCached = 0;
+  Definition::setInbodyDocumentation(d, inbodyFile, inbodyLine);
+  m_isLinkableCached = 0;
 }
 
 void MemberDef::setHidden(bool b)
 {
-    Definition::setHidden(b);
-    m_isLinkableCached = 0;
+  Definition::setHidden(b);
+  m_isLinkableCached = 0;
 }
 
 //----------------------------------------------------------------------------
 // Relations
 
-void MemberDef::setReimplements(MemberDef *md)
-{
-    m_impl->setRare(&MemberDefRare::redefines, md);
-}
+void MemberDef::setReimplements(MemberDef *md) { m_impl->setRare(&MemberDefRare::redefines, md); }
 
-MemberDef *MemberDef::reimplements() const
-{
-    return m_impl->rare().redefines;
-}
+MemberDef *MemberDef::reimplements() const { return m_impl->rare().redefines; }
 
 void MemberDef::insertReimplementedBy(MemberDef *md)
 {
-    if (m_impl->templateMaster && m_impl->templateMaster != this)
-        m_impl->templateMaster->insertReimplementedBy(md);
-    MemberDefRare &rare = m_impl->ensureRare();
-    if (rare.redefinedBy == 0)
-        rare.redefinedBy = new MemberList(MemberListType_redefinedBy);
-    if (rare.redefinedBy->findRef(md) == -1)
-        rare.redefinedBy->inSort(md);
+  if (m_impl->templateMaster && m_impl->templateMaster != this) m_impl->templateMaster->insertReimplementedBy(md);
+  MemberDefRare &rare = m_impl->ensureRare();
+  if (rare.redefinedBy == 0) rare.redefinedBy = new MemberList(MemberListType_redefinedBy);
+  if (rare.redefinedBy->findRef(md) == -1) rare.redefinedBy->inSort(md);
 }
 
-MemberList *MemberDef::reimplementedBy() const
-{
-    return m_impl->rare().redefinedBy;
-}
+MemberList *MemberDef::reimplementedBy() const { return m_impl->rare().redefinedBy; }
 
 bool MemberDef::isReimplementedBy(ClassDef *cd) const
 {
-    if (cd == 0 || m_impl->rare().redefinedBy == 0)
-        return FALSE;
-    MemberListIterator it(*m_impl->rare().redefinedBy);
-    for (MemberDef *md; (md = it.current()); ++it)
-    {
-        ClassDef *mcd = md->getClassDef();
-        if (mcd && (cd == mcd || cd->isBaseClass(mcd, TRUE)))
-            return TRUE;
-    }
-    return FALSE;
+  if (cd == 0 || m_impl->rare().redefinedBy == 0) return FALSE;
+  MemberListIterator it(*m_impl->rare().redefinedBy);
+  for (MemberDef *md; (md = it.current()); ++it)
+  {
+    ClassDef *mcd = md->getClassDef();
+    if (mcd && (cd == mcd || cd->isBaseClass(mcd, TRUE))) return TRUE;
+  }
+  return FALSE;
 }
 
 void MemberDef::insertEnumField(MemberDef *md)
 {
-    MemberDefRare &rare = m_impl->ensureRare();
-    if (rare.enumFields == 0)
-        rare.enumFields = new MemberList(MemberListType_enumFields);
-    rare.enumFields->append(md);
+  MemberDefRare &rare = m_impl->ensureRare();
+  if (rare.enumFields == 0) rare.enumFields = new MemberList(MemberListType_enumFields);
+  rare.enumFields->append(md);
 }
 
-MemberList *MemberDef::enumFieldList() const
-{
-    return m_impl->rare().enumFields;
-}
+MemberList *MemberDef::enumFieldList() const { return m_impl->rare().enumFields; }
 
 bool MemberDef::addExample(const char *anchor, const char *nameStr, const char *file)
 {
-    return addExampleTo(m_impl->ensureRare().exampleSDict, anchor, nameStr, file);
+  return addExampleTo(m_impl->ensureRare().exampleSDict, anchor, nameStr, file);
 }
 
-bool MemberDef::hasExamples() const
-{
-    return m_impl->rare().exampleSDict && m_impl->rare().exampleSDict->count() > 0;
-}
+bool MemberDef::hasExamples() const { return m_impl->rare().exampleSDict && m_impl->rare().exampleSDict->count() > 0; }
 
-ExampleSDict *MemberDef::getExamples() const
-{
-    return m_impl->rare().exampleSDict;
-}
+ExampleSDict *MemberDef::getExamples() const { return m_impl->rare().exampleSDict; }
 
 void MemberDef::setSectionList(Definition *d, MemberList *sl)
 {
-    if (m_impl->firstSectionList.first == 0)
-    {
-        m_impl->firstSectionList = {d, sl};
-        return;
-    }
-    if (m_impl->moreSectionLists == 0)
-        m_impl->moreSectionLists = new std::vector<std::pair<const Definition *, MemberList *>>;
-    m_impl->moreSectionLists->emplace_back(d, sl);
+  if (m_impl->firstSectionList.first == 0)
+  {
+    m_impl->firstSectionList = {d, sl};
+    return;
+  }
+  if (m_impl->moreSectionLists == 0)
+    m_impl->moreSectionLists = new std::vector<std::pair<const Definition *, MemberList *>>;
+  m_impl->moreSectionLists->emplace_back(d, sl);
 }
 
 MemberList *MemberDef::getSectionList(Definition *d) const
 {
-    if (d == 0)
-        return 0;
-    // A container listed twice answers with its newest list.
-    if (const auto *lists = m_impl->moreSectionLists)
+  if (d == 0) return 0;
+  // A container listed twice answers with its newest list.
+  if (const auto *lists = m_impl->moreSectionLists)
+  {
+    for (auto it = lists->rbegin(); it != lists->rend(); ++it)
     {
-        for (auto it = lists->rbegin(); it != lists->rend(); ++it)
-        {
-            if (it->first == d)
-                return it->second;
-        }
+      if (it->first == d) return it->second;
     }
-    return m_impl->firstSectionList.first == d ? m_impl->firstSectionList.second : 0;
+  }
+  return m_impl->firstSectionList.first == d ? m_impl->firstSectionList.second : 0;
 }
 
-void MemberDef::setMemberDefinition(MemberDef *md)
-{
-    m_impl->setRare(&MemberDefRare::memDef, md);
-}
+void MemberDef::setMemberDefinition(MemberDef *md) { m_impl->setRare(&MemberDefRare::memDef, md); }
 
-MemberDef *MemberDef::memberDefinition() const
-{
-    return m_impl->rare().memDef;
-}
+MemberDef *MemberDef::memberDefinition() const { return m_impl->rare().memDef; }
 
-void MemberDef::setMemberDeclaration(MemberDef *md)
-{
-    m_impl->setRare(&MemberDefRare::memDec, md);
-}
+void MemberDef::setMemberDeclaration(MemberDef *md) { m_impl->setRare(&MemberDefRare::memDec, md); }
 
-MemberDef *MemberDef::memberDeclaration() const
-{
-    return m_impl->rare().memDec;
-}
+MemberDef *MemberDef::memberDeclaration() const { return m_impl->rare().memDec; }
 
 void MemberDef::setTemplateMaster(MemberDef *md)
 {
-    m_impl->templateMaster = md;
-    m_isLinkableCached = 0;
+  m_impl->templateMaster = md;
+  m_isLinkableCached = 0;
 }
 
-MemberDef *MemberDef::templateMaster() const
-{
-    return m_impl->templateMaster;
-}
+MemberDef *MemberDef::templateMaster() const { return m_impl->templateMaster; }
 
 void MemberDef::setDefinitionTemplateParameterLists(QList<ArgumentList> *lists)
 {
-    if (lists == 0)
-        return;
-    QList<ArgumentList> *copy = copyArgumentLists(lists);
-    if (copy == 0 && m_impl->rare().defTmpArgLists == 0)
-        return;
-    MemberDefRare &rare = m_impl->ensureRare();
-    delete rare.defTmpArgLists;
-    rare.defTmpArgLists = copy;
+  if (lists == 0) return;
+  QList<ArgumentList> *copy = copyArgumentLists(lists);
+  if (copy == 0 && m_impl->rare().defTmpArgLists == 0) return;
+  MemberDefRare &rare = m_impl->ensureRare();
+  delete rare.defTmpArgLists;
+  rare.defTmpArgLists = copy;
 }
 
-QList<ArgumentList> *MemberDef::definitionTemplateParameterLists() const
-{
-    return m_impl->rare().defTmpArgLists;
-}
+QList<ArgumentList> *MemberDef::definitionTemplateParameterLists() const { return m_impl->rare().defTmpArgLists; }
 
 void MemberDef::setArgumentList(ArgumentList *al)
 {
-    if (al == m_impl->defArgList)
-        return;
-    delete m_impl->defArgList;
-    m_impl->defArgList = al;
-    m_isLinkableCached = 0;
+  if (al == m_impl->defArgList) return;
+  delete m_impl->defArgList;
+  m_impl->defArgList = al;
+  m_isLinkableCached = 0;
 }
 
 void MemberDef::setDeclArgumentList(ArgumentList *al)
 {
-    m_impl->readDeclArguments(); // the extra type characters stay the constructor's
-    if (al == m_impl->declArgList)
-        return;
-    delete m_impl->declArgList;
-    m_impl->declArgList = al;
+  m_impl->readDeclArguments(); // the extra type characters stay the constructor's
+  if (al == m_impl->declArgList) return;
+  delete m_impl->declArgList;
+  m_impl->declArgList = al;
 }
 
 void MemberDef::setTypeConstraints(ArgumentList *al)
 {
-    if (al == 0)
-        return;
-    ArgumentList *copy = new ArgumentList;
-    ArgumentListIterator ali(*al);
-    for (Argument *a; (a = ali.current()); ++ali)
-        copy->append(new Argument(*a));
-    MemberDefRare &rare = m_impl->ensureRare();
-    delete rare.typeConstraints;
-    rare.typeConstraints = copy;
+  if (al == 0) return;
+  ArgumentList *copy = new ArgumentList;
+  ArgumentListIterator ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali) copy->append(new Argument(*a));
+  MemberDefRare &rare = m_impl->ensureRare();
+  delete rare.typeConstraints;
+  rare.typeConstraints = copy;
 }
 
-ArgumentList *MemberDef::typeConstraints() const
-{
-    return m_impl->rare().typeConstraints;
-}
+ArgumentList *MemberDef::typeConstraints() const { return m_impl->rare().typeConstraints; }
 
-void MemberDef::setCategory(ClassDef *cd)
-{
-    m_impl->setRare(&MemberDefRare::category, cd);
-}
+void MemberDef::setCategory(ClassDef *cd) { m_impl->setRare(&MemberDefRare::category, cd); }
 
-ClassDef *MemberDef::category() const
-{
-    return m_impl->rare().category;
-}
+ClassDef *MemberDef::category() const { return m_impl->rare().category; }
 
-void MemberDef::setCategoryRelation(MemberDef *md)
-{
-    m_impl->setRare(&MemberDefRare::categoryRelation, md);
-}
+void MemberDef::setCategoryRelation(MemberDef *md) { m_impl->setRare(&MemberDefRare::categoryRelation, md); }
 
-MemberDef *MemberDef::categoryRelation() const
-{
-    return m_impl->rare().categoryRelation;
-}
+MemberDef *MemberDef::categoryRelation() const { return m_impl->rare().categoryRelation; }
 
-void MemberDef::setInheritsDocsFrom(MemberDef *md)
-{
-    m_impl->setRare(&MemberDefRare::docProvider, md);
-}
+void MemberDef::setInheritsDocsFrom(MemberDef *md) { m_impl->setRare(&MemberDefRare::docProvider, md); }
 
-MemberDef *MemberDef::inheritsDocsFrom() const
-{
-    return m_impl->rare().docProvider;
-}
+MemberDef *MemberDef::inheritsDocsFrom() const { return m_impl->rare().docProvider; }
 
-void MemberDef::setGroupAlias(MemberDef *md)
-{
-    m_impl->setRare(&MemberDefRare::groupAlias, md);
-}
+void MemberDef::setGroupAlias(MemberDef *md) { m_impl->setRare(&MemberDefRare::groupAlias, md); }
 
-MemberDef *MemberDef::getGroupAlias() const
-{
-    return m_impl->rare().groupAlias;
-}
+MemberDef *MemberDef::getGroupAlias() const { return m_impl->rare().groupAlias; }
 
-void MemberDef::setRelatedAlso(ClassDef *cd)
-{
-    m_impl->setRare(&MemberDefRare::relatedAlso, cd);
-}
+void MemberDef::setRelatedAlso(ClassDef *cd) { m_impl->setRare(&MemberDefRare::relatedAlso, cd); }
 
-ClassDef *MemberDef::relatedAlso() const
-{
-    return m_impl->rare().relatedAlso;
-}
+ClassDef *MemberDef::relatedAlso() const { return m_impl->rare().relatedAlso; }
 
-void MemberDef::setAnonymousEnumType(MemberDef *md)
-{
-    m_impl->setRare(&MemberDefRare::annEnumType, md);
-}
+void MemberDef::setAnonymousEnumType(MemberDef *md) { m_impl->setRare(&MemberDefRare::annEnumType, md); }
 
-MemberDef *MemberDef::getAnonymousEnumType() const
-{
-    return m_impl->rare().annEnumType;
-}
+MemberDef *MemberDef::getAnonymousEnumType() const { return m_impl->rare().annEnumType; }
 
-void MemberDef::setFromAnonymousMember(MemberDef *md)
-{
-    m_impl->setRare(&MemberDefRare::annMemb, md);
-}
+void MemberDef::setFromAnonymousMember(MemberDef *md) { m_impl->setRare(&MemberDefRare::annMemb, md); }
 
-MemberDef *MemberDef::fromAnonymousMember() const
-{
-    return m_impl->rare().annMemb;
-}
+MemberDef *MemberDef::fromAnonymousMember() const { return m_impl->rare().annMemb; }
 
 //----------------------------------------------------------------------------
 // Scope setters
 
 void MemberDef::setMemberClass(ClassDef *cd)
 {
-    m_impl->classDef = cd;
-    m_isLinkableCached = 0;
-    m_isConstructorCached = 0;
-    if (cd)
-        setOuterScope(cd);
+  m_impl->classDef = cd;
+  m_isLinkableCached = 0;
+  m_isConstructorCached = 0;
+  if (cd) setOuterScope(cd);
 }
 
 // The namespace, the reference, the enumeration's documented values and
@@ -623,89 +502,87 @@ void MemberDef::setMemberClass(ClassDef *cd)
 // setters forget its answer as well.
 void MemberDef::setNamespace(NamespaceDef *nd)
 {
-    m_impl->nspace = nd;
-    m_isLinkableCached = 0;
-    if (nd)
-        setOuterScope(nd);
+  m_impl->nspace = nd;
+  m_isLinkableCached = 0;
+  if (nd) setOuterScope(nd);
 }
 
 void MemberDef::setFileDef(FileDef *fd)
 {
-    m_impl->fileDef = fd;
-    m_isLinkableCached = 0;
-    m_isConstructorCached = 0;
-    m_isDestructorCached = 0;
+  m_impl->fileDef = fd;
+  m_isLinkableCached = 0;
+  m_isConstructorCached = 0;
+  m_isDestructorCached = 0;
 }
 
 void MemberDef::setEnumClassScope(ClassDef *cd)
 {
-    m_impl->classDef = cd;
-    m_isLinkableCached = 0;
-    m_isConstructorCached = 0;
+  m_impl->classDef = cd;
+  m_isLinkableCached = 0;
+  m_isConstructorCached = 0;
 }
 
 void MemberDef::setEnumScope(MemberDef *md, bool livesInside)
 {
-    m_impl->setRare(&MemberDefRare::enumScope, md);
-    m_impl->livesInsideEnum = livesInside;
-    if (md && md->getGroupDef())
-    {
-        const MemberDefRare &from = md->m_impl->rare();
-        m_impl->setRare(&MemberDefRare::group, from.group);
-        m_impl->setRare(&MemberDefRare::grouppri, from.grouppri);
-        m_impl->setRare(&MemberDefRare::groupFileName, from.groupFileName);
-        m_impl->setRare(&MemberDefRare::groupStartLine, from.groupStartLine);
-        m_impl->groupHasDocs = md->m_impl->groupHasDocs;
-        m_isLinkableCached = 0;
-    }
+  m_impl->setRare(&MemberDefRare::enumScope, md);
+  m_impl->livesInsideEnum = livesInside;
+  if (md && md->getGroupDef())
+  {
+    const MemberDefRare &from = md->m_impl->rare();
+    m_impl->setRare(&MemberDefRare::group, from.group);
+    m_impl->setRare(&MemberDefRare::grouppri, from.grouppri);
+    m_impl->setRare(&MemberDefRare::groupFileName, from.groupFileName);
+    m_impl->setRare(&MemberDefRare::groupStartLine, from.groupStartLine);
+    m_impl->groupHasDocs = md->m_impl->groupHasDocs;
+    m_isLinkableCached = 0;
+  }
 }
 
 void MemberDef::setGroupDef(GroupDef *gd, Grouping::GroupPri_t pri, const QCString &fileName, int startLine,
                             bool hasDocs, MemberDef *member)
 {
-    m_impl->setRare(&MemberDefRare::group, gd);
-    m_impl->setRare(&MemberDefRare::grouppri, pri);
-    m_impl->setRare(&MemberDefRare::groupFileName, fileName);
-    m_impl->setRare(&MemberDefRare::groupStartLine, startLine);
-    m_impl->groupHasDocs = hasDocs;
-    m_impl->setRare(&MemberDefRare::groupMember, member);
-    m_isLinkableCached = 0;
+  m_impl->setRare(&MemberDefRare::group, gd);
+  m_impl->setRare(&MemberDefRare::grouppri, pri);
+  m_impl->setRare(&MemberDefRare::groupFileName, fileName);
+  m_impl->setRare(&MemberDefRare::groupStartLine, startLine);
+  m_impl->groupHasDocs = hasDocs;
+  m_impl->setRare(&MemberDefRare::groupMember, member);
+  m_isLinkableCached = 0;
 }
 
 void MemberDef::setMemberType(MemberType t)
 {
-    m_impl->mtype = t;
-    m_isLinkableCached = 0;
-    noteKindChange();
+  m_impl->mtype = t;
+  m_isLinkableCached = 0;
+  noteKindChange();
 }
 
 void MemberDef::setProtection(Protection p)
 {
-    m_impl->prot = p;
-    m_isLinkableCached = 0;
+  m_impl->prot = p;
+  m_isLinkableCached = 0;
 }
 
 void MemberDef::makeRelated()
 {
-    m_impl->related = Related;
-    m_isLinkableCached = 0;
+  m_impl->related = Related;
+  m_isLinkableCached = 0;
 }
 
 void MemberDef::makeForeign()
 {
-    m_impl->related = Foreign;
-    m_isLinkableCached = 0;
+  m_impl->related = Foreign;
+  m_isLinkableCached = 0;
 }
 
 void MemberDef::setTagInfo(TagInfo *ti)
 {
-    if (ti == 0)
-        return;
-    m_impl->hasAnchorDigest = FALSE;
-    m_impl->setRare(&MemberDefRare::anchorText, ti->anchor);
-    setReference(ti->tagName);
-    m_impl->setRare(&MemberDefRare::explicitOutputFileBase, stripExtension(ti->fileName));
-    m_isLinkableCached = 0;
+  if (ti == 0) return;
+  m_impl->hasAnchorDigest = FALSE;
+  m_impl->setRare(&MemberDefRare::anchorText, ti->anchor);
+  setReference(ti->tagName);
+  m_impl->setRare(&MemberDefRare::explicitOutputFileBase, stripExtension(ti->fileName));
+  m_isLinkableCached = 0;
 }
 
 //----------------------------------------------------------------------------
@@ -738,8 +615,8 @@ const char *MemberDef::definition() const { return m_impl->def; }
 QCString MemberDef::declaration() const { return m_impl->declaration(name()); }
 const char *MemberDef::extraTypeChars() const
 {
-    m_impl->readDeclArguments();
-    return m_impl->rare().extraTypeChars;
+  m_impl->readDeclArguments();
+  return m_impl->rare().extraTypeChars;
 }
 const char *MemberDef::getReadAccessor() const { return m_impl->rare().read; }
 const char *MemberDef::getWriteAccessor() const { return m_impl->rare().write; }
@@ -749,21 +626,21 @@ ClassDef *MemberDef::accessorClass() const { return m_impl->rare().accessorClass
 const char *MemberDef::explicitOutputFileBase() const { return m_impl->rare().explicitOutputFileBase; }
 void MemberDef::setType(const char *t)
 {
-    m_impl->keepDeclaration(name());
-    m_impl->type = t;
+  m_impl->keepDeclaration(name());
+  m_impl->type = t;
 }
 
 void MemberDef::setArgsString(const char *as)
 {
-    m_impl->keepDeclaration(name());
-    m_impl->readDeclArguments();
-    m_impl->args = as;
+  m_impl->keepDeclaration(name());
+  m_impl->readDeclArguments();
+  m_impl->args = as;
 }
 
 void MemberDef::setName(const char *n)
 {
-    m_impl->keepDeclaration(name());
-    Definition::setName(n);
+  m_impl->keepDeclaration(name());
+  Definition::setName(n);
 }
 
 void MemberDef::setDefinition(const char *d) { m_impl->def = d; }
@@ -774,8 +651,8 @@ void MemberDef::setEnumBaseType(const QCString &type) { m_impl->setRare(&MemberD
 
 void MemberDef::setAccessorType(ClassDef *cd, const char *t)
 {
-    m_impl->setRare(&MemberDefRare::accessorClass, cd);
-    m_impl->setRare(&MemberDefRare::accessorType, t);
+  m_impl->setRare(&MemberDefRare::accessorClass, cd);
+  m_impl->setRare(&MemberDefRare::accessorType, t);
 }
 
 MemberType MemberDef::memberType() const { return m_impl->mtype; }
@@ -788,8 +665,8 @@ Relationship MemberDef::relationship() const { return m_impl->related; }
 ArgumentList *MemberDef::argumentList() const { return m_impl->defArgList; }
 ArgumentList *MemberDef::declArgumentList() const
 {
-    m_impl->readDeclArguments();
-    return m_impl->declArgList;
+  m_impl->readDeclArguments();
+  return m_impl->declArgList;
 }
 ArgumentList *MemberDef::templateArguments() const { return m_impl->tArgList; }
 
@@ -815,8 +692,8 @@ void MemberDef::setHasDocumentedParams(bool b) { m_impl->hasDocumentedParams = b
 void MemberDef::setHasDocumentedReturnType(bool b) { m_impl->hasDocumentedReturnType = b; }
 void MemberDef::setDocumentedEnumValues(bool value)
 {
-    m_impl->docEnumValues = value;
-    m_isLinkableCached = 0;
+  m_impl->docEnumValues = value;
+  m_isLinkableCached = 0;
 }
 void MemberDef::setDocsForDefinition(bool b) { m_impl->docsForDefinition = b; }
 void MemberDef::setFromAnonymousScope(bool b) { m_impl->annScope = b; }
@@ -829,8 +706,8 @@ MemberDef::TagDataHook g_tagDataHook = 0;
 
 void MemberDef::setTagDataWritten(uint typeMask)
 {
-    m_impl->tagDataWritten |= typeMask;
-    if (g_tagDataHook) g_tagDataHook(this, typeMask, TagDataMarked);
+  m_impl->tagDataWritten |= typeMask;
+  if (g_tagDataHook) g_tagDataHook(this, typeMask, TagDataMarked);
 }
 
 bool MemberDef::isTagDataWritten(uint typeMask) const { return (m_impl->tagDataWritten & typeMask) != 0; }
@@ -839,21 +716,19 @@ void MemberDef::setTagDataHook(TagDataHook hook) { g_tagDataHook = hook; }
 
 void MemberDef::tellTagData(uint typeMask, TagDataEvent event)
 {
-    if (g_tagDataHook) g_tagDataHook(this, typeMask, event);
+  if (g_tagDataHook) g_tagDataHook(this, typeMask, event);
 }
 
 void MemberDef::enableCallGraph(bool e)
 {
-    m_impl->hasCallGraph = e;
-    if (e)
-        Lumenta::parseSourcesNeeded = TRUE;
+  m_impl->hasCallGraph = e;
+  if (e) Lumenta::parseSourcesNeeded = TRUE;
 }
 
 void MemberDef::enableCallerGraph(bool e)
 {
-    m_impl->hasCallerGraph = e;
-    if (e)
-        Lumenta::parseSourcesNeeded = TRUE;
+  m_impl->hasCallerGraph = e;
+  if (e) Lumenta::parseSourcesNeeded = TRUE;
 }
 
 bool MemberDef::isTypedefValCached() const { return m_impl->isTypedefValCached; }
@@ -863,16 +738,13 @@ QCString MemberDef::getCachedResolvedTypedef() const { return m_impl->rare().cac
 
 void MemberDef::cacheTypedefVal(ClassDef *val, const QCString &templSpec, const QCString &resolvedType)
 {
-    m_impl->isTypedefValCached = TRUE;
-    m_impl->setRare(&MemberDefRare::cachedTypedefValue, val);
-    m_impl->setRare(&MemberDefRare::cachedTypedefTemplSpec, templSpec);
-    m_impl->setRare(&MemberDefRare::cachedResolvedType, resolvedType);
+  m_impl->isTypedefValCached = TRUE;
+  m_impl->setRare(&MemberDefRare::cachedTypedefValue, val);
+  m_impl->setRare(&MemberDefRare::cachedTypedefTemplSpec, templSpec);
+  m_impl->setRare(&MemberDefRare::cachedResolvedType, resolvedType);
 }
 
-void MemberDef::invalidateTypedefValCache()
-{
-    m_impl->isTypedefValCached = FALSE;
-}
+void MemberDef::invalidateTypedefValCache() { m_impl->isTypedefValCached = FALSE; }
 
 //----------------------------------------------------------------------------
 // Kind predicates
@@ -892,28 +764,19 @@ bool MemberDef::isEvent() const { return m_impl->mtype == MemberType_Event; }
 bool MemberDef::isRelated() const { return m_impl->related == Related; }
 bool MemberDef::isForeign() const { return m_impl->related == Foreign; }
 
-bool MemberDef::isFunctionPtr() const
-{
-    return m_impl->mtype == MemberType_Variable && m_impl->args.find(")(") != -1;
-}
+bool MemberDef::isFunctionPtr() const { return m_impl->mtype == MemberType_Variable && m_impl->args.find(")(") != -1; }
 
-bool MemberDef::isObjCMethod() const
-{
-    return m_impl->classDef && m_impl->classDef->isObjectiveC() && isFunction();
-}
+bool MemberDef::isObjCMethod() const { return m_impl->classDef && m_impl->classDef->isObjectiveC() && isFunction(); }
 
-bool MemberDef::isObjCProperty() const
-{
-    return m_impl->classDef && m_impl->classDef->isObjectiveC() && isProperty();
-}
+bool MemberDef::isObjCProperty() const { return m_impl->classDef && m_impl->classDef->isObjectiveC() && isProperty(); }
 
 bool MemberDef::showInCallGraph() const
 {
-    return isFunction() || isSlot() || isConstructor() || isDestructor() || isObjCMethod();
+  return isFunction() || isSlot() || isConstructor() || isDestructor() || isObjCMethod();
 }
 
-#define MEMBER_SPEC_TEST(op, flag)                                                                           \
-    bool MemberDef::op() const { return (m_impl->memSpec & Entry::flag) != 0; }
+#define MEMBER_SPEC_TEST(op, flag)                                                                                     \
+  bool MemberDef::op() const { return (m_impl->memSpec & Entry::flag) != 0; }
 MEMBER_SPEC_TEST(isInline, Inline)
 MEMBER_SPEC_TEST(isExplicit, Explicit)
 MEMBER_SPEC_TEST(isMutable, Mutable)
@@ -958,105 +821,92 @@ MEMBER_SPEC_TEST(isPublished, Published)
 //----------------------------------------------------------------------------
 // Names
 
-QCString MemberDef::displayName(bool) const
-{
-    return name();
-}
+QCString MemberDef::displayName(bool) const { return name(); }
 
 QCString MemberDef::qualifiedName() const
 {
-    if (isObjCMethod())
-    {
-        QCString qm = isStatic() ? "+[" : "-[";
-        qm += m_impl->classDef->name();
-        qm += " ";
-        qm += name();
-        qm += "]";
-        return qm;
-    }
-    return Definition::qualifiedName();
+  if (isObjCMethod())
+  {
+    QCString qm = isStatic() ? "+[" : "-[";
+    qm += m_impl->classDef->name();
+    qm += " ";
+    qm += name();
+    qm += "]";
+    return qm;
+  }
+  return Definition::qualifiedName();
 }
 
 QCString MemberDef::objCMethodName(bool localLink, bool showStatic) const
 {
-    QCString qm;
-    if (showStatic)
-        qm = isStatic() ? "+ " : "- ";
-    qm += name();
-    if (!localLink && m_impl->classDef)
-    {
-        qm += " (";
-        qm += m_impl->classDef->name();
-        qm += ")";
-    }
-    return qm;
+  QCString qm;
+  if (showStatic) qm = isStatic() ? "+ " : "- ";
+  qm += name();
+  if (!localLink && m_impl->classDef)
+  {
+    qm += " (";
+    qm += m_impl->classDef->name();
+    qm += ")";
+  }
+  return qm;
 }
 
 QCString MemberDef::getScopeString() const
 {
-    if (m_impl->classDef)
-        return m_impl->classDef->displayName();
-    if (m_impl->nspace)
-        return m_impl->nspace->displayName();
-    return QCString();
+  if (m_impl->classDef) return m_impl->classDef->displayName();
+  if (m_impl->nspace) return m_impl->nspace->displayName();
+  return QCString();
 }
 
 QCString MemberDef::memberTypeName() const
 {
-    static const char *const kindWords[] = {"macro definition", "function", "variable", "typedef", "enumeration",
-                                            "enumvalue",        "signal",   "slot",     "friend",  "dcop",
-                                            "property",         "event",    "interface", "service"};
-    int t = (int)m_impl->mtype;
-    if (t < 0 || t >= (int)(sizeof(kindWords) / sizeof(kindWords[0])))
-        return "unknown";
-    return kindWords[t];
+  static const char *const kindWords[] = {"macro definition", "function", "variable",  "typedef", "enumeration",
+                                          "enumvalue",        "signal",   "slot",      "friend",  "dcop",
+                                          "property",         "event",    "interface", "service"};
+  int t = (int)m_impl->mtype;
+  if (t < 0 || t >= (int)(sizeof(kindWords) / sizeof(kindWords[0]))) return "unknown";
+  return kindWords[t];
 }
 
 ClassDef *MemberDef::getClassDefOfAnonymousType() const
 {
-    if (m_impl->rare().cachedAnonymousType)
-        return m_impl->rare().cachedAnonymousType;
+  if (m_impl->rare().cachedAnonymousType) return m_impl->rare().cachedAnonymousType;
 
-    QCString cname;
-    if (m_impl->classDef)
-        cname = m_impl->classDef->name();
-    else if (m_impl->nspace)
-        cname = m_impl->nspace->name();
-    QCString ltype = m_impl->type;
-    if (ltype.left(7) == "friend ")
-        ltype = ltype.mid(7);
+  QCString cname;
+  if (m_impl->classDef)
+    cname = m_impl->classDef->name();
+  else if (m_impl->nspace)
+    cname = m_impl->nspace->name();
+  QCString ltype = m_impl->type;
+  if (ltype.left(7) == "friend ") ltype = ltype.mid(7);
 
-    static const QRegExp anonymous("@[0-9]+");
-    QCString masked;
-    int l;
-    int i = anonymous.match(maskLiterals(ltype, masked), 0, &l); // not a "@" in a literal
-    if (i == -1)
-        return 0;
+  static const QRegExp anonymous("@[0-9]+");
+  QCString masked;
+  int l;
+  int i = anonymous.match(maskLiterals(ltype, masked), 0, &l); // not a "@" in a literal
+  if (i == -1) return 0;
 
-    // Widen the match to the whole scoped name around it.
-    auto inName = [&ltype](int p) {
-        char c = ltype.at((uint)p);
-        return isId((uchar)c) || c == ':' || c == '@';
-    };
-    int il = i - 1;
-    int ir = i + l;
-    while (il >= 0 && inName(il))
-        il--;
-    if (il > 0)
-        il++;
-    else if (il < 0)
-        il = 0;
-    while (ir < (int)ltype.length() && inName(ir))
-        ir++;
-    QCString annName = ltype.mid((uint)il, (uint)(ir - il));
+  // Widen the match to the whole scoped name around it.
+  auto inName = [&ltype](int p) {
+    char c = ltype.at((uint)p);
+    return isId((uchar)c) || c == ':' || c == '@';
+  };
+  int il = i - 1;
+  int ir = i + l;
+  while (il >= 0 && inName(il)) il--;
+  if (il > 0)
+    il++;
+  else if (il < 0)
+    il = 0;
+  while (ir < (int)ltype.length() && inName(ir)) ir++;
+  QCString annName = ltype.mid((uint)il, (uint)(ir - il));
 
-    ClassDef *annoClassDef = 0;
-    if (!cname.isEmpty() && annName.left(cname.length() + 2) != cname + "::")
-        annoClassDef = getClass(stripAnonymousNamespaceScope(cname + "::" + annName));
-    if (annoClassDef == 0)
-        annoClassDef = getClass(stripAnonymousNamespaceScope(annName));
-    m_impl->setRare(&MemberDefRare::cachedAnonymousType, annoClassDef);
-    return annoClassDef;
+  ClassDef *annoClassDef = 0;
+  if (!cname.isEmpty() && annName.left(cname.length() + 2) != cname + "::")
+    annoClassDef = getClass(stripAnonymousNamespaceScope(cname + "::" + annName));
+  if (annoClassDef == 0) annoClassDef = getClass(stripAnonymousNamespaceScope(annName));
+  m_impl->setRare(&MemberDefRare::cachedAnonymousType, annoClassDef);
+  return annoClassDef;
 }
 
 //----------------------------------------------------------------------------
@@ -1064,71 +914,67 @@ ClassDef *MemberDef::getClassDefOfAnonymousType() const
 
 bool MemberDef::isConstructor() const
 {
-    if (m_isConstructorCached != 0)
-        return m_isConstructorCached == 2;
-    bool result = FALSE;
-    ClassDef *cd = m_impl->classDef;
-    if (cd)
+  if (m_isConstructorCached != 0) return m_isConstructorCached == 2;
+  bool result = FALSE;
+  ClassDef *cd = m_impl->classDef;
+  if (cd)
+  {
+    SrcLangExt lang = getLanguage();
+    const QCString &n = name();
+    if (m_impl->isDMember)
+      result = n == "this";
+    else if (lang == SrcLangExt_PHP)
+      result = n == "__construct";
+    else if (n == "__init__" && lang == SrcLangExt_Python)
+      result = TRUE;
+    else if (lang == SrcLangExt_Tcl)
+      result = n == "constructor";
+    else
     {
-        SrcLangExt lang = getLanguage();
-        const QCString &n = name();
-        if (m_impl->isDMember)
-            result = n == "this";
-        else if (lang == SrcLangExt_PHP)
-            result = n == "__construct";
-        else if (n == "__init__" && lang == SrcLangExt_Python)
-            result = TRUE;
-        else if (lang == SrcLangExt_Tcl)
-            result = n == "constructor";
-        else
-        {
-            QCString locName = cd->localName();
-            int i = locName.find('<');
-            if (i != -1)
-                locName = locName.left((uint)i);
-            result = n == locName;
-        }
+      QCString locName = cd->localName();
+      int i = locName.find('<');
+      if (i != -1) locName = locName.left((uint)i);
+      result = n == locName;
     }
-    m_isConstructorCached = cachedAnswer(result);
-    return result;
+  }
+  m_isConstructorCached = cachedAnswer(result);
+  return result;
 }
 
 bool MemberDef::isDestructor() const
 {
-    if (m_isDestructorCached != 0)
-        return m_isDestructorCached == 2;
-    bool result;
-    SrcLangExt lang = getLanguage();
-    const QCString &n = name();
-    if (m_impl->isDMember)
-        result = n == "~this";
-    else if (lang == SrcLangExt_PHP)
-        result = n == "__destruct";
-    else if (lang == SrcLangExt_Tcl)
-        result = n == "destructor";
-    else if (n == "__del__" && lang == SrcLangExt_Python)
-        result = TRUE;
-    else
-        result = (n.find('~') != -1 || n.find('!') != -1) && n.find("operator") == -1;
-    m_isDestructorCached = cachedAnswer(result);
-    return result;
+  if (m_isDestructorCached != 0) return m_isDestructorCached == 2;
+  bool result;
+  SrcLangExt lang = getLanguage();
+  const QCString &n = name();
+  if (m_impl->isDMember)
+    result = n == "~this";
+  else if (lang == SrcLangExt_PHP)
+    result = n == "__destruct";
+  else if (lang == SrcLangExt_Tcl)
+    result = n == "destructor";
+  else if (n == "__del__" && lang == SrcLangExt_Python)
+    result = TRUE;
+  else
+    result = (n.find('~') != -1 || n.find('!') != -1) && n.find("operator") == -1;
+  m_isDestructorCached = cachedAnswer(result);
+  return result;
 }
 
 // One step up the reimplementation chain suffices: the member above answers
 // for the rest of the chain, and the depth limit ends a cycle.
 Specifier MemberDef::virtualness(int count) const
 {
-    if (count > 25)
-    {
-        warn(getDefFileName(), getDefLine(), "Internal inconsistency: recursion detected in overload relation for member %s!",
-             name().data());
-        return Normal;
-    }
-    Specifier v = m_impl->virt;
-    MemberDef *rmd = reimplements();
-    if (v == Normal && rmd)
-        v = rmd->virtualness(count + 1) == Normal ? Normal : Virtual;
-    return v;
+  if (count > 25)
+  {
+    warn(getDefFileName(), getDefLine(),
+         "Internal inconsistency: recursion detected in overload relation for member %s!", name().data());
+    return Normal;
+  }
+  Specifier v = m_impl->virt;
+  MemberDef *rmd = reimplements();
+  if (v == Normal && rmd) v = rmd->virtualness(count + 1) == Normal ? Normal : Virtual;
+  return v;
 }
 
 //----------------------------------------------------------------------------
@@ -1136,108 +982,93 @@ Specifier MemberDef::virtualness(int count) const
 
 void MemberDef::setAnchor()
 {
-    QCString memAnchor = name();
-    if (!m_impl->args.isEmpty())
-        memAnchor += m_impl->args;
-    memAnchor = m_impl->def + memAnchor;
-    if (m_impl->tArgList)
-    {
-        char buf[20];
-        snprintf(buf, 20, "%d:", (int)m_impl->tArgList->count());
-        buf[19] = '\0';
-        memAnchor = QCString(buf) + memAnchor;
-    }
-    if (m_impl->rare().anchorSalt > 0)
-    {
-        char buf[20];
-        snprintf(buf, 20, "#%d", m_impl->rare().anchorSalt);
-        memAnchor += buf;
-    }
-    MD5Buffer((const unsigned char *)(memAnchor.data() ? memAnchor.data() : ""), memAnchor.length(),
-              m_impl->anchorDigest);
-    m_impl->hasAnchorDigest = TRUE;
+  QCString memAnchor = name();
+  if (!m_impl->args.isEmpty()) memAnchor += m_impl->args;
+  memAnchor = m_impl->def + memAnchor;
+  if (m_impl->tArgList)
+  {
+    char buf[20];
+    snprintf(buf, 20, "%d:", (int)m_impl->tArgList->count());
+    buf[19] = '\0';
+    memAnchor = QCString(buf) + memAnchor;
+  }
+  if (m_impl->rare().anchorSalt > 0)
+  {
+    char buf[20];
+    snprintf(buf, 20, "#%d", m_impl->rare().anchorSalt);
+    memAnchor += buf;
+  }
+  MD5Buffer((const unsigned char *)(memAnchor.data() ? memAnchor.data() : ""), memAnchor.length(),
+            m_impl->anchorDigest);
+  m_impl->hasAnchorDigest = TRUE;
 }
 
 void MemberDef::disambiguateAnchor(int atLeast)
 {
-    m_impl->setRare(&MemberDefRare::anchorSalt, std::max(m_impl->rare().anchorSalt + 1, atLeast));
-    setAnchor();
+  m_impl->setRare(&MemberDefRare::anchorSalt, std::max(m_impl->rare().anchorSalt + 1, atLeast));
+  setAnchor();
 }
 
-int MemberDef::anchorSalt() const
-{
-    return m_impl->rare().anchorSalt;
-}
+int MemberDef::anchorSalt() const { return m_impl->rare().anchorSalt; }
 
 QCString MemberDef::anchor() const
 {
-    if (m_impl->rare().groupAlias && m_impl->rare().groupAlias != this)
-        return m_impl->rare().groupAlias->anchor();
-    if (m_impl->templateMaster && m_impl->templateMaster != this)
-        return m_impl->templateMaster->anchor();
-    QCString result = m_impl->anchorText();
-    MemberDef *enumScope = m_impl->rare().enumScope;
-    if (enumScope && enumScope != this)
-        result = enumScope->anchor() + result;
-    if (m_impl->rare().group)
-    {
-        if (m_impl->rare().groupMember && m_impl->rare().groupMember != this)
-            result = m_impl->rare().groupMember->anchor();
-        else if (getReference().isEmpty())
-            result = "g" + result;
-    }
-    return result;
+  if (m_impl->rare().groupAlias && m_impl->rare().groupAlias != this) return m_impl->rare().groupAlias->anchor();
+  if (m_impl->templateMaster && m_impl->templateMaster != this) return m_impl->templateMaster->anchor();
+  QCString result = m_impl->anchorText();
+  MemberDef *enumScope = m_impl->rare().enumScope;
+  if (enumScope && enumScope != this) result = enumScope->anchor() + result;
+  if (m_impl->rare().group)
+  {
+    if (m_impl->rare().groupMember && m_impl->rare().groupMember != this)
+      result = m_impl->rare().groupMember->anchor();
+    else if (getReference().isEmpty())
+      result = "g" + result;
+  }
+  return result;
 }
 
 QCString MemberDef::getOutputFileBase() const
 {
-    if (!m_impl->rare().explicitOutputFileBase.isEmpty())
-        return m_impl->rare().explicitOutputFileBase;
-    if (m_impl->templateMaster && m_impl->templateMaster != this)
-        return m_impl->templateMaster->getOutputFileBase();
+  if (!m_impl->rare().explicitOutputFileBase.isEmpty()) return m_impl->rare().explicitOutputFileBase;
+  if (m_impl->templateMaster && m_impl->templateMaster != this) return m_impl->templateMaster->getOutputFileBase();
 
-    QCString baseName;
-    if (m_impl->rare().group)
-        baseName = m_impl->rare().group->getOutputFileBase();
-    else if (m_impl->classDef)
-        baseName = m_impl->classDef->getOutputFileBase();
-    else if (m_impl->nspace)
-        baseName = m_impl->nspace->getOutputFileBase();
-    else if (m_impl->fileDef)
-        baseName = m_impl->fileDef->getOutputFileBase();
+  QCString baseName;
+  if (m_impl->rare().group)
+    baseName = m_impl->rare().group->getOutputFileBase();
+  else if (m_impl->classDef)
+    baseName = m_impl->classDef->getOutputFileBase();
+  else if (m_impl->nspace)
+    baseName = m_impl->nspace->getOutputFileBase();
+  else if (m_impl->fileDef)
+    baseName = m_impl->fileDef->getOutputFileBase();
+  else
+  {
+    warn(getDefFileName(), getDefLine(), "Internal inconsistency: member %s does not belong to any container!",
+         name().data());
+    return "dummy";
+  }
+
+  if (memberOptions().separateMemberPages)
+  {
+    if (m_impl->rare().enumScope)
+      baseName += "_" + m_impl->rare().enumScope->anchor();
     else
-    {
-        warn(getDefFileName(), getDefLine(), "Internal inconsistency: member %s does not belong to any container!",
-             name().data());
-        return "dummy";
-    }
-
-    if (memberOptions().separateMemberPages)
-    {
-        if (m_impl->rare().enumScope)
-            baseName += "_" + m_impl->rare().enumScope->anchor();
-        else
-            baseName += "_" + anchor();
-    }
-    return baseName;
+      baseName += "_" + anchor();
+  }
+  return baseName;
 }
 
 QCString MemberDef::getReference() const
 {
-    QCString ref = Definition::getReference();
-    if (!ref.isEmpty())
-        return ref;
-    if (m_impl->templateMaster && m_impl->templateMaster != this)
-        return m_impl->templateMaster->getReference();
-    if (m_impl->rare().group)
-        return m_impl->rare().group->getReference();
-    if (m_impl->classDef)
-        return m_impl->classDef->getReference();
-    if (m_impl->nspace)
-        return m_impl->nspace->getReference();
-    if (m_impl->fileDef)
-        return m_impl->fileDef->getReference();
-    return QCString();
+  QCString ref = Definition::getReference();
+  if (!ref.isEmpty()) return ref;
+  if (m_impl->templateMaster && m_impl->templateMaster != this) return m_impl->templateMaster->getReference();
+  if (m_impl->rare().group) return m_impl->rare().group->getReference();
+  if (m_impl->classDef) return m_impl->classDef->getReference();
+  if (m_impl->nspace) return m_impl->nspace->getReference();
+  if (m_impl->fileDef) return m_impl->fileDef->getReference();
+  return QCString();
 }
 
 //----------------------------------------------------------------------------
@@ -1245,71 +1076,64 @@ QCString MemberDef::getReference() const
 
 bool MemberDef::isLinkableInProject() const
 {
-    if (m_isLinkableCached != 0)
-        return m_isLinkableCached == 2;
+  if (m_isLinkableCached != 0) return m_isLinkableCached == 2;
 
-    bool result = TRUE;
-    bool extractStatic = memberOptions().extractStatic;
-    const MemberDefImpl *d = m_impl;
-    if (isHidden())
-        result = FALSE;
-    else if (d->templateMaster && d->templateMaster != this)
-        result = d->templateMaster->isLinkableInProject();
-    else if (name().isEmpty() || name().at(0) == '@')
-        result = FALSE; // anonymous
-    else if (!hasDocumentation() && !isReference())
-        result = FALSE;
-    else if (d->rare().group && !d->rare().group->isLinkableInProject())
-        result = FALSE;
-    else if (!d->rare().group && d->classDef && !d->classDef->isLinkableInProject())
-        result = FALSE;
-    else if (!d->rare().group && d->nspace && d->related == Member && !d->nspace->isLinkableInProject())
-        result = FALSE;
-    else if (!d->rare().group && !d->nspace && d->related == Member && !d->classDef && d->fileDef &&
-             !d->fileDef->isLinkableInProject())
-        result = FALSE;
-    else if (!protectionLevelVisible(d->prot) && d->mtype != MemberType_Friend)
-        result = FALSE;
-    else if (d->stat && d->classDef == 0 && !extractStatic)
-        result = FALSE;
+  bool result = TRUE;
+  bool extractStatic = memberOptions().extractStatic;
+  const MemberDefImpl *d = m_impl;
+  if (isHidden())
+    result = FALSE;
+  else if (d->templateMaster && d->templateMaster != this)
+    result = d->templateMaster->isLinkableInProject();
+  else if (name().isEmpty() || name().at(0) == '@')
+    result = FALSE; // anonymous
+  else if (!hasDocumentation() && !isReference())
+    result = FALSE;
+  else if (d->rare().group && !d->rare().group->isLinkableInProject())
+    result = FALSE;
+  else if (!d->rare().group && d->classDef && !d->classDef->isLinkableInProject())
+    result = FALSE;
+  else if (!d->rare().group && d->nspace && d->related == Member && !d->nspace->isLinkableInProject())
+    result = FALSE;
+  else if (!d->rare().group && !d->nspace && d->related == Member && !d->classDef && d->fileDef &&
+           !d->fileDef->isLinkableInProject())
+    result = FALSE;
+  else if (!protectionLevelVisible(d->prot) && d->mtype != MemberType_Friend)
+    result = FALSE;
+  else if (d->stat && d->classDef == 0 && !extractStatic)
+    result = FALSE;
 
-    m_isLinkableCached = cachedAnswer(result);
-    return result;
+  m_isLinkableCached = cachedAnswer(result);
+  return result;
 }
 
 bool MemberDef::isLinkable() const
 {
-    if (m_impl->templateMaster && m_impl->templateMaster != this)
-        return m_impl->templateMaster->isLinkable();
-    return isLinkableInProject() || isReference();
+  if (m_impl->templateMaster && m_impl->templateMaster != this) return m_impl->templateMaster->isLinkable();
+  return isLinkableInProject() || isReference();
 }
 
 bool MemberDef::hasDocumentation() const
 {
-    return Definition::hasDocumentation() || (m_impl->mtype == MemberType_Enumeration && m_impl->docEnumValues) ||
-           (m_impl->defArgList && m_impl->defArgList->hasDocumentation());
+  return Definition::hasDocumentation() || (m_impl->mtype == MemberType_Enumeration && m_impl->docEnumValues) ||
+         (m_impl->defArgList && m_impl->defArgList->hasDocumentation());
 }
 
-bool MemberDef::isFriendClass() const
-{
-    return isFriend() && isFriendCompoundType(m_impl->type);
-}
+bool MemberDef::isFriendClass() const { return isFriend() && isFriendCompoundType(m_impl->type); }
 
 bool MemberDef::isDocumentedFriendClass() const
 {
-    if (!isFriendClass())
-        return FALSE;
-    QCString baseName = name();
-    int i = baseName.find('<');
-    if (i != -1)
-        baseName = baseName.left((uint)i);
-    ClassDef *fcd = getClass(baseName);
-    return fcd && fcd->isLinkable();
+  if (!isFriendClass()) return FALSE;
+  QCString baseName = name();
+  int i = baseName.find('<');
+  if (i != -1) baseName = baseName.left((uint)i);
+  ClassDef *fcd = getClass(baseName);
+  return fcd && fcd->isLinkable();
 }
 
 bool MemberDef::visibleMemberGroup(bool hideNoHeader) const
 {
-    return m_impl->rare().memberGroup != 0 && (!hideNoHeader || m_impl->rare().memberGroup->header() != "[NOHEADER]");
+  return m_impl->rare().memberGroup != 0 && (!hideNoHeader || m_impl->rare().memberGroup->header() != "[NOHEADER]");
 }
 
 //----------------------------------------------------------------------------
@@ -1317,37 +1141,35 @@ bool MemberDef::visibleMemberGroup(bool hideNoHeader) const
 
 void MemberDef::setInitializer(const char *initializer)
 {
-    QCString init = initializer;
-    int p = (int)init.length() - 1;
-    while (p >= 0)
-    {
-        char c = init.at((uint)p);
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f')
-            break;
-        p--;
-    }
-    m_impl->initializer = init.left((uint)(p + 1));
-    m_impl->setRare(&MemberDefRare::initLines, m_impl->initializer.contains('\n'));
+  QCString init = initializer;
+  int p = (int)init.length() - 1;
+  while (p >= 0)
+  {
+    char c = init.at((uint)p);
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') break;
+    p--;
+  }
+  m_impl->initializer = init.left((uint)(p + 1));
+  m_impl->setRare(&MemberDefRare::initLines, m_impl->initializer.contains('\n'));
 }
 
 void MemberDef::setMaxInitLines(int lines)
 {
-    if (lines != -1)
-        m_impl->setRare(&MemberDefRare::userInitLines, lines);
+  if (lines != -1) m_impl->setRare(&MemberDefRare::userInitLines, lines);
 }
 
 bool MemberDef::hasOneLineInitializer() const
 {
-    const MemberDefImpl *d = m_impl;
-    return !d->initializer.isEmpty() && d->rare().initLines == 0 &&
-           ((maxInitLinesOption() > 0 && d->rare().userInitLines == -1) || d->rare().userInitLines > 0);
+  const MemberDefImpl *d = m_impl;
+  return !d->initializer.isEmpty() && d->rare().initLines == 0 &&
+         ((maxInitLinesOption() > 0 && d->rare().userInitLines == -1) || d->rare().userInitLines > 0);
 }
 
 bool MemberDef::hasMultiLineInitializer() const
 {
-    const MemberDefImpl *d = m_impl;
-    return d->rare().initLines > 0 &&
-           ((d->rare().initLines < maxInitLinesOption() && d->rare().userInitLines == -1) || d->rare().initLines < d->rare().userInitLines);
+  const MemberDefImpl *d = m_impl;
+  return d->rare().initLines > 0 && ((d->rare().initLines < maxInitLinesOption() && d->rare().userInitLines == -1) ||
+                                     d->rare().initLines < d->rare().userInitLines);
 }
 
 //----------------------------------------------------------------------------
@@ -1355,58 +1177,58 @@ bool MemberDef::hasMultiLineInitializer() const
 
 bool MemberDef::isBriefSectionVisible() const
 {
-    const MemberOptions &o = memberOptions();
-    const MemberDefImpl *d = m_impl;
+  const MemberOptions &o = memberOptions();
+  const MemberDefImpl *d = m_impl;
 
-    MemberGroupInfo *info = d->rare().grpId != -1 ? Lumenta::memGrpInfoDict.find(d->rare().grpId) : 0;
-    bool hasDocs = hasDocumentation() || (info && !(info->doc.isEmpty() && info->header.isEmpty()));
+  MemberGroupInfo *info = d->rare().grpId != -1 ? Lumenta::memGrpInfoDict.find(d->rare().grpId) : 0;
+  bool hasDocs = hasDocumentation() || (info && !(info->doc.isEmpty() && info->header.isEmpty()));
 
-    bool visibleIfStatic = !(d->classDef == 0 && d->stat && !o.extractStatic);
-    bool visibleIfDocumented = !o.hideUndocMembers || hasDocs || isDocumentedFriendClass();
-    bool visibleIfEnabled = !(o.hideUndocMembers && documentation().isEmpty() && !o.briefMemberDesc && !o.repeatBrief);
-    bool visibleIfPrivate = protectionLevelVisible(d->prot) || d->mtype == MemberType_Friend;
+  bool visibleIfStatic = !(d->classDef == 0 && d->stat && !o.extractStatic);
+  bool visibleIfDocumented = !o.hideUndocMembers || hasDocs || isDocumentedFriendClass();
+  bool visibleIfEnabled = !(o.hideUndocMembers && documentation().isEmpty() && !o.briefMemberDesc && !o.repeatBrief);
+  bool visibleIfPrivate = protectionLevelVisible(d->prot) || d->mtype == MemberType_Friend;
 
-    // Default constructors and destructors without documentation add nothing.
-    bool trivialArgs = d->defArgList && (d->defArgList->isEmpty() || d->defArgList->getFirst()->type == "void");
-    bool visibleIfNotDefaultCDTor = !((isConstructor() || isDestructor()) && trivialArgs) || hasDocs;
+  // Default constructors and destructors without documentation add nothing.
+  bool trivialArgs = d->defArgList && (d->defArgList->isEmpty() || d->defArgList->getFirst()->type == "void");
+  bool visibleIfNotDefaultCDTor = !((isConstructor() || isDestructor()) && trivialArgs) || hasDocs;
 
-    bool visibleIfFriendCompound = !(o.hideFriendCompounds && isFriend() && isFriendCompoundType(d->type));
+  bool visibleIfFriendCompound = !(o.hideFriendCompounds && isFriend() && isFriendCompoundType(d->type));
 
-    return visibleIfStatic && visibleIfDocumented && visibleIfEnabled && visibleIfPrivate &&
-           visibleIfNotDefaultCDTor && visibleIfFriendCompound && !d->annScope && !isHidden();
+  return visibleIfStatic && visibleIfDocumented && visibleIfEnabled && visibleIfPrivate && visibleIfNotDefaultCDTor &&
+         visibleIfFriendCompound && !d->annScope && !isHidden();
 }
 
 bool MemberDef::isDetailedSectionLinkable() const
 {
-    const MemberOptions &o = memberOptions();
-    const MemberDefImpl *d = m_impl;
+  const MemberOptions &o = memberOptions();
+  const MemberDefImpl *d = m_impl;
 
-    bool docFilter = o.extractAll || !documentation().isEmpty() || !inbodyDocumentation().isEmpty() ||
-                     (d->mtype == MemberType_Enumeration && d->docEnumValues) ||
-                     (d->mtype == MemberType_EnumValue && !briefDescription().isEmpty()) ||
-                     (!briefDescription().isEmpty() && o.alwaysDetailedSec && (o.repeatBrief || !o.briefMemberDesc)) ||
-                     (hasMultiLineInitializer() && !o.hideUndocMembers) ||
-                     (d->defArgList && d->defArgList->hasDocumentation()) ||
-                     (d->memSpec & (Entry::Attribute | Entry::Property)) != 0;
+  bool docFilter = o.extractAll || !documentation().isEmpty() || !inbodyDocumentation().isEmpty() ||
+                   (d->mtype == MemberType_Enumeration && d->docEnumValues) ||
+                   (d->mtype == MemberType_EnumValue && !briefDescription().isEmpty()) ||
+                   (!briefDescription().isEmpty() && o.alwaysDetailedSec && (o.repeatBrief || !o.briefMemberDesc)) ||
+                   (hasMultiLineInitializer() && !o.hideUndocMembers) ||
+                   (d->defArgList && d->defArgList->hasDocumentation()) ||
+                   (d->memSpec & (Entry::Attribute | Entry::Property)) != 0;
 
-    bool staticFilter = d->classDef != 0 || !d->stat || o.extractStatic;
-    bool privateFilter = protectionLevelVisible(d->prot) || d->mtype == MemberType_Friend;
-    bool friendCompoundFilter = !(o.hideFriendCompounds && isFriend() && isFriendCompoundType(d->type));
+  bool staticFilter = d->classDef != 0 || !d->stat || o.extractStatic;
+  bool privateFilter = protectionLevelVisible(d->prot) || d->mtype == MemberType_Friend;
+  bool friendCompoundFilter = !(o.hideFriendCompounds && isFriend() && isFriendCompoundType(d->type));
 
-    return docFilter && staticFilter && privateFilter && friendCompoundFilter && !isHidden();
+  return docFilter && staticFilter && privateFilter && friendCompoundFilter && !isHidden();
 }
 
 bool MemberDef::isDetailedSectionVisible(bool inGroup, bool inFile) const
 {
-    const MemberOptions &o = memberOptions();
-    const MemberDefImpl *d = m_impl;
+  const MemberOptions &o = memberOptions();
+  const MemberDefImpl *d = m_impl;
 
-    bool groupFilter = d->rare().group == 0 || inGroup || o.separateMemberPages;
-    bool fileFilter = d->nspace == 0 || !inFile;
-    bool simpleFilter = !o.hideUndocMembers && o.inlineSimpleStructs && d->classDef && d->classDef->isSimple();
+  bool groupFilter = d->rare().group == 0 || inGroup || o.separateMemberPages;
+  bool fileFilter = d->nspace == 0 || !inFile;
+  bool simpleFilter = !o.hideUndocMembers && o.inlineSimpleStructs && d->classDef && d->classDef->isSimple();
 
-    bool visible = isDetailedSectionLinkable() && groupFilter && fileFilter && !isReference();
-    return visible || simpleFilter;
+  bool visible = isDetailedSectionLinkable() && groupFilter && fileFilter && !isReference();
+  return visible || simpleFilter;
 }
 
 //----------------------------------------------------------------------------
@@ -1414,211 +1236,195 @@ bool MemberDef::isDetailedSectionVisible(bool inGroup, bool inFile) const
 
 void transferArgumentDocumentation(ArgumentList *decAl, ArgumentList *defAl)
 {
-    if (decAl == 0 || defAl == 0)
-        return;
-    ArgumentListIterator decAli(*decAl);
-    ArgumentListIterator defAli(*defAl);
-    for (Argument *decA, *defA; (decA = decAli.current()) && (defA = defAli.current()); ++decAli, ++defAli)
-    {
-        if (decA->docs.isEmpty() && !defA->docs.isEmpty())
-            decA->docs = defA->docs;
-        else if (defA->docs.isEmpty() && !decA->docs.isEmpty())
-            defA->docs = decA->docs;
-    }
+  if (decAl == 0 || defAl == 0) return;
+  ArgumentListIterator decAli(*decAl);
+  ArgumentListIterator defAli(*defAl);
+  for (Argument *decA, *defA; (decA = decAli.current()) && (defA = defAli.current()); ++decAli, ++defAli)
+  {
+    if (decA->docs.isEmpty() && !defA->docs.isEmpty())
+      decA->docs = defA->docs;
+    else if (defA->docs.isEmpty() && !decA->docs.isEmpty())
+      defA->docs = decA->docs;
+  }
 }
 
 // A fresh argument list parsed from `argsText`, carrying the parameter
 // documentation of `documented`.
 static ArgumentList *reparsedArgumentList(const char *argsText, ArgumentList *documented)
 {
-    ArgumentList *al = new ArgumentList;
-    stringToArgumentList(argsText, al);
-    transferArgumentDocumentation(documented, al);
-    return al;
+  ArgumentList *al = new ArgumentList;
+  stringToArgumentList(argsText, al);
+  transferArgumentDocumentation(documented, al);
+  return al;
 }
 
 void combineDeclarationAndDefinition(MemberDef *mdec, MemberDef *mdef)
 {
-    if (mdec == 0 || mdef == 0 || mdec == mdef)
-        return;
-    bool sameKind = (mdef->isFunction() && !mdef->isStatic() && !mdef->isPrototype()) ||
-                    (mdef->isVariable() && !mdef->isExternal() && !mdef->isStatic());
-    if (!sameKind)
-        return;
+  if (mdec == 0 || mdef == 0 || mdec == mdef) return;
+  bool sameKind = (mdef->isFunction() && !mdef->isStatic() && !mdef->isPrototype()) ||
+                  (mdef->isVariable() && !mdef->isExternal() && !mdef->isStatic());
+  if (!sameKind) return;
 
-    ArgumentList *mdefAl = mdef->argumentList();
-    ArgumentList *mdecAl = mdec->argumentList();
-    if (!matchArguments2(mdef->getOuterScope(), mdef->getFileDef(), mdefAl, mdec->getOuterScope(),
-                         mdec->getFileDef(), mdecAl, TRUE))
-        return;
+  ArgumentList *mdefAl = mdef->argumentList();
+  ArgumentList *mdecAl = mdec->argumentList();
+  if (!matchArguments2(mdef->getOuterScope(), mdef->getFileDef(), mdefAl, mdec->getOuterScope(), mdec->getFileDef(),
+                       mdecAl, TRUE))
+    return;
 
-    transferArgumentDocumentation(mdecAl, mdefAl);
+  transferArgumentDocumentation(mdecAl, mdefAl);
 
-    if (!mdec->briefDescription().isEmpty())
-        mdef->setBriefDescription(mdec->briefDescription(), mdec->briefFile(), mdec->briefLine());
-    else if (!mdef->briefDescription().isEmpty())
-        mdec->setBriefDescription(mdef->briefDescription(), mdef->briefFile(), mdef->briefLine());
+  if (!mdec->briefDescription().isEmpty())
+    mdef->setBriefDescription(mdec->briefDescription(), mdec->briefFile(), mdec->briefLine());
+  else if (!mdef->briefDescription().isEmpty())
+    mdec->setBriefDescription(mdef->briefDescription(), mdef->briefFile(), mdef->briefLine());
 
-    // The argument lists replaced here are not touched afterwards.
-    if (mdef->documentation().isEmpty() && !mdec->documentation().isEmpty())
-    {
-        mdef->setDocumentation(mdec->documentation(), mdec->docFile(), mdec->docLine(), TRUE);
-        mdef->setDocsForDefinition(mdec->isDocsForDefinition());
-        if (mdecAl)
-            mdef->setDeclArgumentList(reparsedArgumentList(mdec->argsString(), mdecAl));
-    }
-    else if (!mdef->documentation().isEmpty())
-    {
-        mdec->setDocumentation(mdef->documentation(), mdef->docFile(), mdef->docLine(), TRUE);
-        mdec->setDocsForDefinition(mdef->isDocsForDefinition());
-        if (mdefAl)
-            mdec->setArgumentList(reparsedArgumentList(mdef->argsString(), mdefAl));
-    }
+  // The argument lists replaced here are not touched afterwards.
+  if (mdef->documentation().isEmpty() && !mdec->documentation().isEmpty())
+  {
+    mdef->setDocumentation(mdec->documentation(), mdec->docFile(), mdec->docLine(), TRUE);
+    mdef->setDocsForDefinition(mdec->isDocsForDefinition());
+    if (mdecAl) mdef->setDeclArgumentList(reparsedArgumentList(mdec->argsString(), mdecAl));
+  }
+  else if (!mdef->documentation().isEmpty())
+  {
+    mdec->setDocumentation(mdef->documentation(), mdef->docFile(), mdef->docLine(), TRUE);
+    mdec->setDocsForDefinition(mdef->isDocsForDefinition());
+    if (mdefAl) mdec->setArgumentList(reparsedArgumentList(mdef->argsString(), mdefAl));
+  }
 
-    if (mdef->inbodyDocumentation().isEmpty() && !mdec->inbodyDocumentation().isEmpty())
-        mdef->setInbodyDocumentation(mdec->inbodyDocumentation(), mdec->inbodyFile(), mdec->inbodyLine());
-    else if (!mdef->inbodyDocumentation().isEmpty())
-        mdec->setInbodyDocumentation(mdef->inbodyDocumentation(), mdef->inbodyFile(), mdef->inbodyLine());
+  if (mdef->inbodyDocumentation().isEmpty() && !mdec->inbodyDocumentation().isEmpty())
+    mdef->setInbodyDocumentation(mdec->inbodyDocumentation(), mdec->inbodyFile(), mdec->inbodyLine());
+  else if (!mdef->inbodyDocumentation().isEmpty())
+    mdec->setInbodyDocumentation(mdef->inbodyDocumentation(), mdef->inbodyFile(), mdef->inbodyLine());
 
-    if (mdec->getStartBodyLine() != -1 && mdef->getStartBodyLine() == -1)
-    {
-        mdef->setBodySegment(mdec->getStartBodyLine(), mdec->getEndBodyLine());
-        mdef->setBodyDef(mdec->getBodyDef());
-    }
-    else if (mdef->getStartBodyLine() != -1 && mdec->getStartBodyLine() == -1)
-    {
-        mdec->setBodySegment(mdef->getStartBodyLine(), mdef->getEndBodyLine());
-        mdec->setBodyDef(mdef->getBodyDef());
-    }
+  if (mdec->getStartBodyLine() != -1 && mdef->getStartBodyLine() == -1)
+  {
+    mdef->setBodySegment(mdec->getStartBodyLine(), mdec->getEndBodyLine());
+    mdef->setBodyDef(mdec->getBodyDef());
+  }
+  else if (mdef->getStartBodyLine() != -1 && mdec->getStartBodyLine() == -1)
+  {
+    mdec->setBodySegment(mdef->getStartBodyLine(), mdef->getEndBodyLine());
+    mdec->setBodyDef(mdef->getBodyDef());
+  }
 
-    uint64 decSpec = mdec->getMemberSpecifiers();
-    mdec->mergeMemberSpecifiers(mdef->getMemberSpecifiers());
-    mdef->mergeMemberSpecifiers(decSpec);
+  uint64 decSpec = mdec->getMemberSpecifiers();
+  mdec->mergeMemberSpecifiers(mdef->getMemberSpecifiers());
+  mdef->mergeMemberSpecifiers(decSpec);
 
-    if (mdec->getGroupDef() == 0 && mdef->getGroupDef() != 0)
-        mdec->setGroupDef(mdef->getGroupDef(), mdef->getGroupPri(), mdef->docFile(), mdef->docLine(),
-                          mdef->hasDocumentation(), mdef);
-    else if (mdef->getGroupDef() == 0 && mdec->getGroupDef() != 0)
-        mdef->setGroupDef(mdec->getGroupDef(), mdec->getGroupPri(), mdec->docFile(), mdec->docLine(),
-                          mdec->hasDocumentation(), mdec);
+  if (mdec->getGroupDef() == 0 && mdef->getGroupDef() != 0)
+    mdec->setGroupDef(mdef->getGroupDef(), mdef->getGroupPri(), mdef->docFile(), mdef->docLine(),
+                      mdef->hasDocumentation(), mdef);
+  else if (mdef->getGroupDef() == 0 && mdec->getGroupDef() != 0)
+    mdef->setGroupDef(mdec->getGroupDef(), mdec->getGroupPri(), mdec->docFile(), mdec->docLine(),
+                      mdec->hasDocumentation(), mdec);
 
-    mdec->mergeRefItems(mdef);
-    mdef->mergeRefItems(mdec);
+  mdec->mergeRefItems(mdef);
+  mdef->mergeRefItems(mdec);
 
-    mdef->setMemberDeclaration(mdec);
-    mdec->setMemberDefinition(mdef);
+  mdef->setMemberDeclaration(mdec);
+  mdec->setMemberDefinition(mdef);
 
-    bool callGraph = mdec->hasCallGraph() || mdef->hasCallGraph();
-    bool callerGraph = mdec->hasCallerGraph() || mdef->hasCallerGraph();
-    mdef->enableCallGraph(callGraph);
-    mdec->enableCallGraph(callGraph);
-    mdef->enableCallerGraph(callerGraph);
-    mdec->enableCallerGraph(callerGraph);
+  bool callGraph = mdec->hasCallGraph() || mdef->hasCallGraph();
+  bool callerGraph = mdec->hasCallerGraph() || mdef->hasCallerGraph();
+  mdef->enableCallGraph(callGraph);
+  mdec->enableCallGraph(callGraph);
+  mdef->enableCallerGraph(callerGraph);
+  mdec->enableCallerGraph(callerGraph);
 }
 
 static void copyNames(ArgumentList *dst, ArgumentList *src)
 {
-    if (dst == 0 || src == 0)
-        return;
-    ArgumentListIterator dstAli(*dst);
-    ArgumentListIterator srcAli(*src);
-    for (Argument *a, *b; (a = dstAli.current()) && (b = srcAli.current()); ++dstAli, ++srcAli)
-        a->name = b->name;
+  if (dst == 0 || src == 0) return;
+  ArgumentListIterator dstAli(*dst);
+  ArgumentListIterator srcAli(*src);
+  for (Argument *a, *b; (a = dstAli.current()) && (b = srcAli.current()); ++dstAli, ++srcAli) a->name = b->name;
 }
 
 void MemberDef::copyArgumentNames(MemberDef *bmd)
 {
-    if (bmd == 0)
-        return;
-    copyNames(m_impl->defArgList, bmd->argumentList());
-    copyNames(declArgumentList(), bmd->declArgumentList());
+  if (bmd == 0) return;
+  copyNames(m_impl->defArgList, bmd->argumentList());
+  copyNames(declArgumentList(), bmd->declArgumentList());
 }
 
 static void invalidateCanTypes(ArgumentList *al)
 {
-    if (al == 0)
-        return;
-    ArgumentListIterator ali(*al);
-    for (Argument *a; (a = ali.current()); ++ali)
-        a->canType.resize(0);
+  if (al == 0) return;
+  ArgumentListIterator ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali) a->canType.resize(0);
 }
 
 void MemberDef::invalidateCachedArgumentTypes()
 {
-    invalidateCanTypes(m_impl->defArgList);
-    invalidateCanTypes(m_impl->declArgList);
+  invalidateCanTypes(m_impl->defArgList);
+  invalidateCanTypes(m_impl->declArgList);
 }
 
 void MemberDef::addListReference(Definition *)
 {
-    visited = TRUE;
-    if (!isLinkableInProject())
-        return;
+  visited = TRUE;
+  if (!isLinkableInProject()) return;
 
-    bool optimizeForC = memberOptions().optimizeForC;
-    SrcLangExt lang = getLanguage();
-    QCString memLabel;
-    if (optimizeForC)
-        memLabel = theTranslator->trGlobal(TRUE, TRUE);
-    else if (lang == SrcLangExt_Fortran)
-        memLabel = theTranslator->trSubprogram(TRUE, TRUE);
+  bool optimizeForC = memberOptions().optimizeForC;
+  SrcLangExt lang = getLanguage();
+  QCString memLabel;
+  if (optimizeForC)
+    memLabel = theTranslator->trGlobal(TRUE, TRUE);
+  else if (lang == SrcLangExt_Fortran)
+    memLabel = theTranslator->trSubprogram(TRUE, TRUE);
+  else
+    memLabel = theTranslator->trMember(TRUE, TRUE);
+
+  QCString memName = name();
+  Definition *pd = getOuterScope();
+  QCString pdName;
+  if (pd) pdName = pd->definitionType() == TypeClass ? static_cast<ClassDef *>(pd)->displayName() : pd->name();
+  QCString memArgs;
+  if (!isRelated())
+  {
+    if (isObjCMethod())
+    {
+      memName = "[" + (pd ? pd->name() : QCString()) + " " + name() + "]";
+    }
     else
-        memLabel = theTranslator->trMember(TRUE, TRUE);
-
-    QCString memName = name();
-    Definition *pd = getOuterScope();
-    QCString pdName;
-    if (pd)
-        pdName = pd->definitionType() == TypeClass ? static_cast<ClassDef *>(pd)->displayName() : pd->name();
-    QCString memArgs;
-    if (!isRelated())
     {
-        if (isObjCMethod())
-        {
-            memName = "[" + (pd ? pd->name() : QCString()) + " " + name() + "]";
-        }
-        else
-        {
-            if (pd && pd != (Definition *)Lumenta::globalScope)
-                memName = pdName + getLanguageSpecificSeparator(lang, TRUE) + memName;
-            memArgs = argsString();
-        }
+      if (pd && pd != (Definition *)Lumenta::globalScope)
+        memName = pdName + getLanguageSpecificSeparator(lang, TRUE) + memName;
+      memArgs = argsString();
     }
-    QList<ListItemInfo> *xrefItems = xrefListItems();
-    if (xrefItems)
-    {
-        addRefItem(xrefItems, qualifiedName() + argsString(), memLabel, getOutputFileBase() + "#" + anchor(),
-                   memName, memArgs, this);
-    }
+  }
+  QList<ListItemInfo> *xrefItems = xrefListItems();
+  if (xrefItems)
+  {
+    addRefItem(xrefItems, qualifiedName() + argsString(), memLabel, getOutputFileBase() + "#" + anchor(), memName,
+               memArgs, this);
+  }
 }
 
-void MemberDef::findSectionsInDocumentation()
-{
-    docFindSections(documentation(), this, 0, docFile());
-}
+void MemberDef::findSectionsInDocumentation() { docFindSections(documentation(), this, 0, docFile()); }
 
 void MemberDef::warnIfUndocumented() const
 {
-    if (m_impl->rare().memberGroup)
-        return;
+  if (m_impl->rare().memberGroup) return;
 
-    const char *ownerKind;
-    Definition *owner;
-    if (m_impl->classDef)
-        ownerKind = "class", owner = m_impl->classDef;
-    else if (m_impl->nspace)
-        ownerKind = "namespace", owner = m_impl->nspace;
-    else if (m_impl->rare().group)
-        ownerKind = "group", owner = m_impl->rare().group;
-    else
-        ownerKind = "file", owner = m_impl->fileDef;
+  const char *ownerKind;
+  Definition *owner;
+  if (m_impl->classDef)
+    ownerKind = "class", owner = m_impl->classDef;
+  else if (m_impl->nspace)
+    ownerKind = "namespace", owner = m_impl->nspace;
+  else if (m_impl->rare().group)
+    ownerKind = "group", owner = m_impl->rare().group;
+  else
+    ownerKind = "file", owner = m_impl->fileDef;
 
-    bool extractAll = memberOptions().extractAll;
-    if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !hasAnonymousScope(name()) && owner &&
-        !hasAnonymousScope(owner->name()) && protectionLevelVisible(m_impl->prot) && !isReference())
-    {
-        warn_undoc(getDefFileName(), getDefLine(), "Member %s%s (%s) of %s %s is not documented.", name().data(),
-                   m_impl->args.isEmpty() ? "" : m_impl->args.data(), memberTypeName().data(), ownerKind,
-                   owner->name().data());
-    }
+  bool extractAll = memberOptions().extractAll;
+  if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !hasAnonymousScope(name()) && owner &&
+      !hasAnonymousScope(owner->name()) && protectionLevelVisible(m_impl->prot) && !isReference())
+  {
+    warn_undoc(getDefFileName(), getDefLine(), "Member %s%s (%s) of %s %s is not documented.", name().data(),
+               m_impl->args.isEmpty() ? "" : m_impl->args.data(), memberTypeName().data(), ownerKind,
+               owner->name().data());
+  }
 }

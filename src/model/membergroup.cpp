@@ -21,74 +21,64 @@ namespace
 // Appends a copy of every record of `sli` to `target`, created on first use.
 void copyRefItems(QList<ListItemInfo> *&target, const QList<ListItemInfo> *sli)
 {
-    if (!sli)
-        return;
-    if (!target)
-    {
-        target = new QList<ListItemInfo>;
-        target->setAutoDelete(TRUE);
-    }
-    QListIterator<ListItemInfo> it(*sli);
-    for (ListItemInfo *lii; (lii = it.current()); ++it)
-        target->append(new ListItemInfo(*lii));
+  if (!sli) return;
+  if (!target)
+  {
+    target = new QList<ListItemInfo>;
+    target->setAutoDelete(TRUE);
+  }
+  QListIterator<ListItemInfo> it(*sli);
+  for (ListItemInfo *lii; (lii = it.current()); ++it) target->append(new ListItemInfo(*lii));
 }
 
 bool hasAnyDocumentation(const MemberDef *md)
 {
-    return !md->documentation().isEmpty() || !md->briefDescription().isEmpty() ||
-           !md->inbodyDocumentation().isEmpty();
+  return !md->documentation().isEmpty() || !md->briefDescription().isEmpty() || !md->inbodyDocumentation().isEmpty();
 }
 } // namespace
 
 //----------------------------------------------------------------------------
 
 MemberGroup::MemberGroup(Definition *parent, int id, const char *header, const char *d, const char *docFile)
-    : memberList(new MemberList(MemberListType_memberGroup)), inDeclSection(0), grpId(id), grpHeader(header),
-      doc(d), inSameSection(TRUE), m_numDecMembers(-1), m_numDocMembers(-1), m_parent(parent),
-      m_docFile(docFile), m_xrefListItems(0)
+    : memberList(new MemberList(MemberListType_memberGroup)), inDeclSection(0), grpId(id), grpHeader(header), doc(d),
+      inSameSection(TRUE), m_numDecMembers(-1), m_numDocMembers(-1), m_parent(parent), m_docFile(docFile),
+      m_xrefListItems(0)
 {
 }
 
 MemberGroup::~MemberGroup()
 {
-    delete memberList;
-    delete m_xrefListItems;
+  delete memberList;
+  delete m_xrefListItems;
 }
 
 void MemberGroup::insertMember(MemberDef *md)
 {
-    MemberDef *first = memberList->getFirst();
-    if (inSameSection && first && first->getSectionList(m_parent) != md->getSectionList(m_parent))
-        inSameSection = FALSE;
-    else if (!inDeclSection)
-        inDeclSection = md->getSectionList(m_parent);
-    memberList->append(md);
+  MemberDef *first = memberList->getFirst();
+  if (inSameSection && first && first->getSectionList(m_parent) != md->getSectionList(m_parent))
+    inSameSection = FALSE;
+  else if (!inDeclSection)
+    inDeclSection = md->getSectionList(m_parent);
+  memberList->append(md);
 
-    // A group whose first member lives on a group page takes the others
-    // there too.
-    GroupDef *gd = first ? first->getGroupDef() : 0;
-    if (gd)
-    {
-        md->setGroupDef(gd, first->getGroupPri(), first->getGroupFileName(), first->getGroupStartLine(),
-                        first->getGroupHasDocs());
-        gd->insertMember(md, FALSE);
-    }
+  // A group whose first member lives on a group page takes the others
+  // there too.
+  GroupDef *gd = first ? first->getGroupDef() : 0;
+  if (gd)
+  {
+    md->setGroupDef(gd, first->getGroupPri(), first->getGroupFileName(), first->getGroupStartLine(),
+                    first->getGroupHasDocs());
+    gd->insertMember(md, FALSE);
+  }
 }
 
-void MemberGroup::setAnchors()
-{
-    ::setAnchors(memberList);
-}
+void MemberGroup::setAnchors() { ::setAnchors(memberList); }
 
-void MemberGroup::setInGroup(bool b)
-{
-    memberList->setInGroup(b);
-}
+void MemberGroup::setInGroup(bool b) { memberList->setInGroup(b); }
 
 void MemberGroup::addToDeclarationSection()
 {
-    if (inDeclSection)
-        inDeclSection->addMemberGroup(this);
+  if (inDeclSection) inDeclSection->addMemberGroup(this);
 }
 
 //----------------------------------------------------------------------------
@@ -96,37 +86,34 @@ void MemberGroup::addToDeclarationSection()
 
 void MemberGroup::countDecMembers(GroupDef *gd)
 {
-    if (m_numDecMembers != -1)
-        return;
-    // A group page lists the enumeration values too.
-    memberList->countDecMembers(gd != 0, gd);
-    m_numDecMembers = memberList->numDecMembers();
+  if (m_numDecMembers != -1) return;
+  // A group page lists the enumeration values too.
+  memberList->countDecMembers(gd != 0, gd);
+  m_numDecMembers = memberList->numDecMembers();
 }
 
 void MemberGroup::countDocMembers()
 {
-    if (m_numDocMembers != -1)
-        return;
-    memberList->countDocMembers();
-    m_numDocMembers = memberList->numDocMembers();
+  if (m_numDocMembers != -1) return;
+  memberList->countDocMembers();
+  m_numDocMembers = memberList->numDocMembers();
 }
 
 int MemberGroup::countInheritableMembers(ClassDef *inheritedFrom) const
 {
-    return memberList->countInheritableMembers(inheritedFrom);
+  return memberList->countInheritableMembers(inheritedFrom);
 }
 
 int MemberGroup::countGroupedInheritedMembers(MemberListType lt)
 {
-    int count = 0;
-    MemberListIterator it(*memberList);
-    for (MemberDef *md; (md = it.current()); ++it)
-    {
-        MemberList *ml = md->getSectionList(m_parent);
-        if (ml && ml->listType() == lt)
-            count++;
-    }
-    return count;
+  int count = 0;
+  MemberListIterator it(*memberList);
+  for (MemberDef *md; (md = it.current()); ++it)
+  {
+    MemberList *ml = md->getSectionList(m_parent);
+    if (ml && ml->listType() == lt) count++;
+  }
+  return count;
 }
 
 int MemberGroup::varCount() const { return memberList->varCount(); }
@@ -144,104 +131,93 @@ int MemberGroup::numDocMembers() const { return memberList->numDocMembers(); }
 
 void MemberGroup::distributeMemberGroupDocumentation()
 {
-    MemberListIterator it(*memberList);
-    MemberDef *source = 0;
-    for (MemberDef *md; (md = it.current()); ++it)
+  MemberListIterator it(*memberList);
+  MemberDef *source = 0;
+  for (MemberDef *md; (md = it.current()); ++it)
+  {
+    if (hasAnyDocumentation(md))
     {
-        if (hasAnyDocumentation(md))
-        {
-            source = md;
-            break;
-        }
+      source = md;
+      break;
     }
-    if (!source)
-        return;
-    // Read once: the source keeps its texts while the others receive them.
-    QCString brief = source->briefDescription();
-    QCString details = source->documentation();
-    QCString inbody = source->inbodyDocumentation();
-    for (it.toFirst(); it.current(); ++it)
-    {
-        MemberDef *md = it.current();
-        if (md == source || hasAnyDocumentation(md))
-            continue;
-        md->setBriefDescription(brief, source->briefFile(), source->briefLine());
-        md->setDocumentation(details, source->docFile(), source->docLine());
-        md->setInbodyDocumentation(inbody, source->inbodyFile(), source->inbodyLine());
-    }
+  }
+  if (!source) return;
+  // Read once: the source keeps its texts while the others receive them.
+  QCString brief = source->briefDescription();
+  QCString details = source->documentation();
+  QCString inbody = source->inbodyDocumentation();
+  for (it.toFirst(); it.current(); ++it)
+  {
+    MemberDef *md = it.current();
+    if (md == source || hasAnyDocumentation(md)) continue;
+    md->setBriefDescription(brief, source->briefFile(), source->briefLine());
+    md->setDocumentation(details, source->docFile(), source->docLine());
+    md->setInbodyDocumentation(inbody, source->inbodyFile(), source->inbodyLine());
+  }
 }
 
 QCString MemberGroup::anchor() const
 {
-    QCString locHeader = grpHeader.isEmpty() ? QCString("[NOHEADER]") : grpHeader;
-    return "amgrp" + md5Hex(locHeader);
+  QCString locHeader = grpHeader.isEmpty() ? QCString("[NOHEADER]") : grpHeader;
+  return "amgrp" + md5Hex(locHeader);
 }
 
 void MemberGroup::addListReferences(Definition *def)
 {
-    memberList->addListReferences(def);
-    if (m_xrefListItems && def)
-    {
-        QCString name = def->getOutputFileBase() + "#" + anchor();
-        addRefItem(m_xrefListItems, name, theTranslator->trGroup(TRUE, TRUE), name, grpHeader, 0, def);
-    }
+  memberList->addListReferences(def);
+  if (m_xrefListItems && def)
+  {
+    QCString name = def->getOutputFileBase() + "#" + anchor();
+    addRefItem(m_xrefListItems, name, theTranslator->trGroup(TRUE, TRUE), name, grpHeader, 0, def);
+  }
 }
 
 void MemberGroup::findSectionsInDocumentation()
 {
-    docFindSections(doc, 0, this, m_docFile);
-    memberList->findSectionsInDocumentation();
+  docFindSections(doc, 0, this, m_docFile);
+  memberList->findSectionsInDocumentation();
 }
 
-void MemberGroup::setRefItems(const QList<ListItemInfo> *sli)
-{
-    copyRefItems(m_xrefListItems, sli);
-}
+void MemberGroup::setRefItems(const QList<ListItemInfo> *sli) { copyRefItems(m_xrefListItems, sli); }
 
 //----------------------------------------------------------------------------
 
 int MemberGroupSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    return ((const MemberGroup *)item1)->groupId() - ((const MemberGroup *)item2)->groupId();
+  return ((const MemberGroup *)item1)->groupId() - ((const MemberGroup *)item2)->groupId();
 }
 
-MemberGroupInfo::~MemberGroupInfo()
-{
-    delete m_sli;
-}
+MemberGroupInfo::~MemberGroupInfo() { delete m_sli; }
 
-void MemberGroupInfo::setRefItems(const QList<ListItemInfo> *sli)
-{
-    copyRefItems(m_sli, sli);
-}
+void MemberGroupInfo::setRefItems(const QList<ListItemInfo> *sli) { copyRefItems(m_sli, sli); }
 
 //----------------------------------------------------------------------------
 
 void findSectionsInGroupsAndLists(MemberGroupSDict *groups, const QList<MemberList> &lists, MemberListFilter pick)
 {
-    if (groups)
-    {
-        MemberGroupSDict::Iterator mgli(*groups);
-        for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->findSectionsInDocumentation();
-    }
-    QListIterator<MemberList> mli(lists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (pick(ml->listType())) ml->findSectionsInDocumentation();
-    }
+  if (groups)
+  {
+    MemberGroupSDict::Iterator mgli(*groups);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->findSectionsInDocumentation();
+  }
+  QListIterator<MemberList> mli(lists);
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    if (pick(ml->listType())) ml->findSectionsInDocumentation();
+  }
 }
 
-void addListReferencesOfGroupsAndLists(MemberGroupSDict *groups, const QList<MemberList> &lists,
-                                       MemberListFilter pick, Definition *scope)
+void addListReferencesOfGroupsAndLists(MemberGroupSDict *groups, const QList<MemberList> &lists, MemberListFilter pick,
+                                       Definition *scope)
 {
-    if (groups)
-    {
-        MemberGroupSDict::Iterator mgli(*groups);
-        for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->addListReferences(scope);
-    }
-    QListIterator<MemberList> mli(lists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (pick(ml->listType())) ml->addListReferences(scope);
-    }
+  if (groups)
+  {
+    MemberGroupSDict::Iterator mgli(*groups);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->addListReferences(scope);
+  }
+  QListIterator<MemberList> mli(lists);
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    if (pick(ml->listType())) ml->addListReferences(scope);
+  }
 }

@@ -21,32 +21,29 @@ namespace
 {
 bool sortConstructorsFirst()
 {
-    static OptionCached<bool> value;
-    return value.get([] { return Config_getBool("SORT_MEMBERS_CTORS_1ST"); });
+  static OptionCached<bool> value;
+  return value.get([] { return Config_getBool("SORT_MEMBERS_CTORS_1ST"); });
 }
 
 bool extractAll()
 {
-    static OptionCached<bool> value;
-    return value.get([] { return Config_getBool("EXTRACT_ALL"); });
+  static OptionCached<bool> value;
+  return value.get([] { return Config_getBool("EXTRACT_ALL"); });
 }
 
 // Names compared ignoring case, then definition lines.
 int compareByNameAndLine(const MemberDef *c1, const MemberDef *c2)
 {
-    int cmp = compareFolded(c1->name(), c2->name());
-    return cmp != 0 ? cmp : c1->getDefLine() - c2->getDefLine();
+  int cmp = compareFolded(c1->name(), c2->name());
+  return cmp != 0 ? cmp : c1->getDefLine() - c2->getDefLine();
 }
 
-int constructorRank(const MemberDef *md)
-{
-    return md->isConstructor() ? 2 : md->isDestructor() ? 1 : 0;
-}
+int constructorRank(const MemberDef *md) { return md->isConstructor() ? 2 : md->isDestructor() ? 1 : 0; }
 
 struct AnchorName
 {
-    MemberListType type;
-    const char *anchor;
+  MemberListType type;
+  const char *anchor;
 };
 
 // The list types that name a section of their own.
@@ -103,9 +100,9 @@ const AnchorName g_anchorNames[] = {
 // The enumeration's name after its last "::".
 QCString localEnumName(const MemberDef *md)
 {
-    QCString name = md->name();
-    int i = name.findRev("::");
-    return i == -1 ? name : name.mid(i + 2);
+  QCString name = md->name();
+  int i = name.findRev("::");
+  return i == -1 ? name : name.mid(i + 2);
 }
 
 // Answers whether the type text of some member contains a given anonymous
@@ -116,114 +113,102 @@ QCString localEnumName(const MemberDef *md)
 class AnonymousUseIndex
 {
 public:
-    explicit AnonymousUseIndex(const MemberList &list)
+  explicit AnonymousUseIndex(const MemberList &list)
+  {
+    MemberListIterator it(list);
+    for (MemberDef *md; (md = it.current()); ++it)
     {
-        MemberListIterator it(list);
-        for (MemberDef *md; (md = it.current()); ++it)
-        {
-            const char *type = md->typeString();
-            if (!type)
-                continue;
-            std::string_view text(type);
-            for (size_t p = text.find('@'); p != std::string_view::npos; p = text.find('@', p + 1))
-                m_suffixes.push_back(text.substr(p));
-        }
-        std::sort(m_suffixes.begin(), m_suffixes.end());
+      const char *type = md->typeString();
+      if (!type) continue;
+      std::string_view text(type);
+      for (size_t p = text.find('@'); p != std::string_view::npos; p = text.find('@', p + 1))
+        m_suffixes.push_back(text.substr(p));
     }
+    std::sort(m_suffixes.begin(), m_suffixes.end());
+  }
 
-    bool used(const QCString &anonName) const
-    {
-        std::string_view name(anonName.data(), anonName.length());
-        auto it = std::lower_bound(m_suffixes.begin(), m_suffixes.end(), name);
-        return it != m_suffixes.end() && it->substr(0, name.size()) == name;
-    }
+  bool used(const QCString &anonName) const
+  {
+    std::string_view name(anonName.data(), anonName.length());
+    auto it = std::lower_bound(m_suffixes.begin(), m_suffixes.end(), name);
+    return it != m_suffixes.end() && it->substr(0, name.size()) == name;
+  }
 
 private:
-    std::vector<std::string_view> m_suffixes;
+  std::vector<std::string_view> m_suffixes;
 };
 } // namespace
 
 MemberList *findMemberListOfType(const QList<MemberList> &lists, MemberListType lt)
 {
-    QListIterator<MemberList> mli(lists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (ml->listType() == lt) return ml;
-    }
-    return 0;
+  QListIterator<MemberList> mli(lists);
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    if (ml->listType() == lt) return ml;
+  }
+  return 0;
 }
 
 MemberList *obtainMemberListOfType(QList<MemberList> &lists, MemberListType lt)
 {
-    if (MemberList *ml = findMemberListOfType(lists, lt)) return ml;
-    MemberList *ml = new MemberList(lt);
-    lists.append(ml);
-    return ml;
+  if (MemberList *ml = findMemberListOfType(lists, lt)) return ml;
+  MemberList *ml = new MemberList(lt);
+  lists.append(ml);
+  return ml;
 }
 
 void sortPendingMemberLists(const QList<MemberList> &lists)
 {
-    QListIterator<MemberList> mli(lists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (!ml->needsSorting()) continue;
-        ml->sort();
-        ml->setNeedsSorting(FALSE);
-    }
+  QListIterator<MemberList> mli(lists);
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    if (!ml->needsSorting()) continue;
+    ml->sort();
+    ml->setNeedsSorting(FALSE);
+  }
 }
 
 //----------------------------------------------------------------------------
 
-MemberList::MemberList() : MemberList(MemberListType_pubMethods)
-{
-}
+MemberList::MemberList() : MemberList(MemberListType_pubMethods) {}
 
 MemberList::MemberList(MemberListType lt)
     : m_varCnt(0), m_funcCnt(0), m_enumCnt(0), m_enumValCnt(0), m_typeCnt(0), m_protoCnt(0), m_defCnt(0),
-      m_friendCnt(0), m_numDecMembers(-1), m_numDocMembers(-1), memberGroupList(0), m_inGroup(FALSE),
-      m_inFile(FALSE), m_listType(lt), m_needsSorting(FALSE)
+      m_friendCnt(0), m_numDecMembers(-1), m_numDocMembers(-1), memberGroupList(0), m_inGroup(FALSE), m_inFile(FALSE),
+      m_listType(lt), m_needsSorting(FALSE)
 {
 }
 
-MemberList::~MemberList()
-{
-    delete memberGroupList;
-}
+MemberList::~MemberList() { delete memberGroupList; }
 
 QCString MemberList::listTypeAsString(MemberListType lt)
 {
-    for (const AnchorName &an : g_anchorNames)
-    {
-        if (an.type == lt)
-            return an.anchor;
-    }
-    return "";
+  for (const AnchorName &an : g_anchorNames)
+  {
+    if (an.type == lt) return an.anchor;
+  }
+  return "";
 }
 
-QCString MemberList::listTypeAsString() const
-{
-    return listTypeAsString(m_listType);
-}
+QCString MemberList::listTypeAsString() const { return listTypeAsString(m_listType); }
 
 int MemberList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    const MemberDef *c1 = (const MemberDef *)item1;
-    const MemberDef *c2 = (const MemberDef *)item2;
-    if (sortConstructorsFirst())
-    {
-        int ord1 = constructorRank(c1);
-        int ord2 = constructorRank(c2);
-        if (ord1 > ord2)
-            return -1;
-        if (ord2 > ord1)
-            return 1;
-    }
-    return compareByNameAndLine(c1, c2);
+  const MemberDef *c1 = (const MemberDef *)item1;
+  const MemberDef *c2 = (const MemberDef *)item2;
+  if (sortConstructorsFirst())
+  {
+    int ord1 = constructorRank(c1);
+    int ord2 = constructorRank(c2);
+    if (ord1 > ord2) return -1;
+    if (ord2 > ord1) return 1;
+  }
+  return compareByNameAndLine(c1, c2);
 }
 
 int MemberSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    return compareByNameAndLine((const MemberDef *)item1, (const MemberDef *)item2);
+  return compareByNameAndLine((const MemberDef *)item1, (const MemberDef *)item2);
 }
 
 //----------------------------------------------------------------------------
@@ -231,220 +216,193 @@ int MemberSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 
 void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
 {
-    if (m_numDecMembers != -1)
-        return;
-    m_varCnt = m_funcCnt = m_enumCnt = m_enumValCnt = 0;
-    m_typeCnt = m_protoCnt = m_defCnt = m_friendCnt = 0;
-    m_numDecMembers = 0;
-    bool allExtracted = extractAll();
-    MemberListIterator it(*this);
-    for (MemberDef *md; (md = it.current()); ++it)
+  if (m_numDecMembers != -1) return;
+  m_varCnt = m_funcCnt = m_enumCnt = m_enumValCnt = 0;
+  m_typeCnt = m_protoCnt = m_defCnt = m_friendCnt = 0;
+  m_numDecMembers = 0;
+  bool allExtracted = extractAll();
+  MemberListIterator it(*this);
+  for (MemberDef *md; (md = it.current()); ++it)
+  {
+    if (!md->isBriefSectionVisible()) continue;
+    switch (md->memberType())
     {
-        if (!md->isBriefSectionVisible())
-            continue;
-        switch (md->memberType())
-        {
-        case MemberType_Variable:
-        case MemberType_Event:
-        case MemberType_Property:
-            m_varCnt++, m_numDecMembers++;
-            break;
-        case MemberType_Function:
-        case MemberType_Signal:
-        case MemberType_DCOP:
-        case MemberType_Slot:
-        case MemberType_Interface:
-        case MemberType_Service:
-            // A related function without its class is listed nowhere.
-            if (!md->isRelated() || md->getClassDef())
-                m_funcCnt++, m_numDecMembers++;
-            break;
-        case MemberType_Enumeration:
-            m_enumCnt++, m_numDecMembers++;
-            break;
-        case MemberType_EnumValue:
-            if (countEnumValues)
-                m_enumValCnt++, m_numDecMembers++;
-            break;
-        case MemberType_Typedef:
-            m_typeCnt++, m_numDecMembers++;
-            break;
-        case MemberType_Define:
-            if (allExtracted || md->argsString() || !md->initializer().isEmpty() || md->hasDocumentation())
-                m_defCnt++, m_numDecMembers++;
-            break;
-        case MemberType_Friend:
-            m_friendCnt++, m_numDecMembers++;
-            break;
-        default:
-            err("Unknown member type found for member `%s'\n!", md->name().data());
-        }
+      case MemberType_Variable:
+      case MemberType_Event:
+      case MemberType_Property: m_varCnt++, m_numDecMembers++; break;
+      case MemberType_Function:
+      case MemberType_Signal:
+      case MemberType_DCOP:
+      case MemberType_Slot:
+      case MemberType_Interface:
+      case MemberType_Service:
+        // A related function without its class is listed nowhere.
+        if (!md->isRelated() || md->getClassDef()) m_funcCnt++, m_numDecMembers++;
+        break;
+      case MemberType_Enumeration: m_enumCnt++, m_numDecMembers++; break;
+      case MemberType_EnumValue:
+        if (countEnumValues) m_enumValCnt++, m_numDecMembers++;
+        break;
+      case MemberType_Typedef: m_typeCnt++, m_numDecMembers++; break;
+      case MemberType_Define:
+        if (allExtracted || md->argsString() || !md->initializer().isEmpty() || md->hasDocumentation())
+          m_defCnt++, m_numDecMembers++;
+        break;
+      case MemberType_Friend: m_friendCnt++, m_numDecMembers++; break;
+      default: err("Unknown member type found for member `%s'\n!", md->name().data());
     }
-    if (!memberGroupList)
-        return;
-    MemberGroupListIterator mgli(*memberGroupList);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-    {
-        mg->countDecMembers(gd);
-        m_varCnt += mg->varCount();
-        m_funcCnt += mg->funcCount();
-        m_enumCnt += mg->enumCount();
-        m_enumValCnt += mg->enumValueCount();
-        m_typeCnt += mg->typedefCount();
-        m_protoCnt += mg->protoCount();
-        m_defCnt += mg->defineCount();
-        m_friendCnt += mg->friendCount();
-        m_numDecMembers += mg->numDecMembers();
-    }
+  }
+  if (!memberGroupList) return;
+  MemberGroupListIterator mgli(*memberGroupList);
+  for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+  {
+    mg->countDecMembers(gd);
+    m_varCnt += mg->varCount();
+    m_funcCnt += mg->funcCount();
+    m_enumCnt += mg->enumCount();
+    m_enumValCnt += mg->enumValueCount();
+    m_typeCnt += mg->typedefCount();
+    m_protoCnt += mg->protoCount();
+    m_defCnt += mg->defineCount();
+    m_friendCnt += mg->friendCount();
+    m_numDecMembers += mg->numDecMembers();
+  }
 }
 
 void MemberList::countDocMembers(bool countEnumValues)
 {
-    if (m_numDocMembers != -1)
-        return;
-    m_numDocMembers = 0;
-    MemberListIterator it(*this);
-    for (MemberDef *md; (md = it.current()); ++it)
-    {
-        if (md->isDetailedSectionVisible(m_inGroup, m_inFile) &&
-            (countEnumValues || md->memberType() != MemberType_EnumValue))
-            m_numDocMembers++;
-    }
-    if (!memberGroupList)
-        return;
-    MemberGroupListIterator mgli(*memberGroupList);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-    {
-        mg->countDocMembers();
-        m_numDocMembers += mg->numDocMembers();
-    }
+  if (m_numDocMembers != -1) return;
+  m_numDocMembers = 0;
+  MemberListIterator it(*this);
+  for (MemberDef *md; (md = it.current()); ++it)
+  {
+    if (md->isDetailedSectionVisible(m_inGroup, m_inFile) &&
+        (countEnumValues || md->memberType() != MemberType_EnumValue))
+      m_numDocMembers++;
+  }
+  if (!memberGroupList) return;
+  MemberGroupListIterator mgli(*memberGroupList);
+  for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+  {
+    mg->countDocMembers();
+    m_numDocMembers += mg->numDocMembers();
+  }
 }
 
 // The readers report a count read before it was made and return it anyway.
 int MemberList::numDecMembers() const
 {
-    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-    return m_numDecMembers;
+  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
+  return m_numDecMembers;
 }
 
 int MemberList::numDocMembers() const
 {
-    ASSERT_TEXT(m_numDocMembers != -1, "m_numDocMembers!=-1");
-    return m_numDocMembers;
+  ASSERT_TEXT(m_numDocMembers != -1, "m_numDocMembers!=-1");
+  return m_numDocMembers;
 }
 
 int MemberList::varCount() const
 {
-    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-    return m_varCnt;
+  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
+  return m_varCnt;
 }
 
 int MemberList::funcCount() const
 {
-    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-    return m_funcCnt;
+  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
+  return m_funcCnt;
 }
 
 int MemberList::enumCount() const
 {
-    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-    return m_enumCnt;
+  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
+  return m_enumCnt;
 }
 
 int MemberList::enumValueCount() const
 {
-    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-    return m_enumValCnt;
+  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
+  return m_enumValCnt;
 }
 
 int MemberList::typedefCount() const
 {
-    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-    return m_typeCnt;
+  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
+  return m_typeCnt;
 }
 
 int MemberList::protoCount() const
 {
-    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-    return m_protoCnt;
+  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
+  return m_protoCnt;
 }
 
 int MemberList::defineCount() const
 {
-    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-    return m_defCnt;
+  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
+  return m_defCnt;
 }
 
 int MemberList::friendCount() const
 {
-    ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-    return m_friendCnt;
+  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
+  return m_friendCnt;
 }
 
 int MemberList::countInheritableMembers(ClassDef *inheritedFrom) const
 {
-    int count = 0;
-    MemberListIterator it(*this);
-    for (MemberDef *md; (md = it.current()); ++it)
-    {
-        if (!md->isBriefSectionVisible())
-            continue;
-        MemberType t = md->memberType();
-        if (t == MemberType_Friend || t == MemberType_EnumValue)
-            continue;
-        if (t == MemberType_Function && md->isReimplementedBy(inheritedFrom))
-            continue;
-        count++;
-    }
-    if (memberGroupList)
-    {
-        MemberGroupListIterator mgli(*memberGroupList);
-        for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-            count += mg->countInheritableMembers(inheritedFrom);
-    }
-    return count;
+  int count = 0;
+  MemberListIterator it(*this);
+  for (MemberDef *md; (md = it.current()); ++it)
+  {
+    if (!md->isBriefSectionVisible()) continue;
+    MemberType t = md->memberType();
+    if (t == MemberType_Friend || t == MemberType_EnumValue) continue;
+    if (t == MemberType_Function && md->isReimplementedBy(inheritedFrom)) continue;
+    count++;
+  }
+  if (memberGroupList)
+  {
+    MemberGroupListIterator mgli(*memberGroupList);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) count += mg->countInheritableMembers(inheritedFrom);
+  }
+  return count;
 }
 
 bool MemberList::declVisible() const
 {
-    // Built on the first anonymous enumeration only.
-    std::unique_ptr<AnonymousUseIndex> anonUses;
-    MemberListIterator it(*this);
-    for (MemberDef *md; (md = it.current()); ++it)
+  // Built on the first anonymous enumeration only.
+  std::unique_ptr<AnonymousUseIndex> anonUses;
+  MemberListIterator it(*this);
+  for (MemberDef *md; (md = it.current()); ++it)
+  {
+    if (!md->isBriefSectionVisible()) continue;
+    switch (md->memberType())
     {
-        if (!md->isBriefSectionVisible())
-            continue;
-        switch (md->memberType())
-        {
-        case MemberType_Enumeration:
-        {
-            QCString name = localEnumName(md);
-            if (name.isEmpty() || name.at(0) != '@')
-                return TRUE;
-            if (!anonUses)
-                anonUses.reset(new AnonymousUseIndex(*this));
-            // An anonymous enumeration that a member's type uses is shown
-            // with that member.
-            if (!anonUses->used(name))
-                return TRUE;
-            break;
-        }
-        case MemberType_EnumValue:
-            if (m_inGroup)
-                return TRUE;
-            break;
-        default:
-            return TRUE;
-        }
+      case MemberType_Enumeration:
+      {
+        QCString name = localEnumName(md);
+        if (name.isEmpty() || name.at(0) != '@') return TRUE;
+        if (!anonUses) anonUses.reset(new AnonymousUseIndex(*this));
+        // An anonymous enumeration that a member's type uses is shown
+        // with that member.
+        if (!anonUses->used(name)) return TRUE;
+        break;
+      }
+      case MemberType_EnumValue:
+        if (m_inGroup) return TRUE;
+        break;
+      default: return TRUE;
     }
-    return FALSE;
+  }
+  return FALSE;
 }
 
 void MemberList::addMemberGroup(MemberGroup *mg)
 {
-    if (!memberGroupList)
-        memberGroupList = new MemberGroupList;
-    memberGroupList->append(mg);
+  if (!memberGroupList) memberGroupList = new MemberGroupList;
+  memberGroupList->append(mg);
 }
 
 //----------------------------------------------------------------------------
@@ -452,36 +410,29 @@ void MemberList::addMemberGroup(MemberGroup *mg)
 
 void MemberList::addListReferences(Definition *def)
 {
-    bool defIsGroup = def && def->definitionType() == DefinitionIntf::TypeGroup;
-    MemberListIterator it(*this);
-    for (MemberDef *md; (md = it.current()); ++it)
+  bool defIsGroup = def && def->definitionType() == DefinitionIntf::TypeGroup;
+  MemberListIterator it(*this);
+  for (MemberDef *md; (md = it.current()); ++it)
+  {
+    if (md->getGroupDef() && !defIsGroup) continue;
+    md->addListReference(def);
+    MemberList *enumFields = md->enumFieldList();
+    if (md->memberType() == MemberType_Enumeration && enumFields)
     {
-        if (md->getGroupDef() && !defIsGroup)
-            continue;
-        md->addListReference(def);
-        MemberList *enumFields = md->enumFieldList();
-        if (md->memberType() == MemberType_Enumeration && enumFields)
-        {
-            MemberListIterator vit(*enumFields);
-            for (MemberDef *vmd; (vmd = vit.current()); ++vit)
-                vmd->addListReference(def);
-        }
+      MemberListIterator vit(*enumFields);
+      for (MemberDef *vmd; (vmd = vit.current()); ++vit) vmd->addListReference(def);
     }
-    if (!memberGroupList)
-        return;
-    MemberGroupListIterator mgli(*memberGroupList);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-        mg->addListReferences(def);
+  }
+  if (!memberGroupList) return;
+  MemberGroupListIterator mgli(*memberGroupList);
+  for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->addListReferences(def);
 }
 
 void MemberList::findSectionsInDocumentation()
 {
-    MemberListIterator it(*this);
-    for (MemberDef *md; (md = it.current()); ++it)
-        md->findSectionsInDocumentation();
-    if (!memberGroupList)
-        return;
-    MemberGroupListIterator mgli(*memberGroupList);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-        mg->findSectionsInDocumentation();
+  MemberListIterator it(*this);
+  for (MemberDef *md; (md = it.current()); ++it) md->findSectionsInDocumentation();
+  if (!memberGroupList) return;
+  MemberGroupListIterator mgli(*memberGroupList);
+  for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->findSectionsInDocumentation();
 }

@@ -26,99 +26,98 @@ class MemberGroupList;
 class MemberList : public QList<MemberDef>
 {
 public:
-    MemberList();
-    MemberList(MemberListType lt);
-    //! Deletes the member-group list object, not the groups in it.
-    ~MemberList() override;
+  MemberList();
+  MemberList(MemberListType lt);
+  //! Deletes the member-group list object, not the groups in it.
+  ~MemberList() override;
 
-    MemberListType listType() const { return m_listType; }
-    //! The anchor of the list's section; empty for types without one.
-    QCString listTypeAsString() const;
-    //! The anchor of the section of lists of type `lt`.
-    static QCString listTypeAsString(MemberListType lt);
+  MemberListType listType() const { return m_listType; }
+  //! The anchor of the list's section; empty for types without one.
+  QCString listTypeAsString() const;
+  //! The anchor of the section of lists of type `lt`.
+  static QCString listTypeAsString(MemberListType lt);
 
-    void append(const MemberDef *md) { QList<MemberDef>::append(md); }
-    void inSort(const MemberDef *md) { QList<MemberDef>::inSort(md); }
-    bool insert(uint index, const MemberDef *md) { return QList<MemberDef>::insert(index, md); }
+  void append(const MemberDef *md) { QList<MemberDef>::append(md); }
+  void inSort(const MemberDef *md) { QList<MemberDef>::inSort(md); }
+  bool insert(uint index, const MemberDef *md) { return QList<MemberDef>::insert(index, md); }
 
-    void setNeedsSorting(bool b) { m_needsSorting = b; }
-    bool needsSorting() const { return m_needsSorting; }
-    void setInGroup(bool inGroup) { m_inGroup = inGroup; }
-    bool inGroup() const { return m_inGroup; }
-    void setInFile(bool inFile) { m_inFile = inFile; }
-    bool inFile() const { return m_inFile; }
+  void setNeedsSorting(bool b) { m_needsSorting = b; }
+  bool needsSorting() const { return m_needsSorting; }
+  void setInGroup(bool inGroup) { m_inGroup = inGroup; }
+  bool inGroup() const { return m_inGroup; }
+  void setInFile(bool inFile) { m_inFile = inFile; }
+  bool inFile() const { return m_inFile; }
 
-    //! Counts once; later calls change nothing whatever they ask.
-    void countDecMembers(bool countEnumValues = FALSE, GroupDef *gd = 0);
-    void countDocMembers(bool countEnumValues = FALSE);
-    int numDecMembers() const;
-    int numDocMembers() const;
-    int varCount() const;
-    int funcCount() const;
-    int enumCount() const;
-    int enumValueCount() const;
-    int typedefCount() const;
-    int protoCount() const;
-    int defineCount() const;
-    int friendCount() const;
-    //! Not cached: the answer depends on the class asking.
-    int countInheritableMembers(ClassDef *inheritedFrom) const;
-    //! Whether the declaration section would show anything.
-    bool declVisible() const;
+  //! Counts once; later calls change nothing whatever they ask.
+  void countDecMembers(bool countEnumValues = FALSE, GroupDef *gd = 0);
+  void countDocMembers(bool countEnumValues = FALSE);
+  int numDecMembers() const;
+  int numDocMembers() const;
+  int varCount() const;
+  int funcCount() const;
+  int enumCount() const;
+  int enumValueCount() const;
+  int typedefCount() const;
+  int protoCount() const;
+  int defineCount() const;
+  int friendCount() const;
+  //! Not cached: the answer depends on the class asking.
+  int countInheritableMembers(ClassDef *inheritedFrom) const;
+  //! Whether the declaration section would show anything.
+  bool declVisible() const;
 
-    void addMemberGroup(MemberGroup *mg);
-    //! Null while the list has no member group.
-    MemberGroupList *getMemberGroupList() const { return memberGroupList; }
+  void addMemberGroup(MemberGroup *mg);
+  //! Null while the list has no member group.
+  MemberGroupList *getMemberGroupList() const { return memberGroupList; }
 
-    void addListReferences(Definition *def);
-    void findSectionsInDocumentation();
+  void addListReferences(Definition *def);
+  void findSectionsInDocumentation();
 
-    // ---- output (written by pages/memberlistwriter.cpp) ------------------
-    //! The rows of the declaration block, without heading; nothing when no
-    //! member is shown.
-    void writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
-                                DefinitionIntf::DefType compoundType, ClassDef *inheritedFrom,
-                                const char *inheritId);
-    //! The whole declaration block: heading, rows and member groups.
-    void writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
-                           const char *title, const char *subtitle, DefinitionIntf::DefType compoundType,
-                           bool showEnumValues = FALSE, bool showInline = FALSE, ClassDef *inheritedFrom = 0);
-    void writeDocumentation(OutputList &ol, const char *scopeName, Definition *container, const char *title,
-                            bool showEnumValues = FALSE, bool showInline = FALSE);
-    //! The compact documentation table of a simple struct's fields.
-    void writeSimpleDocumentation(OutputList &ol, Definition *container);
-    //! One page per member whose documentation block is written; values
-    //! share their enumeration's page and get none.
-    void writeDocumentationPage(OutputList &ol, const char *scopeName, Definition *container);
+  // ---- output (written by pages/memberlistwriter.cpp) ------------------
+  //! The rows of the declaration block, without heading; nothing when no
+  //! member is shown.
+  void writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
+                              DefinitionIntf::DefType compoundType, ClassDef *inheritedFrom, const char *inheritId);
+  //! The whole declaration block: heading, rows and member groups.
+  void writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd, const char *title,
+                         const char *subtitle, DefinitionIntf::DefType compoundType, bool showEnumValues = FALSE,
+                         bool showInline = FALSE, ClassDef *inheritedFrom = 0);
+  void writeDocumentation(OutputList &ol, const char *scopeName, Definition *container, const char *title,
+                          bool showEnumValues = FALSE, bool showInline = FALSE);
+  //! The compact documentation table of a simple struct's fields.
+  void writeSimpleDocumentation(OutputList &ol, Definition *container);
+  //! One page per member whose documentation block is written; values
+  //! share their enumeration's page and get none.
+  void writeDocumentationPage(OutputList &ol, const char *scopeName, Definition *container);
 
 private:
-    MemberList(const MemberList &) = delete;
-    MemberList &operator=(const MemberList &) = delete;
+  MemberList(const MemberList &) = delete;
+  MemberList &operator=(const MemberList &) = delete;
 
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+  int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 
-    int m_varCnt;
-    int m_funcCnt;
-    int m_enumCnt;
-    int m_enumValCnt;
-    int m_typeCnt;
-    int m_protoCnt;
-    int m_defCnt;
-    int m_friendCnt;
-    int m_numDecMembers; // -1: not counted yet
-    int m_numDocMembers; // -1: not counted yet
-    MemberGroupList *memberGroupList; // owned; its groups are not
-    bool m_inGroup;
-    bool m_inFile;
-    MemberListType m_listType;
-    bool m_needsSorting;
+  int m_varCnt;
+  int m_funcCnt;
+  int m_enumCnt;
+  int m_enumValCnt;
+  int m_typeCnt;
+  int m_protoCnt;
+  int m_defCnt;
+  int m_friendCnt;
+  int m_numDecMembers;              // -1: not counted yet
+  int m_numDocMembers;              // -1: not counted yet
+  MemberGroupList *memberGroupList; // owned; its groups are not
+  bool m_inGroup;
+  bool m_inFile;
+  MemberListType m_listType;
+  bool m_needsSorting;
 };
 
 class MemberListIterator : public QListIterator<MemberDef>
 {
 public:
-    MemberListIterator(const QList<MemberDef> &list) : QListIterator<MemberDef>(list) {}
-    ~MemberListIterator() {}
+  MemberListIterator(const QList<MemberDef> &list) : QListIterator<MemberDef>(list) {}
+  ~MemberListIterator() {}
 };
 
 //! Members by name (owners key it by local name), ordered by name ignoring
@@ -126,22 +125,16 @@ public:
 class MemberSDict : public SDict<MemberDef>
 {
 public:
-    MemberSDict(int size) : SDict<MemberDef>(size) {}
-    ~MemberSDict() override {}
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+  MemberSDict(int size) : SDict<MemberDef>(size) {}
+  ~MemberSDict() override {}
+  int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
 //! The declaration lists of files, namespaces and groups.
-inline bool isDeclarationList(MemberListType lt)
-{
-    return (lt & MemberListType_declarationLists) != 0;
-}
+inline bool isDeclarationList(MemberListType lt) { return (lt & MemberListType_declarationLists) != 0; }
 
 //! The documentation lists of files, namespaces and groups.
-inline bool isDocumentationList(MemberListType lt)
-{
-    return (lt & MemberListType_documentationLists) != 0;
-}
+inline bool isDocumentationList(MemberListType lt) { return (lt & MemberListType_documentationLists) != 0; }
 
 //! The list of type `lt` among an owner's `lists`; null when it has none.
 MemberList *findMemberListOfType(const QList<MemberList> &lists, MemberListType lt);

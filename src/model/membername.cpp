@@ -16,268 +16,237 @@
 // with neither in common are equal, so a stable sort keeps their order.
 static int compareMembersByScope(const MemberDef *m1, const MemberDef *m2)
 {
-    ClassDef *c1 = m1->getClassDef();
-    ClassDef *c2 = m2->getClassDef();
-    if (c1 && c2)
-        return qstrcmp(c1->name(), c2->name());
-    FileDef *f1 = m1->getFileDef();
-    FileDef *f2 = m2->getFileDef();
-    if (f1 && f2)
-        return qstrcmp(f1->name(), f2->name());
-    return 0;
+  ClassDef *c1 = m1->getClassDef();
+  ClassDef *c2 = m2->getClassDef();
+  if (c1 && c2) return qstrcmp(c1->name(), c2->name());
+  FileDef *f1 = m1->getFileDef();
+  FileDef *f2 = m2->getFileDef();
+  if (f1 && f2) return qstrcmp(f1->name(), f2->name());
+  return 0;
 }
 
-MemberName::MemberName(const char *n) : name(n)
-{
-    setAutoDelete(TRUE);
-}
+MemberName::MemberName(const char *n) : name(n) { setAutoDelete(TRUE); }
 
-MemberName::~MemberName()
-{
-}
+MemberName::~MemberName() {}
 
 // A name as the index sorts it: past an ignored prefix; an empty name
 // sorts as no name at all.
-static const char *sortKey(const char *name)
-{
-    return name && *name ? name + getPrefixIndex(name) : 0;
-}
+static const char *sortKey(const char *name) { return name && *name ? name + getPrefixIndex(name) : 0; }
 
 int MemberName::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    return compareMembersByScope((const MemberDef *)item1, (const MemberDef *)item2);
+  return compareMembersByScope((const MemberDef *)item1, (const MemberDef *)item2);
 }
 
 // Every set of a name points at one copy of the name, kept for the run:
 // the sets of a deep hierarchy repeat the same names in every class.
 static const char *sharedName(const char *name)
 {
-    static std::unordered_set<std::string> names;
-    return names.insert(std::string(name ? name : "")).first->c_str();
+  static std::unordered_set<std::string> names;
+  return names.insert(std::string(name ? name : "")).first->c_str();
 }
 
-MemberNameInfo::MemberNameInfo(const char *n) : m_name(sharedName(n))
-{
-}
+MemberNameInfo::MemberNameInfo(const char *n) : m_name(sharedName(n)) {}
 
 MemberInfo *MemberNameInfo::append(const MemberInfo &mi)
 {
-    if (isEmpty())
-    {
-        m_first = mi;
-        return &m_first;
-    }
-    if (!m_rest)
-        m_rest.reset(new std::vector<std::unique_ptr<MemberInfo>>());
-    m_rest->emplace_back(new MemberInfo(mi));
-    return m_rest->back().get();
+  if (isEmpty())
+  {
+    m_first = mi;
+    return &m_first;
+  }
+  if (!m_rest) m_rest.reset(new std::vector<std::unique_ptr<MemberInfo>>());
+  m_rest->emplace_back(new MemberInfo(mi));
+  return m_rest->back().get();
 }
 
 void MemberNameInfo::removeRef(const MemberInfo *mi)
 {
-    if (mi == 0 || isEmpty())
-        return;
-    if (mi == &m_first)
+  if (mi == 0 || isEmpty()) return;
+  if (mi == &m_first)
+  {
+    if (m_rest && !m_rest->empty())
     {
-        if (m_rest && !m_rest->empty())
-        {
-            m_first = *m_rest->front();
-            m_rest->erase(m_rest->begin());
-        }
-        else
-            m_first = MemberInfo();
-        return;
+      m_first = *m_rest->front();
+      m_rest->erase(m_rest->begin());
     }
-    if (!m_rest)
-        return;
-    for (auto it = m_rest->begin(); it != m_rest->end(); ++it)
+    else
+      m_first = MemberInfo();
+    return;
+  }
+  if (!m_rest) return;
+  for (auto it = m_rest->begin(); it != m_rest->end(); ++it)
+  {
+    if (it->get() == mi)
     {
-        if (it->get() == mi)
-        {
-            m_rest->erase(it);
-            return;
-        }
+      m_rest->erase(it);
+      return;
     }
+  }
 }
 
 QCString MemberInfo::scopePath() const
 {
-    QCString path;
-    for (const MemberInfo *mi = this; mi && mi->pathBase; mi = mi->pathNext)
-    {
-        path += mi->pathBase->name();
-        path += mi->pathDot ? "." : "::";
-    }
-    return path;
+  QCString path;
+  for (const MemberInfo *mi = this; mi && mi->pathBase; mi = mi->pathNext)
+  {
+    path += mi->pathBase->name();
+    path += mi->pathDot ? "." : "::";
+  }
+  return path;
 }
-
 
 int MemberNameSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    return compareFolded(sortKey(((const MemberName *)item1)->memberName()),
-                         sortKey(((const MemberName *)item2)->memberName()));
+  return compareFolded(sortKey(((const MemberName *)item1)->memberName()),
+                       sortKey(((const MemberName *)item2)->memberName()));
 }
 
 // The size a dictionary was made for is no limit: the tables grow as sets
 // are added.
-MemberNameInfoSDict::MemberNameInfoSDict(int)
-{
-}
+MemberNameInfoSDict::MemberNameInfoSDict(int) {}
 
 MemberNameInfoSDict::~MemberNameInfoSDict()
 {
-    for (Block &b : m_store)
-    {
-        for (uint32_t i = 0; i < b.used; i++)
-            b.sets[i].~MemberNameInfo();
-        ::operator delete(b.sets);
-    }
+  for (Block &b : m_store)
+  {
+    for (uint32_t i = 0; i < b.used; i++) b.sets[i].~MemberNameInfo();
+    ::operator delete(b.sets);
+  }
 }
 
 static size_t nameHash(const char *name)
 {
-    size_t h = 5381;
-    for (const unsigned char *p = (const unsigned char *)name; p && *p; p++)
-        h = h * 33 + *p;
-    return h;
+  size_t h = 5381;
+  for (const unsigned char *p = (const unsigned char *)name; p && *p; p++) h = h * 33 + *p;
+  return h;
 }
 
 // The slot holding `name`, or the free slot where it would go.
 size_t MemberNameInfoSDict::slotOf(const char *name) const
 {
-    size_t mask = m_index.size() - 1;
-    for (size_t i = nameHash(name) & mask;; i = (i + 1) & mask)
-    {
-        uint32_t e = m_index[i];
-        if (e == 0 || qstrcmp(m_list[e - 1]->memberName(), name) == 0)
-            return i;
-    }
+  size_t mask = m_index.size() - 1;
+  for (size_t i = nameHash(name) & mask;; i = (i + 1) & mask)
+  {
+    uint32_t e = m_index[i];
+    if (e == 0 || qstrcmp(m_list[e - 1]->memberName(), name) == 0) return i;
+  }
 }
 
 void MemberNameInfoSDict::rebuildIndex(size_t slots)
 {
-    m_index.assign(slots, 0);
-    for (size_t i = 0; i < m_list.size(); i++)
-        m_index[slotOf(m_list[i]->memberName())] = (uint32_t)(i + 1);
+  m_index.assign(slots, 0);
+  for (size_t i = 0; i < m_list.size(); i++) m_index[slotOf(m_list[i]->memberName())] = (uint32_t)(i + 1);
 }
 
 MemberNameInfo *MemberNameInfoSDict::find(const char *name) const
 {
-    if (m_index.empty() || name == 0)
-        return 0;
-    uint32_t e = m_index[slotOf(name)];
-    return e ? m_list[e - 1] : 0;
+  if (m_index.empty() || name == 0) return 0;
+  uint32_t e = m_index[slotOf(name)];
+  return e ? m_list[e - 1] : 0;
 }
 
 // The index size for `n` sets: a power of two, at most half full, so that
 // a probe ends soon.
 static size_t indexSlotsFor(size_t n)
 {
-    size_t slots = 8;
-    while (n * 2 > slots)
-        slots *= 2;
-    return slots;
+  size_t slots = 8;
+  while (n * 2 > slots) slots *= 2;
+  return slots;
 }
 
 void MemberNameInfoSDict::reserve(size_t n)
 {
-    if (n <= m_list.size())
-        return;
-    m_list.reserve(n);
-    if (indexSlotsFor(n) > m_index.size())
-        rebuildIndex(indexSlotsFor(n));
+  if (n <= m_list.size()) return;
+  m_list.reserve(n);
+  if (indexSlotsFor(n) > m_index.size()) rebuildIndex(indexSlotsFor(n));
 }
 
 MemberNameInfo *MemberNameInfoSDict::add(const char *name)
 {
-    if (m_store.empty() || m_store.back().used == m_store.back().capacity)
-    {
-        // the rest of what reserve asked for, else as many as there are
-        size_t reserved = m_list.capacity() - m_list.size();
-        size_t capacity = std::max(reserved, std::max<size_t>(4, m_stored));
-        void *raw = ::operator new(capacity * sizeof(MemberNameInfo));
-        m_store.push_back(Block{static_cast<MemberNameInfo *>(raw), 0, (uint32_t)capacity});
-    }
-    Block &b = m_store.back();
-    MemberNameInfo *mni = new (b.sets + b.used) MemberNameInfo(name);
-    b.used++;
-    m_stored++;
-    m_list.push_back(mni);
-    if (m_list.size() * 2 > m_index.size())
-        rebuildIndex(indexSlotsFor(m_list.size()));
-    else
-        m_index[slotOf(mni->memberName())] = (uint32_t)m_list.size();
-    return mni;
+  if (m_store.empty() || m_store.back().used == m_store.back().capacity)
+  {
+    // the rest of what reserve asked for, else as many as there are
+    size_t reserved = m_list.capacity() - m_list.size();
+    size_t capacity = std::max(reserved, std::max<size_t>(4, m_stored));
+    void *raw = ::operator new(capacity * sizeof(MemberNameInfo));
+    m_store.push_back(Block{static_cast<MemberNameInfo *>(raw), 0, (uint32_t)capacity});
+  }
+  Block &b = m_store.back();
+  MemberNameInfo *mni = new (b.sets + b.used) MemberNameInfo(name);
+  b.used++;
+  m_stored++;
+  m_list.push_back(mni);
+  if (m_list.size() * 2 > m_index.size())
+    rebuildIndex(indexSlotsFor(m_list.size()));
+  else
+    m_index[slotOf(mni->memberName())] = (uint32_t)m_list.size();
+  return mni;
 }
 
 bool MemberNameInfoSDict::remove(const char *name)
 {
-    MemberNameInfo *mni = find(name);
-    if (!mni)
-        return false;
-    // Rare (a member leaving a group): the set stays in its block.
-    m_list.erase(std::find(m_list.begin(), m_list.end(), mni));
-    rebuildIndex(m_index.size());
-    return true;
+  MemberNameInfo *mni = find(name);
+  if (!mni) return false;
+  // Rare (a member leaving a group): the set stays in its block.
+  m_list.erase(std::find(m_list.begin(), m_list.end(), mni));
+  rebuildIndex(m_index.size());
+  return true;
 }
 
 static int compareInfoNames(const MemberNameInfo *a, const MemberNameInfo *b)
 {
-    return compareFolded(a->memberName(), b->memberName());
+  return compareFolded(a->memberName(), b->memberName());
 }
 
 // Sift-down of the heap sort below; `heap` is 1-based, `last` its last
 // position.
 static void pushDown(std::vector<MemberNameInfo *> &heap, int first, int last)
 {
-    int r = first;
-    while (r <= last / 2)
+  int r = first;
+  while (r <= last / 2)
+  {
+    if (last == 2 * r)
     {
-        if (last == 2 * r)
-        {
-            if (compareInfoNames(heap[r], heap[2 * r]) > 0)
-                std::swap(heap[r], heap[2 * r]);
-            return;
-        }
-        if (compareInfoNames(heap[r], heap[2 * r]) > 0 && compareInfoNames(heap[2 * r], heap[2 * r + 1]) <= 0)
-        {
-            std::swap(heap[r], heap[2 * r]);
-            r *= 2;
-        }
-        else if (compareInfoNames(heap[r], heap[2 * r + 1]) > 0 &&
-                 compareInfoNames(heap[2 * r + 1], heap[2 * r]) < 0)
-        {
-            std::swap(heap[r], heap[2 * r + 1]);
-            r = 2 * r + 1;
-        }
-        else
-            return;
+      if (compareInfoNames(heap[r], heap[2 * r]) > 0) std::swap(heap[r], heap[2 * r]);
+      return;
     }
+    if (compareInfoNames(heap[r], heap[2 * r]) > 0 && compareInfoNames(heap[2 * r], heap[2 * r + 1]) <= 0)
+    {
+      std::swap(heap[r], heap[2 * r]);
+      r *= 2;
+    }
+    else if (compareInfoNames(heap[r], heap[2 * r + 1]) > 0 && compareInfoNames(heap[2 * r + 1], heap[2 * r]) < 0)
+    {
+      std::swap(heap[r], heap[2 * r + 1]);
+      r = 2 * r + 1;
+    }
+    else
+      return;
+  }
 }
 
 // The lists' heap sort, step for step: names equal but for case keep the
 // order it gives them, which the pages show.
 void MemberNameInfoSDict::sort()
 {
-    int n = (int)m_list.size();
-    if (n < 2)
-        return;
-    std::vector<MemberNameInfo *> heap(n + 1);
-    int size = 0;
-    for (MemberNameInfo *mni : m_list)
+  int n = (int)m_list.size();
+  if (n < 2) return;
+  std::vector<MemberNameInfo *> heap(n + 1);
+  int size = 0;
+  for (MemberNameInfo *mni : m_list)
+  {
+    heap[++size] = mni;
+    for (int i = size; i > 1 && compareInfoNames(heap[i], heap[i / 2]) < 0; i /= 2) std::swap(heap[i], heap[i / 2]);
+  }
+  for (int k = n, pos = 0; k > 0; k--)
+  {
+    m_list[pos++] = heap[1];
+    if (k > 1)
     {
-        heap[++size] = mni;
-        for (int i = size; i > 1 && compareInfoNames(heap[i], heap[i / 2]) < 0; i /= 2)
-            std::swap(heap[i], heap[i / 2]);
+      heap[1] = heap[k];
+      pushDown(heap, 1, k - 1);
     }
-    for (int k = n, pos = 0; k > 0; k--)
-    {
-        m_list[pos++] = heap[1];
-        if (k > 1)
-        {
-            heap[1] = heap[k];
-            pushDown(heap, 1, k - 1);
-        }
-    }
-    rebuildIndex(m_index.size());
+  }
+  rebuildIndex(m_index.size());
 }

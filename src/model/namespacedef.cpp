@@ -36,38 +36,38 @@ NamespaceDef::NamespaceDef(const char *df, int dl, int dc, const char *name, con
       m_subGrouping(FALSE), m_type(NAMESPACE), m_isPublished(isPublished), m_filesInOrder(TRUE),
       m_filesSortPending(FALSE)
 {
-    // an empty tag-file name would give no page name at all
-    if (fName && *fName)
-        fileName = stripExtension(fName);
-    else
-        fileName = QCString("namespace") + name;
-    // A namespace may hold any number of classes, each looked up by name.
-    classSDict = new ClassSDict(17);
-    classSDict->setIndexGrows(TRUE);
-    namespaceSDict = new NamespaceSDict(17);
-    m_innerCompounds = new SDict<Definition>(17);
-    m_innerCompounds->setIndexGrows(TRUE);
-    memberGroupSDict = new MemberGroupSDict(17);
-    memberGroupSDict->setAutoDelete(TRUE);
-    m_memberLists.setAutoDelete(TRUE);
-    setReference(lref);
-    m_subGrouping = scopeOptions().subGrouping;
-    QCString kind = type;
-    if (kind == "module")
-        m_type = MODULE;
-    else if (kind == "constants")
-        m_type = CONSTANT_GROUP;
+  // an empty tag-file name would give no page name at all
+  if (fName && *fName)
+    fileName = stripExtension(fName);
+  else
+    fileName = QCString("namespace") + name;
+  // A namespace may hold any number of classes, each looked up by name.
+  classSDict = new ClassSDict(17);
+  classSDict->setIndexGrows(TRUE);
+  namespaceSDict = new NamespaceSDict(17);
+  m_innerCompounds = new SDict<Definition>(17);
+  m_innerCompounds->setIndexGrows(TRUE);
+  memberGroupSDict = new MemberGroupSDict(17);
+  memberGroupSDict->setAutoDelete(TRUE);
+  m_memberLists.setAutoDelete(TRUE);
+  setReference(lref);
+  m_subGrouping = scopeOptions().subGrouping;
+  QCString kind = type;
+  if (kind == "module")
+    m_type = MODULE;
+  else if (kind == "constants")
+    m_type = CONSTANT_GROUP;
 }
 
 NamespaceDef::~NamespaceDef()
 {
-    delete classSDict;
-    delete namespaceSDict;
-    delete m_innerCompounds;
-    delete usingDirList;
-    delete usingDeclList;
-    delete memberGroupSDict;
-    delete m_allMembersDict;
+  delete classSDict;
+  delete namespaceSDict;
+  delete m_innerCompounds;
+  delete usingDirList;
+  delete usingDeclList;
+  delete memberGroupSDict;
+  delete m_allMembersDict;
 }
 
 //----------------------------------------------------------------------------
@@ -75,157 +75,145 @@ NamespaceDef::~NamespaceDef()
 
 void NamespaceDef::insertUsedFile(const char *f)
 {
-    if (f == 0 || !m_fileSet.insert(f).second) return;
-    if (scopeOptions().sortMemberDocs)
+  if (f == 0 || !m_fileSet.insert(f).second) return;
+  if (scopeOptions().sortMemberDocs)
+  {
+    // Inserting in order into a list in order gives all names in order:
+    // the sort waits until the list is read, so that many files cost
+    // n log n rather than a walk of the list for each.
+    if (m_filesInOrder)
     {
-        // Inserting in order into a list in order gives all names in order:
-        // the sort waits until the list is read, so that many files cost
-        // n log n rather than a walk of the list for each.
-        if (m_filesInOrder)
-        {
-            files.append(f);
-            m_filesSortPending = TRUE;
-        }
-        else
-        {
-            files.inSort(f);
-        }
-        return;
+      files.append(f);
+      m_filesSortPending = TRUE;
     }
-    settleUsedFiles();
-    const char *last = files.getLast();
-    if (last && qstrcompare(last, f) > 0) m_filesInOrder = FALSE;
-    files.append(f);
+    else
+    {
+      files.inSort(f);
+    }
+    return;
+  }
+  settleUsedFiles();
+  const char *last = files.getLast();
+  if (last && qstrcompare(last, f) > 0) m_filesInOrder = FALSE;
+  files.append(f);
 }
 
 const QStrList &NamespaceDef::getUsedFiles()
 {
-    settleUsedFiles();
-    return files;
+  settleUsedFiles();
+  return files;
 }
 
 void NamespaceDef::settleUsedFiles()
 {
-    if (!m_filesSortPending) return;
-    files.sort();
-    m_filesSortPending = FALSE;
+  if (!m_filesSortPending) return;
+  files.sort();
+  m_filesSortPending = FALSE;
 }
 
 void NamespaceDef::insertClass(ClassDef *cd)
 {
-    if (classSDict->find(cd->name())) return;
-    if (scopeOptions().sortBriefDocs)
-        classSDict->inSort(cd->name(), cd);
-    else
-        classSDict->append(cd->name(), cd);
+  if (classSDict->find(cd->name())) return;
+  if (scopeOptions().sortBriefDocs)
+    classSDict->inSort(cd->name(), cd);
+  else
+    classSDict->append(cd->name(), cd);
 }
 
 void NamespaceDef::insertNamespace(NamespaceDef *nd)
 {
-    if (namespaceSDict->find(nd->name())) return;
-    if (scopeOptions().sortMemberDocs)
-        namespaceSDict->inSort(nd->name(), nd);
-    else
-        namespaceSDict->append(nd->name(), nd);
+  if (namespaceSDict->find(nd->name())) return;
+  if (scopeOptions().sortMemberDocs)
+    namespaceSDict->inSort(nd->name(), nd);
+  else
+    namespaceSDict->append(nd->name(), nd);
 }
 
 void NamespaceDef::addInnerCompound(Definition *d)
 {
-    m_innerCompounds->append(d->localName(), d);
-    if (d->definitionType() == TypeNamespace)
-        insertNamespace(static_cast<NamespaceDef *>(d));
-    else if (d->definitionType() == TypeClass)
-        insertClass(static_cast<ClassDef *>(d));
+  m_innerCompounds->append(d->localName(), d);
+  if (d->definitionType() == TypeNamespace)
+    insertNamespace(static_cast<NamespaceDef *>(d));
+  else if (d->definitionType() == TypeClass)
+    insertClass(static_cast<ClassDef *>(d));
 }
 
 void NamespaceDef::insertMember(MemberDef *md)
 {
-    if (md->isHidden()) return;
-    createMemberList(MemberListType_allMembersList)->append(md);
-    if (m_allMembersDict == 0) m_allMembersDict = new MemberSDict(17);
-    m_allMembersDict->append(md->localName(), md);
-    // an enumeration value is shown through its enumeration
-    MemberListType decl, doc;
-    if (scopeMemberListTypes(md->memberType(), decl, doc))
-    {
-        addMemberToList(decl, md);
-        addMemberToList(doc, md);
-        return;
-    }
-    if (md->memberType() == MemberType_EnumValue) return;
-    err("NamespaceDef::insertMembers(): member `%s' with class scope `%s' inserted in namespace scope `%s'!\n",
-        md->name().data(), md->getClassDef() ? md->getClassDef()->name().data() : "", name().data());
+  if (md->isHidden()) return;
+  createMemberList(MemberListType_allMembersList)->append(md);
+  if (m_allMembersDict == 0) m_allMembersDict = new MemberSDict(17);
+  m_allMembersDict->append(md->localName(), md);
+  // an enumeration value is shown through its enumeration
+  MemberListType decl, doc;
+  if (scopeMemberListTypes(md->memberType(), decl, doc))
+  {
+    addMemberToList(decl, md);
+    addMemberToList(doc, md);
+    return;
+  }
+  if (md->memberType() == MemberType_EnumValue) return;
+  err("NamespaceDef::insertMembers(): member `%s' with class scope `%s' inserted in namespace scope `%s'!\n",
+      md->name().data(), md->getClassDef() ? md->getClassDef()->name().data() : "", name().data());
 }
 
 MemberList *NamespaceDef::createMemberList(MemberListType lt)
 {
-    m_memberLists.setAutoDelete(TRUE);
-    return obtainMemberListOfType(m_memberLists, lt);
+  m_memberLists.setAutoDelete(TRUE);
+  return obtainMemberListOfType(m_memberLists, lt);
 }
 
 void NamespaceDef::addMemberToList(MemberListType lt, MemberDef *md)
 {
-    MemberList *ml = createMemberList(lt);
-    ml->setNeedsSorting(scopeListNeedsSorting(lt));
-    ml->append(md);
-    if (isDeclarationList(ml->listType())) md->setSectionList(this, ml);
+  MemberList *ml = createMemberList(lt);
+  ml->setNeedsSorting(scopeListNeedsSorting(lt));
+  ml->append(md);
+  if (isDeclarationList(ml->listType())) md->setSectionList(this, ml);
 }
 
-MemberList *NamespaceDef::getMemberList(MemberListType lt) const
-{
-    return findMemberListOfType(m_memberLists, lt);
-}
+MemberList *NamespaceDef::getMemberList(MemberListType lt) const { return findMemberListOfType(m_memberLists, lt); }
 
-void NamespaceDef::sortMemberLists()
-{
-    sortPendingMemberLists(m_memberLists);
-}
+void NamespaceDef::sortMemberLists() { sortPendingMemberLists(m_memberLists); }
 
 //----------------------------------------------------------------------------
 // Using relations
 
-void NamespaceDef::addUsingDirective(NamespaceDef *nd)
-{
-    addUnlessPresent(usingDirList, nd);
-}
+void NamespaceDef::addUsingDirective(NamespaceDef *nd) { addUnlessPresent(usingDirList, nd); }
 
-void NamespaceDef::addUsingDeclaration(Definition *d)
-{
-    addUnlessPresent(usingDeclList, d);
-}
+void NamespaceDef::addUsingDeclaration(Definition *d) { addUnlessPresent(usingDeclList, d); }
 
 void NamespaceDef::combineUsingRelations()
 {
-    if (visited) return;
-    // The used namespaces combine their own relations first. The walk keeps
-    // its own stack, so a long chain of directives cannot exhaust the call
-    // stack; the marks end it on cycles.
-    struct Frame
+  if (visited) return;
+  // The used namespaces combine their own relations first. The walk keeps
+  // its own stack, so a long chain of directives cannot exhaust the call
+  // stack; the marks end it on cycles.
+  struct Frame
+  {
+    NamespaceDef *nd;
+    std::unique_ptr<NamespaceSDict::Iterator> it;
+  };
+  std::vector<Frame> stack;
+  auto enter = [&stack](NamespaceDef *nd) {
+    nd->visited = TRUE;
+    NamespaceSDict::Iterator *it = nd->usingDirList ? new NamespaceSDict::Iterator(*nd->usingDirList) : 0;
+    stack.push_back(Frame{nd, std::unique_ptr<NamespaceSDict::Iterator>(it)});
+  };
+  enter(this);
+  while (!stack.empty())
+  {
+    Frame &top = stack.back();
+    if (top.it && top.it->current())
     {
-        NamespaceDef *nd;
-        std::unique_ptr<NamespaceSDict::Iterator> it;
-    };
-    std::vector<Frame> stack;
-    auto enter = [&stack](NamespaceDef *nd) {
-        nd->visited = TRUE;
-        NamespaceSDict::Iterator *it = nd->usingDirList ? new NamespaceSDict::Iterator(*nd->usingDirList) : 0;
-        stack.push_back(Frame{nd, std::unique_ptr<NamespaceSDict::Iterator>(it)});
-    };
-    enter(this);
-    while (!stack.empty())
-    {
-        Frame &top = stack.back();
-        if (top.it && top.it->current())
-        {
-            NamespaceDef *used = top.it->current();
-            ++(*top.it);
-            if (!used->visited) enter(used);
-            continue;
-        }
-        NamespaceDef *nd = top.nd;
-        stack.pop_back();
-        if (nd->usingDirList) addTransitiveUsing(nd, nd->usingDirList);
+      NamespaceDef *used = top.it->current();
+      ++(*top.it);
+      if (!used->visited) enter(used);
+      continue;
     }
+    NamespaceDef *nd = top.nd;
+    stack.pop_back();
+    if (nd->usingDirList) addTransitiveUsing(nd, nd->usingDirList);
+  }
 }
 
 //----------------------------------------------------------------------------
@@ -233,116 +221,113 @@ void NamespaceDef::combineUsingRelations()
 
 Definition *NamespaceDef::findInnerCompound(const char *n)
 {
-    if (n == 0) return 0;
-    Definition *d = m_innerCompounds->find(n);
-    if (d == 0 && usingDirList) d = usingDirList->find(n);
-    if (d == 0 && usingDeclList) d = usingDeclList->find(n);
-    return d;
+  if (n == 0) return 0;
+  Definition *d = m_innerCompounds->find(n);
+  if (d == 0 && usingDirList) d = usingDirList->find(n);
+  if (d == 0 && usingDeclList) d = usingDeclList->find(n);
+  return d;
 }
 
 MemberDef *NamespaceDef::getMemberByName(const QCString &n) const
 {
-    if (m_allMembersDict == 0 || n.isEmpty()) return 0;
-    return m_allMembersDict->find(n);
+  if (m_allMembersDict == 0 || n.isEmpty()) return 0;
+  return m_allMembersDict->find(n);
 }
 
 int NamespaceDef::countMembers()
 {
-    MemberList *allMemberList = getMemberList(MemberListType_allMembersList);
-    int count = 0;
-    if (allMemberList)
-    {
-        allMemberList->countDocMembers();
-        count = allMemberList->numDocMembers();
-    }
-    return count + classSDict->count();
+  MemberList *allMemberList = getMemberList(MemberListType_allMembersList);
+  int count = 0;
+  if (allMemberList)
+  {
+    allMemberList->countDocMembers();
+    count = allMemberList->numDocMembers();
+  }
+  return count + classSDict->count();
 }
 
 QCString NamespaceDef::localName() const
 {
-    QCString result = name();
-    int i = result.findRev("::");
-    if (i != -1) result = result.mid((uint)i + 2);
-    return result;
+  QCString result = name();
+  int i = result.findRev("::");
+  if (i != -1) result = result.mid((uint)i + 2);
+  return result;
 }
 
 QCString NamespaceDef::displayName(bool includeScope) const
 {
-    QCString result = includeScope ? name() : localName();
-    QCString sep = getLanguageSpecificSeparator(getLanguage());
-    if (sep != "::") result = substitute(result, "::", sep);
-    return result;
+  QCString result = includeScope ? name() : localName();
+  QCString sep = getLanguageSpecificSeparator(getLanguage());
+  if (sep != "::") result = substitute(result, "::", sep);
+  return result;
 }
 
 QCString NamespaceDef::getOutputFileBase() const
 {
-    if (isReference()) return fileName;
-    // Kept once made: every page and link of a deeply nested namespace asks
-    // for it, and escaping (or hashing) the long name each time is quadratic.
-    if (m_outputFileBase.isEmpty()) m_outputFileBase = convertNameToFile(fileName);
-    return m_outputFileBase;
+  if (isReference()) return fileName;
+  // Kept once made: every page and link of a deeply nested namespace asks
+  // for it, and escaping (or hashing) the long name each time is quadratic.
+  if (m_outputFileBase.isEmpty()) m_outputFileBase = convertNameToFile(fileName);
+  return m_outputFileBase;
 }
 
 bool NamespaceDef::isLinkableInProject() const
 {
-    static OptionCached<bool> extractAnonNamespaces;
-    const QCString &n = name();
-    int i = n.findRev("::");
-    uint local = i == -1 ? 0 : (uint)i + 2;
-    if (extractAnonNamespaces.get([] { return Config_getBool("EXTRACT_ANON_NSPACES"); }) &&
-        n.mid(local, 20) == "anonymous_namespace{")
-    {
-        return TRUE;
-    }
-    bool anonymous = local < n.length() && n.at(local) == '@';
-    // A Tcl namespace is made by "namespace eval" or a qualified proc name and
-    // seldom documented itself: its page is where its documented procs are.
-    bool implicit = getLanguage() == SrcLangExt_CSharp || getLanguage() == SrcLangExt_Tcl;
-    return !n.isEmpty() && !anonymous && (hasDocumentation() || implicit) &&
-           !isReference() && !isHidden() && !isArtificial();
+  static OptionCached<bool> extractAnonNamespaces;
+  const QCString &n = name();
+  int i = n.findRev("::");
+  uint local = i == -1 ? 0 : (uint)i + 2;
+  if (extractAnonNamespaces.get([] { return Config_getBool("EXTRACT_ANON_NSPACES"); }) &&
+      n.mid(local, 20) == "anonymous_namespace{")
+  {
+    return TRUE;
+  }
+  bool anonymous = local < n.length() && n.at(local) == '@';
+  // A Tcl namespace is made by "namespace eval" or a qualified proc name and
+  // seldom documented itself: its page is where its documented procs are.
+  bool implicit = getLanguage() == SrcLangExt_CSharp || getLanguage() == SrcLangExt_Tcl;
+  return !n.isEmpty() && !anonymous && (hasDocumentation() || implicit) && !isReference() && !isHidden() &&
+         !isArtificial();
 }
 
-bool NamespaceDef::isLinkable() const
-{
-    return isLinkableInProject() || isReference();
-}
+bool NamespaceDef::isLinkable() const { return isLinkableInProject() || isReference(); }
 
 //----------------------------------------------------------------------------
 // Passes over the content
 
 void NamespaceDef::computeAnchors()
 {
-    if (MemberList *allMemberList = getMemberList(MemberListType_allMembersList))
-    {
-        setAnchors(allMemberList);
-        PageAnchors taken;
-        makeAnchorsUnique(allMemberList, taken);
-    }
+  if (MemberList *allMemberList = getMemberList(MemberListType_allMembersList))
+  {
+    setAnchors(allMemberList);
+    PageAnchors taken;
+    makeAnchorsUnique(allMemberList, taken);
+  }
 }
 
 void NamespaceDef::addMembersToMemberGroup()
 {
-    addListsToMemberGroups(m_memberLists, isDeclarationList, m_subGrouping, &memberGroupSDict, this);
+  addListsToMemberGroups(m_memberLists, isDeclarationList, m_subGrouping, &memberGroupSDict, this);
 }
 
 void NamespaceDef::distributeMemberGroupDocumentation()
 {
-    MemberGroupSDict::Iterator mgli(*memberGroupSDict);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->distributeMemberGroupDocumentation();
+  MemberGroupSDict::Iterator mgli(*memberGroupSDict);
+  for (MemberGroup *mg; (mg = mgli.current()); ++mgli) mg->distributeMemberGroupDocumentation();
 }
 
 void NamespaceDef::findSectionsInDocumentation()
 {
-    docFindSections(documentation(), this, 0, docFile());
-    findSectionsInGroupsAndLists(memberGroupSDict, m_memberLists, isDeclarationList);
+  docFindSections(documentation(), this, 0, docFile());
+  findSectionsInGroupsAndLists(memberGroupSDict, m_memberLists, isDeclarationList);
 }
 
 void NamespaceDef::addListReferences()
 {
-    QCString prefix = getLanguage() == SrcLangExt_Fortran ? theTranslator->trModule(TRUE, TRUE)
-                                                          : theTranslator->trNamespace(TRUE, TRUE);
-    addRefItem(xrefListItems(), qualifiedName(), prefix, getOutputFileBase(), displayName(), 0, this);
-    addListReferencesOfGroupsAndLists(memberGroupSDict, m_memberLists, isDocumentationList, this);
+  QCString prefix = getLanguage() == SrcLangExt_Fortran ? theTranslator->trModule(TRUE, TRUE)
+                                                        : theTranslator->trNamespace(TRUE, TRUE);
+  addRefItem(xrefListItems(), qualifiedName(), prefix, getOutputFileBase(), displayName(), 0, this);
+  addListReferencesOfGroupsAndLists(memberGroupSDict, m_memberLists, isDocumentationList, this);
 }
 
 //----------------------------------------------------------------------------
@@ -350,35 +335,32 @@ void NamespaceDef::addListReferences()
 
 int NamespaceSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    return qstricmp(static_cast<NamespaceDef *>(item1)->name(), static_cast<NamespaceDef *>(item2)->name());
+  return qstricmp(static_cast<NamespaceDef *>(item1)->name(), static_cast<NamespaceDef *>(item2)->name());
 }
 
 int NamespaceList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    return qstricmp(static_cast<NamespaceDef *>(item1)->name(), static_cast<NamespaceDef *>(item2)->name());
+  return qstricmp(static_cast<NamespaceDef *>(item1)->name(), static_cast<NamespaceDef *>(item2)->name());
 }
 
 bool NamespaceSDict::declVisible() const
 {
-    SDict<NamespaceDef>::Iterator ni(*this);
-    for (NamespaceDef *nd; (nd = ni.current()); ++ni)
-        if (nd->isLinkable()) return TRUE;
-    return FALSE;
+  SDict<NamespaceDef>::Iterator ni(*this);
+  for (NamespaceDef *nd; (nd = ni.current()); ++ni)
+    if (nd->isLinkable()) return TRUE;
+  return FALSE;
 }
 
 QCString NamespaceDef::title() const
 {
-    QCString dn = displayName();
-    switch (getLanguage())
-    {
+  QCString dn = displayName();
+  switch (getLanguage())
+  {
     case SrcLangExt_Java:
-    case SrcLangExt_CSharp:
-        return theTranslator->trPackage(dn);
-    case SrcLangExt_Fortran:
-        return theTranslator->trModuleReference(dn);
+    case SrcLangExt_CSharp: return theTranslator->trPackage(dn);
+    case SrcLangExt_Fortran: return theTranslator->trModuleReference(dn);
     case SrcLangExt_IDL:
-        return isConstantGroup() ? theTranslator->trConstantGroupReference(dn) : theTranslator->trModuleReference(dn);
-    default:
-        return theTranslator->trNamespaceReference(dn);
-    }
+      return isConstantGroup() ? theTranslator->trConstantGroupReference(dn) : theTranslator->trModuleReference(dn);
+    default: return theTranslator->trNamespaceReference(dn);
+  }
 }

@@ -28,131 +28,126 @@ class OutputList;
 class NamespaceDef : public Definition
 {
 public:
-    enum NamespaceType
-    {
-        NAMESPACE = 0,
-        MODULE = 1,
-        CONSTANT_GROUP = 2
-    };
+  enum NamespaceType { NAMESPACE = 0, MODULE = 1, CONSTANT_GROUP = 2 };
 
-    //! `ref` is the tag file the namespace comes from (null for the
-    //! project's own), `refFile` its output file name in that tag file,
-    //! `type` the kind word ("module", "constants", else a namespace).
-    NamespaceDef(const char *defFileName, int defLine, int defColumn, const char *name, const char *ref = 0,
-                 const char *refFile = 0, const char *type = 0, bool isPublished = FALSE);
+  //! `ref` is the tag file the namespace comes from (null for the
+  //! project's own), `refFile` its output file name in that tag file,
+  //! `type` the kind word ("module", "constants", else a namespace).
+  NamespaceDef(const char *defFileName, int defLine, int defColumn, const char *name, const char *ref = 0,
+               const char *refFile = 0, const char *type = 0, bool isPublished = FALSE);
 
-    // ---- overridden operations of Definition, in slot order -------------
-    ~NamespaceDef() override;
-    DefType definitionType() const override { return TypeNamespace; }
-    QCString displayName(bool includeScope = TRUE) const override;
-    QCString getOutputFileBase() const override;
-    QCString anchor() const override { return QCString(); }
-    bool isLinkableInProject() const override;
-    bool isLinkable() const override;
-    Definition *findInnerCompound(const char *name) override;
-    void addInnerCompound(Definition *d) override;
+  // ---- overridden operations of Definition, in slot order -------------
+  ~NamespaceDef() override;
+  DefType definitionType() const override { return TypeNamespace; }
+  QCString displayName(bool includeScope = TRUE) const override;
+  QCString getOutputFileBase() const override;
+  QCString anchor() const override { return QCString(); }
+  bool isLinkableInProject() const override;
+  bool isLinkable() const override;
+  Definition *findInnerCompound(const char *name) override;
+  void addInnerCompound(Definition *d) override;
 
-    // ---- kind ---------------------------------------------------------------
-    bool isConstantGroup() const { return m_type == CONSTANT_GROUP; }
-    bool isModule() const { return m_type == MODULE; }
-    bool isPublished() const { return m_isPublished; }
-    bool subGrouping() const { return m_subGrouping; }
+  // ---- kind ---------------------------------------------------------------
+  bool isConstantGroup() const { return m_type == CONSTANT_GROUP; }
+  bool isModule() const { return m_type == MODULE; }
+  bool isPublished() const { return m_isPublished; }
+  bool subGrouping() const { return m_subGrouping; }
 
-    // ---- contents -----------------------------------------------------------
-    void insertUsedFile(const char *fileName);
-    //! The names of the files that use the namespace: sorted with
-    //! SORT_MEMBER_DOCS, else in the order they were recorded.
-    const QStrList &getUsedFiles();
-    void insertClass(ClassDef *cd);
-    void insertNamespace(NamespaceDef *nd);
-    void insertMember(MemberDef *md);
+  // ---- contents -----------------------------------------------------------
+  void insertUsedFile(const char *fileName);
+  //! The names of the files that use the namespace: sorted with
+  //! SORT_MEMBER_DOCS, else in the order they were recorded.
+  const QStrList &getUsedFiles();
+  void insertClass(ClassDef *cd);
+  void insertNamespace(NamespaceDef *nd);
+  void insertMember(MemberDef *md);
 
-    // ---- using relations ------------------------------------------------------
-    void addUsingDirective(NamespaceDef *nd);
-    //! The using-directive dictionary, or null.
-    NamespaceSDict *getUsedNamespaces() const { return usingDirList; }
-    void addUsingDeclaration(Definition *d);
-    //! The using-declaration dictionary, or null.
-    SDict<Definition> *getUsedClasses() const { return usingDeclList; }
-    void combineUsingRelations();
+  // ---- using relations ------------------------------------------------------
+  void addUsingDirective(NamespaceDef *nd);
+  //! The using-directive dictionary, or null.
+  NamespaceSDict *getUsedNamespaces() const { return usingDirList; }
+  void addUsingDeclaration(Definition *d);
+  //! The using-declaration dictionary, or null.
+  SDict<Definition> *getUsedClasses() const { return usingDeclList; }
+  void combineUsingRelations();
 
-    // ---- look-ups and readers -------------------------------------------------
-    MemberDef *getMemberByName(const QCString &name) const;
-    MemberList *getMemberList(MemberListType lt) const;
-    QList<MemberList> &getMemberLists() { return m_memberLists; }
-    const QList<MemberList> &getMemberLists() const { return m_memberLists; }
-    MemberGroupSDict *getMemberGroupSDict() const { return memberGroupSDict; }
-    ClassSDict *getClassSDict() const { return classSDict; }
-    NamespaceSDict *getNamespaceSDict() const { return namespaceSDict; }
+  // ---- look-ups and readers -------------------------------------------------
+  MemberDef *getMemberByName(const QCString &name) const;
+  MemberList *getMemberList(MemberListType lt) const;
+  QList<MemberList> &getMemberLists() { return m_memberLists; }
+  const QList<MemberList> &getMemberLists() const { return m_memberLists; }
+  MemberGroupSDict *getMemberGroupSDict() const { return memberGroupSDict; }
+  ClassSDict *getClassSDict() const { return classSDict; }
+  NamespaceSDict *getNamespaceSDict() const { return namespaceSDict; }
 
-    // ---- member lists -----------------------------------------------------------
-    MemberList *createMemberList(MemberListType lt);
-    void addMemberToList(MemberListType lt, MemberDef *md);
-    void sortMemberLists();
+  // ---- member lists -----------------------------------------------------------
+  MemberList *createMemberList(MemberListType lt);
+  void addMemberToList(MemberListType lt, MemberDef *md);
+  void sortMemberLists();
 
-    // ---- passes over the content -------------------------------------------------
-    void computeAnchors();
-    void addMembersToMemberGroup();
-    void distributeMemberGroupDocumentation();
-    void findSectionsInDocumentation();
-    void addListReferences();
-    //! Documented members plus classes.
-    int countMembers();
+  // ---- passes over the content -------------------------------------------------
+  void computeAnchors();
+  void addMembersToMemberGroup();
+  void distributeMemberGroupDocumentation();
+  void findSectionsInDocumentation();
+  void addListReferences();
+  //! Documented members plus classes.
+  int countMembers();
 
-    //! The name after its last "::".
-    QCString localName() const;
+  //! The name after its last "::".
+  QCString localName() const;
 
-    // ---- pages -----------------------------------------------------------------
-    //! The documentation page, with the namespace's tag-file compound.
-    void writeDocumentation(OutputList &ol);
-    //! One page per documentation list (SEPARATE_MEMBER_PAGES).
-    void writeMemberPages(OutputList &ol);
-    void writeSummaryLinks(OutputList &ol) override;
-    void writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const override;
-    //! The title of the page, by language.
-    QCString title() const;
+  // ---- pages -----------------------------------------------------------------
+  //! The documentation page, with the namespace's tag-file compound.
+  void writeDocumentation(OutputList &ol);
+  //! One page per documentation list (SEPARATE_MEMBER_PAGES).
+  void writeMemberPages(OutputList &ol);
+  void writeSummaryLinks(OutputList &ol) override;
+  void writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const override;
+  //! The title of the page, by language.
+  QCString title() const;
 
-    // Sections of the page, one per layout entry.
-    void writeDetailedDescription(OutputList &ol, const QCString &title);
-    //! The member groups that are not shown inside a declaration list.
-    void writeMemberGroups(OutputList &ol);
-    void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title);
-    void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title);
-    void startMemberDocumentation(OutputList &ol);
-    void endMemberDocumentation(OutputList &ol);
-    //! The "published" label of a published IDL constant group (HTML).
-    void addNamespaceAttributes(OutputList &ol);
+  // Sections of the page, one per layout entry.
+  void writeDetailedDescription(OutputList &ol, const QCString &title);
+  //! The member groups that are not shown inside a declaration list.
+  void writeMemberGroups(OutputList &ol);
+  void writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title);
+  void writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title);
+  void startMemberDocumentation(OutputList &ol);
+  void endMemberDocumentation(OutputList &ol);
+  //! The "published" label of a published IDL constant group (HTML).
+  void addNamespaceAttributes(OutputList &ol);
 
-    //! Marks the namespace as done while using relations are combined.
-    bool visited;
+  //! Marks the namespace as done while using relations are combined.
+  bool visited;
 
 private:
-    NamespaceDef(const NamespaceDef &) = delete;
-    NamespaceDef &operator=(const NamespaceDef &) = delete;
+  NamespaceDef(const NamespaceDef &) = delete;
+  NamespaceDef &operator=(const NamespaceDef &) = delete;
 
-    QCString fileName;
-    mutable QCString m_outputFileBase; // made on first use, see getOutputFileBase
-    QStrList files;
-    NamespaceSDict *usingDirList;        // owned; the namespaces are not
-    SDict<Definition> *usingDeclList;    // owned; the definitions are not
-    SDict<Definition> *m_innerCompounds; // owned; the definitions are not
-    MemberSDict *m_allMembersDict;       // owned; the members are not
-    QList<MemberList> m_memberLists;     // owns its lists
-    MemberGroupSDict *memberGroupSDict;  // owned, with its groups
-    ClassSDict *classSDict;              // owned; the classes are not
-    NamespaceSDict *namespaceSDict;      // owned; the namespaces are not
-    bool m_subGrouping;
-    NamespaceType m_type;
-    bool m_isPublished;
-    // Sorts `files` when names were appended for a sort still to come.
-    void settleUsedFiles();
+  QCString fileName;
+  mutable QCString m_outputFileBase; // made on first use, see getOutputFileBase
+  QStrList files;
+  NamespaceSDict *usingDirList;        // owned; the namespaces are not
+  SDict<Definition> *usingDeclList;    // owned; the definitions are not
+  SDict<Definition> *m_innerCompounds; // owned; the definitions are not
+  MemberSDict *m_allMembersDict;       // owned; the members are not
+  QList<MemberList> m_memberLists;     // owns its lists
+  MemberGroupSDict *memberGroupSDict;  // owned, with its groups
+  ClassSDict *classSDict;              // owned; the classes are not
+  NamespaceSDict *namespaceSDict;      // owned; the namespaces are not
+  bool m_subGrouping;
+  NamespaceType m_type;
+  bool m_isPublished;
+  // Sorts `files` when names were appended for a sort still to come.
+  void settleUsedFiles();
 
-    // The names in `files`, so that a name used again is found at once.
-    std::unordered_set<std::string> m_fileSet;
-    // `files` is in order (once a pending sort is done), and names were
-    // appended to it that wait for that sort.
-    bool m_filesInOrder;
-    bool m_filesSortPending;
+  // The names in `files`, so that a name used again is found at once.
+  std::unordered_set<std::string> m_fileSet;
+  // `files` is in order (once a pending sort is done), and names were
+  // appended to it that wait for that sort.
+  bool m_filesInOrder;
+  bool m_filesSortPending;
 };
 
 //! Namespaces by name, ordered by name ignoring case; it does not own them
@@ -160,30 +155,30 @@ private:
 class NamespaceSDict : public SDict<NamespaceDef>
 {
 public:
-    NamespaceSDict(int size = 17) : SDict<NamespaceDef>(size) {}
-    ~NamespaceSDict() override {}
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
-    //! The "namespaces" declaration block of the linkable namespaces: IDL
-    //! ones only when their being a constant group matches
-    //! `isConstantGroup`, others only outside constant-group blocks.
-    void writeDeclaration(OutputList &ol, const char *title, bool isConstantGroup = FALSE, bool localName = FALSE);
-    //! Whether some namespace is linkable.
-    bool declVisible() const;
+  NamespaceSDict(int size = 17) : SDict<NamespaceDef>(size) {}
+  ~NamespaceSDict() override {}
+  int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+  //! The "namespaces" declaration block of the linkable namespaces: IDL
+  //! ones only when their being a constant group matches
+  //! `isConstantGroup`, others only outside constant-group blocks.
+  void writeDeclaration(OutputList &ol, const char *title, bool isConstantGroup = FALSE, bool localName = FALSE);
+  //! Whether some namespace is linkable.
+  bool declVisible() const;
 };
 
 //! A plain list of namespaces, ordered by name ignoring case.
 class NamespaceList : public QList<NamespaceDef>
 {
 public:
-    NamespaceList() {}
-    ~NamespaceList() override {}
-    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+  NamespaceList() {}
+  ~NamespaceList() override {}
+  int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
 class NamespaceListIterator : public QListIterator<NamespaceDef>
 {
 public:
-    NamespaceListIterator(const NamespaceList &l) : QListIterator<NamespaceDef>(l) {}
+  NamespaceListIterator(const NamespaceList &l) : QListIterator<NamespaceDef>(l) {}
 };
 
 #endif

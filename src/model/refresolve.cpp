@@ -43,36 +43,36 @@ bool isEmptyArgs(const char *args) { return args && qstrcmp(args, "()") == 0; }
 // listing) come again and again, so each is parsed once and copied.
 ArgumentList *parseArgs(const char *args)
 {
-    if (args == 0) return 0;
-    static std::unordered_map<std::string, std::unique_ptr<ArgumentList>> parsed;
-    std::unique_ptr<ArgumentList> &known = parsed[args];
-    if (!known)
-    {
-        known.reset(new ArgumentList);
-        stringToArgumentList(args, known.get());
-    }
-    return known->deepCopy();
+  if (args == 0) return 0;
+  static std::unordered_map<std::string, std::unique_ptr<ArgumentList>> parsed;
+  std::unique_ptr<ArgumentList> &known = parsed[args];
+  if (!known)
+  {
+    known.reset(new ArgumentList);
+    stringToArgumentList(args, known.get());
+  }
+  return known->deepCopy();
 }
 
 MemberName *findMemberName(MemberNameSDict *dict, const QCString &name)
 {
-    return dict && !name.isEmpty() ? dict->find(name) : 0;
+  return dict && !name.isEmpty() ? dict->find(name) : 0;
 }
 
 NamespaceDef *findNamespace(const QCString &name)
 {
-    return Lumenta::namespaceSDict && !name.isEmpty() ? Lumenta::namespaceSDict->find(name) : 0;
+  return Lumenta::namespaceSDict && !name.isEmpty() ? Lumenta::namespaceSDict->find(name) : 0;
 }
 
 GroupDef *findGroup(const QCString &name)
 {
-    return Lumenta::groupSDict && !name.isEmpty() ? Lumenta::groupSDict->find(name) : 0;
+  return Lumenta::groupSDict && !name.isEmpty() ? Lumenta::groupSDict->find(name) : 0;
 }
 
 FileDef *findInputFile(const char *name, bool &ambig)
 {
-    ambig = false;
-    return Lumenta::inputNameDict ? findFileDef(Lumenta::inputNameDict, name, ambig) : 0;
+  ambig = false;
+  return Lumenta::inputNameDict ? findFileDef(Lumenta::inputNameDict, name, ambig) : 0;
 }
 
 // QCString::findRev("::", index): the last "::" starting at or before
@@ -80,40 +80,40 @@ FileDef *findInputFile(const char *name, bool &ambig)
 // lookup, so the two characters are looked for directly.
 int findRevScopeSep(const QCString &s, int index = -1)
 {
-    const char *d = s.data();
-    if (d == 0) return -1;
-    long len = (long)s.length();
-    long start = len - 2;
-    if (index >= 0)
-    {
-        if (index > len) return -1;
-        if (index < start) start = index;
-    }
-    for (long i = start; i >= 0; i--)
-    {
-        if (d[i] == ':' && d[i + 1] == ':') return (int)i;
-    }
-    return -1;
+  const char *d = s.data();
+  if (d == 0) return -1;
+  long len = (long)s.length();
+  long start = len - 2;
+  if (index >= 0)
+  {
+    if (index > len) return -1;
+    if (index < start) start = index;
+  }
+  for (long i = start; i >= 0; i--)
+  {
+    if (d[i] == ':' && d[i + 1] == ':') return (int)i;
+  }
+  return -1;
 }
 
 // The candidate scope of the outward search: the scope name cut at
 // `offset`, qualified by the member's own scope part.
 QCString candidateScope(const QCString &scopeName, int offset, const QCString &mScope)
 {
-    QCString name = scopeName.left((uint)offset);
-    if (mScope.isEmpty()) return name;
-    if (name.isEmpty()) return mScope;
-    name += "::";
-    name += mScope;
-    return name;
+  QCString name = scopeName.left((uint)offset);
+  if (mScope.isEmpty()) return name;
+  if (name.isEmpty()) return mScope;
+  name += "::";
+  name += mScope;
+  return name;
 }
 
 // One step outward; -1 once the outermost (empty) scope was tried.
 int outerOffset(const QCString &scopeName, int offset)
 {
-    if (offset == 0) return -1;
-    int p = findRevScopeSep(scopeName, offset - 1);
-    return p == -1 ? 0 : p;
+  if (offset == 0) return -1;
+  int p = findRevScopeSep(scopeName, offset - 1);
+  return p == -1 ? 0 : p;
 }
 
 // The nearest member of `mn` in class `fcd` or its bases whose arguments
@@ -121,42 +121,42 @@ int outerOffset(const QCString &scopeName, int offset)
 // name is weighed.
 MemberDef *findClassMemberInAll(MemberName *mn, ClassDef *fcd, const char *args, bool checkCV, ClassDef *&mcdOut)
 {
-    ArgumentList *argList = parseArgs(args);
-    int mdist = maxInheritanceDepth;
-    MemberDef *best = 0;
-    MemberNameIterator mmli(*mn);
-    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+  ArgumentList *argList = parseArgs(args);
+  int mdist = maxInheritanceDepth;
+  MemberDef *best = 0;
+  MemberNameIterator mmli(*mn);
+  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+  {
+    bool match = args == 0 || matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fcd,
+                                              fcd->getFileDef(), argList, checkCV);
+    ClassDef *mcd = mmd->getClassDef();
+    if (!match || mcd == 0) continue;
+    int m = minClassDistance(fcd, mcd);
+    if (m != -1 && m < mdist && mcd->isLinkable()) // -1: bases in a cycle, no distance at all
     {
-        bool match = args == 0 || matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fcd,
-                                                  fcd->getFileDef(), argList, checkCV);
-        ClassDef *mcd = mmd->getClassDef();
-        if (!match || mcd == 0) continue;
-        int m = minClassDistance(fcd, mcd);
-        if (m != -1 && m < mdist && mcd->isLinkable()) // -1: bases in a cycle, no distance at all
-        {
-            mdist = m;
-            best = mmd;
-            mcdOut = mcd;
-        }
+      mdist = m;
+      best = mmd;
+      mcdOut = mcd;
     }
-    delete argList;
-    if (best == 0 && isEmptyArgs(args))
+  }
+  delete argList;
+  if (best == 0 && isEmptyArgs(args))
+  {
+    // no exact match, but with "()" any member of the nearest class will do
+    for (mmli.toFirst(); MemberDef *mmd = mmli.current(); ++mmli)
     {
-        // no exact match, but with "()" any member of the nearest class will do
-        for (mmli.toFirst(); MemberDef *mmd = mmli.current(); ++mmli)
-        {
-            ClassDef *mcd = mmd->getClassDef();
-            if (mcd == 0) continue;
-            int m = minClassDistance(fcd, mcd);
-            if (m != -1 && m < mdist)
-            {
-                mdist = m;
-                best = mmd;
-                mcdOut = mcd;
-            }
-        }
+      ClassDef *mcd = mmd->getClassDef();
+      if (mcd == 0) continue;
+      int m = minClassDistance(fcd, mcd);
+      if (m != -1 && m < mdist)
+      {
+        mdist = m;
+        best = mmd;
+        mcdOut = mcd;
+      }
     }
-    return best;
+  }
+  return best;
 }
 
 // The class members of one name by the class they count for (a category's
@@ -164,118 +164,114 @@ MemberDef *findClassMemberInAll(MemberName *mn, ClassDef *fcd, const char *args,
 // while the model is frozen, for the span it stays so.
 struct MemberClassIndex
 {
-    std::unordered_map<const ClassDef *, std::vector<std::pair<int, MemberDef *>>> byClass;
-    uint members = 0; // how many members of the name `byClass` holds
-    // The place of the first member of the name whose list reads "(void)"
-    // (-1: none), as of the argument edit count `voidEdits` and the name's
-    // count of members `voidMembers`.
-    int firstVoid = -1;
-    unsigned long voidEdits = ~0UL;
-    uint voidMembers = 0;
-    // By argument text (with the const check as its first character):
-    // whether matching it against some member of the name might change a
-    // list, as of the argument edit count `editsSeen` and the count of
-    // members `mayEditMembers`. A key starting with '\1' asks the same of a
-    // "(void)" list and the members after a place.
-    std::unordered_map<std::string, bool> mayEdit;
-    unsigned long editsSeen = ~0UL;
-    uint mayEditMembers = 0;
-    // The empty lists of the members after place `emptyAfter`, in order, as
-    // of the edit count `emptyEdits` and the count of members `emptyMembers`.
-    std::vector<ArgumentList *> emptyLists;
-    int emptyAfter = -2;
-    unsigned long emptyEdits = ~0UL;
-    uint emptyMembers = 0;
+  std::unordered_map<const ClassDef *, std::vector<std::pair<int, MemberDef *>>> byClass;
+  uint members = 0; // how many members of the name `byClass` holds
+  // The place of the first member of the name whose list reads "(void)"
+  // (-1: none), as of the argument edit count `voidEdits` and the name's
+  // count of members `voidMembers`.
+  int firstVoid = -1;
+  unsigned long voidEdits = ~0UL;
+  uint voidMembers = 0;
+  // By argument text (with the const check as its first character):
+  // whether matching it against some member of the name might change a
+  // list, as of the argument edit count `editsSeen` and the count of
+  // members `mayEditMembers`. A key starting with '\1' asks the same of a
+  // "(void)" list and the members after a place.
+  std::unordered_map<std::string, bool> mayEdit;
+  unsigned long editsSeen = ~0UL;
+  uint mayEditMembers = 0;
+  // The empty lists of the members after place `emptyAfter`, in order, as
+  // of the edit count `emptyEdits` and the count of members `emptyMembers`.
+  std::vector<ArgumentList *> emptyLists;
+  int emptyAfter = -2;
+  unsigned long emptyEdits = ~0UL;
+  uint emptyMembers = 0;
 };
 
-bool isVoidList(const ArgumentList *al)
-{
-    return al && al->count() == 1 && al->getFirst()->type == "void";
-}
+bool isVoidList(const ArgumentList *al) { return al && al->count() == 1 && al->getFirst()->type == "void"; }
 
 // The answer for `key` in the memory of `ix`, computed by `compute` when it
 // is not known as of the current argument edit count.
 template <class Compute>
 bool rememberedMayEdit(MemberName *mn, MemberClassIndex &ix, std::string key, Compute compute)
 {
-    if (ix.editsSeen != argumentEditCount() || ix.mayEditMembers != mn->count())
-    {
-        ix.mayEdit.clear();
-        ix.editsSeen = argumentEditCount();
-        ix.mayEditMembers = mn->count();
-    }
-    auto known = ix.mayEdit.find(key);
-    if (known != ix.mayEdit.end()) return known->second;
-    bool may = compute();
-    ix.mayEdit.emplace(std::move(key), may);
-    return may;
+  if (ix.editsSeen != argumentEditCount() || ix.mayEditMembers != mn->count())
+  {
+    ix.mayEdit.clear();
+    ix.editsSeen = argumentEditCount();
+    ix.mayEditMembers = mn->count();
+  }
+  auto known = ix.mayEdit.find(key);
+  if (known != ix.mayEdit.end()) return known->second;
+  bool may = compute();
+  ix.mayEdit.emplace(std::move(key), may);
+  return may;
 }
 
 // Whether matching `argList` (from the text `args`) against the members of
 // the name in order might change a text: then each member must see the
 // list as the members before it left it.
-bool nameMayEditArguments(MemberName *mn, MemberClassIndex &ix, const char *args, ArgumentList *argList,
-                          bool checkCV)
+bool nameMayEditArguments(MemberName *mn, MemberClassIndex &ix, const char *args, ArgumentList *argList, bool checkCV)
 {
-    return rememberedMayEdit(mn, ix, (checkCV ? "1" : "0") + std::string(args), [&] {
-        MemberNameIterator mmli(*mn);
-        for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
-        {
-            if (matchMayEditArguments(mmd->argumentList(), argList, checkCV)) return true;
-        }
-        return false;
-    });
+  return rememberedMayEdit(mn, ix, (checkCV ? "1" : "0") + std::string(args), [&] {
+    MemberNameIterator mmli(*mn);
+    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+    {
+      if (matchMayEditArguments(mmd->argumentList(), argList, checkCV)) return true;
+    }
+    return false;
+  });
 }
 
 // Whether matching the "(void)" list `voidAl` against the members after
 // place `from` might change a text other than an empty list gaining "void".
 bool voidMayEditAfter(MemberName *mn, MemberClassIndex &ix, int from, const ArgumentList *voidAl, bool checkCV)
 {
-    std::string key = "\1" + std::to_string(from);
-    if (checkCV)
+  std::string key = "\1" + std::to_string(from);
+  if (checkCV)
+  {
+    key += voidAl->constSpecifier ? 'c' : '-';
+    key += voidAl->volatileSpecifier ? 'v' : '-';
+  }
+  return rememberedMayEdit(mn, ix, std::move(key), [&] {
+    int pos = 0;
+    MemberNameIterator mmli(*mn);
+    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
     {
-        key += voidAl->constSpecifier ? 'c' : '-';
-        key += voidAl->volatileSpecifier ? 'v' : '-';
+      const ArgumentList *al = mmd->argumentList();
+      if (pos <= from || al == 0 || al->count() == 0) continue;
+      if (matchMayEditArguments(al, voidAl, checkCV)) return true;
     }
-    return rememberedMayEdit(mn, ix, std::move(key), [&] {
-        int pos = 0;
-        MemberNameIterator mmli(*mn);
-        for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
-        {
-            const ArgumentList *al = mmd->argumentList();
-            if (pos <= from || al == 0 || al->count() == 0) continue;
-            if (matchMayEditArguments(al, voidAl, checkCV)) return true;
-        }
-        return false;
-    });
+    return false;
+  });
 }
 
 // The place of the first member of the name whose list reads "(void)", or -1.
 int nameFirstVoidList(MemberName *mn, MemberClassIndex &ix)
 {
-    if (ix.voidEdits == argumentEditCount() && ix.voidMembers == mn->count()) return ix.firstVoid;
-    ix.firstVoid = -1;
-    int pos = 0;
-    MemberNameIterator mmli(*mn);
-    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+  if (ix.voidEdits == argumentEditCount() && ix.voidMembers == mn->count()) return ix.firstVoid;
+  ix.firstVoid = -1;
+  int pos = 0;
+  MemberNameIterator mmli(*mn);
+  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+  {
+    if (isVoidList(mmd->argumentList()))
     {
-        if (isVoidList(mmd->argumentList()))
-        {
-            ix.firstVoid = pos;
-            break;
-        }
+      ix.firstVoid = pos;
+      break;
     }
-    ix.voidEdits = argumentEditCount();
-    ix.voidMembers = mn->count();
-    return ix.firstVoid;
+  }
+  ix.voidEdits = argumentEditCount();
+  ix.voidMembers = mn->count();
+  return ix.firstVoid;
 }
 // Puts `it` on member `place` of `mn`, counted from the end: the members
 // not seen yet are the few last ones.
 void skipTo(MemberNameIterator &it, const MemberName &mn, uint place)
 {
-    if (place == 0) return;
-    it.toLast();
-    for (uint i = mn.count(); i > place + 1; i--) --it;
+  if (place == 0) return;
+  it.toLast();
+  for (uint i = mn.count(); i > place + 1; i--) --it;
 }
 
 int g_memberIndexGeneration = 0;
@@ -283,27 +279,27 @@ std::unordered_map<const MemberName *, MemberClassIndex> g_memberIndex;
 
 MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
 {
-    if (generation != g_memberIndexGeneration)
-    {
-        g_memberIndex.clear();
-        g_memberIndexGeneration = generation;
-    }
-    MemberClassIndex &ix = g_memberIndex[mn];
-    // template instances made while pages are written append members to
-    // the name: those are added on the next use
-    int pos = (int)ix.members;
-    if (ix.members == mn->count()) return ix;
-    MemberNameIterator mmli(*mn);
-    skipTo(mmli, *mn, ix.members);
-    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
-    {
-        const ClassDef *mcd = mmd->getClassDef();
-        if (mcd == 0) continue;
-        if (mcd->categoryOf()) mcd = mcd->categoryOf();
-        ix.byClass[mcd].emplace_back(pos, mmd);
-    }
-    ix.members = mn->count();
-    return ix;
+  if (generation != g_memberIndexGeneration)
+  {
+    g_memberIndex.clear();
+    g_memberIndexGeneration = generation;
+  }
+  MemberClassIndex &ix = g_memberIndex[mn];
+  // template instances made while pages are written append members to
+  // the name: those are added on the next use
+  int pos = (int)ix.members;
+  if (ix.members == mn->count()) return ix;
+  MemberNameIterator mmli(*mn);
+  skipTo(mmli, *mn, ix.members);
+  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+  {
+    const ClassDef *mcd = mmd->getClassDef();
+    if (mcd == 0) continue;
+    if (mcd->categoryOf()) mcd = mcd->categoryOf();
+    ix.byClass[mcd].emplace_back(pos, mmd);
+  }
+  ix.members = mn->count();
+  return ix;
 }
 
 const int k_neverVoid = std::numeric_limits<int>::max();
@@ -318,179 +314,178 @@ const int k_neverVoid = std::numeric_limits<int>::max();
 // but their lists stay empty.
 struct AbovePlan
 {
-    bool usable = false;
-    std::unordered_set<ClassDef *> above;
-    int voidAt = k_neverVoid;
-    std::vector<ArgumentList *> gaining;
+  bool usable = false;
+  std::unordered_set<ClassDef *> above;
+  int voidAt = k_neverVoid;
+  std::vector<ArgumentList *> gaining;
 };
 
 // The plan for looking up `args` (parsed into `argList`) among the members
 // of `mn` in `fcd` and the classes above it; unusable where that cannot be
 // known (the model may still change, matching may change a text, or the
 // bases run in a cycle, which the walk of all reports).
-AbovePlan planClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, ArgumentList *argList,
-                               bool checkCV)
+AbovePlan planClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, ArgumentList *argList, bool checkCV)
 {
-    AbovePlan plan;
-    int generation = frozenModelGeneration();
-    if (generation == 0 || !addBaseClasses(fcd, plan.above)) return plan;
-    MemberClassIndex &ix = memberClassIndex(mn, generation);
-    if (argList && argList->count() == 0)
-    {
-        plan.voidAt = nameFirstVoidList(mn, ix);
-        if (plan.voidAt == -1) plan.voidAt = k_neverVoid;
-    }
-    else if (isVoidList(argList))
-    {
-        plan.voidAt = -1;
-    }
-    else if (argList && nameMayEditArguments(mn, ix, args, argList, checkCV))
-    {
-        return plan;
-    }
-    if (plan.voidAt != k_neverVoid)
-    {
-        ArgumentList voidAl;
-        voidAl.constSpecifier = argList->constSpecifier;
-        voidAl.volatileSpecifier = argList->volatileSpecifier;
-        Argument *a = new Argument;
-        a->type = "void";
-        voidAl.append(a);
-        if (voidMayEditAfter(mn, ix, plan.voidAt, &voidAl, checkCV)) return plan;
-        if (ix.emptyAfter != plan.voidAt || ix.emptyEdits != argumentEditCount() || ix.emptyMembers != mn->count())
-        {
-            ix.emptyLists.clear();
-            int pos = 0;
-            MemberNameIterator mmli(*mn);
-            for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
-            {
-                ArgumentList *al = mmd->argumentList();
-                if (pos > plan.voidAt && al && al->count() == 0) ix.emptyLists.push_back(al);
-            }
-            ix.emptyAfter = plan.voidAt;
-            ix.emptyEdits = argumentEditCount();
-            ix.emptyMembers = mn->count();
-        }
-        plan.gaining = ix.emptyLists;
-    }
-    plan.usable = true;
+  AbovePlan plan;
+  int generation = frozenModelGeneration();
+  if (generation == 0 || !addBaseClasses(fcd, plan.above)) return plan;
+  MemberClassIndex &ix = memberClassIndex(mn, generation);
+  if (argList && argList->count() == 0)
+  {
+    plan.voidAt = nameFirstVoidList(mn, ix);
+    if (plan.voidAt == -1) plan.voidAt = k_neverVoid;
+  }
+  else if (isVoidList(argList))
+  {
+    plan.voidAt = -1;
+  }
+  else if (argList && nameMayEditArguments(mn, ix, args, argList, checkCV))
+  {
     return plan;
+  }
+  if (plan.voidAt != k_neverVoid)
+  {
+    ArgumentList voidAl;
+    voidAl.constSpecifier = argList->constSpecifier;
+    voidAl.volatileSpecifier = argList->volatileSpecifier;
+    Argument *a = new Argument;
+    a->type = "void";
+    voidAl.append(a);
+    if (voidMayEditAfter(mn, ix, plan.voidAt, &voidAl, checkCV)) return plan;
+    if (ix.emptyAfter != plan.voidAt || ix.emptyEdits != argumentEditCount() || ix.emptyMembers != mn->count())
+    {
+      ix.emptyLists.clear();
+      int pos = 0;
+      MemberNameIterator mmli(*mn);
+      for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+      {
+        ArgumentList *al = mmd->argumentList();
+        if (pos > plan.voidAt && al && al->count() == 0) ix.emptyLists.push_back(al);
+      }
+      ix.emptyAfter = plan.voidAt;
+      ix.emptyEdits = argumentEditCount();
+      ix.emptyMembers = mn->count();
+    }
+    plan.gaining = ix.emptyLists;
+  }
+  plan.usable = true;
+  return plan;
 }
 
 // findClassMemberInAll weighing only the members of `fcd` and the classes
 // above it, as `plan` allows: a member of any other class is at no
 // distance. Each member weighed still caches its canonical types; the
 // lists the walk would make "(void)" are made so here.
-MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, ArgumentList *argList,
-                                bool checkCV, const AbovePlan &plan, ClassDef *&mcdOut)
+MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, ArgumentList *argList, bool checkCV,
+                                const AbovePlan &plan, ClassDef *&mcdOut)
 {
-    MemberClassIndex &ix = memberClassIndex(mn, frozenModelGeneration());
-    std::unordered_set<const ArgumentList *> gaining(plan.gaining.begin(), plan.gaining.end());
-    std::vector<std::pair<int, MemberDef *>> near;
-    for (ClassDef *cd : plan.above)
+  MemberClassIndex &ix = memberClassIndex(mn, frozenModelGeneration());
+  std::unordered_set<const ArgumentList *> gaining(plan.gaining.begin(), plan.gaining.end());
+  std::vector<std::pair<int, MemberDef *>> near;
+  for (ClassDef *cd : plan.above)
+  {
+    auto it = ix.byClass.find(cd);
+    if (it != ix.byClass.end()) near.insert(near.end(), it->second.begin(), it->second.end());
+  }
+  std::sort(near.begin(), near.end());
+  int mdist = maxInheritanceDepth;
+  MemberDef *best = 0;
+  for (const auto &entry : near)
+  {
+    MemberDef *mmd = entry.second;
+    if (argList)
     {
-        auto it = ix.byClass.find(cd);
-        if (it != ix.byClass.end()) near.insert(near.end(), it->second.begin(), it->second.end());
+      if (entry.first >= plan.voidAt && argList->count() == 0)
+      {
+        // as the walk's list does at the first "(void)" member; it is ours
+        Argument *a = new Argument;
+        a->type = "void";
+        argList->append(a);
+      }
+      bool match = entry.first == plan.voidAt || gaining.count(mmd->argumentList()) != 0 ||
+                   matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fcd, fcd->getFileDef(),
+                                   argList, checkCV);
+      if (!match) continue;
     }
-    std::sort(near.begin(), near.end());
-    int mdist = maxInheritanceDepth;
-    MemberDef *best = 0;
+    ClassDef *mcd = mmd->getClassDef();
+    int m = minClassDistance(fcd, mcd);
+    if (m < mdist && mcd->isLinkable())
+    {
+      mdist = m;
+      best = mmd;
+      mcdOut = mcd;
+    }
+  }
+  for (ArgumentList *al : plan.gaining)
+  {
+    if (al->count() == 0) appendVoidArgument(al);
+  }
+  if (best == 0 && isEmptyArgs(args))
+  {
+    // as in the walk of all: with "()" any member of the nearest class
     for (const auto &entry : near)
     {
-        MemberDef *mmd = entry.second;
-        if (argList)
-        {
-            if (entry.first >= plan.voidAt && argList->count() == 0)
-            {
-                // as the walk's list does at the first "(void)" member; it is ours
-                Argument *a = new Argument;
-                a->type = "void";
-                argList->append(a);
-            }
-            bool match = entry.first == plan.voidAt || gaining.count(mmd->argumentList()) != 0 ||
-                         matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fcd,
-                                         fcd->getFileDef(), argList, checkCV);
-            if (!match) continue;
-        }
-        ClassDef *mcd = mmd->getClassDef();
-        int m = minClassDistance(fcd, mcd);
-        if (m < mdist && mcd->isLinkable())
-        {
-            mdist = m;
-            best = mmd;
-            mcdOut = mcd;
-        }
+      MemberDef *mmd = entry.second;
+      ClassDef *mcd = mmd->getClassDef();
+      int m = minClassDistance(fcd, mcd);
+      if (m < mdist)
+      {
+        mdist = m;
+        best = mmd;
+        mcdOut = mcd;
+      }
     }
-    for (ArgumentList *al : plan.gaining)
-    {
-        if (al->count() == 0) appendVoidArgument(al);
-    }
-    if (best == 0 && isEmptyArgs(args))
-    {
-        // as in the walk of all: with "()" any member of the nearest class
-        for (const auto &entry : near)
-        {
-            MemberDef *mmd = entry.second;
-            ClassDef *mcd = mmd->getClassDef();
-            int m = minClassDistance(fcd, mcd);
-            if (m < mdist)
-            {
-                mdist = m;
-                best = mmd;
-                mcdOut = mcd;
-            }
-        }
-    }
-    return best;
+  }
+  return best;
 }
 
 MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool checkCV, ClassDef *&mcdOut)
 {
-    ArgumentList *argList = parseArgs(args);
-    AbovePlan plan = planClassMemberAbove(mn, fcd, args, argList, checkCV);
-    if (!plan.usable)
+  ArgumentList *argList = parseArgs(args);
+  AbovePlan plan = planClassMemberAbove(mn, fcd, args, argList, checkCV);
+  if (!plan.usable)
+  {
+    delete argList;
+    return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut);
+  }
+  if (Debug::isFlagSet(Debug::Lookup))
+  {
+    // the walk first: it makes the lists "(void)" the plan names, and no other
+    std::vector<ArgumentList *> wasEmpty;
+    for (MemberNameIterator mmli(*mn); MemberDef *mmd = mmli.current(); ++mmli)
     {
-        delete argList;
-        return findClassMemberInAll(mn, fcd, args, checkCV, mcdOut);
+      ArgumentList *al = mmd->argumentList();
+      if (al && al->count() == 0) wasEmpty.push_back(al);
     }
-    if (Debug::isFlagSet(Debug::Lookup))
+    ClassDef *allClass = 0;
+    unsigned long editsBefore = argumentEditCount();
+    MemberDef *all = findClassMemberInAll(mn, fcd, args, checkCV, allClass);
+    // besides those, only its own list may gain "void"; frozen lists gain nothing
+    bool frozen = argumentListsFrozen();
+    unsigned long ownEdits = !frozen && plan.voidAt >= 0 && plan.voidAt != k_neverVoid ? 1 : 0;
+    std::vector<ArgumentList *> grown;
+    for (ArgumentList *al : wasEmpty)
     {
-        // the walk first: it makes the lists "(void)" the plan names, and no other
-        std::vector<ArgumentList *> wasEmpty;
-        for (MemberNameIterator mmli(*mn); MemberDef *mmd = mmli.current(); ++mmli)
-        {
-            ArgumentList *al = mmd->argumentList();
-            if (al && al->count() == 0) wasEmpty.push_back(al);
-        }
-        ClassDef *allClass = 0;
-        unsigned long editsBefore = argumentEditCount();
-        MemberDef *all = findClassMemberInAll(mn, fcd, args, checkCV, allClass);
-        // besides those, only its own list may gain "void"; frozen lists gain nothing
-        bool frozen = argumentListsFrozen();
-        unsigned long ownEdits = !frozen && plan.voidAt >= 0 && plan.voidAt != k_neverVoid ? 1 : 0;
-        std::vector<ArgumentList *> grown;
-        for (ArgumentList *al : wasEmpty)
-        {
-            if (al->count() != 0) grown.push_back(al);
-        }
-        ClassDef *aboveClass = 0;
-        MemberDef *above = findClassMemberAbove(mn, fcd, args, argList, checkCV, plan, aboveClass);
-        delete argList;
-        if (all != above || allClass != aboveClass || grown != (frozen ? std::vector<ArgumentList *>() : plan.gaining) ||
-            argumentEditCount() - editsBefore != grown.size() + ownEdits)
-        {
-            reportLookupMismatch("member", mn->memberName(), fcd, fcd->getFileDef(),
-                                 above ? above->qualifiedName() : QCString("nothing"),
-                                 all ? all->qualifiedName() : QCString("nothing"));
-        }
-        if (all) mcdOut = allClass;
-        return all;
+      if (al->count() != 0) grown.push_back(al);
     }
     ClassDef *aboveClass = 0;
     MemberDef *above = findClassMemberAbove(mn, fcd, args, argList, checkCV, plan, aboveClass);
     delete argList;
-    if (above) mcdOut = aboveClass;
-    return above;
+    if (all != above || allClass != aboveClass || grown != (frozen ? std::vector<ArgumentList *>() : plan.gaining) ||
+        argumentEditCount() - editsBefore != grown.size() + ownEdits)
+    {
+      reportLookupMismatch("member", mn->memberName(), fcd, fcd->getFileDef(),
+                           above ? above->qualifiedName() : QCString("nothing"),
+                           all ? all->qualifiedName() : QCString("nothing"));
+    }
+    if (all) mcdOut = allClass;
+    return all;
+  }
+  ClassDef *aboveClass = 0;
+  MemberDef *above = findClassMemberAbove(mn, fcd, args, argList, checkCV, plan, aboveClass);
+  delete argList;
+  if (above) mcdOut = aboveClass;
+  return above;
 }
 
 // The related and foreign members of one name, in the name's order: a
@@ -499,29 +494,29 @@ MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool
 // template instances append to the name are added on the next use.
 struct RelatedMembers
 {
-    uint members = 0; // how many members of the name were looked at
-    std::vector<MemberDef *> related;
+  uint members = 0; // how many members of the name were looked at
+  std::vector<MemberDef *> related;
 };
 int g_relatedGeneration = 0;
 std::unordered_map<const MemberName *, RelatedMembers> g_relatedMembers;
 
 const std::vector<MemberDef *> &relatedMembers(MemberName *mn, int generation)
 {
-    if (generation != g_relatedGeneration)
-    {
-        g_relatedMembers.clear();
-        g_relatedGeneration = generation;
-    }
-    RelatedMembers &r = g_relatedMembers[mn];
-    if (r.members == mn->count()) return r.related;
-    MemberNameIterator mmli(*mn);
-    skipTo(mmli, *mn, r.members);
-    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
-    {
-        if (mmd->isRelated() || mmd->isForeign()) r.related.push_back(mmd);
-    }
-    r.members = mn->count();
-    return r.related;
+  if (generation != g_relatedGeneration)
+  {
+    g_relatedMembers.clear();
+    g_relatedGeneration = generation;
+  }
+  RelatedMembers &r = g_relatedMembers[mn];
+  if (r.members == mn->count()) return r.related;
+  MemberNameIterator mmli(*mn);
+  skipTo(mmli, *mn, r.members);
+  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+  {
+    if (mmd->isRelated() || mmd->isForeign()) r.related.push_back(mmd);
+  }
+  r.members = mn->count();
+  return r.related;
 }
 
 // The class getDefs searches in for `className`: what getResolvedClass
@@ -534,46 +529,46 @@ const std::vector<MemberDef *> &relatedMembers(MemberName *mn, int generation)
 // are written.
 struct ScopeLookup
 {
-    QCString key; // empty: no class, typedef or enumeration had the name
-    uint names = 0; // the symbol map's count then
-    ClassDef *cd = 0; // before the linkability filter, once `key` is set
+  QCString key;     // empty: no class, typedef or enumeration had the name
+  uint names = 0;   // the symbol map's count then
+  ClassDef *cd = 0; // before the linkability filter, once `key` is set
 };
 int g_scopeMemoGeneration = 0;
 std::unordered_map<std::string, ScopeLookup> g_scopeMemo;
 
 ClassDef *scopeClass(const QCString &className)
 {
-    if (className.isEmpty()) return 0;
-    static bool vhdl = false;
-    static int vhdlGeneration = -1;
-    int generation = frozenModelGeneration();
-    if (generation != 0 && vhdlGeneration != generation)
-    {
-        vhdl = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
-        vhdlGeneration = generation;
-    }
-    if (generation == 0 || vhdl || classLookupInProgress() || Lumenta::symbolMap == 0)
-        return getResolvedClass(Lumenta::globalScope, 0, className);
-    if (generation != g_scopeMemoGeneration)
-    {
-        g_scopeMemo.clear();
-        g_scopeMemoGeneration = generation;
-    }
-    ScopeLookup &r = g_scopeMemo[std::string(className.data(), className.length())];
-    uint names = Lumenta::symbolMap->count();
-    ClassDef *cd = 0;
-    if (!r.key.isEmpty())
-    {
-        cd = r.cd;
-        if (checkingRememberedLookups()) checkRememberedClass(Lumenta::globalScope, 0, className, cd, 0, false);
-    }
-    else if (r.names != names || names == 0)
-    {
-        cd = getResolvedClassByKey(Lumenta::globalScope, 0, className, 0, r.key);
-        r.cd = cd;
-        r.names = names;
-    }
-    return cd && cd->isLinkable() ? cd : 0;
+  if (className.isEmpty()) return 0;
+  static bool vhdl = false;
+  static int vhdlGeneration = -1;
+  int generation = frozenModelGeneration();
+  if (generation != 0 && vhdlGeneration != generation)
+  {
+    vhdl = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+    vhdlGeneration = generation;
+  }
+  if (generation == 0 || vhdl || classLookupInProgress() || Lumenta::symbolMap == 0)
+    return getResolvedClass(Lumenta::globalScope, 0, className);
+  if (generation != g_scopeMemoGeneration)
+  {
+    g_scopeMemo.clear();
+    g_scopeMemoGeneration = generation;
+  }
+  ScopeLookup &r = g_scopeMemo[std::string(className.data(), className.length())];
+  uint names = Lumenta::symbolMap->count();
+  ClassDef *cd = 0;
+  if (!r.key.isEmpty())
+  {
+    cd = r.cd;
+    if (checkingRememberedLookups()) checkRememberedClass(Lumenta::globalScope, 0, className, cd, 0, false);
+  }
+  else if (r.names != names || names == 0)
+  {
+    cd = getResolvedClassByKey(Lumenta::globalScope, 0, className, 0, r.key);
+    r.cd = cd;
+    r.names = names;
+  }
+  return cd && cd->isLinkable() ? cd : 0;
 }
 
 } // namespace
@@ -582,192 +577,190 @@ ClassDef *scopeClass(const QCString &className)
 // Members by scope and name
 
 bool getDefs(const QCString &scName, const QCString &memberName, const char *args, MemberDef *&md, ClassDef *&cd,
-             FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd, bool forceEmptyScope, FileDef *currentFile,
-             bool checkCV, const char *forceTagFile)
+             FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd, bool forceEmptyScope, FileDef *currentFile, bool checkCV,
+             const char *forceTagFile)
 {
-    fd = 0;
-    md = 0;
-    cd = 0;
-    nd = 0;
-    gd = 0;
-    if (memberName.isEmpty()) return false;
+  fd = 0;
+  md = 0;
+  cd = 0;
+  nd = 0;
+  gd = 0;
+  if (memberName.isEmpty()) return false;
 
-    QCString mName = memberName;
-    QCString mScope;
-    int im;
-    if (memberName.left(9) != "operator " && // conversion operators stay whole
-        (im = findRevScopeSep(memberName)) != -1 && im < (int)memberName.length() - 2)
-    {
-        mScope = memberName.left((uint)im);
-        mName = memberName.mid((uint)im + 2);
-    }
-    // most words of a listing name no member at all
-    MemberName *mn = findMemberName(Lumenta::memberNameSDict, mName);
-    MemberName *fn = mn ? 0 : findMemberName(Lumenta::functionNameSDict, mName);
-    if (mn == 0 && fn == 0) return false;
+  QCString mName = memberName;
+  QCString mScope;
+  int im;
+  if (memberName.left(9) != "operator " && // conversion operators stay whole
+      (im = findRevScopeSep(memberName)) != -1 && im < (int)memberName.length() - 2)
+  {
+    mScope = memberName.left((uint)im);
+    mName = memberName.mid((uint)im + 2);
+  }
+  // most words of a listing name no member at all
+  MemberName *mn = findMemberName(Lumenta::memberNameSDict, mName);
+  MemberName *fn = mn ? 0 : findMemberName(Lumenta::functionNameSDict, mName);
+  if (mn == 0 && fn == 0) return false;
 
-    QCString scopeName = substitute(scName, "\\", "::"); // PHP namespaces
+  QCString scopeName = substitute(scName, "\\", "::"); // PHP namespaces
 
-    // a scope that the member name repeats at its front: "A::B" and "B::f"
-    int is;
-    int pm = 0;
-    while ((is = findRevScopeSep(scopeName)) != -1 && (im = memberName.find("::", pm)) != -1 &&
-           scopeName.mid((uint)is + 2) == memberName.mid((uint)pm, (uint)(im - pm)))
-    {
-        scopeName = scopeName.left((uint)is);
-        pm = im + 2;
-    }
+  // a scope that the member name repeats at its front: "A::B" and "B::f"
+  int is;
+  int pm = 0;
+  while ((is = findRevScopeSep(scopeName)) != -1 && (im = memberName.find("::", pm)) != -1 &&
+         scopeName.mid((uint)is + 2) == memberName.mid((uint)pm, (uint)(im - pm)))
+  {
+    scopeName = scopeName.left((uint)is);
+    pm = im + 2;
+  }
 
-    if (mScope == scopeName) scopeName.resize(0);
+  if (mScope == scopeName) scopeName.resize(0);
 
-    // class members
-    if ((!forceEmptyScope || scopeName.isEmpty()) && mn && !(scopeName.isEmpty() && mScope.isEmpty()))
-    {
-        for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0;
-             scopeOffset = outerOffset(scopeName, scopeOffset))
-        {
-            QCString className = candidateScope(scopeName, scopeOffset, mScope);
-            ClassDef *fcd = scopeClass(className);
-            if (fcd == 0 || !fcd->isLinkable()) continue;
-            ClassDef *mcd = 0;
-            MemberDef *mmd = findClassMember(mn, fcd, args, checkCV, mcd);
-            if (mmd == 0) continue;
-            if (!mmd->isLinkable()) return false; // found, but not something to link to
-            md = mmd;
-            cd = mcd;
-            gd = md->getGroupDef();
-            if (gd) cd = 0;
-            return true;
-        }
-    }
-
-    // related functions
-    if (mn && scopeName.isEmpty() && mScope.isEmpty())
-    {
-        ArgumentList *argList = parseArgs(args);
-        MemberDef *taken = 0;
-        MemberDef *fuzzy = 0;
-        auto weigh = [&](MemberDef *mmd) {
-            if (!mmd->isLinkable() || (!mmd->isRelated() && !mmd->isForeign()) || !mmd->getClassDef()) return;
-            if (args == 0)
-            {
-                taken = mmd;
-            }
-            else if (matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(),
-                                     Lumenta::globalScope, mmd->getFileDef(), argList, checkCV))
-            {
-                taken = mmd;
-            }
-            else if (fuzzy == 0 && isEmptyArgs(args))
-            {
-                fuzzy = mmd;
-            }
-        };
-        if (int generation = frozenModelGeneration())
-        {
-            // by place: weighing may make instances that add to the list
-            const std::vector<MemberDef *> &related = relatedMembers(mn, generation);
-            for (size_t i = 0; i < related.size() && taken == 0; i++) weigh(related[i]);
-        }
-        else
-        {
-            MemberNameIterator mmli(*mn);
-            for (MemberDef *mmd; (mmd = mmli.current()) && taken == 0; ++mmli) weigh(mmd);
-        }
-        delete argList;
-        if (taken == 0) taken = fuzzy;
-        if (taken)
-        {
-            md = taken;
-            cd = taken->getClassDef();
-            return true;
-        }
-    }
-
-    // namespace members (nothing above ran without a class member of the name)
-    mn = fn ? fn : findMemberName(Lumenta::functionNameSDict, mName);
-    if (mn == 0) return false;
+  // class members
+  if ((!forceEmptyScope || scopeName.isEmpty()) && mn && !(scopeName.isEmpty() && mScope.isEmpty()))
+  {
     for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0; scopeOffset = outerOffset(scopeName, scopeOffset))
     {
-        QCString namespaceName = candidateScope(scopeName, scopeOffset, mScope);
-        NamespaceDef *fnd = findNamespace(namespaceName);
-        if (fnd == 0 || !fnd->isLinkable()) continue;
-        MemberDef *found = 0;
-        MemberNameIterator mmli(*mn);
-        for (MemberDef *mmd; (mmd = mmli.current()) && found == 0; ++mmli)
-        {
-            if (mmd->getNamespaceDef() != fnd) continue;
-            bool match = args == 0 || isEmptyArgs(args);
-            if (!match)
-            {
-                ArgumentList *argList = parseArgs(args);
-                match = matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fnd,
-                                        mmd->getFileDef(), argList, checkCV);
-                delete argList;
-            }
-            if (match) found = mmd;
-        }
-        if (found == 0) continue;
-        if (!found->isLinkable()) return false;
-        md = found;
-        nd = fnd;
-        gd = md->getGroupDef();
-        if (gd && gd->isLinkable())
-            nd = 0;
-        else
-            gd = 0;
-        return true;
+      QCString className = candidateScope(scopeName, scopeOffset, mScope);
+      ClassDef *fcd = scopeClass(className);
+      if (fcd == 0 || !fcd->isLinkable()) continue;
+      ClassDef *mcd = 0;
+      MemberDef *mmd = findClassMember(mn, fcd, args, checkCV, mcd);
+      if (mmd == 0) continue;
+      if (!mmd->isLinkable()) return false; // found, but not something to link to
+      md = mmd;
+      cd = mcd;
+      gd = md->getGroupDef();
+      if (gd) cd = 0;
+      return true;
     }
+  }
 
-    // file and group members
-    QList<MemberDef> members;
-    findMembersWithSpecificName(mn, args, TRUE, currentFile, checkCV, forceTagFile, members);
-    if (members.count() == 0) findMembersWithSpecificName(mn, args, FALSE, currentFile, checkCV, forceTagFile, members);
-    if (members.count() != 1 && isEmptyArgs(args))
+  // related functions
+  if (mn && scopeName.isEmpty() && mScope.isEmpty())
+  {
+    ArgumentList *argList = parseArgs(args);
+    MemberDef *taken = 0;
+    MemberDef *fuzzy = 0;
+    auto weigh = [&](MemberDef *mmd) {
+      if (!mmd->isLinkable() || (!mmd->isRelated() && !mmd->isForeign()) || !mmd->getClassDef()) return;
+      if (args == 0)
+      {
+        taken = mmd;
+      }
+      else if (matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), Lumenta::globalScope,
+                               mmd->getFileDef(), argList, checkCV))
+      {
+        taken = mmd;
+      }
+      else if (fuzzy == 0 && isEmptyArgs(args))
+      {
+        fuzzy = mmd;
+      }
+    };
+    if (int generation = frozenModelGeneration())
     {
-        // no exact match, but with "()" any member will do
-        MemberNameIterator mmli(*mn);
-        for (mmli.toLast(); MemberDef *mmd = mmli.current(); --mmli)
-        {
-            GroupDef *mgd = mmd->getGroupDef();
-            FileDef *mfd = mmd->getFileDef();
-            if ((mgd && mgd->isLinkable()) || (mfd && mfd->isLinkable())) members.append(mmd);
-        }
+      // by place: weighing may make instances that add to the list
+      const std::vector<MemberDef *> &related = relatedMembers(mn, generation);
+      for (size_t i = 0; i < related.size() && taken == 0; i++) weigh(related[i]);
     }
-    if (members.count() == 0) return false;
-    md = members.getLast();
-    fd = md->getFileDef();
+    else
+    {
+      MemberNameIterator mmli(*mn);
+      for (MemberDef *mmd; (mmd = mmli.current()) && taken == 0; ++mmli) weigh(mmd);
+    }
+    delete argList;
+    if (taken == 0) taken = fuzzy;
+    if (taken)
+    {
+      md = taken;
+      cd = taken->getClassDef();
+      return true;
+    }
+  }
+
+  // namespace members (nothing above ran without a class member of the name)
+  mn = fn ? fn : findMemberName(Lumenta::functionNameSDict, mName);
+  if (mn == 0) return false;
+  for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0; scopeOffset = outerOffset(scopeName, scopeOffset))
+  {
+    QCString namespaceName = candidateScope(scopeName, scopeOffset, mScope);
+    NamespaceDef *fnd = findNamespace(namespaceName);
+    if (fnd == 0 || !fnd->isLinkable()) continue;
+    MemberDef *found = 0;
+    MemberNameIterator mmli(*mn);
+    for (MemberDef *mmd; (mmd = mmli.current()) && found == 0; ++mmli)
+    {
+      if (mmd->getNamespaceDef() != fnd) continue;
+      bool match = args == 0 || isEmptyArgs(args);
+      if (!match)
+      {
+        ArgumentList *argList = parseArgs(args);
+        match = matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fnd, mmd->getFileDef(),
+                                argList, checkCV);
+        delete argList;
+      }
+      if (match) found = mmd;
+    }
+    if (found == 0) continue;
+    if (!found->isLinkable()) return false;
+    md = found;
+    nd = fnd;
     gd = md->getGroupDef();
     if (gd && gd->isLinkable())
-        fd = 0;
+      nd = 0;
     else
-        gd = 0;
+      gd = 0;
     return true;
+  }
+
+  // file and group members
+  QList<MemberDef> members;
+  findMembersWithSpecificName(mn, args, TRUE, currentFile, checkCV, forceTagFile, members);
+  if (members.count() == 0) findMembersWithSpecificName(mn, args, FALSE, currentFile, checkCV, forceTagFile, members);
+  if (members.count() != 1 && isEmptyArgs(args))
+  {
+    // no exact match, but with "()" any member will do
+    MemberNameIterator mmli(*mn);
+    for (mmli.toLast(); MemberDef *mmd = mmli.current(); --mmli)
+    {
+      GroupDef *mgd = mmd->getGroupDef();
+      FileDef *mfd = mmd->getFileDef();
+      if ((mgd && mgd->isLinkable()) || (mfd && mfd->isLinkable())) members.append(mmd);
+    }
+  }
+  if (members.count() == 0) return false;
+  md = members.getLast();
+  fd = md->getFileDef();
+  gd = md->getGroupDef();
+  if (gd && gd->isLinkable())
+    fd = 0;
+  else
+    gd = 0;
+  return true;
 }
 
 void findMembersWithSpecificName(MemberName *mn, const char *args, bool checkStatics, FileDef *currentFile,
                                  bool checkCV, const char *forceTagFile, QList<MemberDef> &members)
 {
-    if (mn == 0) return;
-    MemberNameIterator mli(*mn);
-    for (MemberDef *md; (md = mli.current()); ++mli)
+  if (mn == 0) return;
+  MemberNameIterator mli(*mn);
+  for (MemberDef *md; (md = mli.current()); ++mli)
+  {
+    FileDef *fd = md->getFileDef();
+    GroupDef *gd = md->getGroupDef();
+    bool placed = (gd && gd->isLinkable()) || (fd && fd->isLinkable()) || md->isReference();
+    if (!placed || md->getNamespaceDef() != 0 || !md->isLinkable()) continue;
+    // a static member or macro of another file loses against this file's
+    if (checkStatics && currentFile && (md->isStatic() || md->isDefine()) && fd != currentFile) continue;
+    bool match = true;
+    if (args && !md->isDefine() && !isEmptyArgs(args))
     {
-        FileDef *fd = md->getFileDef();
-        GroupDef *gd = md->getGroupDef();
-        bool placed = (gd && gd->isLinkable()) || (fd && fd->isLinkable()) || md->isReference();
-        if (!placed || md->getNamespaceDef() != 0 || !md->isLinkable()) continue;
-        // a static member or macro of another file loses against this file's
-        if (checkStatics && currentFile && (md->isStatic() || md->isDefine()) && fd != currentFile) continue;
-        bool match = true;
-        if (args && !md->isDefine() && !isEmptyArgs(args))
-        {
-            ArgumentList *argList = parseArgs(args);
-            match = matchArguments2(md->getOuterScope(), fd, md->argumentList(), Lumenta::globalScope, fd, argList,
-                                    checkCV);
-            delete argList;
-        }
-        if (match && (forceTagFile == 0 || md->getReference() == forceTagFile)) members.append(md);
+      ArgumentList *argList = parseArgs(args);
+      match = matchArguments2(md->getOuterScope(), fd, md->argumentList(), Lumenta::globalScope, fd, argList, checkCV);
+      delete argList;
     }
+    if (match && (forceTagFile == 0 || md->getReference() == forceTagFile)) members.append(md);
+  }
 }
 
 //----------------------------------------------------------------------------
@@ -775,217 +768,216 @@ void findMembersWithSpecificName(MemberName *mn, const char *args, bool checkSta
 
 bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, NamespaceDef *&nd)
 {
-    cd = 0;
-    nd = 0;
-    QCString scopeName = scope;
-    if (scopeName.isEmpty()) return false;
-    bool explicitGlobalScope = false;
-    if (scopeName.left(2) == "::")
-    {
-        scopeName = scopeName.mid(2);
-        explicitGlobalScope = true;
-    }
-    QCString docScopeName = docScope;
-    for (int scopeOffset = explicitGlobalScope ? 0 : (int)docScopeName.length(); scopeOffset >= 0;
-         scopeOffset = outerOffset(docScopeName, scopeOffset))
-    {
-        QCString fullName = scopeName;
-        if (scopeOffset > 0) fullName.prepend(docScopeName.left((uint)scopeOffset) + "::");
-        if (((cd = getClassOrGeneric(fullName)) || (cd = getClass(fullName + "-p"))) && cd->isLinkable()) return true;
-        if ((nd = findNamespace(fullName)) && nd->isLinkable()) return true;
-    }
-    return false;
+  cd = 0;
+  nd = 0;
+  QCString scopeName = scope;
+  if (scopeName.isEmpty()) return false;
+  bool explicitGlobalScope = false;
+  if (scopeName.left(2) == "::")
+  {
+    scopeName = scopeName.mid(2);
+    explicitGlobalScope = true;
+  }
+  QCString docScopeName = docScope;
+  for (int scopeOffset = explicitGlobalScope ? 0 : (int)docScopeName.length(); scopeOffset >= 0;
+       scopeOffset = outerOffset(docScopeName, scopeOffset))
+  {
+    QCString fullName = scopeName;
+    if (scopeOffset > 0) fullName.prepend(docScopeName.left((uint)scopeOffset) + "::");
+    if (((cd = getClassOrGeneric(fullName)) || (cd = getClass(fullName + "-p"))) && cd->isLinkable()) return true;
+    if ((nd = findNamespace(fullName)) && nd->isLinkable()) return true;
+  }
+  return false;
 }
 
-bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
-                MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)
+bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext, MemberDef **resMember,
+                bool lookForSpecialization, FileDef *currentFile, bool checkScope)
 {
-    QCString tsName = name;
-    QCString fullName = substitute(tsName, "#", "::");
-    if (fullName.find("anonymous_namespace{") == -1 && fullName.find('<') == -1)
-    {
-        fullName = substitute(fullName, ".", "::");
-    }
-    fullName = removeRedundantWhiteSpace(fullName);
+  QCString tsName = name;
+  QCString fullName = substitute(tsName, "#", "::");
+  if (fullName.find("anonymous_namespace{") == -1 && fullName.find('<') == -1)
+  {
+    fullName = substitute(fullName, ".", "::");
+  }
+  fullName = removeRedundantWhiteSpace(fullName);
 
-    // positions in bytes: the text goes in as one character per byte
-    int bracePos = findParameterList(QString::fromLatin1(fullName.data()));
-    int endNamePos = bracePos != -1 ? bracePos : (int)fullName.length();
-    int scopePos = fullName.findRev("::", endNamePos);
-    bool explicitScope = fullName.left(2) == "::" && (scopePos > 2 || tsName.left(2) == "::" || scName == 0);
+  // positions in bytes: the text goes in as one character per byte
+  int bracePos = findParameterList(QString::fromLatin1(fullName.data()));
+  int endNamePos = bracePos != -1 ? bracePos : (int)fullName.length();
+  int scopePos = fullName.findRev("::", endNamePos);
+  bool explicitScope = fullName.left(2) == "::" && (scopePos > 2 || tsName.left(2) == "::" || scName == 0);
 
-    *resContext = 0;
-    *resMember = 0;
+  *resContext = 0;
+  *resMember = 0;
 
-    QCString scopeStr = scName;
-    if (bracePos == -1)
-    {
-        // a lower-case word is not linked automatically outside see blocks
-        if (!inSeeBlock && scopePos == -1 && isLowerCase(tsName)) return false;
-        ClassDef *cd = 0;
-        NamespaceDef *nd = 0;
-        if (scopeStr != fullName && getScopeDefs(scName, fullName, cd, nd))
-        {
-            // the class is kept even when only the namespace was linkable
-            *resContext = cd && cd->isLinkable() ? (Definition *)cd : (Definition *)nd;
-            return true;
-        }
-        if (scopeStr == fullName || (!inSeeBlock && scopePos == -1)) return false;
-    }
-
-    QCString nameStr = fullName.left((uint)endNamePos);
-    if (explicitScope) nameStr = nameStr.mid(2);
-    QCString argsStr;
-    if (bracePos != -1) argsStr = fullName.mid((uint)bracePos);
-
-    int templPos = nameStr.find('<');
-    bool tryUnspecializedVersion = false;
-    if (templPos != -1 && nameStr.find("operator") == -1)
-    {
-        int endTemplPos = nameStr.findRev('>');
-        if (endTemplPos != -1)
-        {
-            if (!lookForSpecialization)
-                nameStr = nameStr.left((uint)templPos) + nameStr.mid((uint)endTemplPos + 1);
-            else
-                tryUnspecializedVersion = true;
-        }
-    }
-
-    MemberDef *md = 0;
+  QCString scopeStr = scName;
+  if (bracePos == -1)
+  {
+    // a lower-case word is not linked automatically outside see blocks
+    if (!inSeeBlock && scopePos == -1 && isLowerCase(tsName)) return false;
     ClassDef *cd = 0;
-    FileDef *fd = 0;
     NamespaceDef *nd = 0;
-    GroupDef *gd = 0;
-    if (getDefs(scopeStr, nameStr, argsStr.isEmpty() ? 0 : argsStr.data(), md, cd, fd, nd, gd, explicitScope,
-                currentFile, TRUE))
+    if (scopeStr != fullName && getScopeDefs(scName, fullName, cd, nd))
     {
-        if (checkScope && md && md->getOuterScope() == Lumenta::globalScope &&
-            (!scopeStr.isEmpty() || nameStr.find("::") > 0))
-        {
-            // a global member while the reference named a scope
-            return false;
-        }
-        if (md)
-        {
-            *resMember = md;
-            *resContext = md;
-        }
-        else if (cd)
-            *resContext = cd;
-        else if (nd)
-            *resContext = nd;
-        else if (fd)
-            *resContext = fd;
-        else if (gd)
-            *resContext = gd;
-        else
-            return false;
-        return true;
+      // the class is kept even when only the namespace was linkable
+      *resContext = cd && cd->isLinkable() ? (Definition *)cd : (Definition *)nd;
+      return true;
     }
-    if (inSeeBlock && (gd = findGroup(nameStr)))
+    if (scopeStr == fullName || (!inSeeBlock && scopePos == -1)) return false;
+  }
+
+  QCString nameStr = fullName.left((uint)endNamePos);
+  if (explicitScope) nameStr = nameStr.mid(2);
+  QCString argsStr;
+  if (bracePos != -1) argsStr = fullName.mid((uint)bracePos);
+
+  int templPos = nameStr.find('<');
+  bool tryUnspecializedVersion = false;
+  if (templPos != -1 && nameStr.find("operator") == -1)
+  {
+    int endTemplPos = nameStr.findRev('>');
+    if (endTemplPos != -1)
     {
-        *resContext = gd;
-        return true;
+      if (!lookForSpecialization)
+        nameStr = nameStr.left((uint)templPos) + nameStr.mid((uint)endTemplPos + 1);
+      else
+        tryUnspecializedVersion = true;
     }
-    if (tsName.find('.') != -1)
+  }
+
+  MemberDef *md = 0;
+  ClassDef *cd = 0;
+  FileDef *fd = 0;
+  NamespaceDef *nd = 0;
+  GroupDef *gd = 0;
+  if (getDefs(scopeStr, nameStr, argsStr.isEmpty() ? 0 : argsStr.data(), md, cd, fd, nd, gd, explicitScope, currentFile,
+              TRUE))
+  {
+    if (checkScope && md && md->getOuterScope() == Lumenta::globalScope &&
+        (!scopeStr.isEmpty() || nameStr.find("::") > 0))
     {
-        bool ambig;
-        fd = findInputFile(tsName, ambig);
-        if (fd && !ambig)
-        {
-            *resContext = fd;
-            return true;
-        }
+      // a global member while the reference named a scope
+      return false;
     }
-    if (tryUnspecializedVersion)
+    if (md)
     {
-        return resolveRef(scName, name, inSeeBlock, resContext, resMember, FALSE, 0, checkScope);
+      *resMember = md;
+      *resContext = md;
     }
-    return false;
+    else if (cd)
+      *resContext = cd;
+    else if (nd)
+      *resContext = nd;
+    else if (fd)
+      *resContext = fd;
+    else if (gd)
+      *resContext = gd;
+    else
+      return false;
+    return true;
+  }
+  if (inSeeBlock && (gd = findGroup(nameStr)))
+  {
+    *resContext = gd;
+    return true;
+  }
+  if (tsName.find('.') != -1)
+  {
+    bool ambig;
+    fd = findInputFile(tsName, ambig);
+    if (fd && !ambig)
+    {
+      *resContext = fd;
+      return true;
+    }
+  }
+  if (tryUnspecializedVersion)
+  {
+    return resolveRef(scName, name, inSeeBlock, resContext, resMember, FALSE, 0, checkScope);
+  }
+  return false;
 }
 
 QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
 {
-    QCString result = link;
-    if (result.isEmpty()) return result;
-    result = substitute(result, "#", "::");
-    if (!isFileName && result.find('<') == -1) result = substitute(result, ".", "::");
-    if (result.left(2) == "::") result = result.mid(2);
-    QCString sep = getLanguageSpecificSeparator(lang);
-    if (sep != "::") result = substitute(result, "::", sep);
-    return result;
+  QCString result = link;
+  if (result.isEmpty()) return result;
+  result = substitute(result, "#", "::");
+  if (!isFileName && result.find('<') == -1) result = substitute(result, ".", "::");
+  if (result.left(2) == "::") result = result.mid(2);
+  QCString sep = getLanguageSpecificSeparator(lang);
+  if (sep != "::") result = substitute(result, "::", sep);
+  return result;
 }
 
 bool resolveLink(const char *scName, const char *lr, bool, Definition **resContext, QCString &resAnchor)
 {
-    *resContext = 0;
-    QCString linkRef = lr;
-    if (linkRef.isEmpty()) return false;
+  *resContext = 0;
+  QCString linkRef = lr;
+  if (linkRef.isEmpty()) return false;
 
-    if (PageDef *pd = Lumenta::pageSDict ? Lumenta::pageSDict->find(linkRef) : 0)
+  if (PageDef *pd = Lumenta::pageSDict ? Lumenta::pageSDict->find(linkRef) : 0)
+  {
+    if (GroupDef *pgd = pd->getGroupDef())
     {
-        if (GroupDef *pgd = pd->getGroupDef())
-        {
-            SectionInfo *si = Lumenta::sectionDict && !pd->name().isEmpty() ? Lumenta::sectionDict->find(pd->name())
-                                                                             : 0;
-            *resContext = pgd;
-            if (si) resAnchor = si->label;
-        }
-        else
-        {
-            *resContext = pd;
-        }
-        return true;
+      SectionInfo *si = Lumenta::sectionDict && !pd->name().isEmpty() ? Lumenta::sectionDict->find(pd->name()) : 0;
+      *resContext = pgd;
+      if (si) resAnchor = si->label;
     }
-    if (SectionInfo *si = Lumenta::sectionDict ? Lumenta::sectionDict->find(linkRef) : 0)
+    else
     {
-        *resContext = si->definition;
-        resAnchor = si->label;
-        return true;
+      *resContext = pd;
     }
-    if (PageDef *pd = Lumenta::exampleSDict ? Lumenta::exampleSDict->find(linkRef) : 0)
+    return true;
+  }
+  if (SectionInfo *si = Lumenta::sectionDict ? Lumenta::sectionDict->find(linkRef) : 0)
+  {
+    *resContext = si->definition;
+    resAnchor = si->label;
+    return true;
+  }
+  if (PageDef *pd = Lumenta::exampleSDict ? Lumenta::exampleSDict->find(linkRef) : 0)
+  {
+    *resContext = pd;
+    return true;
+  }
+  if (GroupDef *gd = findGroup(linkRef))
+  {
+    *resContext = gd;
+    return true;
+  }
+  bool ambig;
+  FileDef *fd = findInputFile(linkRef, ambig);
+  if (fd && fd->isLinkable())
+  {
+    *resContext = fd;
+    return true;
+  }
+  ClassDef *cd = getClassOrGeneric(linkRef);
+  if (cd == 0) cd = getClass(linkRef + "-p");
+  if (cd)
+  {
+    *resContext = cd;
+    resAnchor = cd->anchor();
+    return true;
+  }
+  if (NamespaceDef *nd = findNamespace(linkRef))
+  {
+    *resContext = nd;
+    return true;
+  }
+  if (Lumenta::directories)
+  {
+    QCString path = QFileInfo(QString(linkRef)).absFilePath().utf8() + "/";
+    DirDef *dir = Lumenta::directories->find(path);
+    if (dir && dir->isLinkable())
     {
-        *resContext = pd;
-        return true;
+      *resContext = dir;
+      return true;
     }
-    if (GroupDef *gd = findGroup(linkRef))
-    {
-        *resContext = gd;
-        return true;
-    }
-    bool ambig;
-    FileDef *fd = findInputFile(linkRef, ambig);
-    if (fd && fd->isLinkable())
-    {
-        *resContext = fd;
-        return true;
-    }
-    ClassDef *cd = getClassOrGeneric(linkRef);
-    if (cd == 0) cd = getClass(linkRef + "-p");
-    if (cd)
-    {
-        *resContext = cd;
-        resAnchor = cd->anchor();
-        return true;
-    }
-    if (NamespaceDef *nd = findNamespace(linkRef))
-    {
-        *resContext = nd;
-        return true;
-    }
-    if (Lumenta::directories)
-    {
-        QCString path = QFileInfo(QString(linkRef)).absFilePath().utf8() + "/";
-        DirDef *dir = Lumenta::directories->find(path);
-        if (dir && dir->isLinkable())
-        {
-            *resContext = dir;
-            return true;
-        }
-    }
-    MemberDef *md = 0;
-    bool res = resolveRef(scName, lr, TRUE, resContext, &md);
-    if (md) resAnchor = md->anchor();
-    return res;
+  }
+  MemberDef *md = 0;
+  bool res = resolveRef(scName, lr, TRUE, resContext, &md);
+  if (md) resAnchor = md->anchor();
+  return res;
 }

@@ -50,20 +50,20 @@ QDict<Definition> g_visitedNamespaces(17);
 
 struct LookupFrame
 {
-    QCString key;
-    unsigned long long hash;
-    bool typedefFrame;
-    // The outermost frame whose being in progress the search met.
-    int low;
-    LookupKeySet through;
+  QCString key;
+  unsigned long long hash;
+  bool typedefFrame;
+  // The outermost frame whose being in progress the search met.
+  int low;
+  LookupKeySet through;
 };
 std::vector<LookupFrame> g_frames;
 
 unsigned long long keyHash(const char *s, uint len, bool typedefKey)
 {
-    unsigned long long h = typedefKey ? 0x9e3779b97f4a7c15ULL : 0xcbf29ce484222325ULL;
-    for (uint i = 0; i < len; i++) h = (h ^ (unsigned char)s[i]) * 0x100000001b3ULL;
-    return h ^ (h >> 29);
+  unsigned long long h = typedefKey ? 0x9e3779b97f4a7c15ULL : 0xcbf29ce484222325ULL;
+  for (uint i = 0; i < len; i++) h = (h ^ (unsigned char)s[i]) * 0x100000001b3ULL;
+  return h ^ (h >> 29);
 }
 
 int currentFrame() { return (int)g_frames.size() - 1; }
@@ -71,53 +71,52 @@ int currentFrame() { return (int)g_frames.size() - 1; }
 // The search under way depends on frame `owner` being in progress.
 void metInProgress(int owner)
 {
-    if (!g_frames.empty() && owner < g_frames.back().low) g_frames.back().low = owner;
+  if (!g_frames.empty() && owner < g_frames.back().low) g_frames.back().low = owner;
 }
 
 // The frame of `key` in progress, or -1.
 int frameInProgress(const QCString &key, unsigned long long hash, bool typedefKey)
 {
-    for (int i = currentFrame(); i >= 0; i--)
-    {
-        const LookupFrame &f = g_frames[(size_t)i];
-        if (f.hash == hash && f.typedefFrame == typedefKey && f.key == key) return i;
-    }
-    return -1;
+  for (int i = currentFrame(); i >= 0; i--)
+  {
+    const LookupFrame &f = g_frames[(size_t)i];
+    if (f.hash == hash && f.typedefFrame == typedefKey && f.key == key) return i;
+  }
+  return -1;
 }
 
 void pushFrame(const QCString &key, unsigned long long hash, bool typedefKey)
 {
-    LookupFrame f;
-    f.key = key;
-    f.hash = hash;
-    f.typedefFrame = typedefKey;
-    f.low = (int)g_frames.size();
-    f.through.add(hash);
-    g_frames.push_back(f);
+  LookupFrame f;
+  f.key = key;
+  f.hash = hash;
+  f.typedefFrame = typedefKey;
+  f.low = (int)g_frames.size();
+  f.through.add(hash);
+  g_frames.push_back(f);
 }
 
 // Ends the top frame; true when its answer holds outside it.
 bool popFrame(LookupKeySet &through)
 {
-    LookupFrame &f = g_frames.back();
-    int self = currentFrame();
-    bool pure = f.low >= self;
-    through = f.through;
-    int low = f.low;
-    g_frames.pop_back();
-    if (!g_frames.empty())
-    {
-        metInProgress(low);
-        g_frames.back().through.merge(through);
-    }
-    return pure;
+  LookupFrame &f = g_frames.back();
+  int self = currentFrame();
+  bool pure = f.low >= self;
+  through = f.through;
+  int low = f.low;
+  g_frames.pop_back();
+  if (!g_frames.empty())
+  {
+    metInProgress(low);
+    g_frames.back().through.merge(through);
+  }
+  return pure;
 }
-
 
 // A cached answer used by the search under way.
 void usedAnswer(const LookupKeySet &through)
 {
-    if (!g_frames.empty()) g_frames.back().through.merge(through);
+  if (!g_frames.empty()) g_frames.back().through.merge(through);
 }
 
 // The typedefs resolved to a value without meeting anything in progress
@@ -131,78 +130,78 @@ std::unordered_map<const MemberDef *, LookupKeySet> g_typedefThrough;
 
 struct AccessElem
 {
-    Definition *scope;
-    FileDef *fileScope;
-    Definition *item;
-    QCString expScope;
-    int frame; // the lookup under way when pushed
+  Definition *scope;
+  FileDef *fileScope;
+  Definition *item;
+  QCString expScope;
+  int frame; // the lookup under way when pushed
 };
 
 class AccessStack
 {
 public:
-    //! False when the stack is full: the call is then not recorded, and
-    //! the caller must not pop.
-    bool push(Definition *scope, FileDef *fileScope, Definition *item, const QCString &expScope = QCString())
+  //! False when the stack is full: the call is then not recorded, and
+  //! the caller must not pop.
+  bool push(Definition *scope, FileDef *fileScope, Definition *item, const QCString &expScope = QCString())
+  {
+    if (m_index >= MAX_STACK_SIZE) return false;
+    AccessElem &e = m_elements[m_index++];
+    e.scope = scope;
+    e.fileScope = fileScope;
+    e.item = item;
+    e.expScope = expScope;
+    e.frame = currentFrame();
+    return true;
+  }
+  void pop()
+  {
+    if (m_index > 0) m_elements[--m_index].expScope.resize(0);
+  }
+  bool find(Definition *scope, FileDef *fileScope, Definition *item, const QCString &expScope = QCString()) const
+  {
+    for (int i = 0; i < m_index; i++)
     {
-        if (m_index >= MAX_STACK_SIZE) return false;
-        AccessElem &e = m_elements[m_index++];
-        e.scope = scope;
-        e.fileScope = fileScope;
-        e.item = item;
-        e.expScope = expScope;
-        e.frame = currentFrame();
+      const AccessElem &e = m_elements[i];
+      if (e.scope == scope && e.fileScope == fileScope && e.item == item && e.expScope == expScope)
+      {
+        metInProgress(e.frame);
         return true;
+      }
     }
-    void pop()
-    {
-        if (m_index > 0) m_elements[--m_index].expScope.resize(0);
-    }
-    bool find(Definition *scope, FileDef *fileScope, Definition *item, const QCString &expScope = QCString()) const
-    {
-        for (int i = 0; i < m_index; i++)
-        {
-            const AccessElem &e = m_elements[i];
-            if (e.scope == scope && e.fileScope == fileScope && e.item == item && e.expScope == expScope)
-            {
-                metInProgress(e.frame);
-                return true;
-            }
-        }
-        return false;
-    }
+    return false;
+  }
 
 private:
-    static const int MAX_STACK_SIZE = 1000;
-    AccessElem m_elements[MAX_STACK_SIZE];
-    int m_index = 0;
+  static const int MAX_STACK_SIZE = 1000;
+  AccessElem m_elements[MAX_STACK_SIZE];
+  int m_index = 0;
 };
 
 // Pops on every way out of the routine that pushed.
 class AccessGuard
 {
 public:
-    AccessGuard(AccessStack &s, bool pushed) : m_stack(s), m_pushed(pushed) {}
-    ~AccessGuard()
-    {
-        if (m_pushed) m_stack.pop();
-    }
+  AccessGuard(AccessStack &s, bool pushed) : m_stack(s), m_pushed(pushed) {}
+  ~AccessGuard()
+  {
+    if (m_pushed) m_stack.pop();
+  }
 
 private:
-    AccessStack &m_stack;
-    bool m_pushed;
+  AccessStack &m_stack;
+  bool m_pushed;
 };
 
 AccessStack &accessStack()
 {
-    static AccessStack stack;
-    return stack;
+  static AccessStack stack;
+  return stack;
 }
 
 AccessStack &accessStackWithExpScope()
 {
-    static AccessStack stack;
-    return stack;
+  static AccessStack stack;
+  return stack;
 }
 
 // Whether an answer that went through `through` holds here: none of the
@@ -211,9 +210,9 @@ AccessStack &accessStackWithExpScope()
 // always was.)
 bool holdsHere(const LookupKeySet &through)
 {
-    for (const LookupFrame &f : g_frames)
-        if (through.mayHold(f.hash)) return false;
-    return true;
+  for (const LookupFrame &f : g_frames)
+    if (through.mayHold(f.hash)) return false;
+  return true;
 }
 
 bool isClass(const Definition *d) { return d && d->definitionType() == DefinitionIntf::TypeClass; }
@@ -227,7 +226,7 @@ NamespaceDef *toNamespace(Definition *d) { return static_cast<NamespaceDef *>(d)
 // Whether `base` is a base of class `derived` (template instances followed).
 bool isBaseOf(Definition *base, Definition *derived)
 {
-    return isClass(base) && isClass(derived) && toClass(derived)->isBaseClass(toClass(base), TRUE);
+  return isClass(base) && isClass(derived) && toClass(derived)->isBaseClass(toClass(base), TRUE);
 }
 
 // The distance one scope further out: -1 stays -1, anything else costs 2.
@@ -248,158 +247,157 @@ const uint MIN_FILTERED_CANDIDATES = 8;
 class ReachFilter
 {
 public:
-    //! Filters nothing until `collect` is called.
-    ReachFilter() = default;
+  //! Filters nothing until `collect` is called.
+  ReachFilter() = default;
 
-    void collect(Definition *scope, FileDef *fileScope)
+  void collect(Definition *scope, FileDef *fileScope)
+  {
+    m_active = true;
+    for (Definition *s = scope; s && m_active; s = s->getOuterScope())
     {
-        m_active = true;
-        for (Definition *s = scope; s && m_active; s = s->getOuterScope())
-        {
-            if (std::find(m_scopes.begin(), m_scopes.end(), s) != m_scopes.end()) break; // a cyclic scope chain
-            m_scopes.push_back(s);
-            if (isClass(s)) collectBases(toClass(s));
-            if (s == Lumenta::globalScope)
-            {
-                if (fileScope) addUsings(fileScope->getUsedNamespaces(), fileScope->getUsedClasses());
-                break;
-            }
-            if (isNamespace(s)) addUsings(toNamespace(s)->getUsedNamespaces(), toNamespace(s)->getUsedClasses());
-        }
-        m_scopes.insert(m_scopes.end(), m_bases.begin(), m_bases.end());
-        std::sort(m_scopes.begin(), m_scopes.end());
-        std::sort(m_items.begin(), m_items.end());
+      if (std::find(m_scopes.begin(), m_scopes.end(), s) != m_scopes.end()) break; // a cyclic scope chain
+      m_scopes.push_back(s);
+      if (isClass(s)) collectBases(toClass(s));
+      if (s == Lumenta::globalScope)
+      {
+        if (fileScope) addUsings(fileScope->getUsedNamespaces(), fileScope->getUsedClasses());
+        break;
+      }
+      if (isNamespace(s)) addUsings(toNamespace(s)->getUsedNamespaces(), toNamespace(s)->getUsedClasses());
     }
+    m_scopes.insert(m_scopes.end(), m_bases.begin(), m_bases.end());
+    std::sort(m_scopes.begin(), m_scopes.end());
+    std::sort(m_items.begin(), m_items.end());
+  }
 
-    //! The same for a name qualified by `path`: the places are those the
-    //! path leads to from the scope and its outer scopes (and from the
-    //! namespaces their using directives bring in), with their bases.
-    void collectQualified(Definition *scope, FileDef *fileScope, const QCString &path)
+  //! The same for a name qualified by `path`: the places are those the
+  //! path leads to from the scope and its outer scopes (and from the
+  //! namespaces their using directives bring in), with their bases.
+  void collectQualified(Definition *scope, FileDef *fileScope, const QCString &path)
+  {
+    m_active = true;
+    std::set<std::pair<const Definition *, std::string>> followed;
+    addPathTargets(scope, fileScope, path, followed);
+    m_scopes.insert(m_scopes.end(), m_bases.begin(), m_bases.end());
+    std::sort(m_scopes.begin(), m_scopes.end());
+    std::sort(m_items.begin(), m_items.end());
+  }
+
+  //! False only when `item` is surely at no distance.
+  bool mayReach(Definition *item) const
+  {
+    return !m_active || contains(m_scopes, item->getOuterScope()) || contains(m_items, item);
+  }
+
+  //! Whether the candidates within reach can be found by scope: false
+  //! before `collect`, or when a cycle was met.
+  bool active() const { return m_active; }
+
+  //! The candidates of `list` that `mayReach`, in list order, found
+  //! through the list's scope index instead of a walk of the whole list.
+  void gather(DefinitionList &list, std::vector<Definition *> &out) const
+  {
+    out.clear();
+    for (const Definition *s : m_scopes)
     {
-        m_active = true;
-        std::set<std::pair<const Definition *, std::string>> followed;
-        addPathTargets(scope, fileScope, path, followed);
-        m_scopes.insert(m_scopes.end(), m_bases.begin(), m_bases.end());
-        std::sort(m_scopes.begin(), m_scopes.end());
-        std::sort(m_items.begin(), m_items.end());
+      if (const std::vector<Definition *> *v = list.definitionsIn(s)) out.insert(out.end(), v->begin(), v->end());
     }
-
-    //! False only when `item` is surely at no distance.
-    bool mayReach(Definition *item) const
+    for (Definition *d : m_items)
     {
-        return !m_active || contains(m_scopes, item->getOuterScope()) || contains(m_items, item);
+      const std::vector<Definition *> *v = list.definitionsIn(d->getOuterScope());
+      if (v && std::find(v->begin(), v->end(), d) != v->end()) out.push_back(d);
     }
-
-    //! Whether the candidates within reach can be found by scope: false
-    //! before `collect`, or when a cycle was met.
-    bool active() const { return m_active; }
-
-    //! The candidates of `list` that `mayReach`, in list order, found
-    //! through the list's scope index instead of a walk of the whole list.
-    void gather(DefinitionList &list, std::vector<Definition *> &out) const
-    {
-        out.clear();
-        for (const Definition *s : m_scopes)
-        {
-            if (const std::vector<Definition *> *v = list.definitionsIn(s)) out.insert(out.end(), v->begin(), v->end());
-        }
-        for (Definition *d : m_items)
-        {
-            const std::vector<Definition *> *v = list.definitionsIn(d->getOuterScope());
-            if (v && std::find(v->begin(), v->end(), d) != v->end()) out.push_back(d);
-        }
-        std::sort(out.begin(), out.end(), DefinitionList::inListOrder);
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-    }
+    std::sort(out.begin(), out.end(), DefinitionList::inListOrder);
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+  }
 
 private:
-    using Set = std::vector<Definition *>;
-    static bool contains(const Set &s, const Definition *d) { return std::binary_search(s.begin(), s.end(), d); }
+  using Set = std::vector<Definition *>;
+  static bool contains(const Set &s, const Definition *d) { return std::binary_search(s.begin(), s.end(), d); }
 
-    // Records `cd` and every class above it; a cycle turns the filter off.
-    void collectBases(ClassDef *cd)
+  // Records `cd` and every class above it; a cycle turns the filter off.
+  void collectBases(ClassDef *cd)
+  {
+    if (!addBaseClasses(cd, m_bases)) m_active = false;
+  }
+
+  // Every place where a name qualified by `path` may be found from
+  // `scope` or further out, in the order the distance computation tries.
+  void addPathTargets(Definition *scope, FileDef *fileScope, const QCString &path,
+                      std::set<std::pair<const Definition *, std::string>> &followed)
+  {
+    for (Definition *s = scope; s && m_active; s = s->getOuterScope())
     {
-        if (!addBaseClasses(cd, m_bases)) m_active = false;
+      if (!followed.emplace(s, std::string(path.data())).second) return;
+      if (Definition *target = followPath(s, fileScope, path))
+      {
+        m_scopes.push_back(target);
+        if (isClass(target)) collectBases(toClass(target));
+        if (isNamespace(target))
+        {
+          NamespaceDef *nd = toNamespace(target);
+          addUsings(0, nd->getUsedClasses());
+          if (NamespaceSDict *nl = nd->getUsedNamespaces())
+          {
+            SDict<NamespaceDef>::Iterator it(*nl);
+            for (NamespaceDef *und; (und = it.current()); ++it) addPathTargets(s, fileScope, und->name(), followed);
+          }
+        }
+        if (s == Lumenta::globalScope) return;
+        continue;
+      }
+      if (isNamespace(s)) addUsingTargets(toNamespace(s)->getUsedNamespaces(), fileScope, path);
+      if (s == Lumenta::globalScope)
+      {
+        if (fileScope) addUsingTargets(fileScope->getUsedNamespaces(), fileScope, path);
+        return;
+      }
     }
+  }
 
-    // Every place where a name qualified by `path` may be found from
-    // `scope` or further out, in the order the distance computation tries.
-    void addPathTargets(Definition *scope, FileDef *fileScope, const QCString &path,
-                        std::set<std::pair<const Definition *, std::string>> &followed)
+  // Where `path` leads from each namespace a using directive of `nl`
+  // brings in, directly or through further using directives.
+  void addUsingTargets(const NamespaceSDict *nl, FileDef *fileScope, const QCString &path)
+  {
+    std::unordered_set<const NamespaceDef *> searched;
+    std::vector<const NamespaceSDict *> todo{nl};
+    while (!todo.empty())
     {
-        for (Definition *s = scope; s && m_active; s = s->getOuterScope())
-        {
-            if (!followed.emplace(s, std::string(path.data())).second) return;
-            if (Definition *target = followPath(s, fileScope, path))
-            {
-                m_scopes.push_back(target);
-                if (isClass(target)) collectBases(toClass(target));
-                if (isNamespace(target))
-                {
-                    NamespaceDef *nd = toNamespace(target);
-                    addUsings(0, nd->getUsedClasses());
-                    if (NamespaceSDict *nl = nd->getUsedNamespaces())
-                    {
-                        SDict<NamespaceDef>::Iterator it(*nl);
-                        for (NamespaceDef *und; (und = it.current()); ++it)
-                            addPathTargets(s, fileScope, und->name(), followed);
-                    }
-                }
-                if (s == Lumenta::globalScope) return;
-                continue;
-            }
-            if (isNamespace(s)) addUsingTargets(toNamespace(s)->getUsedNamespaces(), fileScope, path);
-            if (s == Lumenta::globalScope)
-            {
-                if (fileScope) addUsingTargets(fileScope->getUsedNamespaces(), fileScope, path);
-                return;
-            }
-        }
+      const NamespaceSDict *l = todo.back();
+      todo.pop_back();
+      if (l == 0) continue;
+      SDict<NamespaceDef>::Iterator it(*l);
+      for (NamespaceDef *und; (und = it.current()); ++it)
+      {
+        if (Definition *target = followPath(und, fileScope, path)) m_scopes.push_back(target);
+        if (und->getUsedNamespaces() && searched.insert(und).second) todo.push_back(und->getUsedNamespaces());
+      }
     }
+  }
 
-    // Where `path` leads from each namespace a using directive of `nl`
-    // brings in, directly or through further using directives.
-    void addUsingTargets(const NamespaceSDict *nl, FileDef *fileScope, const QCString &path)
+  void addUsings(const NamespaceSDict *nl, const SDict<Definition> *cl)
+  {
+    if (cl)
     {
-        std::unordered_set<const NamespaceDef *> searched;
-        std::vector<const NamespaceSDict *> todo{nl};
-        while (!todo.empty())
-        {
-            const NamespaceSDict *l = todo.back();
-            todo.pop_back();
-            if (l == 0) continue;
-            SDict<NamespaceDef>::Iterator it(*l);
-            for (NamespaceDef *und; (und = it.current()); ++it)
-            {
-                if (Definition *target = followPath(und, fileScope, path)) m_scopes.push_back(target);
-                if (und->getUsedNamespaces() && searched.insert(und).second) todo.push_back(und->getUsedNamespaces());
-            }
-        }
+      SDict<Definition>::Iterator it(*cl);
+      for (Definition *d; (d = it.current()); ++it) m_items.push_back(d);
     }
-
-    void addUsings(const NamespaceSDict *nl, const SDict<Definition> *cl)
+    if (nl == 0) return;
+    SDict<NamespaceDef>::Iterator it(*nl);
+    for (NamespaceDef *nd; (nd = it.current()); ++it)
     {
-        if (cl)
-        {
-            SDict<Definition>::Iterator it(*cl);
-            for (Definition *d; (d = it.current()); ++it) m_items.push_back(d);
-        }
-        if (nl == 0) return;
-        SDict<NamespaceDef>::Iterator it(*nl);
-        for (NamespaceDef *nd; (nd = it.current()); ++it)
-        {
-            if (std::find(m_using.begin(), m_using.end(), nd) != m_using.end()) continue;
-            m_using.push_back(nd);
-            m_scopes.push_back(nd);
-            addUsings(nd->getUsedNamespaces(), 0);
-        }
+      if (std::find(m_using.begin(), m_using.end(), nd) != m_using.end()) continue;
+      m_using.push_back(nd);
+      m_scopes.push_back(nd);
+      addUsings(nd->getUsedNamespaces(), 0);
     }
+  }
 
-    bool m_active = false;
-    Set m_scopes;
-    Set m_items;
-    Set m_using;
-    std::unordered_set<ClassDef *> m_bases;
+  bool m_active = false;
+  Set m_scopes;
+  Set m_items;
+  Set m_using;
+  std::unordered_set<ClassDef *> m_bases;
 };
 
 //----------------------------------------------------------------------------
@@ -411,20 +409,20 @@ bool accessibleViaUsingNamespaceRec(const NamespaceSDict *nl, FileDef *fileScope
                                     const QCString &explicitScopePart,
                                     std::unordered_set<const NamespaceDef *> &searched)
 {
-    if (nl == 0) return false;
-    Definition *itemScope = item->getOuterScope();
-    SDict<NamespaceDef>::Iterator it(*nl);
-    for (NamespaceDef *und; (und = it.current()); ++it)
+  if (nl == 0) return false;
+  Definition *itemScope = item->getOuterScope();
+  SDict<NamespaceDef>::Iterator it(*nl);
+  for (NamespaceDef *und; (und = it.current()); ++it)
+  {
+    Definition *sc = explicitScopePart.isEmpty() ? und : followPath(und, fileScope, explicitScopePart);
+    if (sc && sc == itemScope) return true;
+    NamespaceSDict *used = und->getUsedNamespaces();
+    if (used && searched.insert(und).second)
     {
-        Definition *sc = explicitScopePart.isEmpty() ? und : followPath(und, fileScope, explicitScopePart);
-        if (sc && sc == itemScope) return true;
-        NamespaceSDict *used = und->getUsedNamespaces();
-        if (used && searched.insert(und).second)
-        {
-            if (accessibleViaUsingNamespaceRec(used, fileScope, item, explicitScopePart, searched)) return true;
-        }
+      if (accessibleViaUsingNamespaceRec(used, fileScope, item, explicitScopePart, searched)) return true;
     }
-    return false;
+  }
+  return false;
 }
 
 //----------------------------------------------------------------------------
@@ -436,10 +434,10 @@ bool accessibleViaUsingNamespaceRec(const NamespaceSDict *nl, FileDef *fileScope
 QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, const QCString &explicitScopePart,
                    const QCString &templateArgs)
 {
-    QCString key = scope->name() + "+" + name + "+" + explicitScopePart;
-    if (!templateArgs.isEmpty()) key += "+" + templateArgs;
-    if (fileHasUsing(fileScope)) key += "+" + fileScope->absFilePath();
-    return key;
+  QCString key = scope->name() + "+" + name + "+" + explicitScopePart;
+  if (!templateArgs.isEmpty()) key += "+" + templateArgs;
+  if (fileHasUsing(fileScope)) key += "+" + fileScope->absFilePath();
+  return key;
 }
 
 //----------------------------------------------------------------------------
@@ -457,37 +455,37 @@ std::unordered_map<ScopedNameKey, MemberDef *, ScopedNameKeyHash> g_substCache;
 // scopes, the last of them stripped in `templateArgs`.
 QCString strippedLookupName(const char *n, QCString &templateArgs)
 {
-    return stripTemplateSpecifiersFromScope(removeRedundantWhiteSpace(n), TRUE, &templateArgs);
+  return stripTemplateSpecifiersFromScope(removeRedundantWhiteSpace(n), TRUE, &templateArgs);
 }
 
 // A new list of the arguments of `templateArgs`, or null when it is empty.
 ArgumentList *templateArgumentList(const QCString &templateArgs)
 {
-    if (templateArgs.isEmpty()) return 0;
-    ArgumentList *al = new ArgumentList;
-    stringToArgumentList(templateArgs, al);
-    return al;
+  if (templateArgs.isEmpty()) return 0;
+  ArgumentList *al = new ArgumentList;
+  stringToArgumentList(templateArgs, al);
+  return al;
 }
 
 // The template arguments a class lookup of `n` reads typedefs with, or null.
 ArgumentList *scopeTemplateArguments(const char *n)
 {
-    QCString templateArgs;
-    strippedLookupName(n, templateArgs);
-    return templateArgumentList(templateArgs);
+  QCString templateArgs;
+  strippedLookupName(n, templateArgs);
+  return templateArgumentList(templateArgs);
 }
 
 // Takes the scope qualifier in front of the last name off `name` and
 // returns it, namespace aliases replaced; empty for an unqualified name.
 QCString splitExplicitScope(QCString &name)
 {
-    QCString explicitScopePart;
-    int qualifierIndex = computeQualifiedIndex(name);
-    if (qualifierIndex == -1) return explicitScopePart;
-    explicitScopePart = name.left((uint)qualifierIndex);
-    replaceNamespaceAliases(explicitScopePart, (int)explicitScopePart.length());
-    name = name.mid((uint)qualifierIndex + 2);
-    return explicitScopePart;
+  QCString explicitScopePart;
+  int qualifierIndex = computeQualifiedIndex(name);
+  if (qualifierIndex == -1) return explicitScopePart;
+  explicitScopePart = name.left((uint)qualifierIndex);
+  replaceNamespaceAliases(explicitScopePart, (int)explicitScopePart.length());
+  name = name.mid((uint)qualifierIndex + 2);
+  return explicitScopePart;
 }
 
 } // namespace
@@ -500,16 +498,16 @@ bool madeByPage(const ClassDef *cd) { return cd && cd->isMadeByPage(); }
 // A cache that refuses the entry simply does not keep it.
 void storeLookup(const QCString &key, const LookupInfo &info)
 {
-    QCache<LookupInfo> *cache = Lumenta::lookupCache;
-    if (cache == 0) return;
-    if (madeByPage(info.classDef) || (info.typeDef && madeByPage(info.typeDef->getClassDef()))) return;
-    if (LookupInfo *pi = cache->find(key))
-    {
-        *pi = info;
-        return;
-    }
-    LookupInfo *ni = new LookupInfo(info);
-    if (!cache->insert(key, ni)) delete ni;
+  QCache<LookupInfo> *cache = Lumenta::lookupCache;
+  if (cache == 0) return;
+  if (madeByPage(info.classDef) || (info.typeDef && madeByPage(info.typeDef->getClassDef()))) return;
+  if (LookupInfo *pi = cache->find(key))
+  {
+    *pi = info;
+    return;
+  }
+  LookupInfo *ni = new LookupInfo(info);
+  if (!cache->insert(key, ni)) delete ni;
 }
 
 //----------------------------------------------------------------------------
@@ -518,11 +516,11 @@ void storeLookup(const QCString &key, const LookupInfo &info)
 void reportLookupMismatch(const char *what, const QCString &name, const Definition *scope, const FileDef *fileScope,
                           const QCString &byIndex, const QCString &byWalk)
 {
-    QCString scopeName = scope == 0 || scope == Lumenta::globalScope ? QCString("<global>") : scope->qualifiedName();
-    err("%s: lookup of %s '%s' in scope '%s' differs: by scope %s, by walk of all %s\n",
-        fileScope ? fileScope->absFilePath().data() : "<no file>", what, name.data(), scopeName.data(),
-        byIndex.data(), byWalk.data());
-    exit(1);
+  QCString scopeName = scope == 0 || scope == Lumenta::globalScope ? QCString("<global>") : scope->qualifiedName();
+  err("%s: lookup of %s '%s' in scope '%s' differs: by scope %s, by walk of all %s\n",
+      fileScope ? fileScope->absFilePath().data() : "<no file>", what, name.data(), scopeName.data(), byIndex.data(),
+      byWalk.data());
+  exit(1);
 }
 
 //----------------------------------------------------------------------------
@@ -530,41 +528,41 @@ void reportLookupMismatch(const char *what, const QCString &name, const Definiti
 
 bool addBaseClasses(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 {
-    // The walk keeps its own stack: a hierarchy may be thousands deep.
-    struct Frame
+  // The walk keeps its own stack: a hierarchy may be thousands deep.
+  struct Frame
+  {
+    ClassDef *cd;
+    BaseClassListIterator it;
+  };
+  std::vector<Frame> stack;
+  std::unordered_set<ClassDef *> onPath;
+  bool cycle = false;
+  auto enter = [&](ClassDef *c) {
+    if (!seen.insert(c).second)
     {
-        ClassDef *cd;
-        BaseClassListIterator it;
-    };
-    std::vector<Frame> stack;
-    std::unordered_set<ClassDef *> onPath;
-    bool cycle = false;
-    auto enter = [&](ClassDef *c) {
-        if (!seen.insert(c).second)
-        {
-            cycle = cycle || onPath.count(c) > 0;
-            return;
-        }
-        BaseClassList *bcl = c->baseClasses();
-        if (bcl == 0) return;
-        onPath.insert(c);
-        stack.push_back(Frame{c, BaseClassListIterator(*bcl)});
-    };
-    enter(cd);
-    while (!stack.empty() && !cycle)
-    {
-        Frame &f = stack.back();
-        BaseClassDef *bcd = f.it.current();
-        if (bcd == 0)
-        {
-            onPath.erase(f.cd);
-            stack.pop_back();
-            continue;
-        }
-        ++f.it;
-        if (bcd->classDef) enter(bcd->classDef); // may move `f`
+      cycle = cycle || onPath.count(c) > 0;
+      return;
     }
-    return !cycle;
+    BaseClassList *bcl = c->baseClasses();
+    if (bcl == 0) return;
+    onPath.insert(c);
+    stack.push_back(Frame{c, BaseClassListIterator(*bcl)});
+  };
+  enter(cd);
+  while (!stack.empty() && !cycle)
+  {
+    Frame &f = stack.back();
+    BaseClassDef *bcd = f.it.current();
+    if (bcd == 0)
+    {
+      onPath.erase(f.cd);
+      stack.pop_back();
+      continue;
+    }
+    ++f.it;
+    if (bcd->classDef) enter(bcd->classDef); // may move `f`
+  }
+  return !cycle;
 }
 
 //----------------------------------------------------------------------------
@@ -572,45 +570,45 @@ bool addBaseClasses(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 
 MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char *n)
 {
-    if (scope == 0 || (!isClass(scope) && !isNamespace(scope))) scope = Lumenta::globalScope;
-    QCString name = n;
-    if (name.isEmpty() || Lumenta::symbolMap == 0) return 0;
+  if (scope == 0 || (!isClass(scope) && !isNamespace(scope))) scope = Lumenta::globalScope;
+  QCString name = n;
+  if (name.isEmpty() || Lumenta::symbolMap == 0) return 0;
 
-    QCString explicitScopePart = splitExplicitScope(name);
-    if (name.isEmpty()) return 0;
+  QCString explicitScopePart = splitExplicitScope(name);
+  if (name.isEmpty()) return 0;
 
-    DefinitionIntf *di = Lumenta::symbolMap->find(name);
-    if (di == 0) return 0;
+  DefinitionIntf *di = Lumenta::symbolMap->find(name);
+  if (di == 0) return 0;
 
-    if (di->definitionType() == DefinitionIntf::TypeSymbolList)
+  if (di->definitionType() == DefinitionIntf::TypeSymbolList)
+  {
+    int minDistance = 10000;
+    MemberDef *bestMatch = 0;
+    DefinitionListIterator dli(*static_cast<DefinitionList *>(di));
+    for (Definition *d; (d = dli.current()); ++dli)
     {
-        int minDistance = 10000;
-        MemberDef *bestMatch = 0;
-        DefinitionListIterator dli(*static_cast<DefinitionList *>(di));
-        for (Definition *d; (d = dli.current()); ++dli)
-        {
-            if (!isMember(d)) continue;
-            g_visitedNamespaces.clear();
-            int distance = isAccessibleFromWithExpScope(scope, fileScope, d, explicitScopePart);
-            if (distance != -1 && distance < minDistance)
-            {
-                minDistance = distance;
-                bestMatch = static_cast<MemberDef *>(d);
-            }
-        }
-        return bestMatch;
+      if (!isMember(d)) continue;
+      g_visitedNamespaces.clear();
+      int distance = isAccessibleFromWithExpScope(scope, fileScope, d, explicitScopePart);
+      if (distance != -1 && distance < minDistance)
+      {
+        minDistance = distance;
+        bestMatch = static_cast<MemberDef *>(d);
+      }
     }
-    Definition *d = static_cast<Definition *>(di);
-    if (!isMember(d)) return 0;
-    g_visitedNamespaces.clear();
-    int distance = isAccessibleFromWithExpScope(scope, fileScope, d, explicitScopePart);
-    return distance != -1 && distance < 10000 ? static_cast<MemberDef *>(d) : 0;
+    return bestMatch;
+  }
+  Definition *d = static_cast<Definition *>(di);
+  if (!isMember(d)) return 0;
+  g_visitedNamespaces.clear();
+  int distance = isAccessibleFromWithExpScope(scope, fileScope, d, explicitScopePart);
+  return distance != -1 && distance < 10000 ? static_cast<MemberDef *>(d) : 0;
 }
 
 bool checkIfTypedef(Definition *scope, FileDef *fileScope, const char *n)
 {
-    MemberDef *md = getMemberFromSymbol(scope, fileScope, n);
-    return md && md->isTypedef();
+  MemberDef *md = getMemberFromSymbol(scope, fileScope, n);
+  return md && md->isTypedef();
 }
 
 //----------------------------------------------------------------------------
@@ -630,27 +628,27 @@ namespace
 // The best candidate so far of a class lookup.
 struct ClassLookup
 {
-    int minDistance = 10000;
-    ClassDef *classDef = 0;
-    MemberDef *typeDef = 0;
-    QCString templSpec;
-    QCString resolvedType;
-    bool operator==(const ClassLookup &o) const
-    {
-        return minDistance == o.minDistance && classDef == o.classDef && typeDef == o.typeDef &&
-               templSpec == o.templSpec && resolvedType == o.resolvedType;
-    }
+  int minDistance = 10000;
+  ClassDef *classDef = 0;
+  MemberDef *typeDef = 0;
+  QCString templSpec;
+  QCString resolvedType;
+  bool operator==(const ClassLookup &o) const
+  {
+    return minDistance == o.minDistance && classDef == o.classDef && typeDef == o.typeDef && templSpec == o.templSpec &&
+           resolvedType == o.resolvedType;
+  }
 };
 
 QCString describe(const Definition *d) { return d ? d->qualifiedName() : QCString("nothing"); }
 
 QCString describe(const ClassLookup &l)
 {
-    QCString text = l.classDef ? QCString("class ") + describe(l.classDef) : QCString("no class");
-    if (l.typeDef) text += QCString(" through ") + describe(l.typeDef);
-    if (!l.resolvedType.isEmpty()) text += QCString(" as '") + l.resolvedType + "'";
-    if (!l.templSpec.isEmpty()) text += QCString(" with '") + l.templSpec + "'";
-    return text;
+  QCString text = l.classDef ? QCString("class ") + describe(l.classDef) : QCString("no class");
+  if (l.typeDef) text += QCString(" through ") + describe(l.typeDef);
+  if (!l.resolvedType.isEmpty()) text += QCString(" as '") + l.resolvedType + "'";
+  if (!l.templSpec.isEmpty()) text += QCString(" with '") + l.templSpec + "'";
+  return text;
 }
 
 // With `-d lookup` every lookup that finds its candidates by scope also
@@ -659,10 +657,10 @@ bool shadowLookup() { return Debug::isFlagSet(Debug::Lookup); }
 
 bool isTypeLike(Definition *d)
 {
-    if (isClass(d)) return true;
-    if (!isMember(d)) return false;
-    MemberDef *md = static_cast<MemberDef *>(d);
-    return md->isTypedef() || md->isEnumerate();
+  if (isClass(d)) return true;
+  if (!isMember(d)) return false;
+  MemberDef *md = static_cast<MemberDef *>(d);
+  return md->isTypedef() || md->isEnumerate();
 }
 
 } // namespace
@@ -670,54 +668,52 @@ bool isTypeLike(Definition *d)
 // A long list asks the index it keeps for the lookups by scope.
 bool namesTypeLike(DefinitionIntf *di)
 {
-    if (di->definitionType() != DefinitionIntf::TypeSymbolList) return isTypeLike(static_cast<Definition *>(di));
-    DefinitionList &candidates = *static_cast<DefinitionList *>(di);
-    if (candidates.count() >= MIN_FILTERED_CANDIDATES) return candidates.lastTypeLike() != 0;
-    DefinitionListIterator dli(candidates);
-    for (Definition *d; (d = dli.current()); ++dli)
-    {
-        if (isTypeLike(d)) return true;
-    }
-    return false;
+  if (di->definitionType() != DefinitionIntf::TypeSymbolList) return isTypeLike(static_cast<Definition *>(di));
+  DefinitionList &candidates = *static_cast<DefinitionList *>(di);
+  if (candidates.count() >= MIN_FILTERED_CANDIDATES) return candidates.lastTypeLike() != 0;
+  DefinitionListIterator dli(candidates);
+  for (Definition *d; (d = dli.current()); ++dli)
+  {
+    if (isTypeLike(d)) return true;
+  }
+  return false;
 }
 
 namespace
 {
 
-
 void weighAll(Definition *scope, FileDef *fileScope, const DefinitionList &candidates,
               const QCString &explicitScopePart, ArgumentList *actTemplParams, ClassLookup &best,
               const ReachFilter &reach)
 {
-    DefinitionListIterator dli(candidates);
-    for (Definition *d; (d = dli.current()); ++dli)
-    {
-        weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, best.minDistance, best.classDef,
-                       best.typeDef, best.templSpec, best.resolvedType, reach);
-    }
+  DefinitionListIterator dli(candidates);
+  for (Definition *d; (d = dli.current()); ++dli)
+  {
+    weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, best.minDistance, best.classDef,
+                   best.typeDef, best.templSpec, best.resolvedType, reach);
+  }
 }
 
 // The same answer as weighAll, weighing only the candidates within reach.
 // The walk of all clears the namespaces visited at every type-like
 // candidate and then computes its distance (for a qualified name, where it
 // filters nothing), so that is left after the last one.
-void weighByScope(Definition *scope, FileDef *fileScope, DefinitionList &candidates,
-                  const QCString &explicitScopePart, ArgumentList *actTemplParams, ClassLookup &best,
-                  const ReachFilter &reach)
+void weighByScope(Definition *scope, FileDef *fileScope, DefinitionList &candidates, const QCString &explicitScopePart,
+                  ArgumentList *actTemplParams, ClassLookup &best, const ReachFilter &reach)
 {
-    std::vector<Definition *> near;
-    reach.gather(candidates, near);
-    for (Definition *d : near)
-    {
-        weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, best.minDistance, best.classDef,
-                       best.typeDef, best.templSpec, best.resolvedType, reach);
-    }
-    Definition *last = candidates.lastTypeLike();
-    if (last && !std::binary_search(near.begin(), near.end(), last, DefinitionList::inListOrder))
-    {
-        g_visitedNamespaces.clear();
-        if (!explicitScopePart.isEmpty()) isAccessibleFromWithExpScope(scope, fileScope, last, explicitScopePart);
-    }
+  std::vector<Definition *> near;
+  reach.gather(candidates, near);
+  for (Definition *d : near)
+  {
+    weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, best.minDistance, best.classDef,
+                   best.typeDef, best.templSpec, best.resolvedType, reach);
+  }
+  Definition *last = candidates.lastTypeLike();
+  if (last && !std::binary_search(near.begin(), near.end(), last, DefinitionList::inListOrder))
+  {
+    g_visitedNamespaces.clear();
+    if (!explicitScopePart.isEmpty()) isAccessibleFromWithExpScope(scope, fileScope, last, explicitScopePart);
+  }
 }
 
 } // namespace
@@ -736,27 +732,27 @@ bool g_cacheAsked = false;
 ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                                 QCString &key)
 {
-    // Inside another lookup a cached answer may not hold here: the search
-    // below asks the cache itself, under that rule, and gives the key back.
-    if (!key.isEmpty() && Lumenta::lookupCache && g_frames.empty())
+  // Inside another lookup a cached answer may not hold here: the search
+  // below asks the cache itself, under that rule, and gives the key back.
+  if (!key.isEmpty() && Lumenta::lookupCache && g_frames.empty())
+  {
+    // asked as getResolvedClassRec asks under the key it builds
+    g_resolvedTypedefs.clear();
+    LookupInfo *pval = Lumenta::lookupCache->find(key);
+    if (pval && holdsHere(pval->through))
     {
-        // asked as getResolvedClassRec asks under the key it builds
-        g_resolvedTypedefs.clear();
-        LookupInfo *pval = Lumenta::lookupCache->find(key);
-        if (pval && holdsHere(pval->through))
-        {
-            usedAnswer(pval->through);
-            if (pTypeDef) *pTypeDef = pval->typeDef;
-            return pval->classDef;
-        }
-        g_cacheAsked = true;
+      usedAnswer(pval->through);
+      if (pTypeDef) *pTypeDef = pval->typeDef;
+      return pval->classDef;
     }
-    key.resize(0);
-    g_keyOut = &key;
-    ClassDef *cd = getResolvedClass(scope, fileScope, n, pTypeDef, 0, true, true);
-    g_keyOut = 0;
-    g_cacheAsked = false;
-    return cd;
+    g_cacheAsked = true;
+  }
+  key.resize(0);
+  g_keyOut = &key;
+  ClassDef *cd = getResolvedClass(scope, fileScope, n, pTypeDef, 0, true, true);
+  g_keyOut = 0;
+  g_cacheAsked = false;
+  return cd;
 }
 
 bool classLookupInProgress() { return !g_frames.empty(); }
@@ -766,196 +762,194 @@ bool checkingRememberedLookups() { return shadowLookup(); }
 void checkRememberedClass(Definition *scope, FileDef *fileScope, const char *n, ClassDef *cd, MemberDef *td,
                           bool withTypedef)
 {
-    // without the cache every lookup below searches again
-    QCache<LookupInfo> *cache = Lumenta::lookupCache;
-    Lumenta::lookupCache = 0;
-    MemberDef *foundTd = 0;
-    ClassDef *found = getResolvedClass(scope, fileScope, n, &foundTd, 0, true, true);
-    Lumenta::lookupCache = cache;
-    if (!withTypedef) foundTd = td = 0;
-    if (found != cd || foundTd != td)
-    {
-        ClassLookup remembered;
-        remembered.classDef = cd;
-        remembered.typeDef = td;
-        ClassLookup searched;
-        searched.classDef = found;
-        searched.typeDef = foundTd;
-        QCString scopeName =
-            scope == 0 || scope == Lumenta::globalScope ? QCString("<global>") : scope->qualifiedName();
-        err("%s: lookup of class '%s' in scope '%s' differs: remembered %s, searched anew %s\n",
-            fileScope ? fileScope->absFilePath().data() : "<no file>", n, scopeName.data(),
-            describe(remembered).data(), describe(searched).data());
-        exit(1);
-    }
+  // without the cache every lookup below searches again
+  QCache<LookupInfo> *cache = Lumenta::lookupCache;
+  Lumenta::lookupCache = 0;
+  MemberDef *foundTd = 0;
+  ClassDef *found = getResolvedClass(scope, fileScope, n, &foundTd, 0, true, true);
+  Lumenta::lookupCache = cache;
+  if (!withTypedef) foundTd = td = 0;
+  if (found != cd || foundTd != td)
+  {
+    ClassLookup remembered;
+    remembered.classDef = cd;
+    remembered.typeDef = td;
+    ClassLookup searched;
+    searched.classDef = found;
+    searched.typeDef = foundTd;
+    QCString scopeName = scope == 0 || scope == Lumenta::globalScope ? QCString("<global>") : scope->qualifiedName();
+    err("%s: lookup of class '%s' in scope '%s' differs: remembered %s, searched anew %s\n",
+        fileScope ? fileScope->absFilePath().data() : "<no file>", n, scopeName.data(), describe(remembered).data(),
+        describe(searched).data());
+    exit(1);
+  }
 }
 
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                            QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
 {
-    static OptionCached<bool> optimizeOutputVhdl;
-    bool vhdl = optimizeOutputVhdl.get([] { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); });
-    g_resolvedTypedefs.clear();
-    if (scope == 0 || (!isClass(scope) && !isNamespace(scope)) ||
-        (scope->getLanguage() == SrcLangExt_Java && QCString(n).find("::") != -1))
-    {
-        scope = Lumenta::globalScope;
-    }
-    ClassDef *result = vhdl ? getClass(n) : getResolvedClassRec(scope, fileScope, n, pTypeDef, pTemplSpec, pResolvedType);
-    if (result && !mayBeUnlinkable && !result->isLinkable())
-    {
-        if (!mayBeHidden || !result->isHidden()) result = 0; // hidden or artificial classes only on request
-    }
-    return result;
+  static OptionCached<bool> optimizeOutputVhdl;
+  bool vhdl = optimizeOutputVhdl.get([] { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); });
+  g_resolvedTypedefs.clear();
+  if (scope == 0 || (!isClass(scope) && !isNamespace(scope)) ||
+      (scope->getLanguage() == SrcLangExt_Java && QCString(n).find("::") != -1))
+  {
+    scope = Lumenta::globalScope;
+  }
+  ClassDef *result = vhdl ? getClass(n) : getResolvedClassRec(scope, fileScope, n, pTypeDef, pTemplSpec, pResolvedType);
+  if (result && !mayBeUnlinkable && !result->isLinkable())
+  {
+    if (!mayBeHidden || !result->isHidden()) result = 0; // hidden or artificial classes only on request
+  }
+  return result;
 }
 
 ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                               QCString *pTemplSpec, QCString *pResolvedType)
 {
-    QCString *keyOut = g_keyOut;
-    bool cacheAsked = g_cacheAsked;
-    g_keyOut = 0;
-    g_cacheAsked = false;
-    if (scope == 0) scope = Lumenta::globalScope;
-    if (scope == 0 || Lumenta::symbolMap == 0) return 0;
-    QCString strippedTemplateParams;
-    QCString name = strippedLookupName(n, strippedTemplateParams);
-    ArgumentList *actTemplParams = templateArgumentList(strippedTemplateParams);
+  QCString *keyOut = g_keyOut;
+  bool cacheAsked = g_cacheAsked;
+  g_keyOut = 0;
+  g_cacheAsked = false;
+  if (scope == 0) scope = Lumenta::globalScope;
+  if (scope == 0 || Lumenta::symbolMap == 0) return 0;
+  QCString strippedTemplateParams;
+  QCString name = strippedLookupName(n, strippedTemplateParams);
+  ArgumentList *actTemplParams = templateArgumentList(strippedTemplateParams);
 
-    QCString explicitScopePart = splitExplicitScope(name);
+  QCString explicitScopePart = splitExplicitScope(name);
 
-    DefinitionIntf *di = name.isEmpty() ? 0 : Lumenta::symbolMap->find(name);
-    if (di == 0 && !name.isEmpty()) di = Lumenta::symbolMap->find(name + "-p"); // an Objective-C protocol
-    const std::vector<QCString> *genericKeys = di == 0 ? plainGenericKeys(name) : 0;
-    if (di == 0 && genericKeys == 0)
+  DefinitionIntf *di = name.isEmpty() ? 0 : Lumenta::symbolMap->find(name);
+  if (di == 0 && !name.isEmpty()) di = Lumenta::symbolMap->find(name + "-p"); // an Objective-C protocol
+  const std::vector<QCString> *genericKeys = di == 0 ? plainGenericKeys(name) : 0;
+  if (di == 0 && genericKeys == 0)
+  {
+    delete actTemplParams;
+    return 0;
+  }
+
+  if (di && !namesTypeLike(di))
+  {
+    // Only members of other kinds have the name: the search would weigh
+    // none of them (nor meet anything in progress), from any scope, so
+    // it finds nothing and is neither asked of the cache nor kept there.
+    ClassLookup none;
+    if (pTypeDef) *pTypeDef = none.typeDef;
+    if (pTemplSpec) *pTemplSpec = none.templSpec;
+    if (pResolvedType) *pResolvedType = none.resolvedType;
+    delete actTemplParams;
+    return none.classDef;
+  }
+
+  QCString key = lookupKey(scope, fileScope, name, explicitScopePart, strippedTemplateParams);
+  if (keyOut) *keyOut = key;
+  unsigned long long hash = keyHash(key.data(), key.length(), false);
+  int inProgress = frameInProgress(key, hash, false);
+  if (inProgress >= 0)
+  {
+    // A lookup of the same key reached during its own search yields
+    // nothing, which ends the recursion.
+    metInProgress(inProgress);
+    if (pTemplSpec) pTemplSpec->resize(0);
+    if (pTypeDef) *pTypeDef = 0;
+    if (pResolvedType) pResolvedType->resize(0);
+    delete actTemplParams;
+    return 0;
+  }
+  if (Lumenta::lookupCache)
+  {
+    LookupInfo *pval = cacheAsked ? 0 : Lumenta::lookupCache->find(key);
+    if (pval && holdsHere(pval->through))
     {
-        delete actTemplParams;
-        return 0;
+      usedAnswer(pval->through);
+      if (pTemplSpec) *pTemplSpec = pval->templSpec();
+      if (pTypeDef) *pTypeDef = pval->typeDef;
+      if (pResolvedType) *pResolvedType = pval->resolvedType();
+      delete actTemplParams;
+      return pval->classDef;
     }
+  }
+  pushFrame(key, hash, false);
+  // A search that misses leaves the namespaces that a distance
+  // computation further up has visited as it found them, as a hit does.
+  std::vector<std::pair<QCString, Definition *>> visited;
+  for (QDictIterator<Definition> vi(g_visitedNamespaces); vi.current(); ++vi)
+    visited.emplace_back(vi.currentKey(), vi.current());
 
-    if (di && !namesTypeLike(di))
+  ClassLookup best;
+  auto weighFound = [&](DefinitionIntf *found) {
+    if (found->definitionType() == DefinitionIntf::TypeSymbolList)
     {
-        // Only members of other kinds have the name: the search would weigh
-        // none of them (nor meet anything in progress), from any scope, so
-        // it finds nothing and is neither asked of the cache nor kept there.
-        ClassLookup none;
-        if (pTypeDef) *pTypeDef = none.typeDef;
-        if (pTemplSpec) *pTemplSpec = none.templSpec;
-        if (pResolvedType) *pResolvedType = none.resolvedType;
-        delete actTemplParams;
-        return none.classDef;
-    }
-
-    QCString key = lookupKey(scope, fileScope, name, explicitScopePart, strippedTemplateParams);
-    if (keyOut) *keyOut = key;
-    unsigned long long hash = keyHash(key.data(), key.length(), false);
-    int inProgress = frameInProgress(key, hash, false);
-    if (inProgress >= 0)
-    {
-        // A lookup of the same key reached during its own search yields
-        // nothing, which ends the recursion.
-        metInProgress(inProgress);
-        if (pTemplSpec) pTemplSpec->resize(0);
-        if (pTypeDef) *pTypeDef = 0;
-        if (pResolvedType) pResolvedType->resize(0);
-        delete actTemplParams;
-        return 0;
-    }
-    if (Lumenta::lookupCache)
-    {
-        LookupInfo *pval = cacheAsked ? 0 : Lumenta::lookupCache->find(key);
-        if (pval && holdsHere(pval->through))
-        {
-            usedAnswer(pval->through);
-            if (pTemplSpec) *pTemplSpec = pval->templSpec();
-            if (pTypeDef) *pTypeDef = pval->typeDef;
-            if (pResolvedType) *pResolvedType = pval->resolvedType();
-            delete actTemplParams;
-            return pval->classDef;
-        }
-    }
-    pushFrame(key, hash, false);
-    // A search that misses leaves the namespaces that a distance
-    // computation further up has visited as it found them, as a hit does.
-    std::vector<std::pair<QCString, Definition *>> visited;
-    for (QDictIterator<Definition> vi(g_visitedNamespaces); vi.current(); ++vi)
-        visited.emplace_back(vi.currentKey(), vi.current());
-
-    ClassLookup best;
-    auto weighFound = [&](DefinitionIntf *found) {
-        if (found->definitionType() == DefinitionIntf::TypeSymbolList)
-        {
-            DefinitionList &candidates = *static_cast<DefinitionList *>(found);
-            ReachFilter reach;
-            if (candidates.count() >= MIN_FILTERED_CANDIDATES)
-            {
-                if (explicitScopePart.isEmpty())
-                    reach.collect(scope, fileScope);
-                else
-                    reach.collectQualified(scope, fileScope, explicitScopePart);
-            }
-            if (!reach.active())
-            {
-                weighAll(scope, fileScope, candidates, explicitScopePart, actTemplParams, best, reach);
-            }
-            else if (!shadowLookup())
-            {
-                weighByScope(scope, fileScope, candidates, explicitScopePart, actTemplParams, best, reach);
-            }
-            else
-            {
-                // every candidate weighed, none left out by reach
-                ClassLookup byScope = best;
-                weighByScope(scope, fileScope, candidates, explicitScopePart, actTemplParams, byScope, reach);
-                weighAll(scope, fileScope, candidates, explicitScopePart, actTemplParams, best, ReachFilter());
-                if (!(byScope == best))
-                {
-                    reportLookupMismatch("class", name, scope, fileScope, describe(byScope), describe(best));
-                }
-            }
-        }
+      DefinitionList &candidates = *static_cast<DefinitionList *>(found);
+      ReachFilter reach;
+      if (candidates.count() >= MIN_FILTERED_CANDIDATES)
+      {
+        if (explicitScopePart.isEmpty())
+          reach.collect(scope, fileScope);
         else
+          reach.collectQualified(scope, fileScope, explicitScopePart);
+      }
+      if (!reach.active())
+      {
+        weighAll(scope, fileScope, candidates, explicitScopePart, actTemplParams, best, reach);
+      }
+      else if (!shadowLookup())
+      {
+        weighByScope(scope, fileScope, candidates, explicitScopePart, actTemplParams, best, reach);
+      }
+      else
+      {
+        // every candidate weighed, none left out by reach
+        ClassLookup byScope = best;
+        weighByScope(scope, fileScope, candidates, explicitScopePart, actTemplParams, byScope, reach);
+        weighAll(scope, fileScope, candidates, explicitScopePart, actTemplParams, best, ReachFilter());
+        if (!(byScope == best))
         {
-            getResolvedSymbol(scope, fileScope, static_cast<Definition *>(found), explicitScopePart,
-                              actTemplParams, best.minDistance, best.classDef, best.typeDef, best.templSpec,
-                              best.resolvedType);
+          reportLookupMismatch("class", name, scope, fileScope, describe(byScope), describe(best));
         }
-    };
-    if (di)
-    {
-        weighFound(di);
+      }
     }
     else
     {
-        // a Java generic type named by its plain name
-        for (const QCString &k : *genericKeys)
-        {
-            if (DefinitionIntf *found = Lumenta::symbolMap->find(k)) weighFound(found);
-        }
+      getResolvedSymbol(scope, fileScope, static_cast<Definition *>(found), explicitScopePart, actTemplParams,
+                        best.minDistance, best.classDef, best.typeDef, best.templSpec, best.resolvedType);
     }
-    ClassDef *bestMatch = best.classDef;
-    MemberDef *bestTypedef = best.typeDef;
-    const QCString &bestTemplSpec = best.templSpec;
-    const QCString &bestResolvedType = best.resolvedType;
-    delete actTemplParams;
+  };
+  if (di)
+  {
+    weighFound(di);
+  }
+  else
+  {
+    // a Java generic type named by its plain name
+    for (const QCString &k : *genericKeys)
+    {
+      if (DefinitionIntf *found = Lumenta::symbolMap->find(k)) weighFound(found);
+    }
+  }
+  ClassDef *bestMatch = best.classDef;
+  MemberDef *bestTypedef = best.typeDef;
+  const QCString &bestTemplSpec = best.templSpec;
+  const QCString &bestResolvedType = best.resolvedType;
+  delete actTemplParams;
 
-    if (pTypeDef) *pTypeDef = bestTypedef;
-    if (pTemplSpec) *pTemplSpec = bestTemplSpec;
-    if (pResolvedType) *pResolvedType = bestResolvedType;
+  if (pTypeDef) *pTypeDef = bestTypedef;
+  if (pTemplSpec) *pTemplSpec = bestTemplSpec;
+  if (pResolvedType) *pResolvedType = bestResolvedType;
 
-    g_visitedNamespaces.clear();
-    for (const auto &v : visited) g_visitedNamespaces.insert(v.first, v.second);
-    LookupInfo info(bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
-    if (popFrame(info.through)) storeLookup(key, info);
-    return bestMatch;
+  g_visitedNamespaces.clear();
+  for (const auto &v : visited) g_visitedNamespaces.insert(v.first, v.second);
+  LookupInfo info(bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
+  if (popFrame(info.through)) storeLookup(key, info);
+  return bestMatch;
 }
 
 void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
-                       ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,
-                       MemberDef *&bestTypedef, QCString &bestTemplSpec, QCString &bestResolvedType)
+                       ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch, MemberDef *&bestTypedef,
+                       QCString &bestTemplSpec, QCString &bestResolvedType)
 {
-    weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, minDistance, bestMatch, bestTypedef,
-                   bestTemplSpec, bestResolvedType, ReachFilter());
+  weighCandidate(scope, fileScope, d, explicitScopePart, actTemplParams, minDistance, bestMatch, bestTypedef,
+                 bestTemplSpec, bestResolvedType, ReachFilter());
 }
 
 namespace
@@ -965,97 +959,96 @@ void weighCandidate(Definition *scope, FileDef *fileScope, Definition *d, const 
                     ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch, MemberDef *&bestTypedef,
                     QCString &bestTemplSpec, QCString &bestResolvedType, const ReachFilter &reach)
 {
-    bool isTypedefOrEnum = false;
-    if (isMember(d))
-    {
-        MemberDef *md = static_cast<MemberDef *>(d);
-        isTypedefOrEnum = md->isTypedef() || md->isEnumerate();
-    }
-    if (!isClass(d) && !isTypedefOrEnum) return;
-
-    // Cleared even for a candidate out of reach: a distance computation
-    // further up the stack sees this set.
-    g_visitedNamespaces.clear();
-    if (!reach.mayReach(d)) return;
-    int distance = isAccessibleFromWithExpScope(scope, fileScope, d, explicitScopePart);
-    if (distance == -1) return;
-
-    if (isClass(d))
-    {
-        ClassDef *cd = toClass(d);
-        if (cd->isTemplateArgument()) return;
-        bool take = distance < minDistance;
-        if (!take && distance == minDistance && fileScope && bestMatch && fileScope->getUsedNamespaces())
-        {
-            // Seen from a file with using directives, a class of a used
-            // namespace hides a global class of the same name.
-            Definition *outer = cd->getOuterScope();
-            take = isNamespace(outer) && outer != Lumenta::globalScope &&
-                   bestMatch->getOuterScope() == Lumenta::globalScope;
-        }
-        if (take)
-        {
-            minDistance = distance;
-            bestMatch = cd;
-            bestTypedef = 0;
-            bestTemplSpec.resize(0);
-            bestResolvedType = cd->qualifiedName();
-        }
-        return;
-    }
-
+  bool isTypedefOrEnum = false;
+  if (isMember(d))
+  {
     MemberDef *md = static_cast<MemberDef *>(d);
-    // A class's own member hides a same-named member of its bases, which
-    // the distance does not tell apart (both are 0): whichever is met first.
-    bool hidesInherited = distance == 0 && minDistance == 0 && isClass(scope) && md->getOuterScope() == scope &&
-                          bestTypedef && bestTypedef->getOuterScope() != scope;
-    if (distance >= minDistance && !hidesInherited) return;
-    if (md->isTypedef())
+    isTypedefOrEnum = md->isTypedef() || md->isEnumerate();
+  }
+  if (!isClass(d) && !isTypedefOrEnum) return;
+
+  // Cleared even for a candidate out of reach: a distance computation
+  // further up the stack sees this set.
+  g_visitedNamespaces.clear();
+  if (!reach.mayReach(d)) return;
+  int distance = isAccessibleFromWithExpScope(scope, fileScope, d, explicitScopePart);
+  if (distance == -1) return;
+
+  if (isClass(d))
+  {
+    ClassDef *cd = toClass(d);
+    if (cd->isTemplateArgument()) return;
+    bool take = distance < minDistance;
+    if (!take && distance == minDistance && fileScope && bestMatch && fileScope->getUsedNamespaces())
     {
-        // typedefs of functions and arrays carry an argument text
-        QCString args = md->argsString();
-        if (!args.isEmpty()) return;
-        minDistance = distance;
-        MemberDef *enumType = 0;
-        QCString spec;
-        QCString type;
-        ClassDef *cd = newResolveTypedef(fileScope, md, &enumType, &spec, &type, actTemplParams);
-        if (cd)
-        {
-            bestMatch = cd;
-            bestTypedef = md;
-            bestTemplSpec = spec;
-            bestResolvedType = type;
-        }
-        else if (enumType)
-        {
-            bestMatch = 0;
-            bestTypedef = enumType;
-            bestTemplSpec.resize(0);
-            bestResolvedType = enumType->qualifiedName();
-        }
-        else if (md->isReference())
-        {
-            bestMatch = 0;
-            bestTypedef = md;
-            bestTemplSpec = spec;
-            bestResolvedType = type;
-        }
-        else
-        {
-            bestMatch = 0;
-            bestTypedef = md;
-            bestTemplSpec.resize(0);
-            bestResolvedType.resize(0);
-        }
-        return;
+      // Seen from a file with using directives, a class of a used
+      // namespace hides a global class of the same name.
+      Definition *outer = cd->getOuterScope();
+      take = isNamespace(outer) && outer != Lumenta::globalScope && bestMatch->getOuterScope() == Lumenta::globalScope;
     }
-    // an enumeration
+    if (take)
+    {
+      minDistance = distance;
+      bestMatch = cd;
+      bestTypedef = 0;
+      bestTemplSpec.resize(0);
+      bestResolvedType = cd->qualifiedName();
+    }
+    return;
+  }
+
+  MemberDef *md = static_cast<MemberDef *>(d);
+  // A class's own member hides a same-named member of its bases, which
+  // the distance does not tell apart (both are 0): whichever is met first.
+  bool hidesInherited = distance == 0 && minDistance == 0 && isClass(scope) && md->getOuterScope() == scope &&
+                        bestTypedef && bestTypedef->getOuterScope() != scope;
+  if (distance >= minDistance && !hidesInherited) return;
+  if (md->isTypedef())
+  {
+    // typedefs of functions and arrays carry an argument text
+    QCString args = md->argsString();
+    if (!args.isEmpty()) return;
     minDistance = distance;
-    bestMatch = 0;
-    bestTypedef = md;
-    bestTemplSpec.resize(0);
-    bestResolvedType = md->qualifiedName();
+    MemberDef *enumType = 0;
+    QCString spec;
+    QCString type;
+    ClassDef *cd = newResolveTypedef(fileScope, md, &enumType, &spec, &type, actTemplParams);
+    if (cd)
+    {
+      bestMatch = cd;
+      bestTypedef = md;
+      bestTemplSpec = spec;
+      bestResolvedType = type;
+    }
+    else if (enumType)
+    {
+      bestMatch = 0;
+      bestTypedef = enumType;
+      bestTemplSpec.resize(0);
+      bestResolvedType = enumType->qualifiedName();
+    }
+    else if (md->isReference())
+    {
+      bestMatch = 0;
+      bestTypedef = md;
+      bestTemplSpec = spec;
+      bestResolvedType = type;
+    }
+    else
+    {
+      bestMatch = 0;
+      bestTypedef = md;
+      bestTemplSpec.resize(0);
+      bestResolvedType.resize(0);
+    }
+    return;
+  }
+  // an enumeration
+  minDistance = distance;
+  bestMatch = 0;
+  bestTypedef = md;
+  bestTemplSpec.resize(0);
+  bestResolvedType = md->qualifiedName();
 }
 
 } // namespace
@@ -1065,157 +1058,156 @@ void weighCandidate(Definition *scope, FileDef *fileScope, Definition *d, const 
 
 int isAccessibleFrom(Definition *scope, FileDef *fileScope, Definition *item)
 {
-    if (scope == 0 || item == 0) return -1;
-    AccessStack &stack = accessStack();
-    if (stack.find(scope, fileScope, item)) return -1;
-    AccessGuard guard(stack, stack.push(scope, fileScope, item));
+  if (scope == 0 || item == 0) return -1;
+  AccessStack &stack = accessStack();
+  if (stack.find(scope, fileScope, item)) return -1;
+  AccessGuard guard(stack, stack.push(scope, fileScope, item));
 
-    Definition *itemScope = item->getOuterScope();
-    bool memberAccessibleFromScope = isMember(item) && isClass(itemScope) && isBaseOf(itemScope, scope);
-    bool nestedClassInsideBaseClass = isClass(item) && isClass(itemScope) && isBaseOf(itemScope, scope);
+  Definition *itemScope = item->getOuterScope();
+  bool memberAccessibleFromScope = isMember(item) && isClass(itemScope) && isBaseOf(itemScope, scope);
+  bool nestedClassInsideBaseClass = isClass(item) && isClass(itemScope) && isBaseOf(itemScope, scope);
 
-    if (itemScope == scope || memberAccessibleFromScope) return 0;
-    if (nestedClassInsideBaseClass) return 1; // a nested class of the scope itself is nearer
-    if (scope == Lumenta::globalScope)
+  if (itemScope == scope || memberAccessibleFromScope) return 0;
+  if (nestedClassInsideBaseClass) return 1; // a nested class of the scope itself is nearer
+  if (scope == Lumenta::globalScope)
+  {
+    if (fileScope && (accessibleViaUsingClass(fileScope->getUsedClasses(), fileScope, item) ||
+                      accessibleViaUsingNamespace(fileScope->getUsedNamespaces(), fileScope, item)))
     {
-        if (fileScope && (accessibleViaUsingClass(fileScope->getUsedClasses(), fileScope, item) ||
-                          accessibleViaUsingNamespace(fileScope->getUsedNamespaces(), fileScope, item)))
-        {
-            return 0;
-        }
-        return -1;
+      return 0;
     }
-    if (isNamespace(scope))
+    return -1;
+  }
+  if (isNamespace(scope))
+  {
+    NamespaceDef *nscope = toNamespace(scope);
+    if (accessibleViaUsingClass(nscope->getUsedClasses(), fileScope, item) ||
+        accessibleViaUsingNamespace(nscope->getUsedNamespaces(), fileScope, item))
     {
-        NamespaceDef *nscope = toNamespace(scope);
-        if (accessibleViaUsingClass(nscope->getUsedClasses(), fileScope, item) ||
-            accessibleViaUsingNamespace(nscope->getUsedNamespaces(), fileScope, item))
-        {
-            return 0;
-        }
+      return 0;
     }
-    Definition *outer = scope->getOuterScope();
-    return outer ? outerDistance(isAccessibleFrom(outer, fileScope, item)) : -1;
+  }
+  Definition *outer = scope->getOuterScope();
+  return outer ? outerDistance(isAccessibleFrom(outer, fileScope, item)) : -1;
 }
 
 int isAccessibleFromWithExpScope(Definition *scope, FileDef *fileScope, Definition *item,
                                  const QCString &explicitScopePart)
 {
-    if (explicitScopePart.isEmpty()) return isAccessibleFrom(scope, fileScope, item);
-    if (scope == 0 || item == 0) return -1;
-    AccessStack &stack = accessStackWithExpScope();
-    if (stack.find(scope, fileScope, item, explicitScopePart)) return -1;
-    AccessGuard guard(stack, stack.push(scope, fileScope, item, explicitScopePart));
+  if (explicitScopePart.isEmpty()) return isAccessibleFrom(scope, fileScope, item);
+  if (scope == 0 || item == 0) return -1;
+  AccessStack &stack = accessStackWithExpScope();
+  if (stack.find(scope, fileScope, item, explicitScopePart)) return -1;
+  AccessGuard guard(stack, stack.push(scope, fileScope, item, explicitScopePart));
 
-    Definition *itemScope = item->getOuterScope();
-    Definition *newScope = followPath(scope, fileScope, explicitScopePart);
-    if (newScope)
+  Definition *itemScope = item->getOuterScope();
+  Definition *newScope = followPath(scope, fileScope, explicitScopePart);
+  if (newScope)
+  {
+    if (itemScope == newScope) return 0;
+    if (isClass(itemScope) && isBaseOf(itemScope, newScope)) return 1;
+    if (isNamespace(newScope))
     {
-        if (itemScope == newScope) return 0;
-        if (isClass(itemScope) && isBaseOf(itemScope, newScope)) return 1;
-        if (isNamespace(newScope))
+      NamespaceDef *nscope = toNamespace(newScope);
+      if (!g_visitedNamespaces.find(nscope->name())) g_visitedNamespaces.insert(nscope->name(), nscope);
+      if (accessibleViaUsingClass(nscope->getUsedClasses(), fileScope, item)) return 0;
+      if (NamespaceSDict *nl = nscope->getUsedNamespaces())
+      {
+        SDict<NamespaceDef>::Iterator it(*nl);
+        for (NamespaceDef *nd; (nd = it.current()); ++it)
         {
-            NamespaceDef *nscope = toNamespace(newScope);
-            if (!g_visitedNamespaces.find(nscope->name())) g_visitedNamespaces.insert(nscope->name(), nscope);
-            if (accessibleViaUsingClass(nscope->getUsedClasses(), fileScope, item)) return 0;
-            if (NamespaceSDict *nl = nscope->getUsedNamespaces())
-            {
-                SDict<NamespaceDef>::Iterator it(*nl);
-                for (NamespaceDef *nd; (nd = it.current()); ++it)
-                {
-                    if (g_visitedNamespaces.find(nd->name())) continue;
-                    if (isAccessibleFromWithExpScope(scope, fileScope, item, nd->name()) != -1) return 0;
-                }
-            }
+          if (g_visitedNamespaces.find(nd->name())) continue;
+          if (isAccessibleFromWithExpScope(scope, fileScope, item, nd->name()) != -1) return 0;
         }
-        int i = -1;
-        if (scope != Lumenta::globalScope && scope->getOuterScope())
-        {
-            i = isAccessibleFromWithExpScope(scope->getOuterScope(), fileScope, item, explicitScopePart);
-        }
-        return outerDistance(i);
+      }
     }
-    if (isNamespace(scope) &&
-        accessibleViaUsingNamespace(toNamespace(scope)->getUsedNamespaces(), fileScope, item, explicitScopePart))
+    int i = -1;
+    if (scope != Lumenta::globalScope && scope->getOuterScope())
     {
-        return 0;
+      i = isAccessibleFromWithExpScope(scope->getOuterScope(), fileScope, item, explicitScopePart);
     }
-    if (scope == Lumenta::globalScope)
-    {
-        return fileScope && accessibleViaUsingNamespace(fileScope->getUsedNamespaces(), fileScope, item,
-                                                        explicitScopePart)
-                   ? 0
-                   : -1;
-    }
-    Definition *outer = scope->getOuterScope();
-    return outer ? outerDistance(isAccessibleFromWithExpScope(outer, fileScope, item, explicitScopePart)) : -1;
+    return outerDistance(i);
+  }
+  if (isNamespace(scope) &&
+      accessibleViaUsingNamespace(toNamespace(scope)->getUsedNamespaces(), fileScope, item, explicitScopePart))
+  {
+    return 0;
+  }
+  if (scope == Lumenta::globalScope)
+  {
+    return fileScope && accessibleViaUsingNamespace(fileScope->getUsedNamespaces(), fileScope, item, explicitScopePart)
+               ? 0
+               : -1;
+  }
+  Definition *outer = scope->getOuterScope();
+  return outer ? outerDistance(isAccessibleFromWithExpScope(outer, fileScope, item, explicitScopePart)) : -1;
 }
 
 Definition *followPath(Definition *start, FileDef *fileScope, const QCString &path)
 {
-    Definition *current = start;
-    int l;
-    int is;
-    int ps = 0;
-    while (current && (is = getScopeFragment(path, ps, &l)) != -1)
+  Definition *current = start;
+  int l;
+  int is;
+  int ps = 0;
+  while (current && (is = getScopeFragment(path, ps, &l)) != -1)
+  {
+    QCString qualScopePart = path.mid((uint)is, (uint)l);
+    MemberDef *typeDef = 0;
+    QCString subst = substTypedef(current, fileScope, qualScopePart, &typeDef);
+    if (typeDef)
     {
-        QCString qualScopePart = path.mid((uint)is, (uint)l);
-        MemberDef *typeDef = 0;
-        QCString subst = substTypedef(current, fileScope, qualScopePart, &typeDef);
-        if (typeDef)
-        {
-            if (ClassDef *type = newResolveTypedef(fileScope, typeDef)) return type;
-            qualScopePart = subst;
-        }
-        Definition *next = current->findInnerCompound(qualScopePart);
-        if (next == 0)
-        {
-            if (isNamespace(current))
-            {
-                next = endOfPathIsUsedClass(toNamespace(current)->getUsedClasses(), qualScopePart);
-            }
-            else if (isFile(current))
-            {
-                next = endOfPathIsUsedClass(static_cast<FileDef *>(current)->getUsedClasses(), qualScopePart);
-            }
-            if (next == 0) return 0;
-        }
-        current = next;
-        ps = is + l;
+      if (ClassDef *type = newResolveTypedef(fileScope, typeDef)) return type;
+      qualScopePart = subst;
     }
-    return current;
+    Definition *next = current->findInnerCompound(qualScopePart);
+    if (next == 0)
+    {
+      if (isNamespace(current))
+      {
+        next = endOfPathIsUsedClass(toNamespace(current)->getUsedClasses(), qualScopePart);
+      }
+      else if (isFile(current))
+      {
+        next = endOfPathIsUsedClass(static_cast<FileDef *>(current)->getUsedClasses(), qualScopePart);
+      }
+      if (next == 0) return 0;
+    }
+    current = next;
+    ps = is + l;
+  }
+  return current;
 }
 
 Definition *endOfPathIsUsedClass(SDict<Definition> *cl, const QCString &localName)
 {
-    if (cl == 0) return 0;
-    SDict<Definition>::Iterator it(*cl);
-    for (Definition *d; (d = it.current()); ++it)
-    {
-        if (d->localName() == localName) return d;
-    }
-    return 0;
+  if (cl == 0) return 0;
+  SDict<Definition>::Iterator it(*cl);
+  for (Definition *d; (d = it.current()); ++it)
+  {
+    if (d->localName() == localName) return d;
+  }
+  return 0;
 }
 
 bool accessibleViaUsingClass(const SDict<Definition> *cl, FileDef *fileScope, Definition *item,
                              const QCString &explicitScopePart)
 {
-    if (cl == 0) return false;
-    SDict<Definition>::Iterator it(*cl);
-    for (Definition *ucd; (ucd = it.current()); ++it)
-    {
-        Definition *sc = explicitScopePart.isEmpty() ? ucd : followPath(ucd, fileScope, explicitScopePart);
-        if (sc && sc == item) return true;
-    }
-    return false;
+  if (cl == 0) return false;
+  SDict<Definition>::Iterator it(*cl);
+  for (Definition *ucd; (ucd = it.current()); ++it)
+  {
+    Definition *sc = explicitScopePart.isEmpty() ? ucd : followPath(ucd, fileScope, explicitScopePart);
+    if (sc && sc == item) return true;
+  }
+  return false;
 }
 
 bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, Definition *item,
                                  const QCString &explicitScopePart)
 {
-    if (nl == 0 || item == 0) return false;
-    std::unordered_set<const NamespaceDef *> searched;
-    return accessibleViaUsingNamespaceRec(nl, fileScope, item, explicitScopePart, searched);
+  if (nl == 0 || item == 0) return false;
+  std::unordered_set<const NamespaceDef *> searched;
+  return accessibleViaUsingNamespaceRec(nl, fileScope, item, explicitScopePart, searched);
 }
 
 //----------------------------------------------------------------------------
@@ -1227,25 +1219,25 @@ namespace
 // A typedef's value as a resolution found it, with what that went through.
 struct TypedefValue
 {
-    ClassDef *value = 0;
-    QCString templSpec;
-    QCString resolvedType;
-    LookupKeySet through;
+  ClassDef *value = 0;
+  QCString templSpec;
+  QCString resolvedType;
+  LookupKeySet through;
 };
 
 struct TypedefFileKey
 {
-    const MemberDef *md;
-    const FileDef *fileScope;
-    bool operator==(const TypedefFileKey &o) const { return md == o.md && fileScope == o.fileScope; }
+  const MemberDef *md;
+  const FileDef *fileScope;
+  bool operator==(const TypedefFileKey &o) const { return md == o.md && fileScope == o.fileScope; }
 };
 struct TypedefFileKeyHash
 {
-    size_t operator()(const TypedefFileKey &k) const
-    {
-        size_t h = std::hash<const void *>()(k.md);
-        return h ^ (std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
-    }
+  size_t operator()(const TypedefFileKey &k) const
+  {
+    size_t h = std::hash<const void *>()(k.md);
+    return h ^ (std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+  }
 };
 
 // A file's using directives can change what a typedef's value names, so the
@@ -1266,47 +1258,47 @@ const FileDef *typedefFileKey(FileDef *fileScope) { return fileHasUsing(fileScop
 // resolution went through.
 bool keptTypedefValue(MemberDef *md, const FileDef *fileKey, TypedefValue &kept, const LookupKeySet *&through)
 {
-    if (fileKey == 0)
-    {
-        if (!md->isTypedefValCached()) return false;
-        auto ti = g_typedefThrough.find(md);
-        if (ti == g_typedefThrough.end()) return false;
-        through = &ti->second;
-        kept.value = md->getCachedTypedefVal();
-        kept.templSpec = md->getCachedTypedefTemplSpec();
-        kept.resolvedType = md->getCachedResolvedTypedef();
-        return true;
-    }
-    auto fi = g_fileTypedefValues.find(TypedefFileKey{md, fileKey});
-    if (fi == g_fileTypedefValues.end()) return false;
-    kept = fi->second;
-    through = &fi->second.through;
+  if (fileKey == 0)
+  {
+    if (!md->isTypedefValCached()) return false;
+    auto ti = g_typedefThrough.find(md);
+    if (ti == g_typedefThrough.end()) return false;
+    through = &ti->second;
+    kept.value = md->getCachedTypedefVal();
+    kept.templSpec = md->getCachedTypedefTemplSpec();
+    kept.resolvedType = md->getCachedResolvedTypedef();
     return true;
+  }
+  auto fi = g_fileTypedefValues.find(TypedefFileKey{md, fileKey});
+  if (fi == g_fileTypedefValues.end()) return false;
+  kept = fi->second;
+  through = &fi->second.through;
+  return true;
 }
 
 void keepTypedefValue(MemberDef *md, const FileDef *fileKey, ClassDef *value, const QCString &templSpec,
                       const QCString &resolvedType, const LookupKeySet &through)
 {
-    if (fileKey == 0)
-    {
-        g_typedefThrough[md] = through;
-        md->cacheTypedefVal(value, templSpec, resolvedType);
-        return;
-    }
-    if (!g_modelFrozen) return;
-    TypedefValue &v = g_fileTypedefValues[TypedefFileKey{md, fileKey}];
-    v.value = value;
-    v.templSpec = templSpec;
-    v.resolvedType = resolvedType;
-    v.through = through;
+  if (fileKey == 0)
+  {
+    g_typedefThrough[md] = through;
+    md->cacheTypedefVal(value, templSpec, resolvedType);
+    return;
+  }
+  if (!g_modelFrozen) return;
+  TypedefValue &v = g_fileTypedefValues[TypedefFileKey{md, fileKey}];
+  v.value = value;
+  v.templSpec = templSpec;
+  v.resolvedType = resolvedType;
+  v.through = through;
 }
 
 QCString describe(const ClassDef *value, const QCString &templSpec, const QCString &resolvedType)
 {
-    QCString text = value ? QCString("class ") + value->qualifiedName() : QCString("no class");
-    if (!resolvedType.isEmpty()) text += QCString(" as '") + resolvedType + "'";
-    if (!templSpec.isEmpty()) text += QCString(" with '") + templSpec + "'";
-    return text;
+  QCString text = value ? QCString("class ") + value->qualifiedName() : QCString("no class");
+  if (!resolvedType.isEmpty()) text += QCString(" as '") + resolvedType + "'";
+  if (!templSpec.isEmpty()) text += QCString(" with '") + templSpec + "'";
+  return text;
 }
 
 ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
@@ -1316,114 +1308,113 @@ ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMe
 // again from the caller's file, and the first difference stops the run.
 void checkKeptTypedefValue(FileDef *fileScope, MemberDef *md, const TypedefValue &kept)
 {
-    QCString templSpec, resolvedType;
-    bool pure = false;
-    g_typedefShadow++;
-    ClassDef *value = resolveTypedefValue(fileScope, md, 0, &templSpec, &resolvedType, 0, false, pure);
-    g_typedefShadow--;
-    if (!pure || (value == kept.value && templSpec == kept.templSpec && resolvedType == kept.resolvedType)) return;
-    err("%s: typedef '%s' kept as %s, resolved from this file as %s\n",
-        fileScope ? fileScope->absFilePath().data() : "<no file>", md->qualifiedName().data(),
-        describe(kept.value, kept.templSpec, kept.resolvedType).data(), describe(value, templSpec, resolvedType).data());
-    exit(1);
+  QCString templSpec, resolvedType;
+  bool pure = false;
+  g_typedefShadow++;
+  ClassDef *value = resolveTypedefValue(fileScope, md, 0, &templSpec, &resolvedType, 0, false, pure);
+  g_typedefShadow--;
+  if (!pure || (value == kept.value && templSpec == kept.templSpec && resolvedType == kept.resolvedType)) return;
+  err("%s: typedef '%s' kept as %s, resolved from this file as %s\n",
+      fileScope ? fileScope->absFilePath().data() : "<no file>", md->qualifiedName().data(),
+      describe(kept.value, kept.templSpec, kept.resolvedType).data(), describe(value, templSpec, resolvedType).data());
+  exit(1);
 }
 
 ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
                               QCString *pResolvedType, ArgumentList *actTemplParams, bool substituted, bool &pure)
 {
-    ClassDef *typeClass = md->getClassDef();
-    QCString qname = md->qualifiedName();
-    unsigned long long hash = keyHash(qname.data(), qname.length(), true);
-    if (g_resolvedTypedefs.find(qname))
-    {
-        // a typedef leading back to itself
-        metInProgress(frameInProgress(qname, hash, true));
-        pure = false;
-        return 0;
-    }
-    g_resolvedTypedefs.insert(qname, md);
-    pushFrame(qname, hash, true);
+  ClassDef *typeClass = md->getClassDef();
+  QCString qname = md->qualifiedName();
+  unsigned long long hash = keyHash(qname.data(), qname.length(), true);
+  if (g_resolvedTypedefs.find(qname))
+  {
+    // a typedef leading back to itself
+    metInProgress(frameInProgress(qname, hash, true));
+    pure = false;
+    return 0;
+  }
+  g_resolvedTypedefs.insert(qname, md);
+  pushFrame(qname, hash, true);
 
-    QCString typedefValue = md->typeString();
-    if (substituted)
-    {
-        typedefValue = substituteTemplateArgumentsInString(typedefValue, typeClass->templateArguments(),
-                                                           actTemplParams);
-    }
-    QCString type = typedefValue;
-    int tl = (int)type.length();
-    int ip = tl - 1;
-    while (ip >= 0 && (type.at((uint)ip) == '*' || type.at((uint)ip) == '&' || type.at((uint)ip) == ' ')) ip--;
-    type = type.left((uint)(ip + 1));
-    type.stripPrefix("const ");
-    type.stripPrefix("struct ");
-    type.stripPrefix("union ");
-    int sp = 0;
-    int ntl = (int)type.length();
-    while (sp < ntl && type.at((uint)sp) == ' ') sp++;
+  QCString typedefValue = md->typeString();
+  if (substituted)
+  {
+    typedefValue = substituteTemplateArgumentsInString(typedefValue, typeClass->templateArguments(), actTemplParams);
+  }
+  QCString type = typedefValue;
+  int tl = (int)type.length();
+  int ip = tl - 1;
+  while (ip >= 0 && (type.at((uint)ip) == '*' || type.at((uint)ip) == '&' || type.at((uint)ip) == ' ')) ip--;
+  type = type.left((uint)(ip + 1));
+  type.stripPrefix("const ");
+  type.stripPrefix("struct ");
+  type.stripPrefix("union ");
+  int sp = 0;
+  int ntl = (int)type.length();
+  while (sp < ntl && type.at((uint)sp) == ' ') sp++;
 
-    Definition *outer = md->getOuterScope();
-    MemberDef *memTypeDef = 0;
-    ClassDef *result = getResolvedClassRec(outer, fileScope, type, &memTypeDef, 0, pResolvedType);
-    if (memTypeDef && memTypeDef->isTypedef())
+  Definition *outer = md->getOuterScope();
+  MemberDef *memTypeDef = 0;
+  ClassDef *result = getResolvedClassRec(outer, fileScope, type, &memTypeDef, 0, pResolvedType);
+  if (memTypeDef && memTypeDef->isTypedef())
+  {
+    // read with the arguments the lookup of `type` read it with
+    std::unique_ptr<ArgumentList> typeArgs(scopeTemplateArguments(type));
+    result = newResolveTypedef(fileScope, memTypeDef, pMemType, pTemplSpec, 0, typeArgs.get());
+  }
+  else
+  {
+    if (memTypeDef && memTypeDef->isEnumerate() && pMemType) *pMemType = memTypeDef;
+    if (result == 0)
     {
-        // read with the arguments the lookup of `type` read it with
-        std::unique_ptr<ArgumentList> typeArgs(scopeTemplateArguments(type));
-        result = newResolveTypedef(fileScope, memTypeDef, pMemType, pTemplSpec, 0, typeArgs.get());
+      int si = type.find('<');
+      if (type.find("::") == -1)
+      {
+        if (si != -1)
+        {
+          if (pTemplSpec) *pTemplSpec = type.mid((uint)si);
+          result = getResolvedClassRec(outer, fileScope, type.left((uint)si), 0, 0, pResolvedType);
+        }
+      }
+      else
+      {
+        int iLast = type.findRev("::");
+        int ti = type.find('<', iLast);
+        QCString lookup = type;
+        if (ti != -1)
+        {
+          if (pTemplSpec) *pTemplSpec = type.mid((uint)ti);
+          lookup = type.left((uint)ti);
+        }
+        result =
+            getResolvedClassRec(outer, fileScope, stripTemplateSpecifiersFromScope(lookup, FALSE), 0, 0, pResolvedType);
+      }
+    }
+  }
+
+  if (pResolvedType)
+  {
+    if (result)
+    {
+      *pResolvedType = result->qualifiedName();
+      if (sp > 0) pResolvedType->prepend(typedefValue.left((uint)sp));
+      if (ip < tl - 1) *pResolvedType += typedefValue.mid((uint)(ip + 1));
     }
     else
     {
-        if (memTypeDef && memTypeDef->isEnumerate() && pMemType) *pMemType = memTypeDef;
-        if (result == 0)
-        {
-            int si = type.find('<');
-            if (type.find("::") == -1)
-            {
-                if (si != -1)
-                {
-                    if (pTemplSpec) *pTemplSpec = type.mid((uint)si);
-                    result = getResolvedClassRec(outer, fileScope, type.left((uint)si), 0, 0, pResolvedType);
-                }
-            }
-            else
-            {
-                int iLast = type.findRev("::");
-                int ti = type.find('<', iLast);
-                QCString lookup = type;
-                if (ti != -1)
-                {
-                    if (pTemplSpec) *pTemplSpec = type.mid((uint)ti);
-                    lookup = type.left((uint)ti);
-                }
-                result = getResolvedClassRec(outer, fileScope, stripTemplateSpecifiersFromScope(lookup, FALSE), 0,
-                                             0, pResolvedType);
-            }
-        }
+      *pResolvedType = typedefValue;
     }
-
-    if (pResolvedType)
-    {
-        if (result)
-        {
-            *pResolvedType = result->qualifiedName();
-            if (sp > 0) pResolvedType->prepend(typedefValue.left((uint)sp));
-            if (ip < tl - 1) *pResolvedType += typedefValue.mid((uint)(ip + 1));
-        }
-        else
-        {
-            *pResolvedType = typedefValue;
-        }
-    }
-    LookupKeySet through;
-    pure = popFrame(through);
-    g_resolvedTypedefs.remove(qname);
-    // Only a value found without meeting anything in progress outside this
-    // resolution is the typedef's own.
-    if (pure && !substituted && result && result->getDefFileName() != "<code>" && g_typedefShadow == 0)
-    {
-        keepTypedefValue(md, typedefFileKey(fileScope), result, *pTemplSpec, *pResolvedType, through);
-    }
-    return result;
+  }
+  LookupKeySet through;
+  pure = popFrame(through);
+  g_resolvedTypedefs.remove(qname);
+  // Only a value found without meeting anything in progress outside this
+  // resolution is the typedef's own.
+  if (pure && !substituted && result && result->getDefFileName() != "<code>" && g_typedefShadow == 0)
+  {
+    keepTypedefValue(md, typedefFileKey(fileScope), result, *pTemplSpec, *pResolvedType, through);
+  }
+  return result;
 }
 
 } // namespace
@@ -1431,71 +1422,69 @@ ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMe
 ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
                             QCString *pResolvedType, ArgumentList *actTemplParams)
 {
-    if (md == 0) return 0;
-    ClassDef *typeClass = md->getClassDef();
-    // The value read with template arguments is this use's only, not the
-    // typedef's: it is neither taken from nor kept in the member.
-    bool substituted = typeClass && typeClass->templateArguments() && actTemplParams && actTemplParams->count() > 0;
-    // The value is remembered with its specifier and resolved type, so they
-    // are worked out for a caller that asks for the class only as well: the
-    // next caller gets them whoever came first.
-    QCString ownTemplSpec;
-    QCString ownResolvedType;
-    if (pTemplSpec == 0) pTemplSpec = &ownTemplSpec;
-    if (pResolvedType == 0) pResolvedType = &ownResolvedType;
-    TypedefValue kept;
-    const LookupKeySet *through = 0;
-    if (!substituted && g_typedefShadow == 0 && keptTypedefValue(md, typedefFileKey(fileScope), kept, through) &&
-        holdsHere(*through))
-    {
-        usedAnswer(*through);
-        if (shadowLookup()) checkKeptTypedefValue(fileScope, md, kept);
-        *pTemplSpec = std::move(kept.templSpec);
-        *pResolvedType = std::move(kept.resolvedType);
-        return kept.value;
-    }
-    bool pure = false;
-    return resolveTypedefValue(fileScope, md, pMemType, pTemplSpec, pResolvedType, actTemplParams, substituted, pure);
+  if (md == 0) return 0;
+  ClassDef *typeClass = md->getClassDef();
+  // The value read with template arguments is this use's only, not the
+  // typedef's: it is neither taken from nor kept in the member.
+  bool substituted = typeClass && typeClass->templateArguments() && actTemplParams && actTemplParams->count() > 0;
+  // The value is remembered with its specifier and resolved type, so they
+  // are worked out for a caller that asks for the class only as well: the
+  // next caller gets them whoever came first.
+  QCString ownTemplSpec;
+  QCString ownResolvedType;
+  if (pTemplSpec == 0) pTemplSpec = &ownTemplSpec;
+  if (pResolvedType == 0) pResolvedType = &ownResolvedType;
+  TypedefValue kept;
+  const LookupKeySet *through = 0;
+  if (!substituted && g_typedefShadow == 0 && keptTypedefValue(md, typedefFileKey(fileScope), kept, through) &&
+      holdsHere(*through))
+  {
+    usedAnswer(*through);
+    if (shadowLookup()) checkKeptTypedefValue(fileScope, md, kept);
+    *pTemplSpec = std::move(kept.templSpec);
+    *pResolvedType = std::move(kept.resolvedType);
+    return kept.value;
+  }
+  bool pure = false;
+  return resolveTypedefValue(fileScope, md, pMemType, pTemplSpec, pResolvedType, actTemplParams, substituted, pure);
 }
 
 bool fileHasUsing(FileDef *fileScope)
 {
-    return fileScope && ((fileScope->getUsedNamespaces() && fileScope->getUsedNamespaces()->count() > 0) ||
-                         (fileScope->getUsedClasses() && fileScope->getUsedClasses()->count() > 0));
+  return fileScope && ((fileScope->getUsedNamespaces() && fileScope->getUsedNamespaces()->count() > 0) ||
+                       (fileScope->getUsedClasses() && fileScope->getUsedClasses()->count() > 0));
 }
 
 void setModelFrozen(bool frozen)
 {
-    // Tests shrink the cache once the model is frozen, to show that what it
-    // drops changes no answer.
-    const char *testRoom = portable_getenv("LUMENTA_TEST_LOOKUP_CACHE_ROOM");
-    if (frozen && testRoom && atoi(testRoom) > 0 && Lumenta::lookupCache) Lumenta::lookupCache->setMaxCost(atoi(testRoom));
-    if (frozen)
-    {
-        // Answers kept while the model was still being built may predate a
-        // base class or member that was added later: the frozen model's
-        // answers are found on the model as it now stands.
-        if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
-        g_typedefThrough.clear();
-    }
-    g_modelFrozen = frozen;
-    g_frozenGeneration++;
-    g_substCache.clear();
-    g_fileTypedefValues.clear();
+  // Tests shrink the cache once the model is frozen, to show that what it
+  // drops changes no answer.
+  const char *testRoom = portable_getenv("LUMENTA_TEST_LOOKUP_CACHE_ROOM");
+  if (frozen && testRoom && atoi(testRoom) > 0 && Lumenta::lookupCache)
+    Lumenta::lookupCache->setMaxCost(atoi(testRoom));
+  if (frozen)
+  {
+    // Answers kept while the model was still being built may predate a
+    // base class or member that was added later: the frozen model's
+    // answers are found on the model as it now stands.
+    if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
+    g_typedefThrough.clear();
+  }
+  g_modelFrozen = frozen;
+  g_frozenGeneration++;
+  g_substCache.clear();
+  g_fileTypedefValues.clear();
 }
 
 void forgetFrozenAnswers()
 {
-    if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
-    g_typedefThrough.clear();
-    g_substCache.clear();
-    g_fileTypedefValues.clear();
+  if (Lumenta::lookupCache) Lumenta::lookupCache->clear();
+  g_typedefThrough.clear();
+  g_substCache.clear();
+  g_fileTypedefValues.clear();
 }
 
-int frozenModelGeneration()
-{
-    return g_modelFrozen ? g_frozenGeneration : 0;
-}
+int frozenModelGeneration() { return g_modelFrozen ? g_frozenGeneration : 0; }
 
 namespace
 {
@@ -1503,74 +1492,74 @@ namespace
 // The typedef `name` denotes nearest to `scope`, or null.
 MemberDef *findNearestTypedef(Definition *scope, FileDef *fileScope, const QCString &name)
 {
-    DefinitionIntf *di = Lumenta::symbolMap->find(name);
-    if (di == 0) return 0;
+  DefinitionIntf *di = Lumenta::symbolMap->find(name);
+  if (di == 0) return 0;
 
-    MemberDef *bestMatch = 0;
-    ReachFilter reach;
-    auto consider = [&](Definition *d, int &minDist, bool filtered = true) {
-        if (!isMember(d) || !static_cast<MemberDef *>(d)->isTypedef() || (filtered && !reach.mayReach(d))) return;
-        int distance = isAccessibleFromWithExpScope(scope, fileScope, d, QCString());
-        if (distance != -1 && distance < minDist)
-        {
-            minDist = distance;
-            bestMatch = static_cast<MemberDef *>(d);
-        }
-    };
-    int minDist = 10000;
-    if (di->definitionType() != DefinitionIntf::TypeSymbolList)
+  MemberDef *bestMatch = 0;
+  ReachFilter reach;
+  auto consider = [&](Definition *d, int &minDist, bool filtered = true) {
+    if (!isMember(d) || !static_cast<MemberDef *>(d)->isTypedef() || (filtered && !reach.mayReach(d))) return;
+    int distance = isAccessibleFromWithExpScope(scope, fileScope, d, QCString());
+    if (distance != -1 && distance < minDist)
     {
-        consider(static_cast<Definition *>(di), minDist);
-        return bestMatch;
+      minDist = distance;
+      bestMatch = static_cast<MemberDef *>(d);
     }
-    DefinitionList &candidates = *static_cast<DefinitionList *>(di);
-    if (candidates.count() >= MIN_FILTERED_CANDIDATES) reach.collect(scope, fileScope);
-    auto walkAll = [&](bool filtered) {
-        DefinitionListIterator dli(candidates);
-        for (Definition *d; (d = dli.current()); ++dli) consider(d, minDist, filtered);
-    };
-    if (!reach.active())
-    {
-        walkAll(true);
-        return bestMatch;
-    }
-    std::vector<Definition *> near;
-    reach.gather(candidates, near);
-    for (Definition *d : near) consider(d, minDist);
-    if (shadowLookup())
-    {
-        MemberDef *byScope = bestMatch;
-        int byScopeDist = minDist;
-        bestMatch = 0;
-        minDist = 10000;
-        walkAll(false);
-        if (byScope != bestMatch || byScopeDist != minDist)
-            reportLookupMismatch("typedef", name, scope, fileScope, describe(byScope), describe(bestMatch));
-    }
+  };
+  int minDist = 10000;
+  if (di->definitionType() != DefinitionIntf::TypeSymbolList)
+  {
+    consider(static_cast<Definition *>(di), minDist);
     return bestMatch;
+  }
+  DefinitionList &candidates = *static_cast<DefinitionList *>(di);
+  if (candidates.count() >= MIN_FILTERED_CANDIDATES) reach.collect(scope, fileScope);
+  auto walkAll = [&](bool filtered) {
+    DefinitionListIterator dli(candidates);
+    for (Definition *d; (d = dli.current()); ++dli) consider(d, minDist, filtered);
+  };
+  if (!reach.active())
+  {
+    walkAll(true);
+    return bestMatch;
+  }
+  std::vector<Definition *> near;
+  reach.gather(candidates, near);
+  for (Definition *d : near) consider(d, minDist);
+  if (shadowLookup())
+  {
+    MemberDef *byScope = bestMatch;
+    int byScopeDist = minDist;
+    bestMatch = 0;
+    minDist = 10000;
+    walkAll(false);
+    if (byScope != bestMatch || byScopeDist != minDist)
+      reportLookupMismatch("typedef", name, scope, fileScope, describe(byScope), describe(bestMatch));
+  }
+  return bestMatch;
 }
 
 } // namespace
 
 QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name, MemberDef **pTypeDef)
 {
-    if (name.isEmpty() || Lumenta::symbolMap == 0) return name;
-    MemberDef *bestMatch = 0;
-    if (g_modelFrozen)
-    {
-        ScopedNameKey key{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(name.data())};
-        auto it = g_substCache.find(key);
-        if (it == g_substCache.end())
-            it = g_substCache.emplace(std::move(key), findNearestTypedef(scope, fileScope, name)).first;
-        bestMatch = it->second;
-    }
-    else
-    {
-        bestMatch = findNearestTypedef(scope, fileScope, name);
-    }
-    if (bestMatch == 0) return name;
-    if (pTypeDef) *pTypeDef = bestMatch;
-    return bestMatch->typeString();
+  if (name.isEmpty() || Lumenta::symbolMap == 0) return name;
+  MemberDef *bestMatch = 0;
+  if (g_modelFrozen)
+  {
+    ScopedNameKey key{scope, fileHasUsing(fileScope) ? fileScope : 0, std::string(name.data())};
+    auto it = g_substCache.find(key);
+    if (it == g_substCache.end())
+      it = g_substCache.emplace(std::move(key), findNearestTypedef(scope, fileScope, name)).first;
+    bestMatch = it->second;
+  }
+  else
+  {
+    bestMatch = findNearestTypedef(scope, fileScope, name);
+  }
+  if (bestMatch == 0) return name;
+  if (pTypeDef) *pTypeDef = bestMatch;
+  return bestMatch->typeString();
 }
 
 namespace
@@ -1580,113 +1569,113 @@ namespace
 // when none can be reached from there.
 MemberDef *nearestTypedefMember(Definition *scope, MemberName &mn, const ReachFilter &reach)
 {
-    MemberDef *md = 0;
-    int minDist = -1;
-    MemberNameIterator mni(mn);
-    for (MemberDef *tmd; (tmd = mni.current()); ++mni)
+  MemberDef *md = 0;
+  int minDist = -1;
+  MemberNameIterator mni(mn);
+  for (MemberDef *tmd; (tmd = mni.current()); ++mni)
+  {
+    if (!tmd->isTypedef() || !reach.mayReach(tmd)) continue;
+    int dist = isAccessibleFrom(scope, 0, tmd);
+    if (dist != -1 && (md == 0 || dist < minDist))
     {
-        if (!tmd->isTypedef() || !reach.mayReach(tmd)) continue;
-        int dist = isAccessibleFrom(scope, 0, tmd);
-        if (dist != -1 && (md == 0 || dist < minDist))
-        {
-            md = tmd;
-            minDist = dist;
-        }
+      md = tmd;
+      minDist = dist;
     }
-    return md;
+  }
+  return md;
 }
 
 } // namespace
 
 QCString resolveTypeDef(Definition *context, const QCString &qualifiedName, Definition **typedefContext)
 {
-    if (qualifiedName.isEmpty()) return QCString();
-    if (typedefContext) *typedefContext = context;
+  if (qualifiedName.isEmpty()) return QCString();
+  if (typedefContext) *typedefContext = context;
 
-    QCString scopeName;
-    QCString resName = qualifiedName;
-    int i = qualifiedName.findRev("::");
-    if (i != -1)
+  QCString scopeName;
+  QCString resName = qualifiedName;
+  int i = qualifiedName.findRev("::");
+  if (i != -1)
+  {
+    resName = qualifiedName.mid((uint)i + 2);
+    if (resName.isEmpty()) return QCString();
+    scopeName = qualifiedName.left((uint)i);
+  }
+
+  MemberDef *md = 0;
+  for (Definition *mContext = context; mContext && md == 0; mContext = mContext->getOuterScope())
+  {
+    Definition *resScope = mContext;
+    if (!scopeName.isEmpty())
     {
-        resName = qualifiedName.mid((uint)i + 2);
-        if (resName.isEmpty()) return QCString();
-        scopeName = qualifiedName.left((uint)i);
+      int is;
+      int l;
+      int ps = 0;
+      while (resScope && (is = getScopeFragment(scopeName, ps, &l)) != -1)
+      {
+        QCString fragment = scopeName.mid((uint)is, (uint)l);
+        QCString tmp = resolveTypeDef(resScope, fragment);
+        if (!tmp.isEmpty()) fragment = tmp;
+        resScope = resScope->findInnerCompound(fragment);
+        ps = is + l;
+      }
     }
-
-    MemberDef *md = 0;
-    for (Definition *mContext = context; mContext && md == 0; mContext = mContext->getOuterScope())
+    if (resScope == 0) continue;
+    MemberNameSDict *dict = isClass(resScope) ? Lumenta::memberNameSDict : Lumenta::functionNameSDict;
+    MemberName *mn = dict ? dict->find(resName) : 0;
+    if (mn == 0) continue;
+    // A common typedef name (`Scalar`, `Index`) is declared in hundreds
+    // of classes: weigh only those within reach of the scope.
+    ReachFilter reach;
+    if (mn->count() >= MIN_FILTERED_CANDIDATES) reach.collect(resScope, 0);
+    md = nearestTypedefMember(resScope, *mn, reach);
+    if (reach.active() && shadowLookup())
     {
-        Definition *resScope = mContext;
-        if (!scopeName.isEmpty())
-        {
-            int is;
-            int l;
-            int ps = 0;
-            while (resScope && (is = getScopeFragment(scopeName, ps, &l)) != -1)
-            {
-                QCString fragment = scopeName.mid((uint)is, (uint)l);
-                QCString tmp = resolveTypeDef(resScope, fragment);
-                if (!tmp.isEmpty()) fragment = tmp;
-                resScope = resScope->findInnerCompound(fragment);
-                ps = is + l;
-            }
-        }
-        if (resScope == 0) continue;
-        MemberNameSDict *dict = isClass(resScope) ? Lumenta::memberNameSDict : Lumenta::functionNameSDict;
-        MemberName *mn = dict ? dict->find(resName) : 0;
-        if (mn == 0) continue;
-        // A common typedef name (`Scalar`, `Index`) is declared in hundreds
-        // of classes: weigh only those within reach of the scope.
-        ReachFilter reach;
-        if (mn->count() >= MIN_FILTERED_CANDIDATES) reach.collect(resScope, 0);
-        md = nearestTypedefMember(resScope, *mn, reach);
-        if (reach.active() && shadowLookup())
-        {
-            MemberDef *byWalk = nearestTypedefMember(resScope, *mn, ReachFilter());
-            if (byWalk != md) reportLookupMismatch("typedef", resName, resScope, 0, describe(md), describe(byWalk));
-        }
+      MemberDef *byWalk = nearestTypedefMember(resScope, *mn, ReachFilter());
+      if (byWalk != md) reportLookupMismatch("typedef", resName, resScope, 0, describe(md), describe(byWalk));
     }
-    if (md == 0) return QCString();
+  }
+  if (md == 0) return QCString();
 
-    if (typedefContext) *typedefContext = md->getOuterScope();
-    QCString result = md->typeString();
-    QCString args = md->argsString();
-    if (args.find(")(") != -1 || args.find('[') != -1) result += args; // function pointer or array
-    return result;
+  if (typedefContext) *typedefContext = md->getOuterScope();
+  QCString result = md->typeString();
+  QCString args = md->argsString();
+  if (args.find(")(") != -1 || args.find('[') != -1) result += args; // function pointer or array
+  return result;
 }
 
 NamespaceDef *getResolvedNamespace(const char *name)
 {
-    if (name == 0 || name[0] == '\0') return 0;
-    NamespaceSDict *nsd = Lumenta::namespaceSDict;
-    QCString *subst = Lumenta::namespaceAliasDict[name];
-    if (subst == 0) return nsd ? nsd->find(name) : 0;
-    int count = 0;
-    QCString *newSubst;
-    while (count < 10 && (newSubst = Lumenta::namespaceAliasDict[*subst]))
-    {
-        subst = newSubst;
-        count++;
-    }
-    if (count == 10) warn_uncond_once("possible recursive namespace alias detected for %s!\n", name);
-    return nsd ? nsd->find(*subst) : 0;
+  if (name == 0 || name[0] == '\0') return 0;
+  NamespaceSDict *nsd = Lumenta::namespaceSDict;
+  QCString *subst = Lumenta::namespaceAliasDict[name];
+  if (subst == 0) return nsd ? nsd->find(name) : 0;
+  int count = 0;
+  QCString *newSubst;
+  while (count < 10 && (newSubst = Lumenta::namespaceAliasDict[*subst]))
+  {
+    subst = newSubst;
+    count++;
+  }
+  if (count == 10) warn_uncond_once("possible recursive namespace alias detected for %s!\n", name);
+  return nsd ? nsd->find(*subst) : 0;
 }
 
 ClassDef *getClass(const char *n)
 {
-    if (n == 0 || n[0] == '\0' || Lumenta::classSDict == 0) return 0;
-    return Lumenta::classSDict->find(n);
+  if (n == 0 || n[0] == '\0' || Lumenta::classSDict == 0) return 0;
+  return Lumenta::classSDict->find(n);
 }
 
 void addJavaGenericClass(ClassDef *cd)
 {
-    if (cd->name().find('<') > 0) addPlainGenericName(cd->name(), cd->symbolName());
+  if (cd->name().find('<') > 0) addPlainGenericName(cd->name(), cd->symbolName());
 }
 
 ClassDef *getClassOrGeneric(const QCString &n)
 {
-    ClassDef *cd = getClass(n);
-    if (cd || n.find('<') != -1) return cd;
-    const std::vector<QCString> *names = plainGenericNames(n);
-    return names && names->size() == 1 ? getClass(names->front()) : 0;
+  ClassDef *cd = getClass(n);
+  if (cd || n.find('<') != -1) return cd;
+  const std::vector<QCString> *names = plainGenericNames(n);
+  return names && names->size() == 1 ? getClass(names->front()) : 0;
 }

@@ -97,8 +97,8 @@ struct LookupInfo;
 void storeLookup(const QCString &key, const LookupInfo &info);
 //! Weighs candidate `d` and makes it the best one when it is nearer.
 void getResolvedSymbol(Definition *scope, FileDef *fileScope, Definition *d, const QCString &explicitScopePart,
-                       ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch,
-                       MemberDef *&bestTypedef, QCString &bestTemplSpec, QCString &bestResolvedType);
+                       ArgumentList *actTemplParams, int &minDistance, ClassDef *&bestMatch, MemberDef *&bestTypedef,
+                       QCString &bestTemplSpec, QCString &bestResolvedType);
 //! The access distance of `item` from `scope` in `fileScope`.
 int isAccessibleFrom(Definition *scope, FileDef *fileScope, Definition *item);
 //! The same for an item named with the explicit scope `explicitScopePart`.
@@ -143,23 +143,23 @@ int frozenModelGeneration();
 //! seen from a scope: the file counts only when it imports anything.
 struct ScopedNameKey
 {
-    const Definition *scope;
-    const FileDef *fileScope;
-    std::string name;
-    bool operator==(const ScopedNameKey &o) const
-    {
-        return scope == o.scope && fileScope == o.fileScope && name == o.name;
-    }
+  const Definition *scope;
+  const FileDef *fileScope;
+  std::string name;
+  bool operator==(const ScopedNameKey &o) const
+  {
+    return scope == o.scope && fileScope == o.fileScope && name == o.name;
+  }
 };
 struct ScopedNameKeyHash
 {
-    size_t operator()(const ScopedNameKey &k) const
-    {
-        size_t h = std::hash<std::string>()(k.name);
-        h ^= std::hash<const void *>()(k.scope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        h ^= std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        return h;
-    }
+  size_t operator()(const ScopedNameKey &k) const
+  {
+    size_t h = std::hash<std::string>()(k.name);
+    h ^= std::hash<const void *>()(k.scope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    h ^= std::hash<const void *>()(k.fileScope) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+  }
 };
 //! The value of the nearest typedef `name` seen from `scope`, or `name`.
 QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name, MemberDef **pTypeDef = 0);
@@ -235,8 +235,7 @@ QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition 
 int findIdentifier(const QCString &s, int from, int *len);
 //! `name` with formal template parameters replaced by the actual ones (or
 //! the formal defaults).
-QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs,
-                                             ArgumentList *actualArgs);
+QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs);
 //! Gives every unnamed "class X" or "typename X" formal argument its name,
 //! as substituting in a string does to the formals it passes.
 void splitUnnamedFormals(ArgumentList *formalArgs);
@@ -261,14 +260,12 @@ void findMembersWithSpecificName(MemberName *mn, const char *args, bool checkSta
 bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, NamespaceDef *&nd);
 //! Resolves reference `name` ("#", "::" or "." separated, arguments
 //! optional) seen from `scName`.
-bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
-                MemberDef **resMember, bool lookForSpecialization = true, FileDef *currentFile = 0,
-                bool checkScope = false);
+bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext, MemberDef **resMember,
+                bool lookForSpecialization = true, FileDef *currentFile = 0, bool checkScope = false);
 //! The text shown for a link target.
 QCString linkToText(SrcLangExt lang, const char *link, bool isFileName);
 //! Resolves the target of an explicit link (page, section, anchor, example,
 //! group, file, class, namespace, directory or member).
-bool resolveLink(const char *scName, const char *lr, bool inSeeBlock, Definition **resContext,
-                 QCString &resAnchor);
+bool resolveLink(const char *scName, const char *lr, bool inSeeBlock, Definition **resContext, QCString &resAnchor);
 
 #endif

@@ -16,33 +16,30 @@ namespace
 
 // ASCII letters and '_' only: a byte from 0x80 on ends an identifier here,
 // as it always has in these texts.
-bool isIdentifierStart(uchar c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+bool isIdentifierStart(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 // The end (one past the matching ">") of the template specifier that
 // starts at `i`, or the end of the text when it is unbalanced.
 int endOfTemplateSpecifier(const QCString &s, int i)
 {
-    int l = (int)s.length();
-    int e = i + 1;
-    int count = 1;
-    while (e < l && count > 0)
+  int l = (int)s.length();
+  int e = i + 1;
+  int count = 1;
+  while (e < l && count > 0)
+  {
+    int le = skipLiteral(s, e);
+    if (le != e)
     {
-        int le = skipLiteral(s, e);
-        if (le != e)
-        {
-            e = le; // the brackets of a literal are text
-            continue;
-        }
-        char c = s.at((uint)e++);
-        if (c == '<')
-            count++;
-        else if (c == '>')
-            count--;
+      e = le; // the brackets of a literal are text
+      continue;
     }
-    return e;
+    char c = s.at((uint)e++);
+    if (c == '<')
+      count++;
+    else if (c == '>')
+      count--;
+  }
+  return e;
 }
 
 // The formal arguments whose default values are being substituted: a
@@ -52,19 +49,19 @@ std::vector<const Argument *> g_defaultsInProgress;
 
 bool defaultInProgress(const Argument *a)
 {
-    for (const Argument *p : g_defaultsInProgress)
-    {
-        if (p == a) return true;
-    }
-    return false;
+  for (const Argument *p : g_defaultsInProgress)
+  {
+    if (p == a) return true;
+  }
+  return false;
 }
 
 QCString substituteDefault(const Argument *formArg, ArgumentList *formalArgs, ArgumentList *actualArgs)
 {
-    g_defaultsInProgress.push_back(formArg);
-    QCString result = substituteTemplateArgumentsInString(formArg->defval, formalArgs, actualArgs);
-    g_defaultsInProgress.pop_back();
-    return result;
+  g_defaultsInProgress.push_back(formArg);
+  QCString result = substituteTemplateArgumentsInString(formArg->defval, formalArgs, actualArgs);
+  g_defaultsInProgress.pop_back();
+  return result;
 }
 
 // An unnamed 'class X' or 'typename X' formal argument names X. The split
@@ -73,20 +70,20 @@ QCString substituteDefault(const Argument *formArg, ArgumentList *formalArgs, Ar
 // only the lists it made itself.
 void splitUnnamedFormal(Argument *formArg)
 {
-    if (!formArg->name.isEmpty()) return;
-    if (formArg->type.left(6) == "class ")
-    {
-        formArg->name = formArg->type.mid(6);
-        formArg->type = "class";
-    }
-    else if (formArg->type.left(9) == "typename ")
-    {
-        formArg->name = formArg->type.mid(9);
-        formArg->type = "typename";
-    }
-    else
-        return;
-    countArgumentEdit();
+  if (!formArg->name.isEmpty()) return;
+  if (formArg->type.left(6) == "class ")
+  {
+    formArg->name = formArg->type.mid(6);
+    formArg->type = "class";
+  }
+  else if (formArg->type.left(9) == "typename ")
+  {
+    formArg->name = formArg->type.mid(9);
+    formArg->type = "typename";
+  }
+  else
+    return;
+  countArgumentEdit();
 }
 
 } // namespace
@@ -94,220 +91,216 @@ void splitUnnamedFormal(Argument *formArg)
 // By hand: these run for every text of every template instance member.
 int findIdentifier(const QCString &s, int from, int *len)
 {
-    const uchar *d = (const uchar *)s.data();
-    int l = (int)s.length();
-    for (int i = from < 0 ? 0 : from; i < l; i++)
-    {
-        if (!isIdentifierStart(d[i])) continue;
-        int e = i + 1;
-        while (e < l && (isIdentifierStart(d[e]) || (d[e] >= '0' && d[e] <= '9'))) e++;
-        *len = e - i;
-        return i;
-    }
-    return -1;
+  const uchar *d = (const uchar *)s.data();
+  int l = (int)s.length();
+  for (int i = from < 0 ? 0 : from; i < l; i++)
+  {
+    if (!isIdentifierStart(d[i])) continue;
+    int e = i + 1;
+    while (e < l && (isIdentifierStart(d[e]) || (d[e] >= '0' && d[e] <= '9'))) e++;
+    *len = e - i;
+    return i;
+  }
+  return -1;
 }
 
-void extractNamespaceName(const QCString &scopeName, QCString &className, QCString &namespaceName,
-                          bool allowEmptyClass)
+void extractNamespaceName(const QCString &scopeName, QCString &className, QCString &namespaceName, bool allowEmptyClass)
 {
-    QCString clName = scopeName;
-    NamespaceDef *nd = 0;
-    bool found = false;
-    if (!clName.isEmpty() && (nd = getResolvedNamespace(clName)) && getClass(clName) == 0)
+  QCString clName = scopeName;
+  NamespaceDef *nd = 0;
+  bool found = false;
+  if (!clName.isEmpty() && (nd = getResolvedNamespace(clName)) && getClass(clName) == 0)
+  {
+    // the whole name is a namespace (and not a class)
+    namespaceName = nd->name();
+    className.resize(0);
+    found = true;
+  }
+  int p = (int)clName.length() - 2;
+  int i;
+  while (!found && p >= 0 && (i = clName.findRev("::", p)) != -1)
+  {
+    QCString prefix = clName.left((uint)i);
+    if (i > 0 && (nd = getResolvedNamespace(prefix)) && getClass(prefix) == 0)
     {
-        // the whole name is a namespace (and not a class)
-        namespaceName = nd->name();
-        className.resize(0);
-        found = true;
+      namespaceName = nd->name();
+      className = clName.mid((uint)i + 2);
+      found = true;
     }
-    int p = (int)clName.length() - 2;
-    int i;
-    while (!found && p >= 0 && (i = clName.findRev("::", p)) != -1)
-    {
-        QCString prefix = clName.left((uint)i);
-        if (i > 0 && (nd = getResolvedNamespace(prefix)) && getClass(prefix) == 0)
-        {
-            namespaceName = nd->name();
-            className = clName.mid((uint)i + 2);
-            found = true;
-        }
-        p = i - 1;
-    }
-    if (!found)
-    {
-        className = scopeName;
-        namespaceName.resize(0);
-    }
-    if (className.isEmpty() && !namespaceName.isEmpty() && !allowEmptyClass)
-    {
-        // a class and a namespace of the same name: the class wins
-        className = namespaceName;
-        namespaceName.resize(0);
-    }
-    if (className.right(2) == "-p") className = className.left(className.length() - 2);
+    p = i - 1;
+  }
+  if (!found)
+  {
+    className = scopeName;
+    namespaceName.resize(0);
+  }
+  if (className.isEmpty() && !namespaceName.isEmpty() && !allowEmptyClass)
+  {
+    // a class and a namespace of the same name: the class wins
+    className = namespaceName;
+    namespaceName.resize(0);
+  }
+  if (className.right(2) == "-p") className = className.left(className.length() - 2);
 }
 
 QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentOnly, QCString *pLastScopeStripped)
 {
-    int i = fullName.find('<');
-    if (i == -1) return fullName;
-    QCString result;
-    int p = 0;
-    int l = (int)fullName.length();
-    while (i != -1)
+  int i = fullName.find('<');
+  if (i == -1) return fullName;
+  QCString result;
+  int p = 0;
+  int l = (int)fullName.length();
+  while (i != -1)
+  {
+    int e = endOfTemplateSpecifier(fullName, i);
+    if (parentOnly && fullName.find("::", e) == -1) break; // the last scope keeps its specifier
+    result += fullName.mid((uint)p, (uint)(i - p));
+    QCString spec = fullName.mid((uint)i, (uint)(e - i));
+    if (getClass(result + spec) != 0)
     {
-        int e = endOfTemplateSpecifier(fullName, i);
-        if (parentOnly && fullName.find("::", e) == -1) break; // the last scope keeps its specifier
-        result += fullName.mid((uint)p, (uint)(i - p));
-        QCString spec = fullName.mid((uint)i, (uint)(e - i));
-        if (getClass(result + spec) != 0)
-        {
-            result += spec; // an explicit specialisation
-        }
-        else if (pLastScopeStripped)
-        {
-            *pLastScopeStripped = spec;
-        }
-        p = e;
-        i = fullName.find('<', p);
+      result += spec; // an explicit specialisation
     }
-    result += fullName.right((uint)(l - p));
-    return result;
+    else if (pLastScopeStripped)
+    {
+      *pLastScopeStripped = spec;
+    }
+    p = e;
+    i = fullName.find('<', p);
+  }
+  result += fullName.right((uint)(l - p));
+  return result;
 }
 
 QCString insertTemplateSpecifierInScope(const QCString &scope, const QCString &templ)
 {
-    QCString result = scope;
-    if (templ.isEmpty() || scope.find('<') != -1) return result;
-    int si;
-    int pi = 0;
-    while ((si = scope.find("::", pi)) != -1)
-    {
-        QCString prefix = scope.left((uint)si);
-        ClassDef *cd = 0;
-        if (getClass(prefix + templ) || ((cd = getClass(prefix)) && cd->templateArguments())) break;
-        pi = si + 2;
-    }
-    if (si == -1) return result + templ;
-    return scope.left((uint)si) + templ + scope.mid((uint)si);
+  QCString result = scope;
+  if (templ.isEmpty() || scope.find('<') != -1) return result;
+  int si;
+  int pi = 0;
+  while ((si = scope.find("::", pi)) != -1)
+  {
+    QCString prefix = scope.left((uint)si);
+    ClassDef *cd = 0;
+    if (getClass(prefix + templ) || ((cd = getClass(prefix)) && cd->templateArguments())) break;
+    pi = si + 2;
+  }
+  if (si == -1) return result + templ;
+  return scope.left((uint)si) + templ + scope.mid((uint)si);
 }
 
 QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition *context,
                                                const ArgumentList *formalArgs)
 {
-    int p = name.find('<');
-    if (p == -1) return name;
-    p++;
-    QCString result = name.left((uint)p);
-    int l;
-    int i;
-    while ((i = findIdentifier(name, p, &l)) != -1)
+  int p = name.find('<');
+  if (p == -1) return name;
+  p++;
+  QCString result = name.left((uint)p);
+  int l;
+  int i;
+  while ((i = findIdentifier(name, p, &l)) != -1)
+  {
+    result += name.mid((uint)p, (uint)(i - p));
+    QCString n = name.mid((uint)i, (uint)l);
+    bool isFormal = false;
+    if (formalArgs)
     {
-        result += name.mid((uint)p, (uint)(i - p));
-        QCString n = name.mid((uint)i, (uint)l);
-        bool isFormal = false;
-        if (formalArgs)
-        {
-            ArgumentListIterator formAli(*formalArgs);
-            for (Argument *formArg; (formArg = formAli.current()) && !isFormal; ++formAli)
-            {
-                isFormal = formArg->name == n;
-            }
-        }
-        ClassDef *cd = isFormal ? 0 : getResolvedClass(context, 0, n);
-        result += cd ? cd->name() : n;
-        p = i + l;
+      ArgumentListIterator formAli(*formalArgs);
+      for (Argument *formArg; (formArg = formAli.current()) && !isFormal; ++formAli)
+      {
+        isFormal = formArg->name == n;
+      }
     }
-    result += name.mid((uint)p);
-    return removeRedundantWhiteSpace(result);
+    ClassDef *cd = isFormal ? 0 : getResolvedClass(context, 0, n);
+    result += cd ? cd->name() : n;
+    p = i + l;
+  }
+  result += name.mid((uint)p);
+  return removeRedundantWhiteSpace(result);
 }
 
-QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs,
-                                             ArgumentList *actualArgs)
+QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs)
 {
-    if (formalArgs == 0) return name;
-    QCString result;
-    int p = 0;
-    int l;
-    int i;
-    while ((i = findIdentifier(name, p, &l)) != -1)
+  if (formalArgs == 0) return name;
+  QCString result;
+  int p = 0;
+  int l;
+  int i;
+  while ((i = findIdentifier(name, p, &l)) != -1)
+  {
+    result += name.mid((uint)p, (uint)(i - p));
+    QCString n = name.mid((uint)i, (uint)l);
+    bool found = false;
+    ArgumentListIterator formAli(*formalArgs);
+    ArgumentListIterator *actAli = actualArgs ? new ArgumentListIterator(*actualArgs) : 0;
+    for (Argument *formArg; !found && (formArg = formAli.current()); ++formAli)
     {
-        result += name.mid((uint)p, (uint)(i - p));
-        QCString n = name.mid((uint)i, (uint)l);
-        bool found = false;
-        ArgumentListIterator formAli(*formalArgs);
-        ArgumentListIterator *actAli = actualArgs ? new ArgumentListIterator(*actualArgs) : 0;
-        for (Argument *formArg; !found && (formArg = formAli.current()); ++formAli)
+      Argument *actArg = actAli ? actAli->current() : 0;
+      if (actAli) ++(*actAli);
+      splitUnnamedFormal(formArg);
+      if (formArg->name != n) continue;
+      bool isType = formArg->type == "class" || formArg->type == "typename" || formArg->type.left(8) == "template";
+      if (isType && actArg && !actArg->type.isEmpty())
+      {
+        // "A" is not replaced by "A::T": that would grow without end
+        if (!leftScopeMatch(actArg->type, n))
         {
-            Argument *actArg = actAli ? actAli->current() : 0;
-            if (actAli) ++(*actAli);
-            splitUnnamedFormal(formArg);
-            if (formArg->name != n) continue;
-            bool isType = formArg->type == "class" || formArg->type == "typename" ||
-                          formArg->type.left(8) == "template";
-            if (isType && actArg && !actArg->type.isEmpty())
-            {
-                // "A" is not replaced by "A::T": that would grow without end
-                if (!leftScopeMatch(actArg->type, n))
-                {
-                    result += actArg->type + " ";
-                    if (!actArg->name.isEmpty()) result += actArg->name + " "; // as in "unsigned" "int"
-                    found = true;
-                }
-            }
-            else if (actArg == 0 && !formArg->defval.isEmpty() && formArg->defval != name &&
-                     !defaultInProgress(formArg))
-            {
-                result += substituteDefault(formArg, formalArgs, actualArgs) + " ";
-                found = true;
-            }
+          result += actArg->type + " ";
+          if (!actArg->name.isEmpty()) result += actArg->name + " "; // as in "unsigned" "int"
+          found = true;
         }
-        delete actAli;
-        if (!found) result += n;
-        p = i + l;
+      }
+      else if (actArg == 0 && !formArg->defval.isEmpty() && formArg->defval != name && !defaultInProgress(formArg))
+      {
+        result += substituteDefault(formArg, formalArgs, actualArgs) + " ";
+        found = true;
+      }
     }
-    result += name.mid((uint)p);
-    return result.stripWhiteSpace();
+    delete actAli;
+    if (!found) result += n;
+    p = i + l;
+  }
+  result += name.mid((uint)p);
+  return result.stripWhiteSpace();
 }
 
 void splitUnnamedFormals(ArgumentList *formalArgs)
 {
-    ArgumentListIterator it(*formalArgs);
-    for (Argument *a; (a = it.current()); ++it) splitUnnamedFormal(a);
+  ArgumentListIterator it(*formalArgs);
+  for (Argument *a; (a = it.current()); ++it) splitUnnamedFormal(a);
 }
 
 QList<ArgumentList> *copyArgumentLists(const QList<ArgumentList> *srcLists)
 {
-    ASSERT_TEXT(srcLists != 0, "srcLists!=0");
-    QList<ArgumentList> *dstLists = new QList<ArgumentList>;
-    dstLists->setAutoDelete(TRUE);
-    if (srcLists)
-    {
-        QListIterator<ArgumentList> sli(*srcLists);
-        for (ArgumentList *sl; (sl = sli.current()); ++sli) dstLists->append(sl->deepCopy());
-    }
-    return dstLists;
+  ASSERT_TEXT(srcLists != 0, "srcLists!=0");
+  QList<ArgumentList> *dstLists = new QList<ArgumentList>;
+  dstLists->setAutoDelete(TRUE);
+  if (srcLists)
+  {
+    QListIterator<ArgumentList> sli(*srcLists);
+    for (ArgumentList *sl; (sl = sli.current()); ++sli) dstLists->append(sl->deepCopy());
+  }
+  return dstLists;
 }
 
 void replaceNamespaceAliases(QCString &scope, int i)
 {
-    // An alias chain that comes back to an earlier name would be replaced
-    // for ever; as in getResolvedNamespace, at most 10 aliases are followed.
-    const int maxAliases = 10;
-    int replaced = 0;
-    while (i > 0)
+  // An alias chain that comes back to an earlier name would be replaced
+  // for ever; as in getResolvedNamespace, at most 10 aliases are followed.
+  const int maxAliases = 10;
+  int replaced = 0;
+  while (i > 0)
+  {
+    QCString ns = scope.left((uint)i);
+    QCString *s = Lumenta::namespaceAliasDict[ns];
+    if (s == 0) break;
+    if (replaced == maxAliases)
     {
-        QCString ns = scope.left((uint)i);
-        QCString *s = Lumenta::namespaceAliasDict[ns];
-        if (s == 0) break;
-        if (replaced == maxAliases)
-        {
-            warn_uncond_once("possible recursive namespace alias detected for %s!\n", ns.data());
-            break;
-        }
-        scope = *s + scope.mid((uint)i);
-        i = (int)s->length();
-        replaced++;
-        if (i > 0 && ns == scope.left((uint)i)) break; // the target begins with the alias itself
+      warn_uncond_once("possible recursive namespace alias detected for %s!\n", ns.data());
+      break;
     }
+    scope = *s + scope.mid((uint)i);
+    i = (int)s->length();
+    replaced++;
+    if (i > 0 && ns == scope.left((uint)i)) break; // the target begins with the alias itself
+  }
 }

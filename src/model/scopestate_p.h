@@ -17,10 +17,10 @@ class Definition;
 // is built.
 struct ScopeOptions
 {
-    bool sortBriefDocs = false;
-    bool sortMemberDocs = false;
-    bool subGrouping = false;
-    bool fullPathNames = false;
+  bool sortBriefDocs = false;
+  bool sortMemberDocs = false;
+  bool subGrouping = false;
+  bool fullPathNames = false;
 };
 const ScopeOptions &scopeOptions();
 
@@ -38,11 +38,11 @@ bool scopeMemberListTypes(MemberType mt, MemberListType &decl, MemberListType &d
 template <class List, class T>
 void inSortFromEnd(List &list, const T *d)
 {
-    T *last = list.getLast();
-    if (last == 0 || list.compareItems((QCollection::Item)last, (QCollection::Item)d) < 0)
-        list.append(d);
-    else
-        list.inSort(d);
+  T *last = list.getLast();
+  if (last == 0 || list.compareItems((QCollection::Item)last, (QCollection::Item)d) < 0)
+    list.append(d);
+  else
+    list.inSort(d);
 }
 
 // Adds `d` to `dict` under its qualified name unless that name is there,
@@ -50,8 +50,8 @@ void inSortFromEnd(List &list, const T *d)
 template <class Dict, class T>
 void addUnlessPresent(Dict *&dict, T *d)
 {
-    if (dict == 0) dict = new Dict(17);
-    if (dict->find(d->qualifiedName()) == 0) dict->append(d->qualifiedName(), d);
+  if (dict == 0) dict = new Dict(17);
+  if (dict->find(d->qualifiedName()) == 0) dict->append(d->qualifiedName(), d);
 }
 
 // Appends the directives and declarations of the namespaces that `scope`
@@ -61,22 +61,20 @@ void addUnlessPresent(Dict *&dict, T *d)
 template <class Scope>
 void addTransitiveUsing(Scope *scope, NamespaceSDict *usingDirList)
 {
-    NamespaceSDict::Iterator nli(*usingDirList);
-    for (NamespaceDef *nd; (nd = nli.current()); ++nli)
+  NamespaceSDict::Iterator nli(*usingDirList);
+  for (NamespaceDef *nd; (nd = nli.current()); ++nli)
+  {
+    if (NamespaceSDict *unl = nd->getUsedNamespaces())
     {
-        if (NamespaceSDict *unl = nd->getUsedNamespaces())
-        {
-            NamespaceSDict::Iterator unli(*unl);
-            for (NamespaceDef *und; (und = unli.current()); ++unli)
-                scope->addUsingDirective(und);
-        }
-        if (SDict<Definition> *udl = nd->getUsedClasses())
-        {
-            SDict<Definition>::Iterator udli(*udl);
-            for (Definition *ud; (ud = udli.current()); ++udli)
-                scope->addUsingDeclaration(ud);
-        }
+      NamespaceSDict::Iterator unli(*unl);
+      for (NamespaceDef *und; (und = unli.current()); ++unli) scope->addUsingDirective(und);
     }
+    if (SDict<Definition> *udl = nd->getUsedClasses())
+    {
+      SDict<Definition>::Iterator udli(*udl);
+      for (Definition *ud; (ud = udli.current()); ++udli) scope->addUsingDeclaration(ud);
+    }
+  }
 }
 
 #endif

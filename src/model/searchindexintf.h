@@ -10,20 +10,16 @@ class Definition;
 class SearchIndexIntf
 {
 public:
-    enum Kind
-    {
-        Internal,
-        External
-    };
-    SearchIndexIntf(Kind k) : m_kind(k) {}
-    virtual ~SearchIndexIntf() {}
-    virtual void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) = 0;
-    virtual void addWord(const char *word, bool hiPriority) = 0;
-    virtual void write(const char *file) = 0;
-    Kind kind() const { return m_kind; }
+  enum Kind { Internal, External };
+  SearchIndexIntf(Kind k) : m_kind(k) {}
+  virtual ~SearchIndexIntf() {}
+  virtual void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) = 0;
+  virtual void addWord(const char *word, bool hiPriority) = 0;
+  virtual void write(const char *file) = 0;
+  Kind kind() const { return m_kind; }
 
 private:
-    Kind m_kind;
+  Kind m_kind;
 };
 
 #endif

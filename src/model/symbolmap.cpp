@@ -30,22 +30,21 @@ std::map<std::string, std::vector<QCString>> g_plainGenericNames;
 
 void fileUnder(std::map<std::string, std::vector<QCString>> &map, const QCString &name)
 {
-    int lt = name.find('<');
-    if (lt <= 0) return;
-    std::vector<QCString> &names = map[name.left((uint)lt).stripWhiteSpace().data()];
-    for (const QCString &n : names)
-    {
-        if (n == name) return;
-    }
-    names.push_back(name);
+  int lt = name.find('<');
+  if (lt <= 0) return;
+  std::vector<QCString> &names = map[name.left((uint)lt).stripWhiteSpace().data()];
+  for (const QCString &n : names)
+  {
+    if (n == name) return;
+  }
+  names.push_back(name);
 }
 
-const std::vector<QCString> *filedUnder(const std::map<std::string, std::vector<QCString>> &map,
-                                        const QCString &plain)
+const std::vector<QCString> *filedUnder(const std::map<std::string, std::vector<QCString>> &map, const QCString &plain)
 {
-    if (plain.isEmpty() || map.empty()) return 0;
-    auto it = map.find(plain.data());
-    return it == map.end() ? 0 : &it->second;
+  if (plain.isEmpty() || map.empty()) return 0;
+  auto it = map.find(plain.data());
+  return it == map.end() ? 0 : &it->second;
 }
 
 // Registration counter: a list appends, so its definitions stand in the
@@ -55,242 +54,221 @@ uint g_symbolSeq = 0;
 // Options read at the first use and kept while the configuration stays.
 struct ExcludePattern
 {
-    QCString text;    // without the anchoring "^" and "$"
-    bool forceStart;  // began with "^"
-    bool forceEnd;    // ended with "$"
-    bool wildcard;    // contains "*"
-    QRegExp re;       // the wildcard form, compiled once
+  QCString text;   // without the anchoring "^" and "$"
+  bool forceStart; // began with "^"
+  bool forceEnd;   // ended with "$"
+  bool wildcard;   // contains "*"
+  QRegExp re;      // the wildcard form, compiled once
 };
 
 struct SymbolMapOptions
 {
-    bool vhdlOpt = false;
-    std::vector<ExcludePattern> excludes;
+  bool vhdlOpt = false;
+  std::vector<ExcludePattern> excludes;
 };
 
 SymbolMapOptions readOptions()
 {
-    SymbolMapOptions o;
-    o.vhdlOpt = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
-    QListIterator<char> it(Config_getList("EXCLUDE_SYMBOLS"));
-    for (const char *entry; (entry = it.current()); ++it)
+  SymbolMapOptions o;
+  o.vhdlOpt = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+  QListIterator<char> it(Config_getList("EXCLUDE_SYMBOLS"));
+  for (const char *entry; (entry = it.current()); ++it)
+  {
+    ExcludePattern p;
+    p.text = entry;
+    p.forceStart = p.text.length() > 0 && p.text.at(0) == '^';
+    if (p.forceStart) p.text = p.text.mid(1);
+    p.forceEnd = p.text.length() > 0 && p.text.at(p.text.length() - 1) == '$';
+    if (p.forceEnd) p.text = p.text.left(p.text.length() - 1);
+    if (p.text.isEmpty()) continue; // an anchor alone matches nothing
+    p.wildcard = p.text.find('*') != -1;
+    if (p.wildcard)
     {
-        ExcludePattern p;
-        p.text = entry;
-        p.forceStart = p.text.length() > 0 && p.text.at(0) == '^';
-        if (p.forceStart)
-            p.text = p.text.mid(1);
-        p.forceEnd = p.text.length() > 0 && p.text.at(p.text.length() - 1) == '$';
-        if (p.forceEnd)
-            p.text = p.text.left(p.text.length() - 1);
-        if (p.text.isEmpty())
-            continue; // an anchor alone matches nothing
-        p.wildcard = p.text.find('*') != -1;
-        if (p.wildcard)
-        {
-            QCString rx;
-            for (uint i = 0; i < p.text.length(); i++)
-            {
-                if (p.text.at(i) == '*')
-                    rx += ".*";
-                else
-                    rx += p.text.at(i);
-            }
-            p.re = QRegExp(rx, TRUE);
-        }
-        o.excludes.push_back(p);
+      QCString rx;
+      for (uint i = 0; i < p.text.length(); i++)
+      {
+        if (p.text.at(i) == '*')
+          rx += ".*";
+        else
+          rx += p.text.at(i);
+      }
+      p.re = QRegExp(rx, TRUE);
     }
-    return o;
+    o.excludes.push_back(p);
+  }
+  return o;
 }
 
 SymbolMapOptions &options()
 {
-    static OptionCached<SymbolMapOptions> options;
-    return options.get(readOptions);
+  static OptionCached<SymbolMapOptions> options;
+  return options.get(readOptions);
 }
 
-bool isList(const DefinitionIntf *di)
-{
-    return di->definitionType() == DefinitionIntf::TypeSymbolList;
-}
+bool isList(const DefinitionIntf *di) { return di->definitionType() == DefinitionIntf::TypeSymbolList; }
 
 // Whether the match of `p` at `i` with length `len` stands as a whole
 // word of `name`: each end touches the end of the name, a wildcard, or a
 // character that cannot continue an identifier (unless anchored).
 bool isWordMatch(const ExcludePattern &p, const QCString &name, int i, int len)
 {
-    int sl = (int)name.length();
-    bool startOk = i == 0 || (p.wildcard && p.text.at(0) == '*') ||
-                   (!isId((uchar)name.at((uint)i - 1)) && !p.forceStart);
-    bool endOk = i + len == sl || (p.wildcard && p.text.at(p.text.length() - 1) == '*') ||
-                 (!isId((uchar)name.at((uint)(i + len))) && !p.forceEnd);
-    return startOk && endOk;
+  int sl = (int)name.length();
+  bool startOk = i == 0 || (p.wildcard && p.text.at(0) == '*') || (!isId((uchar)name.at((uint)i - 1)) && !p.forceStart);
+  bool endOk = i + len == sl || (p.wildcard && p.text.at(p.text.length() - 1) == '*') ||
+               (!isId((uchar)name.at((uint)(i + len))) && !p.forceEnd);
+  return startOk && endOk;
 }
 
 bool addToSymbolMap(const char *key, Definition *d)
 {
-    QDict<DefinitionIntf> *map = Lumenta::symbolMap;
-    if (key == 0 || *key == '\0' || map == 0 || d == 0)
-        return false;
-    DefinitionIntf *di = map->find(key);
-    if (di == 0)
-    {
-        map->insert(key, d);
-    }
-    else if (isList(di))
-    {
-        static_cast<DefinitionList *>(di)->appendDefinition(d);
-    }
-    else
-    {
-        map->take(key);
-        DefinitionList *dl = new DefinitionList;
-        dl->appendDefinition(static_cast<Definition *>(di));
-        dl->appendDefinition(d);
-        map->insert(key, dl);
-    }
-    if (map->count() > SDict_primes[g_symbolMapSizeIndex])
-    {
-        g_symbolMapSizeIndex++;
-        map->resize(SDict_primes[g_symbolMapSizeIndex]);
-    }
-    return true;
+  QDict<DefinitionIntf> *map = Lumenta::symbolMap;
+  if (key == 0 || *key == '\0' || map == 0 || d == 0) return false;
+  DefinitionIntf *di = map->find(key);
+  if (di == 0)
+  {
+    map->insert(key, d);
+  }
+  else if (isList(di))
+  {
+    static_cast<DefinitionList *>(di)->appendDefinition(d);
+  }
+  else
+  {
+    map->take(key);
+    DefinitionList *dl = new DefinitionList;
+    dl->appendDefinition(static_cast<Definition *>(di));
+    dl->appendDefinition(d);
+    map->insert(key, dl);
+  }
+  if (map->count() > SDict_primes[g_symbolMapSizeIndex])
+  {
+    g_symbolMapSizeIndex++;
+    map->resize(SDict_primes[g_symbolMapSizeIndex]);
+  }
+  return true;
 }
 
 void removeFromSymbolMap(const char *key, Definition *d)
 {
-    QDict<DefinitionIntf> *map = Lumenta::symbolMap;
-    if (key == 0 || *key == '\0' || map == 0 || d == 0)
-        return;
-    DefinitionIntf *di = map->find(key);
-    if (di == 0)
-        return;
-    if (di == d)
-    {
-        map->take(key);
-        return;
-    }
-    // Another single definition under the key is not ours to touch.
-    if (!isList(di))
-        return;
-    DefinitionList *dl = static_cast<DefinitionList *>(di);
-    bool found = dl->removeDefinition(d);
-    ASSERT(found);
-    if (found && dl->isEmpty())
-    {
-        map->take(key);
-        delete dl;
-    }
+  QDict<DefinitionIntf> *map = Lumenta::symbolMap;
+  if (key == 0 || *key == '\0' || map == 0 || d == 0) return;
+  DefinitionIntf *di = map->find(key);
+  if (di == 0) return;
+  if (di == d)
+  {
+    map->take(key);
+    return;
+  }
+  // Another single definition under the key is not ours to touch.
+  if (!isList(di)) return;
+  DefinitionList *dl = static_cast<DefinitionList *>(di);
+  bool found = dl->removeDefinition(d);
+  ASSERT(found);
+  if (found && dl->isEmpty())
+  {
+    map->take(key);
+    delete dl;
+  }
 }
 
 } // namespace
 
 QCString symbolMapKey(const char *name)
 {
-    QCString symbolName = name;
-    if (symbolName.isEmpty() || options().vhdlOpt)
-        return symbolName;
-    int index = computeQualifiedIndex(symbolName);
-    if (index != -1)
-        symbolName = symbolName.mid((uint)index + 2);
-    return symbolName;
+  QCString symbolName = name;
+  if (symbolName.isEmpty() || options().vhdlOpt) return symbolName;
+  int index = computeQualifiedIndex(symbolName);
+  if (index != -1) symbolName = symbolName.mid((uint)index + 2);
+  return symbolName;
 }
 
 void Definition::addToMap(const char *name, Definition *d)
 {
-    if (d == 0)
-        return;
-    QCString key = symbolMapKey(name);
-    if (addToSymbolMap(key, d))
-        d->m_symbolName = key;
+  if (d == 0) return;
+  QCString key = symbolMapKey(name);
+  if (addToSymbolMap(key, d)) d->m_symbolName = key;
 }
 
 void Definition::removeFromMap(Definition *d)
 {
-    if (d == 0 || d->m_symbolName.isEmpty())
-        return;
-    removeFromSymbolMap(d->m_symbolName, d);
+  if (d == 0 || d->m_symbolName.isEmpty()) return;
+  removeFromSymbolMap(d->m_symbolName, d);
 }
 
 void Definition::leaveSymbolMap()
 {
-    QCString key = m_symbolName;
-    removeFromMap(this);
-    m_symbolName.resize(0);
-    m_isSymbol = FALSE;
-    // A name left with one definition holds it alone again, as it did
-    // before this one came.
-    QDict<DefinitionIntf> *map = Lumenta::symbolMap;
-    DefinitionIntf *di = key.isEmpty() || map == 0 ? 0 : map->find(key);
-    if (di == 0 || !isList(di) || static_cast<DefinitionList *>(di)->count() != 1)
-        return;
-    DefinitionList *dl = static_cast<DefinitionList *>(di);
-    Definition *only = dl->getFirst();
-    map->take(key);
-    delete dl;
-    map->insert(key, only);
+  QCString key = m_symbolName;
+  removeFromMap(this);
+  m_symbolName.resize(0);
+  m_isSymbol = FALSE;
+  // A name left with one definition holds it alone again, as it did
+  // before this one came.
+  QDict<DefinitionIntf> *map = Lumenta::symbolMap;
+  DefinitionIntf *di = key.isEmpty() || map == 0 ? 0 : map->find(key);
+  if (di == 0 || !isList(di) || static_cast<DefinitionList *>(di)->count() != 1) return;
+  DefinitionList *dl = static_cast<DefinitionList *>(di);
+  Definition *only = dl->getFirst();
+  map->take(key);
+  delete dl;
+  map->insert(key, only);
 }
 
 void addPlainGenericName(const QCString &fullName, const QCString &key)
 {
-    fileUnder(g_plainGenericNames, fullName);
-    fileUnder(g_plainGenericKeys, key);
+  fileUnder(g_plainGenericNames, fullName);
+  fileUnder(g_plainGenericKeys, key);
 }
 
 const std::vector<QCString> *plainGenericKeys(const QCString &plainKey)
 {
-    return filedUnder(g_plainGenericKeys, plainKey);
+  return filedUnder(g_plainGenericKeys, plainKey);
 }
 
 const std::vector<QCString> *plainGenericNames(const QCString &plainFullName)
 {
-    return filedUnder(g_plainGenericNames, plainFullName);
+  return filedUnder(g_plainGenericNames, plainFullName);
 }
 
 void destroySymbolMap()
 {
-    g_plainGenericKeys.clear();
-    g_plainGenericNames.clear();
-    QDict<DefinitionIntf> *map = Lumenta::symbolMap;
-    Lumenta::symbolMap = 0;
-    delete Lumenta::clangUsrMap;
-    Lumenta::clangUsrMap = 0;
-    if (map == 0)
-        return;
+  g_plainGenericKeys.clear();
+  g_plainGenericNames.clear();
+  QDict<DefinitionIntf> *map = Lumenta::symbolMap;
+  Lumenta::symbolMap = 0;
+  delete Lumenta::clangUsrMap;
+  Lumenta::clangUsrMap = 0;
+  if (map == 0) return;
+  {
+    QDictIterator<DefinitionIntf> it(*map);
+    DefinitionIntf *di;
+    for (; (di = it.current()); ++it)
     {
-        QDictIterator<DefinitionIntf> it(*map);
-        DefinitionIntf *di;
-        for (; (di = it.current()); ++it)
-        {
-            if (isList(di))
-                delete static_cast<DefinitionList *>(di);
-        }
+      if (isList(di)) delete static_cast<DefinitionList *>(di);
     }
-    delete map;
+  }
+  delete map;
 }
 
 bool matchExcludedSymbols(const char *name)
 {
-    const std::vector<ExcludePattern> &excludes = options().excludes;
-    if (excludes.empty() || name == 0)
-        return false;
-    QCString symName = name;
-    for (const ExcludePattern &p : excludes)
+  const std::vector<ExcludePattern> &excludes = options().excludes;
+  if (excludes.empty() || name == 0) return false;
+  QCString symName = name;
+  for (const ExcludePattern &p : excludes)
+  {
+    int i, len;
+    if (p.wildcard)
     {
-        int i, len;
-        if (p.wildcard)
-        {
-            i = p.re.match(symName, 0, &len);
-        }
-        else
-        {
-            i = symName.find(p.text);
-            len = (int)p.text.length();
-        }
-        if (i != -1 && isWordMatch(p, symName, i, len))
-            return true;
+      i = p.re.match(symName, 0, &len);
     }
-    return false;
+    else
+    {
+      i = symName.find(p.text);
+      len = (int)p.text.length();
+    }
+    if (i != -1 && isWordMatch(p, symName, i, len)) return true;
+  }
+  return false;
 }
 
 //----------------------------------------------------------------------------
@@ -298,7 +276,7 @@ bool matchExcludedSymbols(const char *name)
 
 int DefinitionList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-    return qstricmp(static_cast<Definition *>(item1)->name(), static_cast<Definition *>(item2)->name());
+  return qstricmp(static_cast<Definition *>(item1)->name(), static_cast<Definition *>(item2)->name());
 }
 
 // The definitions of one list by outer scope, for lookups that know the
@@ -306,160 +284,150 @@ int DefinitionList::compareItems(QCollection::Item item1, QCollection::Item item
 // Whether `d` can name a type: a class, a typedef or an enumeration.
 static bool isTypeLikeDefinition(const Definition *d)
 {
-    if (d->definitionType() == DefinitionIntf::TypeClass) return true;
-    if (d->definitionType() != DefinitionIntf::TypeMember) return false;
-    const MemberDef *md = static_cast<const MemberDef *>(d);
-    return md->isTypedef() || md->isEnumerate();
+  if (d->definitionType() == DefinitionIntf::TypeClass) return true;
+  if (d->definitionType() != DefinitionIntf::TypeMember) return false;
+  const MemberDef *md = static_cast<const MemberDef *>(d);
+  return md->isTypedef() || md->isEnumerate();
 }
 
 struct DefinitionList::ScopeIndex
 {
-    std::unordered_map<const Definition *, std::vector<Definition *>> byScope;
-    // the type-like definitions, in list order, and those appended after
-    // them that are not yet classified (a definition is appended while it
-    // is still being constructed, when its kind cannot be asked)
-    std::vector<Definition *> typeLike;
-    std::vector<Definition *> unclassified;
+  std::unordered_map<const Definition *, std::vector<Definition *>> byScope;
+  // the type-like definitions, in list order, and those appended after
+  // them that are not yet classified (a definition is appended while it
+  // is still being constructed, when its kind cannot be asked)
+  std::vector<Definition *> typeLike;
+  std::vector<Definition *> unclassified;
 
-    void add(Definition *d)
+  void add(Definition *d)
+  {
+    byScope[d->getOuterScope()].push_back(d);
+    unclassified.push_back(d);
+  }
+  Definition *lastTypeLike()
+  {
+    for (Definition *d : unclassified)
     {
-        byScope[d->getOuterScope()].push_back(d);
-        unclassified.push_back(d);
+      if (isTypeLikeDefinition(d)) typeLike.push_back(d);
     }
-    Definition *lastTypeLike()
+    unclassified.clear();
+    return typeLike.empty() ? 0 : typeLike.back();
+  }
+  //! `d` leaves the list.
+  void forget(Definition *d)
+  {
+    for (std::vector<Definition *> *v : {&typeLike, &unclassified})
     {
-        for (Definition *d : unclassified)
-        {
-            if (isTypeLikeDefinition(d)) typeLike.push_back(d);
-        }
-        unclassified.clear();
-        return typeLike.empty() ? 0 : typeLike.back();
+      auto pos = std::find(v->begin(), v->end(), d);
+      if (pos != v->end()) v->erase(pos);
     }
-    //! `d` leaves the list.
-    void forget(Definition *d)
-    {
-        for (std::vector<Definition *> *v : {&typeLike, &unclassified})
-        {
-            auto pos = std::find(v->begin(), v->end(), d);
-            if (pos != v->end()) v->erase(pos);
-        }
-    }
-    //! False when `d` is not where its scope says.
-    bool remove(Definition *d, const Definition *scope)
-    {
-        auto it = byScope.find(scope);
-        if (it == byScope.end()) return false;
-        std::vector<Definition *> &v = it->second;
-        auto pos = std::find(v.begin(), v.end(), d);
-        if (pos == v.end()) return false;
-        v.erase(pos);
-        if (v.empty()) byScope.erase(it);
-        return true;
-    }
+  }
+  //! False when `d` is not where its scope says.
+  bool remove(Definition *d, const Definition *scope)
+  {
+    auto it = byScope.find(scope);
+    if (it == byScope.end()) return false;
+    std::vector<Definition *> &v = it->second;
+    auto pos = std::find(v.begin(), v.end(), d);
+    if (pos == v.end()) return false;
+    v.erase(pos);
+    if (v.empty()) byScope.erase(it);
+    return true;
+  }
 };
 
-DefinitionList::~DefinitionList()
-{
-    forgetPositions();
-}
+DefinitionList::~DefinitionList() { forgetPositions(); }
 
 void DefinitionList::appendDefinition(Definition *d)
 {
-    append(d);
-    d->m_symbolNode = currentNode();
-    d->m_symbolSeq = ++g_symbolSeq;
-    if (m_scopeIndex) m_scopeIndex->add(d);
+  append(d);
+  d->m_symbolNode = currentNode();
+  d->m_symbolSeq = ++g_symbolSeq;
+  if (m_scopeIndex) m_scopeIndex->add(d);
 }
 
 // A sort moves the definitions between the nodes; the nodes themselves
 // stay until their definition is removed.
 void DefinitionList::reindex()
 {
-    for (Definition *d = first(); d; d = next())
-        d->m_symbolNode = currentNode();
+  for (Definition *d = first(); d; d = next()) d->m_symbolNode = currentNode();
 }
 
 bool DefinitionList::removeDefinition(Definition *d)
 {
-    QLNode *n = d->m_symbolNode;
-    if (n == 0 || n->getData() != d)
-    {
-        reindex();
-        n = d->m_symbolNode;
-        if (n == 0 || n->getData() != d)
-            return false;
-    }
-    d->m_symbolNode = 0;
-    // an index that lost track is built again when next asked
-    if (m_scopeIndex) m_scopeIndex->forget(d);
-    if (m_scopeIndex && !m_scopeIndex->remove(d, d->getOuterScope())) m_scopeIndex.reset();
-    return removeNode(n);
+  QLNode *n = d->m_symbolNode;
+  if (n == 0 || n->getData() != d)
+  {
+    reindex();
+    n = d->m_symbolNode;
+    if (n == 0 || n->getData() != d) return false;
+  }
+  d->m_symbolNode = 0;
+  // an index that lost track is built again when next asked
+  if (m_scopeIndex) m_scopeIndex->forget(d);
+  if (m_scopeIndex && !m_scopeIndex->remove(d, d->getOuterScope())) m_scopeIndex.reset();
+  return removeNode(n);
 }
 
 void DefinitionList::forgetPositions()
 {
-    for (Definition *d = first(); d; d = next())
-        d->m_symbolNode = 0;
+  for (Definition *d = first(); d; d = next()) d->m_symbolNode = 0;
 }
 
 void DefinitionList::sort()
 {
-    QList<Definition>::sort();
-    for (Definition *d = first(); d; d = next())
-        d->m_symbolSeq = ++g_symbolSeq;
-    m_scopeIndex.reset();
+  QList<Definition>::sort();
+  for (Definition *d = first(); d; d = next()) d->m_symbolSeq = ++g_symbolSeq;
+  m_scopeIndex.reset();
 }
 
 void DefinitionList::buildScopeIndex()
 {
-    m_scopeIndex.reset(new ScopeIndex);
-    QListIterator<Definition> it(*this);
-    for (Definition *d; (d = it.current()); ++it) m_scopeIndex->add(d);
+  m_scopeIndex.reset(new ScopeIndex);
+  QListIterator<Definition> it(*this);
+  for (Definition *d; (d = it.current()); ++it) m_scopeIndex->add(d);
 }
 
 const std::vector<Definition *> *DefinitionList::definitionsIn(const Definition *scope)
 {
-    if (!m_scopeIndex) buildScopeIndex();
-    auto it = m_scopeIndex->byScope.find(scope);
-    return it == m_scopeIndex->byScope.end() ? 0 : &it->second;
+  if (!m_scopeIndex) buildScopeIndex();
+  auto it = m_scopeIndex->byScope.find(scope);
+  return it == m_scopeIndex->byScope.end() ? 0 : &it->second;
 }
 
 Definition *DefinitionList::lastTypeLike()
 {
-    if (!m_scopeIndex) buildScopeIndex();
-    return m_scopeIndex->lastTypeLike();
+  if (!m_scopeIndex) buildScopeIndex();
+  return m_scopeIndex->lastTypeLike();
 }
 
-void DefinitionList::kindChanged()
-{
-    m_scopeIndex.reset();
-}
+void DefinitionList::kindChanged() { m_scopeIndex.reset(); }
 
 void DefinitionList::scopeChanged(Definition *d, const Definition *from)
 {
-    if (!m_scopeIndex) return;
-    if (m_scopeIndex->remove(d, from))
-    {
-        // keep list order within the new scope
-        std::vector<Definition *> &v = m_scopeIndex->byScope[d->getOuterScope()];
-        v.insert(std::upper_bound(v.begin(), v.end(), d, inListOrder), d);
-    }
-    else
-    {
-        m_scopeIndex.reset();
-    }
+  if (!m_scopeIndex) return;
+  if (m_scopeIndex->remove(d, from))
+  {
+    // keep list order within the new scope
+    std::vector<Definition *> &v = m_scopeIndex->byScope[d->getOuterScope()];
+    v.insert(std::upper_bound(v.begin(), v.end(), d, inListOrder), d);
+  }
+  else
+  {
+    m_scopeIndex.reset();
+  }
 }
 
 void Definition::noteScopeChange(const Definition *from)
 {
-    if (m_symbolNode == 0 || Lumenta::symbolMap == 0) return;
-    DefinitionIntf *di = Lumenta::symbolMap->find(m_symbolName);
-    if (di && isList(di)) static_cast<DefinitionList *>(di)->scopeChanged(this, from);
+  if (m_symbolNode == 0 || Lumenta::symbolMap == 0) return;
+  DefinitionIntf *di = Lumenta::symbolMap->find(m_symbolName);
+  if (di && isList(di)) static_cast<DefinitionList *>(di)->scopeChanged(this, from);
 }
 
 void Definition::noteKindChange()
 {
-    if (m_symbolNode == 0 || Lumenta::symbolMap == 0) return;
-    DefinitionIntf *di = Lumenta::symbolMap->find(m_symbolName);
-    if (di && isList(di)) static_cast<DefinitionList *>(di)->kindChanged();
+  if (m_symbolNode == 0 || Lumenta::symbolMap == 0) return;
+  DefinitionIntf *di = Lumenta::symbolMap->find(m_symbolName);
+  if (di && isList(di)) static_cast<DefinitionList *>(di)->kindChanged();
 }

@@ -30,106 +30,106 @@ PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString
                         const char *fileName, int startLine, const QList<ListItemInfo> *sli, GroupDef *gd,
                         TagInfo *tagInfo, SrcLangExt lang)
 {
-    if (Lumenta::pageSDict == 0) return 0;
-    PageDef *pd = Lumenta::pageSDict->find(name);
-    if (pd && !tagInfo)
-    {
-        pd->setDocumentation(doc, fileName, startLine); // more text for the page
-        return pd;
-    }
-
-    QCString baseName = name;
-    const QCString &htmlExt = Lumenta::htmlFileExtension;
-    if (baseName.right(4) == ".tex")
-        baseName = baseName.left(baseName.length() - 4);
-    else if (!htmlExt.isEmpty() && baseName.right(htmlExt.length()) == htmlExt)
-        baseName = baseName.left(baseName.length() - htmlExt.length());
-
-    QCString title = ptitle.stripWhiteSpace();
-    pd = new PageDef(fileName, startLine, baseName, doc, title);
-    pd->setRefItems(sli);
-    pd->setLanguage(lang);
-    if (tagInfo)
-    {
-        pd->setReference(tagInfo->tagName);
-        pd->setFileName(tagInfo->fileName);
-    }
-    else
-    {
-        // underscores stay single; a page "classes" would overwrite the class index
-        pd->setFileName(avoidFixedPageName(convertNameToFile(pd->name(), FALSE, TRUE)));
-    }
-    Lumenta::pageSDict->append(baseName, pd);
-    if (gd) gd->addPage(pd);
-
-    // a page name is a label as well
-    if (!pd->title().isEmpty() && Lumenta::sectionDict)
-    {
-        QCString file = gd ? gd->getOutputFileBase() : pd->getOutputFileBase();
-        SectionInfo *si = new SectionInfo(file, pd->name(), pd->title(), SectionInfo::Page, 0, pd->getReference());
-        Lumenta::sectionDict->append(pd->name(), si);
-    }
+  if (Lumenta::pageSDict == 0) return 0;
+  PageDef *pd = Lumenta::pageSDict->find(name);
+  if (pd && !tagInfo)
+  {
+    pd->setDocumentation(doc, fileName, startLine); // more text for the page
     return pd;
+  }
+
+  QCString baseName = name;
+  const QCString &htmlExt = Lumenta::htmlFileExtension;
+  if (baseName.right(4) == ".tex")
+    baseName = baseName.left(baseName.length() - 4);
+  else if (!htmlExt.isEmpty() && baseName.right(htmlExt.length()) == htmlExt)
+    baseName = baseName.left(baseName.length() - htmlExt.length());
+
+  QCString title = ptitle.stripWhiteSpace();
+  pd = new PageDef(fileName, startLine, baseName, doc, title);
+  pd->setRefItems(sli);
+  pd->setLanguage(lang);
+  if (tagInfo)
+  {
+    pd->setReference(tagInfo->tagName);
+    pd->setFileName(tagInfo->fileName);
+  }
+  else
+  {
+    // underscores stay single; a page "classes" would overwrite the class index
+    pd->setFileName(avoidFixedPageName(convertNameToFile(pd->name(), FALSE, TRUE)));
+  }
+  Lumenta::pageSDict->append(baseName, pd);
+  if (gd) gd->addPage(pd);
+
+  // a page name is a label as well
+  if (!pd->title().isEmpty() && Lumenta::sectionDict)
+  {
+    QCString file = gd ? gd->getOutputFileBase() : pd->getOutputFileBase();
+    SectionInfo *si = new SectionInfo(file, pd->name(), pd->title(), SectionInfo::Page, 0, pd->getReference());
+    Lumenta::sectionDict->append(pd->name(), si);
+  }
+  return pd;
 }
 
 void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *prefix, const char *name,
                 const char *title, const char *args, Definition *owner)
 {
-    if (sli == 0 || key == 0 || key[0] == '@' || Lumenta::xrefLists == 0) return;
-    QListIterator<ListItemInfo> slii(*sli);
-    for (ListItemInfo *lii; (lii = slii.current()); ++slii)
+  if (sli == 0 || key == 0 || key[0] == '@' || Lumenta::xrefLists == 0) return;
+  QListIterator<ListItemInfo> slii(*sli);
+  for (ListItemInfo *lii; (lii = slii.current()); ++slii)
+  {
+    RefList *refList = Lumenta::xrefLists->find(lii->type);
+    if (refList == 0) continue;
+    // the built-in lists only when they are wanted
+    if ((lii->type == "todo" && !Config_getBool("GENERATE_TODOLIST")) ||
+        (lii->type == "test" && !Config_getBool("GENERATE_TESTLIST")) ||
+        (lii->type == "bug" && !Config_getBool("GENERATE_BUGLIST")) ||
+        (lii->type == "deprecated" && !Config_getBool("GENERATE_DEPRECATEDLIST")))
     {
-        RefList *refList = Lumenta::xrefLists->find(lii->type);
-        if (refList == 0) continue;
-        // the built-in lists only when they are wanted
-        if ((lii->type == "todo" && !Config_getBool("GENERATE_TODOLIST")) ||
-            (lii->type == "test" && !Config_getBool("GENERATE_TESTLIST")) ||
-            (lii->type == "bug" && !Config_getBool("GENERATE_BUGLIST")) ||
-            (lii->type == "deprecated" && !Config_getBool("GENERATE_DEPRECATEDLIST")))
-        {
-            continue;
-        }
-        RefItem *item = refList->getRefItem(lii->itemId);
-        if (item == 0) continue; // a mark without its item files nothing
-        item->prefix = prefix;
-        item->name = name;
-        item->title = title;
-        item->args = args;
-        if (item->scope == 0) item->scope = owner;
-        refList->insertIntoList(key, item);
+      continue;
     }
+    RefItem *item = refList->getRefItem(lii->itemId);
+    if (item == 0) continue; // a mark without its item files nothing
+    item->prefix = prefix;
+    item->name = name;
+    item->title = title;
+    item->args = args;
+    if (item->scope == 0) item->scope = owner;
+    refList->insertIntoList(key, item);
+  }
 }
 
 void initClassHierarchy(ClassSDict *cl)
 {
-    if (cl == 0) return;
-    ClassSDict::Iterator cli(*cl);
-    for (ClassDef *cd; (cd = cli.current()); ++cli)
-    {
-        cd->visited = FALSE;
-        initBaseClassHierarchy(cd->baseClasses());
-    }
+  if (cl == 0) return;
+  ClassSDict::Iterator cli(*cl);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+  {
+    cd->visited = FALSE;
+    initBaseClassHierarchy(cd->baseClasses());
+  }
 }
 
 void initBaseClassHierarchy(BaseClassList *bcl)
 {
-    if (bcl == 0) return;
-    BaseClassListIterator bcli(*bcl);
-    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
-    {
-        if (bcd->classDef) bcd->classDef->visited = FALSE;
-    }
+  if (bcl == 0) return;
+  BaseClassListIterator bcli(*bcl);
+  for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+  {
+    if (bcd->classDef) bcd->classDef->visited = FALSE;
+  }
 }
 
 bool hasVisibleRoot(BaseClassList *bcl)
 {
-    if (bcl == 0) return false;
-    BaseClassListIterator bcli(*bcl);
-    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
-    {
-        if (bcd->classDef && bcd->classDef->isVisibleInHierarchy()) return true;
-    }
-    return false;
+  if (bcl == 0) return false;
+  BaseClassListIterator bcli(*bcl);
+  for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+  {
+    if (bcd->classDef && bcd->classDef->isVisibleInHierarchy()) return true;
+  }
+  return false;
 }
 
 //----------------------------------------------------------------------------
@@ -137,11 +137,11 @@ bool hasVisibleRoot(BaseClassList *bcl)
 
 bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile)
 {
-    static OptionCached<bool> allExternals;
-    bool allExt = allExternals.get([] { return Config_getBool("ALLEXTERNALS"); });
-    bool isDocFile = fd->isDocumentationFile();
-    genSourceFile = !isDocFile && fd->generateSourceFile();
-    return !isDocFile && (fd->isLinkableInProject() || (allExt && fd->isLinkable()));
+  static OptionCached<bool> allExternals;
+  bool allExt = allExternals.get([] { return Config_getBool("ALLEXTERNALS"); });
+  bool isDocFile = fd->isDocumentationFile();
+  genSourceFile = !isDocFile && fd->generateSourceFile();
+  return !isDocFile && (fd->isLinkableInProject() || (allExt && fd->isLinkable()));
 }
 
 namespace
@@ -156,23 +156,23 @@ namespace
 // Which lists addDocCrossReference adds to.
 void crossReferenceLists(MemberDef *src, MemberDef *dst, bool &referencedBy, bool &references)
 {
-    struct Options
-    {
-        bool referencedByRelation;
-        bool referencesRelation;
-        bool callerGraph;
-        bool callGraph;
-    };
-    static OptionCached<Options> options;
-    const Options &o = options.get([] {
-        return Options{Config_getBool("REFERENCED_BY_RELATION"), Config_getBool("REFERENCES_RELATION"),
-                       Config_getBool("CALLER_GRAPH"), Config_getBool("CALL_GRAPH")};
-    });
-    referencedBy = references = false;
-    if (src == 0 || dst == 0) return;
-    if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
-    referencedBy = (o.referencedByRelation || o.callerGraph || dst->hasCallerGraph()) && src->showInCallGraph();
-    references = (o.referencesRelation || o.callGraph || src->hasCallGraph()) && src->showInCallGraph();
+  struct Options
+  {
+    bool referencedByRelation;
+    bool referencesRelation;
+    bool callerGraph;
+    bool callGraph;
+  };
+  static OptionCached<Options> options;
+  const Options &o = options.get([] {
+    return Options{Config_getBool("REFERENCED_BY_RELATION"), Config_getBool("REFERENCES_RELATION"),
+                   Config_getBool("CALLER_GRAPH"), Config_getBool("CALL_GRAPH")};
+  });
+  referencedBy = references = false;
+  if (src == 0 || dst == 0) return;
+  if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
+  referencedBy = (o.referencedByRelation || o.callerGraph || dst->hasCallerGraph()) && src->showInCallGraph();
+  references = (o.referencesRelation || o.callGraph || src->hasCallGraph()) && src->showInCallGraph();
 }
 } // namespace
 
@@ -183,34 +183,34 @@ namespace
 // links name, so that no member of the model keeps a page's own.
 MemberDef *referredMember(MemberDef *md)
 {
-    if (md == 0) return 0;
-    ClassDef *cd = md->getClassDef();
-    if (cd == 0 || !cd->isMadeByPage()) return md;
-    return md->templateMaster();
+  if (md == 0) return 0;
+  ClassDef *cd = md->getClassDef();
+  if (cd == 0 || !cd->isMadeByPage()) return md;
+  return md->templateMaster();
 }
 } // namespace
 
 void addDocCrossReference(MemberDef *src, MemberDef *dst)
 {
-    src = referredMember(src);
-    dst = referredMember(dst);
-    if (src == 0 || dst == 0) return;
-    if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
-    if (g_docCrossReferenceHook) g_docCrossReferenceHook(src, dst);
-    bool referencedBy, references;
-    crossReferenceLists(src, dst, referencedBy, references);
-    if (referencedBy)
-    {
-        dst->addSourceReferencedBy(src);
-        if (MemberDef *mdDef = dst->memberDefinition()) mdDef->addSourceReferencedBy(src);
-        if (MemberDef *mdDecl = dst->memberDeclaration()) mdDecl->addSourceReferencedBy(src);
-    }
-    if (references)
-    {
-        src->addSourceReferences(dst);
-        if (MemberDef *mdDef = src->memberDefinition()) mdDef->addSourceReferences(dst);
-        if (MemberDef *mdDecl = src->memberDeclaration()) mdDecl->addSourceReferences(dst);
-    }
+  src = referredMember(src);
+  dst = referredMember(dst);
+  if (src == 0 || dst == 0) return;
+  if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
+  if (g_docCrossReferenceHook) g_docCrossReferenceHook(src, dst);
+  bool referencedBy, references;
+  crossReferenceLists(src, dst, referencedBy, references);
+  if (referencedBy)
+  {
+    dst->addSourceReferencedBy(src);
+    if (MemberDef *mdDef = dst->memberDefinition()) mdDef->addSourceReferencedBy(src);
+    if (MemberDef *mdDecl = dst->memberDeclaration()) mdDecl->addSourceReferencedBy(src);
+  }
+  if (references)
+  {
+    src->addSourceReferences(dst);
+    if (MemberDef *mdDef = src->memberDefinition()) mdDef->addSourceReferences(dst);
+    if (MemberDef *mdDecl = src->memberDeclaration()) mdDecl->addSourceReferences(dst);
+  }
 }
 
 namespace
@@ -221,58 +221,57 @@ namespace
 MemberGroup *findOrCreateMemberGroup(MemberGroupSDict **ppMemberGroupSDict, Definition *context, int groupId,
                                      MemberGroupInfo *&info)
 {
-    info = groupId == -1 ? 0 : Lumenta::memGrpInfoDict[groupId];
-    if (info == 0) return 0;
-    if (*ppMemberGroupSDict == 0)
-    {
-        *ppMemberGroupSDict = new MemberGroupSDict(17);
-        (*ppMemberGroupSDict)->setAutoDelete(TRUE);
-    }
-    MemberGroup *mg = (*ppMemberGroupSDict)->find(groupId);
-    if (mg == 0)
-    {
-        mg = new MemberGroup(context, groupId, info->header, info->doc, info->docFile);
-        mg->setDocLine(info->docLine);
-        (*ppMemberGroupSDict)->append(groupId, mg);
-    }
-    return mg;
+  info = groupId == -1 ? 0 : Lumenta::memGrpInfoDict[groupId];
+  if (info == 0) return 0;
+  if (*ppMemberGroupSDict == 0)
+  {
+    *ppMemberGroupSDict = new MemberGroupSDict(17);
+    (*ppMemberGroupSDict)->setAutoDelete(TRUE);
+  }
+  MemberGroup *mg = (*ppMemberGroupSDict)->find(groupId);
+  if (mg == 0)
+  {
+    mg = new MemberGroup(context, groupId, info->header, info->doc, info->docFile);
+    mg->setDocLine(info->docLine);
+    (*ppMemberGroupSDict)->append(groupId, mg);
+  }
+  return mg;
 }
 
 } // namespace
 
 void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict, Definition *context)
 {
-    ASSERT_TEXT(context != 0, "context!=0");
-    if (ml == 0) return;
-    uint index = 0;
-    while (index < ml->count())
+  ASSERT_TEXT(context != 0, "context!=0");
+  if (ml == 0) return;
+  uint index = 0;
+  while (index < ml->count())
+  {
+    MemberDef *md = ml->at(index);
+    MemberGroupInfo *info = 0;
+    if (md->isEnumerate() && md->enumFieldList())
     {
-        MemberDef *md = ml->at(index);
-        MemberGroupInfo *info = 0;
-        if (md->isEnumerate() && md->enumFieldList())
-        {
-            // the values join the group too, but stay in their enumeration
-            MemberListIterator fmli(*md->enumFieldList());
-            for (MemberDef *fmd; (fmd = fmli.current()); ++fmli)
-            {
-                MemberGroup *fmg =
-                    findOrCreateMemberGroup(ppMemberGroupSDict, context, fmd->getMemberGroupId(), info);
-                if (fmg == 0) continue;
-                fmg->insertMember(fmd);
-                fmd->setMemberGroup(fmg);
-            }
-        }
-        MemberGroup *mg = findOrCreateMemberGroup(ppMemberGroupSDict, context, md->getMemberGroupId(), info);
-        if (mg == 0)
-        {
-            index++;
-            continue;
-        }
-        ml->take(index); // the next member now stands at this index
-        mg->insertMember(md);
-        mg->setRefItems(info->m_sli);
-        md->setMemberGroup(mg);
+      // the values join the group too, but stay in their enumeration
+      MemberListIterator fmli(*md->enumFieldList());
+      for (MemberDef *fmd; (fmd = fmli.current()); ++fmli)
+      {
+        MemberGroup *fmg = findOrCreateMemberGroup(ppMemberGroupSDict, context, fmd->getMemberGroupId(), info);
+        if (fmg == 0) continue;
+        fmg->insertMember(fmd);
+        fmd->setMemberGroup(fmg);
+      }
     }
+    MemberGroup *mg = findOrCreateMemberGroup(ppMemberGroupSDict, context, md->getMemberGroupId(), info);
+    if (mg == 0)
+    {
+      index++;
+      continue;
+    }
+    ml->take(index); // the next member now stands at this index
+    mg->insertMember(md);
+    mg->setRefItems(info->m_sli);
+    md->setMemberGroup(mg);
+  }
 }
 
 //----------------------------------------------------------------------------
@@ -292,10 +291,7 @@ bool protectionLevelVisible(Protection prot)
          (prot == Package && o.extractPackage);
 }
 
-QCString getOverloadDocs()
-{
-  return theTranslator->trOverloadText();
-}
+QCString getOverloadDocs() { return theTranslator->trOverloadText(); }
 
 QCString externalRef(const QCString &relPath, const QCString &ref, bool href)
 {
@@ -314,15 +310,15 @@ QCString externalRef(const QCString &relPath, const QCString &ref, bool href)
 void addListsToMemberGroups(const QList<MemberList> &lists, bool (*pick)(MemberListType lt), bool subGrouping,
                             MemberGroupSDict **ppMemberGroupSDict, Definition *context)
 {
-    QListIterator<MemberList> mli(lists);
-    for (MemberList *ml; (ml = mli.current()); ++mli)
-    {
-        if (pick(ml->listType())) addMembersToMemberGroup(ml, ppMemberGroupSDict, context);
-    }
-    if (*ppMemberGroupSDict == 0 || !subGrouping) return;
-    MemberGroupSDict::Iterator mgli(**ppMemberGroupSDict);
-    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-    {
-        if (mg->allMembersInSameSection()) mg->addToDeclarationSection();
-    }
+  QListIterator<MemberList> mli(lists);
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    if (pick(ml->listType())) addMembersToMemberGroup(ml, ppMemberGroupSDict, context);
+  }
+  if (*ppMemberGroupSDict == 0 || !subGrouping) return;
+  MemberGroupSDict::Iterator mgli(**ppMemberGroupSDict);
+  for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+  {
+    if (mg->allMembersInSameSection()) mg->addToDeclarationSection();
+  }
 }

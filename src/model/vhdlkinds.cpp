@@ -11,9 +11,9 @@ namespace
 
 struct KindRow
 {
-    const char *singular;
-    const char *plural;
-    const char *label;
+  const char *singular;
+  const char *plural;
+  const char *label;
 };
 
 // Indexed by kind - 1.
@@ -48,75 +48,68 @@ const KindRow k_kinds[] = {
 };
 const uint64 k_kindCount = sizeof(k_kinds) / sizeof(k_kinds[0]);
 
-const KindRow *kindRow(uint64 type)
-{
-    return type >= 1 && type <= k_kindCount ? &k_kinds[type - 1] : 0;
-}
+const KindRow *kindRow(uint64 type) { return type >= 1 && type <= k_kindCount ? &k_kinds[type - 1] : 0; }
 
 const char *const k_unitNames[] = {"entity", "package body", "architecture", "package"};
 
-bool hasKind(const MemberDef *mdef, VhdlKinds::VhdlKind kind)
-{
-    return mdef->getMemberSpecifiers() == (uint64)kind;
-}
+bool hasKind(const MemberDef *mdef, VhdlKinds::VhdlKind kind) { return mdef->getMemberSpecifiers() == (uint64)kind; }
 
 } // namespace
 
 QCString VhdlKinds::trVhdlType(uint64 type, bool sing)
 {
-    const KindRow *row = kindRow(type);
-    if (!row) return "Class";
-    return sing ? row->singular : row->plural;
+  const KindRow *row = kindRow(type);
+  if (!row) return "Class";
+  return sing ? row->singular : row->plural;
 }
 
 QCString VhdlKinds::trTypeString(uint64 type)
 {
-    const KindRow *row = kindRow(type);
-    return row ? QCString(row->label) : QCString("");
+  const KindRow *row = kindRow(type);
+  return row ? QCString(row->label) : QCString("");
 }
 
 QCString VhdlKinds::getProtectionName(int prot)
 {
-    if (prot < 0 || prot > PACKAGE_UNIT) return "";
-    return k_unitNames[prot];
+  if (prot < 0 || prot > PACKAGE_UNIT) return "";
+  return k_unitNames[prot];
 }
 
 // A unit of the same name as one in another file is registered with "-N"
 // added (no VHDL identifier holds a "-"); it shows its own name.
 QCString VhdlKinds::withoutCopyMark(const QCString &name)
 {
-    QCString out;
-    int p = 0;
-    int len = (int)name.length();
-    while (p <= len)
-    {
-        int e = name.find("::", p);
-        if (e == -1) e = len;
-        int d = e;
-        while (d > p && isdigit((unsigned char)name.at((uint)d - 1))) d--;
-        bool marked = d < e && d - 1 > p && name.at((uint)d - 1) == '-' && name.at((uint)p) != '\\';
-        out += name.mid((uint)p, (uint)((marked ? d - 1 : e) - p));
-        if (e == len) break;
-        out += "::";
-        p = e + 2;
-    }
-    return out;
+  QCString out;
+  int p = 0;
+  int len = (int)name.length();
+  while (p <= len)
+  {
+    int e = name.find("::", p);
+    if (e == -1) e = len;
+    int d = e;
+    while (d > p && isdigit((unsigned char)name.at((uint)d - 1))) d--;
+    bool marked = d < e && d - 1 > p && name.at((uint)d - 1) == '-' && name.at((uint)p) != '\\';
+    out += name.mid((uint)p, (uint)((marked ? d - 1 : e) - p));
+    if (e == len) break;
+    out += "::";
+    p = e + 2;
+  }
+  return out;
 }
 
 QCString VhdlKinds::getClassName(const ClassDef *cd)
 {
-    if (!cd) return "";
-    QCString name = withoutCopyMark(cd->name());
-    if ((int)cd->protection() == PACKAGE_BODY_UNIT)
-        return name.left(1) == "_" ? name.mid(1) : name;
-    // the full name: an architecture's local name lacks its entity
-    return substitute(name, "::", ".");
+  if (!cd) return "";
+  QCString name = withoutCopyMark(cd->name());
+  if ((int)cd->protection() == PACKAGE_BODY_UNIT) return name.left(1) == "_" ? name.mid(1) : name;
+  // the full name: an architecture's local name lacks its entity
+  return substitute(name, "::", ".");
 }
 
 QCString VhdlKinds::getClassTitle(const ClassDef *cd)
 {
-    if (!cd) return "";
-    return getClassName(cd) + " " + trVhdlType((uint64)cd->protection() + 2, true) + " ";
+  if (!cd) return "";
+  return getClassName(cd) + " " + trVhdlType((uint64)cd->protection() + 2, true) + " ";
 }
 
 QCString VhdlKinds::trDesignUnitHierarchy() { return "Design Unit Hierarchy"; }
@@ -124,7 +117,7 @@ QCString VhdlKinds::trDesignUnitList() { return "Design Unit List"; }
 QCString VhdlKinds::trDesignUnitMembers() { return "Design Unit Members"; }
 QCString VhdlKinds::trDesignUnitListDescription()
 {
-    return "Here is a list of all design unit members with links to the Entities  they belong to:";
+  return "Here is a list of all design unit members with links to the Entities  they belong to:";
 }
 QCString VhdlKinds::trDesignUnitIndex() { return "Design Unit Index"; }
 QCString VhdlKinds::trDesignUnits() { return "Design Units"; }

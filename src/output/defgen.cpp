@@ -297,7 +297,6 @@ void writeRelations(FTextStream &t, BaseClassList *bcl, const char *relation)
   }
 }
 
-
 // A class graph's nodes as a here-document; a graph with nothing beyond the
 // class itself writes nothing.
 void writeDEFGraph(FTextStream &t, const char *key, const DotClassGraph &graph)

@@ -40,24 +40,24 @@ const char *const g_openFailure = "Cannot open file %s for writing!\n";
 //! into place when complete.
 class DocbookFile
 {
-  public:
-    DocbookFile() : m_file(err) {}
-    bool open(const QCString &name)
-    {
-      if (!m_file.open(name, g_openFailure)) return false;
-      m_t.setDevice(&m_file.file());
-      return true;
-    }
-    FTextStream &t() { return m_t; }
-    bool commit()
-    {
-      m_t.setDevice(0);
-      return m_file.commit();
-    }
+public:
+  DocbookFile() : m_file(err) {}
+  bool open(const QCString &name)
+  {
+    if (!m_file.open(name, g_openFailure)) return false;
+    m_t.setDevice(&m_file.file());
+    return true;
+  }
+  FTextStream &t() { return m_t; }
+  bool commit()
+  {
+    m_t.setDevice(0);
+    return m_file.commit();
+  }
 
-  private:
-    ReplaceFile m_file;
-    FTextStream m_t;
+private:
+  ReplaceFile m_file;
+  FTextStream m_t;
 };
 
 QCString docbookPath(const QCString &name) { return Config_getString("DOCBOOK_OUTPUT") + "/" + name + ".xml"; }
@@ -82,8 +82,7 @@ void writeLinked(FTextStream &t, Definition *scope, FileDef *fileScope, Definiti
 
 void writeDocbookCodeString(FTextStream &t, const char *s, int &col) { writeMarkupCodeString(t, s, col, "&#32;"); }
 
-DocbookCodeGenerator::DocbookCodeGenerator(FTextStream &t)
-    : m_t(t), m_lineNumber(-1), col(0), m_insideCodeLine(false)
+DocbookCodeGenerator::DocbookCodeGenerator(FTextStream &t) : m_t(t), m_lineNumber(-1), col(0), m_insideCodeLine(false)
 {
 }
 
@@ -290,8 +289,7 @@ void writeGeneratedFrom(FTextStream &t, MemberDef *md, const char *what)
   t << "</para>\n";
   t << "                <para>The Documentation for this " << what
     << " was generated from the following file: </para>\n";
-  t << "                <para><itemizedlist><listitem><para>" << file
-    << "</para></listitem></itemizedlist></para>\n";
+  t << "                <para><itemizedlist><listitem><para>" << file << "</para></listitem></itemizedlist></para>\n";
 }
 
 void writeMemberDeclaration(MemberDef *md, FTextStream &t, Definition *def)
@@ -486,8 +484,10 @@ void generateDocbookForMember(MemberDef *md, FTextStream &t, Definition *def, bo
 {
   if (md->memberType() == MemberType_EnumValue) return;
   if (md->isHidden()) return;
-  if (detailed) writeMemberDocumentation(md, t, def);
-  else writeMemberDeclaration(md, t, def);
+  if (detailed)
+    writeMemberDocumentation(md, t, def);
+  else
+    writeMemberDeclaration(md, t, def);
 }
 
 //---------------------------------------------------------------------------
@@ -636,8 +636,7 @@ void writeDocbookInnerDirs(const DirList *dl, FTextStream &t)
   if (dl == 0 || dl->count() == 0) return;
   writeInnerListStart(t, "Directories");
   QListIterator<DirDef> dli(*dl);
-  for (DirDef *dd; (dd = dli.current()); ++dli)
-    writeInnerItem(t, "dir ", dd->getOutputFileBase(), dd->displayName());
+  for (DirDef *dd; (dd = dli.current()); ++dli) writeInnerItem(t, "dir ", dd->getOutputFileBase(), dd->displayName());
   writeInnerListEnd(t);
 }
 
@@ -690,8 +689,10 @@ void writeMemberGroups(Definition *d, MemberGroupSDict *groups, FTextStream &t, 
   MemberGroupSDict::Iterator mgli(*groups);
   for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
   {
-    if (detailed) generateDocbookSection(d, t, mg->members(), true);
-    else generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation());
+    if (detailed)
+      generateDocbookSection(d, t, mg->members(), true);
+    else
+      generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation());
   }
 }
 
@@ -704,8 +705,7 @@ void writeMemberLists(Definition *d, const QList<MemberList> &lists, FTextStream
   for (MemberList *ml; (ml = mli.current()); ++mli)
   {
     int type = (int)ml->listType();
-    bool wanted = isClass ? (type & MemberListType_detailedLists) == 0
-                          : (type & MemberListType_declarationLists) != 0;
+    bool wanted = isClass ? (type & MemberListType_detailedLists) == 0 : (type & MemberListType_declarationLists) != 0;
     if (wanted) generateDocbookSection(d, t, ml, detailed);
   }
 }
@@ -731,8 +731,7 @@ void writeDetailedBlock(FTextStream &t, Definition *d)
   writeDefinitionPlace(t, d);
   t << "</para>\n";
   t << "                <para>The Documentation for this struct was generated from the following file: </para>\n";
-  t << "                <para><itemizedlist><listitem><para>" << file
-    << "</para></listitem></itemizedlist></para>\n";
+  t << "                <para><itemizedlist><listitem><para>" << file << "</para></listitem></itemizedlist></para>\n";
   t << "        </simplesect>\n";
 }
 
@@ -905,8 +904,10 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   if (!f.open(docbookPath(name))) return;
   FTextStream &t = f.t();
   bool chapter = !pd->hasParentPage();
-  if (chapter) writeDocbookHeaderMainpage(t);
-  else writeDocbookHeader_ID(t, name + "_1");
+  if (chapter)
+    writeDocbookHeaderMainpage(t);
+  else
+    writeDocbookHeader_ID(t, name + "_1");
   SectionInfo *si = Lumenta::sectionDict ? Lumenta::sectionDict->find(pd->name()) : 0;
   t << "    <title>" << convertToXML(si ? si->title : QCString(pd->name())) << "</title>\n";
   // Links to a page name its file base, which neither a chapter (no id) nor

@@ -24,45 +24,45 @@ class PageDef;
 //! emphasis.
 class DocbookCodeGenerator : public CodeOutputInterface
 {
-  public:
-    explicit DocbookCodeGenerator(FTextStream &t);
-    ~DocbookCodeGenerator() override {}
+public:
+  explicit DocbookCodeGenerator(FTextStream &t);
+  ~DocbookCodeGenerator() override {}
 
-    void codify(const char *text) override;
-    void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
-                       const char *tooltip) override;
-    void writeLineNumber(const char *extRef, const char *compId, const char *anchorId, int l) override;
-    void startCodeLine(bool) override;
-    void endCodeLine() override;
-    void startCodeAnchor(const char *id) override;
-    void endCodeAnchor() override;
-    void startFontClass(const char *) override;
-    void endFontClass() override;
-    void writeCodeAnchor(const char *) override {}
-    void setCurrentDoc(Definition *, const char *, bool) override {}
-    void addWord(const char *, bool) override {}
-    //! Closes a code line that is still open.
-    void finish();
+  void codify(const char *text) override;
+  void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
+                     const char *tooltip) override;
+  void writeLineNumber(const char *extRef, const char *compId, const char *anchorId, int l) override;
+  void startCodeLine(bool) override;
+  void endCodeLine() override;
+  void startCodeAnchor(const char *id) override;
+  void endCodeAnchor() override;
+  void startFontClass(const char *) override;
+  void endFontClass() override;
+  void writeCodeAnchor(const char *) override {}
+  void setCurrentDoc(Definition *, const char *, bool) override {}
+  void addWord(const char *, bool) override {}
+  //! Closes a code line that is still open.
+  void finish();
 
-  private:
-    FTextStream &m_t;
-    QCString m_refId;
-    int m_lineNumber;
-    int col;
-    bool m_insideCodeLine;
+private:
+  FTextStream &m_t;
+  QCString m_refId;
+  int m_lineNumber;
+  int col;
+  bool m_insideCodeLine;
 };
 
 //! The sink through which linked type texts reach a section file.
 class TextGeneratorDocbookImpl : public TextGeneratorIntf
 {
-  public:
-    explicit TextGeneratorDocbookImpl(FTextStream &t) : m_t(t) {}
-    void writeString(const char *s, bool) const override;
-    void writeBreak(int) const override {}
-    void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const override;
+public:
+  explicit TextGeneratorDocbookImpl(FTextStream &t) : m_t(t) {}
+  void writeString(const char *s, bool) const override;
+  void writeBreak(int) const override {}
+  void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const override;
 
-  private:
-    FTextStream &m_t;
+private:
+  FTextStream &m_t;
 };
 
 // Shared writers.

@@ -339,8 +339,10 @@ void DocbookDocVisitor::visit(DocLinkedWord *w)
 void DocbookDocVisitor::visit(DocWhiteSpace *w)
 {
   if (m_hide) return;
-  if (m_insidePre) m_t << w->chars();
-  else m_t << " ";
+  if (m_insidePre)
+    m_t << w->chars();
+  else
+    m_t << " ";
 }
 
 void DocbookDocVisitor::visit(DocSymbol *s)
@@ -425,8 +427,10 @@ void DocbookDocVisitor::writeInlineGraph(DocVerbatim *s, bool isDot)
   ReplaceFile f(ReplaceFile::silent);
   if (!f.open(fileName, 0))
   {
-    if (isDot) err("Could not open file %s for writing\n", fileName.data());
-    else err("Could not open file %s.msc for writing\n", baseName.data());
+    if (isDot)
+      err("Could not open file %s for writing\n", fileName.data());
+    else
+      err("Could not open file %s.msc for writing\n", baseName.data());
   }
   else
   {
@@ -434,16 +438,20 @@ void DocbookDocVisitor::writeInlineGraph(DocVerbatim *s, bool isDot)
     if (!text.isEmpty()) f.file().writeBlock(text.data(), text.length());
     if (!f.commit())
     {
-      if (isDot) err("Could not open file %s for writing\n", fileName.data());
-      else err("Could not open file %s.msc for writing\n", baseName.data());
+      if (isDot)
+        err("Could not open file %s for writing\n", fileName.data());
+      else
+        err("Could not open file %s.msc for writing\n", baseName.data());
     }
   }
   m_t << "    <figure>\n";
   m_t << "        <title></title>\n";
   m_t << "        <mediaobject>\n";
   m_t << "            <imageobject>\n";
-  if (isDot) writeDotFile(baseName);
-  else writeMscFile(baseName);
+  if (isDot)
+    writeDotFile(baseName);
+  else
+    writeMscFile(baseName);
   m_t << "            </imageobject>\n";
   m_t << "       </mediaobject>\n";
   m_t << "    </figure>\n";
@@ -542,16 +550,16 @@ void DocbookDocVisitor::visit(DocCite *cite)
 //---------------------------------------------------------------------------
 // Composite nodes with fixed start and end texts
 
-#define DOCBOOK_FIXED_NODE(T, START, END) \
-  void DocbookDocVisitor::visitPre(T *) \
-  { \
-    if (m_hide) return; \
-    m_t << START; \
-  } \
-  void DocbookDocVisitor::visitPost(T *) \
-  { \
-    if (m_hide) return; \
-    m_t << END; \
+#define DOCBOOK_FIXED_NODE(T, START, END)                                                                              \
+  void DocbookDocVisitor::visitPre(T *)                                                                                \
+  {                                                                                                                    \
+    if (m_hide) return;                                                                                                \
+    m_t << START;                                                                                                      \
+  }                                                                                                                    \
+  void DocbookDocVisitor::visitPost(T *)                                                                               \
+  {                                                                                                                    \
+    if (m_hide) return;                                                                                                \
+    m_t << END;                                                                                                        \
   }
 
 DOCBOOK_FIXED_NODE(DocPara, "\n<para>", "</para>\n")
@@ -571,8 +579,8 @@ DOCBOOK_FIXED_NODE(DocHtmlCaption, "<caption>", "</caption>\n")
 DOCBOOK_FIXED_NODE(DocSecRefList, "<toclist>\n", "</toclist>\n")
 #undef DOCBOOK_FIXED_NODE
 
-#define DOCBOOK_SILENT_NODE(T) \
-  void DocbookDocVisitor::visitPre(T *) {} \
+#define DOCBOOK_SILENT_NODE(T)                                                                                         \
+  void DocbookDocVisitor::visitPre(T *) {}                                                                             \
   void DocbookDocVisitor::visitPost(T *) {}
 
 DOCBOOK_SILENT_NODE(DocRoot)
@@ -714,8 +722,10 @@ void DocbookDocVisitor::visitPre(DocParamList *pl)
     {
       if (!first) m_t << ", ";
       first = false;
-      if (param->kind() == DocNode::Kind_Word) visit((DocWord *)param);
-      else if (param->kind() == DocNode::Kind_LinkedWord) visit((DocLinkedWord *)param);
+      if (param->kind() == DocNode::Kind_Word)
+        visit((DocWord *)param);
+      else if (param->kind() == DocNode::Kind_LinkedWord)
+        visit((DocLinkedWord *)param);
     }
     m_t << "</entry>\n";
   }

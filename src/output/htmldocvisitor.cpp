@@ -38,13 +38,13 @@ int g_dotindex = 1;
 int g_mscindex = 1;
 
 const char *const g_contexts[] = {
-    "",                      // 0
-    " class=\"startli\"",    // 1
-    " class=\"startdd\"",    // 2
-    " class=\"endli\"",      // 3
-    " class=\"enddd\"",      // 4
-    " class=\"starttd\"",    // 5
-    " class=\"endtd\""       // 6
+    "",                   // 0
+    " class=\"startli\"", // 1
+    " class=\"startdd\"", // 2
+    " class=\"endli\"",   // 3
+    " class=\"enddd\"",   // 4
+    " class=\"starttd\"", // 5
+    " class=\"endtd\""    // 6
 };
 
 const char *const g_autoListTypes[] = {"1", "a", "i", "A"};
@@ -282,9 +282,8 @@ QCString decodeSectionTitle(const QCString &title)
 QCString obfuscatedMailScript(const QCString &address)
 {
   QCString result;
-  forEachMailChunk(address, 3, 2, [&](const QCString &chunk, bool) {
-    result += "+'" + escapeForScriptAttr(chunk) + "'";
-  });
+  forEachMailChunk(address, 3, 2,
+                   [&](const QCString &chunk, bool) { result += "+'" + escapeForScriptAttr(chunk) + "'"; });
   return result;
 }
 
@@ -350,9 +349,7 @@ int getParagraphContext(DocNode *p, bool &isFirst, bool &isLast)
   {
     case DocNode::Kind_AutoListItem: flags((DocAutoListItem *)parent); return 1;
     case DocNode::Kind_SimpleListItem:
-    case DocNode::Kind_ParamList:
-      isFirst = isLast = true;
-      return 1;
+    case DocNode::Kind_ParamList: isFirst = isLast = true; return 1;
     case DocNode::Kind_HtmlListItem: flags((DocHtmlListItem *)parent); return lastOrFirst(3, 1);
     case DocNode::Kind_SecRefItem: flags((DocSecRefItem *)parent); return lastOrFirst(3, 1);
     case DocNode::Kind_HtmlDescData: flags((DocHtmlDescData *)parent); return lastOrFirst(4, 2);
@@ -671,8 +668,7 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
     case DocVerbatim::Dot:
     {
       QCString fileName;
-      fileName.sprintf("%s%d%s", (Config_getString("HTML_OUTPUT") + "/inline_dotgraph_").data(), g_dotindex++,
-                       ".dot");
+      fileName.sprintf("%s%d%s", (Config_getString("HTML_OUTPUT") + "/inline_dotgraph_").data(), g_dotindex++, ".dot");
       writeGraphSource(fileName, s->text(), "Could not open file %s for writing\n", fileName);
       forceEndParagraph(s);
       m_t << "<div align=\"center\">" << endl;
@@ -720,8 +716,8 @@ void HtmlDocVisitor::visit(DocInclude *inc)
       }
       else if (inc->type() == DocInclude::Snippet)
       {
-        writeCode(ext, inc->context(), extractBlock(inc->text(), inc->blockId()), inc->isExample(),
-                  inc->exampleFile(), 0, true, true);
+        writeCode(ext, inc->context(), extractBlock(inc->text(), inc->blockId()), inc->isExample(), inc->exampleFile(),
+                  0, true, true);
       }
       else
       {
@@ -755,8 +751,7 @@ void HtmlDocVisitor::visit(DocIncOperator *op)
   if (op->type() != DocIncOperator::Skip)
   {
     popEnabled();
-    if (!m_hide)
-      writeCode(m_langExt, op->context(), op->text(), op->isExample(), op->exampleFile(), 0, false, true);
+    if (!m_hide) writeCode(m_langExt, op->context(), op->text(), op->isExample(), op->exampleFile(), 0, false, true);
     pushEnabled();
     m_hide = true;
   }
@@ -1303,8 +1298,7 @@ void HtmlDocVisitor::visitPre(DocParamList *pl)
   if (m_hide) return;
   m_t << "    <tr>";
   DocNode *parent = pl->parent();
-  DocParamSect *sect =
-      parent && parent->kind() == DocNode::Kind_ParamSect ? (DocParamSect *)parent : (DocParamSect *)0;
+  DocParamSect *sect = parent && parent->kind() == DocNode::Kind_ParamSect ? (DocParamSect *)parent : (DocParamSect *)0;
   if (sect && sect->hasInOutSpecifier())
   {
     static const char *const dirs[] = {"", "[in]", "[out]", "[in,out]"};
@@ -1334,8 +1328,8 @@ void HtmlDocVisitor::visitPre(DocXRefItem *x)
   bool anonymous = x->file() == "@";
   m_t << "<dl class=\"" << x->key() << "\"><dt><b>";
   if (!anonymous)
-    m_t << "<a class=\"el\" href=\"" << x->relPath() << x->file() << Lumenta::htmlFileExtension << "#"
-        << x->anchor() << "\">";
+    m_t << "<a class=\"el\" href=\"" << x->relPath() << x->file() << Lumenta::htmlFileExtension << "#" << x->anchor()
+        << "\">";
   filter(x->title());
   m_t << ":";
   if (!anonymous) m_t << "</a>";

@@ -184,9 +184,14 @@ QCString generatedByText()
 QCString treeViewText(const QCString &relPath)
 {
   if (!options().treeView) return QCString();
-  return "<link href=\"" + relPath + "navtree.css\" rel=\"stylesheet\" type=\"text/css\"/>\n"
-         "<script type=\"text/javascript\" src=\"" + relPath + "resize.js\"></script>\n"
-         "<script type=\"text/javascript\" src=\"" + relPath + "navtree.js\"></script>\n"
+  return "<link href=\"" + relPath +
+         "navtree.css\" rel=\"stylesheet\" type=\"text/css\"/>\n"
+         "<script type=\"text/javascript\" src=\"" +
+         relPath +
+         "resize.js\"></script>\n"
+         "<script type=\"text/javascript\" src=\"" +
+         relPath +
+         "navtree.js\"></script>\n"
          "<script type=\"text/javascript\">\n"
          "  $(document).ready(initResizable);\n"
          "  $(window).load(resizeHeight);\n"
@@ -197,8 +202,10 @@ QCString searchHeadText(const QCString &relPath)
 {
   const HtmlOptions &o = options();
   if (!o.searchEngine) return QCString();
-  QCString text = "<link href=\"" + relPath + "search/search.css\" rel=\"stylesheet\" type=\"text/css\"/>\n"
-                  "<script type=\"text/javascript\" src=\"" + relPath + "search/search.js\"></script>\n";
+  QCString text = "<link href=\"" + relPath +
+                  "search/search.css\" rel=\"stylesheet\" type=\"text/css\"/>\n"
+                  "<script type=\"text/javascript\" src=\"" +
+                  relPath + "search/search.js\"></script>\n";
   if (!o.serverSearch)
   {
     text += "<script type=\"text/javascript\">\n"
@@ -212,8 +219,8 @@ QCString searchHeadText(const QCString &relPath)
           "    if ($('.searchresults').length > 0) { searchBox.DOMSearchField().focus(); }\n"
           "  });\n"
           "</script>\n"
-          "<link rel=\"search\" href=\"" + relPath +
-          "search-opensearch.php?v=opensearch.xml\" type=\"application/opensearchdescription+xml\" title=\"" +
+          "<link rel=\"search\" href=\"" +
+          relPath + "search-opensearch.php?v=opensearch.xml\" type=\"application/opensearchdescription+xml\" title=\"" +
           title + "\"/>";
   return text;
 }
@@ -246,8 +253,8 @@ struct BlockMarkers
 {
   QCString begin, end, notBegin, notEnd;
   explicit BlockMarkers(const QCString &name)
-    : begin("<!--BEGIN " + name + "-->"), end("<!--END " + name + "-->"), notBegin("<!--BEGIN !" + name + "-->"),
-      notEnd("<!--END !" + name + "-->")
+      : begin("<!--BEGIN " + name + "-->"), end("<!--END " + name + "-->"), notBegin("<!--BEGIN !" + name + "-->"),
+        notEnd("<!--END !" + name + "-->")
   {
   }
 };
@@ -312,20 +319,11 @@ void endQuickIndexItem(FTextStream &t, const char *l)
   t << "</li>\n";
 }
 
-QCString fixSpaces(const QCString &s)
-{
-  return substitute(s, " ", "&#160;");
-}
+QCString fixSpaces(const QCString &s) { return substitute(s, " ", "&#160;"); }
 
-int navCount(NavCounter c)
-{
-  return g_navCounterHook ? g_navCounterHook(c) : 0;
-}
+int navCount(NavCounter c) { return g_navCounterHook ? g_navCounterHook(c) : 0; }
 
-bool shown(const LayoutNavEntry *e)
-{
-  return e->visible() && quickLinkVisible(e->kind());
-}
+bool shown(const LayoutNavEntry *e) { return e->visible() && quickLinkVisible(e->kind()); }
 
 int shownChildren(const LayoutNavEntry *e)
 {
@@ -349,22 +347,22 @@ struct HighlightRule
 const int noKind = -1;
 
 const HighlightRule g_highlightRules[] = {
-  {HLI_Main, LayoutNavEntry::MainPage, noKind, false},
-  {HLI_Modules, LayoutNavEntry::Modules, noKind, false},
-  {HLI_Namespaces, LayoutNavEntry::NamespaceList, LayoutNavEntry::Namespaces, false},
-  {HLI_Hierarchy, LayoutNavEntry::ClassHierarchy, noKind, false},
-  {HLI_Classes, LayoutNavEntry::ClassIndex, LayoutNavEntry::Classes, false},
-  {HLI_Annotated, LayoutNavEntry::ClassList, LayoutNavEntry::Classes, false},
-  {HLI_Files, LayoutNavEntry::FileList, LayoutNavEntry::Files, false},
-  {HLI_NamespaceMembers, LayoutNavEntry::NamespaceMembers, noKind, false},
-  {HLI_Functions, LayoutNavEntry::ClassMembers, noKind, false},
-  {HLI_Globals, LayoutNavEntry::FileGlobals, noKind, false},
-  {HLI_Pages, LayoutNavEntry::Pages, noKind, false},
-  {HLI_Examples, LayoutNavEntry::Examples, noKind, false},
-  {HLI_UserGroup, LayoutNavEntry::UserGroup, noKind, false},
-  {HLI_ClassVisible, LayoutNavEntry::ClassList, LayoutNavEntry::Classes, true},
-  {HLI_NamespaceVisible, LayoutNavEntry::NamespaceList, LayoutNavEntry::Namespaces, true},
-  {HLI_FileVisible, LayoutNavEntry::FileList, LayoutNavEntry::Files, true},
+    {HLI_Main, LayoutNavEntry::MainPage, noKind, false},
+    {HLI_Modules, LayoutNavEntry::Modules, noKind, false},
+    {HLI_Namespaces, LayoutNavEntry::NamespaceList, LayoutNavEntry::Namespaces, false},
+    {HLI_Hierarchy, LayoutNavEntry::ClassHierarchy, noKind, false},
+    {HLI_Classes, LayoutNavEntry::ClassIndex, LayoutNavEntry::Classes, false},
+    {HLI_Annotated, LayoutNavEntry::ClassList, LayoutNavEntry::Classes, false},
+    {HLI_Files, LayoutNavEntry::FileList, LayoutNavEntry::Files, false},
+    {HLI_NamespaceMembers, LayoutNavEntry::NamespaceMembers, noKind, false},
+    {HLI_Functions, LayoutNavEntry::ClassMembers, noKind, false},
+    {HLI_Globals, LayoutNavEntry::FileGlobals, noKind, false},
+    {HLI_Pages, LayoutNavEntry::Pages, noKind, false},
+    {HLI_Examples, LayoutNavEntry::Examples, noKind, false},
+    {HLI_UserGroup, LayoutNavEntry::UserGroup, noKind, false},
+    {HLI_ClassVisible, LayoutNavEntry::ClassList, LayoutNavEntry::Classes, true},
+    {HLI_NamespaceVisible, LayoutNavEntry::NamespaceList, LayoutNavEntry::Namespaces, true},
+    {HLI_FileVisible, LayoutNavEntry::FileList, LayoutNavEntry::Files, true},
 };
 
 HighlightRule highlightRule(HighlightedItem hli)
@@ -387,10 +385,7 @@ struct TabImage
   void (*draw)(int x, int y, int w, int h, unsigned char &grey, unsigned char &alpha);
 };
 
-unsigned char clampByte(int v)
-{
-  return (unsigned char)(v < 0 ? 0 : v > 255 ? 255 : v);
-}
+unsigned char clampByte(int v) { return (unsigned char)(v < 0 ? 0 : v > 255 ? 255 : v); }
 
 // A vertical gradient from `top` to `bottom` over the height.
 unsigned char gradient(int y, int h, int top, int bottom)
@@ -398,16 +393,36 @@ unsigned char gradient(int y, int h, int top, int bottom)
   return clampByte(top + (bottom - top) * y / (h > 1 ? h - 1 : 1));
 }
 
-void drawTabA(int, int y, int, int h, unsigned char &g, unsigned char &a) { g = gradient(y, h, 0x68, 0x30); a = 255; }
-void drawTabB(int, int y, int, int h, unsigned char &g, unsigned char &a) { g = gradient(y, h, 0xF8, 0xD0); a = 255; }
-void drawTabH(int, int y, int, int h, unsigned char &g, unsigned char &a) { g = gradient(y, h, 0x90, 0x50); a = 255; }
+void drawTabA(int, int y, int, int h, unsigned char &g, unsigned char &a)
+{
+  g = gradient(y, h, 0x68, 0x30);
+  a = 255;
+}
+void drawTabB(int, int y, int, int h, unsigned char &g, unsigned char &a)
+{
+  g = gradient(y, h, 0xF8, 0xD0);
+  a = 255;
+}
+void drawTabH(int, int y, int, int h, unsigned char &g, unsigned char &a)
+{
+  g = gradient(y, h, 0x90, 0x50);
+  a = 255;
+}
 void drawTabS(int, int y, int, int h, unsigned char &g, unsigned char &a)
 {
   g = (y > 4 && y < h - 4) ? 0xA0 : gradient(y, h, 0xF8, 0xD0);
   a = 255;
 }
-void drawNavH(int, int y, int, int h, unsigned char &g, unsigned char &a) { g = gradient(y, h, 0xE0, 0xFA); a = 255; }
-void drawNavF(int, int y, int, int h, unsigned char &g, unsigned char &a) { g = gradient(y, h, 0xD8, 0xF4); a = 255; }
+void drawNavH(int, int y, int, int h, unsigned char &g, unsigned char &a)
+{
+  g = gradient(y, h, 0xE0, 0xFA);
+  a = 255;
+}
+void drawNavF(int, int y, int, int h, unsigned char &g, unsigned char &a)
+{
+  g = gradient(y, h, 0xD8, 0xF4);
+  a = 255;
+}
 
 // A right-pointing chevron, the separator of the navigation path.
 void drawBcS(int x, int y, int, int h, unsigned char &g, unsigned char &a)
@@ -440,13 +455,13 @@ void drawBdwn(int x, int y, int w, int, unsigned char &g, unsigned char &a)
 }
 
 const TabImage g_tabImages[] = {
-  {"tab_a.png", 1, 36, false, drawTabA},      {"tab_b.png", 1, 36, false, drawTabB},
-  {"tab_h.png", 1, 36, false, drawTabH},      {"tab_s.png", 1, 36, false, drawTabS},
-  {"nav_h.png", 1, 12, false, drawNavH},      {"nav_f.png", 1, 56, false, drawNavF},
-  {"bc_s.png", 8, 30, true, drawBcS},         {"lumenta.png", 104, 31, true, 0},
-  {"closed.png", 9, 9, true, drawClosed},     {"open.png", 9, 9, true, drawOpen},
-  {"bdwn.png", 7, 8, true, drawBdwn},         {"sync_on.png", 24, 24, true, 0},
-  {"sync_off.png", 24, 24, true, 0},
+    {"tab_a.png", 1, 36, false, drawTabA},  {"tab_b.png", 1, 36, false, drawTabB},
+    {"tab_h.png", 1, 36, false, drawTabH},  {"tab_s.png", 1, 36, false, drawTabS},
+    {"nav_h.png", 1, 12, false, drawNavH},  {"nav_f.png", 1, 56, false, drawNavF},
+    {"bc_s.png", 8, 30, true, drawBcS},     {"lumenta.png", 104, 31, true, 0},
+    {"closed.png", 9, 9, true, drawClosed}, {"open.png", 9, 9, true, drawOpen},
+    {"bdwn.png", 7, 8, true, drawBdwn},     {"sync_on.png", 24, 24, true, 0},
+    {"sync_off.png", 24, 24, true, 0},
 };
 const int g_numTabImages = (int)(sizeof(g_tabImages) / sizeof(g_tabImages[0]));
 
@@ -490,8 +505,7 @@ struct TabImageData
         readEmbeddedImage(ti, grey[i], alpha[i]);
       else
         for (int y = 0; y < h; y++)
-          for (int x = 0; x < w; x++)
-            ti.draw(x, y, w, h, grey[i][y * w + x], alpha[i][y * w + x]);
+          for (int x = 0; x < w; x++) ti.draw(x, y, w, h, grey[i][y * w + x], alpha[i][y * w + x]);
       items[i] = ColoredImgDataItem{ti.name, ti.width, ti.height, grey[i].data(), ti.alpha ? alpha[i].data() : 0};
     }
     items[g_numTabImages] = ColoredImgDataItem{0, 0, 0, 0, 0};
@@ -505,8 +519,8 @@ ColoredImgDataItem *colored_tab_data()
 }
 
 // The stored search-box images, taken from the embedded files.
-const char *const g_searchClientImages[] = {"mag_sel.png", "search_l.png", "search_m.png", "search_r.png",
-                                            "close.png", 0};
+const char *const g_searchClientImages[] = {"mag_sel.png",  "search_l.png", "search_m.png",
+                                            "search_r.png", "close.png",    0};
 const char *const g_searchServerImages[] = {"mag.png", "search_l.png", "search_m.png", "search_r.png", 0};
 
 std::vector<img_data_item> imageTable(const char *const *names)
@@ -552,25 +566,16 @@ QCString phpString(const QCString &s)
 
 // Text written into a double-quoted PHP string that the page echoes as
 // markup: escaped for PHP, and line ends written as \n.
-QCString phpMarkupString(const QCString &s)
-{
-  return substitute(phpString(s), "\n", "\\n");
-}
+QCString phpMarkupString(const QCString &s) { return substitute(phpString(s), "\n", "\\n"); }
 
 } // namespace
 
 //----------------------------------------------------------------------------
 // Hooks and test seam
 
-void setNavCounterHook(NavCounterHook hook)
-{
-  g_navCounterHook = hook;
-}
+void setNavCounterHook(NavCounterHook hook) { g_navCounterHook = hook; }
 
-void setSearchCategoriesHook(SearchCategoriesHook hook)
-{
-  g_searchCategoriesHook = hook;
-}
+void setSearchCategoriesHook(SearchCategoriesHook hook) { g_searchCategoriesHook = hook; }
 
 void resetHtmlGenState()
 {
@@ -713,8 +718,7 @@ TemplateUses templateUses(const QCString &templ)
 // The clock's texts are worked out only for a template that asks for them
 // (the stock header asks for none): a value whose keyword the template
 // lacks is never put in.
-PageValues pageValues(const TemplateUses &uses, const QCString &title, const QCString &relPath,
-                      const QCString &navPath)
+PageValues pageValues(const TemplateUses &uses, const QCString &title, const QCString &relPath, const QCString &navPath)
 {
   return PageValues{title,
                     navPath.isEmpty() ? navPath : substitute(navPath, "$relpath^", relPath),
@@ -735,27 +739,28 @@ QCString expandFrame(const QCString &s, const QCString &relPath, const PageValue
   // Our own inserted texts are built with the relative path already in
   // place: the values are not scanned again for keywords.
   std::vector<HtmlKeyword> keywords = {
-    {"$datetime", value(&PageValues::dateTime, "\001D")},
-    {"$date", value(&PageValues::date, "\001d")},
-    {"$year", value(&PageValues::year, "\001Y")},
-    {"$lumentaversion", versionString},
-    {"$projectname", convertToHtml(o.projectName)},
-    {"$projectnumber", convertToHtml(o.projectNumber)},
-    {"$projectbrief", convertToHtml(o.projectBrief)},
-    {"$projectlogo", stripPath(o.projectLogo)},
-    {"$navpath", value(&PageValues::navPath, "\001N")},
-    {"$stylesheet", styleSheetName()},
-    {"$treeview", treeViewText(relPath)},
-    {"$searchbox", o.searchEngine ? getSearchBox(o.serverSearch, relPath, false) : QCString()},
-    {"$search", searchHeadText(relPath)},
-    {"$mathjax", mathJaxText(relPath)},
-    {"$generatedby", value(&PageValues::generatedBy, "\001G")},
-    {"$extrastylesheet", extraStyleSheetText(relPath)},
-    {"$relpath$", relPath},
-    {"$relpath^", relPath},
+      {"$datetime", value(&PageValues::dateTime, "\001D")},
+      {"$date", value(&PageValues::date, "\001d")},
+      {"$year", value(&PageValues::year, "\001Y")},
+      {"$lumentaversion", versionString},
+      {"$projectname", convertToHtml(o.projectName)},
+      {"$projectnumber", convertToHtml(o.projectNumber)},
+      {"$projectbrief", convertToHtml(o.projectBrief)},
+      {"$projectlogo", stripPath(o.projectLogo)},
+      {"$navpath", value(&PageValues::navPath, "\001N")},
+      {"$stylesheet", styleSheetName()},
+      {"$treeview", treeViewText(relPath)},
+      {"$searchbox", o.searchEngine ? getSearchBox(o.serverSearch, relPath, false) : QCString()},
+      {"$search", searchHeadText(relPath)},
+      {"$mathjax", mathJaxText(relPath)},
+      {"$generatedby", value(&PageValues::generatedBy, "\001G")},
+      {"$extrastylesheet", extraStyleSheetText(relPath)},
+      {"$relpath$", relPath},
+      {"$relpath^", relPath},
   };
   // An empty title leaves the keyword in the text.
-  if (!values || !values->title.isEmpty()) keywords.push_back(HtmlKeyword{"$title", value(&PageValues::title, "\001T")});
+  if (!values || !values->title.isEmpty())
+    keywords.push_back(HtmlKeyword{"$title", value(&PageValues::title, "\001T")});
   QCString result = replaceHtmlKeywords(s, keywords);
 
   result = selectBlock(result, "DISABLE_INDEX", o.disableIndex);
@@ -805,8 +810,8 @@ bool mayFormMarker(const QCString &text)
 
 bool slotsSafe(const PageValues &v)
 {
-  return !mayFormMarker(v.title) && !mayFormMarker(v.navPath) && !mayFormMarker(v.dateTime) &&
-         !mayFormMarker(v.date) && !mayFormMarker(v.year) && !mayFormMarker(v.generatedBy);
+  return !mayFormMarker(v.title) && !mayFormMarker(v.navPath) && !mayFormMarker(v.dateTime) && !mayFormMarker(v.date) &&
+         !mayFormMarker(v.year) && !mayFormMarker(v.generatedBy);
 }
 
 // Frames already worked out, by template and relative path: a run has a
@@ -916,16 +921,15 @@ void renderQuickLinksAsTree(FTextStream &t, const QCString &relPath, LayoutNavEn
   for (LayoutNavEntry *e; (e = it.current()); ++it)
   {
     if (!shown(e)) continue;
-    t << "<li><a href=\"" << correctURL(e->url(), relPath) << "\"><span>" << fixSpaces(e->title())
-      << "</span></a>\n";
+    t << "<li><a href=\"" << correctURL(e->url(), relPath) << "\"><span>" << fixSpaces(e->title()) << "</span></a>\n";
     renderQuickLinksAsTree(t, relPath, e);
     t << "</li>";
   }
   endQuickIndexList(t, false);
 }
 
-void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath, LayoutNavEntry *hlEntry,
-                            LayoutNavEntry::Kind kind, bool highlightParent, bool highlightSearch)
+void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath, LayoutNavEntry *hlEntry, LayoutNavEntry::Kind kind,
+                            bool highlightParent, bool highlightSearch)
 {
   LayoutNavEntry *parent = hlEntry->parent();
   if (parent == 0) return;
@@ -939,8 +943,7 @@ void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath, LayoutNavEn
   {
     if (!shown(e)) continue;
     QCString url = e->url();
-    bool highlighted =
-      e == hlEntry && (e->children().count() > 0 || (e->kind() == kind && !highlightParent));
+    bool highlighted = e == hlEntry && (e->children().count() > 0 || (e->kind() == kind && !highlightParent));
     startQuickIndexItem(t, url, highlighted, true, relPath);
     t << fixSpaces(e->title());
     endQuickIndexItem(t, url);
@@ -1060,9 +1063,7 @@ HtmlGenerator::HtmlGenerator() : TypedOutputGenerator(Html), m_sectionCount(0), 
   dir = Config_getString("HTML_OUTPUT");
 }
 
-HtmlGenerator::~HtmlGenerator()
-{
-}
+HtmlGenerator::~HtmlGenerator() {}
 
 void HtmlGenerator::init()
 {
@@ -1145,21 +1146,18 @@ void writeTextToFile(QFile &file, const QCString &text)
 
 } // namespace
 
-void HtmlGenerator::writeStyleSheetFile(QFile &file)
-{
-  writeTextToFile(file, defaultStyleSheetText());
-}
+void HtmlGenerator::writeStyleSheetFile(QFile &file) { writeTextToFile(file, defaultStyleSheetText()); }
 
 void HtmlGenerator::writeHeaderFile(QFile &file, const char *)
 {
   writeTextToFile(file, QCString("<!-- HTML header for lumenta ") + versionString + "-->\n" +
-                          resourceText("html/header.html"));
+                            resourceText("html/header.html"));
 }
 
 void HtmlGenerator::writeFooterFile(QFile &file)
 {
   writeTextToFile(file, QCString("<!-- HTML footer for lumenta ") + versionString + "-->\n" +
-                          resourceText("html/footer.html"));
+                            resourceText("html/footer.html"));
 }
 
 void HtmlGenerator::writeStyleInfo(int part)
@@ -1199,10 +1197,7 @@ QCString HtmlGenerator::writeLogoAsString(const char *path)
   return result;
 }
 
-void HtmlGenerator::writeLogo()
-{
-  t << writeLogoAsString(relPath);
-}
+void HtmlGenerator::writeLogo() { t << writeLogoAsString(relPath); }
 
 //----------------------------------------------------------------------------
 // HtmlGenerator: page frame
@@ -1228,8 +1223,8 @@ void HtmlGenerator::startFile(const char *name, const char *, const char *title)
   if (options().searchEngine)
   {
     t << "<script type=\"text/javascript\">\n";
-    t << "var searchBox = new SearchBox(\"searchBox\", \"" << relPath << "search\",false,'"
-      << theTranslator->trSearch() << "');\n";
+    t << "var searchBox = new SearchBox(\"searchBox\", \"" << relPath << "search\",false,'" << theTranslator->trSearch()
+      << "');\n";
     t << "</script>\n";
   }
 }
@@ -1253,10 +1248,7 @@ void HtmlGenerator::writeSearchInfo(FTextStream &t, const QCString &)
   t << "</div>\n\n";
 }
 
-void HtmlGenerator::writeSearchInfo()
-{
-  writeSearchInfo(t, relPath);
-}
+void HtmlGenerator::writeSearchInfo() { writeSearchInfo(t, relPath); }
 
 void HtmlGenerator::writePageFooter(FTextStream &t, const QCString &lastTitle, const QCString &relPath,
                                     const QCString &navPath)
@@ -1264,63 +1256,35 @@ void HtmlGenerator::writePageFooter(FTextStream &t, const QCString &lastTitle, c
   t << substituteHtmlKeywords(g_footer, convertToHtml(lastTitle), relPath, navPath);
 }
 
-void HtmlGenerator::writeFooter(const char *navPath)
-{
-  writePageFooter(t, lastTitle, relPath, navPath);
-}
+void HtmlGenerator::writeFooter(const char *navPath) { writePageFooter(t, lastTitle, relPath, navPath); }
 
-void HtmlGenerator::endFile()
-{
-  endPlainFile();
-}
+void HtmlGenerator::endFile() { endPlainFile(); }
 
-void HtmlGenerator::startProjectNumber()
-{
-  t << "<h3 class=\"version\">";
-}
+void HtmlGenerator::startProjectNumber() { t << "<h3 class=\"version\">"; }
 
-void HtmlGenerator::endProjectNumber()
-{
-  t << "</h3>";
-}
+void HtmlGenerator::endProjectNumber() { t << "</h3>"; }
 
 void HtmlGenerator::writeQuickLinks(bool compact, HighlightedItem hli, const char *file)
 {
   writeDefaultQuickLinks(t, compact, hli, file, relPath);
 }
 
-void HtmlGenerator::endQuickIndices()
-{
-  t << "</div><!-- top -->\n";
-}
+void HtmlGenerator::endQuickIndices() { t << "</div><!-- top -->\n"; }
 
 QCString HtmlGenerator::writeSplitBarAsString(const char *name, const char *relpath)
 {
   if (!options().treeView) return QCString();
   return replaceHtmlKeywords(resourceText("html/splitbar.html"),
-                             {{"$navtreefile", QCString(name) + Lumenta::htmlFileExtension},
-                              {"$relpath^", relpath}});
+                             {{"$navtreefile", QCString(name) + Lumenta::htmlFileExtension}, {"$relpath^", relpath}});
 }
 
-void HtmlGenerator::writeSplitBar(const char *name)
-{
-  t << writeSplitBarAsString(name, relPath);
-}
+void HtmlGenerator::writeSplitBar(const char *name) { t << writeSplitBarAsString(name, relPath); }
 
-void HtmlGenerator::writeNavigationPath(const char *s)
-{
-  t << substitute(s, "$relpath^", relPath);
-}
+void HtmlGenerator::writeNavigationPath(const char *s) { t << substitute(s, "$relpath^", relPath); }
 
-void HtmlGenerator::startContents()
-{
-  t << "<div class=\"contents\">\n";
-}
+void HtmlGenerator::startContents() { t << "<div class=\"contents\">\n"; }
 
-void HtmlGenerator::endContents()
-{
-  t << "</div><!-- contents -->\n";
-}
+void HtmlGenerator::endContents() { t << "</div><!-- contents -->\n"; }
 
 //----------------------------------------------------------------------------
 // Search pages
@@ -1379,8 +1343,7 @@ QCString externalSearchScript()
   {
     FTextStream t(&text);
     t << "var searchResultsText=[\"" << convertToJSString(tr->trSearchResults(0)) << "\",\""
-      << convertToJSString(tr->trSearchResults(1)) << "\",\"" << convertToJSString(tr->trSearchResults(2))
-      << "\"];\n";
+      << convertToJSString(tr->trSearchResults(1)) << "\",\"" << convertToJSString(tr->trSearchResults(2)) << "\"];\n";
     t << "var serverUrl=\"" << convertToJSString(Config_getString("SEARCHENGINE_URL")) << "\";\n";
     t << "var tagMap = {\n";
     QStrList &mappings = Config_getList("EXTRA_SEARCH_MAPPINGS");
@@ -1644,10 +1607,7 @@ void HtmlCodeGenerator::codify(const char *str)
   }
 }
 
-void HtmlCodeGenerator::docify(const char *str)
-{
-  writeHtmlDocified(*m_t, str);
-}
+void HtmlCodeGenerator::docify(const char *str) { writeHtmlDocified(*m_t, str); }
 
 void HtmlCodeGenerator::writeLineNumber(const char *ref, const char *filename, const char *anchor, int l)
 {
@@ -1734,20 +1694,14 @@ void HtmlCodeGenerator::startCodeLine(bool hasLineNumbers)
   m_col = 0;
 }
 
-void HtmlCodeGenerator::endCodeLine()
-{
-  *m_t << "</div>\n";
-}
+void HtmlCodeGenerator::endCodeLine() { *m_t << "</div>\n"; }
 
 void HtmlCodeGenerator::startCodeAnchor(const char *label)
 {
   *m_t << "<div class=\"line\"><a name=\"" << label << "\"></a><span class=\"lineno\">";
 }
 
-void HtmlCodeGenerator::endCodeAnchor()
-{
-  *m_t << "</span>";
-}
+void HtmlCodeGenerator::endCodeAnchor() { *m_t << "</span>"; }
 
 void HtmlCodeGenerator::startFontClass(const char *s)
 {
@@ -1788,12 +1742,12 @@ void HtmlGenerator::writeCodeAnchor(const char *anchor) { m_codeGen.writeCodeAnc
 // The highlighters' words go to the search indexer, when one runs.
 void HtmlGenerator::setCurrentDoc(Definition *context, const char *anchor, bool isSourceFile)
 {
-    if (Lumenta::searchIndex) Lumenta::searchIndex->setCurrentDoc(context, anchor, isSourceFile);
+  if (Lumenta::searchIndex) Lumenta::searchIndex->setCurrentDoc(context, anchor, isSourceFile);
 }
 
 void HtmlGenerator::addWord(const char *word, bool hiPriority)
 {
-    if (Lumenta::searchIndex) Lumenta::searchIndex->addWord(word, hiPriority);
+  if (Lumenta::searchIndex) Lumenta::searchIndex->addWord(word, hiPriority);
 }
 
 //----------------------------------------------------------------------------
@@ -2023,10 +1977,7 @@ void HtmlGenerator::startIndexItem(const char *ref, const char *f)
   t << "\">";
 }
 
-void HtmlGenerator::endIndexItem(const char *ref, const char *f)
-{
-  t << ((ref || f) ? "</a>" : "</b>");
-}
+void HtmlGenerator::endIndexItem(const char *ref, const char *f) { t << ((ref || f) ? "</a>" : "</b>"); }
 
 void HtmlGenerator::startGroupHeader(int extraIndentLevel)
 {
@@ -2314,8 +2265,7 @@ void HtmlGenerator::endConstraintList() { t << "</table>\n</dd>\n</dl>\n</div>\n
 
 void HtmlGenerator::startMemberDocSimple()
 {
-  t << "<table class=\"fieldtable\">\n<tr><th colspan=\"3\">" << theTranslator->trCompoundMembers()
-    << "</th></tr>\n";
+  t << "<table class=\"fieldtable\">\n<tr><th colspan=\"3\">" << theTranslator->trCompoundMembers() << "</th></tr>\n";
 }
 
 void HtmlGenerator::endMemberDocSimple() { t << "</table>\n"; }
@@ -2368,7 +2318,6 @@ void startSectionContent(FTextStream &t, int sectionCount)
 }
 
 void endSectionContent(FTextStream &t) { t << "</div>\n"; }
-
 
 //! The end of a section's header, its empty summary and the start of its
 //! content, where the diagram goes.
@@ -2456,7 +2405,4 @@ void HtmlGenerator::endDirDepGraph(const DotDirDeps &g)
   endGraphSection();
 }
 
-void HtmlGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &g)
-{
-  g.writeGraph(t, dir, fileName);
-}
+void HtmlGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &g) { g.writeGraph(t, dir, fileName); }

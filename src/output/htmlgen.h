@@ -26,42 +26,42 @@ int utf8CharLength(const char *s);
 //! to the output root by HtmlGenerator::startFile.
 class HtmlCodeGenerator : public CodeOutputInterface
 {
-  public:
-    HtmlCodeGenerator() : m_streamSet(false), m_t(0), m_col(0) {}
-    HtmlCodeGenerator(FTextStream &t, const QCString &relPath) : m_streamSet(false), m_t(0), m_col(0), m_relPath(relPath)
-    {
-      setTextStream(t);
-    }
-    void setTextStream(FTextStream &t)
-    {
-      m_t = &t;
-      m_streamSet = t.device() != 0;
-    }
-    void setRelativePath(const QCString &path) { m_relPath = path; }
-    FTextStream *textStream() const { return m_t; }
-    const QCString &relativePath() const { return m_relPath; }
-    int column() const { return m_col; }
+public:
+  HtmlCodeGenerator() : m_streamSet(false), m_t(0), m_col(0) {}
+  HtmlCodeGenerator(FTextStream &t, const QCString &relPath) : m_streamSet(false), m_t(0), m_col(0), m_relPath(relPath)
+  {
+    setTextStream(t);
+  }
+  void setTextStream(FTextStream &t)
+  {
+    m_t = &t;
+    m_streamSet = t.device() != 0;
+  }
+  void setRelativePath(const QCString &path) { m_relPath = path; }
+  FTextStream *textStream() const { return m_t; }
+  const QCString &relativePath() const { return m_relPath; }
+  int column() const { return m_col; }
 
-    void codify(const char *text) override;
-    void docify(const char *text);
-    void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
-                       const char *tooltip) override;
-    void writeLineNumber(const char *ref, const char *file, const char *anchor, int lineNumber) override;
-    void startCodeLine(bool hasLineNumbers) override;
-    void endCodeLine() override;
-    void startCodeAnchor(const char *label) override;
-    void endCodeAnchor() override;
-    void startFontClass(const char *s) override;
-    void endFontClass() override;
-    void writeCodeAnchor(const char *anchor) override;
-    void setCurrentDoc(Definition *, const char *, bool) override {}
-    void addWord(const char *, bool) override {}
+  void codify(const char *text) override;
+  void docify(const char *text);
+  void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
+                     const char *tooltip) override;
+  void writeLineNumber(const char *ref, const char *file, const char *anchor, int lineNumber) override;
+  void startCodeLine(bool hasLineNumbers) override;
+  void endCodeLine() override;
+  void startCodeAnchor(const char *label) override;
+  void endCodeAnchor() override;
+  void startFontClass(const char *s) override;
+  void endFontClass() override;
+  void writeCodeAnchor(const char *anchor) override;
+  void setCurrentDoc(Definition *, const char *, bool) override {}
+  void addWord(const char *, bool) override {}
 
-  private:
-    bool m_streamSet;
-    FTextStream *m_t; // the page stream; not owned
-    int m_col;
-    QCString m_relPath;
+private:
+  bool m_streamSet;
+  FTextStream *m_t; // the page stream; not owned
+  int m_col;
+  QCString m_relPath;
 };
 
 //! One stored file of the search box (a complete PNG file), written byte
@@ -75,52 +75,52 @@ struct img_data_item
 
 class HtmlGenerator : public TypedOutputGenerator
 {
-  public:
-    HtmlGenerator();
-    ~HtmlGenerator() override;
+public:
+  HtmlGenerator();
+  ~HtmlGenerator() override;
 
-    //! Prepares the output directory and the page templates and writes the
-    //! fixed support files. Ends the run when the directory cannot be made.
-    static void init();
-    static void writeTabData();
-    static void writeSearchData(const char *dir);
-    //! The built-in texts a user starts a customised version from, written
-    //! into a file the caller opened (and checks when closing).
-    static void writeStyleSheetFile(QFile &file);
-    static void writeHeaderFile(QFile &file, const char *cssName);
-    static void writeFooterFile(QFile &file);
-    static QCString writeLogoAsString(const char *path);
-    static QCString writeSplitBarAsString(const char *name, const char *relpath);
-    static void writeSearchInfo(FTextStream &t, const QCString &relPath);
-    static void writePageFooter(FTextStream &t, const QCString &lastTitle, const QCString &relPath,
-                                const QCString &navPath);
-    static void writeSearchPage();
-    static void writeExternalSearchPage();
+  //! Prepares the output directory and the page templates and writes the
+  //! fixed support files. Ends the run when the directory cannot be made.
+  static void init();
+  static void writeTabData();
+  static void writeSearchData(const char *dir);
+  //! The built-in texts a user starts a customised version from, written
+  //! into a file the caller opened (and checks when closing).
+  static void writeStyleSheetFile(QFile &file);
+  static void writeHeaderFile(QFile &file, const char *cssName);
+  static void writeFooterFile(QFile &file);
+  static QCString writeLogoAsString(const char *path);
+  static QCString writeSplitBarAsString(const char *name, const char *relpath);
+  static void writeSearchInfo(FTextStream &t, const QCString &relPath);
+  static void writePageFooter(FTextStream &t, const QCString &lastTitle, const QCString &relPath,
+                              const QCString &navPath);
+  static void writeSearchPage();
+  static void writeExternalSearchPage();
 
-    void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
+  void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
 #define HTML_DECLARE_OP(name, params, args) void name params override;
-    OUTPUT_CODE_OPS(HTML_DECLARE_OP)
-    OUTPUT_DOC_OPS(HTML_DECLARE_OP)
-    OUTPUT_PAGE_OPS(HTML_DECLARE_OP)
+  OUTPUT_CODE_OPS(HTML_DECLARE_OP)
+  OUTPUT_DOC_OPS(HTML_DECLARE_OP)
+  OUTPUT_PAGE_OPS(HTML_DECLARE_OP)
 #undef HTML_DECLARE_OP
 
-    // What the page frame set for the page being written.
-    const QCString &pageTitle() const { return lastTitle; }
-    const QCString &pageFile() const { return lastFile; }
-    const QCString &pageRelPath() const { return relPath; }
-    const HtmlCodeGenerator &codeGenerator() const { return m_codeGen; }
-    int sectionCount() const { return m_sectionCount; }
+  // What the page frame set for the page being written.
+  const QCString &pageTitle() const { return lastTitle; }
+  const QCString &pageFile() const { return lastFile; }
+  const QCString &pageRelPath() const { return relPath; }
+  const HtmlCodeGenerator &codeGenerator() const { return m_codeGen; }
+  int sectionCount() const { return m_sectionCount; }
 
-  private:
-    void openMemberTable();
-    void endGraphSection();
+private:
+  void openMemberTable();
+  void endGraphSection();
 
-    QCString lastTitle;
-    QCString lastFile;
-    QCString relPath;
-    int m_sectionCount;
-    bool m_emptySection;
-    HtmlCodeGenerator m_codeGen;
+  QCString lastTitle;
+  QCString lastFile;
+  QCString relPath;
+  int m_sectionCount;
+  bool m_emptySection;
+  HtmlCodeGenerator m_codeGen;
 };
 
 //----------------------------------------------------------------------------
@@ -151,16 +151,15 @@ void writeServerSearchBox(FTextStream &t, const char *relPath, bool highlightSea
 
 void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, const char *file,
                             const QCString &relPath);
-void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath, LayoutNavEntry *hlEntry,
-                            LayoutNavEntry::Kind kind, bool highlightParent, bool highlightSearch);
+void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath, LayoutNavEntry *hlEntry, LayoutNavEntry::Kind kind,
+                            bool highlightParent, bool highlightSearch);
 void renderQuickLinksAsTree(FTextStream &t, const QCString &relPath, LayoutNavEntry *root);
 bool quickLinkVisible(LayoutNavEntry::Kind kind);
 
 //! The counters of the index pages that decide whether a tab has anything
 //! to show. The index module owns them and installs the hook; without it
 //! every counter reads 0.
-enum NavCounter
-{
+enum NavCounter {
   NavIndexedPages,
   NavDocumentedGroups,
   NavDocumentedNamespaces,

@@ -46,8 +46,8 @@ bool compactLatex()
 // context-dependent ones are worked out in visit(DocSymbol*).
 struct SymbolText
 {
-    DocSymbol::SymType type;
-    const char *text;
+  DocSymbol::SymType type;
+  const char *text;
 };
 
 const SymbolText g_symbolTexts[] = {
@@ -168,9 +168,9 @@ char accentChar(DocSymbol::SymType type)
 //! The start and end texts of a style change.
 struct StyleText
 {
-    DocStyleChange::Style style;
-    const char *start;
-    const char *end;
+  DocStyleChange::Style style;
+  const char *start;
+  const char *end;
 };
 
 const StyleText g_styleTexts[] = {
@@ -425,8 +425,10 @@ void LatexDocVisitor::visit(DocLinkedWord *w)
 void LatexDocVisitor::visit(DocWhiteSpace *w)
 {
   if (m_hide) return;
-  if (m_insidePre) m_t << w->chars();
-  else m_t << " ";
+  if (m_insidePre)
+    m_t << w->chars();
+  else
+    m_t << " ";
 }
 
 void LatexDocVisitor::visit(DocSymbol *s)
@@ -442,8 +444,10 @@ void LatexDocVisitor::visit(DocSymbol *s)
   if (char accent = accentChar(type))
   {
     m_t << "\\" << accent << "{";
-    if (letter == 'i') m_t << "\\i";
-    else m_t << letter;
+    if (letter == 'i')
+      m_t << "\\i";
+    else
+      m_t << letter;
     m_t << "}";
     return;
   }
@@ -455,8 +459,10 @@ void LatexDocVisitor::visit(DocSymbol *s)
     case DocSymbol::Cedil: m_t << "\\c{" << letter << "}"; break;
     case DocSymbol::Ring: m_t << "\\" << letter << letter; break;
     case DocSymbol::Slash:
-      if (letter == 'o' || letter == 'O') m_t << "{\\" << letter << "}";
-      else m_t << letter;
+      if (letter == 'o' || letter == 'O')
+        m_t << "{\\" << letter << "}";
+      else
+        m_t << letter;
       break;
     default: err("unknown symbol found\n"); break;
   }
@@ -503,8 +509,10 @@ void LatexDocVisitor::visit(DocStyleChange *s)
 void LatexDocVisitor::visit(DocLineBreak *b)
 {
   if (m_hide) return;
-  if (m_insideTable || m_insideItem || breaksLineOnly(b)) m_t << "\\newline\n";
-  else m_t << "\\par\n";
+  if (m_insideTable || m_insideItem || breaksLineOnly(b))
+    m_t << "\\newline\n";
+  else
+    m_t << "\\par\n";
 }
 
 void LatexDocVisitor::visit(DocHorRuler *)
@@ -581,8 +589,7 @@ void LatexDocVisitor::visit(DocVerbatim *s)
     case DocVerbatim::Dot:
     {
       QCString fileName;
-      fileName.sprintf("%s%d%s", (Config_getString("LATEX_OUTPUT") + "/inline_dotgraph_").data(), g_dotindex++,
-                       ".dot");
+      fileName.sprintf("%s%d%s", (Config_getString("LATEX_OUTPUT") + "/inline_dotgraph_").data(), g_dotindex++, ".dot");
       writeGraphSource(fileName, s->text(), "Could not open file %s for writing\n", fileName);
       m_t << "\\begin{center}\n";
       startDotFile(fileName, "", "", false);
@@ -629,8 +636,8 @@ void LatexDocVisitor::visit(DocInclude *inc)
     }
     case DocInclude::Snippet:
       m_t << "\n\\begin{LumeCodeInclude}\n";
-      writeCode(ext, inc->context(), extractBlock(inc->text(), inc->blockId()), inc->isExample(),
-                inc->exampleFile(), 0);
+      writeCode(ext, inc->context(), extractBlock(inc->text(), inc->blockId()), inc->isExample(), inc->exampleFile(),
+                0);
       m_t << "\\end{LumeCodeInclude}" << endl;
       break;
     case DocInclude::VerbInclude:
@@ -712,8 +719,10 @@ void LatexDocVisitor::visitPre(DocSimpleSect *s)
   if (s->type() == DocSimpleSect::User || s->type() == DocSimpleSect::Rcs)
   {
     // the heading comes from the title node, whose end closes it
-    if (s->title()) m_insideItem = true;
-    else m_t << "}\n";
+    if (s->title())
+      m_insideItem = true;
+    else
+      m_t << "}\n";
     return;
   }
   filter(simpleSectTitle(s->type()));
@@ -894,8 +903,8 @@ void LatexDocVisitor::writeCoveredColumn(const ActiveRowSpan &span, int visibleC
 {
   m_t << "\\multicolumn{" << span.colSpan << "}{";
   if (leadingRule) m_t << "|";
-  m_t << "p{(\\linewidth-\\tabcolsep*" << m_numCols << "-\\arrayrulewidth*" << visibleCells << ")*"
-      << span.colSpan << "/" << m_numCols << "}|}{}";
+  m_t << "p{(\\linewidth-\\tabcolsep*" << m_numCols << "-\\arrayrulewidth*" << visibleCells << ")*" << span.colSpan
+      << "/" << m_numCols << "}|}{}";
 }
 
 void LatexDocVisitor::visitPost(DocHtmlRow *row)
@@ -918,8 +927,10 @@ void LatexDocVisitor::visitPost(DocHtmlRow *row)
   for (ActiveRowSpan *span : fill)
   {
     m_t << "&";
-    if (span->colSpan > 1) writeCoveredColumn(*span, row->visibleCells(), false);
-    else m_t << "\\multicolumn{1}{c|}{}";
+    if (span->colSpan > 1)
+      writeCoveredColumn(*span, row->visibleCells(), false);
+    else
+      m_t << "\\multicolumn{1}{c|}{}";
   }
   m_t << "\\\\";
   int col = 1;
@@ -937,8 +948,10 @@ void LatexDocVisitor::visitPost(DocHtmlRow *row)
   // linear.
   for (uint i = 0; i < m_rowSpans.count();)
   {
-    if (m_rowSpans.at(i)->rowSpan <= 0) m_rowSpans.remove(i); // deletes it
-    else i++;
+    if (m_rowSpans.at(i)->rowSpan <= 0)
+      m_rowSpans.remove(i); // deletes it
+    else
+      i++;
   }
 }
 
@@ -1058,16 +1071,20 @@ void LatexDocVisitor::visitPost(DocLink *lnk)
 void LatexDocVisitor::visitPre(DocRef *ref)
 {
   if (m_hide) return;
-  if (ref->isSubPage()) startLink(ref->ref(), QCString(), ref->anchor());
-  else if (!ref->file().isEmpty()) startLink(ref->ref(), ref->file(), ref->anchor());
+  if (ref->isSubPage())
+    startLink(ref->ref(), QCString(), ref->anchor());
+  else if (!ref->file().isEmpty())
+    startLink(ref->ref(), ref->file(), ref->anchor());
   if (!ref->hasLinkText()) filter(ref->targetTitle());
 }
 
 void LatexDocVisitor::visitPost(DocRef *ref)
 {
   if (m_hide) return;
-  if (ref->isSubPage()) endLink(ref->ref(), QCString(), ref->anchor());
-  else if (!ref->file().isEmpty()) endLink(ref->ref(), ref->file(), ref->anchor());
+  if (ref->isSubPage())
+    endLink(ref->ref(), QCString(), ref->anchor());
+  else if (!ref->file().isEmpty())
+    endLink(ref->ref(), ref->file(), ref->anchor());
 }
 
 void LatexDocVisitor::visitPre(DocSecRefItem *)
@@ -1126,8 +1143,10 @@ void LatexDocVisitor::visitPre(DocParamSect *s)
     {
       bool dir = s->hasInOutSpecifier();
       bool type = s->hasTypeSpecifier();
-      if (dir && type) m_t << "[2]";
-      else if (dir || type) m_t << "[1]";
+      if (dir && type)
+        m_t << "[2]";
+      else if (dir || type)
+        m_t << "[1]";
       m_t << "{";
       filter(theTranslator->trParameters());
       break;
@@ -1172,8 +1191,10 @@ void LatexDocVisitor::writeParamWords(const QList<DocNode> &items, const char *s
     if (!first) m_t << separator;
     first = false;
     if (asItem) m_insideItem = true;
-    if (n->kind() == DocNode::Kind_Word) visit((DocWord *)n);
-    else visit((DocLinkedWord *)n);
+    if (n->kind() == DocNode::Kind_Word)
+      visit((DocWord *)n);
+    else
+      visit((DocLinkedWord *)n);
     if (asItem) m_insideItem = false;
   }
 }
@@ -1304,8 +1325,10 @@ void LatexDocVisitor::visitPre(DocImage *img)
   QCString name = img->name();
   if (name.right(4) == ".eps" || name.right(4) == ".pdf") name = name.left(name.length() - 4);
   m_t << "\\includegraphics";
-  if (!img->width().isEmpty()) m_t << "[width=" << img->width() << "]";
-  else if (!img->height().isEmpty()) m_t << "[height=" << img->height() << "]";
+  if (!img->width().isEmpty())
+    m_t << "[width=" << img->width() << "]";
+  else if (!img->height().isEmpty())
+    m_t << "[height=" << img->height() << "]";
   m_t << "{" << name << "}";
   if (hasCaption) m_t << "\n\\caption{";
 }
@@ -1328,9 +1351,12 @@ void LatexDocVisitor::startGraphFigure(const QCString &baseName, const QCString 
   m_t << "\n\\begin{" << imageEnvironment(hasCaption) << "}\n";
   if (!hasCaption) m_t << "  \\mbox{";
   m_t << "\\includegraphics";
-  if (!width.isEmpty()) m_t << "[width=" << width << "]";
-  else if (!height.isEmpty()) m_t << "[height=" << height << "]";
-  else m_t << "[width=\\textwidth,height=\\textheight/2,keepaspectratio=true]";
+  if (!width.isEmpty())
+    m_t << "[width=" << width << "]";
+  else if (!height.isEmpty())
+    m_t << "[height=" << height << "]";
+  else
+    m_t << "[width=\\textwidth,height=\\textheight/2,keepaspectratio=true]";
   m_t << "{" << baseName << "}";
   if (hasCaption) m_t << "\n\\caption{";
 }

@@ -139,7 +139,9 @@ void writeMakefileText(FTextStream &t)
       << "refman.pdf: clean refman.tex\n"
       << "\tpdflatex refman\n"
       << "\t" << mkidx << " refman.idx\n";
-    if (hasCitations()) t << "\tbibtex refman\n" << "\tpdflatex refman\n";
+    if (hasCitations())
+      t << "\tbibtex refman\n"
+        << "\tpdflatex refman\n";
     t << "\tpdflatex refman\n";
     writeRerunLoop(t, "pdflatex refman");
     t << "\t" << mkidx << " refman.idx\n"
@@ -159,10 +161,7 @@ void writeMakefile(const QCString &dir)
   if (!f.commit()) exit(1);
 }
 
-QCString generatedAt()
-{
-  return theTranslator->trGeneratedAt(dateToString(TRUE), Config_getString("PROJECT_NAME"));
-}
+QCString generatedAt() { return theTranslator->trGeneratedAt(dateToString(TRUE), Config_getString("PROJECT_NAME")); }
 
 void writeDefaultHeaderPart1(FTextStream &t)
 {
@@ -212,8 +211,7 @@ void writeDefaultHeaderPart1(FTextStream &t)
   if (!extraPackages.isEmpty())
   {
     t << "% Packages requested by user\n";
-    for (const char *pkg = extraPackages.first(); pkg; pkg = extraPackages.next())
-      t << "\\usepackage{" << pkg << "}\n";
+    for (const char *pkg = extraPackages.first(); pkg; pkg = extraPackages.next()) t << "\\usepackage{" << pkg << "}\n";
     t << "\n";
   }
   if (pdfHyperlinks)
@@ -257,8 +255,8 @@ void writeDefaultFooter(FTextStream &t)
 
 QCString userTemplate(const QCString &name)
 {
-  return substituteKeywords(fileToString(name), 0, Config_getString("PROJECT_NAME"),
-                            Config_getString("PROJECT_NUMBER"), Config_getString("PROJECT_BRIEF"));
+  return substituteKeywords(fileToString(name), 0, Config_getString("PROJECT_NAME"), Config_getString("PROJECT_NUMBER"),
+                            Config_getString("PROJECT_BRIEF"));
 }
 
 // Writes "}\n\input{BASE}\n" for the first object and `next` BASE for the others.
@@ -267,8 +265,10 @@ void writeInputs(FTextStream &t, Dict *dict, const char *next)
 {
   bool first = true;
   forEligible(dict, [&](auto *d) {
-    if (first) t << "}\n\\input{" << latexFileName(d->getOutputFileBase()) << "}\n";
-    else t << next << "{" << latexFileName(d->getOutputFileBase()) << "}\n";
+    if (first)
+      t << "}\n\\input{" << latexFileName(d->getOutputFileBase()) << "}\n";
+    else
+      t << next << "{" << latexFileName(d->getOutputFileBase()) << "}\n";
     first = false;
   });
 }
@@ -291,8 +291,8 @@ bool writeIndexSpecial(FTextStream &t, char c)
 
 LatexGenerator::LatexGenerator()
     : TypedOutputGenerator(OutputGenerator::Latex), col(0), insideTabbing(false), firstDescItem(true),
-      disableLinks(false), m_indent(0), templateMemberItem(false),
-      m_prettyCode(Config_getBool("LATEX_SOURCE_CODE")), m_oneParagraph(false)
+      disableLinks(false), m_indent(0), templateMemberItem(false), m_prettyCode(Config_getBool("LATEX_SOURCE_CODE")),
+      m_oneParagraph(false)
 {
   dir = Config_getString("LATEX_OUTPUT");
 }
@@ -406,8 +406,10 @@ void LatexGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *md)
   const QCString langExt = ctx ? ctx->getDefFileExtension() : QCString();
   QCString file = fileName;
   int line = 0;
-  if (md) textOrigin(md, file, line);
-  else if (ctx && ctx != Lumenta::globalScope) textOrigin(ctx, file, line);
+  if (md)
+    textOrigin(md, file, line);
+  else if (ctx && ctx != Lumenta::globalScope)
+    textOrigin(ctx, file, line);
   if (!m_oneParagraph)
   {
     LatexDocVisitor visitor(t, *this, langExt.data(), insideTabbing);
@@ -436,7 +438,10 @@ void LatexGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *md)
 
 // Names and listings reach this writer without their source line: the
 // warning names the page.
-void LatexGenerator::docify(const char *str) { reportUnsettable(filterLatexString(t, str, insideTabbing, false, false), fileName, 0); }
+void LatexGenerator::docify(const char *str)
+{
+  reportUnsettable(filterLatexString(t, str, insideTabbing, false, false), fileName, 0);
+}
 
 void LatexGenerator::writeChar(char c)
 {
@@ -467,8 +472,10 @@ void LatexGenerator::codify(const char *str)
       {
         int n = tabSize - (col % tabSize);
         const char *blanks = Lumenta::spaces.data();
-        if (blanks && (int)Lumenta::spaces.length() >= n) t.device()->writeBlock(blanks, n);
-        else for (int i = 0; i < n; i++) t << ' ';
+        if (blanks && (int)Lumenta::spaces.length() >= n)
+          t.device()->writeBlock(blanks, n);
+        else
+          for (int i = 0; i < n; i++) t << ' ';
         col += n;
         break;
       }
@@ -516,8 +523,10 @@ void LatexGenerator::escapeLabelName(const char *s)
     }
     docify(run);
     run.resize(0);
-    if (c == '%') t << "\\%";
-    else writeIndexSpecial(t, c);
+    if (c == '%')
+      t << "\\%";
+    else
+      writeIndexSpecial(t, c);
   }
   docify(run);
 }
@@ -552,8 +561,10 @@ void LatexGenerator::startIndexSection(IndexSections is)
   switch (is)
   {
     case isTitlePageStart:
-      if (header.isEmpty()) writeDefaultHeaderPart1(t);
-      else t << userTemplate(header);
+      if (header.isEmpty())
+        writeDefaultHeaderPart1(t);
+      else
+        t << userTemplate(header);
       break;
     case isTitlePageAuthor:
       if (header.isEmpty()) writeDefaultHeaderPart2(t);
@@ -567,9 +578,7 @@ void LatexGenerator::startIndexSection(IndexSections is)
     case isFileIndex:
     case isPageIndex:
     case isExampleDocumentation:
-    case isPageDocumentation:
-      t << heading;
-      break;
+    case isPageDocumentation: t << heading; break;
     case isModuleDocumentation:
       if (anyEligible(Lumenta::groupSDict)) t << heading;
       break;
@@ -586,8 +595,7 @@ void LatexGenerator::startIndexSection(IndexSections is)
       if (anyEligibleFile()) t << heading;
       break;
     case isPageDocumentation2:
-    case isEndIndex:
-      break;
+    case isEndIndex: break;
   }
 }
 
@@ -596,15 +604,16 @@ void LatexGenerator::endIndexSection(IndexSections is)
   const LatexOptions &o = options();
   switch (is)
   {
-    case isTitlePageStart:
-      break;
+    case isTitlePageStart: break;
     case isTitlePageAuthor:
       if (o.latexHeader.isEmpty()) writeDefaultHeaderPart3(t);
       break;
     case isMainPage:
       t << "}\n\\label{index}";
       if (options().pdfHyperlinks) t << "\\hypertarget{index}{}";
-      t << "\\input{" << "index" << "}\n";
+      t << "\\input{"
+        << "index"
+        << "}\n";
       break;
     case isModuleIndex: t << "}\n\\input{modules}\n"; break;
     case isDirIndex: t << "}\n\\input{dirs}\n"; break;
@@ -621,8 +630,11 @@ void LatexGenerator::endIndexSection(IndexSections is)
     {
       bool first = true;
       forEligibleFiles([&](FileDef *fd) {
-        if (first) t << "}\n\\input{" << latexFileName(fd->getOutputFileBase()) << "}\n";
-        else t << "\\input" << "{" << latexFileName(fd->getOutputFileBase()) << "}\n";
+        if (first)
+          t << "}\n\\input{" << latexFileName(fd->getOutputFileBase()) << "}\n";
+        else
+          t << "\\input"
+            << "{" << latexFileName(fd->getOutputFileBase()) << "}\n";
         first = false;
         if (o.sourceBrowser && m_prettyCode && fd->generateSourceFile())
           t << "\\input{" << latexFileName(fd->getSourceFileBase()) << "}\n";
@@ -640,13 +652,19 @@ void LatexGenerator::endIndexSection(IndexSections is)
     case isPageDocumentation: t << "}\n"; break;
     case isPageDocumentation2: break;
     case isEndIndex:
-      if (o.latexFooter.isEmpty()) writeDefaultFooter(t);
-      else t << userTemplate(o.latexFooter);
+      if (o.latexFooter.isEmpty())
+        writeDefaultFooter(t);
+      else
+        t << userTemplate(o.latexFooter);
       break;
   }
 }
 
-void LatexGenerator::writePageLink(const char *name, bool) { t << "\\input" << "{" << latexFileName(name) << "}\n"; }
+void LatexGenerator::writePageLink(const char *name, bool)
+{
+  t << "\\input"
+    << "{" << latexFileName(name) << "}\n";
+}
 void LatexGenerator::startProjectNumber() { t << "\\\\[1ex]\\large "; }
 void LatexGenerator::endProjectNumber() {}
 void LatexGenerator::lastIndexPage() {}
@@ -656,8 +674,10 @@ void LatexGenerator::lastIndexPage() {}
 
 void LatexGenerator::paragraphBreak()
 {
-  if (m_oneParagraph) t << " ";
-  else t << endl << endl;
+  if (m_oneParagraph)
+    t << " ";
+  else
+    t << endl << endl;
 }
 
 void LatexGenerator::startParagraph() { paragraphBreak(); }
@@ -808,10 +828,7 @@ void LatexGenerator::endMemberHeader()
   t << "}" << endl;
 }
 
-void LatexGenerator::startInlineHeader()
-{
-  t << (options().compactLatex ? "\\paragraph*{" : "\\subsubsection*{");
-}
+void LatexGenerator::startInlineHeader() { t << (options().compactLatex ? "\\paragraph*{" : "\\subsubsection*{"); }
 
 void LatexGenerator::endInlineHeader() { t << "}" << endl; }
 void LatexGenerator::startSubsection() { t << "\\subsection*{"; }
@@ -1009,16 +1026,20 @@ void LatexGenerator::endParameterList() {}
 
 void LatexGenerator::exceptionEntry(const char *prefix, bool closeBracket)
 {
-  if (prefix) t << " " << prefix;
-  else if (closeBracket) t << ")";
+  if (prefix)
+    t << " " << prefix;
+  else if (closeBracket)
+    t << ")";
   t << " ";
 }
 
 void LatexGenerator::startSimpleSect(SectionTypes, const char *file, const char *anchor, const char *title)
 {
   t << "\\begin{Desc}\n\\item[";
-  if (file) writeObjectLink(0, file, anchor, title);
-  else docify(title);
+  if (file)
+    writeObjectLink(0, file, anchor, title);
+  else
+    docify(title);
   t << "]";
 }
 
@@ -1099,20 +1120,14 @@ void LatexGenerator::endInclDepGraph(const DotInclDepGraph &g)
   g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, -1);
 }
 void LatexGenerator::startCallGraph() {}
-void LatexGenerator::endCallGraph(const DotCallGraph &g)
-{
-  g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, -1);
-}
+void LatexGenerator::endCallGraph(const DotCallGraph &g) { g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, -1); }
 void LatexGenerator::startGroupCollaboration() {}
 void LatexGenerator::endGroupCollaboration(const DotGroupCollaboration &g)
 {
   g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, -1);
 }
 void LatexGenerator::startDirDepGraph() {}
-void LatexGenerator::endDirDepGraph(const DotDirDeps &g)
-{
-  g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, -1);
-}
+void LatexGenerator::endDirDepGraph(const DotDirDeps &g) { g.writeGraph(t, EPS, dir, fileName, relPath, TRUE, -1); }
 void LatexGenerator::writeGraphicalHierarchy(const DotGfxHierarchyTable &) {}
 
 //---------------------------------------------------------------------------
@@ -1134,8 +1149,8 @@ void LatexGenerator::endTextBlock(bool) {}
 void LatexGenerator::startIndent() {}
 void LatexGenerator::endIndent() {}
 void LatexGenerator::writeSynopsis() {}
-void LatexGenerator::writeInheritedSectionTitle(const char *, const char *, const char *, const char *,
-                                                const char *, const char *)
+void LatexGenerator::writeInheritedSectionTitle(const char *, const char *, const char *, const char *, const char *,
+                                                const char *)
 {
 }
 
@@ -1200,8 +1215,7 @@ void LatexGenerator::endPageRef(const char *clname, const char *anchor)
   t << "}{" << latexLabel(clname, anchor, true) << "}";
 }
 
-void LatexGenerator::writeCodeLink(const char *ref, const char *f, const char *anchor, const char *name,
-                                   const char *)
+void LatexGenerator::writeCodeLink(const char *ref, const char *f, const char *anchor, const char *name, const char *)
 {
   int l = name ? (int)qstrlen(name) : 0;
   if (col + l > 80)
@@ -1223,8 +1237,7 @@ void LatexGenerator::writeCodeLink(const char *ref, const char *f, const char *a
 //---------------------------------------------------------------------------
 // Anchors, labels and sections
 
-void LatexGenerator::startLumeAnchor(const char *fName, const char *, const char *anchor, const char *,
-                                     const char *)
+void LatexGenerator::startLumeAnchor(const char *fName, const char *, const char *anchor, const char *, const char *)
 {
   if (!targetsOn()) return;
   t << "\\hypertarget{" << latexLabel(fName, anchor, true) << "}{";
@@ -1325,10 +1338,7 @@ void LatexGenerator::startIndexValue(bool hasBrief)
   if (hasBrief) t << "\\\\*";
 }
 
-void LatexGenerator::endIndexValue(const char *name, bool)
-{
-  endContentsLine(name);
-}
+void LatexGenerator::endIndexValue(const char *name, bool) { endContentsLine(name); }
 
 void LatexGenerator::writeStartAnnoItem(const char *, const char *, const char *path, const char *name)
 {
@@ -1339,10 +1349,7 @@ void LatexGenerator::writeStartAnnoItem(const char *, const char *, const char *
   t << "} ";
 }
 
-void LatexGenerator::writeEndAnnoItem(const char *name)
-{
-  endContentsLine(name);
-}
+void LatexGenerator::writeEndAnnoItem(const char *name) { endContentsLine(name); }
 
 // Closes a contents line with the page number of its target.
 void LatexGenerator::endContentsLine(const char *name)

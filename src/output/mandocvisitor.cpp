@@ -29,10 +29,10 @@ struct ManAccent
 };
 
 const ManAccent g_accents[] = {
-    {DocSymbol::Uml, ":", "aeiouyAEIOUY"},   {DocSymbol::Acute, "'", "aceiouyACEIOUY"},
-    {DocSymbol::Grave, "`", "aeiouAEIOU"},   {DocSymbol::Circ, "^", "aeiouAEIOU"},
-    {DocSymbol::Tilde, "~", "anoANO"},       {DocSymbol::Cedil, ",", "cC"},
-    {DocSymbol::Ring, "o", "aA"},            {DocSymbol::Slash, "/", "oOlL"},
+    {DocSymbol::Uml, ":", "aeiouyAEIOUY"}, {DocSymbol::Acute, "'", "aceiouyACEIOUY"},
+    {DocSymbol::Grave, "`", "aeiouAEIOU"}, {DocSymbol::Circ, "^", "aeiouAEIOU"},
+    {DocSymbol::Tilde, "~", "anoANO"},     {DocSymbol::Cedil, ",", "cC"},
+    {DocSymbol::Ring, "o", "aA"},          {DocSymbol::Slash, "/", "oOlL"},
 };
 
 //! The troff text of the symbols that are not accented letters.
@@ -82,8 +82,8 @@ QCString paramSectTitle(DocParamSect::Type type)
 } // namespace
 
 ManDocVisitor::ManDocVisitor(FTextStream &t, CodeOutputInterface &ci, bool inArgument)
-    : DocVisitor(DocVisitor_Man), m_t(t), m_ci(ci), m_insidePre(FALSE), m_hide(FALSE), m_firstCol(FALSE),
-      m_indent(0), m_compact(FALSE), m_inArgument(inArgument)
+    : DocVisitor(DocVisitor_Man), m_t(t), m_ci(ci), m_insidePre(FALSE), m_hide(FALSE), m_firstCol(FALSE), m_indent(0),
+      m_compact(FALSE), m_inArgument(inArgument)
 {
   m_enabled.setAutoDelete(TRUE);
 }

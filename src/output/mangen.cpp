@@ -43,10 +43,17 @@ QCString buildFileName(const char *name)
         fileName += '_';
         if (p[1] == ':') p++;
         break;
-      case '<': case '>': case '&': case '*': case '!': case '^': case '~':
-      case '%': case '+': case '/': case ' ':
-        fileName += '_';
-        break;
+      case '<':
+      case '>':
+      case '&':
+      case '*':
+      case '!':
+      case '^':
+      case '~':
+      case '%':
+      case '+':
+      case '/':
+      case ' ': fileName += '_'; break;
       default: fileName += c;
     }
   }
@@ -559,10 +566,7 @@ void ManGenerator::endDescItem()
   firstCol = TRUE;
 }
 
-void ManGenerator::startSimpleSect(SectionTypes, const char *, const char *, const char *title)
-{
-  blockTitle(title);
-}
+void ManGenerator::startSimpleSect(SectionTypes, const char *, const char *, const char *title) { blockTitle(title); }
 
 void ManGenerator::startParamList(ParamListTypes, const char *title) { blockTitle(title); }
 
@@ -771,8 +775,7 @@ void ManGenerator::endMemberDoc(bool)
 // One lstat per member: an existing page or link page, or anything else
 // standing at the name (a symbolic link is not followed), is left alone,
 // so of several members with one base name the first wins.
-void ManGenerator::startLumeAnchor(const char *, const char *manName, const char *, const char *name,
-                                   const char *)
+void ManGenerator::startLumeAnchor(const char *, const char *manName, const char *, const char *name, const char *)
 {
   if (!Config_getBool("MAN_LINKS") || name == 0) return;
   QCString baseName = name;
@@ -856,7 +859,7 @@ void ignore(const T &...)
 }
 } // namespace
 
-#define MAN_IGNORE(name, params, args) \
+#define MAN_IGNORE(name, params, args)                                                                                 \
   void ManGenerator::name params { ignore args; }
 // clang-format off
 MAN_IGNORE(endParagraph, (), ())

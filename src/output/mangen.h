@@ -21,8 +21,7 @@ QCString getExtension();
 QCString buildFileName(const char *name);
 
 //! How a text is escaped for troff.
-enum class ManText
-{
+enum class ManText {
   Running,  //!< running text
   Argument, //!< running text inside a quoted request argument: a line end is a blank
   Title,    //!< a field of ".TH": as an argument, and "%" is no page number
@@ -46,45 +45,45 @@ void writeManEscaped(FTextStream &t, const char *s, ManText mode, ManTextState &
 
 class ManGenerator : public TypedOutputGenerator
 {
-  public:
-    ManGenerator();
-    ~ManGenerator() override;
+public:
+  ManGenerator();
+  ~ManGenerator() override;
 
-    //! Creates MAN_OUTPUT and its section directory; ends the run with
-    //! status 1 when either cannot be made.
-    static void init();
+  //! Creates MAN_OUTPUT and its section directory; ends the run with
+  //! status 1 when either cannot be made.
+  static void init();
 
-    void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
+  void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
 #define MAN_DECLARE_OP(name, params, args) void name params override;
-    OUTPUT_CODE_OPS(MAN_DECLARE_OP)
-    OUTPUT_DOC_OPS(MAN_DECLARE_OP)
-    OUTPUT_PAGE_OPS(MAN_DECLARE_OP)
+  OUTPUT_CODE_OPS(MAN_DECLARE_OP)
+  OUTPUT_DOC_OPS(MAN_DECLARE_OP)
+  OUTPUT_PAGE_OPS(MAN_DECLARE_OP)
 #undef MAN_DECLARE_OP
 
-    // The line and paragraph state, for tests.
-    bool atFirstCol() const { return firstCol; }
-    bool atParagraph() const { return paragraph; }
-    int column() const { return col; }
-    bool inTabbing() const { return insideTabbing; }
-    bool inTitleHeader() const { return inHeader; }
+  // The line and paragraph state, for tests.
+  bool atFirstCol() const { return firstCol; }
+  bool atParagraph() const { return paragraph; }
+  int column() const { return col; }
+  bool inTabbing() const { return insideTabbing; }
+  bool inTitleHeader() const { return inHeader; }
 
-  private:
-    void lineStart();
-    void newParagraph();
-    void blockTitle(const char *title);
-    void escape(const char *s, ManText mode);
+private:
+  void lineStart();
+  void newParagraph();
+  void blockTitle(const char *title);
+  void escape(const char *s, ManText mode);
 
-    bool firstCol;
-    bool paragraph;
-    int col;
-    bool insideTabbing;
-    bool inHeader;
-    // While a declaration row's quoted ".RI" argument is open: the font
-    // that a continued argument starts with.
-    const char *m_rowArgument;
-    // While a quoted request argument (".SH \"...\"", ".RI \"...\"") is
-    // open: text written there must not end its line.
-    bool m_inArgument;
+  bool firstCol;
+  bool paragraph;
+  int col;
+  bool insideTabbing;
+  bool inHeader;
+  // While a declaration row's quoted ".RI" argument is open: the font
+  // that a continued argument starts with.
+  const char *m_rowArgument;
+  // While a quoted request argument (".SH \"...\"", ".RI \"...\"") is
+  // open: text written there must not end its line.
+  bool m_inArgument;
 };
 
 #endif

@@ -47,10 +47,7 @@ void OutputGenerator::endPlainFile()
   fileName.resize(0);
 }
 
-void OutputGenerator::pushGeneratorState()
-{
-  genStack->push(new bool(active));
-}
+void OutputGenerator::pushGeneratorState() { genStack->push(new bool(active)); }
 
 void OutputGenerator::popGeneratorState()
 {

@@ -28,14 +28,9 @@ bool isEmptyDoc(DocNode *root)
 
 } // namespace
 
-OutputList::OutputList(bool)
-{
-  outputs.setAutoDelete(TRUE);
-}
+OutputList::OutputList(bool) { outputs.setAutoDelete(TRUE); }
 
-OutputList::~OutputList()
-{
-}
+OutputList::~OutputList() {}
 
 void OutputList::add(OutputGenerator *og)
 {
@@ -43,37 +38,22 @@ void OutputList::add(OutputGenerator *og)
 }
 
 // The management operations reach every generator, active or not.
-#define OUTPUT_FOR_EACH(stmt)                                   \
-  do                                                            \
-  {                                                             \
-    QListIterator<OutputGenerator> it(outputs);                 \
-    for (OutputGenerator *og; (og = it.current()); ++it) stmt;  \
+#define OUTPUT_FOR_EACH(stmt)                                                                                          \
+  do                                                                                                                   \
+  {                                                                                                                    \
+    QListIterator<OutputGenerator> it(outputs);                                                                        \
+    for (OutputGenerator * og; (og = it.current()); ++it) stmt;                                                        \
   } while (0)
 
-void OutputList::disableAllBut(OutputGenerator::OutputType o)
-{
-  OUTPUT_FOR_EACH(og->disableIfNot(o));
-}
+void OutputList::disableAllBut(OutputGenerator::OutputType o) { OUTPUT_FOR_EACH(og->disableIfNot(o)); }
 
-void OutputList::enableAll()
-{
-  OUTPUT_FOR_EACH(og->enable());
-}
+void OutputList::enableAll() { OUTPUT_FOR_EACH(og->enable()); }
 
-void OutputList::disableAll()
-{
-  OUTPUT_FOR_EACH(og->disable());
-}
+void OutputList::disableAll() { OUTPUT_FOR_EACH(og->disable()); }
 
-void OutputList::disable(OutputGenerator::OutputType o)
-{
-  OUTPUT_FOR_EACH(og->disableIf(o));
-}
+void OutputList::disable(OutputGenerator::OutputType o) { OUTPUT_FOR_EACH(og->disableIf(o)); }
 
-void OutputList::enable(OutputGenerator::OutputType o)
-{
-  OUTPUT_FOR_EACH(og->enableIf(o));
-}
+void OutputList::enable(OutputGenerator::OutputType o) { OUTPUT_FOR_EACH(og->enableIf(o)); }
 
 bool OutputList::isEnabled(OutputGenerator::OutputType o)
 {
@@ -81,15 +61,9 @@ bool OutputList::isEnabled(OutputGenerator::OutputType o)
   return FALSE;
 }
 
-void OutputList::pushGeneratorState()
-{
-  OUTPUT_FOR_EACH(og->pushGeneratorState());
-}
+void OutputList::pushGeneratorState() { OUTPUT_FOR_EACH(og->pushGeneratorState()); }
 
-void OutputList::popGeneratorState()
-{
-  OUTPUT_FOR_EACH(og->popGeneratorState());
-}
+void OutputList::popGeneratorState() { OUTPUT_FOR_EACH(og->popGeneratorState()); }
 
 #undef OUTPUT_FOR_EACH
 
@@ -122,8 +96,8 @@ bool OutputList::generateDoc(const char *fileName, int startLine, Definition *ct
 {
   if (docStr.isEmpty()) return TRUE;
   if (activeCount() == 0) return TRUE;
-  DocNode *root = validatingParseDoc(fileName, startLine, ctx, md, docStr.data(), indexWords, isExample,
-                                     exampleName, singleLine, linkFromIndex);
+  DocNode *root = validatingParseDoc(fileName, startLine, ctx, md, docStr.data(), indexWords, isExample, exampleName,
+                                     singleLine, linkFromIndex);
   if (root == 0) return TRUE;
   renderDoc(root, ctx, md);
   bool isEmpty = isEmptyDoc(root);

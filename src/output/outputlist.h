@@ -10,62 +10,74 @@ class DocRoot;
 
 class OutputList : public OutputDocInterface
 {
-  public:
-    explicit OutputList(bool);
-    ~OutputList() override;
+public:
+  explicit OutputList(bool);
+  ~OutputList() override;
 
-    void add(OutputGenerator *og);
-    int count() const { return static_cast<int>(outputs.count()); }
+  void add(OutputGenerator *og);
+  int count() const { return static_cast<int>(outputs.count()); }
 
-    void disableAllBut(OutputGenerator::OutputType o) override;
-    void enableAll() override;
-    void disableAll() override;
-    void disable(OutputGenerator::OutputType o) override;
-    void enable(OutputGenerator::OutputType o) override;
-    bool isEnabled(OutputGenerator::OutputType o) override;
-    void pushGeneratorState() override;
-    void popGeneratorState() override;
+  void disableAllBut(OutputGenerator::OutputType o) override;
+  void enableAll() override;
+  void disableAll() override;
+  void disable(OutputGenerator::OutputType o) override;
+  void enable(OutputGenerator::OutputType o) override;
+  bool isEnabled(OutputGenerator::OutputType o) override;
+  void pushGeneratorState() override;
+  void popGeneratorState() override;
 
-    //! Parses the text once and has every active generator render it.
-    //! TRUE when nothing visible was produced.
-    bool generateDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const QCString &docStr,
-                     bool indexWords, bool isExample, const char *exampleName = 0, bool singleLine = FALSE,
-                     bool linkFromIndex = FALSE);
-    void writeDoc(DocRoot *root, Definition *ctx, MemberDef *md);
-    bool parseText(const QCString &textStr) override;
+  //! Parses the text once and has every active generator render it.
+  //! TRUE when nothing visible was produced.
+  bool generateDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const QCString &docStr,
+                   bool indexWords, bool isExample, const char *exampleName = 0, bool singleLine = FALSE,
+                   bool linkFromIndex = FALSE);
+  void writeDoc(DocRoot *root, Definition *ctx, MemberDef *md);
+  bool parseText(const QCString &textStr) override;
 
-#define OUTPUT_FORWARD_VIRTUAL(name, params, args) \
-  void name params override { forall([&](OutputGenerator *og) { og->name args; }); }
-#define OUTPUT_FORWARD_PLAIN(name, params, args) \
-  void name params { forall([&](OutputGenerator *og) { og->name args; }); }
-    OUTPUT_CODE_OPS(OUTPUT_FORWARD_VIRTUAL)
-    OUTPUT_DOC_OPS(OUTPUT_FORWARD_VIRTUAL)
-    OUTPUT_PAGE_OPS(OUTPUT_FORWARD_PLAIN)
+#define OUTPUT_FORWARD_VIRTUAL(name, params, args)                                                                     \
+  void name params override                                                                                            \
+  {                                                                                                                    \
+    forall([&](OutputGenerator *og) { og->name args; });                                                               \
+  }
+#define OUTPUT_FORWARD_PLAIN(name, params, args)                                                                       \
+  void name params                                                                                                     \
+  {                                                                                                                    \
+    forall([&](OutputGenerator *og) { og->name args; });                                                               \
+  }
+  OUTPUT_CODE_OPS(OUTPUT_FORWARD_VIRTUAL)
+  OUTPUT_DOC_OPS(OUTPUT_FORWARD_VIRTUAL)
+  OUTPUT_PAGE_OPS(OUTPUT_FORWARD_PLAIN)
 #undef OUTPUT_FORWARD_VIRTUAL
 #undef OUTPUT_FORWARD_PLAIN
 
-    void startPlainFile(const char *name) { forall([&](OutputGenerator *og) { og->startPlainFile(name); }); }
-    void endPlainFile() { forall([](OutputGenerator *og) { og->endPlainFile(); }); }
+  void startPlainFile(const char *name)
+  {
+    forall([&](OutputGenerator *og) { og->startPlainFile(name); });
+  }
+  void endPlainFile()
+  {
+    forall([](OutputGenerator *og) { og->endPlainFile(); });
+  }
 
-  private:
-    // The one forwarding routine: a call to each active generator, in list order.
-    template <typename Call>
-    void forall(Call call)
+private:
+  // The one forwarding routine: a call to each active generator, in list order.
+  template <typename Call>
+  void forall(Call call)
+  {
+    QListIterator<OutputGenerator> it(outputs);
+    for (OutputGenerator *og; (og = it.current()); ++it)
     {
-      QListIterator<OutputGenerator> it(outputs);
-      for (OutputGenerator *og; (og = it.current()); ++it)
-      {
-        if (og->isEnabled()) call(og);
-      }
+      if (og->isEnabled()) call(og);
     }
-    // Renders a parsed tree through every active generator.
-    void renderDoc(DocNode *root, Definition *ctx, MemberDef *md);
-    int activeCount() const;
+  }
+  // Renders a parsed tree through every active generator.
+  void renderDoc(DocNode *root, Definition *ctx, MemberDef *md);
+  int activeCount() const;
 
-    QList<OutputGenerator> outputs;
+  QList<OutputGenerator> outputs;
 
-    OutputList(const OutputList &);
-    OutputList &operator=(const OutputList &);
+  OutputList(const OutputList &);
+  OutputList &operator=(const OutputList &);
 };
 
 #endif

@@ -42,8 +42,7 @@ void PerlModOutputStream::add(const QCString &s)
   if (!s.isEmpty()) *m_t << s;
 }
 
-PerlModOutput::PerlModOutput(bool pretty)
-    : m_pretty(pretty), m_stream(0), m_indentation(0), m_blockstart(true)
+PerlModOutput::PerlModOutput(bool pretty) : m_pretty(pretty), m_stream(0), m_indentation(0), m_blockstart(true)
 {
   m_spaces[0] = 0;
 }
@@ -159,41 +158,81 @@ struct SymbolName
 
 // Symbols appended to the running text, already in quoted form.
 const SymbolName g_textSymbols[] = {
-    {DocSymbol::At, "@"},           {DocSymbol::Less, "<"},          {DocSymbol::Greater, ">"},
-    {DocSymbol::Amp, "&"},          {DocSymbol::Dollar, "$"},        {DocSymbol::Hash, "#"},
-    {DocSymbol::Percent, "%"},      {DocSymbol::Pipe, "|"},          {DocSymbol::Quot, "\""},
-    {DocSymbol::Ldquo, "\""},       {DocSymbol::Rdquo, "\""},        {DocSymbol::DoublePrime, "\""},
-    {DocSymbol::Nbsp, " "},         {DocSymbol::Ndash, "-"},         {DocSymbol::Minus, "-"},
-    {DocSymbol::Times, "*"},        {DocSymbol::CenterDot, "."},     {DocSymbol::Similar, "~"},
-    {DocSymbol::BSlash, "\\\\"},    {DocSymbol::Apos, "\\'"},        {DocSymbol::Lsquo, "\\'"},
-    {DocSymbol::Rsquo, "\\'"},      {DocSymbol::Prime, "\\'"},       {DocSymbol::DoubleColon, "::"},
-    {DocSymbol::Mdash, "--"},       {DocSymbol::PlusMinus, "+/-"},   {DocSymbol::NotEqual, "!="},
-    {DocSymbol::LessEqual, "<="},   {DocSymbol::GreaterEqual, ">="}, {DocSymbol::LeftArrow, "<-"},
+    {DocSymbol::At, "@"},          {DocSymbol::Less, "<"},          {DocSymbol::Greater, ">"},
+    {DocSymbol::Amp, "&"},         {DocSymbol::Dollar, "$"},        {DocSymbol::Hash, "#"},
+    {DocSymbol::Percent, "%"},     {DocSymbol::Pipe, "|"},          {DocSymbol::Quot, "\""},
+    {DocSymbol::Ldquo, "\""},      {DocSymbol::Rdquo, "\""},        {DocSymbol::DoublePrime, "\""},
+    {DocSymbol::Nbsp, " "},        {DocSymbol::Ndash, "-"},         {DocSymbol::Minus, "-"},
+    {DocSymbol::Times, "*"},       {DocSymbol::CenterDot, "."},     {DocSymbol::Similar, "~"},
+    {DocSymbol::BSlash, "\\\\"},   {DocSymbol::Apos, "\\'"},        {DocSymbol::Lsquo, "\\'"},
+    {DocSymbol::Rsquo, "\\'"},     {DocSymbol::Prime, "\\'"},       {DocSymbol::DoubleColon, "::"},
+    {DocSymbol::Mdash, "--"},      {DocSymbol::PlusMinus, "+/-"},   {DocSymbol::NotEqual, "!="},
+    {DocSymbol::LessEqual, "<="},  {DocSymbol::GreaterEqual, ">="}, {DocSymbol::LeftArrow, "<-"},
     {DocSymbol::RightArrow, "->"},
 };
 
 // Symbols written as items of their own.
 const SymbolName g_symbolItems[] = {
-    {DocSymbol::Copy, "copyright"},      {DocSymbol::Tm, "trademark"},       {DocSymbol::Reg, "registered"},
-    {DocSymbol::Szlig, "szlig"},         {DocSymbol::Aelig, "aelig"},        {DocSymbol::AElig, "AElig"},
-    {DocSymbol::GrkGamma, "Gamma"},      {DocSymbol::GrkDelta, "Delta"},     {DocSymbol::GrkTheta, "Theta"},
-    {DocSymbol::GrkLambda, "Lambda"},    {DocSymbol::GrkXi, "Xi"},           {DocSymbol::GrkPi, "Pi"},
-    {DocSymbol::GrkSigma, "Sigma"},      {DocSymbol::GrkUpsilon, "Upsilon"}, {DocSymbol::GrkPhi, "Phi"},
-    {DocSymbol::GrkPsi, "Psi"},          {DocSymbol::GrkOmega, "Omega"},     {DocSymbol::Grkalpha, "alpha"},
-    {DocSymbol::Grkbeta, "beta"},        {DocSymbol::Grkgamma, "gamma"},     {DocSymbol::Grkdelta, "delta"},
-    {DocSymbol::Grkepsilon, "epsilon"},  {DocSymbol::Grkzeta, "zeta"},       {DocSymbol::Grketa, "eta"},
-    {DocSymbol::Grktheta, "theta"},      {DocSymbol::Grkiota, "iota"},       {DocSymbol::Grkkappa, "kappa"},
-    {DocSymbol::Grklambda, "lambda"},    {DocSymbol::Grkmu, "mu"},           {DocSymbol::Grknu, "nu"},
-    {DocSymbol::Grkxi, "xi"},            {DocSymbol::Grkpi, "pi"},           {DocSymbol::Grkrho, "rho"},
-    {DocSymbol::Grksigma, "sigma"},      {DocSymbol::Grkvarsigma, "sigma"},  {DocSymbol::Grktau, "tau"},
-    {DocSymbol::Grkupsilon, "upsilon"},  {DocSymbol::Grkphi, "phi"},         {DocSymbol::Grkchi, "chi"},
-    {DocSymbol::Grkpsi, "psi"},          {DocSymbol::Grkomega, "omega"},     {DocSymbol::Section, "sect"},
-    {DocSymbol::Degree, "deg"},          {DocSymbol::Infinity, "inf"},       {DocSymbol::EmptySet, "empty"},
-    {DocSymbol::Partial, "partial"},     {DocSymbol::Nabla, "nabla"},        {DocSymbol::SquareRoot, "sqrt"},
-    {DocSymbol::Perpendicular, "perp"},  {DocSymbol::Sum, "sum"},            {DocSymbol::Integral, "int"},
-    {DocSymbol::Product, "prod"},        {DocSymbol::Approx, "approx"},      {DocSymbol::Equivalent, "equiv"},
-    {DocSymbol::Proportional, "propto"}, {DocSymbol::SetIn, "in"},           {DocSymbol::SetNotIn, "notin"},
-    {DocSymbol::LeftCeil, "lceil"},      {DocSymbol::RightCeil, "rceil"},    {DocSymbol::LeftFloor, "lfloor"},
+    {DocSymbol::Copy, "copyright"},
+    {DocSymbol::Tm, "trademark"},
+    {DocSymbol::Reg, "registered"},
+    {DocSymbol::Szlig, "szlig"},
+    {DocSymbol::Aelig, "aelig"},
+    {DocSymbol::AElig, "AElig"},
+    {DocSymbol::GrkGamma, "Gamma"},
+    {DocSymbol::GrkDelta, "Delta"},
+    {DocSymbol::GrkTheta, "Theta"},
+    {DocSymbol::GrkLambda, "Lambda"},
+    {DocSymbol::GrkXi, "Xi"},
+    {DocSymbol::GrkPi, "Pi"},
+    {DocSymbol::GrkSigma, "Sigma"},
+    {DocSymbol::GrkUpsilon, "Upsilon"},
+    {DocSymbol::GrkPhi, "Phi"},
+    {DocSymbol::GrkPsi, "Psi"},
+    {DocSymbol::GrkOmega, "Omega"},
+    {DocSymbol::Grkalpha, "alpha"},
+    {DocSymbol::Grkbeta, "beta"},
+    {DocSymbol::Grkgamma, "gamma"},
+    {DocSymbol::Grkdelta, "delta"},
+    {DocSymbol::Grkepsilon, "epsilon"},
+    {DocSymbol::Grkzeta, "zeta"},
+    {DocSymbol::Grketa, "eta"},
+    {DocSymbol::Grktheta, "theta"},
+    {DocSymbol::Grkiota, "iota"},
+    {DocSymbol::Grkkappa, "kappa"},
+    {DocSymbol::Grklambda, "lambda"},
+    {DocSymbol::Grkmu, "mu"},
+    {DocSymbol::Grknu, "nu"},
+    {DocSymbol::Grkxi, "xi"},
+    {DocSymbol::Grkpi, "pi"},
+    {DocSymbol::Grkrho, "rho"},
+    {DocSymbol::Grksigma, "sigma"},
+    {DocSymbol::Grkvarsigma, "sigma"},
+    {DocSymbol::Grktau, "tau"},
+    {DocSymbol::Grkupsilon, "upsilon"},
+    {DocSymbol::Grkphi, "phi"},
+    {DocSymbol::Grkchi, "chi"},
+    {DocSymbol::Grkpsi, "psi"},
+    {DocSymbol::Grkomega, "omega"},
+    {DocSymbol::Section, "sect"},
+    {DocSymbol::Degree, "deg"},
+    {DocSymbol::Infinity, "inf"},
+    {DocSymbol::EmptySet, "empty"},
+    {DocSymbol::Partial, "partial"},
+    {DocSymbol::Nabla, "nabla"},
+    {DocSymbol::SquareRoot, "sqrt"},
+    {DocSymbol::Perpendicular, "perp"},
+    {DocSymbol::Sum, "sum"},
+    {DocSymbol::Integral, "int"},
+    {DocSymbol::Product, "prod"},
+    {DocSymbol::Approx, "approx"},
+    {DocSymbol::Equivalent, "equiv"},
+    {DocSymbol::Proportional, "propto"},
+    {DocSymbol::SetIn, "in"},
+    {DocSymbol::SetNotIn, "notin"},
+    {DocSymbol::LeftCeil, "lceil"},
+    {DocSymbol::RightCeil, "rceil"},
+    {DocSymbol::LeftFloor, "lfloor"},
     {DocSymbol::RightFloor, "rfloor"},
 };
 
@@ -217,13 +256,13 @@ const char *nameAt(const char *const (&table)[N], int i)
   return i >= 0 && (size_t)i < N ? table[i] : 0;
 }
 
-const char *const g_styleNames[] = {"bold",        "italic",       "code", "center", "small", "subscript",
-                                    "superscript", "preformatted", "span", "div"};
-const char *const g_verbatimTypes[] = {0,         "htmlonly", "manonly", "latexonly",   "rtfonly",
-                                       "xmlonly", "preformatted", "dot", "msc", "docbookonly"};
-const char *const g_simpleSectNames[] = {0,         "see",     "return", "author",    "authors", "version",
-                                         "since",   "date",    "note",   "warning",   "copyright", "pre",
-                                         "post",    "invariant", "remark", "attention", "par",     "rcs"};
+const char *const g_styleNames[] = {"bold",      "italic",      "code",         "center", "small",
+                                    "subscript", "superscript", "preformatted", "span",   "div"};
+const char *const g_verbatimTypes[] = {0,         "htmlonly",     "manonly", "latexonly", "rtfonly",
+                                       "xmlonly", "preformatted", "dot",     "msc",       "docbookonly"};
+const char *const g_simpleSectNames[] = {0,       "see",       "return", "author",    "authors",   "version",
+                                         "since", "date",      "note",   "warning",   "copyright", "pre",
+                                         "post",  "invariant", "remark", "attention", "par",       "rcs"};
 const char *const g_paramSectNames[] = {0, "params", "retvals", "exceptions", "templateparam"};
 
 } // namespace
@@ -774,49 +813,48 @@ bool isFunctionLike(MemberType t)
 
 class PerlModGenerator
 {
-  public:
-    explicit PerlModGenerator(bool pretty) : m_output(pretty) {}
-    void generate();
+public:
+  explicit PerlModGenerator(bool pretty) : m_output(pretty) {}
+  void generate();
 
-    void generatePerlModForMember(MemberDef *md);
-    void generatePerlModSection(MemberList *ml, const char *name, const char *header = 0);
-    void addListOfAllMembers(ClassDef *cd);
-    void generatePerlModForClass(ClassDef *cd);
-    void generatePerlModForNamespace(NamespaceDef *nd);
-    void generatePerlModForFile(FileDef *fd);
-    void generatePerlModForGroup(GroupDef *gd);
-    void generatePerlModForPage(PageDef *pd);
-    void writeRoot();
+  void generatePerlModForMember(MemberDef *md);
+  void generatePerlModSection(MemberList *ml, const char *name, const char *header = 0);
+  void addListOfAllMembers(ClassDef *cd);
+  void generatePerlModForClass(ClassDef *cd);
+  void generatePerlModForNamespace(NamespaceDef *nd);
+  void generatePerlModForFile(FileDef *fd);
+  void generatePerlModForGroup(GroupDef *gd);
+  void generatePerlModForPage(PageDef *pd);
+  void writeRoot();
 
-    PerlModOutput m_output;
+  PerlModOutput m_output;
 
-  private:
-    bool createOutputDir(QCString &perlModDir);
-    bool generatePerlModOutput();
-    bool generateLumeStructurePM();
-    bool generateMakefile();
-    bool generateLumeRules();
-    bool generateLumeLatexStructurePL();
-    bool generateLumeLatexPL();
-    bool generateLumeLatexTex();
-    bool generateLumeFormatTex();
-    void writeMemberGroups(MemberGroupSDict *groups, const char *key);
-    template <size_t N>
-    void writeSections(const SectionType (&table)[N], Definition *d,
-                       MemberList *(*get)(Definition *, MemberListType));
+private:
+  bool createOutputDir(QCString &perlModDir);
+  bool generatePerlModOutput();
+  bool generateLumeStructurePM();
+  bool generateMakefile();
+  bool generateLumeRules();
+  bool generateLumeLatexStructurePL();
+  bool generateLumeLatexPL();
+  bool generateLumeLatexTex();
+  bool generateLumeFormatTex();
+  void writeMemberGroups(MemberGroupSDict *groups, const char *key);
+  template <size_t N>
+  void writeSections(const SectionType (&table)[N], Definition *d, MemberList *(*get)(Definition *, MemberListType));
 
-    QCString pathLumeStructurePM;
-    QCString pathLumeDocsTex;
-    QCString pathLumeFormatTex;
-    QCString pathLumeLatexTex;
-    QCString pathLumeLatexDVI;
-    QCString pathLumeLatexPDF;
-    QCString pathLumeStructureTex;
-    QCString pathLumeDocsPM;
-    QCString pathLumeLatexPL;
-    QCString pathLumeLatexStructurePL;
-    QCString pathLumeRules;
-    QCString pathMakefile;
+  QCString pathLumeStructurePM;
+  QCString pathLumeDocsTex;
+  QCString pathLumeFormatTex;
+  QCString pathLumeLatexTex;
+  QCString pathLumeLatexDVI;
+  QCString pathLumeLatexPDF;
+  QCString pathLumeStructureTex;
+  QCString pathLumeDocsPM;
+  QCString pathLumeLatexPL;
+  QCString pathLumeLatexStructurePL;
+  QCString pathLumeRules;
+  QCString pathMakefile;
 };
 
 void PerlModGenerator::generatePerlModForMember(MemberDef *md)
@@ -895,8 +933,8 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md)
       m_output.addFieldQuotedString("initializer", emd->initializer());
       addPerlModDocBlock(m_output, "brief", emd->getDefFileName(), emd->getDefLine(), emd->getOuterScope(), emd,
                          emd->briefDescription());
-      addPerlModDocBlock(m_output, "detailed", emd->getDefFileName(), emd->getDefLine(), emd->getOuterScope(),
-                         emd, emd->documentation());
+      addPerlModDocBlock(m_output, "detailed", emd->getDefFileName(), emd->getDefLine(), emd->getOuterScope(), emd,
+                         emd->documentation());
       m_output.closeHash();
     }
     m_output.closeList();
@@ -1160,24 +1198,24 @@ const char *const g_openFailure = "Cannot open file %s for writing!\n";
 //! One output file written through the replacement routine.
 class PerlModFile
 {
-  public:
-    PerlModFile() : m_file(err) {}
-    bool open(const QCString &path)
-    {
-      if (!m_file.open(path, g_openFailure)) return false;
-      m_t.setDevice(&m_file.file());
-      return true;
-    }
-    FTextStream &t() { return m_t; }
-    bool commit()
-    {
-      m_t.setDevice(0);
-      return m_file.commit();
-    }
+public:
+  PerlModFile() : m_file(err) {}
+  bool open(const QCString &path)
+  {
+    if (!m_file.open(path, g_openFailure)) return false;
+    m_t.setDevice(&m_file.file());
+    return true;
+  }
+  FTextStream &t() { return m_t; }
+  bool commit()
+  {
+    m_t.setDevice(0);
+    return m_file.commit();
+  }
 
-  private:
-    ReplaceFile m_file;
-    FTextStream m_t;
+private:
+  ReplaceFile m_file;
+  FTextStream m_t;
 };
 
 //! A file name as make reads it in a variable used in rules: a `$` would
@@ -1391,17 +1429,18 @@ bool PerlModGenerator::generateLumeRules()
   if (latex)
   {
     QCString texBase = pathLumeLatexTex.left(pathLumeLatexTex.length() - 3);
-    const QCString paths[] = {pathLumeLatexPL,   pathLumeLatexStructurePL, pathLumeDocsTex,
-                              pathLumeStructureTex, pathLumeFormatTex,     pathLumeLatexTex,
-                              pathLumeLatexPDF,  pathLumeLatexDVI,         texBase + "out",
-                              texBase + "aux",   texBase + "log"};
+    const QCString paths[] = {pathLumeLatexPL,   pathLumeLatexStructurePL, pathLumeDocsTex,  pathLumeStructureTex,
+                              pathLumeFormatTex, pathLumeLatexTex,         pathLumeLatexPDF, pathLumeLatexDVI,
+                              texBase + "out",   texBase + "aux",          texBase + "log"};
     for (const QCString &p : paths) t << " \\\n\t" << word(p);
   }
   t << "\n\n";
 
   // The program reruns in the directory of the first run, on the
   // configuration as seen from there.
-  t << ref("LUMERULES") << " \\\n" << ref("LUMEMAKEFILE") << " \\\n" << ref("LUMESTRUCTURE_PM") << " \\\n"
+  t << ref("LUMERULES") << " \\\n"
+    << ref("LUMEMAKEFILE") << " \\\n"
+    << ref("LUMESTRUCTURE_PM") << " \\\n"
     << ref("LUMEDOCS_PM");
   if (latex)
     t << " \\\n"
@@ -1457,8 +1496,7 @@ void PerlModGenerator::generate()
     pathLumeLatexPL = dir + "lumelatex.pl";
     pathLumeLatexStructurePL = dir + "lumelatex-structure.pl";
   }
-  if (!generatePerlModOutput() || !generateLumeStructurePM() || !generateMakefile() || !generateLumeRules())
-    return;
+  if (!generatePerlModOutput() || !generateLumeStructurePM() || !generateMakefile() || !generateLumeRules()) return;
   if (latex && generateLumeLatexStructurePL() && generateLumeLatexPL() && generateLumeLatexTex())
     generateLumeFormatTex();
 }

@@ -36,10 +36,7 @@ QCString styleRef(const char *name)
   return sd ? sd->reference : QCString();
 }
 
-bool hyperlinks()
-{
-  return Config_getBool("RTF_HYPERLINKS");
-}
+bool hyperlinks() { return Config_getBool("RTF_HYPERLINKS"); }
 
 //! An accent and the letters that have a Latin-1 form with it, with their
 //! code points in the same order.
@@ -139,10 +136,9 @@ const char *symbolText(DocSymbol::SymType type)
 }
 
 //! The names of the small Greek letters, in the order of the enumeration.
-const char *const g_smallGreek[] = {"alpha ", "beta ",    "gamma ", "delta ", "epsilon ", "zeta ",
-                                    "eta ",   "theta ",   "iota ",  "kappa ", "lambda ",  "mu ",
-                                    "nu ",    "xi ",      "pi ",    "rho ",   "sigma ",   "tau ",
-                                    "upsilon ", "phi ",   "chi ",   "psi ",   "omega "};
+const char *const g_smallGreek[] = {"alpha ", "beta ",  "gamma ",   "delta ", "epsilon ", "zeta ", "eta ",  "theta ",
+                                    "iota ",  "kappa ", "lambda ",  "mu ",    "nu ",      "xi ",   "pi ",   "rho ",
+                                    "sigma ", "tau ",   "upsilon ", "phi ",   "chi ",     "psi ",  "omega "};
 
 //! The Latin-1 code of the symbols that are one Latin-1 character; 0 for
 //! the others.
@@ -163,8 +159,8 @@ unsigned char latin1Symbol(DocSymbol::SymType type)
 
 //! The right edges in percent of the page width of each parameter-table
 //! layout: none, direction, type, both columns; the first number counts.
-const int g_columnPos[4][5] = {{2, 25, 100, 100, 100}, {3, 14, 35, 100, 100}, {3, 25, 50, 100, 100},
-                               {4, 14, 35, 55, 100}};
+const int g_columnPos[4][5] = {
+    {2, 25, 100, 100, 100}, {3, 14, 35, 100, 100}, {3, 25, 50, 100, 100}, {4, 14, 35, 55, 100}};
 
 QCString align(DocHtmlCell *cell)
 {
@@ -213,10 +209,7 @@ void RTFDocVisitor::resetGraphCounters()
   g_mscindex = 1;
 }
 
-void RTFDocVisitor::filter(const char *str, bool verbatim)
-{
-  writeRtfEscaped(m_t, str, verbatim);
-}
+void RTFDocVisitor::filter(const char *str, bool verbatim) { writeRtfEscaped(m_t, str, verbatim); }
 
 QCString RTFDocVisitor::getStyle(const char *name)
 {
@@ -800,7 +793,8 @@ void RTFDocVisitor::visitPre(DocHtmlRow *r)
   uint columns = r->numCells();
   int width = columns > 0 ? rtf_pageWidth / (int)columns : 10;
   const DocNode *first = r->children().getFirst();
-  bool heading = first && first->kind() == DocNode::Kind_HtmlCell && static_cast<const DocHtmlCell *>(first)->isHeading();
+  bool heading =
+      first && first->kind() == DocNode::Kind_HtmlCell && static_cast<const DocHtmlCell *>(first)->isHeading();
   m_t << "\\trowd \\trgaph108\\trleft-108"
          "\\trbrdrt\\brdrs\\brdrw10 "
          "\\trbrdrl\\brdrs\\brdrw10 "
@@ -972,10 +966,7 @@ void RTFDocVisitor::visitPost(DocXRefItem *)
 //----------------------------------------------------------------------------
 // Code, verbatim text, includes and pictures
 
-void RTFDocVisitor::openCodeBlock()
-{
-  m_t << "{\n\\par\n" << rtf_Style_Reset << getStyle("CodeExample");
-}
+void RTFDocVisitor::openCodeBlock() { m_t << "{\n\\par\n" << rtf_Style_Reset << getStyle("CodeExample"); }
 
 void RTFDocVisitor::writeCode(const QCString &ext, const QCString &scope, const QCString &text, bool isExample,
                               const QCString &exampleFile, FileDef *fd)

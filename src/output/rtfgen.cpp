@@ -43,10 +43,7 @@ QCString styleRef(const char *name)
   return sd ? sd->reference : QCString();
 }
 
-bool hyperlinks()
-{
-  return Config_getBool("RTF_HYPERLINKS");
-}
+bool hyperlinks() { return Config_getBool("RTF_HYPERLINKS"); }
 
 int tabSize()
 {
@@ -74,17 +71,17 @@ void writeRtfFieldFileName(FTextStream &t, const char *name)
   {
     unsigned char c = *p;
     if (c == '\\' || c == '"') t << "\\\\";
-    if (c == '\\' || c == '{' || c == '}') t << '\\' << (char)c;
-    else if (c < 0x20) t << "\\'" << hex[c >> 4] << hex[c & 15];
-    else t << (char)c;
+    if (c == '\\' || c == '{' || c == '}')
+      t << '\\' << (char)c;
+    else if (c < 0x20)
+      t << "\\'" << hex[c >> 4] << hex[c & 15];
+    else
+      t << (char)c;
   }
 }
 
 // Until the VHDL support exists, its fixed English text.
-QCString designUnitIndexTitle()
-{
-  return "Design Unit Index";
-}
+QCString designUnitIndexTitle() { return "Design Unit Index"; }
 
 } // namespace
 
@@ -162,7 +159,8 @@ QCString dateToRTFDateString()
 // Set-up and the document frame
 
 RTFGenerator::RTFGenerator()
-    : TypedOutputGenerator(OutputGenerator::RTF), col(0), m_listLevel(0), m_omitParagraph(false), m_dirChapterDone(false)
+    : TypedOutputGenerator(OutputGenerator::RTF), col(0), m_listLevel(0), m_omitParagraph(false),
+      m_dirChapterDone(false)
 {
   dir = Config_getString("RTF_OUTPUT");
 }
@@ -253,14 +251,13 @@ void RTFGenerator::endProjectNumber() {}
 
 void RTFGenerator::beginRTFDocument()
 {
-  static const int colors[16][3] = {{0, 0, 0},       {0, 0, 255},     {0, 255, 255},   {0, 255, 0},
-                                    {255, 0, 255},   {255, 0, 0},     {255, 255, 0},   {255, 255, 255},
-                                    {0, 0, 128},     {0, 128, 128},   {0, 128, 0},     {128, 0, 128},
-                                    {128, 0, 0},     {128, 128, 0},   {128, 128, 128}, {192, 192, 192}};
+  static const int colors[16][3] = {{0, 0, 0},     {0, 0, 255},   {0, 255, 255},   {0, 255, 0},
+                                    {255, 0, 255}, {255, 0, 0},   {255, 255, 0},   {255, 255, 255},
+                                    {0, 0, 128},   {0, 128, 128}, {0, 128, 0},     {128, 0, 128},
+                                    {128, 0, 0},   {128, 128, 0}, {128, 128, 128}, {192, 192, 192}};
   QCString cs = theTranslator->trRTFCharSet();
   t << "{\\rtf1\\ansi\\ansicpg" << theTranslator->trRTFansicp() << "\\uc1 \\deff0\\deflang1033\\deflangfe1033\n";
-  t << "{\\fonttbl {\\f0\\froman\\fcharset" << cs
-    << "\\fprq2{\\*\\panose 02020603050405020304}Times New Roman;}\n";
+  t << "{\\fonttbl {\\f0\\froman\\fcharset" << cs << "\\fprq2{\\*\\panose 02020603050405020304}Times New Roman;}\n";
   t << "{\\f1\\fswiss\\fcharset" << cs << "\\fprq2{\\*\\panose 020b0604020202020204}Arial;}\n";
   t << "{\\f2\\fmodern\\fcharset" << cs << "\\fprq1{\\*\\panose 02070309020205020404}Courier New;}\n";
   t << "{\\f3\\froman\\fcharset2\\fprq2{\\*\\panose 05050102010706020507}Symbol;}\n";
@@ -315,8 +312,14 @@ void RTFGenerator::beginRTFSection()
   t << styleRef("Heading2") << "\n";
 }
 
-void RTFGenerator::rtfwriteRuler_thin() { t << "{\\pard\\widctlpar\\brdrb\\brdrs\\brdrw5\\brsp20 \\adjustright \\par}\n"; }
-void RTFGenerator::rtfwriteRuler_thick() { t << "{\\pard\\widctlpar\\brdrb\\brdrs\\brdrw75\\brsp20 \\adjustright \\par}\n"; }
+void RTFGenerator::rtfwriteRuler_thin()
+{
+  t << "{\\pard\\widctlpar\\brdrb\\brdrs\\brdrw5\\brsp20 \\adjustright \\par}\n";
+}
+void RTFGenerator::rtfwriteRuler_thick()
+{
+  t << "{\\pard\\widctlpar\\brdrb\\brdrs\\brdrw75\\brsp20 \\adjustright \\par}\n";
+}
 void RTFGenerator::rtfwriteRuler_emboss()
 {
   t << "{\\pard\\widctlpar\\brdrb\\brdremboss\\brdrw15\\brsp20 \\adjustright \\par}\n";
@@ -351,10 +354,7 @@ void RTFGenerator::decrementIndentLevel()
   }
 }
 
-QCString RTFGenerator::depthStyle(const char *base)
-{
-  return styleRef(makeIndexName(base, m_listLevel));
-}
+QCString RTFGenerator::depthStyle(const char *base) { return styleRef(makeIndexName(base, m_listLevel)); }
 
 void RTFGenerator::writeRTFReference(const char *label)
 {
@@ -376,10 +376,7 @@ void RTFGenerator::writeIncludeField(const char *base)
   t << "\" \\\\*MERGEFORMAT}{\\fldrslt includedstuff}}\n";
 }
 
-void RTFGenerator::writeContentsEntry(const char *text)
-{
-  t << "{\\tc \\v " << text << "}\n";
-}
+void RTFGenerator::writeContentsEntry(const char *text) { t << "{\\tc \\v " << text << "}\n"; }
 
 //----------------------------------------------------------------------------
 // Text
@@ -642,7 +639,10 @@ void RTFGenerator::endIndent()
 
 void RTFGenerator::startMemberList() { t << "\n{\n"; }
 void RTFGenerator::endMemberList() { t << "}\n"; }
-void RTFGenerator::startMemberItem(const char *, int, const char *) { t << rtf_Style_Reset << depthStyle("ListBullet") << "\n"; }
+void RTFGenerator::startMemberItem(const char *, int, const char *)
+{
+  t << rtf_Style_Reset << depthStyle("ListBullet") << "\n";
+}
 void RTFGenerator::endMemberItem() { newParagraph(); }
 
 void RTFGenerator::startMemberDescription(const char *, const char *)
@@ -1096,12 +1096,22 @@ void RTFGenerator::codify(const char *str)
         col = 0;
         p++;
         break;
-      case '{': t << "\\{"; col++; p++; break;
-      case '}': t << "\\}"; col++; p++; break;
-      case '\\': t << "\\\\"; col++; p++; break;
-      default:
-        p = writeUtf8Char(t, p);
+      case '{':
+        t << "\\{";
         col++;
+        p++;
+        break;
+      case '}':
+        t << "\\}";
+        col++;
+        p++;
+        break;
+      case '\\':
+        t << "\\\\";
+        col++;
+        p++;
+        break;
+      default: p = writeUtf8Char(t, p); col++;
     }
   }
 }
@@ -1162,10 +1172,7 @@ void RTFGenerator::endClassDiagram(const ClassDiagram &d, const char *fileName, 
 }
 // The dot graphs write no text into the page: it references the image by
 // the base name the graph returns (the dot phase draws it later).
-static QCString dotImageName(const QCString &baseName)
-{
-  return baseName + "." + Config_getEnum("DOT_IMAGE_FORMAT");
-}
+static QCString dotImageName(const QCString &baseName) { return baseName + "." + Config_getEnum("DOT_IMAGE_FORMAT"); }
 
 void RTFGenerator::startDotGraph() {}
 void RTFGenerator::endDotGraph(const DotClassGraph &g)
@@ -1217,8 +1224,8 @@ void RTFGenerator::startIndexSection(IndexSections is)
     {
       t << "}\n";
       const std::pair<const QCString *, const char *> values[] = {
-          {&rtf_subject, "{\\subject "}, {&rtf_comments, "{\\comment "},  {&rtf_company, "{\\company "},
-          {&rtf_author, "{\\author "},   {&rtf_manager, "{\\manager "},   {&rtf_documentType, "{\\category "},
+          {&rtf_subject, "{\\subject "},  {&rtf_comments, "{\\comment "}, {&rtf_company, "{\\company "},
+          {&rtf_author, "{\\author "},    {&rtf_manager, "{\\manager "},  {&rtf_documentType, "{\\category "},
           {&rtf_keywords, "{\\keywords "}};
       for (const auto &v : values)
         if (!v.first->isEmpty()) t << v.second << *v.first << "}\n";
@@ -1266,9 +1273,14 @@ struct IndexChapter
 };
 
 const IndexChapter g_indexChapterFiles[] = {
-    {isMainPage, "index"},         {isModuleIndex, "modules"},  {isDirIndex, "dirs"},
-    {isNamespaceIndex, "namespaces"}, {isClassHierarchyIndex, "hierarchy"}, {isCompoundIndex, "annotated"},
-    {isFileIndex, "files"},        {isPageIndex, "pages"},
+    {isMainPage, "index"},
+    {isModuleIndex, "modules"},
+    {isDirIndex, "dirs"},
+    {isNamespaceIndex, "namespaces"},
+    {isClassHierarchyIndex, "hierarchy"},
+    {isCompoundIndex, "annotated"},
+    {isFileIndex, "files"},
+    {isPageIndex, "pages"},
 };
 
 } // namespace

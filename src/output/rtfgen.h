@@ -35,58 +35,58 @@ QCString dateToRTFDateString();
 
 class RTFGenerator : public TypedOutputGenerator
 {
-  public:
-    RTFGenerator();
-    ~RTFGenerator() override;
+public:
+  RTFGenerator();
+  ~RTFGenerator() override;
 
-    //! Creates RTF_OUTPUT and loads the styles and the user's files; ends
-    //! the run with status 1 when the directory cannot be made.
-    static void init();
-    static void writeStyleSheetFile(QFile &f);
-    static void writeExtensionsFile(QFile &f);
-    //! Joins the document `name` in the directory `path` with every file
-    //! it includes into `name`, recoded; false, reported, on failure.
-    static bool preProcessFileInplace(const char *path, const char *name);
+  //! Creates RTF_OUTPUT and loads the styles and the user's files; ends
+  //! the run with status 1 when the directory cannot be made.
+  static void init();
+  static void writeStyleSheetFile(QFile &f);
+  static void writeExtensionsFile(QFile &f);
+  //! Joins the document `name` in the directory `path` with every file
+  //! it includes into `name`, recoded; false, reported, on failure.
+  static bool preProcessFileInplace(const char *path, const char *name);
 
-    void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
+  void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) override;
 #define RTF_DECLARE_OP(name, params, args) void name params override;
-    OUTPUT_CODE_OPS(RTF_DECLARE_OP)
-    OUTPUT_DOC_OPS(RTF_DECLARE_OP)
-    OUTPUT_PAGE_OPS(RTF_DECLARE_OP)
+  OUTPUT_CODE_OPS(RTF_DECLARE_OP)
+  OUTPUT_DOC_OPS(RTF_DECLARE_OP)
+  OUTPUT_PAGE_OPS(RTF_DECLARE_OP)
 #undef RTF_DECLARE_OP
 
-    // State, for tests.
-    int listLevel() const { return m_listLevel; }
-    bool omitParagraph() const { return m_omitParagraph; }
-    int column() const { return col; }
-    const QCString &relativePath() const { return relPath; }
-    //! Test seam: binds the stream to `t`'s device without a file.
-    void bindStream(FTextStream &s) { t.setDevice(s.device()); }
+  // State, for tests.
+  int listLevel() const { return m_listLevel; }
+  bool omitParagraph() const { return m_omitParagraph; }
+  int column() const { return col; }
+  const QCString &relativePath() const { return relPath; }
+  //! Test seam: binds the stream to `t`'s device without a file.
+  void bindStream(FTextStream &s) { t.setDevice(s.device()); }
 
-  private:
-    void beginRTFDocument();
-    void beginRTFChapter();
-    void beginRTFSection();
-    void rtfwriteRuler_thin();
-    void rtfwriteRuler_thick();
-    void rtfwriteRuler_emboss();
-    void newParagraph();
-    void incrementIndentLevel();
-    void decrementIndentLevel();
-    void writeRTFReference(const char *label);
-    void writeBookmark(const QCString &target);
-    void writeIncludeField(const char *base);
-    void writeContentsEntry(const char *text);
-    void writeDirChapter();
-    QCString depthStyle(const char *base);
-    void startTitledBlock(const char *file, const char *anchor, const char *title);
-    void endTitledBlock();
+private:
+  void beginRTFDocument();
+  void beginRTFChapter();
+  void beginRTFSection();
+  void rtfwriteRuler_thin();
+  void rtfwriteRuler_thick();
+  void rtfwriteRuler_emboss();
+  void newParagraph();
+  void incrementIndentLevel();
+  void decrementIndentLevel();
+  void writeRTFReference(const char *label);
+  void writeBookmark(const QCString &target);
+  void writeIncludeField(const char *base);
+  void writeContentsEntry(const char *text);
+  void writeDirChapter();
+  QCString depthStyle(const char *base);
+  void startTitledBlock(const char *file, const char *anchor, const char *title);
+  void endTitledBlock();
 
-    int col;
-    int m_listLevel;
-    bool m_omitParagraph;
-    bool m_dirChapterDone;
-    QCString relPath;
+  int col;
+  int m_listLevel;
+  bool m_omitParagraph;
+  bool m_dirChapterDone;
+  QCString relPath;
 };
 
 #endif

@@ -100,95 +100,95 @@ void appendUnicode(std::string &out, unsigned cp)
 //! bytes as "\'hh", other characters as "\uN?".
 class Recoder
 {
-  public:
-    explicit Recoder(const QCString &codePage)
-    {
-      m_cd = portable_iconv_open(("CP" + codePage).data(), "UTF-8");
-      if (m_cd == (void *)-1) m_cd = 0;
-    }
-    ~Recoder()
-    {
-      if (m_cd) portable_iconv_close(m_cd);
-    }
+public:
+  explicit Recoder(const QCString &codePage)
+  {
+    m_cd = portable_iconv_open(("CP" + codePage).data(), "UTF-8");
+    if (m_cd == (void *)-1) m_cd = 0;
+  }
+  ~Recoder()
+  {
+    if (m_cd) portable_iconv_close(m_cd);
+  }
 
-    void encode(const char *line, size_t len, std::string &out)
+  void encode(const char *line, size_t len, std::string &out)
+  {
+    const unsigned char *s = (const unsigned char *)line;
+    for (size_t i = 0; i < len;)
     {
-      const unsigned char *s = (const unsigned char *)line;
-      for (size_t i = 0; i < len;)
+      if (s[i] < 0x80)
       {
-        if (s[i] < 0x80)
-        {
-          out += (char)s[i++];
-          continue;
-        }
-        unsigned cp = 0;
-        int n = decodeUtf8(s + i, len - i, cp);
-        if (n == 0) // not UTF-8: the byte as it is
-        {
-          appendHex(out, s[i++]);
-          continue;
-        }
-        if (!toCodePage(line + i, n, out))
-        {
-          if (cp > 0xFFFF)
-          {
-            cp -= 0x10000;
-            appendUnicode(out, 0xD800 + (cp >> 10));
-            appendUnicode(out, 0xDC00 + (cp & 0x3FF));
-          }
-          else
-          {
-            appendUnicode(out, cp);
-          }
-        }
-        i += n;
+        out += (char)s[i++];
+        continue;
       }
+      unsigned cp = 0;
+      int n = decodeUtf8(s + i, len - i, cp);
+      if (n == 0) // not UTF-8: the byte as it is
+      {
+        appendHex(out, s[i++]);
+        continue;
+      }
+      if (!toCodePage(line + i, n, out))
+      {
+        if (cp > 0xFFFF)
+        {
+          cp -= 0x10000;
+          appendUnicode(out, 0xD800 + (cp >> 10));
+          appendUnicode(out, 0xDC00 + (cp & 0x3FF));
+        }
+        else
+        {
+          appendUnicode(out, cp);
+        }
+      }
+      i += n;
     }
+  }
 
-  private:
-    bool toCodePage(const char *ch, int n, std::string &out)
-    {
-      if (m_cd == 0) return false;
-      portable_iconv(m_cd, 0, 0, 0, 0); // a fresh shift state
-      char buf[16];
-      char *in = const_cast<char *>(ch), *o = buf;
-      size_t inLeft = n, outLeft = sizeof(buf);
-      size_t r = portable_iconv(m_cd, &in, &inLeft, &o, &outLeft);
-      if (r != 0 || inLeft != 0) return false; // not there, or only approximated
-      for (char *p = buf; p < o; p++) appendHex(out, (unsigned char)*p);
-      return true;
-    }
+private:
+  bool toCodePage(const char *ch, int n, std::string &out)
+  {
+    if (m_cd == 0) return false;
+    portable_iconv(m_cd, 0, 0, 0, 0); // a fresh shift state
+    char buf[16];
+    char *in = const_cast<char *>(ch), *o = buf;
+    size_t inLeft = n, outLeft = sizeof(buf);
+    size_t r = portable_iconv(m_cd, &in, &inLeft, &o, &outLeft);
+    if (r != 0 || inLeft != 0) return false; // not there, or only approximated
+    for (char *p = buf; p < o; p++) appendHex(out, (unsigned char)*p);
+    return true;
+  }
 
-    void *m_cd;
+  void *m_cd;
 };
 
 //! One line of a file, read whole.
 class LineBuffer
 {
-  public:
-    LineBuffer() : m_buf(0), m_cap(0), m_len(0) {}
-    ~LineBuffer() { free(m_buf); }
-    bool read(FILE *f)
-    {
-      ssize_t n = getline(&m_buf, &m_cap, f);
-      m_len = n < 0 ? 0 : (size_t)n;
-      return n >= 0;
-    }
-    const char *data() const { return m_buf; }
-    size_t length() const { return m_len; }
-    void swap(LineBuffer &o)
-    {
-      std::swap(m_buf, o.m_buf);
-      std::swap(m_cap, o.m_cap);
-      std::swap(m_len, o.m_len);
-    }
+public:
+  LineBuffer() : m_buf(0), m_cap(0), m_len(0) {}
+  ~LineBuffer() { free(m_buf); }
+  bool read(FILE *f)
+  {
+    ssize_t n = getline(&m_buf, &m_cap, f);
+    m_len = n < 0 ? 0 : (size_t)n;
+    return n >= 0;
+  }
+  const char *data() const { return m_buf; }
+  size_t length() const { return m_len; }
+  void swap(LineBuffer &o)
+  {
+    std::swap(m_buf, o.m_buf);
+    std::swap(m_cap, o.m_cap);
+    std::swap(m_len, o.m_len);
+  }
 
-  private:
-    LineBuffer(const LineBuffer &);
-    LineBuffer &operator=(const LineBuffer &);
-    char *m_buf;
-    size_t m_cap;
-    size_t m_len;
+private:
+  LineBuffer(const LineBuffer &);
+  LineBuffer &operator=(const LineBuffer &);
+  char *m_buf;
+  size_t m_cap;
+  size_t m_len;
 };
 
 struct FileCloser
@@ -198,127 +198,125 @@ struct FileCloser
 
 class Merge
 {
-  public:
-    Merge(const QCString &dir, QIODevice &out) : m_dir(dir.data()), m_out(out), m_recoder(theTranslator->trRTFansicp())
+public:
+  Merge(const QCString &dir, QIODevice &out) : m_dir(dir.data()), m_out(out), m_recoder(theTranslator->trRTFansicp()) {}
+
+  //! Copies `name` (relative to the output directory) into the output:
+  //! the master with its header, an included file without header and
+  //! without its closing brace.
+  bool copy(const std::string &name, bool master, const std::string &from, int fromLine)
+  {
+    std::string path = m_dir + "/" + name;
+    FILE *f = fopen(path.c_str(), "rb");
+    if (f == 0)
     {
+      err("problems opening rtf file %s for reading\n", name.c_str());
+      return false;
     }
-
-    //! Copies `name` (relative to the output directory) into the output:
-    //! the master with its header, an included file without header and
-    //! without its closing brace.
-    bool copy(const std::string &name, bool master, const std::string &from, int fromLine)
+    char real[PATH_MAX];
+    std::string key = realpath(path.c_str(), real) ? real : path;
+    for (const std::string &open : m_open)
     {
-      std::string path = m_dir + "/" + name;
-      FILE *f = fopen(path.c_str(), "rb");
-      if (f == 0)
-      {
-        err("problems opening rtf file %s for reading\n", name.c_str());
-        return false;
-      }
-      char real[PATH_MAX];
-      std::string key = realpath(path.c_str(), real) ? real : path;
-      for (const std::string &open : m_open)
-      {
-        if (open != key) continue;
-        fclose(f);
-        err("%s:%d: the RTF file %s includes itself\n", from.c_str(), fromLine, name.c_str());
-        return false;
-      }
-      m_open.push_back(key);
-      bool ok = copyOpen(f, name, master);
-      m_open.pop_back();
-      if (ok && !master) m_copied.push_back(path);
-      return ok;
+      if (open != key) continue;
+      fclose(f);
+      err("%s:%d: the RTF file %s includes itself\n", from.c_str(), fromLine, name.c_str());
+      return false;
     }
+    m_open.push_back(key);
+    bool ok = copyOpen(f, name, master);
+    m_open.pop_back();
+    if (ok && !master) m_copied.push_back(path);
+    return ok;
+  }
 
-    const std::vector<std::string> &copied() const { return m_copied; }
-    bool writeFailed() const { return m_writeFailed; }
+  const std::vector<std::string> &copied() const { return m_copied; }
+  bool writeFailed() const { return m_writeFailed; }
 
-  private:
-    bool copyOpen(FILE *file, const std::string &name, bool master)
+private:
+  bool copyOpen(FILE *file, const std::string &name, bool master)
+  {
+    std::unique_ptr<FILE, FileCloser> f(file);
+    LineBuffer cur, ahead;
+    std::string included;
+    int lineNr = 0;
+    bool header = true;
+    while (header && cur.read(f.get()))
     {
-      std::unique_ptr<FILE, FileCloser> f(file);
-      LineBuffer cur, ahead;
-      std::string included;
-      int lineNr = 0;
-      bool header = true;
-      while (header && cur.read(f.get()))
+      lineNr++;
+      header = strstr(cur.data(), k_bodyMarker) == 0;
+      if (master) write(cur.data(), cur.length());
+    }
+    if (header)
+    {
+      err("read error in %s before end of RTF header!\n", name.c_str());
+      return false;
+    }
+    // One line ahead: the last line of an included file loses its brace.
+    for (bool have = cur.read(f.get()); have;)
+    {
+      lineNr++;
+      bool more = ahead.read(f.get());
+      if (strncmp(cur.data(), k_includeMarker, sizeof(k_includeMarker) - 1) == 0)
       {
-        lineNr++;
-        header = strstr(cur.data(), k_bodyMarker) == 0;
-        if (master) write(cur.data(), cur.length());
-      }
-      if (header)
-      {
-        err("read error in %s before end of RTF header!\n", name.c_str());
-        return false;
-      }
-      // One line ahead: the last line of an included file loses its brace.
-      for (bool have = cur.read(f.get()); have;)
-      {
-        lineNr++;
-        bool more = ahead.read(f.get());
-        if (strncmp(cur.data(), k_includeMarker, sizeof(k_includeMarker) - 1) == 0)
-        {
-          const char *start = cur.data() + sizeof(k_includeMarker) - 1;
-          if (!readFieldFileName(start, cur.data() + cur.length(), included))
-          {
-            write(cur.data(), cur.length());
-          }
-          else if (!insideOutput(included, name, lineNr) || !copy(included, false, name, lineNr))
-          {
-            return false;
-          }
-        }
-        else if (!more && !master)
-        {
-          // The master's group stays open: the file's closing brace goes.
-          const char *close = (const char *)memrchr(cur.data(), '}', cur.length());
-          if (close)
-          {
-            write(cur.data(), close - cur.data());
-          }
-          else
-          {
-            err("Strange, the last char was not a '}'\n");
-            write(cur.data(), cur.length());
-          }
-        }
-        else
+        const char *start = cur.data() + sizeof(k_includeMarker) - 1;
+        if (!readFieldFileName(start, cur.data() + cur.length(), included))
         {
           write(cur.data(), cur.length());
         }
-        cur.swap(ahead);
-        have = more;
+        else if (!insideOutput(included, name, lineNr) || !copy(included, false, name, lineNr))
+        {
+          return false;
+        }
       }
-      return true;
+      else if (!more && !master)
+      {
+        // The master's group stays open: the file's closing brace goes.
+        const char *close = (const char *)memrchr(cur.data(), '}', cur.length());
+        if (close)
+        {
+          write(cur.data(), close - cur.data());
+        }
+        else
+        {
+          err("Strange, the last char was not a '}'\n");
+          write(cur.data(), cur.length());
+        }
+      }
+      else
+      {
+        write(cur.data(), cur.length());
+      }
+      cur.swap(ahead);
+      have = more;
     }
+    return true;
+  }
 
-    // Chapter names are relative to the output directory; raw RTF in a
-    // comment could name any file, which the merge would then remove.
-    static bool insideOutput(const std::string &name, const std::string &from, int line)
-    {
-      bool up = name == ".." || name.compare(0, 3, "../") == 0 || name.find("/../") != std::string::npos ||
-                (name.size() >= 3 && name.compare(name.size() - 3, 3, "/..") == 0);
-      if (!name.empty() && name[0] != '/' && !up) return true;
-      err("%s:%d: the RTF include %s names a file outside the output directory\n", from.c_str(), line, name.c_str());
-      return false;
-    }
+  // Chapter names are relative to the output directory; raw RTF in a
+  // comment could name any file, which the merge would then remove.
+  static bool insideOutput(const std::string &name, const std::string &from, int line)
+  {
+    bool up = name == ".." || name.compare(0, 3, "../") == 0 || name.find("/../") != std::string::npos ||
+              (name.size() >= 3 && name.compare(name.size() - 3, 3, "/..") == 0);
+    if (!name.empty() && name[0] != '/' && !up) return true;
+    err("%s:%d: the RTF include %s names a file outside the output directory\n", from.c_str(), line, name.c_str());
+    return false;
+  }
 
-    void write(const char *s, size_t len)
-    {
-      m_line.clear();
-      m_recoder.encode(s, len, m_line);
-      if (m_out.writeBlock(m_line.data(), m_line.size()) != (int)m_line.size()) m_writeFailed = true;
-    }
+  void write(const char *s, size_t len)
+  {
+    m_line.clear();
+    m_recoder.encode(s, len, m_line);
+    if (m_out.writeBlock(m_line.data(), m_line.size()) != (int)m_line.size()) m_writeFailed = true;
+  }
 
-    std::string m_dir;
-    QIODevice &m_out;
-    Recoder m_recoder;
-    std::string m_line;
-    std::vector<std::string> m_open;
-    std::vector<std::string> m_copied;
-    bool m_writeFailed = false;
+  std::string m_dir;
+  QIODevice &m_out;
+  Recoder m_recoder;
+  std::string m_line;
+  std::vector<std::string> m_open;
+  std::vector<std::string> m_copied;
+  bool m_writeFailed = false;
 };
 
 //! Reports the first brace mismatch of the file `name`.
@@ -337,13 +335,15 @@ void testRTFOutput(const char *name)
       if (c == '\n') line++;
       continue;
     }
-    if (c == '{') depth++;
+    if (c == '{')
+      depth++;
     else if (c == '}' && --depth < 0)
     {
       bad = true;
       break;
     }
-    else if (c == '\n') line++;
+    else if (c == '\n')
+      line++;
   }
   fclose(f);
   if (!bad && depth == 0) return;

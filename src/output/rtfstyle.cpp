@@ -49,20 +49,19 @@ const SingleStyle g_singleStyles[] = {
      "\\sbasedon0 \\snext0 heading 5;}{\\*\\cs10 \\additive Default Paragraph Font"},
     {"Title", "\\s15\\qc\\sb240\\sa60\\widctlpar\\outlinelevel0\\adjustright \\b\\f1\\fs32\\kerning28\\cgrid ",
      "\\sbasedon0 \\snext15 Title"},
-    {"SubTitle", "\\s16\\qc\\sa60\\widctlpar\\outlinelevel1\\adjustright \\f1\\cgrid ", "\\sbasedon0 \\snext16 Subtitle"},
+    {"SubTitle", "\\s16\\qc\\sa60\\widctlpar\\outlinelevel1\\adjustright \\f1\\cgrid ",
+     "\\sbasedon0 \\snext16 Subtitle"},
     {"BodyText", "\\s17\\sa60\\sb30\\widctlpar\\qj \\fs22\\cgrid ", "\\sbasedon0 \\snext17 BodyText"},
     {"DenseText", "\\s18\\widctlpar\\fs22\\cgrid ", "\\sbasedon0 \\snext18 DenseText"},
-    {"Header", "\\s28\\widctlpar\\tqc\\tx4320\\tqr\\tx8640\\adjustright \\fs20\\cgrid ", "\\sbasedon0 \\snext28 header"},
+    {"Header", "\\s28\\widctlpar\\tqc\\tx4320\\tqr\\tx8640\\adjustright \\fs20\\cgrid ",
+     "\\sbasedon0 \\snext28 header"},
     {"Footer", "\\s29\\widctlpar\\tqc\\tx4320\\tqr\\tx8640\\qr\\adjustright \\fs20\\cgrid ",
      "\\sbasedon0 \\snext29 footer"},
     {"GroupHeader", "\\s30\\li360\\sa60\\sb120\\keepn\\widctlpar\\adjustright \\b\\f1\\fs20\\cgrid ",
      "\\sbasedon0 \\snext30 GroupHeader"},
 };
 
-std::string num(int n)
-{
-  return std::to_string(n);
-}
+std::string num(int n) { return std::to_string(n); }
 
 //! A family of ten styles, one per depth n: its style numbers start at
 //! `base`, its next styles at `nextBase` (the deepest names itself).
@@ -78,11 +77,13 @@ struct StyleFamily
 const StyleFamily g_families[] = {
     {"CodeExample", 40, 40, " Code Example ",
      [](int n) {
-       return "\\s" + num(40 + n) + "\\li" + num(360 * n) + "\\widctlpar\\adjustright \\shading1000\\cbpat8 \\f2\\fs16\\cgrid ";
+       return "\\s" + num(40 + n) + "\\li" + num(360 * n) +
+              "\\widctlpar\\adjustright \\shading1000\\cbpat8 \\f2\\fs16\\cgrid ";
      }},
     {"ListContinue", 50, 50, " List Continue ",
      [](int n) {
-       return "\\s" + num(50 + n) + "\\li" + num(360 * n) + "\\sa60\\sb30\\qj\\widctlpar\\qj\\adjustright \\fs20\\cgrid ";
+       return "\\s" + num(50 + n) + "\\li" + num(360 * n) +
+              "\\sa60\\sb30\\qj\\widctlpar\\qj\\adjustright \\fs20\\cgrid ";
      }},
     {"DescContinue", 60, 60, " DescContinue ",
      [](int n) { return "\\s" + num(60 + n) + "\\li" + num(360 * n) + "\\widctlpar\\ql\\adjustright \\fs20\\cgrid "; }},
@@ -316,7 +317,7 @@ void loadExtensions(const char *name)
     QCString *value;
   };
   static const Field fields[] = {
-      {"Title", &rtf_title},       {"Subject", &rtf_subject},   {"Comments", &rtf_comments},
+      {"Title", &rtf_title},       {"Subject", &rtf_subject},           {"Comments", &rtf_comments},
       {"Company", &rtf_company},   {"LogoFilename", &rtf_logoFilename}, {"Author", &rtf_author},
       {"Manager", &rtf_manager},   {"DocumentType", &rtf_documentType}, {"DocumentId", &rtf_documentId},
       {"Keywords", &rtf_keywords},

@@ -16,12 +16,11 @@
 namespace
 {
 
-enum SymbolForm
-{
-  SymNone,   // unknown: nothing is written
-  SymText,   // the text as it stands
-  SymEmpty,  // an empty element of that name
-  SymLetter  // an empty element with the letter as `char`
+enum SymbolForm {
+  SymNone,  // unknown: nothing is written
+  SymText,  // the text as it stands
+  SymEmpty, // an empty element of that name
+  SymLetter // an empty element with the letter as `char`
 };
 
 struct SymbolRow
@@ -137,18 +136,17 @@ const SymbolRow g_symbols[] = {
 const int g_symbolCount = (int)(sizeof(g_symbols) / sizeof(g_symbols[0]));
 
 // Element of each style, by DocStyleChange::Style; null writes nothing.
-const char *const g_styleElements[] = {"bold",  "emphasis",  "computeroutput", "center",
-                                       "small", "subscript", "superscript",    "preformatted",
-                                       0,       0};
+const char *const g_styleElements[] = {"bold",      "emphasis",    "computeroutput", "center", "small",
+                                       "subscript", "superscript", "preformatted",   0,        0};
 
 // Escaped blocks by DocVerbatim::Type: the element, or null for the types
 // handled on their own (Code, XmlOnly).
-const char *const g_verbatimElements[] = {0,        "htmlonly", "manonly", "latexonly", "rtfonly", 0,
-                                          "verbatim", "dot",    "msc",     "docbookonly"};
+const char *const g_verbatimElements[] = {0, "htmlonly", "manonly", "latexonly", "rtfonly",
+                                          0, "verbatim", "dot",     "msc",       "docbookonly"};
 
-const char *const g_simpleSectKinds[] = {"",        "see",   "return",   "author",    "authors",  "version",
-                                         "since",   "date",  "note",     "warning",   "copyright", "pre",
-                                         "post",    "invariant", "remark", "attention", "par",     "rcs"};
+const char *const g_simpleSectKinds[] = {"",      "see",       "return", "author",    "authors",   "version",
+                                         "since", "date",      "note",   "warning",   "copyright", "pre",
+                                         "post",  "invariant", "remark", "attention", "par",       "rcs"};
 
 const char *const g_paramSectKinds[] = {"", "param", "retval", "exception", "templateparam"};
 
@@ -225,8 +223,8 @@ void XmlDocVisitor::endTag(const char *name, bool lf)
   if (lf) m_t << "\n";
 }
 
-void XmlDocVisitor::writeCode(const QCString &langExt, const QCString &context, const QCString &text,
-                              bool isExample, const QCString &exampleFile, const char *fileName)
+void XmlDocVisitor::writeCode(const QCString &langExt, const QCString &context, const QCString &text, bool isExample,
+                              const QCString &exampleFile, const char *fileName)
 {
   if (fileName)
   {
@@ -258,8 +256,10 @@ void XmlDocVisitor::visit(DocLinkedWord *w)
 void XmlDocVisitor::visit(DocWhiteSpace *w)
 {
   if (m_hide) return;
-  if (m_insidePre) m_t << w->chars();
-  else m_t << " ";
+  if (m_insidePre)
+    m_t << w->chars();
+  else
+    m_t << " ";
 }
 
 void XmlDocVisitor::visit(DocSymbol *s)
@@ -314,8 +314,10 @@ void XmlDocVisitor::visit(DocStyleChange *s)
   if (m_hide) return;
   const char *element = lookup(g_styleElements, (int)s->style());
   if (element == 0) return;
-  if (s->enable()) startTag(element);
-  else endTag(element);
+  if (s->enable())
+    startTag(element);
+  else
+    endTag(element);
   if (s->style() == DocStyleChange::Preformatted) m_insidePre = s->enable();
 }
 
@@ -329,9 +331,7 @@ void XmlDocVisitor::visit(DocVerbatim *s)
       writeCode(s->language(), s->context(), s->text(), s->isExample(), s->exampleFile());
       endTag("programlisting");
       return;
-    case DocVerbatim::XmlOnly:
-      m_t << s->text();
-      return;
+    case DocVerbatim::XmlOnly: m_t << s->text(); return;
     default: break;
   }
   const char *element = lookup(g_verbatimElements, (int)s->type());
@@ -437,16 +437,16 @@ void XmlDocVisitor::visit(DocCite *cite)
 
 // Start and end of an element without attributes, with the line feeds the
 // node kind takes after each tag.
-#define XML_PLAIN_NODE(T, NAME, LF_START, LF_END) \
-  void XmlDocVisitor::visitPre(T *) \
-  { \
-    if (m_hide) return; \
-    startTag(NAME, LF_START); \
-  } \
-  void XmlDocVisitor::visitPost(T *) \
-  { \
-    if (m_hide) return; \
-    endTag(NAME, LF_END); \
+#define XML_PLAIN_NODE(T, NAME, LF_START, LF_END)                                                                      \
+  void XmlDocVisitor::visitPre(T *)                                                                                    \
+  {                                                                                                                    \
+    if (m_hide) return;                                                                                                \
+    startTag(NAME, LF_START);                                                                                          \
+  }                                                                                                                    \
+  void XmlDocVisitor::visitPost(T *)                                                                                   \
+  {                                                                                                                    \
+    if (m_hide) return;                                                                                                \
+    endTag(NAME, LF_END);                                                                                              \
   }
 
 XML_PLAIN_NODE(DocPara, "para", false, false)
@@ -464,8 +464,8 @@ XML_PLAIN_NODE(DocSecRefList, "toclist", true, true)
 XML_PLAIN_NODE(DocHtmlBlockQuote, "blockquote", false, false)
 #undef XML_PLAIN_NODE
 
-#define XML_SILENT_NODE(T) \
-  void XmlDocVisitor::visitPre(T *) {} \
+#define XML_SILENT_NODE(T)                                                                                             \
+  void XmlDocVisitor::visitPre(T *) {}                                                                                 \
   void XmlDocVisitor::visitPost(T *) {}
 
 XML_SILENT_NODE(DocRoot)
@@ -594,8 +594,10 @@ void XmlDocVisitor::visitPre(DocImage *img)
   QCString baseName = baseNameOf(img->name());
   const char *type = lookup(g_imageTypes, (int)img->type());
   m_t << "<image type=\"" << (type ? type : "") << "\" name=\"" << convertToXML(baseName) << "\"";
-  if (!img->width().isEmpty()) m_t << " width=\"" << convertToXML(img->width()) << "\"";
-  else if (!img->height().isEmpty()) m_t << " height=\"" << convertToXML(img->height()) << "\"";
+  if (!img->width().isEmpty())
+    m_t << " width=\"" << convertToXML(img->width()) << "\"";
+  else if (!img->height().isEmpty())
+    m_t << " height=\"" << convertToXML(img->height()) << "\"";
   m_t << ">";
   if (!baseName.isEmpty()) copyRegisteredImage(baseName, Config_getString("XML_OUTPUT"));
 }
@@ -645,8 +647,7 @@ void XmlDocVisitor::visitPost(DocLink *)
 void XmlDocVisitor::visitPre(DocRef *ref)
 {
   if (m_hide) return;
-  if (!ref->file().isEmpty())
-    startLink(ref->ref(), ref->file(), ref->isSubPage() ? QCString() : ref->anchor());
+  if (!ref->file().isEmpty()) startLink(ref->ref(), ref->file(), ref->isSubPage() ? QCString() : ref->anchor());
   if (!ref->hasLinkText()) filter(ref->targetTitle());
 }
 
@@ -684,8 +685,10 @@ void XmlDocVisitor::visitPost(DocParamSect *)
 
 void XmlDocVisitor::writeParamWord(DocNode *n)
 {
-  if (n->kind() == DocNode::Kind_Word) visit((DocWord *)n);
-  else if (n->kind() == DocNode::Kind_LinkedWord) visit((DocLinkedWord *)n);
+  if (n->kind() == DocNode::Kind_Word)
+    visit((DocWord *)n);
+  else if (n->kind() == DocNode::Kind_LinkedWord)
+    visit((DocLinkedWord *)n);
 }
 
 void XmlDocVisitor::visitPre(DocParamList *pl)

@@ -91,9 +91,7 @@ void writeMarkupCodeString(FTextStream &t, const char *s, int &col, const char *
   {
     // Plain ASCII goes out as one block per run.
     const char *run = s;
-    while ((uchar)*s > 0x20 && (uchar)*s < 0x80 && *s != '<' && *s != '>' && *s != '&' && *s != '\'' &&
-           *s != '"')
-      s++;
+    while ((uchar)*s > 0x20 && (uchar)*s < 0x80 && *s != '<' && *s != '>' && *s != '&' && *s != '\'' && *s != '"') s++;
     if (s != run)
     {
       t.device()->writeBlock(run, (uint)(s - run));
@@ -112,14 +110,41 @@ void writeMarkupCodeString(FTextStream &t, const char *s, int &col, const char *
         s++;
         break;
       }
-      case ' ': t << blank; col++; s++; break;
-      case '<': t << "&lt;"; col++; s++; break;
-      case '>': t << "&gt;"; col++; s++; break;
-      case '&': t << "&amp;"; col++; s++; break;
-      case '\'': t << "&apos;"; col++; s++; break;
-      case '"': t << "&quot;"; col++; s++; break;
+      case ' ':
+        t << blank;
+        col++;
+        s++;
+        break;
+      case '<':
+        t << "&lt;";
+        col++;
+        s++;
+        break;
+      case '>':
+        t << "&gt;";
+        col++;
+        s++;
+        break;
+      case '&':
+        t << "&amp;";
+        col++;
+        s++;
+        break;
+      case '\'':
+        t << "&apos;";
+        col++;
+        s++;
+        break;
+      case '"':
+        t << "&quot;";
+        col++;
+        s++;
+        break;
       case '\n':
-      case '\r': t << c; s++; break;
+      case '\r':
+        t << c;
+        s++;
+        break;
       default:
         if ((unsigned char)c < 0x20)
         {
@@ -133,8 +158,8 @@ void writeMarkupCodeString(FTextStream &t, const char *s, int &col, const char *
   }
 }
 
-void writeXMLLink(FTextStream &t, const char *extRef, const char *compoundId, const char *anchorId,
-                  const char *text, const char *tooltip)
+void writeXMLLink(FTextStream &t, const char *extRef, const char *compoundId, const char *anchorId, const char *text,
+                  const char *tooltip)
 {
   // Generated ids come out unchanged; names from tag files and front ends
   // are escaped so that they cannot break the file.
@@ -147,8 +172,8 @@ void writeXMLLink(FTextStream &t, const char *extRef, const char *compoundId, co
 }
 
 XMLCodeGenerator::XMLCodeGenerator(FTextStream &t)
-    : m_t(t), m_lineNumber(-1), m_isMemberRef(false), col(0), m_insideCodeLine(false),
-      m_normalHLNeedStartTag(true), m_insideSpecialHL(false)
+    : m_t(t), m_lineNumber(-1), m_isMemberRef(false), col(0), m_insideCodeLine(false), m_normalHLNeedStartTag(true),
+      m_insideSpecialHL(false)
 {
 }
 
@@ -249,8 +274,7 @@ void XMLCodeGenerator::finish()
 
 void TextGeneratorXMLImpl::writeString(const char *s, bool) const { m_t << convertToXML(s); }
 
-void TextGeneratorXMLImpl::writeLink(const char *extRef, const char *file, const char *anchor,
-                                     const char *text) const
+void TextGeneratorXMLImpl::writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const
 {
   writeXMLLink(m_t, extRef, file, anchor, text, 0);
 }
@@ -266,8 +290,7 @@ void writeXMLHeader(FTextStream &t)
   t << "version=\"" << versionString << "\">\n";
 }
 
-void writeTemplateArgumentList(ArgumentList *al, FTextStream &t, Definition *scope, FileDef *fileScope,
-                               int indent)
+void writeTemplateArgumentList(ArgumentList *al, FTextStream &t, Definition *scope, FileDef *fileScope, int indent)
 {
   writeTemplateParamList(al, t, TextGeneratorXMLImpl(t), scope, fileScope, indent);
 }
@@ -337,8 +360,8 @@ void writeXMLCodeBlock(FTextStream &t, FileDef *fd)
   if (pIntf == 0) return;
   pIntf->resetCodeParserState();
   XMLCodeGenerator *xmlGen = new XMLCodeGenerator(t);
-  pIntf->parseCode(*xmlGen, 0, fileToString(fd->absFilePath(), Config_getBool("FILTER_SOURCE_FILES")), FALSE,
-                   0, fd, -1, -1, FALSE, 0, TRUE, 0);
+  pIntf->parseCode(*xmlGen, 0, fileToString(fd->absFilePath(), Config_getBool("FILTER_SOURCE_FILES")), FALSE, 0, fd, -1,
+                   -1, FALSE, 0, TRUE, 0);
   xmlGen->finish();
   delete xmlGen;
 }
@@ -347,8 +370,7 @@ void writeMemberReference(FTextStream &t, Definition *def, MemberDef *rmd, const
 {
   QCString scope = rmd->getScopeString();
   QCString name = rmd->name();
-  if (!scope.isEmpty() && scope != def->name())
-    name.prepend(scope + getLanguageSpecificSeparator(rmd->getLanguage()));
+  if (!scope.isEmpty() && scope != def->name()) name.prepend(scope + getLanguageSpecificSeparator(rmd->getLanguage()));
   t << "        <" << tagName << " refid=\"";
   t << convertToXML(rmd->getOutputFileBase()) << "_1" << convertToXML(rmd->anchor()) << "\"";
   if (rmd->getStartBodyLine() != -1 && rmd->getBodyDef())
@@ -439,22 +461,19 @@ const SectionKindRow g_sectionKinds[] = {
 // The declaration lists a group holds that the table above lacks take the
 // kinds of the matching class sections, which the schema admits.
 const SectionKindRow g_groupSectionKinds[] = {
-    {MemberListType_decPubSlotMembers, "public-slot"},
-    {MemberListType_decProSlotMembers, "protected-slot"},
-    {MemberListType_decPriSlotMembers, "private-slot"},
-    {MemberListType_decSignalMembers, "signal"},
-    {MemberListType_decEventMembers, "event"},
-    {MemberListType_decPropMembers, "property"},
+    {MemberListType_decPubSlotMembers, "public-slot"},  {MemberListType_decProSlotMembers, "protected-slot"},
+    {MemberListType_decPriSlotMembers, "private-slot"}, {MemberListType_decSignalMembers, "signal"},
+    {MemberListType_decEventMembers, "event"},          {MemberListType_decPropMembers, "property"},
     {MemberListType_decFriendMembers, "friend"},
 };
 
 class XmlSectionMapper : public QIntDict<char>
 {
-  public:
-    XmlSectionMapper() : QIntDict<char>(47)
-    {
-      for (const SectionKindRow &r : g_sectionKinds) insert(r.type, r.kind);
-    }
+public:
+  XmlSectionMapper() : QIntDict<char>(47)
+  {
+    for (const SectionKindRow &r : g_sectionKinds) insert(r.type, r.kind);
+  }
 };
 
 XmlSectionMapper g_xmlSectionMapper;
@@ -467,9 +486,9 @@ struct MemberKindRow
 
 // By MemberType; enum values are never written as members of their own.
 const MemberKindRow g_memberKinds[] = {
-    {"define", false},   {"function", true}, {"variable", false}, {"typedef", false}, {"enum", false},
-    {"enumvalue", false}, {"signal", true},  {"slot", true},      {"friend", true},   {"dcop", true},
-    {"property", false}, {"event", false},   {"interface", false}, {"service", false},
+    {"define", false},    {"function", true}, {"variable", false},  {"typedef", false}, {"enum", false},
+    {"enumvalue", false}, {"signal", true},   {"slot", true},       {"friend", true},   {"dcop", true},
+    {"property", false},  {"event", false},   {"interface", false}, {"service", false},
 };
 
 struct FlagRow
@@ -479,17 +498,21 @@ struct FlagRow
 };
 
 const FlagRow g_funcFlags[] = {
-    {"final", &MemberDef::isFinal},       {"sealed", &MemberDef::isSealed},
-    {"new", &MemberDef::isNew},           {"optional", &MemberDef::isOptional},
-    {"required", &MemberDef::isRequired},
+    {"final", &MemberDef::isFinal},       {"sealed", &MemberDef::isSealed},     {"new", &MemberDef::isNew},
+    {"optional", &MemberDef::isOptional}, {"required", &MemberDef::isRequired},
 };
 
 const FlagRow g_variableFlags[] = {
-    {"initonly", &MemberDef::isInitonly},         {"attribute", &MemberDef::isAttribute},
-    {"property", &MemberDef::isUNOProperty},      {"readonly", &MemberDef::isReadonly},
-    {"bound", &MemberDef::isBound},               {"removable", &MemberDef::isRemovable},
-    {"constrained", &MemberDef::isConstrained},   {"transient", &MemberDef::isTransient},
-    {"maybevoid", &MemberDef::isMaybeVoid},       {"maybedefault", &MemberDef::isMaybeDefault},
+    {"initonly", &MemberDef::isInitonly},
+    {"attribute", &MemberDef::isAttribute},
+    {"property", &MemberDef::isUNOProperty},
+    {"readonly", &MemberDef::isReadonly},
+    {"bound", &MemberDef::isBound},
+    {"removable", &MemberDef::isRemovable},
+    {"constrained", &MemberDef::isConstrained},
+    {"transient", &MemberDef::isTransient},
+    {"maybevoid", &MemberDef::isMaybeVoid},
+    {"maybedefault", &MemberDef::isMaybeDefault},
     {"maybeambiguous", &MemberDef::isMaybeAmbiguous},
 };
 
@@ -501,7 +524,7 @@ const FlagRow g_propertyFlags[] = {
 };
 
 const FlagRow g_accessors[] = {
-    {"assign", &MemberDef::isAssign}, {"copy", &MemberDef::isCopy},   {"retain", &MemberDef::isRetain},
+    {"assign", &MemberDef::isAssign}, {"copy", &MemberDef::isCopy}, {"retain", &MemberDef::isRetain},
     {"strong", &MemberDef::isStrong}, {"weak", &MemberDef::isWeak},
 };
 
@@ -526,8 +549,8 @@ void writeFlagsYesNo(FTextStream &t, MemberDef *md, const FlagRow (&rows)[N])
 
 bool isWritten(MemberDef *md) { return md->memberType() != MemberType_EnumValue && !md->isHidden(); }
 
-void writeDescription(FTextStream &t, const char *tag, const QCString &file, int line, Definition *scope,
-                      MemberDef *md, const QCString &doc)
+void writeDescription(FTextStream &t, const char *tag, const QCString &file, int line, Definition *scope, MemberDef *md,
+                      const QCString &doc)
 {
   t << "        <" << tag << ">\n";
   writeXMLDocBlock(t, file, line, scope, md, doc);
@@ -596,10 +619,9 @@ void writeEnumValues(FTextStream &ti, FTextStream &t, MemberDef *md)
   for (MemberDef *emd; (emd = emli.current()); ++emli)
   {
     QCString id = memberRefId(emd);
-    ti << "    <member refid=\"" << convertToXML(id) << "\" kind=\"enumvalue\"><name>"
-       << convertToXML(emd->name()) << "</name></member>\n";
-    t << "        <enumvalue id=\"" << convertToXML(id) << "\" prot=\"" << protectionWord(emd->protection())
-      << "\">\n";
+    ti << "    <member refid=\"" << convertToXML(id) << "\" kind=\"enumvalue\"><name>" << convertToXML(emd->name())
+       << "</name></member>\n";
+    t << "        <enumvalue id=\"" << convertToXML(id) << "\" prot=\"" << protectionWord(emd->protection()) << "\">\n";
     t << "          <name>" << convertToXML(emd->name()) << "</name>\n";
     if (!emd->initializer().isEmpty())
       t << "          <initializer>" << convertToXML(emd->initializer()) << "</initializer>\n";
@@ -737,11 +759,13 @@ bool generateXMLForMember(MemberDef *md, FTextStream &ti, FTextStream &t, Defini
   {
     MemberListIterator mli(*rbml);
     for (MemberDef *m; (m = mli.current()); ++mli)
-      t << "        <reimplementedby refid=\"" << convertToXML(memberRefId(m)) << "\">"
-        << convertToXML(m->name()) << "</reimplementedby>\n";
+      t << "        <reimplementedby refid=\"" << convertToXML(memberRefId(m)) << "\">" << convertToXML(m->name())
+        << "</reimplementedby>\n";
   }
-  if (isFunc) writeFunctionParams(t, md, def);
-  else if (mt == MemberType_Define) writeDefineParams(t, md);
+  if (isFunc)
+    writeFunctionParams(t, md, def);
+  else if (mt == MemberType_Define)
+    writeDefineParams(t, md);
   if (mt == MemberType_Enumeration) writeEnumValues(ti, t, md);
   if (md->initializer().length() > 0 && md->initializer().length() < 2000)
   {
@@ -813,8 +837,8 @@ void writeListOfAllMembers(ClassDef *cd, FTextStream &t)
         MemberInfo *mi = mni->at(i);
         MemberDef *md = mi->memberDef;
         if (md->name().at(0) == '@') continue; // an anonymous member
-        t << "      <member refid=\"" << convertToXML(memberRefId(md)) << "\" prot=\""
-          << protectionWord(mi->prot) << "\" virt=\"" << virtualnessWord(md->virtualness()) << "\"";
+        t << "      <member refid=\"" << convertToXML(memberRefId(md)) << "\" prot=\"" << protectionWord(mi->prot)
+          << "\" virt=\"" << virtualnessWord(md->virtualness()) << "\"";
         if (!mi->ambiguityResolutionScope.isEmpty())
           t << " ambiguityscope=\"" << convertToXML(mi->ambiguityResolutionScope) << "\"";
         t << "><scope>" << convertToXML(cd->name()) << "</scope><name>" << convertToXML(md->name())
@@ -857,24 +881,24 @@ void reportXmlFile(const char *fmt, ...)
 //! moved into place when complete.
 class XmlFile
 {
-  public:
-    XmlFile() : m_file(reportXmlFile) {}
-    bool open(const QCString &name)
-    {
-      if (!m_file.open(name, g_openFailure)) return false;
-      m_t.setDevice(&m_file.file());
-      return true;
-    }
-    FTextStream &t() { return m_t; }
-    void commit()
-    {
-      m_t.setDevice(0);
-      m_file.commit();
-    }
+public:
+  XmlFile() : m_file(reportXmlFile) {}
+  bool open(const QCString &name)
+  {
+    if (!m_file.open(name, g_openFailure)) return false;
+    m_t.setDevice(&m_file.file());
+    return true;
+  }
+  FTextStream &t() { return m_t; }
+  void commit()
+  {
+    m_t.setDevice(0);
+    m_file.commit();
+  }
 
-  private:
-    ReplaceFile m_file;
-    FTextStream m_t;
+private:
+  ReplaceFile m_file;
+  FTextStream m_t;
 };
 
 QCString xmlOutputPath(const QCString &id) { return Config_getString("XML_OUTPUT") + "/" + id + ".xml"; }
@@ -929,8 +953,8 @@ void writeDescriptions(FTextStream &t, Definition *d, bool brief = true)
 }
 
 //! The member sections of a compound: its user groups, then its lists.
-void writeMemberSections(Definition *d, const QList<MemberList> &lists, MemberGroupSDict *groups,
-                         FTextStream &ti, FTextStream &t, bool isClass)
+void writeMemberSections(Definition *d, const QList<MemberList> &lists, MemberGroupSDict *groups, FTextStream &ti,
+                         FTextStream &t, bool isClass)
 {
   if (groups)
   {
@@ -942,8 +966,7 @@ void writeMemberSections(Definition *d, const QList<MemberList> &lists, MemberGr
   for (MemberList *ml; (ml = mli.current()); ++mli)
   {
     int type = (int)ml->listType();
-    bool wanted = isClass ? (type & MemberListType_detailedLists) == 0
-                          : (type & MemberListType_declarationLists) != 0;
+    bool wanted = isClass ? (type & MemberListType_detailedLists) == 0 : (type & MemberListType_declarationLists) != 0;
     if (wanted) generateXMLSection(d, ti, t, ml, xmlSectionKind(type));
   }
 }
@@ -1014,8 +1037,8 @@ void writeInnerNamespaces(const NamespaceSDict *nl, FTextStream &t)
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
   {
     if (nd->isHidden() || hasAnonymousScope(nd->name())) continue;
-    t << "    <innernamespace refid=\"" << convertToXML(nd->getOutputFileBase()) << "\">"
-      << convertToXML(nd->name()) << "</innernamespace>\n";
+    t << "    <innernamespace refid=\"" << convertToXML(nd->getOutputFileBase()) << "\">" << convertToXML(nd->name())
+      << "</innernamespace>\n";
   }
 }
 
@@ -1224,8 +1247,10 @@ void generateXMLForPage(PageDef *pd, FTextStream &ti, bool isExample)
   if (pd == Lumenta::mainPage)
   {
     QCString title;
-    if (!pd->title().isEmpty() && pd->title().lower() != "notitle") title = filterTitle(pd->title());
-    else title = Config_getString("PROJECT_NAME");
+    if (!pd->title().isEmpty() && pd->title().lower() != "notitle")
+      title = filterTitle(pd->title());
+    else
+      title = Config_getString("PROJECT_NAME");
     t << "    <title>" << convertToXML(title) << "</title>\n";
   }
   else

@@ -30,51 +30,51 @@ class PageSDict;
 //! anchor markup.
 class XMLCodeGenerator : public CodeOutputInterface
 {
-  public:
-    explicit XMLCodeGenerator(FTextStream &t);
-    ~XMLCodeGenerator() override {}
+public:
+  explicit XMLCodeGenerator(FTextStream &t);
+  ~XMLCodeGenerator() override {}
 
-    void codify(const char *text) override;
-    void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
-                       const char *tooltip) override;
-    void writeLineNumber(const char *extRef, const char *compId, const char *anchorId, int l) override;
-    void startCodeLine(bool) override;
-    void endCodeLine() override;
-    void startCodeAnchor(const char *id) override;
-    void endCodeAnchor() override;
-    void startFontClass(const char *colorClass) override;
-    void endFontClass() override;
-    void writeCodeAnchor(const char *) override {}
-    void setCurrentDoc(Definition *, const char *, bool) override {}
-    void addWord(const char *, bool) override {}
-    //! Closes a code line that is still open.
-    void finish();
+  void codify(const char *text) override;
+  void writeCodeLink(const char *ref, const char *file, const char *anchor, const char *name,
+                     const char *tooltip) override;
+  void writeLineNumber(const char *extRef, const char *compId, const char *anchorId, int l) override;
+  void startCodeLine(bool) override;
+  void endCodeLine() override;
+  void startCodeAnchor(const char *id) override;
+  void endCodeAnchor() override;
+  void startFontClass(const char *colorClass) override;
+  void endFontClass() override;
+  void writeCodeAnchor(const char *) override {}
+  void setCurrentDoc(Definition *, const char *, bool) override {}
+  void addWord(const char *, bool) override {}
+  //! Closes a code line that is still open.
+  void finish();
 
-  private:
-    void openNormalHighlight();
+private:
+  void openNormalHighlight();
 
-    FTextStream &m_t;
-    QCString m_refId;
-    QCString m_external;
-    int m_lineNumber;
-    bool m_isMemberRef;
-    int col;
-    bool m_insideCodeLine;
-    bool m_normalHLNeedStartTag;
-    bool m_insideSpecialHL;
+  FTextStream &m_t;
+  QCString m_refId;
+  QCString m_external;
+  int m_lineNumber;
+  bool m_isMemberRef;
+  int col;
+  bool m_insideCodeLine;
+  bool m_normalHLNeedStartTag;
+  bool m_insideSpecialHL;
 };
 
 //! The sink through which linked type texts reach a compound file.
 class TextGeneratorXMLImpl : public TextGeneratorIntf
 {
-  public:
-    explicit TextGeneratorXMLImpl(FTextStream &t) : m_t(t) {}
-    void writeString(const char *s, bool) const override;
-    void writeBreak(int) const override {}
-    void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const override;
+public:
+  explicit TextGeneratorXMLImpl(FTextStream &t) : m_t(t) {}
+  void writeString(const char *s, bool) const override;
+  void writeBreak(int) const override {}
+  void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const override;
 
-  private:
-    FTextStream &m_t;
+private:
+  FTextStream &m_t;
 };
 
 //! Code text of a listing: blanks as <sp/>, tabs to the next stop, markup
@@ -83,13 +83,12 @@ void writeXMLCodeString(FTextStream &t, const char *s, int &col);
 //! The same for every XML-based output: `blank` spells one blank.
 void writeMarkupCodeString(FTextStream &t, const char *s, int &col, const char *blank);
 //! One ref element on the current line; any of the texts may be null.
-void writeXMLLink(FTextStream &t, const char *extRef, const char *compoundId, const char *anchorId,
-                  const char *text, const char *tooltip);
+void writeXMLLink(FTextStream &t, const char *extRef, const char *compoundId, const char *anchorId, const char *text,
+                  const char *tooltip);
 
 // Shared element writers.
 void writeXMLHeader(FTextStream &t);
-void writeTemplateArgumentList(ArgumentList *al, FTextStream &t, Definition *scope, FileDef *fileScope,
-                               int indent);
+void writeTemplateArgumentList(ArgumentList *al, FTextStream &t, Definition *scope, FileDef *fileScope, int indent);
 //! The template parameter list element of both XML-based outputs; types
 //! and default values are linked through `linker`.
 void writeTemplateParamList(ArgumentList *al, FTextStream &t, const TextGeneratorIntf &linker, Definition *scope,

@@ -16,13 +16,13 @@ class OutputList;
 class TextGeneratorOLImpl : public TextGeneratorIntf
 {
 public:
-    TextGeneratorOLImpl(OutputDocInterface &od);
-    void writeString(const char *s, bool keepSpaces) const override;
-    void writeBreak(int indent) const override;
-    void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const override;
+  TextGeneratorOLImpl(OutputDocInterface &od);
+  void writeString(const char *s, bool keepSpaces) const override;
+  void writeBreak(int indent) const override;
+  void writeLink(const char *extRef, const char *file, const char *anchor, const char *text) const override;
 
 private:
-    OutputDocInterface &m_od;
+  OutputDocInterface &m_od;
 };
 
 //! The sentence listing the examples of `ed` as links.

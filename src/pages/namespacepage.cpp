@@ -30,79 +30,75 @@ OptionCached<bool> g_nsVhdl;
 
 bool nsOption(OptionCached<bool> &cache, const char *name)
 {
-    return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
+  return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
 }
 
 // Whether `nd` belongs in a block that lists constant groups or not.
 bool belongsInBlock(const NamespaceDef *nd, bool isConstantGroup)
 {
-    if (nd->getLanguage() == SrcLangExt_IDL) return nd->isConstantGroup() == isConstantGroup;
-    return !isConstantGroup;
+  if (nd->getLanguage() == SrcLangExt_IDL) return nd->isConstantGroup() == isConstantGroup;
+  return !isConstantGroup;
 }
 
 // The kind word before a namespace's name in a declaration block.
 QCString namespaceKeyword(const NamespaceDef *nd)
 {
-    switch (nd->getLanguage())
-    {
+  switch (nd->getLanguage())
+  {
     case SrcLangExt_Java:
-    case SrcLangExt_CSharp:
-        return "package ";
-    case SrcLangExt_Fortran:
-        return "module ";
+    case SrcLangExt_CSharp: return "package ";
+    case SrcLangExt_Fortran: return "module ";
     case SrcLangExt_IDL:
-        if (nd->isModule()) return "module ";
-        if (nd->isConstantGroup()) return "constants";
-        err("Internal inconsistency: namespace in IDL not module or cg\n");
-        return QCString();
-    default:
-        return QCString();
-    }
+      if (nd->isModule()) return "module ";
+      if (nd->isConstantGroup()) return "constants";
+      err("Internal inconsistency: namespace in IDL not module or cg\n");
+      return QCString();
+    default: return QCString();
+  }
 }
 } // namespace
 
 void NamespaceSDict::writeDeclaration(OutputList &ol, const char *title, bool isConstantGroup, bool localName)
 {
-    if (count() == 0 || nsOption(g_nsVhdl, "OPTIMIZE_OUTPUT_VHDL")) return;
-    bool found = FALSE;
-    SDict<NamespaceDef>::Iterator ni(*this);
-    for (NamespaceDef *nd; (nd = ni.current()); ++ni)
-    {
-        if (!nd->isLinkable() || !belongsInBlock(nd, isConstantGroup)) continue;
-        if (nd->getLanguage() != SrcLangExt_IDL && nd->isConstantGroup())
-            err("Internal inconsistency: constant group but not IDL?\n");
-        found = TRUE;
-    }
-    if (!found) return;
+  if (count() == 0 || nsOption(g_nsVhdl, "OPTIMIZE_OUTPUT_VHDL")) return;
+  bool found = FALSE;
+  SDict<NamespaceDef>::Iterator ni(*this);
+  for (NamespaceDef *nd; (nd = ni.current()); ++ni)
+  {
+    if (!nd->isLinkable() || !belongsInBlock(nd, isConstantGroup)) continue;
+    if (nd->getLanguage() != SrcLangExt_IDL && nd->isConstantGroup())
+      err("Internal inconsistency: constant group but not IDL?\n");
+    found = TRUE;
+  }
+  if (!found) return;
 
-    bool tag = !Config_getString("GENERATE_TAGFILE").isEmpty();
-    bool briefMemberDesc = briefMemberDescOption();
-    ol.startMemberHeader("namespaces");
-    ol.parseText(title);
-    ol.endMemberHeader();
-    ol.startMemberList();
-    for (ni.toFirst(); NamespaceDef *nd = ni.current(); ++ni)
+  bool tag = !Config_getString("GENERATE_TAGFILE").isEmpty();
+  bool briefMemberDesc = briefMemberDescOption();
+  ol.startMemberHeader("namespaces");
+  ol.parseText(title);
+  ol.endMemberHeader();
+  ol.startMemberList();
+  for (ni.toFirst(); NamespaceDef *nd = ni.current(); ++ni)
+  {
+    if (!nd->isLinkable() || !belongsInBlock(nd, isConstantGroup)) continue;
+    ol.startMemberDeclaration();
+    ol.startMemberItem(nd->getOutputFileBase(), 0, 0);
+    QCString keyword = namespaceKeyword(nd);
+    if (!keyword.isEmpty()) ol.docify(keyword);
+    ol.insertMemberAlign(FALSE);
+    ol.writeObjectLink(nd->getReference(), nd->getOutputFileBase(), 0, localName ? nd->localName() : nd->displayName());
+    if (tag && nd->isLinkableInProject())
+      Lumenta::tagFile << "    <namespace>" << convertToXML(nd->name()) << "</namespace>" << endl;
+    ol.endMemberItem();
+    if (!nd->briefDescription().isEmpty() && briefMemberDesc)
     {
-        if (!nd->isLinkable() || !belongsInBlock(nd, isConstantGroup)) continue;
-        ol.startMemberDeclaration();
-        ol.startMemberItem(nd->getOutputFileBase(), 0, 0);
-        QCString keyword = namespaceKeyword(nd);
-        if (!keyword.isEmpty()) ol.docify(keyword);
-        ol.insertMemberAlign(FALSE);
-        ol.writeObjectLink(nd->getReference(), nd->getOutputFileBase(), 0,
-                           localName ? nd->localName() : nd->displayName());
-        if (tag && nd->isLinkableInProject())
-            Lumenta::tagFile << "    <namespace>" << convertToXML(nd->name()) << "</namespace>" << endl;
-        ol.endMemberItem();
-        if (!nd->briefDescription().isEmpty() && briefMemberDesc)
-        {
-            ol.startMemberDescription(nd->getOutputFileBase(), 0);
-            ol.generateDoc(nd->briefFile(), nd->briefLine(), nd, 0, nd->briefDescription(), FALSE, FALSE, 0, TRUE);
-            ol.endMemberDescription();
-        }
-        ol.endMemberDeclaration(0, 0);
+      ol.startMemberDescription(nd->getOutputFileBase(), 0);
+      ol.generateDoc(nd->briefFile(), nd->briefLine(), nd, 0, nd->briefDescription(), FALSE, FALSE, 0, TRUE);
+      ol.endMemberDescription();
     }
-    ol.endMemberList();
+    ol.endMemberDeclaration(0, 0);
+  }
+  ol.endMemberList();
 }
 
 //----------------------------------------------------------------------------
@@ -116,26 +112,22 @@ OptionCached<bool> g_nsTreeView, g_nsSeparatePages;
 
 void nsMemberDecl(NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
 {
-    const LayoutDocEntryMemberDecl &lmd = static_cast<const LayoutDocEntryMemberDecl &>(e);
-    nd.writeMemberDeclarations(ol, lmd.type, lmd.title(lang));
+  const LayoutDocEntryMemberDecl &lmd = static_cast<const LayoutDocEntryMemberDecl &>(e);
+  nd.writeMemberDeclarations(ol, lmd.type, lmd.title(lang));
 }
 
 void nsMemberDef(NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
 {
-    const LayoutDocEntryMemberDef &lmd = static_cast<const LayoutDocEntryMemberDef &>(e);
-    nd.writeMemberDocumentation(ol, lmd.type, lmd.title(lang));
+  const LayoutDocEntryMemberDef &lmd = static_cast<const LayoutDocEntryMemberDef &>(e);
+  nd.writeMemberDocumentation(ol, lmd.type, lmd.title(lang));
 }
 
 void nsNested(NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang, bool constantGroups)
 {
-    if (nd.getNamespaceSDict())
-        nd.getNamespaceSDict()->writeDeclaration(ol, sectionTitle(e, lang), constantGroups, TRUE);
+  if (nd.getNamespaceSDict()) nd.getNamespaceSDict()->writeDeclaration(ol, sectionTitle(e, lang), constantGroups, TRUE);
 }
 
-bool memberOfNamespace(const MemberDef *md, const Definition *scope)
-{
-    return md->getNamespaceDef() == scope;
-}
+bool memberOfNamespace(const MemberDef *md, const Definition *scope) { return md->getNamespaceDef() == scope; }
 
 // The sections of a namespace page by layout entry.
 const NamespaceAction g_nsActions[] = {
@@ -145,30 +137,24 @@ const NamespaceAction g_nsActions[] = {
      [](NamespaceDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.startMemberSections(); }},
     {LayoutDocEntry::NamespaceClasses,
      [](NamespaceDef &d, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
-         if (d.getClassSDict()) d.getClassSDict()->writeDeclaration(ol, 0, sectionTitle(e, lang), TRUE);
+       if (d.getClassSDict()) d.getClassSDict()->writeDeclaration(ol, 0, sectionTitle(e, lang), TRUE);
      }},
-    {LayoutDocEntry::NamespaceNestedNamespaces,
-     [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
-         nsNested(nd, ol, e, lang, FALSE);
-     }},
-    {LayoutDocEntry::NamespaceNestedConstantGroups,
-     [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
-         nsNested(nd, ol, e, lang, TRUE);
-     }},
+    {LayoutDocEntry::NamespaceNestedNamespaces, [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e,
+                                                   SrcLangExt lang) { nsNested(nd, ol, e, lang, FALSE); }},
+    {LayoutDocEntry::NamespaceNestedConstantGroups, [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e,
+                                                       SrcLangExt lang) { nsNested(nd, ol, e, lang, TRUE); }},
     {LayoutDocEntry::MemberGroups,
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { nd.writeMemberGroups(ol); }},
     {LayoutDocEntry::MemberDecl, nsMemberDecl},
     {LayoutDocEntry::MemberDeclEnd,
      [](NamespaceDef &, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { ol.endMemberSections(); }},
-    {LayoutDocEntry::DetailedDesc,
-     [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang) {
-         nd.writeDetailedDescription(ol, sectionTitle(e, lang));
-     }},
+    {LayoutDocEntry::DetailedDesc, [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e,
+                                      SrcLangExt lang) { nd.writeDetailedDescription(ol, sectionTitle(e, lang)); }},
     {LayoutDocEntry::MemberDefStart,
      [](NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { nd.startMemberDocumentation(ol); }},
     {LayoutDocEntry::NamespaceInlineClasses,
      [](NamespaceDef &d, OutputList &ol, const LayoutDocEntry &, SrcLangExt) {
-         if (d.getClassSDict()) d.getClassSDict()->writeDocumentation(ol, &d);
+       if (d.getClassSDict()) d.getClassSDict()->writeDocumentation(ol, &d);
      }},
     {LayoutDocEntry::MemberDef, nsMemberDef},
     {LayoutDocEntry::MemberDefEnd,
@@ -180,106 +166,103 @@ const NamespaceAction g_nsActions[] = {
 
 void NamespaceDef::writeDocumentation(OutputList &ol)
 {
-    bool treeView = nsOption(g_nsTreeView, "GENERATE_TREEVIEW");
-    QCString pageTitle = title();
-    QCString base = getOutputFileBase();
-    startFile(ol, base, name(), pageTitle, HLI_NamespaceVisible, !treeView);
-    if (!treeView)
-    {
-        if (getOuterScope() != Lumenta::globalScope) writeNavigationPath(ol);
-        ol.endQuickIndices();
-    }
-    startTitle(ol, base, this);
-    ol.parseText(pageTitle);
-    addGroupListToTitle(ol, this);
-    addNamespaceAttributes(ol);
-    endTitle(ol, base, displayName());
-    ol.startContents();
-    addPageToSearchIndex(this);
+  bool treeView = nsOption(g_nsTreeView, "GENERATE_TREEVIEW");
+  QCString pageTitle = title();
+  QCString base = getOutputFileBase();
+  startFile(ol, base, name(), pageTitle, HLI_NamespaceVisible, !treeView);
+  if (!treeView)
+  {
+    if (getOuterScope() != Lumenta::globalScope) writeNavigationPath(ol);
+    ol.endQuickIndices();
+  }
+  startTitle(ol, base, this);
+  ol.parseText(pageTitle);
+  addGroupListToTitle(ol, this);
+  addNamespaceAttributes(ol);
+  endTitle(ol, base, displayName());
+  ol.startContents();
+  addPageToSearchIndex(this);
 
-    bool tag = tagFileWanted();
-    if (tag)
-    {
-        Lumenta::tagFile << "  <compound kind=\"namespace\">" << endl;
-        writeTagElement("name", name());
-        writeTagElement("filename", base, Lumenta::htmlFileExtension);
-        if (!id().isEmpty()) writeTagElement("clangid", id());
-    }
-    if (Lumenta::indexList) Lumenta::indexList->addIndexItem(this, 0, 0, 0);
+  bool tag = tagFileWanted();
+  if (tag)
+  {
+    Lumenta::tagFile << "  <compound kind=\"namespace\">" << endl;
+    writeTagElement("name", name());
+    writeTagElement("filename", base, Lumenta::htmlFileExtension);
+    if (!id().isEmpty()) writeTagElement("clangid", id());
+  }
+  if (Lumenta::indexList) Lumenta::indexList->addIndexItem(this, 0, 0, 0);
 
-    walkPageLayout(*this, ol, LayoutDocManager::Namespace, g_nsActions, "Namespace");
+  walkPageLayout(*this, ol, LayoutDocManager::Namespace, g_nsActions, "Namespace");
 
-    ol.endContents();
-    endFileWithNavPath(this, ol);
-    // closes the compound, then writes the class elements queued meanwhile
-    if (tag) endTagFileCompound(this);
-    if (nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"))
-    {
-        if (MemberList *ml = getMemberList(MemberListType_allMembersList)) ml->sort();
-        writeMemberPages(ol);
-    }
+  ol.endContents();
+  endFileWithNavPath(this, ol);
+  // closes the compound, then writes the class elements queued meanwhile
+  if (tag) endTagFileCompound(this);
+  if (nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"))
+  {
+    if (MemberList *ml = getMemberList(MemberListType_allMembersList)) ml->sort();
+    writeMemberPages(ol);
+  }
 }
 
 void NamespaceDef::writeDetailedDescription(OutputList &ol, const QCString &title)
 {
-    if (!((!briefDescription().isEmpty() && repeatBriefOption()) || !documentation().isEmpty())) return;
-    writeDetailsHeading(ol, title);
-    ol.startTextBlock(FALSE);
-    writeScopeDetailedText(ol, this);
-    ol.endTextBlock(FALSE);
+  if (!((!briefDescription().isEmpty() && repeatBriefOption()) || !documentation().isEmpty())) return;
+  writeDetailsHeading(ol, title);
+  ol.startTextBlock(FALSE);
+  writeScopeDetailedText(ol, this);
+  ol.endTextBlock(FALSE);
 }
 
 void NamespaceDef::writeMemberGroups(OutputList &ol)
 {
-    writeMemberGroupBlocks(ol, memberGroupSDict, m_subGrouping, TRUE, 0, this, 0, 0);
+  writeMemberGroupBlocks(ol, memberGroupSDict, m_subGrouping, TRUE, 0, this, 0, 0);
 }
 
 void NamespaceDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const QCString &title)
 {
-    if (MemberList *ml = getMemberList(lt)) ml->writeDeclarations(ol, 0, this, 0, 0, title, 0, definitionType());
+  if (MemberList *ml = getMemberList(lt)) ml->writeDeclarations(ol, 0, this, 0, 0, title, 0, definitionType());
 }
 
 void NamespaceDef::writeMemberDocumentation(OutputList &ol, MemberListType lt, const QCString &title)
 {
-    if (MemberList *ml = getMemberList(lt)) ml->writeDocumentation(ol, displayName(), this, title);
+  if (MemberList *ml = getMemberList(lt)) ml->writeDocumentation(ol, displayName(), this, title);
 }
 
 void NamespaceDef::startMemberDocumentation(OutputList &ol)
 {
-    startScopeMemberDocumentation(ol, nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"));
+  startScopeMemberDocumentation(ol, nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"));
 }
 
 void NamespaceDef::endMemberDocumentation(OutputList &ol)
 {
-    endScopeMemberDocumentation(ol, nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"));
+  endScopeMemberDocumentation(ol, nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"));
 }
 
 void NamespaceDef::addNamespaceAttributes(OutputList &ol)
 {
-    if (getLanguage() != SrcLangExt_IDL || !isConstantGroup() || !m_isPublished) return;
-    ol.pushGeneratorState();
-    ol.disableAllBut(OutputGenerator::Html);
-    ol.startLabels();
-    ol.writeLabel("published", FALSE);
-    ol.endLabels();
-    ol.popGeneratorState();
+  if (getLanguage() != SrcLangExt_IDL || !isConstantGroup() || !m_isPublished) return;
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.startLabels();
+  ol.writeLabel("published", FALSE);
+  ol.endLabels();
+  ol.popGeneratorState();
 }
 
 void NamespaceDef::writeSummaryLinks(OutputList &ol)
 {
-    writeScopeSummaryLinks(
-        ol, LayoutDocManager::Namespace, getLanguage(),
-        {{LayoutDocEntry::NamespaceClasses, "nested-classes", classSDict && classSDict->declVisible()},
-         {LayoutDocEntry::NamespaceNestedNamespaces, "namespaces", namespaceSDict && namespaceSDict->declVisible()}},
-        [this](MemberListType lt) { return getMemberList(lt); });
+  writeScopeSummaryLinks(
+      ol, LayoutDocManager::Namespace, getLanguage(),
+      {{LayoutDocEntry::NamespaceClasses, "nested-classes", classSDict && classSDict->declVisible()},
+       {LayoutDocEntry::NamespaceNestedNamespaces, "namespaces", namespaceSDict && namespaceSDict->declVisible()}},
+      [this](MemberListType lt) { return getMemberList(lt); });
 }
 
 void NamespaceDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
 {
-    writeScopeQuickMemberLinks(ol, getMemberList(MemberListType_allMembersList), currentMd, memberOfNamespace, this);
+  writeScopeQuickMemberLinks(ol, getMemberList(MemberListType_allMembersList), currentMd, memberOfNamespace, this);
 }
 
-void NamespaceDef::writeMemberPages(OutputList &ol)
-{
-    writeScopeMemberPages(ol, m_memberLists, displayName(), this);
-}
+void NamespaceDef::writeMemberPages(OutputList &ol) { writeScopeMemberPages(ol, m_memberLists, displayName(), this); }

@@ -23,8 +23,8 @@ class MemberList;
 template <class T>
 struct LayoutAction
 {
-    LayoutDocEntry::Kind kind;
-    void (*act)(T &def, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang);
+  LayoutDocEntry::Kind kind;
+  void (*act)(T &def, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang);
 };
 
 //! The action of an entry whose section this system does not write yet.
@@ -45,36 +45,36 @@ template <class T, size_t N>
 void walkPageLayout(T &def, OutputList &ol, LayoutDocManager::LayoutPart part, const LayoutAction<T> (&table)[N],
                     const char *partName)
 {
-    const LayoutAction<T> *defEnd = 0;
+  const LayoutAction<T> *defEnd = 0;
+  for (const LayoutAction<T> &a : table)
+    if (a.kind == LayoutDocEntry::MemberDefEnd) defEnd = &a;
+  static const LayoutDocEntrySimple closing(LayoutDocEntry::MemberDefEnd);
+  SrcLangExt lang = def.getLanguage();
+  bool docBracketOpen = false;
+  QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(part));
+  for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+  {
+    const LayoutAction<T> *action = 0;
     for (const LayoutAction<T> &a : table)
-        if (a.kind == LayoutDocEntry::MemberDefEnd) defEnd = &a;
-    static const LayoutDocEntrySimple closing(LayoutDocEntry::MemberDefEnd);
-    SrcLangExt lang = def.getLanguage();
-    bool docBracketOpen = false;
-    QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(part));
-    for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+      if (a.kind == lde->kind()) action = &a;
+    if (action == 0)
     {
-        const LayoutAction<T> *action = 0;
-        for (const LayoutAction<T> &a : table)
-            if (a.kind == lde->kind()) action = &a;
-        if (action == 0)
-        {
-            reportForeignLayoutEntry(*lde, partName);
-            continue;
-        }
-        if (lde->kind() == LayoutDocEntry::MemberDefStart)
-        {
-            if (docBracketOpen) continue;
-            docBracketOpen = true;
-        }
-        else if (lde->kind() == LayoutDocEntry::MemberDefEnd)
-        {
-            if (!docBracketOpen) continue;
-            docBracketOpen = false;
-        }
-        action->act(def, ol, *lde, lang);
+      reportForeignLayoutEntry(*lde, partName);
+      continue;
     }
-    if (docBracketOpen && defEnd) defEnd->act(def, ol, closing, lang);
+    if (lde->kind() == LayoutDocEntry::MemberDefStart)
+    {
+      if (docBracketOpen) continue;
+      docBracketOpen = true;
+    }
+    else if (lde->kind() == LayoutDocEntry::MemberDefEnd)
+    {
+      if (!docBracketOpen) continue;
+      docBracketOpen = false;
+    }
+    action->act(def, ol, *lde, lang);
+  }
+  if (docBracketOpen && defEnd) defEnd->act(def, ol, closing, lang);
 }
 
 //! The title of a section entry in `lang`.
@@ -107,15 +107,14 @@ void writeManOnly(OutputList &ol, const char *text);
 //! The navigation table of the members of `all` that `belongs` accepts
 //! and that are linkable; `currentMd` is marked.
 void writeScopeQuickMemberLinks(OutputList &ol, const MemberList *all, const MemberDef *currentMd,
-                                bool (*belongs)(const MemberDef *md, const Definition *scope),
-                                const Definition *scope);
+                                bool (*belongs)(const MemberDef *md, const Definition *scope), const Definition *scope);
 
 //! A compound list of a page that gets a summary link when it is visible.
 struct SummaryCompoundLink
 {
-    LayoutDocEntry::Kind kind;
-    const char *anchor;
-    bool visible;
+  LayoutDocEntry::Kind kind;
+  const char *anchor;
+  bool visible;
 };
 
 //! The summary links of a file, namespace or group page (HTML only), in layout

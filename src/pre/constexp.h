@@ -11,11 +11,11 @@ bool parseCppExpression(const char *fileName, int lineNr, const QCString &s);
 
 // Shared by the scanner and the parser of the evaluator only.
 class CPPValue;
-extern QCString g_strToken;          // text of the last literal
-extern CPPValue g_resultValue;       // value of the last parsed expression
-extern QCString g_constExpFileName;  // position for the warnings
+extern QCString g_strToken;         // text of the last literal
+extern CPPValue g_resultValue;      // value of the last parsed expression
+extern QCString g_constExpFileName; // position for the warnings
 extern int g_constExpLineNr;
-extern const char *g_inputString;    // the text being scanned
+extern const char *g_inputString; // the text being scanned
 extern int g_inputPosition;
 
 int cppExpYYlex();

@@ -16,10 +16,7 @@ namespace cppArith
 
 namespace
 {
-unsigned long u(long a)
-{
-  return (unsigned long)a;
-}
+unsigned long u(long a) { return (unsigned long)a; }
 long s(unsigned long a)
 {
   // two's complement reading of the bits (defined since C++20, and what
@@ -28,25 +25,13 @@ long s(unsigned long a)
 }
 } // namespace
 
-long add(long a, long b)
-{
-  return s(u(a) + u(b));
-}
+long add(long a, long b) { return s(u(a) + u(b)); }
 
-long sub(long a, long b)
-{
-  return s(u(a) - u(b));
-}
+long sub(long a, long b) { return s(u(a) - u(b)); }
 
-long mul(long a, long b)
-{
-  return s(u(a) * u(b));
-}
+long mul(long a, long b) { return s(u(a) * u(b)); }
 
-long neg(long a)
-{
-  return s(0UL - u(a));
-}
+long neg(long a) { return s(0UL - u(a)); }
 
 long div(long a, long b)
 {
@@ -63,10 +48,7 @@ long mod(long a, long b)
   return a % b;
 }
 
-long shl(long a, long count)
-{
-  return s(u(a) << (count & 63));
-}
+long shl(long a, long count) { return s(u(a) << (count & 63)); }
 
 long shr(long a, long count)
 {

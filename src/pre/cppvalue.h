@@ -10,11 +10,7 @@ static_assert(sizeof(long) == 8, "the evaluator computes in 64-bit longs");
 class CPPValue
 {
 public:
-  enum Type
-  {
-    Int = 0,
-    Float = 1
-  };
+  enum Type { Int = 0, Float = 1 };
 
   CPPValue(long val = 0) : type(Int) { v.l = val; }
   CPPValue(double val) : type(Float) { v.d = val; }

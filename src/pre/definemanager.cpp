@@ -6,10 +6,7 @@
 
 //----------------------------------------------------------------------------
 
-DefineDict::DefineDict(int buckets, bool owning) : m_dict(buckets)
-{
-  m_dict.setAutoDelete(owning);
-}
+DefineDict::DefineDict(int buckets, bool owning) : m_dict(buckets) { m_dict.setAutoDelete(owning); }
 
 Define *DefineDict::find(const char *name) const
 {
@@ -82,10 +79,7 @@ void DefineManager::DefinesPerFile::changed()
 
 DefineManager *DefineManager::theInstance = 0;
 
-DefineManager::DefineManager() : m_fileMap(1009), m_contextDefines(1009, FALSE)
-{
-  m_fileMap.setAutoDelete(TRUE);
-}
+DefineManager::DefineManager() : m_fileMap(1009), m_contextDefines(1009, FALSE) { m_fileMap.setAutoDelete(TRUE); }
 
 DefineManager::~DefineManager()
 {
@@ -123,10 +117,7 @@ void DefineManager::startContext(const char *fileName)
   recordFor(fileName);
 }
 
-void DefineManager::endContext()
-{
-  m_contextDefines.clear();
-}
+void DefineManager::endContext() { m_contextDefines.clear(); }
 
 void DefineManager::addFileToContext(const char *fileName)
 {
@@ -186,7 +177,8 @@ void DefineManager::collect(DefinesPerFile *root)
     dpf->m_visitMark = mark;
     dpf->m_visitIndex = node;
     dpf->m_readBy.emplace_back(collected, node);
-    stack.push_back(ReplayFrame{dpf, std::unique_ptr<QDictIterator<void>>(new QDictIterator<void>(dpf->m_includedFiles)),
+    stack.push_back(ReplayFrame{dpf,
+                                std::unique_ptr<QDictIterator<void>>(new QDictIterator<void>(dpf->m_includedFiles)),
                                 node, defines.size(), node, FALSE});
   };
   visit(root);
@@ -254,10 +246,9 @@ void DefineManager::forgetCollected(const Collected *keep)
     DefinesPerFile *dpf = fi.current();
     if (dpf->m_collected.get() != keep) dpf->m_collected.reset();
     auto &readBy = dpf->m_readBy;
-    readBy.erase(std::remove_if(readBy.begin(), readBy.end(),
-                                [keep](const std::pair<std::shared_ptr<Collected>, size_t> &r) {
-                                  return r.first.get() != keep;
-                                }),
+    readBy.erase(std::remove_if(
+                     readBy.begin(), readBy.end(),
+                     [keep](const std::pair<std::shared_ptr<Collected>, size_t> &r) { return r.first.get() != keep; }),
                  readBy.end());
   }
 }
@@ -283,7 +274,4 @@ void DefineManager::addInclude(const char *fromFileName, const char *toFileName)
   recordFor(fromFileName)->addInclude(toFileName);
 }
 
-Define *DefineManager::isDefined(const char *name) const
-{
-  return m_contextDefines.find(name);
-}
+Define *DefineManager::isDefined(const char *name) const { return m_contextDefines.find(name); }

@@ -71,7 +71,7 @@ public:
     //! Marks every replay list that read this file as out of date.
     void changed();
 
-    DefineDict m_defines;          // owns the records
+    DefineDict m_defines; // owns the records
     QDict<void> m_includedFiles;
     unsigned long m_visitMark = 0; // the replay that reached it last
     size_t m_visitIndex = 0;       // its place in that replay's tree

@@ -6,19 +6,18 @@
 
 class CompoundTypeScope
 {
-  public:
-    enum CompoundType
-    {
-      Class = 0,
-      Struct = 1,
-      Union = 2,
-      Interface = 3,
-      Protocol = 4,
-      Category = 5,
-      Exception = 6,
-      Service = 7,
-      Singleton = 8
-    };
+public:
+  enum CompoundType {
+    Class = 0,
+    Struct = 1,
+    Union = 2,
+    Interface = 3,
+    Protocol = 4,
+    Category = 5,
+    Exception = 6,
+    Service = 7,
+    Singleton = 8
+  };
 };
 
 #endif

@@ -8,10 +8,7 @@
 Translator *theTranslator = 0;
 
 // Texts are printed as they are, never taken as a format.
-static void warnUncond(const char *text)
-{
-  warn_uncond("%s", text);
-}
+static void warnUncond(const char *text) { warn_uncond("%s", text); }
 
 template <class T>
 static Translator *create()

@@ -1,7 +1,6 @@
 #include "translator/translator_adapter.h"
 
-QCString TranslatorAdapterBase::createUpdateNeededMessage(const QCString &languageName,
-                                                          const QCString &versionString)
+QCString TranslatorAdapterBase::createUpdateNeededMessage(const QCString &languageName, const QCString &versionString)
 {
   return QCString("The selected output language \"") + languageName +
          "\" has not been updated\n"

@@ -8,30 +8,27 @@
 
 class TranslatorAdapterBase : public Translator
 {
-  public:
-    QCString updateNeededMessage() override = 0;
+public:
+  QCString updateNeededMessage() override = 0;
 
-  protected:
-    // Two lines naming the language and the release, then an empty line.
-    QCString createUpdateNeededMessage(const QCString &languageName, const QCString &versionString);
+protected:
+  // Two lines naming the language and the release, then an empty line.
+  QCString createUpdateNeededMessage(const QCString &languageName, const QCString &versionString);
 
-    TranslatorEnglish english;
+  TranslatorEnglish english;
 };
 
-#define TRANSLATOR_ADAPTER_FALLBACK(group, name, params, args) \
+#define TRANSLATOR_ADAPTER_FALLBACK(group, name, params, args)                                                         \
   QCString name params override { return english.name args; }
 
 // Each adapter supplies the English texts of its own release group and
 // names its release in the update warning.
-#define TRANSLATOR_DEFINE_ADAPTER(cls, base, release, OPS) \
-  class cls : public base \
-  { \
-    public: \
-      QCString updateNeededMessage() override \
-      { \
-        return createUpdateNeededMessage(idLanguage(), release); \
-      } \
-      OPS(TRANSLATOR_ADAPTER_FALLBACK) \
+#define TRANSLATOR_DEFINE_ADAPTER(cls, base, release, OPS)                                                             \
+  class cls : public base                                                                                              \
+  {                                                                                                                    \
+  public:                                                                                                              \
+    QCString updateNeededMessage() override { return createUpdateNeededMessage(idLanguage(), release); }               \
+    OPS(TRANSLATOR_ADAPTER_FALLBACK)                                                                                   \
   };
 
 TRANSLATOR_DEFINE_ADAPTER(TranslatorAdapter_1_8_4, TranslatorAdapterBase, "release 1.8.4", TRANSLATOR_OPS_1_8_4)

@@ -4,10 +4,7 @@
 #include "translator/translator_helpers.h"
 
 // "փաստագրված " only when not everything is extracted.
-static const char *documented(bool extractAll)
-{
-  return extractAll ? "" : "փաստագրված ";
-}
+static const char *documented(bool extractAll) { return extractAll ? "" : "փաստագրված "; }
 
 // The kind words of the titles (with their leading blank) and of the
 // "generated from" sentences; Service and Singleton have none.
@@ -186,8 +183,7 @@ QCString TranslatorArmenian::trGeneratedBy() { return "Ստեղծված է հե�
 QCString TranslatorArmenian::trNamespaceList() { return "Անունների տարածությունների ցուցակ"; }
 QCString TranslatorArmenian::trNamespaceListDescription(bool extractAll)
 {
-  return QCString("Բոլոր ") + documented(extractAll) +
-         "անունների տարածությունների ցուցակը` կարճ բացատրություններով.";
+  return QCString("Բոլոր ") + documented(extractAll) + "անունների տարածությունների ցուցակը` կարճ բացատրություններով.";
 }
 QCString TranslatorArmenian::trFriends() { return "Ընկերներ"; }
 QCString TranslatorArmenian::trRelatedFunctionDocumentation() { return "Դասի ընկերներ և կապված ֆունկցիաներ"; }
@@ -465,10 +461,7 @@ QCString TranslatorArmenian::trEnumerationValueDocumentation() { return "Համ�
 QCString TranslatorArmenian::trMemberFunctionDocumentationFortran() { return "Անդամ ֆունկցիաներ/ենթածրագրեր"; }
 QCString TranslatorArmenian::trCompoundListFortran() { return "Տվյալների տիպերի ցուցակը"; }
 QCString TranslatorArmenian::trCompoundMembersFortran() { return "Տվյալների դաշտեր"; }
-QCString TranslatorArmenian::trCompoundListDescriptionFortran()
-{
-  return "Տվյալների տիպերը` կարճ բացատրություններով.";
-}
+QCString TranslatorArmenian::trCompoundListDescriptionFortran() { return "Տվյալների տիպերը` կարճ բացատրություններով."; }
 QCString TranslatorArmenian::trCompoundMembersDescriptionFortran(bool extractAll)
 {
   QCString result = QCString("Բոլոր ") + documented(extractAll);
@@ -530,20 +523,16 @@ QCString TranslatorArmenian::trNoMatches() { return "Անարդյունք"; }
 
 // ---- release 1.6.3 --------------------------------------------------------
 
-QCString TranslatorArmenian::trDirDependency(const char *name)
-{
-  return text(name) + " -ի կախվածությունների գծագիր";
-}
+QCString TranslatorArmenian::trDirDependency(const char *name) { return text(name) + " -ի կախվածությունների գծագիր"; }
 QCString TranslatorArmenian::trFileIn(const char *name) { return "Ֆայլը " + text(name) + " ում"; }
 QCString TranslatorArmenian::trIncludesFileIn(const char *name) { return "Ներառում է ֆայլը " + text(name) + " ում"; }
-QCString TranslatorArmenian::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes,
-                                        int seconds, bool includeTime)
+QCString TranslatorArmenian::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
+                                        bool includeTime)
 {
   static const char *const days[] = {"Երկուշաբթի,", "Երեքշաբթի,", "Չորեքշաբթի,", "Հինգշաբթի,",
-                                     "Ուրբաթ,",      "Շաբաթ,",     "Կիրակի,"};
-  static const char *const months[] = {"Հունվարի",   "Փետրվարի",    "Մարտի",      "Ապրրիլի",
-                                       "Մայիսի",     "Հունիսի",     "Հուլիսի",    "Օգոստոսի",
-                                       "Սեպտեմբերի", "Հոկտեբմերի", "Նոյեմբերի", "Դեկտեմբերի"};
+                                     "Ուրբաթ,",     "Շաբաթ,",     "Կիրակի,"};
+  static const char *const months[] = {"Հունվարի", "Փետրվարի", "Մարտի",      "Ապրրիլի",    "Մայիսի",    "Հունիսի",
+                                       "Հուլիսի",  "Օգոստոսի", "Սեպտեմբերի", "Հոկտեբմերի", "Նոյեմբերի", "Դեկտեմբերի"};
   // Callers pass calendar values; anything else gets a "?" rather than a
   // read outside the name lists.
   const char *dayName = dayOfWeek >= 1 && dayOfWeek <= 7 ? days[dayOfWeek - 1] : "?";

@@ -4,10 +4,7 @@
 #include "translator/translator_helpers.h"
 
 // Arabic plurals are words of their own, and there are no capitals.
-static QCString noun(bool singular, const char *one, const char *many)
-{
-  return QCString(singular ? one : many);
-}
+static QCString noun(bool singular, const char *one, const char *many) { return QCString(singular ? one : many); }
 
 // ---- identification -------------------------------------------------------
 
@@ -23,10 +20,7 @@ QCString TranslatorArabic::trDetailedDescription() { return "وصف تفصيلي
 QCString TranslatorArabic::trMemberTypedefDocumentation() { return "توثيق تعريفات النوع الأعضاء"; }
 QCString TranslatorArabic::trMemberEnumerationDocumentation() { return "توثيق العدديات الأعضاء"; }
 QCString TranslatorArabic::trMemberFunctionDocumentation() { return "توثيق الدوال الأعضاء"; }
-QCString TranslatorArabic::trMemberDataDocumentation()
-{
-  return optimizeForC() ? "توثيق الحقل" : "توثيق البيان العضو";
-}
+QCString TranslatorArabic::trMemberDataDocumentation() { return optimizeForC() ? "توثيق الحقل" : "توثيق البيان العضو"; }
 QCString TranslatorArabic::trMore() { return "المزيد ..."; }
 QCString TranslatorArabic::trListOfAllMembers() { return "اعرض كل الأعضاء"; }
 QCString TranslatorArabic::trMemberList() { return "قائمة الأعضاء"; }
@@ -122,7 +116,10 @@ QCString TranslatorArabic::trGeneratedAt(const char *date, const char *projName)
   return result;
 }
 QCString TranslatorArabic::trWrittenBy() { return "كتب بواسطة"; }
-QCString TranslatorArabic::trClassDiagram(const char *clName) { return "Inheritance diagram for " + text(clName) + ":"; }
+QCString TranslatorArabic::trClassDiagram(const char *clName)
+{
+  return "Inheritance diagram for " + text(clName) + ":";
+}
 QCString TranslatorArabic::trForInternalUseOnly() { return "للاستخدام الداخلي فقط."; }
 QCString TranslatorArabic::trWarning() { return "تنبيه"; }
 QCString TranslatorArabic::trVersion() { return "إصدارة"; }
@@ -162,10 +159,7 @@ QCString TranslatorArabic::trStaticPrivateMembers() { return english.trStaticPri
 QCString TranslatorArabic::trWriteList(int numEntries) { return writeMarkerList(numEntries, ", ", ", and "); }
 // The list sentences go through the interface, as the English ones do.
 QCString TranslatorArabic::trInheritsList(int numEntries) { return "Inherits " + trWriteList(numEntries) + "."; }
-QCString TranslatorArabic::trInheritedByList(int numEntries)
-{
-  return "Inherited by " + trWriteList(numEntries) + ".";
-}
+QCString TranslatorArabic::trInheritedByList(int numEntries) { return "Inherited by " + trWriteList(numEntries) + "."; }
 QCString TranslatorArabic::trReimplementedFromList(int numEntries)
 {
   return "Reimplemented from " + trWriteList(numEntries) + ".";
@@ -207,10 +201,7 @@ QCString TranslatorArabic::trPageAbbreviation() { return "ص."; }
 QCString TranslatorArabic::trDefinedAtLineInSourceFile() { return "Definition at line @0 of file @1."; }
 QCString TranslatorArabic::trDefinedInSourceFile() { return "Definition in file @0."; }
 QCString TranslatorArabic::trDeprecated() { return english.trDeprecated(); }
-QCString TranslatorArabic::trCollaborationDiagram(const char *clName)
-{
-  return "رسم التعاون لـ " + text(clName) + ":";
-}
+QCString TranslatorArabic::trCollaborationDiagram(const char *clName) { return "رسم التعاون لـ " + text(clName) + ":"; }
 QCString TranslatorArabic::trInclDepGraph(const char *fName) { return "رسم اعتمادية التضمين لـ " + text(fName) + ":"; }
 QCString TranslatorArabic::trConstructorDocumentation() { return "توثيق المشيدات و المهدمات"; }
 QCString TranslatorArabic::trGotoSourceCode() { return "اذهب إلى الكود الخاص بهذا الملف."; }
@@ -366,7 +357,10 @@ QCString TranslatorArabic::trSourceFile(QCString &filename) { return " ملف ا
 QCString TranslatorArabic::trDirIndex() { return "شكل هرمي للأدلة"; }
 QCString TranslatorArabic::trDirDocumentation() { return "توثيق الأدلة"; }
 QCString TranslatorArabic::trDirectories() { return "الأدلة"; }
-QCString TranslatorArabic::trDirDescription() { return "هذا الشكل الهرمي للأدلة تم ترتيبه أبجديا بصورة تقريبية، وليس ترتيبا أبجديا كاملا:"; }
+QCString TranslatorArabic::trDirDescription()
+{
+  return "هذا الشكل الهرمي للأدلة تم ترتيبه أبجديا بصورة تقريبية، وليس ترتيبا أبجديا كاملا:";
+}
 QCString TranslatorArabic::trDirReference(const char *dirName) { return " مرجع الدليل" + text(dirName); }
 QCString TranslatorArabic::trDir(bool first_capital, bool singular)
 {

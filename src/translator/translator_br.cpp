@@ -16,13 +16,7 @@ static QCString listOf(const char *lead, bool extractAll, const char *rest)
   return result;
 }
 
-enum class KindUse
-{
-  Reference,
-  ReferenceFortran,
-  FromFiles,
-  FromFilesFortran
-};
+enum class KindUse { Reference, ReferenceFortran, FromFiles, FromFilesFortran };
 
 static const char *compoundWord(CompoundTypeScope::CompoundType compType, KindUse use)
 {
@@ -212,8 +206,7 @@ QCString BR::trReimplementedInList(int numEntries) { return "Reimplementado por 
 QCString BR::trNamespaceMembers() { return "Membros do Namespace"; }
 QCString BR::trNamespaceMemberDescription(bool extractAll)
 {
-  QCString result =
-      listOf("Esta é a lista com todos os membros do Namespace ", extractAll, "com referências para ");
+  QCString result = listOf("Esta é a lista com todos os membros do Namespace ", extractAll, "com referências para ");
   result += extractAll ? "a documentação de seus respectivos Namespaces:" : "os seus respectivos namespaces:";
   return result;
 }
@@ -354,15 +347,27 @@ QCString BR::trBugList() { return "Lista de Problemas"; }
 QCString BR::trRTFansicp() { return "1252"; }
 QCString BR::trRTFCharSet() { return "0"; }
 QCString BR::trRTFGeneralIndex() { return "Índice"; }
-QCString BR::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Classe", "classe", "s"); }
-QCString BR::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Arquivo", "arquivo", "s"); }
+QCString BR::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Classe", "classe", "s");
+}
+QCString BR::trFile(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Arquivo", "arquivo", "s");
+}
 QCString BR::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Namespace", "namespace", "s");
 }
 QCString BR::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Grupo", "grupo", "s"); }
-QCString BR::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Página", "página", "s"); }
-QCString BR::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Membro", "membro", "s"); }
+QCString BR::trPage(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Página", "página", "s");
+}
+QCString BR::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Membro", "membro", "s");
+}
 // The stem lacks its last letter: "l" in the singular, "is" in the plural.
 QCString BR::trGlobal(bool first_capital, bool singular)
 {
@@ -370,7 +375,10 @@ QCString BR::trGlobal(bool first_capital, bool singular)
   result += singular ? "l" : "is";
   return result;
 }
-QCString BR::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Autor", "autor", "es"); }
+QCString BR::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Autor", "autor", "es");
+}
 QCString BR::trReferences() { return "Referencias"; }
 QCString BR::trImplementedFromList(int numEntries) { return "Implementa " + trWriteList(numEntries) + "."; }
 QCString BR::trImplementedInList(int numEntries) { return "Implementado por " + trWriteList(numEntries) + "."; }
@@ -423,14 +431,10 @@ QCString BR::trEnumerationValueDocumentation() { return "Documentação da enume
 QCString BR::trMemberFunctionDocumentationFortran() { return "Documentação de Função Membro/Subrotina"; }
 QCString BR::trCompoundListFortran() { return "Lista de Tipos de Dados"; }
 QCString BR::trCompoundMembersFortran() { return "Campos de Dados"; }
-QCString BR::trCompoundListDescriptionFortran()
-{
-  return "Aqui estão os tipos de dados com descrições resumidas:";
-}
+QCString BR::trCompoundListDescriptionFortran() { return "Aqui estão os tipos de dados com descrições resumidas:"; }
 QCString BR::trCompoundMembersDescriptionFortran(bool extractAll)
 {
-  QCString result =
-      listOf("Esta é a lista de todos os membros ", extractAll, "dos tipos de dados com links para ");
+  QCString result = listOf("Esta é a lista de todos os membros ", extractAll, "dos tipos de dados com links para ");
   result += extractAll ? "a documentação dos tipos de dados para cada membro:" : "os tipos de dados a que pertencem:";
   return result;
 }
@@ -444,8 +448,7 @@ QCString BR::trModulesListDescription(bool extractAll)
 {
   return listOf("Esta é a lista de todos os módulos ", extractAll, "com descrições resumidas:");
 }
-QCString BR::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString BR::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result("Referência ");
   if (isTemplate) result += "da Template ";
@@ -462,7 +465,10 @@ QCString BR::trModulesMemberDescription(bool extractAll)
   return result;
 }
 QCString BR::trModulesIndex() { return "Índice dos Módulos"; }
-QCString BR::trModule(bool first_capital, bool singular) { return noun(first_capital, singular, "Modulo", "modulo", "s"); }
+QCString BR::trModule(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Modulo", "modulo", "s");
+}
 QCString BR::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
   QCString result("A documentação para ");

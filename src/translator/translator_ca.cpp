@@ -133,65 +133,32 @@ QCString TranslatorCatalan::trLegendDocs()
          "</ul>\n";
 }
 
-QCString TranslatorCatalan::trRelatedFunctions()
-{
-  return "Funcions Associades";
-}
+QCString TranslatorCatalan::trRelatedFunctions() { return "Funcions Associades"; }
 
-QCString TranslatorCatalan::trRelatedSubscript()
-{
-  return "(Remarcar que aquestes funcions no són funcions membre.)";
-}
+QCString TranslatorCatalan::trRelatedSubscript() { return "(Remarcar que aquestes funcions no són funcions membre.)"; }
 
-QCString TranslatorCatalan::trDetailedDescription()
-{
-  return "Descripció Detallada";
-}
+QCString TranslatorCatalan::trDetailedDescription() { return "Descripció Detallada"; }
 
-QCString TranslatorCatalan::trMemberTypedefDocumentation()
-{
-  return "Documentació de les Definicions de Tipus Membre";
-}
+QCString TranslatorCatalan::trMemberTypedefDocumentation() { return "Documentació de les Definicions de Tipus Membre"; }
 
-QCString TranslatorCatalan::trMemberEnumerationDocumentation()
-{
-  return "Documentació de les Enumeracions Membre";
-}
+QCString TranslatorCatalan::trMemberEnumerationDocumentation() { return "Documentació de les Enumeracions Membre"; }
 
-QCString TranslatorCatalan::trMemberFunctionDocumentation()
-{
-  return "Documentació de les Funcions Membre";
-}
+QCString TranslatorCatalan::trMemberFunctionDocumentation() { return "Documentació de les Funcions Membre"; }
 
 QCString TranslatorCatalan::trMemberDataDocumentation()
 {
   return optimizeForC() ? "Documentació dels Camps" : "Documentació de les Dades Membre";
 }
 
-QCString TranslatorCatalan::trMore()
-{
-  return "Més...";
-}
+QCString TranslatorCatalan::trMore() { return "Més..."; }
 
-QCString TranslatorCatalan::trListOfAllMembers()
-{
-  return "Llista de tots els membres";
-}
+QCString TranslatorCatalan::trListOfAllMembers() { return "Llista de tots els membres"; }
 
-QCString TranslatorCatalan::trMemberList()
-{
-  return "Llista dels Membres";
-}
+QCString TranslatorCatalan::trMemberList() { return "Llista dels Membres"; }
 
-QCString TranslatorCatalan::trThisIsTheListOfAllMembers()
-{
-  return "Aquesta és la llista complerta dels membres de ";
-}
+QCString TranslatorCatalan::trThisIsTheListOfAllMembers() { return "Aquesta és la llista complerta dels membres de "; }
 
-QCString TranslatorCatalan::trIncludingInheritedMembers()
-{
-  return ", incloent tots els membres heretats.";
-}
+QCString TranslatorCatalan::trIncludingInheritedMembers() { return ", incloent tots els membres heretats."; }
 
 QCString TranslatorCatalan::trGeneratedAutomatically(const char *s)
 {
@@ -201,65 +168,29 @@ QCString TranslatorCatalan::trGeneratedAutomatically(const char *s)
   return result;
 }
 
-QCString TranslatorCatalan::trEnumName()
-{
-  return "nom de la enumeració";
-}
+QCString TranslatorCatalan::trEnumName() { return "nom de la enumeració"; }
 
-QCString TranslatorCatalan::trEnumValue()
-{
-  return "valor enumerat";
-}
+QCString TranslatorCatalan::trEnumValue() { return "valor enumerat"; }
 
-QCString TranslatorCatalan::trDefinedIn()
-{
-  return "definit a";
-}
+QCString TranslatorCatalan::trDefinedIn() { return "definit a"; }
 
-QCString TranslatorCatalan::trModules()
-{
-  return "Mòduls";
-}
+QCString TranslatorCatalan::trModules() { return "Mòduls"; }
 
-QCString TranslatorCatalan::trClassHierarchy()
-{
-  return "Jerarquia de Classes";
-}
+QCString TranslatorCatalan::trClassHierarchy() { return "Jerarquia de Classes"; }
 
-QCString TranslatorCatalan::trCompoundList()
-{
-  return optimizeForC() ? "Estructures de Dades" : "Llista de Classes";
-}
+QCString TranslatorCatalan::trCompoundList() { return optimizeForC() ? "Estructures de Dades" : "Llista de Classes"; }
 
-QCString TranslatorCatalan::trFileList()
-{
-  return "Llista dels Fitxers";
-}
+QCString TranslatorCatalan::trFileList() { return "Llista dels Fitxers"; }
 
-QCString TranslatorCatalan::trCompoundMembers()
-{
-  return optimizeForC() ? "Camps de Dades" : "Membres de Classes";
-}
+QCString TranslatorCatalan::trCompoundMembers() { return optimizeForC() ? "Camps de Dades" : "Membres de Classes"; }
 
-QCString TranslatorCatalan::trFileMembers()
-{
-  return optimizeForC() ? "Globals" : "Membres de Fitxers";
-}
+QCString TranslatorCatalan::trFileMembers() { return optimizeForC() ? "Globals" : "Membres de Fitxers"; }
 
-QCString TranslatorCatalan::trRelatedPages()
-{
-  return "Pàgines Relacionades";
-}
+QCString TranslatorCatalan::trRelatedPages() { return "Pàgines Relacionades"; }
 
-QCString TranslatorCatalan::trExamples()
-{
-  return "Exemples";
-}
+QCString TranslatorCatalan::trExamples() { return "Exemples"; }
 
-QCString TranslatorCatalan::trSearch()
-{
-  return "Cerca";
-}
+QCString TranslatorCatalan::trSearch() { return "Cerca"; }
 
 QCString TranslatorCatalan::trClassHierarchyDescription()
 {
@@ -268,12 +199,15 @@ QCString TranslatorCatalan::trClassHierarchyDescription()
 
 QCString TranslatorCatalan::trFileListDescription(bool extractAll)
 {
-  return withPiece("Aquesta és la llista de tots els fitxers ", extractAll, "documentats ", "acompanyats amb breus descripcions:");
+  return withPiece("Aquesta és la llista de tots els fitxers ", extractAll, "documentats ",
+                   "acompanyats amb breus descripcions:");
 }
 
 QCString TranslatorCatalan::trCompoundListDescription()
 {
-  return optimizeForC() ? "Aquestes són les estructures de dades acompanyades amb breus descripcions:" : "Aquestes són les classes, estructures, unions i interfícies acompanyades amb breus descripcions:";
+  return optimizeForC()
+             ? "Aquestes són les estructures de dades acompanyades amb breus descripcions:"
+             : "Aquestes són les classes, estructures, unions i interfícies acompanyades amb breus descripcions:";
 }
 
 QCString TranslatorCatalan::trCompoundMembersDescription(bool extractAll)
@@ -284,7 +218,8 @@ QCString TranslatorCatalan::trCompoundMembersDescription(bool extractAll)
   result += " amb enllaços a ";
   bool c = optimizeForC();
   if (!extractAll)
-    result += c ? "la documentació de l'estructura/unió per a cada camp:" : "la documentació de la classe per a cada membre:";
+    result +=
+        c ? "la documentació de l'estructura/unió per a cada camp:" : "la documentació de la classe per a cada membre:";
   else
     result += c ? "les estructures/unions a que pertanyen:" : "les classes a que pertanyen:";
   return result;
@@ -303,145 +238,70 @@ QCString TranslatorCatalan::trFileMembersDescription(bool extractAll)
   return result;
 }
 
-QCString TranslatorCatalan::trExamplesDescription()
-{
-  return "Aquesta és la llista de tots els exemples:";
-}
+QCString TranslatorCatalan::trExamplesDescription() { return "Aquesta és la llista de tots els exemples:"; }
 
 QCString TranslatorCatalan::trRelatedPagesDescription()
 {
   return "Aquesta és la llista de totes les pàgines de documentació associades:";
 }
 
-QCString TranslatorCatalan::trModulesDescription()
-{
-  return "Aquesta és la llista de mòduls:";
-}
+QCString TranslatorCatalan::trModulesDescription() { return "Aquesta és la llista de mòduls:"; }
 
-QCString TranslatorCatalan::trDocumentation()
-{
-  return "Documentació";
-}
+QCString TranslatorCatalan::trDocumentation() { return "Documentació"; }
 
-QCString TranslatorCatalan::trModuleIndex()
-{
-  return "Índex de Mòduls";
-}
+QCString TranslatorCatalan::trModuleIndex() { return "Índex de Mòduls"; }
 
-QCString TranslatorCatalan::trHierarchicalIndex()
-{
-  return "Índex Jeràrquic";
-}
+QCString TranslatorCatalan::trHierarchicalIndex() { return "Índex Jeràrquic"; }
 
 QCString TranslatorCatalan::trCompoundIndex()
 {
   return optimizeForC() ? "Índex d'Estructures de Dades" : "Índex de Classes";
 }
 
-QCString TranslatorCatalan::trFileIndex()
-{
-  return "Índex de Fitxers";
-}
+QCString TranslatorCatalan::trFileIndex() { return "Índex de Fitxers"; }
 
-QCString TranslatorCatalan::trModuleDocumentation()
-{
-  return "Documentació dels Mòduls";
-}
+QCString TranslatorCatalan::trModuleDocumentation() { return "Documentació dels Mòduls"; }
 
 QCString TranslatorCatalan::trClassDocumentation()
 {
   return optimizeForC() ? "Documentació de les Estructures de Dades" : "Documentació de les Classes";
 }
 
-QCString TranslatorCatalan::trFileDocumentation()
-{
-  return "Documentació dels Fitxers";
-}
+QCString TranslatorCatalan::trFileDocumentation() { return "Documentació dels Fitxers"; }
 
-QCString TranslatorCatalan::trExampleDocumentation()
-{
-  return "Documentació dels Exemples";
-}
+QCString TranslatorCatalan::trExampleDocumentation() { return "Documentació dels Exemples"; }
 
-QCString TranslatorCatalan::trPageDocumentation()
-{
-  return "Documentació de les Pàgines";
-}
+QCString TranslatorCatalan::trPageDocumentation() { return "Documentació de les Pàgines"; }
 
-QCString TranslatorCatalan::trReferenceManual()
-{
-  return "Manual de Referència";
-}
+QCString TranslatorCatalan::trReferenceManual() { return "Manual de Referència"; }
 
-QCString TranslatorCatalan::trDefines()
-{
-  return "Definicions";
-}
+QCString TranslatorCatalan::trDefines() { return "Definicions"; }
 
-QCString TranslatorCatalan::trFuncProtos()
-{
-  return "Prototipus de Funcions";
-}
+QCString TranslatorCatalan::trFuncProtos() { return "Prototipus de Funcions"; }
 
-QCString TranslatorCatalan::trTypedefs()
-{
-  return "Definicions de Tipus";
-}
+QCString TranslatorCatalan::trTypedefs() { return "Definicions de Tipus"; }
 
-QCString TranslatorCatalan::trEnumerations()
-{
-  return "Enumeracions";
-}
+QCString TranslatorCatalan::trEnumerations() { return "Enumeracions"; }
 
-QCString TranslatorCatalan::trFunctions()
-{
-  return "Funcions";
-}
+QCString TranslatorCatalan::trFunctions() { return "Funcions"; }
 
-QCString TranslatorCatalan::trVariables()
-{
-  return "Variables";
-}
+QCString TranslatorCatalan::trVariables() { return "Variables"; }
 
-QCString TranslatorCatalan::trEnumerationValues()
-{
-  return "Valors de les Enumeracions";
-}
+QCString TranslatorCatalan::trEnumerationValues() { return "Valors de les Enumeracions"; }
 
-QCString TranslatorCatalan::trDefineDocumentation()
-{
-  return "Documentació de les Definicions";
-}
+QCString TranslatorCatalan::trDefineDocumentation() { return "Documentació de les Definicions"; }
 
-QCString TranslatorCatalan::trFunctionPrototypeDocumentation()
-{
-  return "Documentació de les Funcions Prototipus";
-}
+QCString TranslatorCatalan::trFunctionPrototypeDocumentation() { return "Documentació de les Funcions Prototipus"; }
 
-QCString TranslatorCatalan::trTypedefDocumentation()
-{
-  return "Documentació de les Definicions de Tipus";
-}
+QCString TranslatorCatalan::trTypedefDocumentation() { return "Documentació de les Definicions de Tipus"; }
 
-QCString TranslatorCatalan::trEnumerationTypeDocumentation()
-{
-  return "Documentació de les Enumeracions";
-}
+QCString TranslatorCatalan::trEnumerationTypeDocumentation() { return "Documentació de les Enumeracions"; }
 
-QCString TranslatorCatalan::trFunctionDocumentation()
-{
-  return "Documentació de les Funcions";
-}
+QCString TranslatorCatalan::trFunctionDocumentation() { return "Documentació de les Funcions"; }
 
-QCString TranslatorCatalan::trVariableDocumentation()
-{
-  return "Documentació de les Variables";
-}
+QCString TranslatorCatalan::trVariableDocumentation() { return "Documentació de les Variables"; }
 
-QCString TranslatorCatalan::trCompounds()
-{
-  return optimizeForC() ? "Estructures de Dades" : "Classes";
-}
+QCString TranslatorCatalan::trCompounds() { return optimizeForC() ? "Estructures de Dades" : "Classes"; }
 
 QCString TranslatorCatalan::trGeneratedAt(const char *date, const char *projName)
 {
@@ -451,160 +311,83 @@ QCString TranslatorCatalan::trGeneratedAt(const char *date, const char *projName
   return result;
 }
 
-QCString TranslatorCatalan::trWrittenBy()
-{
-  return "escrit per";
-}
+QCString TranslatorCatalan::trWrittenBy() { return "escrit per"; }
 
 QCString TranslatorCatalan::trClassDiagram(const char *clName)
 {
   return "Diagrama d'Herència per a " + text(clName) + ":";
 }
 
-QCString TranslatorCatalan::trForInternalUseOnly()
-{
-  return "Tan sols per a ús intern.";
-}
+QCString TranslatorCatalan::trForInternalUseOnly() { return "Tan sols per a ús intern."; }
 
-QCString TranslatorCatalan::trWarning()
-{
-  return "Atenció";
-}
+QCString TranslatorCatalan::trWarning() { return "Atenció"; }
 
-QCString TranslatorCatalan::trVersion()
-{
-  return "Versió";
-}
+QCString TranslatorCatalan::trVersion() { return "Versió"; }
 
-QCString TranslatorCatalan::trDate()
-{
-  return "Data";
-}
+QCString TranslatorCatalan::trDate() { return "Data"; }
 
-QCString TranslatorCatalan::trReturns()
-{
-  return "Retorna";
-}
+QCString TranslatorCatalan::trReturns() { return "Retorna"; }
 
-QCString TranslatorCatalan::trSeeAlso()
-{
-  return "Mireu també";
-}
+QCString TranslatorCatalan::trSeeAlso() { return "Mireu també"; }
 
-QCString TranslatorCatalan::trParameters()
-{
-  return "Paràmetres";
-}
+QCString TranslatorCatalan::trParameters() { return "Paràmetres"; }
 
-QCString TranslatorCatalan::trExceptions()
-{
-  return "Excepcions";
-}
+QCString TranslatorCatalan::trExceptions() { return "Excepcions"; }
 
-QCString TranslatorCatalan::trGeneratedBy()
-{
-  return "Generat per";
-}
+QCString TranslatorCatalan::trGeneratedBy() { return "Generat per"; }
 
-QCString TranslatorCatalan::trNamespaceList()
-{
-  return "Llista d'espais de noms";
-}
+QCString TranslatorCatalan::trNamespaceList() { return "Llista d'espais de noms"; }
 
 QCString TranslatorCatalan::trNamespaceListDescription(bool extractAll)
 {
   return withPiece("Aquests són tots els espais de noms ", extractAll, "documentats ", "amb breus descripcions:");
 }
 
-QCString TranslatorCatalan::trFriends()
-{
-  return "Funcions Amigues";
-}
+QCString TranslatorCatalan::trFriends() { return "Funcions Amigues"; }
 
 QCString TranslatorCatalan::trRelatedFunctionDocumentation()
 {
   return "Documentació de funcions amigues i relacionades";
 }
 
-QCString TranslatorCatalan::trCompoundReference(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
+QCString TranslatorCatalan::trCompoundReference(const char *clName, CompoundTypeScope::CompoundType compType,
+                                                bool isTemplate)
 {
   return compoundReference(clName, compType, isTemplate, false);
 }
 
-QCString TranslatorCatalan::trFileReference(const char *fileName)
-{
-  return "Referència del Fitxer " + text(fileName);
-}
+QCString TranslatorCatalan::trFileReference(const char *fileName) { return "Referència del Fitxer " + text(fileName); }
 
 QCString TranslatorCatalan::trNamespaceReference(const char *namespaceName)
 {
   return "Referència de l'Espai de Noms " + text(namespaceName);
 }
 
-QCString TranslatorCatalan::trPublicMembers()
-{
-  return "Mètodes públics";
-}
+QCString TranslatorCatalan::trPublicMembers() { return "Mètodes públics"; }
 
-QCString TranslatorCatalan::trPublicSlots()
-{
-  return "Slots públics";
-}
+QCString TranslatorCatalan::trPublicSlots() { return "Slots públics"; }
 
-QCString TranslatorCatalan::trSignals()
-{
-  return "Senyals";
-}
+QCString TranslatorCatalan::trSignals() { return "Senyals"; }
 
-QCString TranslatorCatalan::trStaticPublicMembers()
-{
-  return "Mètodes Públics Estàtics";
-}
+QCString TranslatorCatalan::trStaticPublicMembers() { return "Mètodes Públics Estàtics"; }
 
-QCString TranslatorCatalan::trProtectedMembers()
-{
-  return "Mètodes Protegits";
-}
+QCString TranslatorCatalan::trProtectedMembers() { return "Mètodes Protegits"; }
 
-QCString TranslatorCatalan::trProtectedSlots()
-{
-  return "Slots Protegits";
-}
+QCString TranslatorCatalan::trProtectedSlots() { return "Slots Protegits"; }
 
-QCString TranslatorCatalan::trStaticProtectedMembers()
-{
-  return "Mètodes Protegits Estàtics";
-}
+QCString TranslatorCatalan::trStaticProtectedMembers() { return "Mètodes Protegits Estàtics"; }
 
-QCString TranslatorCatalan::trPrivateMembers()
-{
-  return "Mètodes Privats";
-}
+QCString TranslatorCatalan::trPrivateMembers() { return "Mètodes Privats"; }
 
-QCString TranslatorCatalan::trPrivateSlots()
-{
-  return "Slots Privats";
-}
+QCString TranslatorCatalan::trPrivateSlots() { return "Slots Privats"; }
 
-QCString TranslatorCatalan::trStaticPrivateMembers()
-{
-  return "Mètodes Privats Estàtics";
-}
+QCString TranslatorCatalan::trStaticPrivateMembers() { return "Mètodes Privats Estàtics"; }
 
-QCString TranslatorCatalan::trWriteList(int numEntries)
-{
-  return writeMarkerList(numEntries, ", ", " i ");
-}
+QCString TranslatorCatalan::trWriteList(int numEntries) { return writeMarkerList(numEntries, ", ", " i "); }
 
-QCString TranslatorCatalan::trInheritsList(int numEntries)
-{
-  return "Hereta de " + trWriteList(numEntries) + ".";
-}
+QCString TranslatorCatalan::trInheritsList(int numEntries) { return "Hereta de " + trWriteList(numEntries) + "."; }
 
-QCString TranslatorCatalan::trInheritedByList(int numEntries)
-{
-  return "Heretat per " + trWriteList(numEntries) + ".";
-}
+QCString TranslatorCatalan::trInheritedByList(int numEntries) { return "Heretat per " + trWriteList(numEntries) + "."; }
 
 QCString TranslatorCatalan::trReimplementedFromList(int numEntries)
 {
@@ -616,72 +399,40 @@ QCString TranslatorCatalan::trReimplementedInList(int numEntries)
   return "Reimplementat a " + trWriteList(numEntries) + ".";
 }
 
-QCString TranslatorCatalan::trNamespaceMembers()
-{
-  return "Membres de l'Espai de Noms";
-}
+QCString TranslatorCatalan::trNamespaceMembers() { return "Membres de l'Espai de Noms"; }
 
 QCString TranslatorCatalan::trNamespaceMemberDescription(bool extractAll)
 {
-  QCString result = withPiece("Aquesta és la llista de tots els membres de l'espai de noms ", extractAll, "documentats ", "amb enllaços a ");
+  QCString result = withPiece("Aquesta és la llista de tots els membres de l'espai de noms ", extractAll,
+                              "documentats ", "amb enllaços a ");
   result += extractAll ? "la documentació de l'espai de noms de cada membre:" : "l'espai de noms al qual corresponen:";
   return result;
 }
 
-QCString TranslatorCatalan::trNamespaceIndex()
-{
-  return "Índex d'Espais de Noms";
-}
+QCString TranslatorCatalan::trNamespaceIndex() { return "Índex d'Espais de Noms"; }
 
-QCString TranslatorCatalan::trNamespaceDocumentation()
-{
-  return "Documentació de l'Espai de Noms";
-}
+QCString TranslatorCatalan::trNamespaceDocumentation() { return "Documentació de l'Espai de Noms"; }
 
-QCString TranslatorCatalan::trNamespaces()
-{
-  return "Espais de Noms";
-}
+QCString TranslatorCatalan::trNamespaces() { return "Espais de Noms"; }
 
 QCString TranslatorCatalan::trGeneratedFromFiles(CompoundTypeScope::CompoundType compType, bool single)
 {
   return generatedFromFiles(compType, single, false);
 }
 
-QCString TranslatorCatalan::trAlphabeticalList()
-{
-  return "Llista Alfabètica";
-}
+QCString TranslatorCatalan::trAlphabeticalList() { return "Llista Alfabètica"; }
 
-QCString TranslatorCatalan::trReturnValues()
-{
-  return "Valors de retorn";
-}
+QCString TranslatorCatalan::trReturnValues() { return "Valors de retorn"; }
 
-QCString TranslatorCatalan::trMainPage()
-{
-  return "Pàgina principal";
-}
+QCString TranslatorCatalan::trMainPage() { return "Pàgina principal"; }
 
-QCString TranslatorCatalan::trPageAbbreviation()
-{
-  return "p.";
-}
+QCString TranslatorCatalan::trPageAbbreviation() { return "p."; }
 
-QCString TranslatorCatalan::trDefinedAtLineInSourceFile()
-{
-  return "Definició a la línia @0 del fitxer @1.";
-}
+QCString TranslatorCatalan::trDefinedAtLineInSourceFile() { return "Definició a la línia @0 del fitxer @1."; }
 
-QCString TranslatorCatalan::trDefinedInSourceFile()
-{
-  return "Definició al fitxer @0.";
-}
+QCString TranslatorCatalan::trDefinedInSourceFile() { return "Definició al fitxer @0."; }
 
-QCString TranslatorCatalan::trDeprecated()
-{
-  return "Antiquat";
-}
+QCString TranslatorCatalan::trDeprecated() { return "Antiquat"; }
 
 QCString TranslatorCatalan::trCollaborationDiagram(const char *clName)
 {
@@ -693,240 +444,105 @@ QCString TranslatorCatalan::trInclDepGraph(const char *fName)
   return "Inclou el graf de dependències per a " + text(fName) + ":";
 }
 
-QCString TranslatorCatalan::trConstructorDocumentation()
-{
-  return "Documentació del Constructor i el Destructor";
-}
+QCString TranslatorCatalan::trConstructorDocumentation() { return "Documentació del Constructor i el Destructor"; }
 
-QCString TranslatorCatalan::trGotoSourceCode()
-{
-  return "Veure el codi font d'aquest fitxer.";
-}
+QCString TranslatorCatalan::trGotoSourceCode() { return "Veure el codi font d'aquest fitxer."; }
 
-QCString TranslatorCatalan::trGotoDocumentation()
-{
-  return "Veure la documentació d'aquest fitxer.";
-}
+QCString TranslatorCatalan::trGotoDocumentation() { return "Veure la documentació d'aquest fitxer."; }
 
-QCString TranslatorCatalan::trPrecondition()
-{
-  return "Precondició";
-}
+QCString TranslatorCatalan::trPrecondition() { return "Precondició"; }
 
-QCString TranslatorCatalan::trPostcondition()
-{
-  return "Postcondició";
-}
+QCString TranslatorCatalan::trPostcondition() { return "Postcondició"; }
 
-QCString TranslatorCatalan::trInvariant()
-{
-  return "Invariant";
-}
+QCString TranslatorCatalan::trInvariant() { return "Invariant"; }
 
-QCString TranslatorCatalan::trInitialValue()
-{
-  return "Valor inicial:";
-}
+QCString TranslatorCatalan::trInitialValue() { return "Valor inicial:"; }
 
-QCString TranslatorCatalan::trCode()
-{
-  return "codi";
-}
+QCString TranslatorCatalan::trCode() { return "codi"; }
 
-QCString TranslatorCatalan::trGraphicalHierarchy()
-{
-  return "Jerarquia Gràfica de la Classe";
-}
+QCString TranslatorCatalan::trGraphicalHierarchy() { return "Jerarquia Gràfica de la Classe"; }
 
-QCString TranslatorCatalan::trGotoGraphicalHierarchy()
-{
-  return "Veure la jerarquia gràfica de la classe";
-}
+QCString TranslatorCatalan::trGotoGraphicalHierarchy() { return "Veure la jerarquia gràfica de la classe"; }
 
-QCString TranslatorCatalan::trGotoTextualHierarchy()
-{
-  return "Veure la jerarquia textual de la classe";
-}
+QCString TranslatorCatalan::trGotoTextualHierarchy() { return "Veure la jerarquia textual de la classe"; }
 
-QCString TranslatorCatalan::trPageIndex()
-{
-  return "Índex de Pàgines";
-}
+QCString TranslatorCatalan::trPageIndex() { return "Índex de Pàgines"; }
 
-QCString TranslatorCatalan::trNote()
-{
-  return "Nota";
-}
+QCString TranslatorCatalan::trNote() { return "Nota"; }
 
-QCString TranslatorCatalan::trPublicTypes()
-{
-  return "Tipus Públics";
-}
+QCString TranslatorCatalan::trPublicTypes() { return "Tipus Públics"; }
 
-QCString TranslatorCatalan::trPublicAttribs()
-{
-  return optimizeForC() ? "Camps de Dades" : "Atributs Públics";
-}
+QCString TranslatorCatalan::trPublicAttribs() { return optimizeForC() ? "Camps de Dades" : "Atributs Públics"; }
 
-QCString TranslatorCatalan::trStaticPublicAttribs()
-{
-  return "Atributs Públics Estàtics";
-}
+QCString TranslatorCatalan::trStaticPublicAttribs() { return "Atributs Públics Estàtics"; }
 
-QCString TranslatorCatalan::trProtectedTypes()
-{
-  return "Tipus Protegits";
-}
+QCString TranslatorCatalan::trProtectedTypes() { return "Tipus Protegits"; }
 
-QCString TranslatorCatalan::trProtectedAttribs()
-{
-  return "Atributs Protegits";
-}
+QCString TranslatorCatalan::trProtectedAttribs() { return "Atributs Protegits"; }
 
-QCString TranslatorCatalan::trStaticProtectedAttribs()
-{
-  return "Atributs Protegits Estàtics";
-}
+QCString TranslatorCatalan::trStaticProtectedAttribs() { return "Atributs Protegits Estàtics"; }
 
-QCString TranslatorCatalan::trPrivateTypes()
-{
-  return "Tipus Privats";
-}
+QCString TranslatorCatalan::trPrivateTypes() { return "Tipus Privats"; }
 
-QCString TranslatorCatalan::trPrivateAttribs()
-{
-  return "Atributs Privats";
-}
+QCString TranslatorCatalan::trPrivateAttribs() { return "Atributs Privats"; }
 
-QCString TranslatorCatalan::trStaticPrivateAttribs()
-{
-  return "Atributs Privats Estàtics";
-}
+QCString TranslatorCatalan::trStaticPrivateAttribs() { return "Atributs Privats Estàtics"; }
 
-QCString TranslatorCatalan::trTodo()
-{
-  return "Per fer";
-}
+QCString TranslatorCatalan::trTodo() { return "Per fer"; }
 
-QCString TranslatorCatalan::trTodoList()
-{
-  return "Llista de coses per fer";
-}
+QCString TranslatorCatalan::trTodoList() { return "Llista de coses per fer"; }
 
-QCString TranslatorCatalan::trReferencedBy()
-{
-  return "Referenciat a";
-}
+QCString TranslatorCatalan::trReferencedBy() { return "Referenciat a"; }
 
-QCString TranslatorCatalan::trRemarks()
-{
-  return "Remarca";
-}
+QCString TranslatorCatalan::trRemarks() { return "Remarca"; }
 
-QCString TranslatorCatalan::trAttention()
-{
-  return "Atenció";
-}
+QCString TranslatorCatalan::trAttention() { return "Atenció"; }
 
 QCString TranslatorCatalan::trInclByDepGraph()
 {
   return "Aquest gràfic mostra quins fitxers inclouen, de forma directa o indirecta, aquest fitxer:";
 }
 
-QCString TranslatorCatalan::trSince()
-{
-  return "Des de";
-}
+QCString TranslatorCatalan::trSince() { return "Des de"; }
 
-QCString TranslatorCatalan::trLegendTitle()
-{
-  return "Llegenda del Gràfic";
-}
+QCString TranslatorCatalan::trLegendTitle() { return "Llegenda del Gràfic"; }
 
-QCString TranslatorCatalan::trLegend()
-{
-  return "llegenda";
-}
+QCString TranslatorCatalan::trLegend() { return "llegenda"; }
 
-QCString TranslatorCatalan::trTest()
-{
-  return "Prova";
-}
+QCString TranslatorCatalan::trTest() { return "Prova"; }
 
-QCString TranslatorCatalan::trTestList()
-{
-  return "Llista de proves";
-}
+QCString TranslatorCatalan::trTestList() { return "Llista de proves"; }
 
-QCString TranslatorCatalan::trDCOPMethods()
-{
-  return "Mètodes DCOP";
-}
+QCString TranslatorCatalan::trDCOPMethods() { return "Mètodes DCOP"; }
 
-QCString TranslatorCatalan::trProperties()
-{
-  return "Propietats";
-}
+QCString TranslatorCatalan::trProperties() { return "Propietats"; }
 
-QCString TranslatorCatalan::trPropertyDocumentation()
-{
-  return "Documentació de les Propietats";
-}
+QCString TranslatorCatalan::trPropertyDocumentation() { return "Documentació de les Propietats"; }
 
-QCString TranslatorCatalan::trClasses()
-{
-  return optimizeForC() ? "Estructures de Dades" : "Classes";
-}
+QCString TranslatorCatalan::trClasses() { return optimizeForC() ? "Estructures de Dades" : "Classes"; }
 
-QCString TranslatorCatalan::trPackage(const char *name)
-{
-  return "Paquet " + text(name);
-}
+QCString TranslatorCatalan::trPackage(const char *name) { return "Paquet " + text(name); }
 
-QCString TranslatorCatalan::trPackageList()
-{
-  return "Llista de Paquets";
-}
+QCString TranslatorCatalan::trPackageList() { return "Llista de Paquets"; }
 
 QCString TranslatorCatalan::trPackageListDescription()
 {
   return "Aquesta és la llista de paquets, amb una breu descripció (si se'n disposa):";
 }
 
-QCString TranslatorCatalan::trPackages()
-{
-  return "Paquets";
-}
+QCString TranslatorCatalan::trPackages() { return "Paquets"; }
 
-QCString TranslatorCatalan::trDefineValue()
-{
-  return "Valor:";
-}
+QCString TranslatorCatalan::trDefineValue() { return "Valor:"; }
 
-QCString TranslatorCatalan::trBug()
-{
-  return "Error";
-}
+QCString TranslatorCatalan::trBug() { return "Error"; }
 
-QCString TranslatorCatalan::trBugList()
-{
-  return "Llista d'Errors";
-}
+QCString TranslatorCatalan::trBugList() { return "Llista d'Errors"; }
 
-QCString TranslatorCatalan::trRTFansicp()
-{
-  return "1252";
-}
+QCString TranslatorCatalan::trRTFansicp() { return "1252"; }
 
-QCString TranslatorCatalan::trRTFCharSet()
-{
-  return "0";
-}
+QCString TranslatorCatalan::trRTFCharSet() { return "0"; }
 
-QCString TranslatorCatalan::trRTFGeneralIndex()
-{
-  return "Índex";
-}
+QCString TranslatorCatalan::trRTFGeneralIndex() { return "Índex"; }
 
 QCString TranslatorCatalan::trClass(bool first_capital, bool singular)
 {
@@ -968,10 +584,7 @@ QCString TranslatorCatalan::trAuthor(bool first_capital, bool singular)
   return noun(first_capital, singular, "Autor", "autor", "", "s");
 }
 
-QCString TranslatorCatalan::trReferences()
-{
-  return "Referències";
-}
+QCString TranslatorCatalan::trReferences() { return "Referències"; }
 
 QCString TranslatorCatalan::trImplementedFromList(int numEntries)
 {
@@ -983,70 +596,31 @@ QCString TranslatorCatalan::trImplementedInList(int numEntries)
   return "Implementat a " + trWriteList(numEntries) + ".";
 }
 
-QCString TranslatorCatalan::trRTFTableOfContents()
-{
-  return "Taula de Continguts";
-}
+QCString TranslatorCatalan::trRTFTableOfContents() { return "Taula de Continguts"; }
 
-QCString TranslatorCatalan::trDeprecatedList()
-{
-  return "Llista d'Antiquats";
-}
+QCString TranslatorCatalan::trDeprecatedList() { return "Llista d'Antiquats"; }
 
-QCString TranslatorCatalan::trEvents()
-{
-  return "Esdeveniments";
-}
+QCString TranslatorCatalan::trEvents() { return "Esdeveniments"; }
 
-QCString TranslatorCatalan::trEventDocumentation()
-{
-  return "Documentació dels Esdeveniments";
-}
+QCString TranslatorCatalan::trEventDocumentation() { return "Documentació dels Esdeveniments"; }
 
-QCString TranslatorCatalan::trPackageTypes()
-{
-  return "Tipus de paquets";
-}
+QCString TranslatorCatalan::trPackageTypes() { return "Tipus de paquets"; }
 
-QCString TranslatorCatalan::trPackageMembers()
-{
-  return "Funcions de Paquet";
-}
+QCString TranslatorCatalan::trPackageMembers() { return "Funcions de Paquet"; }
 
-QCString TranslatorCatalan::trStaticPackageMembers()
-{
-  return "Funcions Estàtiques de Paquet";
-}
+QCString TranslatorCatalan::trStaticPackageMembers() { return "Funcions Estàtiques de Paquet"; }
 
-QCString TranslatorCatalan::trPackageAttribs()
-{
-  return "Atributs de Paquet";
-}
+QCString TranslatorCatalan::trPackageAttribs() { return "Atributs de Paquet"; }
 
-QCString TranslatorCatalan::trStaticPackageAttribs()
-{
-  return "Atributs Estàtics de Paquet";
-}
+QCString TranslatorCatalan::trStaticPackageAttribs() { return "Atributs Estàtics de Paquet"; }
 
-QCString TranslatorCatalan::trAll()
-{
-  return "Tot";
-}
+QCString TranslatorCatalan::trAll() { return "Tot"; }
 
-QCString TranslatorCatalan::trCallGraph()
-{
-  return "Gràfic de crides d'aquesta funció:";
-}
+QCString TranslatorCatalan::trCallGraph() { return "Gràfic de crides d'aquesta funció:"; }
 
-QCString TranslatorCatalan::trSearchForIndex()
-{
-  return "Cerca";
-}
+QCString TranslatorCatalan::trSearchForIndex() { return "Cerca"; }
 
-QCString TranslatorCatalan::trSearchResultsTitle()
-{
-  return "Resultats de la Búsqueda";
-}
+QCString TranslatorCatalan::trSearchResultsTitle() { return "Resultats de la Búsqueda"; }
 
 QCString TranslatorCatalan::trSearchResults(int numDocuments)
 {
@@ -1055,40 +629,22 @@ QCString TranslatorCatalan::trSearchResults(int numDocuments)
   return "Trobats <b>$num</b> documents. Mostrant els millors resultats primer.";
 }
 
-QCString TranslatorCatalan::trSearchMatches()
-{
-  return "Coincidències:";
-}
+QCString TranslatorCatalan::trSearchMatches() { return "Coincidències:"; }
 
-QCString TranslatorCatalan::trSourceFile(QCString &filename)
-{
-  return "Fitxer de Codi " + filename;
-}
+QCString TranslatorCatalan::trSourceFile(QCString &filename) { return "Fitxer de Codi " + filename; }
 
-QCString TranslatorCatalan::trDirIndex()
-{
-  return "Jerarquia de Directoris";
-}
+QCString TranslatorCatalan::trDirIndex() { return "Jerarquia de Directoris"; }
 
-QCString TranslatorCatalan::trDirDocumentation()
-{
-  return "Documentació dels Directoris";
-}
+QCString TranslatorCatalan::trDirDocumentation() { return "Documentació dels Directoris"; }
 
-QCString TranslatorCatalan::trDirectories()
-{
-  return "Directoris";
-}
+QCString TranslatorCatalan::trDirectories() { return "Directoris"; }
 
 QCString TranslatorCatalan::trDirDescription()
 {
   return "Aquesta jerarquia de directoris està ordenada toscament, però no completa, de forma alfabètica:";
 }
 
-QCString TranslatorCatalan::trDirReference(const char *dirName)
-{
-  return "Referència del Directori " + text(dirName);
-}
+QCString TranslatorCatalan::trDirReference(const char *dirName) { return "Referència del Directori " + text(dirName); }
 
 QCString TranslatorCatalan::trDir(bool first_capital, bool singular)
 {
@@ -1100,30 +656,18 @@ QCString TranslatorCatalan::trOverloadText()
   return "Aquesta és una funció membre sobrecarregada, proporcionada per conveniència. Es diferencia de la funció anterior només en els arguments que accepta.";
 }
 
-QCString TranslatorCatalan::trCallerGraph()
-{
-  return "Gràfic de crides a aquesta funció:";
-}
+QCString TranslatorCatalan::trCallerGraph() { return "Gràfic de crides a aquesta funció:"; }
 
-QCString TranslatorCatalan::trEnumerationValueDocumentation()
-{
-  return "Documentació dels Enumeradors";
-}
+QCString TranslatorCatalan::trEnumerationValueDocumentation() { return "Documentació dels Enumeradors"; }
 
 QCString TranslatorCatalan::trMemberFunctionDocumentationFortran()
 {
   return "Documentació de les Funcions/Subrutines Membre";
 }
 
-QCString TranslatorCatalan::trCompoundListFortran()
-{
-  return "Llista de Tipus de Dades";
-}
+QCString TranslatorCatalan::trCompoundListFortran() { return "Llista de Tipus de Dades"; }
 
-QCString TranslatorCatalan::trCompoundMembersFortran()
-{
-  return "Camps de Dades";
-}
+QCString TranslatorCatalan::trCompoundMembersFortran() { return "Camps de Dades"; }
 
 QCString TranslatorCatalan::trCompoundListDescriptionFortran()
 {
@@ -1134,46 +678,30 @@ QCString TranslatorCatalan::trCompoundMembersDescriptionFortran(bool extractAll)
 {
   QCString result = withPiece("Aquesta és la llista de tots els membres de tipus de dades", extractAll, " documentats",
                               " amb enllaços a ");
-  result += extractAll ? "els tipus de dades a que pertanyen:" : "la documentació del tipus de dades per a cada membre:";
+  result +=
+      extractAll ? "els tipus de dades a que pertanyen:" : "la documentació del tipus de dades per a cada membre:";
   return result;
 }
 
-QCString TranslatorCatalan::trCompoundIndexFortran()
-{
-  return "Índex de Tipus de Dades";
-}
+QCString TranslatorCatalan::trCompoundIndexFortran() { return "Índex de Tipus de Dades"; }
 
-QCString TranslatorCatalan::trTypeDocumentation()
-{
-  return "Documentació dels Tipus de Dades";
-}
+QCString TranslatorCatalan::trTypeDocumentation() { return "Documentació dels Tipus de Dades"; }
 
-QCString TranslatorCatalan::trSubprograms()
-{
-  return "Funcions/Subrutines";
-}
+QCString TranslatorCatalan::trSubprograms() { return "Funcions/Subrutines"; }
 
-QCString TranslatorCatalan::trSubprogramDocumentation()
-{
-  return "Documentació de les Funcions/Subrutines";
-}
+QCString TranslatorCatalan::trSubprogramDocumentation() { return "Documentació de les Funcions/Subrutines"; }
 
-QCString TranslatorCatalan::trDataTypes()
-{
-  return "Tipus de Dades";
-}
+QCString TranslatorCatalan::trDataTypes() { return "Tipus de Dades"; }
 
-QCString TranslatorCatalan::trModulesList()
-{
-  return "Llista de Mòduls";
-}
+QCString TranslatorCatalan::trModulesList() { return "Llista de Mòduls"; }
 
 QCString TranslatorCatalan::trModulesListDescription(bool extractAll)
 {
   return withPiece("Aquesta és la llista de tots els mòduls ", extractAll, "documentats ", "amb breus descripcions:");
 }
 
-QCString TranslatorCatalan::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
+QCString TranslatorCatalan::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
+                                                       bool isTemplate)
 {
   return compoundReference(clName, compType, isTemplate, true);
 }
@@ -1183,23 +711,18 @@ QCString TranslatorCatalan::trModuleReference(const char *namespaceName)
   return "Referència del Mòdul " + text(namespaceName);
 }
 
-QCString TranslatorCatalan::trModulesMembers()
-{
-  return "Membres del Mòdul";
-}
+QCString TranslatorCatalan::trModulesMembers() { return "Membres del Mòdul"; }
 
 QCString TranslatorCatalan::trModulesMemberDescription(bool extractAll)
 {
-  QCString result = withPiece("Aquesta és la llista de tots els membres del mòdul", extractAll, " documentats", " amb enllaços a ");
+  QCString result =
+      withPiece("Aquesta és la llista de tots els membres del mòdul", extractAll, " documentats", " amb enllaços a ");
   // The other way round from the namespace text, as the translation has it.
   result += extractAll ? "els mòduls a que pertanyen:" : "la documentació del mòdul per a cada membre:";
   return result;
 }
 
-QCString TranslatorCatalan::trModulesIndex()
-{
-  return "Índex de Mòduls";
-}
+QCString TranslatorCatalan::trModulesIndex() { return "Índex de Mòduls"; }
 
 QCString TranslatorCatalan::trModule(bool first_capital, bool singular)
 {
@@ -1221,52 +744,29 @@ QCString TranslatorCatalan::trSubprogram(bool first_capital, bool singular)
   return noun(first_capital, singular, "Subprogram", "subprogram", "a", "es");
 }
 
-QCString TranslatorCatalan::trTypeConstraints()
-{
-  return "Restriccions de Tipus";
-}
+QCString TranslatorCatalan::trTypeConstraints() { return "Restriccions de Tipus"; }
 
-QCString TranslatorCatalan::trDirRelation(const char *name)
-{
-  return text(name) + " Relació";
-}
+QCString TranslatorCatalan::trDirRelation(const char *name) { return text(name) + " Relació"; }
 
-QCString TranslatorCatalan::trLoading()
-{
-  return "Carregant...";
-}
+QCString TranslatorCatalan::trLoading() { return "Carregant..."; }
 
-QCString TranslatorCatalan::trGlobalNamespace()
-{
-  return "Espai de Noms Global";
-}
+QCString TranslatorCatalan::trGlobalNamespace() { return "Espai de Noms Global"; }
 
-QCString TranslatorCatalan::trSearching()
-{
-  return "Cercant...";
-}
+QCString TranslatorCatalan::trSearching() { return "Cercant..."; }
 
-QCString TranslatorCatalan::trNoMatches()
-{
-  return "Sense coincidències";
-}
+QCString TranslatorCatalan::trNoMatches() { return "Sense coincidències"; }
 
 QCString TranslatorCatalan::trDirDependency(const char *name)
 {
   return "Graf de dependència de directoris per a " + text(name);
 }
 
-QCString TranslatorCatalan::trFileIn(const char *name)
-{
-  return "Fitxer a " + text(name);
-}
+QCString TranslatorCatalan::trFileIn(const char *name) { return "Fitxer a " + text(name); }
 
-QCString TranslatorCatalan::trIncludesFileIn(const char *name)
-{
-  return "Inclou fitxer a " + text(name);
-}
+QCString TranslatorCatalan::trIncludesFileIn(const char *name) { return "Inclou fitxer a " + text(name); }
 
-QCString TranslatorCatalan::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds, bool includeTime)
+QCString TranslatorCatalan::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
+                                       bool includeTime)
 {
   static const char *const days[] = {"Dl", "Dt", "Dc", "Dj", "Dv", "Ds", "Dg"};
   static const char *const months[] = {"Gen", "Feb", "Mar", "Abr", "Mai", "Jun",
@@ -1285,15 +785,9 @@ QCString TranslatorCatalan::trDateTime(int year, int month, int day, int dayOfWe
   return sdate;
 }
 
-QCString TranslatorCatalan::trCiteReferences()
-{
-  return "Referències Bibliogràfiques";
-}
+QCString TranslatorCatalan::trCiteReferences() { return "Referències Bibliogràfiques"; }
 
-QCString TranslatorCatalan::trCopyright()
-{
-  return "Copyright";
-}
+QCString TranslatorCatalan::trCopyright() { return "Copyright"; }
 
 QCString TranslatorCatalan::trDirDepGraph(const char *name)
 {

@@ -106,8 +106,7 @@ QCString TranslatorChinese::trCompoundMembersDescription(bool extractAll)
 }
 QCString TranslatorChinese::trFileMembersDescription(bool extractAll)
 {
-  QCString result =
-      listOfAll(extractAll, optimizeForC() ? "函数,变量,宏,枚举和类型定义等,并附带" : "文件成员,并附带");
+  QCString result = listOfAll(extractAll, optimizeForC() ? "函数,变量,宏,枚举和类型定义等,并附带" : "文件成员,并附带");
   result += extractAll ? "其所属的文件:" : "其详细说明:";
   return result;
 }
@@ -192,14 +191,8 @@ QCString TranslatorChinese::trWriteList(int numEntries) { return writeMarkerList
 // The list sentences go through the interface, as the English ones do.
 QCString TranslatorChinese::trInheritsList(int numEntries) { return "继承自 " + trWriteList(numEntries) + " ."; }
 QCString TranslatorChinese::trInheritedByList(int numEntries) { return "被 " + trWriteList(numEntries) + " 继承."; }
-QCString TranslatorChinese::trReimplementedFromList(int numEntries)
-{
-  return "重载 " + trWriteList(numEntries) + " .";
-}
-QCString TranslatorChinese::trReimplementedInList(int numEntries)
-{
-  return "被 " + trWriteList(numEntries) + " 重载.";
-}
+QCString TranslatorChinese::trReimplementedFromList(int numEntries) { return "重载 " + trWriteList(numEntries) + " ."; }
+QCString TranslatorChinese::trReimplementedInList(int numEntries) { return "被 " + trWriteList(numEntries) + " 重载."; }
 QCString TranslatorChinese::trNamespaceMembers() { return "命名空间成员"; }
 QCString TranslatorChinese::trNamespaceMemberDescription(bool extractAll)
 {
@@ -444,8 +437,8 @@ QCString TranslatorChinese::trNoMatches() { return "未找到"; }
 QCString TranslatorChinese::trDirDependency(const char *name) { return text(name) + " 的目录依赖关系图"; }
 QCString TranslatorChinese::trFileIn(const char *name) { return "文件在 " + text(name); }
 QCString TranslatorChinese::trIncludesFileIn(const char *name) { return "在 " + text(name) + " 中引用"; }
-QCString TranslatorChinese::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes,
-                                       int seconds, bool includeTime)
+QCString TranslatorChinese::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
+                                       bool includeTime)
 {
   static const char *const days[] = {"一", "二", "三", "四", "五", "六", "日"};
   static const char *const months[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};

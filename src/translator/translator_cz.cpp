@@ -39,10 +39,7 @@ static QCString compoundReference(const char *clName, CompoundTypeScope::Compoun
   return result;
 }
 
-static const char *followingFiles(bool single)
-{
-  return single ? "následujícího souboru:" : "následujících souborů:";
-}
+static const char *followingFiles(bool single) { return single ? "následujícího souboru:" : "následujících souborů:"; }
 
 // ---- identification -------------------------------------------------------
 
@@ -201,8 +198,7 @@ QCString CZ::trWriteList(int numEntries) { return writeMarkerList(numEntries, ",
 // The list sentences go through the interface, as the English ones do.
 QCString CZ::trInheritsList(int numEntries)
 {
-  return QCString("Dědí z ") + (numEntries == 1 ? "bázové třídy " : "bázových tříd ") + trWriteList(numEntries) +
-         ".";
+  return QCString("Dědí z ") + (numEntries == 1 ? "bázové třídy " : "bázových tříd ") + trWriteList(numEntries) + ".";
 }
 QCString CZ::trInheritedByList(int numEntries)
 {
@@ -359,7 +355,10 @@ QCString CZ::trBugList() { return "Seznam chyb"; }
 QCString CZ::trRTFansicp() { return "1250"; }
 QCString CZ::trRTFCharSet() { return "238"; }
 QCString CZ::trRTFGeneralIndex() { return "Rejstřík"; }
-QCString CZ::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Tříd", "tříd", "a", "y"); }
+QCString CZ::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Tříd", "tříd", "a", "y");
+}
 QCString CZ::trFile(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Soubor", "soubor", "", "y");
@@ -376,12 +375,18 @@ QCString CZ::trPage(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Stránk", "stránk", "a", "y");
 }
-QCString CZ::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Člen", "člen", "", "y"); }
+QCString CZ::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Člen", "člen", "", "y");
+}
 QCString CZ::trGlobal(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Global", "global", "", "s");
 }
-QCString CZ::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Auto", "auto", "r", "ři"); }
+QCString CZ::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Auto", "auto", "r", "ři");
+}
 QCString CZ::trReferences() { return "Používá"; }
 QCString CZ::trImplementedFromList(int numEntries) { return "Implementuje " + trWriteList(numEntries) + "."; }
 QCString CZ::trImplementedInList(int numEntries) { return "Implementováno v " + trWriteList(numEntries) + "."; }
@@ -453,8 +458,7 @@ QCString CZ::trModulesListDescription(bool extractAll)
 {
   return listOfAll("Následuje seznam všech ", extractAll, "modulů se stručnými popisy:");
 }
-QCString CZ::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString CZ::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   return compoundReference(clName, compType, isTemplate, FortranWord);
 }

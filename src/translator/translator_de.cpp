@@ -180,10 +180,7 @@ QCString DE::trCompoundReference(const char *clName, CompoundTypeScope::Compound
   return result;
 }
 QCString DE::trFileReference(const char *fileName) { return text(fileName) + "-Dateireferenz"; }
-QCString DE::trNamespaceReference(const char *namespaceName)
-{
-  return text(namespaceName) + "-Namensbereichsreferenz";
-}
+QCString DE::trNamespaceReference(const char *namespaceName) { return text(namespaceName) + "-Namensbereichsreferenz"; }
 QCString DE::trPublicMembers() { return "Öffentliche Methoden"; }
 QCString DE::trPublicSlots() { return "Öffentliche Slots"; }
 QCString DE::trSignals() { return "Signale"; }
@@ -230,10 +227,7 @@ QCString DE::trPageAbbreviation() { return "S."; }
 QCString DE::trDefinedAtLineInSourceFile() { return "Definiert in Zeile @0 der Datei @1."; }
 QCString DE::trDefinedInSourceFile() { return "Definiert in Datei @0."; }
 QCString DE::trDeprecated() { return "Veraltet"; }
-QCString DE::trCollaborationDiagram(const char *clName)
-{
-  return "Zusammengehörigkeiten von " + text(clName) + ":";
-}
+QCString DE::trCollaborationDiagram(const char *clName) { return "Zusammengehörigkeiten von " + text(clName) + ":"; }
 QCString DE::trInclDepGraph(const char *fName) { return "Include-Abhängigkeitsdiagramm für " + text(fName) + ":"; }
 QCString DE::trConstructorDocumentation() { return "Beschreibung der Konstruktoren und Destruktoren"; }
 QCString DE::trGotoSourceCode() { return "gehe zum Quellcode dieser Datei"; }
@@ -262,10 +256,7 @@ QCString DE::trTodoList() { return "Ausstehende Aufgaben"; }
 QCString DE::trReferencedBy() { return "Wird benutzt von"; }
 QCString DE::trRemarks() { return "Bemerkungen"; }
 QCString DE::trAttention() { return "Achtung"; }
-QCString DE::trInclByDepGraph()
-{
-  return "Dieser Graph zeigt, welche Datei direkt oder indirekt diese Datei enthält:";
-}
+QCString DE::trInclByDepGraph() { return "Dieser Graph zeigt, welche Datei direkt oder indirekt diese Datei enthält:"; }
 QCString DE::trSince() { return "Seit"; }
 QCString DE::trLegendTitle() { return "Erklärung des Graphen"; }
 QCString DE::trLegendDocs()
@@ -389,7 +380,10 @@ QCString DE::trSourceFile(QCString &filename) { return filename + " Quellcode"; 
 QCString DE::trDirIndex() { return "Verzeichnishierarchie"; }
 QCString DE::trDirDocumentation() { return "Verzeichnisdokumentation"; }
 QCString DE::trDirectories() { return "Verzeichnisse"; }
-QCString DE::trDirDescription() { return "Diese Verzeichnishierarchie ist -mit Einschränkungen- alphabetisch sortiert:"; }
+QCString DE::trDirDescription()
+{
+  return "Diese Verzeichnishierarchie ist -mit Einschränkungen- alphabetisch sortiert:";
+}
 QCString DE::trDirReference(const char *dirName) { return text(dirName) + "-Verzeichnisreferenz"; }
 QCString DE::trDir(bool, bool singular) { return noun(singular, "Verzeichnis", "se"); }
 QCString DE::trOverloadText()
@@ -424,8 +418,7 @@ QCString DE::trModulesListDescription(bool extractAll)
 {
   return listOfAll("Hier folgt eine Liste aller ", extractAll, "Module mit ihren Kurzbeschreibungen:");
 }
-QCString DE::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString DE::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result = text(clName);
   result += "-";

@@ -27,13 +27,7 @@ static QCString storedNoun(bool first_capital, bool singular, const char *capita
   return result;
 }
 
-enum class KindUse
-{
-  Reference,
-  ReferenceFortran,
-  FromFiles,
-  FromFilesFortran
-};
+enum class KindUse { Reference, ReferenceFortran, FromFiles, FromFilesFortran };
 
 static const char *compoundWord(CompoundTypeScope::CompoundType compType, KindUse use)
 {
@@ -118,9 +112,9 @@ QCString DK::trCompoundMembersDescription(bool extractAll)
 }
 QCString DK::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll("Her er en liste over alle ", extractAll, "dokumenterede ",
-                              optimizeForC() ? "funktioner, variable, #defines, enumerationer og typedefinitioner"
-                                             : "fil-medlemmer");
+  QCString result =
+      listOfAll("Her er en liste over alle ", extractAll, "dokumenterede ",
+                optimizeForC() ? "funktioner, variable, #defines, enumerationer og typedefinitioner" : "fil-medlemmer");
   result += ", med links til ";
   result += extractAll ? "de filer, de tilhører:" : "deres dokumentation:";
   return result;
@@ -131,13 +125,13 @@ QCString DK::trModulesDescription() { return "Her er en liste over alle moduler:
 QCString DK::trDocumentation() { return "Dokumentation"; }
 QCString DK::trModuleIndex() { return "Modul-indeks"; }
 QCString DK::trHierarchicalIndex() { return "Hierarkisk indeks"; }
-QCString DK::trCompoundIndex() { return optimizeForC() ? "Indeks over datastrukturer" : "Indeks over sammensatte typer"; }
+QCString DK::trCompoundIndex()
+{
+  return optimizeForC() ? "Indeks over datastrukturer" : "Indeks over sammensatte typer";
+}
 QCString DK::trFileIndex() { return "Fil-indeks"; }
 QCString DK::trModuleDocumentation() { return "Modul-dokumentation"; }
-QCString DK::trClassDocumentation()
-{
-  return optimizeForC() ? "Datastruktur-documentation" : "Klasse-dokumentation";
-}
+QCString DK::trClassDocumentation() { return optimizeForC() ? "Datastruktur-documentation" : "Klasse-dokumentation"; }
 QCString DK::trFileDocumentation() { return "Fil-dokumentation"; }
 QCString DK::trExampleDocumentation() { return "Eksempel-dokumentation"; }
 QCString DK::trPageDocumentation() { return "Side-dokumentation"; }
@@ -177,8 +171,7 @@ QCString DK::trGeneratedBy() { return "Genereret af"; }
 QCString DK::trNamespaceList() { return "Oversigt over namespaces"; }
 QCString DK::trNamespaceListDescription(bool extractAll)
 {
-  return listOfAll("Her er en liste over alle ", extractAll, "dokumenterede ",
-                   "namespaces med korte beskrivelser:");
+  return listOfAll("Her er en liste over alle ", extractAll, "dokumenterede ", "namespaces med korte beskrivelser:");
 }
 QCString DK::trFriends() { return "Friends"; }
 QCString DK::trRelatedFunctionDocumentation() { return "Dokumentation af friends og af relaterede funktioner"; }
@@ -214,8 +207,8 @@ QCString DK::trReimplementedInList(int numEntries) { return "Reimplementeret i "
 QCString DK::trNamespaceMembers() { return "Namespace-medlemmer"; }
 QCString DK::trNamespaceMemberDescription(bool extractAll)
 {
-  QCString result = listOfAll("Her er en liste over alle ", extractAll, "dokumenterede ",
-                              "namespace-medlemmer med links til ");
+  QCString result =
+      listOfAll("Her er en liste over alle ", extractAll, "dokumenterede ", "namespace-medlemmer med links til ");
   result += extractAll ? "namespace-dokumentationen for hvert medlem:" : "det namespace, de hører til:";
   return result;
 }
@@ -363,7 +356,10 @@ QCString DK::trNamespace(bool first_capital, bool singular)
 }
 QCString DK::trGroup(bool first_capital, bool singular) { return createNoun(first_capital, singular, "gruppe", "r"); }
 QCString DK::trPage(bool first_capital, bool singular) { return createNoun(first_capital, singular, "side", "r"); }
-QCString DK::trMember(bool first_capital, bool singular) { return createNoun(first_capital, singular, "medlem", "mer"); }
+QCString DK::trMember(bool first_capital, bool singular)
+{
+  return createNoun(first_capital, singular, "medlem", "mer");
+}
 QCString DK::trGlobal(bool first_capital, bool singular) { return createNoun(first_capital, singular, "global", "e"); }
 QCString DK::trAuthor(bool first_capital, bool singular)
 {
@@ -436,8 +432,7 @@ QCString DK::trModulesListDescription(bool extractAll)
 {
   return listOfAll("Her er en liste over alle ", extractAll, "dokumenteret ", "moduler med kort beskrivelse:");
 }
-QCString DK::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString DK::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result = text(clName);
   result += compoundWord(compType, KindUse::ReferenceFortran);
@@ -466,7 +461,10 @@ QCString DK::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compTyp
   result += single ? ":" : "r:";
   return result;
 }
-QCString DK::trType(bool first_capital, bool singular) { return storedNoun(first_capital, singular, "Type", "type", "r"); }
+QCString DK::trType(bool first_capital, bool singular)
+{
+  return storedNoun(first_capital, singular, "Type", "type", "r");
+}
 QCString DK::trSubprogram(bool first_capital, bool singular)
 {
   return storedNoun(first_capital, singular, "Subprogram", "subprogram", "er");

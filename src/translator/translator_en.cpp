@@ -3,10 +3,7 @@
 #include "translator/translator_helpers.h"
 #include "config/config.h"
 
-static QCString dotImageFormat()
-{
-  return Config_getEnum("DOT_IMAGE_FORMAT");
-}
+static QCString dotImageFormat() { return Config_getEnum("DOT_IMAGE_FORMAT"); }
 
 static QCString listOfAll(bool extractAll, const char *what)
 {
@@ -126,8 +123,8 @@ QCString TranslatorEnglish::trCompoundMembersDescription(bool extractAll)
 }
 QCString TranslatorEnglish::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(
-      extractAll, optimizeForC() ? "functions, variables, defines, enums, and typedefs" : "file members");
+  QCString result =
+      listOfAll(extractAll, optimizeForC() ? "functions, variables, defines, enums, and typedefs" : "file members");
   result += " with links to ";
   result += extractAll ? "the files they belong to:" : "the documentation:";
   return result;
@@ -465,7 +462,10 @@ QCString TranslatorEnglish::trEnumerationValueDocumentation() { return "Enumerat
 
 // ---- release 1.5.4 --------------------------------------------------------
 
-QCString TranslatorEnglish::trMemberFunctionDocumentationFortran() { return "Member Function/Subroutine Documentation"; }
+QCString TranslatorEnglish::trMemberFunctionDocumentationFortran()
+{
+  return "Member Function/Subroutine Documentation";
+}
 QCString TranslatorEnglish::trCompoundListFortran() { return "Data Types List"; }
 QCString TranslatorEnglish::trCompoundMembersFortran() { return "Data Fields"; }
 QCString TranslatorEnglish::trCompoundListDescriptionFortran()
@@ -540,8 +540,8 @@ QCString TranslatorEnglish::trDirDependency(const char *name)
 }
 QCString TranslatorEnglish::trFileIn(const char *name) { return QCString("File in ") + name; }
 QCString TranslatorEnglish::trIncludesFileIn(const char *name) { return QCString("Includes file in ") + name; }
-QCString TranslatorEnglish::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes,
-                                       int seconds, bool includeTime)
+QCString TranslatorEnglish::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
+                                       bool includeTime)
 {
   static const char *const days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
   static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -613,10 +613,7 @@ QCString TranslatorEnglish::trConstantGroupReference(const char *namespaceName)
 }
 QCString TranslatorEnglish::trServiceReference(const char *sName) { return text(sName) + " Service Reference"; }
 QCString TranslatorEnglish::trSingletonReference(const char *sName) { return text(sName) + " Singleton Reference"; }
-QCString TranslatorEnglish::trServiceGeneratedFromFiles(bool single)
-{
-  return generatedFromFiles("service", single);
-}
+QCString TranslatorEnglish::trServiceGeneratedFromFiles(bool single) { return generatedFromFiles("service", single); }
 QCString TranslatorEnglish::trSingletonGeneratedFromFiles(bool single)
 {
   return generatedFromFiles("singleton", single);

@@ -68,10 +68,7 @@ QCString TranslatorEsperanto::trRelatedFunctions() { return "Rilataj Funkcioj"; 
 QCString TranslatorEsperanto::trRelatedSubscript() { return "(Atentu ke tiuj ĉi ne estas membraj funkcioj.)"; }
 QCString TranslatorEsperanto::trDetailedDescription() { return "Detala Priskribo"; }
 QCString TranslatorEsperanto::trMemberTypedefDocumentation() { return "Dokumentado de la Membraj Tipodifinoj"; }
-QCString TranslatorEsperanto::trMemberEnumerationDocumentation()
-{
-  return "Dokumentado de la Membraj Enumeracioj";
-}
+QCString TranslatorEsperanto::trMemberEnumerationDocumentation() { return "Dokumentado de la Membraj Enumeracioj"; }
 QCString TranslatorEsperanto::trMemberFunctionDocumentation() { return "Dokumentado de la Membraj Funkcioj"; }
 QCString TranslatorEsperanto::trMemberDataDocumentation()
 {
@@ -127,25 +124,19 @@ QCString TranslatorEsperanto::trCompoundMembersDescription(bool extractAll)
 }
 QCString TranslatorEsperanto::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(
-      extractAll, optimizeForC() ? "funkcioj, variabloj, difinoj, enumeracioj kaj tipodifinoj" : "dosieraj membroj");
+  QCString result = listOfAll(extractAll, optimizeForC() ? "funkcioj, variabloj, difinoj, enumeracioj kaj tipodifinoj"
+                                                         : "dosieraj membroj");
   result += " kun ligiloj al ";
   result += extractAll ? "la dosieroj al kiuj ili apartenas:" : "la dokumentado:";
   return result;
 }
 QCString TranslatorEsperanto::trExamplesDescription() { return "Jen listo de ĉiuj la ekzemploj:"; }
-QCString TranslatorEsperanto::trRelatedPagesDescription()
-{
-  return "Jen listo de ĉiuj rilataj dokumentadaj paĝoj:";
-}
+QCString TranslatorEsperanto::trRelatedPagesDescription() { return "Jen listo de ĉiuj rilataj dokumentadaj paĝoj:"; }
 QCString TranslatorEsperanto::trModulesDescription() { return "Jen listo de ĉiuj la moduloj:"; }
 QCString TranslatorEsperanto::trDocumentation() { return "Dokumentado"; }
 QCString TranslatorEsperanto::trModuleIndex() { return "Modula Indekso"; }
 QCString TranslatorEsperanto::trHierarchicalIndex() { return "Hierarkia Indekso"; }
-QCString TranslatorEsperanto::trCompoundIndex()
-{
-  return optimizeForC() ? "Datumstruktura Indekso" : "Klasa Indekso";
-}
+QCString TranslatorEsperanto::trCompoundIndex() { return optimizeForC() ? "Datumstruktura Indekso" : "Klasa Indekso"; }
 QCString TranslatorEsperanto::trFileIndex() { return "Dosiera Indekso"; }
 QCString TranslatorEsperanto::trModuleDocumentation() { return "Modula Dokumentado"; }
 QCString TranslatorEsperanto::trClassDocumentation()
@@ -178,7 +169,10 @@ QCString TranslatorEsperanto::trGeneratedAt(const char *date, const char *projNa
   return result;
 }
 QCString TranslatorEsperanto::trWrittenBy() { return "skribita de"; }
-QCString TranslatorEsperanto::trClassDiagram(const char *clName) { return "Heredada diagramo por " + text(clName) + ":"; }
+QCString TranslatorEsperanto::trClassDiagram(const char *clName)
+{
+  return "Heredada diagramo por " + text(clName) + ":";
+}
 QCString TranslatorEsperanto::trForInternalUseOnly() { return "Nur por ena uzo."; }
 QCString TranslatorEsperanto::trWarning() { return "Averto"; }
 QCString TranslatorEsperanto::trVersion() { return "Versio"; }
@@ -488,8 +482,8 @@ QCString TranslatorEsperanto::trModulesListDescription(bool extractAll)
 {
   return listOfAll(extractAll, "moduloj kun mallongaj priskriboj:");
 }
-QCString TranslatorEsperanto::trCompoundReferenceFortran(const char *clName,
-                                                         CompoundTypeScope::CompoundType compType, bool isTemplate)
+QCString TranslatorEsperanto::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
+                                                         bool isTemplate)
 {
   return compoundReference(clName, compType, isTemplate, true);
 }

@@ -7,13 +7,7 @@ using ES = TranslatorSpanish;
 
 // The kind pieces join onto the lead to form the article ("de" + "l módulo",
 // "est" + "a clase"); Service and Singleton have none.
-enum KindUse
-{
-  Title,
-  FortranTitle,
-  Generated,
-  FortranGenerated
-};
+enum KindUse { Title, FortranTitle, Generated, FortranGenerated };
 static const char *kindPiece(CompoundTypeScope::CompoundType compType, KindUse use)
 {
   static const char *const pieces[][4] = {
@@ -49,10 +43,7 @@ static QCString reference(const char *clName, CompoundTypeScope::CompoundType co
   return result;
 }
 
-static const char *filesEnding(bool single)
-{
-  return single ? "l siguiente fichero:" : " los siguientes ficheros:";
-}
+static const char *filesEnding(bool single) { return single ? "l siguiente fichero:" : " los siguientes ficheros:"; }
 
 // The lead, the piece for documented entries unless everything is
 // extracted, then the rest.
@@ -201,7 +192,10 @@ QCString ES::trCompoundReference(const char *clName, CompoundTypeScope::Compound
   return reference(clName, compType, isTemplate, Title);
 }
 QCString ES::trFileReference(const char *fileName) { return "Referencia del Archivo " + text(fileName); }
-QCString ES::trNamespaceReference(const char *namespaceName) { return "Referencia del Namespace " + text(namespaceName); }
+QCString ES::trNamespaceReference(const char *namespaceName)
+{
+  return "Referencia del Namespace " + text(namespaceName);
+}
 QCString ES::trPublicMembers() { return "Métodos públicos"; }
 QCString ES::trPublicSlots() { return "Slots públicos"; }
 QCString ES::trSignals() { return "Señales"; }
@@ -241,7 +235,10 @@ QCString ES::trPageAbbreviation() { return "p."; }
 QCString ES::trDefinedAtLineInSourceFile() { return "Definición en la línea @0 del archivo @1."; }
 QCString ES::trDefinedInSourceFile() { return "Definición en el archivo @0."; }
 QCString ES::trDeprecated() { return "Obsoleto"; }
-QCString ES::trCollaborationDiagram(const char *clName) { return "Diagrama de colaboración para " + text(clName) + ":"; }
+QCString ES::trCollaborationDiagram(const char *clName)
+{
+  return "Diagrama de colaboración para " + text(clName) + ":";
+}
 QCString ES::trInclDepGraph(const char *fName) { return "Dependencia gráfica adjunta para " + text(fName) + ":"; }
 QCString ES::trConstructorDocumentation() { return "Documentación del constructor y destructor"; }
 QCString ES::trGotoSourceCode() { return "Ir al código fuente de este archivo."; }
@@ -346,7 +343,10 @@ QCString ES::trPropertyDocumentation() { return "Documentación de propiedades";
 QCString ES::trClasses() { return optimizeForC() ? "Estructuras de Datos" : "Clases"; }
 QCString ES::trPackage(const char *name) { return "Paquetes " + text(name); }
 QCString ES::trPackageList() { return "Lista de Paquetes "; }
-QCString ES::trPackageListDescription() { return "Esta es la lista de los paquetes con una breve descripción (si se proporciona):"; }
+QCString ES::trPackageListDescription()
+{
+  return "Esta es la lista de los paquetes con una breve descripción (si se proporciona):";
+}
 QCString ES::trPackages() { return "Paquetes"; }
 QCString ES::trDefineValue() { return "Valor:"; }
 QCString ES::trBug() { return "Bug"; }
@@ -355,19 +355,31 @@ QCString ES::trRTFansicp() { return "1252"; }
 QCString ES::trRTFCharSet() { return "0"; }
 QCString ES::trRTFGeneralIndex() { return "Índice"; }
 QCString ES::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Clase", "clase", "s"); }
-QCString ES::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Archivo", "archivo", "s"); }
+QCString ES::trFile(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Archivo", "archivo", "s");
+}
 QCString ES::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Namespace", "namespace", "s");
 }
 QCString ES::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Grupo", "grupo", "s"); }
-QCString ES::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Página", "página", "s"); }
+QCString ES::trPage(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Página", "página", "s");
+}
 QCString ES::trMember(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Miembro", "miembro", "s");
 }
-QCString ES::trGlobal(bool first_capital, bool singular) { return noun(first_capital, singular, "Global", "global", "es"); }
-QCString ES::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Autor", "autor", "es"); }
+QCString ES::trGlobal(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Global", "global", "es");
+}
+QCString ES::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Autor", "autor", "es");
+}
 QCString ES::trReferences() { return "Hace referencia a"; }
 QCString ES::trImplementedFromList(int numEntries) { return "Implementa " + trWriteList(numEntries) + "."; }
 QCString ES::trImplementedInList(int numEntries) { return "Implementado en " + trWriteList(numEntries) + "."; }
@@ -424,8 +436,9 @@ QCString ES::trCompoundMembersFortran() { return "Etiquetas de datos"; }
 QCString ES::trCompoundListDescriptionFortran() { return "Aquí están los tipos de datos con una breve descripción:"; }
 QCString ES::trCompoundMembersDescriptionFortran(bool extractAll)
 {
-  QCString result = listOf(extractAll, QCString("Aquí está una lista de todos ") + "los miembros de los tipos de datos ",
-                           "documentados ", "con enlaces a ");
+  QCString result =
+      listOf(extractAll, QCString("Aquí está una lista de todos ") + "los miembros de los tipos de datos ",
+             "documentados ", "con enlaces a ");
   result += extractAll ? "los tipos de dato a que pertenece:"
                        : "la documentación de la estructura de datos para cada miembro";
   return result;
@@ -440,8 +453,7 @@ QCString ES::trModulesListDescription(bool extractAll)
 {
   return listOf(extractAll, "Lista de todos los módulos ", "documentados ", "con una breve descripción:");
 }
-QCString ES::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString ES::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   return reference(clName, compType, isTemplate, FortranTitle);
 }
@@ -454,7 +466,10 @@ QCString ES::trModulesMemberDescription(bool extractAll)
   return result;
 }
 QCString ES::trModulesIndex() { return "Índice de módulos"; }
-QCString ES::trModule(bool first_capital, bool singular) { return noun(first_capital, singular, "Módulo", "módulo", "s"); }
+QCString ES::trModule(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Módulo", "módulo", "s");
+}
 QCString ES::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
   return QCString("La documentación para est") + kindPiece(compType, FortranGenerated) + " fue generada de" +

@@ -424,7 +424,10 @@ QCString TranslatorPersian::trSourceFile(QCString &filename) { return filename +
 QCString TranslatorPersian::trDirIndex() { return "ساختار و سلسله مراتب شاخه ها"; }
 QCString TranslatorPersian::trDirDocumentation() { return "مستندات دايرکتوری"; }
 QCString TranslatorPersian::trDirectories() { return "شاخه ها"; }
-QCString TranslatorPersian::trDirDescription() { return "در ذيل ساختار شاخه ها و دايرکتوری ها را نسبتا مرتب شده می بينيد :"; }
+QCString TranslatorPersian::trDirDescription()
+{
+  return "در ذيل ساختار شاخه ها و دايرکتوری ها را نسبتا مرتب شده می بينيد :";
+}
 QCString TranslatorPersian::trDirReference(const char *dirName) { return text(dirName) + " مرجع شاخه ی"; }
 QCString TranslatorPersian::trDir(bool, bool singular) { return noun(true, singular, "شاخه", "", " ها "); }
 QCString TranslatorPersian::trOverloadText()
@@ -493,10 +496,7 @@ QCString TranslatorPersian::trType(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Type", "type", "s");
 }
-QCString TranslatorPersian::trSubprogram(bool, bool singular)
-{
-  return noun(true, singular, "زیربرنامه", "", " ها ");
-}
+QCString TranslatorPersian::trSubprogram(bool, bool singular) { return noun(true, singular, "زیربرنامه", "", " ها "); }
 QCString TranslatorPersian::trTypeConstraints() { return "Type Constraints"; }
 
 // ---- release 1.6.0 --------------------------------------------------------
@@ -515,12 +515,12 @@ QCString TranslatorPersian::trDirDependency(const char *name)
 }
 QCString TranslatorPersian::trFileIn(const char *name) { return "پرونده ای در " + text(name); }
 QCString TranslatorPersian::trIncludesFileIn(const char *name) { return "Includes file in " + text(name); }
-QCString TranslatorPersian::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes,
-                                       int seconds, bool includeTime)
+QCString TranslatorPersian::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
+                                       bool includeTime)
 {
   // Tuesday carries a zero-width non-joiner after its first two letters.
   static const char *const days[] = {"دوشنبه", "سه\u200cشنبه", "چهارشنبه", "پنجشنبه", "جمعه", "شنبه", "یکشنبه"};
-  static const char *const months[] = {"ژانویه", "فوریه", "مارس",  "آوریل", "می",    "جون",
+  static const char *const months[] = {"ژانویه", "فوریه", "مارس",    "آوریل", "می",     "جون",
                                        "جولای",  "آگوست", "سپتامبر", "اکتبر", "نوامبر", "دسامبر"};
   // Anything but a calendar value gets a "?", never a read outside the lists.
   const char *dayName = dayOfWeek >= 1 && dayOfWeek <= 7 ? days[dayOfWeek - 1] : "?";

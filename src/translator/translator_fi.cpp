@@ -127,10 +127,10 @@ QCString TranslatorFinnish::trCompoundMembersDescription(bool extractAll)
 }
 QCString TranslatorFinnish::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, optimizeForC()
-                                              ? "funktioista, muuttujista, määrittelyistä, luettelotyypeistä ja "
-                                                "tyyppimäärittelyistä"
-                                              : "tiedoston jäsenistä");
+  QCString result =
+      listOfAll(extractAll, optimizeForC() ? "funktioista, muuttujista, määrittelyistä, luettelotyypeistä ja "
+                                             "tyyppimäärittelyistä"
+                                           : "tiedoston jäsenistä");
   result += " linkitettyinä ";
   result += extractAll ? "tiedostoihin, joihin ne kuuluvat:" : "dokumentaatioon:";
   return result;
@@ -229,13 +229,12 @@ QCString TranslatorFinnish::trInheritedByList(int numEntries)
 }
 QCString TranslatorFinnish::trReimplementedFromList(int numEntries)
 {
-  return QCString("Uudelleentoteuttaa ") + (numEntries > 1 ? "luokat " : "luokan  ") + trWriteList(numEntries) +
-         ".";
+  return QCString("Uudelleentoteuttaa ") + (numEntries > 1 ? "luokat " : "luokan  ") + trWriteList(numEntries) + ".";
 }
 QCString TranslatorFinnish::trReimplementedInList(int numEntries)
 {
-  return QCString("Uudelleentoteutetaan ") + (numEntries > 1 ? "luokissa " : "luokassa ") +
-         trWriteList(numEntries) + ".";
+  return QCString("Uudelleentoteutetaan ") + (numEntries > 1 ? "luokissa " : "luokassa ") + trWriteList(numEntries) +
+         ".";
 }
 QCString TranslatorFinnish::trNamespaceMembers() { return "Nimiavaruuden jäsenet"; }
 QCString TranslatorFinnish::trNamespaceMemberDescription(bool extractAll)

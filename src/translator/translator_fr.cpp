@@ -444,10 +444,7 @@ QCString FR::trEnumerationValueDocumentation() { return "Documentation des énum
 QCString FR::trMemberFunctionDocumentationFortran() { return "Documentation des fonctions/subroutines membres"; }
 QCString FR::trCompoundListFortran() { return "Liste des types de données"; }
 QCString FR::trCompoundMembersFortran() { return "Champs de données"; }
-QCString FR::trCompoundListDescriptionFortran()
-{
-  return "Liste des types de données avec une brève description :";
-}
+QCString FR::trCompoundListDescriptionFortran() { return "Liste des types de données avec une brève description :"; }
 QCString FR::trCompoundMembersDescriptionFortran(bool extractAll)
 {
   QCString result = listOf(extractAll, "Liste de tous les membres de types de données ", "avec des liens vers ");
@@ -465,8 +462,7 @@ QCString FR::trModulesListDescription(bool extractAll)
 {
   return listOf(extractAll, "Liste de tous les modules ", "avec une brève description :");
 }
-QCString FR::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString FR::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result("Réference ");
   if (isTemplate) result += "du modèle ";

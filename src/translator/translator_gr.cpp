@@ -13,17 +13,16 @@ static const char *kindWord(CompoundTypeScope::CompoundType compType, const char
   return i < 0 ? "" : words[i];
 }
 
-static const char *const k_titleWords[7] = {" Κλάσης ", " Δομής ", " Ένωσης ", " Διασύνδεσης ",
+static const char *const k_titleWords[7] = {" Κλάσης ",      " Δομής ",      " Ένωσης ",   " Διασύνδεσης ",
                                             " Πρωτοκόλλου ", " Κατηγορίας ", " Εξαίρεσης "};
-static const char *const k_fortranWords[7] = {" Υπομονάδα", " Τύπος", " Ένωση", " Interface",
+static const char *const k_fortranWords[7] = {" Υπομονάδα",  " Τύπος",     " Ένωση",   " Interface",
                                               " Πρωτόκολλο", " Κατηγορία", " Εξαίρεση"};
-static const char *const k_filesPhrases[7] = {"αυτή την κλάση", "αυτή τη δομή", "αυτή την ένωση",
+static const char *const k_filesPhrases[7] = {"αυτή την κλάση",     "αυτή τη δομή",       "αυτή την ένωση",
                                               "αυτή τη διασύνδεση", "αυτό το πρωτόκολλο", "αυτή την κατηγορία",
                                               "αυτή την εξαίρεση"};
-static const char *const k_fortranFilesPhrases[7] = {"αυτή την υπομονάδα", "αυτό τον τύπο δεδομένων",
-                                                     "αυτή την ένωση", "αυτό το interface",
-                                                     "αυτό το πρωτόκολλο", "αυτή την κατηγορία",
-                                                     "αυτή την εξαίρεση"};
+static const char *const k_fortranFilesPhrases[7] = {
+    "αυτή την υπομονάδα", "αυτό τον τύπο δεδομένων", "αυτή την ένωση",   "αυτό το interface",
+    "αυτό το πρωτόκολλο", "αυτή την κατηγορία",      "αυτή την εξαίρεση"};
 
 // ---- identification -------------------------------------------------------
 
@@ -39,10 +38,7 @@ QCString GR::trDetailedDescription() { return "Λεπτομερής Περιγρ
 QCString GR::trMemberTypedefDocumentation() { return "Τεκμηρίωση Μελών Typedef"; }
 QCString GR::trMemberEnumerationDocumentation() { return "Τεκμηρίωση Απαριθμήσεων Μελών"; }
 QCString GR::trMemberFunctionDocumentation() { return "Τεκμηρίωση Συναρτήσεων Μελών"; }
-QCString GR::trMemberDataDocumentation()
-{
-  return optimizeForC() ? "Τεκμηρίωση Πεδίων" : "Τεκμηρίωση Δεδομένων Μελών";
-}
+QCString GR::trMemberDataDocumentation() { return optimizeForC() ? "Τεκμηρίωση Πεδίων" : "Τεκμηρίωση Δεδομένων Μελών"; }
 QCString GR::trMore() { return "Περισσότερα..."; }
 QCString GR::trListOfAllMembers() { return "Λίστα όλων των μελών"; }
 QCString GR::trMemberList() { return "Λίστα μελών"; }
@@ -95,9 +91,9 @@ QCString GR::trCompoundMembersDescription(bool extractAll)
 }
 QCString GR::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll("Ακολουθεί η λίστα όλων των ", extractAll, k_documented,
-                              optimizeForC() ? "συναρτήσεων, μεταβλητών, ορισμών, απαριθμήσεων, και ορισμών τύπων"
-                                             : "μελών αρχείων");
+  QCString result =
+      listOfAll("Ακολουθεί η λίστα όλων των ", extractAll, k_documented,
+                optimizeForC() ? "συναρτήσεων, μεταβλητών, ορισμών, απαριθμήσεων, και ορισμών τύπων" : "μελών αρχείων");
   result += " με συνδέσμους ";
   result += extractAll ? "στα αρχεία που ανήκουν:" : "στην τεκμηρίωση:";
   return result;
@@ -111,10 +107,7 @@ QCString GR::trHierarchicalIndex() { return "Ιεραρχικό Ευρετήρι
 QCString GR::trCompoundIndex() { return optimizeForC() ? "Ευρετήριο δομών δεδομένων" : "Συμπαγές Ευρετήριο"; }
 QCString GR::trFileIndex() { return "Ευρετήριο αρχείων"; }
 QCString GR::trModuleDocumentation() { return "Τεκμηρίωση Υπομονάδων"; }
-QCString GR::trClassDocumentation()
-{
-  return optimizeForC() ? "Τεκμηρίωση Δομών Δεδομένων" : "Τεκμηρίωση Κλάσεων";
-}
+QCString GR::trClassDocumentation() { return optimizeForC() ? "Τεκμηρίωση Δομών Δεδομένων" : "Τεκμηρίωση Κλάσεων"; }
 QCString GR::trFileDocumentation() { return "Τεκμηρίωση Αρχείων"; }
 QCString GR::trExampleDocumentation() { return "Τεκμηρίωση Παραδειγμάτων"; }
 QCString GR::trPageDocumentation() { return "Τεκμηρίωση Σελίδων"; }
@@ -141,10 +134,7 @@ QCString GR::trGeneratedAt(const char *date, const char *projName)
   return result;
 }
 QCString GR::trWrittenBy() { return "γραμμένο από τον "; }
-QCString GR::trClassDiagram(const char *clName)
-{
-  return "Διάγραμμα κληρονομικότητας για την " + text(clName) + ":";
-}
+QCString GR::trClassDiagram(const char *clName) { return "Διάγραμμα κληρονομικότητας για την " + text(clName) + ":"; }
 QCString GR::trForInternalUseOnly() { return "Μόνο για εσωτερική χρήση."; }
 QCString GR::trWarning() { return "Προειδοποίηση"; }
 QCString GR::trVersion() { return "Έκδοση"; }
@@ -157,8 +147,7 @@ QCString GR::trGeneratedBy() { return "Δημιουργήθηκε από "; }
 QCString GR::trNamespaceList() { return "Λίστα Χώρων Ονομάτων"; }
 QCString GR::trNamespaceListDescription(bool extractAll)
 {
-  return listOfAll("Ακολουθέι η λίστα όλων των ", extractAll, k_documented,
-                   "Χώρων Ονομάτων με σύντομες περιγραφές:");
+  return listOfAll("Ακολουθέι η λίστα όλων των ", extractAll, k_documented, "Χώρων Ονομάτων με σύντομες περιγραφές:");
 }
 QCString GR::trFriends() { return "Φίλοι"; }
 QCString GR::trRelatedFunctionDocumentation() { return "Τεκμηρίωση Φιλικών και Συσχετιζόμενων Συναρτήσεων"; }
@@ -171,10 +160,7 @@ QCString GR::trCompoundReference(const char *clName, CompoundTypeScope::Compound
   return result;
 }
 QCString GR::trFileReference(const char *fileName) { return "Αναφορά Αρχείου " + text(fileName); }
-QCString GR::trNamespaceReference(const char *namespaceName)
-{
-  return "Αναφορά Χώρου Ονομάτων " + text(namespaceName);
-}
+QCString GR::trNamespaceReference(const char *namespaceName) { return "Αναφορά Χώρου Ονομάτων " + text(namespaceName); }
 QCString GR::trPublicMembers() { return "Δημόσιες Μέθοδοι"; }
 QCString GR::trPublicSlots() { return "Δημόσια Slots"; }
 QCString GR::trSignals() { return "Σήματα"; }
@@ -190,19 +176,13 @@ QCString GR::trWriteList(int numEntries) { return writeMarkerList(numEntries, ",
 // The list sentences go through the interface, as the English ones do.
 QCString GR::trInheritsList(int numEntries) { return "Κληρονομεί " + trWriteList(numEntries) + "."; }
 QCString GR::trInheritedByList(int numEntries) { return "Κληρονομείται από " + trWriteList(numEntries) + "."; }
-QCString GR::trReimplementedFromList(int numEntries)
-{
-  return "Επαναϋλοποιείται από " + trWriteList(numEntries) + ".";
-}
-QCString GR::trReimplementedInList(int numEntries)
-{
-  return "Επαναϋλοποιείται στην " + trWriteList(numEntries) + ".";
-}
+QCString GR::trReimplementedFromList(int numEntries) { return "Επαναϋλοποιείται από " + trWriteList(numEntries) + "."; }
+QCString GR::trReimplementedInList(int numEntries) { return "Επαναϋλοποιείται στην " + trWriteList(numEntries) + "."; }
 QCString GR::trNamespaceMembers() { return "Μέλη Χώρου Ονομάτων"; }
 QCString GR::trNamespaceMemberDescription(bool extractAll)
 {
-  QCString result = listOfAll("Ακολουθεί η λίστα όλων των ", extractAll, k_documented,
-                              "μελών χώρων ονομάτων με συνδέσμους ");
+  QCString result =
+      listOfAll("Ακολουθεί η λίστα όλων των ", extractAll, k_documented, "μελών χώρων ονομάτων με συνδέσμους ");
   result += extractAll ? "στην τεκμηρίωση του χώρου ονομάτων για κάθε μέλος:" : "στους χώρους ονομάτων που ανήκουν:";
   return result;
 }
@@ -337,10 +317,7 @@ QCString GR::trPropertyDocumentation() { return "Τεκμηρίωση Ιδιοτ
 QCString GR::trClasses() { return optimizeForC() ? "Δομές Δεδομένων" : "Κλάσεις"; }
 QCString GR::trPackage(const char *name) { return "Πακέτο " + text(name); }
 QCString GR::trPackageList() { return "Λίστα Πακέτων"; }
-QCString GR::trPackageListDescription()
-{
-  return "Ακολουθεί η λίστα των πακέτων με σύντομη περιγραφή (αν υπάρχει):";
-}
+QCString GR::trPackageListDescription() { return "Ακολουθεί η λίστα των πακέτων με σύντομη περιγραφή (αν υπάρχει):"; }
 QCString GR::trPackages() { return "Πακέτα"; }
 QCString GR::trDefineValue() { return "Τιμή:"; }
 QCString GR::trBug() { return "Πρόβλημα"; }
@@ -348,16 +325,31 @@ QCString GR::trBugList() { return "Λίστα Προβλημάτων"; }
 QCString GR::trRTFansicp() { return "1253"; }
 QCString GR::trRTFCharSet() { return "161"; }
 QCString GR::trRTFGeneralIndex() { return "Ευρετήριο"; }
-QCString GR::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Κλάση", "κλάση", "", ""); }
-QCString GR::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Αρχεί", "αρχεί", "ο", "α"); }
+QCString GR::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Κλάση", "κλάση", "", "");
+}
+QCString GR::trFile(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Αρχεί", "αρχεί", "ο", "α");
+}
 // The English word with the English plural.
 QCString GR::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Namespace", "namespace", "", "s");
 }
-QCString GR::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Ομάδ", "ομάδ", "α", "ες"); }
-QCString GR::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Σελίδ", "σελίδ", "α", "ες"); }
-QCString GR::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Μέλ", "μέλ", "ος", "η"); }
+QCString GR::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Ομάδ", "ομάδ", "α", "ες");
+}
+QCString GR::trPage(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Σελίδ", "σελίδ", "α", "ες");
+}
+QCString GR::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Μέλ", "μέλ", "ος", "η");
+}
 QCString GR::trGlobal(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Καθολικ", "καθολικ", "ή", "ές");
@@ -395,10 +387,7 @@ QCString GR::trSourceFile(QCString &filename) { return "Αρχείο κώδικ�
 QCString GR::trDirIndex() { return "Ιεραρχία Καταλόγου"; }
 QCString GR::trDirDocumentation() { return "Τεκμηρίωση Καταλόγου"; }
 QCString GR::trDirectories() { return "Κατάλογοι"; }
-QCString GR::trDirDescription()
-{
-  return "Η ιεραρχία καταλόγων ταξινομήθηκε αλφαβητικά, αλλά όχι πολύ αυστηρά:";
-}
+QCString GR::trDirDescription() { return "Η ιεραρχία καταλόγων ταξινομήθηκε αλφαβητικά, αλλά όχι πολύ αυστηρά:"; }
 QCString GR::trDirReference(const char *dirName) { return "Αναφορά του Καταλόγου " + text(dirName); }
 QCString GR::trDir(bool first_capital, bool singular)
 {
@@ -425,8 +414,7 @@ QCString GR::trCompoundMembersDescriptionFortran(bool extractAll)
 {
   QCString result = listOfAll("Εδώ είναι η λίστα όλων των ", extractAll, k_documented, "μελών τύπων δεδομένων");
   result += " με συνδέσεις ";
-  result += extractAll ? "στους τύπους δεδομένων που ανήκουν:"
-                       : "στην τεκμηρίωση της δομής δεδομένων για κάθε μέλος";
+  result += extractAll ? "στους τύπους δεδομένων που ανήκουν:" : "στην τεκμηρίωση της δομής δεδομένων για κάθε μέλος";
   return result;
 }
 QCString GR::trCompoundIndexFortran() { return "Περιεχόμενα Τύπων Δεδομένων"; }
@@ -440,8 +428,7 @@ QCString GR::trModulesListDescription(bool extractAll)
   return listOfAll("Εδώ είναι μια λίστα με όλες τις ", extractAll, "τεκμηριωμένες ",
                    "υπομονάδες με σύντομή περιγραφή:");
 }
-QCString GR::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString GR::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result = text(clName);
   result += kindWord(compType, k_fortranWords);
@@ -453,8 +440,8 @@ QCString GR::trModuleReference(const char *namespaceName) { return text(namespac
 QCString GR::trModulesMembers() { return "Μέλη Υπομονάδας"; }
 QCString GR::trModulesMemberDescription(bool extractAll)
 {
-  QCString result = listOfAll("Εδώ είναι μια λίστα με όλες τις ", extractAll, "τεκμηριωμένες ",
-                              "μέλη υπομονάδες με συνδέσεις ");
+  QCString result =
+      listOfAll("Εδώ είναι μια λίστα με όλες τις ", extractAll, "τεκμηριωμένες ", "μέλη υπομονάδες με συνδέσεις ");
   result += extractAll ? "στην τεκμηρίωση της υπομονάδας για κάθε μέλος:" : "στις υπομονάδες που ανήκουν:";
   return result;
 }
@@ -474,8 +461,7 @@ QCString GR::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compTyp
 // The singular ending follows a stem that already ends in "ο".
 QCString GR::trType(bool first_capital, bool singular)
 {
-  return noun(first_capital, singular, "Τύπο", "τύπο", "ος", "ι") +
-         (first_capital ? " Δεδομένων" : "  δεδομένων");
+  return noun(first_capital, singular, "Τύπο", "τύπο", "ος", "ι") + (first_capital ? " Δεδομένων" : "  δεδομένων");
 }
 QCString GR::trSubprogram(bool first_capital, bool singular)
 {
@@ -500,7 +486,7 @@ QCString GR::trDateTime(int year, int month, int day, int dayOfWeek, int hour, i
                         bool includeTime)
 {
   static const char *const days[] = {"Δευ", "Τρι", "Τετ", "Πεμ", "Παρ", "Σαβ", "Κυρ"};
-  static const char *const months[] = {"Ιαν", "Φεβ", "Μαρ", "Απρ", "Μαι", "Ιουν",
+  static const char *const months[] = {"Ιαν",  "Φεβ", "Μαρ", "Απρ", "Μαι", "Ιουν",
                                        "Ιουλ", "Αυγ", "Σεπ", "Οκτ", "Νοε", "Δεκ"};
   // Anything but a calendar value gets a "?", never a read outside the lists.
   const char *dayName = dayOfWeek >= 1 && dayOfWeek <= 7 ? days[dayOfWeek - 1] : "?";

@@ -3,15 +3,9 @@
 #include "config/config.h"
 #include "translator/translator.h"
 
-QCString text(const char *s)
-{
-  return QCString(s);
-}
+QCString text(const char *s) { return QCString(s); }
 
-bool optimizeForC()
-{
-  return Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-}
+bool optimizeForC() { return Config_getBool("OPTIMIZE_OUTPUT_FOR_C"); }
 
 QCString noun(bool first_capital, bool singular, const char *capital, const char *lower, const char *singularEnd,
               const char *pluralEnd)
@@ -58,10 +52,8 @@ const char *zed(char c)
     case 'I':
     case 'O':
     case 'U':
-    case 'Y':
-      return "z ";
-    default:
-      return u >= 'B' && u <= 'Z' ? "  " : "z ";
+    case 'Y': return "z ";
+    default: return u >= 'B' && u <= 'Z' ? "  " : "z ";
   }
 }
 
@@ -89,8 +81,10 @@ QCString writeMarkerList(int numEntries, const char *sep, const char *lastSep)
   for (int i = 0; i < numEntries; i++)
   {
     result += generateMarker(i);
-    if (i < numEntries - 2) result += sep;
-    else if (i == numEntries - 2) result += lastSep;
+    if (i < numEntries - 2)
+      result += sep;
+    else if (i == numEntries - 2)
+      result += lastSep;
   }
   return result;
 }

@@ -67,10 +67,7 @@ QCString HR::trFileMembers() { return "članovi klasa u datoteci"; }
 QCString HR::trRelatedPages() { return "Stranice povezane s ovom"; }
 QCString HR::trExamples() { return "Primjeri"; }
 QCString HR::trSearch() { return "Traži"; }
-QCString HR::trClassHierarchyDescription()
-{
-  return "Stablo naslijeđivanja je složeno približno po abecedi:";
-}
+QCString HR::trClassHierarchyDescription() { return "Stablo naslijeđivanja je složeno približno po abecedi:"; }
 QCString HR::trFileListDescription(bool extractAll)
 {
   return listOfAll("Popis svih ", extractAll, "datoteka, s kratkim opisom:");
@@ -172,10 +169,7 @@ QCString HR::trWriteList(int numEntries) { return writeMarkerList(numEntries, ",
 QCString HR::trInheritsList(int numEntries) { return "Naslijeđuje od " + trWriteList(numEntries) + "."; }
 QCString HR::trInheritedByList(int numEntries) { return "Naslijeđena u " + trWriteList(numEntries) + "."; }
 // Two blanks before the list, as the pages have always shown.
-QCString HR::trReimplementedFromList(int numEntries)
-{
-  return "Reimplementirano od  " + trWriteList(numEntries) + ".";
-}
+QCString HR::trReimplementedFromList(int numEntries) { return "Reimplementirano od  " + trWriteList(numEntries) + "."; }
 QCString HR::trReimplementedInList(int numEntries) { return "Reimplementacija u " + trWriteList(numEntries) + "."; }
 QCString HR::trNamespaceMembers() { return "Članovi imenika"; }
 QCString HR::trNamespaceMemberDescription(bool extractAll)
@@ -314,7 +308,10 @@ QCString HR::trBugList() { return "Popis grešaka"; }
 QCString HR::trRTFansicp() { return "1250"; }
 QCString HR::trRTFCharSet() { return "238"; }
 QCString HR::trRTFGeneralIndex() { return "Sadržaj"; }
-QCString HR::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Klas", "klas", "a", "e"); }
+QCString HR::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Klas", "klas", "a", "e");
+}
 QCString HR::trFile(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Datotek", "datotek", "a", "e");
@@ -324,17 +321,26 @@ QCString HR::trNamespace(bool first_capital, bool singular)
   if (singular) return first_capital ? "Imenik" : "imenik";
   return first_capital ? "Imenici" : "imenici";
 }
-QCString HR::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Grup", "grup", "a", "e"); }
+QCString HR::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Grup", "grup", "a", "e");
+}
 QCString HR::trPage(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Stranic", "stranic", "a", "e");
 }
-QCString HR::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Član", "član", "", "ovi"); }
+QCString HR::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Član", "član", "", "ovi");
+}
 QCString HR::trGlobal(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "G", "g", "lobalna varijabla", "lobalne varijable");
 }
-QCString HR::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Autor", "autor", "", "i"); }
+QCString HR::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Autor", "autor", "", "i");
+}
 QCString HR::trReferences() { return "Reference"; }
 QCString HR::trImplementedFromList(int numEntries) { return "Implementira " + trWriteList(numEntries) + "."; }
 QCString HR::trImplementedInList(int numEntries) { return "Implementirano u " + trWriteList(numEntries) + "."; }
@@ -356,8 +362,7 @@ QCString HR::trSearchResults(int numDocuments)
 {
   if (numDocuments == 0) return "Nema dokumenta koji odgovaraju vašem upitu";
   if (numDocuments == 1) return "Nađen <b>1</b> dokument koji odgovara vašem upitu.";
-  if (numDocuments < 5)
-    return "Nađena <b>$num</b> dokumenta koji odgovaraju vašem upitu.Najbolji su prikazani prvi.";
+  if (numDocuments < 5) return "Nađena <b>$num</b> dokumenta koji odgovaraju vašem upitu.Najbolji su prikazani prvi.";
   return "Nađeno <b>$num</b> dokumenata koji odgovaraju vašem upitu.Najbolji su prikazani prvi.";
 }
 QCString HR::trSearchMatches() { return "Pronađeno:"; }
@@ -405,8 +410,7 @@ QCString HR::trModulesListDescription(bool extractAll)
 {
   return listOfAll("Lista svih ", extractAll, "modula s kratkim opisom:");
 }
-QCString HR::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString HR::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result = text(clName);
   result += kindWord(compType, FortranWord);
@@ -423,13 +427,19 @@ QCString HR::trModulesMemberDescription(bool extractAll)
   return result;
 }
 QCString HR::trModulesIndex() { return "Kazalo modula"; }
-QCString HR::trModule(bool first_capital, bool singular) { return noun(first_capital, singular, "Modul", "modul", "", "i"); }
+QCString HR::trModule(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Modul", "modul", "", "i");
+}
 // One text for one file and for several.
 QCString HR::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool)
 {
   return QCString("Dokumentacija ovog ") + kindWord(compType, FortranFilesWord) + " je napravljena iz :";
 }
-QCString HR::trType(bool first_capital, bool singular) { return noun(first_capital, singular, "Tip", "tip", "", "ovi"); }
+QCString HR::trType(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Tip", "tip", "", "ovi");
+}
 QCString HR::trSubprogram(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Subprogram", "subprogram", "", "i");
@@ -455,7 +465,7 @@ QCString HR::trDateTime(int year, int month, int day, int dayOfWeek, int hour, i
 {
   static const char *const days[] = {"Pon", "Uto", "Sri", "Čet", "Pet", "Sub", "Ned"};
   static const char *const months[] = {"Sje", "Velj", "Ožu", "Tra", "Svi", "Lip",
-                                       "Srp", "Kol", "Ruj", "Lis", "Stu", "Pro"};
+                                       "Srp", "Kol",  "Ruj", "Lis", "Stu", "Pro"};
   // Anything but a calendar value gets a "?", never a read outside the lists.
   const char *dayName = dayOfWeek >= 1 && dayOfWeek <= 7 ? days[dayOfWeek - 1] : "?";
   const char *monthName = month >= 1 && month <= 12 ? months[month - 1] : "?";

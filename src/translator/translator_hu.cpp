@@ -93,8 +93,8 @@ QCString TranslatorHungarian::trCompoundMembersDescription(bool extractAll)
 }
 QCString TranslatorHungarian::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, optimizeForC() ? "függvény, változó, makródefiníció, enumeráció és típusdefiníció"
-                                                         : "fájlelem");
+  QCString result = listOfAll(
+      extractAll, optimizeForC() ? "függvény, változó, makródefiníció, enumeráció és típusdefiníció" : "fájlelem");
   result += " listája, valamint hivatkozás ";
   result += extractAll ? "a fájlokra, amikhez tartoznak:" : "a dokumentációra:";
   return result;
@@ -157,7 +157,10 @@ QCString TranslatorHungarian::trNamespaceListDescription(bool extractAll)
   return listOfAll(extractAll, "névtér listája rövid leírásokkal:");
 }
 QCString TranslatorHungarian::trFriends() { return "Barátok"; }
-QCString TranslatorHungarian::trRelatedFunctionDocumentation() { return "Barát és kapcsolódó függvények dokumentációja"; }
+QCString TranslatorHungarian::trRelatedFunctionDocumentation()
+{
+  return "Barát és kapcsolódó függvények dokumentációja";
+}
 QCString TranslatorHungarian::trCompoundReference(const char *clName, CompoundTypeScope::CompoundType compType,
                                                   bool isTemplate)
 {

@@ -19,10 +19,7 @@ static QCString invariable(bool first_capital, const char *capital, const char *
 }
 
 // The words documented only when not everything is extracted.
-static const char *documented(bool extractAll, const char *word)
-{
-  return extractAll ? "" : word;
-}
+static const char *documented(bool extractAll, const char *word) { return extractAll ? "" : word; }
 
 // The kind words of the titles; Service and Singleton have none.
 static const char *compoundWord(CompoundTypeScope::CompoundType compType, bool fortran)
@@ -139,8 +136,8 @@ QCString TranslatorIndonesian::trCompoundMembersDescription(bool extractAll)
   if (extractAll)
     result += optimizeForC() ? "struct/union yang memuatnya:" : "kelas yang memuatnya:";
   else
-    result += optimizeForC() ? "dokumentasi struct/union untuk setiap variabel:"
-                             : "dokumentasi kelas untuk setiap anggota:";
+    result +=
+        optimizeForC() ? "dokumentasi struct/union untuk setiap variabel:" : "dokumentasi kelas untuk setiap anggota:";
   return result;
 }
 QCString TranslatorIndonesian::trFileMembersDescription(bool extractAll)
@@ -430,7 +427,10 @@ QCString TranslatorIndonesian::trGlobal(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Definisi", "definisi") + " global";
 }
-QCString TranslatorIndonesian::trAuthor(bool first_capital, bool) { return invariable(first_capital, "Penulis", "penulis"); }
+QCString TranslatorIndonesian::trAuthor(bool first_capital, bool)
+{
+  return invariable(first_capital, "Penulis", "penulis");
+}
 QCString TranslatorIndonesian::trReferences() { return "Referensi"; }
 QCString TranslatorIndonesian::trImplementedFromList(int numEntries)
 {
@@ -450,7 +450,10 @@ QCString TranslatorIndonesian::trStaticPackageMembers() { return "Daftar Fungsi 
 QCString TranslatorIndonesian::trPackageAttribs() { return "Daftar Atribut Paket"; }
 QCString TranslatorIndonesian::trStaticPackageAttribs() { return "Daftar Atribut Statis Paket"; }
 QCString TranslatorIndonesian::trAll() { return "Semua"; }
-QCString TranslatorIndonesian::trCallGraph() { return "Berikut ini bagan fungsi-fungsi yang dipanggil oleh fungsi ini:"; }
+QCString TranslatorIndonesian::trCallGraph()
+{
+  return "Berikut ini bagan fungsi-fungsi yang dipanggil oleh fungsi ini:";
+}
 QCString TranslatorIndonesian::trSearchForIndex() { return "Cari"; }
 QCString TranslatorIndonesian::trSearchResultsTitle() { return "Hasil Pencarian"; }
 QCString TranslatorIndonesian::trSearchResults(int numDocuments)
@@ -469,7 +472,10 @@ QCString TranslatorIndonesian::trDirDescription()
   return "Struktur direktori ini diurutkan hampir berdasarkan abjad:";
 }
 QCString TranslatorIndonesian::trDirReference(const char *dirName) { return "Referensi Direktori " + text(dirName); }
-QCString TranslatorIndonesian::trDir(bool first_capital, bool) { return invariable(first_capital, "Direktori", "direktori"); }
+QCString TranslatorIndonesian::trDir(bool first_capital, bool)
+{
+  return invariable(first_capital, "Direktori", "direktori");
+}
 QCString TranslatorIndonesian::trOverloadText()
 {
   return "Ini adalah fungsi anggota yang di-overload untuk kemudahan. Perbedaannya dengan fungsi di atas "
@@ -483,10 +489,7 @@ QCString TranslatorIndonesian::trEnumerationValueDocumentation() { return "Dokum
 
 // ---- release 1.5.4 --------------------------------------------------------
 
-QCString TranslatorIndonesian::trMemberFunctionDocumentationFortran()
-{
-  return "Dokumentasi Anggota: Fungsi/Subrutin";
-}
+QCString TranslatorIndonesian::trMemberFunctionDocumentationFortran() { return "Dokumentasi Anggota: Fungsi/Subrutin"; }
 QCString TranslatorIndonesian::trCompoundListFortran() { return "Daftar Tipe Data"; }
 QCString TranslatorIndonesian::trCompoundMembersFortran() { return "Variabel Data"; }
 QCString TranslatorIndonesian::trCompoundListDescriptionFortran()
@@ -512,8 +515,8 @@ QCString TranslatorIndonesian::trModulesListDescription(bool extractAll)
   return QCString("Berikut daftar semua modul") + documented(extractAll, " terdokumentasi") +
          ", dengan penjelasan singkat:";
 }
-QCString TranslatorIndonesian::trCompoundReferenceFortran(const char *clName,
-                                                          CompoundTypeScope::CompoundType compType, bool isTemplate)
+QCString TranslatorIndonesian::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
+                                                          bool isTemplate)
 {
   QCString result("Referensi ");
   if (isTemplate) result += "Template ";

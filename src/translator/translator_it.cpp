@@ -8,10 +8,7 @@
 using IT = TranslatorItalian;
 
 // "Template per " replaces the whole lead of a template's title.
-static QCString referenceLead(bool isTemplate)
-{
-  return isTemplate ? "Template per " : "Riferimenti per ";
-}
+static QCString referenceLead(bool isTemplate) { return isTemplate ? "Template per " : "Riferimenti per "; }
 
 static const char *compoundPhrase(CompoundTypeScope::CompoundType compType)
 {
@@ -157,10 +154,7 @@ QCString IT::trFileMembersDescription(bool extractAll)
   return result;
 }
 QCString IT::trExamplesDescription() { return "Questo è l'elenco di tutti gli esempi:"; }
-QCString IT::trRelatedPagesDescription()
-{
-  return "Questo è l'elenco di tutte le pagine di documentazione collegate:";
-}
+QCString IT::trRelatedPagesDescription() { return "Questo è l'elenco di tutte le pagine di documentazione collegate:"; }
 QCString IT::trModulesDescription() { return "Questo è l'elenco di tutti i moduli:"; }
 QCString IT::trDocumentation() { return "Documentazione"; }
 QCString IT::trModuleIndex() { return "Indice dei moduli"; }
@@ -249,8 +243,7 @@ QCString IT::trNamespaceMemberDescription(bool extractAll)
   QCString result("Questa è la lista ");
   result += extractAll ? "di tutti i membri del namespace " : "dei membri documentati del namespace, ";
   result += "con collegamenti ";
-  result += extractAll ? "alla documentazione del namespace per ciascun membro:"
-                       : "ai namespace a cui appartengono:";
+  result += extractAll ? "alla documentazione del namespace per ciascun membro:" : "ai namespace a cui appartengono:";
   return result;
 }
 QCString IT::trNamespaceIndex() { return "Indice dei namespace"; }
@@ -391,17 +384,32 @@ QCString IT::trBugList() { return "Lista dei bug"; }
 QCString IT::trRTFansicp() { return "1252"; }
 QCString IT::trRTFCharSet() { return "0"; }
 QCString IT::trRTFGeneralIndex() { return "Indice"; }
-QCString IT::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Class", "class", "e", "i"); }
+QCString IT::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Class", "class", "e", "i");
+}
 QCString IT::trFile(bool first_capital, bool) { return first_capital ? "File" : "file"; }
 QCString IT::trNamespace(bool first_capital, bool) { return first_capital ? "Namespace" : "namespace"; }
-QCString IT::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Grupp", "grupp", "o", "i"); }
-QCString IT::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Pagin", "pagin", "a", "e"); }
-QCString IT::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Membr", "membr", "o", "i"); }
+QCString IT::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Grupp", "grupp", "o", "i");
+}
+QCString IT::trPage(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Pagin", "pagin", "a", "e");
+}
+QCString IT::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Membr", "membr", "o", "i");
+}
 QCString IT::trGlobal(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Global", "global", "e", "i");
 }
-QCString IT::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Autor", "autor", "e", "i"); }
+QCString IT::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Autor", "autor", "e", "i");
+}
 QCString IT::trReferences() { return "Referenzia"; }
 QCString IT::trImplementedFromList(int numEntries) { return "Implementa " + trWriteList(numEntries) + "."; }
 QCString IT::trImplementedInList(int numEntries) { return "Implementato in " + trWriteList(numEntries) + "."; }
@@ -453,17 +461,14 @@ QCString IT::trEnumerationValueDocumentation() { return "Documentazione dei tipi
 QCString IT::trMemberFunctionDocumentationFortran() { return "Documentazione delle funzioni membro/subroutine"; }
 QCString IT::trCompoundListFortran() { return "Elenco dei tipi di dato"; }
 QCString IT::trCompoundMembersFortran() { return "Membri dei tipi di dato"; }
-QCString IT::trCompoundListDescriptionFortran()
-{
-  return "Questi sono i tipi dato con una loro breve descrizione:";
-}
+QCString IT::trCompoundListDescriptionFortran() { return "Questi sono i tipi dato con una loro breve descrizione:"; }
 QCString IT::trCompoundMembersDescriptionFortran(bool extractAll)
 {
   QCString result("Questa è una lista di tutti i membri ");
   if (!extractAll) result += "documentati ";
   result += "dei tipi di dato con collegamenti ";
-  result += extractAll ? "ai tipi dato a cui appartengono:"
-                       : "alla documentazione della struttura dati per ciascun membro:";
+  result +=
+      extractAll ? "ai tipi dato a cui appartengono:" : "alla documentazione della struttura dati per ciascun membro:";
   return result;
 }
 QCString IT::trCompoundIndexFortran() { return "Indice dei tipi dati"; }
@@ -479,8 +484,7 @@ QCString IT::trModulesListDescription(bool extractAll)
   result += "con una loro breve descrizione:";
   return result;
 }
-QCString IT::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString IT::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result = referenceLead(isTemplate);
   const char *word = fortranWord(compType);
@@ -503,7 +507,10 @@ QCString IT::trModulesMemberDescription(bool extractAll)
   return result;
 }
 QCString IT::trModulesIndex() { return "Indice dei moduli"; }
-QCString IT::trModule(bool first_capital, bool singular) { return noun(first_capital, singular, "Modul", "modul", "o", "i"); }
+QCString IT::trModule(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Modul", "modul", "o", "i");
+}
 QCString IT::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
   return fromFiles(compType, true, single);
@@ -552,10 +559,7 @@ QCString IT::trDateTime(int year, int month, int day, int dayOfWeek, int hour, i
 
 QCString IT::trCiteReferences() { return "Riferimenti bibliografici"; }
 QCString IT::trCopyright() { return "Copyright"; }
-QCString IT::trDirDepGraph(const char *name)
-{
-  return "Grafo di dipendenza delle directory per " + text(name) + ":";
-}
+QCString IT::trDirDepGraph(const char *name) { return "Grafo di dipendenza delle directory per " + text(name) + ":"; }
 
 // ---- release 1.8.0 --------------------------------------------------------
 

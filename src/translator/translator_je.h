@@ -7,10 +7,10 @@
 
 class TranslatorJapaneseEn : public TranslatorEnglish
 {
-  public:
-    TRANSLATOR_IDENT_OPS(TRANSLATOR_DECLARE_IDENT_OVERRIDE)
-    QCString trRTFansicp() override;
-    QCString trRTFCharSet() override;
+public:
+  TRANSLATOR_IDENT_OPS(TRANSLATOR_DECLARE_IDENT_OVERRIDE)
+  QCString trRTFansicp() override;
+  QCString trRTFCharSet() override;
 };
 
 #endif

@@ -5,10 +5,7 @@
 
 // An optional name counts as given only when it holds text: an empty one
 // would leave its particle standing alone.
-static bool given(const char *s)
-{
-  return s && *s;
-}
+static bool given(const char *s) { return s && *s; }
 
 // The kind words of the titles (with their trailing blank) and of the
 // "generated from" sentences; Service and Singleton have none.
@@ -184,10 +181,7 @@ QCString TranslatorJapanese::trStaticProtectedMembers() { return "Static Protect
 QCString TranslatorJapanese::trPrivateMembers() { return "Private メソッド"; }
 QCString TranslatorJapanese::trPrivateSlots() { return "Private スロット"; }
 QCString TranslatorJapanese::trStaticPrivateMembers() { return "Static Private メソッド"; }
-QCString TranslatorJapanese::trWriteList(int numEntries)
-{
-  return writeMarkerList(numEntries, ", ", ", と ");
-}
+QCString TranslatorJapanese::trWriteList(int numEntries) { return writeMarkerList(numEntries, ", ", ", と "); }
 // The list sentences go through the interface, as the English ones do.
 QCString TranslatorJapanese::trInheritsList(int numEntries) { return trWriteList(numEntries) + "を継承しています。"; }
 QCString TranslatorJapanese::trInheritedByList(int numEntries)

@@ -5,10 +5,7 @@
 
 // An optional name counts as given only when it holds text: an empty one
 // would leave its particle standing alone.
-static bool given(const char *s)
-{
-  return s && *s;
-}
+static bool given(const char *s) { return s && *s; }
 
 // The word and, unless singular, the plural ending; the capital flag has
 // no effect in Korean.
@@ -214,10 +211,7 @@ QCString TranslatorKorean::trStaticProtectedMembers() { return "정적 Protected
 QCString TranslatorKorean::trPrivateMembers() { return "Private 멤버 함수"; }
 QCString TranslatorKorean::trPrivateSlots() { return "Private Slots"; }
 QCString TranslatorKorean::trStaticPrivateMembers() { return "정적 Private 멤버 함수"; }
-QCString TranslatorKorean::trWriteList(int numEntries)
-{
-  return writeMarkerList(numEntries, ", ", ", ");
-}
+QCString TranslatorKorean::trWriteList(int numEntries) { return writeMarkerList(numEntries, ", ", ", "); }
 // The list sentences go through the interface, as the English ones do.
 QCString TranslatorKorean::trInheritsList(int numEntries) { return trWriteList(numEntries) + "를(을) 상속했습니다."; }
 QCString TranslatorKorean::trInheritedByList(int numEntries)
@@ -472,8 +466,8 @@ QCString TranslatorKorean::trModulesIndex() { return "모듈 색인"; }
 QCString TranslatorKorean::trModule(bool, bool singular) { return noun(singular, "모듈"); }
 QCString TranslatorKorean::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
-  return fromFiles("다음 ", single, QCString("로부터 생성된 ") + "이 " + compoundWord(compType, true) +
-                                        "의 문서화 페이지:");
+  return fromFiles("다음 ", single,
+                   QCString("로부터 생성된 ") + "이 " + compoundWord(compType, true) + "의 문서화 페이지:");
 }
 QCString TranslatorKorean::trType(bool, bool singular) { return noun(singular, "타입"); }
 QCString TranslatorKorean::trSubprogram(bool, bool singular) { return noun(singular, "서브프로그램"); }
@@ -492,8 +486,8 @@ QCString TranslatorKorean::trNoMatches() { return "일치하는것 없음"; }
 QCString TranslatorKorean::trDirDependency(const char *name) { return text(name) + "에 대한 디렉토리 의존 그래프"; }
 QCString TranslatorKorean::trFileIn(const char *name) { return text(name) + "의 파일"; }
 QCString TranslatorKorean::trIncludesFileIn(const char *name) { return text(name) + "의 파일 포함"; }
-QCString TranslatorKorean::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes,
-                                      int seconds, bool includeTime)
+QCString TranslatorKorean::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
+                                      bool includeTime)
 {
   static const char *const days[] = {"월", "화", "수", "목", "금", "토", "일"};
   static const char *const months[] = {"1월", "2월", "3월", "4월",  "5월",  "6월",

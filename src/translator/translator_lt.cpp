@@ -17,65 +17,32 @@ QCString TranslatorLithuanian::latexLanguageSupportCommand()
 }
 QCString TranslatorLithuanian::idLanguageCharset() { return "iso-8859-13"; }
 
-QCString TranslatorLithuanian::trRelatedFunctions()
-{
-  return "Susiję Funkcijos";
-}
+QCString TranslatorLithuanian::trRelatedFunctions() { return "Susiję Funkcijos"; }
 
-QCString TranslatorLithuanian::trRelatedSubscript()
-{
-  return "(Atkreipkite dėmesį, čia ne metodai)";
-}
+QCString TranslatorLithuanian::trRelatedSubscript() { return "(Atkreipkite dėmesį, čia ne metodai)"; }
 
-QCString TranslatorLithuanian::trDetailedDescription()
-{
-  return "Smulkus aprašymas";
-}
+QCString TranslatorLithuanian::trDetailedDescription() { return "Smulkus aprašymas"; }
 
-QCString TranslatorLithuanian::trMemberTypedefDocumentation()
-{
-  return "Tipo Aprašymo Dokumentacija";
-}
+QCString TranslatorLithuanian::trMemberTypedefDocumentation() { return "Tipo Aprašymo Dokumentacija"; }
 
-QCString TranslatorLithuanian::trMemberEnumerationDocumentation()
-{
-  return "Išvardinimo Dokumentacija";
-}
+QCString TranslatorLithuanian::trMemberEnumerationDocumentation() { return "Išvardinimo Dokumentacija"; }
 
-QCString TranslatorLithuanian::trMemberFunctionDocumentation()
-{
-  return "Metodų Dokumentacija";
-}
+QCString TranslatorLithuanian::trMemberFunctionDocumentation() { return "Metodų Dokumentacija"; }
 
 QCString TranslatorLithuanian::trMemberDataDocumentation()
 {
   return optimizeForC() ? "Lauko aprašymas" : "Atributų Dokumentacija";
 }
 
-QCString TranslatorLithuanian::trMore()
-{
-  return "Daugiau...";
-}
+QCString TranslatorLithuanian::trMore() { return "Daugiau..."; }
 
-QCString TranslatorLithuanian::trListOfAllMembers()
-{
-  return "Visų narių sąrašas";
-}
+QCString TranslatorLithuanian::trListOfAllMembers() { return "Visų narių sąrašas"; }
 
-QCString TranslatorLithuanian::trMemberList()
-{
-  return "Narių sąrašas";
-}
+QCString TranslatorLithuanian::trMemberList() { return "Narių sąrašas"; }
 
-QCString TranslatorLithuanian::trThisIsTheListOfAllMembers()
-{
-  return "Tai galutinis narių sąrašas ";
-}
+QCString TranslatorLithuanian::trThisIsTheListOfAllMembers() { return "Tai galutinis narių sąrašas "; }
 
-QCString TranslatorLithuanian::trIncludingInheritedMembers()
-{
-  return ", įtraukiant visus paveldėtus narius.";
-}
+QCString TranslatorLithuanian::trIncludingInheritedMembers() { return ", įtraukiant visus paveldėtus narius."; }
 
 QCString TranslatorLithuanian::trGeneratedAutomatically(const char *s)
 {
@@ -85,65 +52,29 @@ QCString TranslatorLithuanian::trGeneratedAutomatically(const char *s)
   return result;
 }
 
-QCString TranslatorLithuanian::trEnumName()
-{
-  return "išvardinimo vardas";
-}
+QCString TranslatorLithuanian::trEnumName() { return "išvardinimo vardas"; }
 
-QCString TranslatorLithuanian::trEnumValue()
-{
-  return "išvardinimo reikšmė";
-}
+QCString TranslatorLithuanian::trEnumValue() { return "išvardinimo reikšmė"; }
 
-QCString TranslatorLithuanian::trDefinedIn()
-{
-  return "apibrėžta";
-}
+QCString TranslatorLithuanian::trDefinedIn() { return "apibrėžta"; }
 
-QCString TranslatorLithuanian::trModules()
-{
-  return "Moduliai";
-}
+QCString TranslatorLithuanian::trModules() { return "Moduliai"; }
 
-QCString TranslatorLithuanian::trClassHierarchy()
-{
-  return "Klasių hierarchija";
-}
+QCString TranslatorLithuanian::trClassHierarchy() { return "Klasių hierarchija"; }
 
-QCString TranslatorLithuanian::trCompoundList()
-{
-  return optimizeForC() ? "Duomenų Struktūros" : "Klasės";
-}
+QCString TranslatorLithuanian::trCompoundList() { return optimizeForC() ? "Duomenų Struktūros" : "Klasės"; }
 
-QCString TranslatorLithuanian::trFileList()
-{
-  return "Failai";
-}
+QCString TranslatorLithuanian::trFileList() { return "Failai"; }
 
-QCString TranslatorLithuanian::trCompoundMembers()
-{
-  return optimizeForC() ? "Duomenų Laukai" : "Klasių Nariai";
-}
+QCString TranslatorLithuanian::trCompoundMembers() { return optimizeForC() ? "Duomenų Laukai" : "Klasių Nariai"; }
 
-QCString TranslatorLithuanian::trFileMembers()
-{
-  return "Globalūs Nariai";
-}
+QCString TranslatorLithuanian::trFileMembers() { return "Globalūs Nariai"; }
 
-QCString TranslatorLithuanian::trRelatedPages()
-{
-  return "Susiję Puslapiai";
-}
+QCString TranslatorLithuanian::trRelatedPages() { return "Susiję Puslapiai"; }
 
-QCString TranslatorLithuanian::trExamples()
-{
-  return "Pavyzdžiai";
-}
+QCString TranslatorLithuanian::trExamples() { return "Pavyzdžiai"; }
 
-QCString TranslatorLithuanian::trSearch()
-{
-  return "Paieška";
-}
+QCString TranslatorLithuanian::trSearch() { return "Paieška"; }
 
 QCString TranslatorLithuanian::trClassHierarchyDescription()
 {
@@ -157,12 +88,14 @@ QCString TranslatorLithuanian::trFileListDescription(bool extractAll)
 
 QCString TranslatorLithuanian::trCompoundListDescription()
 {
-  return optimizeForC() ? "Duomenų struktūros su trumpais aprašymais:" : "Klasės, struktūros, sąjungos ir sąsajos su trumpais aprašymais:";
+  return optimizeForC() ? "Duomenų struktūros su trumpais aprašymais:"
+                        : "Klasės, struktūros, sąjungos ir sąsajos su trumpais aprašymais:";
 }
 
 QCString TranslatorLithuanian::trCompoundMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll("Visų ", extractAll, optimizeForC() ? "struktūrų ir sąjungų laukų sąrašas" : "klasių nariai");
+  QCString result =
+      listOfAll("Visų ", extractAll, optimizeForC() ? "struktūrų ir sąjungų laukų sąrašas" : "klasių nariai");
   result += " su ryšiais į ";
   bool c = optimizeForC();
   if (!extractAll)
@@ -174,152 +107,75 @@ QCString TranslatorLithuanian::trCompoundMembersDescription(bool extractAll)
 
 QCString TranslatorLithuanian::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll("Sąrašas visų ", extractAll,
-                              optimizeForC() ? "funkcijų, kintamųjų, apibrėžimų, išvardinimų, ir tipų apibrėžimų" : "globalių narių");
+  QCString result =
+      listOfAll("Sąrašas visų ", extractAll,
+                optimizeForC() ? "funkcijų, kintamųjų, apibrėžimų, išvardinimų, ir tipų apibrėžimų" : "globalių narių");
   result += " su ryšiais į ";
   result += extractAll ? "failus, kuriems jie priklauso:" : "dokumentacija:";
   return result;
 }
 
-QCString TranslatorLithuanian::trExamplesDescription()
-{
-  return "Visų pavyzdžių sąrašas:";
-}
+QCString TranslatorLithuanian::trExamplesDescription() { return "Visų pavyzdžių sąrašas:"; }
 
-QCString TranslatorLithuanian::trRelatedPagesDescription()
-{
-  return "Visų susijusių dokumentacijos puslapių sąrašas:";
-}
+QCString TranslatorLithuanian::trRelatedPagesDescription() { return "Visų susijusių dokumentacijos puslapių sąrašas:"; }
 
-QCString TranslatorLithuanian::trModulesDescription()
-{
-  return "Visų modulių sąrašas:";
-}
+QCString TranslatorLithuanian::trModulesDescription() { return "Visų modulių sąrašas:"; }
 
-QCString TranslatorLithuanian::trDocumentation()
-{
-  return "Dokumentacija";
-}
+QCString TranslatorLithuanian::trDocumentation() { return "Dokumentacija"; }
 
-QCString TranslatorLithuanian::trModuleIndex()
-{
-  return "Modulio Indeksas";
-}
+QCString TranslatorLithuanian::trModuleIndex() { return "Modulio Indeksas"; }
 
-QCString TranslatorLithuanian::trHierarchicalIndex()
-{
-  return "Hierarchijos Indeksas";
-}
+QCString TranslatorLithuanian::trHierarchicalIndex() { return "Hierarchijos Indeksas"; }
 
 QCString TranslatorLithuanian::trCompoundIndex()
 {
   return optimizeForC() ? "Duomenų Struktūros Indeksas" : "Klasės Indeksas";
 }
 
-QCString TranslatorLithuanian::trFileIndex()
-{
-  return "Failo Indeksas";
-}
+QCString TranslatorLithuanian::trFileIndex() { return "Failo Indeksas"; }
 
-QCString TranslatorLithuanian::trModuleDocumentation()
-{
-  return "Modulio Dokumentacija";
-}
+QCString TranslatorLithuanian::trModuleDocumentation() { return "Modulio Dokumentacija"; }
 
 QCString TranslatorLithuanian::trClassDocumentation()
 {
   return optimizeForC() ? "Duomenų Struktūros Dokumentacija" : "Klasės Dokumentacija";
 }
 
-QCString TranslatorLithuanian::trFileDocumentation()
-{
-  return "Failo Dokumentacija";
-}
+QCString TranslatorLithuanian::trFileDocumentation() { return "Failo Dokumentacija"; }
 
-QCString TranslatorLithuanian::trExampleDocumentation()
-{
-  return "Pavyzdžio Dokumentacija";
-}
+QCString TranslatorLithuanian::trExampleDocumentation() { return "Pavyzdžio Dokumentacija"; }
 
-QCString TranslatorLithuanian::trPageDocumentation()
-{
-  return "Puslapio Dokumentacija";
-}
+QCString TranslatorLithuanian::trPageDocumentation() { return "Puslapio Dokumentacija"; }
 
-QCString TranslatorLithuanian::trReferenceManual()
-{
-  return "Informacinis Vadovas";
-}
+QCString TranslatorLithuanian::trReferenceManual() { return "Informacinis Vadovas"; }
 
-QCString TranslatorLithuanian::trDefines()
-{
-  return "Apibrėžimai";
-}
+QCString TranslatorLithuanian::trDefines() { return "Apibrėžimai"; }
 
-QCString TranslatorLithuanian::trFuncProtos()
-{
-  return "Funkcijų Prototipai";
-}
+QCString TranslatorLithuanian::trFuncProtos() { return "Funkcijų Prototipai"; }
 
-QCString TranslatorLithuanian::trTypedefs()
-{
-  return "Tipų apibrėžimai";
-}
+QCString TranslatorLithuanian::trTypedefs() { return "Tipų apibrėžimai"; }
 
-QCString TranslatorLithuanian::trEnumerations()
-{
-  return "Išvardinimai";
-}
+QCString TranslatorLithuanian::trEnumerations() { return "Išvardinimai"; }
 
-QCString TranslatorLithuanian::trFunctions()
-{
-  return "Funkcijos";
-}
+QCString TranslatorLithuanian::trFunctions() { return "Funkcijos"; }
 
-QCString TranslatorLithuanian::trVariables()
-{
-  return "Kintamieji";
-}
+QCString TranslatorLithuanian::trVariables() { return "Kintamieji"; }
 
-QCString TranslatorLithuanian::trEnumerationValues()
-{
-  return "Išvardinimų reikšmės";
-}
+QCString TranslatorLithuanian::trEnumerationValues() { return "Išvardinimų reikšmės"; }
 
-QCString TranslatorLithuanian::trDefineDocumentation()
-{
-  return "Apibrėžimų Dokumentacija";
-}
+QCString TranslatorLithuanian::trDefineDocumentation() { return "Apibrėžimų Dokumentacija"; }
 
-QCString TranslatorLithuanian::trFunctionPrototypeDocumentation()
-{
-  return "Funkcijų Prototipų Dokumentacija";
-}
+QCString TranslatorLithuanian::trFunctionPrototypeDocumentation() { return "Funkcijų Prototipų Dokumentacija"; }
 
-QCString TranslatorLithuanian::trTypedefDocumentation()
-{
-  return "Tipų Apibrėžimų Dokumentacija";
-}
+QCString TranslatorLithuanian::trTypedefDocumentation() { return "Tipų Apibrėžimų Dokumentacija"; }
 
-QCString TranslatorLithuanian::trEnumerationTypeDocumentation()
-{
-  return "Išvardinimo Tipo Dokumentacija";
-}
+QCString TranslatorLithuanian::trEnumerationTypeDocumentation() { return "Išvardinimo Tipo Dokumentacija"; }
 
-QCString TranslatorLithuanian::trFunctionDocumentation()
-{
-  return "Funkcijos Dokumentacija";
-}
+QCString TranslatorLithuanian::trFunctionDocumentation() { return "Funkcijos Dokumentacija"; }
 
-QCString TranslatorLithuanian::trVariableDocumentation()
-{
-  return "Kintamojo Dokumentacija";
-}
+QCString TranslatorLithuanian::trVariableDocumentation() { return "Kintamojo Dokumentacija"; }
 
-QCString TranslatorLithuanian::trCompounds()
-{
-  return optimizeForC() ? "Duomenų struktųros" : "Klasės";
-}
+QCString TranslatorLithuanian::trCompounds() { return optimizeForC() ? "Duomenų struktųros" : "Klasės"; }
 
 QCString TranslatorLithuanian::trGeneratedAt(const char *date, const char *projName)
 {
@@ -329,82 +185,47 @@ QCString TranslatorLithuanian::trGeneratedAt(const char *date, const char *projN
   return result;
 }
 
-QCString TranslatorLithuanian::trWrittenBy()
-{
-  return "parašyta";
-}
+QCString TranslatorLithuanian::trWrittenBy() { return "parašyta"; }
 
 QCString TranslatorLithuanian::trClassDiagram(const char *clName)
 {
   return "Paveldimumo diagrama " + text(clName) + ":";
 }
 
-QCString TranslatorLithuanian::trForInternalUseOnly()
-{
-  return "Tiktai vidiniam naudojimui.";
-}
+QCString TranslatorLithuanian::trForInternalUseOnly() { return "Tiktai vidiniam naudojimui."; }
 
-QCString TranslatorLithuanian::trWarning()
-{
-  return "Įspėjimas";
-}
+QCString TranslatorLithuanian::trWarning() { return "Įspėjimas"; }
 
-QCString TranslatorLithuanian::trVersion()
-{
-  return "Versija";
-}
+QCString TranslatorLithuanian::trVersion() { return "Versija"; }
 
-QCString TranslatorLithuanian::trDate()
-{
-  return "Data";
-}
+QCString TranslatorLithuanian::trDate() { return "Data"; }
 
-QCString TranslatorLithuanian::trReturns()
-{
-  return "Gražina";
-}
+QCString TranslatorLithuanian::trReturns() { return "Gražina"; }
 
-QCString TranslatorLithuanian::trSeeAlso()
-{
-  return "Taip pat žiūrėti";
-}
+QCString TranslatorLithuanian::trSeeAlso() { return "Taip pat žiūrėti"; }
 
-QCString TranslatorLithuanian::trParameters()
-{
-  return "Parametrai";
-}
+QCString TranslatorLithuanian::trParameters() { return "Parametrai"; }
 
-QCString TranslatorLithuanian::trExceptions()
-{
-  return "Išimtys";
-}
+QCString TranslatorLithuanian::trExceptions() { return "Išimtys"; }
 
-QCString TranslatorLithuanian::trGeneratedBy()
-{
-  return "Sugeneruota";
-}
+QCString TranslatorLithuanian::trGeneratedBy() { return "Sugeneruota"; }
 
-QCString TranslatorLithuanian::trNamespaceList()
-{
-  return "Vardų Sričių Sąrašas";
-}
+QCString TranslatorLithuanian::trNamespaceList() { return "Vardų Sričių Sąrašas"; }
 
 QCString TranslatorLithuanian::trNamespaceListDescription(bool extractAll)
 {
   return listOfAll("Sąrašas visų ", extractAll, "vardų sričių su trumpais aprašymais:");
 }
 
-QCString TranslatorLithuanian::trFriends()
-{
-  return "Draugai";
-}
+QCString TranslatorLithuanian::trFriends() { return "Draugai"; }
 
 QCString TranslatorLithuanian::trRelatedFunctionDocumentation()
 {
   return "Draugiškų Ir Susijusių Funkcijų Dokumentacija";
 }
 
-QCString TranslatorLithuanian::trCompoundReference(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
+QCString TranslatorLithuanian::trCompoundReference(const char *clName, CompoundTypeScope::CompoundType compType,
+                                                   bool isTemplate)
 {
   QCString result = text(clName);
   switch (compType)
@@ -422,75 +243,36 @@ QCString TranslatorLithuanian::trCompoundReference(const char *clName, CompoundT
   return result;
 }
 
-QCString TranslatorLithuanian::trFileReference(const char *fileName)
-{
-  return text(fileName) + " Failo Nuoroda";
-}
+QCString TranslatorLithuanian::trFileReference(const char *fileName) { return text(fileName) + " Failo Nuoroda"; }
 
 QCString TranslatorLithuanian::trNamespaceReference(const char *namespaceName)
 {
   return text(namespaceName) + " Vardų Srities Nuoroda";
 }
 
-QCString TranslatorLithuanian::trPublicMembers()
-{
-  return "Vieši Metodai";
-}
+QCString TranslatorLithuanian::trPublicMembers() { return "Vieši Metodai"; }
 
-QCString TranslatorLithuanian::trPublicSlots()
-{
-  return "Vieši Slotai";
-}
+QCString TranslatorLithuanian::trPublicSlots() { return "Vieši Slotai"; }
 
-QCString TranslatorLithuanian::trSignals()
-{
-  return "Signalai";
-}
+QCString TranslatorLithuanian::trSignals() { return "Signalai"; }
 
-QCString TranslatorLithuanian::trStaticPublicMembers()
-{
-  return "Statiniai Vieši Metodai";
-}
+QCString TranslatorLithuanian::trStaticPublicMembers() { return "Statiniai Vieši Metodai"; }
 
-QCString TranslatorLithuanian::trProtectedMembers()
-{
-  return "Apsaugoti Metodai";
-}
+QCString TranslatorLithuanian::trProtectedMembers() { return "Apsaugoti Metodai"; }
 
-QCString TranslatorLithuanian::trProtectedSlots()
-{
-  return "Apsaugoti Slotai";
-}
+QCString TranslatorLithuanian::trProtectedSlots() { return "Apsaugoti Slotai"; }
 
-QCString TranslatorLithuanian::trStaticProtectedMembers()
-{
-  return "Statiniai Apsaugoti Metodai";
-}
+QCString TranslatorLithuanian::trStaticProtectedMembers() { return "Statiniai Apsaugoti Metodai"; }
 
-QCString TranslatorLithuanian::trPrivateMembers()
-{
-  return "Privatūs Metodai";
-}
+QCString TranslatorLithuanian::trPrivateMembers() { return "Privatūs Metodai"; }
 
-QCString TranslatorLithuanian::trPrivateSlots()
-{
-  return "Privatūs Slotai";
-}
+QCString TranslatorLithuanian::trPrivateSlots() { return "Privatūs Slotai"; }
 
-QCString TranslatorLithuanian::trStaticPrivateMembers()
-{
-  return "Statiniai Privatūs Metodai";
-}
+QCString TranslatorLithuanian::trStaticPrivateMembers() { return "Statiniai Privatūs Metodai"; }
 
-QCString TranslatorLithuanian::trWriteList(int numEntries)
-{
-  return writeMarkerList(numEntries, ", ", ", ir ");
-}
+QCString TranslatorLithuanian::trWriteList(int numEntries) { return writeMarkerList(numEntries, ", ", ", ir "); }
 
-QCString TranslatorLithuanian::trInheritsList(int numEntries)
-{
-  return "Paveldi " + trWriteList(numEntries) + ".";
-}
+QCString TranslatorLithuanian::trInheritsList(int numEntries) { return "Paveldi " + trWriteList(numEntries) + "."; }
 
 QCString TranslatorLithuanian::trInheritedByList(int numEntries)
 {
@@ -507,10 +289,7 @@ QCString TranslatorLithuanian::trReimplementedInList(int numEntries)
   return "Metodas perkraunamas " + trWriteList(numEntries) + ".";
 }
 
-QCString TranslatorLithuanian::trNamespaceMembers()
-{
-  return "Vardų Srities Nariai";
-}
+QCString TranslatorLithuanian::trNamespaceMembers() { return "Vardų Srities Nariai"; }
 
 QCString TranslatorLithuanian::trNamespaceMemberDescription(bool extractAll)
 {
@@ -519,20 +298,11 @@ QCString TranslatorLithuanian::trNamespaceMemberDescription(bool extractAll)
   return result;
 }
 
-QCString TranslatorLithuanian::trNamespaceIndex()
-{
-  return "Vardų Srities Indeksas";
-}
+QCString TranslatorLithuanian::trNamespaceIndex() { return "Vardų Srities Indeksas"; }
 
-QCString TranslatorLithuanian::trNamespaceDocumentation()
-{
-  return "Vardų Srities Dokumentacija";
-}
+QCString TranslatorLithuanian::trNamespaceDocumentation() { return "Vardų Srities Dokumentacija"; }
 
-QCString TranslatorLithuanian::trNamespaces()
-{
-  return "Vardų Sritys";
-}
+QCString TranslatorLithuanian::trNamespaces() { return "Vardų Sritys"; }
 
 QCString TranslatorLithuanian::trGeneratedFromFiles(CompoundTypeScope::CompoundType compType, bool single)
 {
@@ -553,40 +323,19 @@ QCString TranslatorLithuanian::trGeneratedFromFiles(CompoundTypeScope::CompoundT
   return result;
 }
 
-QCString TranslatorLithuanian::trAlphabeticalList()
-{
-  return "Abėcėlinis Sąrašas";
-}
+QCString TranslatorLithuanian::trAlphabeticalList() { return "Abėcėlinis Sąrašas"; }
 
-QCString TranslatorLithuanian::trReturnValues()
-{
-  return "Gražinamos reikšmės";
-}
+QCString TranslatorLithuanian::trReturnValues() { return "Gražinamos reikšmės"; }
 
-QCString TranslatorLithuanian::trMainPage()
-{
-  return "Pagrindinis Puslapis";
-}
+QCString TranslatorLithuanian::trMainPage() { return "Pagrindinis Puslapis"; }
 
-QCString TranslatorLithuanian::trPageAbbreviation()
-{
-  return "psl.";
-}
+QCString TranslatorLithuanian::trPageAbbreviation() { return "psl."; }
 
-QCString TranslatorLithuanian::trDefinedAtLineInSourceFile()
-{
-  return "Apibrėžimas failo @1 eilutėje @0.";
-}
+QCString TranslatorLithuanian::trDefinedAtLineInSourceFile() { return "Apibrėžimas failo @1 eilutėje @0."; }
 
-QCString TranslatorLithuanian::trDefinedInSourceFile()
-{
-  return "Apibrėžimas faile @0.";
-}
+QCString TranslatorLithuanian::trDefinedInSourceFile() { return "Apibrėžimas faile @0."; }
 
-QCString TranslatorLithuanian::trDeprecated()
-{
-  return "Smerktina";
-}
+QCString TranslatorLithuanian::trDeprecated() { return "Smerktina"; }
 
 QCString TranslatorLithuanian::trCollaborationDiagram(const char *clName)
 {
@@ -603,235 +352,100 @@ QCString TranslatorLithuanian::trConstructorDocumentation()
   return "Konstruktoriaus ir Destruktoriaus Dokumentacija";
 }
 
-QCString TranslatorLithuanian::trGotoSourceCode()
-{
-  return "Eiti į šio failo programos kodą.";
-}
+QCString TranslatorLithuanian::trGotoSourceCode() { return "Eiti į šio failo programos kodą."; }
 
-QCString TranslatorLithuanian::trGotoDocumentation()
-{
-  return "Eiti į šio failo dokumentaciją.";
-}
+QCString TranslatorLithuanian::trGotoDocumentation() { return "Eiti į šio failo dokumentaciją."; }
 
-QCString TranslatorLithuanian::trPrecondition()
-{
-  return "Išankstinė sąlyga";
-}
+QCString TranslatorLithuanian::trPrecondition() { return "Išankstinė sąlyga"; }
 
-QCString TranslatorLithuanian::trPostcondition()
-{
-  return "Postcondition";
-}
+QCString TranslatorLithuanian::trPostcondition() { return "Postcondition"; }
 
-QCString TranslatorLithuanian::trInvariant()
-{
-  return "Invariantas";
-}
+QCString TranslatorLithuanian::trInvariant() { return "Invariantas"; }
 
-QCString TranslatorLithuanian::trInitialValue()
-{
-  return "Pradinė reikšmė:";
-}
+QCString TranslatorLithuanian::trInitialValue() { return "Pradinė reikšmė:"; }
 
-QCString TranslatorLithuanian::trCode()
-{
-  return "tekstas";
-}
+QCString TranslatorLithuanian::trCode() { return "tekstas"; }
 
-QCString TranslatorLithuanian::trGraphicalHierarchy()
-{
-  return "Grafinė Klasės Hierarchija";
-}
+QCString TranslatorLithuanian::trGraphicalHierarchy() { return "Grafinė Klasės Hierarchija"; }
 
-QCString TranslatorLithuanian::trGotoGraphicalHierarchy()
-{
-  return "Eiti į grafinę klasės hierarchiją";
-}
+QCString TranslatorLithuanian::trGotoGraphicalHierarchy() { return "Eiti į grafinę klasės hierarchiją"; }
 
-QCString TranslatorLithuanian::trGotoTextualHierarchy()
-{
-  return "Eiti į tekstinę klasės hierarchiją";
-}
+QCString TranslatorLithuanian::trGotoTextualHierarchy() { return "Eiti į tekstinę klasės hierarchiją"; }
 
-QCString TranslatorLithuanian::trPageIndex()
-{
-  return "Puslapio Indeksas";
-}
+QCString TranslatorLithuanian::trPageIndex() { return "Puslapio Indeksas"; }
 
-QCString TranslatorLithuanian::trNote()
-{
-  return "Pastaba";
-}
+QCString TranslatorLithuanian::trNote() { return "Pastaba"; }
 
-QCString TranslatorLithuanian::trPublicTypes()
-{
-  return "Vieši Tipai";
-}
+QCString TranslatorLithuanian::trPublicTypes() { return "Vieši Tipai"; }
 
-QCString TranslatorLithuanian::trPublicAttribs()
-{
-  return optimizeForC() ? "Duomenų Laukai" : "Vieši Atributai";
-}
+QCString TranslatorLithuanian::trPublicAttribs() { return optimizeForC() ? "Duomenų Laukai" : "Vieši Atributai"; }
 
-QCString TranslatorLithuanian::trStaticPublicAttribs()
-{
-  return "Statiniai Vieši Atributai";
-}
+QCString TranslatorLithuanian::trStaticPublicAttribs() { return "Statiniai Vieši Atributai"; }
 
-QCString TranslatorLithuanian::trProtectedTypes()
-{
-  return "Apsaugoti Tipai";
-}
+QCString TranslatorLithuanian::trProtectedTypes() { return "Apsaugoti Tipai"; }
 
-QCString TranslatorLithuanian::trProtectedAttribs()
-{
-  return "Apsaugoti Atributai";
-}
+QCString TranslatorLithuanian::trProtectedAttribs() { return "Apsaugoti Atributai"; }
 
-QCString TranslatorLithuanian::trStaticProtectedAttribs()
-{
-  return "Statiniai Apsaugoti Atributai";
-}
+QCString TranslatorLithuanian::trStaticProtectedAttribs() { return "Statiniai Apsaugoti Atributai"; }
 
-QCString TranslatorLithuanian::trPrivateTypes()
-{
-  return "Privatūs Tipai";
-}
+QCString TranslatorLithuanian::trPrivateTypes() { return "Privatūs Tipai"; }
 
-QCString TranslatorLithuanian::trPrivateAttribs()
-{
-  return "Privatūs Atributai";
-}
+QCString TranslatorLithuanian::trPrivateAttribs() { return "Privatūs Atributai"; }
 
-QCString TranslatorLithuanian::trStaticPrivateAttribs()
-{
-  return "Statiniai Privatūs Atributai";
-}
+QCString TranslatorLithuanian::trStaticPrivateAttribs() { return "Statiniai Privatūs Atributai"; }
 
-QCString TranslatorLithuanian::trTodo()
-{
-  return "Daryti";
-}
+QCString TranslatorLithuanian::trTodo() { return "Daryti"; }
 
-QCString TranslatorLithuanian::trTodoList()
-{
-  return "Darbų sąrašas";
-}
+QCString TranslatorLithuanian::trTodoList() { return "Darbų sąrašas"; }
 
-QCString TranslatorLithuanian::trReferencedBy()
-{
-  return "Naudojamas";
-}
+QCString TranslatorLithuanian::trReferencedBy() { return "Naudojamas"; }
 
-QCString TranslatorLithuanian::trRemarks()
-{
-  return "Pastabos";
-}
+QCString TranslatorLithuanian::trRemarks() { return "Pastabos"; }
 
-QCString TranslatorLithuanian::trAttention()
-{
-  return "Attention";
-}
+QCString TranslatorLithuanian::trAttention() { return "Attention"; }
 
 QCString TranslatorLithuanian::trInclByDepGraph()
 {
   return "Šis grafas rodo, kuris failas tiesiogiai ar netiesiogiai įtraukia šį failą:";
 }
 
-QCString TranslatorLithuanian::trSince()
-{
-  return "Nuo";
-}
+QCString TranslatorLithuanian::trSince() { return "Nuo"; }
 
-QCString TranslatorLithuanian::trLegendTitle()
-{
-  return "Grafo Legenda";
-}
+QCString TranslatorLithuanian::trLegendTitle() { return "Grafo Legenda"; }
 
-QCString TranslatorLithuanian::trLegend()
-{
-  return "legenda";
-}
+QCString TranslatorLithuanian::trLegend() { return "legenda"; }
 
-QCString TranslatorLithuanian::trTest()
-{
-  return "Testas";
-}
+QCString TranslatorLithuanian::trTest() { return "Testas"; }
 
-QCString TranslatorLithuanian::trTestList()
-{
-  return "Testo Sąrašas";
-}
+QCString TranslatorLithuanian::trTestList() { return "Testo Sąrašas"; }
 
-QCString TranslatorLithuanian::trDCOPMethods()
-{
-  return "DCOP Metodai";
-}
+QCString TranslatorLithuanian::trDCOPMethods() { return "DCOP Metodai"; }
 
-QCString TranslatorLithuanian::trProperties()
-{
-  return "Savybės";
-}
+QCString TranslatorLithuanian::trProperties() { return "Savybės"; }
 
-QCString TranslatorLithuanian::trPropertyDocumentation()
-{
-  return "Savybės Dokumentacija";
-}
+QCString TranslatorLithuanian::trPropertyDocumentation() { return "Savybės Dokumentacija"; }
 
-QCString TranslatorLithuanian::trClasses()
-{
-  return optimizeForC() ? "Duomenų Struktūros" : "Klasės";
-}
+QCString TranslatorLithuanian::trClasses() { return optimizeForC() ? "Duomenų Struktūros" : "Klasės"; }
 
-QCString TranslatorLithuanian::trPackage(const char *name)
-{
-  return "Paketas " + text(name);
-}
+QCString TranslatorLithuanian::trPackage(const char *name) { return "Paketas " + text(name); }
 
-QCString TranslatorLithuanian::trPackageList()
-{
-  return "Paketo Sąrašas";
-}
+QCString TranslatorLithuanian::trPackageList() { return "Paketo Sąrašas"; }
 
-QCString TranslatorLithuanian::trPackageListDescription()
-{
-  return "Paketai su trumpu aprašymu:";
-}
+QCString TranslatorLithuanian::trPackageListDescription() { return "Paketai su trumpu aprašymu:"; }
 
-QCString TranslatorLithuanian::trPackages()
-{
-  return "Paketai";
-}
+QCString TranslatorLithuanian::trPackages() { return "Paketai"; }
 
-QCString TranslatorLithuanian::trDefineValue()
-{
-  return "Reikšmė:";
-}
+QCString TranslatorLithuanian::trDefineValue() { return "Reikšmė:"; }
 
-QCString TranslatorLithuanian::trBug()
-{
-  return "Klaida";
-}
+QCString TranslatorLithuanian::trBug() { return "Klaida"; }
 
-QCString TranslatorLithuanian::trBugList()
-{
-  return "Klaidų Sąrašas";
-}
+QCString TranslatorLithuanian::trBugList() { return "Klaidų Sąrašas"; }
 
-QCString TranslatorLithuanian::trRTFansicp()
-{
-  return "1257";
-}
+QCString TranslatorLithuanian::trRTFansicp() { return "1257"; }
 
-QCString TranslatorLithuanian::trRTFCharSet()
-{
-  return "186";
-}
+QCString TranslatorLithuanian::trRTFCharSet() { return "186"; }
 
-QCString TranslatorLithuanian::trRTFGeneralIndex()
-{
-  return "Indeksas";
-}
+QCString TranslatorLithuanian::trRTFGeneralIndex() { return "Indeksas"; }
 
 QCString TranslatorLithuanian::trClass(bool first_capital, bool singular)
 {
@@ -873,10 +487,7 @@ QCString TranslatorLithuanian::trAuthor(bool first_capital, bool singular)
   return noun(first_capital, singular, "Autori", "autori", "us", "ai");
 }
 
-QCString TranslatorLithuanian::trReferences()
-{
-  return "Ryšiai";
-}
+QCString TranslatorLithuanian::trReferences() { return "Ryšiai"; }
 
 QCString TranslatorLithuanian::trImplementedFromList(int numEntries)
 {
@@ -888,70 +499,31 @@ QCString TranslatorLithuanian::trImplementedInList(int numEntries)
   return "Realizuota " + trWriteList(numEntries) + ".";
 }
 
-QCString TranslatorLithuanian::trRTFTableOfContents()
-{
-  return "Turinys";
-}
+QCString TranslatorLithuanian::trRTFTableOfContents() { return "Turinys"; }
 
-QCString TranslatorLithuanian::trDeprecatedList()
-{
-  return "Smerktinumų Sąrašas";
-}
+QCString TranslatorLithuanian::trDeprecatedList() { return "Smerktinumų Sąrašas"; }
 
-QCString TranslatorLithuanian::trEvents()
-{
-  return "Įvykiai";
-}
+QCString TranslatorLithuanian::trEvents() { return "Įvykiai"; }
 
-QCString TranslatorLithuanian::trEventDocumentation()
-{
-  return "Įvykio Dokumentacija";
-}
+QCString TranslatorLithuanian::trEventDocumentation() { return "Įvykio Dokumentacija"; }
 
-QCString TranslatorLithuanian::trPackageTypes()
-{
-  return "Paketo Tipai";
-}
+QCString TranslatorLithuanian::trPackageTypes() { return "Paketo Tipai"; }
 
-QCString TranslatorLithuanian::trPackageMembers()
-{
-  return "Paketo Funkcijos";
-}
+QCString TranslatorLithuanian::trPackageMembers() { return "Paketo Funkcijos"; }
 
-QCString TranslatorLithuanian::trStaticPackageMembers()
-{
-  return "Statinės Paketo Funkcijos";
-}
+QCString TranslatorLithuanian::trStaticPackageMembers() { return "Statinės Paketo Funkcijos"; }
 
-QCString TranslatorLithuanian::trPackageAttribs()
-{
-  return "Paketo Atributai";
-}
+QCString TranslatorLithuanian::trPackageAttribs() { return "Paketo Atributai"; }
 
-QCString TranslatorLithuanian::trStaticPackageAttribs()
-{
-  return "Statiniai Paketo Atributai";
-}
+QCString TranslatorLithuanian::trStaticPackageAttribs() { return "Statiniai Paketo Atributai"; }
 
-QCString TranslatorLithuanian::trAll()
-{
-  return "Visi";
-}
+QCString TranslatorLithuanian::trAll() { return "Visi"; }
 
-QCString TranslatorLithuanian::trCallGraph()
-{
-  return "Funkcijos kvietimo grafas:";
-}
+QCString TranslatorLithuanian::trCallGraph() { return "Funkcijos kvietimo grafas:"; }
 
-QCString TranslatorLithuanian::trSearchForIndex()
-{
-  return "Ieškoti";
-}
+QCString TranslatorLithuanian::trSearchForIndex() { return "Ieškoti"; }
 
-QCString TranslatorLithuanian::trSearchResultsTitle()
-{
-  return "Paieškos Rezultatai";
-}
+QCString TranslatorLithuanian::trSearchResultsTitle() { return "Paieškos Rezultatai"; }
 
 QCString TranslatorLithuanian::trSearchResults(int numDocuments)
 {
@@ -960,40 +532,22 @@ QCString TranslatorLithuanian::trSearchResults(int numDocuments)
   return "Surasta <b>$num</b> dokumentų, atitinkančių Jūsų užklausą. Pirmiausiai rodomi labiausiai tenkinantys užklausą.";
 }
 
-QCString TranslatorLithuanian::trSearchMatches()
-{
-  return "Atitikmenys:";
-}
+QCString TranslatorLithuanian::trSearchMatches() { return "Atitikmenys:"; }
 
-QCString TranslatorLithuanian::trSourceFile(QCString &filename)
-{
-  return filename + " išeities tekstas";
-}
+QCString TranslatorLithuanian::trSourceFile(QCString &filename) { return filename + " išeities tekstas"; }
 
-QCString TranslatorLithuanian::trDirIndex()
-{
-  return "Direktorijų hierarchija";
-}
+QCString TranslatorLithuanian::trDirIndex() { return "Direktorijų hierarchija"; }
 
-QCString TranslatorLithuanian::trDirDocumentation()
-{
-  return "Direktorijų dokumentacija";
-}
+QCString TranslatorLithuanian::trDirDocumentation() { return "Direktorijų dokumentacija"; }
 
-QCString TranslatorLithuanian::trDirectories()
-{
-  return "Direktorijos";
-}
+QCString TranslatorLithuanian::trDirectories() { return "Direktorijos"; }
 
 QCString TranslatorLithuanian::trDirDescription()
 {
   return "Ši direktorjų strūktūra grubiai surikiuota abėcėlės tvarka:";
 }
 
-QCString TranslatorLithuanian::trDirReference(const char *dirName)
-{
-  return text(dirName) + " Directorijos aprašas";
-}
+QCString TranslatorLithuanian::trDirReference(const char *dirName) { return text(dirName) + " Directorijos aprašas"; }
 
 QCString TranslatorLithuanian::trDir(bool first_capital, bool singular)
 {

@@ -95,21 +95,23 @@ QCString TranslatorMacedonian::trCompoundMembersDescription(bool extractAll)
   if (extractAll)
     result += c ? "структурите/униите на кои што припаѓаат:" : "класите на кои што припаѓаат:";
   else
-    result += c ? "документацијата за секој член на структурата/унијата:"
-                : "документацијата на секој член на класата:";
+    result += c ? "документацијата за секој член на структурата/унијата:" : "документацијата на секој член на класата:";
   return result;
 }
 QCString TranslatorMacedonian::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, optimizeForC()
-                                              ? "функции, променливи, дефиниции, набројувања и дефиниции на тип"
-                                              : "членови на датотеки");
+  QCString result =
+      listOfAll(extractAll, optimizeForC() ? "функции, променливи, дефиниции, набројувања и дефиниции на тип"
+                                           : "членови на датотеки");
   result += " со врски до ";
   result += extractAll ? "датотеките на кои што припаѓаат:" : "документацијата:";
   return result;
 }
 QCString TranslatorMacedonian::trExamplesDescription() { return "Список на сите примери:"; }
-QCString TranslatorMacedonian::trRelatedPagesDescription() { return "Список на сите страници поврзани со оваа и нивен краток опис:"; }
+QCString TranslatorMacedonian::trRelatedPagesDescription()
+{
+  return "Список на сите страници поврзани со оваа и нивен краток опис:";
+}
 QCString TranslatorMacedonian::trModulesDescription() { return "Список на сите модули:"; }
 QCString TranslatorMacedonian::trDocumentation() { return "Документација"; }
 QCString TranslatorMacedonian::trModuleIndex() { return "Попис на Модули"; }
@@ -166,7 +168,10 @@ QCString TranslatorMacedonian::trNamespaceListDescription(bool extractAll)
   return listOfAll(extractAll, "имиња на простор со кратки описи:");
 }
 QCString TranslatorMacedonian::trFriends() { return "Пријатели"; }
-QCString TranslatorMacedonian::trRelatedFunctionDocumentation() { return "Документација на Пријатели и Поврзани Функции"; }
+QCString TranslatorMacedonian::trRelatedFunctionDocumentation()
+{
+  return "Документација на Пријатели и Поврзани Функции";
+}
 QCString TranslatorMacedonian::trCompoundReference(const char *clName, CompoundTypeScope::CompoundType compType,
                                                    bool isTemplate)
 {
@@ -339,7 +344,10 @@ QCString TranslatorMacedonian::trPropertyDocumentation() { return "Докуме�
 QCString TranslatorMacedonian::trClasses() { return optimizeForC() ? "Структури" : "Класи"; }
 QCString TranslatorMacedonian::trPackage(const char *name) { return "Пакет " + text(name); }
 QCString TranslatorMacedonian::trPackageList() { return "Список на Пакети"; }
-QCString TranslatorMacedonian::trPackageListDescription() { return "Список на пакети со кратки описи (доколку се достапни):"; }
+QCString TranslatorMacedonian::trPackageListDescription()
+{
+  return "Список на пакети со кратки описи (доколку се достапни):";
+}
 QCString TranslatorMacedonian::trPackages() { return "Пакети"; }
 QCString TranslatorMacedonian::trDefineValue() { return "Вредност:"; }
 QCString TranslatorMacedonian::trBug() { return "Грешка"; }
@@ -432,7 +440,10 @@ QCString TranslatorMacedonian::trEnumerationValueDocumentation() { return "До�
 
 // ---- release 1.5.4 --------------------------------------------------------
 
-QCString TranslatorMacedonian::trMemberFunctionDocumentationFortran() { return "Документација на функции/процедури членови"; }
+QCString TranslatorMacedonian::trMemberFunctionDocumentationFortran()
+{
+  return "Документација на функции/процедури членови";
+}
 QCString TranslatorMacedonian::trCompoundListFortran() { return "Список на Типови"; }
 QCString TranslatorMacedonian::trCompoundMembersFortran() { return "Членови"; }
 QCString TranslatorMacedonian::trCompoundListDescriptionFortran() { return "Список на типови со кратки описи:"; }
@@ -454,8 +465,8 @@ QCString TranslatorMacedonian::trModulesListDescription(bool extractAll)
   return listOfAll(extractAll, "модули со кратки описи:");
 }
 // Ordered unlike the other titles: the call word comes before the kind.
-QCString TranslatorMacedonian::trCompoundReferenceFortran(const char *clName,
-                                                          CompoundTypeScope::CompoundType compType, bool isTemplate)
+QCString TranslatorMacedonian::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
+                                                          bool isTemplate)
 {
   QCString result = text(clName);
   result += " - Повикување на";

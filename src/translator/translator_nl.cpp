@@ -106,10 +106,7 @@ QCString NL::trFileMembers() { return "Bestand members"; }
 QCString NL::trRelatedPages() { return "Gerelateerde pagina's"; }
 QCString NL::trExamples() { return "Voorbeelden"; }
 QCString NL::trSearch() { return "Zoeken"; }
-QCString NL::trClassHierarchyDescription()
-{
-  return "Deze inheritance lijst is min of meer alfabetisch gesorteerd:";
-}
+QCString NL::trClassHierarchyDescription() { return "Deze inheritance lijst is min of meer alfabetisch gesorteerd:"; }
 QCString NL::trFileListDescription(bool extractAll)
 {
   return listOf("Hieronder volgt de lijst met alle ", extractAll, "bestanden, elk met een korte beschrijving:");
@@ -131,7 +128,10 @@ QCString NL::trFileMembersDescription(bool extractAll)
   return result;
 }
 QCString NL::trExamplesDescription() { return "Hieronder volgt de lijst met alle voorbeelden:"; }
-QCString NL::trRelatedPagesDescription() { return "Hieronder volgt de lijst met alle pagina's die gerelateerde documentatie bevatten:"; }
+QCString NL::trRelatedPagesDescription()
+{
+  return "Hieronder volgt de lijst met alle pagina's die gerelateerde documentatie bevatten:";
+}
 QCString NL::trModulesDescription() { return "Hieronder volgt de lijst met alle modules:"; }
 QCString NL::trDocumentation() { return "Documentatie"; }
 QCString NL::trModuleIndex() { return "Module Index"; }
@@ -192,10 +192,7 @@ QCString NL::trCompoundReference(const char *clName, CompoundTypeScope::Compound
   return result;
 }
 QCString NL::trFileReference(const char *fileName) { return text(fileName) + " Bestand Referentie"; }
-QCString NL::trNamespaceReference(const char *namespaceName)
-{
-  return text(namespaceName) + " Namespace Referentie";
-}
+QCString NL::trNamespaceReference(const char *namespaceName) { return text(namespaceName) + " Namespace Referentie"; }
 QCString NL::trPublicMembers() { return "Public Members"; }
 QCString NL::trPublicSlots() { return "Public Slots"; }
 QCString NL::trSignals() { return "Signals"; }
@@ -359,23 +356,44 @@ QCString NL::trRTFansicp() { return "1252"; }
 QCString NL::trRTFCharSet() { return "0"; }
 QCString NL::trRTFGeneralIndex() { return "Index"; }
 // The lower-case stem is "klass", so the lower-case plural reads "klassn".
-QCString NL::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Klasse", "klass", "n"); }
-QCString NL::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Bestand", "bestand", "en"); }
+QCString NL::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Klasse", "klass", "n");
+}
+QCString NL::trFile(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Bestand", "bestand", "en");
+}
 QCString NL::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Namespace", "namespace", "s");
 }
-QCString NL::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Groep", "groep", "en"); }
-QCString NL::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Pagina", "pagina", "s"); }
-QCString NL::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Member", "member", "s"); }
+QCString NL::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Groep", "groep", "en");
+}
+QCString NL::trPage(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Pagina", "pagina", "s");
+}
+QCString NL::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Member", "member", "s");
+}
 QCString NL::trGlobal(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Globale member", "globale member", "s");
 }
-QCString NL::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Auteur", "auteur", "s"); }
+QCString NL::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Auteur", "auteur", "s");
+}
 QCString NL::trReferences() { return "Gebruikt"; }
 QCString NL::trImplementedFromList(int numEntries) { return "Implementeert " + trWriteList(numEntries) + "."; }
-QCString NL::trImplementedInList(int numEntries) { return "Wordt geïmplementeerd door " + trWriteList(numEntries) + "."; }
+QCString NL::trImplementedInList(int numEntries)
+{
+  return "Wordt geïmplementeerd door " + trWriteList(numEntries) + ".";
+}
 QCString NL::trRTFTableOfContents() { return "Inhoudsopgave"; }
 QCString NL::trDeprecatedList() { return "Lijst met verouderde items"; }
 QCString NL::trEvents() { return "Events"; }
@@ -420,10 +438,7 @@ QCString NL::trEnumerationValueDocumentation() { return "Documentatie van enumer
 QCString NL::trMemberFunctionDocumentationFortran() { return "Documentatie van functie/subroutine members"; }
 QCString NL::trCompoundListFortran() { return "Lijst met data types"; }
 QCString NL::trCompoundMembersFortran() { return "Data velden"; }
-QCString NL::trCompoundListDescriptionFortran()
-{
-  return "Hieronder volgen de data types elk een korte beschrijving:";
-}
+QCString NL::trCompoundListDescriptionFortran() { return "Hieronder volgen de data types elk een korte beschrijving:"; }
 QCString NL::trCompoundMembersDescriptionFortran(bool extractAll)
 {
   QCString result = listOf("Hieronder volgt de lijst met alle ", extractAll, "data types met links naar ");
@@ -440,8 +455,7 @@ QCString NL::trModulesListDescription(bool extractAll)
 {
   return listOf("Hieronder volgt de lijst met alle ", extractAll, "modulen, elk met een korte beschrijving:");
 }
-QCString NL::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString NL::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result = text(clName);
   result += compoundWord(compType, true);
@@ -458,7 +472,10 @@ QCString NL::trModulesMemberDescription(bool extractAll)
   return result;
 }
 QCString NL::trModulesIndex() { return "Module Index"; }
-QCString NL::trModule(bool first_capital, bool singular) { return noun(first_capital, singular, "Module", "module", "n"); }
+QCString NL::trModule(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Module", "module", "n");
+}
 QCString NL::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
   return fromFiles(compType, true, single);

@@ -17,7 +17,7 @@ static QCString listOfAll(bool extractAll, const char *rest)
 static const char *kindWord(CompoundTypeScope::CompoundType compType, bool title)
 {
   static const char *const words[][2] = {
-      {" Klasse", "denne klasse"},     {" Struct", "denne struct"},       {" Union", "denne union"},
+      {" Klasse", "denne klasse"},         {" Struct", "denne struct"},     {" Union", "denne union"},
       {" Grensesnitt", "dette interface"}, {" Protocol", "denne protocol"}, {" Category", "denne category"},
       {" Unntak", "dette unntak"},
   };
@@ -38,10 +38,7 @@ QCString NO::trDetailedDescription() { return "Detaljert beskrivelse"; }
 QCString NO::trMemberTypedefDocumentation() { return "Medlemstypedef-dokumentasjon"; }
 QCString NO::trMemberEnumerationDocumentation() { return "Medlemsenum-dokumentasjon"; }
 QCString NO::trMemberFunctionDocumentation() { return "Medlemsfunksjon-dokumentasjon"; }
-QCString NO::trMemberDataDocumentation()
-{
-  return optimizeForC() ? "Feltdokumentasjon" : "Medlemsdata-dokumentasjon";
-}
+QCString NO::trMemberDataDocumentation() { return optimizeForC() ? "Feltdokumentasjon" : "Medlemsdata-dokumentasjon"; }
 QCString NO::trMore() { return "Mer..."; }
 QCString NO::trListOfAllMembers() { return "Liste over alle medlemmene"; }
 QCString NO::trMemberList() { return "Medlemsliste"; }
@@ -88,9 +85,8 @@ QCString NO::trCompoundMembersDescription(bool extractAll)
 }
 QCString NO::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, optimizeForC()
-                                              ? "funksjoner, variabler, definisjoner, enum'er, og typedef'er"
-                                              : "filmedlemmer");
+  QCString result = listOfAll(extractAll, optimizeForC() ? "funksjoner, variabler, definisjoner, enum'er, og typedef'er"
+                                                         : "filmedlemmer");
   result += " med koblinger til ";
   result += extractAll ? "filene de hører til:" : "dokumentasjonen:";
   return result;
@@ -307,17 +303,29 @@ QCString NO::trBugList() { return "Feil-liste"; }
 QCString NO::trRTFansicp() { return "1252"; }
 QCString NO::trRTFCharSet() { return "0"; }
 QCString NO::trRTFGeneralIndex() { return "Register"; }
-QCString NO::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Klasse", "klasse", "r"); }
+QCString NO::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Klasse", "klasse", "r");
+}
 QCString NO::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Fil", "fil", "er"); }
 // The plural is the singular.
 QCString NO::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Navnerom", "navnerom", "");
 }
-QCString NO::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Gruppe", "gruppe", "r"); }
+QCString NO::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Gruppe", "gruppe", "r");
+}
 QCString NO::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Side", "side", "r"); }
-QCString NO::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Medlem", "medlem", "mer"); }
-QCString NO::trGlobal(bool first_capital, bool singular) { return noun(first_capital, singular, "Global", "global", "e"); }
+QCString NO::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Medlem", "medlem", "mer");
+}
+QCString NO::trGlobal(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Global", "global", "e");
+}
 QCString NO::trAuthor(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Forfatter", "forfatter", "e");
@@ -351,7 +359,10 @@ QCString NO::trDirDocumentation() { return "Katalogdokumentasjon"; }
 QCString NO::trDirectories() { return "Kataloger"; }
 QCString NO::trDirDescription() { return "Denne katalogen er grovsortert alfabetisk (ikke nødvendigvis korrekt)."; }
 QCString NO::trDirReference(const char *dirName) { return text(dirName) + " Katalog referanse"; }
-QCString NO::trDir(bool first_capital, bool singular) { return noun(first_capital, singular, "Katalog", "katalog", "er"); }
+QCString NO::trDir(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Katalog", "katalog", "er");
+}
 QCString NO::trOverloadText()
 {
   return "Dette er en overloaded medlemsfunksjon, generert for deg. Den skiller seg ut fra funksjonen ovenfor i "

@@ -7,11 +7,11 @@
 
 class TranslatorNorwegian : public TranslatorAdapter_1_4_6
 {
-  public:
-    TRANSLATOR_IDENT_OPS(TRANSLATOR_DECLARE_IDENT_OVERRIDE)
-    TRANSLATOR_OPS_BASE(TRANSLATOR_DECLARE_OVERRIDE)
-    QCString trEnumerationValueDocumentation() override;
-    QCString trInterfaces() override;
+public:
+  TRANSLATOR_IDENT_OPS(TRANSLATOR_DECLARE_IDENT_OVERRIDE)
+  TRANSLATOR_OPS_BASE(TRANSLATOR_DECLARE_OVERRIDE)
+  QCString trEnumerationValueDocumentation() override;
+  QCString trInterfaces() override;
 };
 
 #endif

@@ -112,18 +112,15 @@ QCString PL::trCompoundMembersDescription(bool extractAll)
 }
 QCString PL::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(k_listLead, extractAll, k_documented,
-                              optimizeForC() ? "funkcji, zmiennych, makr, wyliczeń i definicji typów"
-                                             : "składowych plików");
+  QCString result =
+      listOfAll(k_listLead, extractAll, k_documented,
+                optimizeForC() ? "funkcji, zmiennych, makr, wyliczeń i definicji typów" : "składowych plików");
   result += " wraz z odnośnikami do ";
   result += extractAll ? "plików, do których one należą:" : "dokumentacji:";
   return result;
 }
 QCString PL::trExamplesDescription() { return "Tutaj znajduje się lista wszystkich przykładów:"; }
-QCString PL::trRelatedPagesDescription()
-{
-  return "Tutaj znajduje się lista wszystkich stron dokumentacji:";
-}
+QCString PL::trRelatedPagesDescription() { return "Tutaj znajduje się lista wszystkich stron dokumentacji:"; }
 QCString PL::trModulesDescription() { return "Tutaj znajduje się lista wszystkich grup:"; }
 QCString PL::trDocumentation() { return "Dokumentacja"; }
 QCString PL::trModuleIndex() { return "Indeks grup"; }
@@ -327,10 +324,7 @@ QCString PL::trPropertyDocumentation() { return "Dokumentacja właściwości"; }
 QCString PL::trClasses() { return optimizeForC() ? "Struktury Danych" : "Klasy"; }
 QCString PL::trPackage(const char *name) { return "Pakiet " + text(name); }
 QCString PL::trPackageList() { return "Lista Pakietów"; }
-QCString PL::trPackageListDescription()
-{
-  return "Oto lista pakietów wraz z krótkim opisem (o ile jest dostępny):";
-}
+QCString PL::trPackageListDescription() { return "Oto lista pakietów wraz z krótkim opisem (o ile jest dostępny):"; }
 QCString PL::trPackages() { return "Pakiety"; }
 QCString PL::trDefineValue() { return "Wartość:"; }
 QCString PL::trBug() { return "Błąd"; }
@@ -338,14 +332,26 @@ QCString PL::trBugList() { return "Lista błędów"; }
 QCString PL::trRTFansicp() { return "1250"; }
 QCString PL::trRTFCharSet() { return "238"; }
 QCString PL::trRTFGeneralIndex() { return "Indeks"; }
-QCString PL::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Klas", "klas", "a", "y"); }
-QCString PL::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Plik", "plik", "", "i"); }
+QCString PL::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Klas", "klas", "a", "y");
+}
+QCString PL::trFile(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Plik", "plik", "", "i");
+}
 QCString PL::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Przestrze", "przestrze", "ń", "nie") + " nazw";
 }
-QCString PL::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Grup", "grup", "a", "y"); }
-QCString PL::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Stron", "stron", "a", "y"); }
+QCString PL::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Grup", "grup", "a", "y");
+}
+QCString PL::trPage(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Stron", "stron", "a", "y");
+}
 QCString PL::trMember(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Składow", "składow", "a", "e");
@@ -354,7 +360,10 @@ QCString PL::trGlobal(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Global", "global", "ny", "ne");
 }
-QCString PL::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Auto", "auto", "r", "rzy"); }
+QCString PL::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Auto", "auto", "r", "rzy");
+}
 QCString PL::trReferences() { return "Odwołuje się do"; }
 QCString PL::trImplementedFromList(int numEntries) { return "Implementuje " + trWriteList(numEntries) + "."; }
 QCString PL::trImplementedInList(int numEntries) { return "Implementowany w " + trWriteList(numEntries) + "."; }
@@ -414,10 +423,7 @@ QCString PL::trEnumerationValueDocumentation() { return "Dokumentacja wyliczeń"
 QCString PL::trMemberFunctionDocumentationFortran() { return "Dokumentacja składowej funkcji/podprogramu"; }
 QCString PL::trCompoundListFortran() { return "Lista typów danych"; }
 QCString PL::trCompoundMembersFortran() { return "Pola danych"; }
-QCString PL::trCompoundListDescriptionFortran()
-{
-  return "Tutaj znajdują się typy danych z ich krótkimi opisami:";
-}
+QCString PL::trCompoundListDescriptionFortran() { return "Tutaj znajdują się typy danych z ich krótkimi opisami:"; }
 QCString PL::trCompoundMembersDescriptionFortran(bool extractAll)
 {
   QCString result = listOfAll(k_listLead, extractAll, k_documented, "składowych typów danych");
@@ -436,8 +442,7 @@ QCString PL::trModulesListDescription(bool extractAll)
 {
   return listOfAll(k_listLead, extractAll, k_documented, "modułów z ich krótkimi opisami:");
 }
-QCString PL::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString PL::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   return compoundReference(clName, compType, isTemplate, FortranWord);
 }
@@ -450,7 +455,10 @@ QCString PL::trModulesMemberDescription(bool extractAll)
   return result;
 }
 QCString PL::trModulesIndex() { return "Indeks modułu"; }
-QCString PL::trModule(bool first_capital, bool singular) { return noun(first_capital, singular, "Moduł", "moduł", "", "y"); }
+QCString PL::trModule(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Moduł", "moduł", "", "y");
+}
 QCString PL::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
   return generatedFromFiles(compType, single, FortranFilesEnding);

@@ -17,13 +17,7 @@ static QCString listOf(const char *lead, bool extractAll, const char *documented
   return result;
 }
 
-enum class KindUse
-{
-  Reference,
-  ReferenceFortran,
-  FromFiles,
-  FromFilesFortran
-};
+enum class KindUse { Reference, ReferenceFortran, FromFiles, FromFilesFortran };
 
 static const char *compoundWord(CompoundTypeScope::CompoundType compType, KindUse use)
 {
@@ -182,7 +176,10 @@ QCString PT::trCompoundReference(const char *clName, CompoundTypeScope::Compound
   return result;
 }
 QCString PT::trFileReference(const char *fileName) { return "Referência ao ficheiro " + text(fileName); }
-QCString PT::trNamespaceReference(const char *namespaceName) { return "Referência ao namespace " + text(namespaceName); }
+QCString PT::trNamespaceReference(const char *namespaceName)
+{
+  return "Referência ao namespace " + text(namespaceName);
+}
 QCString PT::trPublicMembers() { return "Membros públicos"; }
 QCString PT::trPublicSlots() { return "Slots públicos"; }
 QCString PT::trSignals() { return "Sinais"; }
@@ -353,12 +350,27 @@ QCString PT::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Namespace", "namespace", "", "s");
 }
-QCString PT::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Grupo", "grupo", "", "s"); }
-QCString PT::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Página", "página", "", "s"); }
-QCString PT::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Membro", "membro", "", "s"); }
+QCString PT::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Grupo", "grupo", "", "s");
+}
+QCString PT::trPage(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Página", "página", "", "s");
+}
+QCString PT::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Membro", "membro", "", "s");
+}
 // The stem keeps its "a", so the plural ending is "is": "globais", not "globaais".
-QCString PT::trGlobal(bool first_capital, bool singular) { return noun(first_capital, singular, "Globa", "globa", "l", "is"); }
-QCString PT::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Autor", "autor", "", "es"); }
+QCString PT::trGlobal(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Globa", "globa", "l", "is");
+}
+QCString PT::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Autor", "autor", "", "es");
+}
 QCString PT::trReferences() { return "Referências"; }
 QCString PT::trImplementedFromList(int numEntries) { return "Implementa " + trWriteList(numEntries) + "."; }
 QCString PT::trImplementedInList(int numEntries) { return "Implementado em " + trWriteList(numEntries) + "."; }
@@ -429,8 +441,7 @@ QCString PT::trModulesListDescription(bool extractAll)
 {
   return listOf("Esta é a lista de todos os módulos ", extractAll, "documentados ", "com descrições resumidas:");
 }
-QCString PT::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString PT::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result("Referência ");
   if (isTemplate) result += "da Template ";
@@ -448,7 +459,10 @@ QCString PT::trModulesMemberDescription(bool extractAll)
   return result;
 }
 QCString PT::trModulesIndex() { return "Índice dos Módulos"; }
-QCString PT::trModule(bool first_capital, bool singular) { return noun(first_capital, singular, "Modulo", "modulo", "", "s"); }
+QCString PT::trModule(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Modulo", "modulo", "", "s");
+}
 QCString PT::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
   QCString result("A documentação para ");
@@ -457,7 +471,10 @@ QCString PT::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compTyp
   result += single ? " seguinte ficheiro:" : "s seguintes ficheiros:";
   return result;
 }
-QCString PT::trType(bool first_capital, bool singular) { return noun(first_capital, singular, "Tipo", "tipo", "", "s"); }
+QCString PT::trType(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Tipo", "tipo", "", "s");
+}
 QCString PT::trSubprogram(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Subprograma", "subprograma", "", "s");

@@ -36,10 +36,7 @@ static QCString compoundReference(const char *clName, CompoundTypeScope::Compoun
 }
 
 // The file endings of the 1.8.0 and 1.8.4 sentences (comma below).
-static const char *followingFiles(bool single)
-{
-  return single ? "următorul fișier:" : "următoarele fișiere:";
-}
+static const char *followingFiles(bool single) { return single ? "următorul fișier:" : "următoarele fișiere:"; }
 
 // ---- identification -------------------------------------------------------
 
@@ -222,8 +219,8 @@ QCString RO::trNamespaceMemberDescription(bool extractAll)
   QCString result("Lista tuturor membrilor ");
   if (!extractAll) result += "documentaţi ";
   result += "din toate namespace-urile, cu legături către ";
-  result += extractAll ? "documentaţia namespace-ului pentru fiecare membru în parte:"
-                       : "namespace-urile de care aparţin:";
+  result +=
+      extractAll ? "documentaţia namespace-ului pentru fiecare membru în parte:" : "namespace-urile de care aparţin:";
   return result;
 }
 QCString RO::trNamespaceIndex() { return "Indexul Namespace-ului"; }
@@ -277,10 +274,7 @@ QCString RO::trTodoList() { return "Lista lucrurilor de făcut"; }
 QCString RO::trReferencedBy() { return "Semnalat de"; }
 QCString RO::trRemarks() { return "Observaţii"; }
 QCString RO::trAttention() { return "Atenţie"; }
-QCString RO::trInclByDepGraph()
-{
-  return "Acest graf arată care fişiere includ, direct sau indirect, acest fişier:";
-}
+QCString RO::trInclByDepGraph() { return "Acest graf arată care fişiere includ, direct sau indirect, acest fişier:"; }
 QCString RO::trSince() { return "Din"; }
 QCString RO::trLegendTitle() { return "Legenda grafului"; }
 QCString RO::trLegendDocs()
@@ -361,7 +355,10 @@ QCString RO::trBugList() { return "Lista de Probleme (Bugs)"; }
 QCString RO::trRTFansicp() { return "1250"; }
 QCString RO::trRTFCharSet() { return "238"; }
 QCString RO::trRTFGeneralIndex() { return "Index"; }
-QCString RO::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Clas", "clas", "a", "ele"); }
+QCString RO::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Clas", "clas", "a", "ele");
+}
 QCString RO::trFile(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Fişier", "fişier", "ul", "ele");
@@ -370,11 +367,26 @@ QCString RO::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Namespace", "namespace", "-ul", "-urile");
 }
-QCString RO::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Grupu", "grupu", "l", "rile"); }
-QCString RO::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Pagin", "pagin", "a", "ile"); }
-QCString RO::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Membr", "membr", "ul", "ii"); }
-QCString RO::trGlobal(bool first_capital, bool singular) { return noun(first_capital, singular, "Global", "global", "", "e"); }
-QCString RO::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Autor", "autor", "ul", "ii"); }
+QCString RO::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Grupu", "grupu", "l", "rile");
+}
+QCString RO::trPage(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Pagin", "pagin", "a", "ile");
+}
+QCString RO::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Membr", "membr", "ul", "ii");
+}
+QCString RO::trGlobal(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Global", "global", "", "e");
+}
+QCString RO::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Autor", "autor", "ul", "ii");
+}
 QCString RO::trReferences() { return "Referinţe"; }
 QCString RO::trImplementedFromList(int numEntries) { return "Implementează " + trWriteList(numEntries) + "."; }
 QCString RO::trImplementedInList(int numEntries) { return "Implementat în " + trWriteList(numEntries) + "."; }
@@ -408,7 +420,10 @@ QCString RO::trDirDescription()
   return "Această ierarhie de directoare este sortată în general, dar nu complet, în ordine alfabetică:";
 }
 QCString RO::trDirReference(const char *dirName) { return "Director-referinţă " + text(dirName); }
-QCString RO::trDir(bool first_capital, bool singular) { return noun(first_capital, singular, "Directo", "directo", "r", "are"); }
+QCString RO::trDir(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Directo", "directo", "r", "are");
+}
 QCString RO::trOverloadText()
 {
   return "Aceasta este o funcţie membră supraîncărcată, oferită pentru comoditate. Diferă de funcţia de mai "
@@ -431,8 +446,7 @@ QCString RO::trCompoundMembersDescriptionFortran(bool extractAll)
   QCString result("Lista tuturor tipurilor de date ");
   if (!extractAll) result += "documentate ";
   result += "cu legături către ";
-  result += extractAll ? "tipurile de date de care aparţin:"
-                       : "documentaţia structurii de date pentru fiecare membru";
+  result += extractAll ? "tipurile de date de care aparţin:" : "documentaţia structurii de date pentru fiecare membru";
   return result;
 }
 QCString RO::trCompoundIndexFortran() { return "Indexul Tipurilor de Date"; }
@@ -448,8 +462,7 @@ QCString RO::trModulesListDescription(bool extractAll)
   result += "cu scurte descrieri:";
   return result;
 }
-QCString RO::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString RO::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   return compoundReference(clName, compType, isTemplate, FortranWord);
 }
@@ -464,7 +477,10 @@ QCString RO::trModulesMemberDescription(bool extractAll)
   return result;
 }
 QCString RO::trModulesIndex() { return "Indexul Modulelor"; }
-QCString RO::trModule(bool first_capital, bool singular) { return noun(first_capital, singular, "Modul", "modul", "ul", "ele"); }
+QCString RO::trModule(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Modul", "modul", "ul", "ele");
+}
 QCString RO::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
   QCString result("Documentaţia ");
@@ -473,7 +489,10 @@ QCString RO::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compTyp
   result += single ? "rul fişier:" : "arele fişiere:";
   return result;
 }
-QCString RO::trType(bool first_capital, bool singular) { return noun(first_capital, singular, "Tip", "tip", "ul", "urile"); }
+QCString RO::trType(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Tip", "tip", "ul", "urile");
+}
 QCString RO::trSubprogram(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Subprogram", "subprogram", "ul", "ele");
@@ -490,10 +509,7 @@ QCString RO::trNoMatches() { return "Niciun rezultat"; }
 
 // ---- release 1.6.3 --------------------------------------------------------
 
-QCString RO::trDirDependency(const char *name)
-{
-  return "Grafic de dependență a directoarelor pentru " + text(name);
-}
+QCString RO::trDirDependency(const char *name) { return "Grafic de dependență a directoarelor pentru " + text(name); }
 QCString RO::trFileIn(const char *name) { return "Fișierul din " + text(name); }
 QCString RO::trIncludesFileIn(const char *name) { return "Include fișierul din " + text(name); }
 QCString RO::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,

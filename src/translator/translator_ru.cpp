@@ -17,13 +17,13 @@ static const char *kindWord(CompoundTypeScope::CompoundType compType, const char
   return i < 0 ? "" : words[i];
 }
 
-static const char *const k_nominative[7] = {"Класс", "Структура", "Объединение", "Интерфейс",
+static const char *const k_nominative[7] = {"Класс",    "Структура", "Объединение", "Интерфейс",
                                             "Протокол", "Категория", "Исключение"};
-static const char *const k_genitive[7] = {"класса", "структуры", "объединения", "интерфейса",
+static const char *const k_genitive[7] = {"класса",    "структуры", "объединения", "интерфейса",
                                           "протокола", "категории", "исключения"};
-static const char *const k_fortran[7] = {" Модуль", " Тип", " Объединение", " Интерфейс",
+static const char *const k_fortran[7] = {" Модуль",   " Тип",       " Объединение", " Интерфейс",
                                          " Протокол", " Категория", " Исключение"};
-static const char *const k_fortranGenitive[7] = {"модуля", "типа", "объединения", "интерфейса",
+static const char *const k_fortranGenitive[7] = {"модуля",    "типа",      "объединения", "интерфейса",
                                                  "протокола", "категории", "исключения"};
 
 // ---- identification -------------------------------------------------------
@@ -203,7 +203,7 @@ QCString RU::trNamespaceDocumentation() { return "Пространства им�
 QCString RU::trNamespaces() { return "Пространства имен"; }
 QCString RU::trGeneratedFromFiles(CompoundTypeScope::CompoundType compType, bool single)
 {
-  static const char *const stems[7] = {"класс", "структур", "объединени", "интерфейс",
+  static const char *const stems[7] = {"класс",    "структур", "объединени", "интерфейс",
                                        "протокол", "категори", "исключени"};
   static const char *const singularEnds[7] = {"а", "ы", "я", "а", "а", "и", "я"};
   static const char *const pluralEnds[7] = {"ов", "", "й", "ов", "ов", "й", "й"};
@@ -345,7 +345,10 @@ QCString RU::trClass(bool first_capital, bool singular)
   if (optimizeForC()) return first_capital ? "Структуры данных" : "структуры данных";
   return noun(first_capital, singular, "Класс", "класс", "", "ы");
 }
-QCString RU::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Файл", "файл", "", "ы"); }
+QCString RU::trFile(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Файл", "файл", "", "ы");
+}
 QCString RU::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Пространств", "пространств", "о имен", "а имен");
@@ -358,7 +361,10 @@ QCString RU::trPage(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Страниц", "страниц", "а", "ы");
 }
-QCString RU::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Член", "член", "", "ы"); }
+QCString RU::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Член", "член", "", "ы");
+}
 QCString RU::trGlobal(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Глобальны", "глобальны", "й", "е");
@@ -434,8 +440,7 @@ QCString RU::trModulesListDescription(bool extractAll)
 {
   return listOfAll("Аннотированный список ", extractAll, "модулей:");
 }
-QCString RU::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString RU::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result = text(clName);
   if (isTemplate)
@@ -463,7 +468,7 @@ QCString RU::trModule(bool first_capital, bool singular)
 QCString RU::trGeneratedFromFilesFortran(CompoundTypeScope::CompoundType compType, bool single)
 {
   // "кетегории" is the text the pages have always shown.
-  static const char *const dative[7] = {"модулю", "типу", "объединению", "интерфейсу",
+  static const char *const dative[7] = {"модулю",    "типу",      "объединению", "интерфейсу",
                                         "протоколу", "кетегории", "исключению"};
   QCString result("Документация по ");
   result += kindWord(compType, dative);

@@ -66,10 +66,7 @@ QCString SI::trFileMembers() { return "komponente v datotekah"; }
 QCString SI::trRelatedPages() { return "dodatni opisi"; }
 QCString SI::trExamples() { return "Primeri"; }
 QCString SI::trSearch() { return "Išči"; }
-QCString SI::trClassHierarchyDescription()
-{
-  return "Hierarhično drevo je (okvirno) sortirano po abecedi. ";
-}
+QCString SI::trClassHierarchyDescription() { return "Hierarhično drevo je (okvirno) sortirano po abecedi. "; }
 QCString SI::trFileListDescription(bool extractAll)
 {
   return listOfAll("Seznam vseh ", extractAll, "datotek s kratkim opisom:");
@@ -84,8 +81,8 @@ QCString SI::trCompoundMembersDescription(bool extractAll)
 QCString SI::trFileMembersDescription(bool extractAll)
 {
   QCString result = listOfAll("Seznam ", extractAll, "entitet v datotekah ");
-  result += extractAll ? "skupaj z opisom datoteke v kateri se nahajajo:"
-                       : "s povezavami na datoteke v katerih se nahajajo:";
+  result +=
+      extractAll ? "skupaj z opisom datoteke v kateri se nahajajo:" : "s povezavami na datoteke v katerih se nahajajo:";
   return result;
 }
 QCString SI::trExamplesDescription() { return "Seznam primerov :"; }
@@ -319,17 +316,38 @@ QCString SI::trRTFansicp() { return "1250"; }
 // code page 1250 letters into others ("č" into "è"), 238 keeps them.
 QCString SI::trRTFCharSet() { return "238"; }
 QCString SI::trRTFGeneralIndex() { return "Indeks"; }
-QCString SI::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Razred", "razred", "", "i"); }
-QCString SI::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Datotek", "datotek", "a", "e"); }
+QCString SI::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Razred", "razred", "", "i");
+}
+QCString SI::trFile(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Datotek", "datotek", "a", "e");
+}
 QCString SI::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Imenski prostor", "imenski prostor", "", "i");
 }
-QCString SI::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Skupina", "skupina", "", "s"); }
-QCString SI::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Stran", "stran", "", "i"); }
-QCString SI::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Element", "element", "", "i"); }
-QCString SI::trGlobal(bool first_capital, bool singular) { return noun(first_capital, singular, "Global", "global", "", "s"); }
-QCString SI::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Avtor", "avtor", "", "ji"); }
+QCString SI::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Skupina", "skupina", "", "s");
+}
+QCString SI::trPage(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Stran", "stran", "", "i");
+}
+QCString SI::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Element", "element", "", "i");
+}
+QCString SI::trGlobal(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Global", "global", "", "s");
+}
+QCString SI::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Avtor", "avtor", "", "ji");
+}
 QCString SI::trReferences() { return "Reference"; }
 QCString SI::trImplementedFromList(int numEntries) { return "Implementira " + trWriteList(numEntries) + "."; }
 QCString SI::trImplementedInList(int numEntries) { return "Implementirano v " + trWriteList(numEntries) + "."; }
@@ -362,7 +380,10 @@ QCString SI::trDirDocumentation() { return "Opisi imenikov"; }
 QCString SI::trDirectories() { return "Imeniki"; }
 QCString SI::trDirDescription() { return "Imeniška hierarhija je urejena v glavnem, toda ne popolnoma, po abecedi, "; }
 QCString SI::trDirReference(const char *dirName) { return text(dirName) + " imeniške reference"; }
-QCString SI::trDir(bool first_capital, bool singular) { return noun(first_capital, singular, "Imenik", "imenik", "", "i"); }
+QCString SI::trDir(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Imenik", "imenik", "", "i");
+}
 QCString SI::trOverloadText()
 {
   return "To je ponovno definirana metoda, podana zaradi priročnosti. Metoda se od predhodnje razlikuje "

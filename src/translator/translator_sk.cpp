@@ -41,14 +41,10 @@ static QCString compoundReference(const char *clName, CompoundTypeScope::Compoun
   return result;
 }
 
-static const char *followingFiles(bool single)
-{
-  return single ? "nasledujúceho súboru:" : "nasledujúcich súborov:";
-}
+static const char *followingFiles(bool single) { return single ? "nasledujúceho súboru:" : "nasledujúcich súborov:"; }
 
 // "<lead>", the phrase of one entry or of several, the list, ".".
-static QCString listSentence(const char *lead, int numEntries, const char *one, const char *many,
-                             const QCString &list)
+static QCString listSentence(const char *lead, int numEntries, const char *one, const char *many, const QCString &list)
 {
   return QCString(lead) + (numEntries == 1 ? one : many) + list + ".";
 }
@@ -365,8 +361,14 @@ QCString SK::trBugList() { return "Zoznam chýb"; }
 QCString SK::trRTFansicp() { return "1250"; }
 QCString SK::trRTFCharSet() { return "238"; }
 QCString SK::trRTFGeneralIndex() { return "Register"; }
-QCString SK::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Tried", "tried", "a", "y"); }
-QCString SK::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Súbor", "súbor", "", "y"); }
+QCString SK::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Tried", "tried", "a", "y");
+}
+QCString SK::trFile(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Súbor", "súbor", "", "y");
+}
 QCString SK::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Priestor", "priestor", "", "y") + " mien";
@@ -379,12 +381,18 @@ QCString SK::trPage(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Stránk", "stránk", "a", "y");
 }
-QCString SK::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Člen", "člen", "", "y"); }
+QCString SK::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Člen", "člen", "", "y");
+}
 QCString SK::trGlobal(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Globáln", "globáln", "y", "e");
 }
-QCString SK::trAuthor(bool first_capital, bool singular) { return noun(first_capital, singular, "Auto", "auto", "r", "ri"); }
+QCString SK::trAuthor(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Auto", "auto", "r", "ri");
+}
 QCString SK::trReferences() { return "Používa"; }
 QCString SK::trImplementedFromList(int numEntries) { return "Implementuje " + trWriteList(numEntries) + "."; }
 QCString SK::trImplementedInList(int numEntries) { return "Implementované v " + trWriteList(numEntries) + "."; }
@@ -457,8 +465,7 @@ QCString SK::trModulesListDescription(bool extractAll)
 {
   return listOfAll("Nasleduje zoznam všetkých ", extractAll, "modulov so stručnými popismi:");
 }
-QCString SK::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString SK::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   return compoundReference(clName, compType, isTemplate, FortranWord);
 }

@@ -3,8 +3,7 @@
 #include "config/config.h"
 #include "translator/translator_helpers.h"
 
-enum class KindWord
-{
+enum class KindWord {
   Title,        // genitive with a trailing blank
   FortranTitle, // leading blank
   Generated,    // "this ..." phrase
@@ -74,10 +73,7 @@ QCString TranslatorSerbian::trFileMembers() { return optimizeForC() ? "Članovi 
 QCString TranslatorSerbian::trRelatedPages() { return "Stranice koje imaju veze sa ovom stranicom"; }
 QCString TranslatorSerbian::trExamples() { return "Primeri"; }
 QCString TranslatorSerbian::trSearch() { return "Traži"; }
-QCString TranslatorSerbian::trClassHierarchyDescription()
-{
-  return "Hijerarhija klasa uređena približno po abecedi:";
-}
+QCString TranslatorSerbian::trClassHierarchyDescription() { return "Hijerarhija klasa uređena približno po abecedi:"; }
 QCString TranslatorSerbian::trFileListDescription(bool extractAll)
 {
   return listOfAll(extractAll, "datoteka, sa kratkim opisima:");
@@ -100,9 +96,8 @@ QCString TranslatorSerbian::trCompoundMembersDescription(bool extractAll)
 }
 QCString TranslatorSerbian::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, optimizeForC()
-                                              ? "funkcija, promenljivih, makro zamena, nabrajanja i definicija tipa"
-                                              : "članova");
+  QCString result = listOfAll(
+      extractAll, optimizeForC() ? "funkcija, promenljivih, makro zamena, nabrajanja i definicija tipa" : "članova");
   result += " sa vezama ka ";
   result += extractAll ? "datotekama u kojima se nalaze:" : "dokumentaciji:";
   return result;
@@ -456,8 +451,8 @@ QCString TranslatorSerbian::trCompoundMembersDescriptionFortran(bool extractAll)
   if (!extractAll) result += "dokumentovanih ";
   result += "polja složenih tipova podataka";
   result += " sa vezama ka ";
-  result += extractAll ? "složenim tipovima podataka kojima pripadaju:"
-                       : "dokumentaciji strukture podataka za svakog člana";
+  result +=
+      extractAll ? "složenim tipovima podataka kojima pripadaju:" : "dokumentaciji strukture podataka za svakog člana";
   return result;
 }
 QCString TranslatorSerbian::trCompoundIndexFortran() { return "Sadržaj složenog tipa podataka"; }

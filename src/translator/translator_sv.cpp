@@ -97,7 +97,8 @@ QCString SV::trCompoundListDescription()
 QCString SV::trCompoundMembersDescription(bool extractAll)
 {
   bool c = optimizeForC();
-  QCString result = listOfAll("Här är en lista över alla ", extractAll, c ? "struktur- och unions-fält" : "klassmedlemmar");
+  QCString result =
+      listOfAll("Här är en lista över alla ", extractAll, c ? "struktur- och unions-fält" : "klassmedlemmar");
   result += " med länkar till ";
   if (extractAll)
     result += c ? "strukturerna/unionerna de tillhör:" : "klasserna de tillhör:";
@@ -326,7 +327,10 @@ QCString SV::trPropertyDocumentation() { return "Egenskapsdokumentation"; }
 QCString SV::trClasses() { return optimizeForC() ? "Datastrukturer" : "Klasser"; }
 QCString SV::trPackage(const char *name) { return "Paket " + text(name); }
 QCString SV::trPackageList() { return "Paketlista"; }
-QCString SV::trPackageListDescription() { return "Här är en lista över paketen med en kort beskrivning (om sådan finns):"; }
+QCString SV::trPackageListDescription()
+{
+  return "Här är en lista över paketen med en kort beskrivning (om sådan finns):";
+}
 QCString SV::trPackages() { return "Paket"; }
 QCString SV::trDefineValue() { return "Värde:"; }
 QCString SV::trBug() { return "Bugg"; }
@@ -334,7 +338,10 @@ QCString SV::trBugList() { return "Bugglista"; }
 QCString SV::trRTFansicp() { return "1252"; }
 QCString SV::trRTFCharSet() { return "0"; }
 QCString SV::trRTFGeneralIndex() { return "Index"; }
-QCString SV::trClass(bool first_capital, bool singular) { return noun(first_capital, singular, "Klass", "klass", "", "er"); }
+QCString SV::trClass(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Klass", "klass", "", "er");
+}
 QCString SV::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Fil", "fil", "", "er"); }
 // The lower-case stem has "n" where the capital one has "m", as the pages
 // have always shown.
@@ -342,10 +349,22 @@ QCString SV::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Namnrymd", "namnrynd", "", "er");
 }
-QCString SV::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Grupp", "grupp", "", "er"); }
-QCString SV::trPage(bool first_capital, bool singular) { return noun(first_capital, singular, "Sid", "sid", "a", "or"); }
-QCString SV::trMember(bool first_capital, bool singular) { return noun(first_capital, singular, "Medlem", "medlem", "", "mar"); }
-QCString SV::trGlobal(bool first_capital, bool singular) { return noun(first_capital, singular, "Global", "global", "", "er"); }
+QCString SV::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Grupp", "grupp", "", "er");
+}
+QCString SV::trPage(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Sid", "sid", "a", "or");
+}
+QCString SV::trMember(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Medlem", "medlem", "", "mar");
+}
+QCString SV::trGlobal(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Global", "global", "", "er");
+}
 // One form in both numbers.
 QCString SV::trAuthor(bool first_capital, bool) { return first_capital ? "Författare" : "författare"; }
 QCString SV::trReferences() { return "Referenser"; }
@@ -375,12 +394,12 @@ QCString SV::trSourceFile(QCString &filename) { return "Källkodsfilen " + filen
 QCString SV::trDirIndex() { return "Katalogstruktur"; }
 QCString SV::trDirDocumentation() { return "Katalogdokumentation"; }
 QCString SV::trDirectories() { return "Kataloger"; }
-QCString SV::trDirDescription()
-{
-  return "Den här katalogen är grovt sorterad, men inte helt, i alfabetisk ordning:";
-}
+QCString SV::trDirDescription() { return "Den här katalogen är grovt sorterad, men inte helt, i alfabetisk ordning:"; }
 QCString SV::trDirReference(const char *dirName) { return text(dirName) + " Katalogreferens"; }
-QCString SV::trDir(bool first_capital, bool singular) { return noun(first_capital, singular, "Katalog", "katalog", "", "er"); }
+QCString SV::trDir(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Katalog", "katalog", "", "er");
+}
 QCString SV::trOverloadText()
 {
   return "Det här är en överlagrad medlemsfunktion som tillhandahålls för bekvämlighet. Den enda skillnaden "
@@ -416,8 +435,7 @@ QCString SV::trModulesListDescription(bool extractAll)
 {
   return listOfAll("Här är en lista på alla ", extractAll, "moduler med en kort beskrivning:");
 }
-QCString SV::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString SV::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result = text(clName);
   result += kindWord(compType, FortranWord);
@@ -430,7 +448,8 @@ QCString SV::trModulesMembers() { return "Modul Medlemmar"; }
 // The insertion is English, as the pages have always shown.
 QCString SV::trModulesMemberDescription(bool extractAll)
 {
-  QCString result = listOfAll("Här är en lista på alla ", extractAll, "documented ", "modul medlemmar med länkar till ");
+  QCString result =
+      listOfAll("Här är en lista på alla ", extractAll, "documented ", "modul medlemmar med länkar till ");
   result += extractAll ? "modul dokumentationen för varje medlem:" : "modulerna de hör till:";
   return result;
 }

@@ -9,8 +9,7 @@ static const char *compoundWord(CompoundTypeScope::CompoundType compType, bool f
 {
   switch (compType)
   {
-    case CompoundTypeScope::Class:
-      return fortran ? (title ? " Modül" : "modül") : (title ? " Sınıf" : "sınıf");
+    case CompoundTypeScope::Class: return fortran ? (title ? " Modül" : "modül") : (title ? " Sınıf" : "sınıf");
     case CompoundTypeScope::Struct:
       return fortran ? (title ? " Tip" : "tip") : (title ? " Yapı(Struct)" : "yapı(struct)");
     case CompoundTypeScope::Union: return title ? " Birleşim(Union)" : "birleşim(union)";
@@ -120,16 +119,18 @@ QCString TranslatorTurkish::trCompoundMembersDescription(bool extractAll)
 }
 QCString TranslatorTurkish::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll(extractAll, optimizeForC()
-                                              ? "fonksiyonları, değişkenleri, makroları, enümerasyonları ve "
-                                                "typedef'leri içerir"
-                                              : "dosya üyelerini içerir");
+  QCString result = listOfAll(extractAll, optimizeForC() ? "fonksiyonları, değişkenleri, makroları, enümerasyonları ve "
+                                                           "typedef'leri içerir"
+                                                         : "dosya üyelerini içerir");
   result += " ve ";
   result += extractAll ? "ait olduğu dosyalar bağlar:" : "dokümantasyona bağlar:";
   return result;
 }
 QCString TranslatorTurkish::trExamplesDescription() { return "Tüm örneklerin listesi aşağıdadır:"; }
-QCString TranslatorTurkish::trRelatedPagesDescription() { return "İlgili tüm dokümantasyon sayfalarının listesi aşağıdadır:"; }
+QCString TranslatorTurkish::trRelatedPagesDescription()
+{
+  return "İlgili tüm dokümantasyon sayfalarının listesi aşağıdadır:";
+}
 QCString TranslatorTurkish::trModulesDescription() { return "Tüm modüllerin listesi:"; }
 QCString TranslatorTurkish::trDocumentation() { return "Dokümantasyonu"; }
 QCString TranslatorTurkish::trModuleIndex() { return "Modül İndeksi"; }
@@ -243,7 +244,10 @@ QCString TranslatorTurkish::trAlphabeticalList() { return "Alfabetik Liste"; }
 QCString TranslatorTurkish::trReturnValues() { return "Döndürdüğü değerler"; }
 QCString TranslatorTurkish::trMainPage() { return "Ana Sayfa"; }
 QCString TranslatorTurkish::trPageAbbreviation() { return "sf."; }
-QCString TranslatorTurkish::trDefinedAtLineInSourceFile() { return "@1 dosyasının @0 numaralı satırında tanımlanmıştır."; }
+QCString TranslatorTurkish::trDefinedAtLineInSourceFile()
+{
+  return "@1 dosyasının @0 numaralı satırında tanımlanmıştır.";
+}
 QCString TranslatorTurkish::trDefinedInSourceFile() { return "@0 dosyasında tanımlanmıştır."; }
 QCString TranslatorTurkish::trDeprecated() { return "Kullanımdan kalkmıştır"; }
 QCString TranslatorTurkish::trCollaborationDiagram(const char *clName)
@@ -268,7 +272,10 @@ QCString TranslatorTurkish::trGotoTextualHierarchy() { return "Metinsel sınıf 
 QCString TranslatorTurkish::trPageIndex() { return "Sayfa İndeksi"; }
 QCString TranslatorTurkish::trNote() { return "Not"; }
 QCString TranslatorTurkish::trPublicTypes() { return "Public Tipler"; }
-QCString TranslatorTurkish::trPublicAttribs() { return optimizeForC() ? "Veri Alanları" : "Public Özellikler(attribute)"; }
+QCString TranslatorTurkish::trPublicAttribs()
+{
+  return optimizeForC() ? "Veri Alanları" : "Public Özellikler(attribute)";
+}
 QCString TranslatorTurkish::trStaticPublicAttribs() { return "Statik Public Attribute'lar"; }
 QCString TranslatorTurkish::trProtectedTypes() { return "Korumalı Tipler"; }
 QCString TranslatorTurkish::trProtectedAttribs() { return "Korumalı Attribute'lar"; }
@@ -356,10 +363,7 @@ QCString TranslatorTurkish::trPropertyDocumentation() { return "Özellik Doküma
 QCString TranslatorTurkish::trClasses() { return optimizeForC() ? "Veri Yapıları" : "Sınıflar"; }
 QCString TranslatorTurkish::trPackage(const char *name) { return "Paket " + text(name); }
 QCString TranslatorTurkish::trPackageList() { return "Paket Listesi"; }
-QCString TranslatorTurkish::trPackageListDescription()
-{
-  return "Paketler ve kısa tanımları (var ise):";
-}
+QCString TranslatorTurkish::trPackageListDescription() { return "Paketler ve kısa tanımları (var ise):"; }
 QCString TranslatorTurkish::trPackages() { return "Paketler"; }
 QCString TranslatorTurkish::trDefineValue() { return "Değer:"; }
 QCString TranslatorTurkish::trBug() { return "Hata"; }
@@ -522,8 +526,8 @@ QCString TranslatorTurkish::trNoMatches() { return "Eşleşme Yok"; }
 QCString TranslatorTurkish::trDirDependency(const char *name) { return text(name) + " için dizin bağımlılık grafiği"; }
 QCString TranslatorTurkish::trFileIn(const char *name) { return text(name) + " dizinindeki dosya"; }
 QCString TranslatorTurkish::trIncludesFileIn(const char *name) { return text(name) + " dizinindeki dosyayı kapsıyor"; }
-QCString TranslatorTurkish::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes,
-                                       int seconds, bool includeTime)
+QCString TranslatorTurkish::trDateTime(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
+                                       bool includeTime)
 {
   static const char *const days[] = {"Pzt", "Sal", "Çar", "Per", "Cma", "Cmt", "Pzr"};
   static const char *const months[] = {"Oca", "Şub", "Mar", "Nis", "May", "Haz",

@@ -7,12 +7,7 @@ using TW = TranslatorChinesetraditional;
 
 // The kind words of the four composed texts; each has its own blanks and
 // glosses.  Service and Singleton have none.
-enum KindUse
-{
-  Title,
-  Generated,
-  Fortran
-};
+enum KindUse { Title, Generated, Fortran };
 static const char *compoundWord(CompoundTypeScope::CompoundType compType, KindUse use)
 {
   switch (compType)
@@ -20,12 +15,10 @@ static const char *compoundWord(CompoundTypeScope::CompoundType compType, KindUs
     case CompoundTypeScope::Class: return use == Title ? " 類別" : use == Generated ? "類別(class)" : "模組";
     case CompoundTypeScope::Struct: return use == Title ? " 結構" : use == Generated ? "結構(structure)" : "型態";
     case CompoundTypeScope::Union: return use == Title ? " 聯合" : use == Generated ? "聯合(union)" : "聯合";
-    case CompoundTypeScope::Interface:
-      return use == Title ? " 介面" : use == Generated ? "介面(interface)" : "介面";
+    case CompoundTypeScope::Interface: return use == Title ? " 介面" : use == Generated ? "介面(interface)" : "介面";
     case CompoundTypeScope::Protocol: return use == Title ? " 協定" : use == Generated ? "協定(protocol)" : "協議";
     case CompoundTypeScope::Category: return use == Title ? " 分類" : use == Generated ? "分類(category)" : "分類";
-    case CompoundTypeScope::Exception:
-      return use == Title ? " 例外" : use == Generated ? "例外(exception)" : "例外";
+    case CompoundTypeScope::Exception: return use == Title ? " 例外" : use == Generated ? "例外(exception)" : "例外";
     default: return "";
   }
 }
@@ -101,8 +94,8 @@ QCString TW::trCompoundMembersDescription(bool extractAll)
 }
 QCString TW::trFileMembersDescription(bool extractAll)
 {
-  QCString result = described(extractAll, "這是全部", "文件化的",
-                              optimizeForC() ? "函式，變數，定義，列舉，及型態定義" : "檔案成員");
+  QCString result =
+      described(extractAll, "這是全部", "文件化的", optimizeForC() ? "函式，變數，定義，列舉，及型態定義" : "檔案成員");
   result += "，並且帶有連結至";
   result += extractAll ? "這些檔案所屬:" : "說明文件:";
   return result;
@@ -192,8 +185,7 @@ QCString TW::trReimplementedInList(int numEntries) { return "在" + trWriteList(
 QCString TW::trNamespaceMembers() { return "命名空間(Namespace)成員"; }
 QCString TW::trNamespaceMemberDescription(bool extractAll)
 {
-  QCString result =
-      described(extractAll, "此處列表為所有 ", "文件化的 ", "命名空間(namespace)成員，並且附帶連結至 ");
+  QCString result = described(extractAll, "此處列表為所有 ", "文件化的 ", "命名空間(namespace)成員，並且附帶連結至 ");
   result += extractAll ? "每個成員的說明文件:" : "該命名空間所屬之處:";
   return result;
 }
@@ -391,8 +383,7 @@ QCString TW::trModulesListDescription(bool extractAll)
 {
   return described(extractAll, "此處列出所有", "有文件的", "模組附帶簡短說明:");
 }
-QCString TW::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString TW::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result = text(clName);
   result += compoundWord(compType, Fortran);

@@ -11,21 +11,21 @@ static const char *kindWord(CompoundTypeScope::CompoundType compType, const char
   return i < 0 ? "" : words[i];
 }
 
-static const char *const k_nominative[7] = {"Клас", "Структура", "Об'єднання", "Інтерфейс",
+static const char *const k_nominative[7] = {"Клас",     "Структура", "Об'єднання", "Інтерфейс",
                                             "Протокол", "Категорія", "Виняток"};
 // "Виняток" stays nominative after "Шаблон ", as the pages have always shown.
-static const char *const k_genitive[7] = {"класу", "структури", "об'єднання", "інтерфейсу",
+static const char *const k_genitive[7] = {"класу",     "структури", "об'єднання", "інтерфейсу",
                                           "протоколу", "категорії", "Виняток"};
-static const char *const k_fortran[7] = {" Модуль", " Тип", " Об'єднання", " Інтерфейс",
+static const char *const k_fortran[7] = {" Модуль",   " Тип",       " Об'єднання", " Інтерфейс",
                                          " Протокол", " Категорія", " Виняток"};
-static const char *const k_fortranGenitive[7] = {"модуля", "типу", "об'єднання", "інтерфейсу",
+static const char *const k_fortranGenitive[7] = {"модуля",    "типу",      "об'єднання", "інтерфейсу",
                                                  "протоколу", "категорії", "винятка"};
-static const char *const k_filesSingle[7] = {"цього класу", "цієї структури", "цього об'єднання",
+static const char *const k_filesSingle[7] = {"цього класу",      "цієї структури",  "цього об'єднання",
                                              "цього інтерфейсу", "цього протоколу", "цієї категорії",
                                              "цього винятку"};
-static const char *const k_filesPlural[7] = {"цих класів", "цих структур", "цих об'єднань", "цих інтерфейсів",
+static const char *const k_filesPlural[7] = {"цих класів",     "цих структур",  "цих об'єднань", "цих інтерфейсів",
                                              "цих протоколів", "цих категорій", "цих винятків"};
-static const char *const k_fortranFiles[7] = {"цього модуля", "цього типу", "цього об'єднання",
+static const char *const k_fortranFiles[7] = {"цього модуля",     "цього типу",      "цього об'єднання",
                                               "цього інтерфейсу", "цього протоколу", "цієї категорії",
                                               "цього винятку"};
 
@@ -69,10 +69,7 @@ QCString UA::trFileMembers() { return optimizeForC() ? "Глобальні ел�
 QCString UA::trRelatedPages() { return "Додаткова інформація"; }
 QCString UA::trExamples() { return "Приклади"; }
 QCString UA::trSearch() { return "Пошук"; }
-QCString UA::trClassHierarchyDescription()
-{
-  return "Список успадкувань впорядковано наближено до алфавіту";
-}
+QCString UA::trClassHierarchyDescription() { return "Список успадкувань впорядковано наближено до алфавіту"; }
 QCString UA::trFileListDescription(bool extractAll)
 {
   return listOfAll("Повний список ", extractAll, "документованих ", "файлів.");
@@ -101,9 +98,9 @@ QCString UA::trCompoundMembersDescription(bool extractAll)
 }
 QCString UA::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll("Список всіх ", extractAll, "документованих ",
-                              optimizeForC() ? "функцій, змінних, макровизначень, переліків і визначень типів"
-                                             : "елементів файлів ");
+  QCString result =
+      listOfAll("Список всіх ", extractAll, "документованих ",
+                optimizeForC() ? "функцій, змінних, макровизначень, переліків і визначень типів" : "елементів файлів ");
   result += " з посиланям на ";
   result += extractAll ? "файли, до яких вони належать." : "документацію.";
   return result;
@@ -336,12 +333,18 @@ QCString UA::trClass(bool first_capital, bool singular)
   if (optimizeForC()) return first_capital ? "Структури даних" : "структури даних";
   return noun(first_capital, singular, "Клас", "клас", "", "и");
 }
-QCString UA::trFile(bool first_capital, bool singular) { return noun(first_capital, singular, "Файл", "файл", "", "и"); }
+QCString UA::trFile(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Файл", "файл", "", "и");
+}
 QCString UA::trNamespace(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Прост", "прост", "ір імен", "ори імен");
 }
-QCString UA::trGroup(bool first_capital, bool singular) { return noun(first_capital, singular, "Груп", "груп", "а", "и"); }
+QCString UA::trGroup(bool first_capital, bool singular)
+{
+  return noun(first_capital, singular, "Груп", "груп", "а", "и");
+}
 QCString UA::trPage(bool first_capital, bool singular)
 {
   return noun(first_capital, singular, "Сторінк", "сторінк", "а", "и");
@@ -424,8 +427,7 @@ QCString UA::trModulesListDescription(bool extractAll)
 {
   return listOfAll("Список усіх ", extractAll, "задокументованих ", "модулів з коротким описом:");
 }
-QCString UA::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
-                                        bool isTemplate)
+QCString UA::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType, bool isTemplate)
 {
   QCString result = text(clName);
   if (isTemplate)
@@ -483,8 +485,8 @@ QCString UA::trDateTime(int year, int month, int day, int dayOfWeek, int hour, i
 {
   static const char *const days[] = {"Понеділок", "Вівторок", "Середа", "Четвер", "П'ятниця", "Субота", "Неділя"};
   // "жотня" for October is the word the pages have always shown.
-  static const char *const months[] = {"січня", "лютого", "березня", "квітня",   "травня",    "червня",
-                                       "липня", "серпня", "вересня", "жотня", "листопада", "грудня"};
+  static const char *const months[] = {"січня", "лютого", "березня", "квітня", "травня",    "червня",
+                                       "липня", "серпня", "вересня", "жотня",  "листопада", "грудня"};
   // Anything but a calendar value gets a "?", never a read outside the lists.
   const char *dayName = dayOfWeek >= 1 && dayOfWeek <= 7 ? days[dayOfWeek - 1] : "?";
   const char *monthName = month >= 1 && month <= 12 ? months[month - 1] : "?";

@@ -114,9 +114,9 @@ QCString TranslatorVietnamese::trCompoundMembersDescription(bool extractAll)
 }
 QCString TranslatorVietnamese::trFileMembersDescription(bool extractAll)
 {
-  QCString result = listOfAll("Danh sách tất cả các ", extractAll, "(đã được mô tat) ",
-                              optimizeForC() ? "functions, variables, defines, enums, và typedefs"
-                                             : "các file thành viên");
+  QCString result =
+      listOfAll("Danh sách tất cả các ", extractAll, "(đã được mô tat) ",
+                optimizeForC() ? "functions, variables, defines, enums, và typedefs" : "các file thành viên");
   result += " cùng với links tới ";
   result += extractAll ? "các files thuộc:" : "tài liệu:";
   return result;
@@ -349,7 +349,10 @@ QCString TranslatorVietnamese::trPropertyDocumentation() { return "Thông tin th
 QCString TranslatorVietnamese::trClasses() { return optimizeForC() ? "Cấu trúc dữ liệu" : "Classes"; }
 QCString TranslatorVietnamese::trPackage(const char *name) { return "Gói " + text(name); }
 QCString TranslatorVietnamese::trPackageList() { return "Danh sách gói"; }
-QCString TranslatorVietnamese::trPackageListDescription() { return "Danh sách các gói cùng với mô tả tóm tắt (khi có thể có):"; }
+QCString TranslatorVietnamese::trPackageListDescription()
+{
+  return "Danh sách các gói cùng với mô tả tóm tắt (khi có thể có):";
+}
 QCString TranslatorVietnamese::trPackages() { return "Các gói"; }
 QCString TranslatorVietnamese::trDefineValue() { return "Giá trị:"; }
 QCString TranslatorVietnamese::trBug() { return "Lỗi"; }
@@ -423,10 +426,7 @@ QCString TranslatorVietnamese::trSourceFile(QCString &filename) { return filenam
 QCString TranslatorVietnamese::trDirIndex() { return "Cấu trúc thư mục"; }
 QCString TranslatorVietnamese::trDirDocumentation() { return "Thông tin về thư mục"; }
 QCString TranslatorVietnamese::trDirectories() { return "Các thư mục"; }
-QCString TranslatorVietnamese::trDirDescription()
-{
-  return "Thư mục đã được sắp xếp theo ABC, nhưng chưa đầy đủ:";
-}
+QCString TranslatorVietnamese::trDirDescription() { return "Thư mục đã được sắp xếp theo ABC, nhưng chưa đầy đủ:"; }
 QCString TranslatorVietnamese::trDirReference(const char *dirName) { return text(dirName) + " Tham chiếu thư mục"; }
 QCString TranslatorVietnamese::trDir(bool first_capital, bool singular)
 {
@@ -445,7 +445,10 @@ QCString TranslatorVietnamese::trEnumerationValueDocumentation() { return "Thôn
 
 // ---- release 1.5.4 --------------------------------------------------------
 
-QCString TranslatorVietnamese::trMemberFunctionDocumentationFortran() { return "Thông tin về các hàm và thủ tục thành viên"; }
+QCString TranslatorVietnamese::trMemberFunctionDocumentationFortran()
+{
+  return "Thông tin về các hàm và thủ tục thành viên";
+}
 QCString TranslatorVietnamese::trCompoundListFortran() { return "Danh sách kiểu dữ liệu"; }
 QCString TranslatorVietnamese::trCompoundMembersFortran() { return "Trường dữ liệu"; }
 QCString TranslatorVietnamese::trCompoundListDescriptionFortran()
@@ -469,8 +472,8 @@ QCString TranslatorVietnamese::trModulesListDescription(bool extractAll)
 {
   return listOfAll("Danh sách tất cả ", extractAll, "(đã được mô tả) ", "các module với mô tả tóm tắt:");
 }
-QCString TranslatorVietnamese::trCompoundReferenceFortran(const char *clName,
-                                                          CompoundTypeScope::CompoundType compType, bool isTemplate)
+QCString TranslatorVietnamese::trCompoundReferenceFortran(const char *clName, CompoundTypeScope::CompoundType compType,
+                                                          bool isTemplate)
 {
   return compoundReference(clName, compType, isTemplate, true);
 }
@@ -481,8 +484,8 @@ QCString TranslatorVietnamese::trModuleReference(const char *namespaceName)
 QCString TranslatorVietnamese::trModulesMembers() { return "Thành viên Module"; }
 QCString TranslatorVietnamese::trModulesMemberDescription(bool extractAll)
 {
-  QCString result = listOfAll("Danh sách tất cả ", extractAll, "(đã được mô tả) ",
-                              "các module thành viên cùng với liên kết tới ");
+  QCString result =
+      listOfAll("Danh sách tất cả ", extractAll, "(đã được mô tả) ", "các module thành viên cùng với liên kết tới ");
   result += extractAll ? "Thông tin module cho từng thành viên:" : "các module thuộc:";
   return result;
 }

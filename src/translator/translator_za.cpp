@@ -56,10 +56,7 @@ QCString TranslatorAfrikaans::trFileMembers() { return optimizeForC() ? "Globals
 QCString TranslatorAfrikaans::trRelatedPages() { return "Verwante Bladsye"; }
 QCString TranslatorAfrikaans::trExamples() { return "Voorbeelde"; }
 QCString TranslatorAfrikaans::trSearch() { return "Soek"; }
-QCString TranslatorAfrikaans::trClassHierarchyDescription()
-{
-  return "Hierdie afgeleide lys word rofweg gesorteer: ";
-}
+QCString TranslatorAfrikaans::trClassHierarchyDescription() { return "Hierdie afgeleide lys word rofweg gesorteer: "; }
 QCString TranslatorAfrikaans::trFileListDescription(bool extractAll)
 {
   return listOfAll("Hier is 'n lys van alle  ", extractAll, "leërs met kort beskrywings:");
@@ -127,7 +124,10 @@ QCString TranslatorAfrikaans::trGeneratedAt(const char *date, const char *projNa
   return result;
 }
 QCString TranslatorAfrikaans::trWrittenBy() { return "geskryf deur"; }
-QCString TranslatorAfrikaans::trClassDiagram(const char *clName) { return "Afleidings diagram vir " + text(clName) + ":"; }
+QCString TranslatorAfrikaans::trClassDiagram(const char *clName)
+{
+  return "Afleidings diagram vir " + text(clName) + ":";
+}
 QCString TranslatorAfrikaans::trForInternalUseOnly() { return "Slegs vir interne gebruik."; }
 QCString TranslatorAfrikaans::trWarning() { return "Waarskuwing"; }
 QCString TranslatorAfrikaans::trVersion() { return "Weergawe"; }
@@ -445,7 +445,10 @@ QCString TranslatorAfrikaans::trEnumerationValueDocumentation() { return "Enumer
 QCString TranslatorAfrikaans::trMemberFunctionDocumentationFortran() { return "Lede Funksie/Subroetine Dokumentasie"; }
 QCString TranslatorAfrikaans::trCompoundListFortran() { return "Data Tipes Lys"; }
 QCString TranslatorAfrikaans::trCompoundMembersFortran() { return "Data Velde"; }
-QCString TranslatorAfrikaans::trCompoundListDescriptionFortran() { return "Hier is die data tipes met kort beskrywings:"; }
+QCString TranslatorAfrikaans::trCompoundListDescriptionFortran()
+{
+  return "Hier is die data tipes met kort beskrywings:";
+}
 QCString TranslatorAfrikaans::trCompoundMembersDescriptionFortran(bool extractAll)
 {
   QCString result = listOfAll("Hier is 'n lys van alle ", extractAll, "data tipe lede");

@@ -15,15 +15,36 @@ static int utf8SequenceLength(const unsigned char *p, size_t n)
   if (c < 0x80) return 1;
   int len;
   unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) len = 2;
-  else if (c == 0xE0) { len = 3; lo = 0xA0; }
-  else if (c >= 0xE1 && c <= 0xEC) len = 3;
-  else if (c == 0xED) { len = 3; hi = 0x9F; } // no surrogates
-  else if (c >= 0xEE && c <= 0xEF) len = 3;
-  else if (c == 0xF0) { len = 4; lo = 0x90; }
-  else if (c >= 0xF1 && c <= 0xF3) len = 4;
-  else if (c == 0xF4) { len = 4; hi = 0x8F; } // nothing above U+10FFFF
-  else return 0;
+  if (c >= 0xC2 && c <= 0xDF)
+    len = 2;
+  else if (c == 0xE0)
+  {
+    len = 3;
+    lo = 0xA0;
+  }
+  else if (c >= 0xE1 && c <= 0xEC)
+    len = 3;
+  else if (c == 0xED)
+  {
+    len = 3;
+    hi = 0x9F;
+  } // no surrogates
+  else if (c >= 0xEE && c <= 0xEF)
+    len = 3;
+  else if (c == 0xF0)
+  {
+    len = 4;
+    lo = 0x90;
+  }
+  else if (c >= 0xF1 && c <= 0xF3)
+    len = 4;
+  else if (c == 0xF4)
+  {
+    len = 4;
+    hi = 0x8F;
+  } // nothing above U+10FFFF
+  else
+    return 0;
   if (n < (size_t)len) return 0;
   if (p[1] < lo || p[1] > hi) return 0;
   for (int i = 2; i < len; i++)
@@ -136,90 +157,90 @@ QCString TranslatorDecoder::fromUtf8(const QCString &s)
 // UTF-8 bytes as if they were in the translation's set would garble it.
 class TranslatorDecoder::Call
 {
-  public:
-    explicit Call(TranslatorDecoder &decoder) : m_decoder(decoder) {}
+public:
+  explicit Call(TranslatorDecoder &decoder) : m_decoder(decoder) {}
 
-    // A converted text argument, usable as each kind of text parameter.
-    // A null argument stays null and an empty one stays empty: operations
-    // tell the two apart, and QCString holds no empty text.
-    struct Text
+  // A converted text argument, usable as each kind of text parameter.
+  // A null argument stays null and an empty one stays empty: operations
+  // tell the two apart, and QCString holds no empty text.
+  struct Text
+  {
+    QCString value;
+    bool null;
+    operator const char *() const { return null ? nullptr : value.isNull() ? "" : value.data(); }
+    operator QCString &() { return value; }
+  };
+
+  bool in(bool b) { return b; }
+  int in(int i) { return i; }
+  CompoundTypeScope::CompoundType in(CompoundTypeScope::CompoundType t) { return t; }
+  Text in(const char *s) { return Text{convertIn(QCString(s)), s == nullptr}; }
+  Text in(const QCString &s) { return Text{convertIn(s), false}; }
+
+  template <class... Params>
+  struct Bound
+  {
+    Call &call;
+    Translator *translator;
+    QCString (Translator::*op)(Params...);
+    template <class... Args>
+    QCString operator()(Args &&...args)
     {
-      QCString value;
-      bool null;
-      operator const char *() const { return null ? nullptr : value.isNull() ? "" : value.data(); }
-      operator QCString &() { return value; }
-    };
+      return call.convertOut((translator->*op)(call.in(std::forward<Args>(args))...));
+    }
+  };
 
-    bool in(bool b) { return b; }
-    int in(int i) { return i; }
-    CompoundTypeScope::CompoundType in(CompoundTypeScope::CompoundType t) { return t; }
-    Text in(const char *s) { return Text{convertIn(QCString(s)), s == nullptr}; }
-    Text in(const QCString &s) { return Text{convertIn(s), false}; }
+  template <class... Params>
+  Bound<Params...> through(Translator *translator, QCString (Translator::*op)(Params...))
+  {
+    return Bound<Params...>{*this, translator, op};
+  }
 
-    template <class... Params>
-    struct Bound
+private:
+  // Control characters never occur in names or texts; an operation has
+  // at most two text arguments, so one digit numbers them.
+  QCString standIn(size_t index) const
+  {
+    QCString result("\x01");
+    result += (char)('0' + index);
+    result += '\x02';
+    return result;
+  }
+
+  QCString convertIn(const QCString &s)
+  {
+    QCString result;
+    if (recode(s, m_decoder.m_fromUtf8, result)) return result;
+    if (isAscii(s)) return s;
+    m_kept.push_back(validUtf8(s));
+    return standIn(m_kept.size() - 1);
+  }
+
+  QCString convertOut(const QCString &s)
+  {
+    QCString result = m_decoder.toUtf8(s);
+    for (size_t i = 0; i < m_kept.size(); i++)
     {
-      Call &call;
-      Translator *translator;
-      QCString (Translator::*op)(Params...);
-      template <class... Args>
-      QCString operator()(Args &&...args)
+      QCString mark = standIn(i);
+      int pos = 0;
+      while ((pos = result.find(mark, pos)) != -1)
       {
-        return call.convertOut((translator->*op)(call.in(std::forward<Args>(args))...));
+        result.replace((uint)pos, mark.length(), m_kept[i]);
+        pos += (int)m_kept[i].length();
       }
-    };
-
-    template <class... Params>
-    Bound<Params...> through(Translator *translator, QCString (Translator::*op)(Params...))
-    {
-      return Bound<Params...>{*this, translator, op};
     }
+    return result;
+  }
 
-  private:
-    // Control characters never occur in names or texts; an operation has
-    // at most two text arguments, so one digit numbers them.
-    QCString standIn(size_t index) const
-    {
-      QCString result("\x01");
-      result += (char)('0' + index);
-      result += '\x02';
-      return result;
-    }
-
-    QCString convertIn(const QCString &s)
-    {
-      QCString result;
-      if (recode(s, m_decoder.m_fromUtf8, result)) return result;
-      if (isAscii(s)) return s;
-      m_kept.push_back(validUtf8(s));
-      return standIn(m_kept.size() - 1);
-    }
-
-    QCString convertOut(const QCString &s)
-    {
-      QCString result = m_decoder.toUtf8(s);
-      for (size_t i = 0; i < m_kept.size(); i++)
-      {
-        QCString mark = standIn(i);
-        int pos = 0;
-        while ((pos = result.find(mark, pos)) != -1)
-        {
-          result.replace((uint)pos, mark.length(), m_kept[i]);
-          pos += (int)m_kept[i].length();
-        }
-      }
-      return result;
-    }
-
-    TranslatorDecoder &m_decoder;
-    std::vector<QCString> m_kept;
+  TranslatorDecoder &m_decoder;
+  std::vector<QCString> m_kept;
 };
 
-#define TRANSLATOR_DECODER_FORWARD(group, name, params, args) \
-  QCString TranslatorDecoder::name params \
-  { \
-    Call call(*this); \
-    return call.through(m_translator, &Translator::name) args; \
+#define TRANSLATOR_DECODER_FORWARD(group, name, params, args)                                                          \
+  QCString TranslatorDecoder::name params                                                                              \
+  {                                                                                                                    \
+    Call call(*this);                                                                                                  \
+    return call.through(m_translator, &Translator::name) args;                                                         \
   }
 
 TRANSLATOR_TEXT_OPS(TRANSLATOR_DECODER_FORWARD)

@@ -27,10 +27,7 @@ int hexValue(char c)
 
 } // namespace
 
-void setImageFileHook(ImageFileHook hook)
-{
-  g_imageFileHook = hook;
-}
+void setImageFileHook(ImageFileHook hook) { g_imageFileHook = hook; }
 
 void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
 {

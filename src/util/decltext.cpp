@@ -15,10 +15,7 @@
 namespace
 {
 
-inline bool isWhite(char c)
-{
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+inline bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Whether `s[j]` starts a name, "$name" or "&$name" (PHP variables).
 bool nameFollows(const char *s, uint j, uint l)
@@ -211,8 +208,7 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
       growBuf.addStr("< ");
       continue;
     }
-    if (i > 0 && c == '>' && (isId(pc) || isWhite(pc) || pc == '*' || pc == '&') &&
-        (i < 8 || !afterOperator(i)))
+    if (i > 0 && c == '>' && (isId(pc) || isWhite(pc) || pc == '*' || pc == '&') && (i < 8 || !afterOperator(i)))
     {
       growBuf.addStr(" >");
       continue;
@@ -235,7 +231,10 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
         growBuf.addChar(c);
         growBuf.addChar(' ');
         if (nc == ' ') i++;
-        if (c == 't') csp = 0; else vsp = 0;
+        if (c == 't')
+          csp = 0;
+        else
+          vsp = 0;
         continue;
       }
     }
@@ -250,8 +249,7 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
       bool keep = ((isId(pc) || pc == ')' || pc == ',' || pc == '>' || pc == ']') && nameFollows(src, j, l)) ||
                   (literalEnd == i && i > 0 && nameFollows(src, j, l)) ||
                   // Python's "*" and "**" parameters after a comma
-                  (pc == ',' && j < l && src[j] == '*') ||
-                  (pc == '?' && wildcardBoundFollows(src, j, l)) ||
+                  (pc == ',' && j < l && src[j] == '*') || (pc == '?' && wildcardBoundFollows(src, j, l)) ||
                   ((isId(pc) || literalEnd == i || tclOptionalEnds(src, i)) && tclOptionalFollows(src, j, l)) ||
                   (tclOptionalEnds(src, i) && nameFollows(src, j, l));
       if (!keep) continue;
@@ -350,8 +348,7 @@ int findParameterList(const QString &name)
 bool rightScopeMatch(const QCString &scope, const QCString &name)
 {
   uint sl = scope.length(), nl = name.length();
-  return name == scope ||
-         (sl > nl && scope.right(nl) == name && scope.at(sl - nl - 1) == ':');
+  return name == scope || (sl > nl && scope.right(nl) == name && scope.at(sl - nl - 1) == ':');
 }
 
 bool leftScopeMatch(const QCString &scope, const QCString &name)
@@ -374,8 +371,7 @@ void stripIrrelevantString(QCString &target, const QCString &str)
   while ((i = target.find(str, p)) != -1)
   {
     int tl = (int)target.length();
-    bool isMatch = (i == 0 || !isId(target.at((uint)i - 1))) &&
-                   (i + l == tl || !isId(target.at((uint)(i + l))));
+    bool isMatch = (i == 0 || !isId(target.at((uint)i - 1))) && (i + l == tl || !isId(target.at((uint)(i + l))));
     if (!isMatch)
     {
       p = i + l;
@@ -441,8 +437,7 @@ bool literalPrefixEndsAt(const char *s, int e)
 int rawStringEnd(const char *s, int l, int q)
 {
   int d = q + 1;
-  while (d < l && d - q - 1 < 16 && s[d] != '(' && s[d] != ')' && s[d] != '\\' && s[d] != '"' &&
-         !isspace((uchar)s[d]))
+  while (d < l && d - q - 1 < 16 && s[d] != '(' && s[d] != ')' && s[d] != '\\' && s[d] != '"' && !isspace((uchar)s[d]))
     d++;
   if (d >= l || s[d] != '(') return -1;
   int dl = d - q - 1;

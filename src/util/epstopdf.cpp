@@ -99,10 +99,7 @@ void advance(bool block)
   }
 }
 
-void finishAtExit()
-{
-  finishEpsToPdf();
-}
+void finishAtExit() { finishEpsToPdf(); }
 
 // A process forked while conversions run (a page worker) does not own them:
 // the parent waits for them and reports them.
@@ -122,15 +119,9 @@ int epsToPdfLimit(int option, int processors)
   return std::max(1, std::min(processors, 32));
 }
 
-void setEpsToPdfHook(void (*hook)(const QCString &dir, const QCString &base))
-{
-  g_hook = hook;
-}
+void setEpsToPdfHook(void (*hook)(const QCString &dir, const QCString &base)) { g_hook = hook; }
 
-void queueEpsToPdf(const QCString &base)
-{
-  queueEpsToPdfIn(QDir::currentDirPath().utf8(), base);
-}
+void queueEpsToPdf(const QCString &base) { queueEpsToPdfIn(QDir::currentDirPath().utf8(), base); }
 
 void queueEpsToPdfIn(const QCString &dir, const QCString &base)
 {
@@ -154,10 +145,7 @@ void queueEpsToPdfIn(const QCString &dir, const QCString &base)
   advance(false);
 }
 
-size_t queuedEpsToPdfCount()
-{
-  return g_conversions.size();
-}
+size_t queuedEpsToPdfCount() { return g_conversions.size(); }
 
 bool finishEpsToPdf()
 {

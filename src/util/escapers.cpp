@@ -22,25 +22,24 @@ bool isLatexControlByte(unsigned char c) { return (c < 0x20 && c != '\t' && c !=
 // manual loads (T1, TS1, LGR through textalpha, T2A), checked against TeX
 // Live; any other one stops the run with "not set up for use with LaTeX".
 const uint g_latexSettable[][2] = {
-  {0x00A0, 0x00B7}, {0x00B9, 0x0125}, {0x0128, 0x0137}, {0x0139, 0x013E}, {0x0141, 0x0148}, {0x014A, 0x0165},
-  {0x0168, 0x017E}, {0x0192, 0x0192}, {0x01C4, 0x01D4}, {0x01E2, 0x01E3}, {0x01E6, 0x01EB}, {0x01F0, 0x01F0},
-  {0x01F4, 0x01F5}, {0x0218, 0x021B}, {0x0232, 0x0233}, {0x0237, 0x0237}, {0x02C6, 0x02C7}, {0x02D8, 0x02D9},
-  {0x02DB, 0x02DD}, {0x0374, 0x0375}, {0x037A, 0x037A}, {0x037E, 0x037E}, {0x0384, 0x038A}, {0x038C, 0x038C},
-  {0x038E, 0x03A1}, {0x03A3, 0x03CE}, {0x03D8, 0x03DD}, {0x03DF, 0x03E1}, {0x0400, 0x045F}, {0x0490, 0x0493},
-  {0x0496, 0x049D}, {0x04A0, 0x04A5}, {0x04AA, 0x04AB}, {0x04AE, 0x04B3}, {0x04B6, 0x04BB}, {0x04C0, 0x04C2},
-  {0x04D0, 0x04DF}, {0x04E2, 0x04E9}, {0x04EC, 0x04F5}, {0x04F8, 0x04F9}, {0x0E3F, 0x0E3F}, {0x1E02, 0x1E03},
-  {0x1E0D, 0x1E0D}, {0x1E1E, 0x1E21}, {0x1E25, 0x1E25}, {0x1E30, 0x1E31}, {0x1E37, 0x1E37}, {0x1E43, 0x1E43},
-  {0x1E45, 0x1E45}, {0x1E47, 0x1E47}, {0x1E5B, 0x1E5B}, {0x1E63, 0x1E63}, {0x1E6D, 0x1E6D}, {0x1E8E, 0x1E91},
-  {0x1E9E, 0x1E9E}, {0x1EF2, 0x1EF3}, {0x1F00, 0x1F15}, {0x1F18, 0x1F1D}, {0x1F20, 0x1F45}, {0x1F48, 0x1F4D},
-  {0x1F50, 0x1F57}, {0x1F59, 0x1F59}, {0x1F5B, 0x1F5B}, {0x1F5D, 0x1F5D}, {0x1F5F, 0x1F7D}, {0x1F80, 0x1FB4},
-  {0x1FB6, 0x1FC4}, {0x1FC6, 0x1FD3}, {0x1FD6, 0x1FDB}, {0x1FDD, 0x1FEF}, {0x1FF2, 0x1FF4}, {0x1FF6, 0x1FFE},
-  {0x200C, 0x200C}, {0x2010, 0x2016}, {0x2018, 0x201A}, {0x201C, 0x201E}, {0x2020, 0x2022}, {0x2026, 0x2026},
-  {0x2030, 0x2031}, {0x2039, 0x203B}, {0x203D, 0x203D}, {0x2044, 0x2044}, {0x204E, 0x204E}, {0x2052, 0x2052},
-  {0x20A1, 0x20A1}, {0x20A4, 0x20A4}, {0x20A6, 0x20A6}, {0x20A9, 0x20A9}, {0x20AB, 0x20AC}, {0x20B1, 0x20B1},
-  {0x2103, 0x2103}, {0x2116, 0x2117}, {0x211E, 0x211E}, {0x2120, 0x2120}, {0x2122, 0x2122}, {0x2126, 0x2127},
-  {0x212E, 0x212E}, {0x2190, 0x2193}, {0x2329, 0x232A}, {0x2422, 0x2423}, {0x25E6, 0x25E6}, {0x25EF, 0x25EF},
-  {0x266A, 0x266A}, {0x27E8, 0x27E9}, {0x3008, 0x3009}, {0xFB00, 0xFB06}, {0xFEFF, 0xFEFF},
-  {0x10144, 0x10146},
+    {0x00A0, 0x00B7}, {0x00B9, 0x0125}, {0x0128, 0x0137}, {0x0139, 0x013E}, {0x0141, 0x0148}, {0x014A, 0x0165},
+    {0x0168, 0x017E}, {0x0192, 0x0192}, {0x01C4, 0x01D4}, {0x01E2, 0x01E3}, {0x01E6, 0x01EB}, {0x01F0, 0x01F0},
+    {0x01F4, 0x01F5}, {0x0218, 0x021B}, {0x0232, 0x0233}, {0x0237, 0x0237}, {0x02C6, 0x02C7}, {0x02D8, 0x02D9},
+    {0x02DB, 0x02DD}, {0x0374, 0x0375}, {0x037A, 0x037A}, {0x037E, 0x037E}, {0x0384, 0x038A}, {0x038C, 0x038C},
+    {0x038E, 0x03A1}, {0x03A3, 0x03CE}, {0x03D8, 0x03DD}, {0x03DF, 0x03E1}, {0x0400, 0x045F}, {0x0490, 0x0493},
+    {0x0496, 0x049D}, {0x04A0, 0x04A5}, {0x04AA, 0x04AB}, {0x04AE, 0x04B3}, {0x04B6, 0x04BB}, {0x04C0, 0x04C2},
+    {0x04D0, 0x04DF}, {0x04E2, 0x04E9}, {0x04EC, 0x04F5}, {0x04F8, 0x04F9}, {0x0E3F, 0x0E3F}, {0x1E02, 0x1E03},
+    {0x1E0D, 0x1E0D}, {0x1E1E, 0x1E21}, {0x1E25, 0x1E25}, {0x1E30, 0x1E31}, {0x1E37, 0x1E37}, {0x1E43, 0x1E43},
+    {0x1E45, 0x1E45}, {0x1E47, 0x1E47}, {0x1E5B, 0x1E5B}, {0x1E63, 0x1E63}, {0x1E6D, 0x1E6D}, {0x1E8E, 0x1E91},
+    {0x1E9E, 0x1E9E}, {0x1EF2, 0x1EF3}, {0x1F00, 0x1F15}, {0x1F18, 0x1F1D}, {0x1F20, 0x1F45}, {0x1F48, 0x1F4D},
+    {0x1F50, 0x1F57}, {0x1F59, 0x1F59}, {0x1F5B, 0x1F5B}, {0x1F5D, 0x1F5D}, {0x1F5F, 0x1F7D}, {0x1F80, 0x1FB4},
+    {0x1FB6, 0x1FC4}, {0x1FC6, 0x1FD3}, {0x1FD6, 0x1FDB}, {0x1FDD, 0x1FEF}, {0x1FF2, 0x1FF4}, {0x1FF6, 0x1FFE},
+    {0x200C, 0x200C}, {0x2010, 0x2016}, {0x2018, 0x201A}, {0x201C, 0x201E}, {0x2020, 0x2022}, {0x2026, 0x2026},
+    {0x2030, 0x2031}, {0x2039, 0x203B}, {0x203D, 0x203D}, {0x2044, 0x2044}, {0x204E, 0x204E}, {0x2052, 0x2052},
+    {0x20A1, 0x20A1}, {0x20A4, 0x20A4}, {0x20A6, 0x20A6}, {0x20A9, 0x20A9}, {0x20AB, 0x20AC}, {0x20B1, 0x20B1},
+    {0x2103, 0x2103}, {0x2116, 0x2117}, {0x211E, 0x211E}, {0x2120, 0x2120}, {0x2122, 0x2122}, {0x2126, 0x2127},
+    {0x212E, 0x212E}, {0x2190, 0x2193}, {0x2329, 0x232A}, {0x2422, 0x2423}, {0x25E6, 0x25E6}, {0x25EF, 0x25EF},
+    {0x266A, 0x266A}, {0x27E8, 0x27E9}, {0x3008, 0x3009}, {0xFB00, 0xFB06}, {0xFEFF, 0xFEFF}, {0x10144, 0x10146},
 };
 
 bool latexSettable(uint cp)
@@ -50,9 +49,12 @@ bool latexSettable(uint cp)
   while (lo < hi)
   {
     size_t mid = (lo + hi) / 2;
-    if (cp < g_latexSettable[mid][0]) hi = mid;
-    else if (cp > g_latexSettable[mid][1]) lo = mid + 1;
-    else return true;
+    if (cp < g_latexSettable[mid][0])
+      hi = mid;
+    else if (cp > g_latexSettable[mid][1])
+      lo = mid + 1;
+    else
+      return true;
   }
   return false;
 }
@@ -126,8 +128,10 @@ QCString latexOneParagraph(const char *text)
       int lineEnds = 0;
       const char *q = p;
       for (; *q && isspace((unsigned char)*q); q++) lineEnds += (*q == '\n');
-      if (lineEnds >= 2) result += ' ';
-      else result += QCString(p, (uint)(q - p));
+      if (lineEnds >= 2)
+        result += ' ';
+      else
+        result += QCString(p, (uint)(q - p));
       p = q;
       continue;
     }
@@ -219,7 +223,10 @@ uint filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
       case '&': t << "\\&"; break;
       case '*': t << "$\\ast$"; break;
       case '_':
-        if (insideTabbing) t << "\\_"; else t << "\\-\\_\\-";
+        if (insideTabbing)
+          t << "\\_";
+        else
+          t << "\\-\\_\\-";
         break;
       case '{': t << "\\{"; break;
       case '}': t << "\\}"; break;
@@ -230,21 +237,36 @@ uint filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
       case '-': t << "-\\/"; break;
       case '"': t << "\\char`\\\"{}"; break;
       case '[':
-        if (Config_getBool("PDF_HYPERLINKS") || insideItem) t << "\\mbox{[}"; else t << "[";
+        if (Config_getBool("PDF_HYPERLINKS") || insideItem)
+          t << "\\mbox{[}";
+        else
+          t << "[";
         break;
       case ']':
         if (pc == '[') t << "$\\,$";
-        if (Config_getBool("PDF_HYPERLINKS") || insideItem) t << "\\mbox{]}"; else t << "]";
+        if (Config_getBool("PDF_HYPERLINKS") || insideItem)
+          t << "\\mbox{]}";
+        else
+          t << "]";
         break;
       case '\\':
-        if (*p == '<') { t << "$<$"; p++; }
-        else if (*p == '>') { t << "$>$"; p++; }
-        else t << "\\textbackslash{}";
+        if (*p == '<')
+        {
+          t << "$<$";
+          p++;
+        }
+        else if (*p == '>')
+        {
+          t << "$>$";
+          p++;
+        }
+        else
+          t << "\\textbackslash{}";
         break;
       default:
         // hyphenation hints inside long names
-        if (!insideTabbing && ((c >= 'A' && c <= 'Z' && pc != '\0' && pc != ' ') || (c == ':' && pc != ':') ||
-                               (pc == '.' && isId(c))))
+        if (!insideTabbing &&
+            ((c >= 'A' && c <= 'Z' && pc != '\0' && pc != ' ') || (c == ':' && pc != ':') || (pc == '.' && isId(c))))
         {
           t << "\\-";
         }
@@ -270,7 +292,8 @@ void writeLatexHrefUrl(FTextStream &t, const char *url)
       case '{': t << "\\%7B"; break;
       case '}': t << "\\%7D"; break;
       case '\\': t << "\\%5C"; break;
-      case '\n': case '\r': break;
+      case '\n':
+      case '\r': break;
       default: t << *p; break;
     }
   }
@@ -344,10 +367,17 @@ QCString stripIndentation(const QCString &s)
   for (const char *p = s.data(); *p; p++)
   {
     char c = *p;
-    if (c == '\n') { col = 0; lineStart = TRUE; }
-    else if (!lineStart) continue;
-    else if (c == '\t') col = nextTabStop(col);
-    else if (c == ' ') col++;
+    if (c == '\n')
+    {
+      col = 0;
+      lineStart = TRUE;
+    }
+    else if (!lineStart)
+      continue;
+    else if (c == '\t')
+      col = nextTabStop(col);
+    else if (c == ' ')
+      col++;
     else
     {
       if (col < indent) indent = col;
@@ -470,13 +500,9 @@ CommentAsTextHook g_commentAsTextHook = 0;
 
 } // namespace
 
-void setCommentAsTextHook(CommentAsTextHook hook)
-{
-  g_commentAsTextHook = hook;
-}
+void setCommentAsTextHook(CommentAsTextHook hook) { g_commentAsTextHook = hook; }
 
-QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName,
-                            int lineNr)
+QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName, int lineNr)
 {
   if (doc.isEmpty()) return QCString();
   QCString text = g_commentAsTextHook ? g_commentAsTextHook(scope, md, doc, fileName, lineNr) : doc;

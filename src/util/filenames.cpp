@@ -258,8 +258,7 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
   return result;
 }
 
-void writeGraphSource(const QCString &fileName, const QCString &text, const char *message,
-                      const QCString &shownName)
+void writeGraphSource(const QCString &fileName, const QCString &text, const char *message, const QCString &shownName)
 {
   ReplaceFile file(err);
   if (!file.open(fileName, 0))

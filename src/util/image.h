@@ -14,44 +14,44 @@ enum PngWriteStatus : int;
 //! proportional bitmap font; pixel (x, y) is data[y * width + x].
 class Image
 {
-  public:
-    //! A `w` x `h` image, all index 0 (transparent white); recomputes the
-    //! colour-style entries 2 and 3 of the diagram palette.
-    Image(int w, int h);
-    ~Image();
-    Image(const Image &) = delete;
-    Image &operator=(const Image &) = delete;
+public:
+  //! A `w` x `h` image, all index 0 (transparent white); recomputes the
+  //! colour-style entries 2 and 3 of the diagram palette.
+  Image(int w, int h);
+  ~Image();
+  Image(const Image &) = delete;
+  Image &operator=(const Image &) = delete;
 
-    void setPixel(int x, int y, uchar val);
-    uchar getPixel(int x, int y) const;
-    void writeChar(int x, int y, char c, uchar fg);
-    void writeString(int x, int y, const char *s, uchar fg);
-    void drawHorzLine(int y, int xs, int xe, uchar colIndex, uint mask);
-    void drawHorzArrow(int y, int xs, int xe, uchar colIndex, uint mask);
-    void drawVertLine(int x, int ys, int ye, uchar colIndex, uint mask);
-    void drawVertArrow(int x, int ys, int ye, uchar colIndex, uint mask);
-    void drawRect(int x, int y, int width, int height, uchar colIndex, uint mask);
-    void fillRect(int x, int y, int lwidth, int lheight, uchar colIndex, uint mask);
-    //! Writes the PNG file: `mode` 0 with the 8-entry diagram palette, any
-    //! other value with the 16-level formula palette. False, with the file
-    //! reported, when it could not be written.
-    bool save(const char *fileName, int mode = 0);
-    //! Queues the same file for writeQueuedImages: encoded on a background
-    //! thread from a copy of the pixels, written by the caller's thread.
-    //! Queuing with the queue full writes the oldest image first.
-    void saveQueued(const char *fileName, int mode = 0) &;
-    //! The same, handing the pixels over instead of copying them: the
-    //! image is left empty (0 x 0).
-    void saveQueued(const char *fileName, int mode = 0) &&;
-    static uint stringLength(const char *s);
-    int getWidth() const { return width; }
-    int getHeight() const { return height; }
-    uchar *getData() const { return data; }
+  void setPixel(int x, int y, uchar val);
+  uchar getPixel(int x, int y) const;
+  void writeChar(int x, int y, char c, uchar fg);
+  void writeString(int x, int y, const char *s, uchar fg);
+  void drawHorzLine(int y, int xs, int xe, uchar colIndex, uint mask);
+  void drawHorzArrow(int y, int xs, int xe, uchar colIndex, uint mask);
+  void drawVertLine(int x, int ys, int ye, uchar colIndex, uint mask);
+  void drawVertArrow(int x, int ys, int ye, uchar colIndex, uint mask);
+  void drawRect(int x, int y, int width, int height, uchar colIndex, uint mask);
+  void fillRect(int x, int y, int lwidth, int lheight, uchar colIndex, uint mask);
+  //! Writes the PNG file: `mode` 0 with the 8-entry diagram palette, any
+  //! other value with the 16-level formula palette. False, with the file
+  //! reported, when it could not be written.
+  bool save(const char *fileName, int mode = 0);
+  //! Queues the same file for writeQueuedImages: encoded on a background
+  //! thread from a copy of the pixels, written by the caller's thread.
+  //! Queuing with the queue full writes the oldest image first.
+  void saveQueued(const char *fileName, int mode = 0) &;
+  //! The same, handing the pixels over instead of copying them: the
+  //! image is left empty (0 x 0).
+  void saveQueued(const char *fileName, int mode = 0) &&;
+  static uint stringLength(const char *s);
+  int getWidth() const { return width; }
+  int getHeight() const { return height; }
+  uchar *getData() const { return data; }
 
-  private:
-    int width;
-    int height;
-    uchar *data;
+private:
+  int width;
+  int height;
+  uchar *data;
 };
 
 //! Writes every queued image, in the order queued, once it is encoded;
@@ -69,26 +69,26 @@ void setImageQueueLimit(size_t limit);
 //! and a gamma; four bytes per pixel (red, green, blue, alpha).
 class ColoredImage
 {
-  public:
-    //! `alphaLevels` may be null: the image is then opaque and saved as RGB.
-    ColoredImage(int width, int height, const uchar *greyLevels, const uchar *alphaLevels, int saturation, int hue,
-                 int gamma);
-    ~ColoredImage();
-    ColoredImage(const ColoredImage &) = delete;
-    ColoredImage &operator=(const ColoredImage &) = delete;
+public:
+  //! `alphaLevels` may be null: the image is then opaque and saved as RGB.
+  ColoredImage(int width, int height, const uchar *greyLevels, const uchar *alphaLevels, int saturation, int hue,
+               int gamma);
+  ~ColoredImage();
+  ColoredImage(const ColoredImage &) = delete;
+  ColoredImage &operator=(const ColoredImage &) = delete;
 
-    //! Writes the PNG file (RGBA with an alpha mask, else RGB). False, with
-    //! the file reported, when it could not be written.
-    bool save(const char *fileName);
-    //! Hue, saturation and lightness in 0..1 to red, green and blue in 0..1.
-    static void hsl2rgb(double h, double s, double l, double *pRed, double *pGreen, double *pBlue);
+  //! Writes the PNG file (RGBA with an alpha mask, else RGB). False, with
+  //! the file reported, when it could not be written.
+  bool save(const char *fileName);
+  //! Hue, saturation and lightness in 0..1 to red, green and blue in 0..1.
+  static void hsl2rgb(double h, double s, double l, double *pRed, double *pGreen, double *pBlue);
 
-  private:
-    friend PngWriteStatus writeColoredImagePng(const ColoredImage &img, const char *fileName);
-    int m_width;
-    int m_height;
-    uchar *m_data;
-    bool m_hasAlpha;
+private:
+  friend PngWriteStatus writeColoredImagePng(const ColoredImage &img, const char *fileName);
+  int m_width;
+  int m_height;
+  uchar *m_data;
+  bool m_hasAlpha;
 };
 
 #endif

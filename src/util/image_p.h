@@ -6,8 +6,7 @@
 
 class ColoredImage;
 
-enum PngWriteStatus : int
-{
+enum PngWriteStatus : int {
   PngWritten,
   PngNotOpened,  //!< the file could not be created
   PngNotWritten, //!< encoding failed (writing or closing failed: reported)

@@ -36,13 +36,12 @@ const Lang2ExtMap g_lang2extMap[] = {
 
 // The default extensions and their languages, installed at start-up.
 const char *const g_defaultExtensions[][2] = {
-    {".idl", "idl"},         {".ddl", "idl"},     {".odl", "idl"},   {".java", "java"},
-    {".as", "javascript"},   {".js", "javascript"}, {".cs", "csharp"}, {".d", "d"},
-    {".php", "php"},         {".php4", "php"},    {".php5", "php"},  {".inc", "php"},
-    {".phtml", "php"},       {".m", "objective-c"}, {".M", "objective-c"}, {".mm", "objective-c"},
-    {".py", "python"},       {".f", "fortran"},   {".for", "fortran"}, {".f90", "fortran"},
-    {".vhd", "vhdl"},        {".vhdl", "vhdl"},   {".tcl", "tcl"},   {".ucf", "vhdl"},
-    {".qsf", "vhdl"},        {".md", "md"},       {".markdown", "md"},
+    {".idl", "idl"},        {".ddl", "idl"},     {".odl", "idl"},   {".java", "java"},     {".as", "javascript"},
+    {".js", "javascript"},  {".cs", "csharp"},   {".d", "d"},       {".php", "php"},       {".php4", "php"},
+    {".php5", "php"},       {".inc", "php"},     {".phtml", "php"}, {".m", "objective-c"}, {".M", "objective-c"},
+    {".mm", "objective-c"}, {".py", "python"},   {".f", "fortran"}, {".for", "fortran"},   {".f90", "fortran"},
+    {".vhd", "vhdl"},       {".vhdl", "vhdl"},   {".tcl", "tcl"},   {".ucf", "vhdl"},      {".qsf", "vhdl"},
+    {".md", "md"},          {".markdown", "md"},
 };
 
 ExtensionRegistrar g_extensionRegistrar = 0;
@@ -61,10 +60,7 @@ QDict<int> &extLookup()
 
 } // namespace
 
-void setExtensionRegistrar(ExtensionRegistrar fn)
-{
-  g_extensionRegistrar = fn;
-}
+void setExtensionRegistrar(ExtensionRegistrar fn) { g_extensionRegistrar = fn; }
 
 bool updateLanguageMapping(const QCString &extension, const QCString &language)
 {
@@ -82,8 +78,7 @@ bool updateLanguageMapping(const QCString &extension, const QCString &language)
   lookup.insert(extName, new int(p->parserId));
   if (g_extensionRegistrar == 0 || !g_extensionRegistrar(extName, p->parserName))
   {
-    err("Failed to assign extension %s to parser %s for language %s\n", extName.data(), p->parserName,
-        language.data());
+    err("Failed to assign extension %s to parser %s for language %s\n", extName.data(), p->parserName, language.data());
   }
   return TRUE;
 }
@@ -134,8 +129,7 @@ QCString langToString(SrcLangExt lang)
 
 QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope)
 {
-  if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp || lang == SrcLangExt_VHDL ||
-      lang == SrcLangExt_Python)
+  if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp || lang == SrcLangExt_VHDL || lang == SrcLangExt_Python)
   {
     return ".";
   }

@@ -24,10 +24,7 @@ QCString stripFromPath(const QCString &path, const QStrList &l)
   return path.right(path.length() - length);
 }
 
-QCString stripFromPath(const QCString &path)
-{
-  return stripFromPath(path, Config_getList("STRIP_FROM_PATH"));
-}
+QCString stripFromPath(const QCString &path) { return stripFromPath(path, Config_getList("STRIP_FROM_PATH")); }
 
 QCString stripFromIncludePath(const QCString &path)
 {
@@ -98,10 +95,7 @@ bool endsWith(const QCString &s, const QCString &tail)
 
 } // namespace
 
-void setFileNameDictLookup(FileNameDictLookup fn)
-{
-  g_fileNameDictLookup = fn;
-}
+void setFileNameDictLookup(FileNameDictLookup fn) { g_fileNameDictLookup = fn; }
 
 FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig)
 {

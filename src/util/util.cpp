@@ -29,10 +29,7 @@
 
 int g_utilStateGeneration = 0;
 
-void resetUtilState()
-{
-  g_utilStateGeneration++;
-}
+void resetUtilState() { g_utilStateGeneration++; }
 
 //----------------------------------------------------------------------------
 // Filters
@@ -96,8 +93,8 @@ bool closeFilter(FILE *f, const QCString &cmdLine, const char *fileName)
   if (status == 0) return TRUE;
   if (status != -1 && WIFEXITED(status))
   {
-    err("filter `%s' failed with exit status %d while reading file %s\n", cmdLine.data(),
-        WEXITSTATUS(status), fileName);
+    err("filter `%s' failed with exit status %d while reading file %s\n", cmdLine.data(), WEXITSTATUS(status),
+        fileName);
   }
   else
   {
@@ -152,10 +149,14 @@ int utf8SequenceLength(const unsigned char *p, int n)
   int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
   if (len == 0 || c > 0xF4 || len > n) return 0;
   unsigned char lo = 0x80, hi = 0xBF;
-  if (c == 0xE0) lo = 0xA0;
-  else if (c == 0xED) hi = 0x9F;
-  else if (c == 0xF0) lo = 0x90;
-  else if (c == 0xF4) hi = 0x8F;
+  if (c == 0xE0)
+    lo = 0xA0;
+  else if (c == 0xED)
+    hi = 0x9F;
+  else if (c == 0xF0)
+    lo = 0x90;
+  else if (c == 0xF4)
+    hi = 0x8F;
   if (p[1] < lo || p[1] > hi) return 0;
   for (int i = 2; i < len; i++)
   {
@@ -221,7 +222,6 @@ QCString repairUtf8(const QCString &text)
   if (firstInvalidUtf8Line(text.data(), (int)text.length()) == 0) return text;
   return QCString(replaceInvalidUtf8(text.data(), (int)text.length()).c_str());
 }
-
 
 // Text that starts with a UTF-16 byte-order mark, as UTF-8 without the
 // mark. A unit that is no part of a valid sequence (a lone surrogate, an odd
@@ -375,8 +375,8 @@ QCString transcodeCharacterStringToUTF8(const QCString &input)
   portable_iconv_close(cd);
   if (!ok)
   {
-    err("failed to translate characters from %s to %s: check INPUT_ENCODING\ninput=[%s]\n",
-        inputEncoding.data(), outputEncoding, input.data() ? input.data() : "");
+    err("failed to translate characters from %s to %s: check INPUT_ENCODING\ninput=[%s]\n", inputEncoding.data(),
+        outputEncoding, input.data() ? input.data() : "");
     return input;
   }
   return QCString(output.data(), (uint)(outSize - outLeft));
@@ -462,8 +462,9 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
     inBuf.addArray(text.data(), (int)text.size());
     if (badUnitLine > 0)
     {
-      warn(fileName, badUnitLine, "input starts with a UTF-16 byte-order mark but is not valid UTF-16 (first "
-                                  "bad unit on this line); such units are shown as U+FFFD");
+      warn(fileName, badUnitLine,
+           "input starts with a UTF-16 byte-order mark but is not valid UTF-16 (first "
+           "bad unit on this line); such units are shown as U+FFFD");
     }
   }
   else if (size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
@@ -480,8 +481,9 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   int badLine = repairUtf8(inBuf, start);
   if (badLine > 0)
   {
-    warn(fileName, badLine, "input is not valid UTF-8 (first bad byte on this line); such bytes are shown as "
-                            "U+FFFD. Set INPUT_ENCODING to the file's character set");
+    warn(fileName, badLine,
+         "input is not valid UTF-8 (first bad byte on this line); such bytes are shown as "
+         "U+FFFD. Set INPUT_ENCODING to the file's character set");
   }
 
   inBuf.addChar('\n');
@@ -555,10 +557,7 @@ namespace
 DateTimeFormatter g_dateTimeFormatter = 0;
 } // namespace
 
-void setDateTimeFormatter(DateTimeFormatter fn)
-{
-  g_dateTimeFormatter = fn;
-}
+void setDateTimeFormatter(DateTimeFormatter fn) { g_dateTimeFormatter = fn; }
 
 QCString dateToString(bool includeTime)
 {
@@ -670,5 +669,3 @@ QCString externalLinkTarget()
   static OptionCached<bool> extLinksInWindow;
   return extLinksInWindow.get([] { return Config_getBool("EXT_LINKS_IN_WINDOW"); }) ? "target=\"_blank\" " : "";
 }
-
-

@@ -56,8 +56,8 @@ QCString dateToString(bool includeTime);
 //! Writes a date in the output language (as Translator::trDateTime does);
 //! selecting the output language installs it with setDateTimeFormatter, so
 //! the utilities need not know the translator.
-typedef QCString (*DateTimeFormatter)(int year, int month, int day, int dayOfWeek, int hour, int minutes,
-                                      int seconds, bool includeTime);
+typedef QCString (*DateTimeFormatter)(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
+                                      bool includeTime);
 void setDateTimeFormatter(DateTimeFormatter fn);
 QCString yearToString();
 
@@ -98,7 +98,7 @@ QCString showFileDefMatches(const FileNameDict *fnDict, const char *n);
 struct FileNameEntry
 {
   FileDef *fileDef;
-  QCString dirPath;     //!< its directory, ending in "/"
+  QCString dirPath; //!< its directory, ending in "/"
   QCString absFilePath;
 };
 //! The files registered under `fileName` in `fnDict`, in the dictionary's
@@ -186,13 +186,13 @@ const char *writeUtf8Char(FTextStream &t, const char *s);
 int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos);
 //! A documentation text as one line of plain text of about 100 characters
 //! at most (tooltips).
-QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &doc,
-                            const QCString &fileName, int lineNr);
+QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName,
+                            int lineNr);
 //! Renders a documentation text as plain text: the documentation parser's
 //! part of parseCommentAsText, installed by the layer that has the parser.
 //! Without it the text is taken as it stands.
-typedef QCString (*CommentAsTextHook)(Definition *scope, MemberDef *md, const QCString &doc,
-                                      const QCString &fileName, int lineNr);
+typedef QCString (*CommentAsTextHook)(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName,
+                                      int lineNr);
 void setCommentAsTextHook(CommentAsTextHook hook);
 
 //----------------------------------------------------------------------------
@@ -220,8 +220,7 @@ bool createSubDirs(QDir &d);
 QCString stripPath(const char *s);
 //! Writes `text` into a new file (the source of an inline graph); reports
 //! `message` with `shownName` when the file cannot be created.
-void writeGraphSource(const QCString &fileName, const QCString &text, const char *message,
-                      const QCString &shownName);
+void writeGraphSource(const QCString &fileName, const QCString &text, const char *message, const QCString &shownName);
 int getPrefixIndex(const char *name);
 QCString substituteKeywords(const QCString &s, const char *title, const char *projName, const char *projNum,
                             const char *projBrief);
@@ -269,11 +268,11 @@ QCString extractBlock(const QCString text, const QCString marker);
 //! One built-in greyscale image; a table of them ends with a null `name`.
 struct ColoredImgDataItem
 {
-  const char *name;              //!< file name, written into the output directory
+  const char *name; //!< file name, written into the output directory
   unsigned short width;
   unsigned short height;
-  const unsigned char *content;  //!< width x height grey levels, 0 black to 255 white
-  const unsigned char *alpha;    //!< width x height opacities, or null for an opaque image
+  const unsigned char *content; //!< width x height grey levels, 0 black to 255 white
+  const unsigned char *alpha;   //!< width x height opacities, or null for an opaque image
 };
 
 //! Writes every image of `data` into `dir` as a PNG file tinted with the

@@ -11,16 +11,16 @@ extern int g_utilStateGeneration;
 // True once per generation: the caller then (re)builds its run-long state.
 class RunState
 {
-  public:
-    bool isStale()
-    {
-      if (m_gen == g_utilStateGeneration) return false;
-      m_gen = g_utilStateGeneration;
-      return true;
-    }
+public:
+  bool isStale()
+  {
+    if (m_gen == g_utilStateGeneration) return false;
+    m_gen = g_utilStateGeneration;
+    return true;
+  }
 
-  private:
-    int m_gen = -1;
+private:
+  int m_gen = -1;
 };
 
 #endif

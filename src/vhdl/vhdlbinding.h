@@ -15,18 +15,18 @@ class Entry;
 //! One configuration item.
 struct VhdlConfNode
 {
-    VhdlConfNode(const char *a, const char *b, const char *config, const char *cs, bool leaf)
-        : confVhdl(config), arch(QCString(a).lower()), binding(QCString(b).lower()), compSpec(cs), level(0),
-          isLeaf(leaf), isInlineConf(false)
-    {
-    }
-    QCString confVhdl;
-    QCString arch;
-    QCString binding;
-    QCString compSpec;
-    int level;
-    bool isLeaf;
-    bool isInlineConf;
+  VhdlConfNode(const char *a, const char *b, const char *config, const char *cs, bool leaf)
+      : confVhdl(config), arch(QCString(a).lower()), binding(QCString(b).lower()), compSpec(cs), level(0), isLeaf(leaf),
+        isInlineConf(false)
+  {
+  }
+  QCString confVhdl;
+  QCString arch;
+  QCString binding;
+  QCString compSpec;
+  int level;
+  bool isLeaf;
+  bool isInlineConf;
 };
 
 //! Appends "|" and `label` to `path`.
@@ -38,13 +38,13 @@ QCString popLabel(QCString &path);
 //! The label and configuration state of the file being read.
 struct VhdlLabelState
 {
-    QCString genLabels;
-    QCString lab;
-    QCString forL;
-    QCString confName;
-    QCString compSpec;
-    int levelCounter = 0;
-    int yyLineNr = 0;
+  QCString genLabels;
+  QCString lab;
+  QCString forL;
+  QCString confName;
+  QCString compSpec;
+  int levelCounter = 0;
+  int yyLineNr = 0;
 };
 VhdlLabelState &vhdlLabelState();
 //! Nothing of one file's labels or configuration reaches the next.

@@ -21,9 +21,9 @@ class MemberDef;
 //! link into its design unit; `searchCtx` owns the search words (null: the
 //! file). The class name, the example flag and the line-number flag are
 //! accepted and not used.
-void parseVhdlCode(CodeOutputInterface &od, const char *className, const QCString &s, bool exBlock,
-                   const char *exName, FileDef *fd, int startLine, int endLine, bool inlineFragment,
-                   MemberDef *memberDef, bool showLineNumbers, Definition *searchCtx);
+void parseVhdlCode(CodeOutputInterface &od, const char *className, const QCString &s, bool exBlock, const char *exName,
+                   FileDef *fd, int startLine, int endLine, bool inlineFragment, MemberDef *memberDef,
+                   bool showLineNumbers, Definition *searchCtx);
 
 //! Empties the dictionary of a process's local names.
 void resetVhdlCodeParserState();

@@ -13,23 +13,23 @@ class Entry;
 
 struct VhdlContainer
 {
-    int yyLineNr = 1;
-    int iLine = 0;
-    QCString qstr;
-    QCString fileName;
-    Entry *root = 0;
+  int yyLineNr = 1;
+  int iLine = 0;
+  QCString qstr;
+  QCString fileName;
+  Entry *root = 0;
 };
 
 // The state the grammar's actions keep; all of it is reset per file.
 struct VhdlGrammarState
 {
-    Entry *lastEntity = 0;   // the entity whose declaration is open
-    Entry *lastCompound = 0; // the architecture, package or package body open
-    Entry *tempEntry = 0;    // the subprogram or process whose body is read
-    int currP = 0;
-    int parse_sec = 0;
-    int param_sec = 0;
-    QCString currName;
+  Entry *lastEntity = 0;   // the entity whose declaration is open
+  Entry *lastCompound = 0; // the architecture, package or package body open
+  Entry *tempEntry = 0;    // the subprogram or process whose body is read
+  int currP = 0;
+  int parse_sec = 0;
+  int param_sec = 0;
+  QCString currName;
 };
 
 VhdlContainer *getVhdlCont();

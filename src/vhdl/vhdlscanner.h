@@ -15,18 +15,18 @@ class Entry;
 class VHDLLanguageScanner : public ParserInterface
 {
 public:
-    virtual ~VHDLLanguageScanner() {}
-    void startTranslationUnit(const char *fileName) override;
-    void finishTranslationUnit() override;
-    void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool sameTranslationUnit,
-                    QStrList &filesInSameTranslationUnit) override;
-    bool needsPreprocessing(const QCString &extension) override;
-    void parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input,
-                   bool isExampleBlock, const char *exampleName = 0, FileDef *fileDef = 0,
-                   int startLine = -1, int endLine = -1, bool inlineFragment = FALSE,
-                   MemberDef *memberDef = 0, bool showLineNumbers = TRUE, Definition *searchCtx = 0) override;
-    void resetCodeParserState() override;
-    void parsePrototype(const char *text) override;
+  virtual ~VHDLLanguageScanner() {}
+  void startTranslationUnit(const char *fileName) override;
+  void finishTranslationUnit() override;
+  void parseInput(const char *fileName, const char *fileBuf, Entry *root, bool sameTranslationUnit,
+                  QStrList &filesInSameTranslationUnit) override;
+  bool needsPreprocessing(const QCString &extension) override;
+  void parseCode(CodeOutputInterface &codeOutIntf, const char *scopeName, const QCString &input, bool isExampleBlock,
+                 const char *exampleName = 0, FileDef *fileDef = 0, int startLine = -1, int endLine = -1,
+                 bool inlineFragment = FALSE, MemberDef *memberDef = 0, bool showLineNumbers = TRUE,
+                 Definition *searchCtx = 0) override;
+  void resetCodeParserState() override;
+  void parsePrototype(const char *text) override;
 };
 
 //! True when `fileName` ends with `ext` (case-sensitive).

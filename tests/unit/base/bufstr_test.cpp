@@ -41,7 +41,9 @@ TEST(BufStr, ArraysSkipAndResize)
 TEST(BufStr, DropFromStartAndLongRuns)
 {
   BufStr b(16);
-  b.addArray("\xef\xbb\xbf" "ab", 5);
+  b.addArray("\xef\xbb\xbf"
+             "ab",
+             5);
   b.addChar('\0');
   b.dropFromStart(3);
   EXPECT_STREQ(b.data(), "ab");

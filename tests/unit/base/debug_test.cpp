@@ -14,21 +14,24 @@ struct LabelCase
 };
 
 const LabelCase kLabels[] = {
-    {"findmembers", Debug::FindMembers}, {"functions", Debug::Functions},
-    {"variables", Debug::Variables},     {"preprocessor", Debug::Preprocessor},
-    {"classes", Debug::Classes},         {"commentcnv", Debug::CommentCnv},
-    {"commentscan", Debug::CommentScan}, {"validate", Debug::Validate},
-    {"printtree", Debug::PrintTree},     {"time", Debug::Time},
-    {"extcmd", Debug::ExtCmd},           {"markdown", Debug::Markdown},
+    {"findmembers", Debug::FindMembers},
+    {"functions", Debug::Functions},
+    {"variables", Debug::Variables},
+    {"preprocessor", Debug::Preprocessor},
+    {"classes", Debug::Classes},
+    {"commentcnv", Debug::CommentCnv},
+    {"commentscan", Debug::CommentScan},
+    {"validate", Debug::Validate},
+    {"printtree", Debug::PrintTree},
+    {"time", Debug::Time},
+    {"extcmd", Debug::ExtCmd},
+    {"markdown", Debug::Markdown},
     {"filteroutput", Debug::FilterOutput},
 };
 
 const int kAllBits = 0x1fff;
 
-bool anySet()
-{
-  return Debug::isFlagSet(static_cast<Debug::DebugMask>(kAllBits));
-}
+bool anySet() { return Debug::isFlagSet(static_cast<Debug::DebugMask>(kAllBits)); }
 
 TEST(Debug, EachLabelSwitchesOnlyItsOwnBit)
 {

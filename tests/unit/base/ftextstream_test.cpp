@@ -15,53 +15,54 @@ namespace
 // Records each call it receives, so that tests see how the bytes arrived.
 class RecordingDevice : public QIODevice
 {
-  public:
-    struct Call
-    {
-      char kind; // 'w' writeBlock, 'p' putch
-      std::string bytes;
-      bool nullData;
-    };
-    std::vector<Call> calls;
-    std::string all() const
-    {
-      std::string s;
-      for (const Call &c : calls) s += c.bytes;
-      return s;
-    }
+public:
+  struct Call
+  {
+    char kind; // 'w' writeBlock, 'p' putch
+    std::string bytes;
+    bool nullData;
+  };
+  std::vector<Call> calls;
+  std::string all() const
+  {
+    std::string s;
+    for (const Call &c : calls) s += c.bytes;
+    return s;
+  }
 
-    bool open(int) override { return true; }
-    void close() override {}
-    void flush() override { flushes++; }
-    uint size() const override { return 0; }
-    int readBlock(char *, uint) override { return -1; }
-    int writeBlock(const char *p, uint len) override
-    {
-      calls.push_back({'w', p ? std::string(p, len) : std::string(), p == 0});
-      return (int)len;
-    }
-    int getch() override { return -1; }
-    int putch(int ch) override
-    {
-      calls.push_back({'p', std::string(1, (char)ch), false});
-      return ch;
-    }
-    int ungetch(int) override { return -1; }
-    int flushes = 0;
+  bool open(int) override { return true; }
+  void close() override {}
+  void flush() override { flushes++; }
+  uint size() const override { return 0; }
+  int readBlock(char *, uint) override { return -1; }
+  int writeBlock(const char *p, uint len) override
+  {
+    calls.push_back({'w', p ? std::string(p, len) : std::string(), p == 0});
+    return (int)len;
+  }
+  int getch() override { return -1; }
+  int putch(int ch) override
+  {
+    calls.push_back({'p', std::string(1, (char)ch), false});
+    return ch;
+  }
+  int ungetch(int) override { return -1; }
+  int flushes = 0;
 };
 
 // Deletion is observable, so the ownership rules can be checked.
 class DeletionDevice : public RecordingDevice
 {
-  public:
-    explicit DeletionDevice(bool *deleted) : m_deleted(deleted) {}
-    ~DeletionDevice() override { *m_deleted = true; }
+public:
+  explicit DeletionDevice(bool *deleted) : m_deleted(deleted) {}
+  ~DeletionDevice() override { *m_deleted = true; }
 
-  private:
-    bool *m_deleted;
+private:
+  bool *m_deleted;
 };
 
-template <typename T> std::string written(T v)
+template <typename T>
+std::string written(T v)
 {
   RecordingDevice dev;
   FTextStream t(&dev);
@@ -118,7 +119,8 @@ TEST(FTextStreamTest, TextAndCharacters)
 
   dev.calls.clear();
   t << "bytes\xff" << QCString("q\xc3\xa9");
-  EXPECT_EQ(dev.all(), "bytes\xff" "q\xc3\xa9");
+  EXPECT_EQ(dev.all(), "bytes\xff"
+                       "q\xc3\xa9");
   ASSERT_EQ(dev.calls.size(), 2u);
   EXPECT_EQ(dev.calls[0].kind, 'w');
 

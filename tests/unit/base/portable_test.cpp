@@ -30,7 +30,7 @@ TEST(PortableSystem, ReturnsTheCommandsExitStatus)
       {"sh", "-c 'exit 0'", 0},
       {"sh", "-c 'exit 3'", 3},
       {"  sh  ", "-c 'exit 255'", 255}, // blanks around the command are dropped
-      {"\"sh\"", "-c 'exit 4'", 4},      // so is one pair of quotes around it
+      {"\"sh\"", "-c 'exit 4'", 4},     // so is one pair of quotes around it
       {"lumenta_no_such_program_here", "", 127},
       {" ", "true", 127}, // no program: the arguments are not run instead
       {"true", "", 0},
@@ -112,8 +112,18 @@ TEST(PortableSystem, ConcurrentCallsEachWaitForTheirOwnChild)
 // Folder names a configured tool path may hold: none of them may end the
 // quoting or be run.
 const char *const k_hostileFolders[] = {
-    "semi;touch PWNED;x", "par(1)", "amp&touch PWNED&x", "it's", "dq\"x", "bt`touch PWNED`x",
-    "dollar$(touch PWNED)x", "sp `touch PWNED` x", "-lead", "$HOME", "back\\slash", "star*",
+    "semi;touch PWNED;x",
+    "par(1)",
+    "amp&touch PWNED&x",
+    "it's",
+    "dq\"x",
+    "bt`touch PWNED`x",
+    "dollar$(touch PWNED)x",
+    "sp `touch PWNED` x",
+    "-lead",
+    "$HOME",
+    "back\\slash",
+    "star*",
 };
 
 TEST(PortableSystem, ProgramPathIsNeverInterpreted)
@@ -250,8 +260,8 @@ TEST(PortableStartProcess, WordsFolderOutputAndStatus)
 {
   TempDir dir;
   mkdir(dir.file("sub").c_str(), 0755);
-  const char *argv[] = {"sh", "-c", "printf '%s|' \"$@\"; pwd; echo oops >&2; exit 4", "sh", "a b", "'$HOME;`x`'",
-                        nullptr};
+  const char *argv[] = {"sh",          "-c",   "printf '%s|' \"$@\"; pwd; echo oops >&2; exit 4", "sh", "a b",
+                        "'$HOME;`x`'", nullptr};
   int out = portable_openCapture();
   int err = portable_openCapture();
   ASSERT_NE(out, -1);
@@ -306,8 +316,9 @@ TEST(PortableShellQuote, ShellSeesExactlyTheWord)
 {
   TempDir tmp;
   const char *words[] = {
-      "two words", "it's", "\"double\"", "$(touch pwned)", "`touch pwned`", "line\nbreak",
-      "back\\slash", "semi;colon && echo x", "$HOME", "*", "-n",
+      "two words",     "it's",        "\"double\"",  "$(touch pwned)",
+      "`touch pwned`", "line\nbreak", "back\\slash", "semi;colon && echo x",
+      "$HOME",         "*",           "-n",
   };
   for (const char *w : words)
   {

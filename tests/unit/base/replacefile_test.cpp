@@ -177,9 +177,8 @@ TEST_F(ReplaceFileTest, UnchangedTextKeepsTheFileAndRenewsItsTime)
   const std::string big = pattern(200000);
   std::string bigChanged = big;
   bigChanged[150000] ^= 1;
-  const Case cases[] = {{"same", "same", true},         {"", "", true},
-                        {big.c_str(), big.c_str(), true}, {"same", "sane", false},
-                        {"old", "longer", false},       {big.c_str(), bigChanged.c_str(), false}};
+  const Case cases[] = {{"same", "same", true},  {"", "", true},           {big.c_str(), big.c_str(), true},
+                        {"same", "sane", false}, {"old", "longer", false}, {big.c_str(), bigChanged.c_str(), false}};
   for (const Case &c : cases)
   {
     std::string out = dir.write("out", c.old);
@@ -507,10 +506,8 @@ TEST_F(ReplaceFileTest, MakeDirectoryRefusesALinkAndLeavesAFileToTheCaller)
     bool reported;
   };
   const Case cases[] = {
-      {"new", ReplaceFile::DirectoryReady, false},
-      {"there", ReplaceFile::DirectoryReady, false},
-      {"link", ReplaceFile::DirectoryRefused, true},
-      {"plain", ReplaceFile::DirectoryNotMade, false},
+      {"new", ReplaceFile::DirectoryReady, false},       {"there", ReplaceFile::DirectoryReady, false},
+      {"link", ReplaceFile::DirectoryRefused, true},     {"plain", ReplaceFile::DirectoryNotMade, false},
       {"no/such", ReplaceFile::DirectoryNotMade, false},
   };
   for (const Case &c : cases)

@@ -15,8 +15,12 @@ TEST(ScannerInputTest, ReadSizeKeepsTheReserveWhileTheRoomAllows)
   {
     size_t room, reserve, read;
   } cases[] = {
-      {262143, 65536, 196607}, {131073, 65536, 65537}, {131072, 65536, 131072}, // too small: all of it
-      {100, 0, 100},           {1, 16, 1},             {0, 16, 0},
+      {262143, 65536, 196607},
+      {131073, 65536, 65537},
+      {131072, 65536, 131072}, // too small: all of it
+      {100, 0, 100},
+      {1, 16, 1},
+      {0, 16, 0},
   };
   for (const Case &c : cases) EXPECT_EQ(c.read, scannerReadSize(c.room, c.reserve)) << c.room << " " << c.reserve;
 }

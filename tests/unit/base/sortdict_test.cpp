@@ -8,7 +8,8 @@
 #include "base/sortdict.h"
 #include "qtools/warncapture.h"
 
-namespace {
+namespace
+{
 
 struct Named
 {
@@ -48,10 +49,13 @@ std::string listOrder(const D &d)
 // first).
 TEST(SDict, IndexBucketCount)
 {
-  struct Case { int requested; long buckets; };
+  struct Case
+  {
+    int requested;
+    long buckets;
+  };
   const Case cases[] = {
-      {0, 17}, {1, 17}, {17, 17}, {18, 29}, {1000, 1171}, {1171, 1171},
-      {10000, 12251}, {50177, 50177},
+      {0, 17}, {1, 17}, {17, 17}, {18, 29}, {1000, 1171}, {1171, 1171}, {10000, 12251}, {50177, 50177},
   };
   for (const Case &c : cases)
   {

@@ -13,9 +13,9 @@ TEST(Substitute, ReplacesEveryOccurrence)
   };
   const Case cases[] = {
       {"a.b.c", ".", "::", "a::b::c"}, {"a.b.c", ".", nullptr, "abc"}, {"a.b.c", ".", ".", "a.b.c"},
-      {"aaaa", "aa", "b", "bb"},       {"aaa", "aa", "b", "ba"},        {"abc", nullptr, "x", "abc"},
-      {"abc", "", "x", "abc"},         {"..", ".", "", nullptr},        {nullptr, ".", "x", nullptr},
-      {"", ".", "x", nullptr},         {"a", "a", "aa", "aa"},          {"xax", "a", "<a>", "x<a>x"},
+      {"aaaa", "aa", "b", "bb"},       {"aaa", "aa", "b", "ba"},       {"abc", nullptr, "x", "abc"},
+      {"abc", "", "x", "abc"},         {"..", ".", "", nullptr},       {nullptr, ".", "x", nullptr},
+      {"", ".", "x", nullptr},         {"a", "a", "aa", "aa"},         {"xax", "a", "<a>", "x<a>x"},
       {"abc", "abcd", "x", "abc"},     {"abab", "ab", "ba", "baba"},
   };
   for (const Case &c : cases)

@@ -11,8 +11,10 @@ TEST(Version, IsDottedReleaseNumber)
   int dots = 0;
   for (const char *p = versionString; *p; ++p)
   {
-    if (*p == '.') ++dots;
-    else EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(*p))) << *p;
+    if (*p == '.')
+      ++dots;
+    else
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(*p))) << *p;
   }
   EXPECT_EQ(dots, 2);
 }

@@ -50,8 +50,7 @@ const CnvCase kCases[] = {
     {"rose comments", "a.cpp", "//##Documentation \\sideeffect\n//## more\nint x;\n",
      "/** \\par Side Effects:\n  *  more */\nint x;\n"},
     {"//## continues only a rose block", "a.cpp", "/// A\n/// B\n//## C\n", "/** A\n *  B */\n//## C\n"},
-    {"literals are left alone", "a.cpp",
-     "s = \"/* x */ \\\" // y\"; c = '\"'; d = '/';\n/// A\n/// B\n",
+    {"literals are left alone", "a.cpp", "s = \"/* x */ \\\" // y\"; c = '\"'; d = '/';\n/// A\n/// B\n",
      "s = \"/* x */ \\\" // y\"; c = '\"'; d = '/';\n/** A\n *  B */\n"},
     {"an empty block comment closes", "a.cpp", "/**/\n/// a\n/// b\n", "/**/\n/** a\n *  b */\n"},
     {"aliases in comments only", "a.cpp", "x = \\sideeffect; /* \\sideeffect @sideeffect */\n// \\link{a,b c}\n",
@@ -60,8 +59,7 @@ const CnvCase kCases[] = {
      "/** \\link{a} \\unknown */\n"},
     {"escaped commands", "a.cpp", "/** \\\\sideeffect @@cond X \\\\endcond */\n",
      "/** \\\\sideeffect @@cond X \\\\endcond */\n"},
-    {"alias arguments over lines", "a.cpp", "/// \\link{a,\n/// b c}\n/// end\n",
-     "/** \\ref a \n b c\n *  end */\n"},
+    {"alias arguments over lines", "a.cpp", "/// \\link{a,\n/// b c}\n/// end\n", "/** \\ref a \n b c\n *  end */\n"},
     {"unclosed alias arguments stay", "a.cpp", "/// x\n/// \\link{a,\nint y;\n", "/** x\n *  \\link{a,\nint y;\n */"},
     {"*/ ends alias arguments", "a.cpp", "/** \\link{a */ int x;\n", "/** \\link{a */ int x;\n"},
     {"{@code} on one line is code words", "a.cpp", "/** {@code a{b}c} */\n", "/** <code>a{b}c</code> */\n"},
@@ -159,11 +157,12 @@ TEST_F(CommentCnvTest, UnbalancedSectionsWarn)
        "a.cpp:1: Warning: Conditional section with label (A does not have a corresponding \\endcond command "
        "within this file.\n"},
       {"/// a\n/// \\cond X: b\n", "a.cpp:2: Warning: Conditional section with label X does not have a "
-                                    "corresponding \\endcond command within this file.\n"},
+                                   "corresponding \\endcond command within this file.\n"},
       // a comment the file ends in is named at its opening line; closed ones are not
-      {"int a;\n/** doc\nint b;\n", "a.cpp:2: Warning: comment started here is not closed before the end of the file\n"},
+      {"int a;\n/** doc\nint b;\n",
+       "a.cpp:2: Warning: comment started here is not closed before the end of the file\n"},
       {"/* one */\n/* two\n */ /* three", "a.cpp:3: Warning: comment started here is not closed before the end of the "
-                                         "file\n"},
+                                          "file\n"},
       {"/* a */ int x; // b /* c\n", ""},
   };
   for (const auto &c : cases)

@@ -42,8 +42,7 @@ TEST_F(CommentScanFuzzTest, TruncatedBlocksScan)
 {
   Config_getList("ENABLED_SECTIONS").append("A");
   for (const char *block : k_blocks)
-    for (const std::string &cut : truncations(block))
-      check(cut);
+    for (const std::string &cut : truncations(block)) check(cut);
 }
 
 TEST_F(CommentScanFuzzTest, MutatedBlocksScan)

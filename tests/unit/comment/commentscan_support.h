@@ -24,10 +24,7 @@
 #include "testsupport/fakeparser.h"
 #include "translator/language.h"
 
-inline std::string str(const QCString &s)
-{
-  return s.data() ? std::string(s.data(), s.length()) : std::string();
-}
+inline std::string str(const QCString &s) { return s.data() ? std::string(s.data(), s.length()) : std::string(); }
 
 // A front end that keeps the prototypes the scanner hands it.
 class RecordingParser : public FakeParser
@@ -144,9 +141,6 @@ protected:
   std::vector<std::unique_ptr<Entry>> m_entries;
 };
 
-inline std::string trimmed(const QCString &s)
-{
-  return str(s.stripWhiteSpace());
-}
+inline std::string trimmed(const QCString &s) { return str(s.stripWhiteSpace()); }
 
 #endif

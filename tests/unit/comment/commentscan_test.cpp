@@ -127,8 +127,8 @@ TEST_F(CommentScanTest, EmptyBlockChangesNothing)
   int position = 3;
   bool needsEntry = true;
   Protection prot = Protected;
-  EXPECT_FALSE(parseCommentBlock(&m_parser, e, QCString(), "f.c", lineNr, false, false, false, prot, position,
-                                 needsEntry));
+  EXPECT_FALSE(
+      parseCommentBlock(&m_parser, e, QCString(), "f.c", lineNr, false, false, false, prot, position, needsEntry));
   EXPECT_EQ(lineNr, 7);
   EXPECT_EQ(position, 3);
   EXPECT_TRUE(needsEntry);
@@ -144,8 +144,7 @@ TEST_F(CommentScanTest, SecondStructuralCommandStopsBeforeIt)
   bool needsEntry = false;
   Protection prot = Public;
   QCString comment(text.c_str());
-  ASSERT_TRUE(parseCommentBlock(&m_parser, e, comment, "f.c", lineNr, false, false, false, prot, position,
-                                needsEntry));
+  ASSERT_TRUE(parseCommentBlock(&m_parser, e, comment, "f.c", lineNr, false, false, false, prot, position, needsEntry));
   EXPECT_EQ(position, (int)text.find("  \\fn void g"));
   EXPECT_EQ(lineNr, 12);
   EXPECT_TRUE(needsEntry);
@@ -154,8 +153,8 @@ TEST_F(CommentScanTest, SecondStructuralCommandStopsBeforeIt)
 
   Entry *next = newEntry();
   needsEntry = false;
-  EXPECT_FALSE(parseCommentBlock(&m_parser, next, comment, "f.c", lineNr, false, false, false, prot, position,
-                                 needsEntry));
+  EXPECT_FALSE(
+      parseCommentBlock(&m_parser, next, comment, "f.c", lineNr, false, false, false, prot, position, needsEntry));
   EXPECT_EQ(position, 0);
   EXPECT_TRUE(needsEntry);
   EXPECT_EQ(lineNr, 14);
@@ -172,15 +171,14 @@ TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)
   bool needsEntry = false;
   Protection prot = Public;
   QCString comment(text.c_str());
-  ASSERT_TRUE(parseCommentBlock(&m_parser, e, comment, "f.c", lineNr, false, false, false, prot, position,
-                                needsEntry));
+  ASSERT_TRUE(parseCommentBlock(&m_parser, e, comment, "f.c", lineNr, false, false, false, prot, position, needsEntry));
   EXPECT_EQ(position, (int)text.find("@}") + 2);
   EXPECT_TRUE(needsEntry);
   EXPECT_EQ(lineNr, 2);
   EXPECT_EQ(trimmed(e->doc), "before");
   Entry *next = newEntry();
-  EXPECT_FALSE(parseCommentBlock(&m_parser, next, comment, "f.c", lineNr, false, false, false, prot, position,
-                                 needsEntry));
+  EXPECT_FALSE(
+      parseCommentBlock(&m_parser, next, comment, "f.c", lineNr, false, false, false, prot, position, needsEntry));
   EXPECT_EQ(trimmed(next->doc), "after");
   EXPECT_FALSE(needsEntry);
 }
@@ -304,8 +302,9 @@ TEST_F(CommentScanTest, CommandsFillTheEntry)
       {"\\verbatim\n/* a */ */ b\n\\endverbatim\n", "doc", "@verbatim \n/* a */ */ b\n\\endverbatim"},
       {"\\addindex foo bar\nnext\n", "doc", "@addindex foo bar\nnext"},
       {"\\refitem r1 Text\n", "doc", "@refitem r1 Text"},
-      {"\\overload\n", "doc", "This is an overloaded member function, provided for convenience. It differs from the "
-                              "above function only in what argument(s) it accepts."},
+      {"\\overload\n", "doc",
+       "This is an overloaded member function, provided for convenience. It differs from the "
+       "above function only in what argument(s) it accepts."},
       {"\\overload void f(int)\nText\n", "section", "150994944"},
       {"\\copydoc X\n", "brief", "\\copybrief X"},
       {"\\copydoc X", "doc", "\\copydetails X"},
@@ -368,8 +367,7 @@ TEST_F(CommentScanTest, CommandWarnings)
       {"\\code\n*/\n\\endcode\n", "test.cpp:2: Warning: found */ without matching /* while inside a \\code block! "
                                   "Perhaps a missing \\endcode?\n"},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(warningsOf(c.input), c.warning) << c.input;
+  for (const auto &c : cases) EXPECT_EQ(warningsOf(c.input), c.warning) << c.input;
 }
 
 //----------------------------------------------------------------------------
@@ -549,8 +547,7 @@ TEST_F(CommentScanTest, SectionWarnings)
       {"\\xrefitem reqs \"R\"", "test.cpp:1: Warning: Missing third argument of \\xrefitem\n"},
       {"\\f$ x", "test.cpp:1: Warning: End of comment block while inside formula.\n"},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(warningsOf(c.input), c.warning) << c.input;
+  for (const auto &c : cases) EXPECT_EQ(warningsOf(c.input), c.warning) << c.input;
   // an incomplete \xrefitem files nothing
   EXPECT_EQ(Lumenta::xrefLists->find("reqs"), nullptr);
 }
@@ -663,8 +660,7 @@ TEST_F(CommentScanTest, GuardWarnings)
       {"\\if B \\else x \\endif \\else", "test.cpp:1: Warning: found \\else without matching start command\n"},
       {"\\endinternal", "test.cpp:1: Warning: found \\endinternal without matching \\internal\n"},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(warningsOf(c.input), c.warning) << c.input;
+  for (const auto &c : cases) EXPECT_EQ(warningsOf(c.input), c.warning) << c.input;
 }
 
 TEST_F(CommentScanTest, InternalDocsShownWhenConfigured)

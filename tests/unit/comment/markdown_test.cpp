@@ -22,10 +22,7 @@
 namespace
 {
 
-std::string text(const QCString &s)
-{
-  return s.data() ? std::string(s.data(), s.length()) : std::string();
-}
+std::string text(const QCString &s) { return s.data() ? std::string(s.data(), s.length()) : std::string(); }
 
 class MarkdownTest : public ::testing::Test
 {
@@ -162,8 +159,7 @@ const Case g_cases[] = {
     {"code under a list item", "-   item\n\n        more\n", "-   item\n@verbatim\nmore\n@endverbatim\n"},
     {"numbered item text", "10. item\n\n    more\n", "10. item\n\n    more\n"},
     // block quotes
-    {"nested quotes", "> a\n> > b\nc\n",
-     "<blockquote>\na\n<blockquote>\nb\n\n</blockquote>\n\n</blockquote>\nc\n"},
+    {"nested quotes", "> a\n> > b\nc\n", "<blockquote>\na\n<blockquote>\nb\n\n</blockquote>\n\n</blockquote>\nc\n"},
     {"header in a quote", "> # T\n", "<blockquote>\n<h1>T</h1>\n\n</blockquote>\n"},
     {"no quote", ">= x\n", ">= x\n"},
     // tables
@@ -174,8 +170,7 @@ const Case g_cases[] = {
     {"outer bars", "| a | b |\n|---|---|\n| 1 | *2* |\n",
      "<table><tr><th> a <th> b \n</th>\n<tr><td> 1 <td> <em>2</em> \n</table> "},
     {"one column", "|a|\n|-|\n|1|\n", "<table><tr><th>a\n</th>\n<tr><td>1\n</table> "},
-    {"escaped bar", "a \\| b | c\n--|--\n1 | 2\n",
-     "<table><tr><th>a \\| b <th> c\n</th>\n<tr><td>1 <td> 2\n</table> "},
+    {"escaped bar", "a \\| b | c\n--|--\n1 | 2\n", "<table><tr><th>a \\| b <th> c\n</th>\n<tr><td>1 <td> 2\n</table> "},
     {"row that ends the table", "a | b\n--|--\n1 | 2\n1 | 2 | 3\n",
      "<table><tr><th>a <th> b\n</th>\n<tr><td>1 <td> 2\n</table> 1 | 2 | 3\n"},
     {"two rows are no table", "a | b\n--|--\n", "a | b\n&ndash;|&ndash;\n"},
@@ -199,7 +194,7 @@ TEST_F(MarkdownTest, TabsExpandToTabSize)
   Config_getInt("TAB_SIZE") = 8;
   EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code\n@endverbatim\n");
   EXPECT_EQ(md("x\ty \xc3\xa9\tz"), "x       y \xc3\xa9     z"); // a UTF-8 sequence is one column
-  Config_getInt("TAB_SIZE") = 2; // read once
+  Config_getInt("TAB_SIZE") = 2;                                 // read once
   EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code\n@endverbatim\n");
   Config::optionsChanged();
   EXPECT_EQ(md("a\n\n\tcode\n"), "a\n\n  code\n");
@@ -256,7 +251,8 @@ std::vector<FileNameEntry> oneImage(const FileNameDict *, const char *name)
 {
   static char fileDef;
   std::vector<FileNameEntry> result;
-  if (qstrcmp(name, "logo.png") == 0) result.push_back({reinterpret_cast<FileDef *>(&fileDef), "/img/", "/img/logo.png"});
+  if (qstrcmp(name, "logo.png") == 0)
+    result.push_back({reinterpret_cast<FileDef *>(&fileDef), "/img/", "/img/logo.png"});
   return result;
 }
 
@@ -314,11 +310,11 @@ const char *const g_seeds[] = {
 };
 
 // Pieces that open and close the constructs the processor searches for.
-const char *const g_pieces[] = {"*",  "_",      "**",  "`",    "``",       "\\code", "\\endcode", "<pre>",
-                                "</pre>", "\"",  "\\\"", ">",   "<a ",      "~~~",    "\n",       "\n\n",
-                                " ",  "    ", "a",   "[",    "]",        "(",      ")",        "|",
-                                "-",  "#",    "@f$", "\\f$", "'",        "{#i}",   "---",      ": ",
-                                "***", "__",  "(\\code", "-\\endcode", "![", "\\[", "\\]", "[x]: y.html\n"};
+const char *const g_pieces[] = {
+    "*",    "_",  "**",  "`",   "``",      "\\code",     "\\endcode", "<pre>", "</pre>", "\"",
+    "\\\"", ">",  "<a ", "~~~", "\n",      "\n\n",       " ",         "    ",  "a",      "[",
+    "]",    "(",  ")",   "|",   "-",       "#",          "@f$",       "\\f$",  "'",      "{#i}",
+    "---",  ": ", "***", "__",  "(\\code", "-\\endcode", "![",        "\\[",   "\\]",    "[x]: y.html\n"};
 
 std::string randomText(Rng &rng, int pieces)
 {
@@ -384,9 +380,9 @@ TEST_F(MarkdownTest, UnclosedConstructsGiveThePlainResult)
     brackets += i % 7 == 3 ? "\\[b " : i % 11 == 5 ? "[c](d.html) " : "[a ";
     images += i % 13 == 4 ? "\n![i](j.png) " : "![a ";
   }
-  for (const std::string &input : {emph, pre, cmd, tags, brackets, images, emph + "a*", pre + "</pre>",
-                                   cmd + "\\endcode", brackets + "](x.html)", images + "]]](y.png)",
-                                   brackets + "]\n]\n](z.html)"})
+  for (const std::string &input :
+       {emph, pre, cmd, tags, brackets, images, emph + "a*", pre + "</pre>", cmd + "\\endcode", brackets + "](x.html)",
+        images + "]]](y.png)", brackets + "]\n]\n](z.html)"})
   {
     std::string fast = md(input);
     setMarkdownSearchShortcuts(false);
@@ -401,7 +397,7 @@ TEST_F(MarkdownTest, UnclosedConstructsGiveThePlainResult)
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-#define NO_CODE_OP(name, params, args) \
+#define NO_CODE_OP(name, params, args)                                                                                 \
   void name params override {}
 class NullCodeOutput : public CodeOutputInterface
 {

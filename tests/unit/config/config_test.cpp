@@ -159,11 +159,16 @@ TEST_F(ConfigTest, RangesValuesAndDependencies)
   EXPECT_EQ(langs[25], "Macedonian");
 
   const std::pair<const char *, const char *> deps[] = {
-      {"STRIP_FROM_PATH", "FULL_PATH_NAMES"}, {"COLS_IN_ALPHA_INDEX", "ALPHABETICAL_INDEX"},
-      {"INCLUDE_PATH", "SEARCH_INCLUDES"},    {"DOT_FONTNAME", "HAVE_DOT"},
-      {"MATHJAX_FORMAT", "USE_MATHJAX"},       {"SERVER_BASED_SEARCH", "SEARCHENGINE"},
-      {"MSCFILE_DIRS", ""},                    {"CLASS_DIAGRAMS", ""},
-      {"MSCGEN_PATH", ""},                     {"HAVE_DOT", ""},
+      {"STRIP_FROM_PATH", "FULL_PATH_NAMES"},
+      {"COLS_IN_ALPHA_INDEX", "ALPHABETICAL_INDEX"},
+      {"INCLUDE_PATH", "SEARCH_INCLUDES"},
+      {"DOT_FONTNAME", "HAVE_DOT"},
+      {"MATHJAX_FORMAT", "USE_MATHJAX"},
+      {"SERVER_BASED_SEARCH", "SEARCHENGINE"},
+      {"MSCFILE_DIRS", ""},
+      {"CLASS_DIAGRAMS", ""},
+      {"MSCGEN_PATH", ""},
+      {"HAVE_DOT", ""},
   };
   for (const auto &d : deps)
   {
@@ -217,8 +222,8 @@ TEST_F(ConfigTest, InitEndsTheRunOnAnUnknownDependency)
     freshConfig();
     Config::instance()->addBool("ZZ_TEST", "doc", FALSE)->addDependency(dep);
     EXPECT_EXIT(Config::instance()->init(), ::testing::ExitedWithCode(1),
-                std::string("Warning: Config option 'ZZ_TEST' has invalid depends relation on unknown option '") +
-                    dep + "'");
+                std::string("Warning: Config option 'ZZ_TEST' has invalid depends relation on unknown option '") + dep +
+                    "'");
   }
 }
 
@@ -281,14 +286,10 @@ TEST_F(ConfigTest, SubstituteInList)
     std::vector<std::string> in;
     std::vector<std::string> out;
   } cases[] = {
-      {{"$(LUM_SRC)"}, {"a", "b"}},
-      {{"$(LUM_SRC) "}, {"a b"}},
-      {{"$(LUM_QSRC)"}, {"x y", "z"}},
-      {{"first", "$(LUM_UNSET)", "last"}, {"first", "last"}},
-      {{"$(LUM_UNSET) "}, {""}},
-      {{"$(LUM_ABQ)"}, {"c d"}},
-      {{"$(LUM_UNT)"}, {"x\\\" y"}},
-      {{"$(LUM_EMPTYQ)"}, {"", "b"}},
+      {{"$(LUM_SRC)"}, {"a", "b"}},    {{"$(LUM_SRC) "}, {"a b"}},
+      {{"$(LUM_QSRC)"}, {"x y", "z"}}, {{"first", "$(LUM_UNSET)", "last"}, {"first", "last"}},
+      {{"$(LUM_UNSET) "}, {""}},       {{"$(LUM_ABQ)"}, {"c d"}},
+      {{"$(LUM_UNT)"}, {"x\\\" y"}},   {{"$(LUM_EMPTYQ)"}, {"", "b"}},
   };
   for (const auto &c : cases)
   {
@@ -332,7 +333,7 @@ TEST_F(ConfigTest, ConvertIntAndBoolTexts)
     freshConfig();
     ConfigOption *opt = Config::instance()->get(c.name);
     QCString *text = opt->kind() == ConfigOption::O_Int ? static_cast<ConfigInt *>(opt)->valueStringRef()
-                                                         : static_cast<ConfigBool *>(opt)->valueStringRef();
+                                                        : static_cast<ConfigBool *>(opt)->valueStringRef();
     *text = c.text;
     testing::internal::CaptureStderr();
     Config::instance()->convertStrToVal();
@@ -479,8 +480,8 @@ TEST_F(CheckTest, OptionalNumbersAreClamped)
     int set;
     int expected;
   } cases[] = {
-      {"HTML_COLORSTYLE_HUE", -5, 0},   {"HTML_COLORSTYLE_HUE", 725, 5},  {"HTML_COLORSTYLE_SAT", 300, 255},
-      {"HTML_COLORSTYLE_SAT", -1, 0},   {"HTML_COLORSTYLE_GAMMA", 10, 40}, {"HTML_COLORSTYLE_GAMMA", 999, 240},
+      {"HTML_COLORSTYLE_HUE", -5, 0}, {"HTML_COLORSTYLE_HUE", 725, 5},   {"HTML_COLORSTYLE_SAT", 300, 255},
+      {"HTML_COLORSTYLE_SAT", -1, 0}, {"HTML_COLORSTYLE_GAMMA", 10, 40}, {"HTML_COLORSTYLE_GAMMA", 999, 240},
   };
   for (const auto &c : cases)
   {
@@ -577,8 +578,8 @@ TEST_F(ConfigTest, ListLayout)
   input.append("b c ");
   input.append("d");
   std::string text = templateText(true, false);
-  std::string expected = "INPUT                  = a \\\n" + std::string(24, ' ') + " \"b c\" \\\n" +
-                         std::string(24, ' ') + " d\n";
+  std::string expected =
+      "INPUT                  = a \\\n" + std::string(24, ' ') + " \"b c\" \\\n" + std::string(24, ' ') + " d\n";
   EXPECT_NE(text.find(expected), std::string::npos) << text;
 }
 
@@ -600,7 +601,8 @@ TEST_F(ConfigTest, UpdateWritesTheTextsAsRead)
 
 TEST_F(ConfigTest, UpdateKeepsTheFileEncoding)
 {
-  ASSERT_TRUE(parseText(m_dir, "PROJECT_BRIEF = \"a\xe9\"\nVEZUZIDA_ENCODING = ISO-8859-1\nPROJECT_NAME = \"caf\xe9\"\n"));
+  ASSERT_TRUE(
+      parseText(m_dir, "PROJECT_BRIEF = \"a\xe9\"\nVEZUZIDA_ENCODING = ISO-8859-1\nPROJECT_NAME = \"caf\xe9\"\n"));
   EXPECT_EQ(valueText("PROJECT_NAME"), "caf\xc3\xa9 ");
   std::string update = templateText(true, true);
   EXPECT_EQ(lineStartingWith(update, "PROJECT_NAME"), "PROJECT_NAME           = \"caf\xe9\"");

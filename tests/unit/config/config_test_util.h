@@ -42,10 +42,7 @@ class ScratchDir : public TempDir
 {
 public:
   // Writes `contents` into the file `name` and returns its path.
-  std::string file(const std::string &name, const std::string &contents) const
-  {
-    return write(name, contents);
-  }
+  std::string file(const std::string &name, const std::string &contents) const { return write(name, contents); }
 };
 
 // Reads `text` as a configuration file into the current registry.

@@ -21,10 +21,7 @@ std::vector<std::string> items(QStrList &l)
   return result;
 }
 
-std::string text(const QCString &s)
-{
-  return s.isEmpty() ? std::string() : std::string(s.data());
-}
+std::string text(const QCString &s) { return s.isEmpty() ? std::string() : std::string(s.data()); }
 
 std::string replaceAll(std::string s, const std::string &from, const std::string &to)
 {
@@ -129,9 +126,8 @@ TEST_F(ReaderTest, MalformedLinesAreReportedAndSkipped)
        "Warning: Tag `CGI_NAME' at line 1 of file @F has become obsolete.\n"
        "To avoid this warning please remove this line from your configuration file or upgrade it using "
        "\"lumenta -u\"\n"},
-      {"\nCGI_NAME += x\n",
-       "Warning: Tag `CGI_NAME' at line 2 of file @F has become obsolete.\n"
-       "To avoid this warning please update your configuration file using \"lumenta -u\"\n"},
+      {"\nCGI_NAME += x\n", "Warning: Tag `CGI_NAME' at line 2 of file @F has become obsolete.\n"
+                            "To avoid this warning please update your configuration file using \"lumenta -u\"\n"},
       {"CLANG_OPTIONS = -x\n",
        "Warning: Tag `CLANG_OPTIONS' at line 1 of file @F belongs to an option that was not enabled at compile "
        "time.\nTo avoid this warning please remove this line from your configuration file, upgrade it using "
@@ -163,8 +159,8 @@ TEST_F(ReaderTest, UserCommentsGoToTheNextAssignment)
 TEST_F(ReaderTest, EveryLineEndStyleEndsALine)
 {
   const std::vector<std::string> lines = {
-      "## note", "PROJECT_NAME = \"My Project\"", "INPUT = a \\", "  b", "# plain", "OUTPUT_DIRECTORY = out",
-      "bogus",   "PROJECT_BRIEF = \"open"};
+      "## note", "PROJECT_NAME = \"My Project\"", "INPUT = a \\", "  b",
+      "# plain", "OUTPUT_DIRECTORY = out",        "bogus",        "PROJECT_BRIEF = \"open"};
   for (const char *eol : {"\n", "\r\n", "\r"})
   {
     std::string cfg;

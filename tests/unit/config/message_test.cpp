@@ -44,10 +44,9 @@ TEST_F(MessageTest, LocatedWarningsFollowTheFormat)
   warn("a.cpp", 12, "value %d is %s", 5, "odd");
   warn(nullptr, 3, "no file");
   warn_simple("b.cpp", 7, "100% sure, at $line");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "a.cpp:12: Warning: value 5 is odd\n"
-            "<unknown>:3: Warning: no file\n"
-            "b.cpp:7: Warning: 100% sure, at $line\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.cpp:12: Warning: value 5 is odd\n"
+                                                    "<unknown>:3: Warning: no file\n"
+                                                    "b.cpp:7: Warning: 100% sure, at $line\n");
 
   Config_getString("WARN_FORMAT") = "$version|$text|$file($line)";
   resetWarningState();
@@ -92,14 +91,13 @@ TEST_F(MessageTest, RepeatedMessagesArePrintedOnce)
   warn(nullptr, 1, "no file");
   warn_uncond("unlocated\n");
   warn_uncond("unlocated\n");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "a.h:4: Warning: unable to resolve x\n"
-            "a.h:4: Warning: unable to resolve y\n"
-            "a.h:5: Warning: unable to resolve x\n"
-            "b.h:4: Warning: unable to resolve x\n"
-            "<unknown>:1: Warning: no file\n"
-            "<unknown>:1: Warning: no file\n"
-            "Warning: unlocated\nWarning: unlocated\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.h:4: Warning: unable to resolve x\n"
+                                                    "a.h:4: Warning: unable to resolve y\n"
+                                                    "a.h:5: Warning: unable to resolve x\n"
+                                                    "b.h:4: Warning: unable to resolve x\n"
+                                                    "<unknown>:1: Warning: no file\n"
+                                                    "<unknown>:1: Warning: no file\n"
+                                                    "Warning: unlocated\nWarning: unlocated\n");
 
   // a new run starts with nothing printed; without the mode all repeat
   setWarnOncePerPlace(true);
@@ -191,9 +189,9 @@ TEST_F(MessageTest, WarningLog)
   initWarningFormat();
   warn("f", 2, "on stderr");
   err("and the error\n");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Warning: could not open WARN_LOGFILE `" + bad + "' for writing; warnings go to standard error\n"
-            "f:2: Warning: on stderr\nError: and the error\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: could not open WARN_LOGFILE `" + bad +
+                                                        "' for writing; warnings go to standard error\n"
+                                                        "f:2: Warning: on stderr\nError: and the error\n");
 }
 
 } // namespace

@@ -81,8 +81,7 @@ TEST_F(DocParserTest, TitleComesFirstAndOnlyHtmlSeesTheCaptionFirst)
   table->children().append(new DocHtmlRow(table, HtmlAttribList()));
   para->children().append(table);
 
-  EXPECT_EQ("(root (para (simplesect 16 (title T) (para)) (table (caption cap) (tr))))",
-            tree(&root, DocVisitor_Html));
+  EXPECT_EQ("(root (para (simplesect 16 (title T) (para)) (table (caption cap) (tr))))", tree(&root, DocVisitor_Html));
   for (int id : {DocVisitor_Latex, DocVisitor_XML, DocVisitor_RTF, DocVisitor_Man, DocVisitor_Text, DocVisitor_Other,
                  DocVisitor_Docbook})
   {
@@ -140,9 +139,11 @@ TEST_F(DocParserTest, StructuresAreDispatched)
   };
   const Case cases[] = {
       {"\\note\\note x\n", "(root (para first last (simplesect 8 (para first) [sep] (para last x _))))"},
-      {"\\note\\warning x\n", "(root (para first last (simplesect 8 (para first last)) (simplesect 9 (para first last x _))))"},
+      {"\\note\\warning x\n",
+       "(root (para first last (simplesect 8 (para first last)) (simplesect 9 (para first last x _))))"},
       {"\\par\\par x\n", "(root (para first last (simplesect 16 (title x) (para first last))))"},
-      {"\\sa\\return\\since\n", "(root (para first last (simplesect 1 (para first last)) (simplesect 2 (para first last)) (simplesect 6 (para first last))))"},
+      {"\\sa\\return\\since\n",
+       "(root (para first last (simplesect 1 (para first last)) (simplesect 2 (para first last)) (simplesect 6 (para first last))))"},
       {"\\param\\param\\tparam\\retval\\throws\n",
        "(root (para first last (paramsect 1 (paramlist (para first last)))))"},
       {"$Id: x.c 1 $\n", "(root (para first last (simplesect 17 (title Id:) (para first last x.c _ 1 _))))"},
@@ -158,7 +159,8 @@ TEST_F(DocParserTest, StructuresAreDispatched)
       {"<list type=\"number\"><list type=\"table\"><list>\n", "(root (para first last (ol) (ul) (ul)))"},
       {"<param name=\"p\"><exception cref=\"E\"><returns>\n",
        "(root (para first last (paramsect 1 (paramlist (para first last (paramsect 3 (paramlist (para first last (simplesect 2 (para first last))))))))))"},
-      {"<seealso cref=\"A\"/> x <seealso cref=\"B\"/>\n", "(root (para first last (simplesect 1 (para A , _ B)) x _ _))"},
+      {"<seealso cref=\"A\"/> x <seealso cref=\"B\"/>\n",
+       "(root (para first last (simplesect 1 (para A , _ B)) x _ _))"},
       {"\\dotfile d.dot \\mscfile m.msc \\vhdlflow\n", "(root (para first last (dotfile m . msc _) _))"},
       {"\\image html a.png\n", "(root (para first last (image) _))"},
       {"\\include a.cpp \\snippet b.cpp tag\n", "(root (para first last [include a.cpp] _ [include b.cpp]))"},
@@ -178,10 +180,10 @@ TEST_F(DocParserTest, EscapedCharactersBecomeSymbols)
     DocSymbol::SymType symbol;
   };
   const Case cases[] = {
-      {"\\\\", DocSymbol::BSlash}, {"\\@", DocSymbol::At},        {"\\&", DocSymbol::Amp},
-      {"\\$", DocSymbol::Dollar},  {"\\#", DocSymbol::Hash},      {"\\<", DocSymbol::Less},
-      {"\\>", DocSymbol::Greater}, {"\\%", DocSymbol::Percent},   {"\\\"", DocSymbol::Quot},
-      {"\\::", DocSymbol::DoubleColon}, {"\\|", DocSymbol::Pipe}, {"&copy;", DocSymbol::Copy},
+      {"\\\\", DocSymbol::BSlash},      {"\\@", DocSymbol::At},      {"\\&", DocSymbol::Amp},
+      {"\\$", DocSymbol::Dollar},       {"\\#", DocSymbol::Hash},    {"\\<", DocSymbol::Less},
+      {"\\>", DocSymbol::Greater},      {"\\%", DocSymbol::Percent}, {"\\\"", DocSymbol::Quot},
+      {"\\::", DocSymbol::DoubleColon}, {"\\|", DocSymbol::Pipe},    {"&copy;", DocSymbol::Copy},
   };
   for (const Case &c : cases)
   {
@@ -283,8 +285,8 @@ TEST_F(DocParserTest, MisplacedSectionCommandEndsTheText)
        "(root (sect1 s1))"},
       {0, "\\section s1 A\na\n\\section <b>\nlost\n", "Invalid section id `'; ignoring section",
        "(root (sect1 s1 (para first last a _)))"}, // a bad label is not the label before
-      {4, "\\section s1 A\na\n\\subsubsection s3 C\nlost\n",
-       "Unexpected subsubsection command found inside paragraph!", "(root (sect5 s1 (para first last a _)))"},
+      {4, "\\section s1 A\na\n\\subsubsection s3 C\nlost\n", "Unexpected subsubsection command found inside paragraph!",
+       "(root (sect5 s1 (para first last a _)))"},
   };
   for (const Case &c : cases)
   {
@@ -437,15 +439,15 @@ TEST_F(DocParserTest, PrintTreeDumpsTheParsedTree)
 // A generator that keeps the trees it is handed.
 class TreeGenerator : public RecordingGenerator
 {
-  public:
-    using RecordingGenerator::RecordingGenerator;
-    std::vector<std::string> trees;
-    std::vector<DocNode *> roots;
-    void writeDoc(DocNode *n, Definition *, MemberDef *) override
-    {
-      roots.push_back(n);
-      trees.push_back(tree(n));
-    }
+public:
+  using RecordingGenerator::RecordingGenerator;
+  std::vector<std::string> trees;
+  std::vector<DocNode *> roots;
+  void writeDoc(DocNode *n, Definition *, MemberDef *) override
+  {
+    roots.push_back(n);
+    trees.push_back(tree(n));
+  }
 };
 
 TEST_F(DocParserTest, OutputListParsesOnceForTheActiveGenerators)
@@ -478,24 +480,24 @@ TEST_F(DocParserTest, OutputListParsesOnceForTheActiveGenerators)
 
 class DocFindSectionsTest : public DocParserTest
 {
-  protected:
-    void SetUp() override
-    {
-      DocParserTest::SetUp();
-      Lumenta::symbolMap = new QDict<DefinitionIntf>(257);
-      Lumenta::globalScope = new NamespaceDef("", 1, 1, "<globalScope>");
-      Lumenta::htmlFileExtension = ".html";
-      installDocParser();
-    }
-    void TearDown() override
-    {
-      setDocFindSectionsHook(0);
-      delete Lumenta::globalScope;
-      Lumenta::globalScope = 0;
-      delete Lumenta::symbolMap;
-      Lumenta::symbolMap = 0;
-      DocParserTest::TearDown();
-    }
+protected:
+  void SetUp() override
+  {
+    DocParserTest::SetUp();
+    Lumenta::symbolMap = new QDict<DefinitionIntf>(257);
+    Lumenta::globalScope = new NamespaceDef("", 1, 1, "<globalScope>");
+    Lumenta::htmlFileExtension = ".html";
+    installDocParser();
+  }
+  void TearDown() override
+  {
+    setDocFindSectionsHook(0);
+    delete Lumenta::globalScope;
+    Lumenta::globalScope = 0;
+    delete Lumenta::symbolMap;
+    Lumenta::symbolMap = 0;
+    DocParserTest::TearDown();
+  }
 };
 
 TEST_F(DocFindSectionsTest, SectionsGetTheFileOfTheirDefinition)
@@ -514,14 +516,14 @@ TEST_F(DocFindSectionsTest, SectionsGetTheFileOfTheirDefinition)
 // stops where members reimplement each other in a circle.
 class InheritDocTest : public ClassModelTest
 {
-  protected:
-    std::string parseFor(MemberDef *md, const char *text)
-    {
-      DocRoot *root = validatingParseDoc("b.h", 1, md->getClassDef(), md, text, FALSE, FALSE);
-      std::string result = tree(root);
-      delete root;
-      return result;
-    }
+protected:
+  std::string parseFor(MemberDef *md, const char *text)
+  {
+    DocRoot *root = validatingParseDoc("b.h", 1, md->getClassDef(), md, text, FALSE, FALSE);
+    std::string result = tree(root);
+    delete root;
+    return result;
+  }
 };
 
 TEST_F(InheritDocTest, CopiesTheReimplementedMembersDocumentation)

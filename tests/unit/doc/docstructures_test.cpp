@@ -30,23 +30,23 @@ namespace
 
 class DocStructTest : public ResolveModelTest
 {
-  protected:
-    std::string parse(const char *text, std::string *warnings = 0, Definition *ctx = 0, MemberDef *md = 0)
-    {
-      testing::internal::CaptureStderr();
-      DocRoot *root = validatingParseDoc("f.h", 1, ctx, md, text, FALSE, FALSE);
-      std::string err = testing::internal::GetCapturedStderr();
-      if (warnings) *warnings = err;
-      std::string result = tree(root);
-      delete root;
-      return result;
-    }
+protected:
+  std::string parse(const char *text, std::string *warnings = 0, Definition *ctx = 0, MemberDef *md = 0)
+  {
+    testing::internal::CaptureStderr();
+    DocRoot *root = validatingParseDoc("f.h", 1, ctx, md, text, FALSE, FALSE);
+    std::string err = testing::internal::GetCapturedStderr();
+    if (warnings) *warnings = err;
+    std::string result = tree(root);
+    delete root;
+    return result;
+  }
 
-    void section(const char *label, SectionInfo::SectionType type, const char *title = "Title",
-                 const char *file = "page.html")
-    {
-      Lumenta::sectionDict->append(label, new SectionInfo(file, label, title, type, 1));
-    }
+  void section(const char *label, SectionInfo::SectionType type, const char *title = "Title",
+               const char *file = "page.html")
+  {
+    Lumenta::sectionDict->append(label, new SectionInfo(file, label, title, type, 1));
+  }
 };
 
 struct Case
@@ -149,8 +149,7 @@ TEST_F(DocStructTest, LinkedWordsResolveOrFallBack)
 
   setOption("AUTOLINK_SUPPORT", FALSE);
   root = validatingParseDoc("f.h", 1, 0, 0, "Foo\n", FALSE, FALSE);
-  EXPECT_EQ(DocNode::Kind_Word,
-            static_cast<DocPara *>(root->children().getFirst())->children().getFirst()->kind());
+  EXPECT_EQ(DocNode::Kind_Word, static_cast<DocPara *>(root->children().getFirst())->children().getFirst()->kind());
   delete root;
 }
 
@@ -229,9 +228,11 @@ TEST_F(DocStructTest, SimpleSectionsJoinOnlyTheSameUntitledType)
     std::string w;
     expectCase(c, parse(c.text, &w), w);
   }
-  const std::pair<DocSimpleSect::Type, const char *> names[] = {
-      {DocSimpleSect::Authors, "author"}, {DocSimpleSect::Invar, "invariant"}, {DocSimpleSect::User, "user"},
-      {DocSimpleSect::Rcs, "rcs"}, {DocSimpleSect::Unknown, "unknown"}};
+  const std::pair<DocSimpleSect::Type, const char *> names[] = {{DocSimpleSect::Authors, "author"},
+                                                                {DocSimpleSect::Invar, "invariant"},
+                                                                {DocSimpleSect::User, "user"},
+                                                                {DocSimpleSect::Rcs, "rcs"},
+                                                                {DocSimpleSect::Unknown, "unknown"}};
   for (const auto &n : names)
   {
     DocSimpleSect ss(0, n.first);
@@ -277,7 +278,8 @@ TEST_F(DocStructTest, ParameterNamesAreCheckedAgainstTheArguments)
       {f, "\\param x,y both\n", ""},
       {f, "\\param x, y both\n", ""},
       {f, "\\param[out] x a\n\\param y b\n", ""},
-      {f, "\\param z a\n\\param x,y b\n", "argument 'z' of command @param is not found in the argument list of Foo::f(int x, int y)"},
+      {f, "\\param z a\n\\param x,y b\n",
+       "argument 'z' of command @param is not found in the argument list of Foo::f(int x, int y)"},
       {f, "\\param x a\n", "The following parameters of Foo::f(int x, int y) are not documented:\n  parameter 'y'"},
       {f, "\\retval z a\n", ""},
       {f, "\\exception z a\n", ""},
@@ -317,10 +319,8 @@ TEST_F(DocStructTest, HtmlListsNumberItemsAndWarnWithoutThem)
       {"<dl><dt>x \\n y</dl>\n", "(root (para first last (dl (dt x _ _ y) (dd))))",
        "Illegal command n as part of a <dt> tag"},
       {"<dl>x</dl>\n", "(root (para first last (dl)))", "expected <dt> tag but found TK_LNKWORD token instead!"},
-      {"<blockquote>a\n\nb</blockquote>\n", "(root (para first last (blockquote (para first a) (para last b))))",
-       ""},
-      {"<list type=\"bullet\"><item>a</item></list>\n", "(root (para first last (ul (li (para first last a)))))",
-       ""},
+      {"<blockquote>a\n\nb</blockquote>\n", "(root (para first last (blockquote (para first a) (para last b))))", ""},
+      {"<list type=\"bullet\"><item>a</item></list>\n", "(root (para first last (ul (li (para first last a)))))", ""},
   };
   for (const Case &c : cases)
   {
@@ -336,8 +336,9 @@ std::string autoListNumbers(DocNode *n)
   if (n->kind() == DocNode::Kind_AutoListItem)
     out += std::to_string(static_cast<DocAutoListItem *>(n)->itemNumber()) + " ";
   if (n->kind() == DocNode::Kind_AutoList)
-    out += static_cast<DocAutoList *>(n)->isEnumList() ? "#" + std::to_string(static_cast<DocAutoList *>(n)->depth()) + "[ "
-                                                        : "[ ";
+    out += static_cast<DocAutoList *>(n)->isEnumList()
+               ? "#" + std::to_string(static_cast<DocAutoList *>(n)->depth()) + "[ "
+               : "[ ";
   const QList<DocNode> *children = 0;
   switch (n->kind())
   {
@@ -506,8 +507,7 @@ TEST_F(DocStructTest, TableGridPlacesCellsAroundRowSpans)
   const std::pair<const char *, const char *> cases[] = {
       {"<table><tr><td>a</td><td>b</td></tr></table>\n", "cols 2; 1: (1,1) (1,2) [2]"},
       {"<table><tr><td>a</td><th>b</th><td>c</td></table>\n", "cols 3; 1: (1,1) (1,2h) (1,3) [3]"},
-      {"<table><tr><td rowspan=2>a</td><td>b</td><tr><td>c</td></table>\n",
-       "cols 2; 1: (1,1) (1,2) [2]; 2: (2,2) [2]"},
+      {"<table><tr><td rowspan=2>a</td><td>b</td><tr><td>c</td></table>\n", "cols 2; 1: (1,1) (1,2) [2]; 2: (2,2) [2]"},
       // A, B(rows 3) / C(rows 2), D / E: E lands on column 2.
       {"<table><tr><td rowspan=1>A</td><td rowspan=3>B</td><tr><td rowspan=2>C</td><td>D</td><tr><td>E</td>"
        "</table>\n",
@@ -669,66 +669,66 @@ TEST_F(DocStructTest, ParametersDocumentedInCopiedTextCount)
 
 class DocFilesTest : public DocStructTest
 {
-  protected:
-    void TearDown() override
+protected:
+  void TearDown() override
+  {
+    for (FileNameDict **d : {&Lumenta::imageNameDict, &Lumenta::exampleNameDict})
     {
-      for (FileNameDict **d : {&Lumenta::imageNameDict, &Lumenta::exampleNameDict})
+      delete *d;
+      *d = 0;
+    }
+    for (FileName *fn : m_names) delete fn;
+    DocStructTest::TearDown();
+  }
+
+  std::string write(const std::string &path, const std::string &text)
+  {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  static std::string read(const std::string &path)
+  {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // Registers the file `dir`/`name` in `dict`.
+  void registerFile(FileNameDict *&dict, const std::string &dir, const char *name)
+  {
+    if (dict == 0) dict = new FileNameDict(257);
+    FileName *fn = new FileName((dir + "/" + name).c_str(), name);
+    fn->setAutoDelete(TRUE);
+    fn->append(new FileDef((dir + "/").c_str(), name));
+    dict->insert(name, fn);
+    m_names.push_back(fn);
+    Config::optionsChanged();
+    resetUtilState();
+  }
+
+  // The texts of the include operators of a parsed text, one per line.
+  std::string operatorTexts(const char *text)
+  {
+    testing::internal::CaptureStderr();
+    DocRoot *root = validatingParseDoc("f.h", 1, 0, 0, text, FALSE, FALSE);
+    testing::internal::GetCapturedStderr();
+    std::string out;
+    QListIterator<DocNode> it(static_cast<DocPara *>(root->children().getFirst())->children());
+    for (DocNode *n; (n = it.current()); ++it)
+    {
+      if (n->kind() == DocNode::Kind_IncOperator)
       {
-        delete *d;
-        *d = 0;
+        QCString t = static_cast<DocIncOperator *>(n)->text();
+        out += "[" + std::string(t.isEmpty() ? "" : t.data()) + "]";
       }
-      for (FileName *fn : m_names) delete fn;
-      DocStructTest::TearDown();
     }
+    delete root;
+    return out;
+  }
 
-    std::string write(const std::string &path, const std::string &text)
-    {
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      std::ofstream(path, std::ios::binary) << text;
-      return path;
-    }
-
-    static std::string read(const std::string &path)
-    {
-      std::ifstream in(path, std::ios::binary);
-      return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    // Registers the file `dir`/`name` in `dict`.
-    void registerFile(FileNameDict *&dict, const std::string &dir, const char *name)
-    {
-      if (dict == 0) dict = new FileNameDict(257);
-      FileName *fn = new FileName((dir + "/" + name).c_str(), name);
-      fn->setAutoDelete(TRUE);
-      fn->append(new FileDef((dir + "/").c_str(), name));
-      dict->insert(name, fn);
-      m_names.push_back(fn);
-      Config::optionsChanged();
-      resetUtilState();
-    }
-
-    // The texts of the include operators of a parsed text, one per line.
-    std::string operatorTexts(const char *text)
-    {
-      testing::internal::CaptureStderr();
-      DocRoot *root = validatingParseDoc("f.h", 1, 0, 0, text, FALSE, FALSE);
-      testing::internal::GetCapturedStderr();
-      std::string out;
-      QListIterator<DocNode> it(static_cast<DocPara *>(root->children().getFirst())->children());
-      for (DocNode *n; (n = it.current()); ++it)
-      {
-        if (n->kind() == DocNode::Kind_IncOperator)
-        {
-          QCString t = static_cast<DocIncOperator *>(n)->text();
-          out += "[" + std::string(t.isEmpty() ? "" : t.data()) + "]";
-        }
-      }
-      delete root;
-      return out;
-    }
-
-    TempDir m_dir;
-    std::vector<FileName *> m_names;
+  TempDir m_dir;
+  std::vector<FileName *> m_names;
 };
 
 TEST_F(DocFilesTest, IncludeOperatorsCutLinesOutOfTheLastInclude)
@@ -877,13 +877,15 @@ TEST_F(DocFilesTest, EpsImageNamesCannotRunCommands)
 TEST_F(DocStructTest, IndexEntriesHeadersAndXrefItems)
 {
   DocRoot *root = validatingParseDoc("f.h", 1, 0, 0, "\\addindex  a \\< b \\>  \n", FALSE, FALSE);
-  DocIndexEntry *ie = static_cast<DocIndexEntry *>(static_cast<DocPara *>(root->children().getFirst())->children().getFirst());
+  DocIndexEntry *ie =
+      static_cast<DocIndexEntry *>(static_cast<DocPara *>(root->children().getFirst())->children().getFirst());
   EXPECT_EQ(QCString("a < b >"), ie->entry());
   delete root;
   const Case cases[] = {
       {"<h2>t</h3>x\n", "(root (para first (h t)) (para last x _))", "<h2> ended with </h3>"},
       {"<h1>a<br>b</h1>\n", "(root (para first last (h a [br] b)))", ""},
-      {"\\addindex a &alpha;\n", "(root (para first last [index] _))", "Unexpected symbol found as argument of \\addindex"},
+      {"\\addindex a &alpha;\n", "(root (para first last [index] _))",
+       "Unexpected symbol found as argument of \\addindex"},
   };
   for (const Case &c : cases)
   {

@@ -125,7 +125,7 @@ struct Case
   const char *tokens;
 };
 
-#define EXPECT_TOKENS(cases, setter)                                           \
+#define EXPECT_TOKENS(cases, setter)                                                                                   \
   for (const Case &c : cases) EXPECT_EQ(lex(c.text, setter), c.tokens) << "text: \"" << c.text << "\""
 
 } // namespace
@@ -242,9 +242,9 @@ TEST_F(TokenizerTest, InsidePreBlankLinesStayParagraphs)
 TEST_F(TokenizerTest, TokenFieldsAndParamDirections)
 {
   doctokenizerYYinit("\\param[in,out] x \\param[ out ] \\param[in] {@link \\b \\param[foo]", "t");
-  const TokenInfo::ParamDir expected[] = {TokenInfo::InOut, TokenInfo::Out, TokenInfo::In,
-                                          TokenInfo::In /* {@link leaves it */, TokenInfo::Unspecified,
-                                          TokenInfo::Unspecified};
+  const TokenInfo::ParamDir expected[] = {TokenInfo::InOut,       TokenInfo::Out,
+                                          TokenInfo::In,          TokenInfo::In /* {@link leaves it */,
+                                          TokenInfo::Unspecified, TokenInfo::Unspecified};
   int i = 0;
   for (int tok; (tok = doctokenizerYYlex()) != 0;)
   {
@@ -440,7 +440,8 @@ TEST_F(TokenizerTest, HelperFunctions)
     const char *text;
     int length;
     int indent;
-  } indents[] = {{"\t  -", 3, 10}, {"ab\n  ", 5, 2}, {"abc\t", 4, 8}, {"\t\t", 2, 16}, {"abcdefgh\t", 9, 16}, {"", 0, 0}};
+  } indents[] = {{"\t  -", 3, 10}, {"ab\n  ", 5, 2},      {"abc\t", 4, 8},
+                 {"\t\t", 2, 16},  {"abcdefgh\t", 9, 16}, {"", 0, 0}};
   for (const auto &c : indents) EXPECT_EQ(computeIndent(c.text, c.length), c.indent) << c.text;
   Config_getInt("TAB_SIZE") = 4;
   Config::optionsChanged();
@@ -451,13 +452,8 @@ TEST_F(TokenizerTest, HelperFunctions)
     const char *in;
     const char *out;
   } strips[] = {
-      {"\n  \n  code\n\n", "  code"},
-      {"code", "code"},
-      {"code\n", "code"},
-      {"", ""},
-      {"\n\n", ""},
-      {" \t\n a\n\n b \n \n", " a\n\n b "},
-      {"a\n  \n", "a"},
+      {"\n  \n  code\n\n", "  code"},       {"code", "code"}, {"code\n", "code"}, {"", ""}, {"\n\n", ""},
+      {" \t\n a\n\n b \n \n", " a\n\n b "}, {"a\n  \n", "a"},
   };
   for (const auto &c : strips) EXPECT_EQ(toStd(stripEmptyLines(c.in)), c.out) << "\"" << c.in << "\"";
 }
@@ -685,7 +681,7 @@ TEST_F(TokenizerTest, DamagedTextsAlwaysEndAndCountTheirLines)
       if (tok == TK_HTMLTAG && m_token.name == "pre") doctokenizerYYsetInsidePre(!m_token.endTag);
       if (tok != TK_COMMAND) continue;
       QCString cmd = m_token.name;
-      StateSetter argState = cmd == "code"      ? doctokenizerYYsetStateCode
+      StateSetter argState = cmd == "code"       ? doctokenizerYYsetStateCode
                              : cmd == "verbatim" ? doctokenizerYYsetStateVerbatim
                              : cmd == "htmlonly" ? doctokenizerYYsetStateHtmlOnly
                              : cmd == "ref"      ? doctokenizerYYsetStateRef

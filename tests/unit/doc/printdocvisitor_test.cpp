@@ -46,26 +46,25 @@ TEST(PrintDocVisitorTest, LeavesShareALineAndCompositesIndent)
   DocSimpleSect *ss = add(sect->children(), new DocSimpleSect(sect, DocSimpleSect::Invar));
   add(ss->children(), new DocStyleChange(ss, 0, DocStyleChange::Bold, true));
   add(ss->children(), new DocStyleChange(ss, 0, DocStyleChange::Subscript, false));
-  EXPECT_EQ(print(&root),
-            "<root>\n"
-            ".<para>\n"
-            "..a b\n"
-            "..<table rows=\"1\" cols=\"0\">\n"
-            "...<tr>\n"
-            "....<th>\n"
-            "....</th>\n"
-            "....<td>\n"
-            "....</td>\n"
-            "...</tr>\n"
-            "..</table>\n"
-            ".</para>\n"
-            ".<sect2>\n"
-            "..<br/>\n"
-            "..<simplesect type=invar>\n"
-            "...<bold></sub>\n"
-            "..</simplesect>\n"
-            ".</sect2>\n"
-            "</root>\n");
+  EXPECT_EQ(print(&root), "<root>\n"
+                          ".<para>\n"
+                          "..a b\n"
+                          "..<table rows=\"1\" cols=\"0\">\n"
+                          "...<tr>\n"
+                          "....<th>\n"
+                          "....</th>\n"
+                          "....<td>\n"
+                          "....</td>\n"
+                          "...</tr>\n"
+                          "..</table>\n"
+                          ".</para>\n"
+                          ".<sect2>\n"
+                          "..<br/>\n"
+                          "..<simplesect type=invar>\n"
+                          "...<bold></sub>\n"
+                          "..</simplesect>\n"
+                          ".</sect2>\n"
+                          "</root>\n");
 }
 
 TEST(PrintDocVisitorTest, ListsAndTheirKinds)
@@ -83,30 +82,29 @@ TEST(PrintDocVisitorTest, ListsAndTheirKinds)
   add(dl->children(), new DocHtmlDescTitle(dl, HtmlAttribList()));
   add(dl->children(), new DocHtmlDescData(dl));
   add(text.children(), new DocSimpleSect(&text, DocSimpleSect::Rcs));
-  EXPECT_EQ(print(&text),
-            "<text>\n"
-            ".<ol>\n"
-            "..<li>\n"
-            "...<para>\n"
-            "....http://x\n"
-            "....<ul>\n"
-            "....</ul>\n"
-            "...</para>\n"
-            "..</li>\n"
-            ".</ol>\n"
-            ".<ol>\n"
-            "..<li>\n"
-            "..</li>\n"
-            ".</ol>\n"
-            ".<dl>\n"
-            "..<dt>\n"
-            "..</dt>\n"
-            "..<dd>\n"
-            "..</dd>\n"
-            ".</dl>\n"
-            ".<simplesect type=rcs>\n"
-            ".</simplesect>\n"
-            "</text>\n");
+  EXPECT_EQ(print(&text), "<text>\n"
+                          ".<ol>\n"
+                          "..<li>\n"
+                          "...<para>\n"
+                          "....http://x\n"
+                          "....<ul>\n"
+                          "....</ul>\n"
+                          "...</para>\n"
+                          "..</li>\n"
+                          ".</ol>\n"
+                          ".<ol>\n"
+                          "..<li>\n"
+                          "..</li>\n"
+                          ".</ol>\n"
+                          ".<dl>\n"
+                          "..<dt>\n"
+                          "..</dt>\n"
+                          "..<dd>\n"
+                          "..</dd>\n"
+                          ".</dl>\n"
+                          ".<simplesect type=rcs>\n"
+                          ".</simplesect>\n"
+                          "</text>\n");
 }
 
 TEST(PrintDocVisitorTest, Symbols)
@@ -117,15 +115,23 @@ TEST(PrintDocVisitorTest, Symbols)
     char letter;
     const char *text;
   } cases[] = {
-      {DocSymbol::Uml, 'o', "&ouml;"},           {DocSymbol::Ring, 'A', "&Aring;"},
-      {DocSymbol::Tm, 0, "unknown symbol found\n"}, {DocSymbol::Reg, 0, "unknown symbol found\n"},
-      {DocSymbol::Slash, 'o', "unknown symbol found\n"}, {DocSymbol::Unknown, 0, "unknown symbol found\n"},
+      {DocSymbol::Uml, 'o', "&ouml;"},
+      {DocSymbol::Ring, 'A', "&Aring;"},
+      {DocSymbol::Tm, 0, "unknown symbol found\n"},
+      {DocSymbol::Reg, 0, "unknown symbol found\n"},
+      {DocSymbol::Slash, 'o', "unknown symbol found\n"},
+      {DocSymbol::Unknown, 0, "unknown symbol found\n"},
       {DocSymbol::DoubleColon, 0, "unknown symbol found\n"},
-      {DocSymbol::BSlash, 0, "\\"},              {DocSymbol::Percent, 0, "%"},
-      {DocSymbol::Quot, 0, "\""},                {DocSymbol::Pipe, 0, "|"},
-      {DocSymbol::Copy, 0, "&copy;"},            {DocSymbol::Szlig, 0, "&szlig;"},
-      {DocSymbol::Aelig, 0, "&aelig;"},          {DocSymbol::AElig, 0, "&AElig;"},
-      {DocSymbol::Grkvarsigma, 0, "&sigmaf;"},   {DocSymbol::RightFloor, 0, "&rfloor;"},
+      {DocSymbol::BSlash, 0, "\\"},
+      {DocSymbol::Percent, 0, "%"},
+      {DocSymbol::Quot, 0, "\""},
+      {DocSymbol::Pipe, 0, "|"},
+      {DocSymbol::Copy, 0, "&copy;"},
+      {DocSymbol::Szlig, 0, "&szlig;"},
+      {DocSymbol::Aelig, 0, "&aelig;"},
+      {DocSymbol::AElig, 0, "&AElig;"},
+      {DocSymbol::Grkvarsigma, 0, "&sigmaf;"},
+      {DocSymbol::RightFloor, 0, "&rfloor;"},
   };
   for (const auto &c : cases)
   {

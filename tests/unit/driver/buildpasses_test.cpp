@@ -50,8 +50,10 @@ protected:
       {
         MemberDef *md = mi->memberDef;
         if (md->getClassDef() != cd) continue; // inherited
-        s += str(md->name()) + (md->isFunction() ? ":func " : md->isVariable() ? ":var " :
-                                md->isEnumerate() ? ":enum " : ":other ");
+        s += str(md->name()) + (md->isFunction()    ? ":func "
+                                : md->isVariable()  ? ":var "
+                                : md->isEnumerate() ? ":enum "
+                                                    : ":other ");
       }
     }
     return s;

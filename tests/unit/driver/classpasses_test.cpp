@@ -139,8 +139,7 @@ TEST_F(ClassPassTest, NestedNamesAndTemplateListsOfScopes)
 
   EXPECT_EQ("", warnings);
   // The last component keeps its specifier (as the scope utilities write it).
-  EXPECT_EQ("Outer::Mid::Inner Outer Outer::Mid Outer::Mid::Other T T::B< U > Q::B< U > Q",
-            names(Lumenta::classSDict));
+  EXPECT_EQ("Outer::Mid::Inner Outer Outer::Mid Outer::Mid::Other T T::B< U > Q::B< U > Q", names(Lumenta::classSDict));
   EXPECT_EQ("Found as Outer::Mid.", str(Lumenta::classSDict->find("Outer::Mid")->briefDescription()));
   EXPECT_EQ("Outer::Mid", outerName(Lumenta::classSDict->find("Outer::Mid::Inner")));
   EXPECT_EQ("Outer::Mid", outerName(Lumenta::classSDict->find("Outer::Mid::Other")));
@@ -191,7 +190,7 @@ TEST_F(ClassPassTest, IncludeFileOfADocumentedClass)
   } cases[] = {
       {"/p/inc/shown.h", "doc", Public, FALSE, "", "", "shown.h", FALSE, ""},
       {"/p/src/impl.cpp", "doc", Public, FALSE, "", "", "-", FALSE, ""}, // a source names no header
-      {"/p/inc/shown.h", "", Public, FALSE, "", "", "-", FALSE, ""},    // undocumented
+      {"/p/inc/shown.h", "", Public, FALSE, "", "", "-", FALSE, ""},     // undocumented
       {"/p/inc/shown.h", "", Public, TRUE, "", "", "shown.h", FALSE, ""},
       {"/p/inc/shown.h", "doc", Private, FALSE, "", "", "-", FALSE, ""},
       {"/p/src/impl.cpp", "doc", Public, FALSE, "\"shown.h\"", "", "shown.h", TRUE, ""},
@@ -218,7 +217,10 @@ TEST_F(ClassPassTest, IncludeFileOfADocumentedClass)
     std::string warnings = warningsOf([&] { addIncludeFile(&cd, &ifd, &e); });
     IncludeInfo *ii = cd.includeInfo();
     EXPECT_EQ(c.expectedName, ii ? str(ii->includeName) : "-") << c.file << " " << c.includeFile;
-    if (ii) { EXPECT_EQ(c.local, ii->local) << c.includeFile; }
+    if (ii)
+    {
+      EXPECT_EQ(c.local, ii->local) << c.includeFile;
+    }
     if (*c.warning == 0)
       EXPECT_EQ("", warnings) << c.includeFile;
     else

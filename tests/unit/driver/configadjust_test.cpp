@@ -45,17 +45,17 @@ protected:
 TEST_F(ConfigAdjustTest, AliasTableTakesNamesValuesAndEscapesLineBreaks)
 {
   setList("ALIASES", {
-                         "br=one\\ntwo",          // a backslash-n between words
-                         "end=tail\\n",           // ... and at the end
+                         "br=one\\ntwo", // a backslash-n between words
+                         "end=tail\\n",  // ... and at the end
                          "keep=\\note \\name \\namespace \\nosubgrouping",
-                         "mixed=\\nobody",        // not one of the kept commands
-                         "=nameless",             // empty name
-                         "   =blanks",            // only blanks before "="
-                         "noequals",              // no "="
-                         "lead= value",           // the blank after "=" is kept
-                         " spaced  =v",           // blanks around the name go
+                         "mixed=\\nobody", // not one of the kept commands
+                         "=nameless",      // empty name
+                         "   =blanks",     // only blanks before "="
+                         "noequals",       // no "="
+                         "lead= value",    // the blank after "=" is kept
+                         " spaced  =v",    // blanks around the name go
                          "twice=first",
-                         "twice=second",          // the last definition wins
+                         "twice=second", // the last definition wins
                          "outer=<\\inner>",
                          "inner=IN",
                      });

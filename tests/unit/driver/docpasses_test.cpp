@@ -29,10 +29,7 @@
 namespace
 {
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
+std::string str(const QCString &s) { return s.data() ? s.data() : ""; }
 
 class DocPassesTest : public ::testing::Test
 {
@@ -170,8 +167,8 @@ TEST_F(DocPassesTest, TemplateFlushInvalidatesTemplateTypedefsAndUnresolvedFlush
   Argument *a = new Argument;
   a->type = "T";
   args.append(a);
-  MemberDef *fn = new MemberDef("a.h", 1, 1, "void", "f", "(T)", 0, Public, Normal, FALSE, Member,
-                                MemberType_Function, 0, &args);
+  MemberDef *fn =
+      new MemberDef("a.h", 1, 1, "void", "f", "(T)", 0, Public, Normal, FALSE, Member, MemberType_Function, 0, &args);
   MemberName *mn = new MemberName("f");
   mn->append(fn);
   Lumenta::memberNameSDict->append("f", mn);

@@ -15,8 +15,7 @@ namespace
 class FindMemberTest : public PassFixture
 {
 protected:
-  static Entry *function(Entry *parent, int section, const char *type, const char *name, const char *args,
-                         int line = 1)
+  static Entry *function(Entry *parent, int section, const char *type, const char *name, const char *args, int line = 1)
   {
     Entry *e = entry(parent, section, name, "/p/a.cpp", line);
     e->type = type;
@@ -60,8 +59,7 @@ protected:
     MemberName *mn = Lumenta::memberNameSDict->find("f");
     if (mn == 0) return s;
     MemberNameIterator mni(*mn);
-    for (MemberDef *md; (md = mni.current()); ++mni)
-      s += str(md->argsString()) + "=" + str(md->documentation()) + " ";
+    for (MemberDef *md; (md = mni.current()); ++mni) s += str(md->argsString()) + "=" + str(md->documentation()) + " ";
     return s;
   }
 };
@@ -95,7 +93,9 @@ TEST_F(FindMemberTest, NoMatchingDeclaration)
   } cases[] = {
       // The only declaration takes it unless matching is strict.
       {false, {"(int a)"}, "(int a)=Mismatch. ", ""},
-      {true, {"(int a)"}, "(int a)= ",
+      {true,
+       {"(int a)"},
+       "(int a)= ",
        "/p/a.cpp:7: Warning: no matching class member found for \n  void A::f(char c)\n"
        "Possible candidates:\n  void A::f(int a)\n"},
       // With two candidates nothing is exact: a warning lists both.

@@ -35,13 +35,13 @@ protected:
     free(real);
     mkdir((m_root + "/real").c_str(), 0755);
     mkdir((m_root + "/real/sub").c_str(), 0755);
-    link("real", "rel");                   // relative target
-    link(m_root + "/real", "abs");         // absolute target
-    link("rel/sub", "chain");              // a link through a link
-    link("self", "self");                  // a link to itself
+    link("real", "rel");           // relative target
+    link(m_root + "/real", "abs"); // absolute target
+    link("rel/sub", "chain");      // a link through a link
+    link("self", "self");          // a link to itself
     link("ping", "pong");
-    link("pong", "ping");                  // two links pointing at each other
-    link("grow/x", "grow");                // each step makes the path longer
+    link("pong", "ping");   // two links pointing at each other
+    link("grow/x", "grow"); // each step makes the path longer
   }
 
   void link(const std::string &target, const std::string &name)
@@ -61,8 +61,8 @@ TEST_F(ResolveSymlinkTest, ReplacesLinksAndDetectsLoops)
     std::string path;
     std::string expected;
   } cases[] = {
-      {r + "/real/sub", r + "/real/sub"},            // no link at all
-      {r + "/real/./sub/..", r + "/real"},           // cleaned
+      {r + "/real/sub", r + "/real/sub"},  // no link at all
+      {r + "/real/./sub/..", r + "/real"}, // cleaned
       {r + "/rel", r + "/real"},
       {r + "/rel/sub", r + "/real/sub"},
       {r + "/abs/sub", r + "/real/sub"},
@@ -127,8 +127,8 @@ TEST(ReadFileOrDirectoryTest, FileNameSetsInTheOrderOfInsertionOneByOne)
   Config_getBool("QUIET") = TRUE;
   TempDir dir;
   for (const char *d : {"d", "D", "e", "d/sub", "D/SUB"}) mkdir(dir.file(d).c_str(), 0755);
-  for (const char *f : {"d/a.h", "d/A.h", "d/b.h", "D/a.h", "D/B.h", "D/c.h", "e/A.H", "e/b.h", "e/C.h",
-                        "d/sub/a.h", "d/sub/Sub.h", "D/SUB/sub.h", "D/SUB/A.h", "e/z.h", "e/Z.h"})
+  for (const char *f : {"d/a.h", "d/A.h", "d/b.h", "D/a.h", "D/B.h", "D/c.h", "e/A.H", "e/b.h", "e/C.h", "d/sub/a.h",
+                        "d/sub/Sub.h", "D/SUB/sub.h", "D/SUB/A.h", "e/z.h", "e/Z.h"})
     dir.write(f, "int x;\n");
   for (bool fullPath : {false, true})
   {
@@ -137,8 +137,7 @@ TEST(ReadFileOrDirectoryTest, FileNameSetsInTheOrderOfInsertionOneByOne)
     FileNameList fnList;
     fnList.setAutoDelete(TRUE);
     // sets from an earlier step, already in order, some equal to new ones
-    for (const char *old : {"a.h", "B.h", "Sub.h"})
-      fnList.inSort(new FileName((dir.file("old/") + old).c_str(), old));
+    for (const char *old : {"a.h", "B.h", "Sub.h"}) fnList.inSort(new FileName((dir.file("old/") + old).c_str(), old));
     FileNameDict fnDict(257);
     QStrList paths;
     QDict<void> killDict(257);

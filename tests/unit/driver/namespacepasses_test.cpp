@@ -61,12 +61,12 @@ TEST_F(NamespacePassTest, UsingDirectivesSearchInnermostFirst)
   Entry *file = new Entry;
   for (const char *name : {"N", "N::M", "M", "P", "P::Q", "R"}) ns(file, name, "/p/a.cpp");
   Entry *n = ns(file, "N", "/p/a.cpp");
-  entry(n, Entry::USINGDIR_SEC, "M", "/p/a.cpp");        // N::M, not M
+  entry(n, Entry::USINGDIR_SEC, "M", "/p/a.cpp"); // N::M, not M
   Entry *r = ns(file, "R", "/p/a.cpp");
   entry(r, Entry::USINGDIR_SEC, "P", "/p/a.cpp");
-  entry(r, Entry::USINGDIR_SEC, "Q", "/p/a.cpp");        // through the used P: P::Q
+  entry(r, Entry::USINGDIR_SEC, "Q", "/p/a.cpp"); // through the used P: P::Q
   entry(file, Entry::USINGDIR_SEC, "P", "/p/a.cpp");
-  entry(file, Entry::USINGDIR_SEC, "Q", "/p/a.cpp");     // the file uses P too
+  entry(file, Entry::USINGDIR_SEC, "Q", "/p/a.cpp");      // the file uses P too
   entry(file, Entry::USINGDIR_SEC, "gone.x", "/p/a.cpp"); // made up as gone::x
   parsed(fd, file);
   EntryNav *rootNav = stored();
@@ -114,8 +114,8 @@ TEST_F(NamespacePassTest, UsingDeclarationsRecordClassesAndImportMembers)
   ClassDef *base = Lumenta::classSDict->find("Base");
   ASSERT_TRUE(base != 0);
   auto baseMember = [&](const char *args, Protection p) {
-    MemberDef *md = new MemberDef("/p/a.h", 3, 1, "void", "f", args, 0, p, Normal, FALSE, Member,
-                                  MemberType_Function, 0, 0);
+    MemberDef *md =
+        new MemberDef("/p/a.h", 3, 1, "void", "f", args, 0, p, Normal, FALSE, Member, MemberType_Function, 0, 0);
     md->setMemberClass(base);
     base->insertMember(md);
     MemberName *mn = Lumenta::memberNameSDict->find("f");

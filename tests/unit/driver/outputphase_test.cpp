@@ -42,8 +42,14 @@ protected:
       mkdir(dir.c_str(), 0755);
       Config_getString((std::string(format) + "_OUTPUT").c_str()) = dir.c_str();
     }
-    setOptions({{"GENERATE_HTML", true}, {"GENERATE_LATEX", false}, {"GENERATE_MAN", false}, {"GENERATE_RTF", false},
-                {"SEARCHENGINE", false}, {"GENERATE_LEGEND", false}, {"HAVE_DOT", false}, {"USE_HTAGS", false}});
+    setOptions({{"GENERATE_HTML", true},
+                {"GENERATE_LATEX", false},
+                {"GENERATE_MAN", false},
+                {"GENERATE_RTF", false},
+                {"SEARCHENGINE", false},
+                {"GENERATE_LEGEND", false},
+                {"HAVE_DOT", false},
+                {"USE_HTAGS", false}});
   }
   void TearDown() override
   {
@@ -76,10 +82,10 @@ protected:
 
 TEST_F(OutputPhaseTest, StepsAreAnnouncedInOrderWhenTheirConditionsHold)
 {
-  const std::vector<std::string> common = {
-      "Generating example documentation...", "Generating file sources...",  "Generating file documentation...",
-      "Generating page documentation...",    "Generating group documentation...", "Generating class documentation...",
-      "Generating namespace index..."};
+  const std::vector<std::string> common = {"Generating example documentation...", "Generating file sources...",
+                                           "Generating file documentation...",    "Generating page documentation...",
+                                           "Generating group documentation...",   "Generating class documentation...",
+                                           "Generating namespace index..."};
   auto with = [&](std::vector<std::string> before, std::vector<std::string> after) {
     before.insert(before.end(), common.begin(), common.end());
     before.insert(before.end(), after.begin(), after.end());
@@ -90,14 +96,16 @@ TEST_F(OutputPhaseTest, StepsAreAnnouncedInOrderWhenTheirConditionsHold)
     std::vector<std::pair<const char *, bool>> options;
     std::vector<std::string> expected;
   } cases[] = {
-      {{},
-       with({"Generating style sheet..."}, {"Generating directory documentation...", "finalizing index lists..."})},
+      {{}, with({"Generating style sheet..."}, {"Generating directory documentation...", "finalizing index lists..."})},
       {{{"SEARCHENGINE", true}, {"SERVER_BASED_SEARCH", true}, {"GENERATE_LEGEND", true}, {"GENERATE_XML", true}},
        with({"Generating style sheet...", "Generating search indices..."},
             {"Generating graph info page...", "Generating directory documentation...", "finalizing index lists...",
              "Generating XML output...", "Generating search index"})},
       // Search needs HTML; htags replaces the source listings.
-      {{{"GENERATE_HTML", false}, {"SEARCHENGINE", true}, {"GENERATE_RTF", true}, {"HAVE_DOT", true},
+      {{{"GENERATE_HTML", false},
+        {"SEARCHENGINE", true},
+        {"GENERATE_RTF", true},
+        {"HAVE_DOT", true},
         {"GENERATE_PERLMOD", true}},
        {"Generating style sheet...", "Generating example documentation...", "Generating file sources...",
         "Generating file documentation...", "Generating page documentation...", "Generating group documentation...",
@@ -128,9 +136,12 @@ TEST_F(OutputPhaseTest, DotFontIsThereWhileTheDotJobsRun)
   std::string html = m_dir.file("HTML"), latex = m_dir.file("LATEX"), rtf = m_dir.file("RTF");
   std::string bin = m_dir.file("bin"), log = m_dir.file("fonts.log");
   mkdir(bin.c_str(), 0755);
-  TempDir::writeFile(bin + "/dot", "#!/bin/sh\necho \"$DOTFONTPATH\" >> '" + log + "'\n"
-                 "for d in '" + html + "' '" + latex + "' '" + rtf + "'; do [ -f \"$d/FreeSans.ttf\" ] && echo \"$d\" >> '" +
-                 log + "'; done\nexit 0\n");
+  TempDir::writeFile(bin + "/dot", "#!/bin/sh\necho \"$DOTFONTPATH\" >> '" + log +
+                                       "'\n"
+                                       "for d in '" +
+                                       html + "' '" + latex + "' '" + rtf +
+                                       "'; do [ -f \"$d/FreeSans.ttf\" ] && echo \"$d\" >> '" + log +
+                                       "'; done\nexit 0\n");
   chmod((bin + "/dot").c_str(), 0755);
   Config_getString("DOT_FONTPATH") = "";
   for (bool cleanup : {true, false})
@@ -179,11 +190,14 @@ public:
   void initialize() override {}
   void finalize() override
   {
-    *m_seen = std::to_string(queuedImageCount()) + " queued, " + (access(m_path.c_str(), F_OK) == 0 ? "on disk" : "missing");
+    *m_seen =
+        std::to_string(queuedImageCount()) + " queued, " + (access(m_path.c_str(), F_OK) == 0 ? "on disk" : "missing");
   }
   void incContentsDepth() override {}
   void decContentsDepth() override {}
-  void addContentsItem(bool, const char *, const char *, const char *, const char *, bool, bool, Definition *) override {}
+  void addContentsItem(bool, const char *, const char *, const char *, const char *, bool, bool, Definition *) override
+  {
+  }
   void addIndexItem(Definition *, MemberDef *, const char *, const char *) override {}
   void addIndexFile(const char *) override {}
   void addImageFile(const char *) override {}

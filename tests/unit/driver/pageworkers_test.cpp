@@ -47,8 +47,8 @@ public:
   void finalize() override {}
   void incContentsDepth() override { g_collected += "+"; }
   void decContentsDepth() override { g_collected += "-"; }
-  void addContentsItem(bool isDir, const char *name, const char *, const char *file, const char *anchor, bool,
-                       bool, Definition *def) override
+  void addContentsItem(bool isDir, const char *name, const char *, const char *file, const char *anchor, bool, bool,
+                       Definition *def) override
   {
     g_collected += std::string("contents ") + (isDir ? "dir " : "") + name + " " + file + " " +
                    (anchor ? anchor : "(null)") + (def ? " def" : "") + "\n";
@@ -70,8 +70,8 @@ public:
   CollectingSearch() : SearchIndexIntf(Internal) {}
   void setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile) override
   {
-    g_collected += std::string("doc ") + (ctx ? ctx->name().data() : "-") + " " + anchor +
-                   (isSourceFile ? " source" : "") + "\n";
+    g_collected +=
+        std::string("doc ") + (ctx ? ctx->name().data() : "-") + " " + anchor + (isSourceFile ? " source" : "") + "\n";
   }
   void addWord(const char *word, bool hiPriority) override
   {
@@ -128,8 +128,8 @@ MemberDef *member(const char *name, const char *args)
 {
   ArgumentList al;
   stringToArgumentList(args, &al);
-  MemberDef *md = new MemberDef("/p/a.h", 1, 1, "int", name, args, 0, Public, Normal, FALSE, Member,
-                                MemberType_Function, 0, &al);
+  MemberDef *md =
+      new MemberDef("/p/a.h", 1, 1, "int", name, args, 0, Public, Normal, FALSE, Member, MemberType_Function, 0, &al);
   MemberName *mn = Lumenta::memberNameSDict->find(name);
   if (mn == 0) Lumenta::memberNameSDict->append(name, mn = new MemberName(name));
   mn->append(md);
@@ -169,10 +169,7 @@ TEST_F(PageWorkersTest, WhatTasksAddToSharedStateArrivesInTaskOrder)
 // What makes a page that cannot be replayed elsewhere: a figure named from
 // text the comment scanner never saw takes its name from the process that
 // draws it, so the parent writes that page and the pages after it itself.
-void drawUnscannedFigure()
-{
-  noteFigureDrawn();
-}
+void drawUnscannedFigure() { noteFigureDrawn(); }
 
 // The list of f empty, the argument of g typed "unsigned" and named "int".
 void resetLists(MemberDef *f, MemberDef *g)
@@ -269,8 +266,8 @@ TEST_F(PageWorkersTest, TagElementsGoWithTheFirstPageListingThem)
     }
   };
   typedef std::vector<std::pair<int, DefinitionIntf::DefType>> Listing;
-  const std::vector<Listing> listed = {{},       {{0, C}, {3, C}}, {{2, C}},          {{1, C}, {0, C}},
-                                       {{4, C}, {0, F}}, {{0, C}, {1, F}}, {{2, C}, {0, F}}};
+  const std::vector<Listing> listed = {
+      {}, {{0, C}, {3, C}}, {{2, C}}, {{1, C}, {0, C}}, {{4, C}, {0, F}}, {{0, C}, {1, F}}, {{2, C}, {0, F}}};
   PageTasks tasks;
   for (size_t i = 0; i < listed.size(); i++)
     tasks.push_back([i, &listed, &m] {

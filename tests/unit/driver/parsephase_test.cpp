@@ -23,10 +23,7 @@
 namespace
 {
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
+std::string str(const QCString &s) { return s.data() ? s.data() : ""; }
 
 class ParserChoiceTest : public ::testing::Test
 {
@@ -66,7 +63,7 @@ TEST_F(ParserChoiceTest, ExtensionComesFromTheFileNameAlone)
       {"/p.x/a.MD", ".MD", "md"},
       {"/p/page.phpq", ".phpq", "php"}, // unknown, but its first four characters are known
       {"/p/a.tar.php", ".php", "php"},
-      {"/p/a.cpp", ".cpp", "c"},       // unregistered: the default
+      {"/p/a.cpp", ".cpp", "c"}, // unregistered: the default
       {"/p/.hidden", ".hidden", "c"},
   };
   for (const auto &c : cases)

@@ -80,14 +80,8 @@ TEST_F(RelationPassTest, EndOfTemplate)
     int start;
     int expected;
   } cases[] = {
-      {"A<B<C> >", 2, 8},
-      {"A<B<C>>", 2, -1}, // ">>" reads as a shift
-      {"A<(x>y)>", 2, 8},
-      {"A<'>'>", 2, 6},
-      {"A<\">\">", 2, 6},
-      {"A<int> x", 2, 6},
-      {"A<", 2, -1},
-      {"A<int>", 9, -1},
+      {"A<B<C> >", 2, 8}, {"A<B<C>>", 2, -1}, // ">>" reads as a shift
+      {"A<(x>y)>", 2, 8}, {"A<'>'>", 2, 6},   {"A<\">\">", 2, 6}, {"A<int> x", 2, 6}, {"A<", 2, -1}, {"A<int>", 9, -1},
   };
   for (const auto &c : cases) EXPECT_EQ(c.expected, findEndOfTemplate(c.text, c.start)) << c.text;
 }

@@ -62,18 +62,17 @@ TEST_F(ScopeTest, TemplateListBelongsToTheLastComponent)
     QList<ArgumentList> *lists;
     ArgumentList *expected;
   } cases[] = {
-      {"A::B", &lists, second},      // the template scope takes the first list
+      {"A::B", &lists, second},       // the template scope takes the first list
       {"A::B<U>::C", &lists, second}, // B is no known class
-      {"A<T>::B", &lists, first},    // callers strip the scope's specifier first
-      {"P::B", &lists, first},       // a plain class takes none
-      {"N::B", &lists, first},       // nor does a namespace
-      {"Unknown::B", &lists, first}, // nor an unknown scope
+      {"A<T>::B", &lists, first},     // callers strip the scope's specifier first
+      {"P::B", &lists, first},        // a plain class takes none
+      {"N::B", &lists, first},        // nor does a namespace
+      {"Unknown::B", &lists, first},  // nor an unknown scope
       {"B", &lists, first},
       {"A::B", &one, 0}, // the lists ran out
       {"A::B", 0, 0},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(c.expected, getTemplateArgumentsFromName(c.name, c.lists)) << c.name;
+  for (const auto &c : cases) EXPECT_EQ(c.expected, getTemplateArgumentsFromName(c.name, c.lists)) << c.name;
 }
 
 TEST_F(ScopeTest, BuildingMakesPlaceholderNamespacesAndLinksEveryStep)

@@ -36,7 +36,8 @@ TEST(StatisticsTest, ReportListsStepsInOrderWithoutTimePrefix)
   EXPECT_TRUE(Debug::isFlagSet(Debug::Time)); // switched on again afterwards
   Debug::clearFlag("time");
   // The seconds vary: every digit reads as "9".
-  std::replace_if(report.begin(), report.end(), [](char c) { return std::isdigit((unsigned char)c) != 0; }, '9');
+  std::replace_if(
+      report.begin(), report.end(), [](char c) { return std::isdigit((unsigned char)c) != 0; }, '9');
   EXPECT_EQ("----------------------\n"
             "Spent 9.999 seconds in First step\n"
             "Spent 9.999 seconds in Second step\n",

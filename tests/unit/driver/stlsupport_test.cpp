@@ -9,10 +9,7 @@
 namespace
 {
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
+std::string str(const QCString &s) { return s.data() ? s.data() : ""; }
 
 class STLClassesTest : public ::testing::Test
 {
@@ -58,7 +55,9 @@ protected:
     for (EntryNav *c; (c = it.current()); ++it)
     {
       Entry *e = c->entry();
-      s += (e->section == Entry::CLASS_SEC ? "class " : e->section == Entry::FUNCTION_SEC ? "function " : "var ") +
+      s += (e->section == Entry::CLASS_SEC      ? "class "
+            : e->section == Entry::FUNCTION_SEC ? "function "
+                                                : "var ") +
            str(e->name) + " " + str(e->type) + (e->artificial ? "" : " real") + ";";
     }
     return s;

@@ -29,8 +29,8 @@ protected:
   }
   MemberDef *field(ClassDef *cd, const char *type, const char *name, Protection prot = Public)
   {
-    MemberDef *md = new MemberDef("/p/a.h", 2, 1, type, name, "", "", prot, Normal, FALSE, Member,
-                                  MemberType_Variable, 0, 0);
+    MemberDef *md =
+        new MemberDef("/p/a.h", 2, 1, type, name, "", "", prot, Normal, FALSE, Member, MemberType_Variable, 0, 0);
     md->setMemberClass(cd);
     cd->insertMember(md);
     m_fields.emplace_back(md);

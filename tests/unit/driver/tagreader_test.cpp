@@ -21,10 +21,7 @@
 namespace
 {
 
-std::string str(const QCString &s)
-{
-  return s.data() ? s.data() : "";
-}
+std::string str(const QCString &s) { return s.data() ? s.data() : ""; }
 
 std::string wrap(const std::string &body)
 {
@@ -83,17 +80,20 @@ TEST_F(TagReaderTest, ElementsOutOfPlaceWarnWithFileAndLine)
        ":4: Warning: Unexpected tag `filename' found"},
       {"<compound kind=\"class\"><name>C</name>\n<includes id=\"a\" name=\"a.h\">a.h</includes></compound>\n",
        ":4: Warning: Unexpected tag `includes' found"},
-      {"<compound kind=\"Class\"><name>C</name></compound>\n", ":3: Warning: Unknown compound attribute `Class' found!"},
+      {"<compound kind=\"Class\"><name>C</name></compound>\n",
+       ":3: Warning: Unknown compound attribute `Class' found!"},
       {"<Compound kind=\"class\"></Compound>\n", ":3: Warning: Unknown tag `Compound' found!"},
       {"<compound><name>C</name></compound>\n", ":3: Warning: Unknown compound attribute `' found!"},
       {"<compound kind=\"namespace\"><name>N</name>\n<templarg>T</templarg></compound>\n",
        ":4: Warning: Unexpected tag `templarg' found"},
-      {"<compound kind=\"class\"><name>C</name>\n<title>T</title></compound>\n", ":4: Warning: Unexpected tag `title' found"},
+      {"<compound kind=\"class\"><name>C</name>\n<title>T</title></compound>\n",
+       ":4: Warning: Unexpected tag `title' found"},
       {"<compound kind=\"class\"><name>C</name></compound>\n<clangid>c</clangid>\n",
        ":4: Warning: Unexpected tag `clangid' found"},
       {"<compound kind=\"namespace\"><name>N</name>\n<base>B</base></compound>\n",
        ":4: Warning: Unexpected tag `base' found"},
-      {"<compound kind=\"page\"><name>P</name>\n<class>C</class></compound>\n", ":4: Warning: Unexpected tag `class' found"},
+      {"<compound kind=\"page\"><name>P</name>\n<class>C</class></compound>\n",
+       ":4: Warning: Unexpected tag `class' found"},
       {"<compound kind=\"class\"><name>C</name>\n<subgroup>g</subgroup></compound>\n",
        ":4: Warning: Unexpected tag `subgroup' found"},
       {"<compound kind=\"Bad\">\n<name>C</name></compound>\n", ":4: Warning: tag `compound' was not expected!"},
@@ -222,8 +222,8 @@ TEST_F(TagReaderTest, EntriesComeByKindAndGroupMembersJoinTheirGroup)
   {
     const char *name;
     int section;
-  } expected[] = {{"S", Entry::CLASS_SEC},    {"f.cpp", Entry::SOURCE_SEC},  {"ns", Entry::NAMESPACE_SEC},
-                  {"pk", Entry::PACKAGE_SEC}, {"g", Entry::GROUPDOC_SEC}, {"pg", Entry::PAGEDOC_SEC}};
+  } expected[] = {{"S", Entry::CLASS_SEC},    {"f.cpp", Entry::SOURCE_SEC}, {"ns", Entry::NAMESPACE_SEC},
+                  {"pk", Entry::PACKAGE_SEC}, {"g", Entry::GROUPDOC_SEC},   {"pg", Entry::PAGEDOC_SEC}};
   ASSERT_EQ(count(), 6u);
   for (uint i = 0; i < 6; i++)
   {
@@ -329,8 +329,8 @@ TEST_F(TagReaderTest, EmptyNamesAreSkippedWithoutInternalText)
 TEST_F(TagReaderTest, NulCharacterRefusesTheFile)
 {
   std::string out = read(wrap("<compound kind=\"class\"><name>C</name><filename>c.html</filename></compound>\n"
-                              "<compound kind=\"class\"><name>A" + std::string(1, '\0') +
-                              "B</name><filename>a.html</filename></compound>\n"));
+                              "<compound kind=\"class\"><name>A" +
+                              std::string(1, '\0') + "B</name><filename>a.html</filename></compound>\n"));
   EXPECT_EQ(out, "Error: NUL character at line 4, file " + tagPath() + "\n");
   EXPECT_EQ(count(), 0u);
 }

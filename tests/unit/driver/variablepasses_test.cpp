@@ -45,11 +45,11 @@ protected:
   {
     switch (md->memberType())
     {
-    case MemberType_Variable: return "var";
-    case MemberType_Typedef: return "typedef";
-    case MemberType_Function: return "func";
-    case MemberType_Friend: return "friend";
-    default: return "other";
+      case MemberType_Variable: return "var";
+      case MemberType_Typedef: return "typedef";
+      case MemberType_Function: return "func";
+      case MemberType_Friend: return "friend";
+      default: return "other";
     }
   }
 
@@ -85,17 +85,16 @@ TEST_F(VariablePassTest, WhatBecomesAVariable)
     const char *file;
     const char *expected;
   } cases[] = {
-      {"redundant parentheses",
-       [](Entry *f) { decl(f, Entry::VARIABLE_SEC, "", "int *", "(var[10])"); }, "/p/a.cpp",
+      {"redundant parentheses", [](Entry *f) { decl(f, Entry::VARIABLE_SEC, "", "int *", "(var[10])"); }, "/p/a.cpp",
        "var int *|var|[10]"},
-      {"function pointer", [](Entry *f) { decl(f, Entry::VARIABLE_SEC, "void (*", "fp", ")(int)"); },
-       "/p/a.cpp", "var void(*|fp|)(int)"},
+      {"function pointer", [](Entry *f) { decl(f, Entry::VARIABLE_SEC, "void (*", "fp", ")(int)"); }, "/p/a.cpp",
+       "var void(*|fp|)(int)"},
       {"array of function pointers",
        [](Entry *f) { decl(f, Entry::FUNCTION_SEC, "void (*fpa[3])", "", "(int)")->name = "fpa"; }, "/p/a.cpp",
        "var void(*fpa|fpa|[3])(int)"},
       {"a map of function pointers is a typedef",
-       [](Entry *f) { decl(f, Entry::VARIABLE_SEC, "typedef std::map<int, void (*)(int)>", "M", ""); },
-       "/p/a.cpp", "typedef std::map< int, void(*)(int)>|M|"},
+       [](Entry *f) { decl(f, Entry::VARIABLE_SEC, "typedef std::map<int, void (*)(int)>", "M", ""); }, "/p/a.cpp",
+       "typedef std::map< int, void(*)(int)>|M|"},
       {"constructor arguments in a C++ source",
        [](Entry *f) {
          entry(f, Entry::CLASS_SEC, "QString");

@@ -17,292 +17,291 @@ const char *const kNode = "<node name=\"/x\" xmlns:e=\"https://lumenta.org/dtd/l
 // arguments ("[dir type name, ...]") when there are any.
 void printDBusTree(const Entry *root, const std::string &strip, int depth, std::string &out)
 {
-    if (!root->children()) return;
-    QListIterator<Entry> it(*root->children());
-    for (const Entry *e; (e = it.current()); ++it)
+  if (!root->children()) return;
+  QListIterator<Entry> it(*root->children());
+  for (const Entry *e; (e = it.current()); ++it)
+  {
+    std::string name = e->name.isEmpty() ? "" : e->name.data();
+    if (name.compare(0, strip.size(), strip) == 0) name = name.substr(strip.size());
+    std::string line = std::string(2 * depth, ' ') + scanner_support::sectionName(e->section) +
+                       " name=" + scanner_support::quoted(name.c_str()) + " type=" + scanner_support::quoted(e->type);
+    if (e->spec) line += " spec=" + scanner_support::hex(e->spec);
+    if (!e->initializer.isEmpty()) line += std::string(" init=\"") + e->initializer.data() + "\"";
+    if (!e->brief.isEmpty()) line += " brief=" + scanner_support::quoted(e->brief);
+    if (!e->doc.isEmpty()) line += " doc=" + scanner_support::quoted(e->doc);
+    if (e->argList && e->argList->count() > 0)
     {
-        std::string name = e->name.isEmpty() ? "" : e->name.data();
-        if (name.compare(0, strip.size(), strip) == 0) name = name.substr(strip.size());
-        std::string line = std::string(2 * depth, ' ') + scanner_support::sectionName(e->section) +
-                           " name=" + scanner_support::quoted(name.c_str()) +
-                           " type=" + scanner_support::quoted(e->type);
-        if (e->spec) line += " spec=" + scanner_support::hex(e->spec);
-        if (!e->initializer.isEmpty()) line += std::string(" init=\"") + e->initializer.data() + "\"";
-        if (!e->brief.isEmpty()) line += " brief=" + scanner_support::quoted(e->brief);
-        if (!e->doc.isEmpty()) line += " doc=" + scanner_support::quoted(e->doc);
-        if (e->argList && e->argList->count() > 0)
-        {
-            line += " [";
-            QListIterator<Argument> ai(*e->argList);
-            for (const Argument *a; (a = ai.current()); ++ai)
-                line += std::string(ai.atFirst() ? "" : ", ") + a->attrib.data() + " " +
-                        (a->type.isEmpty() ? "" : a->type.data()) + " " + a->name.data();
-            line += "]";
-        }
-        out += line + "\n";
-        printDBusTree(e, strip, depth + 1, out);
+      line += " [";
+      QListIterator<Argument> ai(*e->argList);
+      for (const Argument *a; (a = ai.current()); ++ai)
+        line += std::string(ai.atFirst() ? "" : ", ") + a->attrib.data() + " " +
+                (a->type.isEmpty() ? "" : a->type.data()) + " " + a->name.data();
+      line += "]";
     }
+    out += line + "\n";
+    printDBusTree(e, strip, depth + 1, out);
+  }
 }
 
 class DBusXMLTest : public ScannerTest
 {
 protected:
-    void SetUp() override
-    {
-        ScannerTest::SetUp();
-        Config_getBool("WARN_IF_DOC_ERROR") = TRUE;
-        Config_getBool("WARN_IF_UNDOCUMENTED") = FALSE;
-        initWarningFormat();
-    }
-    void TearDown() override
-    {
-        resetWarningState();
-        ScannerTest::TearDown();
-    }
+  void SetUp() override
+  {
+    ScannerTest::SetUp();
+    Config_getBool("WARN_IF_DOC_ERROR") = TRUE;
+    Config_getBool("WARN_IF_UNDOCUMENTED") = FALSE;
+    initWarningFormat();
+  }
+  void TearDown() override
+  {
+    resetWarningState();
+    ScannerTest::TearDown();
+  }
 
-    struct Result
-    {
-        std::string tree;
-        std::string messages;
-    };
+  struct Result
+  {
+    std::string tree;
+    std::string messages;
+  };
 
-    // Parses `text` written as x.xml (or no file at all when `text` is
-    // null); file names in the tree and the messages lose their directory.
-    static Result read(const char *text)
-    {
-        TempDir dir;
-        std::string path = text ? dir.write("x.xml", text) : dir.file("x.xml");
-        Entry root;
-        DBusXMLScanner scanner;
-        QStrList files;
-        testing::internal::CaptureStderr();
-        scanner.parseInput(path.c_str(), "ignored", &root, FALSE, files);
-        Result r;
-        r.messages = testing::internal::GetCapturedStderr();
-        printDBusTree(&root, dir.path() + "/", 0, r.tree);
-        for (size_t at; (at = r.messages.find(dir.path() + "/")) != std::string::npos;)
-            r.messages.erase(at, dir.path().size() + 1);
-        return r;
-    }
+  // Parses `text` written as x.xml (or no file at all when `text` is
+  // null); file names in the tree and the messages lose their directory.
+  static Result read(const char *text)
+  {
+    TempDir dir;
+    std::string path = text ? dir.write("x.xml", text) : dir.file("x.xml");
+    Entry root;
+    DBusXMLScanner scanner;
+    QStrList files;
+    testing::internal::CaptureStderr();
+    scanner.parseInput(path.c_str(), "ignored", &root, FALSE, files);
+    Result r;
+    r.messages = testing::internal::GetCapturedStderr();
+    printDBusTree(&root, dir.path() + "/", 0, r.tree);
+    for (size_t at; (at = r.messages.find(dir.path() + "/")) != std::string::npos;)
+      r.messages.erase(at, dir.path().size() + 1);
+    return r;
+  }
 };
 
 const char *const kFile = "SOURCE name=\"x.xml\" type=\"\"\n";
 
 struct Case
 {
-    const char *what;
-    std::string body; // between the node's start and end
-    std::string tree; // below the file entry
-    std::string messages;
+  const char *what;
+  std::string body; // between the node's start and end
+  std::string tree; // below the file entry
+  std::string messages;
 };
 
 // Element cases inside a named node that declares the extension namespace.
 TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
 {
-    const Case cases[] = {
-        {"two dotted interfaces make their namespaces anew, annotations pass",
-         "<interface name=\"org.example.Foo\"><annotation name=\"a\" value=\"b\"/></interface>\n"
-         "<interface name=\"org.example.Bar\"/>\n",
-         "NAMESPACE name=\"org\" type=\"namespace\"\n"
-         "  NAMESPACE name=\"org::example\" type=\"namespace\"\n"
-         "    CLASS name=\"org::example::Foo\" type=\"Interface\" spec=0x10\n"
-         "NAMESPACE name=\"org\" type=\"namespace\"\n"
-         "  NAMESPACE name=\"org::example\" type=\"namespace\"\n"
-         "    CLASS name=\"org::example::Bar\" type=\"Interface\" spec=0x10\n",
-         ""},
-        {"directions default to in in a method and out in a signal, which may say so",
-         "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"s\"/>"
-         "<arg name=\"b\" type=\"as\" direction=\"out\"/></method>\n"
-         "<signal name=\"s\"><arg name=\"c\" type=\"a{sv}\"/><arg name=\"d\" type=\"u\" direction=\"out\"/>"
-         "</signal></interface>\n",
-         "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"m\" type=\"void\" [in s a, out as b]\n"
-         "  FUNCTION name=\"s\" type=\"void\" [out a{sv} c, out u d]\n",
-         ""},
-        {"properties carry their access, read-write is refused",
-         "<interface name=\"I\"><property name=\"p\" type=\"v\" access=\"readwrite\"/>\n"
-         "<property name=\"r\" type=\"u\" access=\"read\"/>\n"
-         "<property name=\"q\" type=\"u\" access=\"read-write\"/></interface>\n",
-         "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  VARIABLE name=\"p\" type=\"v\" spec=0x60000000\n"
-         "  VARIABLE name=\"r\" type=\"u\" spec=0x20000000\n",
-         "x.xml:5: Warning: Property with invalid access attribute \"read-write\" found.\n"
-         "Error: DBus XML Parser: Error at line 5: end of property found without start.\n"},
-        {"a struct records its signature; a relative named type looks only in the innermost scope",
-         "<e:struct name=\"Point\"><e:member name=\"x\" type=\"i\"/><e:member name=\"y\" type=\"i\"/></e:struct>\n"
-         "<e:struct name=\"Segment\"><e:member name=\"a\" named-type=\"::Point\"/>"
-         "<e:member name=\"b\" named-type=\"Point\"/></e:struct>\n"
-         "<interface name=\"I\"><method name=\"m\"><arg name=\"s\" named-type=\"::Segment\"/></method></interface>\n",
-         "CLASS name=\"Point\" type=\"Point struct\" spec=0x20\n"
-         "  VARIABLE name=\"x\" type=\"i\"\n"
-         "  VARIABLE name=\"y\" type=\"i\"\n"
-         "CLASS name=\"Segment\" type=\"Segment struct\" spec=0x20\n"
-         "  VARIABLE name=\"a\" type=\"Point\"\n"
-         "  VARIABLE name=\"b\" type=\"\"\n"
-         "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"m\" type=\"void\" [in Segment s]\n",
-         "x.xml:4: Warning: Undefined named type \"Segment::Point\" used.\n"},
-        {"the signature of a struct of named types holds their names",
-         "<e:struct name=\"P\"><e:member name=\"x\" type=\"i\"/></e:struct>\n"
-         "<e:struct name=\"S\"><e:member name=\"a\" named-type=\"::P\"/></e:struct>\n"
-         "<interface name=\"I\"><property name=\"p\" named-type=\"::S\" type=\"(P)\" access=\"read\"/>"
-         "<property name=\"q\" named-type=\"::S\" type=\"((i))\" access=\"read\"/></interface>\n",
-         "CLASS name=\"P\" type=\"P struct\" spec=0x20\n"
-         "  VARIABLE name=\"x\" type=\"i\"\n"
-         "CLASS name=\"S\" type=\"S struct\" spec=0x20\n"
-         "  VARIABLE name=\"a\" type=\"P\"\n"
-         "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  VARIABLE name=\"p\" type=\"S\" spec=0x20000000\n"
-         "  VARIABLE name=\"q\" type=\"S\" spec=0x20000000\n",
-         "x.xml:5: Warning: Type \"((i))\" does not match up with previous definition of named type \"S\" "
-         "(which was \"(P)\".\n"},
-        {"enumerations and flag sets, with an odd base type and a type declared twice",
-         "<e:namespace name=\"N\"><e:enum name=\"E\" type=\"s\"><e:value name=\"a\" value=\"1\"/>"
-         "<e:value name=\"b\"/></e:enum>\n"
-         "<e:flagset name=\"F\"><e:value name=\"c\" value=\"4\"/></e:flagset>\n"
-         "<e:enum name=\"E\"/></e:namespace>\n"
-         "<interface name=\"I\"><property name=\"p\" named-type=\"::N::E\" access=\"write\"/></interface>\n",
-         "NAMESPACE name=\"N\" type=\"namespace\"\n"
-         "  ENUM name=\"N::E\" type=\"N::E enum\"\n"
-         "    VARIABLE name=\"a\" type=\"N::E\" init=\"1\"\n"
-         "    VARIABLE name=\"b\" type=\"N::E\"\n"
-         "  ENUM name=\"N::F\" type=\"N::F enum\"\n"
-         "    VARIABLE name=\"c\" type=\"N::F\" init=\"4\"\n"
-         "  ENUM name=\"N::E\" type=\"N::E enum\"\n"
-         "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  VARIABLE name=\"p\" type=\"N::E\" spec=0x40000000\n",
-         "x.xml:3: Warning: Invalid enum type \"s\" found.\n"
-         "x.xml:5: Warning: Named type \"N::E\" is already defined.\n"},
-        {"complex types without a name are refused, D-Bus elements in a namespace pass",
-         "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"a{ss}\"/><arg name=\"b\" type=\"(ii)\"/>"
-         "</method>\n<e:method name=\"n\"/></interface>\n",
-         "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"m\" type=\"void\" [in  a, in  b]\n",
-         "x.xml:3: Warning: Unnamed complex D-Bus type \"a{ss}\" found.\n"
-         "x.xml:3: Warning: Unnamed complex D-Bus type \"(ii)\" found.\n"},
-        {"a direction other than in or out stops the reading, what came before stays",
-         "<interface name=\"A\"/>\n<interface name=\"B\"><signal name=\"s\">\n<arg name=\"a\" type=\"s\" "
-         "direction=\"inout\"/></signal></interface>\n",
-         "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
-         "CLASS name=\"B\" type=\"Interface\" spec=0x10\n",
-         "Error: DBus XML Parser: Error at line 5: Invalid direction found.\n"},
-        {"a node inside the node stops the reading",
-         "<interface name=\"A\"/>\n<node name=\"n\"/><interface name=\"B\"/>\n",
-         "CLASS name=\"A\" type=\"Interface\" spec=0x10\n",
-         "Error: DBus XML Parser: Error at line 4: Node inside a node.\n"},
-        {"an unnamed method stops the reading at its end",
-         "<interface name=\"A\"><method><arg name=\"a\" type=\"s\"/></method></interface>\n",
-         "CLASS name=\"A\" type=\"Interface\" spec=0x10\n",
-         "x.xml:3: Warning: Method or signal without a name found.\n"
-         "Error: DBus XML Parser: Error at line 3: Argument found outside a method or signal.\n"},
-        {"a value inside an enumeration nested in the value has no enumeration to go to",
-         "<e:enum name=\"E\"><e:value name=\"a\"><e:enum name=\"F\"/></e:value></e:enum>\n",
-         "ENUM name=\"E\" type=\"E enum\"\n"
-         "  ENUM name=\"E::F\" type=\"E::F enum\"\n",
-         "Error: DBus XML Parser: Error at line 3: Value found outside an enum.\n"},
-        {"entries left open by an error are not linked",
-         "<interface name=\"A\"><method name=\"m\"><arg name=\"a\" type=\"s\">\n"
-         "<property name=\"p\" type=\"s\" access=\"read\"/></arg></method></interface>\n",
-         "CLASS name=\"A\" type=\"Interface\" spec=0x10\n",
-         "Error: DBus XML Parser: Error at line 4: Property found inside a method or signal.\n"},
-    };
-    for (const Case &c : cases)
-    {
-        std::string doc = std::string(kHead) + kNode + c.body + "</node>\n";
-        Result r = read(doc.c_str());
-        EXPECT_EQ(r.tree, kFile + c.tree) << c.what;
-        EXPECT_EQ(r.messages, c.messages) << c.what;
-    }
+  const Case cases[] = {
+      {"two dotted interfaces make their namespaces anew, annotations pass",
+       "<interface name=\"org.example.Foo\"><annotation name=\"a\" value=\"b\"/></interface>\n"
+       "<interface name=\"org.example.Bar\"/>\n",
+       "NAMESPACE name=\"org\" type=\"namespace\"\n"
+       "  NAMESPACE name=\"org::example\" type=\"namespace\"\n"
+       "    CLASS name=\"org::example::Foo\" type=\"Interface\" spec=0x10\n"
+       "NAMESPACE name=\"org\" type=\"namespace\"\n"
+       "  NAMESPACE name=\"org::example\" type=\"namespace\"\n"
+       "    CLASS name=\"org::example::Bar\" type=\"Interface\" spec=0x10\n",
+       ""},
+      {"directions default to in in a method and out in a signal, which may say so",
+       "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"s\"/>"
+       "<arg name=\"b\" type=\"as\" direction=\"out\"/></method>\n"
+       "<signal name=\"s\"><arg name=\"c\" type=\"a{sv}\"/><arg name=\"d\" type=\"u\" direction=\"out\"/>"
+       "</signal></interface>\n",
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\" [in s a, out as b]\n"
+       "  FUNCTION name=\"s\" type=\"void\" [out a{sv} c, out u d]\n",
+       ""},
+      {"properties carry their access, read-write is refused",
+       "<interface name=\"I\"><property name=\"p\" type=\"v\" access=\"readwrite\"/>\n"
+       "<property name=\"r\" type=\"u\" access=\"read\"/>\n"
+       "<property name=\"q\" type=\"u\" access=\"read-write\"/></interface>\n",
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
+       "  VARIABLE name=\"p\" type=\"v\" spec=0x60000000\n"
+       "  VARIABLE name=\"r\" type=\"u\" spec=0x20000000\n",
+       "x.xml:5: Warning: Property with invalid access attribute \"read-write\" found.\n"
+       "Error: DBus XML Parser: Error at line 5: end of property found without start.\n"},
+      {"a struct records its signature; a relative named type looks only in the innermost scope",
+       "<e:struct name=\"Point\"><e:member name=\"x\" type=\"i\"/><e:member name=\"y\" type=\"i\"/></e:struct>\n"
+       "<e:struct name=\"Segment\"><e:member name=\"a\" named-type=\"::Point\"/>"
+       "<e:member name=\"b\" named-type=\"Point\"/></e:struct>\n"
+       "<interface name=\"I\"><method name=\"m\"><arg name=\"s\" named-type=\"::Segment\"/></method></interface>\n",
+       "CLASS name=\"Point\" type=\"Point struct\" spec=0x20\n"
+       "  VARIABLE name=\"x\" type=\"i\"\n"
+       "  VARIABLE name=\"y\" type=\"i\"\n"
+       "CLASS name=\"Segment\" type=\"Segment struct\" spec=0x20\n"
+       "  VARIABLE name=\"a\" type=\"Point\"\n"
+       "  VARIABLE name=\"b\" type=\"\"\n"
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\" [in Segment s]\n",
+       "x.xml:4: Warning: Undefined named type \"Segment::Point\" used.\n"},
+      {"the signature of a struct of named types holds their names",
+       "<e:struct name=\"P\"><e:member name=\"x\" type=\"i\"/></e:struct>\n"
+       "<e:struct name=\"S\"><e:member name=\"a\" named-type=\"::P\"/></e:struct>\n"
+       "<interface name=\"I\"><property name=\"p\" named-type=\"::S\" type=\"(P)\" access=\"read\"/>"
+       "<property name=\"q\" named-type=\"::S\" type=\"((i))\" access=\"read\"/></interface>\n",
+       "CLASS name=\"P\" type=\"P struct\" spec=0x20\n"
+       "  VARIABLE name=\"x\" type=\"i\"\n"
+       "CLASS name=\"S\" type=\"S struct\" spec=0x20\n"
+       "  VARIABLE name=\"a\" type=\"P\"\n"
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
+       "  VARIABLE name=\"p\" type=\"S\" spec=0x20000000\n"
+       "  VARIABLE name=\"q\" type=\"S\" spec=0x20000000\n",
+       "x.xml:5: Warning: Type \"((i))\" does not match up with previous definition of named type \"S\" "
+       "(which was \"(P)\".\n"},
+      {"enumerations and flag sets, with an odd base type and a type declared twice",
+       "<e:namespace name=\"N\"><e:enum name=\"E\" type=\"s\"><e:value name=\"a\" value=\"1\"/>"
+       "<e:value name=\"b\"/></e:enum>\n"
+       "<e:flagset name=\"F\"><e:value name=\"c\" value=\"4\"/></e:flagset>\n"
+       "<e:enum name=\"E\"/></e:namespace>\n"
+       "<interface name=\"I\"><property name=\"p\" named-type=\"::N::E\" access=\"write\"/></interface>\n",
+       "NAMESPACE name=\"N\" type=\"namespace\"\n"
+       "  ENUM name=\"N::E\" type=\"N::E enum\"\n"
+       "    VARIABLE name=\"a\" type=\"N::E\" init=\"1\"\n"
+       "    VARIABLE name=\"b\" type=\"N::E\"\n"
+       "  ENUM name=\"N::F\" type=\"N::F enum\"\n"
+       "    VARIABLE name=\"c\" type=\"N::F\" init=\"4\"\n"
+       "  ENUM name=\"N::E\" type=\"N::E enum\"\n"
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
+       "  VARIABLE name=\"p\" type=\"N::E\" spec=0x40000000\n",
+       "x.xml:3: Warning: Invalid enum type \"s\" found.\n"
+       "x.xml:5: Warning: Named type \"N::E\" is already defined.\n"},
+      {"complex types without a name are refused, D-Bus elements in a namespace pass",
+       "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"a{ss}\"/><arg name=\"b\" type=\"(ii)\"/>"
+       "</method>\n<e:method name=\"n\"/></interface>\n",
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\" [in  a, in  b]\n",
+       "x.xml:3: Warning: Unnamed complex D-Bus type \"a{ss}\" found.\n"
+       "x.xml:3: Warning: Unnamed complex D-Bus type \"(ii)\" found.\n"},
+      {"a direction other than in or out stops the reading, what came before stays",
+       "<interface name=\"A\"/>\n<interface name=\"B\"><signal name=\"s\">\n<arg name=\"a\" type=\"s\" "
+       "direction=\"inout\"/></signal></interface>\n",
+       "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
+       "CLASS name=\"B\" type=\"Interface\" spec=0x10\n",
+       "Error: DBus XML Parser: Error at line 5: Invalid direction found.\n"},
+      {"a node inside the node stops the reading",
+       "<interface name=\"A\"/>\n<node name=\"n\"/><interface name=\"B\"/>\n",
+       "CLASS name=\"A\" type=\"Interface\" spec=0x10\n",
+       "Error: DBus XML Parser: Error at line 4: Node inside a node.\n"},
+      {"an unnamed method stops the reading at its end",
+       "<interface name=\"A\"><method><arg name=\"a\" type=\"s\"/></method></interface>\n",
+       "CLASS name=\"A\" type=\"Interface\" spec=0x10\n",
+       "x.xml:3: Warning: Method or signal without a name found.\n"
+       "Error: DBus XML Parser: Error at line 3: Argument found outside a method or signal.\n"},
+      {"a value inside an enumeration nested in the value has no enumeration to go to",
+       "<e:enum name=\"E\"><e:value name=\"a\"><e:enum name=\"F\"/></e:value></e:enum>\n",
+       "ENUM name=\"E\" type=\"E enum\"\n"
+       "  ENUM name=\"E::F\" type=\"E::F enum\"\n",
+       "Error: DBus XML Parser: Error at line 3: Value found outside an enum.\n"},
+      {"entries left open by an error are not linked",
+       "<interface name=\"A\"><method name=\"m\"><arg name=\"a\" type=\"s\">\n"
+       "<property name=\"p\" type=\"s\" access=\"read\"/></arg></method></interface>\n",
+       "CLASS name=\"A\" type=\"Interface\" spec=0x10\n",
+       "Error: DBus XML Parser: Error at line 4: Property found inside a method or signal.\n"},
+  };
+  for (const Case &c : cases)
+  {
+    std::string doc = std::string(kHead) + kNode + c.body + "</node>\n";
+    Result r = read(doc.c_str());
+    EXPECT_EQ(r.tree, kFile + c.tree) << c.what;
+    EXPECT_EQ(r.messages, c.messages) << c.what;
+  }
 }
 
 // Files that are missing, empty or not XML at all.
 TEST_F(DBusXMLTest, UnreadableFilesKeepTheirFileEntry)
 {
-    const struct
-    {
-        const char *what;
-        const char *text;
-        std::string messages;
-    } cases[] = {
-        {"missing", nullptr, ""},
-        {"empty", "", ""},
-        {"white space", " \n\n", ""},
-        {"unclosed element", "<node name=\"n\">\n<interface name=\"A\">\n",
-         "Error: DBus XML Parser: Error at line 3: unexpected end of file\n"},
-        {"no XML", "text\n", "Error: DBus XML Parser: Error at line 1: error while parsing element\n"},
-    };
-    for (const auto &c : cases)
-    {
-        Result r = read(c.text);
-        std::string firstLine = r.tree.substr(0, r.tree.find('\n') + 1);
-        EXPECT_EQ(firstLine, kFile) << c.what;
-        EXPECT_EQ(r.messages, c.messages) << c.what;
-    }
+  const struct
+  {
+    const char *what;
+    const char *text;
+    std::string messages;
+  } cases[] = {
+      {"missing", nullptr, ""},
+      {"empty", "", ""},
+      {"white space", " \n\n", ""},
+      {"unclosed element", "<node name=\"n\">\n<interface name=\"A\">\n",
+       "Error: DBus XML Parser: Error at line 3: unexpected end of file\n"},
+      {"no XML", "text\n", "Error: DBus XML Parser: Error at line 1: error while parsing element\n"},
+  };
+  for (const auto &c : cases)
+  {
+    Result r = read(c.text);
+    std::string firstLine = r.tree.substr(0, r.tree.find('\n') + 1);
+    EXPECT_EQ(firstLine, kFile) << c.what;
+    EXPECT_EQ(r.messages, c.messages) << c.what;
+  }
 }
 
 TEST_F(DBusXMLTest, AnonymousNodeHasNoInterfaces)
 {
-    Result r = read("<node>\n<interface name=\"A\"/></node>\n");
-    EXPECT_EQ(r.tree, kFile);
-    EXPECT_EQ(r.messages, "x.xml:1: Warning: Anonymous node found.\n"
-                          "Error: DBus XML Parser: Error at line 2: Interface without a node.\n");
+  Result r = read("<node>\n<interface name=\"A\"/></node>\n");
+  EXPECT_EQ(r.tree, kFile);
+  EXPECT_EQ(r.messages, "x.xml:1: Warning: Anonymous node found.\n"
+                        "Error: DBus XML Parser: Error at line 2: Interface without a node.\n");
 }
 
 // Where a documentation comment goes, by its marks and its place.
 TEST_F(DBusXMLTest, CommentsDocumentTheirEntries)
 {
-    const Case cases[] = {
-        {"\"*\" documents the next entry with a brief, \"!\" without",
-         "<interface name=\"I\">\n<!--* Plays. More text. -->\n<method name=\"m\"/>\n"
-         "<!--! Stops. More text. -->\n<method name=\"n\"/></interface>\n",
-         "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"m\" type=\"void\" brief=\" Plays.\" doc=\" More text.  \"\n"
-         "  FUNCTION name=\"n\" type=\"void\" doc=\" Stops. More text.  \"\n",
-         ""},
-        {"\"<\" after an argument's start documents the method; a plain comment nothing",
-         "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"s\"/>\n"
-         "<!--!< The method. --><!-- plain --></method></interface>\n",
-         "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"m\" type=\"void\" doc=\" The method.  \" [in s a]\n",
-         ""},
-        {"\"<\" after a dotted interface's start documents its innermost namespace",
-         "<interface name=\"a.b.I\"><!--!< Of b. --></interface>\n",
-         "NAMESPACE name=\"a\" type=\"namespace\"\n"
-         "  NAMESPACE name=\"a::b\" type=\"namespace\" doc=\" Of b.  \"\n"
-         "    CLASS name=\"a::b::I\" type=\"Interface\" spec=0x10\n",
-         ""},
-        {"of two comments in a row the first goes to the entry made last",
-         "<interface name=\"I\"><!--! First. --><!--! Second. --><method name=\"m\"/>"
-         "<!--! After the last. --></interface>\n",
-         "CLASS name=\"I\" type=\"Interface\" spec=0x10 doc=\" First.  \"\n"
-         "  FUNCTION name=\"m\" type=\"void\" doc=\" Second.  \"\n",
-         ""},
-        {"a block that asks for a new entry leaves the element's entry to the element",
-         "<interface name=\"I\"><!--! \\class Other\n Text. --><method name=\"m\"/></interface>\n",
-         "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-         "  FUNCTION name=\"m\" type=\"void\" doc=\" Text.  \"\n",
-         ""},
-    };
-    for (const Case &c : cases)
-    {
-        std::string doc = std::string(kHead) + kNode + c.body + "</node>\n";
-        Result r = read(doc.c_str());
-        EXPECT_EQ(r.tree, kFile + c.tree) << c.what;
-        EXPECT_EQ(r.messages, c.messages) << c.what;
-    }
+  const Case cases[] = {
+      {"\"*\" documents the next entry with a brief, \"!\" without",
+       "<interface name=\"I\">\n<!--* Plays. More text. -->\n<method name=\"m\"/>\n"
+       "<!--! Stops. More text. -->\n<method name=\"n\"/></interface>\n",
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\" brief=\" Plays.\" doc=\" More text.  \"\n"
+       "  FUNCTION name=\"n\" type=\"void\" doc=\" Stops. More text.  \"\n",
+       ""},
+      {"\"<\" after an argument's start documents the method; a plain comment nothing",
+       "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"s\"/>\n"
+       "<!--!< The method. --><!-- plain --></method></interface>\n",
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\" doc=\" The method.  \" [in s a]\n",
+       ""},
+      {"\"<\" after a dotted interface's start documents its innermost namespace",
+       "<interface name=\"a.b.I\"><!--!< Of b. --></interface>\n",
+       "NAMESPACE name=\"a\" type=\"namespace\"\n"
+       "  NAMESPACE name=\"a::b\" type=\"namespace\" doc=\" Of b.  \"\n"
+       "    CLASS name=\"a::b::I\" type=\"Interface\" spec=0x10\n",
+       ""},
+      {"of two comments in a row the first goes to the entry made last",
+       "<interface name=\"I\"><!--! First. --><!--! Second. --><method name=\"m\"/>"
+       "<!--! After the last. --></interface>\n",
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10 doc=\" First.  \"\n"
+       "  FUNCTION name=\"m\" type=\"void\" doc=\" Second.  \"\n",
+       ""},
+      {"a block that asks for a new entry leaves the element's entry to the element",
+       "<interface name=\"I\"><!--! \\class Other\n Text. --><method name=\"m\"/></interface>\n",
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\" doc=\" Text.  \"\n",
+       ""},
+  };
+  for (const Case &c : cases)
+  {
+    std::string doc = std::string(kHead) + kNode + c.body + "</node>\n";
+    Result r = read(doc.c_str());
+    EXPECT_EQ(r.tree, kFile + c.tree) << c.what;
+    EXPECT_EQ(r.messages, c.messages) << c.what;
+  }
 }
 
 TEST_F(DBusXMLTest, CommentBeforeTheNodeDocumentsTheFile)
 {
-    Result r = read("<!--! First. --><!--! Second. --><node name=\"n\"><interface name=\"I\"/></node>");
-    EXPECT_EQ(r.tree, "SOURCE name=\"x.xml\" type=\"\" doc=\" First.  \"\n"
-                      "CLASS name=\"I\" type=\"Interface\" spec=0x10 doc=\" Second.  \"\n");
+  Result r = read("<!--! First. --><!--! Second. --><node name=\"n\"><interface name=\"I\"/></node>");
+  EXPECT_EQ(r.tree, "SOURCE name=\"x.xml\" type=\"\" doc=\" First.  \"\n"
+                    "CLASS name=\"I\" type=\"Interface\" spec=0x10 doc=\" Second.  \"\n");
 }
 
 TEST_F(DBusXMLTest, NothingToPreprocessOrHighlight)
 {
-    DBusXMLScanner scanner;
-    for (const char *ext : {".xml", ".c", ""}) EXPECT_FALSE(scanner.needsPreprocessing(ext));
+  DBusXMLScanner scanner;
+  for (const char *ext : {".xml", ".c", ""}) EXPECT_FALSE(scanner.needsPreprocessing(ext));
 }
 
 const char *const kSeed =
@@ -320,23 +319,23 @@ const char *const kSeed =
 // error line is printed.
 TEST_F(DBusXMLTest, DamagedDocumentsGiveSoundTrees)
 {
-    std::vector<std::string> inputs = truncations(kSeed, 3);
-    Mutator syntax(48);
-    syntax.alphabet("<>/=\"!-*: \nabeimnprstuv");
-    for (const std::string &t : syntax.copies(kSeed, 150)) inputs.push_back(t);
-    Mutator anyByte(4848);
-    for (const std::string &t : anyByte.copies(kSeed, 40)) inputs.push_back(t);
-    for (const std::string &t : inputs)
-    {
-        Result r = read(t.c_str());
-        // The file entry is always there (a comment may have made it a page).
-        ASSERT_FALSE(r.tree.empty()) << t;
-        size_t errors = 0;
-        for (size_t at = 0; (at = r.messages.find("Error: ", at)) != std::string::npos; at++) errors++;
-        ASSERT_LE(errors, 1u) << t << r.messages;
-        Result again = read(t.c_str());
-        ASSERT_EQ(again.tree, r.tree) << t;
-    }
+  std::vector<std::string> inputs = truncations(kSeed, 3);
+  Mutator syntax(48);
+  syntax.alphabet("<>/=\"!-*: \nabeimnprstuv");
+  for (const std::string &t : syntax.copies(kSeed, 150)) inputs.push_back(t);
+  Mutator anyByte(4848);
+  for (const std::string &t : anyByte.copies(kSeed, 40)) inputs.push_back(t);
+  for (const std::string &t : inputs)
+  {
+    Result r = read(t.c_str());
+    // The file entry is always there (a comment may have made it a page).
+    ASSERT_FALSE(r.tree.empty()) << t;
+    size_t errors = 0;
+    for (size_t at = 0; (at = r.messages.find("Error: ", at)) != std::string::npos; at++) errors++;
+    ASSERT_LE(errors, 1u) << t << r.messages;
+    Result again = read(t.c_str());
+    ASSERT_EQ(again.tree, r.tree) << t;
+  }
 }
 
 } // namespace

@@ -19,8 +19,8 @@ Split split(const char *decl, bool objC = false)
 {
   QCString cl, t, n, a, ftl, exc;
   parseFuncDecl(QCString(decl), objC, cl, t, n, a, ftl, exc);
-  return {cl.data() ? cl.data() : "", t.data() ? t.data() : "", n.data() ? n.data() : "",
-          a.data() ? a.data() : "", ftl.data() ? ftl.data() : "", exc.data() ? exc.data() : ""};
+  return {cl.data() ? cl.data() : "", t.data() ? t.data() : "",     n.data() ? n.data() : "",
+          a.data() ? a.data() : "",   ftl.data() ? ftl.data() : "", exc.data() ? exc.data() : ""};
 }
 
 struct Case
@@ -62,7 +62,8 @@ const Case kCases[] = {
     {"void S<\"\\\">\">::f()", false, {"S<\"\\\">\">", "void", "f", "()", "", ""}},
     // nested template arguments after the name, "<<" inside them
     {"f<A<int>, B>(x)", false, {"", "", "f", "(x)", "< A< int >, B >", ""}},
-    {"std::map<K,V>::iterator S::find(const K &k)", false,
+    {"std::map<K,V>::iterator S::find(const K &k)",
+     false,
      {"S", "std::map< K, V >::iterator", "find", "(const K &k)", "", ""}},
     {"void f()\n  throw (\nX)", false, {"", "void", "f", "()", "", "throw(X)"}},
     {"$x", false, {"", "", "$x", "", "", ""}},

@@ -13,429 +13,543 @@ namespace
 
 struct FormCase
 {
-    const char *what;
-    const char *fileName;
-    const char *text;
-    std::vector<std::string> fields;
-    const char *expected;
+  const char *what;
+  const char *fileName;
+  const char *text;
+  std::vector<std::string> fields;
+  const char *expected;
 };
 
 class ScannerFormsTest : public ScannerTest
 {
 protected:
-    void runCases(const std::vector<FormCase> &cases)
-    {
-        for (const FormCase &c : cases)
-            EXPECT_EQ(scan(c.fileName, c.text, c.fields), c.expected) << c.what << "\n" << c.text;
-    }
+  void runCases(const std::vector<FormCase> &cases)
+  {
+    for (const FormCase &c : cases)
+      EXPECT_EQ(scan(c.fileName, c.text, c.fields), c.expected) << c.what << "\n" << c.text;
+  }
 
-    static const Entry *childAt(const Entry *e, uint i)
-    {
-        return const_cast<QList<Entry> *>(e->children())->at(i);
-    }
+  static const Entry *childAt(const Entry *e, uint i) { return const_cast<QList<Entry> *>(e->children())->at(i); }
 };
 
 TEST_F(ScannerFormsTest, PreprocessorLines)
 {
-    runCases({
-        {"a macro with parameters keeps them, not its text", "a.c",
-         "#define MAX(a, b) ((a) > (b) ? (a) : (b))\nint x;\n", {"nargs"},
-         "SOURCE name=\"a.c\" type=\"\" args=\"\" nargs=0\n"
-         "DEFINE name=\"MAX\" type=\"\" args=\"(a, b)\" nargs=2\n"
-         "VARIABLE name=\"x\" type=\"int\" args=\"\" nargs=0\n"},
-        {"a continued macro is one entry", "a.c", "#define X \\\n  1\nint y;\n", {},
-         "SOURCE name=\"a.c\" type=\"\" args=\"\"\n"
-         "DEFINE name=\"X\" type=\"\" args=\"\"\n"
-         "VARIABLE name=\"y\" type=\"int\" args=\"\"\n"},
-        {"directives make nothing; the text under #if 0 is scanned", "a.c",
-         "#include <x.h>\n#if 0\nint z;\n#endif\n", {},
-         "SOURCE name=\"a.c\" type=\"\" args=\"\"\n"
-         "VARIABLE name=\"z\" type=\"int\" args=\"\"\n"},
-        {"a line marker sets the next line's number and the file", "a.c", "# 42 \"other.c\"\nint w;\nint v;\n",
-         {"line", "file"},
-         "SOURCE name=\"a.c\" type=\"\" args=\"\" line=1 file=\"\"\n"
-         "VARIABLE name=\"w\" type=\"int\" args=\"\" line=43 file=\"other.c\"\n"
-         "VARIABLE name=\"v\" type=\"int\" args=\"\" line=44 file=\"other.c\"\n"},
-        {"#line is a plain directive", "a.c", "#line 42 \"other.c\"\nint w;\n", {"line"},
-         "SOURCE name=\"a.c\" type=\"\" args=\"\" line=1\n"
-         "VARIABLE name=\"w\" type=\"int\" args=\"\" line=2\n"},
-        {"in PHP # is a comment and #define no macro", "a.php", "<?php\n#define X\n$a = 1;\n", {},
-         "VARIABLE name=\"$a\" type=\"\" args=\"\"\n"},
-    });
+  runCases({
+      {"a macro with parameters keeps them, not its text",
+       "a.c",
+       "#define MAX(a, b) ((a) > (b) ? (a) : (b))\nint x;\n",
+       {"nargs"},
+       "SOURCE name=\"a.c\" type=\"\" args=\"\" nargs=0\n"
+       "DEFINE name=\"MAX\" type=\"\" args=\"(a, b)\" nargs=2\n"
+       "VARIABLE name=\"x\" type=\"int\" args=\"\" nargs=0\n"},
+      {"a continued macro is one entry",
+       "a.c",
+       "#define X \\\n  1\nint y;\n",
+       {},
+       "SOURCE name=\"a.c\" type=\"\" args=\"\"\n"
+       "DEFINE name=\"X\" type=\"\" args=\"\"\n"
+       "VARIABLE name=\"y\" type=\"int\" args=\"\"\n"},
+      {"directives make nothing; the text under #if 0 is scanned",
+       "a.c",
+       "#include <x.h>\n#if 0\nint z;\n#endif\n",
+       {},
+       "SOURCE name=\"a.c\" type=\"\" args=\"\"\n"
+       "VARIABLE name=\"z\" type=\"int\" args=\"\"\n"},
+      {"a line marker sets the next line's number and the file",
+       "a.c",
+       "# 42 \"other.c\"\nint w;\nint v;\n",
+       {"line", "file"},
+       "SOURCE name=\"a.c\" type=\"\" args=\"\" line=1 file=\"\"\n"
+       "VARIABLE name=\"w\" type=\"int\" args=\"\" line=43 file=\"other.c\"\n"
+       "VARIABLE name=\"v\" type=\"int\" args=\"\" line=44 file=\"other.c\"\n"},
+      {"#line is a plain directive",
+       "a.c",
+       "#line 42 \"other.c\"\nint w;\n",
+       {"line"},
+       "SOURCE name=\"a.c\" type=\"\" args=\"\" line=1\n"
+       "VARIABLE name=\"w\" type=\"int\" args=\"\" line=2\n"},
+      {"in PHP # is a comment and #define no macro",
+       "a.php",
+       "<?php\n#define X\n$a = 1;\n",
+       {},
+       "VARIABLE name=\"$a\" type=\"\" args=\"\"\n"},
+  });
 }
 
 TEST_F(ScannerFormsTest, LineMarkersInBodiesReachTheirRescan)
 {
-    TempDir dir;
-    std::unique_ptr<Entry> root = parse("a.c", "struct A {\n# 42 \"x.h\"\nint m;\n};\nint after;\n", dir);
-    const Entry *m = childAt(childAt(root.get(), 1), 0);
-    EXPECT_STREQ(m->name.data(), "m");
-    EXPECT_EQ(m->startLine, 43);
-    EXPECT_STREQ(m->fileName.data(), "x.h");
+  TempDir dir;
+  std::unique_ptr<Entry> root = parse("a.c", "struct A {\n# 42 \"x.h\"\nint m;\n};\nint after;\n", dir);
+  const Entry *m = childAt(childAt(root.get(), 1), 0);
+  EXPECT_STREQ(m->name.data(), "m");
+  EXPECT_EQ(m->startLine, 43);
+  EXPECT_STREQ(m->fileName.data(), "x.h");
 }
 
 TEST_F(ScannerFormsTest, LinkageAndAccessorBlocks)
 {
-    runCases({
-        {"the functions of a linkage block are at file scope", "a.cpp", "extern \"C\" { void f(); }\n", {},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-         "FUNCTION name=\"f\" type=\"void\" args=\"()\"\n"},
-        {"the brace may be on the next line", "a.cpp", "extern \"C\"\n{\nvoid g();\n}\n", {},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-         "FUNCTION name=\"g\" type=\"void\" args=\"()\"\n"},
-        // the brace taken with the linkage must not swallow the next one
-        {"a brace initializer inside a linkage block", "a.cpp", "extern \"C\" { int x{5}; }\nint y{6};\n", {"init"},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\" init=\"\"\n"
-         "VARIABLE name=\"x\" type=\"int\" args=\"\" init=\"{5}\"\n"
-         "VARIABLE name=\"y\" type=\"int\" args=\"\" init=\"{6}\"\n"},
-        // a linkage without a brace applies to one declaration only
-        {"a brace initializer after a brace-less linkage", "a.cpp", "extern \"C\" int f();\nint y{6};\n", {"init"},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\" init=\"\"\n"
-         "FUNCTION name=\"f\" type=\"int\" args=\"()\" init=\"\"\n"
-         "VARIABLE name=\"y\" type=\"int\" args=\"\" init=\"{6}\"\n"},
-        {"C# properties and events", "a.cs",
-         "class C { int P { get; set; } int Q { get; } event EventHandler E { add {} remove {} } int M(); }\n",
-         {"mtype", "spec"},
-         "CLASS name=\"C\" type=\"class\" args=\"\" mtype=Method spec=0x0\n"
-         "  VARIABLE name=\"P\" type=\"int\" args=\"\" mtype=Property spec=0x18000000\n"
-         "  VARIABLE name=\"Q\" type=\"int\" args=\"\" mtype=Property spec=0x10000000\n"
-         "  VARIABLE name=\"E\" type=\"EventHandler\" args=\"\" mtype=Event spec=0x600000000\n"
-         "  FUNCTION name=\"M\" type=\"int\" args=\"()\" mtype=Method spec=0x0\n"},
-        {"Java initializer blocks", "a.java", "class A { static { x = 1; } { y = 2; } int z; }\n", {"stat"},
-         "SOURCE name=\"a.java\" type=\"\" args=\"\" stat=0\n"
-         "CLASS name=\"A\" type=\"class\" args=\"\" stat=0\n"
-         "  FUNCTION name=\"[static initializer]\" type=\"\" args=\"\" stat=1\n"
-         "  FUNCTION name=\"[instance initializer]\" type=\"\" args=\"\" stat=0\n"
-         "  VARIABLE name=\"z\" type=\"int\" args=\"\" stat=0\n"},
-        {"an IDL attribute's raises block", "a.idl",
-         "interface I { [attribute] long a { get raises(E1); set raises(E2); }; };\n", {"exception"},
-         "HEADER name=\"a.idl\" type=\"\" args=\"\" exception=\"\"\n"
-         "CLASS name=\"I\" type=\"interface\" args=\"\" exception=\"\"\n"
-         "  VARIABLE name=\"a\" type=\"long\" args=\"\" "
-         "exception=\" { get raises(E1); set raises(E2); }\"\n"},
-    });
+  runCases({
+      {"the functions of a linkage block are at file scope",
+       "a.cpp",
+       "extern \"C\" { void f(); }\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "FUNCTION name=\"f\" type=\"void\" args=\"()\"\n"},
+      {"the brace may be on the next line",
+       "a.cpp",
+       "extern \"C\"\n{\nvoid g();\n}\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "FUNCTION name=\"g\" type=\"void\" args=\"()\"\n"},
+      // the brace taken with the linkage must not swallow the next one
+      {"a brace initializer inside a linkage block",
+       "a.cpp",
+       "extern \"C\" { int x{5}; }\nint y{6};\n",
+       {"init"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" init=\"\"\n"
+       "VARIABLE name=\"x\" type=\"int\" args=\"\" init=\"{5}\"\n"
+       "VARIABLE name=\"y\" type=\"int\" args=\"\" init=\"{6}\"\n"},
+      // a linkage without a brace applies to one declaration only
+      {"a brace initializer after a brace-less linkage",
+       "a.cpp",
+       "extern \"C\" int f();\nint y{6};\n",
+       {"init"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" init=\"\"\n"
+       "FUNCTION name=\"f\" type=\"int\" args=\"()\" init=\"\"\n"
+       "VARIABLE name=\"y\" type=\"int\" args=\"\" init=\"{6}\"\n"},
+      {"C# properties and events",
+       "a.cs",
+       "class C { int P { get; set; } int Q { get; } event EventHandler E { add {} remove {} } int M(); }\n",
+       {"mtype", "spec"},
+       "CLASS name=\"C\" type=\"class\" args=\"\" mtype=Method spec=0x0\n"
+       "  VARIABLE name=\"P\" type=\"int\" args=\"\" mtype=Property spec=0x18000000\n"
+       "  VARIABLE name=\"Q\" type=\"int\" args=\"\" mtype=Property spec=0x10000000\n"
+       "  VARIABLE name=\"E\" type=\"EventHandler\" args=\"\" mtype=Event spec=0x600000000\n"
+       "  FUNCTION name=\"M\" type=\"int\" args=\"()\" mtype=Method spec=0x0\n"},
+      {"Java initializer blocks",
+       "a.java",
+       "class A { static { x = 1; } { y = 2; } int z; }\n",
+       {"stat"},
+       "SOURCE name=\"a.java\" type=\"\" args=\"\" stat=0\n"
+       "CLASS name=\"A\" type=\"class\" args=\"\" stat=0\n"
+       "  FUNCTION name=\"[static initializer]\" type=\"\" args=\"\" stat=1\n"
+       "  FUNCTION name=\"[instance initializer]\" type=\"\" args=\"\" stat=0\n"
+       "  VARIABLE name=\"z\" type=\"int\" args=\"\" stat=0\n"},
+      {"an IDL attribute's raises block",
+       "a.idl",
+       "interface I { [attribute] long a { get raises(E1); set raises(E2); }; };\n",
+       {"exception"},
+       "HEADER name=\"a.idl\" type=\"\" args=\"\" exception=\"\"\n"
+       "CLASS name=\"I\" type=\"interface\" args=\"\" exception=\"\"\n"
+       "  VARIABLE name=\"a\" type=\"long\" args=\"\" "
+       "exception=\" { get raises(E1); set raises(E2); }\"\n"},
+  });
 }
 
 TEST_F(ScannerFormsTest, LinkageStateEndsWithTheFile)
 {
-    // an extern "C" declaration without a brace leaves its brace pending; the
-    // next file must not lose its first brace to it
-    scan("a.cpp", "extern \"C\" int f();\n");
-    EXPECT_EQ(scan("b.cs", "class C { int P { get; set; } }\n", {"mtype", "spec"}),
-              "CLASS name=\"C\" type=\"class\" args=\"\" mtype=Method spec=0x0\n"
-              "  VARIABLE name=\"P\" type=\"int\" args=\"\" mtype=Property spec=0x18000000\n");
+  // an extern "C" declaration without a brace leaves its brace pending; the
+  // next file must not lose its first brace to it
+  scan("a.cpp", "extern \"C\" int f();\n");
+  EXPECT_EQ(scan("b.cs", "class C { int P { get; set; } }\n", {"mtype", "spec"}),
+            "CLASS name=\"C\" type=\"class\" args=\"\" mtype=Method spec=0x0\n"
+            "  VARIABLE name=\"P\" type=\"int\" args=\"\" mtype=Property spec=0x18000000\n");
 }
 
 TEST_F(ScannerFormsTest, ScopesAndUsingForms)
 {
-    runCases({
-        {"a Java package holds the rest of the file", "a.java", "package org.example;\nclass A {}\n", {},
-         "SOURCE name=\"a.java\" type=\"\" args=\"\"\n"
-         "NAMESPACE name=\"org::example\" type=\"namespace\" args=\"\"\n"
-         "  CLASS name=\"org::example::A\" type=\"class\" args=\"\"\n"},
-        {"Java imports", "a.java", "import java.util.*;\nimport static java.util.List;\nclass B {}\n", {},
-         "SOURCE name=\"a.java\" type=\"\" args=\"\"\n"
-         "USINGDIR name=\"java::util::\" type=\"\" args=\"\"\n"
-         "USINGDECL name=\"java::util::List\" type=\"\" args=\"\"\n"
-         "CLASS name=\"B\" type=\"class\" args=\"\"\n"},
-        {"an undotted D import ends at its ';'", "a.d", "import std;\nint x;\nimport std.stdio;\n", {},
-         "VARIABLE name=\"x\" type=\"int\" args=\"\"\n"
-         "USINGDIR name=\"std::stdio\" type=\"\" args=\"\"\n"},
-        {"using forms", "a.cpp", "using Vec = std::vector<int>;\nusing std::string;\nusing namespace std;\n", {"spec"},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\" spec=0x0\n"
-         "VARIABLE name=\"Vec\" type=\"typedef std::vector<int>\" args=\"\" spec=0x2000000000000\n"
-         "USINGDECL name=\"std::string\" type=\"\" args=\"\" spec=0x0\n"
-         "USINGDIR name=\"std\" type=\"\" args=\"\" spec=0x0\n"},
-        {"a C# using imports the name and the namespace", "a.cs", "using System;\n", {},
-         "USINGDECL name=\"System\" type=\"\" args=\"\"\n"
-         "USINGDIR name=\"System\" type=\"\" args=\"\"\n"},
-        {"PHP use clauses", "a.php", "<?php\nuse A\\B\\C as D, E\\F;\n", {},
-         "USINGDECL name=\"E::F\" type=\"\" args=\"\"\n"
-         "USINGDIR name=\"E::F\" type=\"\" args=\"\"\n"},
-        {"a PHP namespace holds the rest of the file", "a.php", "<?php\nnamespace N\\M;\nfunction f() {}\n", {},
-         "NAMESPACE name=\"N::M\" type=\"namespace\" args=\"\"\n"
-         "  FUNCTION name=\"f\" type=\"\" args=\"()\"\n"},
-    });
+  runCases({
+      {"a Java package holds the rest of the file",
+       "a.java",
+       "package org.example;\nclass A {}\n",
+       {},
+       "SOURCE name=\"a.java\" type=\"\" args=\"\"\n"
+       "NAMESPACE name=\"org::example\" type=\"namespace\" args=\"\"\n"
+       "  CLASS name=\"org::example::A\" type=\"class\" args=\"\"\n"},
+      {"Java imports",
+       "a.java",
+       "import java.util.*;\nimport static java.util.List;\nclass B {}\n",
+       {},
+       "SOURCE name=\"a.java\" type=\"\" args=\"\"\n"
+       "USINGDIR name=\"java::util::\" type=\"\" args=\"\"\n"
+       "USINGDECL name=\"java::util::List\" type=\"\" args=\"\"\n"
+       "CLASS name=\"B\" type=\"class\" args=\"\"\n"},
+      {"an undotted D import ends at its ';'",
+       "a.d",
+       "import std;\nint x;\nimport std.stdio;\n",
+       {},
+       "VARIABLE name=\"x\" type=\"int\" args=\"\"\n"
+       "USINGDIR name=\"std::stdio\" type=\"\" args=\"\"\n"},
+      {"using forms",
+       "a.cpp",
+       "using Vec = std::vector<int>;\nusing std::string;\nusing namespace std;\n",
+       {"spec"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" spec=0x0\n"
+       "VARIABLE name=\"Vec\" type=\"typedef std::vector<int>\" args=\"\" spec=0x2000000000000\n"
+       "USINGDECL name=\"std::string\" type=\"\" args=\"\" spec=0x0\n"
+       "USINGDIR name=\"std\" type=\"\" args=\"\" spec=0x0\n"},
+      {"a C# using imports the name and the namespace",
+       "a.cs",
+       "using System;\n",
+       {},
+       "USINGDECL name=\"System\" type=\"\" args=\"\"\n"
+       "USINGDIR name=\"System\" type=\"\" args=\"\"\n"},
+      {"PHP use clauses",
+       "a.php",
+       "<?php\nuse A\\B\\C as D, E\\F;\n",
+       {},
+       "USINGDECL name=\"E::F\" type=\"\" args=\"\"\n"
+       "USINGDIR name=\"E::F\" type=\"\" args=\"\"\n"},
+      {"a PHP namespace holds the rest of the file",
+       "a.php",
+       "<?php\nnamespace N\\M;\nfunction f() {}\n",
+       {},
+       "NAMESPACE name=\"N::M\" type=\"namespace\" args=\"\"\n"
+       "  FUNCTION name=\"f\" type=\"\" args=\"()\"\n"},
+  });
 }
 
 TEST_F(ScannerFormsTest, NamespaceAliasesGoToTheDictionary)
 {
-    EXPECT_EQ(scan("a.cpp", "namespace fs = boost::filesystem;\nint k;\n"),
-              "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-              "VARIABLE name=\"k\" type=\"int\" args=\"\"\n");
-    ASSERT_NE(Lumenta::namespaceAliasDict.find("fs"), nullptr);
-    EXPECT_STREQ(Lumenta::namespaceAliasDict.find("fs")->data(), "boost::filesystem");
-    scan("b.php", "<?php\nuse A\\B\\C as D;\n");
-    ASSERT_NE(Lumenta::namespaceAliasDict.find("D"), nullptr);
-    EXPECT_STREQ(Lumenta::namespaceAliasDict.find("D")->data(), "A::B::C");
+  EXPECT_EQ(scan("a.cpp", "namespace fs = boost::filesystem;\nint k;\n"),
+            "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+            "VARIABLE name=\"k\" type=\"int\" args=\"\"\n");
+  ASSERT_NE(Lumenta::namespaceAliasDict.find("fs"), nullptr);
+  EXPECT_STREQ(Lumenta::namespaceAliasDict.find("fs")->data(), "boost::filesystem");
+  scan("b.php", "<?php\nuse A\\B\\C as D;\n");
+  ASSERT_NE(Lumenta::namespaceAliasDict.find("D"), nullptr);
+  EXPECT_STREQ(Lumenta::namespaceAliasDict.find("D")->data(), "A::B::C");
 }
 
 TEST_F(ScannerFormsTest, TemplateAndOperatorNames)
 {
-    runCases({
-        {"'>>' closes two levels", "a.cpp", "std::vector<std::vector<int>> v;\n", {},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-         "VARIABLE name=\"v\" type=\"std::vector<std::vector<int> >\" args=\"\"\n"},
-        {"'>>' inside parentheses is a shift", "a.cpp", "A<(x>>1)> a;\n", {},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-         "VARIABLE name=\"a\" type=\"A<(x>>1)>\" args=\"\"\n"},
-        {"template headers and '>(' starting the arguments", "a.cpp",
-         "template<> void f<int>(int x);\ntemplate<class T> class X {};\n", {"targs"},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\" targs=0\n"
-         "FUNCTION name=\"f<int>\" type=\"void\" args=\"(int x)\" targs=1\n"
-         "CLASS name=\"X\" type=\"class\" args=\"\" targs=1\n"},
-        {"a qualified name through template arguments", "a.cpp", "A<T>::B::c d;\n", {},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-         "VARIABLE name=\"d\" type=\"A<T>::B::c\" args=\"\"\n"},
-        {"operator names", "a.cpp",
-         "bool operator()(int);\nA &operator<<(int);\nvoid *operator new[](size_t);\nint operator()<>(int);\n", {},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-         "FUNCTION name=\"operator()\" type=\"bool\" args=\"(int)\"\n"
-         "FUNCTION name=\"operator<<\" type=\"A &\" args=\"(int)\"\n"
-         "FUNCTION name=\"operator new[]\" type=\"void *\" args=\"(size_t)\"\n"
-         "FUNCTION name=\"operator()\" type=\"int\" args=\"(int)\"\n"},
-    });
+  runCases({
+      {"'>>' closes two levels",
+       "a.cpp",
+       "std::vector<std::vector<int>> v;\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "VARIABLE name=\"v\" type=\"std::vector<std::vector<int> >\" args=\"\"\n"},
+      {"'>>' inside parentheses is a shift",
+       "a.cpp",
+       "A<(x>>1)> a;\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "VARIABLE name=\"a\" type=\"A<(x>>1)>\" args=\"\"\n"},
+      {"template headers and '>(' starting the arguments",
+       "a.cpp",
+       "template<> void f<int>(int x);\ntemplate<class T> class X {};\n",
+       {"targs"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" targs=0\n"
+       "FUNCTION name=\"f<int>\" type=\"void\" args=\"(int x)\" targs=1\n"
+       "CLASS name=\"X\" type=\"class\" args=\"\" targs=1\n"},
+      {"a qualified name through template arguments",
+       "a.cpp",
+       "A<T>::B::c d;\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "VARIABLE name=\"d\" type=\"A<T>::B::c\" args=\"\"\n"},
+      {"operator names",
+       "a.cpp",
+       "bool operator()(int);\nA &operator<<(int);\nvoid *operator new[](size_t);\nint operator()<>(int);\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "FUNCTION name=\"operator()\" type=\"bool\" args=\"(int)\"\n"
+       "FUNCTION name=\"operator<<\" type=\"A &\" args=\"(int)\"\n"
+       "FUNCTION name=\"operator new[]\" type=\"void *\" args=\"(size_t)\"\n"
+       "FUNCTION name=\"operator()\" type=\"int\" args=\"(int)\"\n"},
+  });
 }
 
 // Name, type and arguments of each declaration, as the declarators give
 // them (which section a declaration then becomes is the member scan's).
 std::string declarators(const Entry *root)
 {
-    std::string out;
-    QListIterator<Entry> it(*root->children());
-    for (const Entry *e; (e = it.current()); ++it)
-        if (!(e->section & Entry::FILE_MASK))
-            out += std::string(e->name.data() ? e->name.data() : "") + " | " + (e->type.data() ? e->type.data() : "") +
-                   " | " + (e->args.data() ? e->args.data() : "") + "\n";
-    return out;
+  std::string out;
+  QListIterator<Entry> it(*root->children());
+  for (const Entry *e; (e = it.current()); ++it)
+    if (!(e->section & Entry::FILE_MASK))
+      out += std::string(e->name.data() ? e->name.data() : "") + " | " + (e->type.data() ? e->type.data() : "") +
+             " | " + (e->args.data() ? e->args.data() : "") + "\n";
+  return out;
 }
 
 TEST_F(ScannerFormsTest, FunctionPointerDeclarators)
 {
-    const struct
-    {
-        const char *fileName;
-        const char *text;
-        const char *expected;
-    } cases[] = {
-        {"a.cpp", "int (*fp)(int);\nint (f)(int);\nint (*q);\nint (*pa)[10];\nint (*afp[10])(int);\nint (*g(int))(double);\n",
-         "fp | int(*) | (int)\nf | int() | (int)\nq | int* | \npa | int(* | )[10]\nafp | int(*[10]) | (int)\n"
-         "g | int(*)(double) | (int)\n"},
-        {"a.m", "void (A::*pm)(int);\nint (* const cp)(int);\nvoid (^blk)(int);\ntypedef void (WINAPI *CB)(int);\n",
-         "pm | void(A::*) | (int)\ncp | int(*const) | (int)\nblk | void(^) | (int)\nCB | typedef void(WINAPI *) | (int)\n"},
-        // an assignment after the parenthesised name leaves the type alone
-        {"a.cpp", "T<int> (*tp)(int);\nint (*p) = 0;\n", "tp | T<int>(*) | (int)\np | int | \n"},
-        // in PHP parentheses after a name start no declarator
-        {"a.php", "<?php\nfunction f($a) { }\n", "f |  | ($a)\n"},
-    };
-    for (const auto &c : cases)
-    {
-        TempDir dir;
-        std::unique_ptr<Entry> root = parse(c.fileName, c.text, dir);
-        EXPECT_EQ(declarators(root.get()), c.expected) << c.text;
-    }
+  const struct
+  {
+    const char *fileName;
+    const char *text;
+    const char *expected;
+  } cases[] = {
+      {"a.cpp",
+       "int (*fp)(int);\nint (f)(int);\nint (*q);\nint (*pa)[10];\nint (*afp[10])(int);\nint (*g(int))(double);\n",
+       "fp | int(*) | (int)\nf | int() | (int)\nq | int* | \npa | int(* | )[10]\nafp | int(*[10]) | (int)\n"
+       "g | int(*)(double) | (int)\n"},
+      {"a.m", "void (A::*pm)(int);\nint (* const cp)(int);\nvoid (^blk)(int);\ntypedef void (WINAPI *CB)(int);\n",
+       "pm | void(A::*) | (int)\ncp | int(*const) | (int)\nblk | void(^) | (int)\nCB | typedef void(WINAPI *) | (int)\n"},
+      // an assignment after the parenthesised name leaves the type alone
+      {"a.cpp", "T<int> (*tp)(int);\nint (*p) = 0;\n", "tp | T<int>(*) | (int)\np | int | \n"},
+      // in PHP parentheses after a name start no declarator
+      {"a.php", "<?php\nfunction f($a) { }\n", "f |  | ($a)\n"},
+  };
+  for (const auto &c : cases)
+  {
+    TempDir dir;
+    std::unique_ptr<Entry> root = parse(c.fileName, c.text, dir);
+    EXPECT_EQ(declarators(root.get()), c.expected) << c.text;
+  }
 }
 
 TEST_F(ScannerFormsTest, Enumerators)
 {
-    runCases({
-        {"C enumerators are copied to the enclosing scope; the added ',' ends the last", "a.c",
-         "enum U { P = 1 << 2, Q, R };\n", {"init"},
-         "SOURCE name=\"a.c\" type=\"\" args=\"\" init=\"\"\n"
-         "ENUM name=\"U\" type=\"enum\" args=\"\" init=\"\"\n"
-         "  VARIABLE name=\"P\" type=\"@\" args=\"\" init=\"= 1 << 2\"\n"
-         "  VARIABLE name=\"Q\" type=\"@\" args=\"\" init=\"\"\n"
-         "  VARIABLE name=\"R\" type=\"@\" args=\"\" init=\"\"\n"
-         "VARIABLE name=\"P\" type=\"@\" args=\"\" init=\"= 1 << 2\"\n"
-         "VARIABLE name=\"Q\" type=\"@\" args=\"\" init=\"\"\n"
-         "VARIABLE name=\"R\" type=\"@\" args=\"\" init=\"\"\n"},
-        {"scoped enumerators stay inside", "a.cpp", "enum class S { X, Y };\n", {},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-         "ENUM name=\"S\" type=\"enum\" args=\"\"\n"
-         "  VARIABLE name=\"X\" type=\"@\" args=\"\"\n"
-         "  VARIABLE name=\"Y\" type=\"@\" args=\"\"\n"},
-        {"C# enumerators with attributes stay inside", "a.cs", "enum E { [Obsolete] A, B }\n", {},
-         "ENUM name=\"E\" type=\"enum\" args=\"\"\n"
-         "  VARIABLE name=\"A\" type=\"@\" args=\"\"\n"
-         "  VARIABLE name=\"B\" type=\"@\" args=\"\"\n"},
-        {"a Java enum ending in ';' goes on with its members", "a.java", "enum E { A, B(1), C; void m() {} }\n",
-         {"init"},
-         "SOURCE name=\"a.java\" type=\"\" args=\"\" init=\"\"\n"
-         "CLASS name=\"E\" type=\"enum\" args=\"\" init=\"\"\n"
-         "  VARIABLE name=\"A\" type=\"\" args=\"\" init=\"\"\n"
-         "  VARIABLE name=\"B\" type=\"\" args=\"\" init=\"=(1)\"\n"
-         "  VARIABLE name=\"C\" type=\"@\" args=\"\" init=\"\"\n"
-         "  FUNCTION name=\"m\" type=\"void\" args=\"()\" init=\"\"\n"},
-    });
+  runCases({
+      {"C enumerators are copied to the enclosing scope; the added ',' ends the last",
+       "a.c",
+       "enum U { P = 1 << 2, Q, R };\n",
+       {"init"},
+       "SOURCE name=\"a.c\" type=\"\" args=\"\" init=\"\"\n"
+       "ENUM name=\"U\" type=\"enum\" args=\"\" init=\"\"\n"
+       "  VARIABLE name=\"P\" type=\"@\" args=\"\" init=\"= 1 << 2\"\n"
+       "  VARIABLE name=\"Q\" type=\"@\" args=\"\" init=\"\"\n"
+       "  VARIABLE name=\"R\" type=\"@\" args=\"\" init=\"\"\n"
+       "VARIABLE name=\"P\" type=\"@\" args=\"\" init=\"= 1 << 2\"\n"
+       "VARIABLE name=\"Q\" type=\"@\" args=\"\" init=\"\"\n"
+       "VARIABLE name=\"R\" type=\"@\" args=\"\" init=\"\"\n"},
+      {"scoped enumerators stay inside",
+       "a.cpp",
+       "enum class S { X, Y };\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "ENUM name=\"S\" type=\"enum\" args=\"\"\n"
+       "  VARIABLE name=\"X\" type=\"@\" args=\"\"\n"
+       "  VARIABLE name=\"Y\" type=\"@\" args=\"\"\n"},
+      {"C# enumerators with attributes stay inside",
+       "a.cs",
+       "enum E { [Obsolete] A, B }\n",
+       {},
+       "ENUM name=\"E\" type=\"enum\" args=\"\"\n"
+       "  VARIABLE name=\"A\" type=\"@\" args=\"\"\n"
+       "  VARIABLE name=\"B\" type=\"@\" args=\"\"\n"},
+      {"a Java enum ending in ';' goes on with its members",
+       "a.java",
+       "enum E { A, B(1), C; void m() {} }\n",
+       {"init"},
+       "SOURCE name=\"a.java\" type=\"\" args=\"\" init=\"\"\n"
+       "CLASS name=\"E\" type=\"enum\" args=\"\" init=\"\"\n"
+       "  VARIABLE name=\"A\" type=\"\" args=\"\" init=\"\"\n"
+       "  VARIABLE name=\"B\" type=\"\" args=\"\" init=\"=(1)\"\n"
+       "  VARIABLE name=\"C\" type=\"@\" args=\"\" init=\"\"\n"
+       "  FUNCTION name=\"m\" type=\"void\" args=\"()\" init=\"\"\n"},
+  });
 }
 
 TEST_F(ScannerFormsTest, PhpForms)
 {
-    runCases({
-        {"HTML text around PHP makes nothing", "a.php", "<html><?php function f() {} ?></html>\n", {},
-         "FUNCTION name=\"f\" type=\"\" args=\"()\"\n"},
-        {"an upper-case script tag is no PHP tag", "a.php", "<SCRIPT LANGUAGE=PHP> function f() {} </SCRIPT>\n", {},
-         ""},
-        {"define() with a double-quoted name is a constant", "a.php",
-         "<?php\ndefine(\"MAX\", 10);\ndefine(\"F\", f(1, 2));\ndefine('N', 3);\n", {"init"},
-         "VARIABLE name=\"MAX\" type=\"const\" args=\"\" init=\"10\"\n"
-         "VARIABLE name=\"F\" type=\"const\" args=\"\" init=\"f(1, 2)\"\n"},
-        {"a heredoc ends only at its label at a line start", "a.php",
-         "<?php\nfunction f() { $s = <<<EOT\n} EOT\n}\nEOT;\n}\nfunction g() {}\n", {},
-         "FUNCTION name=\"f\" type=\"\" args=\"()\"\n"
-         "FUNCTION name=\"g\" type=\"\" args=\"()\"\n"},
-        {"a nowdoc label is quoted", "a.php", "<?php\nfunction f() { $s = <<<'EOT'\n}\nEOT;\n}\nfunction g() {}\n", {},
-         "FUNCTION name=\"f\" type=\"\" args=\"()\"\n"
-         "FUNCTION name=\"g\" type=\"\" args=\"()\"\n"},
-        {"echo skips to the separator, strings included", "a.php", "<?php\necho 'a;b';\nfunction h() {}\n", {},
-         "FUNCTION name=\"h\" type=\"\" args=\"()\"\n"},
-        {"the separator right after echo still ends it", "a.php", "<?php\necho;\nfunction h() {}\n", {},
-         "FUNCTION name=\"h\" type=\"\" args=\"()\"\n"},
-    });
+  runCases({
+      {"HTML text around PHP makes nothing",
+       "a.php",
+       "<html><?php function f() {} ?></html>\n",
+       {},
+       "FUNCTION name=\"f\" type=\"\" args=\"()\"\n"},
+      {"an upper-case script tag is no PHP tag", "a.php", "<SCRIPT LANGUAGE=PHP> function f() {} </SCRIPT>\n", {}, ""},
+      {"define() with a double-quoted name is a constant",
+       "a.php",
+       "<?php\ndefine(\"MAX\", 10);\ndefine(\"F\", f(1, 2));\ndefine('N', 3);\n",
+       {"init"},
+       "VARIABLE name=\"MAX\" type=\"const\" args=\"\" init=\"10\"\n"
+       "VARIABLE name=\"F\" type=\"const\" args=\"\" init=\"f(1, 2)\"\n"},
+      {"a heredoc ends only at its label at a line start",
+       "a.php",
+       "<?php\nfunction f() { $s = <<<EOT\n} EOT\n}\nEOT;\n}\nfunction g() {}\n",
+       {},
+       "FUNCTION name=\"f\" type=\"\" args=\"()\"\n"
+       "FUNCTION name=\"g\" type=\"\" args=\"()\"\n"},
+      {"a nowdoc label is quoted",
+       "a.php",
+       "<?php\nfunction f() { $s = <<<'EOT'\n}\nEOT;\n}\nfunction g() {}\n",
+       {},
+       "FUNCTION name=\"f\" type=\"\" args=\"()\"\n"
+       "FUNCTION name=\"g\" type=\"\" args=\"()\"\n"},
+      {"echo skips to the separator, strings included",
+       "a.php",
+       "<?php\necho 'a;b';\nfunction h() {}\n",
+       {},
+       "FUNCTION name=\"h\" type=\"\" args=\"()\"\n"},
+      {"the separator right after echo still ends it",
+       "a.php",
+       "<?php\necho;\nfunction h() {}\n",
+       {},
+       "FUNCTION name=\"h\" type=\"\" args=\"()\"\n"},
+  });
 }
 
 TEST_F(ScannerFormsTest, ObjectiveCMethodsAndProperties)
 {
-    TempDir dir;
-    std::unique_ptr<Entry> root = parse("a.m", "- (void)setX:(int)x y:(int)y;\n+ alloc;\n- (id)initWithFormat:(NSString *)fmt, ...;\n", dir);
-    ASSERT_EQ(root->children()->count(), 4u);
-    const Entry *m = childAt(root.get(), 1);
-    EXPECT_STREQ(m->name.data(), "setX:y:");
-    EXPECT_STREQ(m->type.data(), "void");
-    EXPECT_FALSE(m->stat);
-    ASSERT_EQ(m->argList->count(), 2u);
-    const Argument *x = const_cast<ArgumentList *>(m->argList)->at(0), *y = const_cast<ArgumentList *>(m->argList)->at(1);
-    EXPECT_TRUE(x->attrib.isEmpty());
-    EXPECT_STREQ(x->type.data(), "int");
-    EXPECT_STREQ(x->name.data(), "x");
-    EXPECT_STREQ(y->attrib.data(), "[y]");
-    EXPECT_STREQ(y->name.data(), "y");
-    const Entry *alloc = childAt(root.get(), 2);
-    EXPECT_STREQ(alloc->name.data(), "alloc");
-    EXPECT_STREQ(alloc->type.data(), "id");
-    EXPECT_TRUE(alloc->stat);
-    const Entry *init = childAt(root.get(), 3);
-    ASSERT_EQ(init->argList->count(), 2u);
-    EXPECT_STREQ(const_cast<ArgumentList *>(init->argList)->at(0)->type.data(), "NSString *");
-    EXPECT_STREQ(const_cast<ArgumentList *>(init->argList)->at(1)->attrib.data(), "[,]");
-    EXPECT_STREQ(const_cast<ArgumentList *>(init->argList)->at(1)->type.data(), "...");
+  TempDir dir;
+  std::unique_ptr<Entry> root =
+      parse("a.m", "- (void)setX:(int)x y:(int)y;\n+ alloc;\n- (id)initWithFormat:(NSString *)fmt, ...;\n", dir);
+  ASSERT_EQ(root->children()->count(), 4u);
+  const Entry *m = childAt(root.get(), 1);
+  EXPECT_STREQ(m->name.data(), "setX:y:");
+  EXPECT_STREQ(m->type.data(), "void");
+  EXPECT_FALSE(m->stat);
+  ASSERT_EQ(m->argList->count(), 2u);
+  const Argument *x = const_cast<ArgumentList *>(m->argList)->at(0), *y = const_cast<ArgumentList *>(m->argList)->at(1);
+  EXPECT_TRUE(x->attrib.isEmpty());
+  EXPECT_STREQ(x->type.data(), "int");
+  EXPECT_STREQ(x->name.data(), "x");
+  EXPECT_STREQ(y->attrib.data(), "[y]");
+  EXPECT_STREQ(y->name.data(), "y");
+  const Entry *alloc = childAt(root.get(), 2);
+  EXPECT_STREQ(alloc->name.data(), "alloc");
+  EXPECT_STREQ(alloc->type.data(), "id");
+  EXPECT_TRUE(alloc->stat);
+  const Entry *init = childAt(root.get(), 3);
+  ASSERT_EQ(init->argList->count(), 2u);
+  EXPECT_STREQ(const_cast<ArgumentList *>(init->argList)->at(0)->type.data(), "NSString *");
+  EXPECT_STREQ(const_cast<ArgumentList *>(init->argList)->at(1)->attrib.data(), "[,]");
+  EXPECT_STREQ(const_cast<ArgumentList *>(init->argList)->at(1)->type.data(), "...");
 
-    runCases({
-        {"property attributes", "a.m",
-         "@interface A\n@property (nonatomic, copy) NSString *name;\n@property (readonly, getter=isOn) BOOL on;\n"
-         "@synthesize a = _a;\n@end\n",
-         {"mtype", "spec"},
-         "SOURCE name=\"a.m\" type=\"\" args=\"\" mtype=Method spec=0x0\n"
-         "CLASS name=\"A\" type=\"interface\" args=\"\" mtype=Method spec=0x10\n"
-         "  VARIABLE name=\"name\" type=\"NSString *\" args=\"\" mtype=Property spec=0xc0060000000\n"
-         "  VARIABLE name=\"on\" type=\"BOOL\" args=\"\" mtype=Property spec=0x200020000000\n"},
-        {"a '-' in C is no method head", "a.c", "int a = -1;\n", {},
-         "SOURCE name=\"a.c\" type=\"\" args=\"\"\n"
-         "VARIABLE name=\"a\" type=\"int\" args=\"\"\n"},
-    });
+  runCases({
+      {"property attributes",
+       "a.m",
+       "@interface A\n@property (nonatomic, copy) NSString *name;\n@property (readonly, getter=isOn) BOOL on;\n"
+       "@synthesize a = _a;\n@end\n",
+       {"mtype", "spec"},
+       "SOURCE name=\"a.m\" type=\"\" args=\"\" mtype=Method spec=0x0\n"
+       "CLASS name=\"A\" type=\"interface\" args=\"\" mtype=Method spec=0x10\n"
+       "  VARIABLE name=\"name\" type=\"NSString *\" args=\"\" mtype=Property spec=0xc0060000000\n"
+       "  VARIABLE name=\"on\" type=\"BOOL\" args=\"\" mtype=Property spec=0x200020000000\n"},
+      {"a '-' in C is no method head",
+       "a.c",
+       "int a = -1;\n",
+       {},
+       "SOURCE name=\"a.c\" type=\"\" args=\"\"\n"
+       "VARIABLE name=\"a\" type=\"int\" args=\"\"\n"},
+  });
 }
 
 TEST_F(ScannerFormsTest, QtIdlAndCppMemberForms)
 {
-    TempDir dir;
-    std::unique_ptr<Entry> root = parse(
-        "a.cpp", "class Q { Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged) };\n", dir);
-    const Entry *title = childAt(childAt(root.get(), 1), 0);
-    EXPECT_STREQ(title->name.data(), "title");
-    EXPECT_STREQ(title->type.data(), "QString");
-    EXPECT_STREQ(title->read.data(), "title");
-    EXPECT_STREQ(title->write.data(), "setTitle");
-    EXPECT_EQ(title->spec & (Entry::Readable | Entry::Writable), Entry::Readable | Entry::Writable);
-    EXPECT_EQ(title->mtype, Property);
+  TempDir dir;
+  std::unique_ptr<Entry> root =
+      parse("a.cpp", "class Q { Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged) };\n", dir);
+  const Entry *title = childAt(childAt(root.get(), 1), 0);
+  EXPECT_STREQ(title->name.data(), "title");
+  EXPECT_STREQ(title->type.data(), "QString");
+  EXPECT_STREQ(title->read.data(), "title");
+  EXPECT_STREQ(title->write.data(), "setTitle");
+  EXPECT_EQ(title->spec & (Entry::Readable | Entry::Writable), Entry::Readable | Entry::Writable);
+  EXPECT_EQ(title->mtype, Property);
 
-    runCases({
-        {"Q_PROPERTY types", "a.cpp", "class Q { Q_PROPERTY(QWidget* w READ w) Q_PROPERTY(QList<int> l READ l) };\n", {},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-         "CLASS name=\"Q\" type=\"class\" args=\"\"\n"
-         "  VARIABLE name=\"w\" type=\"QWidget\" args=\"\"\n"
-         "  VARIABLE name=\"l\" type=\"QList<int>\" args=\"\"\n"},
-        {"decltype, static_assert and function-try-blocks", "a.cpp",
-         "decltype(a + b) c;\nstatic_assert(sizeof(int) > 2, \"x;y\");\nvoid f() try { } catch (A& a) { } catch (...) { }\nint z;\n",
-         {},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-         "VARIABLE name=\"c\" type=\"decltype(a + b)\" args=\"\"\n"
-         "FUNCTION name=\"f\" type=\"void\" args=\"()\"\n"
-         "VARIABLE name=\"z\" type=\"int\" args=\"\"\n"},
-        {"IDL attribute lists", "a.idl", "interface I { [readonly, bound, uuid(1)] long a; };\n", {"spec"},
-         "HEADER name=\"a.idl\" type=\"\" args=\"\" spec=0x0\n"
-         "CLASS name=\"I\" type=\"interface\" args=\"\" spec=0x10\n"
-         "  VARIABLE name=\"a\" type=\"long\" args=\"\" spec=0x300000000000000\n"},
-        {"IDL properties", "a.idl",
-         "interface I { [propget] HRESULT Count([out, retval] long *pVal);\n"
-         "[propput] HRESULT Item([in] long index, [in] VARIANT v); };\n",
-         {"mtype", "spec"},
-         "HEADER name=\"a.idl\" type=\"\" args=\"\" mtype=Method spec=0x0\n"
-         "CLASS name=\"I\" type=\"interface\" args=\"\" mtype=Method spec=0x10\n"
-         "  VARIABLE name=\"Count\" type=\"long\" args=\"\" mtype=Property spec=0x10000000\n"
-         "  VARIABLE name=\"Item\" type=\"VARIANT\" args=\"([in] long index)\" mtype=Property spec=0x8000000\n"},
-        {"an IDL cpp_quote string is read as declarations", "a.idl", "cpp_quote(\"int x;\")\nlong y;\n", {},
-         "HEADER name=\"a.idl\" type=\"\" args=\"\"\n"
-         "VARIABLE name=\"x\" type=\"int\" args=\"\"\n"
-         "VARIABLE name=\"y\" type=\"long\" args=\"\"\n"},
-    });
+  runCases({
+      {"Q_PROPERTY types",
+       "a.cpp",
+       "class Q { Q_PROPERTY(QWidget* w READ w) Q_PROPERTY(QList<int> l READ l) };\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "CLASS name=\"Q\" type=\"class\" args=\"\"\n"
+       "  VARIABLE name=\"w\" type=\"QWidget\" args=\"\"\n"
+       "  VARIABLE name=\"l\" type=\"QList<int>\" args=\"\"\n"},
+      {"decltype, static_assert and function-try-blocks",
+       "a.cpp",
+       "decltype(a + b) c;\nstatic_assert(sizeof(int) > 2, \"x;y\");\nvoid f() try { } catch (A& a) { } catch (...) { }\nint z;\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "VARIABLE name=\"c\" type=\"decltype(a + b)\" args=\"\"\n"
+       "FUNCTION name=\"f\" type=\"void\" args=\"()\"\n"
+       "VARIABLE name=\"z\" type=\"int\" args=\"\"\n"},
+      {"IDL attribute lists",
+       "a.idl",
+       "interface I { [readonly, bound, uuid(1)] long a; };\n",
+       {"spec"},
+       "HEADER name=\"a.idl\" type=\"\" args=\"\" spec=0x0\n"
+       "CLASS name=\"I\" type=\"interface\" args=\"\" spec=0x10\n"
+       "  VARIABLE name=\"a\" type=\"long\" args=\"\" spec=0x300000000000000\n"},
+      {"IDL properties",
+       "a.idl",
+       "interface I { [propget] HRESULT Count([out, retval] long *pVal);\n"
+       "[propput] HRESULT Item([in] long index, [in] VARIANT v); };\n",
+       {"mtype", "spec"},
+       "HEADER name=\"a.idl\" type=\"\" args=\"\" mtype=Method spec=0x0\n"
+       "CLASS name=\"I\" type=\"interface\" args=\"\" mtype=Method spec=0x10\n"
+       "  VARIABLE name=\"Count\" type=\"long\" args=\"\" mtype=Property spec=0x10000000\n"
+       "  VARIABLE name=\"Item\" type=\"VARIANT\" args=\"([in] long index)\" mtype=Property spec=0x8000000\n"},
+      {"an IDL cpp_quote string is read as declarations",
+       "a.idl",
+       "cpp_quote(\"int x;\")\nlong y;\n",
+       {},
+       "HEADER name=\"a.idl\" type=\"\" args=\"\"\n"
+       "VARIABLE name=\"x\" type=\"int\" args=\"\"\n"
+       "VARIABLE name=\"y\" type=\"long\" args=\"\"\n"},
+  });
 
-    Config_getBool("IDL_PROPERTY_SUPPORT") = FALSE;
-    EXPECT_EQ(scan("a.idl", "interface I { [propget] HRESULT Count([out, retval] long *pVal); };\n", {"mtype"}),
-              "HEADER name=\"a.idl\" type=\"\" args=\"\" mtype=Method\n"
-              "CLASS name=\"I\" type=\"interface\" args=\"\" mtype=Method\n"
-              "  FUNCTION name=\"Count\" type=\"HRESULT\" args=\"([out, retval] long *pVal)\" mtype=Method\n");
+  Config_getBool("IDL_PROPERTY_SUPPORT") = FALSE;
+  EXPECT_EQ(scan("a.idl", "interface I { [propget] HRESULT Count([out, retval] long *pVal); };\n", {"mtype"}),
+            "HEADER name=\"a.idl\" type=\"\" args=\"\" mtype=Method\n"
+            "CLASS name=\"I\" type=\"interface\" args=\"\" mtype=Method\n"
+            "  FUNCTION name=\"Count\" type=\"HRESULT\" args=\"([out, retval] long *pVal)\" mtype=Method\n");
 }
 
 TEST_F(ScannerFormsTest, CliPropertiesIndexersAndUnionSwitches)
 {
-    runCases({
-        {"a C# indexer is named with its parameters", "a.cs", "class C { int this[int i] { get; } }\n", {"mtype"},
-         "CLASS name=\"C\" type=\"class\" args=\"\" mtype=Method\n"
-         "  VARIABLE name=\"this[int i]\" type=\"int\" args=\"\" mtype=Property\n"},
-        {"an IDL union's switch is skipped with its nested parentheses", "a.idl",
-         "union U switch (long (x)) { case 1: long a; case N::B: short b; };\n", {},
-         "HEADER name=\"a.idl\" type=\"\" args=\"\"\n"
-         "CLASS name=\"U\" type=\"union\" args=\"\"\n"
-         "  VARIABLE name=\"a\" type=\"long\" args=\"\"\n"
-         "  VARIABLE name=\"b\" type=\"short\" args=\"\"\n"},
-        {"an operator returning a function pointer", "a.cpp", "class A { void (*operator()(int))(); };\n", {},
-         "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
-         "CLASS name=\"A\" type=\"class\" args=\"\"\n"
-         "  VARIABLE name=\"operator()\" type=\"void(*)()\" args=\"(int)\"\n"},
-    });
+  runCases({
+      {"a C# indexer is named with its parameters",
+       "a.cs",
+       "class C { int this[int i] { get; } }\n",
+       {"mtype"},
+       "CLASS name=\"C\" type=\"class\" args=\"\" mtype=Method\n"
+       "  VARIABLE name=\"this[int i]\" type=\"int\" args=\"\" mtype=Property\n"},
+      {"an IDL union's switch is skipped with its nested parentheses",
+       "a.idl",
+       "union U switch (long (x)) { case 1: long a; case N::B: short b; };\n",
+       {},
+       "HEADER name=\"a.idl\" type=\"\" args=\"\"\n"
+       "CLASS name=\"U\" type=\"union\" args=\"\"\n"
+       "  VARIABLE name=\"a\" type=\"long\" args=\"\"\n"
+       "  VARIABLE name=\"b\" type=\"short\" args=\"\"\n"},
+      {"an operator returning a function pointer",
+       "a.cpp",
+       "class A { void (*operator()(int))(); };\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "CLASS name=\"A\" type=\"class\" args=\"\"\n"
+       "  VARIABLE name=\"operator()\" type=\"void(*)()\" args=\"(int)\"\n"},
+  });
 
-    Config_getBool("CPP_CLI_SUPPORT") = TRUE;
-    TempDir dir;
-    std::unique_ptr<Entry> root = parse(
-        "a.cpp", "ref class R { property int Count { int get(); } property String^ Item[int] { void set(int i, String^ v); } int m(); };\n",
-        dir);
-    const Entry *r = childAt(root.get(), 1);
-    ASSERT_EQ(r->children()->count(), 3u);
-    const Entry *count = childAt(r, 0), *item = childAt(r, 1), *m = childAt(r, 2);
-    EXPECT_STREQ(count->name.data(), "Count");
-    EXPECT_STREQ(count->type.data(), "int");
-    EXPECT_EQ(count->mtype, Property);
-    EXPECT_EQ(count->spec & (Entry::Gettable | Entry::Settable), Entry::Gettable);
-    EXPECT_STREQ(item->name.data(), "Item[int]");
-    EXPECT_STREQ(item->type.data(), "String^");
-    EXPECT_EQ(item->spec & (Entry::Gettable | Entry::Settable), Entry::Settable);
-    EXPECT_EQ(m->mtype, Method); // the accessor block's end restores the default
+  Config_getBool("CPP_CLI_SUPPORT") = TRUE;
+  TempDir dir;
+  std::unique_ptr<Entry> root = parse(
+      "a.cpp",
+      "ref class R { property int Count { int get(); } property String^ Item[int] { void set(int i, String^ v); } int m(); };\n",
+      dir);
+  const Entry *r = childAt(root.get(), 1);
+  ASSERT_EQ(r->children()->count(), 3u);
+  const Entry *count = childAt(r, 0), *item = childAt(r, 1), *m = childAt(r, 2);
+  EXPECT_STREQ(count->name.data(), "Count");
+  EXPECT_STREQ(count->type.data(), "int");
+  EXPECT_EQ(count->mtype, Property);
+  EXPECT_EQ(count->spec & (Entry::Gettable | Entry::Settable), Entry::Gettable);
+  EXPECT_STREQ(item->name.data(), "Item[int]");
+  EXPECT_STREQ(item->type.data(), "String^");
+  EXPECT_EQ(item->spec & (Entry::Gettable | Entry::Settable), Entry::Settable);
+  EXPECT_EQ(m->mtype, Method); // the accessor block's end restores the default
 }
 
 TEST_F(ScannerFormsTest, UnfinishedTextsEndCleanly)
 {
-    // a member comment left open at the end, after a scope that changed the
-    // receiving entry: the scan ends without a double free or a leak
-    EXPECT_EQ(scan("a.php", "<?php namespace N; function f() {} /**< open"),
-              "NAMESPACE name=\"N\" type=\"namespace\" args=\"\"\n"
-              "  FUNCTION name=\"f\" type=\"\" args=\"()\"\n");
-    EXPECT_EQ(scan("a.java", "package p; void f() {} /**< open"),
-              "SOURCE name=\"a.java\" type=\"\" args=\"\"\n"
-              "NAMESPACE name=\"p\" type=\"namespace\" args=\"\"\n"
-              "  FUNCTION name=\"f\" type=\"void\" args=\"()\"\n");
-    for (const char *text : {"int (*fp", "template<class T", "A<B<C", "#define M(a", "enum E { A = (1", "- (int",
-                             "@property (", "Q_PROPERTY(int", "using X = ", "extern \"C\" {", "/** @code"})
-        scan("a.m", text);
+  // a member comment left open at the end, after a scope that changed the
+  // receiving entry: the scan ends without a double free or a leak
+  EXPECT_EQ(scan("a.php", "<?php namespace N; function f() {} /**< open"),
+            "NAMESPACE name=\"N\" type=\"namespace\" args=\"\"\n"
+            "  FUNCTION name=\"f\" type=\"\" args=\"()\"\n");
+  EXPECT_EQ(scan("a.java", "package p; void f() {} /**< open"), "SOURCE name=\"a.java\" type=\"\" args=\"\"\n"
+                                                                "NAMESPACE name=\"p\" type=\"namespace\" args=\"\"\n"
+                                                                "  FUNCTION name=\"f\" type=\"void\" args=\"()\"\n");
+  for (const char *text : {"int (*fp", "template<class T", "A<B<C", "#define M(a", "enum E { A = (1", "- (int",
+                           "@property (", "Q_PROPERTY(int", "using X = ", "extern \"C\" {", "/** @code"})
+    scan("a.m", text);
 }
 
 } // namespace
@@ -446,48 +560,49 @@ namespace
 // No entry can start or have its body after the last line of its text.
 void expectLinesWithin(const Entry *e, int lines, const std::string &text)
 {
-    if (!e->children()) return;
-    QListIterator<Entry> it(*e->children());
-    for (const Entry *c; (c = it.current()); ++it)
-    {
-        EXPECT_LE(c->startLine, lines) << text;
-        EXPECT_LE(c->bodyLine, lines) << text;
-        expectLinesWithin(c, lines, text);
-    }
+  if (!e->children()) return;
+  QListIterator<Entry> it(*e->children());
+  for (const Entry *c; (c = it.current()); ++it)
+  {
+    EXPECT_LE(c->startLine, lines) << text;
+    EXPECT_LE(c->bodyLine, lines) << text;
+    expectLinesWithin(c, lines, text);
+  }
 }
 
 TEST_F(ScannerFormsTest, DamagedSources)
 {
-    const struct
+  const struct
+  {
+    const char *fileName;
+    const char *text;
+  } seeds[] = {
+      {"a.cpp", "/** Doc @code x */ y @endcode\n * more */\nint a, /**< first */ b; ///< the b\n"
+                "/** @{ G. */ int c; /** @} */\n/** @fn int (*fp)(int) const = 0 */\n"},
+      {"a.cpp", "#define M(a, b) ((a) + (b)) ///< m\nextern \"C\" { int x{5}; }\ntemplate<class T> A<B<T>> f(T);\n"
+                "int (*g(int))(double);\nusing V = std::vector<int>;\nnamespace fs = boost::fs;\n"},
+      {"a.m", "@interface A\n- (void)setX:(int)x y:(int)y;\n@property (nonatomic, getter=isOn) BOOL on;\n@end\n"},
+      {"a.php", "<html><?php\nuse A\\B as C;\ndefine(\"M\", f(1));\nfunction f() { $s = <<<EOT\n}\nEOT;\n} ?>\n"},
+      {"a.idl",
+       "interface I { [propget] HRESULT C([out, retval] long *p); [attribute] long a { get raises(E); }; };\n"},
+      {"a.cs", "class C { int P { get; set; } event E X { add {} remove {} } int this[int i] { get; } }\n"},
+      {"a.java", "package p.q;\nimport java.util.*;\nenum E { A, B(1), C; void m() {} }\n"},
+  };
+  Mutator mutate(42);
+  mutate.alphabet("/*!<>@{}()[];,\"'\\ \n~#=:");
+  for (const auto &seed : seeds)
+  {
+    std::vector<std::string> inputs = truncations(seed.text, 3);
+    for (const std::string &m : mutate.copies(seed.text, 60)) inputs.push_back(m);
+    for (const std::string &in : inputs)
     {
-        const char *fileName;
-        const char *text;
-    } seeds[] = {
-        {"a.cpp", "/** Doc @code x */ y @endcode\n * more */\nint a, /**< first */ b; ///< the b\n"
-                  "/** @{ G. */ int c; /** @} */\n/** @fn int (*fp)(int) const = 0 */\n"},
-        {"a.cpp", "#define M(a, b) ((a) + (b)) ///< m\nextern \"C\" { int x{5}; }\ntemplate<class T> A<B<T>> f(T);\n"
-                  "int (*g(int))(double);\nusing V = std::vector<int>;\nnamespace fs = boost::fs;\n"},
-        {"a.m", "@interface A\n- (void)setX:(int)x y:(int)y;\n@property (nonatomic, getter=isOn) BOOL on;\n@end\n"},
-        {"a.php", "<html><?php\nuse A\\B as C;\ndefine(\"M\", f(1));\nfunction f() { $s = <<<EOT\n}\nEOT;\n} ?>\n"},
-        {"a.idl", "interface I { [propget] HRESULT C([out, retval] long *p); [attribute] long a { get raises(E); }; };\n"},
-        {"a.cs", "class C { int P { get; set; } event E X { add {} remove {} } int this[int i] { get; } }\n"},
-        {"a.java", "package p.q;\nimport java.util.*;\nenum E { A, B(1), C; void m() {} }\n"},
-    };
-    Mutator mutate(42);
-    mutate.alphabet("/*!<>@{}()[];,\"'\\ \n~#=:");
-    for (const auto &seed : seeds)
-    {
-        std::vector<std::string> inputs = truncations(seed.text, 3);
-        for (const std::string &m : mutate.copies(seed.text, 60)) inputs.push_back(m);
-        for (const std::string &in : inputs)
-        {
-            if (in.find('#') != std::string::npos) continue; // line markers may move lines anywhere
-            TempDir dir;
-            std::unique_ptr<Entry> root = parse(seed.fileName, in, dir);
-            int lines = 1 + (int)std::count(in.begin(), in.end(), '\n');
-            expectLinesWithin(root.get(), lines, in);
-        }
+      if (in.find('#') != std::string::npos) continue; // line markers may move lines anywhere
+      TempDir dir;
+      std::unique_ptr<Entry> root = parse(seed.fileName, in, dir);
+      int lines = 1 + (int)std::count(in.begin(), in.end(), '\n');
+      expectLinesWithin(root.get(), lines, in);
     }
+  }
 }
 
 } // namespace

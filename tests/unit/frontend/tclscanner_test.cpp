@@ -14,50 +14,50 @@ namespace
 class TclScannerTest : public ScannerTest
 {
 protected:
-    // The tree of `text` parsed as a.tcl; what the scanner printed goes to
-    // `printed`.
-    std::string tcl(const std::string &text, const std::vector<std::string> &fields = {})
-    {
-        TempDir dir;
-        std::string path = dir.write("a.tcl", text);
-        Entry root;
-        TclLanguageScanner scanner;
-        QStrList files;
-        testing::internal::CaptureStdout();
-        scanner.parseInput(path.c_str(), text.c_str(), &root, FALSE, files);
-        printed = testing::internal::GetCapturedStdout();
-        std::string out;
-        scanner_support::printTree(&root, fields, dir.path() + "/", 0, out);
-        lastArgs.clear();
-        collectArgs(&root);
-        return out;
-    }
+  // The tree of `text` parsed as a.tcl; what the scanner printed goes to
+  // `printed`.
+  std::string tcl(const std::string &text, const std::vector<std::string> &fields = {})
+  {
+    TempDir dir;
+    std::string path = dir.write("a.tcl", text);
+    Entry root;
+    TclLanguageScanner scanner;
+    QStrList files;
+    testing::internal::CaptureStdout();
+    scanner.parseInput(path.c_str(), text.c_str(), &root, FALSE, files);
+    printed = testing::internal::GetCapturedStdout();
+    std::string out;
+    scanner_support::printTree(&root, fields, dir.path() + "/", 0, out);
+    lastArgs.clear();
+    collectArgs(&root);
+    return out;
+  }
 
-    // "name:default" of every argument of every function, in tree order.
-    void collectArgs(const Entry *e)
+  // "name:default" of every argument of every function, in tree order.
+  void collectArgs(const Entry *e)
+  {
+    if (e->section == Entry::FUNCTION_SEC && e->argList)
     {
-        if (e->section == Entry::FUNCTION_SEC && e->argList)
-        {
-            QListIterator<Argument> it(*e->argList);
-            for (Argument *a; (a = it.current()); ++it)
-                lastArgs += std::string(a->name.data() ? a->name.data() : "") + ":" +
-                            (a->defval.data() ? a->defval.data() : "") + ";";
-        }
-        QListIterator<Entry> it(*e->children());
-        for (const Entry *c; (c = it.current()); ++it) collectArgs(c);
+      QListIterator<Argument> it(*e->argList);
+      for (Argument *a; (a = it.current()); ++it)
+        lastArgs +=
+            std::string(a->name.data() ? a->name.data() : "") + ":" + (a->defval.data() ? a->defval.data() : "") + ";";
     }
+    QListIterator<Entry> it(*e->children());
+    for (const Entry *c; (c = it.current()); ++it) collectArgs(c);
+  }
 
-    static const Entry *find(const Entry *e, const char *name)
-    {
-        if (e->name == name) return e;
-        QListIterator<Entry> it(*e->children());
-        for (const Entry *c; (c = it.current()); ++it)
-            if (const Entry *f = find(c, name)) return f;
-        return 0;
-    }
+  static const Entry *find(const Entry *e, const char *name)
+  {
+    if (e->name == name) return e;
+    QListIterator<Entry> it(*e->children());
+    for (const Entry *c; (c = it.current()); ++it)
+      if (const Entry *f = find(c, name)) return f;
+    return 0;
+  }
 
-    std::string printed;
-    std::string lastArgs;
+  std::string printed;
+  std::string lastArgs;
 };
 
 const char *const kHead = "SOURCE name=\"a.tcl\" type=\"\" args=\"\"\n"
@@ -65,10 +65,10 @@ const char *const kHead = "SOURCE name=\"a.tcl\" type=\"\" args=\"\"\n"
 
 struct TclCase
 {
-    const char *what;
-    const char *text;
-    std::vector<std::string> fields;
-    const char *tree;
+  const char *what;
+  const char *text;
+  std::vector<std::string> fields;
+  const char *tree;
 };
 
 class TclCases : public TclScannerTest, public ::testing::WithParamInterface<TclCase>
@@ -77,34 +77,38 @@ class TclCases : public TclScannerTest, public ::testing::WithParamInterface<Tcl
 
 TEST_P(TclCases, GivesTree)
 {
-    const TclCase &c = GetParam();
-    std::string tree = tcl(c.text, c.fields);
-    // The file and global namespace entries lead every tree; a case shows
-    // them only when it names them.
-    if (strncmp(c.tree, "SOURCE", 6) != 0)
-    {
-        for (int i = 0; i < 2; i++) tree.erase(0, tree.find('\n') + 1);
-    }
-    EXPECT_EQ(tree, c.tree) << c.what << "\nprinted: " << printed;
+  const TclCase &c = GetParam();
+  std::string tree = tcl(c.text, c.fields);
+  // The file and global namespace entries lead every tree; a case shows
+  // them only when it names them.
+  if (strncmp(c.tree, "SOURCE", 6) != 0)
+  {
+    for (int i = 0; i < 2; i++) tree.erase(0, tree.find('\n') + 1);
+  }
+  EXPECT_EQ(tree, c.tree) << c.what << "\nprinted: " << printed;
 }
 
 std::string caseName(const ::testing::TestParamInfo<TclCase> &info)
 {
-    std::string n = info.param.what;
-    for (char &ch : n)
-        if (!isalnum((unsigned char)ch)) ch = '_';
-    return n;
+  std::string n = info.param.what;
+  for (char &ch : n)
+    if (!isalnum((unsigned char)ch)) ch = '_';
+  return n;
 }
 
 // Words: a variable's name is its second word, as the scanner read it.
 const TclCase kWordCases[] = {
     {"quoted_part_then_text", "variable \"a b\"c\n", {}, "  VARIABLE name=\"\"a b\"c\" type=\"\" args=\"\"\n"},
-    {"bracket_word_keeps_blanks", "variable [list a [b c] {d e}]\n", {},
+    {"bracket_word_keeps_blanks",
+     "variable [list a [b c] {d e}]\n",
+     {},
      "  VARIABLE name=\"[list a [b c] {d e}]\" type=\"\" args=\"\"\n"},
     {"expansion_prefix", "variable {*}$args\n", {}, "  VARIABLE name=\"{*}$args\" type=\"\" args=\"\"\n"},
     {"continued_line_separates_words", "variable \\\n  x\n", {}, "  VARIABLE name=\"x\" type=\"\" args=\"\"\n"},
     {"continued_line_inside_braces", "variable {a\\\nb}\n", {}, "  VARIABLE name=\"{a\\\nb}\" type=\"\" args=\"\"\n"},
-    {"brace_in_quotes_bracket_in_braces", "variable \"a{b\"\nvariable {c[d}\n", {},
+    {"brace_in_quotes_bracket_in_braces",
+     "variable \"a{b\"\nvariable {c[d}\n",
+     {},
      "  VARIABLE name=\"\"a{b\"\" type=\"\" args=\"\"\n"
      "  VARIABLE name=\"{c[d}\" type=\"\" args=\"\"\n"},
     {"no_final_newline", "variable x", {"line"}, "  VARIABLE name=\"x\" type=\"\" args=\"\" line=1\n"},
@@ -117,12 +121,14 @@ const TclCase kCommandCases[] = {
     {"proc_without_body", "proc a {x}\n", {}, "  FUNCTION name=\"a\" type=\"\" args=\"x \"\n"},
     {"ordinary_namespace_and_class_commands", "namespace current\noo::class new x\nset a 1\n", {}, ""},
     {"if_branches_are_scripts",
-     "if {$a} then {proc p {} {}} elseif {$b} {proc q {} {}} else {proc r {} {}}\n", {},
+     "if {$a} then {proc p {} {}} elseif {$b} {proc q {} {}} else {proc r {} {}}\n",
+     {},
      "  FUNCTION name=\"p\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"q\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"r\" type=\"\" args=\"\"\n"},
     {"loop_bodies_are_scripts",
-     "for {set i 0} {$i < 1} {incr i} {proc fo {} {}}\nwhile 1 {proc w {} {}}\nforeach x $l {proc fe {} {}}\n", {},
+     "for {set i 0} {$i < 1} {incr i} {proc fo {} {}}\nwhile 1 {proc w {} {}}\nforeach x $l {proc fe {} {}}\n",
+     {},
      "  FUNCTION name=\"fo\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"w\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"fe\" type=\"\" args=\"\"\n"},
@@ -141,15 +147,20 @@ INSTANTIATE_TEST_SUITE_P(Commands, TclCases, ::testing::ValuesIn(kCommandCases),
 
 // What the declaring commands make and where it goes.
 const TclCase kHandlerCases[] = {
-    {"qualified_proc_makes_its_namespace", "proc ::a::b {x {y 2}} {}\n", {"nargs"},
+    {"qualified_proc_makes_its_namespace",
+     "proc ::a::b {x {y 2}} {}\n",
+     {"nargs"},
      "NAMESPACE name=\"a\" type=\"\" args=\"\" nargs=0\n"
      "  FUNCTION name=\"b\" type=\"\" args=\"x ?y? \" nargs=2\n"},
-    {"procs_inside_namespace_eval", "namespace eval a {\n  proc c {} {}\n  proc d::e {} {}\n}\n", {},
+    {"procs_inside_namespace_eval",
+     "namespace eval a {\n  proc c {} {}\n  proc d::e {} {}\n}\n",
+     {},
      "NAMESPACE name=\"a\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"c\" type=\"\" args=\"\"\n"
      "NAMESPACE name=\"a::d\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"e\" type=\"\" args=\"\"\n"},
-    {"itcl_class_members", "itcl::class A { method m {} {}; variable v; common c }\nitcl::body A::m {} {}\n",
+    {"itcl_class_members",
+     "itcl::class A { method m {} {}; variable v; common c }\nitcl::body A::m {} {}\n",
      {"stat"},
      "CLASS name=\"A\" type=\"\" args=\"\" stat=0\n"
      "  FUNCTION name=\"m\" type=\"\" args=\"\" stat=0\n"
@@ -157,46 +168,71 @@ const TclCase kHandlerCases[] = {
      "  FUNCTION name=\"m\" type=\"\" args=\"\" stat=0\n"
      "NAMESPACE name=\"A\" type=\"\" args=\"\" stat=0\n"
      "  VARIABLE name=\"c\" type=\"\" args=\"\" stat=1\n"},
-    {"constructor_and_destructor", "itcl::class A { constructor {x} {}; destructor {} }\n", {},
+    {"constructor_and_destructor",
+     "itcl::class A { constructor {x} {}; destructor {} }\n",
+     {},
      "CLASS name=\"A\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"constructor\" type=\"\" args=\"x \"\n"
      "  FUNCTION name=\"destructor\" type=\"\" args=\"\"\n"},
     {"methods_outside_classes_are_dropped", "method m {} {}\ndestructor {}\n", {}, ""},
-    {"namespace_script_of_several_words", "namespace eval a proc f {} {}\n", {},
+    {"namespace_script_of_several_words",
+     "namespace eval a proc f {} {}\n",
+     {},
      "NAMESPACE name=\"a\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"f\" type=\"\" args=\"\"\n"},
     {"tcloo_class_and_definition",
-     "oo::class create C { method m {} {} }\noo::define C { method n {} {}; superclass B }\n", {},
+     "oo::class create C { method m {} {} }\noo::define C { method n {} {}; superclass B }\n",
+     {},
      "CLASS name=\"C\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"m\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"n\" type=\"\" args=\"\"\n"},
-    {"lines_of_a_command", "\nproc f {} {\n  x\n}\n", {"line", "body"},
+    {"lines_of_a_command",
+     "\nproc f {} {\n  x\n}\n",
+     {"line", "body"},
      "  FUNCTION name=\"f\" type=\"\" args=\"\" line=2 body=2-4\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Handlers, TclCases, ::testing::ValuesIn(kHandlerCases), caseName);
 
 // Documentation comments.
 const TclCase kCommentCases[] = {
-    {"block_documents_next_proc", "## Brief.\n# More.\nproc f {} {}\n", {"brief", "doc"},
+    {"block_documents_next_proc",
+     "## Brief.\n# More.\nproc f {} {}\n",
+     {"brief", "doc"},
      "  FUNCTION name=\"f\" type=\"\" args=\"\" brief=\"\" doc=\" Brief.\n More.\"\n"},
-    {"block_before_block_documents_scope", "## Scope.\n## Of f.\nproc f {} {}\n", {"doc"},
+    {"block_before_block_documents_scope",
+     "## Scope.\n## Of f.\nproc f {} {}\n",
+     {"doc"},
      "SOURCE name=\"a.tcl\" type=\"\" args=\"\" doc=\"\"\n"
      "EMPTY name=\"\" type=\"\" args=\"\" doc=\" Scope.\"\n"
      "  FUNCTION name=\"f\" type=\"\" args=\"\" doc=\" Of f.\"\n"},
-    {"trailing_comment_is_brief", "proc f {} {} ;#< Does f.\nset x 1\n", {"brief"},
+    {"trailing_comment_is_brief",
+     "proc f {} {} ;#< Does f.\nset x 1\n",
+     {"brief"},
      "  FUNCTION name=\"f\" type=\"\" args=\"\" brief=\" Does f.\n\"\n"},
-    {"trailing_comment_at_the_end", "proc g {} {} ;#< Does g.", {"brief"},
+    {"trailing_comment_at_the_end",
+     "proc g {} {} ;#< Does g.",
+     {"brief"},
      "  FUNCTION name=\"g\" type=\"\" args=\"\" brief=\" Does g.\"\n"},
-    {"trailing_comment_at_the_end_of_a_body", "namespace eval a {\n  proc h {} {} ;#< Does h.\n}\n", {"brief"},
+    {"trailing_comment_at_the_end_of_a_body",
+     "namespace eval a {\n  proc h {} {} ;#< Does h.\n}\n",
+     {"brief"},
      "NAMESPACE name=\"a\" type=\"\" args=\"\" brief=\"\"\n"
      "  FUNCTION name=\"h\" type=\"\" args=\"\" brief=\" Does h.\n\"\n"},
-    {"plain_comments_are_no_documentation", "# Not.\n# Either.\nproc f {} {}\n", {"doc"},
+    {"plain_comments_are_no_documentation",
+     "# Not.\n# Either.\nproc f {} {}\n",
+     {"doc"},
      "  FUNCTION name=\"f\" type=\"\" args=\"\" doc=\"\"\n"},
-    {"code_example_is_also_scanned", "##\n#\\code\nf 1\n#\\endcode\nproc f {x} {}\n", {"doc"},
+    {"code_example_is_also_scanned",
+     "##\n#\\code\nf 1\n#\\endcode\nproc f {x} {}\n",
+     {"doc"},
      "  FUNCTION name=\"f\" type=\"\" args=\"x \" doc=\"@code \nf 1\n\n@endcode\"\n"},
-    {"continued_block_line", "## x\\\n continued\nproc f {} {}\n", {"doc"},
+    {"continued_block_line",
+     "## x\\\n continued\nproc f {} {}\n",
+     {"doc"},
      "  FUNCTION name=\"f\" type=\"\" args=\"\" doc=\" x\n continued\"\n"},
-    {"block_line_ending_the_file", "## \\namespace N\n# Last words.\n", {"doc"},
+    {"block_line_ending_the_file",
+     "## \\namespace N\n# Last words.\n",
+     {"doc"},
      "SOURCE name=\"a.tcl\" type=\"\" args=\"\" doc=\"\"\n"
      "  NAMESPACEDOC name=\"N\" type=\"\" args=\"\" doc=\" Last words. \"\n"
      "EMPTY name=\"\" type=\"\" args=\"\" doc=\"\"\n"},
@@ -212,7 +248,8 @@ const TclCase kRealCodeCases[] = {
      "  FUNCTION name=\"ff\" type=\"\" args=\"p \"\n"
      "  FUNCTION name=\"later\" type=\"\" args=\"\"\n"},
     {"substitution_in_a_condition_is_a_script",
-     "if {[string match {a]b} $x] && ($y)} {proc p {} {}}\nproc q {} {}\n", {},
+     "if {[string match {a]b} $x] && ($y)} {proc p {} {}}\nproc q {} {}\n",
+     {},
      "  FUNCTION name=\"p\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"q\" type=\"\" args=\"\"\n"},
 };
@@ -220,119 +257,113 @@ INSTANTIATE_TEST_SUITE_P(RealCode, TclCases, ::testing::ValuesIn(kRealCodeCases)
 
 TEST_F(TclScannerTest, DefaultsAndBasesAreRecorded)
 {
-    tcl("proc f {x {y 2} {z {}}} {}\nitcl::class A { inherit B C }\n");
-    EXPECT_EQ(lastArgs, "x:;y:2;z: ;");
-    TempDir dir;
-    std::string text = "itcl::class A { inherit B C }\n";
-    std::string path = dir.write("a.tcl", text);
-    Entry root;
-    TclLanguageScanner scanner;
-    QStrList files;
-    scanner.parseInput(path.c_str(), text.c_str(), &root, FALSE, files);
-    const Entry *a = find(&root, "A");
-    ASSERT_TRUE(a);
-    ASSERT_EQ(a->extends->count(), 2u);
-    EXPECT_EQ(a->extends->at(0)->name, "B");
-    EXPECT_EQ(a->extends->at(1)->name, "C");
-    EXPECT_EQ(a->extends->at(1)->prot, Public);
-    EXPECT_EQ(a->extends->at(1)->virt, Normal);
+  tcl("proc f {x {y 2} {z {}}} {}\nitcl::class A { inherit B C }\n");
+  EXPECT_EQ(lastArgs, "x:;y:2;z: ;");
+  TempDir dir;
+  std::string text = "itcl::class A { inherit B C }\n";
+  std::string path = dir.write("a.tcl", text);
+  Entry root;
+  TclLanguageScanner scanner;
+  QStrList files;
+  scanner.parseInput(path.c_str(), text.c_str(), &root, FALSE, files);
+  const Entry *a = find(&root, "A");
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->extends->count(), 2u);
+  EXPECT_EQ(a->extends->at(0)->name, "B");
+  EXPECT_EQ(a->extends->at(1)->name, "C");
+  EXPECT_EQ(a->extends->at(1)->prot, Public);
+  EXPECT_EQ(a->extends->at(1)->virt, Normal);
 }
 
 TEST_F(TclScannerTest, SubstitutedCommandNames)
 {
-    QStrList &subst = Config_getList("TCL_SUBST");
-    subst.append("  myproc = proc  ");
-    subst.append("=ignored");
-    subst.append("noequals");
-    EXPECT_EQ(tcl("myproc c {x} {}\n"), std::string(kHead) + "  FUNCTION name=\"c\" type=\"\" args=\"x \"\n");
+  QStrList &subst = Config_getList("TCL_SUBST");
+  subst.append("  myproc = proc  ");
+  subst.append("=ignored");
+  subst.append("noequals");
+  EXPECT_EQ(tcl("myproc c {x} {}\n"), std::string(kHead) + "  FUNCTION name=\"c\" type=\"\" args=\"x \"\n");
 }
 
 TEST_F(TclScannerTest, FilesShareNoScopes)
 {
-    tcl("namespace eval a {}\nitcl::class C {}\n");
-    EXPECT_EQ(tcl("proc a::f {} {}\nitcl::body C::m {} {}\n"), std::string(kHead) +
-                                                                  "NAMESPACE name=\"a\" type=\"\" args=\"\"\n"
-                                                                  "  FUNCTION name=\"f\" type=\"\" args=\"\"\n"
-                                                                  "CLASS name=\"C\" type=\"\" args=\"\"\n"
-                                                                  "  FUNCTION name=\"m\" type=\"\" args=\"\"\n");
+  tcl("namespace eval a {}\nitcl::class C {}\n");
+  EXPECT_EQ(tcl("proc a::f {} {}\nitcl::body C::m {} {}\n"), std::string(kHead) +
+                                                                 "NAMESPACE name=\"a\" type=\"\" args=\"\"\n"
+                                                                 "  FUNCTION name=\"f\" type=\"\" args=\"\"\n"
+                                                                 "CLASS name=\"C\" type=\"\" args=\"\"\n"
+                                                                 "  FUNCTION name=\"m\" type=\"\" args=\"\"\n");
 }
 
-TEST_F(TclScannerTest, EmptyFileGivesNothing)
-{
-    EXPECT_EQ(tcl(""), "");
-}
+TEST_F(TclScannerTest, EmptyFileGivesNothing) { EXPECT_EQ(tcl(""), ""); }
 
 TEST_F(TclScannerTest, MessagesGoToStandardOutput)
 {
-    // A braced word run into text stops the file.
-    EXPECT_EQ(tcl("puts {a b}c\nproc late {} {}\n"), kHead);
-    EXPECT_NE(printed.find("() at line 1! expected word separator: c\n"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("\nError "), std::string::npos) << printed;
-    // A malformed known command warns and is ordinary.
-    tcl("if {$a} then\nproc f {} {}\n");
-    EXPECT_NE(printed.find("count=5: if   {$a}   then\n"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("\nWarning "), std::string::npos) << printed;
-    // A word left open at the end is closed with a warning.
-    EXPECT_EQ(tcl("proc f {} {"), std::string(kHead) + "  FUNCTION name=\"f\" type=\"\" args=\"\"\n");
-    EXPECT_NE(printed.find("level=1 expected={\n"), std::string::npos) << printed;
+  // A braced word run into text stops the file.
+  EXPECT_EQ(tcl("puts {a b}c\nproc late {} {}\n"), kHead);
+  EXPECT_NE(printed.find("() at line 1! expected word separator: c\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("\nError "), std::string::npos) << printed;
+  // A malformed known command warns and is ordinary.
+  tcl("if {$a} then\nproc f {} {}\n");
+  EXPECT_NE(printed.find("count=5: if   {$a}   then\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("\nWarning "), std::string::npos) << printed;
+  // A word left open at the end is closed with a warning.
+  EXPECT_EQ(tcl("proc f {} {"), std::string(kHead) + "  FUNCTION name=\"f\" type=\"\" args=\"\"\n");
+  EXPECT_NE(printed.find("level=1 expected={\n"), std::string::npos) << printed;
 }
 
 TEST_F(TclScannerTest, DeepNestingIsAnErrorNotAnOverflow)
 {
-    std::string text = "set x " + std::string(2000, '[') + "\nproc late {} {}\n";
-    EXPECT_EQ(tcl(text), kHead);
-    EXPECT_NE(printed.find("more than 1024 nested delimiters"), std::string::npos) << printed;
-    // 1024 open delimiters are still read.
-    text = "variable " + std::string(1023, '[') + std::string(1023, ']') + "\n";
-    EXPECT_NE(tcl(text).find("VARIABLE"), std::string::npos) << printed;
+  std::string text = "set x " + std::string(2000, '[') + "\nproc late {} {}\n";
+  EXPECT_EQ(tcl(text), kHead);
+  EXPECT_NE(printed.find("more than 1024 nested delimiters"), std::string::npos) << printed;
+  // 1024 open delimiters are still read.
+  text = "variable " + std::string(1023, '[') + std::string(1023, ']') + "\n";
+  EXPECT_NE(tcl(text).find("VARIABLE"), std::string::npos) << printed;
 }
 
 TEST_F(TclScannerTest, MegabyteWordScans)
 {
-    std::string text = "variable {" + std::string(1 << 20, 'a') + "}\nproc f {} {}\n";
-    std::string tree = tcl(text);
-    EXPECT_NE(tree.find("FUNCTION name=\"f\""), std::string::npos);
-    EXPECT_EQ(printed.find("Warning"), std::string::npos) << printed;
+  std::string text = "variable {" + std::string(1 << 20, 'a') + "}\nproc f {} {}\n";
+  std::string tree = tcl(text);
+  EXPECT_NE(tree.find("FUNCTION name=\"f\""), std::string::npos);
+  EXPECT_EQ(printed.find("Warning"), std::string::npos) << printed;
 }
 
 // Random and cut scripts: the scan ends and every entry has one owner
 // (LeakSanitizer finds the rest); the tree is whole.
 TEST_F(TclScannerTest, FuzzedScriptsEnd)
 {
-    const std::string seed = "## Doc.\nnamespace eval a {\n  proc b {x {y 2}} {\n    if {$x} {set y [b 1]} else {"
-                             "return \"$y\"}\n  } ;#< Brief.\n}\nitcl::class A {\n  private method m {} {}\n"
-                             "  variable v\n  #\\code\n  m 1\n  #\\endcode\n}\nforeach x $l { puts {*}$x }\n";
-    std::mt19937 rng(47);
-    const char alphabet[] = "{}[]\"\\;#<\n \t$ab*:";
-    for (int i = 0; i < 300; i++)
+  const std::string seed = "## Doc.\nnamespace eval a {\n  proc b {x {y 2}} {\n    if {$x} {set y [b 1]} else {"
+                           "return \"$y\"}\n  } ;#< Brief.\n}\nitcl::class A {\n  private method m {} {}\n"
+                           "  variable v\n  #\\code\n  m 1\n  #\\endcode\n}\nforeach x $l { puts {*}$x }\n";
+  std::mt19937 rng(47);
+  const char alphabet[] = "{}[]\"\\;#<\n \t$ab*:";
+  for (int i = 0; i < 300; i++)
+  {
+    std::string text = seed.substr(0, rng() % seed.size());
+    int mutations = (int)(rng() % 6);
+    for (int m = 0; m < mutations && !text.empty(); m++)
+      text[rng() % text.size()] = alphabet[rng() % (sizeof(alphabet) - 1)];
+    std::string tree = tcl(text);
+    if (!text.empty())
     {
-        std::string text = seed.substr(0, rng() % seed.size());
-        int mutations = (int)(rng() % 6);
-        for (int m = 0; m < mutations && !text.empty(); m++)
-            text[rng() % text.size()] = alphabet[rng() % (sizeof(alphabet) - 1)];
-        std::string tree = tcl(text);
-        if (!text.empty())
-        {
-            EXPECT_EQ(tree.compare(0, 6, "SOURCE"), 0) << text;
-        }
+      EXPECT_EQ(tree.compare(0, 6, "SOURCE"), 0) << text;
     }
+  }
 }
 
 // List splitting.
 struct ListCase
 {
-    const char *text;
-    std::vector<std::string> elements;
+  const char *text;
+  std::vector<std::string> elements;
 };
 
 class TclListCases : public ::testing::TestWithParam<ListCase>
 {
 };
 
-TEST_P(TclListCases, Splits)
-{
-    EXPECT_EQ(tclSplitList(GetParam().text), GetParam().elements) << GetParam().text;
-}
+TEST_P(TclListCases, Splits) { EXPECT_EQ(tclSplitList(GetParam().text), GetParam().elements) << GetParam().text; }
 
 INSTANTIATE_TEST_SUITE_P(Lists, TclListCases,
                          ::testing::Values(ListCase{"{a {b 1} c}", {"a", "b 1", "c"}}, ListCase{"b 1", {"b", "1"}},
@@ -343,13 +374,13 @@ INSTANTIATE_TEST_SUITE_P(Lists, TclListCases,
 
 TEST(TclKeywords, BuiltInCommands)
 {
-    EXPECT_TRUE(tclIsKeyword("set"));
-    EXPECT_TRUE(tclIsKeyword(" ::proc "));
-    EXPECT_TRUE(tclIsKeyword("toplevel"));
-    EXPECT_FALSE(tclIsKeyword("while"));
-    EXPECT_FALSE(tclIsKeyword("Set"));
-    EXPECT_FALSE(tclIsKeyword("::::set"));
-    EXPECT_FALSE(tclIsKeyword(""));
+  EXPECT_TRUE(tclIsKeyword("set"));
+  EXPECT_TRUE(tclIsKeyword(" ::proc "));
+  EXPECT_TRUE(tclIsKeyword("toplevel"));
+  EXPECT_FALSE(tclIsKeyword("while"));
+  EXPECT_FALSE(tclIsKeyword("Set"));
+  EXPECT_FALSE(tclIsKeyword("::::set"));
+  EXPECT_FALSE(tclIsKeyword(""));
 }
 
 } // namespace

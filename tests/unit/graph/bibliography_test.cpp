@@ -66,11 +66,14 @@ protected:
     m_dir.write("answer", bibliography);
     std::string log = m_dir.file("perl.log");
     std::string script = "#!/bin/sh\npwd > '" + log + "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + log +
-                         "'; work=\"$a\"; done\nLC_ALL=C ls >> '" + log + "'\n"
+                         "'; work=\"$a\"; done\nLC_ALL=C ls >> '" + log +
+                         "'\n"
                          "sed -n '/BEGIN BIBLIOGRAPHY/q;p' \"$work\" > \"$work.new\"\n"
                          "echo '<!-- BEGIN BIBLIOGRAPHY -->' >> \"$work.new\"\ncat '" +
-                         m_dir.file("answer") + "' >> \"$work.new\"\necho '<!-- END BIBLIOGRAPHY -->' >> \"$work.new\"\n"
-                         "mv \"$work.new\" \"$work\"\nexit " + std::to_string(status) + "\n";
+                         m_dir.file("answer") +
+                         "' >> \"$work.new\"\necho '<!-- END BIBLIOGRAPHY -->' >> \"$work.new\"\n"
+                         "mv \"$work.new\" \"$work\"\nexit " +
+                         std::to_string(status) + "\n";
     TempDir::writeFile(bin + "/perl", script);
     chmod((bin + "/perl").c_str(), 0755);
     setenv("PATH", (bin + ":" + m_oldPath).c_str(), 1);
@@ -107,10 +110,8 @@ TEST_F(BibliographyTest, ListsOfBibFiles)
   for (const Case &c : cases)
   {
     setBibFiles(c.files);
-    EXPECT_EQ(std::string(getListOfBibFiles(",", TRUE).data() ? getListOfBibFiles(",", TRUE).data() : ""),
-              c.stripped);
-    EXPECT_EQ(std::string(getListOfBibFiles(" ", FALSE).data() ? getListOfBibFiles(" ", FALSE).data() : ""),
-              c.quoted);
+    EXPECT_EQ(std::string(getListOfBibFiles(",", TRUE).data() ? getListOfBibFiles(",", TRUE).data() : ""), c.stripped);
+    EXPECT_EQ(std::string(getListOfBibFiles(" ", FALSE).data() ? getListOfBibFiles(" ", FALSE).data() : ""), c.quoted);
   }
 }
 
@@ -123,8 +124,9 @@ TEST_F(BibliographyTest, LatexCommands)
   EXPECT_TRUE(dict.isEmpty());
   setBibFiles({"refs", "/data/lit.bib"});
   EXPECT_FALSE(dict.isEmpty());
-  EXPECT_EQ(latexBibliography(dict), "% Bibliography\n\\newpage\n\\phantomsection\n\\addcontentsline{toc}{part}{"
-                                     "Bibliographic References}\n\\bibliographystyle{plain}\n\\bibliography{refs,lit}\n\n");
+  EXPECT_EQ(latexBibliography(dict),
+            "% Bibliography\n\\newpage\n\\phantomsection\n\\addcontentsline{toc}{part}{"
+            "Bibliographic References}\n\\bibliographystyle{plain}\n\\bibliography{refs,lit}\n\n");
   Config_getString("LATEX_BIB_STYLE") = "alpha";
   EXPECT_NE(latexBibliography(dict).find("\\bibliographystyle{alpha}\n"), std::string::npos);
 }
@@ -163,9 +165,9 @@ TEST_F(BibliographyTest, ReadingTheWorkFile)
 
   testing::internal::CaptureStderr();
   EXPECT_TRUE(readBibliography(dict, m_dir.file("none.doc").c_str()).isEmpty());
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("could not open file " + m_dir.file("none.doc") +
-                                                        " for reading"),
-            std::string::npos);
+  EXPECT_NE(
+      testing::internal::GetCapturedStderr().find("could not open file " + m_dir.file("none.doc") + " for reading"),
+      std::string::npos);
 }
 
 TEST_F(BibliographyTest, PageThroughTheScript)

@@ -62,7 +62,7 @@ protected:
 TEST_F(ClassDiagramTest, TreesFollowTheVisibleRelations)
 {
   ClassDef *a = klass("A"), *b = klass("B"), *c = klass("C"), *d = klass("D"), *anon = klass("@0");
-  derive(b, a);         // B : A
+  derive(b, a);          // B : A
   derive(c, b, Private); // C : private B, so A is not shown above C
   derive(c, anon);       // an anonymous base is not visible
   derive(d, c);
@@ -213,8 +213,9 @@ TEST_F(ClassDiagramTest, OneBasePictureAndItsArea)
   const int w = img->getWidth();
   EXPECT_EQ(w, (int)Image::stringLength("Base") + 12);
   ASSERT_EQ(img->getHeight(), 80);
-  EXPECT_EQ(std::string(s.data()), "<area href=\"classBase.html\" title=\"A class.\" alt=\"Base\" shape=\"rect\" coords=\"0,0," +
-                                       std::to_string(w) + ",24\"/>\n");
+  EXPECT_EQ(std::string(s.data()),
+            "<area href=\"classBase.html\" title=\"A class.\" alt=\"Base\" shape=\"rect\" coords=\"0,0," +
+                std::to_string(w) + ",24\"/>\n");
   // Base: tinted fill and border; the root: transparent fill, black border.
   EXPECT_EQ(img->getPixel(0, 0), 3);
   EXPECT_EQ(img->getPixel(1, 1), 2);
@@ -265,8 +266,8 @@ TEST_F(ClassDiagramTest, ExternalClassAreaLeadsIntoItsDocumentation)
   Lumenta::tagDestinationDict.clear();
   EXPECT_EQ(std::string(s.data() ? s.data() : ""),
             "<area target=\"_blank\" lumenta=\"ext.tag:../../ext/html/\" href=\"../../ext/html/classExt.html\" "
-            "alt=\"Ext\" shape=\"rect\" coords=\"0,0,"
-                + std::to_string(Image::stringLength("Foo") + 12) + ",24\"/>\n");
+            "alt=\"Ext\" shape=\"rect\" coords=\"0,0," +
+                std::to_string(Image::stringLength("Foo") + 12) + ",24\"/>\n");
 }
 
 TEST_F(ClassDiagramTest, MixedProtectionsStyleEachLineAndTheSharedOne)
@@ -328,10 +329,9 @@ TEST_F(ClassDiagramTest, DepthLimitCutsBothTreesAndMarksTheCutBoxes)
     bool baseCut, superCut; // the farthest box carries the mark
   };
   const Case cases[] = {
-      {0, 6, 5, false, false}, // no limit
-      {2, 3, 3, true, true},
-      {4, 5, 5, true, false},  // C9 has nothing below to leave out
-      {5, 6, 5, false, false}, // nor C0 above
+      {0, 6, 5, false, false},                            // no limit
+      {2, 3, 3, true, true},      {4, 5, 5, true, false}, // C9 has nothing below to leave out
+      {5, 6, 5, false, false},                            // nor C0 above
       {1000, 6, 5, false, false},
   };
   for (const Case &k : cases)

@@ -17,10 +17,7 @@
 #include "model/lumenta.h"
 #include "testsupport/tempdir.h"
 
-inline std::string str(const QCString &s)
-{
-  return s.data() ? std::string(s.data(), s.length()) : std::string();
-}
+inline std::string str(const QCString &s) { return s.data() ? std::string(s.data(), s.length()) : std::string(); }
 
 //! What `fn` writes into a text stream.
 inline std::string streamed(const std::function<void(FTextStream &)> &fn)
@@ -86,9 +83,14 @@ protected:
     std::string bin = m_dir.file("bin");
     mkdir(bin.c_str(), 0755);
     std::string script = "#!/bin/sh\n"
-                         "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + log() + "'; done\n"
-                         "echo -- >> '" + log() + "'\n"
-                         "printf 'DOTFONTPATH=%s\\n' \"$DOTFONTPATH\" >> '" + m_dir.file("env.log") + "'\n" + body + "\n";
+                         "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
+                         log() +
+                         "'; done\n"
+                         "echo -- >> '" +
+                         log() +
+                         "'\n"
+                         "printf 'DOTFONTPATH=%s\\n' \"$DOTFONTPATH\" >> '" +
+                         m_dir.file("env.log") + "'\n" + body + "\n";
     TempDir::writeFile(bin + "/dot", script);
     chmod((bin + "/dot").c_str(), 0755);
     Config_getString("DOT_PATH") = (bin + "/").c_str();

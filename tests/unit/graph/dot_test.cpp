@@ -31,12 +31,9 @@ TEST_F(DotTest, QuotedValuesKeepEveryByte)
     const char *text;
     const char *expected;
   } cases[] = {
-      {"say \"hi\"", "say \\\"hi\\\""},
-      {"a\\nb", "a\\\\nb"},
-      {"ends in \\", "ends in \\\\"},
-      {"x\\\"y", "x\\\\\\\"y"},
-      {"two\r\nlines", "two\\nlines"},
-      {"$dq\"uote_8h.html#a1", "$dq\\\"uote_8h.html#a1"},
+      {"say \"hi\"", "say \\\"hi\\\""}, {"a\\nb", "a\\\\nb"},
+      {"ends in \\", "ends in \\\\"},   {"x\\\"y", "x\\\\\\\"y"},
+      {"two\r\nlines", "two\\nlines"},  {"$dq\"uote_8h.html#a1", "$dq\\\"uote_8h.html#a1"},
   };
   for (const auto &c : cases)
   {
@@ -86,9 +83,8 @@ TEST_F(DotTest, BoxesByKindOfNode)
     resetReNumbering();
     Config_getBool("DOT_TRANSPARENT") = c.transparent;
     DotNode n(7, "A", c.tip, c.url, c.root);
-    std::string box = streamed([&](FTextStream &t) {
-      n.writeBox(t, DotNode::Inheritance, BITMAP, c.truncated, FALSE);
-    });
+    std::string box =
+        streamed([&](FTextStream &t) { n.writeBox(t, DotNode::Inheritance, BITMAP, c.truncated, FALSE); });
     EXPECT_EQ(box, c.expected) << c.url;
   }
 }
@@ -325,15 +321,14 @@ TEST_F(DotTest, NodesAsXmlAndAutoGenData)
   // The quotes and backslashes of a label are escaped so that AutoGen reads
   // it back unchanged.
   DotNode quoted(5, "Foo< 'a' >\\", "", "e'x$c\\d");
-  EXPECT_EQ(streamed([&](FTextStream &t) { quoted.writeDEF(t); }),
-            "      node = {\n"
-            "        node-id    = 5;\n"
-            "        node-label = 'Foo< \\'a\\' >\\\\';\n"
-            "        node-link = {\n"
-            "          node-link-id = 'c\\\\d';\n"
-            "          node-link-external = 'e\\'x';\n"
-            "        };\n"
-            "      }; /* node */\n");
+  EXPECT_EQ(streamed([&](FTextStream &t) { quoted.writeDEF(t); }), "      node = {\n"
+                                                                   "        node-id    = 5;\n"
+                                                                   "        node-label = 'Foo< \\'a\\' >\\\\';\n"
+                                                                   "        node-link = {\n"
+                                                                   "          node-link-id = 'c\\\\d';\n"
+                                                                   "          node-link-external = 'e\\'x';\n"
+                                                                   "        };\n"
+                                                                   "      }; /* node */\n");
   std::string def = streamed([&](FTextStream &t) { own.writeDEF(t); });
   EXPECT_NE(def.find("        node-link = {\n          node-link-id = 'classFoo';\n        };\n"), std::string::npos)
       << def;

@@ -16,10 +16,7 @@
 namespace
 {
 
-std::string txt(const QCString &s)
-{
-  return s.data() ? std::string(s.data(), s.length()) : std::string();
-}
+std::string txt(const QCString &s) { return s.data() ? std::string(s.data(), s.length()) : std::string(); }
 
 class DotClassGraphTest : public ClassModelTest
 {
@@ -304,9 +301,9 @@ TEST_F(DotClassGraphTest, CallGraphsFollowReferencesToAnyDepth)
   calls(g, h);
   calls(f, h2); // an overload: its own anchor, its own node
   calls(h, i);
-  calls(g, f);  // back to the root: linked, not expanded again
-  calls(f, v);  // variables are not drawn
-  calls(i, i);  // a self edge
+  calls(g, f); // back to the root: linked, not expanded again
+  calls(f, v); // variables are not drawn
+  calls(i, i); // a self edge
   Config_getInt("MAX_DOT_GRAPH_DEPTH") = 2;
   DotCallGraph cg(f, FALSE);
   EXPECT_EQ(txt(cg.root()->url()), key(f));
@@ -318,9 +315,9 @@ TEST_F(DotClassGraphTest, CallGraphsFollowReferencesToAnyDepth)
   EXPECT_EQ(cg.findNode(key(v).c_str()), nullptr);
   EXPECT_EQ(labels(cg.root()->children()), (std::vector<std::string>{"C::g", "C::h"}));
   EXPECT_EQ(labels(ng->children()), (std::vector<std::string>{"C::f", "C::h"})); // by name, whatever the call order
-  EXPECT_EQ(count(cg.root()->parents()), 1); // g calls f back
+  EXPECT_EQ(count(cg.root()->parents()), 1);                                     // g calls f back
   EXPECT_EQ(ni->distance(), 3);
-  EXPECT_EQ(count(ni->children()), 1);       // i calls itself
+  EXPECT_EQ(count(ni->children()), 1); // i calls itself
   EXPECT_EQ(ni->children()->getFirst(), ni);
   // Depth 2: h is drawn and marked truncated, i is built but hidden.
   EXPECT_TRUE(nh->isVisible());

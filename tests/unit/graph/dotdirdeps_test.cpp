@@ -16,10 +16,7 @@
 namespace
 {
 
-std::string txt(const QCString &s)
-{
-  return s.data() ? std::string(s.data(), s.length()) : std::string();
-}
+std::string txt(const QCString &s) { return s.data() ? std::string(s.data(), s.length()) : std::string(); }
 
 class DotDirDepsTest : public ClassModelTest
 {
@@ -71,15 +68,18 @@ TEST_F(DotDirDepsTest, DrawnDirectoriesAndEdges)
 
   std::string text = graphOf(gui);
   // The parent's cluster, the directory alone in a filled box.
-  EXPECT_NE(text.find("  subgraph cluster" + base(app) + " {\n    graph [ bgcolor=\"#ddddee\", pencolor=\"black\", "
-                                                         "label=\"app\" "),
+  EXPECT_NE(text.find("  subgraph cluster" + base(app) +
+                      " {\n    graph [ bgcolor=\"#ddddee\", pencolor=\"black\", "
+                      "label=\"app\" "),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("  " + base(gui) + " [shape=box, label=\"gui\", style=\"filled\", fillcolor=\"#eeeeff\","),
             std::string::npos);
   // util sits beside app, the ancestor: drawn, red for its sub-directory.
-  EXPECT_NE(text.find("  " + base(util) + " [shape=box label=\"util\" fillcolor=\"white\" style=\"filled\" "
-                                          "color=\"red\" URL=\"" + base(util) + ".html\"];\n"),
+  EXPECT_NE(text.find("  " + base(util) +
+                      " [shape=box label=\"util\" fillcolor=\"white\" style=\"filled\" "
+                      "color=\"red\" URL=\"" +
+                      base(util) + ".html\"];\n"),
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("  " + base(app) + " [shape=box"), std::string::npos);

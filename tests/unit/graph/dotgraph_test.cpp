@@ -65,7 +65,8 @@ TEST_F(DotGraphTest, FirstRunQueuesSecondRunUsesTheImages)
                          "alt=\"Graph\"/></div>\n<!-- MAP 0 -->\n");
   std::string map = "<map name=\"r_map\" id=\"r_map\">\n<area href=\"classA\"/></map>\n";
   EXPECT_EQ(first.second, "<div class=\"center\"><img src=\"r_graph.png\" border=\"0\" usemap=\"#r_map\" "
-                          "alt=\"Graph\"/></div>\n" + map);
+                          "alt=\"Graph\"/></div>\n" +
+                              map);
   EXPECT_NE(m_progress.find("Running dot for graph 1/1"), std::string::npos);
   std::string md5 = file(".md5");
   ASSERT_EQ(md5.size(), 32u);
@@ -75,7 +76,8 @@ TEST_F(DotGraphTest, FirstRunQueuesSecondRunUsesTheImages)
 
   auto second = runOnce();
   EXPECT_EQ(second.first, "<div class=\"center\"><img src=\"r_graph.png\" border=\"0\" usemap=\"#r_map\" "
-                          "alt=\"Graph\"/></div>\n" + map);
+                          "alt=\"Graph\"/></div>\n" +
+                              map);
   EXPECT_EQ(m_progress, "");
   EXPECT_EQ(TempDir::read(log()), "");
   EXPECT_FALSE(exists(".dot"));
@@ -110,8 +112,9 @@ TEST_F(DotGraphTest, SvgAndLatexFragments)
   Config_getEnum("DOT_IMAGE_FORMAT") = "svg";
   auto first = runOnce();
   EXPECT_EQ(first.first, "<div class=\"center\"><!-- SVG 0 -->\n</div>\n");
-  EXPECT_NE(first.second.find("<iframe scrolling=\"no\" frameborder=\"0\" src=\"r_graph.svg\" width=\"200\" height=\"100\">"),
-            std::string::npos);
+  EXPECT_NE(
+      first.second.find("<iframe scrolling=\"no\" frameborder=\"0\" src=\"r_graph.svg\" width=\"200\" height=\"100\">"),
+      std::string::npos);
   EXPECT_EQ(first.second.find("SVG 0"), std::string::npos);
   EXPECT_TRUE(exists(".map")); // an image map is made for svg too
   auto second = runOnce();
@@ -169,9 +172,8 @@ TEST_F(DotTest, RealDotDrawsTheGraphs)
     child.markAsVisible();
     DotGraphKind kind{QCString("g_") + format, "g_map", DotNode::Collaboration, TRUE, FALSE, TRUE, "G"};
     std::string page = html + "/p_" + format + ".html";
-    std::string fragment = streamed([&](FTextStream &t) {
-      writeDotGraph(&root, kind, t, BITMAP, html.c_str(), page.c_str(), "", TRUE, 1);
-    });
+    std::string fragment = streamed(
+        [&](FTextStream &t) { writeDotGraph(&root, kind, t, BITMAP, html.c_str(), page.c_str(), "", TRUE, 1); });
     TempDir::writeFile(page, fragment);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -179,11 +181,12 @@ TEST_F(DotTest, RealDotDrawsTheGraphs)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << format;
     testing::internal::GetCapturedStdout();
     std::string image = html + "/g_" + format + "." + format;
-    std::string check = std::string(format) == "png" ? "pngcheck -q '" + image + "' >/dev/null"
-                                                     : "xmllint --noout '" + image + "'";
+    std::string check =
+        std::string(format) == "png" ? "pngcheck -q '" + image + "' >/dev/null" : "xmllint --noout '" + image + "'";
     EXPECT_EQ(system(check.c_str()), 0) << check;
     std::string patched = TempDir::read(page);
-    for (const char *marker : {"<!-- MAP ", "<!-- SVG ", "[!-- SVG"}) EXPECT_EQ(patched.find(marker), std::string::npos);
+    for (const char *marker : {"<!-- MAP ", "<!-- SVG ", "[!-- SVG"})
+      EXPECT_EQ(patched.find(marker), std::string::npos);
     EXPECT_EQ(TempDir::read(html + "/g_" + format + ".md5").size(), 32u);
   }
   // The LaTeX figure gets its size from the box dot wrote.
@@ -196,8 +199,8 @@ TEST_F(DotTest, RealDotDrawsTheGraphs)
   DotGraphKind kind{"l_graph", "l_map", DotNode::Dependency, FALSE, FALSE, FALSE, ""};
   std::string tex = latex + "/p.tex";
   TempDir::writeFile(tex, streamed([&](FTextStream &t) {
-    writeDotGraph(&root, kind, t, EPS, latex.c_str(), tex.c_str(), "", TRUE, -1);
-  }));
+                       writeDotGraph(&root, kind, t, EPS, latex.c_str(), tex.c_str(), "", TRUE, -1);
+                     }));
   testing::internal::CaptureStdout();
   EXPECT_TRUE(DotManager::instance()->run());
   testing::internal::GetCapturedStdout();

@@ -14,10 +14,7 @@
 namespace
 {
 
-std::string txt(const QCString &s)
-{
-  return s.data() ? std::string(s.data(), s.length()) : std::string();
-}
+std::string txt(const QCString &s) { return s.data() ? std::string(s.data(), s.length()) : std::string(); }
 
 class DotGroupGraphTest : public GroupModelTest
 {
@@ -81,11 +78,12 @@ TEST_F(DotGroupGraphTest, SharedEntitiesMakeOneEdgePerKind)
   EXPECT_EQ(txt(g.findNode("gb")->label()), "Beta");
   EXPECT_EQ(txt(g.findNode("gb")->tooltip()), txt(b->briefDescriptionAsTooltip()));
   EXPECT_EQ(txt(g.root()->url()), "$" + txt(a->getOutputFileBase()));
-  EXPECT_EQ(edgeLines(g),
-            (std::vector<std::string>{
-                "  Node0->Node1 [shape=plaintext, label=\"Holder::fn\", color=\"darkorchid3\", dir=\"none\", style=\"dashed\"];",
-                "  Node0->Node1 [shape=plaintext, label=\"Klass\\nK2\", color=\"orange\", dir=\"none\", "
-                "style=\"dashed\"];"}));
+  EXPECT_EQ(
+      edgeLines(g),
+      (std::vector<std::string>{
+          "  Node0->Node1 [shape=plaintext, label=\"Holder::fn\", color=\"darkorchid3\", dir=\"none\", style=\"dashed\"];",
+          "  Node0->Node1 [shape=plaintext, label=\"Klass\\nK2\", color=\"orange\", dir=\"none\", "
+          "style=\"dashed\"];"}));
   const DotGroupCollaboration::Edge *e = g.edges().getLast();
   EXPECT_EQ(txt(e->links.getFirst()->url), "$" + txt(k1->getOutputFileBase()) + ".html");
   EXPECT_EQ(txt(g.edges().getFirst()->links.getFirst()->url),
@@ -136,8 +134,7 @@ TEST_F(DotGroupGraphTest, LabelsStopAfterTenNames)
   {
     GroupDef *a = group(("a" + std::to_string(k.names)).c_str());
     GroupDef *b = group(("b" + std::to_string(k.names)).c_str());
-    for (int i = 0; i < k.names; i++)
-      share(klass(("c" + std::to_string(i)).c_str()), a, b);
+    for (int i = 0; i < k.names; i++) share(klass(("c" + std::to_string(i)).c_str()), a, b);
     std::vector<std::string> lines = edgeLines(DotGroupCollaboration(a));
     ASSERT_EQ(lines.size(), 1u);
     std::string label = lines[0].substr(lines[0].find("label="));

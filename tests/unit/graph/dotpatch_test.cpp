@@ -55,12 +55,13 @@ TEST_F(DotPatchTest, MapMarkers)
                                          "<area shape=\"rect\" href=\"$b.html\"/>\n</map>\n");
   std::string onlyTags = m_dir.write("e.map", "<map id=\"e\" name=\"e\">\n</map>\n");
   std::string errors;
-  std::string out = patched("p.html", "before <!-- MAP 0 --> lost\n<!-- MAP 1 -->\n<!-- MAP 7 -->\nplain\n",
-                            [&](DotFilePatcher &p) {
-                              p.addMap(map.c_str(), "", FALSE, "", "lab");
-                              p.addMap(onlyTags.c_str(), "", FALSE, "", "empty");
-                            },
-                            &errors);
+  std::string out = patched(
+      "p.html", "before <!-- MAP 0 --> lost\n<!-- MAP 1 -->\n<!-- MAP 7 -->\nplain\n",
+      [&](DotFilePatcher &p) {
+        p.addMap(map.c_str(), "", FALSE, "", "lab");
+        p.addMap(onlyTags.c_str(), "", FALSE, "", "empty");
+      },
+      &errors);
   EXPECT_EQ(out, "before <map name=\"lab\" id=\"lab\">\n<area shape=\"rect\" href=\"a.html\"/>"
                  "<area shape=\"rect\" href=\"b.html\"/></map>\n"
                  "<map name=\"empty\" id=\"empty\">\n</map>\n<!-- MAP 7 -->\nplain\n");
@@ -68,7 +69,9 @@ TEST_F(DotPatchTest, MapMarkers)
 
   std::string page = streamed([&](FTextStream &t) { EXPECT_TRUE(insertMapFile(t, onlyTags.c_str(), "", "x")); });
   EXPECT_EQ(page, "");
-  EXPECT_FALSE(streamed([&](FTextStream &t) { EXPECT_FALSE(insertMapFile(t, m_dir.file("none.map").c_str(), "", "x")); }).size());
+  EXPECT_FALSE(streamed([&](FTextStream &t) {
+                 EXPECT_FALSE(insertMapFile(t, m_dir.file("none.map").c_str(), "", "x"));
+               }).size());
 }
 
 TEST_F(DotPatchTest, AreaIdsOfTwoMapsOnAPageDiffer)
@@ -106,12 +109,14 @@ TEST_F(DotPatchTest, SvgFigureLinks)
     EXPECT_NE(out.find(c.expected), std::string::npos) << out;
     EXPECT_NE(out.find("This browser is not able to show SVG"), std::string::npos);
   }
-  EXPECT_FALSE(streamed([&](FTextStream &t) { writeSVGFigureLink(t, "", "g", m_dir.file("none.svg").c_str()); }).size());
+  EXPECT_FALSE(
+      streamed([&](FTextStream &t) { writeSVGFigureLink(t, "", "g", m_dir.file("none.svg").c_str()); }).size());
 
   std::string img = m_dir.write("h.svg", "<svg width=\"150pt\" height=\"75pt\"\n");
   std::string errors;
-  std::string out = patched("p.html", "a<!-- SVG 0 -->b\n[!-- SVG 0 --]\n<!-- SVG 3 -->\n",
-                            [&](DotFilePatcher &p) { p.addSVGObject("h", img.c_str(), ""); }, &errors);
+  std::string out = patched(
+      "p.html", "a<!-- SVG 0 -->b\n[!-- SVG 0 --]\n<!-- SVG 3 -->\n",
+      [&](DotFilePatcher &p) { p.addSVGObject("h", img.c_str(), ""); }, &errors);
   EXPECT_EQ(out.find("<!-- SVG 0"), std::string::npos);
   EXPECT_EQ(out.find("[!-- SVG"), std::string::npos);
   EXPECT_NE(out.find("a<iframe"), std::string::npos);
@@ -123,12 +128,13 @@ TEST_F(DotPatchTest, SvgFigureLinks)
 TEST_F(DotPatchTest, InteractiveSvgOnlyWhenLarge)
 {
   Config_getBool("INTERACTIVE_SVG") = true;
-  std::string out = patched("big.svg", svg(800, 300),
-                            [](DotFilePatcher &p) { p.addSVGConversion("../", FALSE, "", TRUE, 2); });
+  std::string out =
+      patched("big.svg", svg(800, 300), [](DotFilePatcher &p) { p.addSVGConversion("../", FALSE, "", TRUE, 2); });
   EXPECT_EQ(out.rfind("<!--zoomable 300 -->\n", 0), std::string::npos); // the XML declaration stays first
   EXPECT_NE(out.find("<?xml version=\"1.0\"?>\n<!--zoomable 300 -->\n<svg id=\"main\""), std::string::npos);
   for (const char *part : {"var viewWidth = 800;\n", "var viewHeight = 300;\n", "var sectionId = 'dynsection-2';\n",
-                           "<script xlink:href=\"../svgpan.js\"/>\n", "<svg id=\"graph\" class=\"graph\">\n<g id=\"viewport\">\n<title>G</title>",
+                           "<script xlink:href=\"../svgpan.js\"/>\n",
+                           "<svg id=\"graph\" class=\"graph\">\n<g id=\"viewport\">\n<title>G</title>",
                            "handleZoom(evt,'in')", "handlePan(0,-1)", "handleReset()", "xlink:href=\"big_org.svg\""})
     EXPECT_NE(out.find(part), std::string::npos) << part;
   EXPECT_EQ(out.find("<svg width="), std::string::npos);
@@ -175,7 +181,8 @@ TEST_F(DotPatchTest, BoundingBoxesAndFigures)
   for (const auto &c : cases)
   {
     m_dir.write("g.pdf", std::string("%PDF\n/MediaBox [") + c.box + "]\n");
-    std::string out = streamed([&](FTextStream &t) { EXPECT_TRUE(writeVecGfxFigure(t, "g", m_dir.file("g").c_str())); });
+    std::string out =
+        streamed([&](FTextStream &t) { EXPECT_TRUE(writeVecGfxFigure(t, "g", m_dir.file("g").c_str())); });
     EXPECT_EQ(out, std::string("\\nopagebreak\n\\begin{figure}[H]\n\\begin{center}\n\\leavevmode\n") + c.include +
                        "\n\\end{center}\n\\end{figure}\n")
         << c.box;

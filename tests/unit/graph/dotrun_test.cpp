@@ -182,16 +182,21 @@ TEST_F(DotRunTest, ProgressLines)
     int threads, runs, maps;
     std::vector<std::string> lines;
   } cases[] = {
-      {1, 3, 2,
+      {1,
+       3,
+       2,
        {"Generating dot graphs in single threaded mode...", "Running dot for graph 1/3", "Running dot for graph 2/3",
         "Running dot for graph 3/3", "Patching output file 1/2", "Patching output file 2/2"}},
-      {4, 3, 2,
-       {"Generating dot graphs using 4 parallel threads...", "Running dot for graph 1/3",
-        "Running dot for graph 2/3", "Running dot for graph 3/3", "Patching output file 1/2",
-        "Patching output file 2/2"}},
-      {8, 3, 0,
-       {"Generating dot graphs using 3 parallel threads...", "Running dot for graph 1/3",
-        "Running dot for graph 2/3", "Running dot for graph 3/3"}},
+      {4,
+       3,
+       2,
+       {"Generating dot graphs using 4 parallel threads...", "Running dot for graph 1/3", "Running dot for graph 2/3",
+        "Running dot for graph 3/3", "Patching output file 1/2", "Patching output file 2/2"}},
+      {8,
+       3,
+       0,
+       {"Generating dot graphs using 3 parallel threads...", "Running dot for graph 1/3", "Running dot for graph 2/3",
+        "Running dot for graph 3/3"}},
       {8, 1, 0, {"Running dot for graph 1/1"}},
       {8, 0, 0, {}},
   };
@@ -208,7 +213,8 @@ TEST_F(DotRunTest, ProgressLines)
     }
     std::string out = outputs([] { EXPECT_TRUE(DotManager::instance()->run()); }).first;
     std::vector<std::string> lines;
-    for (size_t s = 0, e; (e = out.find('\n', s)) != std::string::npos; s = e + 1) lines.push_back(out.substr(s, e - s));
+    for (size_t s = 0, e; (e = out.find('\n', s)) != std::string::npos; s = e + 1)
+      lines.push_back(out.substr(s, e - s));
     EXPECT_EQ(lines, c.lines) << c.threads << " threads";
   }
 }
@@ -327,7 +333,8 @@ TEST_F(DotRunTest, ManyRunsOnWorkersGiveTheSameFiles)
       r->setSignature(base.c_str(), QCString().sprintf("%032x", i));
       DotManager::instance()->addRun(r);
       std::string page = dir + "/p" + std::to_string(i / 10) + ".html";
-      DotManager::instance()->addMap(page.c_str(), (base + ".map").c_str(), "../", FALSE, "", ("m" + std::to_string(i)).c_str());
+      DotManager::instance()->addMap(page.c_str(), (base + ".map").c_str(), "../", FALSE, "",
+                                     ("m" + std::to_string(i)).c_str());
     }
     outputs([] { DotManager::instance()->run(); });
     std::string files;

@@ -39,9 +39,14 @@ protected:
     mkdir(bin.c_str(), 0755);
     std::string logFile = m_dir.file(name + ".log");
     std::string script = "#!/bin/sh\n"
-                         "pwd >> '" + logFile + "'\n"
-                         "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + logFile + "'; done\n"
-                         "echo -- >> '" + logFile + "'\n" + body + "\n";
+                         "pwd >> '" +
+                         logFile +
+                         "'\n"
+                         "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
+                         logFile +
+                         "'; done\n"
+                         "echo -- >> '" +
+                         logFile + "'\n" + body + "\n";
     TempDir::writeFile(bin + "/" + name, script);
     chmod((bin + "/" + name).c_str(), 0755);
     return bin;
@@ -50,8 +55,8 @@ protected:
   void fakeMscgen(const std::string &ismap, const std::string &extra = "")
   {
     TempDir::writeFile(m_dir.file("chart.ismap"), ismap);
-    std::string bin = fakeTool("mscgen", extra + "\n[ \"$2\" = ismap ] && cp '" + m_dir.file("chart.ismap") +
-                                             "' \"$6\"; exit 0");
+    std::string bin =
+        fakeTool("mscgen", extra + "\n[ \"$2\" = ismap ] && cp '" + m_dir.file("chart.ismap") + "' \"$6\"; exit 0");
     Config_getString("MSCGEN_PATH") = (bin + "/").c_str();
   }
   std::string toolLog(const std::string &name) { return TempDir::read(m_dir.file(name + ".log")); }
@@ -81,9 +86,9 @@ TEST_F(FigureTest, NamesAreUniqueForTheRunInEachOutputFolder)
       {"b/flow.dot", "dot_", "html", "dot_flow_3"},
       {"graphs/flow.part.dot", "dot_", "html", "dot_flow"}, // the same file keeps its name
       {"./graphs/flow.part.dot", "dot_", "html", "dot_flow"},
-      {"flow_2.dot", "dot_", "html", "dot_flow_2_2"},          // a name already handed out is not reused
+      {"flow_2.dot", "dot_", "html", "dot_flow_2_2"}, // a name already handed out is not reused
       {"flow.v1.dot", "dot_", "html", "dot_flow_4"},
-      {"flow.v1.dot", "msc_", "html", "msc_flow"},             // charts have their own prefix
+      {"flow.v1.dot", "msc_", "html", "msc_flow"}, // charts have their own prefix
       {"noext", "msc_", "html", "msc_noext"},
       // another output folder numbers its own figures: the first inline
       // graph of the LaTeX pages is not numbered after the HTML ones
@@ -126,9 +131,8 @@ TEST_F(FigureTest, DotFileImageMap)
           "exit 0");
   std::string in = m_dir.file("flow.dot");
   TempDir::writeFile(in, "digraph G {}\n");
-  std::string page = streamed([&](FTextStream &t) {
-    writeDotImageMapFromFile(t, in.c_str(), m_out.c_str(), "../", "dot_flow", QCString());
-  });
+  std::string page = streamed(
+      [&](FTextStream &t) { writeDotImageMapFromFile(t, in.c_str(), m_out.c_str(), "../", "dot_flow", QCString()); });
   EXPECT_EQ(page, "<img src=\"../dot_flow.png\" alt=\"dot_flow.png\" border=\"0\" usemap=\"#dot_flow.map\"/>\n"
                   "<map name=\"dot_flow.map\" id=\"dot_flow.map\">"
                   "<area shape=\"rect\" href=\"http://a.b/?x=1&amp;y=2\" alt=\"\" coords=\"1,2,3,4\"/>"
@@ -139,7 +143,8 @@ TEST_F(FigureTest, DotFileImageMap)
   resetAll();
   fakeDot("exit 1");
   std::string err = captureErr([&] {
-    page = streamed([&](FTextStream &t) { writeDotImageMapFromFile(t, in.c_str(), m_out.c_str(), "", "dot_flow", ""); });
+    page =
+        streamed([&](FTextStream &t) { writeDotImageMapFromFile(t, in.c_str(), m_out.c_str(), "", "dot_flow", ""); });
   });
   EXPECT_EQ(page, "");
   EXPECT_NE(err.find("Problems running dot: exit code=1"), std::string::npos) << err;
@@ -158,9 +163,8 @@ TEST_F(FigureTest, DotFileAsSvg)
   std::string page;
   captureErr([&] {
     writeDotGraphFromFile(in.c_str(), m_out.c_str(), "dot_flow", BITMAP);
-    page = streamed([&](FTextStream &t) {
-      writeDotImageMapFromFile(t, in.c_str(), m_out.c_str(), "", "dot_flow", QCString());
-    });
+    page = streamed(
+        [&](FTextStream &t) { writeDotImageMapFromFile(t, in.c_str(), m_out.c_str(), "", "dot_flow", QCString()); });
   });
   EXPECT_NE(page.find("<iframe scrolling=\"no\" frameborder=\"0\" src=\"dot_flow.svg\" width=\"40\" height=\"20\">"),
             std::string::npos)
@@ -188,8 +192,8 @@ TEST_F(FigureTest, MscCommandLinesAndWorkingDirectory)
   EXPECT_EQ(str(QDir::currentDirPath().utf8()), chartDir);
   writeMscGraphFromFile(chart.c_str(), m_out.c_str(), "msc_a", MSC_EPS);
   QDir::setCurrent(cwd);
-  EXPECT_EQ(toolLog("mscgen"), m_out + "\n-T\npng\n-i\n" + chart + "\n-o\nmsc_a.png\n--\n" + m_out +
-                                   "\n-T\neps\n-i\n" + chart + "\n-o\nmsc_a.eps\n--\n");
+  EXPECT_EQ(toolLog("mscgen"), m_out + "\n-T\npng\n-i\n" + chart + "\n-o\nmsc_a.png\n--\n" + m_out + "\n-T\neps\n-i\n" +
+                                   chart + "\n-o\nmsc_a.eps\n--\n");
 
   // A failing run is reported naming the chart; the directory still comes back.
   fakeMscgen("", "exit 4");
@@ -247,9 +251,8 @@ TEST_F(FigureTest, MscImageMapAreas)
   TempDir::writeFile(chart, "msc {}\n");
   TempDir::writeFile(chart + ".map", "mine\n");
   chmod(chartDir.c_str(), 0555);
-  std::string page = streamed([&](FTextStream &t) {
-    writeMscImageMapFromFile(t, chart.c_str(), m_out.c_str(), "../", "msc_a", QCString());
-  });
+  std::string page = streamed(
+      [&](FTextStream &t) { writeMscImageMapFromFile(t, chart.c_str(), m_out.c_str(), "../", "msc_a", QCString()); });
   chmod(chartDir.c_str(), 0755);
   EXPECT_EQ(page, "<img src=\"../msc_a.png\" alt=\"msc_a\" border=\"0\" usemap=\"#msc_a.map\"/>\n"
                   "<map name=\"msc_a.map\" id=\"msc_a.map\">"
@@ -264,9 +267,8 @@ TEST_F(FigureTest, MscImageMapAreas)
   // A failing map run leaves the map element empty.
   fakeMscgen("", "exit 2");
   captureErr([&] {
-    page = streamed([&](FTextStream &t) {
-      writeMscImageMapFromFile(t, chart.c_str(), m_out.c_str(), "../", "msc_a", QCString());
-    });
+    page = streamed(
+        [&](FTextStream &t) { writeMscImageMapFromFile(t, chart.c_str(), m_out.c_str(), "../", "msc_a", QCString()); });
   });
   EXPECT_EQ(page, "<img src=\"../msc_a.png\" alt=\"msc_a\" border=\"0\" usemap=\"#msc_a.map\"/>\n"
                   "<map name=\"msc_a.map\" id=\"msc_a.map\"></map>\n");

@@ -49,11 +49,8 @@ TEST(FormulaRaster, SizeAndResolution)
     int w, h, fontSize, gx, gy, res;
   };
   const Case cases[] = {
-      {20, 10, 10, 108, 56, 384},
-      {20, 10, 7, 108, 56, 384}, // out of range: as 10
-      {20, 10, 51, 108, 56, 384},
-      {20, 10, 20, 216, 108, 768},
-      {0, 0, 10, 2, 2, 384},
+      {20, 10, 10, 108, 56, 384}, {20, 10, 7, 108, 56, 384}, // out of range: as 10
+      {20, 10, 51, 108, 56, 384}, {20, 10, 20, 216, 108, 768}, {0, 0, 10, 2, 2, 384},
   };
   for (const Case &c : cases)
   {
@@ -69,8 +66,8 @@ TEST(FormulaRaster, Reduction)
   int w, h;
   std::vector<unsigned char> levels;
   // a black 4 x 4 block inside: 15; an isolated pixel: at most 1 in all
-  ASSERT_TRUE(reduceFormulaRaster(ppm(12, 12, [](int x, int y) { return x >= 4 && x < 8 && y >= 4 && y < 8; }), w,
-                                  h, levels));
+  ASSERT_TRUE(
+      reduceFormulaRaster(ppm(12, 12, [](int x, int y) { return x >= 4 && x < 8 && y >= 4 && y < 8; }), w, h, levels));
   EXPECT_EQ(w, 3);
   EXPECT_EQ(h, 3);
   EXPECT_EQ(levels[4], 15);
@@ -142,7 +139,8 @@ std::string fakeGs(const std::string &hook, bool talk)
 //! replaced by the page's number in the run).
 std::string fakeDvips(const std::string &onPage)
 {
-  return "onpage() {\n" + onPage + "\n}\n"
+  return "onpage() {\n" + onPage +
+         "\n}\n"
          "n=1; page=1; o=; each=; prev=\n"
          "for a; do case $prev in -n) n=$a ;; -p) page=$a ;; -o) o=$a ;; esac; [ \"$a\" = -i ] && each=1; "
          "prev=$a; dvi=$a; done\n"
@@ -189,8 +187,9 @@ protected:
   {
     std::string file = m_dir.file("bin/" + name);
     // one write a call, so that the lines of runs at the same time do not mix
-    TempDir::writeFile(file, "#!/bin/sh\nline=; for a in \"$@\"; do line=\"$line$a \"; done\nprintf '%s[%s]\\n' \"$line\" '" +
-                                 name + "' >> '" + m_dir.file("calls.log") + "'\n" + body + "\n");
+    TempDir::writeFile(file,
+                       "#!/bin/sh\nline=; for a in \"$@\"; do line=\"$line$a \"; done\nprintf '%s[%s]\\n' \"$line\" '" +
+                           name + "' >> '" + m_dir.file("calls.log") + "'\n" + body + "\n");
     chmod(file.c_str(), 0755);
   }
   std::string calls() { return TempDir::read(m_dir.file("calls.log")); }
@@ -241,8 +240,8 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(QDir::currentDirPath(), cwd);
   std::string f2 = std::to_string(f0 + 2), f4 = std::to_string(f0 + 4);
-  EXPECT_EQ(out, "Generating image form_" + f2 + ".png for formula\nGenerating image form_" + f4 +
-                     ".png for formula\n");
+  EXPECT_EQ(out,
+            "Generating image form_" + f2 + ".png for formula\nGenerating image form_" + f4 + ".png for formula\n");
   // LaTeX never waits for an answer and writes nowhere but in its folder
   EXPECT_EQ(TempDir::read(m_dir.file("env.txt")), "openout_any=p\n");
   EXPECT_EQ(getenv("openout_any"), nullptr);
@@ -250,9 +249,13 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
   EXPECT_EQ(calls(), "-interaction=nonstopmode _formulas.tex [latex]\n"
                      "-q -D 600 -E -i -S 1 -p 1 -n 2 -o _formulas.c0.cut _formulas.dvi [dvips]\n"
                      "-q -r384x384x -sDEVICE=ppmraw -sOutputFile=_formulas.r0.%d.pnm -dNOPAUSE -dBATCH "
-                     "--permit-file-read=_form" + f2 + ".ps --permit-file-read=_form" + f2 + ".eps "
-                     "--permit-file-read=_form" + f4 + ".ps --permit-file-read=_form" + f4 + ".eps "
-                     "-- _formulas.r0.ps [gs]\n");
+                     "--permit-file-read=_form" +
+                         f2 + ".ps --permit-file-read=_form" + f2 +
+                         ".eps "
+                         "--permit-file-read=_form" +
+                         f4 + ".ps --permit-file-read=_form" + f4 +
+                         ".eps "
+                         "-- _formulas.r0.ps [gs]\n");
   EXPECT_EQ(pngSize(TempDir::read(image(f0 + 2))), std::make_pair(27, 14));
   EXPECT_EQ(pngSize(TempDir::read(image(f0 + 4))), std::make_pair(27, 14));
   EXPECT_EQ(TempDir::read(image(f0 + 1)), "old");
@@ -307,8 +310,10 @@ TEST_F(FormulaBitmapTest, FailingToolsAreReported)
       {"gs", "exit 1", "Problem running ghostscript gs -q -g108x56", 2},
       {"dvips", "exit 1", "Problems running dvips. Check your installation!", 2},
       {"dvips", "exit 1", "Error: no image form_", 2}, // a formula met nowhere this run
-      {"latex", "exit 127", "Problems running latex. Check your installation or look for typos in _formulas.tex and "
-                            "check _formulas.log!", 1},
+      {"latex", "exit 127",
+       "Problems running latex. Check your installation or look for typos in _formulas.tex and "
+       "check _formulas.log!",
+       1},
   };
   addFormulas({0, 1, 2});
   for (const Case &c : cases)
@@ -369,8 +374,9 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
        "src/y.h:12: no image form_@.png for the formula $y_4$: LaTeX says ! Undefined control sequence. (at $y)\n"},
       {"latex says nothing", "exit 3", "", "", 7,
        "src/y.h:12: no image form_@.png for the formula $y_4$: LaTeX exit status 3"},
-      {"a page too many", "[ $f = _formulas ] && printf 'TeX\\nOutput written on _formulas.dvi (9 pages).\\n' >> $f.log; :",
-       "", "", 8, ""},
+      {"a page too many",
+       "[ $f = _formulas ] && printf 'TeX\\nOutput written on _formulas.dvi (9 pages).\\n' >> $f.log; :", "", "", 8,
+       ""},
       {"dvips fails", "", "echo 'dvips: ! no page 5' >&2; exit 1", "", 7,
        "Problems running dvips. Check your installation!\nError: src/y.h:12: no image form_@.png for the formula "
        "$y_4$: dvips exit status 1"},
@@ -460,11 +466,14 @@ TEST_F(FormulaBitmapTest, WorkStartedAheadFollowsChanges)
   int f0 = -1;
   const Case cases[] = {
       {"nothing", [](const std::string &) {}},
-      {"an image appears", [&](const std::string &out) { TempDir::writeFile(out + "/form_" + std::to_string(f0 + 3) + ".png", "new"); }},
-      {"an image goes", [&](const std::string &out) { unlink((out + "/form_" + std::to_string(f0 + 1) + ".png").c_str()); }},
+      {"an image appears",
+       [&](const std::string &out) { TempDir::writeFile(out + "/form_" + std::to_string(f0 + 3) + ".png", "new"); }},
+      {"an image goes",
+       [&](const std::string &out) { unlink((out + "/form_" + std::to_string(f0 + 1) + ".png").c_str()); }},
       {"a work file appears", [](const std::string &out) { TempDir::writeFile(out + "/_formulas.aux", "\\relax\n"); }},
   };
-  tool("latex", "[ -f _formulas.aux ] && echo 'aux seen'; echo typeset; touch _formulas.dvi _formulas.aux _formulas.log");
+  tool("latex",
+       "[ -f _formulas.aux ] && echo 'aux seen'; echo typeset; touch _formulas.dvi _formulas.aux _formulas.log");
   f0 = addFormulas({1});
   for (const Case &c : cases)
   {

@@ -26,8 +26,9 @@ protected:
     m_oldPath = getenv("PATH") ? getenv("PATH") : "";
     std::string bin = m_dir.file("bin");
     mkdir(bin.c_str(), 0755);
-    TempDir::writeFile(bin + "/htags", "#!/bin/sh\npwd >> '" + log() + "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
-                                           log() + "'; done\necho -- >> '" + log() + "'\nexit ${HTAGS_STATUS:-0}\n");
+    TempDir::writeFile(bin + "/htags", "#!/bin/sh\npwd >> '" + log() +
+                                           "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + log() +
+                                           "'; done\necho -- >> '" + log() + "'\nexit ${HTAGS_STATUS:-0}\n");
     chmod((bin + "/htags").c_str(), 0755);
     setenv("PATH", (bin + ":" + m_oldPath).c_str(), 1);
     m_src = m_dir.file("src");

@@ -32,8 +32,7 @@ std::vector<int> insertedOrder(const std::vector<std::string> &keys)
   for (int i = 0; i < (int)keys.size(); i++)
   {
     auto pos = order.begin();
-    while (pos != order.end() && qstricmp(keys[*pos].c_str(), keys[i].c_str()) < 0)
-      ++pos;
+    while (pos != order.end() && qstricmp(keys[*pos].c_str(), keys[i].c_str()) < 0) ++pos;
     order.insert(pos, i);
   }
   return order;
@@ -50,13 +49,11 @@ TEST(IndexOrderTest, SortMatchesOneByOneInsertionWithDuplicatesAndCase)
     for (int i = 0; i < n; i++)
     {
       std::string k;
-      for (int len = 1 + (int)(rng() % 3); len > 0; len--)
-        k += letters[rng() % 5];
+      for (int len = 1 + (int)(rng() % 3); len > 0; len--) k += letters[rng() % 5];
       keys.push_back(k);
     }
     std::vector<int> items;
-    for (int i = 0; i < n; i++)
-      items.push_back(i);
+    for (int i = 0; i < n; i++) items.push_back(i);
     sortAsInserted(items, [&keys](int i) { return QCString(keys[i].c_str()); });
     ASSERT_EQ(insertedOrder(keys), items) << "round " << round;
   }
@@ -75,94 +72,90 @@ TEST(IndexOrderTest, EqualKeysEndInReverseOrder)
 
 class FileIndexTest : public IndexOutputTest<ScopeModelTest>
 {
-  protected:
-    void SetUp() override
+protected:
+  void SetUp() override
+  {
+    IndexOutputTest::SetUp();
+    LayoutDocManager::instance().init();
+    addToList("STRIP_FROM_PATH", "/");
+  }
+  static std::string dirFile(const char *path) { return toStd(Lumenta::directories->find(path)->getOutputFileBase()); }
+  void TearDown() override
+  {
+    EXPECT_TRUE(Lumenta::indexList->isEnabled());
+    IndexOutputTest::TearDown();
+  }
+  FileDef *documented(const char *dir, const char *name)
+  {
+    FileDef *fd = file(dir, name);
+    fd->setBriefDescription("A file.", name, 1);
+    return fd;
+  }
+  void build()
+  {
+    buildDirectories();
+    countDataStructures();
+  }
+  // Help-index items as "name>file" with two blanks per level; the depth
+  // must come back to 0.
+  Lines outline() const
+  {
+    Lines result;
+    int depth = 0;
+    for (const std::string &l : m_index)
     {
-      IndexOutputTest::SetUp();
-      LayoutDocManager::instance().init();
-      addToList("STRIP_FROM_PATH", "/");
-    }
-    static std::string dirFile(const char *path)
-    {
-      return toStd(Lumenta::directories->find(path)->getOutputFileBase());
-    }
-    void TearDown() override
-    {
-      EXPECT_TRUE(Lumenta::indexList->isEnabled());
-      IndexOutputTest::TearDown();
-    }
-    FileDef *documented(const char *dir, const char *name)
-    {
-      FileDef *fd = file(dir, name);
-      fd->setBriefDescription("A file.", name, 1);
-      return fd;
-    }
-    void build()
-    {
-      buildDirectories();
-      countDataStructures();
-    }
-    // Help-index items as "name>file" with two blanks per level; the depth
-    // must come back to 0.
-    Lines outline() const
-    {
-      Lines result;
-      int depth = 0;
-      for (const std::string &l : m_index)
+      if (l == "idx: incContentsDepth()")
+        depth++;
+      else if (l == "idx: decContentsDepth()")
+        depth--;
+      else
       {
-        if (l == "idx: incContentsDepth()")
-          depth++;
-        else if (l == "idx: decContentsDepth()")
-          depth--;
-        else
-        {
-          size_t q1 = l.find('"');
-          size_t q2 = l.find('"', q1 + 1);
-          std::string name = l.substr(q1 + 1, q2 - q1 - 1);
-          size_t sep = l.find(',', l.find(',', q2) + 1); // past name and ref
-          std::string rest = l.substr(sep + 1);
-          std::string file = rest.compare(0, 4, "null") == 0 ? "" : rest.substr(1, rest.find('"', 1) - 1);
-          result.push_back(std::string(2 * depth, ' ') + name + ">" + file);
-        }
+        size_t q1 = l.find('"');
+        size_t q2 = l.find('"', q1 + 1);
+        std::string name = l.substr(q1 + 1, q2 - q1 - 1);
+        size_t sep = l.find(',', l.find(',', q2) + 1); // past name and ref
+        std::string rest = l.substr(sep + 1);
+        std::string file = rest.compare(0, 4, "null") == 0 ? "" : rest.substr(1, rest.find('"', 1) - 1);
+        result.push_back(std::string(2 * depth, ' ') + name + ">" + file);
       }
-      EXPECT_EQ(0, depth);
-      return result;
     }
-    // The last quoted argument of a logged call.
-    static std::string lastString(const std::string &call)
+    EXPECT_EQ(0, depth);
+    return result;
+  }
+  // The last quoted argument of a logged call.
+  static std::string lastString(const std::string &call)
+  {
+    size_t e = call.rfind('"');
+    return e == std::string::npos ? "" : call.substr(call.rfind('"', e - 1) + 1, e - call.rfind('"', e - 1) - 1);
+  }
+  // The printed list as "path|file|how" rows, how = "link" or "bold".
+  Lines printedRows() const
+  {
+    Lines rows;
+    std::string path;
+    enum { Idle, Path, Name, Bold } state = Idle;
+    for (const std::string &l : latex->log)
     {
-      size_t e = call.rfind('"');
-      return e == std::string::npos ? "" : call.substr(call.rfind('"', e - 1) + 1, e - call.rfind('"', e - 1) - 1);
+      bool docify = l.compare(0, 7, "docify(") == 0;
+      if (l == "startIndexKey()")
+        state = Path;
+      else if (state == Path && docify)
+        path = lastString(l), state = Name;
+      else if (state == Name && l.compare(0, 16, "writeObjectLink(") == 0)
+        rows.push_back(path + "|" + lastString(l) + "|link"), state = Idle;
+      else if (state == Name && l == "startBold()")
+        state = Bold;
+      else if (state == Bold && docify)
+        rows.push_back(path + "|" + lastString(l) + "|bold"), state = Idle;
     }
-    // The printed list as "path|file|how" rows, how = "link" or "bold".
-    Lines printedRows() const
-    {
-      Lines rows;
-      std::string path;
-      enum { Idle, Path, Name, Bold } state = Idle;
-      for (const std::string &l : latex->log)
-      {
-        bool docify = l.compare(0, 7, "docify(") == 0;
-        if (l == "startIndexKey()")
-          state = Path;
-        else if (state == Path && docify)
-          path = lastString(l), state = Name;
-        else if (state == Name && l.compare(0, 16, "writeObjectLink(") == 0)
-          rows.push_back(path + "|" + lastString(l) + "|link"), state = Idle;
-        else if (state == Name && l == "startBold()")
-          state = Bold;
-        else if (state == Bold && docify)
-          rows.push_back(path + "|" + lastString(l) + "|bold"), state = Idle;
-      }
-      return rows;
-    }
-    std::string htmlText() const
-    {
-      std::string s;
-      for (const std::string &l : html->calls("writeString("))
-        s += l;
-      return s;
-    }
+    return rows;
+  }
+  std::string htmlText() const
+  {
+    std::string s;
+    for (const std::string &l : html->calls("writeString(")) s += l;
+    return s;
+  }
 };
 
 TEST_F(FileIndexTest, TreeNestsDirectoriesAndListGroupsByPath)
@@ -172,7 +165,7 @@ TEST_F(FileIndexTest, TreeNestsDirectoriesAndListGroupsByPath)
   documented("/p/src/", "b.cpp");
   documented("/p/src/", "A.cpp");
   documented("/p/inc/", "c.h");
-  file("/p/inc/", "s.cpp"); // a source listing only
+  file("/p/inc/", "s.cpp");       // a source listing only
   documented("/p/", "readme.md"); // a documentation file
   FileDef *tagged = file("/q/", "t.h", "t.tag");
   tagged->setBriefDescription("From a tag file.", "t.h", 1);
@@ -187,8 +180,7 @@ TEST_F(FileIndexTest, TreeNestsDirectoriesAndListGroupsByPath)
             outline());
   // Paths in order, files by name within each; the tag file and the
   // documentation file are not printed.
-  EXPECT_EQ((Lines{"p/inc/|c.h|link", "p/inc/|s.cpp|bold", "p/src/|A.cpp|link", "p/src/|b.cpp|link"}),
-            printedRows());
+  EXPECT_EQ((Lines{"p/inc/|c.h|link", "p/inc/|s.cpp|bold", "p/src/|A.cpp|link", "p/src/|b.cpp|link"}), printedRows());
   EXPECT_TRUE(html->calls("writeObjectLink(").empty());
   EXPECT_TRUE(latex->calls("startTextLink(").empty()); // the "[code]" link is HTML only
   std::string tree = htmlText();
@@ -220,8 +212,7 @@ TEST_F(FileIndexTest, OnlySourceListingsWriteAnHtmlPageOnly)
   writeFileIndex(ol);
   EXPECT_TRUE(latex->log.empty());
   EXPECT_EQ(1u, html->calls("startFile(\"files\"").size());
-  EXPECT_EQ((Lines{"File List>files", "  p>" + dirFile("/p/"), "    a.h>a_8h_source"}),
-            outline());
+  EXPECT_EQ((Lines{"File List>files", "  p>" + dirFile("/p/"), "    a.h>a_8h_source"}), outline());
 }
 
 // The page takes its title from the FileList tab; a hidden tab
@@ -280,8 +271,7 @@ TEST_F(FileIndexTest, ShowFilesOffWritesNoFileIndexThroughTheTabs)
   ASSERT_EQ(1, documentedHtmlFiles); // the verbatim header
   writeIndexHierarchy(ol);
   EXPECT_TRUE(html->calls("startFile(\"files\"").empty());
-  for (const std::string &item : outline())
-    EXPECT_EQ(std::string::npos, item.find("File")) << item;
+  for (const std::string &item : outline()) EXPECT_EQ(std::string::npos, item.find("File")) << item;
 }
 
 // Directories that contain each other: the tree is cut at the nesting

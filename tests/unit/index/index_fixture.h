@@ -20,42 +20,42 @@
 template <class ModelTest>
 class IndexOutputTest : public ModelTest
 {
-  protected:
-    using Lines = std::vector<std::string>;
+protected:
+  using Lines = std::vector<std::string>;
 
-    IndexOutputTest() : ol(FALSE)
-    {
-      html = new RecordingGenerator(OutputGenerator::Html, "html");
-      latex = new RecordingGenerator(OutputGenerator::Latex, "latex");
-      ol.add(html);
-      ol.add(latex);
-    }
-    void SetUp() override
-    {
-      ModelTest::SetUp();
-      resetIndexState();
-      Config::optionsChanged();
-      m_savedIndexList = Lumenta::indexList;
-      Lumenta::indexList = new IndexList;
-      Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
-    }
-    //! Every writer leaves the generators' state stacks as it found them.
-    void TearDown() override
-    {
-      EXPECT_EQ(0, html->stackDepth());
-      EXPECT_EQ(0, latex->stackDepth());
-      delete Lumenta::indexList;
-      Lumenta::indexList = m_savedIndexList;
-      resetIndexState();
-      Config::optionsChanged();
-      ModelTest::TearDown();
-    }
+  IndexOutputTest() : ol(FALSE)
+  {
+    html = new RecordingGenerator(OutputGenerator::Html, "html");
+    latex = new RecordingGenerator(OutputGenerator::Latex, "latex");
+    ol.add(html);
+    ol.add(latex);
+  }
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    resetIndexState();
+    Config::optionsChanged();
+    m_savedIndexList = Lumenta::indexList;
+    Lumenta::indexList = new IndexList;
+    Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
+  }
+  //! Every writer leaves the generators' state stacks as it found them.
+  void TearDown() override
+  {
+    EXPECT_EQ(0, html->stackDepth());
+    EXPECT_EQ(0, latex->stackDepth());
+    delete Lumenta::indexList;
+    Lumenta::indexList = m_savedIndexList;
+    resetIndexState();
+    Config::optionsChanged();
+    ModelTest::TearDown();
+  }
 
-    OutputList ol;
-    RecordingGenerator *html;
-    RecordingGenerator *latex;
-    Lines m_index;
-    IndexList *m_savedIndexList = 0;
+  OutputList ol;
+  RecordingGenerator *html;
+  RecordingGenerator *latex;
+  Lines m_index;
+  IndexList *m_savedIndexList = 0;
 };
 
 #endif

@@ -21,41 +21,42 @@ using Lines = std::vector<std::string>;
 
 class ModuleIndexTest : public IndexOutputTest<GroupModelTest>
 {
-  protected:
-    void SetUp() override
+protected:
+  void SetUp() override
+  {
+    IndexOutputTest::SetUp();
+    LayoutDocManager::instance().init();
+  }
+  void TearDown() override
+  {
+    EXPECT_TRUE(Lumenta::indexList->isEnabled());
+    IndexOutputTest::TearDown();
+  }
+  static void nest(GroupDef *parent, GroupDef *child)
+  {
+    parent->addGroup(child);
+    child->makePartOfGroup(parent);
+  }
+  // The titles of the help-index items with their depth, "  " per level.
+  Lines outline() const
+  {
+    Lines result;
+    int depth = 0;
+    for (const std::string &l : m_index)
     {
-      IndexOutputTest::SetUp();
-      LayoutDocManager::instance().init();
-    }
-    void TearDown() override
-    {
-      EXPECT_TRUE(Lumenta::indexList->isEnabled());
-      IndexOutputTest::TearDown();
-    }
-    static void nest(GroupDef *parent, GroupDef *child)
-    {
-      parent->addGroup(child);
-      child->makePartOfGroup(parent);
-    }
-    // The titles of the help-index items with their depth, "  " per level.
-    Lines outline() const
-    {
-      Lines result;
-      int depth = 0;
-      for (const std::string &l : m_index)
+      if (l == "idx: incContentsDepth()")
+        depth++;
+      else if (l == "idx: decContentsDepth()")
+        depth--;
+      else
       {
-        if (l == "idx: incContentsDepth()") depth++;
-        else if (l == "idx: decContentsDepth()") depth--;
-        else
-        {
-          size_t q = l.find('"');
-          result.push_back(std::string(2 * depth, ' ') + l.substr(q + 1, l.find('"', q + 1) - q - 1));
-        }
+        size_t q = l.find('"');
+        result.push_back(std::string(2 * depth, ' ') + l.substr(q + 1, l.find('"', q + 1) - q - 1));
       }
-      EXPECT_EQ(0, depth);
-      return result;
     }
-
+    EXPECT_EQ(0, depth);
+    return result;
+  }
 };
 
 TEST_F(ModuleIndexTest, SubGroupsAppearOnlyUnderTheirParent)
@@ -72,8 +73,7 @@ TEST_F(ModuleIndexTest, SubGroupsAppearOnlyUnderTheirParent)
             latex->calls("startIndexItem("));
   EXPECT_TRUE(html->calls("startIndexList()").empty());
   std::string text;
-  for (const std::string &l : html->calls("writeString("))
-    text += l;
+  for (const std::string &l : html->calls("writeString(")) text += l;
   EXPECT_NE(std::string::npos, text.find("<table class=\"directory\">"));
 }
 

@@ -35,8 +35,7 @@ TEST_F(IndexLevelTest, PrintedOutputNestsSixDeepOthersAlways)
   };
   for (const Case &c : {Case{0, true}, Case{5, true}, Case{6, false}, Case{9, false}})
   {
-    for (RecordingGenerator *g : {html, latex, man, rtf})
-      g->clearLog();
+    for (RecordingGenerator *g : {html, latex, man, rtf}) g->clearLog();
     startIndexHierarchy(ol, c.level);
     endIndexHierarchy(ol, c.level);
     Lines printed = c.printedList ? Lines{"startIndexList()", "endIndexList()"} : Lines{};
@@ -64,77 +63,76 @@ TEST_F(IndexLevelTest, KeepsAGeneratorTheCallerDisabled)
 
 class IndexHierarchyTest : public RecordingOutputTest
 {
-  protected:
-    void SetUp() override
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("English");
+    Config::optionsChanged();
+    resetIndexState();
+    m_savedIndexList = Lumenta::indexList;
+    Lumenta::indexList = new IndexList;
+    Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
+    root()->clear();
+  }
+  void TearDown() override
+  {
+    RecordingOutputTest::TearDown();
+    root()->clear();
+    LayoutDocManager::instance().init();
+    delete Lumenta::indexList;
+    Lumenta::indexList = m_savedIndexList;
+    Config::optionsChanged();
+    resetIndexState();
+    Config::deleteInstance();
+  }
+  static LayoutNavEntry *root() { return LayoutDocManager::instance().rootNavEntry(); }
+  static LayoutNavEntry *tab(LayoutNavEntry *parent, Kind k, const char *title, bool visible = true,
+                             const char *baseFile = "")
+  {
+    return new LayoutNavEntry(parent, k, visible, baseFile, title, "");
+  }
+  // Walks the tabs; returns the progress messages printed.
+  std::string walk()
+  {
+    testing::internal::CaptureStdout();
+    writeIndexHierarchy(ol);
+    return testing::internal::GetCapturedStdout();
+  }
+  static int count(const std::string &text, const std::string &what)
+  {
+    int n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) n++;
+    return n;
+  }
+  // The depth of the help index never drops below 0 and ends at 0.
+  void expectBalanced() const
+  {
+    int depth = 0;
+    for (const std::string &l : m_index)
     {
-      freshConfig();
-      setTranslator("English");
-      Config::optionsChanged();
-      resetIndexState();
-      m_savedIndexList = Lumenta::indexList;
-      Lumenta::indexList = new IndexList;
-      Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
-      root()->clear();
+      if (l == "idx: incContentsDepth()") depth++;
+      if (l == "idx: decContentsDepth()") depth--;
+      ASSERT_GE(depth, 0);
     }
-    void TearDown() override
-    {
-      RecordingOutputTest::TearDown();
-      root()->clear();
-      LayoutDocManager::instance().init();
-      delete Lumenta::indexList;
-      Lumenta::indexList = m_savedIndexList;
-      Config::optionsChanged();
-      resetIndexState();
-      Config::deleteInstance();
-    }
-    static LayoutNavEntry *root() { return LayoutDocManager::instance().rootNavEntry(); }
-    static LayoutNavEntry *tab(LayoutNavEntry *parent, Kind k, const char *title, bool visible = true,
-                               const char *baseFile = "")
-    {
-      return new LayoutNavEntry(parent, k, visible, baseFile, title, "");
-    }
-    // Walks the tabs; returns the progress messages printed.
-    std::string walk()
-    {
-      testing::internal::CaptureStdout();
-      writeIndexHierarchy(ol);
-      return testing::internal::GetCapturedStdout();
-    }
-    static int count(const std::string &text, const std::string &what)
-    {
-      int n = 0;
-      for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
-        n++;
-      return n;
-    }
-    // The depth of the help index never drops below 0 and ends at 0.
-    void expectBalanced() const
-    {
-      int depth = 0;
-      for (const std::string &l : m_index)
-      {
-        if (l == "idx: incContentsDepth()") depth++;
-        if (l == "idx: decContentsDepth()") depth--;
-        ASSERT_GE(depth, 0);
-      }
-      EXPECT_EQ(0, depth);
-    }
-    // The tab's folder holds every other item of the walk.
-    void expectFolderAroundAll(const char *title) const
-    {
-      ASSERT_GE(m_index.size(), 3u);
-      EXPECT_EQ(folder(title), m_index.front());
-      EXPECT_EQ("idx: incContentsDepth()", m_index[1]);
-      EXPECT_EQ("idx: decContentsDepth()", m_index.back());
-      expectBalanced();
-    }
-    static std::string folder(const char *title)
-    {
-      return std::string("idx: addContentsItem(1,\"") + title + "\",null,null,null,0,0,null)";
-    }
+    EXPECT_EQ(0, depth);
+  }
+  // The tab's folder holds every other item of the walk.
+  void expectFolderAroundAll(const char *title) const
+  {
+    ASSERT_GE(m_index.size(), 3u);
+    EXPECT_EQ(folder(title), m_index.front());
+    EXPECT_EQ("idx: incContentsDepth()", m_index[1]);
+    EXPECT_EQ("idx: decContentsDepth()", m_index.back());
+    expectBalanced();
+  }
+  static std::string folder(const char *title)
+  {
+    return std::string("idx: addContentsItem(1,\"") + title + "\",null,null,null,0,0,null)";
+  }
 
-    Lines m_index;
-    IndexList *m_savedIndexList = 0;
+  Lines m_index;
+  IndexList *m_savedIndexList = 0;
 };
 
 TEST_F(IndexHierarchyTest, ClassTabsWriteEachPageOnceUnderOneFolder)
@@ -171,13 +169,13 @@ TEST_F(IndexHierarchyTest, FolderTabsNeedContentVisibilityAndTheirOption)
     const char *membersMessage;
   };
   const Case cases[] = {
-    {LayoutNavEntry::Namespaces, LayoutNavEntry::NamespaceList, LayoutNavEntry::NamespaceMembers,
-     &documentedNamespaces, "SHOW_NAMESPACES", "Generating namespace index...\n",
-     "Generating namespace member index...\n"},
-    {LayoutNavEntry::Files, LayoutNavEntry::FileList, LayoutNavEntry::FileGlobals, &documentedHtmlFiles,
-     "SHOW_FILES", "Generating file index...\n", "Generating file member index...\n"},
-    {LayoutNavEntry::Classes, LayoutNavEntry::ClassList, LayoutNavEntry::ClassMembers, &annotatedClasses, 0,
-     "Generating annotated compound index...\n", "Generating member index...\n"},
+      {LayoutNavEntry::Namespaces, LayoutNavEntry::NamespaceList, LayoutNavEntry::NamespaceMembers,
+       &documentedNamespaces, "SHOW_NAMESPACES", "Generating namespace index...\n",
+       "Generating namespace member index...\n"},
+      {LayoutNavEntry::Files, LayoutNavEntry::FileList, LayoutNavEntry::FileGlobals, &documentedHtmlFiles, "SHOW_FILES",
+       "Generating file index...\n", "Generating file member index...\n"},
+      {LayoutNavEntry::Classes, LayoutNavEntry::ClassList, LayoutNavEntry::ClassMembers, &annotatedClasses, 0,
+       "Generating annotated compound index...\n", "Generating member index...\n"},
   };
   struct Variant
   {
@@ -187,10 +185,10 @@ TEST_F(IndexHierarchyTest, FolderTabsNeedContentVisibilityAndTheirOption)
     bool folder;
   };
   const Variant variants[] = {
-    {2, true, true, true},
-    {0, true, true, false},   // nothing to list
-    {2, false, true, false},  // hidden tab: its pages, but no folder
-    {2, true, false, false},  // option off: neither folder nor list
+      {2, true, true, true},
+      {0, true, true, false},  // nothing to list
+      {2, false, true, false}, // hidden tab: its pages, but no folder
+      {2, true, false, false}, // option off: neither folder nor list
   };
   for (const Case &c : cases)
   {
@@ -265,10 +263,10 @@ TEST_F(IndexHierarchyTest, UserLinksAreMarkedAbsoluteOrRelative)
     std::string item;
   };
   const Case cases[] = {
-    {"http://example.org/x", true, "\"^http://example.org/x\",null,0,0"},
-    {"https://example.org", false, "\"^https://example.org\",null,0,0"},  // added even when hidden
-    {"local.html", true, "\"!local.html\",null,0,1"},
-    {"", true, "\"!\",null,0,1"},
+      {"http://example.org/x", true, "\"^http://example.org/x\",null,0,0"},
+      {"https://example.org", false, "\"^https://example.org\",null,0,0"}, // added even when hidden
+      {"local.html", true, "\"!local.html\",null,0,1"},
+      {"", true, "\"!\",null,0,1"},
   };
   for (const Case &c : cases)
   {
@@ -295,12 +293,9 @@ TEST_F(IndexHierarchyTest, UserGroupsOpenAFolderOnlyWhenVisible)
   tab(hidden, LayoutNavEntry::User, "Inner3", true, "http://e.org");
   walk();
   EXPECT_EQ((Lines{folder("Plain"), "idx: incContentsDepth()",
-                   "idx: addContentsItem(1,\"Inner\",null,\"^http://a.org\",null,0,0,null)",
-                   "idx: decContentsDepth()",
-                   "idx: addContentsItem(1,\"Linked\",null,\"^http://b.org\",null,0,0,null)",
-                   "idx: incContentsDepth()",
-                   "idx: addContentsItem(1,\"Inner2\",null,\"^http://c.org\",null,0,0,null)",
-                   "idx: decContentsDepth()",
+                   "idx: addContentsItem(1,\"Inner\",null,\"^http://a.org\",null,0,0,null)", "idx: decContentsDepth()",
+                   "idx: addContentsItem(1,\"Linked\",null,\"^http://b.org\",null,0,0,null)", "idx: incContentsDepth()",
+                   "idx: addContentsItem(1,\"Inner2\",null,\"^http://c.org\",null,0,0,null)", "idx: decContentsDepth()",
                    "idx: addContentsItem(1,\"Inner3\",null,\"^http://e.org\",null,0,0,null)"}),
             m_index);
   expectBalanced();
@@ -313,9 +308,9 @@ TEST_F(IndexHierarchyTest, DefaultLayoutKeepsTheHelpIndexBalanced)
   Config_getBool("SHOW_NAMESPACES") = true;
   Config_getBool("SHOW_FILES") = true;
   std::string out = walk();
-  for (const char *m : {"Generating index page...\n", "Generating namespace index...\n",
-                        "Generating annotated compound index...\n", "Generating file index...\n",
-                        "Generating file member index...\n"})
+  for (const char *m :
+       {"Generating index page...\n", "Generating namespace index...\n", "Generating annotated compound index...\n",
+        "Generating file index...\n", "Generating file member index...\n"})
     EXPECT_EQ(1, count(out, m)) << m;
   expectBalanced();
   // One folder per tab group; the list pages add their own items inside.
@@ -331,7 +326,7 @@ TEST(IndexCountTest, AbsentModelCountsNothing)
   Config::optionsChanged();
   resetIndexState();
   annotatedClasses = 7;
-  countDataStructures();  // no model: every dictionary absent
+  countDataStructures(); // no model: every dictionary absent
   for (int c : {annotatedClasses, annotatedClassesPrinted, hierarchyClasses, documentedHtmlFiles, documentedFiles,
                 documentedPages, indexedPages, documentedGroups, documentedNamespaces, documentedDirs})
     EXPECT_EQ(0, c);

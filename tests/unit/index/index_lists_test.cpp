@@ -20,68 +20,68 @@ using Lines = std::vector<std::string>;
 
 class ListIndexTest : public IndexOutputTest<ClassModelTest>
 {
-  protected:
-    void SetUp() override
+protected:
+  void SetUp() override
+  {
+    IndexOutputTest::SetUp();
+    Lumenta::classSDict = new ClassSDict(17);
+    Lumenta::namespaceSDict = new NamespaceSDict(17);
+    LayoutDocManager::instance().init();
+  }
+  void TearDown() override
+  {
+    EXPECT_TRUE(Lumenta::indexList->isEnabled());
+    drop(Lumenta::classSDict);
+    drop(Lumenta::namespaceSDict);
+    IndexOutputTest::TearDown();
+  }
+  NamespaceDef *ns(const char *name, bool documented)
+  {
+    NamespaceDef *nd = own(new NamespaceDef("a.h", 1, 1, name));
+    if (documented) nd->setBriefDescription("A namespace.", "a.h", 1);
+    nd->setOuterScope(Lumenta::globalScope);
+    Lumenta::namespaceSDict->append(name, nd);
+    return nd;
+  }
+  ClassDef *listed(const char *name, Definition *scope = 0)
+  {
+    ClassDef *cd = klass(name);
+    Lumenta::classSDict->append(name, cd);
+    if (scope)
     {
-      IndexOutputTest::SetUp();
-      Lumenta::classSDict = new ClassSDict(17);
-      Lumenta::namespaceSDict = new NamespaceSDict(17);
-      LayoutDocManager::instance().init();
+      cd->setOuterScope(scope);
+      scope->addInnerCompound(cd);
     }
-    void TearDown() override
+    else
+      cd->setOuterScope(Lumenta::globalScope);
+    return cd;
+  }
+  // Help-index item names with "  " per level.
+  Lines outline() const
+  {
+    Lines result;
+    int depth = 0;
+    for (const std::string &l : m_index)
     {
-      EXPECT_TRUE(Lumenta::indexList->isEnabled());
-      drop(Lumenta::classSDict);
-      drop(Lumenta::namespaceSDict);
-      IndexOutputTest::TearDown();
-    }
-    NamespaceDef *ns(const char *name, bool documented)
-    {
-      NamespaceDef *nd = own(new NamespaceDef("a.h", 1, 1, name));
-      if (documented) nd->setBriefDescription("A namespace.", "a.h", 1);
-      nd->setOuterScope(Lumenta::globalScope);
-      Lumenta::namespaceSDict->append(name, nd);
-      return nd;
-    }
-    ClassDef *listed(const char *name, Definition *scope = 0)
-    {
-      ClassDef *cd = klass(name);
-      Lumenta::classSDict->append(name, cd);
-      if (scope)
-      {
-        cd->setOuterScope(scope);
-        scope->addInnerCompound(cd);
-      }
+      if (l == "idx: incContentsDepth()")
+        depth++;
+      else if (l == "idx: decContentsDepth()")
+        depth--;
       else
-        cd->setOuterScope(Lumenta::globalScope);
-      return cd;
-    }
-    // Help-index item names with "  " per level.
-    Lines outline() const
-    {
-      Lines result;
-      int depth = 0;
-      for (const std::string &l : m_index)
       {
-        if (l == "idx: incContentsDepth()") depth++;
-        else if (l == "idx: decContentsDepth()") depth--;
-        else
-        {
-          size_t q = l.find('"');
-          result.push_back(std::string(2 * depth, ' ') + l.substr(q + 1, l.find('"', q + 1) - q - 1));
-        }
+        size_t q = l.find('"');
+        result.push_back(std::string(2 * depth, ' ') + l.substr(q + 1, l.find('"', q + 1) - q - 1));
       }
-      EXPECT_EQ(0, depth);
-      return result;
     }
-    std::string htmlText() const
-    {
-      std::string s;
-      for (const std::string &l : html->calls("writeString("))
-        s += l;
-      return s;
-    }
-
+    EXPECT_EQ(0, depth);
+    return result;
+  }
+  std::string htmlText() const
+  {
+    std::string s;
+    for (const std::string &l : html->calls("writeString(")) s += l;
+    return s;
+  }
 };
 
 TEST_F(ListIndexTest, ClassListNestsClassesUnderScopesAndSkipsAnonymousOnes)
@@ -172,40 +172,41 @@ TEST(LetterToLabelTest, Table)
     const char *label;
   };
   const Case cases[] = {{'F', "F"}, {'7', "7"}, {'_', "_"}, {':', "0x3a"}, {'~', "0x7e"}, {' ', "0x20"}};
-  for (const Case &c : cases)
-    EXPECT_EQ(std::string(c.label), std::string(letterToLabel(c.letter).data())) << c.letter;
-  EXPECT_EQ(std::string("\xc3"), std::string(letterToLabel('\xc3').data()));  // a UTF-8 lead byte as it is
+  for (const Case &c : cases) EXPECT_EQ(std::string(c.label), std::string(letterToLabel(c.letter).data())) << c.letter;
+  EXPECT_EQ(std::string("\xc3"), std::string(letterToLabel('\xc3').data())); // a UTF-8 lead byte as it is
 }
 
 class AlphaIndexTest : public ListIndexTest
 {
-  protected:
-    // The alphabetical page's table rows, one string each.
-    Lines tableRows()
+protected:
+  // The alphabetical page's table rows, one string each.
+  Lines tableRows()
+  {
+    html->clearLog();
+    countDataStructures();
+    writeAlphabeticalIndex(ol);
+    std::string text;
+    for (const std::string &l : html->log)
     {
-      html->clearLog();
-      countDataStructures();
-      writeAlphabeticalIndex(ol);
-      std::string text;
-      for (const std::string &l : html->log)
-      {
-        if (l.compare(0, 13, "writeString(\"") == 0) text += l.substr(13, l.size() - 15);
-        else if (l.compare(0, 16, "writeObjectLink(") == 0) text += "[" + l.substr(l.rfind(", \"") + 3, l.size() - l.rfind(", \"") - 5) + "]";
-      }
-      // Rows end in "</tr>" and a line end; the header cell's inner table
-      // does not.
-      Lines rows;
-      size_t end = text.rfind("</table>\n");
-      for (size_t p = text.find("<tr>"), q; p != std::string::npos && p < end; p = q + 6)
-      {
-        q = text.find("</tr>\n", p);
-        if (q == std::string::npos) break;
-        rows.push_back(text.substr(p, q - p));
-      }
-      m_text = text;
-      return rows;
+      if (l.compare(0, 13, "writeString(\"") == 0)
+        text += l.substr(13, l.size() - 15);
+      else if (l.compare(0, 16, "writeObjectLink(") == 0)
+        text += "[" + l.substr(l.rfind(", \"") + 3, l.size() - l.rfind(", \"") - 5) + "]";
     }
-    std::string m_text;
+    // Rows end in "</tr>" and a line end; the header cell's inner table
+    // does not.
+    Lines rows;
+    size_t end = text.rfind("</table>\n");
+    for (size_t p = text.find("<tr>"), q; p != std::string::npos && p < end; p = q + 6)
+    {
+      q = text.find("</tr>\n", p);
+      if (q == std::string::npos) break;
+      rows.push_back(text.substr(p, q - p));
+    }
+    m_text = text;
+    return rows;
+  }
+  std::string m_text;
 };
 
 TEST_F(AlphaIndexTest, OneColumnOneClassEndsWithASingleEmptyCell)
@@ -215,7 +216,7 @@ TEST_F(AlphaIndexTest, OneColumnOneClassEndsWithASingleEmptyCell)
   Lines rows = tableRows();
   ASSERT_EQ(4u, rows.size()) << m_text;
   EXPECT_NE(std::string::npos, rows[0].find("<a name=\"letter_F\"></a>"));
-  EXPECT_EQ("<tr>", rows[1]);  // covered by the header's second row
+  EXPECT_EQ("<tr>", rows[1]); // covered by the header's second row
   EXPECT_NE(std::string::npos, rows[2].find("[Foo]"));
   EXPECT_EQ("<tr><td></td>", rows[3]);
   EXPECT_NE(std::string::npos, m_text.find("<a class=\"qindex\" href=\"#letter_F\">F</a>"));
@@ -227,8 +228,7 @@ TEST_F(AlphaIndexTest, IgnoredPrefixDecidesLetterAndOrder)
   Config::optionsChanged();
   resetUtilState();
   Config_getInt("COLS_IN_ALPHA_INDEX") = 1;
-  for (const char *name : {"QWidget", "Queue", "Q", "Apricot", "apple", "Beta"})
-    listed(name);
+  for (const char *name : {"QWidget", "Queue", "Q", "Apricot", "apple", "Beta"}) listed(name);
   tableRows();
   std::string order;
   for (size_t p = m_text.find('['); p != std::string::npos; p = m_text.find('[', p + 1))
@@ -247,8 +247,7 @@ TEST_F(AlphaIndexTest, EqualSortKeysEndInReverseDictionaryOrder)
   Config::optionsChanged();
   resetUtilState();
   Config_getInt("COLS_IN_ALPHA_INDEX") = 1;
-  for (const char *name : {"QFoo", "Foo", "foo2", "Fa"})
-    listed(name);
+  for (const char *name : {"QFoo", "Foo", "foo2", "Fa"}) listed(name);
   tableRows();
   EXPECT_LT(m_text.find("[Fa]"), m_text.find("[Foo]"));
   EXPECT_LT(m_text.find("[Foo]"), m_text.find("[QFoo]"));
@@ -258,8 +257,7 @@ TEST_F(AlphaIndexTest, EqualSortKeysEndInReverseDictionaryOrder)
 TEST_F(AlphaIndexTest, HeaderStaysAboveItsFirstClassAcrossColumns)
 {
   Config_getInt("COLS_IN_ALPHA_INDEX") = 2;
-  for (const char *name : {"Aa", "Ab", "Ba", "Bb"})
-    listed(name);
+  for (const char *name : {"Aa", "Ab", "Ba", "Bb"}) listed(name);
   Lines rows = tableRows();
   // 2 headers * 2 + 4 classes = 8 items, 4 rows per column: A fills the
   // first column, B starts the second at the top.

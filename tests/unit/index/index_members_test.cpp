@@ -17,47 +17,47 @@ using Lines = std::vector<std::string>;
 
 class MemberHelpIndexTest : public ClassModelTest
 {
-  protected:
-    void SetUp() override
-    {
-      Config::optionsChanged();
-      ClassModelTest::SetUp();
-      resetIndexState();
-      m_savedIndexList = Lumenta::indexList;
-      Lumenta::indexList = new IndexList;
-      Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
-      LayoutDocManager::instance().init();
-    }
-    void TearDown() override
-    {
-      delete Lumenta::indexList;
-      Lumenta::indexList = m_savedIndexList;
-      Config::optionsChanged();
-      resetIndexState();
-      ClassModelTest::TearDown();
-    }
-    void enter(ClassDef *cd, bool addToIndex = true, bool preventSeparateIndex = false)
-    {
-      addMembersToIndex(cd, LayoutDocManager::Class, cd->displayName(FALSE), cd->anchor(), addToIndex,
-                        preventSeparateIndex);
-    }
-    static std::string item(bool isDir, const char *name, const std::string &file, const char *anchor, bool sep,
-                            bool nav, bool def = false)
-    {
-      return "idx: addContentsItem(" + std::to_string(isDir) + ",\"" + name + "\",null," +
-             (file.empty() ? std::string("null") : "\"" + file + "\"") + "," +
-             (anchor && *anchor ? std::string("\"") + anchor + "\"" : std::string("null")) + "," + std::to_string(sep) + "," +
-             std::to_string(nav) + "," + (def ? "def" : "null") + ")";
-    }
-    MemberDef *documented(ClassDef *cd, const char *name, MemberType t = MemberType_Function)
-    {
-      MemberDef *md = add(cd, name, "()", t);
-      md->setDocumentation("Does it.", "a.h", 10);
-      return md;
-    }
+protected:
+  void SetUp() override
+  {
+    Config::optionsChanged();
+    ClassModelTest::SetUp();
+    resetIndexState();
+    m_savedIndexList = Lumenta::indexList;
+    Lumenta::indexList = new IndexList;
+    Lumenta::indexList->addIndex(new RecordingIndex("idx", m_index));
+    LayoutDocManager::instance().init();
+  }
+  void TearDown() override
+  {
+    delete Lumenta::indexList;
+    Lumenta::indexList = m_savedIndexList;
+    Config::optionsChanged();
+    resetIndexState();
+    ClassModelTest::TearDown();
+  }
+  void enter(ClassDef *cd, bool addToIndex = true, bool preventSeparateIndex = false)
+  {
+    addMembersToIndex(cd, LayoutDocManager::Class, cd->displayName(FALSE), cd->anchor(), addToIndex,
+                      preventSeparateIndex);
+  }
+  static std::string item(bool isDir, const char *name, const std::string &file, const char *anchor, bool sep, bool nav,
+                          bool def = false)
+  {
+    return "idx: addContentsItem(" + std::to_string(isDir) + ",\"" + name + "\",null," +
+           (file.empty() ? std::string("null") : "\"" + file + "\"") + "," +
+           (anchor && *anchor ? std::string("\"") + anchor + "\"" : std::string("null")) + "," + std::to_string(sep) +
+           "," + std::to_string(nav) + "," + (def ? "def" : "null") + ")";
+  }
+  MemberDef *documented(ClassDef *cd, const char *name, MemberType t = MemberType_Function)
+  {
+    MemberDef *md = add(cd, name, "()", t);
+    md->setDocumentation("Does it.", "a.h", 10);
+    return md;
+  }
 
-    Lines m_index;
-    IndexList *m_savedIndexList = 0;
+  Lines m_index;
+  IndexList *m_savedIndexList = 0;
 };
 
 TEST_F(MemberHelpIndexTest, ClassWithoutMembersIsALeaf)
@@ -100,9 +100,9 @@ TEST_F(MemberHelpIndexTest, UndocumentedAndStaticMembersFollowTheirOptions)
     Lines names;
   };
   const Case cases[] = {
-    {false, true, {"documented", "undocumented", "shared"}},
-    {true, true, {"documented", "shared"}},
-    {false, false, {"documented", "undocumented"}},
+      {false, true, {"documented", "undocumented", "shared"}},
+      {true, true, {"documented", "shared"}},
+      {false, false, {"documented", "undocumented"}},
   };
   for (const Case &c : cases)
   {
@@ -143,14 +143,16 @@ TEST_F(MemberHelpIndexTest, EnumValuesNestUnderTheirEnumUnlessAnonymous)
   enter(cd);
   Lines shape;
   for (const std::string &l : m_index)
-    shape.push_back(l.substr(5, l.find('(') - 5) + (l.find("addContentsItem") == 5 ? l.substr(l.find('"'), l.find('"', l.find('"') + 1) - l.find('"') + 1) : ""));
+    shape.push_back(
+        l.substr(5, l.find('(') - 5) +
+        (l.find("addContentsItem") == 5 ? l.substr(l.find('"'), l.find('"', l.find('"') + 1) - l.find('"') + 1) : ""));
   // The values also appear as members of their own in the class.
   EXPECT_EQ(1, std::count(shape.begin(), shape.end(), "addContentsItem\"Colour\""));
   EXPECT_EQ(0, std::count(shape.begin(), shape.end(), "addContentsItem\"@0\""));
   auto colour = std::find(shape.begin(), shape.end(), "addContentsItem\"Colour\"");
   ASSERT_NE(shape.end(), colour);
-  EXPECT_EQ((Lines{"addContentsItem\"Colour\"", "incContentsDepth", "addContentsItem\"Red\"", "addContentsItem\"Green\"",
-                   "decContentsDepth"}),
+  EXPECT_EQ((Lines{"addContentsItem\"Colour\"", "incContentsDepth", "addContentsItem\"Red\"",
+                   "addContentsItem\"Green\"", "decContentsDepth"}),
             Lines(colour, colour + 5));
   int depth = 0;
   for (const std::string &s : shape)
@@ -159,7 +161,7 @@ TEST_F(MemberHelpIndexTest, EnumValuesNestUnderTheirEnumUnlessAnonymous)
     if (s == "decContentsDepth") depth--;
   }
   EXPECT_EQ(0, depth);
-  EXPECT_EQ(2, std::count(shape.begin(), shape.end(), "incContentsDepth"));  // class level and Colour only
+  EXPECT_EQ(2, std::count(shape.begin(), shape.end(), "incContentsDepth")); // class level and Colour only
 }
 
 } // namespace

@@ -24,40 +24,35 @@ using Lines = std::vector<std::string>;
 
 class IndexPagesTest : public IndexOutputTest<ClassModelTest>
 {
-  protected:
-    void SetUp() override
-    {
-      IndexOutputTest::SetUp();
-      Lumenta::pageSDict = new PageSDict(17);
-      Lumenta::exampleSDict = new PageSDict(17);
-      LayoutDocManager::instance().init();
-    }
-    void TearDown() override
-    {
-      Lumenta::mainPage = 0;
-      drop(Lumenta::pageSDict);
-      drop(Lumenta::exampleSDict);
-      IndexOutputTest::TearDown();
-    }
-    PageDef *page(const char *name, const char *title, PageDef *parent = 0)
-    {
-      PageDef *pd = own(new PageDef("p.md", 1, name, "text", title));
-      pd->setFileName(name);
-      if (parent) parent->addInnerCompound(pd);
-      return pd;
-    }
-    static LayoutNavEntry *navTab(LayoutNavEntry::Kind k)
-    {
-      return LayoutDocManager::instance().rootNavEntry()->find(k);
-    }
-    std::string htmlText() const
-    {
-      std::string s;
-      for (const std::string &l : html->calls("writeString("))
-        s += l;
-      return s;
-    }
-
+protected:
+  void SetUp() override
+  {
+    IndexOutputTest::SetUp();
+    Lumenta::pageSDict = new PageSDict(17);
+    Lumenta::exampleSDict = new PageSDict(17);
+    LayoutDocManager::instance().init();
+  }
+  void TearDown() override
+  {
+    Lumenta::mainPage = 0;
+    drop(Lumenta::pageSDict);
+    drop(Lumenta::exampleSDict);
+    IndexOutputTest::TearDown();
+  }
+  PageDef *page(const char *name, const char *title, PageDef *parent = 0)
+  {
+    PageDef *pd = own(new PageDef("p.md", 1, name, "text", title));
+    pd->setFileName(name);
+    if (parent) parent->addInnerCompound(pd);
+    return pd;
+  }
+  static LayoutNavEntry *navTab(LayoutNavEntry::Kind k) { return LayoutDocManager::instance().rootNavEntry()->find(k); }
+  std::string htmlText() const
+  {
+    std::string s;
+    for (const std::string &l : html->calls("writeString(")) s += l;
+    return s;
+  }
 };
 
 TEST_F(IndexPagesTest, MainPageSubPagesNestOnlyUnderAnAddedItem)
@@ -69,10 +64,10 @@ TEST_F(IndexPagesTest, MainPageSubPagesNestOnlyUnderAnAddedItem)
     bool nested;
   };
   const Case cases[] = {
-    {"Welcome", "Proj", true},
-    {"proj", "Proj", false},     // no item of its own: the title is the project name
-    {"notitle", "Proj", false},  // no title
-    {"Welcome", "", false},      // no project name: no item either
+      {"Welcome", "Proj", true},
+      {"proj", "Proj", false},    // no item of its own: the title is the project name
+      {"notitle", "Proj", false}, // no title
+      {"Welcome", "", false},     // no project name: no item either
   };
   for (const Case &c : cases)
   {
@@ -94,7 +89,7 @@ TEST_F(IndexPagesTest, PageIndexFeedsHelpIndexAndInlineTree)
   PageDef *child = page("child", "");
   top->addInnerCompound(child);
   Lumenta::pageSDict->append("top", top);
-  Lumenta::pageSDict->append("child", child);  // listed under its parent only
+  Lumenta::pageSDict->append("child", child); // listed under its parent only
   indexedPages = 2;
   writePageIndex(ol);
   EXPECT_EQ((Lines{"idx: addContentsItem(1,\"Top\",null,\"top\",null,1,1,null)", "idx: incContentsDepth()",

@@ -14,26 +14,26 @@ using Lines = std::vector<std::string>;
 
 class PageFrameTest : public RecordingOutputTest
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      Config::optionsChanged();
-    }
-    void TearDown() override
-    {
-      RecordingOutputTest::TearDown();
-      Config::optionsChanged();
-      Config::deleteInstance();
-    }
-    // The concatenated raw text the generator received.
-    static std::string rawText(const RecordingGenerator *g)
-    {
-      std::string s;
-      for (const std::string &l : g->calls("writeString("))
-        s += l.substr(13, l.size() - 15);  // between writeString(" and ")
-      return s;
-    }
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    Config::optionsChanged();
+  }
+  void TearDown() override
+  {
+    RecordingOutputTest::TearDown();
+    Config::optionsChanged();
+    Config::deleteInstance();
+  }
+  // The concatenated raw text the generator received.
+  static std::string rawText(const RecordingGenerator *g)
+  {
+    std::string s;
+    for (const std::string &l : g->calls("writeString("))
+      s += l.substr(13, l.size() - 15); // between writeString(" and ")
+    return s;
+  }
 };
 
 TEST_F(PageFrameTest, StartFileVariants)
@@ -46,18 +46,24 @@ TEST_F(PageFrameTest, StartFileVariants)
     Lines expected;
   };
   const Case cases[] = {
-    {false, false, 0,
-     {"startFile(\"annotated\", \"annotated\", \"Class List\")", "startQuickIndices()",
-      "writeQuickLinks(true, 6, \"annotated\")", "endQuickIndices()", "writeSplitBar(\"annotated\")",
-      "writeSearchInfo()"}},
-    // No tabs, but still the navigation region, split bar and search box.
-    {true, false, 0,
-     {"startFile(\"annotated\", \"annotated\", \"Class List\")", "startQuickIndices()", "endQuickIndices()",
-      "writeSplitBar(\"annotated\")", "writeSearchInfo()"}},
-    // The caller writes more tab rows and closes the region itself.
-    {false, true, "classA",
-     {"startFile(\"annotated\", \"annotated\", \"Class List\")", "startQuickIndices()",
-      "writeQuickLinks(true, 6, \"annotated\")", "writeSplitBar(\"classA\")", "writeSearchInfo()"}},
+      {false,
+       false,
+       0,
+       {"startFile(\"annotated\", \"annotated\", \"Class List\")", "startQuickIndices()",
+        "writeQuickLinks(true, 6, \"annotated\")", "endQuickIndices()", "writeSplitBar(\"annotated\")",
+        "writeSearchInfo()"}},
+      // No tabs, but still the navigation region, split bar and search box.
+      {true,
+       false,
+       0,
+       {"startFile(\"annotated\", \"annotated\", \"Class List\")", "startQuickIndices()", "endQuickIndices()",
+        "writeSplitBar(\"annotated\")", "writeSearchInfo()"}},
+      // The caller writes more tab rows and closes the region itself.
+      {false,
+       true,
+       "classA",
+       {"startFile(\"annotated\", \"annotated\", \"Class List\")", "startQuickIndices()",
+        "writeQuickLinks(true, 6, \"annotated\")", "writeSplitBar(\"classA\")", "writeSearchInfo()"}},
   };
   for (const Case &c : cases)
   {
@@ -90,8 +96,7 @@ TEST_F(PageFrameTest, IndexPageClosingReachesOnlyHtmlBeforeTheEnd)
     endFile(ol);
     Lines expected = {"html: endContents()"};
     if (treeView) expected.push_back("html: writeString(\"</div><!-- doc-content -->\n\")");
-    Lines tail = {"html: writeFooter(null)", "html: endFile()", "latex: endFile()", "man: endFile()",
-                  "rtf: endFile()"};
+    Lines tail = {"html: writeFooter(null)", "html: endFile()", "latex: endFile()", "man: endFile()", "rtf: endFile()"};
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(expected, all) << "GENERATE_TREEVIEW=" << treeView;
   }
@@ -107,8 +112,7 @@ TEST_F(PageFrameTest, EntityPageClosingWritesTheContentEndOnce)
     endFileWithNavPath(0, ol);
     Lines expected;
     if (treeView) expected.push_back("html: writeString(\"</div><!-- doc-content -->\n\")");
-    Lines tail = {"html: writeFooter(null)", "html: endFile()", "latex: endFile()", "man: endFile()",
-                  "rtf: endFile()"};
+    Lines tail = {"html: writeFooter(null)", "html: endFile()", "latex: endFile()", "man: endFile()", "rtf: endFile()"};
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(expected, all) << "GENERATE_TREEVIEW=" << treeView;
   }
@@ -163,10 +167,10 @@ TEST(FixSpacesTest, Table)
     const char *in;
     const char *out;
   } cases[] = {
-    {"", ""},
-    {"Classes", "Classes"},
-    {"Class List", "Class&#160;List"},
-    {" a  b ", "&#160;a&#160;&#160;b&#160;"},
+      {"", ""},
+      {"Classes", "Classes"},
+      {"Class List", "Class&#160;List"},
+      {" a  b ", "&#160;a&#160;&#160;b&#160;"},
   };
   for (const auto &c : cases)
     EXPECT_STREQ(c.out, fixSpaces(QCString(c.in)).data() ? fixSpaces(QCString(c.in)).data() : "") << c.in;

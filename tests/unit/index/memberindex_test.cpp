@@ -17,80 +17,79 @@ using Lines = std::vector<std::string>;
 
 class MemberIndexTest : public IndexOutputTest<ClassModelTest>
 {
-  protected:
-    void SetUp() override
-    {
-      IndexOutputTest::SetUp();
-      LayoutDocManager::instance().init();
-    }
+protected:
+  void SetUp() override
+  {
+    IndexOutputTest::SetUp();
+    LayoutDocManager::instance().init();
+  }
 
-    MemberDef *documented(MemberDef *md)
+  MemberDef *documented(MemberDef *md)
+  {
+    md->setDocumentation("Documented.", "a.h", 10);
+    return md;
+  }
+  //! A documented member of `cd`, entered into the class member index.
+  MemberDef *indexed(ClassDef *cd, const std::string &name, MemberType t = MemberType_Function,
+                     const char *type = "int")
+  {
+    MemberDef *md =
+        documented(add(cd, name.c_str(), t == MemberType_Function ? "()" : "", t, Public, FALSE, Normal, type));
+    addClassMemberNameToIndex(md);
+    return md;
+  }
+  //! `count` functions of one class, the first `countA` starting with a.
+  void functions(int count, int countA, const char *otherPrefix = "b")
+  {
+    ClassDef *cd = klass("Many");
+    for (int i = 0; i < count; i++)
+      indexed(cd, (i < countA ? std::string("a") : std::string(otherPrefix)) + std::to_string(i));
+  }
+  std::vector<int> classCounters() const
+  {
+    return std::vector<int>(documentedClassMembers, documentedClassMembers + CMHL_Total);
+  }
+  //! The files the HTML generator was asked to start, in order.
+  Lines pages() const
+  {
+    Lines files;
+    for (const std::string &l : html->calls("startFile(")) files.push_back(l.substr(11, l.find('"', 11) - 11));
+    return files;
+  }
+  std::string htmlText() const
+  {
+    std::string s;
+    for (const std::string &l : html->calls("writeString(\"")) s += l.substr(13, l.size() - 15);
+    return s;
+  }
+  bool loggedInOrder(const Lines &expected) const
+  {
+    auto it = html->log.begin();
+    for (const std::string &e : expected)
     {
-      md->setDocumentation("Documented.", "a.h", 10);
-      return md;
+      it = std::find(it, html->log.end(), e);
+      if (it == html->log.end()) return false;
     }
-    //! A documented member of `cd`, entered into the class member index.
-    MemberDef *indexed(ClassDef *cd, const std::string &name, MemberType t = MemberType_Function,
-                       const char *type = "int")
+    return true;
+  }
+  //! The help-index calls; every level opened is closed again.
+  Lines helpIndex() const
+  {
+    int depth = 0;
+    for (const std::string &l : m_index)
     {
-      MemberDef *md = documented(add(cd, name.c_str(), t == MemberType_Function ? "()" : "", t, Public, FALSE,
-                                     Normal, type));
-      addClassMemberNameToIndex(md);
-      return md;
+      if (l == "idx: incContentsDepth()") depth++;
+      if (l == "idx: decContentsDepth()") depth--;
+      EXPECT_GE(depth, 0);
     }
-    //! `count` functions of one class, the first `countA` starting with a.
-    void functions(int count, int countA, const char *otherPrefix = "b")
-    {
-      ClassDef *cd = klass("Many");
-      for (int i = 0; i < count; i++)
-        indexed(cd, (i < countA ? std::string("a") : std::string(otherPrefix)) + std::to_string(i));
-    }
-    std::vector<int> classCounters() const
-    {
-      return std::vector<int>(documentedClassMembers, documentedClassMembers + CMHL_Total);
-    }
-    //! The files the HTML generator was asked to start, in order.
-    Lines pages() const
-    {
-      Lines files;
-      for (const std::string &l : html->calls("startFile("))
-        files.push_back(l.substr(11, l.find('"', 11) - 11));
-      return files;
-    }
-    std::string htmlText() const
-    {
-      std::string s;
-      for (const std::string &l : html->calls("writeString(\"")) s += l.substr(13, l.size() - 15);
-      return s;
-    }
-    bool loggedInOrder(const Lines &expected) const
-    {
-      auto it = html->log.begin();
-      for (const std::string &e : expected)
-      {
-        it = std::find(it, html->log.end(), e);
-        if (it == html->log.end()) return false;
-      }
-      return true;
-    }
-    //! The help-index calls; every level opened is closed again.
-    Lines helpIndex() const
-    {
-      int depth = 0;
-      for (const std::string &l : m_index)
-      {
-        if (l == "idx: incContentsDepth()") depth++;
-        if (l == "idx: decContentsDepth()") depth--;
-        EXPECT_GE(depth, 0);
-      }
-      EXPECT_EQ(0, depth);
-      return m_index;
-    }
-    static std::string item(bool isDir, const std::string &name, const std::string &file, bool sep, bool nav)
-    {
-      return "idx: addContentsItem(" + std::to_string(isDir) + ",\"" + name + "\",null,\"" + file + "\",null," +
-             std::to_string(sep) + "," + std::to_string(nav) + ",null)";
-    }
+    EXPECT_EQ(0, depth);
+    return m_index;
+  }
+  static std::string item(bool isDir, const std::string &name, const std::string &file, bool sep, bool nav)
+  {
+    return "idx: addContentsItem(" + std::to_string(isDir) + ",\"" + name + "\",null,\"" + file + "\",null," +
+           std::to_string(sep) + "," + std::to_string(nav) + ",null)";
+  }
 };
 
 TEST_F(MemberIndexTest, LetterOfAMemberSkipsAnIgnoredPrefix)
@@ -102,10 +101,9 @@ TEST_F(MemberIndexTest, LetterOfAMemberSkipsAnIgnoredPrefix)
     const char *name;
     int letter;
   };
-  const Case cases[] = {{"Foo", 'f'}, {"m_count", 'c'}, {"m_", 'm'}, {"_x", '_'}, {"~Foo", '~'},
-                        {"\xc3\xa9t\xc3\xa9", 0xc3}, {"", -1}};
-  for (const Case &c : cases)
-    EXPECT_EQ(c.letter, memberIndexLetter(member(0, c.name))) << c.name;
+  const Case cases[] = {
+      {"Foo", 'f'}, {"m_count", 'c'}, {"m_", 'm'}, {"_x", '_'}, {"~Foo", '~'}, {"\xc3\xa9t\xc3\xa9", 0xc3}, {"", -1}};
+  for (const Case &c : cases) EXPECT_EQ(c.letter, memberIndexLetter(member(0, c.name))) << c.name;
 }
 
 TEST_F(MemberIndexTest, FunctionFilterTitleFollowsTheLanguageOptions)
@@ -141,22 +139,22 @@ TEST_F(MemberIndexTest, EachClassMemberGoesToAllAndOneKindFilter)
     const char *typeString;
     bool hideFriends;
     bool inAll;
-    int filter;  // -1: in no kind filter
+    int filter; // -1: in no kind filter
   };
   const Case cases[] = {
-    {"function", MemberType_Function, "int", false, true, CMHL_Functions},
-    {"slot", MemberType_Slot, "void", false, true, CMHL_Functions},
-    {"signal", MemberType_Signal, "void", false, true, CMHL_Functions},
-    {"variable", MemberType_Variable, "int", false, true, CMHL_Variables},
-    {"typedef", MemberType_Typedef, "int", false, true, CMHL_Typedefs},
-    {"enum", MemberType_Enumeration, "", false, true, CMHL_Enums},
-    {"enum value", MemberType_EnumValue, "", false, true, CMHL_EnumValues},
-    {"property", MemberType_Property, "int", false, true, CMHL_Properties},
-    {"event", MemberType_Event, "int", false, true, CMHL_Events},
-    {"shown friend class", MemberType_Friend, "friend class", false, true, CMHL_Related},
-    {"hidden friend class", MemberType_Friend, "friend class", true, false, -1},
-    {"hidden friend union", MemberType_Friend, "friend union", true, false, -1},
-    {"friend function", MemberType_Friend, "friend void", true, true, CMHL_Related},
+      {"function", MemberType_Function, "int", false, true, CMHL_Functions},
+      {"slot", MemberType_Slot, "void", false, true, CMHL_Functions},
+      {"signal", MemberType_Signal, "void", false, true, CMHL_Functions},
+      {"variable", MemberType_Variable, "int", false, true, CMHL_Variables},
+      {"typedef", MemberType_Typedef, "int", false, true, CMHL_Typedefs},
+      {"enum", MemberType_Enumeration, "", false, true, CMHL_Enums},
+      {"enum value", MemberType_EnumValue, "", false, true, CMHL_EnumValues},
+      {"property", MemberType_Property, "int", false, true, CMHL_Properties},
+      {"event", MemberType_Event, "int", false, true, CMHL_Events},
+      {"shown friend class", MemberType_Friend, "friend class", false, true, CMHL_Related},
+      {"hidden friend class", MemberType_Friend, "friend class", true, false, -1},
+      {"hidden friend union", MemberType_Friend, "friend union", true, false, -1},
+      {"friend function", MemberType_Friend, "friend void", true, true, CMHL_Related},
   };
   for (const Case &c : cases)
   {
@@ -197,8 +195,10 @@ TEST_F(MemberIndexTest, ThePassFilesMembersOutsideClassesByTheirScope)
     MemberType type;
     bool inNamespace;
   };
-  const Case cases[] = {{"MAX", MemberType_Define, false}, {"open", MemberType_Function, false},
-                        {"count", MemberType_Variable, true}, {"Mode", MemberType_Typedef, true}};
+  const Case cases[] = {{"MAX", MemberType_Define, false},
+                        {"open", MemberType_Function, false},
+                        {"count", MemberType_Variable, true},
+                        {"Mode", MemberType_Typedef, true}};
   for (const Case &c : cases)
   {
     // The sets own their members, as the driver's registries do.
@@ -211,14 +211,14 @@ TEST_F(MemberIndexTest, ThePassFilesMembersOutsideClassesByTheirScope)
     Lumenta::functionNameSDict->append(c.name, mn);
   }
   ClassDef *cd = klass("Foo");
-  MemberDef *method = documented(new MemberDef("a.h", 1, 1, "void", "run", "()", 0, Public, Normal, FALSE, Member,
-                                               MemberType_Function, 0, 0));
+  MemberDef *method = documented(
+      new MemberDef("a.h", 1, 1, "void", "run", "()", 0, Public, Normal, FALSE, Member, MemberType_Function, 0, 0));
   method->setMemberClass(cd);
   Lumenta::memberNameSDict->append("run", new MemberName("run"));
   Lumenta::memberNameSDict->find("run")->append(method);
 
   addMembersToIndex();
-  addMembersToIndex();  // the pass starts from empty tables
+  addMembersToIndex(); // the pass starts from empty tables
   EXPECT_EQ((std::vector<int>{2, 1, 0, 0, 0, 0, 1}),
             std::vector<int>(documentedFileMembers, documentedFileMembers + FMHL_Total));
   EXPECT_EQ((std::vector<int>{2, 0, 1, 1, 0, 0}),
@@ -242,8 +242,7 @@ TEST_F(MemberIndexTest, ThePassFilesMembersOutsideClassesByTheirScope)
   // Global members link their file, namespace members their namespace.
   Lines scopes;
   for (const std::string &l : html->calls("writeObjectLink(")) scopes.push_back(l.substr(l.rfind(", ") + 2));
-  EXPECT_EQ((Lines{"\"a.h\")", "\"a.h\")", "\"a.h\")", "\"a.h\")", "\"ns\")", "\"ns\")", "\"ns\")",
-                   "\"ns\")"}),
+  EXPECT_EQ((Lines{"\"a.h\")", "\"a.h\")", "\"a.h\")", "\"a.h\")", "\"ns\")", "\"ns\")", "\"ns\")", "\"ns\")"}),
             scopes);
   drop(Lumenta::functionNameSDict);
 }
@@ -279,16 +278,16 @@ TEST_F(MemberIndexTest, LargeFilterGetsAPagePerLetter)
     m_index.clear();
     functions(count, 100);
     writeClassMemberIndex(ol);
-    Lines expectedPages = count > 200 ? Lines{"functions.html", "functions_0x62.html", "functions_func.html",
-                                              "functions_func_0x62.html"}
-                                      : Lines{"functions.html", "functions_func.html"};
+    Lines expectedPages =
+        count > 200 ? Lines{"functions.html", "functions_0x62.html", "functions_func.html", "functions_func_0x62.html"}
+                    : Lines{"functions.html", "functions_func.html"};
     EXPECT_EQ(expectedPages, pages()) << count;
     Lines index = helpIndex();
     if (count == 200)
     {
       EXPECT_EQ((Lines{item(true, "Class Members", "functions", false, false), "idx: incContentsDepth()",
-                       item(false, "All", "functions", false, true), item(false, "Functions", "functions_func", false, true),
-                       "idx: decContentsDepth()"}),
+                       item(false, "All", "functions", false, true),
+                       item(false, "Functions", "functions_func", false, true), "idx: decContentsDepth()"}),
                 index);
       continue;
     }
@@ -328,13 +327,15 @@ TEST_F(MemberIndexTest, LettersFrom128OnGetPagesButNoTabs)
   writeClassMemberIndexFiltered(ol, CMHL_Functions);
   EXPECT_EQ((Lines{"functions_func.html", "functions_func_0xc3.html"}), pages());
   Lines index = helpIndex();
-  EXPECT_NE(index.end(), std::find(index.begin(), index.end(), item(false, "\xc3", "functions_func_0xc3", false, true)));
+  EXPECT_NE(index.end(),
+            std::find(index.begin(), index.end(), item(false, "\xc3", "functions_func_0xc3", false, true)));
   std::string text = htmlText();
   EXPECT_EQ(std::string::npos, text.find("0xc3.html#")) << "a tab for a byte above 126";
   EXPECT_NE(std::string::npos, text.find(R"(href="functions_func.html#index_a")"));
   // The entries of the second page are there.
-  EXPECT_TRUE(loggedInOrder({"startFile(\"functions_func_0xc3.html\", null, \"Class Members - Functions\")",
-                             "docify(\"\xc3\xa9" "100\")"}));
+  EXPECT_TRUE(
+      loggedInOrder({"startFile(\"functions_func_0xc3.html\", null, \"Class Members - Functions\")", "docify(\"\xc3\xa9"
+                                                                                                     "100\")"}));
 }
 
 TEST_F(MemberIndexTest, OnePageListsNonAsciiNamesAfterAsciiOnes)
@@ -351,7 +352,7 @@ TEST_F(MemberIndexTest, EntriesJoinEqualNamesAndLinkEachScopeOnce)
   ClassDef *a = klass("A");
   ClassDef *b = klass("B");
   indexed(a, "run");
-  indexed(a, "run");  // an overload
+  indexed(a, "run"); // an overload
   indexed(b, "run");
   indexed(a, "Foo", MemberType_Variable);
   indexed(a, "foo", MemberType_Variable);
@@ -386,7 +387,8 @@ TEST_F(MemberIndexTest, SectionsFollowTheLetterAfterAnIgnoredPrefix)
   writeMemberList(ol, TRUE, -1, lists, Definition::TypeClass);
   Lines shape;
   for (const std::string &l : html->log)
-    if (l.compare(0, 13, "startSection(") == 0 || (l.compare(0, 7, "docify(") == 0 && l != "docify(\": \")" && l.compare(0, 10, "docify(\"- ") != 0))
+    if (l.compare(0, 13, "startSection(") == 0 ||
+        (l.compare(0, 7, "docify(") == 0 && l != "docify(\": \")" && l.compare(0, 10, "docify(\"- ") != 0))
       shape.push_back(l);
   // Cap and cap are two entries of one section; m_count keeps its name.
   EXPECT_EQ((Lines{"startSection(\"index_0x3a\", \"- : -\", 2)", "docify(\":weird\")",

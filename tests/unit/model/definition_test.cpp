@@ -14,14 +14,14 @@ namespace
 class DefinitionTest : public DefinitionModelTest
 {
 protected:
-    std::string briefOf(const char *text)
-    {
-        TestDefinition *d = def("Foo");
-        d->setBriefDescription(text, "f.h", 3);
-        std::string result = toStd(d->briefDescription());
-        destroy(d);
-        return result;
-    }
+  std::string briefOf(const char *text)
+  {
+    TestDefinition *d = def("Foo");
+    d->setBriefDescription(text, "f.h", 3);
+    std::string result = toStd(d->briefDescription());
+    destroy(d);
+    return result;
+  }
 };
 
 // The brief gets a period when it starts with an upper-case byte (taken as
@@ -29,37 +29,36 @@ protected:
 // punctuation nor in a multi-byte character.
 TEST_F(DefinitionTest, BriefPeriodRule)
 {
-    static const struct
-    {
-        const char *in;
-        const char *out;
-    } cases[] = {
-        {"Returns the size", "Returns the size."},
-        {"  Returns the size \n", "Returns the size."},
-        {"returns the size", "returns the size"},
-        {"Returns the size!", "Returns the size!"},
-        {"Returns f(x)", "Returns f(x)"},
-        {"See below:", "See below:"},
-        {"Returns <b>", "Returns <b>"},
-        {"Is it?", "Is it?"},
-        {"A", "A."},
-        {"\xc3\x89tat", "\xc3\x89tat."},       // "É" first
-        {"\xc3\xa9tat", "\xc3\xa9tat."},       // "é" first: the byte is 0xC3 all the same
-        {"Caf\xc3\xa9", "Caf\xc3\xa9"},        // ends in "é"
-        {"\xc3\x89", "\xc3\x89."},             // one character is never "multi-byte last"
-        {"Caf&eacute;", "Caf&eacute;."},       // a character reference begins with "&"
-        {"123 items", "123 items"},
-        {"   ", ""},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(briefOf(c.in), c.out) << "[" << c.in << "]";
+  static const struct
+  {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"Returns the size", "Returns the size."},
+      {"  Returns the size \n", "Returns the size."},
+      {"returns the size", "returns the size"},
+      {"Returns the size!", "Returns the size!"},
+      {"Returns f(x)", "Returns f(x)"},
+      {"See below:", "See below:"},
+      {"Returns <b>", "Returns <b>"},
+      {"Is it?", "Is it?"},
+      {"A", "A."},
+      {"\xc3\x89tat", "\xc3\x89tat."}, // "É" first
+      {"\xc3\xa9tat", "\xc3\xa9tat."}, // "é" first: the byte is 0xC3 all the same
+      {"Caf\xc3\xa9", "Caf\xc3\xa9"},  // ends in "é"
+      {"\xc3\x89", "\xc3\x89."},       // one character is never "multi-byte last"
+      {"Caf&eacute;", "Caf&eacute;."}, // a character reference begins with "&"
+      {"123 items", "123 items"},
+      {"   ", ""},
+  };
+  for (const auto &c : cases) EXPECT_EQ(briefOf(c.in), c.out) << "[" << c.in << "]";
 
-    for (const char *lang : {"Japanese", "Chinese", "Korean"})
-    {
-        Config::optionsChanged();
-        Config_getEnum("OUTPUT_LANGUAGE") = lang;
-        EXPECT_EQ(briefOf("Returns the size"), "Returns the size") << lang;
-    }
+  for (const char *lang : {"Japanese", "Chinese", "Korean"})
+  {
+    Config::optionsChanged();
+    Config_getEnum("OUTPUT_LANGUAGE") = lang;
+    EXPECT_EQ(briefOf("Returns the size"), "Returns the size") << lang;
+  }
 }
 
 // Only the first brief is the brief; a second one leads the details. Every
@@ -67,33 +66,33 @@ TEST_F(DefinitionTest, BriefPeriodRule)
 // text, the brief with its added period.
 TEST_F(DefinitionTest, BriefAndDetailedBlocks)
 {
-    TestDefinition *d = def("Foo");
-    d->setBriefDescription("Returns the size", "a.h", -1);
-    d->setBriefDescription("Returns the size", "b.h", 7);
-    EXPECT_EQ(toStd(d->briefDescription()), "Returns the size.");
-    EXPECT_EQ(toStd(d->briefFile()), "a.h");
-    EXPECT_EQ(d->briefLine(), 1);
-    EXPECT_EQ(toStd(d->documentation()), "");
+  TestDefinition *d = def("Foo");
+  d->setBriefDescription("Returns the size", "a.h", -1);
+  d->setBriefDescription("Returns the size", "b.h", 7);
+  EXPECT_EQ(toStd(d->briefDescription()), "Returns the size.");
+  EXPECT_EQ(toStd(d->briefFile()), "a.h");
+  EXPECT_EQ(d->briefLine(), 1);
+  EXPECT_EQ(toStd(d->documentation()), "");
 
-    d->setDocumentation("Details.", "c.cpp", 20);
-    d->setBriefDescription("Second one", "b.h", 7);
-    EXPECT_EQ(toStd(d->documentation()), "Second one.\n\nDetails.");
-    EXPECT_EQ(toStd(d->docFile()), "b.h");
-    EXPECT_EQ(d->docLine(), 7);
+  d->setDocumentation("Details.", "c.cpp", 20);
+  d->setBriefDescription("Second one", "b.h", 7);
+  EXPECT_EQ(toStd(d->documentation()), "Second one.\n\nDetails.");
+  EXPECT_EQ(toStd(d->docFile()), "b.h");
+  EXPECT_EQ(d->docLine(), 7);
 
-    d->setDocumentation("  Returns   the\n size. ", "d.cpp", 30);
-    d->setDocumentation("Details.", "d.cpp", 31);
-    EXPECT_EQ(toStd(d->documentation()), "Second one.\n\nDetails.");
-    EXPECT_EQ(toStd(d->docFile()), "b.h");
+  d->setDocumentation("  Returns   the\n size. ", "d.cpp", 30);
+  d->setDocumentation("Details.", "d.cpp", 31);
+  EXPECT_EQ(toStd(d->documentation()), "Second one.\n\nDetails.");
+  EXPECT_EQ(toStd(d->docFile()), "b.h");
 
-    d->setDocumentation("More.", "e.cpp", -1);
-    EXPECT_EQ(toStd(d->documentation()), "Second one.\n\nDetails.\n\nMore.");
-    EXPECT_EQ(toStd(d->docFile()), "e.cpp");
-    EXPECT_EQ(d->docLine(), 1);
+  d->setDocumentation("More.", "e.cpp", -1);
+  EXPECT_EQ(toStd(d->documentation()), "Second one.\n\nDetails.\n\nMore.");
+  EXPECT_EQ(toStd(d->docFile()), "e.cpp");
+  EXPECT_EQ(d->docLine(), 1);
 
-    d->setDocumentation(0, "f.cpp", 5);
-    d->setBriefDescription(0, "f.cpp", 5);
-    EXPECT_EQ(toStd(d->docFile()), "e.cpp");
+  d->setDocumentation(0, "f.cpp", 5);
+  d->setBriefDescription(0, "f.cpp", 5);
+  EXPECT_EQ(toStd(d->docFile()), "e.cpp");
 }
 
 // The constructor stores both texts at the definition's place, the
@@ -101,196 +100,197 @@ TEST_F(DefinitionTest, BriefAndDetailedBlocks)
 // the line); without texts the file names the definition.
 TEST_F(DefinitionTest, TextsFromTheConstructorAndDefaults)
 {
-    TestDefinition *d = own(new TestDefinition("ns::Foo", DefinitionIntf::TypeClass, TRUE, "foo.h", 12,
-                                               "A brief", "\n  \nDetail text\n\n"));
-    EXPECT_EQ(toStd(d->briefDescription()), "A brief.");
-    EXPECT_EQ(toStd(d->briefFile()), "foo.h");
-    EXPECT_EQ(d->briefLine(), 12);
-    EXPECT_EQ(toStd(d->documentation()), "Detail text");
-    EXPECT_EQ(d->docLine(), 14);
-    EXPECT_EQ(toStd(d->getDefFileName()), "foo.h");
-    EXPECT_EQ(toStd(d->getDefFileExtension()), ".h");
-    EXPECT_EQ(d->getDefLine(), 12);
-    EXPECT_EQ(toStd(d->localName()), "Foo");
+  TestDefinition *d = own(
+      new TestDefinition("ns::Foo", DefinitionIntf::TypeClass, TRUE, "foo.h", 12, "A brief", "\n  \nDetail text\n\n"));
+  EXPECT_EQ(toStd(d->briefDescription()), "A brief.");
+  EXPECT_EQ(toStd(d->briefFile()), "foo.h");
+  EXPECT_EQ(d->briefLine(), 12);
+  EXPECT_EQ(toStd(d->documentation()), "Detail text");
+  EXPECT_EQ(d->docLine(), 14);
+  EXPECT_EQ(toStd(d->getDefFileName()), "foo.h");
+  EXPECT_EQ(toStd(d->getDefFileExtension()), ".h");
+  EXPECT_EQ(d->getDefLine(), 12);
+  EXPECT_EQ(toStd(d->localName()), "Foo");
 
-    TestDefinition *bare = own(new TestDefinition("Foo", DefinitionIntf::TypeClass, TRUE, "Makefile"));
-    EXPECT_EQ(toStd(bare->getDefFileExtension()), "");
-    EXPECT_EQ(toStd(bare->docFile()), "<Foo>");
-    EXPECT_EQ(toStd(bare->briefFile()), "<Foo>");
-    EXPECT_EQ(toStd(bare->inbodyFile()), "<Foo>");
-    EXPECT_EQ(bare->docLine(), 1);
-    EXPECT_EQ(bare->briefLine(), 1);
-    EXPECT_EQ(bare->inbodyLine(), 1);
-    EXPECT_FALSE(bare->hasDocumentation());
-    EXPECT_FALSE(bare->hasUserDocumentation());
+  TestDefinition *bare = own(new TestDefinition("Foo", DefinitionIntf::TypeClass, TRUE, "Makefile"));
+  EXPECT_EQ(toStd(bare->getDefFileExtension()), "");
+  EXPECT_EQ(toStd(bare->docFile()), "<Foo>");
+  EXPECT_EQ(toStd(bare->briefFile()), "<Foo>");
+  EXPECT_EQ(toStd(bare->inbodyFile()), "<Foo>");
+  EXPECT_EQ(bare->docLine(), 1);
+  EXPECT_EQ(bare->briefLine(), 1);
+  EXPECT_EQ(bare->inbodyLine(), 1);
+  EXPECT_FALSE(bare->hasDocumentation());
+  EXPECT_FALSE(bare->hasUserDocumentation());
 
-    // in-body blocks are appended without de-duplication; the first one
-    // keeps its place
-    bare->setInbodyDocumentation("Step.", "x.cpp", 40);
-    bare->setInbodyDocumentation("Step.", "y.cpp", 50);
-    EXPECT_EQ(toStd(bare->inbodyDocumentation()), "Step.\n\nStep.");
-    EXPECT_EQ(toStd(bare->inbodyFile()), "x.cpp");
-    EXPECT_EQ(bare->inbodyLine(), 40);
-    EXPECT_TRUE(bare->hasUserDocumentation());
+  // in-body blocks are appended without de-duplication; the first one
+  // keeps its place
+  bare->setInbodyDocumentation("Step.", "x.cpp", 40);
+  bare->setInbodyDocumentation("Step.", "y.cpp", 50);
+  EXPECT_EQ(toStd(bare->inbodyDocumentation()), "Step.\n\nStep.");
+  EXPECT_EQ(toStd(bare->inbodyFile()), "x.cpp");
+  EXPECT_EQ(bare->inbodyLine(), 40);
+  EXPECT_TRUE(bare->hasUserDocumentation());
 
-    TestDefinition *undocumented = def("Bar");
-    Config::optionsChanged();
-    Config_getBool("EXTRACT_ALL") = TRUE;
-    EXPECT_TRUE(undocumented->hasDocumentation());
-    EXPECT_FALSE(undocumented->hasUserDocumentation());
+  TestDefinition *undocumented = def("Bar");
+  Config::optionsChanged();
+  Config_getBool("EXTRACT_ALL") = TRUE;
+  EXPECT_TRUE(undocumented->hasDocumentation());
+  EXPECT_FALSE(undocumented->hasUserDocumentation());
 }
 
 // The qualified name joins the outer scope's qualified name and the local
 // name with the language's separator, and follows a change of scope.
 TEST_F(DefinitionTest, QualifiedName)
 {
-    TestDefinition *global = own(new TestDefinition("<globalScope>", DefinitionIntf::TypeNamespace, FALSE));
-    EXPECT_EQ(toStd(global->qualifiedName()), "");
+  TestDefinition *global = own(new TestDefinition("<globalScope>", DefinitionIntf::TypeNamespace, FALSE));
+  EXPECT_EQ(toStd(global->qualifiedName()), "");
 
-    TestDefinition *c = def("C");
-    c->setOuterScope(global);
-    EXPECT_EQ(toStd(c->qualifiedName()), "C");
+  TestDefinition *c = def("C");
+  c->setOuterScope(global);
+  EXPECT_EQ(toStd(c->qualifiedName()), "C");
 
-    static const struct
-    {
-        SrcLangExt lang;
-        const char *expected;
-    } langs[] = {
-        {SrcLangExt_Java, "a.b.C"},
-        {SrcLangExt_PHP, "a\\b\\C"},
-        {SrcLangExt_Cpp, "a::b::C"},
-    };
-    for (const auto &l : langs)
-    {
-        TestDefinition *a = def("a"), *b = def("a::b"), *cl = def("a::b::C");
-        for (TestDefinition *x : {a, b, cl})
-            x->setLanguage(l.lang);
-        a->setOuterScope(global);
-        b->setOuterScope(a);
-        cl->setOuterScope(b);
-        EXPECT_EQ(toStd(cl->qualifiedName()), l.expected);
-        // a new outer scope empties the cache
-        TestDefinition *m = def("m");
-        m->setLanguage(l.lang);
-        cl->setOuterScope(m);
-        EXPECT_EQ(toStd(cl->qualifiedName()), std::string("m") + (l.lang == SrcLangExt_Cpp    ? "::"
-                                                                   : l.lang == SrcLangExt_Java ? "."
-                                                                                               : "\\") + "C");
-    }
+  static const struct
+  {
+    SrcLangExt lang;
+    const char *expected;
+  } langs[] = {
+      {SrcLangExt_Java, "a.b.C"},
+      {SrcLangExt_PHP, "a\\b\\C"},
+      {SrcLangExt_Cpp, "a::b::C"},
+  };
+  for (const auto &l : langs)
+  {
+    TestDefinition *a = def("a"), *b = def("a::b"), *cl = def("a::b::C");
+    for (TestDefinition *x : {a, b, cl}) x->setLanguage(l.lang);
+    a->setOuterScope(global);
+    b->setOuterScope(a);
+    cl->setOuterScope(b);
+    EXPECT_EQ(toStd(cl->qualifiedName()), l.expected);
+    // a new outer scope empties the cache
+    TestDefinition *m = def("m");
+    m->setLanguage(l.lang);
+    cl->setOuterScope(m);
+    EXPECT_EQ(toStd(cl->qualifiedName()), std::string("m") +
+                                              (l.lang == SrcLangExt_Cpp    ? "::"
+                                               : l.lang == SrcLangExt_Java ? "."
+                                                                           : "\\") +
+                                              "C");
+  }
 
-    TestDefinition *tmpl = def("A<B::C>::D");
-    EXPECT_EQ(toStd(tmpl->localName()), "D");
+  TestDefinition *tmpl = def("A<B::C>::D");
+  EXPECT_EQ(toStd(tmpl->localName()), "D");
 }
 
 // A scope can never end up inside itself: the request is refused (without
 // an internal text: input can ask for it), and walks up the chain still end.
 TEST_F(DefinitionTest, OuterScopeCycleIsRefused)
 {
-    TestDefinition *n = def("N"), *c = def("N::C");
-    c->setOuterScope(n);
-    testing::internal::CaptureStderr();
-    n->setOuterScope(c);
-    n->setOuterScope(n);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "");
-    EXPECT_NE(n->getOuterScope(), c);
-    EXPECT_EQ(toStd(c->qualifiedName()), "N::C");
-    EXPECT_EQ(toStd(c->pathFragment()), "N/C");
+  TestDefinition *n = def("N"), *c = def("N::C");
+  c->setOuterScope(n);
+  testing::internal::CaptureStderr();
+  n->setOuterScope(c);
+  n->setOuterScope(n);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "");
+  EXPECT_NE(n->getOuterScope(), c);
+  EXPECT_EQ(toStd(c->qualifiedName()), "N::C");
+  EXPECT_EQ(toStd(c->pathFragment()), "N/C");
 }
 
 // Hidden is sticky, and a definition in a hidden scope is hidden.
 TEST_F(DefinitionTest, HiddenFlag)
 {
-    TestDefinition *d = def("Foo");
-    d->setHidden(TRUE);
-    d->setHidden(FALSE);
-    EXPECT_TRUE(d->isHidden());
-    EXPECT_FALSE(d->isVisible());
+  TestDefinition *d = def("Foo");
+  d->setHidden(TRUE);
+  d->setHidden(FALSE);
+  EXPECT_TRUE(d->isHidden());
+  EXPECT_FALSE(d->isVisible());
 
-    TestDefinition *inner = def("Foo::Bar");
-    EXPECT_TRUE(inner->isVisible());
-    inner->setOuterScope(d);
-    EXPECT_TRUE(inner->isHidden());
+  TestDefinition *inner = def("Foo::Bar");
+  EXPECT_TRUE(inner->isVisible());
+  inner->setOuterScope(d);
+  EXPECT_TRUE(inner->isHidden());
 
-    inner->setArtificial(TRUE);
-    EXPECT_TRUE(inner->isArtificial());
-    inner->setArtificial(FALSE);
-    EXPECT_FALSE(inner->isArtificial());
+  inner->setArtificial(TRUE);
+  EXPECT_TRUE(inner->isArtificial());
+  inner->setArtificial(FALSE);
+  EXPECT_FALSE(inner->isArtificial());
 }
 
 // ABBREVIATE_BRIEF prefixes go in order, "$name" standing for the name
 // without scope; the final period goes and the first letter is raised.
 TEST_F(DefinitionTest, AbbreviatedBrief)
 {
-    QStrList &list = Config_getList("ABBREVIATE_BRIEF");
-    list.clear();
-    list.append("The $name class");
-    list.append("is");
-    static const struct
-    {
-        const char *brief;
-        const char *abbreviated;
-    } cases[] = {
-        {"The Foo class is a container.", "A container"},
-        {"is a container", "A container"},
-        {"the Foo class is here", "The Foo class is here"},
-        {"The Bar class holds.", "The Bar class holds"},
-    };
-    for (const auto &c : cases)
-    {
-        TestDefinition *d = def("ns::Foo");
-        d->setBriefDescription(c.brief, "f.h", 1);
-        EXPECT_EQ(toStd(d->briefDescription(TRUE)), c.abbreviated) << c.brief;
-        destroy(d);
-    }
-    EXPECT_EQ(toStd(def("Empty")->briefDescription(TRUE)), "");
+  QStrList &list = Config_getList("ABBREVIATE_BRIEF");
+  list.clear();
+  list.append("The $name class");
+  list.append("is");
+  static const struct
+  {
+    const char *brief;
+    const char *abbreviated;
+  } cases[] = {
+      {"The Foo class is a container.", "A container"},
+      {"is a container", "A container"},
+      {"the Foo class is here", "The Foo class is here"},
+      {"The Bar class holds.", "The Bar class holds"},
+  };
+  for (const auto &c : cases)
+  {
+    TestDefinition *d = def("ns::Foo");
+    d->setBriefDescription(c.brief, "f.h", 1);
+    EXPECT_EQ(toStd(d->briefDescription(TRUE)), c.abbreviated) << c.brief;
+    destroy(d);
+  }
+  EXPECT_EQ(toStd(def("Empty")->briefDescription(TRUE)), "");
 }
 
 // A copy holds the same texts, items and records in places of its own:
 // changing or deleting the original leaves it as it was.
 TEST_F(DefinitionTest, CopyIsIndependent)
 {
-    TestDefinition *orig = own(new TestDefinition("ns::Foo", DefinitionIntf::TypeClass, TRUE, "foo.h", 3,
-                                                  "Brief", "Details"));
-    orig->setInbodyDocumentation("Inside", "foo.cpp", 9);
-    orig->setBodySegment(10, 20);
-    orig->setReference("ext.tag");
-    orig->setLanguage(SrcLangExt_Java);
-    QList<ListItemInfo> items;
-    items.setAutoDelete(TRUE);
-    items.append(new ListItemInfo{"todo", 4});
-    orig->setRefItems(&items);
-    QList<SectionInfo> anchors;
-    anchors.setAutoDelete(TRUE);
-    anchors.append(new SectionInfo("foo.h", "sec1", "Section", SectionInfo::Section, 1));
-    orig->addSectionsToDefinition(&anchors);
+  TestDefinition *orig =
+      own(new TestDefinition("ns::Foo", DefinitionIntf::TypeClass, TRUE, "foo.h", 3, "Brief", "Details"));
+  orig->setInbodyDocumentation("Inside", "foo.cpp", 9);
+  orig->setBodySegment(10, 20);
+  orig->setReference("ext.tag");
+  orig->setLanguage(SrcLangExt_Java);
+  QList<ListItemInfo> items;
+  items.setAutoDelete(TRUE);
+  items.append(new ListItemInfo{"todo", 4});
+  orig->setRefItems(&items);
+  QList<SectionInfo> anchors;
+  anchors.setAutoDelete(TRUE);
+  anchors.append(new SectionInfo("foo.h", "sec1", "Section", SectionInfo::Section, 1));
+  orig->addSectionsToDefinition(&anchors);
 
-    orig->setId("c:@S@Foo");
-    GroupDef group("g.h", 1, "grp", "Group");
-    orig->makePartOfGroup(&group);
+  orig->setId("c:@S@Foo");
+  GroupDef group("g.h", 1, "grp", "Group");
+  orig->makePartOfGroup(&group);
 
-    TestDefinition *copy = own(new TestDefinition(*orig));
-    orig->setDocumentation("Later", "foo.h", 30);
-    orig->setBodySegment(1, 2);
-    orig->xrefListItems()->first()->itemId = 99;
-    destroy(orig);
+  TestDefinition *copy = own(new TestDefinition(*orig));
+  orig->setDocumentation("Later", "foo.h", 30);
+  orig->setBodySegment(1, 2);
+  orig->xrefListItems()->first()->itemId = 99;
+  destroy(orig);
 
-    EXPECT_EQ(toStd(copy->name()), "ns::Foo");
-    EXPECT_EQ(toStd(copy->briefDescription()), "Brief.");
-    EXPECT_EQ(toStd(copy->documentation()), "Details");
-    EXPECT_EQ(toStd(copy->inbodyDocumentation()), "Inside");
-    EXPECT_EQ(copy->getStartBodyLine(), 10);
-    EXPECT_EQ(copy->getEndBodyLine(), 20);
-    EXPECT_EQ(toStd(copy->getReference()), "ext.tag");
-    EXPECT_EQ(copy->getLanguage(), SrcLangExt_Java);
-    EXPECT_EQ(copy->getXRefListId("todo"), 4);
-    EXPECT_EQ(toStd(copy->id()), "c:@S@Foo");
-    ASSERT_NE(copy->partOfGroups(), nullptr);
-    EXPECT_EQ(copy->partOfGroups()->getFirst(), &group);
-    EXPECT_TRUE(copy->hasSections());
-    // the signatures came along: the same block is not taken twice
-    copy->setDocumentation("Details", "foo.h", 40);
-    EXPECT_EQ(toStd(copy->documentation()), "Details");
+  EXPECT_EQ(toStd(copy->name()), "ns::Foo");
+  EXPECT_EQ(toStd(copy->briefDescription()), "Brief.");
+  EXPECT_EQ(toStd(copy->documentation()), "Details");
+  EXPECT_EQ(toStd(copy->inbodyDocumentation()), "Inside");
+  EXPECT_EQ(copy->getStartBodyLine(), 10);
+  EXPECT_EQ(copy->getEndBodyLine(), 20);
+  EXPECT_EQ(toStd(copy->getReference()), "ext.tag");
+  EXPECT_EQ(copy->getLanguage(), SrcLangExt_Java);
+  EXPECT_EQ(copy->getXRefListId("todo"), 4);
+  EXPECT_EQ(toStd(copy->id()), "c:@S@Foo");
+  ASSERT_NE(copy->partOfGroups(), nullptr);
+  EXPECT_EQ(copy->partOfGroups()->getFirst(), &group);
+  EXPECT_TRUE(copy->hasSections());
+  // the signatures came along: the same block is not taken twice
+  copy->setDocumentation("Details", "foo.h", 40);
+  EXPECT_EQ(toStd(copy->documentation()), "Details");
 }
 
 // The fields few definitions set live apart from the record: each reads
@@ -298,83 +298,87 @@ TEST_F(DefinitionTest, CopyIsIndependent)
 // all of them as unset.
 TEST_F(DefinitionTest, RareFieldsReadBackOneByOne)
 {
-    GroupDef group("g.h", 1, "grp", "Group");
-    QList<ListItemInfo> items;
-    items.setAutoDelete(TRUE);
-    items.append(new ListItemInfo{"bug", 7});
-    const struct
-    {
-        const char *field;
-        void (*set)(Definition *, GroupDef *, QList<ListItemInfo> *);
-    } cases[] = {
-        {"none", [](Definition *, GroupDef *, QList<ListItemInfo> *) {}},
-        {"empty texts", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setReference(""); d->setId(""); }},
-        {"ref", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setReference("a.tag"); }},
-        {"id", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setId("c:@F@f"); }},
-        {"inbody", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setInbodyDocumentation("In", "a.c", 5); }},
-        {"group", [](Definition *d, GroupDef *g, QList<ListItemInfo> *) { d->makePartOfGroup(g); }},
-        {"xref", [](Definition *d, GroupDef *, QList<ListItemInfo> *l) { d->setRefItems(l); }},
-    };
-    for (const auto &c : cases)
-    {
-        SCOPED_TRACE(c.field);
-        TestDefinition *d = def("F");
-        c.set(d, &group, &items);
-        std::string f = c.field;
-        EXPECT_EQ(toStd(d->getReference()), f == "ref" ? "a.tag" : "");
-        EXPECT_EQ(d->isReference(), f == "ref");
-        EXPECT_EQ(toStd(d->id()), f == "id" ? "c:@F@f" : "");
-        EXPECT_EQ(toStd(d->inbodyDocumentation()), f == "inbody" ? "In" : "");
-        EXPECT_EQ(toStd(d->inbodyFile()), f == "inbody" ? "a.c" : "<F>");
-        EXPECT_EQ(d->inbodyLine(), f == "inbody" ? 5 : 1);
-        EXPECT_EQ(d->partOfGroups() != nullptr, f == "group");
-        EXPECT_EQ(d->getXRefListId("bug"), f == "xref" ? 7 : -1);
-        destroy(d);
-    }
+  GroupDef group("g.h", 1, "grp", "Group");
+  QList<ListItemInfo> items;
+  items.setAutoDelete(TRUE);
+  items.append(new ListItemInfo{"bug", 7});
+  const struct
+  {
+    const char *field;
+    void (*set)(Definition *, GroupDef *, QList<ListItemInfo> *);
+  } cases[] = {
+      {"none", [](Definition *, GroupDef *, QList<ListItemInfo> *) {}},
+      {"empty texts",
+       [](Definition *d, GroupDef *, QList<ListItemInfo> *) {
+         d->setReference("");
+         d->setId("");
+       }},
+      {"ref", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setReference("a.tag"); }},
+      {"id", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setId("c:@F@f"); }},
+      {"inbody", [](Definition *d, GroupDef *, QList<ListItemInfo> *) { d->setInbodyDocumentation("In", "a.c", 5); }},
+      {"group", [](Definition *d, GroupDef *g, QList<ListItemInfo> *) { d->makePartOfGroup(g); }},
+      {"xref", [](Definition *d, GroupDef *, QList<ListItemInfo> *l) { d->setRefItems(l); }},
+  };
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(c.field);
+    TestDefinition *d = def("F");
+    c.set(d, &group, &items);
+    std::string f = c.field;
+    EXPECT_EQ(toStd(d->getReference()), f == "ref" ? "a.tag" : "");
+    EXPECT_EQ(d->isReference(), f == "ref");
+    EXPECT_EQ(toStd(d->id()), f == "id" ? "c:@F@f" : "");
+    EXPECT_EQ(toStd(d->inbodyDocumentation()), f == "inbody" ? "In" : "");
+    EXPECT_EQ(toStd(d->inbodyFile()), f == "inbody" ? "a.c" : "<F>");
+    EXPECT_EQ(d->inbodyLine(), f == "inbody" ? 5 : 1);
+    EXPECT_EQ(d->partOfGroups() != nullptr, f == "group");
+    EXPECT_EQ(d->getXRefListId("bug"), f == "xref" ? 7 : -1);
+    destroy(d);
+  }
 }
 
 // Cross-reference entries are copied in; a merge adds only the entries of
 // lists not present yet (counting the ones it merged).
 TEST_F(DefinitionTest, CrossReferenceItems)
 {
-    TestDefinition *d = def("Foo"), *other = def("Bar"), *empty = def("Baz");
-    EXPECT_EQ(d->xrefListItems(), nullptr);
-    EXPECT_EQ(d->getXRefListId("todo"), -1);
-    d->setRefItems(0);
-    EXPECT_EQ(d->xrefListItems(), nullptr);
-    {
-        QList<ListItemInfo> items;
-        items.setAutoDelete(TRUE);
-        items.append(new ListItemInfo{"todo", 1});
-        items.append(new ListItemInfo{"bug", 2});
-        items.append(new ListItemInfo{"todo", 3});
-        d->setRefItems(&items);
-        items.clear();
-        items.append(new ListItemInfo{"bug", 7});
-        items.append(new ListItemInfo{"test", 4});
-        items.append(new ListItemInfo{"test", 5});
-        other->setRefItems(&items);
-    }
-    d->mergeRefItems(other);
-    d->mergeRefItems(empty);
-    d->mergeRefItems(0);
-    std::string seen;
-    QListIterator<ListItemInfo> it(*d->xrefListItems());
-    for (ListItemInfo *lii; (lii = it.current()); ++it)
-        seen += toStd(lii->type) + ":" + std::to_string(lii->itemId) + " ";
-    EXPECT_EQ(seen, "todo:1 bug:2 todo:3 test:4 ");
-    EXPECT_EQ(d->getXRefListId("todo"), 1);
-    EXPECT_EQ(d->getXRefListId("test"), 4);
-    EXPECT_EQ(d->getXRefListId("deprecated"), -1);
+  TestDefinition *d = def("Foo"), *other = def("Bar"), *empty = def("Baz");
+  EXPECT_EQ(d->xrefListItems(), nullptr);
+  EXPECT_EQ(d->getXRefListId("todo"), -1);
+  d->setRefItems(0);
+  EXPECT_EQ(d->xrefListItems(), nullptr);
+  {
+    QList<ListItemInfo> items;
+    items.setAutoDelete(TRUE);
+    items.append(new ListItemInfo{"todo", 1});
+    items.append(new ListItemInfo{"bug", 2});
+    items.append(new ListItemInfo{"todo", 3});
+    d->setRefItems(&items);
+    items.clear();
+    items.append(new ListItemInfo{"bug", 7});
+    items.append(new ListItemInfo{"test", 4});
+    items.append(new ListItemInfo{"test", 5});
+    other->setRefItems(&items);
+  }
+  d->mergeRefItems(other);
+  d->mergeRefItems(empty);
+  d->mergeRefItems(0);
+  std::string seen;
+  QListIterator<ListItemInfo> it(*d->xrefListItems());
+  for (ListItemInfo *lii; (lii = it.current()); ++it)
+    seen += toStd(lii->type) + ":" + std::to_string(lii->itemId) + " ";
+  EXPECT_EQ(seen, "todo:1 bug:2 todo:3 test:4 ");
+  EXPECT_EQ(d->getXRefListId("todo"), 1);
+  EXPECT_EQ(d->getXRefListId("test"), 4);
+  EXPECT_EQ(d->getXRefListId("deprecated"), -1);
 }
 
 struct TooltipProbe
 {
-    int calls = 0;
-    Definition *inner = 0;
-    std::string innerTooltip = "unset";
-    Definition *scope = 0;
-    bool renderEmpty = false;
+  int calls = 0;
+  Definition *inner = 0;
+  std::string innerTooltip = "unset";
+  Definition *scope = 0;
+  bool renderEmpty = false;
 };
 TooltipProbe *g_probe = 0;
 
@@ -382,11 +386,10 @@ TooltipProbe *g_probe = 0;
 // tooltip of the probe's inner definition.
 QCString probeRender(Definition *scope, MemberDef *, const QCString &doc, const QCString &, int)
 {
-    g_probe->calls++;
-    g_probe->scope = scope;
-    if (g_probe->inner)
-        g_probe->innerTooltip = toStd(g_probe->inner->briefDescriptionAsTooltip());
-    return g_probe->renderEmpty ? QCString() : "plain:" + doc;
+  g_probe->calls++;
+  g_probe->scope = scope;
+  if (g_probe->inner) g_probe->innerTooltip = toStd(g_probe->inner->briefDescriptionAsTooltip());
+  return g_probe->renderEmpty ? QCString() : "plain:" + doc;
 }
 
 // The tooltip is the brief rendered once and kept, also when it renders
@@ -395,84 +398,84 @@ QCString probeRender(Definition *scope, MemberDef *, const QCString &doc, const 
 // than recursing, and made later when asked for again.
 TEST_F(DefinitionTest, Tooltip)
 {
-    TooltipProbe probe;
-    g_probe = &probe;
-    setCommentAsTextHook(probeRender);
-    TestDefinition *outer = def("Outer"), *inner = def("Inner"), *none = def("None");
-    outer->setBriefDescription("Outer brief", "o.h", 1);
-    inner->setBriefDescription("Inner brief", "i.h", 1);
-    probe.inner = inner;
+  TooltipProbe probe;
+  g_probe = &probe;
+  setCommentAsTextHook(probeRender);
+  TestDefinition *outer = def("Outer"), *inner = def("Inner"), *none = def("None");
+  outer->setBriefDescription("Outer brief", "o.h", 1);
+  inner->setBriefDescription("Inner brief", "i.h", 1);
+  probe.inner = inner;
 
-    EXPECT_EQ(toStd(none->briefDescriptionAsTooltip()), "");
-    EXPECT_EQ(toStd(outer->briefDescriptionAsTooltip()), "plain:Outer brief.");
-    EXPECT_EQ(probe.innerTooltip, "");
-    EXPECT_EQ(probe.scope, outer);
-    EXPECT_EQ(toStd(outer->briefDescriptionAsTooltip()), "plain:Outer brief.");
-    EXPECT_EQ(probe.calls, 1);
+  EXPECT_EQ(toStd(none->briefDescriptionAsTooltip()), "");
+  EXPECT_EQ(toStd(outer->briefDescriptionAsTooltip()), "plain:Outer brief.");
+  EXPECT_EQ(probe.innerTooltip, "");
+  EXPECT_EQ(probe.scope, outer);
+  EXPECT_EQ(toStd(outer->briefDescriptionAsTooltip()), "plain:Outer brief.");
+  EXPECT_EQ(probe.calls, 1);
 
-    probe.inner = 0;
-    EXPECT_EQ(toStd(inner->briefDescriptionAsTooltip()), "plain:Inner brief.");
-    EXPECT_EQ(probe.calls, 2);
+  probe.inner = 0;
+  EXPECT_EQ(toStd(inner->briefDescriptionAsTooltip()), "plain:Inner brief.");
+  EXPECT_EQ(probe.calls, 2);
 
-    probe.renderEmpty = true;
-    TestDefinition *blank = def("Blank");
-    blank->setBriefDescription("Blank brief", "b.h", 1);
-    EXPECT_EQ(toStd(blank->briefDescriptionAsTooltip()), "");
-    EXPECT_EQ(toStd(blank->briefDescriptionAsTooltip()), "");
-    EXPECT_EQ(probe.calls, 3) << "an empty text is kept too";
-    setCommentAsTextHook(0);
-    g_probe = 0;
+  probe.renderEmpty = true;
+  TestDefinition *blank = def("Blank");
+  blank->setBriefDescription("Blank brief", "b.h", 1);
+  EXPECT_EQ(toStd(blank->briefDescriptionAsTooltip()), "");
+  EXPECT_EQ(toStd(blank->briefDescriptionAsTooltip()), "");
+  EXPECT_EQ(probe.calls, 3) << "an empty text is kept too";
+  setCommentAsTextHook(0);
+  g_probe = 0;
 }
 
 // The identifier map finds a definition by its identifier, the newest one
 // when two share it, and never keeps one that was deleted.
 TEST_F(DefinitionTest, IdentifierMap)
 {
-    TestDefinition *a = def("A"), *b = def("B");
-    a->setId(0);
-    EXPECT_EQ(toStd(a->id()), "");
-    a->setId("c:@S@X");
-    EXPECT_EQ(toStd(a->id()), "c:@S@X");
-    EXPECT_EQ(Lumenta::clangUsrMap->find("c:@S@X"), a);
-    b->setId("c:@S@X");
-    EXPECT_EQ(Lumenta::clangUsrMap->find("c:@S@X"), b);
-    destroy(a);
-    EXPECT_EQ(Lumenta::clangUsrMap->find("c:@S@X"), b);
-    b->setId("c:@S@Y");
-    EXPECT_EQ(Lumenta::clangUsrMap->find("c:@S@X"), nullptr);
-    destroy(b);
-    EXPECT_EQ(Lumenta::clangUsrMap->count(), 0u);
+  TestDefinition *a = def("A"), *b = def("B");
+  a->setId(0);
+  EXPECT_EQ(toStd(a->id()), "");
+  a->setId("c:@S@X");
+  EXPECT_EQ(toStd(a->id()), "c:@S@X");
+  EXPECT_EQ(Lumenta::clangUsrMap->find("c:@S@X"), a);
+  b->setId("c:@S@X");
+  EXPECT_EQ(Lumenta::clangUsrMap->find("c:@S@X"), b);
+  destroy(a);
+  EXPECT_EQ(Lumenta::clangUsrMap->find("c:@S@X"), b);
+  b->setId("c:@S@Y");
+  EXPECT_EQ(Lumenta::clangUsrMap->find("c:@S@X"), nullptr);
+  destroy(b);
+  EXPECT_EQ(Lumenta::clangUsrMap->count(), 0u);
 }
 
 // What the base does for operations only some kinds support.
 TEST_F(DefinitionTest, BaseFallbacks)
 {
-    TestDefinition *d = def("Foo");
-    EXPECT_EQ(d->findInnerCompound("x"), nullptr);
-    testing::internal::CaptureStderr();
-    d->addInnerCompound(def("Bar"));
-    EXPECT_EQ(toStd(d->getSourceFileBase()), "NULL");
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Error: Definition::addInnerCompound() called\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("ASSERT"), std::string::npos) << err;
+  TestDefinition *d = def("Foo");
+  EXPECT_EQ(d->findInnerCompound("x"), nullptr);
+  testing::internal::CaptureStderr();
+  d->addInnerCompound(def("Bar"));
+  EXPECT_EQ(toStd(d->getSourceFileBase()), "NULL");
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Error: Definition::addInnerCompound() called\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("ASSERT"), std::string::npos) << err;
 
-    EXPECT_EQ(d->getStartBodyLine(), -1);
-    EXPECT_EQ(d->getEndBodyLine(), -1);
-    EXPECT_EQ(d->getBodyDef(), nullptr);
-    EXPECT_EQ(d->partOfGroups(), nullptr);
+  EXPECT_EQ(d->getStartBodyLine(), -1);
+  EXPECT_EQ(d->getEndBodyLine(), -1);
+  EXPECT_EQ(d->getBodyDef(), nullptr);
+  EXPECT_EQ(d->partOfGroups(), nullptr);
 
-    // names of a definition from a tag file are taken as they are
-    EXPECT_EQ(toStd(d->convertNameToFile("a::b")), toStd(convertNameToFile("a::b", FALSE, FALSE)));
-    d->setReference("ext.tag");
-    EXPECT_TRUE(d->isReference());
-    EXPECT_EQ(toStd(d->convertNameToFile("a::b")), "a::b");
+  // names of a definition from a tag file are taken as they are
+  EXPECT_EQ(toStd(d->convertNameToFile("a::b")), toStd(convertNameToFile("a::b", FALSE, FALSE)));
+  d->setReference("ext.tag");
+  EXPECT_TRUE(d->isReference());
+  EXPECT_EQ(toStd(d->convertNameToFile("a::b")), "a::b");
 
-    // a new name leaves the local name and the key
-    d->setName("Other");
-    d->setName(0);
-    EXPECT_EQ(toStd(d->name()), "Other");
-    EXPECT_EQ(toStd(d->localName()), "Foo");
-    EXPECT_EQ(toStd(d->symbolName()), "Foo");
+  // a new name leaves the local name and the key
+  d->setName("Other");
+  d->setName(0);
+  EXPECT_EQ(toStd(d->name()), "Other");
+  EXPECT_EQ(toStd(d->localName()), "Foo");
+  EXPECT_EQ(toStd(d->symbolName()), "Foo");
 }
 
 } // namespace

@@ -17,148 +17,148 @@ namespace
 class ResolveTest : public ResolveModelTest
 {
 protected:
-    // The qualified name of what `n` resolves to from `scope` ("" for none).
-    std::string resolved(Definition *scope, const char *n, FileDef *fd = 0)
-    {
-        ClassDef *cd = getResolvedClass(scope, fd, n);
-        return cd ? str(cd->qualifiedName()) : std::string();
-    }
+  // The qualified name of what `n` resolves to from `scope` ("" for none).
+  std::string resolved(Definition *scope, const char *n, FileDef *fd = 0)
+  {
+    ClassDef *cd = getResolvedClass(scope, fd, n);
+    return cd ? str(cd->qualifiedName()) : std::string();
+  }
 
-    // The scopes the route-of-reach cases look from: N uses W, whose Scalar
-    // is "WS"; N::Base has its own Scalar ("BaseS"); N::Mid derives from
-    // Base and N::Derived from Mid; N::Derived::Nested and N::Other.
-    struct Reach
-    {
-        NamespaceDef *n;
-        ClassDef *base, *mid, *derived, *nested, *other;
-    };
-    Reach reachScopes()
-    {
-        Reach r;
-        r.n = ns("N");
-        NamespaceDef *w = ns("W");
-        r.n->addUsingDirective(w);
-        typedefIn(w, "Scalar", "WS");
-        r.base = cls("Base", r.n);
-        typedefIn(r.base, "Scalar", "BaseS");
-        r.mid = cls("Mid", r.n);
-        r.mid->insertBaseClass(r.base, "Base", Public, Normal);
-        r.derived = cls("Derived", r.n);
-        r.derived->insertBaseClass(r.mid, "Mid", Public, Normal);
-        r.nested = cls("Nested", r.derived);
-        r.other = cls("Other", r.n);
-        return r;
-    }
+  // The scopes the route-of-reach cases look from: N uses W, whose Scalar
+  // is "WS"; N::Base has its own Scalar ("BaseS"); N::Mid derives from
+  // Base and N::Derived from Mid; N::Derived::Nested and N::Other.
+  struct Reach
+  {
+    NamespaceDef *n;
+    ClassDef *base, *mid, *derived, *nested, *other;
+  };
+  Reach reachScopes()
+  {
+    Reach r;
+    r.n = ns("N");
+    NamespaceDef *w = ns("W");
+    r.n->addUsingDirective(w);
+    typedefIn(w, "Scalar", "WS");
+    r.base = cls("Base", r.n);
+    typedefIn(r.base, "Scalar", "BaseS");
+    r.mid = cls("Mid", r.n);
+    r.mid->insertBaseClass(r.base, "Base", Public, Normal);
+    r.derived = cls("Derived", r.n);
+    r.derived->insertBaseClass(r.mid, "Mid", Public, Normal);
+    r.nested = cls("Nested", r.derived);
+    r.other = cls("Other", r.n);
+    return r;
+  }
 };
 
 TEST_F(ResolveTest, ClassOfAUsedNamespaceHidesTheGlobalOneInEitherRegistrationOrder)
 {
-    // one round per registration order, with names of its own
-    for (bool globalFirst : {true, false})
-    {
-        SCOPED_TRACE(globalFirst ? "global class registered first" : "namespace class registered first");
-        const char *name = globalFirst ? "X" : "Y";
-        NamespaceDef *n = ns(globalFirst ? "N1" : "N2");
-        if (globalFirst) cls(name);
-        cls(name, n);
-        if (!globalFirst) cls(name);
-        FileDef *usingFile = file(globalFirst ? "u1.cpp" : "u2.cpp");
-        usingFile->addUsingDirective(n);
-        FileDef *plain = file(globalFirst ? "p1.cpp" : "p2.cpp");
+  // one round per registration order, with names of its own
+  for (bool globalFirst : {true, false})
+  {
+    SCOPED_TRACE(globalFirst ? "global class registered first" : "namespace class registered first");
+    const char *name = globalFirst ? "X" : "Y";
+    NamespaceDef *n = ns(globalFirst ? "N1" : "N2");
+    if (globalFirst) cls(name);
+    cls(name, n);
+    if (!globalFirst) cls(name);
+    FileDef *usingFile = file(globalFirst ? "u1.cpp" : "u2.cpp");
+    usingFile->addUsingDirective(n);
+    FileDef *plain = file(globalFirst ? "p1.cpp" : "p2.cpp");
 
-        EXPECT_EQ(resolved(0, name, usingFile), str(n->name()) + "::" + name);
-        EXPECT_EQ(resolved(0, name, plain), name);
-        EXPECT_EQ(resolved(0, name), name);
-    }
+    EXPECT_EQ(resolved(0, name, usingFile), str(n->name()) + "::" + name);
+    EXPECT_EQ(resolved(0, name, plain), name);
+    EXPECT_EQ(resolved(0, name), name);
+  }
 }
 
 // The last class, typedef or enumeration among the definitions of one name
 // follows the definitions appended and a member changing its kind.
 TEST_F(ResolveTest, LastTypeLikeDefinitionOfAName)
 {
-    ClassDef *host = cls("Host");
-    ClassDef *first = cls("T", ns("N"));
-    for (int i = 0; i < 3; i++) mem(cls(("H" + std::to_string(i)).c_str()), "T", "()");
-    DefinitionIntf *di = Lumenta::symbolMap->find("T");
-    ASSERT_TRUE(di && di->definitionType() == DefinitionIntf::TypeSymbolList);
-    DefinitionList *dl = static_cast<DefinitionList *>(di);
-    EXPECT_EQ(dl->lastTypeLike(), first);
-    MemberDef *td = mem(host, "T", "", MemberType_Typedef, "int");
-    MemberDef *fn = mem(host, "T", "()");
-    EXPECT_EQ(dl->lastTypeLike(), td);
-    fn->setMemberType(MemberType_Enumeration);
-    EXPECT_EQ(dl->lastTypeLike(), fn);
-    fn->setMemberType(MemberType_Function);
-    EXPECT_EQ(dl->lastTypeLike(), td);
+  ClassDef *host = cls("Host");
+  ClassDef *first = cls("T", ns("N"));
+  for (int i = 0; i < 3; i++) mem(cls(("H" + std::to_string(i)).c_str()), "T", "()");
+  DefinitionIntf *di = Lumenta::symbolMap->find("T");
+  ASSERT_TRUE(di && di->definitionType() == DefinitionIntf::TypeSymbolList);
+  DefinitionList *dl = static_cast<DefinitionList *>(di);
+  EXPECT_EQ(dl->lastTypeLike(), first);
+  MemberDef *td = mem(host, "T", "", MemberType_Typedef, "int");
+  MemberDef *fn = mem(host, "T", "()");
+  EXPECT_EQ(dl->lastTypeLike(), td);
+  fn->setMemberType(MemberType_Enumeration);
+  EXPECT_EQ(dl->lastTypeLike(), fn);
+  fn->setMemberType(MemberType_Function);
+  EXPECT_EQ(dl->lastTypeLike(), td);
 }
 
 TEST_F(ResolveTest, AccessDistances)
 {
-    NamespaceDef *n = ns("N");
-    ClassDef *base = cls("Base", n);
-    ClassDef *derived = cls("Derived", n);
-    derived->insertBaseClass(base, "Base", Public, Normal);
-    ClassDef *baseInner = cls("Inner", base);
-    ClassDef *ownInner = cls("Inner", derived);
-    ClassDef *other = cls("Other", n);
-    ClassDef *global = cls("Global");
-    MemberDef *baseMember = mem(base, "f");
+  NamespaceDef *n = ns("N");
+  ClassDef *base = cls("Base", n);
+  ClassDef *derived = cls("Derived", n);
+  derived->insertBaseClass(base, "Base", Public, Normal);
+  ClassDef *baseInner = cls("Inner", base);
+  ClassDef *ownInner = cls("Inner", derived);
+  ClassDef *other = cls("Other", n);
+  ClassDef *global = cls("Global");
+  MemberDef *baseMember = mem(base, "f");
 
-    struct Case
-    {
-        Definition *scope;
-        Definition *item;
-        int distance;
-    };
-    const Case cases[] = {
-        {derived, ownInner, 0},     // a member of the scope itself
-        {derived, baseMember, 0},   // a member of a base class
-        {derived, baseInner, 1},    // a class nested in a base class
-        {derived, other, 2},        // one enclosing scope out
-        {derived, global, 4},       // two out
-        {base, ownInner, -1},       // not visible from there
-        {Lumenta::globalScope, other, -1},
-    };
-    for (const Case &c : cases)
-    {
-        SCOPED_TRACE(str(c.scope->name()) + " -> " + str(c.item->qualifiedName()));
-        EXPECT_EQ(isAccessibleFrom(c.scope, 0, c.item), c.distance);
-    }
-    // the nearer nested class wins: 0 against 1
-    EXPECT_EQ(resolved(derived, "Inner"), "N::Derived::Inner");
-    EXPECT_EQ(resolved(base, "Inner"), "N::Base::Inner");
-    // with an explicit scope the distance counts from where the path leads
-    EXPECT_EQ(isAccessibleFromWithExpScope(Lumenta::globalScope, 0, baseInner, "N::Base"), 0);
-    EXPECT_EQ(isAccessibleFromWithExpScope(Lumenta::globalScope, 0, baseInner, "N::Derived"), 1);
-    EXPECT_EQ(isAccessibleFromWithExpScope(derived, 0, baseInner, "Base"), 2);
-    EXPECT_EQ(isAccessibleFromWithExpScope(Lumenta::globalScope, 0, baseInner, "N::Other"), -1);
-    EXPECT_EQ(resolved(Lumenta::globalScope, "N::Base::Inner"), "N::Base::Inner");
+  struct Case
+  {
+    Definition *scope;
+    Definition *item;
+    int distance;
+  };
+  const Case cases[] = {
+      {derived, ownInner, 0},   // a member of the scope itself
+      {derived, baseMember, 0}, // a member of a base class
+      {derived, baseInner, 1},  // a class nested in a base class
+      {derived, other, 2},      // one enclosing scope out
+      {derived, global, 4},     // two out
+      {base, ownInner, -1},     // not visible from there
+      {Lumenta::globalScope, other, -1},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(str(c.scope->name()) + " -> " + str(c.item->qualifiedName()));
+    EXPECT_EQ(isAccessibleFrom(c.scope, 0, c.item), c.distance);
+  }
+  // the nearer nested class wins: 0 against 1
+  EXPECT_EQ(resolved(derived, "Inner"), "N::Derived::Inner");
+  EXPECT_EQ(resolved(base, "Inner"), "N::Base::Inner");
+  // with an explicit scope the distance counts from where the path leads
+  EXPECT_EQ(isAccessibleFromWithExpScope(Lumenta::globalScope, 0, baseInner, "N::Base"), 0);
+  EXPECT_EQ(isAccessibleFromWithExpScope(Lumenta::globalScope, 0, baseInner, "N::Derived"), 1);
+  EXPECT_EQ(isAccessibleFromWithExpScope(derived, 0, baseInner, "Base"), 2);
+  EXPECT_EQ(isAccessibleFromWithExpScope(Lumenta::globalScope, 0, baseInner, "N::Other"), -1);
+  EXPECT_EQ(resolved(Lumenta::globalScope, "N::Base::Inner"), "N::Base::Inner");
 }
 
 TEST_F(ResolveTest, TypedefsResolveToTheirClassAndKeepPointerAndScope)
 {
-    ClassDef *a = cls("A");
-    MemberDef *ptr = typedefIn(Lumenta::globalScope, "APtr", "A *");
-    MemberDef *chained = typedefIn(Lumenta::globalScope, "APtr2", "APtr");
+  ClassDef *a = cls("A");
+  MemberDef *ptr = typedefIn(Lumenta::globalScope, "APtr", "A *");
+  MemberDef *chained = typedefIn(Lumenta::globalScope, "APtr2", "APtr");
 
-    MemberDef *td = 0;
-    QCString type;
-    EXPECT_EQ(getResolvedClass(0, 0, "APtr", &td, 0, false, false, &type), a);
-    EXPECT_EQ(td, ptr);
-    EXPECT_EQ(str(type), "A *");
-    EXPECT_TRUE(ptr->isTypedefValCached());
+  MemberDef *td = 0;
+  QCString type;
+  EXPECT_EQ(getResolvedClass(0, 0, "APtr", &td, 0, false, false, &type), a);
+  EXPECT_EQ(td, ptr);
+  EXPECT_EQ(str(type), "A *");
+  EXPECT_TRUE(ptr->isTypedefValCached());
 
-    td = 0;
-    EXPECT_EQ(getResolvedClass(0, 0, "APtr2", &td), a);
-    EXPECT_EQ(td, chained);
-    EXPECT_EQ(str(substTypedef(Lumenta::globalScope, 0, "APtr")), "A *");
-    EXPECT_EQ(str(substTypedef(Lumenta::globalScope, 0, "Nothing")), "Nothing");
-    EXPECT_EQ(str(resolveTypeDef(Lumenta::globalScope, "APtr")), "A *");
-    EXPECT_EQ(str(resolveTypeDef(Lumenta::globalScope, "A::")), "");
+  td = 0;
+  EXPECT_EQ(getResolvedClass(0, 0, "APtr2", &td), a);
+  EXPECT_EQ(td, chained);
+  EXPECT_EQ(str(substTypedef(Lumenta::globalScope, 0, "APtr")), "A *");
+  EXPECT_EQ(str(substTypedef(Lumenta::globalScope, 0, "Nothing")), "Nothing");
+  EXPECT_EQ(str(resolveTypeDef(Lumenta::globalScope, "APtr")), "A *");
+  EXPECT_EQ(str(resolveTypeDef(Lumenta::globalScope, "A::")), "");
 
-    // a typedef that leads back to itself gives no class and ends
-    typedefIn(Lumenta::globalScope, "Loop", "Loop");
-    EXPECT_EQ(getResolvedClass(0, 0, "Loop", &td), nullptr);
+  // a typedef that leads back to itself gives no class and ends
+  typedefIn(Lumenta::globalScope, "Loop", "Loop");
+  EXPECT_EQ(getResolvedClass(0, 0, "Loop", &td), nullptr);
 }
 
 // The value a typedef remembers carries its specifier and resolved type
@@ -166,32 +166,32 @@ TEST_F(ResolveTest, TypedefsResolveToTheirClassAndKeepPointerAndScope)
 // path through the typedef) must not leave them empty for the next.
 TEST_F(ResolveTest, ARememberedTypedefValueIsTheSameWhoeverResolvedItFirst)
 {
-    cls("A");
-    ClassDef *vec = cls("Vec");
-    ArgumentList tal;
-    stringToArgumentList("<class T>", &tal);
-    vec->setTemplateArguments(&tal);
-    auto full = [](MemberDef *td) {
-        QCString spec, type;
-        ClassDef *cd = newResolveTypedef(0, td, 0, &spec, &type);
-        return (cd ? str(cd->name()) : std::string("-")) + " [" + str(spec) + "] [" + str(type) + "]";
-    };
-    const char *values[] = {"A *", "const Vec<int> &"};
-    int n = 0;
-    for (const char *value : values)
-    {
-        std::string k = std::to_string(n++);
-        MemberDef *askedFully = typedefIn(Lumenta::globalScope, ("F" + k).c_str(), value);
-        MemberDef *metInside = typedefIn(Lumenta::globalScope, ("M" + k).c_str(), value);
-        std::string expected = full(askedFully);
-        newResolveTypedef(0, metInside);
-        ASSERT_TRUE(metInside->isTypedefValCached()) << value;
-        EXPECT_EQ(full(metInside), expected) << value << ": first resolved by a caller asking for the class only";
-        EXPECT_EQ(full(askedFully), expected) << value << ": asked again";
-    }
-    EXPECT_EQ(full(Lumenta::symbolMap->find("F0") ? static_cast<MemberDef *>(Lumenta::symbolMap->find("F0")) : 0),
-              "A [] [A *]");
-    EXPECT_EQ(full(static_cast<MemberDef *>(Lumenta::symbolMap->find("F1"))), "Vec [< int >] [Vec &]");
+  cls("A");
+  ClassDef *vec = cls("Vec");
+  ArgumentList tal;
+  stringToArgumentList("<class T>", &tal);
+  vec->setTemplateArguments(&tal);
+  auto full = [](MemberDef *td) {
+    QCString spec, type;
+    ClassDef *cd = newResolveTypedef(0, td, 0, &spec, &type);
+    return (cd ? str(cd->name()) : std::string("-")) + " [" + str(spec) + "] [" + str(type) + "]";
+  };
+  const char *values[] = {"A *", "const Vec<int> &"};
+  int n = 0;
+  for (const char *value : values)
+  {
+    std::string k = std::to_string(n++);
+    MemberDef *askedFully = typedefIn(Lumenta::globalScope, ("F" + k).c_str(), value);
+    MemberDef *metInside = typedefIn(Lumenta::globalScope, ("M" + k).c_str(), value);
+    std::string expected = full(askedFully);
+    newResolveTypedef(0, metInside);
+    ASSERT_TRUE(metInside->isTypedefValCached()) << value;
+    EXPECT_EQ(full(metInside), expected) << value << ": first resolved by a caller asking for the class only";
+    EXPECT_EQ(full(askedFully), expected) << value << ": asked again";
+  }
+  EXPECT_EQ(full(Lumenta::symbolMap->find("F0") ? static_cast<MemberDef *>(Lumenta::symbolMap->find("F0")) : 0),
+            "A [] [A *]");
+  EXPECT_EQ(full(static_cast<MemberDef *>(Lumenta::symbolMap->find("F1"))), "Vec [< int >] [Vec &]");
 }
 
 // A using directive of the caller's file changes what a typedef's value
@@ -200,126 +200,126 @@ TEST_F(ResolveTest, ARememberedTypedefValueIsTheSameWhoeverResolvedItFirst)
 // model frozen (values kept per file) or not.
 TEST_F(ResolveTest, TypedefValueSeenFromAFileDoesNotDependOnWhichFileAskedFirst)
 {
-    struct Thaw
+  struct Thaw
+  {
+    ~Thaw() { setModelFrozen(false); }
+  } thaw;
+  auto value = [](MemberDef *td, FileDef *fd) {
+    QCString spec, type;
+    ClassDef *cd = newResolveTypedef(fd, td, 0, &spec, &type);
+    return (cd ? str(cd->qualifiedName()) : std::string("-")) + " [" + str(type) + "]";
+  };
+  int n = 0;
+  for (bool frozen : {false, true})
+  {
+    setModelFrozen(frozen);
+    for (bool usingFirst : {true, false})
     {
-        ~Thaw() { setModelFrozen(false); }
-    } thaw;
-    auto value = [](MemberDef *td, FileDef *fd) {
-        QCString spec, type;
-        ClassDef *cd = newResolveTypedef(fd, td, 0, &spec, &type);
-        return (cd ? str(cd->qualifiedName()) : std::string("-")) + " [" + str(type) + "]";
-    };
-    int n = 0;
-    for (bool frozen : {false, true})
-    {
-        setModelFrozen(frozen);
-        for (bool usingFirst : {true, false})
+      SCOPED_TRACE(std::string(frozen ? "frozen, " : "") + (usingFirst ? "using file first" : "plain file first"));
+      std::string k = std::to_string(n++);
+      NamespaceDef *lib = ns(("Lib" + k).c_str());
+      std::string w = "W" + k;
+      cls(w.c_str());
+      cls(w.c_str(), lib);
+      MemberDef *alias = typedefIn(Lumenta::globalScope, ("Alias" + k).c_str(), (w + " *").c_str());
+      FileDef *usingFile = file(("u" + k + ".cpp").c_str());
+      usingFile->addUsingDirective(lib);
+      FileDef *plain = file(("p" + k + ".cpp").c_str());
+      const std::string viaUsing = str(lib->name()) + "::" + w + " [" + str(lib->name()) + "::" + w + " *]";
+      const std::string global = w + " [" + w + " *]";
+      for (int round = 0; round < 2; round++)
+      {
+        if (usingFirst)
         {
-            SCOPED_TRACE(std::string(frozen ? "frozen, " : "") + (usingFirst ? "using file first" : "plain file first"));
-            std::string k = std::to_string(n++);
-            NamespaceDef *lib = ns(("Lib" + k).c_str());
-            std::string w = "W" + k;
-            cls(w.c_str());
-            cls(w.c_str(), lib);
-            MemberDef *alias = typedefIn(Lumenta::globalScope, ("Alias" + k).c_str(), (w + " *").c_str());
-            FileDef *usingFile = file(("u" + k + ".cpp").c_str());
-            usingFile->addUsingDirective(lib);
-            FileDef *plain = file(("p" + k + ".cpp").c_str());
-            const std::string viaUsing = str(lib->name()) + "::" + w + " [" + str(lib->name()) + "::" + w + " *]";
-            const std::string global = w + " [" + w + " *]";
-            for (int round = 0; round < 2; round++)
-            {
-                if (usingFirst)
-                {
-                    EXPECT_EQ(value(alias, usingFile), viaUsing);
-                }
-                EXPECT_EQ(value(alias, plain), global);
-                EXPECT_EQ(value(alias, 0), global);
-                EXPECT_EQ(value(alias, usingFile), viaUsing);
-            }
+          EXPECT_EQ(value(alias, usingFile), viaUsing);
         }
+        EXPECT_EQ(value(alias, plain), global);
+        EXPECT_EQ(value(alias, 0), global);
+        EXPECT_EQ(value(alias, usingFile), viaUsing);
+      }
     }
+  }
 }
 
 // With names checked, a kept value other than what the caller's file
 // resolves stops the run, naming the typedef and both answers.
 TEST_F(ResolveTest, CheckedNamesStopAtAKeptTypedefValueOtherThanTheCallersOwn)
 {
-    ClassDef *right = cls("Right");
-    ClassDef *wrong = cls("Wrong");
-    MemberDef *alias = typedefIn(Lumenta::globalScope, "Alias", "Right");
-    FileDef *plain = file("p.cpp");
-    Debug::setFlag("lookup");
-    EXPECT_EQ(newResolveTypedef(plain, alias), right);
-    EXPECT_EQ(newResolveTypedef(plain, alias), right); // kept, checked, the same
-    alias->cacheTypedefVal(wrong, "", "Wrong");
-    EXPECT_EXIT(newResolveTypedef(plain, alias), testing::ExitedWithCode(1),
-                "typedef 'Alias' kept as class Wrong as 'Wrong', resolved from this file as class Right as 'Right'");
-    Debug::clearFlag("lookup");
+  ClassDef *right = cls("Right");
+  ClassDef *wrong = cls("Wrong");
+  MemberDef *alias = typedefIn(Lumenta::globalScope, "Alias", "Right");
+  FileDef *plain = file("p.cpp");
+  Debug::setFlag("lookup");
+  EXPECT_EQ(newResolveTypedef(plain, alias), right);
+  EXPECT_EQ(newResolveTypedef(plain, alias), right); // kept, checked, the same
+  alias->cacheTypedefVal(wrong, "", "Wrong");
+  EXPECT_EXIT(newResolveTypedef(plain, alias), testing::ExitedWithCode(1),
+              "typedef 'Alias' kept as class Wrong as 'Wrong', resolved from this file as class Right as 'Right'");
+  Debug::clearFlag("lookup");
 }
 
 // With the model frozen the answers come from memory after the first round;
 // they must be the same, and must tell files with using directives apart.
 TEST_F(ResolveTest, FrozenModelRemembersTypedefSubstitutionsPerScopeAndFile)
 {
-    struct Thaw
-    {
-        ~Thaw() { setModelFrozen(false); }
-    } thaw;
-    NamespaceDef *n = ns("N");
-    cls("A", n);
-    typedefIn(n, "T", "N::A");
-    ClassDef *c = cls("C", n);
-    typedefIn(c, "T", "C::Own");
-    FileDef *usingFile = file("u.cpp");
-    usingFile->addUsingDirective(n);
-    FileDef *plain = file("p.cpp");
+  struct Thaw
+  {
+    ~Thaw() { setModelFrozen(false); }
+  } thaw;
+  NamespaceDef *n = ns("N");
+  cls("A", n);
+  typedefIn(n, "T", "N::A");
+  ClassDef *c = cls("C", n);
+  typedefIn(c, "T", "C::Own");
+  FileDef *usingFile = file("u.cpp");
+  usingFile->addUsingDirective(n);
+  FileDef *plain = file("p.cpp");
 
-    struct Case
+  struct Case
+  {
+    Definition *scope;
+    FileDef *fd;
+    const char *value; // "T": no typedef visible
+  };
+  const Case cases[] = {
+      {Lumenta::globalScope, usingFile, "N::A"},
+      {Lumenta::globalScope, plain, "T"},
+      {Lumenta::globalScope, 0, "T"},
+      {n, plain, "N::A"},
+      {c, usingFile, "C::Own"},
+  };
+  for (bool frozen : {false, true})
+  {
+    setModelFrozen(frozen);
+    for (int round = 0; round < 2; round++)
     {
-        Definition *scope;
-        FileDef *fd;
-        const char *value; // "T": no typedef visible
-    };
-    const Case cases[] = {
-        {Lumenta::globalScope, usingFile, "N::A"},
-        {Lumenta::globalScope, plain, "T"},
-        {Lumenta::globalScope, 0, "T"},
-        {n, plain, "N::A"},
-        {c, usingFile, "C::Own"},
-    };
-    for (bool frozen : {false, true})
-    {
-        setModelFrozen(frozen);
-        for (int round = 0; round < 2; round++)
-        {
-            for (const Case &k : cases)
-            {
-                SCOPED_TRACE(std::string(frozen ? "frozen " : "") + str(k.scope->name()) + " in " +
-                             (k.fd ? str(k.fd->name()) : "no file"));
-                MemberDef *td = 0;
-                EXPECT_EQ(str(substTypedef(k.scope, k.fd, "T", &td)), k.value);
-                EXPECT_EQ(td != 0, std::string(k.value) != "T");
-            }
-        }
+      for (const Case &k : cases)
+      {
+        SCOPED_TRACE(std::string(frozen ? "frozen " : "") + str(k.scope->name()) + " in " +
+                     (k.fd ? str(k.fd->name()) : "no file"));
+        MemberDef *td = 0;
+        EXPECT_EQ(str(substTypedef(k.scope, k.fd, "T", &td)), k.value);
+        EXPECT_EQ(td != 0, std::string(k.value) != "T");
+      }
     }
-    // thawing forgets: a typedef added meanwhile is seen when frozen again
-    setModelFrozen(false);
-    typedefIn(Lumenta::globalScope, "T", "Global");
-    setModelFrozen(true);
-    EXPECT_EQ(str(substTypedef(Lumenta::globalScope, plain, "T")), "Global");
+  }
+  // thawing forgets: a typedef added meanwhile is seen when frozen again
+  setModelFrozen(false);
+  typedefIn(Lumenta::globalScope, "T", "Global");
+  setModelFrozen(true);
+  EXPECT_EQ(str(substTypedef(Lumenta::globalScope, plain, "T")), "Global");
 }
 
 TEST_F(ResolveTest, ParentTemplateSpecifierIsStrippedAndSubstitutedIntoTypedefs)
 {
-    ClassDef *wrapper = cls("Wrapper");
-    ClassDef *a = templ("A", "<class T>");
-    ClassDef *b = cls("B", a);
-    typedefIn(a, "Elem", "T");
+  ClassDef *wrapper = cls("Wrapper");
+  ClassDef *a = templ("A", "<class T>");
+  ClassDef *b = cls("B", a);
+  typedefIn(a, "Elem", "T");
 
-    EXPECT_EQ(getResolvedClass(0, 0, "A<int>::B"), b);
-    EXPECT_EQ(getResolvedClass(0, 0, "A<Wrapper>::Elem"), wrapper);
-    EXPECT_EQ(getResolvedClass(0, 0, "A<int>::Missing"), nullptr);
+  EXPECT_EQ(getResolvedClass(0, 0, "A<int>::B"), b);
+  EXPECT_EQ(getResolvedClass(0, 0, "A<Wrapper>::Elem"), wrapper);
+  EXPECT_EQ(getResolvedClass(0, 0, "A<int>::Missing"), nullptr);
 }
 
 // The value of a typedef of a class template is read with the arguments the
@@ -327,86 +327,86 @@ TEST_F(ResolveTest, ParentTemplateSpecifierIsStrippedAndSubstitutedIntoTypedefs)
 // whatever the cache holds and in whichever order they come.
 TEST_F(ResolveTest, UsesOfATemplatesTypedefWithOtherArgumentsHaveTheirOwnAnswers)
 {
-    ClassDef *x = cls("X");
-    ClassDef *y = cls("Y");
-    ClassDef *a = templ("A", "<class T>");
-    ClassDef *b = templ("B", "<class U>");
-    typedefIn(a, "Elem", "T");
-    typedefIn(b, "Inner", "A< U >::Elem");
-    typedefIn(Lumenta::globalScope, "EY", "A<Y>::Elem");
-    const std::vector<std::pair<const char *, ClassDef *>> lookups = {
-        {"A<X>::Elem", x}, {"A<Y>::Elem", y}, {"EY", y},  {"A::Elem", nullptr},
-        {"B<X>::Inner", x}, {"B<Y>::Inner", y}, {"A<X>::Elem", x}};
-    for (int room : {1, 2, 100000})
-        for (bool reversed : {false, true})
-        {
-            delete Lumenta::lookupCache;
-            Lumenta::lookupCache = Lumenta::createLookupCache(0);
-            Lumenta::lookupCache->setMaxCost(room);
-            for (size_t k = 0; k < lookups.size(); k++)
-            {
-                const auto &l = lookups[reversed ? lookups.size() - 1 - k : k];
-                EXPECT_EQ(getResolvedClass(0, 0, l.first, 0, 0, true), l.second)
-                    << l.first << ", room " << room << (reversed ? ", reversed" : "");
-            }
-        }
+  ClassDef *x = cls("X");
+  ClassDef *y = cls("Y");
+  ClassDef *a = templ("A", "<class T>");
+  ClassDef *b = templ("B", "<class U>");
+  typedefIn(a, "Elem", "T");
+  typedefIn(b, "Inner", "A< U >::Elem");
+  typedefIn(Lumenta::globalScope, "EY", "A<Y>::Elem");
+  const std::vector<std::pair<const char *, ClassDef *>> lookups = {
+      {"A<X>::Elem", x},  {"A<Y>::Elem", y},  {"EY", y},        {"A::Elem", nullptr},
+      {"B<X>::Inner", x}, {"B<Y>::Inner", y}, {"A<X>::Elem", x}};
+  for (int room : {1, 2, 100000})
+    for (bool reversed : {false, true})
+    {
+      delete Lumenta::lookupCache;
+      Lumenta::lookupCache = Lumenta::createLookupCache(0);
+      Lumenta::lookupCache->setMaxCost(room);
+      for (size_t k = 0; k < lookups.size(); k++)
+      {
+        const auto &l = lookups[reversed ? lookups.size() - 1 - k : k];
+        EXPECT_EQ(getResolvedClass(0, 0, l.first, 0, 0, true), l.second)
+            << l.first << ", room " << room << (reversed ? ", reversed" : "");
+      }
+    }
 }
 
 TEST_F(ResolveTest, NamespaceAliasesAndTheirCycles)
 {
-    NamespaceDef *n = ns("N");
-    ClassDef *c = cls("C", n);
-    alias("NA", "N");
-    alias("NB", "NA");
-    EXPECT_EQ(getResolvedNamespace("NB"), n);
-    EXPECT_EQ(getResolvedClass(0, 0, "NB::C"), c);
+  NamespaceDef *n = ns("N");
+  ClassDef *c = cls("C", n);
+  alias("NA", "N");
+  alias("NB", "NA");
+  EXPECT_EQ(getResolvedNamespace("NB"), n);
+  EXPECT_EQ(getResolvedClass(0, 0, "NB::C"), c);
 
-    alias("A", "B");
-    alias("B", "A");
-    std::string err = stderrOf([&] { EXPECT_EQ(getResolvedNamespace("A"), nullptr); });
-    EXPECT_EQ(count(err, "possible recursive namespace alias detected for A!"), 1) << err;
-    // said once per run: a later lookup that meets the cycle says nothing
-    err = stderrOf([&] { EXPECT_EQ(getResolvedNamespace("A"), nullptr); });
-    EXPECT_EQ(count(err, "possible recursive namespace alias"), 0) << err;
+  alias("A", "B");
+  alias("B", "A");
+  std::string err = stderrOf([&] { EXPECT_EQ(getResolvedNamespace("A"), nullptr); });
+  EXPECT_EQ(count(err, "possible recursive namespace alias detected for A!"), 1) << err;
+  // said once per run: a later lookup that meets the cycle says nothing
+  err = stderrOf([&] { EXPECT_EQ(getResolvedNamespace("A"), nullptr); });
+  EXPECT_EQ(count(err, "possible recursive namespace alias"), 0) << err;
 
-    // the replacement in a scope name stops too instead of looping
-    setWarnOncePerPlace(false); // a run of its own
-    QCString scope = "A::X";
-    err = stderrOf([&] { replaceNamespaceAliases(scope, 1); });
-    EXPECT_TRUE(scope == "A::X" || scope == "B::X") << str(scope);
-    EXPECT_EQ(count(err, "possible recursive namespace alias"), 1) << err;
-    stderrOf([&] { EXPECT_EQ(getResolvedClass(0, 0, "A::X"), nullptr); });
+  // the replacement in a scope name stops too instead of looping
+  setWarnOncePerPlace(false); // a run of its own
+  QCString scope = "A::X";
+  err = stderrOf([&] { replaceNamespaceAliases(scope, 1); });
+  EXPECT_TRUE(scope == "A::X" || scope == "B::X") << str(scope);
+  EXPECT_EQ(count(err, "possible recursive namespace alias"), 1) << err;
+  stderrOf([&] { EXPECT_EQ(getResolvedClass(0, 0, "A::X"), nullptr); });
 }
 
 TEST_F(ResolveTest, LookupCacheKeysAndRecordsFailuresToo)
 {
-    NamespaceDef *n = ns("N");
-    ClassDef *c = cls("C", n);
-    ClassDef *a = cls("A");
-    ClassDef *f = cls("f", a);
+  NamespaceDef *n = ns("N");
+  ClassDef *c = cls("C", n);
+  ClassDef *a = cls("A");
+  ClassDef *f = cls("f", a);
 
-    EXPECT_EQ(getResolvedClass(c, 0, "A::f"), f);
-    LookupInfo *li = Lumenta::lookupCache->find("N::C+f+A");
-    ASSERT_NE(li, nullptr);
-    EXPECT_EQ(li->classDef, f);
+  EXPECT_EQ(getResolvedClass(c, 0, "A::f"), f);
+  LookupInfo *li = Lumenta::lookupCache->find("N::C+f+A");
+  ASSERT_NE(li, nullptr);
+  EXPECT_EQ(li->classDef, f);
 
-    // a name that exists but is not visible is remembered as a failure
-    cls("Hidden", c);
-    EXPECT_EQ(getResolvedClass(a, 0, "Hidden"), nullptr);
-    li = Lumenta::lookupCache->find("A+Hidden+");
-    ASSERT_NE(li, nullptr);
-    EXPECT_EQ(li->classDef, nullptr);
-    EXPECT_EQ(li->typeDef, nullptr);
+  // a name that exists but is not visible is remembered as a failure
+  cls("Hidden", c);
+  EXPECT_EQ(getResolvedClass(a, 0, "Hidden"), nullptr);
+  li = Lumenta::lookupCache->find("A+Hidden+");
+  ASSERT_NE(li, nullptr);
+  EXPECT_EQ(li->classDef, nullptr);
+  EXPECT_EQ(li->typeDef, nullptr);
 
-    // later lookups come from the cache
-    Lumenta::lookupCache->find("N::C+f+A")->classDef = a;
-    EXPECT_EQ(getResolvedClass(c, 0, "A::f"), a);
+  // later lookups come from the cache
+  Lumenta::lookupCache->find("N::C+f+A")->classDef = a;
+  EXPECT_EQ(getResolvedClass(c, 0, "A::f"), a);
 
-    // a file with using directives has entries of its own
-    FileDef *fd = file("u.cpp");
-    fd->addUsingDirective(n);
-    EXPECT_EQ(getResolvedClass(c, fd, "A::f"), f);
-    EXPECT_NE(Lumenta::lookupCache->find("N::C+f+A+/src/u.cpp"), nullptr);
+  // a file with using directives has entries of its own
+  FileDef *fd = file("u.cpp");
+  fd->addUsingDirective(n);
+  EXPECT_EQ(getResolvedClass(c, fd, "A::f"), f);
+  EXPECT_NE(Lumenta::lookupCache->find("N::C+f+A+/src/u.cpp"), nullptr);
 }
 
 // A name that only functions and variables have finds nothing from any
@@ -415,128 +415,127 @@ TEST_F(ResolveTest, LookupCacheKeysAndRecordsFailuresToo)
 // the lookup finds it again.
 TEST_F(ResolveTest, ANameOfFunctionsAndVariablesOnlyFindsNothingWithoutTheCache)
 {
-    NamespaceDef *n = ns("N");
-    ClassDef *a = cls("A", n);
-    ClassDef *target = cls("Target");
-    struct Case
+  NamespaceDef *n = ns("N");
+  ClassDef *a = cls("A", n);
+  ClassDef *target = cls("Target");
+  struct Case
+  {
+    const char *name;
+    int classes;      // members in as many classes besides one in N and one in A
+    bool enumeration; // what joins: an enumeration, else a typedef
+  };
+  const Case cases[] = {{"few", 1, false}, {"many", 12, false}, {"manyEnum", 12, true}};
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    mem(a, c.name, "()");
+    mem(n, c.name, "", MemberType_Variable, "int");
+    for (int i = 0; i < c.classes; i++) mem(cls((std::string(c.name) + "Host" + std::to_string(i)).c_str()), c.name);
+    for (Definition *scope : {(Definition *)a, (Definition *)n, (Definition *)Lumenta::globalScope})
     {
-        const char *name;
-        int classes; // members in as many classes besides one in N and one in A
-        bool enumeration; // what joins: an enumeration, else a typedef
-    };
-    const Case cases[] = {{"few", 1, false}, {"many", 12, false}, {"manyEnum", 12, true}};
-    for (const Case &c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        mem(a, c.name, "()");
-        mem(n, c.name, "", MemberType_Variable, "int");
-        for (int i = 0; i < c.classes; i++) mem(cls((std::string(c.name) + "Host" + std::to_string(i)).c_str()), c.name);
-        for (Definition *scope : {(Definition *)a, (Definition *)n, (Definition *)Lumenta::globalScope})
-        {
-            int asked = Lumenta::lookupCache->hits() + Lumenta::lookupCache->misses();
-            MemberDef *td = (MemberDef *)0x1;
-            QCString spec = "x", resolved = "x";
-            EXPECT_EQ(getResolvedClassRec(scope, 0, c.name, &td, &spec, &resolved), nullptr);
-            EXPECT_EQ(td, nullptr);
-            EXPECT_TRUE(spec.isEmpty() && resolved.isEmpty());
-            EXPECT_EQ(getResolvedClass(scope, 0, (QCString("N::") + c.name).data()), nullptr);
-            EXPECT_EQ(Lumenta::lookupCache->hits() + Lumenta::lookupCache->misses(), asked);
-        }
-        MemberDef *joined = c.enumeration ? mem(a, c.name, "", MemberType_Enumeration, "")
-                                          : typedefIn(a, c.name, "Target");
-        MemberDef *found = 0;
-        ClassDef *cd = getResolvedClass(a, 0, c.name, &found, 0, true, true);
-        EXPECT_EQ(found, joined);
-        EXPECT_EQ(cd, c.enumeration ? nullptr : target);
+      int asked = Lumenta::lookupCache->hits() + Lumenta::lookupCache->misses();
+      MemberDef *td = (MemberDef *)0x1;
+      QCString spec = "x", resolved = "x";
+      EXPECT_EQ(getResolvedClassRec(scope, 0, c.name, &td, &spec, &resolved), nullptr);
+      EXPECT_EQ(td, nullptr);
+      EXPECT_TRUE(spec.isEmpty() && resolved.isEmpty());
+      EXPECT_EQ(getResolvedClass(scope, 0, (QCString("N::") + c.name).data()), nullptr);
+      EXPECT_EQ(Lumenta::lookupCache->hits() + Lumenta::lookupCache->misses(), asked);
     }
+    MemberDef *joined = c.enumeration ? mem(a, c.name, "", MemberType_Enumeration, "") : typedefIn(a, c.name, "Target");
+    MemberDef *found = 0;
+    ClassDef *cd = getResolvedClass(a, 0, c.name, &found, 0, true, true);
+    EXPECT_EQ(found, joined);
+    EXPECT_EQ(cd, c.enumeration ? nullptr : target);
+  }
 }
 
 TEST_F(ResolveTest, ACacheThatDropsEntriesDuringTheSearchStillGivesTheAnswer)
 {
-    // Room for one entry: the inner lookups of the typedef chain push the
-    // outer entry out while its search runs.
-    delete Lumenta::lookupCache;
-    Lumenta::lookupCache = Lumenta::createLookupCache(0);
-    Lumenta::lookupCache->setMaxCost(1);
-    ClassDef *a = cls("A");
-    typedefIn(Lumenta::globalScope, "T1", "A");
-    typedefIn(Lumenta::globalScope, "T2", "T1");
-    typedefIn(Lumenta::globalScope, "T3", "T2");
-    EXPECT_EQ(getResolvedClass(0, 0, "T3"), a);
-    LookupInfo *li = Lumenta::lookupCache->find("<globalScope>+T3+");
-    ASSERT_NE(li, nullptr);
-    EXPECT_EQ(li->classDef, a);
-    EXPECT_EQ(getResolvedClass(0, 0, "T3"), a);
+  // Room for one entry: the inner lookups of the typedef chain push the
+  // outer entry out while its search runs.
+  delete Lumenta::lookupCache;
+  Lumenta::lookupCache = Lumenta::createLookupCache(0);
+  Lumenta::lookupCache->setMaxCost(1);
+  ClassDef *a = cls("A");
+  typedefIn(Lumenta::globalScope, "T1", "A");
+  typedefIn(Lumenta::globalScope, "T2", "T1");
+  typedefIn(Lumenta::globalScope, "T3", "T2");
+  EXPECT_EQ(getResolvedClass(0, 0, "T3"), a);
+  LookupInfo *li = Lumenta::lookupCache->find("<globalScope>+T3+");
+  ASSERT_NE(li, nullptr);
+  EXPECT_EQ(li->classDef, a);
+  EXPECT_EQ(getResolvedClass(0, 0, "T3"), a);
 }
 
 // Two typedefs naming each other: the search of one meets the other's
 // lookup of the first while that is in progress.
 TEST_F(ResolveTest, AnAnswerFoundInsideAnotherLookupIsNotCachedOrServedThere)
 {
-    ClassDef *x = cls("X");
-    typedefIn(Lumenta::globalScope, "A", "B");
-    typedefIn(Lumenta::globalScope, "B", "A");
-    MemberDef *td = 0;
-    // the recursion ends, and the answer of A is A's own
-    EXPECT_EQ(getResolvedClass(0, 0, "A", &td), nullptr);
-    EXPECT_EQ(str(td->name()), "A");
-    EXPECT_NE(Lumenta::lookupCache->peek("<globalScope>+A+"), nullptr);
-    // B was looked up while A was in progress, which it met
-    EXPECT_EQ(Lumenta::lookupCache->peek("<globalScope>+B+"), nullptr);
+  ClassDef *x = cls("X");
+  typedefIn(Lumenta::globalScope, "A", "B");
+  typedefIn(Lumenta::globalScope, "B", "A");
+  MemberDef *td = 0;
+  // the recursion ends, and the answer of A is A's own
+  EXPECT_EQ(getResolvedClass(0, 0, "A", &td), nullptr);
+  EXPECT_EQ(str(td->name()), "A");
+  EXPECT_NE(Lumenta::lookupCache->peek("<globalScope>+A+"), nullptr);
+  // B was looked up while A was in progress, which it met
+  EXPECT_EQ(Lumenta::lookupCache->peek("<globalScope>+B+"), nullptr);
 
-    // B looked up on its own is cached, and served outside A
-    EXPECT_EQ(getResolvedClass(0, 0, "B"), nullptr);
-    LookupInfo *b = Lumenta::lookupCache->peek("<globalScope>+B+");
-    ASSERT_NE(b, nullptr);
-    b->classDef = x;
-    b->typeDef = 0;
-    EXPECT_EQ(getResolvedClass(0, 0, "B"), x);
-    // but not inside a lookup of A, which its search went through
-    Lumenta::lookupCache->remove("<globalScope>+A+");
-    EXPECT_EQ(getResolvedClass(0, 0, "A"), nullptr);
+  // B looked up on its own is cached, and served outside A
+  EXPECT_EQ(getResolvedClass(0, 0, "B"), nullptr);
+  LookupInfo *b = Lumenta::lookupCache->peek("<globalScope>+B+");
+  ASSERT_NE(b, nullptr);
+  b->classDef = x;
+  b->typeDef = 0;
+  EXPECT_EQ(getResolvedClass(0, 0, "B"), x);
+  // but not inside a lookup of A, which its search went through
+  Lumenta::lookupCache->remove("<globalScope>+A+");
+  EXPECT_EQ(getResolvedClass(0, 0, "A"), nullptr);
 }
 
 TEST_F(ResolveTest, AnswersDoNotDependOnWhatTheCacheHolds)
 {
-    // a chain of typedefs, a cycle of typedefs through a class's member,
-    // a hierarchy with a typedef in its base, and a namespace
-    NamespaceDef *n = ns("N");
-    ClassDef *base = cls("Base", n);
-    ClassDef *derived = cls("Derived", n);
-    derived->insertBaseClass(base, "Base", Public, Normal);
-    cls("Value", n);
-    typedefIn(base, "type", "Value");
-    typedefIn(derived, "other", "type");
-    typedefIn(Lumenta::globalScope, "T1", "N::Value");
-    typedefIn(Lumenta::globalScope, "T2", "T1");
-    typedefIn(Lumenta::globalScope, "L1", "N::Derived::L2");
-    typedefIn(derived, "L2", "L1");
-    typedefIn(n, "P", "Q");
-    typedefIn(n, "Q", "Base::type");
-    const std::vector<std::pair<Definition *, const char *>> lookups = {
-        {derived, "other"}, {derived, "type"}, {0, "T2"}, {0, "L1"}, {derived, "L2"}, {n, "P"},
-        {n, "Q"}, {base, "P"}, {0, "N::Derived::other"}, {derived, "L1"}, {0, "T1"}, {n, "Derived::L2"}};
-    auto answers = [&](int room, bool reversed) {
-        delete Lumenta::lookupCache;
-        Lumenta::lookupCache = Lumenta::createLookupCache(0);
-        Lumenta::lookupCache->setMaxCost(room);
-        std::vector<std::string> found(lookups.size());
-        for (size_t k = 0; k < lookups.size(); k++)
-        {
-            size_t i = reversed ? lookups.size() - 1 - k : k;
-            MemberDef *td = 0;
-            ClassDef *cd = getResolvedClass(lookups[i].first, 0, lookups[i].second, &td);
-            found[i] = (cd ? str(cd->qualifiedName()) : std::string("-")) + " " +
-                       (td ? str(td->qualifiedName()) : std::string("-"));
-        }
-        return found;
-    };
-    std::vector<std::string> one = answers(100000, false);
-    EXPECT_EQ(one[0], "N::Value N::Derived::other");
-    EXPECT_EQ(one[2], "N::Value T2");
-    for (int room : {1, 2, 3, 100000})
-        for (bool reversed : {false, true})
-            EXPECT_EQ(answers(room, reversed), one) << "room " << room << (reversed ? ", reversed" : "");
+  // a chain of typedefs, a cycle of typedefs through a class's member,
+  // a hierarchy with a typedef in its base, and a namespace
+  NamespaceDef *n = ns("N");
+  ClassDef *base = cls("Base", n);
+  ClassDef *derived = cls("Derived", n);
+  derived->insertBaseClass(base, "Base", Public, Normal);
+  cls("Value", n);
+  typedefIn(base, "type", "Value");
+  typedefIn(derived, "other", "type");
+  typedefIn(Lumenta::globalScope, "T1", "N::Value");
+  typedefIn(Lumenta::globalScope, "T2", "T1");
+  typedefIn(Lumenta::globalScope, "L1", "N::Derived::L2");
+  typedefIn(derived, "L2", "L1");
+  typedefIn(n, "P", "Q");
+  typedefIn(n, "Q", "Base::type");
+  const std::vector<std::pair<Definition *, const char *>> lookups = {
+      {derived, "other"}, {derived, "type"},        {0, "T2"},       {0, "L1"}, {derived, "L2"},   {n, "P"}, {n, "Q"},
+      {base, "P"},        {0, "N::Derived::other"}, {derived, "L1"}, {0, "T1"}, {n, "Derived::L2"}};
+  auto answers = [&](int room, bool reversed) {
+    delete Lumenta::lookupCache;
+    Lumenta::lookupCache = Lumenta::createLookupCache(0);
+    Lumenta::lookupCache->setMaxCost(room);
+    std::vector<std::string> found(lookups.size());
+    for (size_t k = 0; k < lookups.size(); k++)
+    {
+      size_t i = reversed ? lookups.size() - 1 - k : k;
+      MemberDef *td = 0;
+      ClassDef *cd = getResolvedClass(lookups[i].first, 0, lookups[i].second, &td);
+      found[i] =
+          (cd ? str(cd->qualifiedName()) : std::string("-")) + " " + (td ? str(td->qualifiedName()) : std::string("-"));
+    }
+    return found;
+  };
+  std::vector<std::string> one = answers(100000, false);
+  EXPECT_EQ(one[0], "N::Value N::Derived::other");
+  EXPECT_EQ(one[2], "N::Value T2");
+  for (int room : {1, 2, 3, 100000})
+    for (bool reversed : {false, true})
+      EXPECT_EQ(answers(room, reversed), one) << "room " << room << (reversed ? ", reversed" : "");
 }
 
 // A class that gets its base only after a lookup from it was made: once the
@@ -545,183 +544,183 @@ TEST_F(ResolveTest, AnswersDoNotDependOnWhatTheCacheHolds)
 // typedef that names it.
 TEST_F(ResolveTest, AnswersFoundWhileTheModelWasBuiltAreNotKeptOnceItIsFrozen)
 {
-    struct Thaw
-    {
-        ~Thaw() { setModelFrozen(false); }
-    } thaw;
-    for (int room : {1, 100000})
-    {
-        SCOPED_TRACE("room " + std::to_string(room));
-        setModelFrozen(false);
-        delete Lumenta::lookupCache;
-        Lumenta::lookupCache = Lumenta::createLookupCache(0);
-        Lumenta::lookupCache->setMaxCost(room);
-        std::string k = std::to_string(room);
-        NamespaceDef *n = ns(("N" + k).c_str());
-        ClassDef *base = cls("Base", n);
-        ClassDef *derived = cls("Derived", n);
-        cls("Wide", n);
-        cls("Narrow", n);
-        typedefIn(n, "Index", "Wide");
-        typedefIn(base, "Index", "Narrow");
-        MemberDef *alias = typedefIn(derived, "Alias", "Index");
-        MemberDef *td = 0;
-        EXPECT_EQ(resolved(derived, "Index"), "N" + k + "::Wide");
-        ClassDef *early = newResolveTypedef(0, alias);
-        EXPECT_EQ(early ? str(early->qualifiedName()) : std::string(), "N" + k + "::Wide");
-        resolved(n, "Base"); // takes the only place of the smallest cache
+  struct Thaw
+  {
+    ~Thaw() { setModelFrozen(false); }
+  } thaw;
+  for (int room : {1, 100000})
+  {
+    SCOPED_TRACE("room " + std::to_string(room));
+    setModelFrozen(false);
+    delete Lumenta::lookupCache;
+    Lumenta::lookupCache = Lumenta::createLookupCache(0);
+    Lumenta::lookupCache->setMaxCost(room);
+    std::string k = std::to_string(room);
+    NamespaceDef *n = ns(("N" + k).c_str());
+    ClassDef *base = cls("Base", n);
+    ClassDef *derived = cls("Derived", n);
+    cls("Wide", n);
+    cls("Narrow", n);
+    typedefIn(n, "Index", "Wide");
+    typedefIn(base, "Index", "Narrow");
+    MemberDef *alias = typedefIn(derived, "Alias", "Index");
+    MemberDef *td = 0;
+    EXPECT_EQ(resolved(derived, "Index"), "N" + k + "::Wide");
+    ClassDef *early = newResolveTypedef(0, alias);
+    EXPECT_EQ(early ? str(early->qualifiedName()) : std::string(), "N" + k + "::Wide");
+    resolved(n, "Base"); // takes the only place of the smallest cache
 
-        derived->insertBaseClass(base, "Base", Public, Normal);
-        setModelFrozen(true);
-        ClassDef *cd = getResolvedClass(derived, 0, "Index", &td);
-        EXPECT_EQ(cd ? str(cd->qualifiedName()) : std::string(), "N" + k + "::Narrow");
-        EXPECT_EQ(td ? str(td->qualifiedName()) : std::string(), "N" + k + "::Base::Index");
-        ClassDef *late = newResolveTypedef(0, alias);
-        EXPECT_EQ(late ? str(late->qualifiedName()) : std::string(), "N" + k + "::Narrow");
-    }
+    derived->insertBaseClass(base, "Base", Public, Normal);
+    setModelFrozen(true);
+    ClassDef *cd = getResolvedClass(derived, 0, "Index", &td);
+    EXPECT_EQ(cd ? str(cd->qualifiedName()) : std::string(), "N" + k + "::Narrow");
+    EXPECT_EQ(td ? str(td->qualifiedName()) : std::string(), "N" + k + "::Base::Index");
+    ClassDef *late = newResolveTypedef(0, alias);
+    EXPECT_EQ(late ? str(late->qualifiedName()) : std::string(), "N" + k + "::Narrow");
+  }
 }
 
 // A class's own typedef hides its base's of the same name (both are at
 // distance 0 from the class): whichever was declared first.
 TEST_F(ResolveTest, OwnTypedefHidesTheBaseClassesInEitherDeclarationOrder)
 {
-    for (bool baseFirst : {true, false})
-    {
-        SCOPED_TRACE(baseFirst ? "base first" : "derived first");
-        std::string k = baseFirst ? "B" : "D";
-        NamespaceDef *n = ns(("H" + k).c_str());
-        ClassDef *base = cls("Base", n);
-        ClassDef *derived = cls("Derived", n);
-        cls("Wide", n);
-        cls("Narrow", n);
-        if (baseFirst) typedefIn(base, "value_type", "Narrow");
-        typedefIn(derived, "value_type", "Wide");
-        if (!baseFirst) typedefIn(base, "value_type", "Narrow");
-        derived->insertBaseClass(base, "Base", Public, Normal);
-        MemberDef *td = 0;
-        ClassDef *cd = getResolvedClass(derived, 0, "value_type", &td);
-        EXPECT_EQ(cd ? str(cd->qualifiedName()) : std::string(), "H" + k + "::Wide");
-        EXPECT_EQ(td ? str(td->qualifiedName()) : std::string(), "H" + k + "::Derived::value_type");
-        // the base itself still sees its own
-        cd = getResolvedClass(base, 0, "value_type", &td);
-        EXPECT_EQ(cd ? str(cd->qualifiedName()) : std::string(), "H" + k + "::Narrow");
-    }
+  for (bool baseFirst : {true, false})
+  {
+    SCOPED_TRACE(baseFirst ? "base first" : "derived first");
+    std::string k = baseFirst ? "B" : "D";
+    NamespaceDef *n = ns(("H" + k).c_str());
+    ClassDef *base = cls("Base", n);
+    ClassDef *derived = cls("Derived", n);
+    cls("Wide", n);
+    cls("Narrow", n);
+    if (baseFirst) typedefIn(base, "value_type", "Narrow");
+    typedefIn(derived, "value_type", "Wide");
+    if (!baseFirst) typedefIn(base, "value_type", "Narrow");
+    derived->insertBaseClass(base, "Base", Public, Normal);
+    MemberDef *td = 0;
+    ClassDef *cd = getResolvedClass(derived, 0, "value_type", &td);
+    EXPECT_EQ(cd ? str(cd->qualifiedName()) : std::string(), "H" + k + "::Wide");
+    EXPECT_EQ(td ? str(td->qualifiedName()) : std::string(), "H" + k + "::Derived::value_type");
+    // the base itself still sees its own
+    cd = getResolvedClass(base, 0, "value_type", &td);
+    EXPECT_EQ(cd ? str(cd->qualifiedName()) : std::string(), "H" + k + "::Narrow");
+  }
 }
 
 TEST_F(ResolveTest, LinkabilityJavaScopesAndProtocols)
 {
-    ClassDef *undoc = own(new ClassDef("a.h", 1, 1, "Undoc", ClassDef::Class));
-    setOption("HIDE_UNDOC_CLASSES", true);
-    EXPECT_EQ(getResolvedClass(0, 0, "Undoc"), nullptr);
-    EXPECT_EQ(getResolvedClass(0, 0, "Undoc", 0, 0, true), undoc);
-    undoc->setHidden(true);
-    EXPECT_EQ(getResolvedClass(0, 0, "Undoc", 0, 0, false, true), undoc);
+  ClassDef *undoc = own(new ClassDef("a.h", 1, 1, "Undoc", ClassDef::Class));
+  setOption("HIDE_UNDOC_CLASSES", true);
+  EXPECT_EQ(getResolvedClass(0, 0, "Undoc"), nullptr);
+  EXPECT_EQ(getResolvedClass(0, 0, "Undoc", 0, 0, true), undoc);
+  undoc->setHidden(true);
+  EXPECT_EQ(getResolvedClass(0, 0, "Undoc", 0, 0, false, true), undoc);
 
-    // A Java scope looks a "::" name up from the global scope: the nested
-    // J::pkg::T would be nearer otherwise.
-    NamespaceDef *pkg = ns("pkg");
-    ClassDef *target = cls("T", pkg);
-    ClassDef *javaClass = cls("J");
-    ClassDef *nestedPkg = cls("pkg", javaClass);
-    ClassDef *nestedT = cls("T", nestedPkg);
-    EXPECT_EQ(getResolvedClass(javaClass, 0, "pkg::T"), nestedT);
-    Lumenta::lookupCache->clear();
-    javaClass->setLanguage(SrcLangExt_Java);
-    EXPECT_EQ(getResolvedClass(javaClass, 0, "pkg::T"), target);
+  // A Java scope looks a "::" name up from the global scope: the nested
+  // J::pkg::T would be nearer otherwise.
+  NamespaceDef *pkg = ns("pkg");
+  ClassDef *target = cls("T", pkg);
+  ClassDef *javaClass = cls("J");
+  ClassDef *nestedPkg = cls("pkg", javaClass);
+  ClassDef *nestedT = cls("T", nestedPkg);
+  EXPECT_EQ(getResolvedClass(javaClass, 0, "pkg::T"), nestedT);
+  Lumenta::lookupCache->clear();
+  javaClass->setLanguage(SrcLangExt_Java);
+  EXPECT_EQ(getResolvedClass(javaClass, 0, "pkg::T"), target);
 
-    // an Objective-C protocol is registered with "-p"
-    ClassDef *proto = cls("P-p");
-    EXPECT_EQ(getResolvedClass(0, 0, "P"), proto);
-    EXPECT_EQ(getClass("P"), nullptr);
-    EXPECT_EQ(getClass("P-p"), proto);
+  // an Objective-C protocol is registered with "-p"
+  ClassDef *proto = cls("P-p");
+  EXPECT_EQ(getResolvedClass(0, 0, "P"), proto);
+  EXPECT_EQ(getClass("P"), nullptr);
+  EXPECT_EQ(getClass("P-p"), proto);
 }
 
 TEST_F(ResolveTest, UsingDirectivesInADiamondAreSearchedOnce)
 {
-    // Each namespace uses the next two: a search trying every path would
-    // take 2^40 steps before finding that Target is not reachable.
-    const int levels = 40;
-    std::vector<NamespaceDef *> chain;
-    for (int i = 0; i < levels; i++) chain.push_back(ns(("L" + std::to_string(i)).c_str()));
-    for (int i = 0; i + 2 < levels; i++)
-    {
-        chain[i]->addUsingDirective(chain[i + 1]);
-        chain[i]->addUsingDirective(chain[i + 2]);
-    }
-    chain[levels - 2]->addUsingDirective(chain[0]); // and a cycle back
-    NamespaceDef *elsewhere = ns("Elsewhere");
-    ClassDef *hidden = cls("Target", elsewhere);
-    FileDef *fd = file("d.cpp");
-    fd->addUsingDirective(chain[0]);
+  // Each namespace uses the next two: a search trying every path would
+  // take 2^40 steps before finding that Target is not reachable.
+  const int levels = 40;
+  std::vector<NamespaceDef *> chain;
+  for (int i = 0; i < levels; i++) chain.push_back(ns(("L" + std::to_string(i)).c_str()));
+  for (int i = 0; i + 2 < levels; i++)
+  {
+    chain[i]->addUsingDirective(chain[i + 1]);
+    chain[i]->addUsingDirective(chain[i + 2]);
+  }
+  chain[levels - 2]->addUsingDirective(chain[0]); // and a cycle back
+  NamespaceDef *elsewhere = ns("Elsewhere");
+  ClassDef *hidden = cls("Target", elsewhere);
+  FileDef *fd = file("d.cpp");
+  fd->addUsingDirective(chain[0]);
 
-    EXPECT_FALSE(accessibleViaUsingNamespace(fd->getUsedNamespaces(), fd, hidden));
-    EXPECT_EQ(isAccessibleFrom(Lumenta::globalScope, fd, hidden), -1);
-    EXPECT_EQ(getResolvedClass(0, fd, "Target"), nullptr);
+  EXPECT_FALSE(accessibleViaUsingNamespace(fd->getUsedNamespaces(), fd, hidden));
+  EXPECT_EQ(isAccessibleFrom(Lumenta::globalScope, fd, hidden), -1);
+  EXPECT_EQ(getResolvedClass(0, fd, "Target"), nullptr);
 
-    ClassDef *reachable = cls("Deep", chain[levels - 1]);
-    EXPECT_TRUE(accessibleViaUsingNamespace(fd->getUsedNamespaces(), fd, reachable));
-    EXPECT_EQ(getResolvedClass(0, fd, "Deep"), reachable);
+  ClassDef *reachable = cls("Deep", chain[levels - 1]);
+  EXPECT_TRUE(accessibleViaUsingNamespace(fd->getUsedNamespaces(), fd, reachable));
+  EXPECT_EQ(getResolvedClass(0, fd, "Deep"), reachable);
 }
 
 TEST_F(ResolveTest, MemberFromSymbolAndTypedefTest)
 {
-    NamespaceDef *n = ns("N");
-    NamespaceDef *user = ns("User");
-    user->addUsingDirective(n);
-    ClassDef *c = cls("C", user);
-    MemberDef *nearTypedef = typedefIn(n, "T", "int");
-    NamespaceDef *far = ns("Far");
-    mem(far, "T", "()", MemberType_Variable, "int");
+  NamespaceDef *n = ns("N");
+  NamespaceDef *user = ns("User");
+  user->addUsingDirective(n);
+  ClassDef *c = cls("C", user);
+  MemberDef *nearTypedef = typedefIn(n, "T", "int");
+  NamespaceDef *far = ns("Far");
+  mem(far, "T", "()", MemberType_Variable, "int");
 
-    EXPECT_EQ(getMemberFromSymbol(c, 0, "T"), nearTypedef);
-    EXPECT_TRUE(checkIfTypedef(c, 0, "T"));
-    EXPECT_EQ(getMemberFromSymbol(0, 0, "N::T"), nearTypedef);
-    EXPECT_EQ(getMemberFromSymbol(c, 0, "Missing"), nullptr);
-    EXPECT_FALSE(checkIfTypedef(c, 0, "Missing"));
-    EXPECT_FALSE(checkIfTypedef(c, 0, ""));
-    // a class under the name is no member
-    cls("K");
-    EXPECT_EQ(getMemberFromSymbol(0, 0, "K"), nullptr);
+  EXPECT_EQ(getMemberFromSymbol(c, 0, "T"), nearTypedef);
+  EXPECT_TRUE(checkIfTypedef(c, 0, "T"));
+  EXPECT_EQ(getMemberFromSymbol(0, 0, "N::T"), nearTypedef);
+  EXPECT_EQ(getMemberFromSymbol(c, 0, "Missing"), nullptr);
+  EXPECT_FALSE(checkIfTypedef(c, 0, "Missing"));
+  EXPECT_FALSE(checkIfTypedef(c, 0, ""));
+  // a class under the name is no member
+  cls("K");
+  EXPECT_EQ(getMemberFromSymbol(0, 0, "K"), nullptr);
 }
 
 TEST_F(ResolveTest, FollowPathAndUsingDeclarations)
 {
-    NamespaceDef *n = ns("N");
-    ClassDef *c = cls("C", n);
-    ClassDef *inner = cls("I", c);
-    EXPECT_EQ(followPath(Lumenta::globalScope, 0, "N::C::I"), inner);
-    EXPECT_EQ(followPath(Lumenta::globalScope, 0, "N::Missing"), nullptr);
+  NamespaceDef *n = ns("N");
+  ClassDef *c = cls("C", n);
+  ClassDef *inner = cls("I", c);
+  EXPECT_EQ(followPath(Lumenta::globalScope, 0, "N::C::I"), inner);
+  EXPECT_EQ(followPath(Lumenta::globalScope, 0, "N::Missing"), nullptr);
 
-    // a using declaration of the file makes the class visible directly
-    FileDef *fd = file("decl.cpp");
-    fd->addUsingDeclaration(c);
-    EXPECT_EQ(getResolvedClass(0, fd, "C"), c);
-    EXPECT_EQ(endOfPathIsUsedClass(fd->getUsedClasses(), "C"), c);
-    EXPECT_EQ(endOfPathIsUsedClass(0, "C"), nullptr);
-    EXPECT_TRUE(accessibleViaUsingClass(fd->getUsedClasses(), fd, inner, "I"));
-    EXPECT_FALSE(accessibleViaUsingClass(0, fd, inner));
+  // a using declaration of the file makes the class visible directly
+  FileDef *fd = file("decl.cpp");
+  fd->addUsingDeclaration(c);
+  EXPECT_EQ(getResolvedClass(0, fd, "C"), c);
+  EXPECT_EQ(endOfPathIsUsedClass(fd->getUsedClasses(), "C"), c);
+  EXPECT_EQ(endOfPathIsUsedClass(0, "C"), nullptr);
+  EXPECT_TRUE(accessibleViaUsingClass(fd->getUsedClasses(), fd, inner, "I"));
+  EXPECT_FALSE(accessibleViaUsingClass(0, fd, inner));
 }
 
 TEST_F(ResolveTest, ScopesDeeperThanTheRecursionGuardStillMeasure)
 {
-    // 1100 nested namespaces: the guard's stack of 1000 fills up, the calls
-    // beyond it are not recorded and pop nothing, and the answer holds.
-    ClassDef *global = cls("G");
-    NamespaceDef *inner = 0;
-    for (int i = 0; i < 1100; i++) inner = ns(("D" + std::to_string(i)).c_str(), inner);
-    EXPECT_EQ(isAccessibleFrom(inner, 0, global), 2 * 1100);
-    EXPECT_EQ(isAccessibleFrom(inner, 0, global), 2 * 1100);
-    EXPECT_EQ(isAccessibleFromWithExpScope(inner, 0, global, "Nowhere"), -1);
-    EXPECT_EQ(getResolvedClass(inner, 0, "G"), global);
+  // 1100 nested namespaces: the guard's stack of 1000 fills up, the calls
+  // beyond it are not recorded and pop nothing, and the answer holds.
+  ClassDef *global = cls("G");
+  NamespaceDef *inner = 0;
+  for (int i = 0; i < 1100; i++) inner = ns(("D" + std::to_string(i)).c_str(), inner);
+  EXPECT_EQ(isAccessibleFrom(inner, 0, global), 2 * 1100);
+  EXPECT_EQ(isAccessibleFrom(inner, 0, global), 2 * 1100);
+  EXPECT_EQ(isAccessibleFromWithExpScope(inner, 0, global, "Nowhere"), -1);
+  EXPECT_EQ(getResolvedClass(inner, 0, "G"), global);
 }
 
 TEST_F(ResolveTest, VhdlLooksUpExactNames)
 {
-    setOption("OPTIMIZE_OUTPUT_VHDL", true);
-    NamespaceDef *n = ns("N");
-    ClassDef *c = cls("C", n);
-    EXPECT_EQ(getResolvedClass(n, 0, "C"), nullptr);
-    EXPECT_EQ(getResolvedClass(n, 0, "N::C"), c);
+  setOption("OPTIMIZE_OUTPUT_VHDL", true);
+  NamespaceDef *n = ns("N");
+  ClassDef *c = cls("C", n);
+  EXPECT_EQ(getResolvedClass(n, 0, "C"), nullptr);
+  EXPECT_EQ(getResolvedClass(n, 0, "N::C"), c);
 }
 
 } // namespace
@@ -730,62 +729,62 @@ TEST_F(ResolveTest, VhdlLooksUpExactNames)
 // the ones out of reach, and must still find each one reached by any route.
 TEST_F(ResolveTest, LongCandidateListsFindEveryRouteOfReach)
 {
-    NamespaceDef *far = ns("Far");
-    std::vector<ClassDef *> decoys;
-    for (int i = 0; i < 6; i++)
-    {
-        ClassDef *d = cls(("D" + std::to_string(i)).c_str(), far);
-        typedefIn(d, "Scalar", "DecoyS");
-        cls("Item", d);
-        decoys.push_back(d);
-    }
-    auto [n, base, mid, derived, nested, other] = reachScopes();
-    NamespaceDef *u = ns("U");
-    NamespaceDef *v = ns("V");
-    u->addUsingDirective(v);
-    typedefIn(v, "Scalar", "VS");
-    ClassDef *baseItem = cls("Item", base);
-    FileDef *plain = file("p.cpp");
-    FileDef *usingFile = file("u.cpp");
-    usingFile->addUsingDirective(u);
-    FileDef *declFile = file("d.cpp");
-    declFile->addUsingDeclaration(cls("Item", decoys[3]));
+  NamespaceDef *far = ns("Far");
+  std::vector<ClassDef *> decoys;
+  for (int i = 0; i < 6; i++)
+  {
+    ClassDef *d = cls(("D" + std::to_string(i)).c_str(), far);
+    typedefIn(d, "Scalar", "DecoyS");
+    cls("Item", d);
+    decoys.push_back(d);
+  }
+  auto [n, base, mid, derived, nested, other] = reachScopes();
+  NamespaceDef *u = ns("U");
+  NamespaceDef *v = ns("V");
+  u->addUsingDirective(v);
+  typedefIn(v, "Scalar", "VS");
+  ClassDef *baseItem = cls("Item", base);
+  FileDef *plain = file("p.cpp");
+  FileDef *usingFile = file("u.cpp");
+  usingFile->addUsingDirective(u);
+  FileDef *declFile = file("d.cpp");
+  declFile->addUsingDeclaration(cls("Item", decoys[3]));
 
-    struct Case
-    {
-        Definition *scope;
-        FileDef *fd;
-        const char *typedefValue; // of "Scalar"; "Scalar" for none
-        const char *item;         // the class "Item" names; "" for none
-    };
-    const Case cases[] = {
-        {nested, plain, "BaseS", "N::Base::Item"}, // a base of an outer class
-        {derived, plain, "BaseS", "N::Base::Item"}, // a base two levels up
-        {other, plain, "WS", ""},                   // a using directive of the namespace
-        {n, 0, "WS", ""},
-        {Lumenta::globalScope, usingFile, "VS", ""}, // a using directive of a used namespace
-        {Lumenta::globalScope, plain, "Scalar", ""},
-        {Lumenta::globalScope, declFile, "Scalar", "Far::D3::Item"}, // a using declaration
-    };
-    for (const Case &c : cases)
-    {
-        SCOPED_TRACE(str(c.scope->name()) + " in " + (c.fd ? str(c.fd->name()) : "no file"));
-        EXPECT_EQ(str(substTypedef(c.scope, c.fd, "Scalar")), c.typedefValue);
-        EXPECT_EQ(resolved(c.scope, "Item", c.fd), c.item);
-    }
-    EXPECT_EQ(getResolvedClass(derived, plain, "Item"), baseItem);
+  struct Case
+  {
+    Definition *scope;
+    FileDef *fd;
+    const char *typedefValue; // of "Scalar"; "Scalar" for none
+    const char *item;         // the class "Item" names; "" for none
+  };
+  const Case cases[] = {
+      {nested, plain, "BaseS", "N::Base::Item"},  // a base of an outer class
+      {derived, plain, "BaseS", "N::Base::Item"}, // a base two levels up
+      {other, plain, "WS", ""},                   // a using directive of the namespace
+      {n, 0, "WS", ""},
+      {Lumenta::globalScope, usingFile, "VS", ""}, // a using directive of a used namespace
+      {Lumenta::globalScope, plain, "Scalar", ""},
+      {Lumenta::globalScope, declFile, "Scalar", "Far::D3::Item"}, // a using declaration
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(str(c.scope->name()) + " in " + (c.fd ? str(c.fd->name()) : "no file"));
+    EXPECT_EQ(str(substTypedef(c.scope, c.fd, "Scalar")), c.typedefValue);
+    EXPECT_EQ(resolved(c.scope, "Item", c.fd), c.item);
+  }
+  EXPECT_EQ(getResolvedClass(derived, plain, "Item"), baseItem);
 
-    // A cycle of base classes is reported while the distances are weighed,
-    // as it is for a short list.
-    ClassDef *cyc1 = cls("Cyc1", far);
-    ClassDef *cyc2 = cls("Cyc2", far);
-    cyc1->insertBaseClass(cyc2, "Cyc2", Public, Normal);
-    cyc2->insertBaseClass(cyc1, "Cyc1", Public, Normal);
-    typedefIn(cyc2, "Scalar", "CycS");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(str(substTypedef(cyc1, plain, "Scalar")), "CycS");
-    std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("Possible recursive class relation while inside Far::Cyc"), std::string::npos) << errors;
+  // A cycle of base classes is reported while the distances are weighed,
+  // as it is for a short list.
+  ClassDef *cyc1 = cls("Cyc1", far);
+  ClassDef *cyc2 = cls("Cyc2", far);
+  cyc1->insertBaseClass(cyc2, "Cyc2", Public, Normal);
+  cyc2->insertBaseClass(cyc1, "Cyc1", Public, Normal);
+  typedefIn(cyc2, "Scalar", "CycS");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(str(substTypedef(cyc1, plain, "Scalar")), "CycS");
+  std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("Possible recursive class relation while inside Far::Cyc"), std::string::npos) << errors;
 }
 
 // A qualified name among many same-named candidates: the path is followed
@@ -794,70 +793,70 @@ TEST_F(ResolveTest, LongCandidateListsFindEveryRouteOfReach)
 // answers are the same with the walk of every candidate checked beside.
 TEST_F(ResolveTest, QualifiedNamesInLongListsFindEveryRouteOfReach)
 {
-    NamespaceDef *far = ns("Far");
-    for (int i = 0; i < 8; i++) cls("Item", cls(("D" + std::to_string(i)).c_str(), far));
-    NamespaceDef *n = ns("N");
-    ClassDef *a = cls("A", n);
-    ClassDef *aBase = cls("ABase", n);
-    a->insertBaseClass(aBase, "ABase", Public, Normal);
-    cls("Item", aBase);
-    ClassDef *other = cls("Other", n);
-    typedefIn(Lumenta::globalScope, "Alias", "N::A");
-    typedefIn(Lumenta::globalScope, "Alias2", "Alias");
-    NamespaceDef *p = ns("P");
-    NamespaceDef *q = ns("Q");
-    p->addUsingDirective(q);
-    cls("Item", q);
-    NamespaceDef *r = ns("R");
-    cls("Item", cls("B", r));
-    NamespaceDef *m = ns("M");
-    m->addUsingDirective(r);
-    FileDef *plain = file("p.cpp");
-    FileDef *usingFile = file("u.cpp");
-    usingFile->addUsingDirective(r);
+  NamespaceDef *far = ns("Far");
+  for (int i = 0; i < 8; i++) cls("Item", cls(("D" + std::to_string(i)).c_str(), far));
+  NamespaceDef *n = ns("N");
+  ClassDef *a = cls("A", n);
+  ClassDef *aBase = cls("ABase", n);
+  a->insertBaseClass(aBase, "ABase", Public, Normal);
+  cls("Item", aBase);
+  ClassDef *other = cls("Other", n);
+  typedefIn(Lumenta::globalScope, "Alias", "N::A");
+  typedefIn(Lumenta::globalScope, "Alias2", "Alias");
+  NamespaceDef *p = ns("P");
+  NamespaceDef *q = ns("Q");
+  p->addUsingDirective(q);
+  cls("Item", q);
+  NamespaceDef *r = ns("R");
+  cls("Item", cls("B", r));
+  NamespaceDef *m = ns("M");
+  m->addUsingDirective(r);
+  FileDef *plain = file("p.cpp");
+  FileDef *usingFile = file("u.cpp");
+  usingFile->addUsingDirective(r);
 
-    struct Case
+  struct Case
+  {
+    Definition *scope;
+    FileDef *fd;
+    const char *name;
+    const char *found; // "" for none
+  };
+  const Case cases[] = {
+      {other, plain, "A::Item", "N::ABase::Item"}, // an outer scope, then a base
+      {Lumenta::globalScope, plain, "N::A::Item", "N::ABase::Item"},
+      {Lumenta::globalScope, plain, "Alias2::Item", "N::ABase::Item"}, // a chain of typedefs
+      {Lumenta::globalScope, plain, "P::Item", "Q::Item"},             // a using directive of the target
+      {m, plain, "B::Item", "R::B::Item"},                             // a using directive of the scope
+      {Lumenta::globalScope, usingFile, "B::Item", "R::B::Item"},      // a using directive of the file
+      {Lumenta::globalScope, plain, "B::Item", ""},
+      {Lumenta::globalScope, plain, "Far::D5::Item", "Far::D5::Item"},
+      {other, plain, "Nowhere::Item", ""},
+  };
+  for (bool shadow : {false, true})
+  {
+    if (shadow) Debug::setFlag("lookup");
+    for (const Case &c : cases)
     {
-        Definition *scope;
-        FileDef *fd;
-        const char *name;
-        const char *found; // "" for none
-    };
-    const Case cases[] = {
-        {other, plain, "A::Item", "N::ABase::Item"}, // an outer scope, then a base
-        {Lumenta::globalScope, plain, "N::A::Item", "N::ABase::Item"},
-        {Lumenta::globalScope, plain, "Alias2::Item", "N::ABase::Item"}, // a chain of typedefs
-        {Lumenta::globalScope, plain, "P::Item", "Q::Item"},             // a using directive of the target
-        {m, plain, "B::Item", "R::B::Item"},                              // a using directive of the scope
-        {Lumenta::globalScope, usingFile, "B::Item", "R::B::Item"},       // a using directive of the file
-        {Lumenta::globalScope, plain, "B::Item", ""},
-        {Lumenta::globalScope, plain, "Far::D5::Item", "Far::D5::Item"},
-        {other, plain, "Nowhere::Item", ""},
-    };
-    for (bool shadow : {false, true})
-    {
-        if (shadow) Debug::setFlag("lookup");
-        for (const Case &c : cases)
-        {
-            SCOPED_TRACE(std::string(c.name) + " from " + str(c.scope->name()) + (shadow ? " checked" : ""));
-            EXPECT_EQ(resolved(c.scope, c.name, c.fd), c.found);
-        }
-        Lumenta::lookupCache->clear();
+      SCOPED_TRACE(std::string(c.name) + " from " + str(c.scope->name()) + (shadow ? " checked" : ""));
+      EXPECT_EQ(resolved(c.scope, c.name, c.fd), c.found);
     }
-    Debug::clearFlag("lookup");
-
-    // a class made after the lists were indexed is found, nearer than the base's
-    cls("Item", a);
     Lumenta::lookupCache->clear();
-    EXPECT_EQ(resolved(other, "A::Item", plain), "N::A::Item");
+  }
+  Debug::clearFlag("lookup");
 
-    // a cycle of bases where the path leads is still reported
-    ClassDef *cyc1 = cls("Cyc1", far);
-    ClassDef *cyc2 = cls("Cyc2", far);
-    cyc1->insertBaseClass(cyc2, "Cyc2", Public, Normal);
-    cyc2->insertBaseClass(cyc1, "Cyc1", Public, Normal);
-    std::string errors = stderrOf([&] { EXPECT_EQ(resolved(other, "Far::Cyc1::Item", plain), ""); });
-    EXPECT_NE(errors.find("Possible recursive class relation while inside Far::Cyc"), std::string::npos) << errors;
+  // a class made after the lists were indexed is found, nearer than the base's
+  cls("Item", a);
+  Lumenta::lookupCache->clear();
+  EXPECT_EQ(resolved(other, "A::Item", plain), "N::A::Item");
+
+  // a cycle of bases where the path leads is still reported
+  ClassDef *cyc1 = cls("Cyc1", far);
+  ClassDef *cyc2 = cls("Cyc2", far);
+  cyc1->insertBaseClass(cyc2, "Cyc2", Public, Normal);
+  cyc2->insertBaseClass(cyc1, "Cyc1", Public, Normal);
+  std::string errors = stderrOf([&] { EXPECT_EQ(resolved(other, "Far::Cyc1::Item", plain), ""); });
+  EXPECT_NE(errors.find("Possible recursive class relation while inside Far::Cyc"), std::string::npos) << errors;
 }
 
 // A typedef name that hundreds of classes declare is resolved from where a
@@ -866,58 +865,58 @@ TEST_F(ResolveTest, QualifiedNamesInLongListsFindEveryRouteOfReach)
 // the same with the walk of every candidate checked beside.
 TEST_F(ResolveTest, TypedefNamesInLongMemberListsAreResolvedFromEveryRouteOfReach)
 {
-    NamespaceDef *far = ns("Far");
-    for (int i = 0; i < 8; i++)
-    {
-        std::string k = std::to_string(i);
-        typedefIn(cls(("D" + k).c_str(), far), "Scalar", "DecoyS");
-        typedefIn(ns(("Far" + k).c_str()), "Scalar", "NsDecoyS");
-    }
-    typedefIn(Lumenta::globalScope, "Scalar", "GlobalS");
-    auto [n, base, mid, derived, nested, other] = reachScopes();
-    ClassDef *lone = cls("Lone");
+  NamespaceDef *far = ns("Far");
+  for (int i = 0; i < 8; i++)
+  {
+    std::string k = std::to_string(i);
+    typedefIn(cls(("D" + k).c_str(), far), "Scalar", "DecoyS");
+    typedefIn(ns(("Far" + k).c_str()), "Scalar", "NsDecoyS");
+  }
+  typedefIn(Lumenta::globalScope, "Scalar", "GlobalS");
+  auto [n, base, mid, derived, nested, other] = reachScopes();
+  ClassDef *lone = cls("Lone");
 
-    struct Case
+  struct Case
+  {
+    Definition *scope;
+    const char *name;
+    const char *value; // "" for none
+  };
+  const Case cases[] = {
+      {derived, "Scalar", "BaseS"}, // a base two levels up
+      {nested, "Scalar", "BaseS"},  // a base of an outer class
+      {other, "Scalar", "WS"},      // a using directive of the outer namespace
+      {lone, "Scalar", "GlobalS"},  // the global scope
+      {Lumenta::globalScope, "Scalar", "GlobalS"},
+      {other, "Base::Scalar", "BaseS"},    // a path from an outer scope
+      {lone, "Far::D5::Scalar", "DecoyS"}, // a path from the global scope
+      {lone, "N::Mid::Scalar", "BaseS"},   // a path to a derived class
+      {lone, "Mid::Scalar", ""},
+  };
+  for (bool shadow : {false, true})
+  {
+    if (shadow) Debug::setFlag("lookup");
+    for (const Case &c : cases)
     {
-        Definition *scope;
-        const char *name;
-        const char *value; // "" for none
-    };
-    const Case cases[] = {
-        {derived, "Scalar", "BaseS"},        // a base two levels up
-        {nested, "Scalar", "BaseS"},         // a base of an outer class
-        {other, "Scalar", "WS"},             // a using directive of the outer namespace
-        {lone, "Scalar", "GlobalS"},         // the global scope
-        {Lumenta::globalScope, "Scalar", "GlobalS"},
-        {other, "Base::Scalar", "BaseS"},    // a path from an outer scope
-        {lone, "Far::D5::Scalar", "DecoyS"}, // a path from the global scope
-        {lone, "N::Mid::Scalar", "BaseS"},   // a path to a derived class
-        {lone, "Mid::Scalar", ""},
-    };
-    for (bool shadow : {false, true})
-    {
-        if (shadow) Debug::setFlag("lookup");
-        for (const Case &c : cases)
-        {
-            SCOPED_TRACE(std::string(c.name) + " from " + str(c.scope->name()) + (shadow ? " checked" : ""));
-            EXPECT_EQ(str(resolveTypeDef(c.scope, c.name)), c.value);
-        }
+      SCOPED_TRACE(std::string(c.name) + " from " + str(c.scope->name()) + (shadow ? " checked" : ""));
+      EXPECT_EQ(str(resolveTypeDef(c.scope, c.name)), c.value);
     }
-    Debug::clearFlag("lookup");
+  }
+  Debug::clearFlag("lookup");
 }
 
 // Moving a definition to another scope moves it in the index the lookup
 // reads: an unqualified name is found where the definition now is.
 TEST_F(ResolveTest, DefinitionsMovedToAnotherScopeAreFoundThere)
 {
-    NamespaceDef *far = ns("Far");
-    for (int i = 0; i < 8; i++) typedefIn(cls(("D" + std::to_string(i)).c_str(), far), "Scalar", "DecoyS");
-    ClassDef *home = cls("Home");
-    FileDef *plain = file("p.cpp");
-    EXPECT_EQ(str(substTypedef(home, plain, "Scalar")), "Scalar");
-    MemberDef *moved = typedefIn(Lumenta::globalScope, "Scalar", "MovedS");
-    moved->setOuterScope(far);
-    EXPECT_EQ(str(substTypedef(home, plain, "Scalar")), "Scalar");
-    moved->setOuterScope(home);
-    EXPECT_EQ(str(substTypedef(home, plain, "Scalar")), "MovedS");
+  NamespaceDef *far = ns("Far");
+  for (int i = 0; i < 8; i++) typedefIn(cls(("D" + std::to_string(i)).c_str(), far), "Scalar", "DecoyS");
+  ClassDef *home = cls("Home");
+  FileDef *plain = file("p.cpp");
+  EXPECT_EQ(str(substTypedef(home, plain, "Scalar")), "Scalar");
+  MemberDef *moved = typedefIn(Lumenta::globalScope, "Scalar", "MovedS");
+  moved->setOuterScope(far);
+  EXPECT_EQ(str(substTypedef(home, plain, "Scalar")), "Scalar");
+  moved->setOuterScope(home);
+  EXPECT_EQ(str(substTypedef(home, plain, "Scalar")), "MovedS");
 }

@@ -21,244 +21,243 @@ namespace
 class SymUtilTest : public ResolveModelTest
 {
 protected:
-    void TearDown() override
-    {
-        QIntDictIterator<MemberGroupInfo> it(Lumenta::memGrpInfoDict);
-        for (MemberGroupInfo *info; (info = it.current()); ++it) delete info;
-        Lumenta::memGrpInfoDict.clear();
-        Lumenta::xrefLists->setAutoDelete(TRUE);
-        Lumenta::xrefLists->clear();
-        Lumenta::xrefLists->setAutoDelete(FALSE);
-        ResolveModelTest::TearDown();
-    }
+  void TearDown() override
+  {
+    QIntDictIterator<MemberGroupInfo> it(Lumenta::memGrpInfoDict);
+    for (MemberGroupInfo *info; (info = it.current()); ++it) delete info;
+    Lumenta::memGrpInfoDict.clear();
+    Lumenta::xrefLists->setAutoDelete(TRUE);
+    Lumenta::xrefLists->clear();
+    Lumenta::xrefLists->setAutoDelete(FALSE);
+    ResolveModelTest::TearDown();
+  }
 
-    static QList<ListItemInfo> *marks(std::initializer_list<std::pair<const char *, int>> items)
+  static QList<ListItemInfo> *marks(std::initializer_list<std::pair<const char *, int>> items)
+  {
+    QList<ListItemInfo> *sli = new QList<ListItemInfo>;
+    sli->setAutoDelete(TRUE);
+    for (const auto &p : items)
     {
-        QList<ListItemInfo> *sli = new QList<ListItemInfo>;
-        sli->setAutoDelete(TRUE);
-        for (const auto &p : items)
-        {
-            ListItemInfo *lii = new ListItemInfo;
-            lii->type = p.first;
-            lii->itemId = p.second;
-            sli->append(lii);
-        }
-        return sli;
+      ListItemInfo *lii = new ListItemInfo;
+      lii->type = p.first;
+      lii->itemId = p.second;
+      sli->append(lii);
     }
+    return sli;
+  }
 
-    static RefList *refList(const char *name)
-    {
-        RefList *rl = new RefList(name, name, name);
-        Lumenta::xrefLists->insert(name, rl);
-        return rl;
-    }
+  static RefList *refList(const char *name)
+  {
+    RefList *rl = new RefList(name, name, name);
+    Lumenta::xrefLists->insert(name, rl);
+    return rl;
+  }
 };
 
 TEST_F(SymUtilTest, RelatedPagesAndTheirSections)
 {
-    PageDef *intro = addRelatedPage("intro.tex", "  Introduction  ", "first", 0, "a.dox", 3, 0);
-    ASSERT_NE(intro, nullptr);
-    EXPECT_EQ(str(intro->name()), "intro");
-    EXPECT_EQ(str(intro->title()), "Introduction");
-    EXPECT_EQ(Lumenta::pageSDict->find("intro"), intro);
-    SectionInfo *si = Lumenta::sectionDict->find("intro");
-    ASSERT_NE(si, nullptr);
-    EXPECT_EQ(si->type, SectionInfo::Page);
-    EXPECT_EQ(str(si->title), "Introduction");
-    EXPECT_EQ(str(si->fileName), str(intro->getOutputFileBase()));
+  PageDef *intro = addRelatedPage("intro.tex", "  Introduction  ", "first", 0, "a.dox", 3, 0);
+  ASSERT_NE(intro, nullptr);
+  EXPECT_EQ(str(intro->name()), "intro");
+  EXPECT_EQ(str(intro->title()), "Introduction");
+  EXPECT_EQ(Lumenta::pageSDict->find("intro"), intro);
+  SectionInfo *si = Lumenta::sectionDict->find("intro");
+  ASSERT_NE(si, nullptr);
+  EXPECT_EQ(si->type, SectionInfo::Page);
+  EXPECT_EQ(str(si->title), "Introduction");
+  EXPECT_EQ(str(si->fileName), str(intro->getOutputFileBase()));
 
-    EXPECT_EQ(str(addRelatedPage("other.html", "T", "", 0, "b.dox", 1, 0)->name()), "other");
-    EXPECT_EQ(str(addRelatedPage("my_page", "T", "", 0, "b.dox", 1, 0)->getOutputFileBase()), "my_page");
+  EXPECT_EQ(str(addRelatedPage("other.html", "T", "", 0, "b.dox", 1, 0)->name()), "other");
+  EXPECT_EQ(str(addRelatedPage("my_page", "T", "", 0, "b.dox", 1, 0)->getOutputFileBase()), "my_page");
 
-    // a second call passes its text on and keeps the first title
-    EXPECT_EQ(addRelatedPage("intro", "Changed", "more", 0, "c.dox", 9, 0), intro);
-    EXPECT_EQ(str(intro->title()), "Introduction");
-    EXPECT_NE(str(intro->documentation()).find("more"), std::string::npos);
+  // a second call passes its text on and keeps the first title
+  EXPECT_EQ(addRelatedPage("intro", "Changed", "more", 0, "c.dox", 9, 0), intro);
+  EXPECT_EQ(str(intro->title()), "Introduction");
+  EXPECT_NE(str(intro->documentation()).find("more"), std::string::npos);
 
-    // no title, no section
-    PageDef *untitled = addRelatedPage("untitled", "", "x", 0, "d.dox", 1, 0);
-    EXPECT_EQ(Lumenta::sectionDict->find("untitled"), nullptr);
-    EXPECT_EQ(Lumenta::pageSDict->find("untitled"), untitled);
+  // no title, no section
+  PageDef *untitled = addRelatedPage("untitled", "", "x", 0, "d.dox", 1, 0);
+  EXPECT_EQ(Lumenta::sectionDict->find("untitled"), nullptr);
+  EXPECT_EQ(Lumenta::pageSDict->find("untitled"), untitled);
 
-    // a page from a tag file, and one in a group
-    TagInfo tag;
-    tag.tagName = "ext.tag";
-    tag.fileName = "remote_page";
-    PageDef *remote = addRelatedPage("intro", "Remote", "", 0, "ext.tag", 1, 0, 0, &tag);
-    EXPECT_NE(remote, intro);
-    EXPECT_EQ(str(remote->getReference()), "ext.tag");
-    GroupDef *gd = own(new GroupDef("g.dox", 1, "grp", "Group"));
-    PageDef *inGroup = addRelatedPage("grouped", "Grouped", "", 0, "g.dox", 1, 0, gd);
-    EXPECT_EQ(inGroup->getGroupDef(), gd);
-    EXPECT_EQ(str(Lumenta::sectionDict->find("grouped")->fileName), str(gd->getOutputFileBase()));
+  // a page from a tag file, and one in a group
+  TagInfo tag;
+  tag.tagName = "ext.tag";
+  tag.fileName = "remote_page";
+  PageDef *remote = addRelatedPage("intro", "Remote", "", 0, "ext.tag", 1, 0, 0, &tag);
+  EXPECT_NE(remote, intro);
+  EXPECT_EQ(str(remote->getReference()), "ext.tag");
+  GroupDef *gd = own(new GroupDef("g.dox", 1, "grp", "Group"));
+  PageDef *inGroup = addRelatedPage("grouped", "Grouped", "", 0, "g.dox", 1, 0, gd);
+  EXPECT_EQ(inGroup->getGroupDef(), gd);
+  EXPECT_EQ(str(Lumenta::sectionDict->find("grouped")->fileName), str(gd->getOutputFileBase()));
 }
 
 TEST_F(SymUtilTest, CrossReferenceItemsAreFiledPerList)
 {
-    RefList *todo = refList("todo");
-    RefList *mine = refList("mine");
-    int todoId = todo->addRefItem();
-    int mineId = mine->addRefItem();
-    QList<ListItemInfo> *sli = marks({{"todo", todoId}, {"unknownlist", 1}, {"mine", 99}, {"mine", mineId}});
+  RefList *todo = refList("todo");
+  RefList *mine = refList("mine");
+  int todoId = todo->addRefItem();
+  int mineId = mine->addRefItem();
+  QList<ListItemInfo> *sli = marks({{"todo", todoId}, {"unknownlist", 1}, {"mine", 99}, {"mine", mineId}});
 
-    addRefItem(sli, "@anon", "class", "x", "X", 0);
-    EXPECT_TRUE(mine->getRefItem(mineId)->name.isEmpty()) << "an anonymous entity files nothing";
+  addRefItem(sli, "@anon", "class", "x", "X", 0);
+  EXPECT_TRUE(mine->getRefItem(mineId)->name.isEmpty()) << "an anonymous entity files nothing";
 
-    addRefItem(sli, "key", "class", "Cls", "The Cls", "(int)");
-    RefItem *item = todo->getRefItem(todoId);
-    EXPECT_EQ(str(item->prefix), "class");
-    EXPECT_EQ(str(item->name), "Cls");
-    EXPECT_EQ(str(item->title), "The Cls");
-    EXPECT_EQ(str(item->args), "(int)");
-    EXPECT_EQ(str(mine->getRefItem(mineId)->name), "Cls") << "the mark without its item was skipped";
-    mine->generatePage();
-    EXPECT_NE(Lumenta::pageSDict->find("mine"), nullptr);
+  addRefItem(sli, "key", "class", "Cls", "The Cls", "(int)");
+  RefItem *item = todo->getRefItem(todoId);
+  EXPECT_EQ(str(item->prefix), "class");
+  EXPECT_EQ(str(item->name), "Cls");
+  EXPECT_EQ(str(item->title), "The Cls");
+  EXPECT_EQ(str(item->args), "(int)");
+  EXPECT_EQ(str(mine->getRefItem(mineId)->name), "Cls") << "the mark without its item was skipped";
+  mine->generatePage();
+  EXPECT_NE(Lumenta::pageSDict->find("mine"), nullptr);
 
-    // a built-in list that is switched off files nothing, the others still do
-    setOption("GENERATE_TODOLIST", false);
-    int todo2 = todo->addRefItem();
-    int mine2 = mine->addRefItem();
-    QList<ListItemInfo> *sli2 = marks({{"todo", todo2}, {"mine", mine2}});
-    addRefItem(sli2, "key2", "class", "Other", "Other", 0);
-    EXPECT_TRUE(todo->getRefItem(todo2)->name.isEmpty());
-    EXPECT_EQ(str(mine->getRefItem(mine2)->name), "Other");
-    addRefItem(0, "key", "p", "n", "t", 0);
-    addRefItem(sli2, 0, "p", "n", "t", 0);
-    delete sli;
-    delete sli2;
+  // a built-in list that is switched off files nothing, the others still do
+  setOption("GENERATE_TODOLIST", false);
+  int todo2 = todo->addRefItem();
+  int mine2 = mine->addRefItem();
+  QList<ListItemInfo> *sli2 = marks({{"todo", todo2}, {"mine", mine2}});
+  addRefItem(sli2, "key2", "class", "Other", "Other", 0);
+  EXPECT_TRUE(todo->getRefItem(todo2)->name.isEmpty());
+  EXPECT_EQ(str(mine->getRefItem(mine2)->name), "Other");
+  addRefItem(0, "key", "p", "n", "t", 0);
+  addRefItem(sli2, 0, "p", "n", "t", 0);
+  delete sli;
+  delete sli2;
 }
 
 TEST_F(SymUtilTest, GroupLinksUnderTheTitleInHtmlOnly)
 {
-    ClassDef *cd = cls("InGroups");
-    GroupDef *g1 = own(new GroupDef("g.dox", 1, "g1", "First"));
-    GroupDef *g2 = own(new GroupDef("g.dox", 2, "g2", "Second"));
-    cd->makePartOfGroup(g1);
-    cd->makePartOfGroup(g2);
-    OutputList ol(TRUE);
-    RecordingGenerator *html = new RecordingGenerator(OutputGenerator::Html, "html");
-    RecordingGenerator *latex = new RecordingGenerator(OutputGenerator::Latex, "latex");
-    ol.add(html);
-    ol.add(latex);
-    addGroupListToTitle(ol, cd);
-    addGroupListToTitle(ol, cls("Alone"));
-    std::vector<std::string> expected = {
-        "writeString(\"<div class=\"ingroups\">\")",
-        "writeObjectLink(null, \"group__g1\", null, \"First\")",
-        "writeString(\" &#124; \")",
-        "writeObjectLink(null, \"group__g2\", null, \"Second\")",
-        "writeString(\"</div>\")"};
-    std::vector<std::string> got;
-    for (const std::string &l : html->log)
-        if (l.compare(0, 5, "write") == 0) got.push_back(l);
-    EXPECT_EQ(got, expected);
-    EXPECT_TRUE(latex->calls("write").empty());
-    EXPECT_EQ(html->stackDepth(), latex->stackDepth());
+  ClassDef *cd = cls("InGroups");
+  GroupDef *g1 = own(new GroupDef("g.dox", 1, "g1", "First"));
+  GroupDef *g2 = own(new GroupDef("g.dox", 2, "g2", "Second"));
+  cd->makePartOfGroup(g1);
+  cd->makePartOfGroup(g2);
+  OutputList ol(TRUE);
+  RecordingGenerator *html = new RecordingGenerator(OutputGenerator::Html, "html");
+  RecordingGenerator *latex = new RecordingGenerator(OutputGenerator::Latex, "latex");
+  ol.add(html);
+  ol.add(latex);
+  addGroupListToTitle(ol, cd);
+  addGroupListToTitle(ol, cls("Alone"));
+  std::vector<std::string> expected = {
+      "writeString(\"<div class=\"ingroups\">\")", "writeObjectLink(null, \"group__g1\", null, \"First\")",
+      "writeString(\" &#124; \")", "writeObjectLink(null, \"group__g2\", null, \"Second\")", "writeString(\"</div>\")"};
+  std::vector<std::string> got;
+  for (const std::string &l : html->log)
+    if (l.compare(0, 5, "write") == 0) got.push_back(l);
+  EXPECT_EQ(got, expected);
+  EXPECT_TRUE(latex->calls("write").empty());
+  EXPECT_EQ(html->stackDepth(), latex->stackDepth());
 }
 
 TEST_F(SymUtilTest, HierarchyMarksAndVisibleRoots)
 {
-    ClassDef *base = cls("Base");
-    ClassDef *derived = cls("Derived");
-    derived->insertBaseClass(base, "Base", Public, Normal);
-    base->visited = TRUE;
-    derived->visited = TRUE;
-    initClassHierarchy(Lumenta::classSDict);
-    EXPECT_FALSE(base->visited);
-    EXPECT_FALSE(derived->visited);
-    EXPECT_TRUE(hasVisibleRoot(derived->baseClasses()));
-    EXPECT_FALSE(hasVisibleRoot(0));
-    initBaseClassHierarchy(0);
+  ClassDef *base = cls("Base");
+  ClassDef *derived = cls("Derived");
+  derived->insertBaseClass(base, "Base", Public, Normal);
+  base->visited = TRUE;
+  derived->visited = TRUE;
+  initClassHierarchy(Lumenta::classSDict);
+  EXPECT_FALSE(base->visited);
+  EXPECT_FALSE(derived->visited);
+  EXPECT_TRUE(hasVisibleRoot(derived->baseClasses()));
+  EXPECT_FALSE(hasVisibleRoot(0));
+  initBaseClassHierarchy(0);
 }
 
 TEST_F(SymUtilTest, FilesInTheIndex)
 {
-    FileDef *src = file("a.cpp");
-    FileDef *doc = file("notes.md");
-    bool gen = true;
-    EXPECT_TRUE(fileVisibleInIndex(src, gen));
-    EXPECT_FALSE(fileVisibleInIndex(doc, gen));
-    EXPECT_FALSE(gen);
-    setOption("ALLEXTERNALS", true);
-    EXPECT_FALSE(fileVisibleInIndex(doc, gen)) << "a documentation file never, whatever ALLEXTERNALS says";
+  FileDef *src = file("a.cpp");
+  FileDef *doc = file("notes.md");
+  bool gen = true;
+  EXPECT_TRUE(fileVisibleInIndex(src, gen));
+  EXPECT_FALSE(fileVisibleInIndex(doc, gen));
+  EXPECT_FALSE(gen);
+  setOption("ALLEXTERNALS", true);
+  EXPECT_FALSE(fileVisibleInIndex(doc, gen)) << "a documentation file never, whatever ALLEXTERNALS says";
 }
 
 TEST_F(SymUtilTest, SourceCrossReferences)
 {
-    ClassDef *cd = cls("Code");
-    MemberDef *caller = mem(cd, "caller");
-    MemberDef *callee = mem(cd, "callee");
-    MemberDef *type = typedefIn(cd, "T", "int");
-    auto referencedBy = [](MemberDef *md) { return md->getReferencedByMembers() ? md->getReferencedByMembers()->count() : 0; };
-    auto references = [](MemberDef *md) { return md->getReferencesMembers() ? md->getReferencesMembers()->count() : 0; };
+  ClassDef *cd = cls("Code");
+  MemberDef *caller = mem(cd, "caller");
+  MemberDef *callee = mem(cd, "callee");
+  MemberDef *type = typedefIn(cd, "T", "int");
+  auto referencedBy = [](MemberDef *md) {
+    return md->getReferencedByMembers() ? md->getReferencedByMembers()->count() : 0;
+  };
+  auto references = [](MemberDef *md) { return md->getReferencesMembers() ? md->getReferencesMembers()->count() : 0; };
 
-    addDocCrossReference(caller, callee);
-    EXPECT_EQ(referencedBy(callee), 0) << "all four options off, no graph asked for";
-    EXPECT_EQ(references(caller), 0);
+  addDocCrossReference(caller, callee);
+  EXPECT_EQ(referencedBy(callee), 0) << "all four options off, no graph asked for";
+  EXPECT_EQ(references(caller), 0);
 
-    setOption("REFERENCED_BY_RELATION", true);
-    setOption("REFERENCES_RELATION", true);
-    addDocCrossReference(caller, type);
-    EXPECT_EQ(references(caller), 0) << "types are never recorded";
-    addDocCrossReference(caller, callee);
-    addDocCrossReference(caller, callee);
-    EXPECT_EQ(referencedBy(callee), 1);
-    EXPECT_EQ(references(caller), 1);
+  setOption("REFERENCED_BY_RELATION", true);
+  setOption("REFERENCES_RELATION", true);
+  addDocCrossReference(caller, type);
+  EXPECT_EQ(references(caller), 0) << "types are never recorded";
+  addDocCrossReference(caller, callee);
+  addDocCrossReference(caller, callee);
+  EXPECT_EQ(referencedBy(callee), 1);
+  EXPECT_EQ(references(caller), 1);
 }
 
 TEST_F(SymUtilTest, MembersMoveIntoTheirUserGroups)
 {
-    ClassDef *cd = cls("Grouped");
-    MemberDef *first = mem(cd, "first");
-    MemberDef *second = mem(cd, "second");
-    MemberDef *third = mem(cd, "third");
-    MemberGroupInfo *info = new MemberGroupInfo;
-    info->header = "Header";
-    Lumenta::memGrpInfoDict.insert(7, info);
-    second->setMemberGroupId(7);
-    third->setMemberGroupId(8); // an id without information stays in the list
-    MemberList ml(MemberListType_pubMethods);
-    ml.append(first);
-    ml.append(second);
-    ml.append(third);
-    MemberGroupSDict *groups = 0;
-    addMembersToMemberGroup(&ml, &groups, cd);
-    ASSERT_EQ(ml.count(), 2u);
-    EXPECT_EQ(ml.at(0), first);
-    EXPECT_EQ(ml.at(1), third);
-    ASSERT_NE(groups, nullptr);
-    MemberGroup *mg = groups->find(7);
-    ASSERT_NE(mg, nullptr);
-    EXPECT_EQ(str(mg->header()), "Header");
-    EXPECT_EQ(second->getMemberGroup(), mg);
-    EXPECT_EQ(mg->members()->count(), 1u);
-    addMembersToMemberGroup(0, &groups, cd);
-    delete groups;
+  ClassDef *cd = cls("Grouped");
+  MemberDef *first = mem(cd, "first");
+  MemberDef *second = mem(cd, "second");
+  MemberDef *third = mem(cd, "third");
+  MemberGroupInfo *info = new MemberGroupInfo;
+  info->header = "Header";
+  Lumenta::memGrpInfoDict.insert(7, info);
+  second->setMemberGroupId(7);
+  third->setMemberGroupId(8); // an id without information stays in the list
+  MemberList ml(MemberListType_pubMethods);
+  ml.append(first);
+  ml.append(second);
+  ml.append(third);
+  MemberGroupSDict *groups = 0;
+  addMembersToMemberGroup(&ml, &groups, cd);
+  ASSERT_EQ(ml.count(), 2u);
+  EXPECT_EQ(ml.at(0), first);
+  EXPECT_EQ(ml.at(1), third);
+  ASSERT_NE(groups, nullptr);
+  MemberGroup *mg = groups->find(7);
+  ASSERT_NE(mg, nullptr);
+  EXPECT_EQ(str(mg->header()), "Header");
+  EXPECT_EQ(second->getMemberGroup(), mg);
+  EXPECT_EQ(mg->members()->count(), 1u);
+  addMembersToMemberGroup(0, &groups, cd);
+  delete groups;
 }
 
 TEST_F(SymUtilTest, TypeConstraints)
 {
-    OutputList ol(TRUE);
-    RecordingGenerator *html = new RecordingGenerator(OutputGenerator::Html, "html");
-    ol.add(html);
-    ClassDef *cd = cls("Generic");
-    ArgumentList empty;
-    writeTypeConstraints(ol, cd, &empty);
-    EXPECT_EQ(html->log, (std::vector<std::string>{"startConstraintList(\"Type Constraints\")", "endConstraintList()"}));
-    html->clearLog();
-    writeTypeConstraints(ol, cd, 0);
-    EXPECT_TRUE(html->log.empty());
+  OutputList ol(TRUE);
+  RecordingGenerator *html = new RecordingGenerator(OutputGenerator::Html, "html");
+  ol.add(html);
+  ClassDef *cd = cls("Generic");
+  ArgumentList empty;
+  writeTypeConstraints(ol, cd, &empty);
+  EXPECT_EQ(html->log, (std::vector<std::string>{"startConstraintList(\"Type Constraints\")", "endConstraintList()"}));
+  html->clearLog();
+  writeTypeConstraints(ol, cd, 0);
+  EXPECT_TRUE(html->log.empty());
 
-    ClassDef *bound = cls("Bound");
-    ArgumentList al;
-    Argument *a = new Argument;
-    a->name = "T";
-    a->type = "Bound";
-    al.append(a);
-    writeTypeConstraints(ol, cd, &al);
-    EXPECT_EQ(html->calls("startConstraintParam(").size(), 1u);
-    ASSERT_EQ(html->calls("writeObjectLink(").size(), 1u);
-    EXPECT_NE(html->calls("writeObjectLink(")[0].find(str(bound->getOutputFileBase())), std::string::npos);
+  ClassDef *bound = cls("Bound");
+  ArgumentList al;
+  Argument *a = new Argument;
+  a->name = "T";
+  a->type = "Bound";
+  al.append(a);
+  writeTypeConstraints(ol, cd, &al);
+  EXPECT_EQ(html->calls("startConstraintParam(").size(), 1u);
+  ASSERT_EQ(html->calls("writeObjectLink(").size(), 1u);
+  EXPECT_NE(html->calls("writeObjectLink(")[0].find(str(bound->getOutputFileBase())), std::string::npos);
 }
 
 } // namespace

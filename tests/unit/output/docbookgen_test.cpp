@@ -55,7 +55,8 @@ std::string readFile(const std::string &name)
 }
 
 const std::string g_head = "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n";
-const std::string g_ns = "xmlns=\"http://docbook.org/ns/docbook\" version=\"5.0\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+const std::string g_ns =
+    "xmlns=\"http://docbook.org/ns/docbook\" version=\"5.0\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
 
 std::string include(const std::string &name, const char *indent = "        ")
 {
@@ -64,54 +65,55 @@ std::string include(const std::string &name, const char *indent = "        ")
 
 class DocbookGenTest : public MemberModelTest
 {
-  protected:
-    void SetUp() override
-    {
-      MemberModelTest::SetUp();
-      Config::optionsChanged();
-      Config_getInt("TAB_SIZE") = 4;
-      Config_getString("DOCBOOK_OUTPUT") = dir.path().c_str();
-      Config_getString("PROJECT_NAME") = "Demo";
-      Lumenta::generatingXmlOutput = TRUE;
-    }
-    void TearDown() override
-    {
-      Lumenta::generatingXmlOutput = FALSE;
-      Lumenta::mainPage = 0;
-      delete Lumenta::sectionDict;
-      Lumenta::sectionDict = 0;
-      ReplaceFile::resetFailures();
-      Config::optionsChanged();
-      MemberModelTest::TearDown();
-    }
+protected:
+  void SetUp() override
+  {
+    MemberModelTest::SetUp();
+    Config::optionsChanged();
+    Config_getInt("TAB_SIZE") = 4;
+    Config_getString("DOCBOOK_OUTPUT") = dir.path().c_str();
+    Config_getString("PROJECT_NAME") = "Demo";
+    Lumenta::generatingXmlOutput = TRUE;
+  }
+  void TearDown() override
+  {
+    Lumenta::generatingXmlOutput = FALSE;
+    Lumenta::mainPage = 0;
+    delete Lumenta::sectionDict;
+    Lumenta::sectionDict = 0;
+    ReplaceFile::resetFailures();
+    Config::optionsChanged();
+    MemberModelTest::TearDown();
+  }
 
-    //! A member of class A with the given anchor, as a tag file gives it.
-    MemberDef *tagged(const char *name, const char *args = "", MemberType t = MemberType_Function,
-                      const char *type = "int", const char *anchor = "a1")
-    {
-      MemberDef *md = member(name, args, t, type);
-      TagInfo ti;
-      ti.fileName = "classA";
-      ti.anchor = anchor;
-      md->setTagInfo(&ti);
-      return md;
-    }
+  //! A member of class A with the given anchor, as a tag file gives it.
+  MemberDef *tagged(const char *name, const char *args = "", MemberType t = MemberType_Function,
+                    const char *type = "int", const char *anchor = "a1")
+  {
+    MemberDef *md = member(name, args, t, type);
+    TagInfo ti;
+    ti.fileName = "classA";
+    ti.anchor = anchor;
+    md->setTagInfo(&ti);
+    return md;
+  }
 
-    std::string entry(MemberDef *md, Definition *def, bool detailed)
-    {
-      return written([&](FTextStream &t) { generateDocbookForMember(md, t, def, detailed); });
-    }
+  std::string entry(MemberDef *md, Definition *def, bool detailed)
+  {
+    return written([&](FTextStream &t) { generateDocbookForMember(md, t, def, detailed); });
+  }
 
-    //! The book lines `fn` appends.
-    std::string book(const std::function<void(FTextStream &)> &fn) { return written(fn); }
+  //! The book lines `fn` appends.
+  std::string book(const std::function<void(FTextStream &)> &fn) { return written(fn); }
 
-    std::string file(const std::string &name) { return readFile(dir.path() + "/" + name + ".xml"); }
+  std::string file(const std::string &name) { return readFile(dir.path() + "/" + name + ".xml"); }
 
-    ScratchDir dir;
+  ScratchDir dir;
 };
 
 const char *const g_declOpen = "            <para>\n                <itemizedlist>\n                    <listitem>\n";
-const char *const g_declClose = "                    </listitem>\n                </itemizedlist>\n            </para>\n";
+const char *const g_declClose =
+    "                    </listitem>\n                </itemizedlist>\n            </para>\n";
 
 } // namespace
 
@@ -126,31 +128,81 @@ TEST_F(DocbookGenTest, CodeLines)
     std::function<void(DocbookCodeGenerator &)> calls;
     const char *expected;
   } cases[] = {
-      {"number without a file", [](DocbookCodeGenerator &g) { g.writeLineNumber(0, 0, 0, 12); g.startCodeLine(TRUE); g.codify("x"); g.endCodeLine(); },
+      {"number without a file",
+       [](DocbookCodeGenerator &g) {
+         g.writeLineNumber(0, 0, 0, 12);
+         g.startCodeLine(TRUE);
+         g.codify("x");
+         g.endCodeLine();
+       },
        "12x\n"},
-      {"member line", [](DocbookCodeGenerator &g) { g.writeLineNumber(0, "classA", "a1", 7); g.startCodeLine(TRUE); g.codify("int x;"); g.endCodeLine(); },
+      {"member line",
+       [](DocbookCodeGenerator &g) {
+         g.writeLineNumber(0, "classA", "a1", 7);
+         g.startCodeLine(TRUE);
+         g.codify("int x;");
+         g.endCodeLine();
+       },
        "<link linkend=\"classA_1a1\">7</link>int&#32;x;\n"},
-      {"file line", [](DocbookCodeGenerator &g) { g.writeLineNumber("x.tag", "f_8h", 0, 9); g.startCodeLine(TRUE); g.endCodeLine(); },
+      {"file line",
+       [](DocbookCodeGenerator &g) {
+         g.writeLineNumber("x.tag", "f_8h", 0, 9);
+         g.startCodeLine(TRUE);
+         g.endCodeLine();
+       },
        "<link linkend=\"f_8h\">9</link>\n"},
       {"no number, one line only",
        [](DocbookCodeGenerator &g) {
-         g.writeLineNumber(0, "f", "a", 1); g.startCodeLine(TRUE); g.endCodeLine();
-         g.startCodeLine(TRUE); g.codify("  a"); g.endCodeLine();
+         g.writeLineNumber(0, "f", "a", 1);
+         g.startCodeLine(TRUE);
+         g.endCodeLine();
+         g.startCodeLine(TRUE);
+         g.codify("  a");
+         g.endCodeLine();
        },
        "<link linkend=\"f_1a\">1</link>\n&#32;&#32;a\n"},
       {"tab after a 9-byte link",
-       [](DocbookCodeGenerator &g) { g.startCodeLine(TRUE); g.writeCodeLink(0, "classA", 0, "nine_byte", 0); g.codify("\tx"); g.endCodeLine(); },
+       [](DocbookCodeGenerator &g) {
+         g.startCodeLine(TRUE);
+         g.writeCodeLink(0, "classA", 0, "nine_byte", 0);
+         g.codify("\tx");
+         g.endCodeLine();
+       },
        "<link linkend=\"classA\">nine_byte</link>&#32;&#32;&#32;x\n"},
       {"font classes are all emphasis",
        [](DocbookCodeGenerator &g) {
-         g.startCodeLine(TRUE); g.startFontClass("comment"); g.codify("/**/"); g.endFontClass();
-         g.startFontClass("keyword"); g.codify("if"); g.endFontClass(); g.endCodeLine();
+         g.startCodeLine(TRUE);
+         g.startFontClass("comment");
+         g.codify("/**/");
+         g.endFontClass();
+         g.startFontClass("keyword");
+         g.codify("if");
+         g.endFontClass();
+         g.endCodeLine();
        },
        "<emphasis>/**/</emphasis><emphasis>if</emphasis>\n"},
-      {"anchor and escaped link", [](DocbookCodeGenerator &g) { g.startCodeAnchor("l1"); g.writeCodeLink(0, "f", "a", "a<b", "tip"); g.endCodeAnchor(); },
+      {"anchor and escaped link",
+       [](DocbookCodeGenerator &g) {
+         g.startCodeAnchor("l1");
+         g.writeCodeLink(0, "f", "a", "a<b", "tip");
+         g.endCodeAnchor();
+       },
        "<anchor id=\"l1\"><link linkend=\"f_1a\">a&lt;b</link></anchor>"},
-      {"finish after a full line", [](DocbookCodeGenerator &g) { g.startCodeLine(TRUE); g.endCodeLine(); g.finish(); }, "\n"},
-      {"finish ends a started line once", [](DocbookCodeGenerator &g) { g.startCodeLine(TRUE); g.codify("x"); g.finish(); g.finish(); }, "x\n"},
+      {"finish after a full line",
+       [](DocbookCodeGenerator &g) {
+         g.startCodeLine(TRUE);
+         g.endCodeLine();
+         g.finish();
+       },
+       "\n"},
+      {"finish ends a started line once",
+       [](DocbookCodeGenerator &g) {
+         g.startCodeLine(TRUE);
+         g.codify("x");
+         g.finish();
+         g.finish();
+       },
+       "x\n"},
   };
   for (const Case &c : cases)
   {
@@ -199,7 +251,8 @@ TEST_F(DocbookGenTest, SharedWriters)
             g_head + "<section " + g_ns + " xml:id=\"classFoo\">\n");
   EXPECT_EQ(written([](FTextStream &t) { writeDocbookHeaderMainpage(t); }), g_head + "<chapter " + g_ns + ">\n");
   EXPECT_EQ(written([](FTextStream &t) { writeDocbookDocBlock(t, "f.h", 1, 0, 0, " \n\n  "); }), "");
-  EXPECT_EQ(written([](FTextStream &t) { writeDocbookDocBlock(t, "f.h", 1, 0, 0, "a&b"); }), "\n<para>a&amp;b </para>\n");
+  EXPECT_EQ(written([](FTextStream &t) { writeDocbookDocBlock(t, "f.h", 1, 0, 0, "a&b"); }),
+            "\n<para>a&amp;b </para>\n");
 
   // Names the model gives that XML names or URIs cannot hold.
   EXPECT_EQ(str(docbookId("namespacedetail_1_1@8")), "namespacedetail_1_1-408");
@@ -245,13 +298,14 @@ TEST_F(DocbookGenTest, MemberDeclarations)
   vb->setInitializer("1<2");
   e->insertEnumField(va);
   e->insertEnumField(vb);
-  std::string body = "                            <para>enum <link linkend=\"classA_1a1\">E</link>{<link linkend=\"classA_1a2\">A</link>, "
-                     "<link linkend=\"classA_1a3\">B</link>=1&lt;2}</para>\n";
+  std::string body =
+      "                            <para>enum <link linkend=\"classA_1a1\">E</link>{<link linkend=\"classA_1a2\">A</link>, "
+      "<link linkend=\"classA_1a3\">B</link>=1&lt;2}</para>\n";
   EXPECT_EQ(entry(e, e, false), g_declOpen + body + g_declClose);
   MemberDef *bare = tagged("F", "", MemberType_Enumeration, "", "a4");
-  EXPECT_EQ(entry(bare, bare, false), std::string(g_declOpen) +
-                                          "                            <para>enum <link linkend=\"classA_1a4\">F</link></para>\n" +
-                                          g_declClose);
+  EXPECT_EQ(entry(bare, bare, false),
+            std::string(g_declOpen) +
+                "                            <para>enum <link linkend=\"classA_1a4\">F</link></para>\n" + g_declClose);
   EXPECT_EQ(entry(va, va, false), "");
   MemberDef *hidden = tagged("h");
   hidden->setHidden(TRUE);
@@ -273,7 +327,8 @@ TEST_F(DocbookGenTest, MemberDeclarations)
   // Links to it lead to its summary, which carries its id.
   std::string declWithId = std::string(g_declOpen).replace(12, 6, "<para xml:id=\"classA_1a6\">");
   EXPECT_EQ(entry(undocumented, undocumented, false),
-            declWithId + "                            <para>#define U<para><emphasis>b&amp;</emphasis></para>\n</para>\n" +
+            declWithId +
+                "                            <para>#define U<para><emphasis>b&amp;</emphasis></para>\n</para>\n" +
                 g_declClose);
   EXPECT_EQ(entry(undocumented, undocumented, true), "");
 
@@ -281,11 +336,13 @@ TEST_F(DocbookGenTest, MemberDeclarations)
   EXPECT_NE(entry(td, td, false).find("<para>typedef unsigned  <link linkend=\"classA_1a7\">T</link></para>"),
             std::string::npos);
   MemberDef *fn = tagged("f", "", MemberType_Function, "void", "a8");
-  EXPECT_NE(entry(fn, fn, false).find("                        <para>void <link linkend=\"classA_1a8\">f</link> (\n)</para>\n"),
+  EXPECT_NE(entry(fn, fn, false)
+                .find("                        <para>void <link linkend=\"classA_1a8\">f</link> (\n)</para>\n"),
             std::string::npos)
       << entry(fn, fn, false);
   MemberDef *sig = tagged("s", "", MemberType_Signal);
-  EXPECT_EQ(entry(sig, sig, false), std::string(g_declOpen).replace(12, 6, "<para xml:id=\"classA_1a1\">") + g_declClose);
+  EXPECT_EQ(entry(sig, sig, false),
+            std::string(g_declOpen).replace(12, 6, "<para xml:id=\"classA_1a1\">") + g_declClose);
   EXPECT_EQ(entry(sig, sig, true), "");
 }
 
@@ -298,8 +355,9 @@ TEST_F(DocbookGenTest, MemberDocumentation)
   e->insertEnumField(va);
   e->insertEnumField(vb);
   std::string out = entry(e, e, true);
-  EXPECT_EQ(out.substr(0, out.find("<formalpara>")),
-            "            <section xml:id=\"classA_1a1\">\n               <title>enum E </title>\n               \n               ");
+  EXPECT_EQ(
+      out.substr(0, out.find("<formalpara>")),
+      "            <section xml:id=\"classA_1a1\">\n               <title>enum E </title>\n               \n               ");
   EXPECT_NE(out.find("                        <varlistentry xml:id=\"classA_1a3\">\n"
                      "                            <term>B</term>\n"),
             std::string::npos)
@@ -311,8 +369,9 @@ TEST_F(DocbookGenTest, MemberDocumentation)
             std::string::npos)
       << out;
   MemberDef *bare = tagged("F", "", MemberType_Enumeration, "", "a4");
-  EXPECT_EQ(entry(bare, bare, true), "            <section xml:id=\"classA_1a4\">\n               <title>enum F </title>\n"
-                                     "               \n            </section>\n");
+  EXPECT_EQ(entry(bare, bare, true),
+            "            <section xml:id=\"classA_1a4\">\n               <title>enum F </title>\n"
+            "               \n            </section>\n");
 
   MemberDef *td = tagged("T", "", MemberType_Typedef, "int", "a5");
   td->setDefinition("int T");
@@ -354,10 +413,11 @@ TEST_F(DocbookGenTest, MemberSections)
   EXPECT_EQ(decl.substr(0, decl.find(g_declOpen)), "        <simplesect>\n            <title></title>\n");
   EXPECT_EQ(decl.substr(decl.size() - 22), "        </simplesect>\n");
   EXPECT_EQ(section(&methods, cd, true).substr(0, 28), "            <section xml:id=");
-  EXPECT_EQ(section(&methods, cd, false, "H&<", " ").find(
-                "        <simplesect>\n            <title>H&amp;&lt;</title>\n      <description></description>\n" +
+  EXPECT_EQ(
+      section(&methods, cd, false, "H&<", " ")
+          .find("        <simplesect>\n            <title>H&amp;&lt;</title>\n      <description></description>\n" +
                 std::string(g_declOpen)),
-            0u);
+      0u);
 
   MemberList attribs(MemberListType_pubAttribs);
   MemberDef *v = tagged("v", "", MemberType_Variable);
@@ -365,18 +425,21 @@ TEST_F(DocbookGenTest, MemberSections)
   attribs.append(v);
   EXPECT_EQ(section(&attribs, cd, true), "");
   v->setDocumentation("d", "a.h", 1);
-  EXPECT_EQ(section(&attribs, cd, true).find("        <simplesect>\n            <title>Member Documentation</title>\n"), 0u);
+  EXPECT_EQ(section(&attribs, cd, true).find("        <simplesect>\n            <title>Member Documentation</title>\n"),
+            0u);
 
   GroupDef *gd = own(new GroupDef("g.h", 1, "grp", "Group"));
   MemberList funcs(MemberListType_decFuncMembers);
   funcs.append(tagged("g"));
-  EXPECT_EQ(section(&funcs, gd, true).find("        <section>\n            <title>Function Documentation</title>\n"), 0u);
+  EXPECT_EQ(section(&funcs, gd, true).find("        <section>\n            <title>Function Documentation</title>\n"),
+            0u);
   MemberList defines(MemberListType_decDefineMembers);
   MemberDef *d = tagged("D", "", MemberType_Define);
   defines.append(d);
   EXPECT_EQ(section(&defines, gd, true), "");
   d->setDocumentation("d", "a.h", 1);
-  EXPECT_EQ(section(&defines, gd, true).find("        <section>\n            <title>Define Documentation</title>\n"), 0u);
+  EXPECT_EQ(section(&defines, gd, true).find("        <section>\n            <title>Define Documentation</title>\n"),
+            0u);
 
   // A file leaves out the members its namespaces list.
   FileDef *fd = own(new FileDef("/p/", "a.h"));
@@ -402,17 +465,20 @@ TEST_F(DocbookGenTest, ClassFile)
   cd->setDocumentation("Details.", "a.h", 3);
   testing::internal::CaptureStdout();
   std::string ti = book([&](FTextStream &t) { generateDocbookForClass(cd, t); });
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("Generating Docbook output for class " + str(cd->name()) + "\n"),
-            std::string::npos);
+  EXPECT_NE(
+      testing::internal::GetCapturedStdout().find("Generating Docbook output for class " + str(cd->name()) + "\n"),
+      std::string::npos);
   std::string base = str(cd->getOutputFileBase());
   EXPECT_EQ(ti, include(base));
   std::string out = file(base);
   EXPECT_EQ(out.substr(0, out.find("        <simplesect>")),
-            g_head + "<section " + g_ns + " xml:id=\"" + base + "\">\n<title>Foo&lt; T &amp; &gt; class Reference</title>\n"
-            "<para>\n    <programlisting>#include <link linkend=\"" + str(known->getOutputFileBase()) +
-            "\">&lt;foo.h&gt;</link></programlisting>\n</para>\n");
+            g_head + "<section " + g_ns + " xml:id=\"" + base +
+                "\">\n<title>Foo&lt; T &amp; &gt; class Reference</title>\n"
+                "<para>\n    <programlisting>#include <link linkend=\"" +
+                str(known->getOutputFileBase()) + "\">&lt;foo.h&gt;</link></programlisting>\n</para>\n");
   // The one nested class is hidden: the list holds its title alone.
-  EXPECT_NE(out.find("        <simplesect>\n            <title> Classes </title>\n        </simplesect>\n"), std::string::npos);
+  EXPECT_NE(out.find("        <simplesect>\n            <title> Classes </title>\n        </simplesect>\n"),
+            std::string::npos);
   EXPECT_NE(out.find("                <para>Definition at line 3 of file a.h</para>\n"), std::string::npos) << out;
   EXPECT_EQ(out.substr(out.size() - 11), "</section>\n");
 
@@ -421,8 +487,9 @@ TEST_F(DocbookGenTest, ClassFile)
   testing::internal::CaptureStdout();
   book([&](FTextStream &t) { generateDocbookForClass(other, t); });
   testing::internal::GetCapturedStdout();
-  EXPECT_NE(file("structB").find("<para>\n    <programlisting>#include &lt;R&amp;D/b.h&gt;</programlisting>\n</para>\n"),
-            std::string::npos);
+  EXPECT_NE(
+      file("structB").find("<para>\n    <programlisting>#include &lt;R&amp;D/b.h&gt;</programlisting>\n</para>\n"),
+      std::string::npos);
 
   // Skipped classes write nothing at all.
   ClassDef *anon = own(new ClassDef("a.h", 6, 1, "@0", ClassDef::Struct));
@@ -447,7 +514,8 @@ TEST_F(DocbookGenTest, FileThatCannotBeWrittenIsNotIncluded)
   std::string errs = testing::internal::GetCapturedStderr();
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(ti, "");
-  EXPECT_NE(errs.find("Cannot open file " + dir.path() + "/missing/classC.xml for writing!"), std::string::npos) << errs;
+  EXPECT_NE(errs.find("Cannot open file " + dir.path() + "/missing/classC.xml for writing!"), std::string::npos)
+      << errs;
 }
 
 TEST_F(DocbookGenTest, PagesAreIncludedOnce)
@@ -517,10 +585,11 @@ TEST_F(DocbookGenTest, BookOfAnEmptyModel)
   testing::internal::CaptureStdout();
   generateDocbook();
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(readFile(dir.path() + "/index.xml"),
-            g_head +
-                "<book xmlns=\"http://docbook.org/ns/docbook\" version=\"5.0\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
-                "    <info>\n    <title>A&amp;B</title>\n    </info>\n</book>\n");
+  EXPECT_EQ(
+      readFile(dir.path() + "/index.xml"),
+      g_head +
+          "<book xmlns=\"http://docbook.org/ns/docbook\" version=\"5.0\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
+          "    <info>\n    <title>A&amp;B</title>\n    </info>\n</book>\n");
 }
 
 // Two classes the model gives one file name: the second file replaces the

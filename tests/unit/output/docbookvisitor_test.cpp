@@ -61,13 +61,13 @@ DocPara *para(P *parent, const char *word = 0)
 //! A highlighter that writes the code it gets, so that fragments show.
 class EchoParser : public FakeParser
 {
-  public:
-    void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *fd,
-                   int, int, bool, MemberDef *, bool, Definition *) override
-    {
-      if (fd) out.codify("[file]");
-      out.codify(input);
-    }
+public:
+  void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *fd, int,
+                 int, bool, MemberDef *, bool, Definition *) override
+  {
+    if (fd) out.codify("[file]");
+    out.codify(input);
+  }
 };
 
 std::string readFile(const std::string &name)
@@ -91,62 +91,62 @@ bool wellFormed(const std::string &xml)
 
 class DocbookVisitorTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      Config::deleteInstance();
-      Config::instance()->init();
-      setTranslator("english");
-      Config::optionsChanged();
-      initWarningFormat();
-      resetUtilState();
-      resetDocbookDocVisitorState();
-      resetFigureNames();
-      Config_getInt("TAB_SIZE") = 4;
-      Config_getString("DOCBOOK_OUTPUT") = dir.path().c_str();
-      Lumenta::parserManager = new ParserManager;
-      Lumenta::parserManager->registerParser("echo", new EchoParser, TRUE);
-    }
-    void TearDown() override
-    {
-      delete Lumenta::parserManager;
-      Lumenta::parserManager = 0;
-      delete Lumenta::imageNameDict;
-      Lumenta::imageNameDict = 0;
-      Config::optionsChanged();
-      resetDocbookDocVisitorState();
-      resetFigureNames();
-      resetUtilState();
-      resetWarningState();
-      Config::deleteInstance();
-    }
+protected:
+  void SetUp() override
+  {
+    Config::deleteInstance();
+    Config::instance()->init();
+    setTranslator("english");
+    Config::optionsChanged();
+    initWarningFormat();
+    resetUtilState();
+    resetDocbookDocVisitorState();
+    resetFigureNames();
+    Config_getInt("TAB_SIZE") = 4;
+    Config_getString("DOCBOOK_OUTPUT") = dir.path().c_str();
+    Lumenta::parserManager = new ParserManager;
+    Lumenta::parserManager->registerParser("echo", new EchoParser, TRUE);
+  }
+  void TearDown() override
+  {
+    delete Lumenta::parserManager;
+    Lumenta::parserManager = 0;
+    delete Lumenta::imageNameDict;
+    Lumenta::imageNameDict = 0;
+    Config::optionsChanged();
+    resetDocbookDocVisitorState();
+    resetFigureNames();
+    resetUtilState();
+    resetWarningState();
+    Config::deleteInstance();
+  }
 
-    //! What the visitor writes for `root`; `check` sees the visitor after
-    //! the walk.
-    std::string render(DocNode *root, const std::function<void(DocbookDocVisitor &)> &check = {})
+  //! What the visitor writes for `root`; `check` sees the visitor after
+  //! the walk.
+  std::string render(DocNode *root, const std::function<void(DocbookDocVisitor &)> &check = {})
+  {
+    QGString buf;
     {
-      QGString buf;
-      {
-        FTextStream t(&buf);
-        DocbookCodeGenerator cg(t);
-        DocbookDocVisitor v(t, cg);
-        root->accept(&v);
-        if (check) check(v);
-      }
-      return str(buf);
+      FTextStream t(&buf);
+      DocbookCodeGenerator cg(t);
+      DocbookDocVisitor v(t, cg);
+      root->accept(&v);
+      if (check) check(v);
     }
+    return str(buf);
+  }
 
-    std::string docBlock(const char *text)
+  std::string docBlock(const char *text)
+  {
+    QGString buf;
     {
-      QGString buf;
-      {
-        FTextStream t(&buf);
-        writeDocbookDocBlock(t, "f.h", 1, 0, 0, text);
-      }
-      return str(buf);
+      FTextStream t(&buf);
+      writeDocbookDocBlock(t, "f.h", 1, 0, 0, text);
     }
+    return str(buf);
+  }
 
-    ScratchDir dir;
+  ScratchDir dir;
 };
 
 } // namespace
@@ -162,12 +162,22 @@ TEST_F(DocbookVisitorTest, Symbols)
     char letter;
     const char *expected;
   } cases[] = {
-      {DocSymbol::BSlash, 0, "\\"},      {DocSymbol::Amp, 0, "&amp;"},        {DocSymbol::Quot, 0, "&quot;"},
-      {DocSymbol::Copy, 0, "&#x00A9;"},  {DocSymbol::Tm, 0, "&#8482;"},       {DocSymbol::Uml, 'o', "&#168;"},
-      {DocSymbol::Uml, 'u', "&#168;"},   {DocSymbol::Grave, 'e', "&#192;"},   {DocSymbol::Ring, 'a', "&#197;"},
-      {DocSymbol::Slash, 'o', "&#216;"}, {DocSymbol::Nbsp, 0, "&#160;"},      {DocSymbol::Grkvarsigma, 0, "&#962;"},
-      {DocSymbol::Section, 0, "<simplesect/>"}, {DocSymbol::DoublePrime, 0, "&#8243;"},
-      {DocSymbol::RightFloor, 0, "&#8971;"},    {DocSymbol::Pipe, 0, "|"},
+      {DocSymbol::BSlash, 0, "\\"},
+      {DocSymbol::Amp, 0, "&amp;"},
+      {DocSymbol::Quot, 0, "&quot;"},
+      {DocSymbol::Copy, 0, "&#x00A9;"},
+      {DocSymbol::Tm, 0, "&#8482;"},
+      {DocSymbol::Uml, 'o', "&#168;"},
+      {DocSymbol::Uml, 'u', "&#168;"},
+      {DocSymbol::Grave, 'e', "&#192;"},
+      {DocSymbol::Ring, 'a', "&#197;"},
+      {DocSymbol::Slash, 'o', "&#216;"},
+      {DocSymbol::Nbsp, 0, "&#160;"},
+      {DocSymbol::Grkvarsigma, 0, "&#962;"},
+      {DocSymbol::Section, 0, "<simplesect/>"},
+      {DocSymbol::DoublePrime, 0, "&#8243;"},
+      {DocSymbol::RightFloor, 0, "&#8971;"},
+      {DocSymbol::Pipe, 0, "|"},
   };
   for (const auto &c : cases)
   {
@@ -206,9 +216,11 @@ TEST_F(DocbookVisitorTest, LeavesAndStyles)
     const char *expected;
   } cases[] = {
       {"word", [](DocPara *p) { return add(p->children(), new DocWord(p, "a<b&c")); }, "a&lt;b&amp;c"},
-      {"linked word", [](DocPara *p) { return add(p->children(), new DocLinkedWord(p, "MyClass", "t.tag", "classMyClass", "", "")); },
+      {"linked word",
+       [](DocPara *p) { return add(p->children(), new DocLinkedWord(p, "MyClass", "t.tag", "classMyClass", "", "")); },
        "<link linkend=\"classMyClass\">MyClass</link>"},
-      {"linked member", [](DocPara *p) { return add(p->children(), new DocLinkedWord(p, "m", "", "classMyClass", "a1b2", "")); },
+      {"linked member",
+       [](DocPara *p) { return add(p->children(), new DocLinkedWord(p, "m", "", "classMyClass", "a1b2", "")); },
        "<link linkend=\"classMyClass_1a1b2\">m</link>"},
       {"white space", [](DocPara *p) { return add(p->children(), new DocWhiteSpace(p, "   \t")); }, " "},
       {"url", [](DocPara *p) { return add(p->children(), new DocURL(p, "http://x/?a=1&b=2", false)); },
@@ -234,31 +246,41 @@ TEST_F(DocbookVisitorTest, LeavesAndStyles)
          return add(p->children(), new DocWhiteSpace(p, "  "));
        },
        "<literallayout>  \t</literallayout> "},
-      {"anchor without name", [](DocPara *p) {
+      {"anchor without name",
+       [](DocPara *p) {
          DocAnchor *a = add(p->children(), new DocAnchor(p, "", true));
          a->m_file = "page1";
-         return a; },
+         return a;
+       },
        "<anchor xml:id=\"page1_1\"/>"},
-      {"formula", [](DocPara *p) {
+      {"formula",
+       [](DocPara *p) {
          DocFormula *f = add(p->children(), new DocFormula(p, 1));
          f->m_name = "form_1", f->m_text = "$x<y$";
-         return f; },
+         return f;
+       },
        "<equation><title>form_1</title>$x&lt;y$</equation>"},
-      {"index entry", [](DocPara *p) {
+      {"index entry",
+       [](DocPara *p) {
          DocIndexEntry *ie = add(p->children(), new DocIndexEntry(p, 0, 0));
          ie->m_entry = "a&b";
-         return ie; },
+         return ie;
+       },
        "<indexentry><primaryie>\na&amp;b</primaryie><secondaryie></secondaryie></indexentry>\n"},
       {"separator", [](DocPara *p) { return add(p->children(), new DocSimpleSectSep(p)); }, "<simplesect/>"},
-      {"cite without file", [](DocPara *p) {
+      {"cite without file",
+       [](DocPara *p) {
          DocCite *c = add(p->children(), new DocCite(p, "k", ""));
          c->m_text = "[k&1]";
-         return c; },
+         return c;
+       },
        "[k&amp;1]"},
-      {"cite", [](DocPara *p) {
+      {"cite",
+       [](DocPara *p) {
          DocCite *c = add(p->children(), new DocCite(p, "k", ""));
          c->m_text = "[1]", c->m_file = "citelist", c->m_anchor = "CITEREF_k";
-         return c; },
+         return c;
+       },
        "<link linkend=\"citelist_1CITEREF_k\">[1]</link>"},
   };
   for (const Case &c : cases)
@@ -298,7 +320,8 @@ TEST_F(DocbookVisitorTest, ParsedTexts)
       {"<dl><dt>t</dt><dd>d</dd></dl>",
        "\n<para><variablelist>\n<varlistentry><term>t</term>\n<listitem>\n<para>d</para>\n</listitem></varlistentry>\n"
        "</variablelist>\n</para>\n"},
-      {"<ul><li>i</li></ul>", "\n<para><itemizedlist>\n<listitem>\n\n<para>i</para>\n</listitem>\n</itemizedlist>\n</para>\n"},
+      {"<ul><li>i</li></ul>",
+       "\n<para><itemizedlist>\n<listitem>\n\n<para>i</para>\n</listitem>\n</itemizedlist>\n</para>\n"},
       {"<h2>H&amp;</h2>", "\n<para><formalpara><title>H&amp;</title></formalpara>\n</para>\n"},
       {"<a href=\"x?a=1&b=2\" >t</a>", "\n<para><link xlink:href=\"x?a=1&amp;b=2\">t</link> </para>\n"},
       {"<a href='x\"y'>t</a>", "\n<para><link xlink:href=\"x&quot;y\">t</link> </para>\n"},
@@ -363,8 +386,9 @@ TEST_F(DocbookVisitorTest, IncludeRuns)
     EXPECT_EQ(depth, 0u);
     return out;
   };
-  EXPECT_EQ(run({{DocIncOperator::Line, "a<b\n"}, {DocIncOperator::Skip, "never"}, {DocIncOperator::Until, "c\n"}}, false),
-            "\n<para><programlisting>a&lt;b\nc\n</programlisting>after</para>\n");
+  EXPECT_EQ(
+      run({{DocIncOperator::Line, "a<b\n"}, {DocIncOperator::Skip, "never"}, {DocIncOperator::Until, "c\n"}}, false),
+      "\n<para><programlisting>a&lt;b\nc\n</programlisting>after</para>\n");
   EXPECT_EQ(run({{DocIncOperator::Skip, "never"}, {DocIncOperator::Until, "u"}}, false),
             "\n<para><programlisting>u</programlisting>after</para>\n");
   EXPECT_EQ(run({{DocIncOperator::Skip, "never"}}, false), "\n<para><programlisting></programlisting>after</para>\n");
@@ -438,16 +462,19 @@ TEST_F(DocbookVisitorTest, ParameterSections)
                            "                    </table>\n                </formalpara>\n                ";
   testing::internal::CaptureStderr();
   std::string out = docBlock("\\param a,b text");
-  EXPECT_EQ(out, "\n<para>" + head("Parameters") + "                            <row>\n"
-                 "                                <entry>a, b</entry>\n                                <entry>\n"
-                 "<para>text </para>\n</entry>\n                            </row>\n" + tail + "</para>\n");
+  EXPECT_EQ(out, "\n<para>" + head("Parameters") +
+                     "                            <row>\n"
+                     "                                <entry>a, b</entry>\n                                <entry>\n"
+                     "<para>text </para>\n</entry>\n                            </row>\n" +
+                     tail + "</para>\n");
   EXPECT_NE(docBlock("\\retval 0 ok").find(head("Parameters")), std::string::npos);
   EXPECT_NE(docBlock("\\exception E bad").find(head("Exceptions")), std::string::npos);
   EXPECT_NE(docBlock("\\tparam T type").find(head("Template Parameters")), std::string::npos);
   testing::internal::GetCapturedStderr();
 
   DocParamSect sect(0, DocParamSect::Param);
-  DocParamList *nameless = add(sect.children(), new DocParamList(&sect, DocParamSect::Param, DocParamSect::Unspecified));
+  DocParamList *nameless =
+      add(sect.children(), new DocParamList(&sect, DocParamSect::Param, DocParamSect::Unspecified));
   DocPara *d = new DocPara(nameless);
   d->children().append(new DocWord(d, "d"));
   nameless->m_paragraphs.append(d);
@@ -506,7 +533,8 @@ TEST_F(DocbookVisitorTest, References)
     DocSecRefItem *item = add(list.children(), new DocSecRefItem(&list, ""));
     item->m_file = "pg", item->m_anchor = a;
   }
-  EXPECT_EQ(render(&list), "<toclist>\n<tocitem id=\"pg_1s1\"></tocitem>\n<tocitem id=\"pg_1\"></tocitem>\n</toclist>\n");
+  EXPECT_EQ(render(&list),
+            "<toclist>\n<tocitem id=\"pg_1s1\"></tocitem>\n<tocitem id=\"pg_1\"></tocitem>\n</toclist>\n");
 
   DocXRefItem x(0, 1, "todo");
   x.m_file = "todo", x.m_anchor = "_todo000001", x.m_title = "To&do";
@@ -569,10 +597,11 @@ TEST_F(DocbookVisitorTest, GraphFilesGetOnePictureEach)
             "            </imageobject>\n\n        </mediaobject>\n    </figure>\n</para>\n");
   // Another file of that base name, from another directory or with another
   // middle part, never shares the picture; the first keeps its name.
-  EXPECT_NE(dotFile("/c/graph.dot", "1&2", true).find("<imagedata width=\"1&amp;2\" align=\"center\" "
-                                                      "fileref=\"dot_graph_2.png\"></imagedata>\n"
-                                                      "            </imageobject>\n        <caption>\nCap\n"
-                                                      "        </caption>\n"),
+  EXPECT_NE(dotFile("/c/graph.dot", "1&2", true)
+                .find("<imagedata width=\"1&amp;2\" align=\"center\" "
+                      "fileref=\"dot_graph_2.png\"></imagedata>\n"
+                      "            </imageobject>\n        <caption>\nCap\n"
+                      "        </caption>\n"),
             std::string::npos);
   EXPECT_NE(dotFile("/a/b/graph.big.dot", "", false).find("fileref=\"dot_graph_3.png\""), std::string::npos);
   EXPECT_NE(dotFile("/a/b/graph.small.dot", "", false).find("fileref=\"dot_graph.png\""), std::string::npos);
@@ -628,14 +657,60 @@ TEST_F(DocbookVisitorTest, SuppressedOutputWritesAndDrawsNothing)
 TEST_F(DocbookVisitorTest, FuzzedTextsGiveWellFormedXml)
 {
   static const char *const pieces[] = {
-      "word ", "<b>", "</b>", "\\note ", "\\param x ", "\\param a,b ", "\\retval r ", "&amp;", "&Auml;",
-      "&copy;", "<a href=\"q&r\">", "<a href='q\"r'>", "</a>", "\\code\nint\tx;\f\n\\endcode\n", "\n\n",
-      "<table><tr><td>", "</td></tr></table>", "<caption>c</caption>", "\\li ", "- ", "-# ", "<", ">", "&", "\"",
-      "'", "\x01", "\xc3\xa4", "\\verbatim <&> \\endverbatim ", "\\f$a<b\\f$", "<pre> a  b </pre>",
-      "\\section s T&\n", "\\subsection t U\n", "<img src=\"x&y.png\">", "\\anchor a&b ", "\\ref a&b ", "`c<`",
-      "@", "\\image latex p&q.eps \"C&\" width=1&2\n", "\\image html h.png\n", "<h3>H</h3>", "<dl><dt>t",
-      "</dt><dd>d</dd></dl>", "<hr>", "<br>", "\\par T&\n", "\\return ", "\\sa ", "\\dot\na->b\n\\enddot\n",
-      "\\msc\na,b;\n\\endmsc\n", "<blockquote>", "</blockquote>", "http://x.org/?a&b ", "m@x.org ",
+      "word ",
+      "<b>",
+      "</b>",
+      "\\note ",
+      "\\param x ",
+      "\\param a,b ",
+      "\\retval r ",
+      "&amp;",
+      "&Auml;",
+      "&copy;",
+      "<a href=\"q&r\">",
+      "<a href='q\"r'>",
+      "</a>",
+      "\\code\nint\tx;\f\n\\endcode\n",
+      "\n\n",
+      "<table><tr><td>",
+      "</td></tr></table>",
+      "<caption>c</caption>",
+      "\\li ",
+      "- ",
+      "-# ",
+      "<",
+      ">",
+      "&",
+      "\"",
+      "'",
+      "\x01",
+      "\xc3\xa4",
+      "\\verbatim <&> \\endverbatim ",
+      "\\f$a<b\\f$",
+      "<pre> a  b </pre>",
+      "\\section s T&\n",
+      "\\subsection t U\n",
+      "<img src=\"x&y.png\">",
+      "\\anchor a&b ",
+      "\\ref a&b ",
+      "`c<`",
+      "@",
+      "\\image latex p&q.eps \"C&\" width=1&2\n",
+      "\\image html h.png\n",
+      "<h3>H</h3>",
+      "<dl><dt>t",
+      "</dt><dd>d</dd></dl>",
+      "<hr>",
+      "<br>",
+      "\\par T&\n",
+      "\\return ",
+      "\\sa ",
+      "\\dot\na->b\n\\enddot\n",
+      "\\msc\na,b;\n\\endmsc\n",
+      "<blockquote>",
+      "</blockquote>",
+      "http://x.org/?a&b ",
+      "m@x.org ",
   };
   std::mt19937 rng(11);
   int checked = 0;
@@ -648,7 +723,8 @@ TEST_F(DocbookVisitorTest, FuzzedTextsGiveWellFormedXml)
     testing::internal::CaptureStderr();
     std::string doc = docBlock(text.c_str());
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(wellFormed("<r xmlns:xlink=\"http://www.w3.org/1999/xlink\">" + doc + "</r>")) << text << "\n=> " << doc;
+    EXPECT_TRUE(wellFormed("<r xmlns:xlink=\"http://www.w3.org/1999/xlink\">" + doc + "</r>"))
+        << text << "\n=> " << doc;
     checked++;
   }
   EXPECT_EQ(checked, 300);

@@ -42,15 +42,9 @@
 namespace
 {
 
-std::string str(const QGString &g)
-{
-  return g.data() ? std::string(g.data()) : std::string();
-}
+std::string str(const QGString &g) { return g.data() ? std::string(g.data()) : std::string(); }
 
-std::string str(const QCString &q)
-{
-  return q.data() ? std::string(q.data()) : std::string();
-}
+std::string str(const QCString &q) { return q.data() ? std::string(q.data()) : std::string(); }
 
 template <class T>
 T *add(QList<DocNode> &children, T *node)
@@ -83,12 +77,12 @@ HtmlAttribList attribs(std::initializer_list<std::pair<const char *, const char 
 //! A highlighter that writes the code it gets, so that fragments show.
 class EchoParser : public FakeParser
 {
-  public:
-    void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *,
-                   int, int, bool, MemberDef *, bool, Definition *) override
-    {
-      out.codify(input);
-    }
+public:
+  void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *, int, int,
+                 bool, MemberDef *, bool, Definition *) override
+  {
+    out.codify(input);
+  }
 };
 
 //! What `fn` writes through a visitor bound to a string.
@@ -111,33 +105,33 @@ std::string render(DocNode *root)
 
 class HtmlDocVisitorTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      setTranslator("english");
-      Config::optionsChanged();
-      resetHtmlGenState();
-      resetUtilState();
-      resetHtmlDocVisitorState();
-      Lumenta::htmlFileExtension = ".html";
-      Lumenta::spaces = "    ";
-      Config_getInt("TAB_SIZE") = 4;
-      Config_getString("HTML_OUTPUT") = dir.path().c_str();
-      Lumenta::parserManager = new ParserManager;
-      Lumenta::parserManager->registerParser("echo", new EchoParser, TRUE);
-    }
-    void TearDown() override
-    {
-      delete Lumenta::parserManager;
-      Lumenta::parserManager = 0;
-      Config::optionsChanged();
-      DotManager::reset();
-      resetHtmlGenState();
-      resetUtilState();
-      Config::deleteInstance();
-    }
-    ScratchDir dir;
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("english");
+    Config::optionsChanged();
+    resetHtmlGenState();
+    resetUtilState();
+    resetHtmlDocVisitorState();
+    Lumenta::htmlFileExtension = ".html";
+    Lumenta::spaces = "    ";
+    Config_getInt("TAB_SIZE") = 4;
+    Config_getString("HTML_OUTPUT") = dir.path().c_str();
+    Lumenta::parserManager = new ParserManager;
+    Lumenta::parserManager->registerParser("echo", new EchoParser, TRUE);
+  }
+  void TearDown() override
+  {
+    delete Lumenta::parserManager;
+    Lumenta::parserManager = 0;
+    Config::optionsChanged();
+    DotManager::reset();
+    resetHtmlGenState();
+    resetUtilState();
+    Config::deleteInstance();
+  }
+  ScratchDir dir;
 };
 
 } // namespace
@@ -149,9 +143,7 @@ TEST_F(HtmlDocVisitorTest, EscapingMatrix)
 {
   using Escaper = std::function<std::string(const char *)>;
   auto viaVisitor = [](std::function<void(HtmlDocVisitor &, HtmlCodeGenerator &, const char *)> f) {
-    return [f](const char *in) {
-      return visitorOut([&](HtmlDocVisitor &v, HtmlCodeGenerator &cg) { f(v, cg, in); });
-    };
+    return [f](const char *in) { return visitorOut([&](HtmlDocVisitor &v, HtmlCodeGenerator &cg) { f(v, cg, in); }); };
   };
   Escaper codify = viaVisitor([](HtmlDocVisitor &, HtmlCodeGenerator &cg, const char *in) { cg.codify(in); });
   Escaper docify = viaVisitor([](HtmlDocVisitor &, HtmlCodeGenerator &cg, const char *in) { cg.docify(in); });
@@ -161,10 +153,10 @@ TEST_F(HtmlDocVisitorTest, EscapingMatrix)
   Escaper attribList = [](const char *in) {
     return str(htmlAttribsToString(attribs({{"empty", ""}, {"a", in}})).utf8());
   };
-  Escaper linkTooltip = viaVisitor(
-      [](HtmlDocVisitor &v, HtmlCodeGenerator &, const char *in) { v.startLink("", "f", "", "", in); });
-  Escaper codeTooltip = viaVisitor(
-      [](HtmlDocVisitor &, HtmlCodeGenerator &cg, const char *in) { cg.writeCodeLink(0, "f", 0, "n", in); });
+  Escaper linkTooltip =
+      viaVisitor([](HtmlDocVisitor &v, HtmlCodeGenerator &, const char *in) { v.startLink("", "f", "", "", in); });
+  Escaper codeTooltip =
+      viaVisitor([](HtmlDocVisitor &, HtmlCodeGenerator &cg, const char *in) { cg.writeCodeLink(0, "f", 0, "n", in); });
   Escaper indexAnchor = [](const char *in) { return str(convertIndexWordToAnchor(QString::fromUtf8(in))); };
   Escaper anchorId = [](const char *in) {
     DocAnchor a(0, in, true); // as <a name="..."> makes it
@@ -190,15 +182,16 @@ TEST_F(HtmlDocVisitorTest, EscapingMatrix)
       {"filter", filter, "<b>'&\"\xc3\xa4", "&lt;b&gt;'&amp;\"\xc3\xa4"},
       {"filterQuotedCdataAttr", cdata, "<b>'&\"", "<b>'&amp;&quot;"},
       {"htmlAttribsToString", attribList, "x\" onclick=\"y&'<", " a=\"x&quot; onclick=&quot;y&amp;&apos;&lt;\""},
-      {"link tooltip", linkTooltip, "say \"hi\" <&", "<a class=\"el\" href=\"f.html\" title=\"say &quot;hi&quot; <&\">"},
-      {"code link tooltip", codeTooltip, "a \"b\"", "<a class=\"code\" href=\"f.html\" title=\"a &quot;b&quot;\">n</a>"},
+      {"link tooltip", linkTooltip, "say \"hi\" <&",
+       "<a class=\"el\" href=\"f.html\" title=\"say &quot;hi&quot; <&\">"},
+      {"code link tooltip", codeTooltip, "a \"b\"",
+       "<a class=\"code\" href=\"f.html\" title=\"a &quot;b&quot;\">n</a>"},
       {"index anchor", indexAnchor, "a b-._~Z9\xc3\xa4/", "a%20b-._~Z9%c3%a4%2f"},
       {"anchor id", anchorId, "x\" onclick=\"y", "<a class=\"anchor\" id=\"x&quot; onclick=&quot;y\"></a>"},
       {"img src", imgSrc, "http://x/a.png\" onerror=\"y&",
        "<div class=\"image\">\n<img src=\"http://x/a.png&quot; onerror=&quot;y&amp;\" />\n</div>\n"},
       {"mail script", mailScript, "o'b\\\"&c", "+'o\\'b'+'\\\\&quot;'+'&amp;c'"},
-      {"section title", sectionTitle, "A &amp; B &lt;&amp;lt;&gt; &auml;&quot;&apos;",
-       "A & B <&lt;> \xc3\xa4\"'"},
+      {"section title", sectionTitle, "A &amp; B &lt;&amp;lt;&gt; &auml;&quot;&apos;", "A & B <&lt;> \xc3\xa4\"'"},
   };
   for (const Case &c : cases) EXPECT_EQ(c.escaper(c.input), c.expected) << c.name;
 }
@@ -651,7 +644,8 @@ TEST_F(HtmlDocVisitorTest, PagesOfEveryNodeKindAreBalanced)
   {
     GTEST_SKIP() << "xmllint not installed: the libxml2 check of the page is skipped";
   }
-  std::string lint = "xmllint --html --noout '" + file + "' 2>&1 | grep -Ei 'unclosed|mismatch|Unexpected end tag|opening and ending tag' ";
+  std::string lint = "xmllint --html --noout '" + file +
+                     "' 2>&1 | grep -Ei 'unclosed|mismatch|Unexpected end tag|opening and ending tag' ";
   FILE *lp = popen(lint.c_str(), "r");
   ASSERT_NE(lp, nullptr);
   std::string lintReport;

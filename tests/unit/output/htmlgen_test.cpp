@@ -28,10 +28,7 @@
 namespace
 {
 
-std::string s(const QCString &q)
-{
-  return q.data() ? std::string(q.data(), q.length()) : std::string();
-}
+std::string s(const QCString &q) { return q.data() ? std::string(q.data(), q.length()) : std::string(); }
 
 std::string readFile(const std::string &path)
 {
@@ -41,15 +38,9 @@ std::string readFile(const std::string &path)
   return o.str();
 }
 
-std::string at(const TempDir &d, const std::string &name)
-{
-  return d.path() + "/" + name;
-}
+std::string at(const TempDir &d, const std::string &name) { return d.path() + "/" + name; }
 
-bool exists(const std::string &path)
-{
-  return std::filesystem::exists(path);
-}
+bool exists(const std::string &path) { return std::filesystem::exists(path); }
 
 std::string resource(const char *name)
 {
@@ -59,67 +50,64 @@ std::string resource(const char *name)
 
 // Counters for the tabs: every index has something unless a test says not.
 int g_counts[NavExamples + 1];
-int countOf(NavCounter c)
-{
-  return g_counts[c];
-}
+int countOf(NavCounter c) { return g_counts[c]; }
 
 class HtmlGenTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      setTranslator("english");
-      resetHtmlGenState();
-      resetUtilState();
-      Config::optionsChanged();
-      Lumenta::htmlFileExtension = ".html";
-      for (int &c : g_counts) c = 1;
-      setNavCounterHook(countOf);
-      Config_getBool("SEARCHENGINE") = false;
-      Config_getBool("HTML_TIMESTAMP") = false;
-      Config_getString("HTML_OUTPUT") = dir.path().c_str();
-      Lumenta::indexList = new IndexList;
-      Lumenta::indexList->addIndex(new RecordingIndex("idx", log));
-    }
-    void TearDown() override
-    {
-      delete Lumenta::indexList;
-      Lumenta::indexList = 0;
-      setNavCounterHook(0);
-      Config::optionsChanged();
-      resetHtmlGenState();
-      resetUtilState();
-      Config::deleteInstance();
-    }
-    // Options are read once per run: a test that changes one starts anew.
-    void set(const char *option, bool value)
-    {
-      Config_getBool(option) = value;
-      Config::optionsChanged();
-      resetHtmlGenState();
-    }
-    void set(const char *option, const char *value)
-    {
-      Config_getString(option) = value;
-      Config::optionsChanged();
-      resetHtmlGenState();
-    }
-    std::string header(const char *title = "T", const char *relPath = "", const char *tmpl = 0)
-    {
-      QCString t = tmpl ? QCString(tmpl) : QCString(resource("html/header.html").c_str());
-      return s(substituteHtmlKeywords(t, title, relPath, ""));
-    }
-    std::vector<std::string> registered(const std::string &what) const
-    {
-      std::vector<std::string> out;
-      for (const std::string &l : log)
-        if (l.find(what) != std::string::npos) out.push_back(l);
-      return out;
-    }
-    ScratchDir dir;
-    std::vector<std::string> log;
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("english");
+    resetHtmlGenState();
+    resetUtilState();
+    Config::optionsChanged();
+    Lumenta::htmlFileExtension = ".html";
+    for (int &c : g_counts) c = 1;
+    setNavCounterHook(countOf);
+    Config_getBool("SEARCHENGINE") = false;
+    Config_getBool("HTML_TIMESTAMP") = false;
+    Config_getString("HTML_OUTPUT") = dir.path().c_str();
+    Lumenta::indexList = new IndexList;
+    Lumenta::indexList->addIndex(new RecordingIndex("idx", log));
+  }
+  void TearDown() override
+  {
+    delete Lumenta::indexList;
+    Lumenta::indexList = 0;
+    setNavCounterHook(0);
+    Config::optionsChanged();
+    resetHtmlGenState();
+    resetUtilState();
+    Config::deleteInstance();
+  }
+  // Options are read once per run: a test that changes one starts anew.
+  void set(const char *option, bool value)
+  {
+    Config_getBool(option) = value;
+    Config::optionsChanged();
+    resetHtmlGenState();
+  }
+  void set(const char *option, const char *value)
+  {
+    Config_getString(option) = value;
+    Config::optionsChanged();
+    resetHtmlGenState();
+  }
+  std::string header(const char *title = "T", const char *relPath = "", const char *tmpl = 0)
+  {
+    QCString t = tmpl ? QCString(tmpl) : QCString(resource("html/header.html").c_str());
+    return s(substituteHtmlKeywords(t, title, relPath, ""));
+  }
+  std::vector<std::string> registered(const std::string &what) const
+  {
+    std::vector<std::string> out;
+    for (const std::string &l : log)
+      if (l.find(what) != std::string::npos) out.push_back(l);
+    return out;
+  }
+  ScratchDir dir;
+  std::vector<std::string> log;
 };
 
 // ---------------------------------------------------------------------------
@@ -133,13 +121,13 @@ TEST_F(HtmlGenTest, KeywordsAreReplacedInOnePassWithoutRescanningValues)
   {
     const char *tmpl, *title, *relPath, *expected;
   } cases[] = {
-    {"$title", "Using $year", "", "Using $year"},
-    {"[$projectname]", "T", "../", "[Proj $relpath^]"},
-    {"$projectbrief", "T", "", "holds $search and $title"},
-    {"$title|$projectname|$relpath^|$relpath$", "T", "../../", "T|Proj $relpath^|../../|../../"},
-    {"<title>$title</title>", "", "", "<title>$title</title>"},   // an empty title stays a keyword
-    {"$unknown $ $$title", "T", "", "$unknown $ $T"},
-    {"$lumentaversion$searchbox.", "T", "", "1.8.4."},              // the longer keyword wins
+      {"$title", "Using $year", "", "Using $year"},
+      {"[$projectname]", "T", "../", "[Proj $relpath^]"},
+      {"$projectbrief", "T", "", "holds $search and $title"},
+      {"$title|$projectname|$relpath^|$relpath$", "T", "../../", "T|Proj $relpath^|../../|../../"},
+      {"<title>$title</title>", "", "", "<title>$title</title>"}, // an empty title stays a keyword
+      {"$unknown $ $$title", "T", "", "$unknown $ $T"},
+      {"$lumentaversion$searchbox.", "T", "", "1.8.4."}, // the longer keyword wins
   };
   for (const Case &c : cases)
   {
@@ -159,13 +147,13 @@ TEST_F(HtmlGenTest, RepeatedFramesTakeEachPagesTexts)
   {
     const char *title, *relPath, *navPath, *expected;
   } cases[] = {
-    {"A", "", "<li>$relpath^n</li>", "<title>A</title>\n|<li>n</li>|A\n"},
-    {"B", "../", "<li>$relpath^n</li>", "<title>B</title>\n../|<li>../n</li>|B\n"},
-    {"C", "", "", "<title>C</title>\n||C\n"},
-    {"\001T", "", "", "<title>\001T</title>\n||\001T\n"},
-    {"D", "", "<!--BEGIN SEARCHENGINE-->x<!--END SEARCHENGINE-->", "<title>D</title>\n||D\n"},
-    {"", "", "", "<title>$title</title>\n||$title\n"},
-    {"  ", "../", "", "<title>  </title>\n../||  \n"},
+      {"A", "", "<li>$relpath^n</li>", "<title>A</title>\n|<li>n</li>|A\n"},
+      {"B", "../", "<li>$relpath^n</li>", "<title>B</title>\n../|<li>../n</li>|B\n"},
+      {"C", "", "", "<title>C</title>\n||C\n"},
+      {"\001T", "", "", "<title>\001T</title>\n||\001T\n"},
+      {"D", "", "<!--BEGIN SEARCHENGINE-->x<!--END SEARCHENGINE-->", "<title>D</title>\n||D\n"},
+      {"", "", "", "<title>$title</title>\n||$title\n"},
+      {"  ", "../", "", "<title>  </title>\n../||  \n"},
   };
   for (int round = 0; round < 2; round++)
     for (const Case &c : cases)
@@ -193,16 +181,16 @@ TEST_F(HtmlGenTest, BlocksStayOrGoByTheirNameAndForm)
     bool enable;
     const char *expected;
   } cases[] = {
-    {"a<!--BEGIN X-->b<!--END X-->c", true, "abc"},
-    {"a<!--BEGIN X-->b<!--END X-->c", false, "ac"},
-    {"a<!--BEGIN !X-->b<!--END !X-->c", true, "ac"},
-    {"a<!--BEGIN !X-->b<!--END !X-->c", false, "abc"},
-    {"a<!--BEGIN X-->b<!--END X-->c<!--BEGIN X-->d<!--END X-->e", false, "ace"},
-    {"a<!--BEGIN X-->b<!--END X-->c<!--BEGIN !X-->d<!--END !X-->e", true, "abce"},
-    {"a<!--BEGIN X-->b<!--BEGIN X-->c<!--END X-->d", false, "ad"},       // blocks of one name do not nest
-    {"a<!--BEGIN X-->b no end", false, "a<!--BEGIN X-->b no end"},         // the rest stays, marker included
-    {"a<!--END X-->b", false, "a<!--END X-->b"},
-    {"<!--BEGIN XY-->k<!--END XY-->", false, "<!--BEGIN XY-->k<!--END XY-->"}, // another name
+      {"a<!--BEGIN X-->b<!--END X-->c", true, "abc"},
+      {"a<!--BEGIN X-->b<!--END X-->c", false, "ac"},
+      {"a<!--BEGIN !X-->b<!--END !X-->c", true, "ac"},
+      {"a<!--BEGIN !X-->b<!--END !X-->c", false, "abc"},
+      {"a<!--BEGIN X-->b<!--END X-->c<!--BEGIN X-->d<!--END X-->e", false, "ace"},
+      {"a<!--BEGIN X-->b<!--END X-->c<!--BEGIN !X-->d<!--END !X-->e", true, "abce"},
+      {"a<!--BEGIN X-->b<!--BEGIN X-->c<!--END X-->d", false, "ad"}, // blocks of one name do not nest
+      {"a<!--BEGIN X-->b no end", false, "a<!--BEGIN X-->b no end"}, // the rest stays, marker included
+      {"a<!--END X-->b", false, "a<!--END X-->b"},
+      {"<!--BEGIN XY-->k<!--END XY-->", false, "<!--BEGIN XY-->k<!--END XY-->"}, // another name
   };
   for (const Case &c : cases)
   {
@@ -214,8 +202,9 @@ TEST_F(HtmlGenTest, BlocksStayOrGoByTheirNameAndForm)
 
 TEST_F(HtmlGenTest, NestedBlocksOfOtherNamesResolveInTheirOwnTurn)
 {
-  const char *tmpl = "<!--BEGIN SEARCHENGINE-->s<!--BEGIN PROJECT_NAME-->n<!--END PROJECT_NAME--><!--END SEARCHENGINE-->|"
-                     "<!--BEGIN !PROJECT_NAME-->none<!--END !PROJECT_NAME-->";
+  const char *tmpl =
+      "<!--BEGIN SEARCHENGINE-->s<!--BEGIN PROJECT_NAME-->n<!--END PROJECT_NAME--><!--END SEARCHENGINE-->|"
+      "<!--BEGIN !PROJECT_NAME-->none<!--END !PROJECT_NAME-->";
   set("PROJECT_NAME", "");
   EXPECT_EQ("|none", header("T", "", tmpl));
   set("SEARCHENGINE", true);
@@ -230,15 +219,15 @@ TEST_F(HtmlGenTest, RemoveEmptyLinesDropsOnlyBlankLines)
   {
     const char *in, *out;
   } cases[] = {
-    {"a\n\nb\n", "a\nb\n"},
-    {"a\n \t \n\t\nb", "a\nb"},
-    {"a\n  b\n", "a\n  b\n"},
-    {"\na\n", "\na\n"},        // a blank first line stays
-    {"a\n  ", "a\n  "},        // and so does a blank last line without a line end
-    {"a\n\n\n\n", "a\n"},
-    {"\n\n", "\n"},
-    {"a \n \nb \n\t", "a \nb \n\t"},
-    {"no line end", "no line end"},
+      {"a\n\nb\n", "a\nb\n"},
+      {"a\n \t \n\t\nb", "a\nb"},
+      {"a\n  b\n", "a\n  b\n"},
+      {"\na\n", "\na\n"}, // a blank first line stays
+      {"a\n  ", "a\n  "}, // and so does a blank last line without a line end
+      {"a\n\n\n\n", "a\n"},
+      {"\n\n", "\n"},
+      {"a \n \nb \n\t", "a \nb \n\t"},
+      {"no line end", "no line end"},
   };
   for (const Case &c : cases) EXPECT_EQ(c.out, s(removeEmptyLines(c.in))) << c.in;
 }
@@ -251,17 +240,18 @@ TEST_F(HtmlGenTest, MathJaxScriptPathFollowsRelPathRules)
   {
     const char *option, *expectedPath;
   } cases[] = {
-    {"../mathjax", "../../../mathjax/"},
-    {"../mathjax/", "../../../mathjax/"},
-    {"https://cdn.example/mj", "https://cdn.example/mj/"},
-    {"", "../../"},
+      {"../mathjax", "../../../mathjax/"},
+      {"../mathjax/", "../../../mathjax/"},
+      {"https://cdn.example/mj", "https://cdn.example/mj/"},
+      {"", "../../"},
   };
   for (const Case &c : cases)
   {
     set("MATHJAX_RELPATH", c.option);
     std::string h = header("T", "../../", "$mathjax");
     EXPECT_NE(std::string::npos, h.find(std::string("<script src=\"") + c.expectedPath + "MathJax.js\"></script>"))
-      << c.option << "\n" << h;
+        << c.option << "\n"
+        << h;
     EXPECT_NE(std::string::npos, h.find("extensions: [\"tex2jax.js\", \"TeX/AMSmath.js\"],")) << h;
     EXPECT_NE(std::string::npos, h.find("jax: [\"input/TeX\",\"output/HTML-CSS\"],")) << h;
   }
@@ -276,7 +266,7 @@ TEST_F(HtmlGenTest, OpenSearchTitleIsEscapedProjectName)
   EXPECT_NE(std::string::npos, h.find("<link rel=\"search\" href=\"../search-opensearch.php?v=opensearch.xml\" "
                                       "type=\"application/opensearchdescription+xml\" "
                                       "title=\"A&amp;B &quot;&lt;x&gt;&quot;\"/>"))
-    << h;
+      << h;
   set("PROJECT_NAME", "");
   EXPECT_NE(std::string::npos, header("T", "", "$search").find("title=\"Lumenta\"/>"));
 }
@@ -287,47 +277,45 @@ TEST_F(HtmlGenTest, DefaultHeaderAndFooterGoldens)
 {
   set("PROJECT_NAME", "Proj");
   set("PROJECT_NUMBER", "2.0");
-  const char *expectedHeader =
-    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
-    "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
-    "<head>\n"
-    "<meta http-equiv=\"Content-Type\" content=\"text/xhtml;charset=UTF-8\"/>\n"
-    "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>\n"
-    "<meta name=\"generator\" content=\"Lumenta 1.8.4\"/>\n"
-    "<title>Proj: T</title>\n"
-    "<link href=\"../tabs.css\" rel=\"stylesheet\" type=\"text/css\"/>\n"
-    "<script type=\"text/javascript\" src=\"../jquery.js\"></script>\n"
-    "<script type=\"text/javascript\" src=\"../dynsections.js\"></script>\n"
-    "<link href=\"../lumenta.css\" rel=\"stylesheet\" type=\"text/css\" />\n"
-    "</head>\n"
-    "<body>\n"
-    "<div id=\"top\"><!-- do not remove this div, it is closed by lumenta! -->\n"
-    "<div id=\"titlearea\">\n"
-    "<table cellspacing=\"0\" cellpadding=\"0\">\n"
-    " <tbody>\n"
-    " <tr style=\"height: 56px;\">\n"
-    "  <td style=\"padding-left: 0.5em;\">\n"
-    "   <div id=\"projectname\">Proj\n"
-    "   &#160;<span id=\"projectnumber\">2.0</span>\n"
-    "   </div>\n"
-    "  </td>\n"
-    " </tr>\n"
-    " </tbody>\n"
-    "</table>\n"
-    "</div>\n"
-    "<!-- end header part -->\n";
+  const char *expectedHeader = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+                               "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
+                               "<head>\n"
+                               "<meta http-equiv=\"Content-Type\" content=\"text/xhtml;charset=UTF-8\"/>\n"
+                               "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>\n"
+                               "<meta name=\"generator\" content=\"Lumenta 1.8.4\"/>\n"
+                               "<title>Proj: T</title>\n"
+                               "<link href=\"../tabs.css\" rel=\"stylesheet\" type=\"text/css\"/>\n"
+                               "<script type=\"text/javascript\" src=\"../jquery.js\"></script>\n"
+                               "<script type=\"text/javascript\" src=\"../dynsections.js\"></script>\n"
+                               "<link href=\"../lumenta.css\" rel=\"stylesheet\" type=\"text/css\" />\n"
+                               "</head>\n"
+                               "<body>\n"
+                               "<div id=\"top\"><!-- do not remove this div, it is closed by lumenta! -->\n"
+                               "<div id=\"titlearea\">\n"
+                               "<table cellspacing=\"0\" cellpadding=\"0\">\n"
+                               " <tbody>\n"
+                               " <tr style=\"height: 56px;\">\n"
+                               "  <td style=\"padding-left: 0.5em;\">\n"
+                               "   <div id=\"projectname\">Proj\n"
+                               "   &#160;<span id=\"projectnumber\">2.0</span>\n"
+                               "   </div>\n"
+                               "  </td>\n"
+                               " </tr>\n"
+                               " </tbody>\n"
+                               "</table>\n"
+                               "</div>\n"
+                               "<!-- end header part -->\n";
   EXPECT_EQ(expectedHeader, header("T", "../"));
 
-  const char *expectedFooter =
-    "<!-- start footer part -->\n"
-    "<hr class=\"footer\"/><address class=\"footer\"><small>\n"
-    "Generated by &#160;<a href=\"https://lumenta.org/\">\n"
-    "<img class=\"footer\" src=\"../lumenta.png\" alt=\"lumenta\"/>\n"
-    "</a> 1.8.4\n"
-    "</small></address>\n"
-    "</body>\n"
-    "</html>\n";
+  const char *expectedFooter = "<!-- start footer part -->\n"
+                               "<hr class=\"footer\"/><address class=\"footer\"><small>\n"
+                               "Generated by &#160;<a href=\"https://lumenta.org/\">\n"
+                               "<img class=\"footer\" src=\"../lumenta.png\" alt=\"lumenta\"/>\n"
+                               "</a> 1.8.4\n"
+                               "</small></address>\n"
+                               "</body>\n"
+                               "</html>\n";
   EXPECT_EQ(expectedFooter, s(substituteHtmlKeywords(resource("html/footer.html").c_str(), "T", "../", "")));
 
   set("GENERATE_TREEVIEW", true);
@@ -342,7 +330,8 @@ TEST_F(HtmlGenTest, SearchBoxesAreTheFixedTexts)
   std::string client = s(getSearchBox(false, "../", false));
   EXPECT_EQ(14, std::count(client.begin(), client.end(), '\n'));
   EXPECT_NE(std::string::npos, client.find("<img id=\"MSearchSelect\" src=\"../search/mag_sel.png\"\n"));
-  EXPECT_NE(std::string::npos, client.find("<input type=\"text\" id=\"MSearchField\" value=\"Search\" accesskey=\"S\"\n"));
+  EXPECT_NE(std::string::npos,
+            client.find("<input type=\"text\" id=\"MSearchField\" value=\"Search\" accesskey=\"S\"\n"));
   EXPECT_NE(std::string::npos, client.find("onfocus=\"searchBox.OnSearchFieldFocus(true)\" \n"));
 
   std::string open = s(getSearchBox(true, "../", true));
@@ -404,13 +393,15 @@ TEST_F(HtmlGenTest, TabRowsHighlightByItem)
                             rowEnd;
   // A page of one class: the classes tab is current, the sub-row has none.
   EXPECT_EQ(row1Classes + row2Start +
-              "      <li><a href=\"annotated.html\"><span>Class&#160;List</span></a></li>\n"
-              "      <li><a href=\"classes.html\"><span>Class&#160;Index</span></a></li>\n" + rowEnd,
+                "      <li><a href=\"annotated.html\"><span>Class&#160;List</span></a></li>\n"
+                "      <li><a href=\"classes.html\"><span>Class&#160;Index</span></a></li>\n" +
+                rowEnd,
             tabs(nav.classList, LayoutNavEntry::ClassList, true));
   // The class list page highlights its own tab in the second row.
   EXPECT_EQ(row1Classes + row2Start +
-              "      <li class=\"current\"><a href=\"annotated.html\"><span>Class&#160;List</span></a></li>\n"
-              "      <li><a href=\"classes.html\"><span>Class&#160;Index</span></a></li>\n" + rowEnd,
+                "      <li class=\"current\"><a href=\"annotated.html\"><span>Class&#160;List</span></a></li>\n"
+                "      <li><a href=\"classes.html\"><span>Class&#160;Index</span></a></li>\n" +
+                rowEnd,
             tabs(nav.classList, LayoutNavEntry::ClassList, false));
 }
 
@@ -423,12 +414,12 @@ TEST_F(HtmlGenTest, QuickLinksMapHighlightedItemsToTabs)
     HighlightedItem hli;
     const char *currentTabs; // the titles marked current, in row order
   } cases[] = {
-    {HLI_ClassVisible, "Classes|"},
-    {HLI_Annotated, "Classes|Class&#160;List|"},
-    {HLI_Classes, "Classes|Class&#160;Index|"},
-    {HLI_FileVisible, "Files|"},
-    {HLI_Main, "Main&#160;Page|"},
-    {HLI_None, ""}, // the first tab has no sub-entries
+      {HLI_ClassVisible, "Classes|"},
+      {HLI_Annotated, "Classes|Class&#160;List|"},
+      {HLI_Classes, "Classes|Class&#160;Index|"},
+      {HLI_FileVisible, "Files|"},
+      {HLI_Main, "Main&#160;Page|"},
+      {HLI_None, ""}, // the first tab has no sub-entries
   };
   for (const Case &c : cases)
   {
@@ -497,7 +488,7 @@ TEST_F(HtmlGenTest, SearchItemBelongsToTheFirstRow)
   std::string page = tabs(nav.main, LayoutNavEntry::MainPage, false, true);
   // The search page completes the form and the row itself.
   EXPECT_EQ(0u, page.size() - page.rfind("<img id=\"MSearchSelect\" src=\"search/mag.png\" alt=\"\"/>\n") -
-                  std::string("<img id=\"MSearchSelect\" src=\"search/mag.png\" alt=\"\"/>\n").size());
+                    std::string("<img id=\"MSearchSelect\" src=\"search/mag.png\" alt=\"\"/>\n").size());
   // A sub-row is always closed.
   std::string sub = tabs(nav.classList, LayoutNavEntry::ClassList, false, true);
   EXPECT_EQ(sub.size() - std::string(rowEnd).size(), sub.rfind(rowEnd));
@@ -514,7 +505,8 @@ TEST_F(HtmlGenTest, TreeFormKeepsAbsoluteUrls)
   }
   std::string text = out.data();
   EXPECT_NE(std::string::npos, text.find("<li><a href=\"https://example.org/x\"><span>Ext&#160;Site</span></a>\n"));
-  EXPECT_NE(std::string::npos, text.find("<ul><li><a href=\"../../index.html\"><span>Main&#160;Page</span></a>\n</li>"));
+  EXPECT_NE(std::string::npos,
+            text.find("<ul><li><a href=\"../../index.html\"><span>Main&#160;Page</span></a>\n</li>"));
   EXPECT_NE(std::string::npos, text.find("<li><a href=\"../../annotated.html\"><span>Classes</span></a>\n<ul>"));
 }
 
@@ -543,8 +535,9 @@ TEST_F(HtmlGenTest, SetUpWritesTheFixedFiles)
   std::string tabsCss = readFile(at(dir, "tabs.css"));
   EXPECT_EQ(std::string::npos, tabsCss.find("##"));
   EXPECT_NE(std::string::npos, tabsCss.find(".tablist li.current a {\n    background-image: url('tab_a.png');"));
-  EXPECT_EQ((std::vector<std::string>{"idx: addStyleSheetFile(\"tabs.css\")", "idx: addStyleSheetFile(\"lumenta.css\")"}),
-            registered("addStyleSheetFile"));
+  EXPECT_EQ(
+      (std::vector<std::string>{"idx: addStyleSheetFile(\"tabs.css\")", "idx: addStyleSheetFile(\"lumenta.css\")"}),
+      registered("addStyleSheetFile"));
   EXPECT_EQ(readFile(at(dir, "jquery.js")), resource("html/jquery_core.js"));
 
   // The style sheet written for the user is the same text.
@@ -610,7 +603,7 @@ TEST_F(HtmlGenTest, UnwritableFilesAreReportedAndNotRegistered)
   std::string errors = testing::internal::GetCapturedStderr();
   // A directory at the name is refused by the full name, and only once.
   for (const std::string &name : {at(dir, "jquery.js"), at(dir, "dynsections.js"), at(dir, "tabs.css"),
-                                 at(dir, "search/mag_sel.png"), at(dir, "search/search.css")})
+                                  at(dir, "search/mag_sel.png"), at(dir, "search/search.css")})
   {
     EXPECT_NE(std::string::npos, errors.find("Error: Cannot write " + name + ": it is not a regular file\n")) << errors;
   }
@@ -642,12 +635,13 @@ TEST_F(HtmlGenTest, PageFrameWritesHeadTabsAndFooter)
   gen.endFile();
 
   std::string page = readFile(at(dir, "page.html"));
-  for (const char *part : {"<meta name=\"generator\" content=\"Lumenta 1.8.4\"/>\n", "<title>Proj: T</title>\n",
-                           "<!-- end header part -->\n<!-- Generated by Lumenta 1.8.4 -->\n<script type=\"text/javascript\">\n"
-                           "var searchBox = new SearchBox(\"searchBox\", \"search\",false,'Search');\n</script>\n",
-                           "<li class=\"current\"><a href=\"index.html\"><span>Main&#160;Page</span></a></li>",
-                           "</div><!-- top -->\n", "<div id=\"MSearchSelectWindow\"\n",
-                           "<div class=\"contents\">\n</div><!-- contents -->\n<!-- start footer part -->\n"})
+  for (const char *part :
+       {"<meta name=\"generator\" content=\"Lumenta 1.8.4\"/>\n", "<title>Proj: T</title>\n",
+        "<!-- end header part -->\n<!-- Generated by Lumenta 1.8.4 -->\n<script type=\"text/javascript\">\n"
+        "var searchBox = new SearchBox(\"searchBox\", \"search\",false,'Search');\n</script>\n",
+        "<li class=\"current\"><a href=\"index.html\"><span>Main&#160;Page</span></a></li>", "</div><!-- top -->\n",
+        "<div id=\"MSearchSelectWindow\"\n",
+        "<div class=\"contents\">\n</div><!-- contents -->\n<!-- start footer part -->\n"})
   {
     EXPECT_NE(std::string::npos, page.find(part)) << part;
   }
@@ -689,7 +683,6 @@ TEST_F(HtmlGenTest, SplitBarOnlyWithTreeView)
   EXPECT_EQ(bar.size() - 23, bar.rfind("<div id=\"doc-content\">\n"));
 }
 
-
 // ---------------------------------------------------------------------------
 // Search pages
 
@@ -723,8 +716,11 @@ TEST_F(HtmlGenTest, ServerSearchPagesArePhpWithEscapedValues)
   EXPECT_EQ(0u, config.find("<?php\n\n$config = array(\n"));
   EXPECT_NE(std::string::npos, config.find("  'PROJECT_NAME' => \"My \\\"\\$x\\\" \\\\ {\\${system('id')}}\",\n"));
   EXPECT_NE(std::string::npos, config.find("  'GENERATE_TREEVIEW' => true,\n  'DISABLE_INDEX' => false,\n"));
-  EXPECT_NE(std::string::npos, config.find("    2 => \"Found <b>\\$num</b> documents matching your query. Showing best matches first.\",\n"));
-  EXPECT_NE(std::string::npos, config.find("'split_bar' => \"<div id=\\\"side-nav\\\" class=\\\"ui-resizable side-nav-resizable\\\">\\n"));
+  EXPECT_NE(
+      std::string::npos,
+      config.find("    2 => \"Found <b>\\$num</b> documents matching your query. Showing best matches first.\",\n"));
+  EXPECT_NE(std::string::npos,
+            config.find("'split_bar' => \"<div id=\\\"side-nav\\\" class=\\\"ui-resizable side-nav-resizable\\\">\\n"));
   EXPECT_EQ(std::string::npos, config.find("<script language"));
   EXPECT_EQ("?>\n", config.substr(config.size() - 3));
 
@@ -735,7 +731,7 @@ TEST_F(HtmlGenTest, ServerSearchPagesArePhpWithEscapedValues)
                                          "</div><!-- doc-contents -->\n<!-- start footer part -->\n"));
   // The page's title escapes the name; the search description is its link.
   EXPECT_NE(std::string::npos, page.find("<title>My &quot;$x&quot; \\ {${system(&#39;id&#39;)}}: Search</title>"))
-    << page.substr(0, 600);
+      << page.substr(0, 600);
   for (const char *f : {"search-functions.php", "search-opensearch.php", "search/search.js"})
     EXPECT_TRUE(exists(at(dir, f))) << f;
 
@@ -788,41 +784,42 @@ TEST_F(HtmlGenTest, SearchScriptThatCannotBeWrittenIsAnError)
   testing::internal::CaptureStderr();
   HtmlGenerator::writeSearchPage();
   std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_NE(std::string::npos, errors.find("Cannot write " + at(dir, "search/search.js") + ": it is not a regular file")) << errors;
-  EXPECT_NE(std::string::npos, errors.find("Cannot write " + at(dir, "search.php") + ": it is not a regular file")) << errors;
+  EXPECT_NE(std::string::npos,
+            errors.find("Cannot write " + at(dir, "search/search.js") + ": it is not a regular file"))
+      << errors;
+  EXPECT_NE(std::string::npos, errors.find("Cannot write " + at(dir, "search.php") + ": it is not a regular file"))
+      << errors;
   EXPECT_TRUE(exists(at(dir, "search-config.php")));
 }
-
 
 // ---------------------------------------------------------------------------
 // The scripts in a browser
 
 // Stand-ins for the navigation tree's scripts, using the plug-ins as it does.
-const char *const navTreeStub =
-  "function initResizable() { $('#side-nav').resizable({ handles: 'e' }); }\n"
-  "function resizeHeight() { window.lumentaResized = true; }\n"
-  "function initNavTree(file, relpath) {\n"
-  "  $(window).hashchange(function() { window.lumentaHash = location.hash; });\n"
-  "  $('#nav-tree').scrollTo(0, 0);\n"
-  "}\n";
+const char *const navTreeStub = "function initResizable() { $('#side-nav').resizable({ handles: 'e' }); }\n"
+                                "function resizeHeight() { window.lumentaResized = true; }\n"
+                                "function initNavTree(file, relpath) {\n"
+                                "  $(window).hashchange(function() { window.lumentaHash = location.hash; });\n"
+                                "  $('#nav-tree').scrollTo(0, 0);\n"
+                                "}\n";
 
 const char *const pageChecks =
-  "<div id=\"sec\" class=\"dynheader opened\"><img id=\"sec-trigger\" src=\"open.png\"/></div>\n"
-  "<div id=\"sec-summary\" style=\"display:none\">s</div><div id=\"sec-content\">c</div>\n"
-  "<script type=\"text/javascript\">\n"
-  "window.lumentaChecks = function() {\n"
-  "  var f = [];\n"
-  "  if (!$.fn.resizable || !$('#side-nav').hasClass('ui-resizable')) f.push('resizable not applied');\n"
-  "  if (typeof $.scrollTo !== 'function' || typeof $.fn.scrollTo !== 'function') f.push('scrollTo missing');\n"
-  "  if (!window.lumentaResized) f.push('$(window).load handler not run');\n"
-  "  location.hash = '#x'; $(window).hashchange();\n"
-  "  if (window.lumentaHash !== '#x') f.push('hashchange handler not run');\n"
-  "  toggleVisibility(document.getElementById('sec'));\n"
-  "  if ($('#sec-content').is(':visible') || !$('#sec').hasClass('closed')) f.push('section not folded');\n"
-  "  if ($('#sec-trigger').attr('src') !== 'closed.png') f.push('trigger ' + $('#sec-trigger').attr('src'));\n"
-  "  return f;\n"
-  "};\n"
-  "</script>\n";
+    "<div id=\"sec\" class=\"dynheader opened\"><img id=\"sec-trigger\" src=\"open.png\"/></div>\n"
+    "<div id=\"sec-summary\" style=\"display:none\">s</div><div id=\"sec-content\">c</div>\n"
+    "<script type=\"text/javascript\">\n"
+    "window.lumentaChecks = function() {\n"
+    "  var f = [];\n"
+    "  if (!$.fn.resizable || !$('#side-nav').hasClass('ui-resizable')) f.push('resizable not applied');\n"
+    "  if (typeof $.scrollTo !== 'function' || typeof $.fn.scrollTo !== 'function') f.push('scrollTo missing');\n"
+    "  if (!window.lumentaResized) f.push('$(window).load handler not run');\n"
+    "  location.hash = '#x'; $(window).hashchange();\n"
+    "  if (window.lumentaHash !== '#x') f.push('hashchange handler not run');\n"
+    "  toggleVisibility(document.getElementById('sec'));\n"
+    "  if ($('#sec-content').is(':visible') || !$('#sec').hasClass('closed')) f.push('section not folded');\n"
+    "  if ($('#sec-trigger').attr('src') !== 'closed.png') f.push('trigger ' + $('#sec-trigger').attr('src'));\n"
+    "  return f;\n"
+    "};\n"
+    "</script>\n";
 
 TEST_F(HtmlGenTest, TreeViewPageRunsInBrowserWithoutScriptErrors)
 {
@@ -858,8 +855,9 @@ TEST_F(HtmlGenTest, TreeViewPageRunsInBrowserWithoutScriptErrors)
   dir.file("navtree.js", "");
   dir.file("navtree.css", "");
 
-  std::string cmd = "NODE_PATH='" + deps + "/browser/node_modules' node '" LUMENTA_SOURCE_DIR
-                    "/tests/e2e/browser/check_page.js' '" + dir.path() + "' index.html /usr/bin/chromium 2>&1";
+  std::string cmd = "NODE_PATH='" + deps +
+                    "/browser/node_modules' node '" LUMENTA_SOURCE_DIR "/tests/e2e/browser/check_page.js' '" +
+                    dir.path() + "' index.html /usr/bin/chromium 2>&1";
   FILE *p = popen(cmd.c_str(), "r");
   ASSERT_NE(nullptr, p);
   std::string out;
@@ -868,7 +866,6 @@ TEST_F(HtmlGenTest, TreeViewPageRunsInBrowserWithoutScriptErrors)
   EXPECT_EQ(0, pclose(p)) << out;
   EXPECT_EQ("", out);
 }
-
 
 TEST_F(HtmlGenTest, UserStyleSheetIsCopiedUnderItsBareName)
 {
@@ -889,11 +886,11 @@ TEST_F(HtmlGenTest, UserStyleSheetIsCopiedUnderItsBareName)
   testing::internal::CaptureStderr();
   gen.writeStyleInfo(0);
   std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_NE(std::string::npos, errors.find("style sheet " + at(src, "missing.css") + " does not exist or is not readable!"));
+  EXPECT_NE(std::string::npos,
+            errors.find("style sheet " + at(src, "missing.css") + " does not exist or is not readable!"));
   EXPECT_FALSE(exists(at(dir, "missing.css")));
   EXPECT_EQ("lumenta.css", header("T", "", "$stylesheet"));
 }
-
 
 // Writes the support files under a file-size limit (a full disk) and exits
 // 0 when the file that did not fit is absent and the small ones are there.
@@ -913,32 +910,31 @@ TEST_F(HtmlGenTest, FailedWriteIsReportedAndLeavesNoPartialFile)
               "Error: Failed to write file [^\n]*/dynsections.js!\n");
 }
 
-
 // A graph as the graph writer embeds it, zoomed far in and out through the
 // buttons' functions: the zoom stays within its range.
 const char *const svgGraph =
-  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-  "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-  "width=\"100%\" height=\"100%\" onload=\"init(evt)\">\n"
-  "<script type=\"text/javascript\"><![CDATA[\nvar viewWidth = 2000; var viewHeight = 1500; var sectionId = 'g';\n]]></script>\n"
-  "<script xlink:href=\"svgpan.js\"/>\n"
-  "<g id=\"viewport\"><rect width=\"2000\" height=\"1500\" fill=\"white\"/></g>\n"
-  "<script type=\"text/javascript\"><![CDATA[\n"
-  "window.lumentaChecks = function() {\n"
-  "  var f = [], vp = document.getElementById('viewport');\n"
-  "  var z0 = vp.getCTM().a;\n"
-  "  if (!(minZoom < 1)) f.push('the graph was not fitted to the window');\n"
-  "  if (Math.abs(z0 - minZoom) > 1e-6) f.push('start zoom ' + z0 + ' not ' + minZoom);\n"
-  "  for (var i = 0; i < 40; i++) handleZoom(null, 'in');\n"
-  "  if (vp.getCTM().a > minZoom + 1.5 + 1e-6) f.push('zoomed in beyond the range: ' + vp.getCTM().a);\n"
-  "  for (var j = 0; j < 80; j++) handleZoom(null, 'out');\n"
-  "  if (vp.getCTM().a < minZoom - 1e-6) f.push('zoomed out beyond the range: ' + vp.getCTM().a);\n"
-  "  handlePan(1, 0); handleReset();\n"
-  "  if (Math.abs(vp.getCTM().a - minZoom) > 1e-6) f.push('reset did not restore the zoom');\n"
-  "  return f;\n"
-  "};\n"
-  "]]></script>\n"
-  "</svg>\n";
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+    "width=\"100%\" height=\"100%\" onload=\"init(evt)\">\n"
+    "<script type=\"text/javascript\"><![CDATA[\nvar viewWidth = 2000; var viewHeight = 1500; var sectionId = 'g';\n]]></script>\n"
+    "<script xlink:href=\"svgpan.js\"/>\n"
+    "<g id=\"viewport\"><rect width=\"2000\" height=\"1500\" fill=\"white\"/></g>\n"
+    "<script type=\"text/javascript\"><![CDATA[\n"
+    "window.lumentaChecks = function() {\n"
+    "  var f = [], vp = document.getElementById('viewport');\n"
+    "  var z0 = vp.getCTM().a;\n"
+    "  if (!(minZoom < 1)) f.push('the graph was not fitted to the window');\n"
+    "  if (Math.abs(z0 - minZoom) > 1e-6) f.push('start zoom ' + z0 + ' not ' + minZoom);\n"
+    "  for (var i = 0; i < 40; i++) handleZoom(null, 'in');\n"
+    "  if (vp.getCTM().a > minZoom + 1.5 + 1e-6) f.push('zoomed in beyond the range: ' + vp.getCTM().a);\n"
+    "  for (var j = 0; j < 80; j++) handleZoom(null, 'out');\n"
+    "  if (vp.getCTM().a < minZoom - 1e-6) f.push('zoomed out beyond the range: ' + vp.getCTM().a);\n"
+    "  handlePan(1, 0); handleReset();\n"
+    "  if (Math.abs(vp.getCTM().a - minZoom) > 1e-6) f.push('reset did not restore the zoom');\n"
+    "  return f;\n"
+    "};\n"
+    "]]></script>\n"
+    "</svg>\n";
 
 TEST_F(HtmlGenTest, SvgPanZoomStaysInRangeInBrowser)
 {
@@ -951,8 +947,9 @@ TEST_F(HtmlGenTest, SvgPanZoomStaysInRangeInBrowser)
   HtmlGenerator::init();
   ASSERT_TRUE(exists(at(dir, "svgpan.js")));
   dir.file("graph.svg", svgGraph);
-  std::string cmd = "NODE_PATH='" + deps + "/browser/node_modules' node '" LUMENTA_SOURCE_DIR
-                    "/tests/e2e/browser/check_page.js' '" + dir.path() + "' graph.svg /usr/bin/chromium 2>&1";
+  std::string cmd = "NODE_PATH='" + deps +
+                    "/browser/node_modules' node '" LUMENTA_SOURCE_DIR "/tests/e2e/browser/check_page.js' '" +
+                    dir.path() + "' graph.svg /usr/bin/chromium 2>&1";
   FILE *p = popen(cmd.c_str(), "r");
   ASSERT_NE(nullptr, p);
   std::string out;
@@ -963,7 +960,6 @@ TEST_F(HtmlGenTest, SvgPanZoomStaysInRangeInBrowser)
 }
 
 } // namespace
-
 
 namespace
 {

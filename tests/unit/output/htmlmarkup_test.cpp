@@ -32,10 +32,7 @@ const T &graph()
   return reinterpret_cast<const T &>(g_graphObject);
 }
 
-std::string str(const QGString &g)
-{
-  return g.data() ? std::string(g.data()) : std::string();
-}
+std::string str(const QGString &g) { return g.data() ? std::string(g.data()) : std::string(); }
 
 //! What `fn` writes through a code writer bound to a string.
 std::string codeOut(const std::function<void(HtmlCodeGenerator &)> &fn, const char *relPath = "")
@@ -51,48 +48,48 @@ std::string codeOut(const std::function<void(HtmlCodeGenerator &)> &fn, const ch
 
 class HtmlMarkupTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      setTranslator("english");
-      Config::optionsChanged();
-      resetHtmlGenState();
-      resetUtilState();
-      Lumenta::htmlFileExtension = ".html";
-      Lumenta::spaces = "                ";
-      Config_getBool("SEARCHENGINE") = false;
-      Config_getString("HTML_OUTPUT") = dir.path().c_str();
-      Config_getInt("TAB_SIZE") = 4;
-    }
-    void TearDown() override
-    {
-      Lumenta::tagDestinationDict.setAutoDelete(TRUE);
-      Lumenta::tagDestinationDict.clear();
-      Lumenta::tagDestinationDict.setAutoDelete(FALSE);
-      Config::optionsChanged();
-      resetHtmlGenState();
-      resetUtilState();
-      Config::deleteInstance();
-    }
-    //! What the generator writes for `fn` on a page `name`, after the
-    //! page's opening comment.
-    std::string page(const std::function<void(HtmlGenerator &)> &fn, const char *name = "page")
-    {
-      QCString file = QCString(name) + ".html";
-      std::filesystem::create_directories(std::filesystem::path(dir.path() + "/" + file.data()).parent_path());
-      HtmlGenerator gen;
-      gen.startFile(name, 0, "T");
-      fn(gen);
-      gen.endFile();
-      std::ifstream in(dir.path() + "/" + file.data(), std::ios::binary);
-      std::ostringstream o;
-      o << in.rdbuf();
-      std::string all = o.str();
-      size_t start = all.find("-->\n");
-      return start == std::string::npos ? all : all.substr(start + 4);
-    }
-    ScratchDir dir;
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("english");
+    Config::optionsChanged();
+    resetHtmlGenState();
+    resetUtilState();
+    Lumenta::htmlFileExtension = ".html";
+    Lumenta::spaces = "                ";
+    Config_getBool("SEARCHENGINE") = false;
+    Config_getString("HTML_OUTPUT") = dir.path().c_str();
+    Config_getInt("TAB_SIZE") = 4;
+  }
+  void TearDown() override
+  {
+    Lumenta::tagDestinationDict.setAutoDelete(TRUE);
+    Lumenta::tagDestinationDict.clear();
+    Lumenta::tagDestinationDict.setAutoDelete(FALSE);
+    Config::optionsChanged();
+    resetHtmlGenState();
+    resetUtilState();
+    Config::deleteInstance();
+  }
+  //! What the generator writes for `fn` on a page `name`, after the
+  //! page's opening comment.
+  std::string page(const std::function<void(HtmlGenerator &)> &fn, const char *name = "page")
+  {
+    QCString file = QCString(name) + ".html";
+    std::filesystem::create_directories(std::filesystem::path(dir.path() + "/" + file.data()).parent_path());
+    HtmlGenerator gen;
+    gen.startFile(name, 0, "T");
+    fn(gen);
+    gen.endFile();
+    std::ifstream in(dir.path() + "/" + file.data(), std::ios::binary);
+    std::ostringstream o;
+    o << in.rdbuf();
+    std::string all = o.str();
+    size_t start = all.find("-->\n");
+    return start == std::string::npos ? all : all.substr(start + 4);
+  }
+  ScratchDir dir;
 };
 
 } // namespace
@@ -160,13 +157,30 @@ TEST_F(HtmlMarkupTest, LinkNamesAndTooltipsEscapeAsCharacterByCharacter)
   };
   std::string longText;
   for (int i = 0; i < 5000; i++) longText += i % 7 ? "ab\xc3\xa9 " : "<&\"\\>";
-  const std::string texts[] = {"",          "plain",      "<a&b>\"c\"",     "\\<T\\>",        "\\n\\",
-                               "a\\",       "\\",         "\"",            "\"\"x\"",        "\xc3\xa9t\xc3\xa9 \xe2\x82\xac",
-                               "\xc3<\xe2", "tab\there",  "ff\fline\nend", "#define X 1",    "/* open",
-                               "\"open",    "'c'",        "operator<<",    "A<B<C>>::d",     longText};
+  const std::string texts[] = {"",
+                               "plain",
+                               "<a&b>\"c\"",
+                               "\\<T\\>",
+                               "\\n\\",
+                               "a\\",
+                               "\\",
+                               "\"",
+                               "\"\"x\"",
+                               "\xc3\xa9t\xc3\xa9 \xe2\x82\xac",
+                               "\xc3<\xe2",
+                               "tab\there",
+                               "ff\fline\nend",
+                               "#define X 1",
+                               "/* open",
+                               "\"open",
+                               "'c'",
+                               "operator<<",
+                               "A<B<C>>::d",
+                               longText};
   for (const std::string &t : texts)
   {
-    std::string expected = "<a class=\"code\" href=\"f.html\" title=\"" + byChar(t, true) + "\">" + byChar(t, false) + "</a>";
+    std::string expected =
+        "<a class=\"code\" href=\"f.html\" title=\"" + byChar(t, true) + "\">" + byChar(t, false) + "</a>";
     EXPECT_EQ(codeOut([&](HtmlCodeGenerator &c) { c.writeCodeLink(0, "f", 0, t.c_str(), t.c_str()); }), expected) << t;
   }
 }
@@ -244,10 +258,11 @@ TEST_F(HtmlMarkupTest, TextLinkAndHeadingMarkup)
       {[](HtmlGenerator &g) { g.writeObjectLink(0, "classA", "a1", "A<T>"); },
        "<a class=\"el\" href=\"../../classA.html#a1\">A&lt;T&gt;</a>"},
       {[](HtmlGenerator &g) { g.startIndexItem(0, 0), g.endIndexItem(0, 0); }, "<b></b>"},
-      {[](HtmlGenerator &g) { g.startSection("s1", 0, SectionInfo::Subsubsection), g.endSection("s1", SectionInfo::Subsubsection); },
+      {[](HtmlGenerator &g) {
+         g.startSection("s1", 0, SectionInfo::Subsubsection), g.endSection("s1", SectionInfo::Subsubsection);
+       },
        "\n\n<h4><a class=\"anchor\" id=\"s1\"></a></h4>"},
-      {[](HtmlGenerator &g) { g.startGroupHeader(5), g.endGroupHeader(5); },
-       "<h2 class=\"groupheader\"></h2>\n"},
+      {[](HtmlGenerator &g) { g.startGroupHeader(5), g.endGroupHeader(5); }, "<h2 class=\"groupheader\"></h2>\n"},
       {[](HtmlGenerator &g) { g.writeNonBreakableSpace(0), g.writeNonBreakableSpace(2); }, "&#160;&#160;"},
       {[](HtmlGenerator &g) { g.startSimpleSect(BaseOutputDocInterface::Examples, "ex", 0, "T"), g.endSimpleSect(); },
        "<dl><dt><b><a class=\"el\" href=\"../../ex.html\">T</a></b></dt></dl>"},
@@ -372,11 +387,10 @@ TEST_F(HtmlMarkupTest, ConstraintListClosesTheTermBeforeTheDescription)
     g.endConstraintDocs();
     g.endConstraintList();
   });
-  EXPECT_EQ(out,
-            "<div class=\"typeconstraint\">\n<dl><dt><b>Type Constraints</b></dt><dd>\n"
-            "<table border=\"0\" cellspacing=\"2\" cellpadding=\"0\">\n"
-            "<tr><td valign=\"top\"><em></em></td><td>&#160;:</td><td valign=\"top\"><em></em></td>"
-            "<td>&#160;</td></tr>\n</table>\n</dd>\n</dl>\n</div>\n");
+  EXPECT_EQ(out, "<div class=\"typeconstraint\">\n<dl><dt><b>Type Constraints</b></dt><dd>\n"
+                 "<table border=\"0\" cellspacing=\"2\" cellpadding=\"0\">\n"
+                 "<tr><td valign=\"top\"><em></em></td><td>&#160;:</td><td valign=\"top\"><em></em></td>"
+                 "<td>&#160;</td></tr>\n</table>\n</dd>\n</dl>\n</div>\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -397,13 +411,11 @@ TEST_F(HtmlMarkupTest, GraphSectionsWithAndWithoutDynamicSections)
   };
   auto frame = [](std::string s) {
     size_t b;
-    while ((b = s.find("<div class=\"center\">")) != std::string::npos)
-      s.erase(b, s.find(" -->\n", b) + 5 - b);
+    while ((b = s.find("<div class=\"center\">")) != std::string::npos) s.erase(b, s.find(" -->\n", b) + 5 - b);
     return s;
   };
-  EXPECT_EQ(frame(page(twoGraphs)),
-            "<div class=\"dynheader\">\nCall graph</div>\n<div class=\"dyncontent\">\n</div>\n"
-            "<div class=\"dynheader\">\n</div>\n<div class=\"dyncontent\">\n</div>\n");
+  EXPECT_EQ(frame(page(twoGraphs)), "<div class=\"dynheader\">\nCall graph</div>\n<div class=\"dyncontent\">\n</div>\n"
+                                    "<div class=\"dynheader\">\n</div>\n<div class=\"dyncontent\">\n</div>\n");
 
   Config_getBool("HTML_DYNAMIC_SECTIONS") = true;
   Config::optionsChanged();

@@ -73,84 +73,84 @@ HtmlAttribList attribs(std::initializer_list<std::pair<const char *, const char 
 //! A highlighter that writes its name and the code it gets.
 class NamedParser : public FakeParser
 {
-  public:
-    explicit NamedParser(const char *name) : m_name(name) {}
-    void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *,
-                   int, int, bool, MemberDef *, bool, Definition *) override
-    {
-      out.codify(m_name + ":" + input);
-    }
+public:
+  explicit NamedParser(const char *name) : m_name(name) {}
+  void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *, int, int,
+                 bool, MemberDef *, bool, Definition *) override
+  {
+    out.codify(m_name + ":" + input);
+  }
 
-  private:
-    QCString m_name;
+private:
+  QCString m_name;
 };
 
 //! The generator, with its page stream reachable for the visitor.
 class PageGenerator : public LatexGenerator
 {
-  public:
-    FTextStream &stream() { return t; }
+public:
+  FTextStream &stream() { return t; }
 };
 
 class LatexDocVisitorTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("English");
+    Config::optionsChanged();
+    resetLatexDocVisitorState();
+    resetUtilState();
+    Config_getString("LATEX_OUTPUT") = dir.path().c_str();
+    Config_getBool("PDF_HYPERLINKS") = true;
+    Config_getBool("COMPACT_LATEX") = false;
+    Config_getInt("TAB_SIZE") = 4;
+    Lumenta::spaces = "    ";
+    Lumenta::insideMainPage = false;
+    Lumenta::parserManager = new ParserManager;
+    Lumenta::parserManager->registerParser("c", new NamedParser("c"), TRUE);
+    Lumenta::parserManager->registerParser("python", new NamedParser("py"));
+    Lumenta::parserManager->registerExtension(".py", "python");
+  }
+  void TearDown() override
+  {
+    delete Lumenta::parserManager;
+    Lumenta::parserManager = 0;
+    Lumenta::insideMainPage = false;
+    Config::optionsChanged();
+    resetLatexDocVisitorState();
+    resetUtilState();
+    Config::deleteInstance();
+  }
+  void set(const char *option, bool value)
+  {
+    Config_getBool(option) = value;
+    Config::optionsChanged();
+    resetLatexDocVisitorState();
+  }
+  //! What a visitor writes for `n` on a page of its own.
+  std::string render(DocNode *n, const char *langExt = "", bool insideTabbing = false)
+  {
+    PageGenerator g;
+    g.startFile("page", 0, 0);
     {
-      freshConfig();
-      setTranslator("English");
-      Config::optionsChanged();
-      resetLatexDocVisitorState();
-      resetUtilState();
-      Config_getString("LATEX_OUTPUT") = dir.path().c_str();
-      Config_getBool("PDF_HYPERLINKS") = true;
-      Config_getBool("COMPACT_LATEX") = false;
-      Config_getInt("TAB_SIZE") = 4;
-      Lumenta::spaces = "    ";
-      Lumenta::insideMainPage = false;
-      Lumenta::parserManager = new ParserManager;
-      Lumenta::parserManager->registerParser("c", new NamedParser("c"), TRUE);
-      Lumenta::parserManager->registerParser("python", new NamedParser("py"));
-      Lumenta::parserManager->registerExtension(".py", "python");
+      LatexDocVisitor v(g.stream(), g, langExt, insideTabbing);
+      n->accept(&v);
     }
-    void TearDown() override
-    {
-      delete Lumenta::parserManager;
-      Lumenta::parserManager = 0;
-      Lumenta::insideMainPage = false;
-      Config::optionsChanged();
-      resetLatexDocVisitorState();
-      resetUtilState();
-      Config::deleteInstance();
-    }
-    void set(const char *option, bool value)
-    {
-      Config_getBool(option) = value;
-      Config::optionsChanged();
-      resetLatexDocVisitorState();
-    }
-    //! What a visitor writes for `n` on a page of its own.
-    std::string render(DocNode *n, const char *langExt = "", bool insideTabbing = false)
-    {
-      PageGenerator g;
-      g.startFile("page", 0, 0);
-      {
-        LatexDocVisitor v(g.stream(), g, langExt, insideTabbing);
-        n->accept(&v);
-      }
-      g.endFile();
-      return readFile(dir.file("page.tex"));
-    }
-    //! The text of one paragraph holding the nodes `fill` adds.
-    std::string inPara(const std::function<void(DocPara *)> &fill, const char *langExt = "")
-    {
-      DocRoot root(false, false);
-      DocPara *p = para(&root);
-      p->markLast();
-      fill(p);
-      return render(&root, langExt);
-    }
-    TempDir dir;
+    g.endFile();
+    return readFile(dir.file("page.tex"));
+  }
+  //! The text of one paragraph holding the nodes `fill` adds.
+  std::string inPara(const std::function<void(DocPara *)> &fill, const char *langExt = "")
+  {
+    DocRoot root(false, false);
+    DocPara *p = para(&root);
+    p->markLast();
+    fill(p);
+    return render(&root, langExt);
+  }
+  TempDir dir;
 };
 
 } // namespace
@@ -376,8 +376,8 @@ TEST_F(LatexDocVisitorTest, SectionNamesShiftWithCompactAndMainPage)
     int level;
     const char *expected;
   } cases[] = {
-      {false, false, 1, "subsection"}, {true, false, 1, "subsubsection"}, {false, true, 1, "section"},
-      {true, true, 1, "subsection"},   {false, false, 4, "subparagraph"}, {true, false, 4, "subparagraph"},
+      {false, false, 1, "subsection"},   {true, false, 1, "subsubsection"}, {false, true, 1, "section"},
+      {true, true, 1, "subsection"},     {false, false, 4, "subparagraph"}, {true, false, 4, "subparagraph"},
       {false, false, 6, "subparagraph"},
   };
   for (const Case &c : cases)
@@ -537,8 +537,8 @@ namespace
 //! attributes, a heading when its text starts with "!".
 struct CellSpec
 {
-    const char *text;
-    HtmlAttribList attribs;
+  const char *text;
+  HtmlAttribList attribs;
 };
 
 DocHtmlTable *buildTable(DocPara *p, const std::vector<std::vector<CellSpec>> &rows, const char *caption = 0)
@@ -646,8 +646,9 @@ TEST_F(LatexDocVisitorTest, CellsBreakLinesAndHiddenTablesWriteNothing)
 TEST_F(LatexDocVisitorTest, CodeBlocksPickTheirHighlighter)
 {
   auto code = [&](const char *lang, const char *langExt) {
-    return inPara([&](DocPara *p) { add(p->children(), new DocVerbatim(p, "", "f()", DocVerbatim::Code, false, "", lang)); },
-                  langExt);
+    return inPara(
+        [&](DocPara *p) { add(p->children(), new DocVerbatim(p, "", "f()", DocVerbatim::Code, false, "", lang)); },
+        langExt);
   };
   EXPECT_EQ(code("", ".py"), "\n\\begin{LumeCode}\npy:f()\\end{LumeCode}\n");
   EXPECT_EQ(code(".cpp", ".py"), "\n\\begin{LumeCode}\nc:f()\\end{LumeCode}\n");
@@ -742,8 +743,7 @@ TEST_F(LatexDocVisitorTest, InlineGraphsAreNumberedOverTheRun)
 
   Config::optionsChanged();
   resetLatexDocVisitorState();
-  std::string again = inPara([](DocPara *p) {
-    add(p->children(), new DocVerbatim(p, "", "digraph {}", DocVerbatim::Dot, false, ""));
-  });
+  std::string again =
+      inPara([](DocPara *p) { add(p->children(), new DocVerbatim(p, "", "digraph {}", DocVerbatim::Dot, false, "")); });
   EXPECT_NE(again.find("{dot_inline_dotgraph_1}"), std::string::npos);
 }

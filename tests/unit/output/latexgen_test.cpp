@@ -31,40 +31,40 @@ std::string readFile(const std::string &path)
 
 class LatexGenTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      setTranslator("English");
-      Config::optionsChanged();
-      resetUtilState();
-      Config_getString("LATEX_OUTPUT") = dir.path().c_str();
-      Config_getBool("PDF_HYPERLINKS") = true;
-      Config_getBool("USE_PDFLATEX") = true;
-      Config_getInt("TAB_SIZE") = 4;
-      Lumenta::spaces = "                ";
-    }
-    void TearDown() override
-    {
-      Config::optionsChanged();
-      resetUtilState();
-      Config::deleteInstance();
-    }
-    void set(const char *option, bool value)
-    {
-      Config_getBool(option) = value;
-      Config::optionsChanged();
-    }
-    // The text a page named `name` gets from `fill`.
-    std::string page(const std::function<void(LatexGenerator &)> &fill, const char *name = "page")
-    {
-      LatexGenerator g;
-      g.startFile(name, 0, 0);
-      fill(g);
-      g.endFile();
-      return readFile(dir.file(std::string(name) + ".tex"));
-    }
-    TempDir dir;
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("English");
+    Config::optionsChanged();
+    resetUtilState();
+    Config_getString("LATEX_OUTPUT") = dir.path().c_str();
+    Config_getBool("PDF_HYPERLINKS") = true;
+    Config_getBool("USE_PDFLATEX") = true;
+    Config_getInt("TAB_SIZE") = 4;
+    Lumenta::spaces = "                ";
+  }
+  void TearDown() override
+  {
+    Config::optionsChanged();
+    resetUtilState();
+    Config::deleteInstance();
+  }
+  void set(const char *option, bool value)
+  {
+    Config_getBool(option) = value;
+    Config::optionsChanged();
+  }
+  // The text a page named `name` gets from `fill`.
+  std::string page(const std::function<void(LatexGenerator &)> &fill, const char *name = "page")
+  {
+    LatexGenerator g;
+    g.startFile(name, 0, 0);
+    fill(g);
+    g.endFile();
+    return readFile(dir.file(std::string(name) + ".tex"));
+  }
+  TempDir dir;
 };
 
 TEST_F(LatexGenTest, StartFileAddsTexUnlessTheNameHasIt)
@@ -94,9 +94,11 @@ TEST_F(LatexGenTest, CodifyExpandsTabsAndFoldsLongChunks)
       {"a\tb", "a   b", 5},
       {longLine, "\n      " + std::string(108, 'x') + std::string(92, 'x'), 92},
       {"a b", "a b", 3},
-      {"\xE2\x82\xAC!", "\xE2\x82\xAC!", 2}, // a three-byte character is one column
+      {"\xE2\x82\xAC!", "\xE2\x82\xAC!", 2},        // a three-byte character is one column
       {"ab\xE2\x82", "ab\\LumeCodePoint{FFFD}", 3}, // a sequence cut at the end stops there, shown
-      {"a\x0c" "b\nc", "ab\nc", 1},
+      {"a\x0c"
+       "b\nc",
+       "ab\nc", 1},
       {"{_}", "\\{\\_\\}", 3},
   };
   for (const Case &c : cases)
@@ -263,24 +265,23 @@ TEST_F(LatexGenTest, LabelsOfHostileNamesAgreeEverywhere)
 {
   const char *file = "d1/d2/a#b~c\"d'e\x01";
   const std::string label = "a+23b+7Ec+22d+27e+01";
-  const std::string text = page(
-      [&](LatexGenerator &g) {
-        g.writeObjectLink(0, file, "a1", "n");
-        g.startTextLink(file, "a1");
-        g.endTextLink();
-        g.startLumeAnchor(file, 0, "a1", 0, 0);
-        g.endLumeAnchor(file, "a1");
-        g.endPageRef(file, "a1");
-        g.writeAnchor(file, "a1");
-        g.startTitleHead(file);
-        g.endTitleHead(file, "t");
-        g.endIndexValue(file, false);
-        g.writeEndAnnoItem(file);
-        g.endIndexItem(0, file);
-        g.startCodeAnchor(file);
-        g.writeCodeLink(0, file, "a1", "c", 0);
-        g.writePageLink(file, false);
-      });
+  const std::string text = page([&](LatexGenerator &g) {
+    g.writeObjectLink(0, file, "a1", "n");
+    g.startTextLink(file, "a1");
+    g.endTextLink();
+    g.startLumeAnchor(file, 0, "a1", 0, 0);
+    g.endLumeAnchor(file, "a1");
+    g.endPageRef(file, "a1");
+    g.writeAnchor(file, "a1");
+    g.startTitleHead(file);
+    g.endTitleHead(file, "t");
+    g.endIndexValue(file, false);
+    g.writeEndAnnoItem(file);
+    g.endIndexItem(0, file);
+    g.startCodeAnchor(file);
+    g.writeCodeLink(0, file, "a1", "c", 0);
+    g.writePageLink(file, false);
+  });
   const std::string at = label + "_a1";
   EXPECT_EQ(text, "\\hyperlink{" + at + "}{n}\\hyperlink{" + at + "}{}\\hypertarget{" + at + "}{}\\label{" + at +
                       "}\n}{" + at + "}\\label{a1}\n\\hypertarget{" + at + "}{}\n\\hypertarget{" + label +
@@ -440,49 +441,50 @@ namespace
 // points, as EPS or PDF.
 class LatexGraphTest : public ClassModelTest
 {
-  protected:
-    void SetUp() override
+protected:
+  void SetUp() override
+  {
+    ClassModelTest::SetUp();
+    resetDotState();
+    Config::optionsChanged();
+    Config_getString("LATEX_OUTPUT") = out.path().c_str();
+    Config_getInt("DOT_NUM_THREADS") = 1;
+    Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
+    installDrawingDot(bin.path(), "%%PageBoundingBox: 0 0 100 50\n/MediaBox [0 0 100 50]\n");
+  }
+  void TearDown() override
+  {
+    resetDotState();
+    Config::optionsChanged();
+    ClassModelTest::TearDown();
+  }
+  //! The page `name` as written, and after the dot phase.
+  std::pair<std::string, std::string> page(const char *name, const std::function<void(LatexGenerator &)> &fill)
+  {
+    resetDotState();
+    Config::optionsChanged();
+    Config_getInt("DOT_NUM_THREADS") = 1;
     {
-      ClassModelTest::SetUp();
-      resetDotState();
-      Config::optionsChanged();
-      Config_getString("LATEX_OUTPUT") = out.path().c_str();
-      Config_getInt("DOT_NUM_THREADS") = 1;
-      Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
-      installDrawingDot(bin.path(), "%%PageBoundingBox: 0 0 100 50\n/MediaBox [0 0 100 50]\n");
+      LatexGenerator g;
+      g.startFile(name, 0, 0);
+      fill(g);
+      g.endFile();
     }
-    void TearDown() override
-    {
-      resetDotState();
-      Config::optionsChanged();
-      ClassModelTest::TearDown();
-    }
-    //! The page `name` as written, and after the dot phase.
-    std::pair<std::string, std::string> page(const char *name, const std::function<void(LatexGenerator &)> &fill)
-    {
-      resetDotState();
-      Config::optionsChanged();
-      Config_getInt("DOT_NUM_THREADS") = 1;
-      {
-        LatexGenerator g;
-        g.startFile(name, 0, 0);
-        fill(g);
-        g.endFile();
-      }
-      std::string written = readFile(out.file(std::string(name) + ".tex"));
-      testing::internal::CaptureStdout();
-      DotManager::instance()->run();
-      progress = testing::internal::GetCapturedStdout();
-      return {written, readFile(out.file(std::string(name) + ".tex"))};
-    }
-    static std::string figure(const char *base)
-    {
-      return std::string("\\nopagebreak\n\\begin{figure}[H]\n\\begin{center}\n\\leavevmode\n"
-                         "\\includegraphics[width=100pt]{") + base + "}\n\\end{center}\n\\end{figure}\n";
-    }
+    std::string written = readFile(out.file(std::string(name) + ".tex"));
+    testing::internal::CaptureStdout();
+    DotManager::instance()->run();
+    progress = testing::internal::GetCapturedStdout();
+    return {written, readFile(out.file(std::string(name) + ".tex"))};
+  }
+  static std::string figure(const char *base)
+  {
+    return std::string("\\nopagebreak\n\\begin{figure}[H]\n\\begin{center}\n\\leavevmode\n"
+                       "\\includegraphics[width=100pt]{") +
+           base + "}\n\\end{center}\n\\end{figure}\n";
+  }
 
-    TempDir out, bin;
-    std::string progress;
+  TempDir out, bin;
+  std::string progress;
 };
 
 } // namespace

@@ -20,10 +20,7 @@ namespace
 
 using Lines = std::vector<std::string>;
 
-std::string s(const QCString &q)
-{
-  return q.data() ? std::string(q.data(), q.length()) : std::string();
-}
+std::string s(const QCString &q) { return q.data() ? std::string(q.data(), q.length()) : std::string(); }
 
 const char *const partNames[] = {"class", "namespace", "file", "group", "directory"};
 
@@ -99,40 +96,40 @@ std::string builtinText()
 
 class LayoutTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      setTranslator("english");
-      Config::optionsChanged();
-      Lumenta::htmlFileExtension = ".html";
-      quiet([] { LayoutDocManager::instance().init(); });
-    }
-    void TearDown() override
-    {
-      setLayoutLinkResolver(0);
-      Config::optionsChanged();
-      Config::deleteInstance();
-    }
-    template <typename F>
-    static void quiet(F f)
-    {
-      testing::internal::CaptureStderr();
-      f();
-      testing::internal::GetCapturedStderr();
-    }
-    // Reads a user layout document from a file; returns what went to stderr.
-    std::string parseUser(const std::string &xml, const char *name = "user.xml")
-    {
-      std::string path = dir.file(name, xml);
-      QFile f(path.c_str());
-      EXPECT_TRUE(f.open(IO_ReadOnly));
-      QTextStream t(&f);
-      testing::internal::CaptureStderr();
-      LayoutDocManager::instance().parse(t, name);
-      return testing::internal::GetCapturedStderr();
-    }
-    ScratchDir dir;
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("english");
+    Config::optionsChanged();
+    Lumenta::htmlFileExtension = ".html";
+    quiet([] { LayoutDocManager::instance().init(); });
+  }
+  void TearDown() override
+  {
+    setLayoutLinkResolver(0);
+    Config::optionsChanged();
+    Config::deleteInstance();
+  }
+  template <typename F>
+  static void quiet(F f)
+  {
+    testing::internal::CaptureStderr();
+    f();
+    testing::internal::GetCapturedStderr();
+  }
+  // Reads a user layout document from a file; returns what went to stderr.
+  std::string parseUser(const std::string &xml, const char *name = "user.xml")
+  {
+    std::string path = dir.file(name, xml);
+    QFile f(path.c_str());
+    EXPECT_TRUE(f.open(IO_ReadOnly));
+    QTextStream t(&f);
+    testing::internal::CaptureStderr();
+    LayoutDocManager::instance().parse(t, name);
+    return testing::internal::GetCapturedStderr();
+  }
+  ScratchDir dir;
 };
 
 TEST_F(LayoutTest, BuiltInLayoutIsExactAndReadsCleanly)
@@ -155,31 +152,31 @@ TEST_F(LayoutTest, BuiltInLayoutIsExactAndReadsCleanly)
             Lines(cls.begin() + 36, cls.begin() + 41));
   EXPECT_EQ((Lines{"6 4132 Event Documentation", "5", "15", "16", "9"}), Lines(cls.end() - 5, cls.end()));
   Lines file = dumpEntries(LayoutDocManager::File);
-  EXPECT_EQ("9", file.back());  // authorsection without visible attribute
+  EXPECT_EQ("9", file.back()); // authorsection without visible attribute
 
   EXPECT_EQ((Lines{
-              "0 + index [Main Page] []",
-              "1 + pages [Related Pages] [Here is a list of all related documentation pages:]",
-              "2 + modules [Modules] [Here is a list of all modules:]",
-              "3 + namespaces [Namespaces] [Here is a list of all documented namespaces with brief descriptions:]",
-              "  4 + namespaces [Namespace List] [Here is a list of all documented namespaces with brief "
-              "descriptions:]",
-              "  5 + namespacemembers [Namespace Members] [Here is a list of all documented namespace members with "
-              "links to the namespaces they belong to:]",
-              "6 + annotated [Classes] [Here are the classes, structs, unions and interfaces with brief "
-              "descriptions:]",
-              "  7 + annotated [Class List] [Here are the classes, structs, unions and interfaces with brief "
-              "descriptions:]",
-              "  8 + classes [Class Index] []",
-              "  9 + hierarchy [Class Hierarchy] [This inheritance list is sorted roughly, but not completely, "
-              "alphabetically:]",
-              "  10 + functions [Class Members] [Here is a list of all documented class members with links to the "
-              "class documentation for each member:]",
-              "11 + files [Files] [Here is a list of all documented files with brief descriptions:]",
-              "  12 + files [File List] [Here is a list of all documented files with brief descriptions:]",
-              "  13 + globals [File Members] [Here is a list of all documented file members with links to the "
-              "documentation:]",
-              "14 + examples [Examples] [Here is a list of all examples:]",
+                "0 + index [Main Page] []",
+                "1 + pages [Related Pages] [Here is a list of all related documentation pages:]",
+                "2 + modules [Modules] [Here is a list of all modules:]",
+                "3 + namespaces [Namespaces] [Here is a list of all documented namespaces with brief descriptions:]",
+                "  4 + namespaces [Namespace List] [Here is a list of all documented namespaces with brief "
+                "descriptions:]",
+                "  5 + namespacemembers [Namespace Members] [Here is a list of all documented namespace members with "
+                "links to the namespaces they belong to:]",
+                "6 + annotated [Classes] [Here are the classes, structs, unions and interfaces with brief "
+                "descriptions:]",
+                "  7 + annotated [Class List] [Here are the classes, structs, unions and interfaces with brief "
+                "descriptions:]",
+                "  8 + classes [Class Index] []",
+                "  9 + hierarchy [Class Hierarchy] [This inheritance list is sorted roughly, but not completely, "
+                "alphabetically:]",
+                "  10 + functions [Class Members] [Here is a list of all documented class members with links to the "
+                "class documentation for each member:]",
+                "11 + files [Files] [Here is a list of all documented files with brief descriptions:]",
+                "  12 + files [File List] [Here is a list of all documented files with brief descriptions:]",
+                "  13 + globals [File Members] [Here is a list of all documented file members with links to the "
+                "documentation:]",
+                "14 + examples [Examples] [Here is a list of all examples:]",
             }),
             navLines());
 }
@@ -228,7 +225,7 @@ TEST_F(LayoutTest, WriteFailuresAreReported)
   EXPECT_FALSE(writeDefaultLayoutFile((dir.path() + "/no/such/dir/x.xml").c_str()));
   std::string out = testing::internal::GetCapturedStderr();
   EXPECT_NE(std::string::npos, out.find("Failed to open file " + dir.path() + "/no/such/dir/x.xml for writing!"))
-    << out;
+      << out;
   // What is not a regular file is refused, not written into.
   testing::internal::CaptureStderr();
   EXPECT_FALSE(writeDefaultLayoutFile(dir.path().c_str()));
@@ -255,27 +252,27 @@ TEST_F(LayoutTest, VisibleAttribute)
     bool shown;
     const char *message;
   } cases[] = {
-    {"yes", true, ""},
-    {"no", false, ""},
-    {"0", false, ""},
-    {"No", true, ""},
-    {"false", true, ""},
-    {"", true, ""},
-    {"$", true, ""},
-    {"$CLASS_GRAPH", false, ""},    // the option is switched off below
-    {"$SHOW_USED_FILES", true, ""}, // default on
-    {"$PROJECT_NAME", true, ""},    // not a boolean option: silently visible
-    {"$NO_SUCH_OPTION", true, "found unsupported value $NO_SUCH_OPTION for visible attribute in layout file\n"},
+      {"yes", true, ""},
+      {"no", false, ""},
+      {"0", false, ""},
+      {"No", true, ""},
+      {"false", true, ""},
+      {"", true, ""},
+      {"$", true, ""},
+      {"$CLASS_GRAPH", false, ""},    // the option is switched off below
+      {"$SHOW_USED_FILES", true, ""}, // default on
+      {"$PROJECT_NAME", true, ""},    // not a boolean option: silently visible
+      {"$NO_SUCH_OPTION", true, "found unsupported value $NO_SUCH_OPTION for visible attribute in layout file\n"},
   };
   Config_getBool("CLASS_GRAPH") = FALSE;
   for (const auto &c : cases)
   {
-    std::string out = parseUser(std::string("<lumentalayout><class><memberdecl>") +
-                                "<membergroups visible=\"" + c.value + "\"/>" + "<publicmethods visible=\"" +
-                                c.value + "\"/>" + "</memberdecl></class></lumentalayout>");
+    std::string out =
+        parseUser(std::string("<lumentalayout><class><memberdecl>") + "<membergroups visible=\"" + c.value + "\"/>" +
+                  "<publicmethods visible=\"" + c.value + "\"/>" + "</memberdecl></class></lumentalayout>");
     Lines expected = {"1"};
     if (c.shown) expected.push_back("0");
-    expected.push_back("3 0 Public Member Functions/");  // member lists ignore visible
+    expected.push_back("3 0 Public Member Functions/"); // member lists ignore visible
     expected.push_back("2");
     EXPECT_EQ(expected, dumpEntries(LayoutDocManager::Class)) << "visible=" << c.value;
     EXPECT_NE(std::string::npos, out.find(c.message)) << out;
@@ -294,17 +291,21 @@ TEST_F(LayoutTest, TitlesFromAttributesAndDefaults)
                               "<friends title=\"Freunde|4096=Fortran-Freunde\" subtitle=\"x\"/></memberdecl>"
                               "<memberdef><functions/></memberdef>"
                               "</class>"
-                              "<group><memberdecl><nestedgroups title=\"\xc3\x9c" "bersicht\"/></memberdecl></group>"
+                              "<group><memberdecl><nestedgroups title=\"\xc3\x9c"
+                              "bersicht\"/></memberdecl></group>"
                               "</lumentalayout>");
   EXPECT_EQ("", out);
   EXPECT_EQ((Lines{"8 Detailed Description", "1", "3 23 Helpers/(Note that these are not member functions.)",
                    "3 25 Freunde/x", "2", "4", "6 4128 Member Function Documentation", "5"}),
             dumpEntries(LayoutDocManager::Class));
   EXPECT_EQ("3 25 Fortran-Freunde/x", dumpEntries(LayoutDocManager::Class, SrcLangExt_Fortran)[3]);
-  EXPECT_EQ("6 4128 Member Function/Subroutine Documentation", dumpEntries(LayoutDocManager::Class, SrcLangExt_Fortran)[6]);
+  EXPECT_EQ("6 4128 Member Function/Subroutine Documentation",
+            dumpEntries(LayoutDocManager::Class, SrcLangExt_Fortran)[6]);
   EXPECT_EQ("6 4128 Method Documentation", dumpEntries(LayoutDocManager::Class, SrcLangExt_ObjC)[6]);
   // A UTF-8 title reaches the model as the same UTF-8 bytes.
-  EXPECT_EQ("33 \xc3\x9c" "bersicht", dumpEntries(LayoutDocManager::Group)[1]);
+  EXPECT_EQ("33 \xc3\x9c"
+            "bersicht",
+            dumpEntries(LayoutDocManager::Group)[1]);
 }
 
 TEST_F(LayoutTest, LanguageSpecificDefaultTitles)
@@ -316,15 +317,15 @@ TEST_F(LayoutTest, LanguageSpecificDefaultTitles)
     size_t index;
     const char *line;
   } cases[] = {
-    {LayoutDocManager::Class, SrcLangExt_Cpp, 5, "13 Classes"},
-    {LayoutDocManager::Class, SrcLangExt_Fortran, 5, "13 Data Types"},
-    {LayoutDocManager::Class, SrcLangExt_VHDL, 5, "13 Entities"},
-    {LayoutDocManager::Namespace, SrcLangExt_Cpp, 2, "17 Namespaces"},
-    {LayoutDocManager::Namespace, SrcLangExt_Fortran, 2, "17 Modules"},
-    {LayoutDocManager::Namespace, SrcLangExt_Java, 2, "17 Packages"},
-    {LayoutDocManager::Namespace, SrcLangExt_IDL, 2, "17 Modules"},
-    {LayoutDocManager::File, SrcLangExt_VHDL, 12, "3 8235 Functions/Procedures/Processes/"},
-    {LayoutDocManager::File, SrcLangExt_Fortran, 12, "3 8235 Functions/Subroutines/"},
+      {LayoutDocManager::Class, SrcLangExt_Cpp, 5, "13 Classes"},
+      {LayoutDocManager::Class, SrcLangExt_Fortran, 5, "13 Data Types"},
+      {LayoutDocManager::Class, SrcLangExt_VHDL, 5, "13 Entities"},
+      {LayoutDocManager::Namespace, SrcLangExt_Cpp, 2, "17 Namespaces"},
+      {LayoutDocManager::Namespace, SrcLangExt_Fortran, 2, "17 Modules"},
+      {LayoutDocManager::Namespace, SrcLangExt_Java, 2, "17 Packages"},
+      {LayoutDocManager::Namespace, SrcLangExt_IDL, 2, "17 Modules"},
+      {LayoutDocManager::File, SrcLangExt_VHDL, 12, "3 8235 Functions/Procedures/Processes/"},
+      {LayoutDocManager::File, SrcLangExt_Fortran, 12, "3 8235 Functions/Subroutines/"},
   };
   for (const auto &c : cases)
   {
@@ -363,34 +364,29 @@ TEST_F(LayoutTest, NavigationTabs)
     ASSERT_EQ(0u, bf.find("usergroup"));
     n0 = std::stoul(bf.substr(9)) + 1;
   }
-  std::string out = parseUser(
-    "<lumentalayout><navindex>\n"
-    "<tab type=\"classes\" visible=\"no\"><tab type=\"classes\"/></tab>\n"
-    "<tab type=\"usergroup\" title=\"G\"><tab type=\"user\" title=\"U\"/>"
-    "<tab type=\"user\" url=\"http://x.org\" title=\"X\"/></tab>\n"
-    "<tab type=\"usergroup\" url=\"@ref intro\" title=\"H\"/>\n"
-    "<tab type=\"usergroup\" title=\"I\"/>\n"
-    "<tab type=\"bogus\"/>\n"
-    "<tab/>\n"
-    "<tab type=\"examples\" intro=\"Mine\"/>\n"
-    "</navindex></lumentalayout>\n");
+  std::string out = parseUser("<lumentalayout><navindex>\n"
+                              "<tab type=\"classes\" visible=\"no\"><tab type=\"classes\"/></tab>\n"
+                              "<tab type=\"usergroup\" title=\"G\"><tab type=\"user\" title=\"U\"/>"
+                              "<tab type=\"user\" url=\"http://x.org\" title=\"X\"/></tab>\n"
+                              "<tab type=\"usergroup\" url=\"@ref intro\" title=\"H\"/>\n"
+                              "<tab type=\"usergroup\" title=\"I\"/>\n"
+                              "<tab type=\"bogus\"/>\n"
+                              "<tab/>\n"
+                              "<tab type=\"examples\" intro=\"Mine\"/>\n"
+                              "</navindex></lumentalayout>\n");
   EXPECT_EQ("Error: the type 'bogus' is not supported for the entry tag within a navindex! Check your layout "
             "file!\n"
             "Error: an entry tag within a navindex has no type attribute! Check your layout file!\n",
             out);
   const std::string g0 = "usergroup" + std::to_string(n0), g1 = "usergroup" + std::to_string(n0 + 1);
   EXPECT_EQ((Lines{
-              "6 - annotated [Classes] [Here are the classes, structs, unions and interfaces with brief "
-              "descriptions:]",
-              "  6 + annotated [Class List] [Here are the classes, structs, unions and interfaces with brief "
-              "descriptions:]",
-              "16 + " + g0 + " [G] []",
-              "  15 + user [U] []",
-              "  15 + http://x.org [X] []",
-              "16 + @ref intro [H] []",
-              "16 + " + g1 + " [I] []",
-              "14 + examples [Examples] [Mine]",
-              "0 + index [Main Page] []",  // appended: the index had no main page tab
+                "6 - annotated [Classes] [Here are the classes, structs, unions and interfaces with brief "
+                "descriptions:]",
+                "  6 + annotated [Class List] [Here are the classes, structs, unions and interfaces with brief "
+                "descriptions:]",
+                "16 + " + g0 + " [G] []", "  15 + user [U] []", "  15 + http://x.org [X] []", "16 + @ref intro [H] []",
+                "16 + " + g1 + " [I] []", "14 + examples [Examples] [Mine]",
+                "0 + index [Main Page] []", // appended: the index had no main page tab
             }),
             navLines());
 }
@@ -432,7 +428,7 @@ TEST_F(LayoutTest, MalformedFileKeepsWhatWasReadBeforeTheError)
   EXPECT_NE(std::string::npos, out.find(" of broken.xml: ")) << out;
   EXPECT_EQ((Lines{"7"}), dumpEntries(LayoutDocManager::Class));
   EXPECT_EQ((Lines{"9"}), dumpEntries(LayoutDocManager::Namespace));
-  EXPECT_EQ(22u + 2 + 2, dumpEntries(LayoutDocManager::File).size());  // built-in, untouched
+  EXPECT_EQ(22u + 2 + 2, dumpEntries(LayoutDocManager::File).size()); // built-in, untouched
   quiet([] { LayoutDocManager::instance().init(); });
 }
 
@@ -444,17 +440,17 @@ TEST(ExtractLanguageSpecificTitleTest, Table)
     SrcLangExt lang;
     const char *result;
   } cases[] = {
-    {"Plain", SrcLangExt_Fortran, "Plain"},
-    {"Default|256=ObjC", SrcLangExt_ObjC, "ObjC"},
-    {"Default|256=ObjC", SrcLangExt_Cpp, "Default"},
-    {"D|4096=F1|8192=V|4096=F2", SrcLangExt_Fortran, "F1"},  // the first wins
-    {"D|4096=F1|8192=V", SrcLangExt_VHDL, "V"},
-    // Malformed alternatives give the default and never crash.
-    {"D|4096", SrcLangExt_Fortran, "D"},
-    {"D|4096|8192=V", SrcLangExt_VHDL, "V"},
-    {"D|=x", SrcLangExt_Cpp, "D"},
-    {"D|", SrcLangExt_Cpp, "D"},
-    {"|", SrcLangExt_Unknown, ""},
+      {"Plain", SrcLangExt_Fortran, "Plain"},
+      {"Default|256=ObjC", SrcLangExt_ObjC, "ObjC"},
+      {"Default|256=ObjC", SrcLangExt_Cpp, "Default"},
+      {"D|4096=F1|8192=V|4096=F2", SrcLangExt_Fortran, "F1"}, // the first wins
+      {"D|4096=F1|8192=V", SrcLangExt_VHDL, "V"},
+      // Malformed alternatives give the default and never crash.
+      {"D|4096", SrcLangExt_Fortran, "D"},
+      {"D|4096|8192=V", SrcLangExt_VHDL, "V"},
+      {"D|=x", SrcLangExt_Cpp, "D"},
+      {"D|", SrcLangExt_Cpp, "D"},
+      {"|", SrcLangExt_Unknown, ""},
   };
   for (const auto &c : cases)
     EXPECT_EQ(c.result, s(extractLanguageSpecificTitle(QCString(c.input), c.lang))) << c.input << " " << c.lang;
@@ -471,7 +467,7 @@ TEST_F(LayoutTest, FindSearchesDepthFirstBeforeTheChild)
   EXPECT_EQ(nested, root.find(LayoutNavEntry::ClassList));
   EXPECT_EQ(top, root.find(LayoutNavEntry::ClassList, "other"));
   EXPECT_EQ(nullptr, root.find(LayoutNavEntry::Files));
-  EXPECT_EQ(nullptr, nested->find(LayoutNavEntry::ClassList));  // never the entry itself
+  EXPECT_EQ(nullptr, nested->find(LayoutNavEntry::ClassList)); // never the entry itself
 }
 
 bool resolveIntro(const QCString &target, QCString &fileBase, QCString &anchor)
@@ -541,8 +537,7 @@ TEST_F(LayoutTest, LoadPageLayoutFromLayoutFile)
   Config_getString("LAYOUT_FILE") = "missing.xml";
   testing::internal::CaptureStderr();
   loadPageLayout();
-  EXPECT_EQ("Warning: failed to open layout file 'missing.xml' for reading!\n",
-            testing::internal::GetCapturedStderr());
+  EXPECT_EQ("Warning: failed to open layout file 'missing.xml' for reading!\n", testing::internal::GetCapturedStderr());
   EXPECT_EQ(55u, dumpEntries(LayoutDocManager::Class).size());
 
   // The default file in the working directory is read.

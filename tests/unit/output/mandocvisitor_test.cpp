@@ -50,24 +50,24 @@ DocPara *para(P *parent, const char *word = 0)
 //! A highlighter that writes the code it gets, so that fragments show.
 class EchoParser : public FakeParser
 {
-  public:
-    void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *,
-                   int, int, bool, MemberDef *, bool, Definition *) override
-    {
-      out.codify(input);
-    }
+public:
+  void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *, int, int,
+                 bool, MemberDef *, bool, Definition *) override
+  {
+    out.codify(input);
+  }
 };
 
 //! A code writer that escapes code into the visitor's stream.
 class StreamCode : public DevNullCodeDocInterface
 {
-  public:
-    explicit StreamCode(FTextStream &t) : m_t(t) {}
-    void codify(const char *s) override { writeManEscaped(m_t, s, ManText::Code, m_state); }
+public:
+  explicit StreamCode(FTextStream &t) : m_t(t) {}
+  void codify(const char *s) override { writeManEscaped(m_t, s, ManText::Code, m_state); }
 
-  private:
-    FTextStream &m_t;
-    ManTextState m_state;
+private:
+  FTextStream &m_t;
+  ManTextState m_state;
 };
 
 std::string render(DocNode *root, bool *hiddenAfter = 0, bool inArgument = false)
@@ -86,24 +86,24 @@ std::string render(DocNode *root, bool *hiddenAfter = 0, bool inArgument = false
 
 class ManDocVisitorTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      setTranslator("english");
-      Config_getString("MAN_OUTPUT") = dir.path().c_str();
-      Config_getInt("TAB_SIZE") = 4;
-      Lumenta::spaces = "    ";
-      Lumenta::parserManager = new ParserManager;
-      Lumenta::parserManager->registerParser("echo", new EchoParser, TRUE);
-    }
-    void TearDown() override
-    {
-      delete Lumenta::parserManager;
-      Lumenta::parserManager = 0;
-      Config::deleteInstance();
-    }
-    ScratchDir dir;
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("english");
+    Config_getString("MAN_OUTPUT") = dir.path().c_str();
+    Config_getInt("TAB_SIZE") = 4;
+    Lumenta::spaces = "    ";
+    Lumenta::parserManager = new ParserManager;
+    Lumenta::parserManager->registerParser("echo", new EchoParser, TRUE);
+  }
+  void TearDown() override
+  {
+    delete Lumenta::parserManager;
+    Lumenta::parserManager = 0;
+    Config::deleteInstance();
+  }
+  ScratchDir dir;
 };
 
 DocPara *lastPara(DocPara *p)

@@ -23,10 +23,7 @@
 namespace
 {
 
-std::string str(const QCString &q)
-{
-  return q.data() ? std::string(q.data()) : std::string();
-}
+std::string str(const QCString &q) { return q.data() ? std::string(q.data()) : std::string(); }
 
 std::string readFile(const std::string &path)
 {
@@ -38,37 +35,37 @@ std::string readFile(const std::string &path)
 
 class ManGenTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      setTranslator("english");
-      Config::optionsChanged();
-      resetUtilState();
-      Config_getString("MAN_OUTPUT") = dir.path().c_str();
-      Config_getString("MAN_EXTENSION") = ".3";
-      Config_getInt("TAB_SIZE") = 4;
-      Lumenta::spaces = "    ";
-    }
-    void TearDown() override
-    {
-      Config::optionsChanged();
-      resetUtilState();
-      Config::deleteInstance();
-    }
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("english");
+    Config::optionsChanged();
+    resetUtilState();
+    Config_getString("MAN_OUTPUT") = dir.path().c_str();
+    Config_getString("MAN_EXTENSION") = ".3";
+    Config_getInt("TAB_SIZE") = 4;
+    Lumenta::spaces = "    ";
+  }
+  void TearDown() override
+  {
+    Config::optionsChanged();
+    resetUtilState();
+    Config::deleteInstance();
+  }
 
-    //! The text of the page "page" after `fn` has written into it.
-    std::string page(const std::function<void(ManGenerator &)> &fn)
-    {
-      ManGenerator::init();
-      ManGenerator g;
-      g.startFile("page", "page", "title");
-      fn(g);
-      g.endFile();
-      return readFile(dir.path() + "/man3/page.3");
-    }
+  //! The text of the page "page" after `fn` has written into it.
+  std::string page(const std::function<void(ManGenerator &)> &fn)
+  {
+    ManGenerator::init();
+    ManGenerator g;
+    g.startFile("page", "page", "title");
+    fn(g);
+    g.endFile();
+    return readFile(dir.path() + "/man3/page.3");
+  }
 
-    ScratchDir dir;
+  ScratchDir dir;
 };
 
 } // namespace
@@ -76,8 +73,17 @@ class ManGenTest : public ::testing::Test
 TEST_F(ManGenTest, SectionSuffixes)
 {
   const std::pair<const char *, const char *> cases[] = {
-      {"", "3"},   {".", "3"},   {".3", "3"},   {"3", "3"},   {".3x", "3x"}, {"8", "8"},
-      {".0", "30"}, {"9", "39"}, {"n", "3n"},   {".n", "3n"}, {"\xc3\xa9", "3\xc3\xa9"},
+      {"", "3"},
+      {".", "3"},
+      {".3", "3"},
+      {"3", "3"},
+      {".3x", "3x"},
+      {"8", "8"},
+      {".0", "30"},
+      {"9", "39"},
+      {"n", "3n"},
+      {".n", "3n"},
+      {"\xc3\xa9", "3\xc3\xa9"},
   };
   for (const auto &c : cases)
   {
@@ -163,7 +169,9 @@ TEST_F(ManGenTest, EscapingMatrix)
       // A double quote stays one, and ends no macro argument.
       {"say \"hi\"", "say \\(dqhi\\(dq", "say \\(dqhi\\(dq"},
       // troff rejects control characters: they are dropped.
-      {"a\x01" "b\x0b\x1b\r\x7f\n", "ab\n", "ab\n"},
+      {"a\x01"
+       "b\x0b\x1b\r\x7f\n",
+       "ab\n", "ab\n"},
       {"a\tb", "a\tb", "a   b"},
       {"l1\n.l2", "l1\n\\&.l2", "l1\n\\&.l2"},
       {"\xc3\xbc", "\xc3\xbc", "\xc3\xbc"},
@@ -212,8 +220,11 @@ TEST_F(ManGenTest, CodeTabsFollowColumns)
     int col;
   };
   const Case cases[] = {
-      {"abc\t|", "abc |", 5},      {"abcd\t|", "abcd    |", 9}, {"\xc3\xbc\xc3\xbc\xc3\xbc\t|", "\xc3\xbc\xc3\xbc\xc3\xbc |", 5},
-      {"a.b\t|", "a\\&.b |", 5}, {"x\n\t|", "x\n    |", 5},
+      {"abc\t|", "abc |", 5},
+      {"abcd\t|", "abcd    |", 9},
+      {"\xc3\xbc\xc3\xbc\xc3\xbc\t|", "\xc3\xbc\xc3\xbc\xc3\xbc |", 5},
+      {"a.b\t|", "a\\&.b |", 5},
+      {"x\n\t|", "x\n    |", 5},
   };
   for (const Case &c : cases)
   {
@@ -241,7 +252,8 @@ TEST_F(ManGenTest, TitleHead)
     EXPECT_FALSE(g.inTitleHeader());
     EXPECT_TRUE(g.atFirstCol());
   });
-  EXPECT_EQ(".TH \"Klass\" 3 \"" + date + "\" \"Version 1.2\" \"Demo\" \\\" -*- nroff -*-\n.ad l\n.nh\n"
+  EXPECT_EQ(".TH \"Klass\" 3 \"" + date +
+                "\" \"Version 1.2\" \"Demo\" \\\" -*- nroff -*-\n.ad l\n.nh\n"
                 ".SH NAME\nKlass \\- brief\n\n",
             out);
 
@@ -253,7 +265,8 @@ TEST_F(ManGenTest, TitleHead)
   g.startFile("p", "odd", 0);
   g.endTitleHead("f", "'q\"uote\\n");
   g.endFile();
-  EXPECT_EQ(".TH \"'q\\(dquote\\en\" 3x \"" + date + "\" \"Lumenta\" \\\" -*- nroff -*-\n.ad l\n.nh\n"
+  EXPECT_EQ(".TH \"'q\\(dquote\\en\" 3x \"" + date +
+                "\" \"Lumenta\" \\\" -*- nroff -*-\n.ad l\n.nh\n"
                 ".SH NAME\n\\&'q\\(dquote\\en \\- \n",
             readFile(dir.path() + "/man3x/odd.3x"));
 
@@ -335,8 +348,7 @@ TEST_F(ManGenTest, InitReportsADirectoryItCannotMake)
 {
   std::string blocker = dir.file("file", "not a directory");
   Config_getString("MAN_OUTPUT") = blocker.c_str();
-  EXPECT_EXIT(ManGenerator::init(), ::testing::ExitedWithCode(1),
-              "Could not create output directory " + blocker);
+  EXPECT_EXIT(ManGenerator::init(), ::testing::ExitedWithCode(1), "Could not create output directory " + blocker);
   Config_getString("MAN_OUTPUT") = dir.path().c_str();
   dir.file("man3", "not a directory");
   EXPECT_EXIT(ManGenerator::init(), ::testing::ExitedWithCode(1),

@@ -15,8 +15,8 @@ using Lines = std::vector<std::string>;
 
 class OutputListTest : public RecordingOutputTest
 {
-  protected:
-    std::vector<bool> states() const { return {html->active(), latex->active(), man->active(), rtf->active()}; }
+protected:
+  std::vector<bool> states() const { return {html->active(), latex->active(), man->active(), rtf->active()}; }
 };
 
 TEST_F(OutputListTest, CallsReachActiveGeneratorsInListOrder)
@@ -41,33 +41,33 @@ TEST_F(OutputListTest, ManagementByOutputType)
   {
     const char *what;
     void (*apply)(OutputList &);
-    std::vector<bool> expected;  // html, latex, man, rtf
+    std::vector<bool> expected; // html, latex, man, rtf
   };
   const Case cases[] = {
-    {"disableAllBut(Html)", [](OutputList &l) { l.disableAllBut(OutputGenerator::Html); }, {1, 0, 0, 0}},
-    {"disable(Latex)", [](OutputList &l) { l.disable(OutputGenerator::Latex); }, {1, 0, 1, 1}},
-    {"disableAll", [](OutputList &l) { l.disableAll(); }, {0, 0, 0, 0}},
-    {"disableAll, enable(RTF)",
-     [](OutputList &l) {
-       l.disableAll();
-       l.enable(OutputGenerator::RTF);
-     },
-     {0, 0, 0, 1}},
-    {"disableAll, enableAll",
-     [](OutputList &l) {
-       l.disableAll();
-       l.enableAll();
-     },
-     {1, 1, 1, 1}},
-    // No generator answers to the other types.
-    {"disableAllBut(XML)", [](OutputList &l) { l.disableAllBut(OutputGenerator::XML); }, {0, 0, 0, 0}},
-    {"disable(XML), disable(DEF), disable(Perl)",
-     [](OutputList &l) {
-       l.disable(OutputGenerator::XML);
-       l.disable(OutputGenerator::DEF);
-       l.disable(OutputGenerator::Perl);
-     },
-     {1, 1, 1, 1}},
+      {"disableAllBut(Html)", [](OutputList &l) { l.disableAllBut(OutputGenerator::Html); }, {1, 0, 0, 0}},
+      {"disable(Latex)", [](OutputList &l) { l.disable(OutputGenerator::Latex); }, {1, 0, 1, 1}},
+      {"disableAll", [](OutputList &l) { l.disableAll(); }, {0, 0, 0, 0}},
+      {"disableAll, enable(RTF)",
+       [](OutputList &l) {
+         l.disableAll();
+         l.enable(OutputGenerator::RTF);
+       },
+       {0, 0, 0, 1}},
+      {"disableAll, enableAll",
+       [](OutputList &l) {
+         l.disableAll();
+         l.enableAll();
+       },
+       {1, 1, 1, 1}},
+      // No generator answers to the other types.
+      {"disableAllBut(XML)", [](OutputList &l) { l.disableAllBut(OutputGenerator::XML); }, {0, 0, 0, 0}},
+      {"disable(XML), disable(DEF), disable(Perl)",
+       [](OutputList &l) {
+         l.disable(OutputGenerator::XML);
+         l.disable(OutputGenerator::DEF);
+         l.disable(OutputGenerator::Perl);
+       },
+       {1, 1, 1, 1}},
   };
   for (const Case &c : cases)
   {
@@ -113,7 +113,7 @@ TEST_F(OutputListTest, NestedSavesRestoreInnermostFirst)
   ol.disable(OutputGenerator::Latex);
   ol.pushGeneratorState();
   ol.disableAll();
-  ol.enableAll();  // back to the inner save: latex off
+  ol.enableAll(); // back to the inner save: latex off
   EXPECT_EQ((std::vector<bool>{1, 0, 1, 1}), states());
   ol.popGeneratorState();
   EXPECT_EQ((std::vector<bool>{1, 0, 1, 1}), states());
@@ -173,9 +173,9 @@ TEST_F(GenerateDocTest, ParsedOnceAndRenderedByEveryActiveFormat)
 {
   ol.disable(OutputGenerator::Latex);
   EXPECT_FALSE(ol.generateDoc("f.h", 3, 0, 0, QCString("Some *text*."), FALSE, FALSE));
-  EXPECT_EQ((Lines{"html: writeDoc(ptr, null, null)", "man: writeDoc(ptr, null, null)",
-                   "rtf: writeDoc(ptr, null, null)"}),
-            all);
+  EXPECT_EQ(
+      (Lines{"html: writeDoc(ptr, null, null)", "man: writeDoc(ptr, null, null)", "rtf: writeDoc(ptr, null, null)"}),
+      all);
 }
 
 TEST_F(GenerateDocTest, NothingParsedForEmptyTextOrNoActiveFormat)
@@ -205,20 +205,20 @@ TEST_F(GenerateDocTest, ParseTextParsesEvenAnEmptyText)
 // words, blanks and symbols however often it or a near twin was seen.
 class TextCapture : public RecordingGenerator
 {
-  public:
-    TextCapture() : RecordingGenerator(OutputGenerator::Html, "html") {}
-    std::string text;
-    void writeDoc(DocNode *n, Definition *, MemberDef *) override
+public:
+  TextCapture() : RecordingGenerator(OutputGenerator::Html, "html") {}
+  std::string text;
+  void writeDoc(DocNode *n, Definition *, MemberDef *) override
+  {
+    QListIterator<DocNode> it(static_cast<DocText *>(n)->children());
+    for (DocNode *c; (c = it.current()); ++it)
     {
-      QListIterator<DocNode> it(static_cast<DocText *>(n)->children());
-      for (DocNode *c; (c = it.current()); ++it)
-      {
-        if (c->kind() == DocNode::Kind_Word) text += static_cast<DocWord *>(c)->word().data();
-        if (c->kind() == DocNode::Kind_WhiteSpace) text += static_cast<DocWhiteSpace *>(c)->chars().data();
-        if (c->kind() == DocNode::Kind_Symbol) text += "{" + std::to_string(static_cast<DocSymbol *>(c)->symbol()) + "}";
-      }
-      text += "|";
+      if (c->kind() == DocNode::Kind_Word) text += static_cast<DocWord *>(c)->word().data();
+      if (c->kind() == DocNode::Kind_WhiteSpace) text += static_cast<DocWhiteSpace *>(c)->chars().data();
+      if (c->kind() == DocNode::Kind_Symbol) text += "{" + std::to_string(static_cast<DocSymbol *>(c)->symbol()) + "}";
     }
+    text += "|";
+  }
 };
 
 TEST(ParseTextTest, RepeatedTextsRenderAsParsedEachTime)
@@ -227,7 +227,7 @@ TEST(ParseTextTest, RepeatedTextsRenderAsParsedEachTime)
   TextCapture *g = new TextCapture;
   ol.add(g);
   const char *texts[] = {"Public Types", "Public Type", "Public Types", "a < b & c", "a < b & c",
-                         "say \"hi\"", "x.y::z", "Public Type", ""};
+                         "say \"hi\"",   "x.y::z",      "Public Type",  ""};
   std::string expected;
   for (const char *t : texts)
   {

@@ -16,22 +16,19 @@ namespace
 //! A value writer whose output lands in a string.
 class Sink
 {
-  public:
-    explicit Sink(bool pretty) : m_t(&m_text), m_stream(&m_t), m_output(pretty)
-    {
-      m_output.setPerlModOutputStream(&m_stream);
-    }
-    PerlModOutput &out() { return m_output; }
-    std::string text()
-    {
-      return m_text.data() ? std::string(m_text.data()) : std::string();
-    }
+public:
+  explicit Sink(bool pretty) : m_t(&m_text), m_stream(&m_t), m_output(pretty)
+  {
+    m_output.setPerlModOutputStream(&m_stream);
+  }
+  PerlModOutput &out() { return m_output; }
+  std::string text() { return m_text.data() ? std::string(m_text.data()) : std::string(); }
 
-  private:
-    QGString m_text;
-    FTextStream m_t;
-    PerlModOutputStream m_stream;
-    PerlModOutput m_output;
+private:
+  QGString m_text;
+  FTextStream m_t;
+  PerlModOutputStream m_stream;
+  PerlModOutput m_output;
 };
 
 void writeExample(PerlModOutput &o)
@@ -104,17 +101,17 @@ TEST(PerlModOutputTest, StrayCloseStaysInsideTheBuffer)
 
 class PerlModDocTest : public ResolveModelTest
 {
-  protected:
-    std::string render(const char *text)
-    {
-      Sink s(false);
-      DocRoot *root = validatingParseDoc("f.h", 1, 0, 0, text, FALSE, FALSE);
-      PerlModDocVisitor v(s.out());
-      root->accept(&v);
-      v.finish();
-      delete root;
-      return s.text();
-    }
+protected:
+  std::string render(const char *text)
+  {
+    Sink s(false);
+    DocRoot *root = validatingParseDoc("f.h", 1, 0, 0, text, FALSE, FALSE);
+    PerlModDocVisitor v(s.out());
+    root->accept(&v);
+    v.finish();
+    delete root;
+    return s.text();
+  }
 };
 
 TEST_F(PerlModDocTest, TextParagraphsAndParameters)
@@ -130,9 +127,8 @@ TEST_F(PerlModDocTest, TextParagraphsAndParameters)
        "doc=>[{type=>'text',content=>'first'},{type=>'parbreak'},{type=>'text',content=>'second '}]"},
       // The code block writes nothing; the blanks around it stay.
       {"a\n\\code\nint x;\n\\endcode\n", "doc=>[{type=>'text',content=>'a  '}]"},
-      {"- x\n- y\n",
-       "doc=>[{type=>'list',style=>'itemized',content=>[[{type=>'text',content=>'x'}],"
-       "[{type=>'text',content=>'y '}]]}]"},
+      {"- x\n- y\n", "doc=>[{type=>'list',style=>'itemized',content=>[[{type=>'text',content=>'x'}],"
+                     "[{type=>'text',content=>'y '}]]}]"},
       {"\\param a first\n\\param b second\n",
        "doc=>[{params=>[{parameters=>[{name=>'a'}],doc=>[{type=>'text',content=>'first '}]},"
        "{parameters=>[{name=>'b'}],doc=>[{type=>'parbreak'},{type=>'text',content=>'second '}]}]}]"},

@@ -39,10 +39,7 @@
 namespace
 {
 
-std::string str(const QCString &q)
-{
-  return q.data() ? std::string(q.data()) : std::string();
-}
+std::string str(const QCString &q) { return q.data() ? std::string(q.data()) : std::string(); }
 
 size_t count(const std::string &s, const std::string &what)
 {
@@ -69,87 +66,84 @@ DocPara *para(P *parent, const char *word = 0)
 //! A highlighter that writes the code it gets behind its name.
 class TagParser : public FakeParser
 {
-  public:
-    explicit TagParser(const char *tag) : m_tag(tag) {}
-    void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *,
-                   int, int, bool, MemberDef *, bool, Definition *) override
-    {
-      out.codify(m_tag);
-      out.codify(input);
-    }
+public:
+  explicit TagParser(const char *tag) : m_tag(tag) {}
+  void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *, int, int,
+                 bool, MemberDef *, bool, Definition *) override
+  {
+    out.codify(m_tag);
+    out.codify(input);
+  }
 
-  private:
-    const char *m_tag;
+private:
+  const char *m_tag;
 };
 
-std::string ref(const char *style)
-{
-  return str(rtf_Style.find(style)->reference);
-}
+std::string ref(const char *style) { return str(rtf_Style.find(style)->reference); }
 
 class RtfDocVisitorTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      setTranslator("english");
-      Config::optionsChanged();
-      resetUtilState();
-      resetRtfStyleState();
-      loadDefaultStyles(rtf_Style);
-      RTFDocVisitor::resetGraphCounters();
-      resetFigureNames();
-      Config_getString("RTF_OUTPUT") = dir.path().c_str();
-      Config_getBool("RTF_HYPERLINKS") = TRUE;
-      Config_getInt("TAB_SIZE") = 4;
-      Lumenta::spaces = "    ";
-      Lumenta::parserManager = new ParserManager;
-      Lumenta::parserManager->registerParser("c", new TagParser("c:"), TRUE);
-      Lumenta::parserManager->registerParser("python", new TagParser("py:"));
-      Lumenta::parserManager->registerExtension(".py", "python");
-    }
-    void TearDown() override
-    {
-      delete Lumenta::parserManager;
-      Lumenta::parserManager = 0;
-      Config::optionsChanged();
-      resetRtfStyleState();
-      resetUtilState();
-      Config::deleteInstance();
-    }
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("english");
+    Config::optionsChanged();
+    resetUtilState();
+    resetRtfStyleState();
+    loadDefaultStyles(rtf_Style);
+    RTFDocVisitor::resetGraphCounters();
+    resetFigureNames();
+    Config_getString("RTF_OUTPUT") = dir.path().c_str();
+    Config_getBool("RTF_HYPERLINKS") = TRUE;
+    Config_getInt("TAB_SIZE") = 4;
+    Lumenta::spaces = "    ";
+    Lumenta::parserManager = new ParserManager;
+    Lumenta::parserManager->registerParser("c", new TagParser("c:"), TRUE);
+    Lumenta::parserManager->registerParser("python", new TagParser("py:"));
+    Lumenta::parserManager->registerExtension(".py", "python");
+  }
+  void TearDown() override
+  {
+    delete Lumenta::parserManager;
+    Lumenta::parserManager = 0;
+    Config::optionsChanged();
+    resetRtfStyleState();
+    resetUtilState();
+    Config::deleteInstance();
+  }
 
-    //! What the tree `root` renders to; `fn` may look at the visitor after.
-    static std::string render(DocNode *root, const char *langExt = "",
-                              const std::function<void(RTFDocVisitor &)> &after = nullptr)
+  //! What the tree `root` renders to; `fn` may look at the visitor after.
+  static std::string render(DocNode *root, const char *langExt = "",
+                            const std::function<void(RTFDocVisitor &)> &after = nullptr)
+  {
+    QGString buf;
     {
-      QGString buf;
-      {
-        FTextStream s(&buf);
-        RTFGenerator g;
-        g.bindStream(s);
-        RTFDocVisitor v(s, g, langExt);
-        root->accept(&v);
-        if (after) after(v);
-      }
-      return buf.data() ? std::string(buf.data()) : std::string();
+      FTextStream s(&buf);
+      RTFGenerator g;
+      g.bindStream(s);
+      RTFDocVisitor v(s, g, langExt);
+      root->accept(&v);
+      if (after) after(v);
     }
+    return buf.data() ? std::string(buf.data()) : std::string();
+  }
 
-    //! The rendering of one paragraph (the last of a single-line root)
-    //! filled by `fill`.
-    static std::string inPara(const std::function<void(DocPara *)> &fill)
-    {
-      DocRoot root(false, true);
-      DocPara *p = para(&root);
-      p->m_isLast = true;
-      fill(p);
-      std::string s = render(&root);
-      std::string head = "{" + ref("BodyText") + "\n";
-      EXPECT_EQ(0u, s.find(head));
-      return s.substr(head.size(), s.size() - head.size() - 1);
-    }
+  //! The rendering of one paragraph (the last of a single-line root)
+  //! filled by `fill`.
+  static std::string inPara(const std::function<void(DocPara *)> &fill)
+  {
+    DocRoot root(false, true);
+    DocPara *p = para(&root);
+    p->m_isLast = true;
+    fill(p);
+    std::string s = render(&root);
+    std::string head = "{" + ref("BodyText") + "\n";
+    EXPECT_EQ(0u, s.find(head));
+    return s.substr(head.size(), s.size() - head.size() - 1);
+  }
 
-    ScratchDir dir;
+  ScratchDir dir;
 };
 
 } // namespace
@@ -209,10 +203,12 @@ TEST_F(RtfDocVisitorTest, SymbolsAreUtf8LikeAllText)
     char letter;
     const char *expected;
   } cases[] = {
-      {DocSymbol::Uml, 'Y', "Y"},          {DocSymbol::Uml, 'o', "\xc3\xb6"},   {DocSymbol::Tilde, 'e', "?"},
-      {DocSymbol::Slash, 'O', "\xc3\x98"}, {DocSymbol::Szlig, 0, "\xc3\x9f"},   {DocSymbol::Times, 0, "\xc3\x97"},
-      {DocSymbol::BSlash, 0, "\\\\"},      {DocSymbol::Grkalpha, 0, "alpha "},  {DocSymbol::Grkomega, 0, "omega "},
-      {DocSymbol::Grkvarsigma, 0, "sigma "}, {DocSymbol::Nbsp, 0, "\\~ "},       {DocSymbol::Pipe, 0, "|"},
+      {DocSymbol::Uml, 'Y', "Y"},         {DocSymbol::Uml, 'o', "\xc3\xb6"},
+      {DocSymbol::Tilde, 'e', "?"},       {DocSymbol::Slash, 'O', "\xc3\x98"},
+      {DocSymbol::Szlig, 0, "\xc3\x9f"},  {DocSymbol::Times, 0, "\xc3\x97"},
+      {DocSymbol::BSlash, 0, "\\\\"},     {DocSymbol::Grkalpha, 0, "alpha "},
+      {DocSymbol::Grkomega, 0, "omega "}, {DocSymbol::Grkvarsigma, 0, "sigma "},
+      {DocSymbol::Nbsp, 0, "\\~ "},       {DocSymbol::Pipe, 0, "|"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(c.expected, inPara([&](DocPara *p) { add(p->children(), new DocSymbol(p, c.type, c.letter)); }))
@@ -328,7 +324,8 @@ TEST_F(RtfDocVisitorTest, SectionsAndSimpleSections)
   user->m_title->children().append(new DocWord(user->m_title, "Custom"));
   para(user, "u")->m_isLast = true;
   std::string s = render(&root);
-  EXPECT_NE(std::string::npos, s.find("{{\\pard\\plain " + ref("Heading4") + "\nT\\{\\}\n\\par}\n{\\tc\\tcl4 \\v T\\{\\}}\n"));
+  EXPECT_NE(std::string::npos,
+            s.find("{{\\pard\\plain " + ref("Heading4") + "\nT\\{\\}\n\\par}\n{\\tc\\tcl4 \\v T\\{\\}}\n"));
   EXPECT_NE(std::string::npos,
             s.find("{{" + ref("Heading5") + "\nReturns:\\par}\\pard\\plain " + ref("DescContinue1") + "r\\par\n}"));
   EXPECT_NE(std::string::npos,
@@ -442,7 +439,8 @@ TEST_F(RtfDocVisitorTest, InlineGraphsAreNumberedOverTheRun)
   Config_getEnum("DOT_IMAGE_FORMAT") = "png";
   std::string all;
   for (int page = 0; page < 2; page++)
-    all += inPara([](DocPara *p) { add(p->children(), new DocVerbatim(p, "", "digraph G {}", DocVerbatim::Dot, false, "")); });
+    all += inPara(
+        [](DocPara *p) { add(p->children(), new DocVerbatim(p, "", "digraph G {}", DocVerbatim::Dot, false, "")); });
   EXPECT_NE(std::string::npos, all.find("INCLUDEPICTURE \"dot_inline_dotgraph_1.png\""));
   EXPECT_NE(std::string::npos, all.find("INCLUDEPICTURE \"dot_inline_dotgraph_2.png\""));
   std::ifstream in(dir.path() + "/inline_dotgraph_1.dot");

@@ -39,15 +39,9 @@ std::string readFile(const std::string &path)
   return ss.str();
 }
 
-void writeFile(const std::string &path, const std::string &text)
-{
-  std::ofstream(path, std::ios::binary) << text;
-}
+void writeFile(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
 
-bool exists(const std::string &path)
-{
-  return std::ifstream(path).good();
-}
+bool exists(const std::string &path) { return std::ifstream(path).good(); }
 
 size_t count(const std::string &s, const std::string &what)
 {
@@ -63,9 +57,12 @@ int braceDepth(const std::string &s)
   int depth = 0;
   for (size_t i = 0; i < s.size(); i++)
   {
-    if (s[i] == '\\') i++;
-    else if (s[i] == '{') depth++;
-    else if (s[i] == '}' && --depth < 0) return -1;
+    if (s[i] == '\\')
+      i++;
+    else if (s[i] == '{')
+      depth++;
+    else if (s[i] == '}' && --depth < 0)
+      return -1;
   }
   return depth;
 }
@@ -85,65 +82,65 @@ std::string generatorText(const std::function<void(RTFGenerator &)> &fn)
 
 class RtfGenTest : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      setTranslator("english");
-      Config::optionsChanged();
-      resetUtilState();
-      resetRtfStyleState();
-      loadDefaultStyles(rtf_Style);
-      Config_getString("RTF_OUTPUT") = dir.path().c_str();
-      Config_getInt("TAB_SIZE") = 4;
-      Config_getBool("RTF_HYPERLINKS") = TRUE;
-      Lumenta::spaces = "    ";
-    }
-    void TearDown() override
-    {
-      resetWarningState();
-      Lumenta::mainPage = 0;
-      Config::optionsChanged();
-      resetRtfStyleState();
-      resetUtilState();
-      setTranslator("english");
-      Config::deleteInstance();
-    }
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    setTranslator("english");
+    Config::optionsChanged();
+    resetUtilState();
+    resetRtfStyleState();
+    loadDefaultStyles(rtf_Style);
+    Config_getString("RTF_OUTPUT") = dir.path().c_str();
+    Config_getInt("TAB_SIZE") = 4;
+    Config_getBool("RTF_HYPERLINKS") = TRUE;
+    Lumenta::spaces = "    ";
+  }
+  void TearDown() override
+  {
+    resetWarningState();
+    Lumenta::mainPage = 0;
+    Config::optionsChanged();
+    resetRtfStyleState();
+    resetUtilState();
+    setTranslator("english");
+    Config::deleteInstance();
+  }
 
-    static std::string ops(const std::function<void(RTFGenerator &)> &fn) { return generatorText(fn); }
+  static std::string ops(const std::function<void(RTFGenerator &)> &fn) { return generatorText(fn); }
 
-    static std::string ref(const char *style) { return str(rtf_Style.find(style)->reference); }
+  static std::string ref(const char *style) { return str(rtf_Style.find(style)->reference); }
 
-    std::string path(const std::string &name) const { return dir.path() + "/" + name; }
+  std::string path(const std::string &name) const { return dir.path() + "/" + name; }
 
-    //! An RTF file as the generator writes it: a header, the body, "}".
-    void chapter(const std::string &name, const std::string &body)
-    {
-      writeFile(path(name), "{\\rtf1\\ansi\n{\\stylesheet\n}\n{\\comment begin body}\n" + body + "}");
-    }
-    static std::string include(const std::string &name)
-    {
-      return "{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"" + name + "\" \\\\*MERGEFORMAT}{\\fldrslt includedstuff}}\n";
-    }
+  //! An RTF file as the generator writes it: a header, the body, "}".
+  void chapter(const std::string &name, const std::string &body)
+  {
+    writeFile(path(name), "{\\rtf1\\ansi\n{\\stylesheet\n}\n{\\comment begin body}\n" + body + "}");
+  }
+  static std::string include(const std::string &name)
+  {
+    return "{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"" + name + "\" \\\\*MERGEFORMAT}{\\fldrslt includedstuff}}\n";
+  }
 
-    //! Merges refman.rtf; `messages` receives what was reported.
-    bool merge(std::string &messages)
-    {
-      testing::internal::CaptureStderr();
-      bool ok = RTFGenerator::preProcessFileInplace(dir.path().c_str(), "refman.rtf");
-      flushMessages();
-      messages = testing::internal::GetCapturedStderr();
-      return ok;
-    }
-    //! The body of the merged refman.rtf, after its header.
-    std::string mergedBody()
-    {
-      std::string s = readFile(path("refman.rtf"));
-      size_t i = s.find("{\\comment begin body}\n");
-      return i == std::string::npos ? s : s.substr(i + 22);
-    }
+  //! Merges refman.rtf; `messages` receives what was reported.
+  bool merge(std::string &messages)
+  {
+    testing::internal::CaptureStderr();
+    bool ok = RTFGenerator::preProcessFileInplace(dir.path().c_str(), "refman.rtf");
+    flushMessages();
+    messages = testing::internal::GetCapturedStderr();
+    return ok;
+  }
+  //! The body of the merged refman.rtf, after its header.
+  std::string mergedBody()
+  {
+    std::string s = readFile(path("refman.rtf"));
+    size_t i = s.find("{\\comment begin body}\n");
+    return i == std::string::npos ? s : s.substr(i + 22);
+  }
 
-    ScratchDir dir;
+  ScratchDir dir;
 };
 
 } // namespace
@@ -384,7 +381,12 @@ TEST_F(RtfGenTest, LinksAndChapterOpeners)
     std::function<void(RTFGenerator &)> fn;
     std::string expected;
   } cases[] = {
-      {"URL", [](RTFGenerator &g) { g.startHtmlLink("http://x/{a}\\b"); g.docify("t"); g.endHtmlLink(); },
+      {"URL",
+       [](RTFGenerator &g) {
+         g.startHtmlLink("http://x/{a}\\b");
+         g.docify("t");
+         g.endHtmlLink();
+       },
        "{\\field {\\*\\fldinst { HYPERLINK \"http://x/\\{a\\}\\\\b\" }{}}{\\fldrslt {\\cs37\\ul\\cf2 t}}}\n"},
       {"object link", [](RTFGenerator &g) { g.writeObjectLink(0, "f", "a", "{n}"); },
        "{\\field {\\*\\fldinst { HYPERLINK  \\\\l \"" + str(rtfFormatBmkStr("f_a")) +
@@ -392,13 +394,20 @@ TEST_F(RtfGenTest, LinksAndChapterOpeners)
       {"external link", [](RTFGenerator &g) { g.writeObjectLink("tag", "f", "a", "n"); }, "{\\b n}"},
       {"anchor and text link", [](RTFGenerator &g) { g.endLumeAnchor(0, "x"); },
        "{\\bkmkstart " + str(rtfFormatBmkStr("_x")) + "}\n{\\bkmkend " + str(rtfFormatBmkStr("_x")) + "}\n"},
-      {"chapter", [](RTFGenerator &g) { g.startTitle(); }, "\n\\pard\\plain \\sect\\sbkpage\n" + ref("Heading1") + "\n"},
-      {"label", [](RTFGenerator &g) { g.writeLabel("l", true); g.exceptionEntry(0, false); }, "{\\f2 [l]} "},
+      {"chapter", [](RTFGenerator &g) { g.startTitle(); },
+       "\n\\pard\\plain \\sect\\sbkpage\n" + ref("Heading1") + "\n"},
+      {"label",
+       [](RTFGenerator &g) {
+         g.writeLabel("l", true);
+         g.exceptionEntry(0, false);
+       },
+       "{\\f2 [l]} "},
   };
   for (const Case &c : cases) EXPECT_EQ(c.expected, ops(c.fn)) << c.what;
   Config_getBool("COMPACT_RTF") = TRUE;
   EXPECT_EQ("\n\\pard\\plain \\sect\\sbknone\n{\\pard\\widctlpar\\brdrb\\brdremboss\\brdrw15\\brsp20 \\adjustright "
-            "\\par}\n" + ref("Heading2") + "\n",
+            "\\par}\n" +
+                ref("Heading2") + "\n",
             ops([](RTFGenerator &g) { g.startTitle(); }));
   Config_getBool("RTF_HYPERLINKS") = FALSE;
   EXPECT_EQ("{\\f2 t}", ops([](RTFGenerator &g) {
@@ -468,8 +477,10 @@ TEST_F(RtfGenTest, ContentsEntriesOfIndexChapters)
     g.writePageLink("pages_a", true);
     g.writePageLink("pages_b", false);
   });
-  EXPECT_NE(std::string::npos, text.find("{\\tc \\v 100 \\{Coverage\\}}\n{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"index.rtf\""));
-  EXPECT_NE(std::string::npos, text.find("\\par \\pard\\plain \n{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"pages_a.rtf\""));
+  EXPECT_NE(std::string::npos,
+            text.find("{\\tc \\v 100 \\{Coverage\\}}\n{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"index.rtf\""));
+  EXPECT_NE(std::string::npos,
+            text.find("\\par \\pard\\plain \n{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"pages_a.rtf\""));
   EXPECT_NE(std::string::npos, text.find("}}\n{\\field\\fldedit{\\*\\fldinst INCLUDETEXT \"pages_b.rtf\""));
   EXPECT_EQ(0, braceDepth(text));
 }
@@ -517,15 +528,32 @@ TEST_F(RtfGenTest, FailedMergeKeepsEveryFile)
     std::function<void()> files;
     const char *message;
   } cases[] = {
-      {"missing file", [&] { chapter("refman.rtf", include("a.rtf") + include("gone.rtf")); chapter("a.rtf", "A\n"); },
+      {"missing file",
+       [&] {
+         chapter("refman.rtf", include("a.rtf") + include("gone.rtf"));
+         chapter("a.rtf", "A\n");
+       },
        "problems opening rtf file gone.rtf for reading"},
-      {"no marker", [&] { chapter("refman.rtf", include("a.rtf")); writeFile(path("a.rtf"), "{\\rtf1\nA\n}"); },
+      {"no marker",
+       [&] {
+         chapter("refman.rtf", include("a.rtf"));
+         writeFile(path("a.rtf"), "{\\rtf1\nA\n}");
+       },
        "read error in a.rtf before end of RTF header!"},
-      {"self include", [&] { chapter("refman.rtf", include("a.rtf")); chapter("a.rtf", "A\n" + include("a.rtf")); },
+      {"self include",
+       [&] {
+         chapter("refman.rtf", include("a.rtf"));
+         chapter("a.rtf", "A\n" + include("a.rtf"));
+       },
        "a.rtf:6: the RTF file a.rtf includes itself"},
-      {"outside", [&] { chapter("refman.rtf", include("a.rtf")); chapter("a.rtf", include("../a.rtf")); },
+      {"outside",
+       [&] {
+         chapter("refman.rtf", include("a.rtf"));
+         chapter("a.rtf", include("../a.rtf"));
+       },
        "a.rtf:5: the RTF include ../a.rtf names a file outside the output directory"},
-      {"cycle", [&] {
+      {"cycle",
+       [&] {
          chapter("refman.rtf", include("a.rtf"));
          chapter("a.rtf", include("b.rtf"));
          chapter("b.rtf", "\n" + include("a.rtf"));
@@ -623,8 +651,8 @@ TEST_F(RtfGenTest, IntegrityTestReportsTheLine)
   chapter("refman.rtf", "{\\b x}\n}\n\\{\n");
   std::string messages;
   EXPECT_TRUE(merge(messages));
-  EXPECT_NE(std::string::npos,
-            messages.find("RTF integrity test failed at line 8 of " + path("refman.rtf") + " due to a bracket mismatch."))
+  EXPECT_NE(std::string::npos, messages.find("RTF integrity test failed at line 8 of " + path("refman.rtf") +
+                                             " due to a bracket mismatch."))
       << messages;
 }
 
@@ -638,7 +666,8 @@ TEST_F(RtfGenTest, DamagedStyleSheetsAndExtensionsLeaveWellFormedStyles)
   std::string text = "# sheet\nHeading1 = \\s1\\b{\\*\\x y}\\fs40 \\snext0 h\nListEnum3 = pre \\s93\\i\n"
                      "Title=\\s15{open\nBodyText = \\s17 \\sbasedon0 B\n";
   std::vector<std::string> inputs = truncations(text);
-  for (const std::string &m : Mutator(7).alphabet("\\s{}= 0123456789#\nHBTitlex").copies(text, 200)) inputs.push_back(m);
+  for (const std::string &m : Mutator(7).alphabet("\\s{}= 0123456789#\nHBTitlex").copies(text, 200))
+    inputs.push_back(m);
   std::string sheet = path("s.rtf");
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
@@ -702,29 +731,30 @@ namespace
 // beside it.
 class RtfGraphTest : public ClassModelTest
 {
-  protected:
-    void SetUp() override
-    {
-      ClassModelTest::SetUp();
-      resetDotState();
-      Config_getString("RTF_OUTPUT") = out.path().c_str();
-      Config_getInt("DOT_NUM_THREADS") = 1;
-      Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
-      installDrawingDot(bin.path(), "xPNG");
-    }
-    void TearDown() override
-    {
-      resetDotState();
-      ClassModelTest::TearDown();
-    }
-    static std::string field(const std::string &image)
-    {
-      return std::string("{\n") + rtf_Style_Reset + "\n\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" +
-             image + "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n}\n";
-    }
-    static std::string ops(const std::function<void(RTFGenerator &)> &fn) { return generatorText(fn); }
+protected:
+  void SetUp() override
+  {
+    ClassModelTest::SetUp();
+    resetDotState();
+    Config_getString("RTF_OUTPUT") = out.path().c_str();
+    Config_getInt("DOT_NUM_THREADS") = 1;
+    Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
+    installDrawingDot(bin.path(), "xPNG");
+  }
+  void TearDown() override
+  {
+    resetDotState();
+    ClassModelTest::TearDown();
+  }
+  static std::string field(const std::string &image)
+  {
+    return std::string("{\n") + rtf_Style_Reset +
+           "\n\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" + image +
+           "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n}\n";
+  }
+  static std::string ops(const std::function<void(RTFGenerator &)> &fn) { return generatorText(fn); }
 
-    TempDir out, bin;
+  TempDir out, bin;
 };
 
 } // namespace
@@ -752,8 +782,9 @@ TEST_F(RtfGraphTest, GraphsArePicturesOfTheirImages)
       g.endDotGraph(DotClassGraph(derived, DotNode::Inheritance));
     });
     std::string e = ext;
-    EXPECT_EQ(text, "\\par\n" + field("a_8h__incl." + e) + "\\par\n" + field("classDerived__inherit__graph." + e) +
-                        "\\par\n") << ext;
+    EXPECT_EQ(text,
+              "\\par\n" + field("a_8h__incl." + e) + "\\par\n" + field("classDerived__inherit__graph." + e) + "\\par\n")
+        << ext;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     DotManager::instance()->run();

@@ -38,41 +38,41 @@ std::string readFile(const std::string &name)
 
 class XmlCompoundTest : public ModelTestBase
 {
-  protected:
-    void SetUp() override
-    {
-      freshConfig();
-      initWarningFormat();
-      Config::optionsChanged();
-      Config_getString("XML_OUTPUT") = dir.path().c_str();
-      Config_getString("PROJECT_NAME") = "Proj";
-      Lumenta::generatingXmlOutput = TRUE;
-    }
-    void TearDown() override
-    {
-      Lumenta::generatingXmlOutput = FALSE;
-      Lumenta::mainPage = 0;
-      releaseOwned();
-      resetWarningState();
-      ReplaceFile::resetFailures();
-      Config::deleteInstance();
-    }
+protected:
+  void SetUp() override
+  {
+    freshConfig();
+    initWarningFormat();
+    Config::optionsChanged();
+    Config_getString("XML_OUTPUT") = dir.path().c_str();
+    Config_getString("PROJECT_NAME") = "Proj";
+    Lumenta::generatingXmlOutput = TRUE;
+  }
+  void TearDown() override
+  {
+    Lumenta::generatingXmlOutput = FALSE;
+    Lumenta::mainPage = 0;
+    releaseOwned();
+    resetWarningState();
+    ReplaceFile::resetFailures();
+    Config::deleteInstance();
+  }
 
-    //! The index lines `fn` writes.
-    template <class F>
-    std::string indexOf(F fn)
+  //! The index lines `fn` writes.
+  template <class F>
+  std::string indexOf(F fn)
+  {
+    QGString buf;
     {
-      QGString buf;
-      {
-        FTextStream ti(&buf);
-        fn(ti);
-      }
-      return buf.data() ? std::string(buf.data()) : std::string();
+      FTextStream ti(&buf);
+      fn(ti);
     }
+    return buf.data() ? std::string(buf.data()) : std::string();
+  }
 
-    std::string xmlFile(const char *id) { return readFile(dir.path() + "/" + id + ".xml"); }
+  std::string xmlFile(const char *id) { return readFile(dir.path() + "/" + id + ".xml"); }
 
-    ScratchDir dir;
+  ScratchDir dir;
 };
 
 } // namespace

@@ -56,23 +56,23 @@ std::string written(const std::function<void(FTextStream &)> &fn)
 //! plain writer does through the binary.
 class LineParser : public FakeParser
 {
-  public:
-    void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *,
-                   int, int, bool, MemberDef *, bool, Definition *) override
+public:
+  void parseCode(CodeOutputInterface &out, const char *, const QCString &input, bool, const char *, FileDef *, int, int,
+                 bool, MemberDef *, bool, Definition *) override
+  {
+    QCString text = input;
+    int n = 1, p = 0, i;
+    while ((i = text.find('\n', p)) != -1 || p < (int)text.length())
     {
-      QCString text = input;
-      int n = 1, p = 0, i;
-      while ((i = text.find('\n', p)) != -1 || p < (int)text.length())
-      {
-        int end = i == -1 ? (int)text.length() : i;
-        out.writeLineNumber(0, 0, 0, n++);
-        out.startCodeLine(TRUE);
-        out.codify(text.mid((uint)p, (uint)(end - p)));
-        out.endCodeLine();
-        if (i == -1) break;
-        p = i + 1;
-      }
+      int end = i == -1 ? (int)text.length() : i;
+      out.writeLineNumber(0, 0, 0, n++);
+      out.startCodeLine(TRUE);
+      out.codify(text.mid((uint)p, (uint)(end - p)));
+      out.endCodeLine();
+      if (i == -1) break;
+      p = i + 1;
     }
+  }
 };
 
 bool wellFormed(const std::string &xml)
@@ -97,65 +97,65 @@ std::string asciiOnly(const std::string &s)
 
 class XmlGenTest : public MemberModelTest
 {
-  protected:
-    void SetUp() override
-    {
-      MemberModelTest::SetUp();
-      Config::optionsChanged();
-      Config_getInt("TAB_SIZE") = 4;
-      Config_getString("XML_OUTPUT") = dir.path().c_str();
-      Lumenta::parserManager = new ParserManager;
-      Lumenta::parserManager->registerParser("lines", new LineParser, TRUE);
-    }
-    void TearDown() override
-    {
-      delete Lumenta::parserManager;
-      Lumenta::parserManager = 0;
-      delete Lumenta::sectionDict;
-      Lumenta::sectionDict = 0;
-      Config::optionsChanged();
-      MemberModelTest::TearDown();
-    }
+protected:
+  void SetUp() override
+  {
+    MemberModelTest::SetUp();
+    Config::optionsChanged();
+    Config_getInt("TAB_SIZE") = 4;
+    Config_getString("XML_OUTPUT") = dir.path().c_str();
+    Lumenta::parserManager = new ParserManager;
+    Lumenta::parserManager->registerParser("lines", new LineParser, TRUE);
+  }
+  void TearDown() override
+  {
+    delete Lumenta::parserManager;
+    Lumenta::parserManager = 0;
+    delete Lumenta::sectionDict;
+    Lumenta::sectionDict = 0;
+    Config::optionsChanged();
+    MemberModelTest::TearDown();
+  }
 
-    std::string render(DocNode *root)
-    {
-      return written([&](FTextStream &t) {
-        XMLCodeGenerator cg(t);
-        XmlDocVisitor v(t, cg);
-        root->accept(&v);
-      });
-    }
+  std::string render(DocNode *root)
+  {
+    return written([&](FTextStream &t) {
+      XMLCodeGenerator cg(t);
+      XmlDocVisitor v(t, cg);
+      root->accept(&v);
+    });
+  }
 
-    std::string docBlock(const char *text)
-    {
-      return written([&](FTextStream &t) { writeXMLDocBlock(t, "f.h", 1, 0, 0, text); });
-    }
+  std::string docBlock(const char *text)
+  {
+    return written([&](FTextStream &t) { writeXMLDocBlock(t, "f.h", 1, 0, 0, text); });
+  }
 
-    //! A member of class A with anchor a1, as a tag file gives it.
-    MemberDef *tagged(const char *name, const char *args = "", MemberType t = MemberType_Function,
-                      const char *type = "int", const char *anchor = "a1")
-    {
-      MemberDef *md = member(name, args, t, type);
-      TagInfo ti;
-      ti.fileName = "classA";
-      ti.anchor = anchor;
-      md->setTagInfo(&ti);
-      return md;
-    }
+  //! A member of class A with anchor a1, as a tag file gives it.
+  MemberDef *tagged(const char *name, const char *args = "", MemberType t = MemberType_Function,
+                    const char *type = "int", const char *anchor = "a1")
+  {
+    MemberDef *md = member(name, args, t, type);
+    TagInfo ti;
+    ti.fileName = "classA";
+    ti.anchor = anchor;
+    md->setTagInfo(&ti);
+    return md;
+  }
 
-    std::string memberXml(MemberDef *md, Definition *def, std::string *index = 0)
+  std::string memberXml(MemberDef *md, Definition *def, std::string *index = 0)
+  {
+    QGString ibuf;
+    std::string out;
     {
-      QGString ibuf;
-      std::string out;
-      {
-        FTextStream ti(&ibuf);
-        out = written([&](FTextStream &t) { generateXMLForMember(md, ti, t, def); });
-      }
-      if (index) *index = ibuf.data() ? std::string(ibuf.data()) : std::string();
-      return out;
+      FTextStream ti(&ibuf);
+      out = written([&](FTextStream &t) { generateXMLForMember(md, ti, t, def); });
     }
+    if (index) *index = ibuf.data() ? std::string(ibuf.data()) : std::string();
+    return out;
+  }
 
-    ScratchDir dir;
+  ScratchDir dir;
 };
 
 } // namespace
@@ -171,7 +171,12 @@ TEST_F(XmlGenTest, CodeLines)
     std::function<void(XMLCodeGenerator &)> calls;
     const char *expected;
   } cases[] = {
-      {"no line number", [](XMLCodeGenerator &g) { g.startCodeLine(TRUE); g.codify("x"); g.endCodeLine(); },
+      {"no line number",
+       [](XMLCodeGenerator &g) {
+         g.startCodeLine(TRUE);
+         g.codify("x");
+         g.endCodeLine();
+       },
        "<codeline><highlight class=\"normal\">x</highlight></codeline>\n"},
       {"member line, tab at column 0",
        [](XMLCodeGenerator &g) {
@@ -182,40 +187,83 @@ TEST_F(XmlGenTest, CodeLines)
        },
        "<codeline lineno=\"7\" refid=\"classA_1a1\" refkind=\"member\"><highlight class=\"normal\">"
        "<sp/><sp/><sp/><sp/>int<sp/>x;</highlight></codeline>\n"},
-      {"plain numbered line", [](XMLCodeGenerator &g) {
-         g.writeLineNumber(0, 0, 0, 7); g.startCodeLine(TRUE); g.codify("a"); g.endCodeLine(); },
+      {"plain numbered line",
+       [](XMLCodeGenerator &g) {
+         g.writeLineNumber(0, 0, 0, 7);
+         g.startCodeLine(TRUE);
+         g.codify("a");
+         g.endCodeLine();
+       },
        "<codeline lineno=\"7\"><highlight class=\"normal\">a</highlight></codeline>\n"},
       {"compound line from a tag file",
-       [](XMLCodeGenerator &g) { g.writeLineNumber("t&.tag", "classB", 0, 2); g.startCodeLine(TRUE); g.endCodeLine(); },
+       [](XMLCodeGenerator &g) {
+         g.writeLineNumber("t&.tag", "classB", 0, 2);
+         g.startCodeLine(TRUE);
+         g.endCodeLine();
+       },
        "<codeline lineno=\"2\" refid=\"classB\" refkind=\"compound\" external=\"t&amp;.tag\"></codeline>\n"},
       {"number applies to one line only",
        [](XMLCodeGenerator &g) {
-         g.writeLineNumber(0, "f", "a", 1); g.startCodeLine(TRUE); g.endCodeLine();
-         g.startCodeLine(TRUE); g.endCodeLine();
+         g.writeLineNumber(0, "f", "a", 1);
+         g.startCodeLine(TRUE);
+         g.endCodeLine();
+         g.startCodeLine(TRUE);
+         g.endCodeLine();
        },
        "<codeline lineno=\"1\" refid=\"f_1a\" refkind=\"member\"></codeline>\n<codeline></codeline>\n"},
-      {"tab after three characters", [](XMLCodeGenerator &g) { g.startCodeLine(TRUE); g.codify("abc\td"); g.endCodeLine(); },
+      {"tab after three characters",
+       [](XMLCodeGenerator &g) {
+         g.startCodeLine(TRUE);
+         g.codify("abc\td");
+         g.endCodeLine();
+       },
        "<codeline><highlight class=\"normal\">abc<sp/>d</highlight></codeline>\n"},
       {"font class then normal text",
        [](XMLCodeGenerator &g) {
-         g.startCodeLine(TRUE); g.codify("a"); g.startFontClass("comment"); g.codify("//c");
-         g.endFontClass(); g.codify("b"); g.endCodeLine();
+         g.startCodeLine(TRUE);
+         g.codify("a");
+         g.startFontClass("comment");
+         g.codify("//c");
+         g.endFontClass();
+         g.codify("b");
+         g.endCodeLine();
        },
        "<codeline><highlight class=\"normal\">a</highlight><highlight class=\"comment\">//c</highlight>"
        "<highlight class=\"normal\">b</highlight></codeline>\n"},
       {"line all one class",
-       [](XMLCodeGenerator &g) { g.startCodeLine(TRUE); g.startFontClass("comment"); g.codify("/**/"); g.endFontClass(); g.endCodeLine(); },
+       [](XMLCodeGenerator &g) {
+         g.startCodeLine(TRUE);
+         g.startFontClass("comment");
+         g.codify("/**/");
+         g.endFontClass();
+         g.endCodeLine();
+       },
        "<codeline><highlight class=\"comment\">/**/</highlight></codeline>\n"},
       {"link and anchor",
        [](XMLCodeGenerator &g) {
-         g.startCodeLine(TRUE); g.startCodeAnchor("l1"); g.writeCodeLink(0, "classA", "a1", "a<b", "t&t");
-         g.endCodeAnchor(); g.writeCodeLink("x.tag", "classB", 0, "B", 0); g.endCodeLine();
+         g.startCodeLine(TRUE);
+         g.startCodeAnchor("l1");
+         g.writeCodeLink(0, "classA", "a1", "a<b", "t&t");
+         g.endCodeAnchor();
+         g.writeCodeLink("x.tag", "classB", 0, "B", 0);
+         g.endCodeLine();
        },
        "<codeline><highlight class=\"normal\"><anchor id=\"l1\"><ref refid=\"classA_1a1\" kindref=\"member\" "
        "tooltip=\"t&amp;t\">a&lt;b</ref></anchor><ref refid=\"classB\" kindref=\"compound\" external=\"x.tag\">B"
        "</ref></highlight></codeline>\n"},
-      {"text outside a line opens nothing", [](XMLCodeGenerator &g) { g.codify("x"); g.finish(); }, "x"},
-      {"finish closes an open line", [](XMLCodeGenerator &g) { g.startCodeLine(TRUE); g.codify("x"); g.finish(); g.finish(); },
+      {"text outside a line opens nothing",
+       [](XMLCodeGenerator &g) {
+         g.codify("x");
+         g.finish();
+       },
+       "x"},
+      {"finish closes an open line",
+       [](XMLCodeGenerator &g) {
+         g.startCodeLine(TRUE);
+         g.codify("x");
+         g.finish();
+         g.finish();
+       },
        "<codeline><highlight class=\"normal\">x</highlight></codeline>\n"},
   };
   for (const Case &c : cases)
@@ -238,9 +286,9 @@ TEST_F(XmlGenTest, CodeStringColumnsAndEscapes)
   } cases[] = {
       {"<>&'\" ", "&lt;&gt;&amp;&apos;&quot;<sp/>", 6},
       {"\xc3\xa4\t", "\xc3\xa4<sp/><sp/><sp/>", 4}, // a two-byte letter is one column
-      {"a\fb\x01\x1f", "ab", 2},                      // control characters would make the file ill-formed
+      {"a\fb\x01\x1f", "ab", 2},                    // control characters would make the file ill-formed
       {"a\r\n", "a\r\n", 1},
-      {"\xe2\x82", "\xe2\x82", 1}, // a sequence cut by the end stops there
+      {"\xe2\x82", "\xe2\x82", 1},            // a sequence cut by the end stops there
       {"\xe2<\xc3&", "\xe2&lt;\xc3&amp;", 4}, // a broken sequence never swallows markup
   };
   for (const auto &c : cases)
@@ -295,11 +343,16 @@ TEST_F(XmlGenTest, Symbols)
     char letter;
     const char *expected;
   } cases[] = {
-      {DocSymbol::Amp, 0, "&amp;"},          {DocSymbol::BSlash, 0, "\\"},
-      {DocSymbol::Pipe, 0, "|"},             {DocSymbol::Copy, 0, "<copy/>"},
-      {DocSymbol::Nbsp, 0, "<nonbreakablespace/>"}, {DocSymbol::Cedil, 'c', "<cedil char=\"c\"/>"},
-      {DocSymbol::Grkalpha, 0, "<alpha/>"},  {DocSymbol::Grkvarsigma, 0, "<sigmaf/>"},
-      {DocSymbol::DoublePrime, 0, "<Prime/>"}, {DocSymbol::RightFloor, 0, "<rfloor/>"},
+      {DocSymbol::Amp, 0, "&amp;"},
+      {DocSymbol::BSlash, 0, "\\"},
+      {DocSymbol::Pipe, 0, "|"},
+      {DocSymbol::Copy, 0, "<copy/>"},
+      {DocSymbol::Nbsp, 0, "<nonbreakablespace/>"},
+      {DocSymbol::Cedil, 'c', "<cedil char=\"c\"/>"},
+      {DocSymbol::Grkalpha, 0, "<alpha/>"},
+      {DocSymbol::Grkvarsigma, 0, "<sigmaf/>"},
+      {DocSymbol::DoublePrime, 0, "<Prime/>"},
+      {DocSymbol::RightFloor, 0, "<rfloor/>"},
   };
   for (const auto &c : cases)
   {
@@ -333,13 +386,22 @@ TEST_F(XmlGenTest, NodeKinds)
          return (DocNode *)s;
        },
        "<sect2 id=\"page\">\n<title>T&lt;</title>\n</sect2>\n"},
-      {"section level 5", [&]() {
-         DocSection *s = new DocSection(0, 5, "s"); s->m_file = "p"; s->m_anchor = "s"; return (DocNode *)s; },
+      {"section level 5",
+       [&]() {
+         DocSection *s = new DocSection(0, 5, "s");
+         s->m_file = "p";
+         s->m_anchor = "s";
+         return (DocNode *)s;
+       },
        "<sect5 id=\"p_1s\">\n<title></title>\n</sect5>\n"},
-      {"anchor with empty name", [&]() { DocAnchor *a = new DocAnchor(0, "", true); a->m_file = "f"; return (DocNode *)a; },
+      {"anchor with empty name",
+       [&]() {
+         DocAnchor *a = new DocAnchor(0, "", true);
+         a->m_file = "f";
+         return (DocNode *)a;
+       },
        "<anchor id=\"f_1\"/>"},
-      {"linked word to a class",
-       [&]() { return (DocNode *)new DocLinkedWord(0, "A", "", "classA", "", ""); },
+      {"linked word to a class", [&]() { return (DocNode *)new DocLinkedWord(0, "A", "", "classA", "", ""); },
        "<ref refid=\"classA\" kindref=\"compound\">A</ref>"},
       {"linked word from a tag file",
        [&]() { return (DocNode *)new DocLinkedWord(0, "f", "x.tag", "classA", "a1", "tip"); },
@@ -367,17 +429,31 @@ TEST_F(XmlGenTest, NodeKinds)
        "<caption><para>cap</para></caption>\n</table>\n"},
       {"unknown simple section", [&]() { return (DocNode *)new DocSimpleSect(0, DocSimpleSect::Unknown); },
        "<simplesect kind=\"\"></simplesect>\n"},
-      {"xref item", [&]() {
-         DocXRefItem *x = new DocXRefItem(0, 1, "todo"); x->m_file = "todo"; x->m_anchor = "_todo1";
-         x->m_title = "Todo"; return (DocNode *)x; },
+      {"xref item",
+       [&]() {
+         DocXRefItem *x = new DocXRefItem(0, 1, "todo");
+         x->m_file = "todo";
+         x->m_anchor = "_todo1";
+         x->m_title = "Todo";
+         return (DocNode *)x;
+       },
        "<xrefsect id=\"todo_1_todo1\"><xreftitle>Todo</xreftitle><xrefdescription></xrefdescription></xrefsect>"},
-      {"ref without file writes its title", [&]() {
+      {"ref without file writes its title",
+       [&]() {
          DocRef *r = new DocRef(0, "nothing", "");
-         r->m_text = "T&"; return (DocNode *)r; },
+         r->m_text = "T&";
+         return (DocNode *)r;
+       },
        "T&amp;"},
-      {"ref to a sub-page is a compound ref", [&]() {
-         DocRef *r = new DocRef(0, "nothing", ""); r->m_file = "sub"; r->m_anchor = "x";
-         r->m_isSubPage = true; r->m_text = "Sub"; return (DocNode *)r; },
+      {"ref to a sub-page is a compound ref",
+       [&]() {
+         DocRef *r = new DocRef(0, "nothing", "");
+         r->m_file = "sub";
+         r->m_anchor = "x";
+         r->m_isSubPage = true;
+         r->m_text = "Sub";
+         return (DocNode *)r;
+       },
        "<ref refid=\"sub\" kindref=\"compound\">Sub</ref>"},
       {"href", [&]() { return (DocNode *)new DocHRef(0, HtmlAttribList(), "u?a&b", ""); },
        "<ulink url=\"u?a&amp;b\"></ulink>"},
@@ -391,9 +467,20 @@ TEST_F(XmlGenTest, NodeKinds)
          return (DocNode *)p;
        },
        "<para><preformatted>  \n </preformatted> </para>"},
-      {"index entry", [&]() { DocIndexEntry *e = new DocIndexEntry(0, 0, 0); e->m_entry = "a<"; return (DocNode *)e; },
+      {"index entry",
+       [&]() {
+         DocIndexEntry *e = new DocIndexEntry(0, 0, 0);
+         e->m_entry = "a<";
+         return (DocNode *)e;
+       },
        "<indexentry><primaryie>a&lt;</primaryie><secondaryie></secondaryie></indexentry>"},
-      {"formula", [&]() { DocFormula *f = new DocFormula(0, 0); f->m_id = 3; f->m_text = "$a<b$"; return (DocNode *)f; },
+      {"formula",
+       [&]() {
+         DocFormula *f = new DocFormula(0, 0);
+         f->m_id = 3;
+         f->m_text = "$a<b$";
+         return (DocNode *)f;
+       },
        "<formula id=\"3\">$a&lt;b$</formula>"},
   };
   for (const Case &c : cases)
@@ -534,8 +621,11 @@ TEST_F(XmlGenTest, StripQualifiers)
   struct Case
   {
     const char *in, *out;
-  } cases[] = {{"static virtual int", "int"}, {"virtual", ""}, {"const int", "const int"},
-               {"int volatile", "int volatile"}, {"volatile static x", "x"}};
+  } cases[] = {{"static virtual int", "int"},
+               {"virtual", ""},
+               {"const int", "const int"},
+               {"int volatile", "int volatile"},
+               {"volatile static x", "x"}};
   for (const auto &c : cases)
   {
     QCString s = c.in;
@@ -604,11 +694,12 @@ TEST_F(XmlGenTest, ParametersWalkDeclarationAndDefinitionInStep)
   def->at(1)->docs = "doc";
   md->setArgumentList(def);
   std::string out = memberXml(md, md);
-  EXPECT_NE(out.find("        <param>\n          <type>int</type>\n          <declname>a</declname>\n        </param>\n"
-                     "        <param>\n          <type>int</type>\n          <defname>named</defname>\n"
-                     "          <briefdescription><para>doc </para></briefdescription>\n        </param>\n"
-                     "        <param>\n          <type>int</type>\n          <declname>c</declname>\n        </param>\n"),
-            std::string::npos)
+  EXPECT_NE(
+      out.find("        <param>\n          <type>int</type>\n          <declname>a</declname>\n        </param>\n"
+               "        <param>\n          <type>int</type>\n          <defname>named</defname>\n"
+               "          <briefdescription><para>doc </para></briefdescription>\n        </param>\n"
+               "        <param>\n          <type>int</type>\n          <declname>c</declname>\n        </param>\n"),
+      std::string::npos)
       << out;
   MemberDef *def0 = tagged("D", "()", MemberType_Define);
   def0->setArgumentList(new ArgumentList);
@@ -676,10 +767,37 @@ TEST_F(XmlGenTest, SectionsOnlyHoldWrittenMembers)
 TEST_F(XmlGenTest, FuzzedTextsAndSourcesGiveWellFormedXml)
 {
   static const char *const pieces[] = {
-      "word ", "<b>", "</b>", "\\note ", "\\param x ", "&amp;", "&Auml;", "<a href=\"q&r\">", "</a>",
-      "\\code\nint\tx;\f\n\\endcode\n", "\n\n", "<table><tr><td>", "</td></tr></table>", "\\li ", "- ",
-      "<", ">", "&", "\"", "'", "\x01", "\xc3\xa4", "\xe2", "\\verbatim <&> \\endverbatim ", "\\f$a<b\\f$",
-      "<pre> a  b </pre>", "\\section s T&\n", "<img src=\"x&y.png\">", "\\anchor a&b ", "`c<`", "@",
+      "word ",
+      "<b>",
+      "</b>",
+      "\\note ",
+      "\\param x ",
+      "&amp;",
+      "&Auml;",
+      "<a href=\"q&r\">",
+      "</a>",
+      "\\code\nint\tx;\f\n\\endcode\n",
+      "\n\n",
+      "<table><tr><td>",
+      "</td></tr></table>",
+      "\\li ",
+      "- ",
+      "<",
+      ">",
+      "&",
+      "\"",
+      "'",
+      "\x01",
+      "\xc3\xa4",
+      "\xe2",
+      "\\verbatim <&> \\endverbatim ",
+      "\\f$a<b\\f$",
+      "<pre> a  b </pre>",
+      "\\section s T&\n",
+      "<img src=\"x&y.png\">",
+      "\\anchor a&b ",
+      "`c<`",
+      "@",
   };
   std::mt19937 rng(7);
   int checked = 0;

@@ -32,63 +32,63 @@ std::string occurs(const QXmlAttributes &a)
 //! "text" for mixed and simple content.
 class SchemaReader : public QXmlDefaultHandler
 {
-  public:
-    std::map<std::string, std::string> types;
-    std::vector<std::string> order;
-    std::string global;
+public:
+  std::map<std::string, std::string> types;
+  std::vector<std::string> order;
+  std::string global;
 
-    bool startElement(const QString &, const QString &, const QString &qName, const QXmlAttributes &a) override
+  bool startElement(const QString &, const QString &, const QString &qName, const QXmlAttributes &a) override
+  {
+    std::string tag = txt(qName);
+    if (tag == "xsd:schema") return true;
+    if (m_depth++ == 0)
     {
-      std::string tag = txt(qName);
-      if (tag == "xsd:schema") return true;
-      if (m_depth++ == 0)
+      if (tag == "xsd:element")
       {
-        if (tag == "xsd:element")
-        {
-          global = txt(a.value("name")) + ":" + txt(a.value("type"));
-          return true;
-        }
-        m_current = txt(a.value("name"));
-        order.push_back(m_current);
-        types[m_current];
-        if (txt(a.value("mixed")) == "true") add("mixed");
+        global = txt(a.value("name")) + ":" + txt(a.value("type"));
         return true;
       }
-      if (tag == "xsd:sequence" || tag == "xsd:choice")
-        add(std::string(tag == "xsd:sequence" ? "seq" : "choice") + occurs(a).substr(occurs(a).empty() ? 0 : 1) + "(");
-      else if (tag == "xsd:element")
-        add(txt(a.value("name")) + ":" + (a.value("type").isEmpty() ? "-" : txt(a.value("type"))) + occurs(a));
-      else if (tag == "xsd:group")
-        add("group:" + txt(a.value("ref")) + occurs(a));
-      else if (tag == "xsd:attribute")
-        add("@" + txt(a.value("name")) + ":" + txt(a.value("type")) +
-            (a.value("use").isEmpty() ? "" : ":" + txt(a.value("use"))));
-      else if (tag == "xsd:enumeration")
-        add(txt(a.value("value")));
-      else if (tag == "xsd:pattern")
-        add("pattern=" + txt(a.value("value")));
-      else if (tag == "xsd:simpleContent")
-        add("text");
+      m_current = txt(a.value("name"));
+      order.push_back(m_current);
+      types[m_current];
+      if (txt(a.value("mixed")) == "true") add("mixed");
       return true;
     }
-    bool endElement(const QString &, const QString &, const QString &qName) override
-    {
-      std::string tag = txt(qName);
-      if (tag == "xsd:schema") return true;
-      m_depth--;
-      if (m_depth > 0 && (tag == "xsd:sequence" || tag == "xsd:choice")) add(")");
-      return true;
-    }
+    if (tag == "xsd:sequence" || tag == "xsd:choice")
+      add(std::string(tag == "xsd:sequence" ? "seq" : "choice") + occurs(a).substr(occurs(a).empty() ? 0 : 1) + "(");
+    else if (tag == "xsd:element")
+      add(txt(a.value("name")) + ":" + (a.value("type").isEmpty() ? "-" : txt(a.value("type"))) + occurs(a));
+    else if (tag == "xsd:group")
+      add("group:" + txt(a.value("ref")) + occurs(a));
+    else if (tag == "xsd:attribute")
+      add("@" + txt(a.value("name")) + ":" + txt(a.value("type")) +
+          (a.value("use").isEmpty() ? "" : ":" + txt(a.value("use"))));
+    else if (tag == "xsd:enumeration")
+      add(txt(a.value("value")));
+    else if (tag == "xsd:pattern")
+      add("pattern=" + txt(a.value("value")));
+    else if (tag == "xsd:simpleContent")
+      add("text");
+    return true;
+  }
+  bool endElement(const QString &, const QString &, const QString &qName) override
+  {
+    std::string tag = txt(qName);
+    if (tag == "xsd:schema") return true;
+    m_depth--;
+    if (m_depth > 0 && (tag == "xsd:sequence" || tag == "xsd:choice")) add(")");
+    return true;
+  }
 
-  private:
-    void add(const std::string &s)
-    {
-      std::string &t = types[m_current];
-      if (!t.empty()) t += " ";
-      t += s;
-    }
-    int m_depth = 0;
-    std::string m_current;
+private:
+  void add(const std::string &s)
+  {
+    std::string &t = types[m_current];
+    if (!t.empty()) t += " ";
+    t += s;
+  }
+  int m_depth = 0;
+  std::string m_current;
 };
 
 SchemaReader readSchema(const char *name)
@@ -345,7 +345,6 @@ TEST(XmlSchemaTest, MergeScriptIsTheFixedText)
   EXPECT_EQ(res->size, 645u);
   std::string text((const char *)res->data, res->size);
   EXPECT_EQ(text.back(), '\n');
-  EXPECT_NE(text.find("<xsl:copy-of select=\"document( concat( @refid, '.xml' ) )/lumenta/*\" />"),
-            std::string::npos);
+  EXPECT_NE(text.find("<xsl:copy-of select=\"document( concat( @refid, '.xml' ) )/lumenta/*\" />"), std::string::npos);
   EXPECT_NE(text.find("xsltproc combine.xslt index.xml >all.xml"), std::string::npos);
 }

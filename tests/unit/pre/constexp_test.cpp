@@ -127,7 +127,8 @@ TEST_F(ConstExpTest, ArithmeticNeverTraps)
 
 TEST_F(ConstExpTest, ErrorsWarnAndCountAsFalse)
 {
-  const std::string syntax = "e.h:7: Warning: preprocessing issue while doing constant expression evaluation: syntax error\n";
+  const std::string syntax =
+      "e.h:7: Warning: preprocessing issue while doing constant expression evaluation: syntax error\n";
   const std::string exhausted =
       "e.h:7: Warning: preprocessing issue while doing constant expression evaluation: memory exhausted\n";
   struct

@@ -48,7 +48,9 @@ TEST_F(PreScanTest, WithoutExpansionCodeIsCopied)
       {"#define N 3\nint a[N];\n", "#define N\nint a[N];\n"},
       {"#  define X 2\nX\n", "#define X\nX\n"},
       {"a ?\?= b ?\?( c\n", "a # b [ c\n"},
-      {"a\r\nb\x06" "c\n", "a\nbc\n"},
+      {"a\r\nb\x06"
+       "c\n",
+       "a\nbc\n"},
       {"x = 1 + \\\ny;\n", "x = 1 + \ny;\n"},
       // an include name never closed stays text up to a closing delimiter
       {"#include \"abc /* x */\nnext\n", "abc /* x */\nnext\n"},
@@ -99,8 +101,10 @@ TEST_F(PreScanTest, DebugDumpShowsOutputAndMacros)
   testing::internal::CaptureStdout();
   run("#define N 3\nint a[N];\n");
   std::string dump = testing::internal::GetCapturedStdout();
-  EXPECT_NE(dump.find("Preprocessor output (size: 22 bytes):\n---------\n00001 #define N\n00002 int a[ 3 ];\n00003 \n---------\n"),
-            std::string::npos)
+  EXPECT_NE(
+      dump.find(
+          "Preprocessor output (size: 22 bytes):\n---------\n00001 #define N\n00002 int a[ 3 ];\n00003 \n---------\n"),
+      std::string::npos)
       << dump;
   EXPECT_NE(dump.find("Macros accessible in this file:\n---------\nN \n---------\n"), std::string::npos) << dump;
 

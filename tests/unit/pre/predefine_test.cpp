@@ -143,7 +143,8 @@ TEST_F(PreDefineTest, CommentsPassThrough)
       {"#define N 2\nint a; /* the /* inner N */ N;\n", "#define N\nint a; /* the /* inner N */  2 ;\n"},
       {"#define N 2\n/* a /**/ N\n", "#define N\n/* a /**/  2 \n"},
       {"#define N 2\n// a /** b\nN\n", "#define N\n// a /** b\n 2 \n"},
-      {"/** \\code int *p; /* example */ \\endcode */ int q;\n", "/** \\code int *p; /* example */ \\endcode */ int q;\n"},
+      {"/** \\code int *p; /* example */ \\endcode */ int q;\n",
+       "/** \\code int *p; /* example */ \\endcode */ int q;\n"},
       {"#define N 2\n/** \\code{.cpp}\nN */\n#define M 3\nM\n", "#define N\n/** \\code{.cpp}\nN */\n#define M 3\nM\n"},
       {"#define N 2\n/** \\\\code */ N\n", "#define N\n/** \\\\code */  2 \n"},
       {"// note \\\n#define X 1\nX\n", "// note \\\n#define X\n 1 \n"},
@@ -179,10 +180,10 @@ TEST_F(PreDefineTest, DefineLinesBecomeMembersOfTheirFile)
       std::string args;
       if (ArgumentList *al = md->argumentList())
         for (Argument *a = al->first(); a; a = al->next()) args += "[" + str(a->type) + "]";
-      members.push_back(str(mn->memberName()) + "|" + str(md->argsString()) + "|" + args + "|" + str(md->initializer()) +
-                        "|" + std::to_string(md->getDefLine()) + ":" + std::to_string(md->getDefColumn()) + "|" +
-                        str(md->definition()) + "|" + std::to_string(md->memberType() == MemberType_Define) +
-                        std::to_string(md->getFileDef() == fd));
+      members.push_back(str(mn->memberName()) + "|" + str(md->argsString()) + "|" + args + "|" +
+                        str(md->initializer()) + "|" + std::to_string(md->getDefLine()) + ":" +
+                        std::to_string(md->getDefColumn()) + "|" + str(md->definition()) + "|" +
+                        std::to_string(md->memberType() == MemberType_Define) + std::to_string(md->getFileDef() == fd));
     }
   }
   std::vector<std::string> expected = {

@@ -156,9 +156,6 @@ public:
   }
 };
 
-inline std::string str(const QCString &s)
-{
-  return s.data() ? std::string(s.data(), s.length()) : std::string();
-}
+inline std::string str(const QCString &s) { return s.data() ? std::string(s.data(), s.length()) : std::string(); }
 
 #endif

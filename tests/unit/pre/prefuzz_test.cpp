@@ -42,8 +42,8 @@ TEST_F(PreRobustTest, MegabyteLinesPass)
   for (const auto &c : cases)
   {
     std::string out = run(c.input);
-    EXPECT_TRUE(out == c.output) << c.input.substr(0, 40) << "... gave " << out.size() << " bytes: "
-                                 << out.substr(0, 60);
+    EXPECT_TRUE(out == c.output) << c.input.substr(0, 40) << "... gave " << out.size()
+                                 << " bytes: " << out.substr(0, 60);
   }
 }
 

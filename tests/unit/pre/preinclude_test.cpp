@@ -27,7 +27,10 @@ protected:
     for (const char *d : includePath) addSearchDir(path(d).c_str());
   }
   static std::string begin(const std::string &file) { return "# 1 \"" + file + "\" 1\n"; }
-  static std::string back(int line, const std::string &file) { return "# " + std::to_string(line) + " \"" + file + "\" 2"; }
+  static std::string back(int line, const std::string &file)
+  {
+    return "# " + std::to_string(line) + " \"" + file + "\" 2";
+  }
 };
 
 TEST_F(PreIncludeTest, SearchOrder)

@@ -6,10 +6,7 @@
 
 #include "qarray.h"
 
-inline std::string bytesOf(const QByteArray &a)
-{
-  return std::string(a.data() ? a.data() : "", a.size());
-}
+inline std::string bytesOf(const QByteArray &a) { return std::string(a.data() ? a.data() : "", a.size()); }
 
 inline QByteArray arrayOf(const std::string &s)
 {

@@ -127,8 +127,7 @@ TEST(QArray, StoreAndFill)
     QArray<short> s(4);
     s.fill(static_cast<short>(0x1234), c.len);
     EXPECT_EQ(s.size(), c.expectSize) << c.len;
-    for (uint i = 0; i < s.size(); i++)
-      EXPECT_EQ(s[i], 0x1234) << c.len << " " << i;
+    for (uint i = 0; i < s.size(); i++) EXPECT_EQ(s[i], 0x1234) << c.len << " " << i;
   }
   struct Odd
   {
@@ -211,8 +210,7 @@ TEST(QArray, FindAndContains)
     uint from;
     int found;
   } cases[] = {{4, 0, 0}, {4, 1, 2}, {4, 3, 4}, {9, 4, -1}, {7, 0, -1}};
-  for (const Case &c : cases)
-    EXPECT_EQ(a.find(c.value, c.from), c.found) << c.value << " from " << c.from;
+  for (const Case &c : cases) EXPECT_EQ(a.find(c.value, c.from), c.found) << c.value << " from " << c.from;
   EXPECT_EQ(a.contains(4), 3);
   EXPECT_EQ(a.contains(8), 0);
 
@@ -232,8 +230,7 @@ TEST(QArray, SortByBytesAndBsearchFirstEqual)
     char c;
     int index;
   } cases[] = {{'a', 0}, {'b', 1}, {'c', 3}, {'d', 4}, {'z', -1}};
-  for (const Case &c : cases)
-    EXPECT_EQ(a.bsearch(c.c), c.index) << c.c;
+  for (const Case &c : cases) EXPECT_EQ(a.bsearch(c.c), c.index) << c.c;
 
   QArray<int> many(9);
   many.fill(3);

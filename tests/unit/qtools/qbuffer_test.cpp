@@ -16,10 +16,7 @@ QByteArray bytes(const char *s)
   return a;
 }
 
-std::string text(const QByteArray &a)
-{
-  return std::string(a.data() ? a.data() : "", a.size());
-}
+std::string text(const QByteArray &a) { return std::string(a.data() ? a.data() : "", a.size()); }
 
 // A sequential device over a string, for the base class's own algorithms.
 class SeqDevice : public QIODevice
@@ -220,7 +217,8 @@ TEST(QBuffer, ReadLineDoesNotCountTheNul)
 
 TEST(QBuffer, GetchAndUngetch)
 {
-  QBuffer b(bytes("\xff" "b"));
+  QBuffer b(bytes("\xff"
+                  "b"));
   b.open(IO_ReadOnly);
   EXPECT_EQ(b.ungetch('x'), -1); // at position 0
   EXPECT_EQ(b.getch(), 255);

@@ -8,13 +8,11 @@
 #include "qtools/containerprobes.h"
 #include "qtools/warncapture.h"
 
-namespace {
+namespace
+{
 
 // Keys from the most to the least recently used.
-std::string order(QCache<char> &c)
-{
-  return visitedKeys<QCacheIterator<char>>(c);
-}
+std::string order(QCache<char> &c) { return visitedKeys<QCacheIterator<char>>(c); }
 
 class StringCache : public QGCache
 {
@@ -45,13 +43,18 @@ TEST(QGCache, EvictsLeastRecentlyUsed)
 
 TEST(QGCache, RefusedInsertions)
 {
-  struct Case { int firstPriority; int secondPriority; bool inserted; const char *left; };
+  struct Case
+  {
+    int firstPriority;
+    int secondPriority;
+    bool inserted;
+    const char *left;
+  };
   const Case cases[] = {
-      {5, 0, FALSE, "a"},           // a higher priority at the old end shields it
-      {5, 5, TRUE, "b"},
-      {40000, 32766, FALSE, "a"},   // stored as 32767
-      {-40000, -32768, TRUE, "b"},  // stored as -32768
-      {5, -1, TRUE, "b"},           // making room, -1 stands for 32767
+      {5, 0, FALSE, "a"},                                      // a higher priority at the old end shields it
+      {5, 5, TRUE, "b"},           {40000, 32766, FALSE, "a"}, // stored as 32767
+      {-40000, -32768, TRUE, "b"},                             // stored as -32768
+      {5, -1, TRUE, "b"},                                      // making room, -1 stands for 32767
   };
   for (const Case &k : cases)
   {
@@ -158,8 +161,10 @@ TEST(QGCacheIterator, SelectiveRemovalVisitsEachOnce)
   while (it.current())
   {
     seen += it.currentKey();
-    if (*it.currentKey() == 'd' || *it.currentKey() == 'a') it.removeCurrent();
-    else ++it;
+    if (*it.currentKey() == 'd' || *it.currentKey() == 'a')
+      it.removeCurrent();
+    else
+      ++it;
   }
   EXPECT_EQ(seen, "dcba");
   EXPECT_EQ(order(c), "c b");
@@ -219,7 +224,7 @@ TEST(QGCache, StringKeys)
   StringCache c(2, 17);
   EXPECT_TRUE(c.insert_string(QString("a"), (void *)"a", 1, 0));
   EXPECT_TRUE(c.insert_string(QString("B"), (void *)"b", 1, 0));
-  EXPECT_STREQ((const char *)c.find_string(QString("A")), "a"); // case ignored
+  EXPECT_STREQ((const char *)c.find_string(QString("A")), "a");  // case ignored
   EXPECT_TRUE(c.insert_string(QString("c"), (void *)"c", 1, 0)); // evicts "B"
   EXPECT_EQ(c.find_string(QString("b")), nullptr);
   QGCacheIterator it(c);

@@ -93,7 +93,10 @@ TEST(QCharmapCodecTest, MultiByteSequences)
   EXPECT_EQ(decode(c, "A\x82\xa0\x82"), u"A\u3042");
   EXPECT_EQ(decode(c, "\x82\xa2\x01\x82\x41"), u"\u3044\ufffd");
   EXPECT_EQ(decode(c, "\x88\x9f"), u"\ufffd\ufffd");
-  EXPECT_EQ(encode(c, u"\u3042A\u3044\u4e00"), "\x82\xa0" "A" "\x82\xa2\x01" "?");
+  EXPECT_EQ(encode(c, u"\u3042A\u3044\u4e00"), "\x82\xa0"
+                                               "A"
+                                               "\x82\xa2\x01"
+                                               "?");
 
   // The decoder keeps its place between calls.
   QTextDecoder *d = c->makeDecoder();
@@ -106,7 +109,9 @@ TEST(QCharmapCodecTest, MultiByteSequences)
 
   // A text stream reading through the codec decodes the sequences.
   QByteArray a;
-  a.duplicate("\x82\xa0" "A\x82\xa0", 5);
+  a.duplicate("\x82\xa0"
+              "A\x82\xa0",
+              5);
   QBuffer buf(a);
   buf.open(DevRead);
   QTextStream t(&buf);
@@ -169,7 +174,9 @@ bool hasCharmapLine(const std::string &text)
   for (size_t pos = 0; pos < text.size();)
   {
     size_t n = 0;
-    while (n < 99 && pos + n < text.size() && text[pos + n++] != '\n') {}
+    while (n < 99 && pos + n < text.size() && text[pos + n++] != '\n')
+    {
+    }
     std::string piece = text.substr(pos, n);
     pos += n;
     if (startsWith(piece, "CHARMAP")) return true;

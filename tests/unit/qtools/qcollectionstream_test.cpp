@@ -19,7 +19,8 @@
 namespace
 {
 
-template <class C> std::string writtenOf(const C &c)
+template <class C>
+std::string writtenOf(const C &c)
 {
   QBuffer buf;
   buf.open(DevWrite);
@@ -28,7 +29,8 @@ template <class C> std::string writtenOf(const C &c)
   return bytesOf(buf.buffer());
 }
 
-template <class C> void readInto(const std::string &bytes, C &c)
+template <class C>
+void readInto(const std::string &bytes, C &c)
 {
   QBuffer buf(arrayOf(bytes));
   buf.open(DevRead);
@@ -36,33 +38,31 @@ template <class C> void readInto(const std::string &bytes, C &c)
   s >> c;
 }
 
-std::string B(const char *p, size_t n)
-{
-  return std::string(p, n);
-}
+std::string B(const char *p, size_t n) { return std::string(p, n); }
 
 // Containers of ints with item serialisers, as a typed container would have.
-template <class Base> class IntItems : public Base
+template <class Base>
+class IntItems : public Base
 {
-  public:
-    using Base::Base;
-    int nullAt = -1; // the reader gives null for this item (0-based)
+public:
+  using Base::Base;
+  int nullAt = -1; // the reader gives null for this item (0-based)
 
-  protected:
-    QDataStream &read(QDataStream &s, QCollection::Item &d) override
-    {
-      Q_INT32 v = 0;
-      s >> v;
-      d = (reads++ == nullAt) ? 0 : new int(v);
-      return s;
-    }
-    QDataStream &write(QDataStream &s, QCollection::Item d) const override
-    {
-      return s << static_cast<Q_INT32>(*static_cast<int *>(d));
-    }
+protected:
+  QDataStream &read(QDataStream &s, QCollection::Item &d) override
+  {
+    Q_INT32 v = 0;
+    s >> v;
+    d = (reads++ == nullAt) ? 0 : new int(v);
+    return s;
+  }
+  QDataStream &write(QDataStream &s, QCollection::Item d) const override
+  {
+    return s << static_cast<Q_INT32>(*static_cast<int *>(d));
+  }
 
-  private:
-    int reads = 0;
+private:
+  int reads = 0;
 };
 
 } // namespace
@@ -72,7 +72,10 @@ TEST(QCollectionStreamTest, StringListRoundTrip)
   QStrList l;
   l.append("a");
   l.append("bc");
-  const std::string bytes = B("\0\0\0\2" "\0\0\0\2a\0" "\0\0\0\3bc\0", 17);
+  const std::string bytes = B("\0\0\0\2"
+                              "\0\0\0\2a\0"
+                              "\0\0\0\3bc\0",
+                              17);
   EXPECT_EQ(writtenOf(static_cast<const QGList &>(l)), bytes);
 
   QStrList back;
@@ -91,13 +94,19 @@ TEST(QCollectionStreamTest, StringListRoundTrip)
 
   // A damaged count: reading stops where the data ends.
   QStrList damaged;
-  readInto(B("\x7f\xff\xff\xff" "\0\0\0\2z\0", 10), damaged);
+  readInto(B("\x7f\xff\xff\xff"
+             "\0\0\0\2z\0",
+             10),
+           damaged);
   ASSERT_EQ(damaged.count(), 1u);
   EXPECT_STREQ(damaged.at(0), "z");
 
   // A block without its NUL: the last byte becomes one.
   QStrList unterminated;
-  readInto(B("\0\0\0\1" "\0\0\0\2ab", 10), unterminated);
+  readInto(B("\0\0\0\1"
+             "\0\0\0\2ab",
+             10),
+           unterminated);
   ASSERT_EQ(unterminated.count(), 1u);
   EXPECT_STREQ(unterminated.at(0), "a");
 }
@@ -107,7 +116,12 @@ TEST(QCollectionStreamTest, ListStopsAtNullItem)
   IntItems<QList<int>> l;
   l.setAutoDelete(true);
   l.nullAt = 1;
-  readInto(B("\0\0\0\3" "\0\0\0\1" "\0\0\0\2" "\0\0\0\3", 16), l);
+  readInto(B("\0\0\0\3"
+             "\0\0\0\1"
+             "\0\0\0\2"
+             "\0\0\0\3",
+             16),
+           l);
   ASSERT_EQ(l.count(), 1u);
   EXPECT_EQ(*l.at(0), 1);
 }
@@ -119,7 +133,10 @@ TEST(QCollectionStreamTest, VectorDropsEmptySlots)
   v.resize(4);
   v.insert(1, new int(10));
   v.insert(3, new int(30));
-  const std::string bytes = B("\0\0\0\2" "\0\0\0\x0a" "\0\0\0\x1e", 12);
+  const std::string bytes = B("\0\0\0\2"
+                              "\0\0\0\x0a"
+                              "\0\0\0\x1e",
+                              12);
   EXPECT_EQ(writtenOf(static_cast<const QGVector &>(v)), bytes);
 
   IntItems<QVector<int>> back;
@@ -133,7 +150,10 @@ TEST(QCollectionStreamTest, VectorDropsEmptySlots)
   // A count far beyond the data is not allocated.
   IntItems<QVector<int>> damaged;
   damaged.setAutoDelete(true);
-  readInto(B("\xff\xff\xff\xff" "\0\0\0\7", 8), damaged);
+  readInto(B("\xff\xff\xff\xff"
+             "\0\0\0\7",
+             8),
+           damaged);
   EXPECT_LE(damaged.size(), 4u);
   EXPECT_EQ(damaged.count(), 1u);
 }
@@ -145,7 +165,10 @@ TEST(QCollectionStreamTest, IntDictionaryKeysAndChainOrder)
   d.insert(-1, new int(1));
   d.insert(5, new int(2));
   // Newest first in the chain.
-  const std::string bytes = B("\0\0\0\2" "\0\0\0\5\0\0\0\2" "\xff\xff\xff\xff\0\0\0\1", 20);
+  const std::string bytes = B("\0\0\0\2"
+                              "\0\0\0\5\0\0\0\2"
+                              "\xff\xff\xff\xff\0\0\0\1",
+                              20);
   EXPECT_EQ(writtenOf(static_cast<const QGDict &>(d)), bytes);
 
   IntItems<QIntDict<int>> back(1);
@@ -168,7 +191,10 @@ TEST(QCollectionStreamTest, AsciiAndPointerDictionaries)
   IntItems<QAsciiDict<int>> a;
   a.setAutoDelete(true);
   a.insert("key", new int(7));
-  const std::string bytes = B("\0\0\0\1" "\0\0\0\4key\0" "\0\0\0\7", 16);
+  const std::string bytes = B("\0\0\0\1"
+                              "\0\0\0\4key\0"
+                              "\0\0\0\7",
+                              16);
   EXPECT_EQ(writtenOf(static_cast<const QGDict &>(a)), bytes);
   IntItems<QAsciiDict<int>> back;
   back.setAutoDelete(true);
@@ -181,7 +207,10 @@ TEST(QCollectionStreamTest, AsciiAndPointerDictionaries)
   p.setAutoDelete(true);
   p.insert(&x, new int(3));
   const std::string pbytes = writtenOf(static_cast<const QGDict &>(p));
-  EXPECT_EQ(pbytes, B("\0\0\0\1" "\0\0\0\0" "\0\0\0\3", 12));
+  EXPECT_EQ(pbytes, B("\0\0\0\1"
+                      "\0\0\0\0"
+                      "\0\0\0\3",
+                      12));
   IntItems<QPtrDict<int>> pback;
   pback.setAutoDelete(true);
   readInto(pbytes, pback);
@@ -190,7 +219,8 @@ TEST(QCollectionStreamTest, AsciiAndPointerDictionaries)
 
 // The keys and values of a dictionary of ints, sorted: reading reverses the
 // order within a chain, so only the contents compare.
-template <class D> std::string contentsOf(const D &d)
+template <class D>
+std::string contentsOf(const D &d)
 {
   std::vector<std::string> items;
   for (QIntDictIterator<int> it(d); it.current(); ++it)

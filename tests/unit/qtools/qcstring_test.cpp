@@ -22,8 +22,8 @@ namespace
   }
   if (s.isNull()) return ::testing::AssertionFailure() << "expected '" << expect << "', got null";
   if (strcmp(s.data(), expect) != 0 || s.length() != strlen(expect))
-    return ::testing::AssertionFailure() << "expected '" << expect << "' (" << strlen(expect)
-                                         << "), got '" << s.data() << "' (" << s.length() << ")";
+    return ::testing::AssertionFailure() << "expected '" << expect << "' (" << strlen(expect) << "), got '" << s.data()
+                                         << "' (" << s.length() << ")";
   return ::testing::AssertionSuccess();
 }
 
@@ -50,24 +50,113 @@ TEST(QCString, ThreeStates)
       {"maxlen 10", [] { return QCString("ab", 10); }, "ab"},
       {"maxlen of empty", [] { return QCString("", 5); }, nullptr},
       {"maxlen 0", [] { return QCString("abc", 0); }, nullptr},
-      {"copy of empty buffer", [] { QCString e(1); return QCString(e); }, nullptr},
-      {"assign empty", [] { QCString s("x"); s = ""; return s; }, nullptr},
-      {"assign empty buffer", [] { QCString s("x"), e(1); s = e; return s; }, nullptr},
-      {"null += empty", [] { QCString s; s += ""; return s; }, ""},
-      {"null += NUL", [] { QCString s; s += '\0'; return s; }, ""},
-      {"null += null", [] { QCString s; s += (const char *)nullptr; return s; }, nullptr},
-      {"null += null string", [] { QCString s; s += QCString(); return s; }, nullptr},
-      {"null += empty buffer", [] { QCString s; s += QCString(1); return s; }, ""},
-      {"remove all", [] { QCString s("abc"); s.remove(0, 3); return s; }, ""},
-      {"truncate(0)", [] { QCString s("abc"); s.truncate(0); return s; }, ""},
-      {"resize(1)", [] { QCString s; s.resize(1); return s; }, ""},
-      {"resize(0)", [] { QCString s("abc"); s.resize(0); return s; }, nullptr},
-      {"strip whole prefix", [] { QCString s("ab"); s.stripPrefix("ab"); return s; }, ""},
-      {"sprintf empty", [] { QCString s; s.sprintf("%s", ""); return s; }, ""},
+      {"copy of empty buffer",
+       [] {
+         QCString e(1);
+         return QCString(e);
+       },
+       nullptr},
+      {"assign empty",
+       [] {
+         QCString s("x");
+         s = "";
+         return s;
+       },
+       nullptr},
+      {"assign empty buffer",
+       [] {
+         QCString s("x"), e(1);
+         s = e;
+         return s;
+       },
+       nullptr},
+      {"null += empty",
+       [] {
+         QCString s;
+         s += "";
+         return s;
+       },
+       ""},
+      {"null += NUL",
+       [] {
+         QCString s;
+         s += '\0';
+         return s;
+       },
+       ""},
+      {"null += null",
+       [] {
+         QCString s;
+         s += (const char *)nullptr;
+         return s;
+       },
+       nullptr},
+      {"null += null string",
+       [] {
+         QCString s;
+         s += QCString();
+         return s;
+       },
+       nullptr},
+      {"null += empty buffer",
+       [] {
+         QCString s;
+         s += QCString(1);
+         return s;
+       },
+       ""},
+      {"remove all",
+       [] {
+         QCString s("abc");
+         s.remove(0, 3);
+         return s;
+       },
+       ""},
+      {"truncate(0)",
+       [] {
+         QCString s("abc");
+         s.truncate(0);
+         return s;
+       },
+       ""},
+      {"resize(1)",
+       [] {
+         QCString s;
+         s.resize(1);
+         return s;
+       },
+       ""},
+      {"resize(0)",
+       [] {
+         QCString s("abc");
+         s.resize(0);
+         return s;
+       },
+       nullptr},
+      {"strip whole prefix",
+       [] {
+         QCString s("ab");
+         s.stripPrefix("ab");
+         return s;
+       },
+       ""},
+      {"sprintf empty",
+       [] {
+         QCString s;
+         s.sprintf("%s", "");
+         return s;
+       },
+       ""},
       {"left(0)", [] { return QCString("abc").left(0); }, nullptr},
       {"null + empty", [] { return QCString() + ""; }, ""},
       {"empty + null", [] { return "" + QCString(); }, nullptr},
-      {"moved empty buffer", [] { QCString e(1); QCString m(std::move(e)); return m; }, nullptr},
+      {"moved empty buffer",
+       [] {
+         QCString e(1);
+         QCString m(std::move(e));
+         return m;
+       },
+       nullptr},
   };
   for (const StateCase &c : cases)
   {
@@ -147,10 +236,22 @@ TEST(QCString, LengthFollowsByteWritesWithoutRecounting)
     char c = rng.below(3) == 0 ? '\0' : (char)('a' + rng.below(26));
     switch (rng.below(5))
     {
-      case 0: s.at(i) = c; m[i] = c; break;
-      case 1: s[(int)i] = c; m[i] = c; break;
-      case 2: s[(ulong)i] = s[(uint)((i + 1) % (n + 1))]; m[i] = m[(i + 1) % (n + 1)]; break;
-      case 3: kept = c; m[7] = c; break;
+      case 0:
+        s.at(i) = c;
+        m[i] = c;
+        break;
+      case 1:
+        s[(int)i] = c;
+        m[i] = c;
+        break;
+      case 2:
+        s[(ulong)i] = s[(uint)((i + 1) % (n + 1))];
+        m[i] = m[(i + 1) % (n + 1)];
+        break;
+      case 3:
+        kept = c;
+        m[7] = c;
+        break;
       case 4:
         if (m[i] != '\0' && m[i] != (char)-1)
         {
@@ -196,8 +297,14 @@ TEST(QCString, EditsAgreeWithModel)
     std::string piece(next(4), (char)('a' + next(26)));
     switch (op)
     {
-      case 0: s += piece.c_str(); m += piece; break;
-      case 1: s += 'q'; m += 'q'; break;
+      case 0:
+        s += piece.c_str();
+        m += piece;
+        break;
+      case 1:
+        s += 'q';
+        m += 'q';
+        break;
       case 2:
         s.insert(pos, piece.c_str());
         if (!piece.empty())
@@ -229,8 +336,14 @@ TEST(QCString, EditsAgreeWithModel)
           m.resize(10);
         }
         break;
-      case 6: s.prepend(piece.c_str()); m.insert(0, piece); break;
-      default: s = s.mid(1); m = m.size() > 1 ? m.substr(1) : ""; break;
+      case 6:
+        s.prepend(piece.c_str());
+        m.insert(0, piece);
+        break;
+      default:
+        s = s.mid(1);
+        m = m.size() > 1 ? m.substr(1) : "";
+        break;
     }
     ASSERT_EQ(s.length(), m.size()) << "step " << step << " op " << op;
     ASSERT_EQ(std::string(qTextOrEmpty(s)), m) << "step " << step << " op " << op;
@@ -246,8 +359,8 @@ TEST(QCString, RemoveFollowsItsRule)
     const char *expect;
   };
   const Case cases[] = {
-      {"abcdef", 1, 100, "a"},  {"abc", 10, 2, "abc"},      {"abcdef", 1, 2, "adef"},
-      {"abc", 1, 0, "abc"},     {"abc", 0, 0xffffffffu, ""}, {"abc", 3, 1, "abc"},
+      {"abcdef", 1, 100, "a"}, {"abc", 10, 2, "abc"},       {"abcdef", 1, 2, "adef"},
+      {"abc", 1, 0, "abc"},    {"abc", 0, 0xffffffffu, ""}, {"abc", 3, 1, "abc"},
   };
   for (const Case &c : cases)
   {
@@ -267,8 +380,8 @@ TEST(QCString, InsertAndReplace)
     const char *expect;
   };
   const Case cases[] = {
-      {"ab", 5, "x", "ab   x"}, {"a", 3, "x", "a  x"}, {"ab", 1, "", "ab"},   {"ab", 1, nullptr, "ab"},
-      {"ab", 0, "xy", "xyab"},   {"ab", 2, "x", "abx"},  {nullptr, 2, "x", "  x"}, {"abc", 1, "Z", "aZbc"},
+      {"ab", 5, "x", "ab   x"}, {"a", 3, "x", "a  x"}, {"ab", 1, "", "ab"},      {"ab", 1, nullptr, "ab"},
+      {"ab", 0, "xy", "xyab"},  {"ab", 2, "x", "abx"}, {nullptr, 2, "x", "  x"}, {"abc", 1, "Z", "aZbc"},
   };
   for (const Case &c : cases)
   {
@@ -474,10 +587,14 @@ TEST(QCString, Concatenation)
   };
   const QCString ab("ab"), null;
   const Case cases[] = {
-      {"str+str", ab + QCString("cd"), "abcd"}, {"str+ptr", ab + "x", "abx"},
-      {"ptr+str", "x" + ab, "xab"},            {"str+char", ab + 'c', "abc"},
-      {"char+str", 'c' + ab, "cab"},           {"null+null", null + null, nullptr},
-      {"null+NUL", null + '\0', ""},           {"str+null ptr", ab + (const char *)nullptr, "ab"},
+      {"str+str", ab + QCString("cd"), "abcd"},
+      {"str+ptr", ab + "x", "abx"},
+      {"ptr+str", "x" + ab, "xab"},
+      {"str+char", ab + 'c', "abc"},
+      {"char+str", 'c' + ab, "cab"},
+      {"null+null", null + null, nullptr},
+      {"null+NUL", null + '\0', ""},
+      {"str+null ptr", ab + (const char *)nullptr, "ab"},
   };
   for (const Case &c : cases) EXPECT_TRUE(Holds(c.got, c.expect)) << c.what;
 }
@@ -491,12 +608,26 @@ TEST(QCString, NumberConversion)
     bool ok;
   };
   const Case signedCases[] = {
-      {" 42 ", 42, true},         {"4 2", 0, false},         {"", 0, false},
-      {"+", 0, false},            {"0x10", 0, false},        {"2147483647", 2147483647L, true},
-      {"2147483648", 0, false},   {"-2147483648", -2147483648L, true},
-      {"-2147483649", 0, false},  {"+7", 7, true},           {"--1", 0, false},
-      {"\xc2\xa0" "5\xc2\xa0", 5, true}, {"\xc2" "5", 0, false}, {"5x", 0, false},
-      {"\t\n-12\r", -12, true},   {"99999999999999999999", 0, false},
+      {" 42 ", 42, true},
+      {"4 2", 0, false},
+      {"", 0, false},
+      {"+", 0, false},
+      {"0x10", 0, false},
+      {"2147483647", 2147483647L, true},
+      {"2147483648", 0, false},
+      {"-2147483648", -2147483648L, true},
+      {"-2147483649", 0, false},
+      {"+7", 7, true},
+      {"--1", 0, false},
+      {"\xc2\xa0"
+       "5\xc2\xa0",
+       5, true},
+      {"\xc2"
+       "5",
+       0, false},
+      {"5x", 0, false},
+      {"\t\n-12\r", -12, true},
+      {"99999999999999999999", 0, false},
   };
   for (const Case &c : signedCases)
   {
@@ -510,8 +641,7 @@ TEST(QCString, NumberConversion)
   EXPECT_FALSE(ok);
 
   const Case unsignedCases[] = {
-      {"4294967295", 4294967295L, true}, {"4294967296", 0, false}, {"-1", 0, false},
-      {"+3", 3, true},                   {"-0", 0, false},
+      {"4294967295", 4294967295L, true}, {"4294967296", 0, false}, {"-1", 0, false}, {"+3", 3, true}, {"-0", 0, false},
   };
   for (const Case &c : unsignedCases)
   {

@@ -124,8 +124,7 @@ TEST(QDataStream, PrintableText)
       {written([](QDataStream &s) { s << 1.0f / 3; }, 0, true), "0.333333\n"},
       {written([](QDataStream &s) { s << "ab"; }, 0, true), "3\nab\\000"},
   };
-  for (auto &c : cases)
-    EXPECT_EQ(c.text, c.expect);
+  for (auto &c : cases) EXPECT_EQ(c.text, c.expect);
 
   // An escape leading with 6 or 7 means the same byte as 2 or 3.
   QByteArray a = arrayOf("\\377\\777");
@@ -147,7 +146,7 @@ TEST(QDataStream, PrintableIntegerLimits)
       {"  +42\n", 42},
       {"-7xyz\n", -7},
       {"junk\n", 0},
-      {"", 0}, // nothing but the end of the data
+      {"", 0},                                                                // nothing but the end of the data
       {"1234567890123456789012345678901234567890123\n", 0x7fffffffffffffffL}, // 39 digits kept: saturates
   };
   for (auto &c : cases)
@@ -195,7 +194,10 @@ TEST(QDataStream, DamagedInputIsHarmless)
   } cases[] = {
       {std::string("\xff\xff\xff\xff", 4), 0xffffffffu},
       {std::string("\x7f\x00\x00\x00xy", 6), 0x7f000000u},
-      {std::string("\x00\x00\x00\x05" "abc", 7), 5},
+      {std::string("\x00\x00\x00\x05"
+                   "abc",
+                   7),
+       5},
       {std::string("\x00\x00", 2), 0},
   };
   for (auto &c : cases)
@@ -281,8 +283,7 @@ TEST(QDataStream, WritesReachCallerArrayAndDevicesChange)
 {
   QByteArray a;
   QDataStream s(a, IO_WriteOnly);
-  for (int i = 0; i < 10; i++)
-    s << static_cast<Q_INT32>(i);
+  for (int i = 0; i < 10; i++) s << static_cast<Q_INT32>(i);
   EXPECT_EQ(a.size(), 40u);
   EXPECT_EQ(a[39], 9);
 

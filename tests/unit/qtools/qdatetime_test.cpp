@@ -54,12 +54,9 @@ TEST(QDate, InvalidDatesWarnAndStayNull)
     const char *warning;
   };
   const Case cases[] = {
-      {1752, 9, 13, "QDate::setYMD: Invalid date 1752/09/13"},
-      {1900, 2, 29, "QDate::setYMD: Invalid date 1900/02/29"},
-      {2001, 13, 1, "QDate::setYMD: Invalid date 2001/13/01"},
-      {2001, 4, 31, "QDate::setYMD: Invalid date 2001/04/31"},
-      {2001, 1, 0, "QDate::setYMD: Invalid date 2001/01/00"},
-      {-5, 1, 1, "QDate::setYMD: Invalid date -005/01/01"},
+      {1752, 9, 13, "QDate::setYMD: Invalid date 1752/09/13"}, {1900, 2, 29, "QDate::setYMD: Invalid date 1900/02/29"},
+      {2001, 13, 1, "QDate::setYMD: Invalid date 2001/13/01"}, {2001, 4, 31, "QDate::setYMD: Invalid date 2001/04/31"},
+      {2001, 1, 0, "QDate::setYMD: Invalid date 2001/01/00"},  {-5, 1, 1, "QDate::setYMD: Invalid date -005/01/01"},
   };
   for (const Case &c : cases)
   {
@@ -209,7 +206,7 @@ TEST(QDateTime, DataStreamRoundTrip)
     QDataStream out(a, IO_WriteOnly);
     out << dt << QDate(1752, 9, 14);
   }
-  ASSERT_EQ(a.size(), 12u); // three 32-bit integers
+  ASSERT_EQ(a.size(), 12u);                  // three 32-bit integers
   EXPECT_EQ(static_cast<uchar>(a[0]), 0x00); // big-endian Julian day 2451545 = 0x00256859
   EXPECT_EQ(static_cast<uchar>(a[3]), 0x59);
   QDataStream in(a, IO_ReadOnly);

@@ -38,9 +38,17 @@ std::string cwd()
 TEST(QDir, CleanDirPath)
 {
   const char *cases[][2] = {
-      {"/a/b/../c/./d/", "/a/c/d"}, {"a/../../b", "../b"}, {"/..", "/"},   {"a/..", "."},
-      {"./x", "x"},                 {"a//b/./c/", "a/b/c"}, {"/", "/"},    {"..", ".."},
-      {"../../a/./", "../../a"},    {"//x//", "/x"},        {"a/b/../../..", ".."},
+      {"/a/b/../c/./d/", "/a/c/d"},
+      {"a/../../b", "../b"},
+      {"/..", "/"},
+      {"a/..", "."},
+      {"./x", "x"},
+      {"a//b/./c/", "a/b/c"},
+      {"/", "/"},
+      {"..", ".."},
+      {"../../a/./", "../../a"},
+      {"//x//", "/x"},
+      {"a/b/../../..", ".."},
   };
   for (auto &c : cases) EXPECT_EQ(str(QDir::cleanDirPath(QString(c[0]))), c[1]) << c[0];
   EXPECT_TRUE(QDir::cleanDirPath(QString("")).isEmpty());
@@ -92,8 +100,11 @@ TEST(QDir, FilePathAndDirName)
     const char *result;
   };
   const Case cases[] = {
-      {"/", "x", TRUE, "/x"},           {"a", "x", TRUE, "a/x"},  {"/etc", "/etc/x", TRUE, "/etc/x"},
-      {"a", "/etc/x", FALSE, "a/etc/x"}, {"a/", "x", TRUE, "a/x"},
+      {"/", "x", TRUE, "/x"},
+      {"a", "x", TRUE, "a/x"},
+      {"/etc", "/etc/x", TRUE, "/etc/x"},
+      {"a", "/etc/x", FALSE, "a/etc/x"},
+      {"a/", "x", TRUE, "a/x"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(str(QDir(QString(c.dir)).filePath(QString(c.file), c.acceptAbs)), c.result) << c.dir << " " << c.file;

@@ -12,10 +12,7 @@
 namespace
 {
 
-QString qs(const std::string &s)
-{
-  return QString::fromUtf8(s.c_str());
-}
+QString qs(const std::string &s) { return QString::fromUtf8(s.c_str()); }
 
 TEST(QFile, OpenNeedsAnAccessBit)
 {
@@ -228,10 +225,7 @@ TEST(QFile, NamesGoThroughTheLocaleCodec)
   EXPECT_FALSE(QFile::exists(name));
 }
 
-QCString upperEncoder(const QString &s)
-{
-  return s.local8Bit().upper();
-}
+QCString upperEncoder(const QString &s) { return s.local8Bit().upper(); }
 
 TEST(QFile, ReplaceableEncoder)
 {

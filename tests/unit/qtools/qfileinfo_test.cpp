@@ -19,10 +19,7 @@ std::string str(const QString &s)
 }
 
 // Null and empty alike: the name parts are tested with isEmpty by callers.
-std::string text(const QString &s)
-{
-  return s.isEmpty() ? std::string() : str(s);
-}
+std::string text(const QString &s) { return s.isEmpty() ? std::string() : str(s); }
 
 struct NameCase
 {
@@ -104,7 +101,7 @@ TEST(QFileInfo, StatusIsCachedUntilRefresh)
   EXPECT_EQ(fi.ownerId(), static_cast<uint>(getuid()));
   EXPECT_FALSE(fi.lastModified().isNull());
   unlink(p.c_str());
-  EXPECT_TRUE(fi.isFile()); // from the cache
+  EXPECT_TRUE(fi.isFile());  // from the cache
   EXPECT_FALSE(fi.exists()); // asks each time
   QFileInfo copy(fi);
   EXPECT_TRUE(copy.isFile()); // the cache is copied

@@ -11,7 +11,8 @@
 #include "qtools/containerprobes.h"
 #include "qtools/warncapture.h"
 
-namespace {
+namespace
+{
 
 // The chains that hold entries, read from the statistics report (one line
 // of '*' per chain, after two heading lines).
@@ -29,10 +30,7 @@ std::string filledChains(const QGDict &d)
 }
 
 // Keys in iteration order.
-std::string keys(QDict<char> &d)
-{
-  return visitedKeys<QDictIterator<char>>(d);
-}
+std::string keys(QDict<char> &d) { return visitedKeys<QDictIterator<char>>(d); }
 
 // The dictionary of Unicode string keys has no typed layer of its own.
 class StringDict : public QGDict
@@ -58,7 +56,12 @@ QString chars(std::initializer_list<int> codes)
 
 TEST(QGDict, HashOfAsciiKeys)
 {
-  struct Case { const char *key; bool cs; int hash; };
+  struct Case
+  {
+    const char *key;
+    bool cs;
+    int hash;
+  };
   const Case cases[] = {
       {"abc", TRUE, 26499},
       {"abc", FALSE, 26499},
@@ -73,7 +76,10 @@ TEST(QGDict, HashOfAsciiKeys)
   {
     QDict<char> d(17, c.cs);
     int h = d.hashKeyAscii(c.key);
-    if (c.hash >= 0) { EXPECT_EQ(h, c.hash) << c.key; }
+    if (c.hash >= 0)
+    {
+      EXPECT_EQ(h, c.hash) << c.key;
+    }
     EXPECT_GE(h, 0);
     EXPECT_LT(h, 1 << 28);
   }
@@ -88,9 +94,17 @@ TEST(QGDict, HashOfAsciiKeys)
 // taken as unsigned.
 TEST(QGDict, BucketIndex)
 {
-  struct AsciiCase { uint size; const char *key; const char *chain; };
+  struct AsciiCase
+  {
+    uint size;
+    const char *key;
+    const char *chain;
+  };
   const AsciiCase ascii[] = {
-      {17, "abc", "13"}, {16, "abc", "3"}, {17, "\xC3\xA9", "9"}, {1, "abc", "0"},
+      {17, "abc", "13"},
+      {16, "abc", "3"},
+      {17, "\xC3\xA9", "9"},
+      {1, "abc", "0"},
   };
   for (const AsciiCase &c : ascii)
   {
@@ -98,9 +112,17 @@ TEST(QGDict, BucketIndex)
     d.insert(c.key, "x");
     EXPECT_EQ(filledChains(d), c.chain) << c.key << " in " << c.size;
   }
-  struct IntCase { uint size; long key; const char *chain; };
+  struct IntCase
+  {
+    uint size;
+    long key;
+    const char *chain;
+  };
   const IntCase ints[] = {
-      {10, -1, "5"}, {16, -1, "15"}, {17, -1, "0"}, {17, 40, "6"},
+      {10, -1, "5"},
+      {16, -1, "15"},
+      {17, -1, "0"},
+      {17, 40, "6"},
   };
   for (const IntCase &c : ints)
   {
@@ -142,7 +164,13 @@ TEST(QGDict, IterationChainByChainNewestFirst)
 
 TEST(QGDict, CaseFolding)
 {
-  struct Case { bool cs; const char *stored; const char *asked; bool found; };
+  struct Case
+  {
+    bool cs;
+    const char *stored;
+    const char *asked;
+    bool found;
+  };
   const Case cases[] = {
       {FALSE, "Foo", "FOO", TRUE},
       {TRUE, "Foo", "FOO", FALSE},
@@ -368,10 +396,16 @@ TEST(QGDict, StatisticsReport)
   d.insert("c", "v"); // chain 1
   w.messages().clear();
   d.statistics();
-  const std::vector<std::string> expected = {
-      std::string(60, '-'), "DICTIONARY STATISTICS:", "", "**", "Array size = 2",
-      "# items    = 2", "Real dist  = 3", "Rand dist  = 2.5", "Real/Rand  = 1.2",
-      std::string(60, '-')};
+  const std::vector<std::string> expected = {std::string(60, '-'),
+                                             "DICTIONARY STATISTICS:",
+                                             "",
+                                             "**",
+                                             "Array size = 2",
+                                             "# items    = 2",
+                                             "Real dist  = 3",
+                                             "Rand dist  = 2.5",
+                                             "Real/Rand  = 1.2",
+                                             std::string(60, '-')};
   EXPECT_EQ(w.messages(), expected);
 }
 

@@ -16,7 +16,8 @@
 #include "qtools/containerprobes.h"
 #include "qtools/warncapture.h"
 
-namespace {
+namespace
+{
 
 // Items are C strings like "2a": the first character is the sort key, the
 // rest tells equal keys apart, so tie order is visible.
@@ -68,7 +69,11 @@ TEST(QGList, InSortPlacesBeforeEqualItems)
 // The heap sort's tie order is part of the output.
 TEST(QGList, SortGivesHeapSortTieOrder)
 {
-  struct Case { const char *in; const char *out; };
+  struct Case
+  {
+    const char *in;
+    const char *out;
+  };
   const Case cases[] = {
       {"", ""},
       {"1", "1"},
@@ -112,7 +117,14 @@ TEST(QGList, CurrentIndexAfterInsertion)
 
 TEST(QGList, RemovingCurrentMovesToSuccessorElsePredecessor)
 {
-  struct Case { const char *items; int current; const char *left; const char *now; int index; };
+  struct Case
+  {
+    const char *items;
+    int current;
+    const char *left;
+    const char *now;
+    int index;
+  };
   const Case cases[] = {
       {"a b c", 1, "a c", "c", 1},
       {"a b c", 2, "a b", "b", 1},
@@ -128,8 +140,10 @@ TEST(QGList, RemovingCurrentMovesToSuccessorElsePredecessor)
     EXPECT_TRUE(l.remove());
     EXPECT_EQ(join(l), c.left) << c.items << " @" << c.current;
     EXPECT_EQ(l.at(), c.index) << c.items << " @" << c.current;
-    if (c.now) EXPECT_STREQ(l.current(), c.now);
-    else EXPECT_EQ(l.current(), nullptr);
+    if (c.now)
+      EXPECT_STREQ(l.current(), c.now);
+    else
+      EXPECT_EQ(l.current(), nullptr);
   }
 }
 
@@ -144,8 +158,13 @@ TEST(QGList, AtReachesEveryIndexFromEveryPosition)
   {
     for (uint index = 0; index < 5; index++)
     {
-      if (cur < 0) { l.last(); l.next(); } // no current node
-      else l.at(cur);
+      if (cur < 0)
+      {
+        l.last();
+        l.next();
+      } // no current node
+      else
+        l.at(cur);
       ASSERT_STREQ(l.at(index), store[index].c_str()) << "from " << cur;
       EXPECT_EQ(l.at(), (int)index);
       EXPECT_STREQ(l.current(), store[index].c_str());
@@ -398,32 +417,32 @@ TEST(QGList, TakeAndRemoveAtTheEnds)
 // the nodes, and a freed node is off limits to the address sanitizer.
 TEST(QGList, NodesAcrossSlabsAndThreads)
 {
-    static char items[3];
-    QList<char> a, b;
-    for (int i = 0; i < 10000; i++) (i % 3 ? a : b).append(&items[i % 3]);
-    for (uint i = 0; i < a.count(); i++) a.remove(i); // every other node goes
-    for (int i = 0; i < 5000; i++) b.append(&items[0]);
-    EXPECT_EQ(a.count(), 3333u);
-    EXPECT_EQ(b.count(), 3334u + 5000u);
-    for (QListIterator<char> it(a); it.current(); ++it) EXPECT_NE(it.current(), &items[0]);
-    for (QListIterator<char> it(b); it.current(); ++it) ASSERT_EQ(it.current(), &items[0]);
+  static char items[3];
+  QList<char> a, b;
+  for (int i = 0; i < 10000; i++) (i % 3 ? a : b).append(&items[i % 3]);
+  for (uint i = 0; i < a.count(); i++) a.remove(i); // every other node goes
+  for (int i = 0; i < 5000; i++) b.append(&items[0]);
+  EXPECT_EQ(a.count(), 3333u);
+  EXPECT_EQ(b.count(), 3334u + 5000u);
+  for (QListIterator<char> it(a); it.current(); ++it) EXPECT_NE(it.current(), &items[0]);
+  for (QListIterator<char> it(b); it.current(); ++it) ASSERT_EQ(it.current(), &items[0]);
 
-    QList<char> *made = 0;
-    std::thread([&made] {
-        made = new QList<char>;
-        for (int i = 0; i < 5000; i++) made->append(&items[1]);
-    }).join();
-    EXPECT_EQ(made->count(), 5000u);
-    delete made; // its nodes join this thread's free list
-    for (int i = 0; i < 5000; i++) a.append(&items[2]);
-    EXPECT_EQ(a.count(), 8333u);
+  QList<char> *made = 0;
+  std::thread([&made] {
+    made = new QList<char>;
+    for (int i = 0; i < 5000; i++) made->append(&items[1]);
+  }).join();
+  EXPECT_EQ(made->count(), 5000u);
+  delete made; // its nodes join this thread's free list
+  for (int i = 0; i < 5000; i++) a.append(&items[2]);
+  EXPECT_EQ(a.count(), 8333u);
 
 #if defined(__SANITIZE_ADDRESS__)
-    a.first();
-    const void *node = a.currentNode();
-    EXPECT_FALSE(__asan_address_is_poisoned(node));
-    a.removeFirst();
-    EXPECT_TRUE(__asan_address_is_poisoned(node));
+  a.first();
+  const void *node = a.currentNode();
+  EXPECT_FALSE(__asan_address_is_poisoned(node));
+  a.removeFirst();
+  EXPECT_TRUE(__asan_address_is_poisoned(node));
 #endif
 }
 

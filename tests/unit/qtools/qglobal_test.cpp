@@ -17,22 +17,19 @@ struct Message
 };
 std::vector<Message> g_messages;
 
-void record(QtMsgType kind, const char *text)
-{
-  g_messages.push_back({kind, text});
-}
+void record(QtMsgType kind, const char *text) { g_messages.push_back({kind, text}); }
 
 // Installs the recording handler for the lifetime of the fixture.
 class Diagnostics : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-      g_messages.clear();
-      m_old = qInstallMsgHandler(record);
-    }
-    void TearDown() override { qInstallMsgHandler(m_old); }
-    msg_handler m_old = nullptr;
+protected:
+  void SetUp() override
+  {
+    g_messages.clear();
+    m_old = qInstallMsgHandler(record);
+  }
+  void TearDown() override { qInstallMsgHandler(m_old); }
+  msg_handler m_old = nullptr;
 };
 
 } // namespace
@@ -46,7 +43,7 @@ TEST_F(Diagnostics, HandlerReceivesKindAndTextWithoutLineEnd)
   warning("old w");
   fatal("old f");
   const std::vector<std::pair<QtMsgType, std::string>> expect = {
-      {QtDebugMsg, "d 1"}, {QtWarningMsg, "w x"}, {QtFatalMsg, "f 3"},
+      {QtDebugMsg, "d 1"},   {QtWarningMsg, "w x"},   {QtFatalMsg, "f 3"},
       {QtDebugMsg, "old d"}, {QtWarningMsg, "old w"}, {QtFatalMsg, "old f"},
   };
   ASSERT_EQ(g_messages.size(), expect.size());
@@ -116,9 +113,8 @@ TEST(DiagnosticsDeathTest, FailedNewIsFatalAndNeverReturns)
   EXPECT_DEATH(qt_new_handler(), "Out of memory");
   EXPECT_DEATH(
       {
-        qInstallMsgHandler([](QtMsgType kind, const char *text) {
-          fprintf(stderr, "handler %d %s\n", (int)kind, text);
-        });
+        qInstallMsgHandler(
+            [](QtMsgType kind, const char *text) { fprintf(stderr, "handler %d %s\n", (int)kind, text); });
         qt_new_handler();
       },
       "handler 2 .*Out of memory");

@@ -10,7 +10,8 @@
 #include "qtextcodec.h"
 #include "testsupport/mutate.h"
 
-namespace {
+namespace
+{
 
 QTextCodec *codec(const char *name)
 {
@@ -73,14 +74,14 @@ TEST(QLatinCodecTest, DecodeTable)
     uchar byte;
     ushort code;
   } cases[] = {
-    {"KOI8-R", 0xC1, 0x0430},      {"KOI8-R", 0x80, 0x2500},      {"KOI8-U", 0xA4, 0x0454},
-    {"KOI8-U", 0xBD, 0x0490},      {"CP 1252", 0x80, 0x20AC},     {"CP 1252", 0x81, 0xFFFD},
-    {"ISO 8859-7", 0xA4, 0xFFFD},  {"ISO 8859-7", 0xA5, 0xFFFD},  {"ISO 8859-7", 0xAA, 0xFFFD},
-    {"ISO 8859-7", 0xA1, 0x2018},  {"ISO 8859-8-I", 0xAF, 0x203E}, {"ISO 8859-8-I", 0xFD, 0xFFFD},
-    {"ISO 8859-8-I", 0xFE, 0xFFFD}, {"ISO 8859-8-I", 0xE0, 0x05D0}, {"ISO 8859-11", 0x80, 0xFFFD},
-    {"ISO 8859-11", 0xA0, 0xFFFD}, {"ISO 8859-11", 0xA1, 0x0E01},  {"ISO 8859-11", 0xDF, 0x0E3F},
-    {"ISO 8859-11", 0xFC, 0xFFFD}, {"ISO 8859-2", 0x85, 0x0085},   {"ISO 8859-2", 0xB1, 0x0105},
-    {"ISO 8859-15", 0xA4, 0x20AC}, {"ISO 8859-1", 0xE9, 0x00E9},   {"ISO 8859-1", 0x41, 0x0041},
+      {"KOI8-R", 0xC1, 0x0430},       {"KOI8-R", 0x80, 0x2500},       {"KOI8-U", 0xA4, 0x0454},
+      {"KOI8-U", 0xBD, 0x0490},       {"CP 1252", 0x80, 0x20AC},      {"CP 1252", 0x81, 0xFFFD},
+      {"ISO 8859-7", 0xA4, 0xFFFD},   {"ISO 8859-7", 0xA5, 0xFFFD},   {"ISO 8859-7", 0xAA, 0xFFFD},
+      {"ISO 8859-7", 0xA1, 0x2018},   {"ISO 8859-8-I", 0xAF, 0x203E}, {"ISO 8859-8-I", 0xFD, 0xFFFD},
+      {"ISO 8859-8-I", 0xFE, 0xFFFD}, {"ISO 8859-8-I", 0xE0, 0x05D0}, {"ISO 8859-11", 0x80, 0xFFFD},
+      {"ISO 8859-11", 0xA0, 0xFFFD},  {"ISO 8859-11", 0xA1, 0x0E01},  {"ISO 8859-11", 0xDF, 0x0E3F},
+      {"ISO 8859-11", 0xFC, 0xFFFD},  {"ISO 8859-2", 0x85, 0x0085},   {"ISO 8859-2", 0xB1, 0x0105},
+      {"ISO 8859-15", 0xA4, 0x20AC},  {"ISO 8859-1", 0xE9, 0x00E9},   {"ISO 8859-1", 0x41, 0x0041},
   };
   for (const auto &c : cases)
   {
@@ -127,7 +128,9 @@ TEST(QLatinCodecTest, AlternatingEncoders)
   {
     EXPECT_EQ("\xB1??a", encode(latin2, sample));
     EXPECT_EQ("?\xB0?a", encode(cyrillic, sample));
-    EXPECT_EQ("?\xE1\x80" "a", encode(koi8, sample));
+    EXPECT_EQ("?\xE1\x80"
+              "a",
+              encode(koi8, sample));
   }
   EXPECT_EQ("\xB1??a", encode(latin2, sample));
 }
@@ -162,9 +165,13 @@ TEST(QLatinCodecTest, Scores)
   QTextCodec *koi8r = codec("KOI8-R");
   QTextCodec *koi8u = codec("KOI8-U");
   QTextCodec *thai = codec("ISO 8859-11");
-  EXPECT_EQ(-1, latin1->heuristicContentMatch("a\x85" "b", 3));
+  EXPECT_EQ(-1, latin1->heuristicContentMatch("a\x85"
+                                              "b",
+                                              3));
   EXPECT_EQ(3, latin1->heuristicContentMatch("ab\n", 3));
-  EXPECT_EQ(2, latin1->heuristicContentMatch("a\x01\xE9" "b", 4));
+  EXPECT_EQ(2, latin1->heuristicContentMatch("a\x01\xE9"
+                                             "b",
+                                             4));
   EXPECT_EQ(1, latin1->heuristicContentMatch("a\0b", 3));
   EXPECT_EQ(-1, latin1->heuristicContentMatch("ab", 0));
   EXPECT_EQ(-1, latin1->heuristicContentMatch(0, 3));
@@ -211,4 +218,4 @@ TEST(QLatinCodecTest, ZzRegistryRebuiltAfterDelete)
   EXPECT_EQ("\xE1", encode(codec("KOI8-R"), chars({0x0410})));
 }
 
-}  // namespace
+} // namespace

@@ -23,17 +23,14 @@ typedef MapProbe<int, int> IntMap;
 // Black height of the subtree, or -1 when a red-black rule or a link is broken.
 static int checkSubtree(const QMapNodeBase *n, const QMapNodeBase *parent)
 {
-  if (!n)
-    return 1;
-  if (n->parent != parent)
-    return -1;
+  if (!n) return 1;
+  if (n->parent != parent) return -1;
   if (n->color == QMapNodeBase::Red &&
       ((n->left && n->left->color == QMapNodeBase::Red) || (n->right && n->right->color == QMapNodeBase::Red)))
     return -1;
   int l = checkSubtree(n->left, n);
   int r = checkSubtree(n->right, n);
-  if (l < 0 || l != r)
-    return -1;
+  if (l < 0 || l != r) return -1;
   return l + (n->color == QMapNodeBase::Black ? 1 : 0);
 }
 
@@ -41,16 +38,11 @@ static std::string treeFault(const IntMap &m)
 {
   const QMapNodeBase *h = m.priv()->header;
   const QMapNodeBase *root = h->parent;
-  if (h->color != QMapNodeBase::Red)
-    return "header not red";
-  if (!root)
-    return h->left == h && h->right == h && m.count() == 0 ? "" : "bad empty header";
-  if (root->color != QMapNodeBase::Black)
-    return "root not black";
-  if (checkSubtree(root, h) < 0)
-    return "red-black rule or parent link broken";
-  if (h->left != const_cast<QMapNodeBase *>(root)->minimum() ||
-      h->right != const_cast<QMapNodeBase *>(root)->maximum())
+  if (h->color != QMapNodeBase::Red) return "header not red";
+  if (!root) return h->left == h && h->right == h && m.count() == 0 ? "" : "bad empty header";
+  if (root->color != QMapNodeBase::Black) return "root not black";
+  if (checkSubtree(root, h) < 0) return "red-black rule or parent link broken";
+  if (h->left != const_cast<QMapNodeBase *>(root)->minimum() || h->right != const_cast<QMapNodeBase *>(root)->maximum())
     return "leftmost or rightmost wrong";
   return "";
 }
@@ -58,8 +50,7 @@ static std::string treeFault(const IntMap &m)
 static std::vector<int> keys(const QMap<int, int> &m)
 {
   std::vector<int> v;
-  for (QMap<int, int>::ConstIterator it = m.begin(); it != m.end(); ++it)
-    v.push_back(it.key());
+  for (QMap<int, int>::ConstIterator it = m.begin(); it != m.end(); ++it) v.push_back(it.key());
   return v;
 }
 
@@ -102,10 +93,8 @@ struct NoCaseKey
   bool operator<(const NoCaseKey &o) const
   {
     std::string a = s, b = o.s;
-    for (char &c : a)
-      c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    for (char &c : b)
-      c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    for (char &c : a) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    for (char &c : b) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
     return a < b;
   }
 };
@@ -155,8 +144,7 @@ TEST(QMap, CopiesShareUntilChanged)
 TEST(QMap, RemoveThroughIteratorOfSharedTree)
 {
   IntMap a;
-  for (int k : {4, 2, 6})
-    a.insert(k, k);
+  for (int k : {4, 2, 6}) a.insert(k, k);
   QMap<int, int>::Iterator it = a.find(2);
   IntMap b(a); // now it points into a tree that b shares
   a.remove(it);
@@ -173,8 +161,7 @@ TEST(QMap, RemoveThroughIteratorOfSharedTree)
 TEST(QMap, BeginAndEndTrackRemovals)
 {
   IntMap m;
-  for (int k : {7, 1, 4})
-    m.insert(k, 0);
+  for (int k : {7, 1, 4}) m.insert(k, 0);
   EXPECT_EQ((--m.end()).key(), 7);
   m.remove(1);
   EXPECT_EQ(m.begin().key(), 4);
@@ -194,8 +181,7 @@ TEST(QMap, BeginAndEndTrackRemovals)
 TEST(QMap, IteratorsWalkBothWays)
 {
   IntMap m;
-  for (int k : {50, 20, 80, 10, 30, 70, 90, 60})
-    m.insert(k, k);
+  for (int k : {50, 20, 80, 10, 30, 70, 90, 60}) m.insert(k, k);
   std::vector<int> down;
   QMap<int, int>::Iterator it = m.end();
   while (it != m.begin())
@@ -249,20 +235,16 @@ TEST(QMap, RandomAgainstReference)
     std::string fault = treeFault(m);
     ASSERT_EQ(fault, "") << "step " << step;
     ASSERT_EQ(m.count(), ref.size());
-    if (step % 500 == 0)
-      snapshots.push_back(std::make_pair(m, ref));
+    if (step % 500 == 0) snapshots.push_back(std::make_pair(m, ref));
   }
   std::vector<int> refKeys;
-  for (auto &p : ref)
-    refKeys.push_back(p.first);
+  for (auto &p : ref) refKeys.push_back(p.first);
   EXPECT_EQ(keys(m), refKeys);
   for (auto &s : snapshots)
   {
     std::vector<int> expect;
-    for (auto &p : s.second)
-      expect.push_back(p.first);
+    for (auto &p : s.second) expect.push_back(p.first);
     EXPECT_EQ(keys(s.first), expect);
-    for (auto &p : s.second)
-      EXPECT_EQ(static_cast<const IntMap &>(s.first).find(p.first).data(), p.second);
+    for (auto &p : s.second) EXPECT_EQ(static_cast<const IntMap &>(s.first).find(p.first).data(), p.second);
   }
 }

@@ -11,7 +11,8 @@
 #include "qstring.h"
 #include "qstringlist.h"
 
-namespace {
+namespace
+{
 
 struct MatchCase
 {
@@ -28,83 +29,83 @@ struct MatchCase
 TEST(QRegExpTest, MatchTable)
 {
   const MatchCase cases[] = {
-    // repetitions, greedy with backtracking
-    {"a*b", true, false, "aaab", 0, true, 0, 4},
-    {"a*b", true, false, "b", 0, true, 0, 1},
-    {"a+", true, false, "bbb", 0, true, -1, 0},
-    {"a+", true, false, "baac", 0, true, 1, 2},
-    {"ab?c", true, false, "ac", 0, true, 0, 2},
-    {"ab?c", true, false, "abc", 0, true, 0, 3},
-    {"x*", true, false, "abc", 0, true, 0, 0},
-    {"x*", true, false, "", 0, true, 0, 0},
-    {"a.*b", true, false, "xaxbxbx", 0, true, 1, 5},
-    {"a*ab", true, false, "aaab", 0, true, 0, 4},
-    {"\\d+", true, false, "ab123c", 0, true, 2, 3},
-    {"\\s*x", true, false, " \t x", 0, true, 0, 4},
-    // anchors only at the ends of the pattern
-    {"^b", true, false, "ab", 1, true, 1, 1},
-    {"^b", true, false, "ab", 1, false, -1, 0},
-    {"b$", true, false, "ab", 0, true, 1, 1},
-    {"b$", true, false, "abc", 0, true, -1, 0},
-    {"a$b", true, false, "xa$b", 0, true, 1, 3},
-    {"a^", true, false, "a^", 0, true, 0, 2},
-    {"^$", true, false, "", 0, true, 0, 0},
-    {"a$", true, false, "a\nb", 0, true, -1, 0},
-    // word boundaries; '_' is a word byte
-    {"\\<foo\\>", true, false, "a foo b", 0, true, 2, 3},
-    {"\\<foo\\>", true, false, "foobar", 0, true, -1, 0},
-    {"\\<foo\\>", true, false, "afoo", 0, true, -1, 0},
-    {"\\<foo", true, false, "_foo", 0, true, -1, 0},
-    {"\\<foo", true, false, "afoo", 1, true, 1, 3},
-    {"o\\>", true, false, "foo_ foo", 0, true, 7, 1},
-    // classes
-    {"[a-c]+", true, false, "xbcay", 0, true, 1, 3},
-    {"[^0-9]", true, false, "12a3", 0, true, 2, 1},
-    {"[]a]", true, false, "x]", 0, true, 1, 1},
-    {"[]a]", true, false, "xa", 0, true, 1, 1},
-    {"[\\s]", true, false, "a\tb", 0, true, 1, 1},
-    {"[z-a]", true, false, "-m", 0, true, 1, 1},
-    {"[a-]", true, false, "x-", 0, true, 1, 1},
-    {"[\\]x]", true, false, "a]", 0, true, 1, 1},
-    {"[]", true, false, "]", 0, true, -1, 0},
-    {"[a", true, false, "a", 0, true, -1, 0},
-    {"[^]", true, false, "q", 0, true, 0, 1},
-    // case folding applies to literals, never to classes
-    {"ABC", false, false, "xabc", 0, true, 1, 3},
-    {"ABC", false, false, "AbC", 0, true, 0, 3},
-    {"[A-C]", false, false, "b", 0, true, -1, 0},
-    {"abc", true, false, "ABC", 0, true, -1, 0},
-    // wildcard mode must match the whole text
-    {"*.cpp", true, true, "a.cpp", 0, true, 0, 5},
-    {"*.cpp", true, true, "a.cpp~", 0, true, -1, 0},
-    {"*.cpp", true, true, "acpp", 0, true, -1, 0},
-    {"?", true, true, "a", 0, true, 0, 1},
-    {"?", true, true, "ab", 0, true, -1, 0},
-    {"[^a]*", true, true, "bcd", 0, true, 0, 3},
-    {"[^a]*", true, true, "abc", 0, true, -1, 0},
-    {"a+b", true, true, "a+b", 0, true, 0, 3},
-    {"a+b", true, true, "aab", 0, true, -1, 0},
-    // escapes
-    {"\\x41", true, false, "zA", 0, true, 1, 1},
-    {"\\101", true, false, "zA", 0, true, 1, 1},
-    {"\\x141", true, false, "A", 0, true, 0, 1},
-    {"\\N", true, false, "a\nb", 0, true, 1, 1},
-    {"\\T", true, false, "a\tb", 0, true, 1, 1},
-    {"a\\", true, false, "xa\\", 0, true, 1, 2},
-    {"a\\.b", true, false, "axb a.b", 0, true, 4, 3},
-    {"\\\\", true, false, "a\\", 0, true, 1, 1},
-    // bytes of 0x80 and above: literals match themselves, classes never hold them
-    {"\xC3\xA9", true, false, "caf\xC3\xA9", 0, true, 3, 2},
-    {"[^a]", true, false, "a\xE9", 0, true, 1, 1},
-    {"[\xE9]", true, false, "\xE9", 0, true, -1, 0},
-    {"[\\x01-\\xff]", true, false, "\xE9", 0, true, -1, 0},
-    {".", true, false, "\xE9", 0, true, 0, 1},
-    {"\\<x", true, false, "\xE9x", 0, true, 1, 1},
-    // index handling
-    {"a", true, false, "aba", 1, true, 2, 1},
-    {"a", true, false, "aba", 4, true, -1, 0},
-    {"a", true, false, "aba", -1, true, -1, 0},
-    {"x*", true, false, "ab", 2, true, 2, 0},
+      // repetitions, greedy with backtracking
+      {"a*b", true, false, "aaab", 0, true, 0, 4},
+      {"a*b", true, false, "b", 0, true, 0, 1},
+      {"a+", true, false, "bbb", 0, true, -1, 0},
+      {"a+", true, false, "baac", 0, true, 1, 2},
+      {"ab?c", true, false, "ac", 0, true, 0, 2},
+      {"ab?c", true, false, "abc", 0, true, 0, 3},
+      {"x*", true, false, "abc", 0, true, 0, 0},
+      {"x*", true, false, "", 0, true, 0, 0},
+      {"a.*b", true, false, "xaxbxbx", 0, true, 1, 5},
+      {"a*ab", true, false, "aaab", 0, true, 0, 4},
+      {"\\d+", true, false, "ab123c", 0, true, 2, 3},
+      {"\\s*x", true, false, " \t x", 0, true, 0, 4},
+      // anchors only at the ends of the pattern
+      {"^b", true, false, "ab", 1, true, 1, 1},
+      {"^b", true, false, "ab", 1, false, -1, 0},
+      {"b$", true, false, "ab", 0, true, 1, 1},
+      {"b$", true, false, "abc", 0, true, -1, 0},
+      {"a$b", true, false, "xa$b", 0, true, 1, 3},
+      {"a^", true, false, "a^", 0, true, 0, 2},
+      {"^$", true, false, "", 0, true, 0, 0},
+      {"a$", true, false, "a\nb", 0, true, -1, 0},
+      // word boundaries; '_' is a word byte
+      {"\\<foo\\>", true, false, "a foo b", 0, true, 2, 3},
+      {"\\<foo\\>", true, false, "foobar", 0, true, -1, 0},
+      {"\\<foo\\>", true, false, "afoo", 0, true, -1, 0},
+      {"\\<foo", true, false, "_foo", 0, true, -1, 0},
+      {"\\<foo", true, false, "afoo", 1, true, 1, 3},
+      {"o\\>", true, false, "foo_ foo", 0, true, 7, 1},
+      // classes
+      {"[a-c]+", true, false, "xbcay", 0, true, 1, 3},
+      {"[^0-9]", true, false, "12a3", 0, true, 2, 1},
+      {"[]a]", true, false, "x]", 0, true, 1, 1},
+      {"[]a]", true, false, "xa", 0, true, 1, 1},
+      {"[\\s]", true, false, "a\tb", 0, true, 1, 1},
+      {"[z-a]", true, false, "-m", 0, true, 1, 1},
+      {"[a-]", true, false, "x-", 0, true, 1, 1},
+      {"[\\]x]", true, false, "a]", 0, true, 1, 1},
+      {"[]", true, false, "]", 0, true, -1, 0},
+      {"[a", true, false, "a", 0, true, -1, 0},
+      {"[^]", true, false, "q", 0, true, 0, 1},
+      // case folding applies to literals, never to classes
+      {"ABC", false, false, "xabc", 0, true, 1, 3},
+      {"ABC", false, false, "AbC", 0, true, 0, 3},
+      {"[A-C]", false, false, "b", 0, true, -1, 0},
+      {"abc", true, false, "ABC", 0, true, -1, 0},
+      // wildcard mode must match the whole text
+      {"*.cpp", true, true, "a.cpp", 0, true, 0, 5},
+      {"*.cpp", true, true, "a.cpp~", 0, true, -1, 0},
+      {"*.cpp", true, true, "acpp", 0, true, -1, 0},
+      {"?", true, true, "a", 0, true, 0, 1},
+      {"?", true, true, "ab", 0, true, -1, 0},
+      {"[^a]*", true, true, "bcd", 0, true, 0, 3},
+      {"[^a]*", true, true, "abc", 0, true, -1, 0},
+      {"a+b", true, true, "a+b", 0, true, 0, 3},
+      {"a+b", true, true, "aab", 0, true, -1, 0},
+      // escapes
+      {"\\x41", true, false, "zA", 0, true, 1, 1},
+      {"\\101", true, false, "zA", 0, true, 1, 1},
+      {"\\x141", true, false, "A", 0, true, 0, 1},
+      {"\\N", true, false, "a\nb", 0, true, 1, 1},
+      {"\\T", true, false, "a\tb", 0, true, 1, 1},
+      {"a\\", true, false, "xa\\", 0, true, 1, 2},
+      {"a\\.b", true, false, "axb a.b", 0, true, 4, 3},
+      {"\\\\", true, false, "a\\", 0, true, 1, 1},
+      // bytes of 0x80 and above: literals match themselves, classes never hold them
+      {"\xC3\xA9", true, false, "caf\xC3\xA9", 0, true, 3, 2},
+      {"[^a]", true, false, "a\xE9", 0, true, 1, 1},
+      {"[\xE9]", true, false, "\xE9", 0, true, -1, 0},
+      {"[\\x01-\\xff]", true, false, "\xE9", 0, true, -1, 0},
+      {".", true, false, "\xE9", 0, true, 0, 1},
+      {"\\<x", true, false, "\xE9x", 0, true, 1, 1},
+      // index handling
+      {"a", true, false, "aba", 1, true, 2, 1},
+      {"a", true, false, "aba", 4, true, -1, 0},
+      {"a", true, false, "aba", -1, true, -1, 0},
+      {"x*", true, false, "ab", 2, true, 2, 0},
   };
   for (const MatchCase &c : cases)
   {
@@ -125,22 +126,12 @@ TEST(QRegExpTest, CompileErrors)
     bool wc;
     int error;
   } cases[] = {
-    {"", false, QRegExp::PatNull},
-    {"[ab", false, QRegExp::PatSyntax},
-    {"[a-z", false, QRegExp::PatSyntax},
-    {"[", false, QRegExp::PatSyntax},
-    {"[^", false, QRegExp::PatSyntax},
-    {"[a-\\x41", false, QRegExp::PatSyntax},
-    {"*a", false, QRegExp::PatSyntax},
-    {"a**", false, QRegExp::PatSyntax},
-    {"a+?", false, QRegExp::PatSyntax},
-    {"^*", false, QRegExp::PatSyntax},
-    {"\\<+", false, QRegExp::PatSyntax},
-    {"a\\>?", false, QRegExp::PatSyntax},
-    {"[ab", true, QRegExp::PatSyntax},
-    {"[]", false, QRegExp::PatOk},
-    {"[a", false, QRegExp::PatOk},
-    {"**", true, QRegExp::PatOk},
+      {"", false, QRegExp::PatNull},     {"[ab", false, QRegExp::PatSyntax},  {"[a-z", false, QRegExp::PatSyntax},
+      {"[", false, QRegExp::PatSyntax},  {"[^", false, QRegExp::PatSyntax},   {"[a-\\x41", false, QRegExp::PatSyntax},
+      {"*a", false, QRegExp::PatSyntax}, {"a**", false, QRegExp::PatSyntax},  {"a+?", false, QRegExp::PatSyntax},
+      {"^*", false, QRegExp::PatSyntax}, {"\\<+", false, QRegExp::PatSyntax}, {"a\\>?", false, QRegExp::PatSyntax},
+      {"[ab", true, QRegExp::PatSyntax}, {"[]", false, QRegExp::PatOk},       {"[a", false, QRegExp::PatOk},
+      {"**", true, QRegExp::PatOk},
   };
   for (const auto &c : cases)
   {
@@ -166,16 +157,16 @@ TEST(QRegExpTest, ProgramOverflow)
     std::string pattern;
     int error;
   } cases[] = {
-    {lits1023, QRegExp::PatOk},
-    {std::string(1024, 'a'), QRegExp::PatOverflow},
-    {lits1023 + "*", QRegExp::PatOverflow},
-    {lits1023 + "?", QRegExp::PatOverflow},
-    {std::string(1021, 'a') + "*", QRegExp::PatOk},
-    {std::string(1022, 'a') + "+", QRegExp::PatOverflow},
-    {std::string(1018, 'a') + "[abcdefgh]", QRegExp::PatOverflow},
-    {std::string(1014, 'a') + "[abcdefgh]", QRegExp::PatOk},
-    {"[" + std::string(2000, 'x') + "]", QRegExp::PatOverflow},
-    {std::string(600, 'a') + "+" + std::string(600, 'b'), QRegExp::PatOverflow},
+      {lits1023, QRegExp::PatOk},
+      {std::string(1024, 'a'), QRegExp::PatOverflow},
+      {lits1023 + "*", QRegExp::PatOverflow},
+      {lits1023 + "?", QRegExp::PatOverflow},
+      {std::string(1021, 'a') + "*", QRegExp::PatOk},
+      {std::string(1022, 'a') + "+", QRegExp::PatOverflow},
+      {std::string(1018, 'a') + "[abcdefgh]", QRegExp::PatOverflow},
+      {std::string(1014, 'a') + "[abcdefgh]", QRegExp::PatOk},
+      {"[" + std::string(2000, 'x') + "]", QRegExp::PatOverflow},
+      {std::string(600, 'a') + "+" + std::string(600, 'b'), QRegExp::PatOverflow},
   };
   for (const auto &c : cases)
   {
@@ -196,7 +187,7 @@ TEST(QRegExpTest, SettingsAndCopies)
   rx.setCaseSensitive(false);
   EXPECT_EQ(0, rx.match("ab"));
   rx.setWildcard(true);
-  EXPECT_EQ(-1, rx.match("A*Bx"));  // now the wildcard '^a.*b$'
+  EXPECT_EQ(-1, rx.match("A*Bx")); // now the wildcard '^a.*b$'
   EXPECT_EQ(0, rx.match("axxb"));
   QRegExp copy(rx);
   EXPECT_TRUE(copy == rx);
@@ -299,7 +290,7 @@ TEST(QCStringRegExpTest, FindAndCount)
   EXPECT_EQ(-1, s.findRev(QRegExp("$")));
   EXPECT_EQ(5, s.findRev(QRegExp("$"), 5));
   EXPECT_EQ(-1, s.findRev(QRegExp("c"), 3));
-  EXPECT_EQ(2, QCString("a^b").findRev(QRegExp("^b")));  // counted as the start at 2
+  EXPECT_EQ(2, QCString("a^b").findRev(QRegExp("^b"))); // counted as the start at 2
   EXPECT_EQ(3, QCString("banana").contains(QRegExp("a")));
   EXPECT_EQ(2, QCString("aaa").contains(QRegExp("aa")));
   EXPECT_EQ(0, QCString("").contains(QRegExp("x")));
@@ -320,19 +311,19 @@ TEST(QCStringRegExpTest, Replace)
     const char *with;
     const char *result;
   } cases[] = {
-    {"banana", "a", "aa", "baanaanaa"},
-    {"bbb", "^b", "c", "cbb"},
-    {"abc", "x*", "-", "-abc"},
-    {"abc", "q", "-", "abc"},
-    {"a b  c", " +", "_", "a_b_c"},
-    {"banana", "an", 0, "ba"},
-    {"x\xE9y\xE9", "y", "Y", "x\xE9Y\xE9"},
-    // matching goes on in the rewritten text: '^' and the byte before
-    // the search position are those of the text as it now stands
-    {"aaa", "^a", "", ""},
-    {"aa", "\\<a", "-", "--"},
-    {"ab ab", "\\<a", "x", "xb xb"},
-    {"ab", "b$", "", "a"},
+      {"banana", "a", "aa", "baanaanaa"},
+      {"bbb", "^b", "c", "cbb"},
+      {"abc", "x*", "-", "-abc"},
+      {"abc", "q", "-", "abc"},
+      {"a b  c", " +", "_", "a_b_c"},
+      {"banana", "an", 0, "ba"},
+      {"x\xE9y\xE9", "y", "Y", "x\xE9Y\xE9"},
+      // matching goes on in the rewritten text: '^' and the byte before
+      // the search position are those of the text as it now stands
+      {"aaa", "^a", "", ""},
+      {"aa", "\\<a", "-", "--"},
+      {"ab ab", "\\<a", "x", "xb xb"},
+      {"ab", "b$", "", "a"},
   };
   for (const auto &c : cases)
   {
@@ -353,15 +344,18 @@ QString u8(const char *utf8) { return QString::fromUtf8(utf8); }
 
 TEST(QStringRegExpTest, PositionsCountCharacters)
 {
-  const QString quoted = u8("\xC3\xA9\"x");  // é, double quote, x
+  const QString quoted = u8("\xC3\xA9\"x"); // é, double quote, x
   EXPECT_EQ(2, quoted.find(QRegExp("x")));
   EXPECT_EQ(1, quoted.find(QRegExp("\"")));
   QString s = quoted;
   s.replace(QRegExp("\""), QString("&quot;"));
   EXPECT_TRUE(s == u8("\xC3\xA9&quot;x"));
-  EXPECT_TRUE(quoted == u8("\xC3\xA9\"x"));  // the copy is untouched
+  EXPECT_TRUE(quoted == u8("\xC3\xA9\"x")); // the copy is untouched
 
-  const QString e = u8("\xC3\xA9" "a" "\xC3\xA9" "a");  // éaéa
+  const QString e = u8("\xC3\xA9"
+                       "a"
+                       "\xC3\xA9"
+                       "a"); // éaéa
   EXPECT_EQ(3, e.findRev(QRegExp("a")));
   EXPECT_EQ(1, e.findRev(QRegExp("a"), 2));
   EXPECT_EQ(3, e.find(QRegExp("a"), -1));
@@ -382,16 +376,18 @@ TEST(QStringRegExpTest, PositionsCountCharacters)
 TEST(QStringRegExpTest, SurrogatePairsCountAsTwoPositions)
 {
   // U+1F600 is one 4-byte UTF-8 sequence but two 16-bit positions.
-  const QString s = u8("\xF0\x9F\x98\x80" "ab");
+  const QString s = u8("\xF0\x9F\x98\x80"
+                       "ab");
   ASSERT_EQ(4u, s.length());
   EXPECT_EQ(2, s.find(QRegExp("a")));
   EXPECT_EQ(3, s.findRev(QRegExp("b")));
   QString r = s;
-  r.replace(QRegExp("\\xF0"), QString("-"));  // a match inside the pair covers both halves
+  r.replace(QRegExp("\\xF0"), QString("-")); // a match inside the pair covers both halves
   EXPECT_TRUE(r == u8("-ab"));
   r = s;
   r.replace(QRegExp("b"), QString("c"));
-  EXPECT_TRUE(r == u8("\xF0\x9F\x98\x80" "ac"));
+  EXPECT_TRUE(r == u8("\xF0\x9F\x98\x80"
+                      "ac"));
 }
 
 TEST(QStringRegExpTest, ReplaceAndCount)
@@ -403,13 +399,15 @@ TEST(QStringRegExpTest, ReplaceAndCount)
     const char *with;
     const char *result;
   } cases[] = {
-    {"banana", "a", "aa", "baanaanaa"},
-    {"bbb", "^b", "c", "cbb"},
-    {"abc", "x*", "-", "-abc"},
-    {"aaa", "^a", "", ""},
-    {"aa", "\\<a", "-", "--"},
-    {"a\xC3\xA9" "b", "\xC3\xA9", "e", "aeb"},
-    {"\xC3\xA9\xC3\xA9", "\xC3\xA9$", "\xE2\x82\xAC", "\xC3\xA9\xE2\x82\xAC"},
+      {"banana", "a", "aa", "baanaanaa"},
+      {"bbb", "^b", "c", "cbb"},
+      {"abc", "x*", "-", "-abc"},
+      {"aaa", "^a", "", ""},
+      {"aa", "\\<a", "-", "--"},
+      {"a\xC3\xA9"
+       "b",
+       "\xC3\xA9", "e", "aeb"},
+      {"\xC3\xA9\xC3\xA9", "\xC3\xA9$", "\xE2\x82\xAC", "\xC3\xA9\xE2\x82\xAC"},
   };
   for (const auto &c : cases)
   {
@@ -457,4 +455,4 @@ TEST(QStringListRegExpTest, SplitAndGrep)
   EXPECT_EQ("banana|Ant|", joined(words.grep(QRegExp("an", false))));
 }
 
-}  // namespace
+} // namespace

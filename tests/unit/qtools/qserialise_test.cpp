@@ -27,8 +27,7 @@ std::string written(const std::function<void(QDataStream &)> &write, int version
 }
 
 // Reads from `bytes` with `read`; returns whether the device reached its end.
-bool readFrom(const std::string &bytes, const std::function<void(QDataStream &)> &read, int version = 3,
-              int order = 0)
+bool readFrom(const std::string &bytes, const std::function<void(QDataStream &)> &read, int version = 3, int order = 0)
 {
   QBuffer buf(arrayOf(bytes));
   buf.open(DevRead);
@@ -46,10 +45,7 @@ QString stringOf(const std::u16string &u)
   return s;
 }
 
-const std::string B(const char *p, size_t n)
-{
-  return std::string(p, n);
-}
+const std::string B(const char *p, size_t n) { return std::string(p, n); }
 
 } // namespace
 
@@ -69,11 +65,14 @@ TEST(QSerialiseTest, EightBitStrings)
     const char *text; // null: a null string
   } cases[] = {
       {B("\0\0\0\0", 4), nullptr},
-      {B("\0\0\0\3abc", 7), "ab"},               // a last byte that is not NUL becomes one
-      {B("\0\0\0\2", 4), nullptr},               // no bytes left
-      {B("\xff\xff\xff\xf0" "ab", 6), nullptr},  // a damaged length is not allocated
-      {B("\0\0\0\4a", 5), nullptr},              // longer than what remains
-      {B("\0", 1), nullptr},                     // truncated length
+      {B("\0\0\0\3abc", 7), "ab"}, // a last byte that is not NUL becomes one
+      {B("\0\0\0\2", 4), nullptr}, // no bytes left
+      {B("\xff\xff\xff\xf0"
+         "ab",
+         6),
+       nullptr},                    // a damaged length is not allocated
+      {B("\0\0\0\4a", 5), nullptr}, // longer than what remains
+      {B("\0", 1), nullptr},        // truncated length
   };
   for (const Case &c : cases)
   {
@@ -127,7 +126,8 @@ TEST(QSerialiseTest, UnicodeStringsByVersionAndOrder)
   {
     EXPECT_EQ(written([&](QDataStream &s) { s << c.str; }, c.version, c.order), c.bytes) << c.version << "/" << c.order;
     QString back("junk");
-    EXPECT_TRUE(readFrom(c.bytes, [&](QDataStream &s) { s >> back; }, c.version, c.order));
+    EXPECT_TRUE(readFrom(
+        c.bytes, [&](QDataStream &s) { s >> back; }, c.version, c.order));
     if (c.str.isNull() && c.version >= 3)
     {
       EXPECT_TRUE(back.isNull());
@@ -151,7 +151,8 @@ TEST(QSerialiseTest, UnicodeStringsByVersionAndOrder)
     std::string bytes = written([&](QDataStream &s) { s << stringOf(longText); }, 3, order);
     EXPECT_EQ(bytes.size(), 4u + 3000u);
     QString back;
-    readFrom(bytes, [&](QDataStream &s) { s >> back; }, 3, order);
+    readFrom(
+        bytes, [&](QDataStream &s) { s >> back; }, 3, order);
     EXPECT_EQ(unitsOf(back), longText);
   }
 }
@@ -171,10 +172,16 @@ TEST(QSerialiseTest, DamagedUnicodeLengths)
   EXPECT_TRUE(readFrom(B("\x7f\xff\xff\xf0\0A\0\0\0\2", 10), [&](QDataStream &s) { s >> str; }));
   EXPECT_TRUE(str.isNull());
   QCString c("x");
-  EXPECT_TRUE(readFrom(B("\0\0\0\x09" "ab\0\0\0\1", 10), [&](QDataStream &s) { s >> c; }));
+  EXPECT_TRUE(readFrom(B("\0\0\0\x09"
+                         "ab\0\0\0\1",
+                         10),
+                       [&](QDataStream &s) { s >> c; }));
   EXPECT_TRUE(c.isNull());
   char *raw = 0;
-  EXPECT_TRUE(readFrom(B("\0\0\0\x09" "ab\0\0\0\1", 10), [&](QDataStream &s) { s >> raw; }));
+  EXPECT_TRUE(readFrom(B("\0\0\0\x09"
+                         "ab\0\0\0\1",
+                         10),
+                       [&](QDataStream &s) { s >> raw; }));
   EXPECT_EQ(raw, nullptr);
 }
 
@@ -183,7 +190,10 @@ TEST(QSerialiseTest, StringListsAndValueLists)
   QStringList l;
   l.append("a");
   l.append("b");
-  const std::string bytes = B("\0\0\0\2" "\0\0\0\2\0a" "\0\0\0\2\0b", 16);
+  const std::string bytes = B("\0\0\0\2"
+                              "\0\0\0\2\0a"
+                              "\0\0\0\2\0b",
+                              16);
   EXPECT_EQ(written([&](QDataStream &s) { s << l; }), bytes);
 
   QStringList back;
@@ -197,7 +207,10 @@ TEST(QSerialiseTest, StringListsAndValueLists)
 
   // A count larger than the data: reading stops at the end of the data.
   QStringList damaged;
-  readFrom(B("\x7f\xff\xff\xff" "\0\0\0\2\0z", 10), [&](QDataStream &s) { s >> damaged; });
+  readFrom(B("\x7f\xff\xff\xff"
+             "\0\0\0\2\0z",
+             10),
+           [&](QDataStream &s) { s >> damaged; });
   ASSERT_EQ(damaged.count(), 1u);
   EXPECT_STREQ(damaged[0].latin1(), "z");
 
@@ -235,7 +248,8 @@ TEST(QSerialiseTest, TruncatedAndMutatedInputs)
   };
   auto readAll = [](const std::string &bytes, int version) {
     Values v;
-    readFrom(bytes, [&](QDataStream &s) { s >> v.list >> v.c >> v.u >> v.a; }, version);
+    readFrom(
+        bytes, [&](QDataStream &s) { s >> v.list >> v.c >> v.u >> v.a; }, version);
     return v;
   };
   auto writeAll = [](const Values &v, int version) {
@@ -253,7 +267,8 @@ TEST(QSerialiseTest, TruncatedAndMutatedInputs)
       for (uint i = 0; i < v.list.count(); i++)
       {
         bool broken = i + 1 == v.list.count() && v.list[i].isEmpty();
-        EXPECT_TRUE(broken || unitsOf(v.list[i]) == unitsOf(l[i])) << "version " << version << " cut " << cut << " item " << i;
+        EXPECT_TRUE(broken || unitsOf(v.list[i]) == unitsOf(l[i]))
+            << "version " << version << " cut " << cut << " item " << i;
       }
     }
     for (const std::string &m : Mutator(7 + version).copies(seed, 300)) inputs.push_back(m);

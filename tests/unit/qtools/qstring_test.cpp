@@ -12,7 +12,7 @@
 namespace
 {
 std::string bytes(const QCString &s) { return s.isNull() ? std::string() : std::string(s.data()); }
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Characters
@@ -29,26 +29,27 @@ struct CharCase
 TEST(QCharTest, PropertiesComeFromTheFixedTable)
 {
   const CharCase cases[] = {
-    {'A', QChar::Letter_Uppercase, false, true, false, false, false, true, -1, 'a', 'A'},
-    {'z', QChar::Letter_Lowercase, false, true, false, false, false, true, -1, 'z', 'Z'},
-    {'7', QChar::Number_DecimalDigit, false, false, true, true, false, true, 7, '7', '7'},
-    {'\t', QChar::Other_Control, true, false, false, false, false, false, -1, '\t', '\t'},
-    {' ', QChar::Separator_Space, true, false, false, false, false, true, -1, ' ', ' '},
-    {'-', QChar::Punctuation_Dask, false, false, false, false, true, true, -1, '-', '-'},
-    {0x85, QChar::Other_Control, false, false, false, false, false, false, -1, 0x85, 0x85},
-    {0xA0, QChar::Separator_Space, true, false, false, false, false, true, -1, 0xA0, 0xA0},
-    {0xA7, QChar::Symbol_Other, false, false, false, false, false, true, -1, 0xA7, 0xA7},
-    {0xAA, QChar::Letter_Lowercase, false, true, false, false, false, true, -1, 0xAA, 0xAA},
-    {0xAD, QChar::Punctuation_Dask, false, false, false, false, true, true, -1, 0xAD, 0xAD},
-    {0xB2, QChar::Number_Other, false, false, false, true, false, true, -1, 0xB2, 0xB2},
-    {0xB6, QChar::Symbol_Other, false, false, false, false, false, true, -1, 0xB6, 0xB6},
-    {0xC9, QChar::Letter_Uppercase, false, true, false, false, false, true, -1, 0xC9, 0xC9},
-    {0xE9, QChar::Letter_Lowercase, false, true, false, false, false, true, -1, 0xE9, 0xE9},
-    {0x100, QChar::Letter_Uppercase, false, true, false, false, false, true, -1, 0x100, 0x100},
-    {0x2028, QChar::Letter_Uppercase, false, true, false, false, false, true, -1, 0x2028, 0x2028},
-    {0xFF10, QChar::Letter_Uppercase, false, true, false, false, false, true, -1, 0xFF10, 0xFF10},
+      {'A', QChar::Letter_Uppercase, false, true, false, false, false, true, -1, 'a', 'A'},
+      {'z', QChar::Letter_Lowercase, false, true, false, false, false, true, -1, 'z', 'Z'},
+      {'7', QChar::Number_DecimalDigit, false, false, true, true, false, true, 7, '7', '7'},
+      {'\t', QChar::Other_Control, true, false, false, false, false, false, -1, '\t', '\t'},
+      {' ', QChar::Separator_Space, true, false, false, false, false, true, -1, ' ', ' '},
+      {'-', QChar::Punctuation_Dask, false, false, false, false, true, true, -1, '-', '-'},
+      {0x85, QChar::Other_Control, false, false, false, false, false, false, -1, 0x85, 0x85},
+      {0xA0, QChar::Separator_Space, true, false, false, false, false, true, -1, 0xA0, 0xA0},
+      {0xA7, QChar::Symbol_Other, false, false, false, false, false, true, -1, 0xA7, 0xA7},
+      {0xAA, QChar::Letter_Lowercase, false, true, false, false, false, true, -1, 0xAA, 0xAA},
+      {0xAD, QChar::Punctuation_Dask, false, false, false, false, true, true, -1, 0xAD, 0xAD},
+      {0xB2, QChar::Number_Other, false, false, false, true, false, true, -1, 0xB2, 0xB2},
+      {0xB6, QChar::Symbol_Other, false, false, false, false, false, true, -1, 0xB6, 0xB6},
+      {0xC9, QChar::Letter_Uppercase, false, true, false, false, false, true, -1, 0xC9, 0xC9},
+      {0xE9, QChar::Letter_Lowercase, false, true, false, false, false, true, -1, 0xE9, 0xE9},
+      {0x100, QChar::Letter_Uppercase, false, true, false, false, false, true, -1, 0x100, 0x100},
+      {0x2028, QChar::Letter_Uppercase, false, true, false, false, false, true, -1, 0x2028, 0x2028},
+      {0xFF10, QChar::Letter_Uppercase, false, true, false, false, false, true, -1, 0xFF10, 0xFF10},
   };
-  for (const CharCase &c : cases) {
+  for (const CharCase &c : cases)
+  {
     QChar ch(c.code);
     SCOPED_TRACE(c.code);
     EXPECT_EQ(ch.category(), c.category);
@@ -125,9 +126,11 @@ TEST(QStringTest, CompareOrdersByCodeUnitsThenLength)
     const char *a, *b;
     int sign;
   } cases[] = {
-    {"abc", "abd", -1}, {"abc", "abcd", -1}, {"abcd", "abc", 1}, {"abc", "abc", 0}, {"B", "a", -1}, {"\xC3\xA9", "z", 1},
+      {"abc", "abd", -1}, {"abc", "abcd", -1}, {"abcd", "abc", 1},
+      {"abc", "abc", 0},  {"B", "a", -1},      {"\xC3\xA9", "z", 1},
   };
-  for (const Case &c : cases) {
+  for (const Case &c : cases)
+  {
     int r = QString(c.a).compare(QString(c.b));
     EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
   }
@@ -141,10 +144,10 @@ TEST(QStringTest, AppendingDoublesCapacityAndShrinkingMoves)
   QString s;
   const QChar *prev = s.unicode();
   std::vector<uint> moves;
-  for (uint i = 1; i <= 100; i++) {
+  for (uint i = 1; i <= 100; i++)
+  {
     s += 'a';
-    if (s.unicode() != prev)
-      moves.push_back(i);
+    if (s.unicode() != prev) moves.push_back(i);
     prev = s.unicode();
   }
   // Capacities 4, 8, 16, 32, 64, 128.
@@ -153,9 +156,8 @@ TEST(QStringTest, AppendingDoublesCapacityAndShrinkingMoves)
   s.truncate(10);
   EXPECT_NE(s.unicode(), prev);
   prev = s.unicode();
-  for (int i = 0; i < 6; i++)
-    s += 'b';
-  EXPECT_EQ(s.unicode(), prev);  // capacity 16
+  for (int i = 0; i < 6; i++) s += 'b';
+  EXPECT_EQ(s.unicode(), prev); // capacity 16
   s += 'b';
   EXPECT_NE(s.unicode(), prev);
   EXPECT_EQ(s.length(), 17u);
@@ -192,7 +194,7 @@ TEST(QStringTest, CharRefWritesPastTheEndGrowWithNulls)
 
 TEST(QStringTest, Ucs2TerminatesAndRoundTrips)
 {
-  QString one(QChar('x'));  // capacity 1: no room for the terminator
+  QString one(QChar('x')); // capacity 1: no room for the terminator
   const ushort *u = one.ucs2();
   ASSERT_NE(u, nullptr);
   EXPECT_EQ(u[0], 'x');
@@ -298,7 +300,7 @@ TEST(QStringTest, AssigningOwnCachedFormIsSafe)
 {
   const char *text = "a long enough text with \xC3\xA9 in it, to force a new block";
   QString s(text);
-  s = s.latin1();  // Latin-1 of its own UTF-8 form
+  s = s.latin1(); // Latin-1 of its own UTF-8 form
   EXPECT_EQ(s.length(), strlen(text));
   EXPECT_EQ(s.at(24).unicode(), 0xC3);
   QString t("short");
@@ -343,13 +345,14 @@ TEST(QStringTest, FindAndFindRev)
     bool cs, reverse;
     int expected;
   } cases[] = {
-    {"abc", "", 3, true, false, 3},    {"abc", "c", 5, true, false, -1},   {"abc", "c", -1, true, false, 2},
-    {"abc", "bc", 0, true, false, 1},  {"xaXa", "xa", 1, false, false, 2}, {"xaXa", "xa", 1, true, false, -1},
-    {"abc", "abcd", 0, true, false, -1}, {"aaab", "ab", 0, true, false, 2}, {"abab", "ab", -1, true, true, 2},
-    {"abab", "ab", 1, true, true, 0},  {"abab", "AB", -1, false, true, 2}, {"abab", "x", -1, true, true, -1},
-    {"ab", "abc", -1, true, true, -1}, {"abc", "", -1, true, true, 2},
+      {"abc", "", 3, true, false, 3},      {"abc", "c", 5, true, false, -1},   {"abc", "c", -1, true, false, 2},
+      {"abc", "bc", 0, true, false, 1},    {"xaXa", "xa", 1, false, false, 2}, {"xaXa", "xa", 1, true, false, -1},
+      {"abc", "abcd", 0, true, false, -1}, {"aaab", "ab", 0, true, false, 2},  {"abab", "ab", -1, true, true, 2},
+      {"abab", "ab", 1, true, true, 0},    {"abab", "AB", -1, false, true, 2}, {"abab", "x", -1, true, true, -1},
+      {"ab", "abc", -1, true, true, -1},   {"abc", "", -1, true, true, 2},
   };
-  for (const Case &c : cases) {
+  for (const Case &c : cases)
+  {
     QString hay(c.hay);
     int r = c.reverse ? hay.findRev(QString(c.needle), c.index, c.cs) : hay.find(QString(c.needle), c.index, c.cs);
     EXPECT_EQ(r, c.expected) << c.hay << " / " << c.needle << " @" << c.index;
@@ -410,7 +413,7 @@ TEST(QStringTest, EditingByPosition)
   EXPECT_TRUE(self == "aabcbc");
   QString twice("abcd");
   twice.truncate(4);
-  twice += twice;  // grows out of its block while reading from it
+  twice += twice; // grows out of its block while reading from it
   twice += twice;
   EXPECT_TRUE(twice == "abcdabcdabcdabcd");
   QString rep("abcdefghijklmnopqrstuvwxyz");
@@ -445,14 +448,25 @@ TEST(QStringTest, ReadingIntegers)
     long value;
     bool ok;
   } cases[] = {
-    {" 42 ", 10, 42, true},    {"4 2", 10, 0, false},   {"", 10, 0, false},
-    {"-2147483648", 10, -2147483647L - 1, true},        {"2147483647", 10, 2147483647L, true},
-    {"2147483648", 10, 0, false}, {"-2147483649", 10, 0, false},
-    {"+", 10, 0, false},       {"-", 10, 0, false},     {"+7", 10, 7, true},
-    {"ff", 16, 255, true},     {"FF", 16, 255, true},   {"g", 16, 0, false},
-    {"z", 36, 35, true},       {"12", 2, 0, false},     {"7fffffff", 16, 2147483647L, true},
+      {" 42 ", 10, 42, true},
+      {"4 2", 10, 0, false},
+      {"", 10, 0, false},
+      {"-2147483648", 10, -2147483647L - 1, true},
+      {"2147483647", 10, 2147483647L, true},
+      {"2147483648", 10, 0, false},
+      {"-2147483649", 10, 0, false},
+      {"+", 10, 0, false},
+      {"-", 10, 0, false},
+      {"+7", 10, 7, true},
+      {"ff", 16, 255, true},
+      {"FF", 16, 255, true},
+      {"g", 16, 0, false},
+      {"z", 36, 35, true},
+      {"12", 2, 0, false},
+      {"7fffffff", 16, 2147483647L, true},
   };
-  for (const Case &c : cases) {
+  for (const Case &c : cases)
+  {
     bool ok = !c.ok;
     EXPECT_EQ(QString(c.text).toLong(&ok, c.base), c.value) << c.text;
     EXPECT_EQ(ok, c.ok) << c.text;
@@ -471,12 +485,16 @@ TEST(QStringTest, ReadingUnsignedAndNarrowIntegers)
     ulong value;
     bool ok;
   } cases[] = {
-    {"4294967295", 10, 4294967295ul, true}, {"4294967296", 10, 0, false},
-    {"ffffffff", 16, 4294967295ul, true},   {"100000000", 16, 0, false},
-    {"11111111111111111111111111111111", 2, 4294967295ul, true},
-    {"-1", 10, 0, false},                   {" +3 ", 10, 3, true},
+      {"4294967295", 10, 4294967295ul, true},
+      {"4294967296", 10, 0, false},
+      {"ffffffff", 16, 4294967295ul, true},
+      {"100000000", 16, 0, false},
+      {"11111111111111111111111111111111", 2, 4294967295ul, true},
+      {"-1", 10, 0, false},
+      {" +3 ", 10, 3, true},
   };
-  for (const Case &c : cases) {
+  for (const Case &c : cases)
+  {
     bool ok = !c.ok;
     EXPECT_EQ(QString(c.text).toULong(&ok, c.base), c.value) << c.text;
     EXPECT_EQ(ok, c.ok) << c.text;
@@ -500,9 +518,11 @@ TEST(QStringTest, ReadingDoubles)
     double value;
     bool ok;
   } cases[] = {
-    {"1.5", 1.5, true}, {" 1.5", 1.5, true}, {"1.5 ", 1.5, false}, {"1,5", 1.0, false}, {"", 0.0, false}, {"-2e3", -2000.0, true},
+      {"1.5", 1.5, true},  {" 1.5", 1.5, true}, {"1.5 ", 1.5, false},
+      {"1,5", 1.0, false}, {"", 0.0, false},    {"-2e3", -2000.0, true},
   };
-  for (const Case &c : cases) {
+  for (const Case &c : cases)
+  {
     bool ok = !c.ok;
     EXPECT_DOUBLE_EQ(QString(c.text).toDouble(&ok), c.value) << c.text;
     EXPECT_EQ(ok, c.ok) << c.text;
@@ -529,8 +549,8 @@ TEST(QStringTest, WritingNumbers)
   s.setNum(12L, 1);
   EXPECT_TRUE(s == "12");
   EXPECT_TRUE(QString::number(1.5, 'x', 2) == "1.50");
-  EXPECT_EQ(warnings.messages(), (std::vector<std::string>{"QString::setNum: Invalid base 1",
-                                                           "QString::setNum: Invalid format char 'x'"}));
+  EXPECT_EQ(warnings.messages(),
+            (std::vector<std::string>{"QString::setNum: Invalid base 1", "QString::setNum: Invalid format char 'x'"}));
 }
 
 TEST(QStringTest, ArgReplacesTheLowestMarker)
@@ -561,28 +581,27 @@ TEST(QStringTest, SprintfFormatsItsOwnSpecifications)
     QString result;
     const char *expected;
   } cases[] = {
-    {s.sprintf("d%x", 255), "dff"},
-    {s.sprintf("%.2d:%.2d", 5, 7), "05:07"},
-    {s.sprintf("%5s|", "ab"), "   ab|"},
-    {s.sprintf("%-5s|", "ab"), "ab   |"},
-    {s.sprintf("%.1s", "ab"), "a"},
-    {s.sprintf("%5.10s|", "ab"), "   ab|"},
-    {s.sprintf("%05s|", "ab"), "   ab|"},
-    {s.sprintf("%*s|", 4, "ab"), "  ab|"},
-    {s.sprintf("%s|", static_cast<const char *>(nullptr)), "|"},
-    {s.sprintf("100%%"), "100%"},
-    {s.sprintf("abc%"), "abc"},
-    {s.sprintf("%+-5d", 7), "5d"},
-    {s.sprintf("%F", 1.0), ""},
-    {s.sprintf("%*d", 5, 42), "   42"},
-    {s.sprintf("%-*.*f|", 6, 2, 1.5), "1.50  |"},
-    {s.sprintf("%ld", 1099511627776L), "1099511627776"},
-    {s.sprintf("%lu-%d", 4294967296ul, 3), "4294967296-3"},
-    {s.sprintf("%5.1f", 2.25), "  2.2"},
-    {s.sprintf("%s", "\xC3\xA9"), "\xC3\xA9"},
+      {s.sprintf("d%x", 255), "dff"},
+      {s.sprintf("%.2d:%.2d", 5, 7), "05:07"},
+      {s.sprintf("%5s|", "ab"), "   ab|"},
+      {s.sprintf("%-5s|", "ab"), "ab   |"},
+      {s.sprintf("%.1s", "ab"), "a"},
+      {s.sprintf("%5.10s|", "ab"), "   ab|"},
+      {s.sprintf("%05s|", "ab"), "   ab|"},
+      {s.sprintf("%*s|", 4, "ab"), "  ab|"},
+      {s.sprintf("%s|", static_cast<const char *>(nullptr)), "|"},
+      {s.sprintf("100%%"), "100%"},
+      {s.sprintf("abc%"), "abc"},
+      {s.sprintf("%+-5d", 7), "5d"},
+      {s.sprintf("%F", 1.0), ""},
+      {s.sprintf("%*d", 5, 42), "   42"},
+      {s.sprintf("%-*.*f|", 6, 2, 1.5), "1.50  |"},
+      {s.sprintf("%ld", 1099511627776L), "1099511627776"},
+      {s.sprintf("%lu-%d", 4294967296ul, 3), "4294967296-3"},
+      {s.sprintf("%5.1f", 2.25), "  2.2"},
+      {s.sprintf("%s", "\xC3\xA9"), "\xC3\xA9"},
   };
-  for (const Case &c : cases)
-    EXPECT_TRUE(c.result == c.expected) << c.result.latin1() << " != " << c.expected;
+  for (const Case &c : cases) EXPECT_TRUE(c.result == c.expected) << c.result.latin1() << " != " << c.expected;
 
   s.sprintf("%c%S", 0x263A, 0x10041);
   EXPECT_EQ(units(s), (std::vector<ushort>{0x263A, 0x41}));
@@ -609,6 +628,7 @@ TEST(QStringTest, SupplementaryCharactersSurviveTheUtf8RoundTrip)
   EXPECT_EQ(bytes(s.utf8()), text);
   EXPECT_EQ(std::string(s.latin1()), text);
   // A surrogate without its partner keeps its three-byte form.
-  EXPECT_EQ(bytes(fromUnits({0xD83D, 'x'}).utf8()), "\xED\xA0\xBD" "x");
+  EXPECT_EQ(bytes(fromUnits({0xD83D, 'x'}).utf8()), "\xED\xA0\xBD"
+                                                    "x");
   EXPECT_EQ(bytes(fromUnits({0xDE00, 0xD83D}).utf8()), "\xED\xB8\x80\xED\xA0\xBD");
 }

@@ -21,11 +21,10 @@ std::vector<std::string> items(const QStringList &l)
 QStringList listOf(std::initializer_list<const char *> texts)
 {
   QStringList l;
-  for (const char *t : texts)
-    l.append(t ? QString::fromLatin1(t) : QString());
+  for (const char *t : texts) l.append(t ? QString::fromLatin1(t) : QString());
   return l;
 }
-}  // namespace
+} // namespace
 
 TEST(QStringListTest, SplitAtAString)
 {
@@ -35,20 +34,20 @@ TEST(QStringListTest, SplitAtAString)
     bool allowEmpty;
     std::vector<std::string> expected;
   } cases[] = {
-    {",", "a,b,,c", false, {"a", "b", "c"}},
-    {",", "a,b,,c", true, {"a", "b", "<null>", "c"}},
-    {",", ",a,", false, {"a"}},
-    {",", ",a,", true, {"<null>", "a", "<null>"}},
-    {",", "", false, {}},
-    {",", "", true, {"<null>"}},
-    {"::", "A::B::C", false, {"A", "B", "C"}},
-    {"x", "aXbxc", false, {"aXb", "c"}},
-    {",", "abc", false, {"abc"}},
-    {"", "abc", false, {"abc"}},
+      {",", "a,b,,c", false, {"a", "b", "c"}},
+      {",", "a,b,,c", true, {"a", "b", "<null>", "c"}},
+      {",", ",a,", false, {"a"}},
+      {",", ",a,", true, {"<null>", "a", "<null>"}},
+      {",", "", false, {}},
+      {",", "", true, {"<null>"}},
+      {"::", "A::B::C", false, {"A", "B", "C"}},
+      {"x", "aXbxc", false, {"aXb", "c"}},
+      {",", "abc", false, {"abc"}},
+      {"", "abc", false, {"abc"}},
   };
   for (const Case &c : cases)
     EXPECT_EQ(items(QStringList::split(QString(c.sep), QString(c.str), c.allowEmpty)), c.expected)
-      << "'" << c.str << "' at '" << c.sep << "'";
+        << "'" << c.str << "' at '" << c.sep << "'";
 
   EXPECT_EQ(items(QStringList::split(QChar(','), QString("a,b"))), (std::vector<std::string>{"a", "b"}));
   // 8-bit texts are decoded as UTF-8 before splitting.
@@ -85,12 +84,10 @@ TEST(QStringListTest, SortPutsNullLast)
   EXPECT_EQ(items(copy), (std::vector<std::string>{"b", "a", "<null>", "B", ""}));
 
   QStringList big;
-  for (int i = 99; i >= 0; i--)
-    big.append(QString::number((i * 37) % 100).rightJustify(2, '0'));
+  for (int i = 99; i >= 0; i--) big.append(QString::number((i * 37) % 100).rightJustify(2, '0'));
   big.sort();
   int expect = 0;
-  for (QStringList::ConstIterator it = big.begin(); it != big.end(); ++it, ++expect)
-    EXPECT_EQ((*it).toInt(), expect);
+  for (QStringList::ConstIterator it = big.begin(); it != big.end(); ++it, ++expect) EXPECT_EQ((*it).toInt(), expect);
 }
 
 TEST(QStringListTest, GrepAndFromStrList)

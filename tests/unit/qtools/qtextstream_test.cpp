@@ -38,10 +38,7 @@ std::string writeWith(QTextStream::Encoding enc, const std::function<void(QTextS
   return bytesOf(buf.buffer());
 }
 
-std::string formatted(const std::function<void(QTextStream &)> &write)
-{
-  return writeWith(QTextStream::Latin1, write);
-}
+std::string formatted(const std::function<void(QTextStream &)> &write) { return writeWith(QTextStream::Latin1, write); }
 
 // A read-only buffer over `bytes`, kept alive beside the stream reading it.
 struct Source
@@ -53,30 +50,30 @@ struct Source
 // Pins LANG for one test and restores it afterwards.
 class LangGuard
 {
-  public:
-    explicit LangGuard(const char *lang)
-    {
-      const char *old = getenv("LANG");
-      m_had = old != nullptr;
-      if (old) m_old = old;
-      if (lang)
-        setenv("LANG", lang, 1);
-      else
-        unsetenv("LANG");
-      QTextCodec::resetLocale();
-    }
-    ~LangGuard()
-    {
-      if (m_had)
-        setenv("LANG", m_old.c_str(), 1);
-      else
-        unsetenv("LANG");
-      QTextCodec::resetLocale();
-    }
+public:
+  explicit LangGuard(const char *lang)
+  {
+    const char *old = getenv("LANG");
+    m_had = old != nullptr;
+    if (old) m_old = old;
+    if (lang)
+      setenv("LANG", lang, 1);
+    else
+      unsetenv("LANG");
+    QTextCodec::resetLocale();
+  }
+  ~LangGuard()
+  {
+    if (m_had)
+      setenv("LANG", m_old.c_str(), 1);
+    else
+      unsetenv("LANG");
+    QTextCodec::resetLocale();
+  }
 
-  private:
-    bool m_had = false;
-    std::string m_old;
+private:
+  bool m_had = false;
+  std::string m_old;
 };
 
 } // namespace
@@ -95,8 +92,14 @@ TEST(QTextStreamTest, WritesInEachEncoding)
   } cases[] = {
       {QTextStream::Unicode, [](QTextStream &t) { t << QString("A"); }, std::string("\xfe\xff\0A", 4)},
       {QTextStream::UnicodeNetworkOrder, [](QTextStream &t) { t << "A"; }, std::string("\xfe\xff\0A", 4)},
-      {QTextStream::UnicodeReverse, [](QTextStream &t) { t << QString("A"); }, std::string("\xff\xfe" "A\0", 4)},
-      {QTextStream::UnicodeReverse, [](QTextStream &t) { t << "AB"; }, std::string("\xff\xfe" "A\0B\0", 6)},
+      {QTextStream::UnicodeReverse, [](QTextStream &t) { t << QString("A"); },
+       std::string("\xff\xfe"
+                   "A\0",
+                   4)},
+      {QTextStream::UnicodeReverse, [](QTextStream &t) { t << "AB"; },
+       std::string("\xff\xfe"
+                   "A\0B\0",
+                   6)},
       {QTextStream::RawUnicode, [](QTextStream &t) { t << QString("A"); }, std::string("\0A", 2)},
       // The mark goes out once, before the first character of any kind.
       {QTextStream::Unicode, [](QTextStream &t) { t << 'x' << "y"; }, std::string("\xfe\xff\0x\0y", 6)},
@@ -113,7 +116,9 @@ TEST(QTextStreamTest, WritesInEachEncoding)
 
 TEST(QTextStreamTest, ByteOrderMarkSniffedOnFirstRead)
 {
-  const std::string le("\xff\xfe" "A\0B\0", 6);
+  const std::string le("\xff\xfe"
+                       "A\0B\0",
+                       6);
   struct Case
   {
     const char *lang;
@@ -126,9 +131,15 @@ TEST(QTextStreamTest, ByteOrderMarkSniffedOnFirstRead)
       {nullptr, QTextStream::Locale, le, u"AB"},
       {"pl_PL", QTextStream::Locale, std::string("\xfe\xff\0A\0B", 6), u"AB"},
       {"C.UTF-8", QTextStream::UnicodeUTF8, std::string("\xfe\xff\0A", 4), u"A"},
-      {"C.UTF-8", QTextStream::Latin1, le, std::u16string(u"\u00ff\u00fe" "A\0B\0", 6)},
+      {"C.UTF-8", QTextStream::Latin1, le,
+       std::u16string(u"\u00ff\u00fe"
+                      "A\0B\0",
+                      6)},
       // A UTF-8 mark is not removed.
-      {"C.UTF-8", QTextStream::UnicodeUTF8, "\xef\xbb\xbf" "a", u"\ufeffa"},
+      {"C.UTF-8", QTextStream::UnicodeUTF8,
+       "\xef\xbb\xbf"
+       "a",
+       u"\ufeffa"},
       // No mark: the first byte is decoded first, in the locale's encoding.
       {"C.UTF-8", QTextStream::Locale, "h\xc3\xa9!", u"h\u00e9!"},
       {"C.UTF-8", QTextStream::Locale, "\xc3\xa9", u"\u00e9"},
@@ -154,7 +165,9 @@ TEST(QTextStreamTest, ByteOrderMarkSniffedOnFirstRead)
 TEST(QTextStreamTest, ReadsCharacterByCharacterAfterTheMark)
 {
   LangGuard lang("C.UTF-8");
-  Source src(std::string("\xff\xfe" "a\0\n\0b\0", 8));
+  Source src(std::string("\xff\xfe"
+                         "a\0\n\0b\0",
+                         8));
   QTextStream t(&src.buf);
   QChar c;
   t >> c;
@@ -323,36 +336,130 @@ TEST(QTextStreamTest, FormattedOutput)
   } cases[] = {
       {[](T &t) { t << 255; }, "255"},
       {[](T &t) { t << hex << 255; }, "ff"},
-      {[](T &t) { t.setf(T::prefixbase | T::capitals); t << hex << 255; }, "0XFF"},
-      {[](T &t) { t.setf(T::prefixbase); t << oct << 0 << ' ' << 8; }, "00 010"},
-      {[](T &t) { t.setf(T::prefixbase); t << bin << 2; }, "0b10"},
+      {[](T &t) {
+         t.setf(T::prefixbase | T::capitals);
+         t << hex << 255;
+       },
+       "0XFF"},
+      {[](T &t) {
+         t.setf(T::prefixbase);
+         t << oct << 0 << ' ' << 8;
+       },
+       "00 010"},
+      {[](T &t) {
+         t.setf(T::prefixbase);
+         t << bin << 2;
+       },
+       "0b10"},
       {[](T &t) { t << bin << (short)-1; }, "1111111111111111"},
       {[](T &t) { t << bin << 5 << ' ' << 0; }, "101 0"},
       {[](T &t) { t << bin << -1; }, "11111111111111111111111111111111"},
       {[](T &t) { t << hex << -1; }, "ffffffffffffffff"},
       {[](T &t) { t << LONG_MIN << ' ' << ULONG_MAX; }, "-9223372036854775808 18446744073709551615"},
       {[](T &t) { t << hex << 10 << dec << ' ' << 10; }, "a 10"},
-      {[](T &t) { t.width(6); t.fill('*'); t << 42; }, "****42"},
-      {[](T &t) { t.width(6); t.fill('*'); t.setf(T::alignleft); t << 42; }, "42****"},
-      {[](T &t) { t.width(6); t.fill('*'); t.setf(T::aligninternal); t << -42; }, "-***42"},
-      {[](T &t) { t.width(6); t.fill('*'); t.setf(T::aligninternal); t << 42; }, "****42"},
-      {[](T &t) { t.setf(T::plussign); t << 42 << ' ' << -1; }, "+42 -1"},
-      {[](T &t) { t.width(6); t.fill('*'); t << "ab" << "cd"; }, "****abcd"},
-      {[](T &t) { t.width(1); t << "abc"; }, "abc"},
-      {[](T &t) { t.width(4); t << 'x' << "y"; }, "x   y"},
-      {[](T &t) { t.width(5); t << QString("ab"); }, "   ab"},
-      {[](T &t) { t.width(5); t.setf(T::alignleft); t.fill('.'); t << QString("ab") << "|"; }, "ab...|"},
-      {[](T &t) { t.width(2); t << QString("long"); }, "long"},
+      {[](T &t) {
+         t.width(6);
+         t.fill('*');
+         t << 42;
+       },
+       "****42"},
+      {[](T &t) {
+         t.width(6);
+         t.fill('*');
+         t.setf(T::alignleft);
+         t << 42;
+       },
+       "42****"},
+      {[](T &t) {
+         t.width(6);
+         t.fill('*');
+         t.setf(T::aligninternal);
+         t << -42;
+       },
+       "-***42"},
+      {[](T &t) {
+         t.width(6);
+         t.fill('*');
+         t.setf(T::aligninternal);
+         t << 42;
+       },
+       "****42"},
+      {[](T &t) {
+         t.setf(T::plussign);
+         t << 42 << ' ' << -1;
+       },
+       "+42 -1"},
+      {[](T &t) {
+         t.width(6);
+         t.fill('*');
+         t << "ab"
+           << "cd";
+       },
+       "****abcd"},
+      {[](T &t) {
+         t.width(1);
+         t << "abc";
+       },
+       "abc"},
+      {[](T &t) {
+         t.width(4);
+         t << 'x' << "y";
+       },
+       "x   y"},
+      {[](T &t) {
+         t.width(5);
+         t << QString("ab");
+       },
+       "   ab"},
+      {[](T &t) {
+         t.width(5);
+         t.setf(T::alignleft);
+         t.fill('.');
+         t << QString("ab") << "|";
+       },
+       "ab...|"},
+      {[](T &t) {
+         t.width(2);
+         t << QString("long");
+       },
+       "long"},
       {[](T &t) { t << 3.14159; }, "3.14159"},
-      {[](T &t) { t.setf(T::floatfixed); t.precision(2); t << 3.14159; }, "3.14"},
-      {[](T &t) { t.setf(T::floatsci | T::capitals); t << 3.14159; }, "3.141590E+00"},
-      {[](T &t) { t.setf(T::floatsci | T::floatfixed); t << 0.5; }, "0.5"},
+      {[](T &t) {
+         t.setf(T::floatfixed);
+         t.precision(2);
+         t << 3.14159;
+       },
+       "3.14"},
+      {[](T &t) {
+         t.setf(T::floatsci | T::capitals);
+         t << 3.14159;
+       },
+       "3.141590E+00"},
+      {[](T &t) {
+         t.setf(T::floatsci | T::floatfixed);
+         t << 0.5;
+       },
+       "0.5"},
       {[](T &t) { t << 1e20; }, "1e+20"},
       {[](T &t) { t << 2.5f; }, "2.5"},
-      {[](T &t) { t.width(6); t.fill('0'); t << 1.5; }, "0001.5"},
-      {[](T &t) { t.precision(-1); t << 3.14159; }, "3.14159"},
+      {[](T &t) {
+         t.width(6);
+         t.fill('0');
+         t << 1.5;
+       },
+       "0001.5"},
+      {[](T &t) {
+         t.precision(-1);
+         t << 3.14159;
+       },
+       "3.14159"},
       {[](T &t) { t << (void *)0; }, "0x0"},
-      {[](T &t) { t.setf(T::capitals); t.width(6); t << (void *)0x1f << ' ' << hex << 31; }, "  0x1f 1F"},
+      {[](T &t) {
+         t.setf(T::capitals);
+         t.width(6);
+         t << (void *)0x1f << ' ' << hex << 31;
+       },
+       "  0x1f 1F"},
       {[](T &t) { t << QCString("q") << QCString() << (const char *)0 << endl; }, "q\n"},
   };
   for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
@@ -475,11 +582,12 @@ TEST(QTextStreamTest, ReadsWordsAndCharacters)
   EXPECT_STREQ(word.latin1(), "hello");
 
   char buf[8] = "unset";
-  EXPECT_EQ(leftAfter("\tabcdef g", [&](QTextStream &t) {
-              t.width(3);
-              t >> buf;
-              EXPECT_EQ(t.width(), 0);
-            }),
+  EXPECT_EQ(leftAfter("\tabcdef g",
+                      [&](QTextStream &t) {
+                        t.width(3);
+                        t >> buf;
+                        EXPECT_EQ(t.width(), 0);
+                      }),
             "def g");
   EXPECT_STREQ(buf, "abc");
 
@@ -558,7 +666,9 @@ TEST(QTextStreamTest, DeviceOwnership)
 TEST(QTextStreamTest, MalformedInputNeverBreaksTheReader)
 {
   // Truncated and mutated texts through every reading operation and encoding.
-  const std::string seedText = std::string("\xff\xfe" "1\0.\0") + "0x1F 3.5e+2 word\r\n\xc3\xa9\xd0" + "-12 \xef\xbb\xbf\n";
+  const std::string seedText = std::string("\xff\xfe"
+                                           "1\0.\0") +
+                               "0x1F 3.5e+2 word\r\n\xc3\xa9\xd0" + "-12 \xef\xbb\xbf\n";
   std::vector<std::string> inputs = truncations(seedText);
   inputs.push_back(seedText);
   Mutator mutate(12345);

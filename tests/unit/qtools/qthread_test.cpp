@@ -40,10 +40,7 @@ FnThread<F> *makeThread(F f)
 }
 
 // Gives other threads time to reach their wait; not needed for correctness.
-void settle()
-{
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-}
+void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
 
 TEST(QMutex, CountsExactlyUnderContention)
 {

@@ -18,16 +18,14 @@ struct ListProbe : public SList
 static std::vector<std::string> items(const SList &l)
 {
   std::vector<std::string> v;
-  for (SList::ConstIterator it = l.begin(); it != l.end(); ++it)
-    v.push_back(*it);
+  for (SList::ConstIterator it = l.begin(); it != l.end(); ++it) v.push_back(*it);
   return v;
 }
 
 static SList listOf(std::initializer_list<const char *> xs)
 {
   SList l;
-  for (const char *x : xs)
-    l.append(x);
+  for (const char *x : xs) l.append(x);
   return l;
 }
 

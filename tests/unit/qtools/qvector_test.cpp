@@ -29,18 +29,14 @@ public:
   ~NumVector() override { clear(); }
 
 protected:
-  int compareItems(Item a, Item b) override
-  {
-    return static_cast<Num *>(a)->v - static_cast<Num *>(b)->v;
-  }
+  int compareItems(Item a, Item b) override { return static_cast<Num *>(a)->v - static_cast<Num *>(b)->v; }
 };
 
 // Slot contents as text: the value, or '-' for an empty slot.
 std::string slots(const QVector<Num> &v)
 {
   std::string s;
-  for (uint i = 0; i < v.size(); i++)
-    s += v.at(i) ? std::to_string(v.at(i)->v) : "-";
+  for (uint i = 0; i < v.size(); i++) s += v.at(i) ? std::to_string(v.at(i)->v) : "-";
   return s;
 }
 
@@ -94,11 +90,14 @@ TEST_F(QVectorTest, IndexErrorsWarnAndChangeNothing)
   EXPECT_EQ(v[7], nullptr);
   EXPECT_EQ(v.bsearch(nullptr), -1);
   EXPECT_FALSE(v.insertExpand(0xffffffffu, &n));
-  std::vector<std::string> expect = {
-      "QGVector::insert: Index 2 out of range",  "QGVector::remove: Index 5 out of range",
-      "QGVector::take: Index 2 out of range",    "QGVector::findRef: Index 2 out of range",
-      "QGVector::find: Index 3 out of range",    "QGVector::operator[]: Index 7 out of range",
-      "QGVector::bsearch: Cannot search for null object", "QGVector::insertExpand: Index -1 out of range"};
+  std::vector<std::string> expect = {"QGVector::insert: Index 2 out of range",
+                                     "QGVector::remove: Index 5 out of range",
+                                     "QGVector::take: Index 2 out of range",
+                                     "QGVector::findRef: Index 2 out of range",
+                                     "QGVector::find: Index 3 out of range",
+                                     "QGVector::operator[]: Index 7 out of range",
+                                     "QGVector::bsearch: Cannot search for null object",
+                                     "QGVector::insertExpand: Index -1 out of range"};
   EXPECT_EQ(w.messages(), expect);
   EXPECT_EQ(v.size(), 2u);
   EXPECT_EQ(v.count(), 0u);
@@ -107,8 +106,7 @@ TEST_F(QVectorTest, IndexErrorsWarnAndChangeNothing)
 TEST_F(QVectorTest, ResizeDeletesCutItems)
 {
   NumVector v(5);
-  for (int i : {0, 3, 4})
-    v.insert(i, new Num(i));
+  for (int i : {0, 3, 4}) v.insert(i, new Num(i));
   v.resize(3);
   EXPECT_EQ(v.count(), 1u);
   EXPECT_EQ(Num::deleted(), (std::vector<int>{3, 4}));
@@ -130,10 +128,7 @@ TEST_F(QVectorTest, SortGathersItemsThenOrders)
     std::vector<int> in; // -1 marks an empty slot
     const char *sorted;
   } cases[] = {
-      {{5, -1, 2, -1}, "25--"},
-      {{-1, -1, 3}, "3--"},
-      {{4, 1, 3, 2}, "1234"},
-      {{-1, -1}, "--"},
+      {{5, -1, 2, -1}, "25--"},          {{-1, -1, 3}, "3--"}, {{4, 1, 3, 2}, "1234"}, {{-1, -1}, "--"},
       {{-1, 7, -1, 1, -1, 6}, "167---"},
   };
   for (const Case &c : cases)
@@ -141,8 +136,7 @@ TEST_F(QVectorTest, SortGathersItemsThenOrders)
     NumVector v(static_cast<uint>(c.in.size()));
     for (uint i = 0; i < c.in.size(); i++)
     {
-      if (c.in[i] >= 0)
-        v.insert(i, new Num(c.in[i]));
+      if (c.in[i] >= 0) v.insert(i, new Num(c.in[i]));
     }
     v.sort();
     EXPECT_EQ(slots(v), c.sorted);
@@ -153,8 +147,7 @@ TEST_F(QVectorTest, BsearchFindsFirstEqual)
 {
   NumVector v(5);
   int vals[] = {1, 2, 2, 3};
-  for (uint i = 0; i < 4; i++)
-    v.insert(i, new Num(vals[i]));
+  for (uint i = 0; i < 4; i++) v.insert(i, new Num(vals[i]));
   struct
   {
     int value, index;

@@ -23,145 +23,142 @@ std::string txt(const QString &s) { return s.isNull() ? "~" : std::string(s.utf8
 // Logs every event as one line; fatal errors with their 1-based position.
 class Recorder : public QXmlDefaultHandler
 {
-  public:
-    std::vector<std::string> log;
-    QXmlLocator *locator = 0;
-    bool withPositions = false;  // log the locator's position at start tags
-    int refuseStartElement = 0;  // refuse the n-th start tag (1-based)
-    bool refuseStartDocument = false;
-    bool refuseSkipped = false;
-    int starts = 0;
+public:
+  std::vector<std::string> log;
+  QXmlLocator *locator = 0;
+  bool withPositions = false; // log the locator's position at start tags
+  int refuseStartElement = 0; // refuse the n-th start tag (1-based)
+  bool refuseStartDocument = false;
+  bool refuseSkipped = false;
+  int starts = 0;
 
-    std::vector<std::string> errors() const
-    {
-      std::vector<std::string> v;
-      for (const std::string &l : log)
-        if (l.rfind("fatalError", 0) == 0)
-          v.push_back(l);
-      return v;
-    }
-    std::vector<std::string> events() const
-    {
-      std::vector<std::string> v;
-      for (const std::string &l : log)
-        if (l.rfind("fatalError", 0) != 0 && l != "locator" && l != "startDocument" && l != "endDocument")
-          v.push_back(l);
-      return v;
-    }
+  std::vector<std::string> errors() const
+  {
+    std::vector<std::string> v;
+    for (const std::string &l : log)
+      if (l.rfind("fatalError", 0) == 0) v.push_back(l);
+    return v;
+  }
+  std::vector<std::string> events() const
+  {
+    std::vector<std::string> v;
+    for (const std::string &l : log)
+      if (l.rfind("fatalError", 0) != 0 && l != "locator" && l != "startDocument" && l != "endDocument") v.push_back(l);
+    return v;
+  }
 
-    void setDocumentLocator(QXmlLocator *l) override
-    {
-      locator = l;
-      log.push_back("locator");
-    }
-    bool startDocument() override
-    {
-      log.push_back("startDocument");
-      return !refuseStartDocument;
-    }
-    bool endDocument() override
-    {
-      log.push_back("endDocument");
-      return true;
-    }
-    bool startPrefixMapping(const QString &p, const QString &u) override
-    {
-      log.push_back("startPrefixMapping(" + txt(p) + "|" + txt(u) + ")");
-      return true;
-    }
-    bool endPrefixMapping(const QString &p) override
-    {
-      log.push_back("endPrefixMapping(" + txt(p) + ")");
-      return true;
-    }
-    bool startElement(const QString &u, const QString &l, const QString &q, const QXmlAttributes &a) override
-    {
-      std::string s = "startElement(" + txt(u) + "|" + txt(l) + "|" + txt(q) + ")";
-      for (int i = 0; i < a.length(); i++)
-        s += " " + txt(a.qName(i)) + "[" + txt(a.uri(i)) + "|" + txt(a.localName(i)) + "]=" + txt(a.value(i));
-      if (withPositions)
-        s += " @" + std::to_string(locator->lineNumber()) + ":" + std::to_string(locator->columnNumber());
-      log.push_back(s);
-      return ++starts != refuseStartElement;
-    }
-    bool endElement(const QString &u, const QString &l, const QString &q) override
-    {
-      log.push_back("endElement(" + txt(u) + "|" + txt(l) + "|" + txt(q) + ")");
-      return true;
-    }
-    bool characters(const QString &ch) override
-    {
-      log.push_back("characters(" + txt(ch) + ")");
-      return true;
-    }
-    bool processingInstruction(const QString &t, const QString &d) override
-    {
-      log.push_back("pi(" + txt(t) + "|" + txt(d) + ")");
-      return true;
-    }
-    bool skippedEntity(const QString &n) override
-    {
-      log.push_back("skippedEntity(" + txt(n) + ")");
-      return !refuseSkipped;
-    }
-    QString errorString() override { return QString::fromLatin1("refused by test"); }
-    bool fatalError(const QXmlParseException &e) override
-    {
-      log.push_back("fatalError(" + txt(e.message()) + "@" + std::to_string(e.lineNumber()) + ":" +
-                    std::to_string(e.columnNumber()) + ")");
-      return true;
-    }
-    bool notationDecl(const QString &n, const QString &p, const QString &s) override
-    {
-      log.push_back("notationDecl(" + txt(n) + "|" + txt(p) + "|" + txt(s) + ")");
-      return true;
-    }
-    bool unparsedEntityDecl(const QString &n, const QString &p, const QString &s, const QString &nn) override
-    {
-      log.push_back("unparsedEntityDecl(" + txt(n) + "|" + txt(p) + "|" + txt(s) + "|" + txt(nn) + ")");
-      return true;
-    }
-    bool startDTD(const QString &n, const QString &p, const QString &s) override
-    {
-      log.push_back("startDTD(" + txt(n) + "|" + txt(p) + "|" + txt(s) + ")");
-      return true;
-    }
-    bool endDTD() override
-    {
-      log.push_back("endDTD");
-      return true;
-    }
-    bool startCDATA() override
-    {
-      log.push_back("startCDATA");
-      return true;
-    }
-    bool endCDATA() override
-    {
-      log.push_back("endCDATA");
-      return true;
-    }
-    bool comment(const QString &ch) override
-    {
-      log.push_back("comment(" + txt(ch) + ")");
-      return true;
-    }
-    bool attributeDecl(const QString &e, const QString &a, const QString &t, const QString &d,
-                       const QString &v) override
-    {
-      log.push_back("attributeDecl(" + txt(e) + "|" + txt(a) + "|" + txt(t) + "|" + txt(d) + "|" + txt(v) + ")");
-      return true;
-    }
-    bool internalEntityDecl(const QString &n, const QString &v) override
-    {
-      log.push_back("internalEntityDecl(" + txt(n) + "|" + txt(v) + ")");
-      return true;
-    }
-    bool externalEntityDecl(const QString &n, const QString &p, const QString &s) override
-    {
-      log.push_back("externalEntityDecl(" + txt(n) + "|" + txt(p) + "|" + txt(s) + ")");
-      return true;
-    }
+  void setDocumentLocator(QXmlLocator *l) override
+  {
+    locator = l;
+    log.push_back("locator");
+  }
+  bool startDocument() override
+  {
+    log.push_back("startDocument");
+    return !refuseStartDocument;
+  }
+  bool endDocument() override
+  {
+    log.push_back("endDocument");
+    return true;
+  }
+  bool startPrefixMapping(const QString &p, const QString &u) override
+  {
+    log.push_back("startPrefixMapping(" + txt(p) + "|" + txt(u) + ")");
+    return true;
+  }
+  bool endPrefixMapping(const QString &p) override
+  {
+    log.push_back("endPrefixMapping(" + txt(p) + ")");
+    return true;
+  }
+  bool startElement(const QString &u, const QString &l, const QString &q, const QXmlAttributes &a) override
+  {
+    std::string s = "startElement(" + txt(u) + "|" + txt(l) + "|" + txt(q) + ")";
+    for (int i = 0; i < a.length(); i++)
+      s += " " + txt(a.qName(i)) + "[" + txt(a.uri(i)) + "|" + txt(a.localName(i)) + "]=" + txt(a.value(i));
+    if (withPositions)
+      s += " @" + std::to_string(locator->lineNumber()) + ":" + std::to_string(locator->columnNumber());
+    log.push_back(s);
+    return ++starts != refuseStartElement;
+  }
+  bool endElement(const QString &u, const QString &l, const QString &q) override
+  {
+    log.push_back("endElement(" + txt(u) + "|" + txt(l) + "|" + txt(q) + ")");
+    return true;
+  }
+  bool characters(const QString &ch) override
+  {
+    log.push_back("characters(" + txt(ch) + ")");
+    return true;
+  }
+  bool processingInstruction(const QString &t, const QString &d) override
+  {
+    log.push_back("pi(" + txt(t) + "|" + txt(d) + ")");
+    return true;
+  }
+  bool skippedEntity(const QString &n) override
+  {
+    log.push_back("skippedEntity(" + txt(n) + ")");
+    return !refuseSkipped;
+  }
+  QString errorString() override { return QString::fromLatin1("refused by test"); }
+  bool fatalError(const QXmlParseException &e) override
+  {
+    log.push_back("fatalError(" + txt(e.message()) + "@" + std::to_string(e.lineNumber()) + ":" +
+                  std::to_string(e.columnNumber()) + ")");
+    return true;
+  }
+  bool notationDecl(const QString &n, const QString &p, const QString &s) override
+  {
+    log.push_back("notationDecl(" + txt(n) + "|" + txt(p) + "|" + txt(s) + ")");
+    return true;
+  }
+  bool unparsedEntityDecl(const QString &n, const QString &p, const QString &s, const QString &nn) override
+  {
+    log.push_back("unparsedEntityDecl(" + txt(n) + "|" + txt(p) + "|" + txt(s) + "|" + txt(nn) + ")");
+    return true;
+  }
+  bool startDTD(const QString &n, const QString &p, const QString &s) override
+  {
+    log.push_back("startDTD(" + txt(n) + "|" + txt(p) + "|" + txt(s) + ")");
+    return true;
+  }
+  bool endDTD() override
+  {
+    log.push_back("endDTD");
+    return true;
+  }
+  bool startCDATA() override
+  {
+    log.push_back("startCDATA");
+    return true;
+  }
+  bool endCDATA() override
+  {
+    log.push_back("endCDATA");
+    return true;
+  }
+  bool comment(const QString &ch) override
+  {
+    log.push_back("comment(" + txt(ch) + ")");
+    return true;
+  }
+  bool attributeDecl(const QString &e, const QString &a, const QString &t, const QString &d, const QString &v) override
+  {
+    log.push_back("attributeDecl(" + txt(e) + "|" + txt(a) + "|" + txt(t) + "|" + txt(d) + "|" + txt(v) + ")");
+    return true;
+  }
+  bool internalEntityDecl(const QString &n, const QString &v) override
+  {
+    log.push_back("internalEntityDecl(" + txt(n) + "|" + txt(v) + ")");
+    return true;
+  }
+  bool externalEntityDecl(const QString &n, const QString &p, const QString &s) override
+  {
+    log.push_back("externalEntityDecl(" + txt(n) + "|" + txt(p) + "|" + txt(s) + ")");
+    return true;
+  }
 };
 
 void install(QXmlSimpleReader &r, Recorder &h)
@@ -195,7 +192,7 @@ QString fromBytes(const std::string &bytes)
 }
 
 std::vector<ushort> units(const std::u16string &s) { return std::vector<ushort>(s.begin(), s.end()); }
-}  // namespace
+} // namespace
 
 // One fatalError per production level, innermost first, all at one position.
 TEST(QXmlReaderTest, ErrorsAreReportedPerLevelWithPosition)
@@ -205,104 +202,105 @@ TEST(QXmlReaderTest, ErrorsAreReportedPerLevelWithPosition)
     const char *doc;
     std::vector<std::string> errors;
   } cases[] = {
-    {"", {"fatalError(unexpected end of file@1:0)", "fatalError(error while parsing prolog@1:0)"}},
-    {"<a b>",
-     {"fatalError(unexpected character@1:5)", "fatalError(error while parsing attribute@1:5)",
-      "fatalError(error while parsing main element@1:5)"}},
-    {"<r><a b></a></r>",
-     {"fatalError(unexpected character@1:8)", "fatalError(error while parsing attribute@1:8)",
-      "fatalError(error while parsing element@1:8)", "fatalError(error while parsing content@1:8)",
-      "fatalError(error while parsing main element@1:8)"}},
-    // CR and LF each count a line.
-    {"<a/>\r\nx", {"fatalError(unexpected character@3:1)", "fatalError(error while parsing misc@3:1)"}},
-    {"<a></b>", {"fatalError(tag mismatch@1:7)", "fatalError(error while parsing main element@1:7)"}},
-    {"<a>", {"fatalError(unexpected end of file@1:3)", "fatalError(error while parsing main element@1:3)"}},
-    {"<abc", {"fatalError(unexpected end of file@1:4)", "fatalError(error while parsing name@1:4)",
-              "fatalError(error while parsing main element@1:4)"}},
-    {" <?xml version='1.0'?><a/>",
-     {"fatalError(invalid name for processing instruction@1:7)", "fatalError(error while parsing prolog@1:7)",
-      "fatalError(error while parsing prolog@1:7)"}},
-    {"<?XmL version='1.0'?><a/>",
-     {"fatalError(invalid name for processing instruction@1:6)", "fatalError(error while parsing prolog@1:6)",
-      "fatalError(error while parsing prolog@1:6)"}},
-    {"<?xml encoding='x'?><a/>",
-     {"fatalError(version expected while reading the XML declaration@1:19)",
-      "fatalError(error while parsing prolog@1:19)", "fatalError(error while parsing prolog@1:19)"}},
-    {"<?xml version='1.0' standalone='Yes'?><a/>",
-     {"fatalError(wrong value for standalone declaration@1:37)", "fatalError(error while parsing prolog@1:37)",
-      "fatalError(error while parsing prolog@1:37)"}},
-    {"<?xml version='1.0' standalone='no' encoding='x'?><a/>",
-     {"fatalError(unexpected character@1:37)", "fatalError(error while parsing prolog@1:37)",
-      "fatalError(error while parsing prolog@1:37)"}},
-    {"<a/><!DOCTYPE a>",
-     {"fatalError(error while parsing comment@1:7)", "fatalError(error while parsing comment@1:7)",
-      "fatalError(error while parsing misc@1:7)"}},
-    {"<!-- a -- b --><a/>",
-     {"fatalError(error while parsing comment@1:10)", "fatalError(error while parsing prolog@1:10)",
-      "fatalError(error while parsing prolog@1:10)"}},
-    {"<a>]]></a>",
-     {"fatalError(error while parsing content@1:6)", "fatalError(error while parsing content@1:6)",
-      "fatalError(error while parsing main element@1:6)"}},
-    {"<a><![CDATX[x]]></a>",
-     {"fatalError(unexpected character@1:11)", "fatalError(expected the header for a cdata section@1:11)",
-      "fatalError(error while parsing content@1:11)", "fatalError(error while parsing main element@1:11)"}},
-    {"<a x='<'/>",
-     {"fatalError(unexpected character@1:7)", "fatalError(error while parsing attribute value declaration@1:7)",
-      "fatalError(error while parsing attribute@1:7)", "fatalError(error while parsing main element@1:7)"}},
-    {"<a>&#X41;</a>",
-     {"fatalError(error while parsing reference@1:6)", "fatalError(error while parsing reference@1:6)",
-      "fatalError(error while parsing content@1:6)", "fatalError(error while parsing main element@1:6)"}},
-    {"<a>&;</a>",
-     {"fatalError(error while parsing reference@1:5)", "fatalError(error while parsing reference@1:5)",
-      "fatalError(error while parsing content@1:5)", "fatalError(error while parsing main element@1:5)"}},
-    {"<a>& </a>",
-     {"fatalError(letter is expected@1:5)", "fatalError(error while parsing reference@1:5)",
-      "fatalError(error while parsing reference@1:5)", "fatalError(error while parsing content@1:5)",
-      "fatalError(error while parsing main element@1:5)"}},
-    {"<!DOCTYPE a PUBLIC 'p'><a/>",
-     {"fatalError(unexpected character@1:23)", "fatalError(error while parsing document type definition@1:23)",
-      "fatalError(error while parsing prolog@1:23)", "fatalError(error while parsing prolog@1:23)"}},
-    {"<!DOCTYPE[]><a/>",
-     {"fatalError(error while parsing document type definition@1:10)",
-      "fatalError(error while parsing prolog@1:10)", "fatalError(error while parsing prolog@1:10)"}},
-    {"<!DOCTYPE a [<!X>]><a/>",
-     {"fatalError(letter is expected@1:16)", "fatalError(error while parsing document type definition@1:16)",
-      "fatalError(error while parsing prolog@1:16)", "fatalError(error while parsing prolog@1:16)"}},
-    {"<!DOCTYPE a [<!ENTITY e 'x",
-     {"fatalError(unexpected end of file@1:26)", "fatalError(error while parsing entity value declaration@1:26)",
-      "fatalError(error while parsing entity declaration@1:26)",
-      "fatalError(error while parsing document type definition@1:26)",
-      "fatalError(error while parsing prolog@1:26)", "fatalError(error while parsing prolog@1:26)"}},
-    {"<!DOCTYPE a [<!ELEMENT a (#PCDATA|b)>]><a/>",
-     {"fatalError(unexpected character@1:37)", "fatalError(error while parsing element declaration@1:37)",
-      "fatalError(error while parsing document type definition@1:37)",
-      "fatalError(error while parsing prolog@1:37)", "fatalError(error while parsing prolog@1:37)"}},
-    {"<!DOCTYPE a [<!ATTLIST a b CDATA #FIXED>]><a/>",
-     {"fatalError(letter is expected@1:40)", "fatalError(error while parsing attribute list declaration@1:40)",
-      "fatalError(error while parsing document type definition@1:40)",
-      "fatalError(error while parsing prolog@1:40)", "fatalError(error while parsing prolog@1:40)"}},
-    {"<!DOCTYPE a [<!ATTLIST a b ENTITIEZ #IMPLIED>]><a/>",
-     {"fatalError(unexpected character@1:35)", "fatalError(unexpected character@1:35)",
-      "fatalError(error while parsing attribute type declaration@1:35)",
-      "fatalError(error while parsing attribute list declaration@1:35)",
-      "fatalError(error while parsing document type definition@1:35)",
-      "fatalError(error while parsing prolog@1:35)", "fatalError(error while parsing prolog@1:35)"}},
-    {"<!DOCTYPE a [<!ENTITY %p 'x'>]><a/>",
-     {"fatalError(letter is expected@1:24)", "fatalError(error while parsing entity declaration@1:24)",
-      "fatalError(error while parsing document type definition@1:24)",
-      "fatalError(error while parsing prolog@1:24)", "fatalError(error while parsing prolog@1:24)"}},
-    {"<!DOCTYPE a [<!ENTITY e SYSTEM 'i' NDATA g>]><a x='&e;'/>",
-     {"fatalError(unparsed entity reference in wrong context@1:54)",
-      "fatalError(error while parsing reference@1:54)",
-      "fatalError(error while parsing attribute value declaration@1:54)",
-      "fatalError(error while parsing attribute@1:54)", "fatalError(error while parsing main element@1:54)"}},
-    {"<!DOCTYPE a [<!ENTITY e SYSTEM 'e.xml'>]><a x='&e;'/>",
-     {"fatalError(external parsed general entity reference not allowed in attribute value@1:50)",
-      "fatalError(error while parsing reference@1:50)",
-      "fatalError(error while parsing attribute value declaration@1:50)",
-      "fatalError(error while parsing attribute@1:50)", "fatalError(error while parsing main element@1:50)"}},
+      {"", {"fatalError(unexpected end of file@1:0)", "fatalError(error while parsing prolog@1:0)"}},
+      {"<a b>",
+       {"fatalError(unexpected character@1:5)", "fatalError(error while parsing attribute@1:5)",
+        "fatalError(error while parsing main element@1:5)"}},
+      {"<r><a b></a></r>",
+       {"fatalError(unexpected character@1:8)", "fatalError(error while parsing attribute@1:8)",
+        "fatalError(error while parsing element@1:8)", "fatalError(error while parsing content@1:8)",
+        "fatalError(error while parsing main element@1:8)"}},
+      // CR and LF each count a line.
+      {"<a/>\r\nx", {"fatalError(unexpected character@3:1)", "fatalError(error while parsing misc@3:1)"}},
+      {"<a></b>", {"fatalError(tag mismatch@1:7)", "fatalError(error while parsing main element@1:7)"}},
+      {"<a>", {"fatalError(unexpected end of file@1:3)", "fatalError(error while parsing main element@1:3)"}},
+      {"<abc",
+       {"fatalError(unexpected end of file@1:4)", "fatalError(error while parsing name@1:4)",
+        "fatalError(error while parsing main element@1:4)"}},
+      {" <?xml version='1.0'?><a/>",
+       {"fatalError(invalid name for processing instruction@1:7)", "fatalError(error while parsing prolog@1:7)",
+        "fatalError(error while parsing prolog@1:7)"}},
+      {"<?XmL version='1.0'?><a/>",
+       {"fatalError(invalid name for processing instruction@1:6)", "fatalError(error while parsing prolog@1:6)",
+        "fatalError(error while parsing prolog@1:6)"}},
+      {"<?xml encoding='x'?><a/>",
+       {"fatalError(version expected while reading the XML declaration@1:19)",
+        "fatalError(error while parsing prolog@1:19)", "fatalError(error while parsing prolog@1:19)"}},
+      {"<?xml version='1.0' standalone='Yes'?><a/>",
+       {"fatalError(wrong value for standalone declaration@1:37)", "fatalError(error while parsing prolog@1:37)",
+        "fatalError(error while parsing prolog@1:37)"}},
+      {"<?xml version='1.0' standalone='no' encoding='x'?><a/>",
+       {"fatalError(unexpected character@1:37)", "fatalError(error while parsing prolog@1:37)",
+        "fatalError(error while parsing prolog@1:37)"}},
+      {"<a/><!DOCTYPE a>",
+       {"fatalError(error while parsing comment@1:7)", "fatalError(error while parsing comment@1:7)",
+        "fatalError(error while parsing misc@1:7)"}},
+      {"<!-- a -- b --><a/>",
+       {"fatalError(error while parsing comment@1:10)", "fatalError(error while parsing prolog@1:10)",
+        "fatalError(error while parsing prolog@1:10)"}},
+      {"<a>]]></a>",
+       {"fatalError(error while parsing content@1:6)", "fatalError(error while parsing content@1:6)",
+        "fatalError(error while parsing main element@1:6)"}},
+      {"<a><![CDATX[x]]></a>",
+       {"fatalError(unexpected character@1:11)", "fatalError(expected the header for a cdata section@1:11)",
+        "fatalError(error while parsing content@1:11)", "fatalError(error while parsing main element@1:11)"}},
+      {"<a x='<'/>",
+       {"fatalError(unexpected character@1:7)", "fatalError(error while parsing attribute value declaration@1:7)",
+        "fatalError(error while parsing attribute@1:7)", "fatalError(error while parsing main element@1:7)"}},
+      {"<a>&#X41;</a>",
+       {"fatalError(error while parsing reference@1:6)", "fatalError(error while parsing reference@1:6)",
+        "fatalError(error while parsing content@1:6)", "fatalError(error while parsing main element@1:6)"}},
+      {"<a>&;</a>",
+       {"fatalError(error while parsing reference@1:5)", "fatalError(error while parsing reference@1:5)",
+        "fatalError(error while parsing content@1:5)", "fatalError(error while parsing main element@1:5)"}},
+      {"<a>& </a>",
+       {"fatalError(letter is expected@1:5)", "fatalError(error while parsing reference@1:5)",
+        "fatalError(error while parsing reference@1:5)", "fatalError(error while parsing content@1:5)",
+        "fatalError(error while parsing main element@1:5)"}},
+      {"<!DOCTYPE a PUBLIC 'p'><a/>",
+       {"fatalError(unexpected character@1:23)", "fatalError(error while parsing document type definition@1:23)",
+        "fatalError(error while parsing prolog@1:23)", "fatalError(error while parsing prolog@1:23)"}},
+      {"<!DOCTYPE[]><a/>",
+       {"fatalError(error while parsing document type definition@1:10)", "fatalError(error while parsing prolog@1:10)",
+        "fatalError(error while parsing prolog@1:10)"}},
+      {"<!DOCTYPE a [<!X>]><a/>",
+       {"fatalError(letter is expected@1:16)", "fatalError(error while parsing document type definition@1:16)",
+        "fatalError(error while parsing prolog@1:16)", "fatalError(error while parsing prolog@1:16)"}},
+      {"<!DOCTYPE a [<!ENTITY e 'x",
+       {"fatalError(unexpected end of file@1:26)", "fatalError(error while parsing entity value declaration@1:26)",
+        "fatalError(error while parsing entity declaration@1:26)",
+        "fatalError(error while parsing document type definition@1:26)", "fatalError(error while parsing prolog@1:26)",
+        "fatalError(error while parsing prolog@1:26)"}},
+      {"<!DOCTYPE a [<!ELEMENT a (#PCDATA|b)>]><a/>",
+       {"fatalError(unexpected character@1:37)", "fatalError(error while parsing element declaration@1:37)",
+        "fatalError(error while parsing document type definition@1:37)", "fatalError(error while parsing prolog@1:37)",
+        "fatalError(error while parsing prolog@1:37)"}},
+      {"<!DOCTYPE a [<!ATTLIST a b CDATA #FIXED>]><a/>",
+       {"fatalError(letter is expected@1:40)", "fatalError(error while parsing attribute list declaration@1:40)",
+        "fatalError(error while parsing document type definition@1:40)", "fatalError(error while parsing prolog@1:40)",
+        "fatalError(error while parsing prolog@1:40)"}},
+      {"<!DOCTYPE a [<!ATTLIST a b ENTITIEZ #IMPLIED>]><a/>",
+       {"fatalError(unexpected character@1:35)", "fatalError(unexpected character@1:35)",
+        "fatalError(error while parsing attribute type declaration@1:35)",
+        "fatalError(error while parsing attribute list declaration@1:35)",
+        "fatalError(error while parsing document type definition@1:35)", "fatalError(error while parsing prolog@1:35)",
+        "fatalError(error while parsing prolog@1:35)"}},
+      {"<!DOCTYPE a [<!ENTITY %p 'x'>]><a/>",
+       {"fatalError(letter is expected@1:24)", "fatalError(error while parsing entity declaration@1:24)",
+        "fatalError(error while parsing document type definition@1:24)", "fatalError(error while parsing prolog@1:24)",
+        "fatalError(error while parsing prolog@1:24)"}},
+      {"<!DOCTYPE a [<!ENTITY e SYSTEM 'i' NDATA g>]><a x='&e;'/>",
+       {"fatalError(unparsed entity reference in wrong context@1:54)", "fatalError(error while parsing reference@1:54)",
+        "fatalError(error while parsing attribute value declaration@1:54)",
+        "fatalError(error while parsing attribute@1:54)", "fatalError(error while parsing main element@1:54)"}},
+      {"<!DOCTYPE a [<!ENTITY e SYSTEM 'e.xml'>]><a x='&e;'/>",
+       {"fatalError(external parsed general entity reference not allowed in attribute value@1:50)",
+        "fatalError(error while parsing reference@1:50)",
+        "fatalError(error while parsing attribute value declaration@1:50)",
+        "fatalError(error while parsing attribute@1:50)", "fatalError(error while parsing main element@1:50)"}},
   };
-  for (const Case &c : cases) {
+  for (const Case &c : cases)
+  {
     Recorder h;
     EXPECT_FALSE(parseText(c.doc, h)) << c.doc;
     EXPECT_EQ(h.errors(), c.errors) << c.doc;
@@ -316,66 +314,67 @@ TEST(QXmlReaderTest, EventsInOrder)
     const char *doc;
     std::vector<std::string> events;
   } cases[] = {
-    {"<a/>", {"startElement(~|a|a)", "endElement(~|a|a)"}},
-    {"<a>x<b>y</b>z</a>",
-     {"startElement(~|a|a)", "characters(x)", "startElement(~|b|b)", "characters(y)", "endElement(~|b|b)",
-      "characters(z)", "endElement(~|a|a)"}},
-    // Namespace declarations are announced, not listed among the attributes.
-    {"<p:e xmlns:p='u' p:x='1' y='2'><p:f/></p:e>",
-     {"startPrefixMapping(p|u)", "startElement(u|e|p:e) p:x[u|x]=1 y[|y]=2", "startElement(u|f|p:f)",
-      "endElement(u|f|p:f)", "endElement(u|e|p:e)", "endPrefixMapping(p)"}},
-    {"<e xmlns='u' a='1'><f/></e>",
-     {"startPrefixMapping(|u)", "startElement(u|e|e) a[|a]=1", "startElement(u|f|f)", "endElement(u|f|f)",
-      "endElement(u|e|e)"}},
-    // References join the text around them into one call.
-    {"<a>x&#65;&#x41;&#x0041;&lt;y&gt;&amp;&apos;&quot;</a>",
-     {"startElement(~|a|a)", "characters(xAAA<y>&'\")", "endElement(~|a|a)"}},
-    // Characters beyond 16 bits arrive whole (as a surrogate pair).
-    {"<a>&#x1F600;&#128512;</a>",
-     {"startElement(~|a|a)", "characters(\xF0\x9F\x98\x80\xF0\x9F\x98\x80)", "endElement(~|a|a)"}},
-    {"<a>\n  <b/>\n</a>",
-     {"startElement(~|a|a)", "characters(\n  )", "startElement(~|b|b)", "endElement(~|b|b)", "characters(\n)",
-      "endElement(~|a|a)"}},
-    {"<?xml version='1.0' encoding='UTF-8' standalone='yes'?><a/>",
-     {"pi(xml|version = '1.0' encoding = 'UTF-8' standalone = 'yes')", "startElement(~|a|a)",
-      "endElement(~|a|a)"}},
-    {"<?pi   a?b?" "?><!-- a-b --><a/><!--c-->",
-     {"pi(pi|a?b?)", "comment( a-b )", "startElement(~|a|a)", "endElement(~|a|a)", "comment(c)"}},
-    {"<a><![CDATA[a]b]]><![CDATA[a]]b]]><![CDATA[x]]]><![CDATA[]]></a>",
-     {"startElement(~|a|a)", "startCDATA", "characters(a]b)", "endCDATA", "startCDATA", "characters(a]]b)",
-      "endCDATA", "startCDATA", "characters(x])", "endCDATA", "startCDATA", "characters()", "endCDATA",
-      "endElement(~|a|a)"}},
-    {"<a x = \"'&quot;\" y='\"'/>", {"startElement(~|a|a) x[|x]='\" y[|y]=\"", "endElement(~|a|a)"}},
-    {"<!DOCTYPE a PUBLIC 'pub' \"sys\"><a/>",
-     {"startDTD(a|~|~)", "endDTD", "startElement(~|a|a)", "endElement(~|a|a)"}},
-    {"<!DOCTYPE a [<!ATTLIST a b CDATA #IMPLIED c (x|y) 'x' d ID #FIXED 'v' e IDREFS #REQUIRED "
-     "f NOTATION (p|q) #IMPLIED g NMTOKENS #IMPLIED>]><a/>",
-     {"startDTD(a|~|~)", "attributeDecl(a|b|||)", "attributeDecl(a|c|||)", "attributeDecl(a|d|||)",
-      "attributeDecl(a|e|||)", "attributeDecl(a|f|||)", "attributeDecl(a|g|||)", "endDTD",
-      "startElement(~|a|a)", "endElement(~|a|a)"}},
-    {"<!DOCTYPE a [<!ELEMENT a EMPTY><!ELEMENT b ANY><!ELEMENT c (#PCDATA)><!ELEMENT d (#PCDATA)*>"
-     "<!ELEMENT e (#PCDATA|b|c)*><!ELEMENT f ((b|c)+,d?)*><?p d?><!--k-->]><a/>",
-     {"startDTD(a|~|~)", "pi(p|d)", "comment(k)", "endDTD", "startElement(~|a|a)", "endElement(~|a|a)"}},
-    {"<!DOCTYPE a [<!ENTITY e 'x<b/>y'>]><a>&e;</a>",
-     {"startDTD(a|~|~)", "internalEntityDecl(e|x<b/>y)", "endDTD", "startElement(~|a|a)", "characters(x)",
-      "startElement(~|b|b)", "endElement(~|b|b)", "characters(y)", "endElement(~|a|a)"}},
-    {"<!DOCTYPE a [<!ENTITY q '\"'>]><a x=\"&q;\">&u;</a>",
-     {"startDTD(a|~|~)", "internalEntityDecl(q|\")", "endDTD", "startElement(~|a|a) x[|x]=\"",
-      "skippedEntity(u)", "endElement(~|a|a)"}},
-    {"<!DOCTYPE a [<!ENTITY e SYSTEM 'e.xml'><!ENTITY f PUBLIC 'pub' 'f.xml'>"
-     "<!ENTITY g SYSTEM 'img.gif' NDATA gif><!NOTATION gif PUBLIC 'image/gif'><!NOTATION n>]><a>&e;</a>",
-     {"startDTD(a|~|~)", "externalEntityDecl(e|~|e.xml)", "externalEntityDecl(f|pub|f.xml)",
-      "unparsedEntityDecl(g|~|img.gif|gif)", "notationDecl(gif|image/gif|~)", "endDTD", "startElement(~|a|a)",
-      "skippedEntity(e)", "endElement(~|a|a)"}},
-    // Parameter entities: read in place in the subset, quotes kept inside
-    // entity values, undeclared ones skipped, redeclarations ignored.
-    {"<!DOCTYPE a [<!ENTITY % p '<!ENTITY e \"v&#65;&amp;\">'><!ENTITY % p 'no'>%p;%q;"
-     "<!ENTITY % r 'say \"hi\"'><!ENTITY f \"%r;\"><!ENTITY p 'general'>]><a>&e;|&f;</a>",
-     {"startDTD(a|~|~)", "internalEntityDecl(%p|<!ENTITY e \"vA&amp;\">)", "internalEntityDecl(e|vA&amp;)",
-      "skippedEntity(%q)", "internalEntityDecl(%r|say \"hi\")", "internalEntityDecl(f|say &quot;hi&quot;)",
-      "endDTD", "startElement(~|a|a)", "characters(vA&|say \"hi\")", "endElement(~|a|a)"}},
+      {"<a/>", {"startElement(~|a|a)", "endElement(~|a|a)"}},
+      {"<a>x<b>y</b>z</a>",
+       {"startElement(~|a|a)", "characters(x)", "startElement(~|b|b)", "characters(y)", "endElement(~|b|b)",
+        "characters(z)", "endElement(~|a|a)"}},
+      // Namespace declarations are announced, not listed among the attributes.
+      {"<p:e xmlns:p='u' p:x='1' y='2'><p:f/></p:e>",
+       {"startPrefixMapping(p|u)", "startElement(u|e|p:e) p:x[u|x]=1 y[|y]=2", "startElement(u|f|p:f)",
+        "endElement(u|f|p:f)", "endElement(u|e|p:e)", "endPrefixMapping(p)"}},
+      {"<e xmlns='u' a='1'><f/></e>",
+       {"startPrefixMapping(|u)", "startElement(u|e|e) a[|a]=1", "startElement(u|f|f)", "endElement(u|f|f)",
+        "endElement(u|e|e)"}},
+      // References join the text around them into one call.
+      {"<a>x&#65;&#x41;&#x0041;&lt;y&gt;&amp;&apos;&quot;</a>",
+       {"startElement(~|a|a)", "characters(xAAA<y>&'\")", "endElement(~|a|a)"}},
+      // Characters beyond 16 bits arrive whole (as a surrogate pair).
+      {"<a>&#x1F600;&#128512;</a>",
+       {"startElement(~|a|a)", "characters(\xF0\x9F\x98\x80\xF0\x9F\x98\x80)", "endElement(~|a|a)"}},
+      {"<a>\n  <b/>\n</a>",
+       {"startElement(~|a|a)", "characters(\n  )", "startElement(~|b|b)", "endElement(~|b|b)", "characters(\n)",
+        "endElement(~|a|a)"}},
+      {"<?xml version='1.0' encoding='UTF-8' standalone='yes'?><a/>",
+       {"pi(xml|version = '1.0' encoding = 'UTF-8' standalone = 'yes')", "startElement(~|a|a)", "endElement(~|a|a)"}},
+      {"<?pi   a?b?"
+       "?><!-- a-b --><a/><!--c-->",
+       {"pi(pi|a?b?)", "comment( a-b )", "startElement(~|a|a)", "endElement(~|a|a)", "comment(c)"}},
+      {"<a><![CDATA[a]b]]><![CDATA[a]]b]]><![CDATA[x]]]><![CDATA[]]></a>",
+       {"startElement(~|a|a)", "startCDATA", "characters(a]b)", "endCDATA", "startCDATA", "characters(a]]b)",
+        "endCDATA", "startCDATA", "characters(x])", "endCDATA", "startCDATA", "characters()", "endCDATA",
+        "endElement(~|a|a)"}},
+      {"<a x = \"'&quot;\" y='\"'/>", {"startElement(~|a|a) x[|x]='\" y[|y]=\"", "endElement(~|a|a)"}},
+      {"<!DOCTYPE a PUBLIC 'pub' \"sys\"><a/>",
+       {"startDTD(a|~|~)", "endDTD", "startElement(~|a|a)", "endElement(~|a|a)"}},
+      {"<!DOCTYPE a [<!ATTLIST a b CDATA #IMPLIED c (x|y) 'x' d ID #FIXED 'v' e IDREFS #REQUIRED "
+       "f NOTATION (p|q) #IMPLIED g NMTOKENS #IMPLIED>]><a/>",
+       {"startDTD(a|~|~)", "attributeDecl(a|b|||)", "attributeDecl(a|c|||)", "attributeDecl(a|d|||)",
+        "attributeDecl(a|e|||)", "attributeDecl(a|f|||)", "attributeDecl(a|g|||)", "endDTD", "startElement(~|a|a)",
+        "endElement(~|a|a)"}},
+      {"<!DOCTYPE a [<!ELEMENT a EMPTY><!ELEMENT b ANY><!ELEMENT c (#PCDATA)><!ELEMENT d (#PCDATA)*>"
+       "<!ELEMENT e (#PCDATA|b|c)*><!ELEMENT f ((b|c)+,d?)*><?p d?><!--k-->]><a/>",
+       {"startDTD(a|~|~)", "pi(p|d)", "comment(k)", "endDTD", "startElement(~|a|a)", "endElement(~|a|a)"}},
+      {"<!DOCTYPE a [<!ENTITY e 'x<b/>y'>]><a>&e;</a>",
+       {"startDTD(a|~|~)", "internalEntityDecl(e|x<b/>y)", "endDTD", "startElement(~|a|a)", "characters(x)",
+        "startElement(~|b|b)", "endElement(~|b|b)", "characters(y)", "endElement(~|a|a)"}},
+      {"<!DOCTYPE a [<!ENTITY q '\"'>]><a x=\"&q;\">&u;</a>",
+       {"startDTD(a|~|~)", "internalEntityDecl(q|\")", "endDTD", "startElement(~|a|a) x[|x]=\"", "skippedEntity(u)",
+        "endElement(~|a|a)"}},
+      {"<!DOCTYPE a [<!ENTITY e SYSTEM 'e.xml'><!ENTITY f PUBLIC 'pub' 'f.xml'>"
+       "<!ENTITY g SYSTEM 'img.gif' NDATA gif><!NOTATION gif PUBLIC 'image/gif'><!NOTATION n>]><a>&e;</a>",
+       {"startDTD(a|~|~)", "externalEntityDecl(e|~|e.xml)", "externalEntityDecl(f|pub|f.xml)",
+        "unparsedEntityDecl(g|~|img.gif|gif)", "notationDecl(gif|image/gif|~)", "endDTD", "startElement(~|a|a)",
+        "skippedEntity(e)", "endElement(~|a|a)"}},
+      // Parameter entities: read in place in the subset, quotes kept inside
+      // entity values, undeclared ones skipped, redeclarations ignored.
+      {"<!DOCTYPE a [<!ENTITY % p '<!ENTITY e \"v&#65;&amp;\">'><!ENTITY % p 'no'>%p;%q;"
+       "<!ENTITY % r 'say \"hi\"'><!ENTITY f \"%r;\"><!ENTITY p 'general'>]><a>&e;|&f;</a>",
+       {"startDTD(a|~|~)", "internalEntityDecl(%p|<!ENTITY e \"vA&amp;\">)", "internalEntityDecl(e|vA&amp;)",
+        "skippedEntity(%q)", "internalEntityDecl(%r|say \"hi\")", "internalEntityDecl(f|say &quot;hi&quot;)", "endDTD",
+        "startElement(~|a|a)", "characters(vA&|say \"hi\")", "endElement(~|a|a)"}},
   };
-  for (const Case &c : cases) {
+  for (const Case &c : cases)
+  {
     Recorder h;
     EXPECT_TRUE(parseText(c.doc, h)) << c.doc;
     EXPECT_EQ(h.events(), c.events) << c.doc;
@@ -388,9 +387,9 @@ TEST(QXmlReaderTest, DocumentEventsAndLocator)
   Recorder h;
   h.withPositions = true;
   ASSERT_TRUE(parseText("<a>\n <b/></a>", h));
-  EXPECT_EQ(h.log, (std::vector<std::string>{"locator", "startDocument", "startElement(~|a|a) @1:3",
-                                             "characters(\n )", "startElement(~|b|b) @2:4", "endElement(~|b|b)",
-                                             "endElement(~|a|a)", "endDocument"}));
+  EXPECT_EQ(h.log, (std::vector<std::string>{"locator", "startDocument", "startElement(~|a|a) @1:3", "characters(\n )",
+                                             "startElement(~|b|b) @2:4", "endElement(~|b|b)", "endElement(~|a|a)",
+                                             "endDocument"}));
 }
 
 TEST(QXmlReaderTest, RefusedEventsStopTheParse)
@@ -450,8 +449,8 @@ TEST(QXmlReaderTest, FeaturesAndWhitespace)
   r.setFeature(QString::fromLatin1(kWhitespaceFeature), false);
   Recorder h;
   EXPECT_TRUE(parseText("<a>\n  <b/> t </a>", h, &r));
-  EXPECT_EQ(h.events(), (std::vector<std::string>{"startElement(~|a|a)", "startElement(~|b|b)",
-                                                  "endElement(~|b|b)", "characters( t )", "endElement(~|a|a)"}));
+  EXPECT_EQ(h.events(), (std::vector<std::string>{"startElement(~|a|a)", "startElement(~|b|b)", "endElement(~|b|b)",
+                                                  "characters( t )", "endElement(~|a|a)"}));
 
   // Without namespace processing every attribute is listed as written.
   QXmlSimpleReader plain;
@@ -490,17 +489,18 @@ TEST(QXmlReaderTest, ExpansionAndNestingAreBounded)
     std::string doc;
     std::string firstError;
   } cases[] = {
-    {"<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>", limit},
-    {"<!DOCTYPE a [<!ENTITY e '&f;'><!ENTITY f '&e;'>]><a x='&e;'/>", limit},
-    {"<!DOCTYPE a [<!ENTITY % p '&#37;p;'>%p;]><a/>", limit},
-    {"<!DOCTYPE a [<!ENTITY e0 'xxxxxxxxxxxxxxxx'><!ENTITY e1 '&e0;&e0;&e0;&e0;&e0;&e0;&e0;&e0;'>"
-     "<!ENTITY e2 '&e1;&e1;&e1;&e1;&e1;&e1;&e1;&e1;'><!ENTITY e3 '&e2;&e2;&e2;&e2;&e2;&e2;&e2;&e2;'>"
-     "<!ENTITY e4 '&e3;&e3;&e3;&e3;&e3;&e3;&e3;&e3;'><!ENTITY e5 '&e4;&e4;&e4;&e4;&e4;&e4;&e4;&e4;'>"
-     "<!ENTITY e6 '&e5;&e5;&e5;&e5;&e5;&e5;&e5;&e5;'><!ENTITY e7 '&e6;&e6;&e6;&e6;&e6;&e6;&e6;&e6;'>]>"
-     "<a>&e7;</a>",
-     limit},
+      {"<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>", limit},
+      {"<!DOCTYPE a [<!ENTITY e '&f;'><!ENTITY f '&e;'>]><a x='&e;'/>", limit},
+      {"<!DOCTYPE a [<!ENTITY % p '&#37;p;'>%p;]><a/>", limit},
+      {"<!DOCTYPE a [<!ENTITY e0 'xxxxxxxxxxxxxxxx'><!ENTITY e1 '&e0;&e0;&e0;&e0;&e0;&e0;&e0;&e0;'>"
+       "<!ENTITY e2 '&e1;&e1;&e1;&e1;&e1;&e1;&e1;&e1;'><!ENTITY e3 '&e2;&e2;&e2;&e2;&e2;&e2;&e2;&e2;'>"
+       "<!ENTITY e4 '&e3;&e3;&e3;&e3;&e3;&e3;&e3;&e3;'><!ENTITY e5 '&e4;&e4;&e4;&e4;&e4;&e4;&e4;&e4;'>"
+       "<!ENTITY e6 '&e5;&e5;&e5;&e5;&e5;&e5;&e5;&e5;'><!ENTITY e7 '&e6;&e6;&e6;&e6;&e6;&e6;&e6;&e6;'>]>"
+       "<a>&e7;</a>",
+       limit},
   };
-  for (const Case &c : cases) {
+  for (const Case &c : cases)
+  {
     Recorder h;
     EXPECT_FALSE(parseText(c.doc, h)) << c.doc;
     ASSERT_FALSE(h.errors().empty()) << c.doc;
@@ -509,10 +509,8 @@ TEST(QXmlReaderTest, ExpansionAndNestingAreBounded)
 
   auto nested = [](int depth) {
     std::string s;
-    for (int i = 0; i < depth; i++)
-      s += "<a>";
-    for (int i = 0; i < depth; i++)
-      s += "</a>";
+    for (int i = 0; i < depth; i++) s += "<a>";
+    for (int i = 0; i < depth; i++) s += "</a>";
     return s;
   };
   Recorder ok;
@@ -548,8 +546,7 @@ TEST(QXmlReaderTest, CharacterClasses)
   struct Probe : QXmlSimpleReader
   {
   } r;
-  for (char ch : std::string(".-_:aZ9"))
-    EXPECT_TRUE(r.is_NameChar(QChar(ch))) << ch;
+  for (char ch : std::string(".-_:aZ9")) EXPECT_TRUE(r.is_NameChar(QChar(ch))) << ch;
   EXPECT_FALSE(r.is_NameChar(QChar(' ')));
   EXPECT_FALSE(r.is_NameBeginning(QChar('9')));
   EXPECT_FALSE(r.is_NameBeginning(QChar('.')));
@@ -563,8 +560,8 @@ TEST(QXmlReaderTest, LongNamesComeBackWhole)
   std::string longName(300, 'n');
   Recorder h;
   ASSERT_TRUE(parseText("<" + longName + " " + longName + "='v'/>", h));
-  EXPECT_EQ(h.events().front(), "startElement(~|" + longName + "|" + longName + ") " + longName + "[|" + longName +
-                                    "]=v");
+  EXPECT_EQ(h.events().front(),
+            "startElement(~|" + longName + "|" + longName + ") " + longName + "[|" + longName + "]=v");
 }
 
 TEST(QXmlNamespaceSupportTest, ScopesAndNames)
@@ -573,7 +570,7 @@ TEST(QXmlNamespaceSupportTest, ScopesAndNames)
   EXPECT_EQ(txt(ns.uri(QString::fromLatin1("xml"))), "http://www.w3.org/XML/1998/namespace");
   EXPECT_EQ(ns.prefixes().count(), 1u);
   EXPECT_TRUE(ns.uri(QString::fromLatin1("p")).isNull());
-  ns.popContext();  // on an empty stack: nothing happens
+  ns.popContext(); // on an empty stack: nothing happens
   EXPECT_EQ(ns.prefixes().count(), 1u);
 
   ns.setPrefix(QString(), QString::fromLatin1("u"));
@@ -594,7 +591,7 @@ TEST(QXmlNamespaceSupportTest, ScopesAndNames)
   EXPECT_TRUE(ns.uri(QString::fromLatin1("p")).isNull());
   EXPECT_EQ(txt(ns.uri(QString::fromLatin1("keep"))), "k");
 
-  EXPECT_EQ(txt(ns.prefix(QString::fromLatin1("u"))), "");  // only the default namespace
+  EXPECT_EQ(txt(ns.prefix(QString::fromLatin1("u"))), ""); // only the default namespace
   ns.setPrefix(QString::fromLatin1("b"), QString::fromLatin1("u"));
   ns.setPrefix(QString::fromLatin1("a"), QString::fromLatin1("u"));
   EXPECT_EQ(txt(ns.prefix(QString::fromLatin1("u"))), "a");
@@ -604,7 +601,8 @@ TEST(QXmlNamespaceSupportTest, ScopesAndNames)
   {
     const char *qname, *prefix, *local;
   } splits[] = {{"xmlns:p", "xmlns", "p"}, {"p", "p", ""}, {"a:b:c", "a", "b:c"}};
-  for (const Split &s : splits) {
+  for (const Split &s : splits)
+  {
     QString p, l;
     ns.splitName(QString::fromLatin1(s.qname), p, l);
     EXPECT_EQ(txt(p) + "|" + txt(l), std::string(s.prefix) + "|" + s.local) << s.qname;
@@ -633,7 +631,7 @@ TEST(QXmlAttributesTest, LookupByNameAndPosition)
   EXPECT_EQ(a.index(QString::fromLatin1("u"), QString::fromLatin1("c")), 1);
   EXPECT_EQ(txt(a.value(QString::fromLatin1("a"))), "1");
   EXPECT_EQ(txt(a.value(QString::fromLatin1("u"), QString::fromLatin1("c"))), "2");
-  EXPECT_EQ(txt(a.value(QString::fromLatin1("d"))), "");  // present but empty: not null
+  EXPECT_EQ(txt(a.value(QString::fromLatin1("d"))), ""); // present but empty: not null
   EXPECT_TRUE(a.value(QString::fromLatin1("z")).isNull());
   EXPECT_EQ(a.index(QString::fromLatin1("z")), -1);
   EXPECT_EQ(txt(a.type(QString::fromLatin1("z"))), "CDATA");
@@ -647,23 +645,23 @@ TEST(QXmlInputSourceTest, DecodesBytes)
     std::string bytes;
     std::u16string text;
   } cases[] = {
-    {"abc", {u'a', u'b', u'c', eof, eof}},
-    {"", {eof, eof, eof, eof, eof}},
-    {"<?xml version='1.0'?><a>\xC3\xA9</a>", u"<?xml version='1.0'?><a>\u00e9</a>"},
-    {"<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE9</a>", u"<?xml version='1.0' encoding='ISO-8859-1'?><a>\u00e9</a>"},
-    {"<?xml version='1.0' encoding = \"ISO-8859-1\"?>\xE9", u"<?xml version='1.0' encoding = \"ISO-8859-1\"?>\u00e9"},
-    // No closing quote: the name is dropped and the text read as UTF-8.
-    {"<?xml version='1.0' encoding='ISO-8859-1?>\xC3\xA9", u"<?xml version='1.0' encoding='ISO-8859-1?>\u00e9"},
-    {"<?xml \xC3\xA9", {u'<', u'?', u'x', u'm', u'l', u' ', u'\u00e9', eof}},
-    {std::string("\xFF\xFE<\0a\0/\0>\0", 10), {u'<', u'a', u'/', u'>', eof}},
-    {std::string("\xFE\xFF\0<\0a\0/\0>", 10), {u'<', u'a', u'/', u'>', eof}},
-    // A UTF-8 byte-order mark is dropped and decides the encoding.
-    {"\xEF\xBB\xBF<a/>\xC3\xA9", u"<a/>\u00e9"},
-    {"\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?>\xC3\xA9",
-     u"<?xml version='1.0' encoding='ISO-8859-1'?>\u00e9"},
+      {"abc", {u'a', u'b', u'c', eof, eof}},
+      {"", {eof, eof, eof, eof, eof}},
+      {"<?xml version='1.0'?><a>\xC3\xA9</a>", u"<?xml version='1.0'?><a>\u00e9</a>"},
+      {"<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE9</a>",
+       u"<?xml version='1.0' encoding='ISO-8859-1'?><a>\u00e9</a>"},
+      {"<?xml version='1.0' encoding = \"ISO-8859-1\"?>\xE9", u"<?xml version='1.0' encoding = \"ISO-8859-1\"?>\u00e9"},
+      // No closing quote: the name is dropped and the text read as UTF-8.
+      {"<?xml version='1.0' encoding='ISO-8859-1?>\xC3\xA9", u"<?xml version='1.0' encoding='ISO-8859-1?>\u00e9"},
+      {"<?xml \xC3\xA9", {u'<', u'?', u'x', u'm', u'l', u' ', u'\u00e9', eof}},
+      {std::string("\xFF\xFE<\0a\0/\0>\0", 10), {u'<', u'a', u'/', u'>', eof}},
+      {std::string("\xFE\xFF\0<\0a\0/\0>", 10), {u'<', u'a', u'/', u'>', eof}},
+      // A UTF-8 byte-order mark is dropped and decides the encoding.
+      {"\xEF\xBB\xBF<a/>\xC3\xA9", u"<a/>\u00e9"},
+      {"\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?>\xC3\xA9",
+       u"<?xml version='1.0' encoding='ISO-8859-1'?>\u00e9"},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(units(fromBytes(c.bytes)), units(c.text)) << c.bytes;
+  for (const Case &c : cases) EXPECT_EQ(units(fromBytes(c.bytes)), units(c.text)) << c.bytes;
 
   QFile missing(QString::fromLatin1("/nonexistent/dir/x.xml"));
   QXmlInputSource none(missing);
@@ -699,14 +697,14 @@ TEST(QXmlInputSourceTest, FileWithByteOrderMarkParses)
 TEST(QXmlReaderTest, FuzzedDocumentsAlwaysReturn)
 {
   const std::vector<std::string> seeds = {
-    "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n<!-- c --><?pi d?>"
-    "<p:a xmlns:p='u' xmlns='v' x='1' p:y=\"&lt;&#65;&#x42;\"><b>t&amp;<![CDATA[ <x> ]]></b><c/></p:a>\n",
-    "<!DOCTYPE a PUBLIC 'p' 's' [<!ELEMENT a ((b|c)+,d?)*><!ATTLIST a b CDATA #IMPLIED c (x|y) 'x' "
-    "d NOTATION (p|q) #FIXED 'p'><!ENTITY e 'x<b/>y&#65;'><!ENTITY % p '<!ENTITY f \"v\">'>%p;"
-    "<!ENTITY u SYSTEM 'u.gif' NDATA gif><!NOTATION gif SYSTEM 'g'>]><a>&e;&f;</a>",
+      "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n<!-- c --><?pi d?>"
+      "<p:a xmlns:p='u' xmlns='v' x='1' p:y=\"&lt;&#65;&#x42;\"><b>t&amp;<![CDATA[ <x> ]]></b><c/></p:a>\n",
+      "<!DOCTYPE a PUBLIC 'p' 's' [<!ELEMENT a ((b|c)+,d?)*><!ATTLIST a b CDATA #IMPLIED c (x|y) 'x' "
+      "d NOTATION (p|q) #FIXED 'p'><!ENTITY e 'x<b/>y&#65;'><!ENTITY % p '<!ENTITY f \"v\">'>%p;"
+      "<!ENTITY u SYSTEM 'u.gif' NDATA gif><!NOTATION gif SYSTEM 'g'>]><a>&e;&f;</a>",
   };
   const std::string alphabet = "<>/?!-[]&#;%'\"=:x \r\nDOCTYPENTITY\xC3\xA9\xFF\xFE";
-  QXmlSimpleReader r;  // one reader for all: every parse starts afresh
+  QXmlSimpleReader r; // one reader for all: every parse starts afresh
   auto check = [&r](const std::string &doc) {
     Recorder h;
     bool ok = parseText(doc, h, &r);
@@ -721,11 +719,10 @@ TEST(QXmlReaderTest, FuzzedDocumentsAlwaysReturn)
   };
   Mutator mutate(12345);
   mutate.alphabet(alphabet).maxEdits(4);
-  for (const std::string &seed : seeds) {
-    for (const std::string &cut : truncations(seed))
-      check(cut);
+  for (const std::string &seed : seeds)
+  {
+    for (const std::string &cut : truncations(seed)) check(cut);
     check(seed);
-    for (const std::string &doc : mutate.copies(seed, 400))
-      check(doc);
+    for (const std::string &doc : mutate.copies(seed, 400)) check(doc);
   }
 }

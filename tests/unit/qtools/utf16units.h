@@ -10,8 +10,7 @@
 inline std::vector<ushort> units(const QString &s)
 {
   std::vector<ushort> v;
-  for (uint i = 0; i < s.length(); i++)
-    v.push_back(s.at(i).unicode());
+  for (uint i = 0; i < s.length(); i++) v.push_back(s.at(i).unicode());
   return v;
 }
 
@@ -19,16 +18,14 @@ inline std::vector<ushort> units(const QString &s)
 inline std::u16string unitsOf(const QString &s)
 {
   std::u16string u;
-  for (uint i = 0; i < s.length(); i++)
-    u += static_cast<char16_t>(s.at(i).unicode());
+  for (uint i = 0; i < s.length(); i++) u += static_cast<char16_t>(s.at(i).unicode());
   return u;
 }
 
 inline QString fromUnits(const std::vector<ushort> &codes)
 {
   QString s;
-  for (ushort c : codes)
-    s += QChar(c);
+  for (ushort c : codes) s += QChar(c);
   return s;
 }
 

@@ -10,7 +10,11 @@
 class WarnCapture
 {
 public:
-  WarnCapture() { m_prev = qInstallMsgHandler(&WarnCapture::handler); messages().clear(); }
+  WarnCapture()
+  {
+    m_prev = qInstallMsgHandler(&WarnCapture::handler);
+    messages().clear();
+  }
   ~WarnCapture() { qInstallMsgHandler(m_prev); }
   static std::vector<std::string> &messages()
   {

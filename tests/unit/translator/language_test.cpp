@@ -25,8 +25,8 @@ struct SelectCase
 TEST(Language, SetTranslator)
 {
   const SelectCase cases[] = {
-      {"english", true}, {"ENGLISH", true}, {"English", true}, {"Klingon", false}, {0, false},
-      {"english ", false}, {"german ", false}, {"", false},
+      {"english", true}, {"ENGLISH", true},   {"English", true},  {"Klingon", false},
+      {0, false},        {"english ", false}, {"german ", false}, {"", false},
   };
   for (const SelectCase &c : cases)
   {
@@ -134,10 +134,9 @@ TEST(Language, OutOfDateTranslationsWarnOnce)
   {
     testing::internal::CaptureStderr();
     EXPECT_TRUE(selectOutputLanguage(c.key)) << c.key;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              std::string("Warning: The selected output language \"") + c.id +
-                  "\" has not been updated\nsince release " + c.release +
-                  ".  As a result some sentences may appear in English.\n\n")
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("Warning: The selected output language \"") + c.id +
+                                                          "\" has not been updated\nsince release " + c.release +
+                                                          ".  As a result some sentences may appear in English.\n\n")
         << c.key;
     ASSERT_NE(theTranslator, nullptr);
     EXPECT_STREQ(theTranslator->idLanguage().data(), c.id);

@@ -63,21 +63,21 @@ struct FixtureArgs
   }
 };
 
-#define FIXTURE_LOCALS(a) \
-  [[maybe_unused]] const char *s = a.str("s"), *date = a.str("date"), *projName = a.str("projName"); \
-  [[maybe_unused]] const char *clName = a.str("clName"), *fileName = a.str("fileName"); \
-  [[maybe_unused]] const char *namespaceName = a.str("namespaceName"), *fName = a.str("fName"); \
-  [[maybe_unused]] const char *name = a.str("name"), *dirName = a.str("dirName"), *sName = a.str("sName"); \
-  [[maybe_unused]] const char *members = a.str("members"), *what = a.str("what"); \
-  [[maybe_unused]] bool extractAll = a.flag("extractAll"), isTemplate = a.flag("isTemplate"); \
-  [[maybe_unused]] bool single = a.flag("single"), first_capital = a.flag("first_capital"); \
-  [[maybe_unused]] bool singular = a.flag("singular"), includeTime = a.flag("includeTime"); \
-  [[maybe_unused]] bool enable = a.flag("enable"); \
-  [[maybe_unused]] int numEntries = a.num("numEntries"), numDocuments = a.num("numDocuments"); \
-  [[maybe_unused]] int year = a.num("year"), month = a.num("month"), day = a.num("day"); \
-  [[maybe_unused]] int dayOfWeek = a.num("dayOfWeek"), hour = a.num("hour"), minutes = a.num("minutes"); \
-  [[maybe_unused]] int seconds = a.num("seconds"); \
-  [[maybe_unused]] CompoundTypeScope::CompoundType compType = a.compType; \
+#define FIXTURE_LOCALS(a)                                                                                              \
+  [[maybe_unused]] const char *s = a.str("s"), *date = a.str("date"), *projName = a.str("projName");                   \
+  [[maybe_unused]] const char *clName = a.str("clName"), *fileName = a.str("fileName");                                \
+  [[maybe_unused]] const char *namespaceName = a.str("namespaceName"), *fName = a.str("fName");                        \
+  [[maybe_unused]] const char *name = a.str("name"), *dirName = a.str("dirName"), *sName = a.str("sName");             \
+  [[maybe_unused]] const char *members = a.str("members"), *what = a.str("what");                                      \
+  [[maybe_unused]] bool extractAll = a.flag("extractAll"), isTemplate = a.flag("isTemplate");                          \
+  [[maybe_unused]] bool single = a.flag("single"), first_capital = a.flag("first_capital");                            \
+  [[maybe_unused]] bool singular = a.flag("singular"), includeTime = a.flag("includeTime");                            \
+  [[maybe_unused]] bool enable = a.flag("enable");                                                                     \
+  [[maybe_unused]] int numEntries = a.num("numEntries"), numDocuments = a.num("numDocuments");                         \
+  [[maybe_unused]] int year = a.num("year"), month = a.num("month"), day = a.num("day");                               \
+  [[maybe_unused]] int dayOfWeek = a.num("dayOfWeek"), hour = a.num("hour"), minutes = a.num("minutes");               \
+  [[maybe_unused]] int seconds = a.num("seconds");                                                                     \
+  [[maybe_unused]] CompoundTypeScope::CompoundType compType = a.compType;                                              \
   [[maybe_unused]] QCString filename(a.filename.c_str()), number(a.number.c_str());
 
 struct Dispatch
@@ -89,13 +89,12 @@ struct Dispatch
   QCString (*call)(Translator &tr, const FixtureArgs &a);
 };
 
-#define FIXTURE_TEXT_ROW(group, op, params, args) \
-  {#op, #args, TranslatorRelease::group, false, \
-   [](Translator &tr, const FixtureArgs &a) -> QCString { \
-     FIXTURE_LOCALS(a) \
-     return tr.op args; \
+#define FIXTURE_TEXT_ROW(group, op, params, args)                                                                      \
+  {#op, #args, TranslatorRelease::group, false, [](Translator &tr, const FixtureArgs &a) -> QCString {                 \
+     FIXTURE_LOCALS(a)                                                                                                 \
+     return tr.op args;                                                                                                \
    }},
-#define FIXTURE_IDENT_ROW(op) \
+#define FIXTURE_IDENT_ROW(op)                                                                                          \
   {#op, "()", TranslatorRelease::base, true, [](Translator &tr, const FixtureArgs &) { return tr.op(); }},
 const Dispatch k_dispatch[] = {TRANSLATOR_IDENT_OPS(FIXTURE_IDENT_ROW) TRANSLATOR_TEXT_OPS(FIXTURE_TEXT_ROW)};
 #undef FIXTURE_TEXT_ROW
@@ -271,12 +270,18 @@ bool readRow(const std::string &line, Row &row, std::string &error)
   std::string opt;
   while (opts >> opt)
   {
-    if (opt == "[C=on]") row.forC = true;
-    else if (opt == "[C=off]") row.forC = false;
-    else if (opt == "[class]") row.classOnly = true;
-    else if (opt == "[run]") row.runOnly = true;
-    else if (opt.rfind("[dot=", 0) == 0 && opt.back() == ']') row.dotFormat = opt.substr(5, opt.size() - 6);
-    else return error = "unknown option " + opt, false;
+    if (opt == "[C=on]")
+      row.forC = true;
+    else if (opt == "[C=off]")
+      row.forC = false;
+    else if (opt == "[class]")
+      row.classOnly = true;
+    else if (opt == "[run]")
+      row.runOnly = true;
+    else if (opt.rfind("[dot=", 0) == 0 && opt.back() == ']')
+      row.dotFormat = opt.substr(5, opt.size() - 6);
+    else
+      return error = "unknown option " + opt, false;
   }
   size_t pos = arrow + 4;
   if (!readQuoted(line, pos, row.expected) || pos != line.size()) return error = "expected text not quoted", false;
@@ -295,10 +300,14 @@ bool readFixture(const std::string &path, Fixture &fx)
     std::istringstream words(line);
     std::string word;
     words >> word;
-    if (word == "key") words >> fx.key;
-    else if (word == "charset") words >> fx.charset;
-    else if (word == "base") words >> fx.base;
-    else if (word == "english-from" || word == "adapter") words >> fx.englishFrom;
+    if (word == "key")
+      words >> fx.key;
+    else if (word == "charset")
+      words >> fx.charset;
+    else if (word == "base")
+      words >> fx.base;
+    else if (word == "english-from" || word == "adapter")
+      words >> fx.englishFrom;
     else if (word == "wrapped")
     {
       words >> word;
@@ -386,44 +395,40 @@ bool validIn(const std::string &bytes, const std::string &charset)
   return r != (size_t)-1 && inLeft == 0;
 }
 
-std::string str(const QCString &s)
-{
-  return qTextOrEmpty(s);
-}
+std::string str(const QCString &s) { return qTextOrEmpty(s); }
 
 // The options a row or a check needs, put back afterwards.
 class Options
 {
-  public:
-    Options() : m_forC(Config_getBool("OPTIMIZE_OUTPUT_FOR_C")), m_format(Config_getEnum("DOT_IMAGE_FORMAT"))
-    {
-      m_savedForC = m_forC;
-      m_savedFormat = m_format;
-    }
-    ~Options()
-    {
-      m_forC = m_savedForC;
-      m_format = m_savedFormat;
-    }
-    void set(bool forC, const std::string &format)
-    {
-      m_forC = forC;
-      m_format = format.c_str();
-    }
+public:
+  Options() : m_forC(Config_getBool("OPTIMIZE_OUTPUT_FOR_C")), m_format(Config_getEnum("DOT_IMAGE_FORMAT"))
+  {
+    m_savedForC = m_forC;
+    m_savedFormat = m_format;
+  }
+  ~Options()
+  {
+    m_forC = m_savedForC;
+    m_format = m_savedFormat;
+  }
+  void set(bool forC, const std::string &format)
+  {
+    m_forC = forC;
+    m_format = format.c_str();
+  }
 
-  private:
-    bool &m_forC;
-    QCString &m_format;
-    bool m_savedForC;
-    QCString m_savedFormat;
+private:
+  bool &m_forC;
+  QCString &m_format;
+  bool m_savedForC;
+  QCString m_savedFormat;
 };
 
 TranslatorRelease releaseOf(const std::string &base)
 {
   static const std::map<std::string, TranslatorRelease> releases = {
-      {"1.4.6", TranslatorRelease::r1_4_6}, {"1.5.4", TranslatorRelease::r1_5_4},
-      {"1.6.0", TranslatorRelease::r1_6_0}, {"1.6.3", TranslatorRelease::r1_6_3},
-      {"1.7.5", TranslatorRelease::r1_7_5}, {"1.8.0", TranslatorRelease::r1_8_0},
+      {"1.4.6", TranslatorRelease::r1_4_6}, {"1.5.4", TranslatorRelease::r1_5_4}, {"1.6.0", TranslatorRelease::r1_6_0},
+      {"1.6.3", TranslatorRelease::r1_6_3}, {"1.7.5", TranslatorRelease::r1_7_5}, {"1.8.0", TranslatorRelease::r1_8_0},
       {"1.8.2", TranslatorRelease::r1_8_2}, {"1.8.4", TranslatorRelease::r1_8_4}};
   auto it = releases.find(base);
   return it == releases.end() ? TranslatorRelease::base : it->second;
@@ -541,10 +546,8 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     }
     for (const std::string &name : fx.english)
       EXPECT_NE(findOperation(name), nullptr) << fx.file << ": english " << name;
-    for (const std::string &name : fx.beyond)
-      EXPECT_NE(findOperation(name), nullptr) << fx.file << ": beyond " << name;
-    for (const std::string &name : fx.empty)
-      EXPECT_NE(findOperation(name), nullptr) << fx.file << ": empty " << name;
+    for (const std::string &name : fx.beyond) EXPECT_NE(findOperation(name), nullptr) << fx.file << ": beyond " << name;
+    for (const std::string &name : fx.empty) EXPECT_NE(findOperation(name), nullptr) << fx.file << ": empty " << name;
     for (const std::string &name : fx.spelled)
       EXPECT_NE(findOperation(name), nullptr) << fx.file << ": spelled " << name;
 
@@ -556,8 +559,7 @@ TEST(TranslationFixtures, TextsFollowTheRules)
 
     const std::string latex = str(tr->latexLanguageSupportCommand());
     std::istringstream lines(latex);
-    for (std::string l; std::getline(lines, l);)
-      EXPECT_EQ(l.rfind("\\", 0), 0u) << fx.key << " LaTeX line " << l;
+    for (std::string l; std::getline(lines, l);) EXPECT_EQ(l.rfind("\\", 0), 0u) << fx.key << " LaTeX line " << l;
     // The preamble writer ends the text with a line feed, so a single line
     // may come without one; lines before it need theirs.
     if (latex.find('\n') != std::string::npos)
@@ -572,8 +574,8 @@ TEST(TranslationFixtures, TextsFollowTheRules)
     EXPECT_EQ(str(tr->idLanguage()), id);
     EXPECT_EQ(str(tr->updateNeededMessage()),
               complete ? std::string()
-                       : "The selected output language \"" + id + "\" has not been updated\nsince release " +
-                             fx.base + ".  As a result some sentences may appear in English.\n\n");
+                       : "The selected output language \"" + id + "\" has not been updated\nsince release " + fx.base +
+                             ".  As a result some sentences may appear in English.\n\n");
   }
 }
 
@@ -587,8 +589,8 @@ TEST(TranslationFixtures, NullEmptyAndOutOfRangeArguments)
     if (make == k_classes.end()) continue;
     std::unique_ptr<Translator> tr(make->second.create());
     FixtureArgs nulls, empties;
-    for (const char *n : {"s", "date", "projName", "clName", "fileName", "namespaceName", "fName", "name",
-                          "dirName", "sName", "members", "what"})
+    for (const char *n : {"s", "date", "projName", "clName", "fileName", "namespaceName", "fName", "name", "dirName",
+                          "sName", "members", "what"})
       empties.strings[n] = "";
     for (int dow : {0, 8, -1})
       for (const FixtureArgs *a : {&nulls, &empties})

@@ -10,40 +10,40 @@
 namespace
 {
 
-#define TEST_OWN_TEXT(group, name, params, args) \
+#define TEST_OWN_TEXT(group, name, params, args)                                                                       \
   QCString name params override { return "own"; }
 
 // The language a test translation names, on top of the adapter it derives from.
 template <class Adapter>
 class Klingon : public Adapter
 {
-  public:
-    QCString idLanguage() override { return "klingon"; }
-    QCString latexLanguageSupportCommand() override { return ""; }
-    QCString idLanguageCharset() override { return "utf-8"; }
+public:
+  QCString idLanguage() override { return "klingon"; }
+  QCString latexLanguageSupportCommand() override { return ""; }
+  QCString idLanguageCharset() override { return "utf-8"; }
 };
 
 // Test translations covering the interface up to the adapter they derive
 // from; everything later must come from the chain.
 class Klingon146 : public Klingon<TranslatorAdapter_1_4_6>
 {
-  public:
-    TRANSLATOR_OPS_BASE(TEST_OWN_TEXT)
+public:
+  TRANSLATOR_OPS_BASE(TEST_OWN_TEXT)
 };
 
 class Klingon160 : public Klingon<TranslatorAdapter_1_6_0>
 {
-  public:
-    TRANSLATOR_OPS_BASE(TEST_OWN_TEXT)
-    TRANSLATOR_OPS_1_4_6(TEST_OWN_TEXT)
-    TRANSLATOR_OPS_1_5_4(TEST_OWN_TEXT)
+public:
+  TRANSLATOR_OPS_BASE(TEST_OWN_TEXT)
+  TRANSLATOR_OPS_1_4_6(TEST_OWN_TEXT)
+  TRANSLATOR_OPS_1_5_4(TEST_OWN_TEXT)
 };
 
 // Overrides the whole chain and still warns.
 class KlingonComplete : public Klingon<TranslatorAdapter_1_8_2>
 {
-  public:
-    TRANSLATOR_TEXT_OPS(TEST_OWN_TEXT)
+public:
+  TRANSLATOR_TEXT_OPS(TEST_OWN_TEXT)
 };
 
 // The message as the adapters give it: two blanks after the full stop.

@@ -20,7 +20,7 @@ inline int year = 2013, month = 5, day = 18, dayOfWeek = 6, hour = 9, minutes = 
 inline CompoundTypeScope::CompoundType compType = CompoundTypeScope::Struct;
 inline QCString filename("src.cpp"), number("7");
 
-#define TEST_TRANSLATOR_CALLER(group, op, params, args) \
+#define TEST_TRANSLATOR_CALLER(group, op, params, args)                                                                \
   inline QCString call_##op(Translator &tr) { return tr.op args; }
 TRANSLATOR_TEXT_OPS(TEST_TRANSLATOR_CALLER)
 #undef TEST_TRANSLATOR_CALLER
@@ -41,8 +41,7 @@ using TranslatorCallback = std::function<void(TranslatorRelease group, const cha
 
 inline void forEachTextOperation(Translator &tr, const TranslatorCallback &f)
 {
-  for (const translator_samples::Operation &op : translator_samples::operations)
-    f(op.group, op.name, op.call(tr));
+  for (const translator_samples::Operation &op : translator_samples::operations) f(op.group, op.name, op.call(tr));
 }
 
 #endif

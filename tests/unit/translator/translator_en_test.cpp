@@ -39,8 +39,7 @@ const TextCase k_textCases[] = {
      "Mon Jan 1 2024 00:00:00"},
     {"dateTime Sunday December", [](Translator &t) { return t.trDateTime(1999, 12, 31, 7, 23, 59, 59, false); },
      "Sun Dec 31 1999"},
-    {"dateTime out of range", [](Translator &t) { return t.trDateTime(2013, 13, 1, 0, 0, 0, 0, false); },
-     "? ? 1 2013"},
+    {"dateTime out of range", [](Translator &t) { return t.trDateTime(2013, 13, 1, 0, 0, 0, 0, false); }, "? ? 1 2013"},
     {"dir plural capital", [](Translator &t) { return t.trDir(true, false); }, "Directories"},
     {"dir singular", [](Translator &t) { return t.trDir(false, true); }, "directory"},
     {"class plural capital", [](Translator &t) { return t.trClass(true, false); }, "Classes"},
@@ -50,12 +49,13 @@ const TextCase k_textCases[] = {
     {"compoundReference struct template",
      [](Translator &t) { return t.trCompoundReference("Foo", CompoundTypeScope::Struct, true); },
      "Foo Struct Template Reference"},
-    {"compoundReference service", [](Translator &t) { return t.trCompoundReference("Foo", CompoundTypeScope::Service, false); },
-     "Foo Reference"},
+    {"compoundReference service",
+     [](Translator &t) { return t.trCompoundReference("Foo", CompoundTypeScope::Service, false); }, "Foo Reference"},
     {"compoundReference exception",
      [](Translator &t) { return t.trCompoundReference("E", CompoundTypeScope::Exception, false); },
      "E Exception Reference"},
-    {"compoundReferenceFortran class", [](Translator &t) { return t.trCompoundReferenceFortran("M", CompoundTypeScope::Class, false); },
+    {"compoundReferenceFortran class",
+     [](Translator &t) { return t.trCompoundReferenceFortran("M", CompoundTypeScope::Class, false); },
      "M Module Reference"},
     {"compoundReferenceFortran struct template",
      [](Translator &t) { return t.trCompoundReferenceFortran("T", CompoundTypeScope::Struct, true); },
@@ -64,9 +64,11 @@ const TextCase k_textCases[] = {
      "The documentation for this class was generated from the following files:"},
     // Kinds without a word of their own in the compound list still get one
     // here, so the sentence has no gap.
-    {"generatedFromFiles singleton", [](Translator &t) { return t.trGeneratedFromFiles(CompoundTypeScope::Singleton, true); },
+    {"generatedFromFiles singleton",
+     [](Translator &t) { return t.trGeneratedFromFiles(CompoundTypeScope::Singleton, true); },
      "The documentation for this singleton was generated from the following file:"},
-    {"generatedFromFiles service", [](Translator &t) { return t.trGeneratedFromFiles(CompoundTypeScope::Service, false); },
+    {"generatedFromFiles service",
+     [](Translator &t) { return t.trGeneratedFromFiles(CompoundTypeScope::Service, false); },
      "The documentation for this service was generated from the following files:"},
     {"generatedFromFilesFortran singleton",
      [](Translator &t) { return t.trGeneratedFromFilesFortran(CompoundTypeScope::Singleton, true); },
@@ -91,7 +93,8 @@ const TextCase k_textCases[] = {
     {"generatedAutomatically project", [](Translator &t) { return t.trGeneratedAutomatically("P"); },
      "Generated automatically by Lumenta for P from the source code."},
     {"searchResults 0", [](Translator &t) { return t.trSearchResults(0); }, "Sorry, no documents matching your query."},
-    {"searchResults 1", [](Translator &t) { return t.trSearchResults(1); }, "Found <b>1</b> document matching your query."},
+    {"searchResults 1", [](Translator &t) { return t.trSearchResults(1); },
+     "Found <b>1</b> document matching your query."},
     {"searchResults 57", [](Translator &t) { return t.trSearchResults(57); },
      "Found <b>$num</b> documents matching your query. Showing best matches first."},
     {"compoundMembersDescription documented", [](Translator &t) { return t.trCompoundMembersDescription(false); },
@@ -127,7 +130,8 @@ const TextCase k_textCases[] = {
     {"andMore", [](Translator &t) { return t.trAndMore("3"); }, "and 3 more..."},
     {"inheritedFrom", [](Translator &t) { return t.trInheritedFrom("Public Types", "Base"); },
      "Public Types inherited from Base"},
-    {"sourceFile", [](Translator &t) {
+    {"sourceFile",
+     [](Translator &t) {
        QCString f("a.cpp");
        return t.trSourceFile(f);
      },
@@ -135,7 +139,8 @@ const TextCase k_textCases[] = {
     {"classDiagram", [](Translator &t) { return t.trClassDiagram("C"); }, "Inheritance diagram for C:"},
     {"fileReference null", [](Translator &t) { return t.trFileReference(0); }, " File Reference"},
     {"singletonReference", [](Translator &t) { return t.trSingletonReference("X"); }, "X Singleton Reference"},
-    {"definedAtLine", [](Translator &t) { return t.trDefinedAtLineInSourceFile(); }, "Definition at line @0 of file @1."},
+    {"definedAtLine", [](Translator &t) { return t.trDefinedAtLineInSourceFile(); },
+     "Definition at line @0 of file @1."},
     {"constructorDocumentation", [](Translator &t) { return t.trConstructorDocumentation(); },
      "Constructor & Destructor Documentation"},
     {"compoundList", [](Translator &t) { return t.trCompoundList(); }, "Class List"},
@@ -182,10 +187,8 @@ TEST(TranslatorEnglish, OptionsAreReadAtEachCall)
        "Here is a list of all functions, variables, defines, enums, and typedefs with links to the files they "
        "belong to:"},
   };
-  for (const TextCase &c : cCases)
-    EXPECT_STREQ(qTextOrEmpty(c.call(en)), c.expected) << c.what;
-  EXPECT_NE(std::string(qTextOrEmpty(en.trLegendDocs())).find("src=\"graph_legend.svg\"></center>"),
-            std::string::npos);
+  for (const TextCase &c : cCases) EXPECT_STREQ(qTextOrEmpty(c.call(en)), c.expected) << c.what;
+  EXPECT_NE(std::string(qTextOrEmpty(en.trLegendDocs())).find("src=\"graph_legend.svg\"></center>"), std::string::npos);
   forC = savedForC;
   format = savedFormat;
   EXPECT_STREQ(en.trCompounds().data(), "Classes");
@@ -255,13 +258,12 @@ TEST(TranslatorEnglish, EveryOperationAnswersInAscii)
   forEachTextOperation(en, [&](TranslatorRelease group, const char *name, const QCString &result) {
     ++perGroup[group];
     EXPECT_FALSE(result.isEmpty()) << name;
-    for (const char *p = result.data(); p && *p; ++p)
-      EXPECT_LT((unsigned char)*p, 0x80) << name;
+    for (const char *p = result.data(); p && *p; ++p) EXPECT_LT((unsigned char)*p, 0x80) << name;
   });
   const std::map<TranslatorRelease, int> expected = {
-      {TranslatorRelease::base, 189},  {TranslatorRelease::r1_4_6, 2}, {TranslatorRelease::r1_5_4, 22},
-      {TranslatorRelease::r1_6_0, 5},  {TranslatorRelease::r1_6_3, 4}, {TranslatorRelease::r1_7_5, 3},
-      {TranslatorRelease::r1_8_0, 7},  {TranslatorRelease::r1_8_2, 7}, {TranslatorRelease::r1_8_4, 8}};
+      {TranslatorRelease::base, 189}, {TranslatorRelease::r1_4_6, 2}, {TranslatorRelease::r1_5_4, 22},
+      {TranslatorRelease::r1_6_0, 5}, {TranslatorRelease::r1_6_3, 4}, {TranslatorRelease::r1_7_5, 3},
+      {TranslatorRelease::r1_8_0, 7}, {TranslatorRelease::r1_8_2, 7}, {TranslatorRelease::r1_8_4, 8}};
   EXPECT_EQ(perGroup, expected);
 }
 

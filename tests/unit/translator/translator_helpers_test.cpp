@@ -9,12 +9,11 @@ TEST(TranslatorHelpers, HungarianArticleEnding)
     char c;
     const char *ending;
   };
-  const Case cases[] = {{'b', "  "}, {'B', "  "}, {'z', "  "}, {'Z', "  "}, {'x', "  "},
-                        {'a', "z "}, {'A', "z "}, {'e', "z "}, {'i', "z "}, {'o', "z "},
-                        {'u', "z "}, {'y', "z "}, {'Y', "z "}, {'1', "z "}, {'_', "z "},
+  const Case cases[] = {{'b', "  "},  {'B', "  "}, {'z', "  "}, {'Z', "  "},        {'x', "  "},
+                        {'a', "z "},  {'A', "z "}, {'e', "z "}, {'i', "z "},        {'o', "z "},
+                        {'u', "z "},  {'y', "z "}, {'Y', "z "}, {'1', "z "},        {'_', "z "},
                         {'\0', "z "}, {'[', "z "}, {'@', "z "}, {(char)0xC1, "z "}, {(char)0xE9, "z "}};
-  for (const Case &c : cases)
-    EXPECT_STREQ(zed(c.c), c.ending) << (int)(unsigned char)c.c;
+  for (const Case &c : cases) EXPECT_STREQ(zed(c.c), c.ending) << (int)(unsigned char)c.c;
 }
 
 TEST(TranslatorHelpers, FarsiDigits)

@@ -15,19 +15,16 @@ namespace
 // English texts with one German sentence in Latin-1 (0xFC is u-umlaut).
 class Latin1Translation : public TranslatorEnglish
 {
-  public:
-    explicit Latin1Translation(const char *charset = "iso-8859-1") : m_charset(charset) {}
-    QCString idLanguageCharset() override { return m_charset; }
-    QCString updateNeededMessage() override { return "out of date\n"; }
-    QCString trClassDiagram(const char *clName) override
-    {
-      return QCString("Diagramm f\xFCr ") + clName + ":";
-    }
-    // Shows what reached the translation.
-    QCString trFileReference(const char *fileName) override { return QCString(fileName ? "[" : "(null)") + fileName; }
+public:
+  explicit Latin1Translation(const char *charset = "iso-8859-1") : m_charset(charset) {}
+  QCString idLanguageCharset() override { return m_charset; }
+  QCString updateNeededMessage() override { return "out of date\n"; }
+  QCString trClassDiagram(const char *clName) override { return QCString("Diagramm f\xFCr ") + clName + ":"; }
+  // Shows what reached the translation.
+  QCString trFileReference(const char *fileName) override { return QCString(fileName ? "[" : "(null)") + fileName; }
 
-  private:
-    const char *m_charset;
+private:
+  const char *m_charset;
 };
 
 // Independent check: a UTF-8 to UTF-8 conversion accepts only valid text.
@@ -55,12 +52,20 @@ TEST(TranslatorDecoder, NamesInAndTextsOutAreUtf8)
 {
   const NameCase cases[] = {
       {"ascii", "Foo", "Diagramm f\xC3\xBCr Foo:"},
-      {"latin-1 name", "Gr\xC3\xBC\xC3\x9F" "e", "Diagramm f\xC3\xBCr Gr\xC3\xBC\xC3\x9F" "e:"},
+      {"latin-1 name",
+       "Gr\xC3\xBC\xC3\x9F"
+       "e",
+       "Diagramm f\xC3\xBCr Gr\xC3\xBC\xC3\x9F"
+       "e:"},
       // Outside Latin-1: the name comes out as it went in, not encoded twice.
       {"cjk name", "Klasse\xE6\xBC\xA2", "Diagramm f\xC3\xBCr Klasse\xE6\xBC\xA2:"},
       {"mixed name", "\xC3\xA9t\xE2\x82\xAC", "Diagramm f\xC3\xBCr \xC3\xA9t\xE2\x82\xAC:"},
       // Not UTF-8 at all: the result still is.
-      {"broken name", "A\xFF" "B", "Diagramm f\xC3\xBCr A\xEF\xBF\xBD" "B:"},
+      {"broken name",
+       "A\xFF"
+       "B",
+       "Diagramm f\xC3\xBCr A\xEF\xBF\xBD"
+       "B:"},
   };
   TranslatorDecoder dec(new Latin1Translation);
   for (const NameCase &c : cases)
@@ -74,8 +79,12 @@ TEST(TranslatorDecoder, NamesInAndTextsOutAreUtf8)
 TEST(TranslatorDecoder, TwoNamesOfWhichOneDoesNotConvert)
 {
   TranslatorDecoder dec(new Latin1Translation);
-  EXPECT_STREQ(dec.trInheritedFrom("\xC3\x96" "ffentlich", "\xE6\xBC\xA2").data(),
-               "\xC3\x96" "ffentlich inherited from \xE6\xBC\xA2");
+  EXPECT_STREQ(dec.trInheritedFrom("\xC3\x96"
+                                   "ffentlich",
+                                   "\xE6\xBC\xA2")
+                   .data(),
+               "\xC3\x96"
+               "ffentlich inherited from \xE6\xBC\xA2");
   EXPECT_STREQ(dec.trInheritedFrom("\xE4\xB8\x80", "\xE6\xBC\xA2").data(), "\xE4\xB8\x80 inherited from \xE6\xBC\xA2");
   QCString file("\xE6\xBC\xA2.cpp");
   EXPECT_STREQ(dec.trSourceFile(file).data(), "\xE6\xBC\xA2.cpp Source File");
@@ -146,7 +155,9 @@ TEST(TranslatorDecoder, ForwardsEveryOperation)
 // Mutated byte strings: whatever comes in, what goes out is valid UTF-8.
 TEST(TranslatorDecoder, AnyBytesGiveValidUtf8)
 {
-  const char *seeds[] = {"Gr\xC3\xBC\xC3\x9F" "e", "\xE6\xBC\xA2\xE5\xAD\x97", "\xF0\x9F\x98\x80x", "plain"};
+  const char *seeds[] = {"Gr\xC3\xBC\xC3\x9F"
+                         "e",
+                         "\xE6\xBC\xA2\xE5\xAD\x97", "\xF0\x9F\x98\x80x", "plain"};
   TranslatorDecoder latin1(new Latin1Translation);
   TranslatorDecoder eucjp(new Latin1Translation("euc-jp"));
   // The texts are C strings: no NUL among the bytes written.
@@ -159,8 +170,7 @@ TEST(TranslatorDecoder, AnyBytesGiveValidUtf8)
     std::vector<std::string> inputs = truncations(seed);
     inputs.push_back(seed);
     for (int round = 0; round < 3; round++)
-      for (const std::string &cut : truncations(seed))
-        inputs.push_back(mutate(cut));
+      for (const std::string &cut : truncations(seed)) inputs.push_back(mutate(cut));
     for (const std::string &s : inputs)
     {
       QCString in(s.c_str());

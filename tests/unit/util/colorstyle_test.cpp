@@ -10,10 +10,7 @@ namespace
 
 std::vector<std::string> g_registered;
 
-void recordImage(const char *name)
-{
-  g_registered.push_back(name);
-}
+void recordImage(const char *name) { g_registered.push_back(name); }
 
 class ColorStyleTest : public ImageUtilTest
 {
@@ -92,8 +89,8 @@ TEST_F(ColorStyleTest, WriteColoredImgDataWritesAndRegistersEveryImage)
   ASSERT_TRUE(a.ok);
   EXPECT_EQ(a.colorType, 6);
   EXPECT_EQ(a.width, 2u);
-  EXPECT_EQ(a.pixels, (std::vector<unsigned char>{232, 236, 245, 0, 117, 143, 194, 64, 255, 255, 255, 128, 0, 0, 0,
-                                                   255}));
+  EXPECT_EQ(a.pixels,
+            (std::vector<unsigned char>{232, 236, 245, 0, 117, 143, 194, 64, 255, 255, 255, 128, 0, 0, 0, 255}));
   DecodedPng b = decodePng(dir.file("tab_b.png"));
   ASSERT_TRUE(b.ok);
   EXPECT_EQ(b.colorType, 2);

@@ -93,7 +93,8 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceOnDeclarationTexts)
       {"Eigen::internal", "Eigen::internal"},
       {"lapack_int", "lapack_int"},
       {"EIGEN_DEVICE_FUNC", "EIGEN_DEVICE_FUNC"},
-      {"internal::traits< Array< _Scalar, _Rows, _Cols, _Options, _MaxRows, _MaxCols > >", "internal::traits< Array< _Scalar, _Rows, _Cols, _Options, _MaxRows, _MaxCols > >"},
+      {"internal::traits< Array< _Scalar, _Rows, _Cols, _Options, _MaxRows, _MaxCols > >",
+       "internal::traits< Array< _Scalar, _Rows, _Cols, _Options, _MaxRows, _MaxCols > >"},
       {"SparseVector<_Scalar,_Options,_StorageIndex>", "SparseVector< _Scalar, _Options, _StorageIndex >"},
       {"MatrixBase<Derived>::isOrthogonal", "MatrixBase< Derived >::isOrthogonal"},
       {"(const NewDimensions& newDimensions)  const ", "(const NewDimensions &newDimensions) const "},
@@ -103,10 +104,12 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceOnDeclarationTexts)
       {"(Index n=N)", "(Index n=N)"},
       {"Eigen::operator*", "Eigen::operator*"},
       {"operator()(Index row, Index col) const", "operator()(Index row, Index col) const"},
-      {"operator<<(std::ostream &s, const DenseBase<Derived> &m)", "operator<<(std::ostream &s, const DenseBase< Derived > &m)"},
+      {"operator<<(std::ostream &s, const DenseBase<Derived> &m)",
+       "operator<<(std::ostream &s, const DenseBase< Derived > &m)"},
       {"operator==(const ArrayBase<OtherDerived>&)const", "operator==(const ArrayBase< OtherDerived > &) const"},
       {"template<typename T> friend class Foo", "template< typename T > friend class Foo"},
-      {"Map<const Matrix<Scalar,Dynamic,1>,0,InnerStride<> >", "Map< const Matrix< Scalar, Dynamic, 1 >, 0, InnerStride<> >"},
+      {"Map<const Matrix<Scalar,Dynamic,1>,0,InnerStride<> >",
+       "Map< const Matrix< Scalar, Dynamic, 1 >, 0, InnerStride<> >"},
       {"std::vector<int>::iterator", "std::vector< int >::iterator"},
       {"a[3]", "a[3]"},
       {"x=y", "x=y"},
@@ -187,11 +190,8 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceCopiesLiterals)
 TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsStarParametersApart)
 {
   static const Case cases[] = {
-      {"(a, *, b=1)", "(a, *, b=1)"},
-      {"(self, *args, **kw)", "(self, *args, **kw)"},
-      {"(self,*args)", "(self,*args)"},
-      {"int * p", "int *p"},
-      {"(char * a, int ** b)", "(char *a, int **b)"},
+      {"(a, *, b=1)", "(a, *, b=1)"}, {"(self, *args, **kw)", "(self, *args, **kw)"}, {"(self,*args)", "(self,*args)"},
+      {"int * p", "int *p"},          {"(char * a, int ** b)", "(char *a, int **b)"},
   };
   expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -202,10 +202,7 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceCliHandles)
   Config::optionsChanged();
   resetUtilState();
   static const Case cases[] = {
-      {"String^s", "String^ s"},
-      {"String ^s", "String^s"},
-      {"ab%c", "ab% c"},
-      {"a%b", "a%b"},
+      {"String^s", "String^ s"},  {"String ^s", "String^s"}, {"ab%c", "ab% c"}, {"a%b", "a%b"},
       {"operator^", "operator^"},
   };
   expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
@@ -226,8 +223,7 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceOnMutatedTexts)
   mutate.alphabet(" <>,*&\"\\$'\t").replaceOnly().maxEdits(1);
   for (const char *s : seeds)
   {
-    for (const std::string &cut : truncations(s))
-      removeRedundantWhiteSpace(QCString(cut.c_str()));
+    for (const std::string &cut : truncations(s)) removeRedundantWhiteSpace(QCString(cut.c_str()));
     for (const std::string &m : mutate.copies(s, 200))
     {
       QCString r = removeRedundantWhiteSpace(QCString(m.c_str()));
@@ -253,14 +249,8 @@ TEST_F(UtilTest, FindParameterList)
     const char *name;
     int pos;
   } cases[] = {
-      {"f(int)", 1},
-      {"A<int>::f(B<C>)", 9},
-      {"f<(a)>", -1},
-      {"operator>", -1},
-      {"a>b", -1},
-      {"name", -1},
-      {"A<B<C> >::g(x)", 11},
-      {"", -1},
+      {"f(int)", 1}, {"A<int>::f(B<C>)", 9}, {"f<(a)>", -1},         {"operator>", -1},
+      {"a>b", -1},   {"name", -1},           {"A<B<C> >::g(x)", 11}, {"", -1},
   };
   for (const auto &c : cases) EXPECT_EQ(findParameterList(QString(c.name)), c.pos) << c.name;
 }

@@ -97,9 +97,9 @@ TEST_F(UtilTest, ConvertToJSStringAndEntities)
   {
     const char *name;
     unsigned code;
-  } rows[] = {{"copy", 0xA9},     {"reg", 0xAE},    {"nbsp", 0xA0},   {"Yuml", 0x178},  {"sigmaf", 0x3C2},
-              {"prime", 0x2032},  {"Prime", 0x2033}, {"empty", 0x2205}, {"minus", 0x2212}, {"sdot", 0x22C5},
-              {"lceil", 0x2308},  {"rceil", 0x2309}, {"lfloor", 0x230A}, {"rfloor", 0x230B}};
+  } rows[] = {{"copy", 0xA9},    {"reg", 0xAE},     {"nbsp", 0xA0},     {"Yuml", 0x178},   {"sigmaf", 0x3C2},
+              {"prime", 0x2032}, {"Prime", 0x2033}, {"empty", 0x2205},  {"minus", 0x2212}, {"sdot", 0x22C5},
+              {"lceil", 0x2308}, {"rceil", 0x2309}, {"lfloor", 0x230A}, {"rfloor", 0x230B}};
   for (const auto &r : rows)
   {
     QString expected(QChar((ushort)r.code));
@@ -132,7 +132,9 @@ TEST_F(UtilTest, FilterLatexString)
       {"x.\xc3\xa9", FALSE, FALSE, FALSE, "x.\\-\xc3\xa9"},
       {"", FALSE, FALSE, FALSE, ""},
       // control characters are no text to LaTeX: dropped, in code too
-      {"a\x01" "b\x1b\x7f c", FALSE, FALSE, FALSE, "ab c"},
+      {"a\x01"
+       "b\x1b\x7f c",
+       FALSE, FALSE, FALSE, "ab c"},
       {"a\x01\tb\x1b", FALSE, TRUE, FALSE, "a\tb"},
   };
   for (const auto &c : cases)
@@ -278,8 +280,7 @@ TEST_F(UtilTest, EscapersOnTruncatedAndMutatedText)
   for (int c = 1; c < 256; c++) noNul += (char)c;
   mutate.alphabet(noNul).replaceOnly().maxEdits(1);
   for (int round = 0; round < 3; round++)
-    for (const std::string &cut : truncations(seed))
-      texts.push_back(mutate(cut));
+    for (const std::string &cut : truncations(seed)) texts.push_back(mutate(cut));
   for (const std::string &text : texts)
   {
     const char *s = text.c_str();
@@ -311,9 +312,13 @@ TEST_F(UtilTest, FilterLatexStringUnicode)
       {"\xd0\x9f\xd1\x80\xd0\xb8 x", "\\LumeCyrillic{\xd0\x9f\xd1\x80\xd0\xb8} x", 0},
       {"a\xd0\x96", "a\\LumeCyrillic{\xd0\x96}", 0},
       {"\xf0\x9f\x98\x80 \xe4\xb8\xad", "\\LumeCodePoint{1F600} \\LumeCodePoint{4E2D}", 0x1F600},
-      {"x\xff" "y", "x\\LumeCodePoint{FFFD}y", 0xFFFD},
+      {"x\xff"
+       "y",
+       "x\\LumeCodePoint{FFFD}y", 0xFFFD},
       {"\xe4\xb8", "\\LumeCodePoint{FFFD}", 0xFFFD},
-      {"\xc0\xaf" "a", "\\LumeCodePoint{FFFD}a", 0xFFFD},
+      {"\xc0\xaf"
+       "a",
+       "\\LumeCodePoint{FFFD}a", 0xFFFD},
   };
   for (const auto &c : cases)
   {

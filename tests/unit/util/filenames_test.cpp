@@ -34,8 +34,7 @@ struct DateCall
 };
 DateCall g_dateCall;
 
-QCString recordDate(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds,
-                    bool includeTime)
+QCString recordDate(int year, int month, int day, int dayOfWeek, int hour, int minutes, int seconds, bool includeTime)
 {
   g_dateCall = {year, month, day, dayOfWeek, hour, minutes, seconds, includeTime};
   return "recorded";
@@ -239,8 +238,8 @@ TEST_F(UtilTest, SubstituteKeywords)
                                   "T", "P", "1.0", "B");
   // The English date texts: day, month, day of the month, year, and the
   // time with seconds for $datetime.
-  std::string expected = std::string("[T|Tue Jun 15 2021 12:00:00|Tue Jun 15 2021|2021|") + versionString +
-                         "|P|1.0|B|logo.png]";
+  std::string expected =
+      std::string("[T|Tue Jun 15 2021 12:00:00|Tue Jun 15 2021|2021|") + versionString + "|P|1.0|B|logo.png]";
   EXPECT_EQ(str(s), expected);
   EXPECT_EQ(str(yearToString()), "2021");
   EXPECT_EQ(str(substituteKeywords("$title $year", 0, "", "", "")), "$title 2021");

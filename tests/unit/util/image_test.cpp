@@ -221,14 +221,44 @@ TEST_F(ImageTest, ArrowsAndRectangles)
   // Heads only (mask 0): six solid strokes 1, 1, 3, 3, 5, 5 pixels long.
   Image h(20, 20);
   h.drawHorzArrow(10, 0, 15, 1, 0);
-  EXPECT_EQ(inked(h), (Pixels{{15, 10}, {14, 10}, {13, 9}, {13, 10}, {13, 11}, {12, 9}, {12, 10}, {12, 11},
-                              {11, 8}, {11, 9}, {11, 10}, {11, 11}, {11, 12}, {10, 8}, {10, 9}, {10, 10},
-                              {10, 11}, {10, 12}}));
+  EXPECT_EQ(inked(h), (Pixels{{15, 10},
+                              {14, 10},
+                              {13, 9},
+                              {13, 10},
+                              {13, 11},
+                              {12, 9},
+                              {12, 10},
+                              {12, 11},
+                              {11, 8},
+                              {11, 9},
+                              {11, 10},
+                              {11, 11},
+                              {11, 12},
+                              {10, 8},
+                              {10, 9},
+                              {10, 10},
+                              {10, 11},
+                              {10, 12}}));
   Image v(20, 20);
   v.drawVertArrow(10, 2, 19, 1, 0);
-  EXPECT_EQ(inked(v), (Pixels{{10, 2}, {10, 3}, {9, 4}, {10, 4}, {11, 4}, {9, 5}, {10, 5}, {11, 5},
-                              {8, 6}, {9, 6}, {10, 6}, {11, 6}, {12, 6}, {8, 7}, {9, 7}, {10, 7},
-                              {11, 7}, {12, 7}}));
+  EXPECT_EQ(inked(v), (Pixels{{10, 2},
+                              {10, 3},
+                              {9, 4},
+                              {10, 4},
+                              {11, 4},
+                              {9, 5},
+                              {10, 5},
+                              {11, 5},
+                              {8, 6},
+                              {9, 6},
+                              {10, 6},
+                              {11, 6},
+                              {12, 6},
+                              {8, 7},
+                              {9, 7},
+                              {10, 7},
+                              {11, 7},
+                              {12, 7}}));
   // The shaft follows the mask, the head is solid.
   Image s(20, 20);
   s.drawHorzArrow(10, 0, 15, 2, 0xffffffff);
@@ -246,7 +276,9 @@ TEST_F(ImageTest, StringLengthUsesTheGlyphWidths)
   EXPECT_EQ(Image::stringLength(0), 0u);
   EXPECT_EQ(Image::stringLength(" !Wi~\x7f"), 5u + 3 + 11 + 3 + 7 + 5);
   // Characters without a glyph count nothing.
-  EXPECT_EQ(Image::stringLength("A\x01\n\xc3\xa9" "B"), 17u);
+  EXPECT_EQ(Image::stringLength("A\x01\n\xc3\xa9"
+                                "B"),
+            17u);
   int sum = 0;
   char s[2] = {0, 0};
   for (int c = 32; c < 128; c++)
@@ -374,8 +406,8 @@ TEST_F(ImageTest, ColoredImageIsRgbWithoutMaskAndRgbaWithIt)
   DecodedPng q = decodePng(rgba);
   ASSERT_TRUE(q.ok);
   EXPECT_EQ(q.colorType, 6);
-  EXPECT_EQ(q.pixels, (std::vector<unsigned char>{0, 0, 0, 10, 255, 255, 255, 20, 232, 236, 245, 30, 117, 143,
-                                                   194, 255}));
+  EXPECT_EQ(q.pixels,
+            (std::vector<unsigned char>{0, 0, 0, 10, 255, 255, 255, 20, 232, 236, 245, 30, 117, 143, 194, 255}));
 
   // An extreme gamma is clamped, not converted with undefined results.
   const uchar black[] = {0};

@@ -79,7 +79,9 @@ TEST_F(InputTest, ReadInputFileByteOrderMarks)
   // UTF-8 mark: dropped, the rest is taken as UTF-8 whatever the setting says
   EXPECT_EQ(read(file("u8.c", "\xef\xbb\xbf\xc3\xa9")), "\xc3\xa9\n");
   // UTF-16 in both byte orders, with a surrogate pair (U+1F600)
-  EXPECT_EQ(read(file("le.c", std::string("\xff\xfe" "A\0\xe9\0=\xd8\x00\xde\r\0\n\0", 14))),
+  EXPECT_EQ(read(file("le.c", std::string("\xff\xfe"
+                                          "A\0\xe9\0=\xd8\x00\xde\r\0\n\0",
+                                          14))),
             "A\xc3\xa9\xf0\x9f\x98\x80\n\n");
   EXPECT_EQ(read(file("be.c", std::string("\xfe\xff\0A\0\xe9\xd8=\xde\x00", 10))), "A\xc3\xa9\xf0\x9f\x98\x80\n");
   // no mark: the configured encoding
@@ -97,11 +99,11 @@ TEST_F(InputTest, InvalidUtf8IsReportedAtItsLineAndReplaced)
   } cases[] = {
       {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n\n", ""},
       {"a\nb\nc\xe9 d\n", "a\nb\nc" R " d\n\n", "bad.c:3: Warning: input is not valid UTF-8"}, // Latin-1 byte
-      {"\x80\xc3\xa9\n", R "\xc3\xa9\n\n", "bad.c:1: Warning: input is not valid UTF-8"},   // stray continuation
-      {"\xc0\xaf\n", R R "\n\n", "bad.c:1: Warning: input is not valid UTF-8"},              // overlong "/"
+      {"\x80\xc3\xa9\n", R "\xc3\xa9\n\n", "bad.c:1: Warning: input is not valid UTF-8"},      // stray continuation
+      {"\xc0\xaf\n", R R "\n\n", "bad.c:1: Warning: input is not valid UTF-8"},                // overlong "/"
       {"x\n\xed\xa0\x80\n", "x\n" R R R "\n\n", "bad.c:2: Warning: input is not valid UTF-8"}, // surrogate
-      {"\xf4\x90\x80\x80\n", R R R R "\n\n", "bad.c:1: Warning: input is not valid UTF-8"}, // above U+10FFFF
-      {"ok\n\xe2\x82", "ok\n" R R "\n", "bad.c:2: Warning: input is not valid UTF-8"},      // cut at the end
+      {"\xf4\x90\x80\x80\n", R R R R "\n\n", "bad.c:1: Warning: input is not valid UTF-8"},    // above U+10FFFF
+      {"ok\n\xe2\x82", "ok\n" R R "\n", "bad.c:2: Warning: input is not valid UTF-8"},         // cut at the end
   };
   Config_getString("INPUT_ENCODING") = "UTF-8";
   initWarningFormat();
@@ -148,10 +150,20 @@ TEST_F(InputTest, BrokenUtf16IsReportedAtItsLineAndReplaced)
     const char *text;
     const char *line;
   } cases[] = {
-      {std::string("\xff\xfe" "@", 3), R "\n", "bad.c:1:"},                                    // odd last byte
-      {std::string("\xff\xfe" "A\0\n\0\0\xd8" "B\0", 10), "A\n" R "B\n", "bad.c:2:"},       // lone high surrogate
-      {std::string("\xfe\xff\xdc\0\0A", 6), R "A\n", "bad.c:1:"},                             // lone low surrogate
-      {std::string("\xff\xfe" "A\0\n\0\n\0=\xd8", 10), "A\n\n" R "\n", "bad.c:3:"},         // cut inside a pair
+      {std::string("\xff\xfe"
+                   "@",
+                   3),
+       R "\n", "bad.c:1:"}, // odd last byte
+      {std::string("\xff\xfe"
+                   "A\0\n\0\0\xd8"
+                   "B\0",
+                   10),
+       "A\n" R "B\n", "bad.c:2:"},                                // lone high surrogate
+      {std::string("\xfe\xff\xdc\0\0A", 6), R "A\n", "bad.c:1:"}, // lone low surrogate
+      {std::string("\xff\xfe"
+                   "A\0\n\0\n\0=\xd8",
+                   10),
+       "A\n\n" R "\n", "bad.c:3:"}, // cut inside a pair
   };
   Config_getString("INPUT_ENCODING") = "UTF-8";
   initWarningFormat();
@@ -161,7 +173,8 @@ TEST_F(InputTest, BrokenUtf16IsReportedAtItsLineAndReplaced)
     std::string text = read(file("bad.c", c.bytes));
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(text, c.text) << testing::PrintToString(c.bytes);
-    EXPECT_THAT(err, HasSubstr(m_dir.path() + "/" + c.line + " Warning: input starts with a UTF-16 byte-order mark "
+    EXPECT_THAT(err, HasSubstr(m_dir.path() + "/" + c.line +
+                               " Warning: input starts with a UTF-16 byte-order mark "
                                "but is not valid UTF-16"));
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one warning per file";
   }
@@ -172,15 +185,15 @@ TEST_F(InputTest, BrokenUtf16IsReportedAtItsLineAndReplaced)
 // whatever the bytes are.
 TEST_F(InputTest, ReadersOnTruncatedAndMutatedText)
 {
-  const std::string seed = "\xef\xbb\xbf" "caf\xc3\xa9 \xe2\x82\xac\r\n\xf0\x9f\x98\x80\rend";
+  const std::string seed = "\xef\xbb\xbf"
+                           "caf\xc3\xa9 \xe2\x82\xac\r\n\xf0\x9f\x98\x80\rend";
   Config_getString("INPUT_ENCODING") = "UTF8"; // a name that makes fileToString recode and check
   std::vector<std::string> texts = truncations(seed);
   texts.push_back(seed);
   Mutator mutate(11);
   mutate.replaceOnly().maxEdits(1);
   for (int round = 0; round < 2; round++)
-    for (const std::string &cut : truncations(seed))
-      texts.push_back(mutate(cut));
+    for (const std::string &cut : truncations(seed)) texts.push_back(mutate(cut));
   for (const std::string &text : texts)
   {
     std::string path = file("f.c", text);

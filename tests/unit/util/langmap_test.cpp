@@ -43,16 +43,26 @@ TEST_F(LangMapTest, DefaultMapping)
     SrcLangExt lang;
     const char *parser;
   } cases[] = {
-      {"Foo.CS", SrcLangExt_CSharp, "c"},    {"foo.m", SrcLangExt_ObjC, "c"},
-      {"foo.M", SrcLangExt_ObjC, "c"},       {"foo.inc", SrcLangExt_PHP, "c"},
-      {"foo", SrcLangExt_Cpp, "c"},          {"foo.c", SrcLangExt_Cpp, "c"},
-      {"foo.cpp", SrcLangExt_Cpp, "c"},      {"foo.h", SrcLangExt_Cpp, "c"},
-      {"foo.unknown", SrcLangExt_Cpp, "c"},  {"dir.py/file", SrcLangExt_Cpp, "c"},
-      {"a.py", SrcLangExt_Python, "python"}, {"a.F90", SrcLangExt_Fortran, "fortran"},
-      {"a.vhdl", SrcLangExt_VHDL, "vhdl"},   {"a.tcl", SrcLangExt_Tcl, "tcl"},
-      {"a.markdown", SrcLangExt_Markdown, "md"}, {"a.idl", SrcLangExt_IDL, "c"},
-      {"a.java", SrcLangExt_Java, "c"},      {"a.js", SrcLangExt_JS, "c"},
-      {"a.d", SrcLangExt_D, "c"},            {"a.qsf", SrcLangExt_VHDL, "vhdl"},
+      {"Foo.CS", SrcLangExt_CSharp, "c"},
+      {"foo.m", SrcLangExt_ObjC, "c"},
+      {"foo.M", SrcLangExt_ObjC, "c"},
+      {"foo.inc", SrcLangExt_PHP, "c"},
+      {"foo", SrcLangExt_Cpp, "c"},
+      {"foo.c", SrcLangExt_Cpp, "c"},
+      {"foo.cpp", SrcLangExt_Cpp, "c"},
+      {"foo.h", SrcLangExt_Cpp, "c"},
+      {"foo.unknown", SrcLangExt_Cpp, "c"},
+      {"dir.py/file", SrcLangExt_Cpp, "c"},
+      {"a.py", SrcLangExt_Python, "python"},
+      {"a.F90", SrcLangExt_Fortran, "fortran"},
+      {"a.vhdl", SrcLangExt_VHDL, "vhdl"},
+      {"a.tcl", SrcLangExt_Tcl, "tcl"},
+      {"a.markdown", SrcLangExt_Markdown, "md"},
+      {"a.idl", SrcLangExt_IDL, "c"},
+      {"a.java", SrcLangExt_Java, "c"},
+      {"a.js", SrcLangExt_JS, "c"},
+      {"a.d", SrcLangExt_D, "c"},
+      {"a.qsf", SrcLangExt_VHDL, "vhdl"},
   };
   for (const auto &c : cases)
   {
@@ -102,14 +112,22 @@ TEST_F(UtilTest, LanguageNamesAndSeparators)
     const char *sep;
     const char *classSep;
   } cases[] = {
-      {SrcLangExt_Unknown, "Unknown", "::", "::"},  {SrcLangExt_IDL, "IDL", "::", "::"},
-      {SrcLangExt_Java, "Java", ".", "."},          {SrcLangExt_CSharp, "C#", ".", "."},
-      {SrcLangExt_D, "D", "::", "::"},              {SrcLangExt_PHP, "PHP", "\\", "::"},
-      {SrcLangExt_ObjC, "Objective-C", "::", "::"}, {SrcLangExt_Cpp, "C++", "::", "::"},
-      {SrcLangExt_JS, "Javascript", "::", "::"},    {SrcLangExt_Python, "Python", ".", "."},
-      {SrcLangExt_Fortran, "Fortran", "::", "::"},  {SrcLangExt_VHDL, "VHDL", ".", "."},
-      {SrcLangExt_XML, "XML", "::", "::"},          {SrcLangExt_Tcl, "Tcl", "::", "::"},
-      {SrcLangExt_Markdown, "Markdown", "::", "::"}, {(SrcLangExt)3, "Unknown", "::", "::"},
+      {SrcLangExt_Unknown, "Unknown", "::", "::"},
+      {SrcLangExt_IDL, "IDL", "::", "::"},
+      {SrcLangExt_Java, "Java", ".", "."},
+      {SrcLangExt_CSharp, "C#", ".", "."},
+      {SrcLangExt_D, "D", "::", "::"},
+      {SrcLangExt_PHP, "PHP", "\\", "::"},
+      {SrcLangExt_ObjC, "Objective-C", "::", "::"},
+      {SrcLangExt_Cpp, "C++", "::", "::"},
+      {SrcLangExt_JS, "Javascript", "::", "::"},
+      {SrcLangExt_Python, "Python", ".", "."},
+      {SrcLangExt_Fortran, "Fortran", "::", "::"},
+      {SrcLangExt_VHDL, "VHDL", ".", "."},
+      {SrcLangExt_XML, "XML", "::", "::"},
+      {SrcLangExt_Tcl, "Tcl", "::", "::"},
+      {SrcLangExt_Markdown, "Markdown", "::", "::"},
+      {(SrcLangExt)3, "Unknown", "::", "::"},
   };
   for (const auto &c : cases)
   {

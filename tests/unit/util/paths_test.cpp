@@ -17,10 +17,7 @@ struct FakeFile
 std::map<std::string, std::vector<FakeFile *>> g_files;
 int g_lookups = 0;
 
-FileDef *asFileDef(FakeFile *f)
-{
-  return reinterpret_cast<FileDef *>(f);
-}
+FileDef *asFileDef(FakeFile *f) { return reinterpret_cast<FileDef *>(f); }
 
 std::vector<FileNameEntry> fakeLookup(const FileNameDict *, const char *fileName)
 {
