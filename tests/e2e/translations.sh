@@ -16,8 +16,10 @@ mapfile -t keys < <(awk '/^lumenta_language\(/ { sub(/^lumenta_language\(/, "");
 in_order() {
   local name=$1 key entry found
   shift
+  # grep reads the whole list: with -q it may stop at the match, and the
+  # printf still writing then fails the pipeline on a broken pipe
   for entry in "$@"; do
-    printf '%s\n' "${keys[@]}" | grep -qxF "${entry%%|*}" || fail "$name: ${entry%%|*} is not a key of the table"
+    printf '%s\n' "${keys[@]}" | grep -xF "${entry%%|*}" > /dev/null || fail "$name: ${entry%%|*} is not a key of the table"
   done
   for key in "${keys[@]}"; do
     found=
@@ -172,7 +174,7 @@ for entry in "${langs[@]}"; do
     fi
     # Texts of the release the language is behind, and later, stay English.
     [ "$group" != base ] && [ "$(printf '%s\n%s\n' "$group" "$behind" | sort -V | head -n 1)" = "$behind" ] && continue
-    printf '%s\n' "${english_kept[@]}" | grep -qxF "$id|$text" && continue
+    printf '%s\n' "${english_kept[@]}" | grep -xF "$id|$text" > /dev/null && continue
     if grep -rlwF --include='*.html' --include='*.js' "$text" "$html" >found.txt; then
       fail "$key run shows the English \"$text\" in $(head -n 1 found.txt)"
     fi

@@ -206,7 +206,7 @@ TEST(FoldedCompareTest, OrdersAsTheLibraryCompare)
 {
   const char *names[] = {0,      "",      "a",     "A",     "b",         "B",         "_x",       "[x",
                          "Z",    "z",     "abc",   "ABD",   "ab",        "@",         "`",        "\xc4",
-                         "\xe4", "\xc4b", "a\xc4", "a\xe4", "mixedCase", "MIXEDCASE", "mixedcasf"};
+                         "\xe4", "\304b", "a\xc4", "a\xe4", "mixedCase", "MIXEDCASE", "mixedcasf"};
   auto sign = [](int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
   for (const char *a : names)
   {

@@ -328,7 +328,10 @@ TEST_F(RefResolveTest, VoidListsAmongTheClassesAbove)
       EXPECT_EQ(f.md, c.want < 0 ? nullptr : members[c.want]);
       unsigned long edits = argumentEditCount();
       EXPECT_EQ(defs((c.scope + n).c_str(), n.c_str(), c.args).md, f.md);
-      if (!shadow) EXPECT_EQ(argumentEditCount(), edits) << "a repeated lookup changes nothing";
+      if (!shadow)
+      {
+        EXPECT_EQ(argumentEditCount(), edits) << "a repeated lookup changes nothing";
+      }
       if (listsFrozen)
       {
         EXPECT_EQ(argumentEditCount(), before) << "frozen lists change nothing";
@@ -339,7 +342,10 @@ TEST_F(RefResolveTest, VoidListsAmongTheClassesAbove)
       {
         ArgumentList *al = members[i]->argumentList();
         EXPECT_EQ(al->count(), !listsFrozen && c.gaining[i] == '1' ? 1u : 0u) << "member " << i;
-        if (al->count() == 1) EXPECT_EQ(al->getFirst()->type, QCString("void"));
+        if (al->count() == 1)
+        {
+          EXPECT_EQ(al->getFirst()->type, QCString("void"));
+        }
       }
     }
     Debug::clearFlag("lookup");

@@ -474,7 +474,10 @@ TEST(TranslationFixtures, RowsGiveTheirTexts)
       Options options;
       options.set(row.forC, row.dotFormat);
       const std::string where = fx.file + ":" + std::to_string(row.line) + ": " + row.text;
-      if (!row.classOnly) EXPECT_EQ(str(row.op->call(*theTranslator, row.args)), row.expected) << where;
+      if (!row.classOnly)
+      {
+        EXPECT_EQ(str(row.op->call(*theTranslator, row.args)), row.expected) << where;
+      }
       if (row.runOnly) continue;
       std::string own;
       if (row.op->ident)
@@ -530,7 +533,10 @@ TEST(TranslationFixtures, TextsFollowTheRules)
           EXPECT_EQ(text, ref) << where << " comes from the adapter";
           return;
         }
-        if (!fx.empty.count(name)) EXPECT_FALSE(text.empty()) << where;
+        if (!fx.empty.count(name))
+        {
+          EXPECT_FALSE(text.empty()) << where;
+        }
         const std::string set = fx.wrapped ? fx.charset : "UTF-8";
         EXPECT_TRUE(validIn(text, set)) << where << " is not " << set;
         if (!fx.english.count(name))

@@ -180,7 +180,10 @@ TEST_F(VhdlBindingTest, ConfigurationNodes)
     EXPECT_EQ(r.level, c[i]->level) << i;
     EXPECT_EQ(r.leaf, c[i]->isLeaf) << i;
     EXPECT_EQ(r.inl, c[i]->isInlineConf) << i;
-    if (!r.inl) EXPECT_EQ(r.compSpec, s(c[i]->compSpec)) << i;
+    if (!r.inl)
+    {
+      EXPECT_EQ(r.compSpec, s(c[i]->compSpec)) << i;
+    }
   }
 }
 
