@@ -26,6 +26,7 @@
 #include "base/substitute.h"
 #include "comment/commentcnv.h"
 #include "comment/commentscan.h"
+#include "comment/scanrecord.h"
 #include "config/config.h"
 #include "config/optioncache.h"
 #include "model/entry.h"
@@ -1297,10 +1298,18 @@ bool isHRuler(const char *data, int size)
 // id like a \section, so that references to it resolve.
 void addSectionRecord(const QCString &id, const QCString &title, SectionInfo::SectionType type, int level)
 {
-  if (Lumenta::sectionDict == 0) return; // nothing would own the record
+  ScanRecord *record = scanRecord();
+  if (Lumenta::sectionDict == 0) // nothing would own the record
+  {
+    if (record) record->unreplayable |= ScanRecord::SectionsWithoutDict;
+    return;
+  }
   SectionInfo *si = new SectionInfo(g_fileName, id, title, type, level);
   if (g_current && g_current->anchors) g_current->anchors->append(si);
-  Lumenta::sectionDict->append(id, si);
+  if (record)
+    record->sections.emplace_back(si);
+  else
+    Lumenta::sectionDict->append(id, si);
 }
 
 const char *const g_sectionCommands[] = {0, "@section ", "@subsection ", "@subsubsection ", "@paragraph "};

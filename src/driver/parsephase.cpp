@@ -13,6 +13,7 @@
 #include "config/message.h"
 #include "driver/inputfiles.h"
 #include "driver/lumenta.h"
+#include "driver/parseworkers.h"
 #include "driver/passes.h"
 #include "driver/runstate.h"
 #include "driver/stlsupport.h"
@@ -239,25 +240,27 @@ ParserInterface *getParserForFile(const char *fileName)
 
 void parseFiles(Entry *root, EntryNav *rootNav)
 {
+  if (parseFilesInWorkers(root, rootNav)) return;
   for (const char *s = g_inputFiles.first(); s; s = g_inputFiles.next())
   {
     QCString fileName = s; // the list's cursor moves while the file is parsed
-    auto found = g_inputFileDefs.find(std::string(fileName.data(), fileName.length()));
-    FileDef *fd = found != g_inputFileDefs.end() ? found->second : 0;
     ParserInterface *parser = getParserForFile(fileName);
     if (parser) parser->startTranslationUnit(fileName);
     QStrList filesInSameTu;
-    parseFile(parser, root, rootNav, fd, fileName, FALSE, filesInSameTu);
+    parseFile(parser, root, rootNav, inputFileDef(fileName), fileName, FALSE, filesInSameTu);
   }
 }
 
-void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef *fd, const char *fn, bool sameTu,
-               QStrList &filesInSameTu)
+FileDef *inputFileDef(const QCString &fileName)
 {
-  QCString extension = fileExtension(fn);
+  auto found = g_inputFileDefs.find(std::string(fileName.data(), fileName.length()));
+  return found != g_inputFileDefs.end() ? found->second : 0;
+}
+
+void readFileText(ParserInterface *parser, const char *fn, BufStr &preBuf)
+{
   QFileInfo fi(QString::fromUtf8(fn));
-  BufStr preBuf((int)fi.size() + 4096);
-  if (Config_getBool("ENABLE_PREPROCESSING") && parser && parser->needsPreprocessing(extension))
+  if (Config_getBool("ENABLE_PREPROCESSING") && parser && parser->needsPreprocessing(fileExtension(fn)))
   {
     BufStr inBuf((int)fi.size() + 4096);
     msg("Preprocessing %s...\n", fn);
@@ -269,10 +272,24 @@ void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef 
     msg("Reading %s...\n", fn);
     readInputFile(fn, preBuf);
   }
+}
+
+void scanFileText(ParserInterface *parser, Entry *root, const char *fn, BufStr &preBuf, bool sameTu,
+                  QStrList &filesInSameTu)
+{
   BufStr convBuf((int)preBuf.curPos() + 1024);
   convertCppComments(&preBuf, &convBuf, fn);
   convBuf.addChar('\0');
   if (parser) parser->parseInput(fn, convBuf.data(), root, sameTu, filesInSameTu);
+}
+
+void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef *fd, const char *fn, bool sameTu,
+               QStrList &filesInSameTu)
+{
+  QFileInfo fi(QString::fromUtf8(fn));
+  BufStr preBuf((int)fi.size() + 4096);
+  readFileText(parser, fn, preBuf);
+  scanFileText(parser, root, fn, preBuf, sameTu, filesInSameTu);
   root->createNavigationIndex(rootNav, g_storage, fd);
 }
 

@@ -6,6 +6,7 @@
 #include "qcstring.h"
 #include "qstrlist.h"
 
+class BufStr;
 class Entry;
 class EntryNav;
 class FileDef;
@@ -28,6 +29,16 @@ QCString fileExtension(const char *fileName);
 //! The front end for the file's extension, else the default one.
 ParserInterface *getParserForFile(const char *fileName);
 void parseFiles(Entry *root, EntryNav *rootNav);
+//! The FileDef of an input file, null for none.
+FileDef *inputFileDef(const QCString &fileName);
+//! A file's text as the front end reads it: preprocessed when the front
+//! end asks for it and ENABLE_PREPROCESSING is on, read as it is otherwise;
+//! says which ("Preprocessing ..." / "Reading ...").
+void readFileText(ParserInterface *parser, const char *fn, BufStr &preBuf);
+//! Converts the comments of the text readFileText gave and hands it to the
+//! front end, which adds the file's entries to `root`.
+void scanFileText(ParserInterface *parser, Entry *root, const char *fn, BufStr &preBuf, bool sameTu,
+                  QStrList &filesInSameTu);
 void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef *fd, const char *fn, bool sameTu,
                QStrList &filesInSameTu);
 

@@ -22,6 +22,12 @@ public:
   void parsePrototype(const char *text) override;
 };
 
+//! The counters that number anonymous scopes ("@N"): the next one of
+//! classes, structs, unions and enums, and the one of namespaces (the number
+//! of files the scanner has read). A worker scanning files for the parent
+//! starts them where the parent renumbers them.
+void scanAnonymousCounts(int &anonCount, int &anonNSCount);
+void scanSetAnonymousCounts(int anonCount, int anonNSCount);
 //! Frees the scanner's buffers once all files are parsed.
 void scanFreeScanner();
 

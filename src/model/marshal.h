@@ -3,6 +3,10 @@
 #ifndef MODEL_MARSHAL_H
 #define MODEL_MARSHAL_H
 
+#include <stddef.h>
+
+#include <string>
+
 #include "qcstring.h"
 #include "qgstring.h"
 #include "qlist.h"
@@ -71,6 +75,12 @@ void marshalGroupingList(StorageIntf *s, QList<Grouping> *groupList);
 void marshalSectionInfoList(StorageIntf *s, QList<SectionInfo> *anchors);
 void marshalItemInfoList(StorageIntf *s, QList<ListItemInfo> *sli);
 void marshalEntry(StorageIntf *s, Entry *e);
+
+//! While set, every text read goes through the hook: it may give the text
+//! to use instead in `out` (returning true), as a reader renumbering what
+//! the writer numbered provisionally does.
+typedef bool (*UnmarshalTextHook)(const char *text, size_t len, std::string &out);
+void setUnmarshalTextHook(UnmarshalTextHook hook);
 
 int unmarshalInt(StorageIntf *s);
 uint unmarshalUInt(StorageIntf *s);

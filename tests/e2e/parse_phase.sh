@@ -283,3 +283,85 @@ done
 grep -q 'nowhere' mixed-1/err.txt || fail "no parameter warning: $(cat mixed-1/err.txt)"
 [ -s mixed-1/out/html/todo.html ] || fail "no to-do list"
 ls mixed-1/out/xml | grep -q '^formula' || grep -rq 'form_' mixed-1/out/html || fail "no formulas"
+
+# Files the workers scan and the parent adds in input order, between files
+# it scans itself (to-do items, member groups): anonymous structs, unions,
+# enums and namespaces numbered on from the files before, formulas shared
+# by text with earlier files, sections, anchors, citations and namespace
+# aliases. Warnings naming an anonymous scope carry the number one process
+# gives.
+split_project() {
+  mkdir -p "$1/src"
+  cat > "$1/src/p1.h" <<'EOF2'
+/** \file
+ *  \section p1_sec First
+ *  The area is \f$\pi r^2\f$; see \cite knuth.
+ */
+namespace { int hidden_1; }
+namespace outer { int x; }
+namespace o1 = outer;
+/** An anonymous holder. */
+struct { int a; } holder_1;
+enum { One_1, Two_1 };
+EOF2
+  cat > "$1/src/p2.h" <<'EOF2'
+/** \file
+ *  Again \f$\pi r^2\f$, then \f$e^x\f$. \todo settle the names
+ */
+namespace { int hidden_2; }
+struct Keep
+{
+  /** \name Parts */
+  ///@{
+  int part; ///< one part
+  ///@}
+  union { int i; float f; };
+};
+enum { One_2 };
+EOF2
+  cat > "$1/src/p3.h" <<'EOF2'
+/** \file
+ *  \anchor p3_anchor
+ *  \section p1_sec Again the first
+ *  Now \f$e^x\f$ and \f[ \sum_i x_i \f].
+ */
+namespace { int hidden_3; }
+/** An anonymous one. */
+struct { int b; void f(int v); } holder_3;
+enum { One_3 };
+namespace o3 = o1;
+EOF2
+  cat > "$1/src/p4.h" <<'EOF2'
+/** \file
+ *  \f$\sum_i x_i\f$ and the \ref p3_anchor "anchor".
+ */
+namespace { int hidden_4; }
+struct Keep2
+{
+  /** \name Parts */
+  ///@{
+  int part; ///< another part
+  ///@}
+};
+typedef struct { int c; } Plain4;
+EOF2
+  printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML_TIMESTAMP = NO' \
+    'GENERATE_XML = YES' 'EXTRACT_ALL = YES' 'EXTRACT_ANON_NSPACES = NO' 'FILE_PATTERNS = *.h' > "$1/Vezuzida"
+}
+rm -rf split && split_project split
+same_input_runs split
+grep -q '@[0-9]' split-1/out/xml/index.xml || fail "no anonymous scopes: $(ls split-1/out/xml)"
+grep -q '@[0-9]*::f(int v)' split-1/err.txt || fail "no warning naming an anonymous scope: $(cat split-1/err.txt)"
+# The workers scanned the files without items or member groups.
+(cd split-4 && rm -rf out && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > ../workers.txt 2>&1) || true
+expect_eq "files the parent scanned" "parse: 2 of 4 files scanned by the workers, 2 here" \
+  "$(grep -o '^parse: .* here' workers.txt)"
+
+# A worker that cannot write its log (a file-size limit kills it) ends the
+# run with a message, and the stores are removed.
+rm -rf limited && cp -r library limited
+(cd limited && rm -rf out && ulimit -f 16 && LUMENTA_JOBS=4 run Vezuzida && echo "status $rc" >> err.txt)
+expect_eq "killed worker status" "status 1" "$(tail -n 1 limited/err.txt)"
+grep -qE '^Error: a worker process parsing the input files was killed by signal [0-9]+ \(worker [0-9]+\)$' \
+  limited/err.txt || fail "killed worker message: $(cat limited/err.txt)"
+expect_eq "stores left by a killed worker" "" "$(ls limited/out | grep '\.tmp$' || true)"

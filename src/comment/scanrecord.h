@@ -1,0 +1,75 @@
+// What a scan of one input file adds to the registries the run shares, kept
+// aside while a worker process scans files for the parent: the parent adds
+// it in input order, as one process would have added it while scanning.
+#ifndef COMMENT_SCANRECORD_H
+#define COMMENT_SCANRECORD_H
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qcstring.h"
+
+struct SectionInfo;
+
+struct ScanRecord
+{
+  // Why the parent must scan the file itself: bits of the changes kept
+  // nowhere else (their numbers or lookups depend on earlier files).
+  enum Unreplayable : unsigned { XRefItems = 1, MemberGroups = 2, SectionsWithoutDict = 4 };
+  unsigned unreplayable = 0;
+
+  struct FormulaUse
+  {
+    QCString text;
+    QCString file;
+    int line;
+  };
+  //! The formulas in the order first met; a formula's label in the scanned
+  //! text is "\form#" followed by k_formulaBase plus its index here.
+  std::vector<FormulaUse> formulas;
+  std::map<std::string, int> formulaIndex;
+  std::vector<QCString> cites;
+  std::vector<std::pair<QCString, QCString>> namespaceAliases;
+  //! Sections and anchors in the order registered; the record owns them
+  //! (the entries' anchor lists only point at them).
+  std::vector<std::unique_ptr<SectionInfo>> sections;
+  bool drawsFigure = false;
+  // \internal ... \endinternal may span blocks and files: whether the file
+  // read the state it started with (an \endinternal before any \internal)
+  // and the state it left, when it changed it.
+  bool internalStateRead = false;
+  bool internalStateSet = false;
+  bool internalStateAtEnd = false;
+
+  ScanRecord();
+  ~ScanRecord();
+  ScanRecord(const ScanRecord &) = delete;
+  ScanRecord &operator=(const ScanRecord &) = delete;
+};
+
+//! Formula numbers and anonymous scope numbers a worker hands out start
+//! here: far above any number one run reaches, and of one width, so the
+//! parent finds and renumbers them in the texts it reads back.
+const int k_formulaBase = 1000000000;
+const int k_anonymousBase = 1000000000;
+//! The number of the anonymous namespaces of the file a worker scans.
+const int k_namespaceBase = 2000000000;
+
+//! The record the scanners fill instead of the registries; null (the
+//! default) while they change the registries themselves.
+ScanRecord *scanRecord();
+void setScanRecord(ScanRecord *record);
+
+//! The id of formula `text` in the run's formula registry (a new one when
+//! no formula has that text yet); a formula learns the place it is first
+//! used.
+int registerFormula(const QCString &text, const char *file, int line);
+
+//! The state of \internal documentation that later blocks see.
+bool internalDocsOpen();
+void setInternalDocsOpen(bool open);
+
+#endif

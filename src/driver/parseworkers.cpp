@@ -1,0 +1,602 @@
+// The scan of a C-family file depends on earlier files only through a few
+// counters and registries (anonymous scope numbers, formulas, sections,
+// citations, namespace aliases, member groups, cross-reference items), and
+// the preprocessor's state, which the parent builds first for all files.
+// So the workers scan with the scanners set to record instead of
+// registering, and the parent adds each file's record in input order.
+#include "driver/parseworkers.h"
+
+#include <errno.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "base/bufstr.h"
+#include "base/debug.h"
+#include "comment/scanrecord.h"
+#include "config/message.h"
+#include "doc/cite.h"
+#include "driver/pageworkers.h"
+#include "driver/parsephase.h"
+#include "driver/runstate.h"
+#include "frontend/scanner.h"
+#include "graph/figurename.h"
+#include "model/entry.h"
+#include "model/filestorage.h"
+#include "model/lumenta.h"
+#include "model/marshal.h"
+#include "model/parserintf.h"
+#include "model/section.h"
+#include "qfileinfo.h"
+
+namespace
+{
+
+// A byte stream in memory: written into `bytes`, or read from a buffer.
+class MemoryStorage : public StorageIntf
+{
+public:
+  MemoryStorage() {}
+  MemoryStorage(const char *p, size_t n)
+  {
+    m_map = p;
+    m_size = static_cast<long long>(n);
+  }
+  int read(char *buf, uint size) override
+  {
+    long long n = m_pos < m_size ? m_size - m_pos : 0;
+    if (n > static_cast<long long>(size)) n = size;
+    if (n > 0) memcpy(buf, m_map + m_pos, static_cast<size_t>(n));
+    m_pos += n;
+    return static_cast<int>(n);
+  }
+  int write(const char *buf, uint size) override
+  {
+    bytes.append(buf, size);
+    return static_cast<int>(size);
+  }
+  long long bytesLeft() const override { return m_map ? m_size - m_pos : -1; }
+  bool atEnd() const { return m_pos == m_size; }
+  std::string bytes;
+};
+
+void marshalText(StorageIntf *s, const std::string &t)
+{
+  marshalUInt(s, static_cast<uint>(t.size()));
+  if (!t.empty()) s->write(t.data(), static_cast<uint>(t.size()));
+}
+
+bool unmarshalText(MemoryStorage &s, std::string &t)
+{
+  uint n = unmarshalUInt(&s);
+  t.clear();
+  if (s.failed() || static_cast<long long>(n) > s.bytesLeft())
+  {
+    s.setFailed();
+    return false;
+  }
+  const char *p = s.readInPlace(n);
+  if (n && !p) return false;
+  t.assign(p ? p : "", n);
+  return true;
+}
+
+// The children of `e`, each followed by its own.
+void marshalTree(StorageIntf *s, const Entry *e)
+{
+  const QList<Entry> *children = e->children();
+  marshalUInt(s, children ? children->count() : 0);
+  if (children == nullptr) return;
+  EntryListIterator it(*children);
+  for (Entry *c; (c = it.current()); ++it)
+  {
+    marshalEntry(s, c);
+    marshalTree(s, c);
+  }
+}
+
+bool unmarshalTree(StorageIntf *s, Entry *parent)
+{
+  uint n = unmarshalUInt(s);
+  if (s->failed() || n >= MAX_LIST_COUNT) return false;
+  for (uint i = 0; i < n; i++)
+  {
+    Entry *c = unmarshalEntry(s);
+    if (c == nullptr) return false;
+    parent->addSubEntry(c);
+    if (!unmarshalTree(s, c)) return false;
+  }
+  return true;
+}
+
+//---------------------------------------------------------------------------
+// The messages of one file, captured in the order given
+
+std::string *g_messages = nullptr;
+
+void appendMessage(std::string &log, bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
+{
+  MemoryStorage s;
+  marshalBool(&s, toWarnFile);
+  marshalText(&s, onceKey);
+  marshalText(&s, std::string(text, len));
+  log += s.bytes;
+}
+
+void captureMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
+{
+  if (g_messages) appendMessage(*g_messages, toWarnFile, onceKey, text, len);
+}
+
+// Prints the messages of `log`, each renumbered through `r`.
+bool printMessages(const std::string &log, const ScanRenumbering *r)
+{
+  MemoryStorage s(log.data(), log.size());
+  std::string onceKey, text, renumbered;
+  while (!s.atEnd())
+  {
+    bool toWarnFile = unmarshalBool(&s);
+    if (!unmarshalText(s, onceKey) || !unmarshalText(s, text)) return false;
+    if (r && renumberScanText(*r, text.data(), text.size(), renumbered)) text.swap(renumbered);
+    if (r && renumberScanText(*r, onceKey.data(), onceKey.size(), renumbered)) onceKey.swap(renumbered);
+    printCapturedMessage(toWarnFile, onceKey, text.data(), text.size());
+  }
+  return true;
+}
+
+//---------------------------------------------------------------------------
+// The files of the run
+
+struct InputFile
+{
+  QCString name;
+  ParserInterface *parser = nullptr;
+  FileDef *fd = nullptr;
+  bool scannedByWorker = false; // a C-family file
+  std::string messages;         // of its preprocessing, printed at its turn
+  std::unique_ptr<BufStr> text; // preprocessed
+};
+
+std::vector<InputFile> g_files;
+std::vector<size_t> g_workFiles; // the files the workers take, in input order
+std::atomic<size_t> *g_next = nullptr;
+
+//---------------------------------------------------------------------------
+// In a worker
+
+// What the worker logs of one file (after its index and length).
+std::string scanForParent(Entry *root, InputFile &f)
+{
+  ScanRecord record;
+  setScanRecord(&record);
+  std::string messages;
+  g_messages = &messages;
+  scanSetAnonymousCounts(k_anonymousBase, k_namespaceBase);
+  setInternalDocsOpen(false);
+  Entry *fileRoot = new Entry(*root);
+  QStrList filesInSameTu;
+  scanFileText(f.parser, fileRoot, f.name, *f.text, FALSE, filesInSameTu);
+  g_messages = nullptr;
+  setScanRecord(nullptr);
+  int anonCount = 0, namespaceCount = 0;
+  scanAnonymousCounts(anonCount, namespaceCount);
+
+  MemoryStorage s;
+  marshalUInt(&s, record.unreplayable);
+  marshalBool(&s, record.internalStateRead);
+  marshalBool(&s, record.internalStateSet);
+  marshalBool(&s, record.internalStateAtEnd);
+  marshalBool(&s, record.drawsFigure);
+  marshalInt(&s, anonCount - k_anonymousBase);
+  marshalInt(&s, namespaceCount - k_namespaceBase);
+  marshalUInt(&s, static_cast<uint>(record.formulas.size()));
+  for (const ScanRecord::FormulaUse &u : record.formulas)
+  {
+    marshalQCString(&s, u.text);
+    marshalQCString(&s, u.file);
+    marshalInt(&s, u.line);
+  }
+  marshalText(&s, messages);
+  marshalUInt(&s, static_cast<uint>(record.cites.size()));
+  for (const QCString &c : record.cites) marshalQCString(&s, c);
+  marshalUInt(&s, static_cast<uint>(record.namespaceAliases.size()));
+  for (const auto &a : record.namespaceAliases)
+  {
+    marshalQCString(&s, a.first);
+    marshalQCString(&s, a.second);
+  }
+  QList<SectionInfo> sections;
+  for (const auto &si : record.sections) sections.append(si.get());
+  marshalSectionInfoList(&s, &sections);
+  marshalInt(&s, static_cast<int>(fileRoot->lang));
+  marshalTree(&s, fileRoot);
+  delete fileRoot;
+  return s.bytes;
+}
+
+bool writeAll(FILE *log, const std::string &s) { return fwrite(s.data(), 1, s.size(), log) == s.size(); }
+
+void putNumber(std::string &s, uint64_t v) { s.append(reinterpret_cast<const char *>(&v), sizeof(v)); }
+
+// A worker that calls exit leaves at once: the exit handlers are the
+// parent's, which would remove the run's stores.
+void leaveWorker(int, void *) { _exit(1); }
+
+[[noreturn]] void runWorker(Entry *root, FILE *log)
+{
+  signal(SIGINT, SIG_DFL);
+  on_exit(leaveWorker, nullptr);
+  setMessageCaptureHook(captureMessage);
+  bool logged = true;
+  for (size_t k; logged && (k = g_next->fetch_add(1)) < g_workFiles.size();)
+  {
+    size_t i = g_workFiles[k];
+    std::string record = scanForParent(root, g_files[i]);
+    std::string head;
+    putNumber(head, i);
+    putNumber(head, record.size());
+    logged = writeAll(log, head) && writeAll(log, record);
+  }
+  logged = logged && fflush(log) == 0;
+  _exit(logged ? 0 : 2);
+}
+
+//---------------------------------------------------------------------------
+// In the parent
+
+struct Worker
+{
+  pid_t pid = -1;
+  FILE *log = nullptr;
+  std::string text;
+};
+
+[[noreturn]] void failParse(size_t worker, const char *why)
+{
+  err("a worker process parsing the input files %s (worker %d)\n", why, static_cast<int>(worker) + 1);
+  exit(1);
+}
+
+bool readWholeLog(Worker &w)
+{
+  if (fflush(w.log) != 0 || fseek(w.log, 0, SEEK_END) != 0) return false;
+  long size = ftell(w.log);
+  if (size < 0 || fseek(w.log, 0, SEEK_SET) != 0) return false;
+  w.text.resize(static_cast<size_t>(size));
+  return size == 0 || fread(&w.text[0], 1, w.text.size(), w.log) == w.text.size();
+}
+
+void waitForWorker(Worker &w, size_t k)
+{
+  int status = 0;
+  pid_t r;
+  while ((r = waitpid(w.pid, &status, 0)) < 0 && errno == EINTR)
+  {
+  }
+  char why[64];
+  if (r < 0)
+    snprintf(why, sizeof(why), "could not be waited for");
+  else if (WIFSIGNALED(status))
+    snprintf(why, sizeof(why), "was killed by signal %d", WTERMSIG(status));
+  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    snprintf(why, sizeof(why), "ended with status %d", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  else if (!readWholeLog(w))
+    snprintf(why, sizeof(why), "left a log that cannot be read");
+  else
+    return;
+  failParse(k, why);
+}
+
+// The renumbering of the file being added, for the texts read back.
+const ScanRenumbering *g_renumbering = nullptr;
+
+bool renumberRead(const char *text, size_t len, std::string &out)
+{
+  return renumberScanText(*g_renumbering, text, len, out);
+}
+
+struct FileLog
+{
+  const char *data = nullptr;
+  size_t size = 0;
+  size_t worker = 0;
+};
+
+enum class Replay { Done, ScanHere, Broken };
+
+// What the texts of a file's log say after the entries: read with the
+// renumbering in force.
+bool readRenumbered(MemoryStorage &s, Entry *root, std::string &messages, std::vector<QCString> &cites,
+                    std::vector<std::pair<QCString, QCString>> &aliases, QList<SectionInfo> *&sections,
+                    SrcLangExt &lang)
+{
+  if (!unmarshalText(s, messages)) return false;
+  uint citeCount = unmarshalUInt(&s);
+  if (s.failed() || citeCount >= MAX_LIST_COUNT) return false;
+  cites.resize(citeCount);
+  for (QCString &c : cites) c = unmarshalQCString(&s);
+  uint aliasCount = unmarshalUInt(&s);
+  if (s.failed() || aliasCount >= MAX_LIST_COUNT) return false;
+  aliases.resize(aliasCount);
+  for (auto &a : aliases)
+  {
+    a.first = unmarshalQCString(&s);
+    a.second = unmarshalQCString(&s);
+  }
+  sections = unmarshalSectionInfoList(&s);
+  lang = static_cast<SrcLangExt>(unmarshalInt(&s));
+  return unmarshalTree(&s, root) && !s.failed() && s.atEnd();
+}
+
+// Adds what file `f`'s log says, as if this process had scanned it; or
+// says that this process must scan it (having changed nothing).
+Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const FileLog &log)
+{
+  MemoryStorage s(log.data, log.size);
+  unsigned unreplayable = unmarshalUInt(&s);
+  bool internalRead = unmarshalBool(&s);
+  bool internalSet = unmarshalBool(&s);
+  bool internalAtEnd = unmarshalBool(&s);
+  bool drawsFigure = unmarshalBool(&s);
+  int anonUsed = unmarshalInt(&s);
+  int namespaceUsed = unmarshalInt(&s);
+  uint formulaCount = unmarshalUInt(&s);
+  if (s.failed() || formulaCount >= MAX_LIST_COUNT || anonUsed < 0 || namespaceUsed < 0) return Replay::Broken;
+  if (unreplayable != 0) return Replay::ScanHere;
+  // The warning about an \endinternal without \internal depends on the
+  // state earlier files left.
+  if (internalRead && internalDocsOpen()) return Replay::ScanHere;
+
+  int anonStart = 0, namespaceNumber = 0;
+  scanAnonymousCounts(anonStart, namespaceNumber);
+  std::vector<int> ids;
+  for (uint i = 0; i < formulaCount && !s.failed(); i++)
+  {
+    QCString text = unmarshalQCString(&s);
+    QCString file = unmarshalQCString(&s);
+    int line = unmarshalInt(&s);
+    if (!s.failed()) ids.push_back(registerFormula(text, file, line));
+  }
+  if (s.failed()) return Replay::Broken;
+  ScanRenumbering r;
+  r.anonStart = anonStart;
+  r.anonUsed = anonUsed;
+  r.namespaceNumber = namespaceNumber;
+  r.namespaceUsed = namespaceUsed > 0;
+  r.formulaIds = ids.data();
+  r.formulaCount = ids.size();
+
+  std::string messages;
+  std::vector<QCString> cites;
+  std::vector<std::pair<QCString, QCString>> aliases;
+  QList<SectionInfo> *sections = nullptr;
+  SrcLangExt lang = SrcLangExt_Unknown;
+  g_renumbering = &r;
+  setUnmarshalTextHook(renumberRead);
+  bool read = readRenumbered(s, root, messages, cites, aliases, sections, lang);
+  setUnmarshalTextHook(nullptr);
+  g_renumbering = nullptr;
+  std::unique_ptr<QList<SectionInfo>> ownedSections(sections);
+  if (!read || !printMessages(messages, &r)) return Replay::Broken;
+  root->lang = lang;
+  if (sections)
+  {
+    sections->setAutoDelete(FALSE);
+    if (Lumenta::sectionDict == 0) Lumenta::sectionDict = new SectionDict(257);
+    QListIterator<SectionInfo> it(*sections);
+    for (SectionInfo *si; (si = it.current()); ++it) Lumenta::sectionDict->append(si->label, si);
+  }
+  if (!cites.empty() && Lumenta::citeDict == 0) Lumenta::citeDict = new CiteDict(257);
+  for (const QCString &c : cites) Lumenta::citeDict->insert(c);
+  for (const auto &a : aliases) Lumenta::namespaceAliasDict.insert(a.first, new QCString(a.second));
+  if (drawsFigure) noteDocumentationFigure();
+  if (internalSet) setInternalDocsOpen(internalAtEnd);
+  scanSetAnonymousCounts(anonStart + anonUsed, namespaceNumber + namespaceUsed);
+  root->createNavigationIndex(rootNav, g_storage, f.fd);
+  return Replay::Done;
+}
+
+bool workersWanted(size_t workFiles)
+{
+  if (pageWorkerCount() <= 1 || workFiles < 2) return false;
+  // Debug output of the scanners goes straight to the streams.
+  const Debug::DebugMask noisy[] = {Debug::FindMembers, Debug::Functions,   Debug::Variables,   Debug::Preprocessor,
+                                    Debug::Classes,     Debug::CommentCnv,  Debug::CommentScan, Debug::PrintTree,
+                                    Debug::Markdown,    Debug::FilterOutput};
+  for (Debug::DebugMask m : noisy)
+    if (Debug::isFlagSet(m)) return false;
+  return true;
+}
+
+void collectFiles()
+{
+  g_files.clear();
+  g_workFiles.clear();
+  for (const char *s = g_inputFiles.first(); s; s = g_inputFiles.next())
+  {
+    InputFile f;
+    f.name = s;
+    f.parser = getParserForFile(f.name);
+    f.fd = inputFileDef(f.name);
+    f.scannedByWorker = dynamic_cast<CLanguageScanner *>(f.parser) != nullptr;
+    if (f.scannedByWorker) g_workFiles.push_back(g_files.size());
+    g_files.push_back(std::move(f));
+  }
+}
+
+// Reads or preprocesses the files the workers scan, in input order.
+void readWorkFiles()
+{
+  for (size_t i : g_workFiles)
+  {
+    InputFile &f = g_files[i];
+    g_messages = &f.messages;
+    setMessageCaptureHook(captureMessage);
+    f.parser->startTranslationUnit(f.name);
+    QFileInfo fi(QString::fromUtf8(f.name.data()));
+    f.text.reset(new BufStr((int)fi.size() + 4096));
+    readFileText(f.parser, f.name, *f.text);
+    setMessageCaptureHook(nullptr);
+    g_messages = nullptr;
+  }
+}
+
+// Indexes each worker's log by file.
+void indexLogs(std::vector<Worker> &workers, std::vector<FileLog> &logs)
+{
+  for (size_t k = 0; k < workers.size(); k++)
+  {
+    const std::string &t = workers[k].text;
+    size_t p = 0;
+    while (p < t.size())
+    {
+      uint64_t index = 0, size = 0;
+      if (t.size() - p < 2 * sizeof(uint64_t)) failParse(k, "left a log that cannot be read");
+      memcpy(&index, t.data() + p, sizeof(index));
+      memcpy(&size, t.data() + p + sizeof(index), sizeof(size));
+      p += 2 * sizeof(uint64_t);
+      if (index >= logs.size() || size > t.size() - p || logs[index].data)
+        failParse(k, "left a log that cannot be read");
+      logs[index].data = t.data() + p;
+      logs[index].size = static_cast<size_t>(size);
+      logs[index].worker = k;
+      p += static_cast<size_t>(size);
+    }
+  }
+}
+
+} // namespace
+
+bool renumberScanText(const ScanRenumbering &r, const char *text, size_t len, std::string &out)
+{
+  static const char formPrefix[] = "\\form#";
+  const size_t formLen = sizeof(formPrefix) - 1;
+  const char *end = text + len;
+  const char *copied = text;
+  bool changed = false;
+  for (const char *p = text; p < end; p++)
+  {
+    size_t prefix;
+    if (*p == '@')
+      prefix = 1;
+    else if (*p == '\\' && static_cast<size_t>(end - p) > formLen && memcmp(p, formPrefix, formLen) == 0)
+      prefix = formLen;
+    else
+      continue;
+    // The numbers handed out from a base all have ten digits.
+    const char *d = p + prefix;
+    const char *e = d;
+    while (e < end && e - d < 11 && *e >= '0' && *e <= '9') e++;
+    if (e - d != 10) continue;
+    long long v = 0;
+    for (const char *q = d; q < e; q++) v = v * 10 + (*q - '0');
+    long long to = -1;
+    if (prefix == 1)
+    {
+      if (v >= k_anonymousBase && v < static_cast<long long>(k_anonymousBase) + r.anonUsed)
+        to = r.anonStart + (v - k_anonymousBase);
+      else if (v == k_namespaceBase && r.namespaceUsed)
+        to = r.namespaceNumber;
+    }
+    else if (v >= k_formulaBase && v < static_cast<long long>(k_formulaBase) + static_cast<long long>(r.formulaCount))
+    {
+      to = r.formulaIds[v - k_formulaBase];
+    }
+    if (to < 0) continue;
+    if (!changed) out.clear();
+    changed = true;
+    out.append(copied, static_cast<size_t>(d - copied));
+    out += std::to_string(to);
+    copied = e;
+    p = e - 1;
+  }
+  if (changed) out.append(copied, static_cast<size_t>(end - copied));
+  return changed;
+}
+
+bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
+{
+  collectFiles();
+  if (!workersWanted(g_workFiles.size()))
+  {
+    g_files.clear();
+    g_workFiles.clear();
+    return false;
+  }
+  auto start = std::chrono::steady_clock::now();
+  readWorkFiles();
+  Debug::print(Debug::Workers, 0, "parse: %d of %d files read for the workers (%.3f s)\n",
+               static_cast<int>(g_workFiles.size()), static_cast<int>(g_files.size()),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+
+  size_t n = static_cast<size_t>(pageWorkerCount());
+  if (n > g_workFiles.size()) n = g_workFiles.size();
+  void *shared = mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  std::vector<Worker> workers;
+  std::vector<FileLog> logs(g_files.size());
+  if (shared != MAP_FAILED)
+  {
+    g_next = new (shared) std::atomic<size_t>(0);
+    // Nothing buffered may be written twice, by the parent and a worker.
+    flushMessages();
+    fflush(stdout);
+    workers.resize(n);
+    bool started = true;
+    for (size_t k = 0; k < n && started; k++)
+    {
+      Worker &w = workers[k];
+      w.log = tmpfile();
+      if (w.log) w.pid = fork();
+      if (w.pid == 0) runWorker(root, w.log);
+      started = w.pid > 0;
+    }
+    for (size_t k = 0; k < n; k++)
+      if (workers[k].pid > 0) waitForWorker(workers[k], k);
+    munmap(shared, sizeof(std::atomic<size_t>));
+    g_next = nullptr;
+    // Without processes to spare, every file is scanned here.
+    if (started) indexLogs(workers, logs);
+    Debug::print(Debug::Workers, 0, "parse: %d workers done (%.3f s)\n", static_cast<int>(n),
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+
+  int scannedHere = 0;
+  for (size_t i = 0; i < g_files.size(); i++)
+  {
+    InputFile &f = g_files[i];
+    QStrList filesInSameTu;
+    if (!f.scannedByWorker)
+    {
+      if (f.parser) f.parser->startTranslationUnit(f.name);
+      parseFile(f.parser, root, rootNav, f.fd, f.name, FALSE, filesInSameTu);
+      continue;
+    }
+    printMessages(f.messages, nullptr);
+    Replay done = logs[i].data ? replayFile(root, rootNav, f, logs[i]) : Replay::ScanHere;
+    if (done == Replay::Broken) failParse(logs[i].worker, "left a log that cannot be read");
+    if (done == Replay::ScanHere)
+    {
+      scannedHere++;
+      scanFileText(f.parser, root, f.name, *f.text, FALSE, filesInSameTu);
+      root->createNavigationIndex(rootNav, g_storage, f.fd);
+    }
+    f.text.reset();
+  }
+  Debug::print(Debug::Workers, 0, "parse: %d of %d files scanned by the workers, %d here (%.3f s)\n",
+               static_cast<int>(g_workFiles.size()) - scannedHere, static_cast<int>(g_workFiles.size()), scannedHere,
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  for (Worker &w : workers)
+    if (w.log) fclose(w.log);
+  g_files.clear();
+  g_workFiles.clear();
+  return true;
+}

@@ -1,0 +1,44 @@
+// Scanning the C-family input files in several worker processes.
+#ifndef DRIVER_PARSEWORKERS_H
+#define DRIVER_PARSEWORKERS_H
+
+#include <stddef.h>
+
+#include <string>
+
+class Entry;
+class EntryNav;
+
+//! Parses every input file as parseFiles does in one process, with the
+//! comment conversion and scan of the C-family files done in worker
+//! processes (pageWorkerCount() of them): the output and the messages are
+//! those of one process. The parent preprocesses every file first, in
+//! input order (the preprocessor's state carries from file to file); the
+//! workers scan and log, per file, its entries, its messages and what it
+//! adds to the registries the run shares; the parent then takes the files
+//! in input order, adds what each logged, renumbering the anonymous scopes
+//! and the formulas the worker could not number, and scans itself a file
+//! whose changes it cannot replay, and every file of another front end.
+//! False, having done nothing, when one process is as good (one worker,
+//! too few files, debug output that would interleave).
+//! A worker that dies or cannot log ends the run with a message.
+bool parseFilesInWorkers(Entry *root, EntryNav *rootNav);
+
+//! Renumbers, in `text`, the anonymous scopes "@N" and formulas
+//! "\form#N" a worker numbered from its bases: an anonymous scope
+//! `k_anonymousBase` + i (i < `anonUsed`) becomes "@" `anonStart` + i, the
+//! namespace number `k_namespaceBase` becomes `namespaceNumber`, a formula
+//! `k_formulaBase` + i (i < `formulaCount`) the id `formulaIds[i]`. False,
+//! leaving `out` alone, when nothing changes.
+struct ScanRenumbering
+{
+  int anonStart = 0;
+  int anonUsed = 0;
+  int namespaceNumber = 0;
+  bool namespaceUsed = false;
+  const int *formulaIds = nullptr;
+  size_t formulaCount = 0;
+};
+bool renumberScanText(const ScanRenumbering &r, const char *text, size_t len, std::string &out);
+
+#endif
