@@ -1,7 +1,10 @@
 #include "comment/scanrecord.h"
 
+#include <stdio.h>
+
 #include "doc/formula.h"
 #include "model/lumenta.h"
+#include "model/reflist.h"
 #include "model/section.h"
 
 ScanRecord::ScanRecord() = default;
@@ -34,4 +37,31 @@ int registerFormula(const QCString &text, const char *file, int line)
   // A formula read back from the repository learns where it is used now.
   if (f->docFile().isEmpty()) f->setDocLocation(file, line);
   return f->getId();
+}
+
+QCString xrefAnchorLabel(const char *listName, int itemId)
+{
+  char anchorLabel[1024];
+  snprintf(anchorLabel, sizeof(anchorLabel), "_%s%06d", listName, itemId);
+  return anchorLabel;
+}
+
+int registerXRefItem(const char *listName, const char *itemTitle, const char *listTitle, const QCString &text,
+                     const char *file, int line)
+{
+  RefList *refList = Lumenta::xrefLists->find(listName);
+  if (refList == 0)
+  {
+    refList = new RefList(listName, listTitle, itemTitle);
+    Lumenta::xrefLists->insert(listName, refList);
+  }
+  int itemId = refList->addRefItem();
+  if (RefItem *item = refList->getRefItem(itemId))
+  {
+    item->text = text;
+    item->listAnchor = xrefAnchorLabel(listName, itemId);
+    item->file = file;
+    item->line = line;
+  }
+  return itemId;
 }

@@ -18,7 +18,7 @@ struct ScanRecord
 {
   // Why the parent must scan the file itself: bits of the changes kept
   // nowhere else (their numbers or lookups depend on earlier files).
-  enum Unreplayable : unsigned { XRefItems = 1, MemberGroups = 2, SectionsWithoutDict = 4 };
+  enum Unreplayable : unsigned { MemberGroups = 1, SectionsWithoutDict = 2 };
   unsigned unreplayable = 0;
 
   struct FormulaUse
@@ -31,6 +31,14 @@ struct ScanRecord
   //! text is "\form#" followed by k_formulaBase plus its index here.
   std::vector<FormulaUse> formulas;
   std::map<std::string, int> formulaIndex;
+  struct XRefUse
+  {
+    QCString listName, itemTitle, listTitle, text, file;
+    int line;
+  };
+  //! The cross-reference items in the order filed; an item's id in the
+  //! entries is k_xrefBase plus its index here.
+  std::vector<XRefUse> xrefItems;
   std::vector<QCString> cites;
   std::vector<std::pair<QCString, QCString>> namespaceAliases;
   //! Sections and anchors in the order registered; the record owns them
@@ -55,6 +63,7 @@ struct ScanRecord
 //! parent finds and renumbers them in the texts it reads back.
 const int k_formulaBase = 1000000000;
 const int k_anonymousBase = 1000000000;
+const int k_xrefBase = 1500000000;
 //! The number of the anonymous namespaces of the file a worker scans.
 const int k_namespaceBase = 2000000000;
 
@@ -67,6 +76,13 @@ void setScanRecord(ScanRecord *record);
 //! no formula has that text yet); a formula learns the place it is first
 //! used.
 int registerFormula(const QCString &text, const char *file, int line);
+
+//! Files a new item of the cross-reference list `listName` (made, with
+//! its titles, when there is none yet); returns its id.
+int registerXRefItem(const char *listName, const char *itemTitle, const char *listTitle, const QCString &text,
+                     const char *file, int line);
+//! The anchor of item `itemId` of list `listName` ("_" list id).
+QCString xrefAnchorLabel(const char *listName, int itemId);
 
 //! The state of \internal documentation that later blocks see.
 bool internalDocsOpen();

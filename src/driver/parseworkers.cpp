@@ -205,6 +205,16 @@ std::string scanForParent(Entry *root, InputFile &f)
     marshalQCString(&s, u.file);
     marshalInt(&s, u.line);
   }
+  marshalUInt(&s, static_cast<uint>(record.xrefItems.size()));
+  for (const ScanRecord::XRefUse &u : record.xrefItems)
+  {
+    marshalQCString(&s, u.listName);
+    marshalQCString(&s, u.itemTitle);
+    marshalQCString(&s, u.listTitle);
+    marshalQCString(&s, u.text);
+    marshalQCString(&s, u.file);
+    marshalInt(&s, u.line);
+  }
   marshalText(&s, messages);
   marshalUInt(&s, static_cast<uint>(record.cites.size()));
   for (const QCString &c : record.cites) marshalQCString(&s, c);
@@ -313,6 +323,25 @@ struct FileLog
 
 enum class Replay { Done, ScanHere, Broken };
 
+// The cross-reference item ids of the entries below `e`.
+void renumberItemIds(Entry *e, const ScanRenumbering &r)
+{
+  if (e->sli)
+  {
+    QListIterator<ListItemInfo> it(*e->sli);
+    for (ListItemInfo *lii; (lii = it.current()); ++it)
+    {
+      long long k = static_cast<long long>(lii->itemId) - k_xrefBase;
+      if (k >= 0 && k < static_cast<long long>(r.xrefCount)) lii->itemId = r.xrefIds[k];
+    }
+  }
+  if (const QList<Entry> *children = e->children())
+  {
+    EntryListIterator it(*children);
+    for (Entry *c; (c = it.current()); ++it) renumberItemIds(c, r);
+  }
+}
+
 // What the texts of a file's log say after the entries: read with the
 // renumbering in force.
 bool readRenumbered(MemoryStorage &s, Entry *root, std::string &messages, std::vector<QCString> &cites,
@@ -375,18 +404,35 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   r.formulaIds = ids.data();
   r.formulaCount = ids.size();
 
+  // The items' texts are read renumbered already; then their ids are known.
+  g_renumbering = &r;
+  setUnmarshalTextHook(renumberRead);
+  std::vector<int> xrefIds;
+  uint xrefCount = unmarshalUInt(&s);
+  for (uint i = 0; i < xrefCount && !s.failed() && xrefCount < MAX_LIST_COUNT; i++)
+  {
+    QCString listName = unmarshalQCString(&s);
+    QCString itemTitle = unmarshalQCString(&s);
+    QCString listTitle = unmarshalQCString(&s);
+    QCString text = unmarshalQCString(&s);
+    QCString file = unmarshalQCString(&s);
+    int line = unmarshalInt(&s);
+    if (!s.failed()) xrefIds.push_back(registerXRefItem(listName, itemTitle, listTitle, text, file, line));
+  }
+  r.xrefIds = xrefIds.data();
+  r.xrefCount = xrefIds.size();
+
   std::string messages;
   std::vector<QCString> cites;
   std::vector<std::pair<QCString, QCString>> aliases;
   QList<SectionInfo> *sections = nullptr;
   SrcLangExt lang = SrcLangExt_Unknown;
-  g_renumbering = &r;
-  setUnmarshalTextHook(renumberRead);
-  bool read = readRenumbered(s, root, messages, cites, aliases, sections, lang);
+  bool read = xrefCount < MAX_LIST_COUNT && readRenumbered(s, root, messages, cites, aliases, sections, lang);
   setUnmarshalTextHook(nullptr);
   g_renumbering = nullptr;
   std::unique_ptr<QList<SectionInfo>> ownedSections(sections);
   if (!read || !printMessages(messages, &r)) return Replay::Broken;
+  renumberItemIds(root, r);
   root->lang = lang;
   if (sections)
   {
@@ -476,48 +522,90 @@ void indexLogs(std::vector<Worker> &workers, std::vector<FileLog> &logs)
 
 } // namespace
 
+namespace
+{
+
+// The value of ten digits at `d`, or -1 when there are not exactly ten.
+long long tenDigits(const char *d, const char *end)
+{
+  const char *e = d;
+  while (e < end && e - d < 11 && *e >= '0' && *e <= '9') e++;
+  if (e - d != 10) return -1;
+  long long v = 0;
+  for (const char *q = d; q < e; q++) v = v * 10 + (*q - '0');
+  return v;
+}
+
+long long mapped(long long v, int base, const int *ids, size_t count)
+{
+  return v >= base && v < base + static_cast<long long>(count) ? ids[v - base] : -1;
+}
+
+bool startsWith(const char *p, const char *end, const char *prefix, size_t n)
+{
+  return static_cast<size_t>(end - p) > n && memcmp(p, prefix, n) == 0;
+}
+
+} // namespace
+
 bool renumberScanText(const ScanRenumbering &r, const char *text, size_t len, std::string &out)
 {
   static const char formPrefix[] = "\\form#";
-  const size_t formLen = sizeof(formPrefix) - 1;
+  static const char xrefPrefix[] = "\\xrefitem ";
+  const size_t formLen = sizeof(formPrefix) - 1, xrefLen = sizeof(xrefPrefix) - 1;
   const char *end = text + len;
+  // An item's anchor is the whole text: "_", the list's name, six digits.
+  if (len > 11 && text[0] == '_')
+  {
+    long long to = mapped(tenDigits(end - 10, end), k_xrefBase, r.xrefIds, r.xrefCount);
+    if (to >= 0 && (len == 11 || end[-11] < '0' || end[-11] > '9'))
+    {
+      char digits[32];
+      snprintf(digits, sizeof(digits), "%06lld", to);
+      out.assign(text, len - 10);
+      out += digits;
+      return true;
+    }
+  }
   const char *copied = text;
   bool changed = false;
   for (const char *p = text; p < end; p++)
   {
-    size_t prefix;
-    if (*p == '@')
-      prefix = 1;
-    else if (*p == '\\' && static_cast<size_t>(end - p) > formLen && memcmp(p, formPrefix, formLen) == 0)
-      prefix = formLen;
-    else
-      continue;
     // The numbers handed out from a base all have ten digits.
-    const char *d = p + prefix;
-    const char *e = d;
-    while (e < end && e - d < 11 && *e >= '0' && *e <= '9') e++;
-    if (e - d != 10) continue;
-    long long v = 0;
-    for (const char *q = d; q < e; q++) v = v * 10 + (*q - '0');
+    const char *d;
     long long to = -1;
-    if (prefix == 1)
+    if (*p == '@')
     {
+      d = p + 1;
+      long long v = tenDigits(d, end);
       if (v >= k_anonymousBase && v < static_cast<long long>(k_anonymousBase) + r.anonUsed)
         to = r.anonStart + (v - k_anonymousBase);
       else if (v == k_namespaceBase && r.namespaceUsed)
         to = r.namespaceNumber;
     }
-    else if (v >= k_formulaBase && v < static_cast<long long>(k_formulaBase) + static_cast<long long>(r.formulaCount))
+    else if (*p == '\\' && startsWith(p, end, formPrefix, formLen))
     {
-      to = r.formulaIds[v - k_formulaBase];
+      d = p + formLen;
+      to = mapped(tenDigits(d, end), k_formulaBase, r.formulaIds, r.formulaCount);
+    }
+    else if (*p == '\\' && startsWith(p, end, xrefPrefix, xrefLen))
+    {
+      d = p + xrefLen;
+      while (d < end && *d != ' ') d++; // the list's name
+      if (d < end) d++;
+      to = mapped(tenDigits(d, end), k_xrefBase, r.xrefIds, r.xrefCount);
+    }
+    else
+    {
+      continue;
     }
     if (to < 0) continue;
     if (!changed) out.clear();
     changed = true;
     out.append(copied, static_cast<size_t>(d - copied));
     out += std::to_string(to);
-    copied = e;
-    p = e - 1;
+    copied = d + 10;
+    p = copied - 1;
   }
   if (changed) out.append(copied, static_cast<size_t>(end - copied));
   return changed;

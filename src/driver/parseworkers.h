@@ -28,7 +28,9 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav);
 //! "\form#N" a worker numbered from its bases: an anonymous scope
 //! `k_anonymousBase` + i (i < `anonUsed`) becomes "@" `anonStart` + i, the
 //! namespace number `k_namespaceBase` becomes `namespaceNumber`, a formula
-//! `k_formulaBase` + i (i < `formulaCount`) the id `formulaIds[i]`. False,
+//! `k_formulaBase` + i (i < `formulaCount`) the id `formulaIds[i]`, and a
+//! cross-reference item `k_xrefBase` + i (in "\xrefitem LIST N", and in an
+//! item's anchor, a whole text "_LIST" N) the id `xrefIds[i]`. False,
 //! leaving `out` alone, when nothing changes.
 struct ScanRenumbering
 {
@@ -38,6 +40,8 @@ struct ScanRenumbering
   bool namespaceUsed = false;
   const int *formulaIds = nullptr;
   size_t formulaCount = 0;
+  const int *xrefIds = nullptr;
+  size_t xrefCount = 0;
 };
 bool renumberScanText(const ScanRenumbering &r, const char *text, size_t len, std::string &out);
 

@@ -285,10 +285,10 @@ grep -q 'nowhere' mixed-1/err.txt || fail "no parameter warning: $(cat mixed-1/e
 ls mixed-1/out/xml | grep -q '^formula' || grep -rq 'form_' mixed-1/out/html || fail "no formulas"
 
 # Files the workers scan and the parent adds in input order, between files
-# it scans itself (to-do items, member groups): anonymous structs, unions,
-# enums and namespaces numbered on from the files before, formulas shared
-# by text with earlier files, sections, anchors, citations and namespace
-# aliases. Warnings naming an anonymous scope carry the number one process
+# it scans itself (member groups): anonymous structs, unions, enums and
+# namespaces numbered on from the files before, formulas shared by text
+# with earlier files, to-do and deprecated items (one continued), sections,
+# anchors, citations and namespace aliases. Warnings naming an anonymous scope carry the number one process
 # gives.
 split_project() {
   mkdir -p "$1/src"
@@ -300,7 +300,8 @@ split_project() {
 namespace { int hidden_1; }
 namespace outer { int x; }
 namespace o1 = outer;
-/** An anonymous holder. */
+/** An anonymous holder. \todo name it \todo and test it
+ *  \deprecated use Keep */
 struct { int a; } holder_1;
 enum { One_1, Two_1 };
 EOF2
@@ -326,7 +327,7 @@ EOF2
  *  Now \f$e^x\f$ and \f[ \sum_i x_i \f].
  */
 namespace { int hidden_3; }
-/** An anonymous one. */
+/** An anonymous one. \todo name this one too */
 struct { int b; void f(int v); } holder_3;
 enum { One_3 };
 namespace o3 = o1;
@@ -352,7 +353,7 @@ rm -rf split && split_project split
 same_input_runs split
 grep -q '@[0-9]' split-1/out/xml/index.xml || fail "no anonymous scopes: $(ls split-1/out/xml)"
 grep -q '@[0-9]*::f(int v)' split-1/err.txt || fail "no warning naming an anonymous scope: $(cat split-1/err.txt)"
-# The workers scanned the files without items or member groups.
+# The workers scanned the files without member groups.
 (cd split-4 && rm -rf out && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > ../workers.txt 2>&1) || true
 expect_eq "files the parent scanned" "parse: 2 of 4 files scanned by the workers, 2 here" \
   "$(grep -o '^parse: .* here' workers.txt)"

@@ -1,5 +1,6 @@
-// The renumbering of what a worker numbered provisionally: only the numbers
-// it handed out from its bases change, to the ones one process gives.
+// The renumbering of what a worker numbered provisionally (anonymous scopes,
+// formulas, cross-reference items): only the numbers it handed out from its
+// bases change, in their places, to the ones one process gives.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,7 @@ std::string renumbered(const ScanRenumbering &r, const std::string &in)
 TEST(RenumberScanTextTest, OnlyTheWorkersNumbersChange)
 {
   const int ids[] = {7, 3};
+  const int items[] = {4, 12};
   ScanRenumbering r;
   r.anonStart = 12;
   r.anonUsed = 2;
@@ -26,6 +28,8 @@ TEST(RenumberScanTextTest, OnlyTheWorkersNumbersChange)
   r.namespaceUsed = true;
   r.formulaIds = ids;
   r.formulaCount = 2;
+  r.xrefIds = items;
+  r.xrefCount = 2;
   const struct
   {
     const char *in;
@@ -39,6 +43,12 @@ TEST(RenumberScanTextTest, OnlyTheWorkersNumbersChange)
       {"\\form#1000000002", "unchanged"},
       {"@100000000 @10000000000 @3 form#1000000000", "unchanged"}, // other widths, no prefix
       {"mail@1000000000x", "mail@12x"},
+      {"text\\xrefitem todo 1500000001.", "text\\xrefitem todo 12."},
+      {"\\xrefitem my_list 1500000000. \\xrefitem bug 1500000002.", "\\xrefitem my_list 4. \\xrefitem bug 1500000002."},
+      {"_todo1500000000", "_todo000004"}, // an item's anchor, padded as one process pads it
+      {"_todo1500000001", "_todo000012"},
+      {"_todo01500000001", "unchanged"},    // eleven digits
+      {"see _todo1500000001", "unchanged"}, // anchors are whole texts
       {"", "unchanged"},
       {"\\form#", "unchanged"},
       {"@", "unchanged"},
