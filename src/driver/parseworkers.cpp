@@ -90,7 +90,28 @@ bool unmarshalText(MemoryStorage &s, std::string &t)
   return true;
 }
 
-// The children of `e`, each followed by its own.
+// Whether a marshaled record may hold a number a worker handed out from
+// one of its bases (a run of ten digits starting with 1 or 2; the parent
+// renumbers such records, and copies the others as they are).
+bool mayHoldWorkerNumber(const std::string &record)
+{
+  const char *p = record.data(), *end = p + record.size();
+  int run = 0;
+  char first = 0;
+  for (; p < end; p++)
+  {
+    if (*p >= '0' && *p <= '9')
+    {
+      if (run++ == 0) first = *p;
+      continue;
+    }
+    if (run == 10 && (first == '1' || first == '2')) return true;
+    run = 0;
+  }
+  return run == 10 && (first == '1' || first == '2');
+}
+
+// The children of `e`, each with its record and then its own children.
 void marshalTree(StorageIntf *s, const Entry *e)
 {
   const QList<Entry> *children = e->children();
@@ -99,23 +120,14 @@ void marshalTree(StorageIntf *s, const Entry *e)
   EntryListIterator it(*children);
   for (Entry *c; (c = it.current()); ++it)
   {
-    marshalEntry(s, c);
+    MemoryStorage record;
+    marshalEntry(&record, c);
+    // the item ids are numbers of the record's own
+    marshalBool(s, (c->sli && !c->sli->isEmpty()) || mayHoldWorkerNumber(record.bytes));
+    marshalInt(s, static_cast<int>(c->lang));
+    marshalText(s, record.bytes);
     marshalTree(s, c);
   }
-}
-
-bool unmarshalTree(StorageIntf *s, Entry *parent)
-{
-  uint n = unmarshalUInt(s);
-  if (s->failed() || n >= MAX_LIST_COUNT) return false;
-  for (uint i = 0; i < n; i++)
-  {
-    Entry *c = unmarshalEntry(s);
-    if (c == nullptr) return false;
-    parent->addSubEntry(c);
-    if (!unmarshalTree(s, c)) return false;
-  }
-  return true;
 }
 
 //---------------------------------------------------------------------------
@@ -323,7 +335,7 @@ struct FileLog
 
 enum class Replay { Done, ScanHere, Broken };
 
-// The cross-reference item ids of the entries below `e`.
+// The cross-reference item ids of `e`.
 void renumberItemIds(Entry *e, const ScanRenumbering &r)
 {
   if (e->sli)
@@ -335,16 +347,11 @@ void renumberItemIds(Entry *e, const ScanRenumbering &r)
       if (k >= 0 && k < static_cast<long long>(r.xrefCount)) lii->itemId = r.xrefIds[k];
     }
   }
-  if (const QList<Entry> *children = e->children())
-  {
-    EntryListIterator it(*children);
-    for (Entry *c; (c = it.current()); ++it) renumberItemIds(c, r);
-  }
 }
 
-// What the texts of a file's log say after the entries: read with the
+// What the texts of a file's log say before the entries: read with the
 // renumbering in force.
-bool readRenumbered(MemoryStorage &s, Entry *root, std::string &messages, std::vector<QCString> &cites,
+bool readRenumbered(MemoryStorage &s, std::string &messages, std::vector<QCString> &cites,
                     std::vector<std::pair<QCString, QCString>> &aliases, QList<SectionInfo> *&sections,
                     SrcLangExt &lang)
 {
@@ -363,7 +370,54 @@ bool readRenumbered(MemoryStorage &s, Entry *root, std::string &messages, std::v
   }
   sections = unmarshalSectionInfoList(&s);
   lang = static_cast<SrcLangExt>(unmarshalInt(&s));
-  return unmarshalTree(&s, root) && !s.failed() && s.atEnd();
+  return !s.failed();
+}
+
+// Adds the entries of a file's log below `parent`, as createNavigationIndex
+// adds a scanned tree: each record is written to the entry store as the
+// worker marshaled it, or read and written again renumbered.
+bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumbering &r)
+{
+  uint n = unmarshalUInt(&s);
+  if (s.failed() || n >= MAX_LIST_COUNT) return false;
+  for (uint i = 0; i < n; i++)
+  {
+    bool renumber = unmarshalBool(&s);
+    SrcLangExt lang = static_cast<SrcLangExt>(unmarshalInt(&s));
+    uint length = unmarshalUInt(&s);
+    const char *bytes = s.failed() ? nullptr : s.readInPlace(length);
+    if (bytes == nullptr) return false;
+    MemoryStorage record(bytes, length);
+    EntryNav *nav;
+    if (renumber)
+    {
+      g_renumbering = &r;
+      setUnmarshalTextHook(renumberRead);
+      std::unique_ptr<Entry> e(unmarshalEntry(&record));
+      setUnmarshalTextHook(nullptr);
+      g_renumbering = nullptr;
+      if (!e) return false;
+      renumberItemIds(e.get(), r);
+      nav = new EntryNav(parent, e.get());
+      parent->addChild(nav);
+      nav->setFileDef(fd);
+      nav->saveEntry(e.get(), g_storage);
+    }
+    else
+    {
+      unmarshalUInt(&record); // the record marker
+      QCString name = unmarshalQCString(&record);
+      QCString type = unmarshalQCString(&record);
+      int section = unmarshalInt(&record);
+      if (record.failed()) return false;
+      nav = new EntryNav(parent, section, type, name, lang);
+      parent->addChild(nav);
+      nav->setFileDef(fd);
+      nav->saveRecord(bytes, length, g_storage);
+    }
+    if (!addTree(s, nav, fd, r)) return false;
+  }
+  return true;
 }
 
 // Adds what file `f`'s log says, as if this process had scanned it; or
@@ -427,12 +481,11 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   std::vector<std::pair<QCString, QCString>> aliases;
   QList<SectionInfo> *sections = nullptr;
   SrcLangExt lang = SrcLangExt_Unknown;
-  bool read = xrefCount < MAX_LIST_COUNT && readRenumbered(s, root, messages, cites, aliases, sections, lang);
+  bool read = xrefCount < MAX_LIST_COUNT && readRenumbered(s, messages, cites, aliases, sections, lang);
   setUnmarshalTextHook(nullptr);
   g_renumbering = nullptr;
   std::unique_ptr<QList<SectionInfo>> ownedSections(sections);
   if (!read || !printMessages(messages, &r)) return Replay::Broken;
-  renumberItemIds(root, r);
   root->lang = lang;
   if (sections)
   {
@@ -447,7 +500,7 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   if (drawsFigure) noteDocumentationFigure();
   if (internalSet) setInternalDocsOpen(internalAtEnd);
   scanSetAnonymousCounts(anonStart + anonUsed, namespaceNumber + namespaceUsed);
-  root->createNavigationIndex(rootNav, g_storage, f.fd);
+  if (!addTree(s, rootNav, f.fd, r) || !s.atEnd()) return Replay::Broken;
   return Replay::Done;
 }
 

@@ -252,6 +252,12 @@ EntryNav::EntryNav(EntryNav *parent, Entry *e)
 {
 }
 
+EntryNav::EntryNav(EntryNav *parent, int section, const QCString &type, const QCString &name, SrcLangExt lang)
+    : m_parent(parent), m_subList(0), m_section(section), m_type(type), m_name(name), m_tagInfo(0), m_fileDef(0),
+      m_lang(lang), m_info(0), m_offset(-1), m_noLoad(FALSE)
+{
+}
+
 EntryNav::~EntryNav()
 {
   delete m_subList;
@@ -273,6 +279,13 @@ bool EntryNav::saveEntry(Entry *e, FileStorage *storage)
 {
   m_offset = storage->pos();
   marshalEntry(storage, e);
+  return !storage->failed();
+}
+
+bool EntryNav::saveRecord(const char *record, size_t length, FileStorage *storage)
+{
+  m_offset = storage->pos();
+  storage->write(record, (uint)length);
   return !storage->failed();
 }
 

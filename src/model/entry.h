@@ -269,6 +269,9 @@ class EntryNav
 {
 public:
   EntryNav(EntryNav *parent, Entry *e);
+  // A node of a record marshaled elsewhere (a worker process): the
+  // section, type, name and language the record holds; no tag origin.
+  EntryNav(EntryNav *parent, int section, const QCString &type, const QCString &name, SrcLangExt lang);
   EntryNav(const EntryNav &) = delete;
   EntryNav &operator=(const EntryNav &) = delete;
   ~EntryNav();
@@ -276,6 +279,8 @@ public:
   void addChild(EntryNav *);
   // False when the record could not be written completely.
   bool saveEntry(Entry *e, FileStorage *storage);
+  // Writes a record marshaled elsewhere as the node's record.
+  bool saveRecord(const char *record, size_t length, FileStorage *storage);
   // Reads a fresh copy of the record (replacing one still loaded); false
   // when the node was never saved or the record cannot be read.
   bool loadEntry(FileStorage *storage);
