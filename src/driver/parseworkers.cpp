@@ -14,8 +14,13 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#endif
 
 #include <atomic>
+#include <climits>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -180,7 +185,75 @@ struct InputFile
 
 std::vector<InputFile> g_files;
 std::vector<size_t> g_workFiles; // the files the workers take, in input order
+
+// What the parent and the workers tell each other of one file the workers
+// scan, in memory they share: the parent puts its text in the text file
+// once it is preprocessed, the worker that scans it its record in the
+// worker's log.
+struct FileSlot
+{
+  enum State : uint32_t { Waiting = 0, TextReady = 1, Logged = 2 };
+  std::atomic<uint32_t> state;
+  uint32_t worker;
+  uint64_t textOffset, textLength;
+  uint64_t logOffset, logLength;
+};
+// The next of g_workFiles to hand out, and a slot per work file.
 std::atomic<size_t> *g_next = nullptr;
+FileSlot *g_slots = nullptr;
+int g_textFile = -1;
+
+// Waits (at most `ms` milliseconds) while the slot's state is `state`;
+// wakes the processes that wait on the slot.
+void waitWhile(FileSlot &slot, uint32_t state, int ms)
+{
+#ifdef __linux__
+  timespec ts{ms / 1000, (ms % 1000) * 1000000L};
+  syscall(SYS_futex, reinterpret_cast<uint32_t *>(&slot.state), FUTEX_WAIT, state, &ts, nullptr, 0);
+#else
+  (void)slot;
+  (void)state;
+  (void)ms;
+  usleep(200);
+#endif
+}
+
+void wakeWaiting(FileSlot &slot)
+{
+#ifdef __linux__
+  syscall(SYS_futex, reinterpret_cast<uint32_t *>(&slot.state), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+#else
+  (void)slot;
+#endif
+}
+
+bool readAt(int fd, char *p, size_t n, uint64_t offset)
+{
+  while (n > 0)
+  {
+    ssize_t r = pread(fd, p, n, static_cast<off_t>(offset));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<size_t>(r);
+    offset += static_cast<uint64_t>(r);
+  }
+  return true;
+}
+
+bool writeAt(int fd, const char *p, size_t n, uint64_t offset)
+{
+  while (n > 0)
+  {
+    ssize_t r = pwrite(fd, p, n, static_cast<off_t>(offset));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<size_t>(r);
+    offset += static_cast<uint64_t>(r);
+  }
+  return true;
+}
 
 //---------------------------------------------------------------------------
 // In a worker
@@ -245,31 +318,42 @@ std::string scanForParent(Entry *root, InputFile &f)
   return s.bytes;
 }
 
-bool writeAll(FILE *log, const std::string &s) { return fwrite(s.data(), 1, s.size(), log) == s.size(); }
-
-void putNumber(std::string &s, uint64_t v) { s.append(reinterpret_cast<const char *>(&v), sizeof(v)); }
-
 // A worker that calls exit leaves at once: the exit handlers are the
 // parent's, which would remove the run's stores.
 void leaveWorker(int, void *) { _exit(1); }
 
-[[noreturn]] void runWorker(Entry *root, FILE *log)
+// Takes the files one at a time, in input order, each once its text is
+// there; logs each record and tells the parent where it is.
+[[noreturn]] void runWorker(Entry *root, size_t worker, int log)
 {
   signal(SIGINT, SIG_DFL);
   on_exit(leaveWorker, nullptr);
   setMessageCaptureHook(captureMessage);
-  bool logged = true;
-  for (size_t k; logged && (k = g_next->fetch_add(1)) < g_workFiles.size();)
+  pid_t parent = getppid();
+  uint64_t logged = 0;
+  for (size_t k; (k = g_next->fetch_add(1)) < g_workFiles.size();)
   {
-    size_t i = g_workFiles[k];
-    std::string record = scanForParent(root, g_files[i]);
-    std::string head;
-    putNumber(head, i);
-    putNumber(head, record.size());
-    logged = writeAll(log, head) && writeAll(log, record);
+    FileSlot &slot = g_slots[k];
+    while (slot.state.load(std::memory_order_acquire) < FileSlot::TextReady)
+    {
+      if (getppid() != parent) _exit(3); // nobody waits for the record
+      waitWhile(slot, FileSlot::Waiting, 50);
+    }
+    InputFile &f = g_files[g_workFiles[k]];
+    f.text.reset(new BufStr(static_cast<int>(slot.textLength) + 4096));
+    if (!readAt(g_textFile, f.text->data(), slot.textLength, slot.textOffset)) _exit(2);
+    f.text->skip(static_cast<uint>(slot.textLength));
+    std::string record = scanForParent(root, f);
+    f.text.reset();
+    if (!writeAt(log, record.data(), record.size(), logged)) _exit(2);
+    slot.worker = static_cast<uint32_t>(worker);
+    slot.logOffset = logged;
+    slot.logLength = record.size();
+    logged += record.size();
+    slot.state.store(FileSlot::Logged, std::memory_order_release);
+    wakeWaiting(slot);
   }
-  logged = logged && fflush(log) == 0;
-  _exit(logged ? 0 : 2);
+  _exit(0);
 }
 
 //---------------------------------------------------------------------------
@@ -279,7 +363,7 @@ struct Worker
 {
   pid_t pid = -1;
   FILE *log = nullptr;
-  std::string text;
+  bool ended = false; // waited for
 };
 
 [[noreturn]] void failParse(size_t worker, const char *why)
@@ -288,22 +372,19 @@ struct Worker
   exit(1);
 }
 
-bool readWholeLog(Worker &w)
+// Waits for worker `k` (without blocking unless `block`); a worker that
+// failed ends the run. True once it has ended well.
+bool workerEnded(std::vector<Worker> &workers, size_t k, bool block)
 {
-  if (fflush(w.log) != 0 || fseek(w.log, 0, SEEK_END) != 0) return false;
-  long size = ftell(w.log);
-  if (size < 0 || fseek(w.log, 0, SEEK_SET) != 0) return false;
-  w.text.resize(static_cast<size_t>(size));
-  return size == 0 || fread(&w.text[0], 1, w.text.size(), w.log) == w.text.size();
-}
-
-void waitForWorker(Worker &w, size_t k)
-{
+  Worker &w = workers[k];
+  if (w.ended || w.pid <= 0) return true;
   int status = 0;
   pid_t r;
-  while ((r = waitpid(w.pid, &status, 0)) < 0 && errno == EINTR)
+  while ((r = waitpid(w.pid, &status, block ? 0 : WNOHANG)) < 0 && errno == EINTR)
   {
   }
+  if (r == 0) return false;
+  w.ended = true;
   char why[64];
   if (r < 0)
     snprintf(why, sizeof(why), "could not be waited for");
@@ -311,11 +392,26 @@ void waitForWorker(Worker &w, size_t k)
     snprintf(why, sizeof(why), "was killed by signal %d", WTERMSIG(status));
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     snprintf(why, sizeof(why), "ended with status %d", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-  else if (!readWholeLog(w))
-    snprintf(why, sizeof(why), "left a log that cannot be read");
   else
-    return;
+    return true;
   failParse(k, why);
+}
+
+// Waits until the record of work file `k` is logged; a worker that fails
+// meanwhile ends the run.
+void waitForRecord(std::vector<Worker> &workers, size_t k)
+{
+  FileSlot &slot = g_slots[k];
+  for (uint32_t state; (state = slot.state.load(std::memory_order_acquire)) < FileSlot::Logged;)
+  {
+    waitWhile(slot, state, 10);
+    if (slot.state.load(std::memory_order_acquire) == FileSlot::Logged) break;
+    bool allEnded = true;
+    for (size_t w = 0; w < workers.size(); w++) allEnded = workerEnded(workers, w, false) && allEnded;
+    if (slot.state.load(std::memory_order_acquire) == FileSlot::Logged) break;
+    // every worker ended well, and none logged the file
+    if (allEnded) failParse(0, "ended without logging a file");
+  }
 }
 
 // The renumbering of the file being added, for the texts read back.
@@ -328,8 +424,7 @@ bool renumberRead(const char *text, size_t len, std::string &out)
 
 struct FileLog
 {
-  const char *data = nullptr;
-  size_t size = 0;
+  std::string text;
   size_t worker = 0;
 };
 
@@ -424,7 +519,7 @@ bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumber
 // says that this process must scan it (having changed nothing).
 Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const FileLog &log)
 {
-  MemoryStorage s(log.data, log.size);
+  MemoryStorage s(log.text.data(), log.text.size());
   unsigned unreplayable = unmarshalUInt(&s);
   bool internalRead = unmarshalBool(&s);
   bool internalSet = unmarshalBool(&s);
@@ -532,45 +627,17 @@ void collectFiles()
   }
 }
 
-// Reads or preprocesses the files the workers scan, in input order.
-void readWorkFiles()
+// Reads or preprocesses a file the workers scan, keeping its messages.
+void readWorkFile(InputFile &f)
 {
-  for (size_t i : g_workFiles)
-  {
-    InputFile &f = g_files[i];
-    g_messages = &f.messages;
-    setMessageCaptureHook(captureMessage);
-    f.parser->startTranslationUnit(f.name);
-    QFileInfo fi(QString::fromUtf8(f.name.data()));
-    f.text.reset(new BufStr((int)fi.size() + 4096));
-    readFileText(f.parser, f.name, *f.text);
-    setMessageCaptureHook(nullptr);
-    g_messages = nullptr;
-  }
-}
-
-// Indexes each worker's log by file.
-void indexLogs(std::vector<Worker> &workers, std::vector<FileLog> &logs)
-{
-  for (size_t k = 0; k < workers.size(); k++)
-  {
-    const std::string &t = workers[k].text;
-    size_t p = 0;
-    while (p < t.size())
-    {
-      uint64_t index = 0, size = 0;
-      if (t.size() - p < 2 * sizeof(uint64_t)) failParse(k, "left a log that cannot be read");
-      memcpy(&index, t.data() + p, sizeof(index));
-      memcpy(&size, t.data() + p + sizeof(index), sizeof(size));
-      p += 2 * sizeof(uint64_t);
-      if (index >= logs.size() || size > t.size() - p || logs[index].data)
-        failParse(k, "left a log that cannot be read");
-      logs[index].data = t.data() + p;
-      logs[index].size = static_cast<size_t>(size);
-      logs[index].worker = k;
-      p += static_cast<size_t>(size);
-    }
-  }
+  g_messages = &f.messages;
+  setMessageCaptureHook(captureMessage);
+  f.parser->startTranslationUnit(f.name);
+  QFileInfo fi(QString::fromUtf8(f.name.data()));
+  f.text.reset(new BufStr((int)fi.size() + 4096));
+  readFileText(f.parser, f.name, *f.text);
+  setMessageCaptureHook(nullptr);
+  g_messages = nullptr;
 }
 
 } // namespace
@@ -674,69 +741,124 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
     return false;
   }
   auto start = std::chrono::steady_clock::now();
-  readWorkFiles();
-  Debug::print(Debug::Workers, 0, "parse: %d of %d files read for the workers (%.3f s)\n",
-               static_cast<int>(g_workFiles.size()), static_cast<int>(g_files.size()),
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-
   size_t n = static_cast<size_t>(pageWorkerCount());
   if (n > g_workFiles.size()) n = g_workFiles.size();
-  void *shared = mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  const size_t slotsAt = 64; // past the counter, aligned for the slots
+  size_t sharedBytes = slotsAt + g_workFiles.size() * sizeof(FileSlot);
+  void *shared = mmap(nullptr, sharedBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  FILE *textFile = shared != MAP_FAILED ? tmpfile() : nullptr;
   std::vector<Worker> workers;
-  std::vector<FileLog> logs(g_files.size());
-  if (shared != MAP_FAILED)
+  if (textFile)
   {
     g_next = new (shared) std::atomic<size_t>(0);
+    g_slots = reinterpret_cast<FileSlot *>(static_cast<char *>(shared) + slotsAt);
+    for (size_t k = 0; k < g_workFiles.size(); k++) new (&g_slots[k]) FileSlot{};
+    g_textFile = fileno(textFile);
     // Nothing buffered may be written twice, by the parent and a worker.
     flushMessages();
     fflush(stdout);
     workers.resize(n);
-    bool started = true;
-    for (size_t k = 0; k < n && started; k++)
+    for (size_t k = 0; k < n; k++)
     {
       Worker &w = workers[k];
       w.log = tmpfile();
       if (w.log) w.pid = fork();
-      if (w.pid == 0) runWorker(root, w.log);
-      started = w.pid > 0;
+      if (w.pid == 0) runWorker(root, k, fileno(w.log));
+      if (w.pid <= 0)
+      {
+        workers.resize(k);
+        break;
+      }
     }
-    for (size_t k = 0; k < n; k++)
-      if (workers[k].pid > 0) waitForWorker(workers[k], k);
-    munmap(shared, sizeof(std::atomic<size_t>));
-    g_next = nullptr;
-    // Without processes to spare, every file is scanned here.
-    if (started) indexLogs(workers, logs);
-    Debug::print(Debug::Workers, 0, "parse: %d workers done (%.3f s)\n", static_cast<int>(n),
-                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
+  // Without processes to spare, every file is scanned here.
+  bool inWorkers = !workers.empty();
 
+  uint64_t textEnd = 0;
   int scannedHere = 0;
+  size_t merged = 0;    // the files added so far
+  size_t workIndex = 0; // the next of g_workFiles to preprocess
+  std::vector<size_t> workIndexOf(g_files.size(), 0);
+  for (size_t k = 0; k < g_workFiles.size(); k++) workIndexOf[g_workFiles[k]] = k;
+  // Adds the files in input order while their records are there (all of
+  // them with `block`).
+  auto addFiles = [&](bool block) {
+    for (; merged < g_files.size(); merged++)
+    {
+      InputFile &f = g_files[merged];
+      QStrList filesInSameTu;
+      if (!f.scannedByWorker)
+      {
+        if (f.parser) f.parser->startTranslationUnit(f.name);
+        parseFile(f.parser, root, rootNav, f.fd, f.name, FALSE, filesInSameTu);
+        continue;
+      }
+      size_t k = workIndexOf[merged];
+      if (k >= workIndex) return; // not preprocessed yet
+      FileLog log;
+      Replay done = Replay::ScanHere;
+      if (inWorkers)
+      {
+        FileSlot &slot = g_slots[k];
+        if (!block && slot.state.load(std::memory_order_acquire) < FileSlot::Logged) return;
+        waitForRecord(workers, k);
+        log.worker = slot.worker;
+        log.text.resize(slot.logLength);
+        if (slot.worker >= workers.size() ||
+            !readAt(fileno(workers[slot.worker].log), &log.text[0], log.text.size(), slot.logOffset))
+          failParse(slot.worker < workers.size() ? slot.worker : 0, "left a log that cannot be read");
+      }
+      printMessages(f.messages, nullptr);
+      if (inWorkers) done = replayFile(root, rootNav, f, log);
+      if (done == Replay::Broken) failParse(log.worker, "left a log that cannot be read");
+      if (done == Replay::ScanHere)
+      {
+        scannedHere++;
+        scanFileText(f.parser, root, f.name, *f.text, FALSE, filesInSameTu);
+        root->createNavigationIndex(rootNav, g_storage, f.fd);
+      }
+      f.text.reset();
+    }
+  };
+  // The preprocessor's state carries from file to file: the files are
+  // preprocessed here, in input order, each handed to the workers at once.
   for (size_t i = 0; i < g_files.size(); i++)
   {
     InputFile &f = g_files[i];
-    QStrList filesInSameTu;
-    if (!f.scannedByWorker)
+    if (!f.scannedByWorker) continue;
+    readWorkFile(f);
+    if (inWorkers)
     {
-      if (f.parser) f.parser->startTranslationUnit(f.name);
-      parseFile(f.parser, root, rootNav, f.fd, f.name, FALSE, filesInSameTu);
-      continue;
+      FileSlot &slot = g_slots[workIndex];
+      slot.textOffset = textEnd;
+      slot.textLength = f.text->curPos();
+      if (!writeAt(g_textFile, f.text->data(), f.text->curPos(), textEnd))
+      {
+        err("Failed to write temporary file for the worker processes parsing the input files\n");
+        exit(1);
+      }
+      textEnd += f.text->curPos();
+      slot.state.store(FileSlot::TextReady, std::memory_order_release);
+      wakeWaiting(slot);
     }
-    printMessages(f.messages, nullptr);
-    Replay done = logs[i].data ? replayFile(root, rootNav, f, logs[i]) : Replay::ScanHere;
-    if (done == Replay::Broken) failParse(logs[i].worker, "left a log that cannot be read");
-    if (done == Replay::ScanHere)
-    {
-      scannedHere++;
-      scanFileText(f.parser, root, f.name, *f.text, FALSE, filesInSameTu);
-      root->createNavigationIndex(rootNav, g_storage, f.fd);
-    }
-    f.text.reset();
+    workIndex++;
+    addFiles(false);
   }
+  Debug::print(Debug::Workers, 0, "parse: %d of %d files preprocessed for %d workers (%.3f s)\n",
+               static_cast<int>(g_workFiles.size()), static_cast<int>(g_files.size()), static_cast<int>(n),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  addFiles(true);
+  for (size_t k = 0; k < workers.size(); k++) workerEnded(workers, k, true);
   Debug::print(Debug::Workers, 0, "parse: %d of %d files scanned by the workers, %d here (%.3f s)\n",
                static_cast<int>(g_workFiles.size()) - scannedHere, static_cast<int>(g_workFiles.size()), scannedHere,
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   for (Worker &w : workers)
     if (w.log) fclose(w.log);
+  if (textFile) fclose(textFile);
+  if (shared != MAP_FAILED) munmap(shared, sharedBytes);
+  g_next = nullptr;
+  g_slots = nullptr;
+  g_textFile = -1;
   g_files.clear();
   g_workFiles.clear();
   return true;

@@ -358,10 +358,14 @@ grep -q '@[0-9]*::f(int v)' split-1/err.txt || fail "no warning naming an anonym
 expect_eq "files the parent scanned" "parse: 2 of 4 files scanned by the workers, 2 here" \
   "$(grep -o '^parse: .* here' workers.txt)"
 
-# A worker that cannot write its log (a file-size limit kills it) ends the
-# run with a message, and the stores are removed.
-rm -rf limited && cp -r library limited
-(cd limited && rm -rf out && ulimit -f 16 && LUMENTA_JOBS=4 run Vezuzida && echo "status $rc" >> err.txt)
+# A worker that cannot write its log ends the run with a message, and the
+# stores are removed: a file-size limit that the preprocessed text stays
+# below kills the worker logging the entries of 4000 variables.
+rm -rf limited && mkdir -p limited/src
+echo 'int a;' > limited/src/a.h
+seq -f 'int v_%g;' 1 4000 > limited/src/many.h
+printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'EXTRACT_ALL = YES' 'GENERATE_LATEX = NO' > limited/Vezuzida
+(cd limited && ulimit -f 100 && LUMENTA_JOBS=4 run Vezuzida && echo "status $rc" >> err.txt)
 expect_eq "killed worker status" "status 1" "$(tail -n 1 limited/err.txt)"
 grep -qE '^Error: a worker process parsing the input files was killed by signal [0-9]+ \(worker [0-9]+\)$' \
   limited/err.txt || fail "killed worker message: $(cat limited/err.txt)"
