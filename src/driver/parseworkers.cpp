@@ -27,6 +27,7 @@
 
 #include "base/bufstr.h"
 #include "base/debug.h"
+#include "base/portable.h"
 #include "comment/scanrecord.h"
 #include "config/message.h"
 #include "doc/cite.h"
@@ -203,8 +204,7 @@ std::atomic<size_t> *g_next = nullptr;
 FileSlot *g_slots = nullptr;
 int g_textFile = -1;
 
-// Waits (at most `ms` milliseconds) while the slot's state is `state`;
-// wakes the processes that wait on the slot.
+// Waits (at most `ms` milliseconds) while the slot's state is `state`.
 void waitWhile(FileSlot &slot, uint32_t state, int ms)
 {
 #ifdef __linux__
@@ -218,6 +218,7 @@ void waitWhile(FileSlot &slot, uint32_t state, int ms)
 #endif
 }
 
+// Wakes the processes waiting on the slot.
 void wakeWaiting(FileSlot &slot)
 {
 #ifdef __linux__
@@ -599,9 +600,23 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   return Replay::Done;
 }
 
+// The page workers' count; a LUMENTA_JOBS that is no number means one
+// process here too, and is reported where the pages are written, as before.
+int parseWorkerCount()
+{
+  const char *jobs = portable_getenv("LUMENTA_JOBS");
+  if (jobs && *jobs)
+  {
+    char *end = nullptr;
+    long n = strtol(jobs, &end, 10);
+    if (*end != '\0' || n < 1) return 1;
+  }
+  return pageWorkerCount();
+}
+
 bool workersWanted(size_t workFiles)
 {
-  if (pageWorkerCount() <= 1 || workFiles < 2) return false;
+  if (parseWorkerCount() <= 1 || workFiles < 2) return false;
   // Debug output of the scanners goes straight to the streams.
   const Debug::DebugMask noisy[] = {Debug::FindMembers, Debug::Functions,   Debug::Variables,   Debug::Preprocessor,
                                     Debug::Classes,     Debug::CommentCnv,  Debug::CommentScan, Debug::PrintTree,
@@ -741,7 +756,7 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
     return false;
   }
   auto start = std::chrono::steady_clock::now();
-  size_t n = static_cast<size_t>(pageWorkerCount());
+  size_t n = static_cast<size_t>(parseWorkerCount());
   if (n > g_workFiles.size()) n = g_workFiles.size();
   const size_t slotsAt = 64; // past the counter, aligned for the slots
   size_t sharedBytes = slotsAt + g_workFiles.size() * sizeof(FileSlot);
