@@ -257,10 +257,15 @@ FileDef *inputFileDef(const QCString &fileName)
   return found != g_inputFileDefs.end() ? found->second : 0;
 }
 
+bool fileIsPreprocessed(ParserInterface *parser, const char *fn)
+{
+  return Config_getBool("ENABLE_PREPROCESSING") && parser && parser->needsPreprocessing(fileExtension(fn));
+}
+
 void readFileText(ParserInterface *parser, const char *fn, BufStr &preBuf)
 {
   QFileInfo fi(QString::fromUtf8(fn));
-  if (Config_getBool("ENABLE_PREPROCESSING") && parser && parser->needsPreprocessing(fileExtension(fn)))
+  if (fileIsPreprocessed(parser, fn))
   {
     BufStr inBuf((int)fi.size() + 4096);
     msg("Preprocessing %s...\n", fn);

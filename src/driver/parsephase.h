@@ -31,6 +31,8 @@ ParserInterface *getParserForFile(const char *fileName);
 void parseFiles(Entry *root, EntryNav *rootNav);
 //! The FileDef of an input file, null for none.
 FileDef *inputFileDef(const QCString &fileName);
+//! Whether readFileText preprocesses the file.
+bool fileIsPreprocessed(ParserInterface *parser, const char *fn);
 //! A file's text as the front end reads it: preprocessed when the front
 //! end asks for it and ENABLE_PREPROCESSING is on, read as it is otherwise;
 //! says which ("Preprocessing ..." / "Reading ...").

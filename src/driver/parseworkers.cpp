@@ -840,7 +840,13 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   for (size_t i = 0; i < g_files.size(); i++)
   {
     InputFile &f = g_files[i];
-    if (!f.scannedByWorker) continue;
+    if (!f.scannedByWorker)
+    {
+      // Another front end's file that is preprocessed takes its turn
+      // before the files after it are preprocessed.
+      if (fileIsPreprocessed(f.parser, f.name)) addFiles(true);
+      continue;
+    }
     readWorkFile(f);
     if (inWorkers)
     {

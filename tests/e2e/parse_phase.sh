@@ -358,6 +358,18 @@ grep -q '@[0-9]*::f(int v)' split-1/err.txt || fail "no warning naming an anonym
 expect_eq "files the parent scanned" "parse: 2 of 4 files scanned by the workers, 2 here" \
   "$(grep -o '^parse: .* here' workers.txt)"
 
+# A preprocessed file of another front end is preprocessed in its turn,
+# between the C-family files: the header both include is read by the first.
+rm -rf ordered && mkdir -p ordered/src ordered/inc
+printf '%s\n' '#ifndef COMMON_H' '#define COMMON_H' '#define KIND_OF_INT long_value' '#endif' > ordered/inc/common.h
+printf '%s\n' '/** First. */' 'int first;' > ordered/src/a1.h
+printf '%s\n' '#include "common.h"' '!> A module.' 'module KIND_OF_INT' 'end module' > ordered/src/b2.F90
+printf '%s\n' '#include "common.h"' '/** Uses the macro. */' 'int KIND_OF_INT;' > ordered/src/c3.h
+for i in 4 5 6 7 8; do printf '/** File %s. */\nint v%s;\n' $i $i > ordered/src/d$i.h; done
+printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'EXTRACT_ALL = YES' 'MACRO_EXPANSION = YES' \
+  'INCLUDE_PATH = inc' 'SEARCH_INCLUDES = YES' 'FILE_PATTERNS = *.h *.F90' > ordered/Vezuzida
+same_input_runs ordered
+
 # A worker that cannot write its log ends the run with a message, and the
 # stores are removed: a file-size limit that the preprocessed text stays
 # below kills the worker logging the entries of 4000 variables.
