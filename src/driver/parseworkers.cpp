@@ -1,8 +1,8 @@
 // The scan of a C-family file depends on earlier files only through a few
 // counters and registries (anonymous scope numbers, formulas, sections,
 // citations, namespace aliases, member groups, cross-reference items), and
-// the preprocessor's state, which the parent builds first for all files.
-// So the workers scan with the scanners set to record instead of
+// on the preprocessor's, which the parent builds file by file in input
+// order. So the workers scan with the scanners set to record instead of
 // registering, and the parent adds each file's record in input order.
 #include "driver/parseworkers.h"
 
@@ -781,6 +781,7 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       if (w.pid == 0) runWorker(root, k, fileno(w.log));
       if (w.pid <= 0)
       {
+        if (w.log) fclose(w.log);
         workers.resize(k);
         break;
       }

@@ -12,13 +12,15 @@ class EntryNav;
 //! Parses every input file as parseFiles does in one process, with the
 //! comment conversion and scan of the C-family files done in worker
 //! processes (pageWorkerCount() of them): the output and the messages are
-//! those of one process. The parent preprocesses every file first, in
-//! input order (the preprocessor's state carries from file to file); the
-//! workers scan and log, per file, its entries, its messages and what it
-//! adds to the registries the run shares; the parent then takes the files
-//! in input order, adds what each logged, renumbering the anonymous scopes
-//! and the formulas the worker could not number, and scans itself a file
-//! whose changes it cannot replay, and every file of another front end.
+//! those of one process. The parent preprocesses the files in input order
+//! (the preprocessor's state carries from file to file) and hands each to
+//! the workers as soon as it is done; a worker scans it and logs its
+//! entries, its messages and what it adds to the registries the run
+//! shares. Between preprocessing one file and the next, the parent adds
+//! the files whose records are there, in input order, renumbering the
+//! anonymous scopes, formulas and cross-reference items the worker could
+//! not number; it scans itself a file whose changes it cannot replay, and
+//! parses every file of another front end in its turn.
 //! False, having done nothing, when one process is as good (one worker,
 //! too few files, debug output that would interleave).
 //! A worker that dies or cannot log ends the run with a message.

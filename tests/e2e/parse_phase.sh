@@ -283,6 +283,10 @@ done
 grep -q 'nowhere' mixed-1/err.txt || fail "no parameter warning: $(cat mixed-1/err.txt)"
 [ -s mixed-1/out/html/todo.html ] || fail "no to-do list"
 ls mixed-1/out/xml | grep -q '^formula' || grep -rq 'form_' mixed-1/out/html || fail "no formulas"
+# An Objective-C method is placed where it is declared, not where the last
+# name of the file before began.
+grep -qF 'view.m" line="4" column="1"/>' mixed-1/out/xml/interfaceView.xml ||
+  fail "method location: $(grep location mixed-1/out/xml/interfaceView.xml)"
 
 # Files the workers scan and the parent adds in input order, between files
 # it scans itself (member groups): anonymous structs, unions, enums and
