@@ -873,6 +873,11 @@ void closeLogs(std::vector<Worker> &workers)
 
 bool g_sizing = true;
 
+// LUMENTA_WORKERS_EVERY_STEP set: every step with units for two workers is
+// written by workers, however light (so that tests of small projects
+// compare what workers write with one process).
+bool sizingOn() { return g_sizing && portable_getenv("LUMENTA_WORKERS_EVERY_STEP") == nullptr; }
+
 // Starts the workers of the step and waits for them; false when a
 // process could not be started (the ones started are waited for). No
 // worker is started once the ones running have taken every unit: the
@@ -886,7 +891,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   bool started = true;
   for (size_t k = 0; k < n && started; k++)
   {
-    if (k > 0 && g_sizing && g_handOut[0].load() >= g_units.size())
+    if (k > 0 && sizingOn() && g_handOut[0].load() >= g_units.size())
     {
       workers.resize(k);
       n = k;
@@ -1109,7 +1114,7 @@ const size_t k_unitsWorthAWorker = 4;
 size_t workersWorthForking(size_t jobs, size_t taskCount)
 {
   size_t worth = g_units.size();
-  if (g_sizing)
+  if (sizingOn())
   {
     auto it = g_stepCosts.find(g_stepText);
     if (it != g_stepCosts.end() && it->second.tasks > 0 && it->second.seconds > 0)
