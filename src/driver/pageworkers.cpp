@@ -54,6 +54,15 @@
 #include "util/epstopdf.h"
 #include "util/image.h"
 
+// Where mimalloc serves the heap (the release program links it; the
+// sanitizer builds bring allocators of their own), it is asked for huge
+// pages; elsewhere the call is absent.
+#if __has_include(<mimalloc.h>)
+#include <mimalloc.h>
+#pragma weak mi_option_set_enabled
+#define PAGEWORKERS_MIMALLOC 1
+#endif
+
 namespace
 {
 
@@ -131,8 +140,13 @@ void storeClassAnswers(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
   }
 }
 
+// Once a run: what later steps could add is stored by the worker that asks.
+bool g_answersStored = false;
+
 void storeMemberAnswers()
 {
+  if (g_answersStored) return;
+  g_answersStored = true;
   std::unordered_set<ClassDef *> seen;
   ClassSDict *classDicts[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
   for (ClassSDict *dict : classDicts)
@@ -857,8 +871,17 @@ void closeLogs(std::vector<Worker> &workers)
     if (w.log) fclose(w.log);
 }
 
+bool g_sizing = true;
+
+// LUMENTA_WORKERS_EVERY_STEP set: every step with units for two workers is
+// written by workers, however light (so that tests of small projects
+// compare what workers write with one process).
+bool sizingOn() { return g_sizing && portable_getenv("LUMENTA_WORKERS_EVERY_STEP") == nullptr; }
+
 // Starts the workers of the step and waits for them; false when a
-// process could not be started (the ones started are waited for).
+// process could not be started (the ones started are waited for). No
+// worker is started once the ones running have taken every unit: the
+// pages were cheaper than a fork. `workers` keeps the ones started.
 bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
 {
   size_t n = workers.size();
@@ -868,6 +891,12 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   bool started = true;
   for (size_t k = 0; k < n && started; k++)
   {
+    if (k > 0 && sizingOn() && g_handOut[0].load() >= g_units.size())
+    {
+      workers.resize(k);
+      n = k;
+      break;
+    }
     Worker &w = workers[k];
     w.log = tmpfile();
     if (w.log) w.pid = fork();
@@ -997,25 +1026,51 @@ void setPageStep(const char *text) { g_stepText = text ? text : ""; }
 namespace
 {
 int g_defaultWorkers = 1;
+
+// The workers LUMENTA_JOBS asks for: 0 when it is unset, -1 when it is no
+// number.
+int jobsFromEnvironment()
+{
+  const char *jobs = portable_getenv("LUMENTA_JOBS");
+  if (jobs == nullptr || *jobs == '\0') return 0;
+  char *end = nullptr;
+  long n = strtol(jobs, &end, 10);
+  if (*end != '\0' || n < 1) return -1;
+  return n > 1024 ? 1024 : static_cast<int>(n);
 }
 
-void setDefaultPageWorkerCount(int n) { g_defaultWorkers = n < 1 ? 1 : n > 1024 ? 1024 : n; }
+// A fork copies an entry of the page table for each page of memory the
+// process holds, and this takes most of its time; in huge pages the heap
+// needs one entry where it needed 512. Asked for only when workers will be
+// forked, before the model is made.
+void heapInHugePages()
+{
+#ifdef PAGEWORKERS_MIMALLOC
+  if (mi_option_set_enabled) mi_option_set_enabled(mi_option_large_os_pages, true);
+#endif
+}
+} // namespace
+
+void setDefaultPageWorkerCount(int n)
+{
+  g_defaultWorkers = n < 1 ? 1 : n > 1024 ? 1024 : n;
+  int jobs = jobsFromEnvironment();
+  if (jobs > 1 || (jobs == 0 && g_defaultWorkers > 1)) heapInHugePages();
+}
+
+void setPageWorkerSizing(bool on) { g_sizing = on; }
 
 int pageWorkerCount()
 {
-  const char *jobs = portable_getenv("LUMENTA_JOBS");
-  if (jobs && *jobs)
-  {
-    char *end = nullptr;
-    long n = strtol(jobs, &end, 10);
-    if (*end == '\0' && n >= 1) return n > 1024 ? 1024 : static_cast<int>(n);
-    static bool warned = false;
-    if (!warned)
-      warn_uncond("LUMENTA_JOBS=%s is not a number of workers; the pages are written in one process\n", jobs);
-    warned = true;
-    return 1;
-  }
-  return g_defaultWorkers;
+  int n = jobsFromEnvironment();
+  if (n > 0) return n;
+  if (n == 0) return g_defaultWorkers;
+  static bool warned = false;
+  if (!warned)
+    warn_uncond("LUMENTA_JOBS=%s is not a number of workers; the pages are written in one process\n",
+                portable_getenv("LUMENTA_JOBS"));
+  warned = true;
+  return 1;
 }
 
 namespace
@@ -1038,6 +1093,49 @@ std::string workerLoads(size_t n, size_t from, size_t to)
   char text[96];
   snprintf(text, sizeof(text), "; pages: busiest worker %.3f s, mean %.3f s", most, total / static_cast<double>(n));
   return text;
+}
+
+// What the tasks of a step took when it last ran in this process.
+struct StepCost
+{
+  double seconds = 0;
+  size_t tasks = 0;
+};
+std::unordered_map<std::string, StepCost> g_stepCosts;
+
+// A worker is worth its fork (a few milliseconds of the parent's, and the
+// pages it copies as it starts) for this much work: seconds of the tasks
+// where the step was timed before, else tasks.
+const double k_secondsWorthAWorker = 0.01;
+const size_t k_unitsWorthAWorker = 4;
+
+// The workers the step's work is worth, at most `jobs`: one or none means
+// this process writes the pages.
+size_t workersWorthForking(size_t jobs, size_t taskCount)
+{
+  size_t worth = g_units.size();
+  if (sizingOn())
+  {
+    auto it = g_stepCosts.find(g_stepText);
+    if (it != g_stepCosts.end() && it->second.tasks > 0 && it->second.seconds > 0)
+    {
+      double work = it->second.seconds / static_cast<double>(it->second.tasks) * static_cast<double>(taskCount);
+      worth = std::min(worth, static_cast<size_t>(work / k_secondsWorthAWorker));
+    }
+    else
+    {
+      worth /= k_unitsWorthAWorker;
+    }
+  }
+  return std::min(jobs, worth);
+}
+
+void rememberStepCost(const double *seconds, size_t taskCount)
+{
+  StepCost cost;
+  cost.tasks = taskCount;
+  for (size_t i = 0; i < taskCount; i++) cost.seconds += seconds[i];
+  g_stepCosts[g_stepText] = cost;
 }
 
 } // namespace
@@ -1063,6 +1161,7 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   writeTaskPages(tasks, files);
   if (g_taskSeconds)
   {
+    rememberStepCost(g_taskSeconds, tasks.size());
     if (seconds) seconds->assign(g_taskSeconds, g_taskSeconds + tasks.size());
     munmap(shared, bytes);
   }
@@ -1072,7 +1171,6 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
 static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
 {
   size_t n = static_cast<size_t>(pageWorkerCount());
-  if (n > tasks.size()) n = tasks.size();
   // Graphs queue their dot runs, register the patches of their pages and
   // number their nodes in this process's dot manager: pages that may carry
   // graphs are written here.
@@ -1088,6 +1186,16 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     runInParent(tasks, 0);
     return;
   }
+  groupTasks(tasks.size(), files);
+  n = workersWorthForking(n, tasks.size());
+  if (n <= 1)
+  {
+    Debug::print(Debug::Workers, 0, "step \"%s\": %d pages written here, too few for a worker\n", stepName().c_str(),
+                 static_cast<int>(tasks.size()));
+    g_units.clear();
+    runInParent(tasks, 0);
+    return;
+  }
   auto setUpStart = std::chrono::steady_clock::now();
   storeMemberAnswers();
   Debug::print(Debug::Workers, 0, "step \"%s\": member answers stored (%.3f s)\n", stepName().c_str(),
@@ -1097,12 +1205,12 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   writeQueuedImages();
   flushMessages();
   if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
-  groupTasks(tasks.size(), files);
   g_owner.assign(tasks.size(), k_noOwner);
   size_t handOutBytes = (tasks.size() + 1) * sizeof(std::atomic<size_t>);
   void *handOut = mmap(nullptr, handOutBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (handOut == MAP_FAILED)
   {
+    g_units.clear();
     runInParent(tasks, 0);
     return;
   }
@@ -1132,7 +1240,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     {
       Debug::print(Debug::Workers, 0, "step \"%s\" round 1: %d of %d pages settled%s (%.3f s%s)\n", stepName().c_str(),
                    static_cast<int>(good), static_cast<int>(pages.size()),
-                   good < pages.size() ? " (not replayable)" : "", seconds, workerLoads(n, 0, pages.size()).c_str());
+                   good < pages.size() ? " (not replayable)" : "", seconds,
+                   workerLoads(workers.size(), 0, pages.size()).c_str());
       std::string why = good < pages.size() ? unreplayableReasons(pages) : std::string();
       if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
     }

@@ -30,12 +30,19 @@ int pageWorkerCount();
 //! the machine's processors.
 void setDefaultPageWorkerCount(int n);
 
+//! Whether writePages fits the workers it forks to the step's work (the
+//! default): a step whose tasks are few, or were cheap where it ran before
+//! in this process, is written by fewer workers or here. Off, every worker
+//! the count allows is forked (for tests of what workers record).
+void setPageWorkerSizing(bool on);
+
 //! The lookup cache's hits and misses counted in the worker processes, for
 //! the pages they wrote.
 void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 
 //! Runs every task in order. With more than one worker the tasks run in
-//! worker processes forked from the frozen model, handed out one at a time
+//! worker processes forked from the frozen model (as many as the step's
+//! work is worth, see setPageWorkerSizing), handed out one at a time
 //! to the worker that asks next (tasks that write one of the same `files`
 //! to the same worker), each worker writing its tasks in task order;
 //! everything a task adds to what the run shares (messages,

@@ -311,6 +311,16 @@ if [ "$(nproc)" -gt 1 ]; then
   if grep -q "round 1:" order-1/one.txt; then fail "workers with LUMENTA_JOBS=1"; fi
 fi
 
+# without the test setting, steps too light for a worker are written by
+# the parent, and the output and the messages are those of one process
+rm -rf fitted; mkdir fitted; cp -r order/src order/Vezuzida fitted/
+(unset LUMENTA_WORKERS_EVERY_STEP; runs_one_and_four fitted)
+diff -r fitted-1 fitted-4 > diff.txt || fail "fitted steps: one worker and four differ: $(head -n 20 diff.txt)"
+(cd fitted-4 && env -u LUMENTA_WORKERS_EVERY_STEP LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > workers.txt 2>&1) ||
+  fail "fitted steps: the run with -d workers failed"
+grep -q "pages written here, too few for a worker" fitted-4/workers.txt ||
+  fail "fitted steps: a light step got workers: $(grep -m 3 'step ' fitted-4/workers.txt)"
+
 # VHDL units whose ports and signals have blanks in their types, and a
 # constraint file: the XML, the tag file and the pages show the same texts
 # and names whichever process wrote the units' pages

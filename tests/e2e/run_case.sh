@@ -4,6 +4,9 @@
 # sees LUMENTA (the binary), FIXTURES (tests/e2e) and the helpers below.
 set -euo pipefail
 export LUMENTA="$1"
+# Small projects are worth no worker; the cases that compare the pages of
+# workers with those of one process get workers all the same.
+export LUMENTA_WORKERS_EVERY_STEP=1
 script="$2"
 work="$3"
 export FIXTURES

@@ -6,6 +6,7 @@
 #include "driver/pass_fixture.h"
 
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -93,6 +94,8 @@ protected:
     m_tag.open(IO_WriteOnly);
     Lumenta::tagFile.setDevice(&m_tag);
     setPageStep("Generating class documentation...\n");
+    // every test of what workers record gets them, however few its tasks
+    setPageWorkerSizing(false);
   }
   void TearDown() override
   {
@@ -100,6 +103,7 @@ protected:
     delete Lumenta::searchIndex;
     Lumenta::searchIndex = 0;
     portable_unsetenv("LUMENTA_JOBS");
+    setPageWorkerSizing(true);
     PassFixture::TearDown();
   }
 
@@ -493,6 +497,63 @@ TEST_F(PageWorkersTest, TheNumberOfWorkersComesFromTheEnvironment)
   portable_setenv("LUMENTA_JOBS", "1");
   EXPECT_EQ(pageWorkerCount(), 1);
   setDefaultPageWorkerCount(1);
+}
+
+// A step is written by as many workers as its work is worth: by its count
+// of tasks the first time, by what they took where it ran before; one that
+// is worth no worker is written here, and reads as it does with workers.
+TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
+{
+  setPageWorkerSizing(true);
+  const int most = 16;
+  // per task: whether it ran in a worker (shared with them)
+  int *inWorker =
+      static_cast<int *>(mmap(nullptr, most * sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(inWorker, MAP_FAILED);
+  pid_t parent = getpid();
+  struct Case
+  {
+    const char *step;
+    int tasks;
+    int sleepMs;
+    bool firstInWorkers, againInWorkers;
+  } cases[] = {
+      {"Generating few light pages...\n", 3, 0, false, false},
+      {"Generating few heavy pages...\n", 3, 30, false, true},
+      {"Generating many light pages...\n", most, 0, true, false},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.step);
+    setPageStep(c.step);
+    PageTasks tasks;
+    PageFiles files;
+    for (int i = 0; i < c.tasks; i++)
+    {
+      tasks.push_back([=] {
+        inWorker[i] = getpid() != parent;
+        if (c.sleepMs) usleep(c.sleepMs * 1000);
+        msg("page %d\n", i);
+        Lumenta::tagFile << "<page/>\n";
+      });
+      // two tasks that write one file go to one worker
+      files.push_back({"page" + std::to_string(i / 2)});
+    }
+    auto where = [&] {
+      std::string w;
+      for (int i = 0; i < c.tasks; i++) w += inWorker[i] ? 'w' : 'p';
+      return w;
+    };
+    std::string first = runWith("4", tasks, files);
+    EXPECT_EQ(where(), std::string(c.tasks, c.firstInWorkers ? 'w' : 'p'));
+    std::string again = runWith("4", tasks, files);
+    EXPECT_EQ(where(), std::string(c.tasks, c.againInWorkers ? 'w' : 'p'));
+    std::string one = runWith("1", tasks, files);
+    EXPECT_EQ(first, one);
+    EXPECT_EQ(again, one);
+    EXPECT_NE(one.find("page " + std::to_string(c.tasks - 1) + "\n"), std::string::npos) << one;
+  }
+  munmap(inWorker, most * sizeof(int));
 }
 
 // Figures named on pages that different workers would write, from text the
