@@ -164,7 +164,10 @@ void setUpHtml()
   HtmlGenerator::init();
   if (Lumenta::indexList)
   {
-    registerHelpIndexSinks(Lumenta::indexList, writeIndexTasks);
+    // The tree's data files are written here: trying each file first, as
+    // workers writing them would need, and the fork cost more than the
+    // writing saves.
+    registerHelpIndexSinks(Lumenta::indexList);
     Lumenta::indexList->initialize();
   }
   HtmlGenerator::writeTabData();

@@ -459,14 +459,16 @@ void collectNavIndex(NavIndexEntryList &navIndex, const QList<FTVNode> &nl,
   }
 }
 
-// The nodes whose children have a file of their own, in the tree's order.
+// The nodes whose children have a file of their own, in the order their
+// files are written: a node after those below it, whose files its own
+// names.
 void collectSeparateNodes(std::vector<const FTVNode *> &nodes, const QList<FTVNode> &nl)
 {
   QListIterator<FTVNode> nli(nl);
   for (const FTVNode *n; (n = nli.current()); ++nli)
   {
-    if (hasSeparateChildren(n)) nodes.push_back(n);
     collectSeparateNodes(nodes, n->children());
+    if (hasSeparateChildren(n)) nodes.push_back(n);
   }
 }
 
@@ -538,8 +540,9 @@ bool fileHolds(const QCString &name, const char *text, size_t len)
   return n == len && memcmp(buf.data(), text, len) == 0;
 }
 
-// The children of a separately indexed node, in a file of their own.
-void writeSeparateChildren(const FTVNode *n)
+// The children of a separately indexed node, in a file of their own;
+// false when the file could not be made.
+bool writeSeparateChildren(const FTVNode *n)
 {
   QGString text;
   {
@@ -553,7 +556,7 @@ void writeSeparateChildren(const FTVNode *n)
   // the text as written: up to its first NUL
   const char *data = text.data() ? text.data() : "";
   ChildFile &file = g_childFiles[name.data()];
-  if (file.written && file.length == text.length() && fileHolds(name, data, qstrlen(data))) return;
+  if (file.written && file.length == text.length() && fileHolds(name, data, qstrlen(data))) return true;
   ReplaceFile f(err);
   bool opened = f.open(name, g_cannotOpenFile);
   if (opened)
@@ -563,6 +566,7 @@ void writeSeparateChildren(const FTVNode *n)
   }
   file.written = opened && f.commit();
   file.length = text.length();
+  return opened;
 }
 
 // Whether the files of these nodes can be made, tried here without a word
@@ -750,6 +754,46 @@ QCString nodeIndexPath(const FTVNode *n, char sep, const FTVNode *last)
     if (*it != last) result += sep;
   }
   return QCString(result.c_str());
+}
+
+// The files of the children as tasks of about equal size, each the files
+// of a run of nodes in their order (most files are a few lines). A file
+// shown in several trees is one unit, its nodes written in order where the
+// first one is: tasks share no file.
+IndexTasks childFileTasks(const std::vector<const FTVNode *> &separate)
+{
+  std::vector<std::vector<const FTVNode *>> byFile;
+  std::unordered_map<std::string, size_t> fileIndex;
+  for (const FTVNode *n : separate)
+  {
+    auto it = fileIndex.emplace(childFileName(n).data(), byFile.size());
+    if (it.second) byFile.emplace_back();
+    byFile[it.first->second].push_back(n);
+  }
+  size_t total = 0;
+  std::vector<size_t> weights;
+  for (const std::vector<const FTVNode *> &nodes : byFile)
+  {
+    size_t weight = 0;
+    for (const FTVNode *n : nodes) weight += 1 + entriesWritten(n->children());
+    weights.push_back(weight);
+    total += weight;
+  }
+  const size_t chunk = std::max<size_t>(1, total / navTreeTaskCount);
+  IndexTasks tasks;
+  for (size_t i = 0; i < byFile.size();)
+  {
+    std::vector<const FTVNode *> nodes;
+    for (size_t weight = 0; i < byFile.size() && (nodes.empty() || weight + weights[i] <= chunk); i++)
+    {
+      weight += weights[i];
+      nodes.insert(nodes.end(), byFile[i].begin(), byFile[i].end());
+    }
+    tasks.push_back([nodes] {
+      for (const FTVNode *n : nodes) writeSeparateChildren(n);
+    });
+  }
+  return tasks;
 }
 
 } // namespace
@@ -1058,50 +1102,22 @@ void generateJSNavTree(const QList<FTVNode> &nodeList, const IndexTaskRunner &ru
 
   std::vector<const FTVNode *> separate;
   collectSeparateNodes(separate, nodeList);
-  std::unordered_map<const FTVNode *, bool> made = childFilesMade(separate);
+  std::unordered_map<const FTVNode *, bool> made;
+  if (run)
+  {
+    made = childFilesMade(separate);
+    runIndexTasks(run, childFileTasks(separate));
+  }
+  else
+  {
+    for (const FTVNode *n : separate) made[n] = writeSeparateChildren(n);
+  }
   NavIndexEntryList navIndex;
   navIndex.reserve(2 + navEntryBound(nodeList));
   const char *ext = sharedTreeText(Lumenta::htmlFileExtension);
   navIndex.push_back(NavIndexEntry{"index", ext, 0, 0});
   navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
   collectNavIndex(navIndex, nodeList, made);
-
-  // The files of the children are written as tasks of about equal size,
-  // each the files of a run of nodes in the tree's order (most files are a
-  // few lines). A file shown in several trees is one unit, its nodes
-  // written in order where the first one is: tasks share no file.
-  std::vector<std::vector<const FTVNode *>> byFile;
-  std::unordered_map<std::string, size_t> fileIndex;
-  for (const FTVNode *n : separate)
-  {
-    auto it = fileIndex.emplace(childFileName(n).data(), byFile.size());
-    if (it.second) byFile.emplace_back();
-    byFile[it.first->second].push_back(n);
-  }
-  size_t total = 0;
-  std::vector<size_t> weights;
-  for (const std::vector<const FTVNode *> &nodes : byFile)
-  {
-    size_t weight = 0;
-    for (const FTVNode *n : nodes) weight += 1 + entriesWritten(n->children());
-    weights.push_back(weight);
-    total += weight;
-  }
-  const size_t chunk = std::max<size_t>(1, total / navTreeTaskCount);
-  IndexTasks tasks;
-  for (size_t i = 0; i < byFile.size();)
-  {
-    std::vector<const FTVNode *> nodes;
-    for (size_t weight = 0; i < byFile.size() && (nodes.empty() || weight + weights[i] <= chunk); i++)
-    {
-      weight += weights[i];
-      nodes.insert(nodes.end(), byFile[i].begin(), byFile[i].end());
-    }
-    tasks.push_back([nodes] {
-      for (const FTVNode *n : nodes) writeSeparateChildren(n);
-    });
-  }
-  runIndexTasks(run, tasks);
 
   std::stable_sort(navIndex.begin(), navIndex.end(), navIndexLess);
   writeNavIndex(t, navIndex);

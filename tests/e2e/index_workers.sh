@@ -61,7 +61,7 @@ grep -q 'functions_0x7a' proj-4/out/html/Nodes.xml || fail "the letter pages are
 [ -s proj-4/out/html/search/all_7a.js ] || fail "no search file of a letter: $(ls proj-4/out/html/search | head)"
 [ -s proj-4/out/html/classgeo_1_1Wide.js ] || fail "no tree file of the wide class"
 (cd proj-4 && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > workers.txt 2>&1) || fail "the run with -d workers failed"
-for step in "Generating search indices" "index pages" "finalizing index lists"; do
+for step in "Generating search indices" "index pages"; do
   grep -q "step \"$step\" round 1" proj-4/workers.txt || fail "step $step had no workers: $(grep 'round 1' proj-4/workers.txt)"
 done
 
