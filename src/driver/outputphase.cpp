@@ -76,6 +76,9 @@ ReplaceFile *g_tagFileWriter = 0;
 
 bool always() { return true; }
 
+// The index steps hand their files to the page workers as page tasks.
+void writeIndexTasks(const IndexTasks &tasks, const IndexTaskFiles &files) { writePages(tasks, files); }
+
 bool htmlOn() { return g_html; }
 
 bool rtfOn() { return g_rtf; }
@@ -161,6 +164,9 @@ void setUpHtml()
   HtmlGenerator::init();
   if (Lumenta::indexList)
   {
+    // The tree's data files are written here: trying each file first, as
+    // workers writing them would need, and the fork cost more than the
+    // writing saves.
     registerHelpIndexSinks(Lumenta::indexList);
     Lumenta::indexList->initialize();
   }
@@ -272,7 +278,7 @@ void writeSearchIndices()
     exit(1);
   }
   HtmlGenerator::writeSearchData(searchDirName);
-  if (!Config_getBool("SERVER_BASED_SEARCH")) writeJavascriptSearchIndex();
+  if (!Config_getBool("SERVER_BASED_SEARCH")) writeJavascriptSearchIndex(writeIndexTasks);
 }
 
 void writeGraphInfoPage() { writeGraphInfo(*g_outputList); }
@@ -293,7 +299,12 @@ void generateFormulaBitmaps()
   generateBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
 }
 
-void writeIndexHierarchy() { ::writeIndexHierarchy(*g_outputList); }
+void writeIndexHierarchy()
+{
+  // The step prints no progress of its own; a failing worker names it so.
+  setPageStep("index pages");
+  ::writeIndexHierarchy(*g_outputList, writeIndexTasks);
+}
 
 void finalizeIndexLists()
 {

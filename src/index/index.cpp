@@ -13,6 +13,7 @@
 #include "doc/indexintf.h"
 #include "graph/dot.h"
 #include "index/indexpage.h"
+#include "index/indextasks.h"
 #include "model/classdef.h"
 #include "model/definition.h"
 #include "model/dirdef.h"
@@ -497,6 +498,50 @@ void indexHierarchyLevel(OutputList &ol, int level, bool open)
   ol.popGeneratorState();
 }
 
+// The walk over the tabs: each index it writes is a task, handed to the
+// runner in one batch, so that their pages can be written side by side.
+// A writer that changes what the walk or a later index reads (the order of
+// the groups, the layout's tabs) runs here, after the tasks before it.
+class IndexWalk
+{
+public:
+  IndexWalk(OutputList &ol, const IndexTaskRunner &run) : ol(ol), m_run(run) {}
+  ~IndexWalk() { flush(); }
+
+  void task(std::function<void()> fn) { m_tasks.push_back(std::move(fn)); }
+  void here(const std::function<void()> &fn)
+  {
+    flush();
+    fn();
+  }
+  // A writer announced by `message`, as a task unless `inPlace`.
+  void writer(const char *message, void (*write)(OutputList &), bool inPlace = false)
+  {
+    OutputList &out = ol;
+    auto fn = [message, write, &out] {
+      msg("%s", message);
+      write(out);
+    };
+    if (inPlace)
+      here(fn);
+    else
+      task(fn);
+  }
+  IndexTasks &tasks() { return m_tasks; }
+  void flush()
+  {
+    IndexTasks tasks;
+    tasks.swap(m_tasks);
+    runIndexTasks(m_run, tasks);
+  }
+
+  OutputList &ol;
+
+private:
+  const IndexTaskRunner &m_run;
+  IndexTasks m_tasks;
+};
+
 // A help-index folder titled after the tab; the caller closes it.
 void addFolderItem(LayoutNavEntry *lne)
 {
@@ -532,134 +577,118 @@ bool otherTabOfKind(LayoutNavEntry *lne)
 }
 
 // A tab that stands for a folder and possibly its list page.
-bool writeFolderTab(OutputList &ol, LayoutNavEntry *lne, int count, const char *message, void (*writer)(OutputList &))
+bool writeFolderTab(IndexWalk &w, LayoutNavEntry *lne, int count, const char *message, void (*writer)(OutputList &),
+                    bool inPlace = false)
 {
   bool folder = count > 0 && lne->visible();
-  if (folder) addFolderItem(lne);
-  if (otherTabOfKind(lne))
-  {
-    msg("%s", message);
-    writer(ol);
-  }
+  if (folder) w.task([lne] { addFolderItem(lne); });
+  if (otherTabOfKind(lne)) w.writer(message, writer, inPlace);
   return folder;
+}
+
+// With VHDL the class list adds entries below its tab, which the walk
+// visits next: it is written before the walk goes on.
+bool classListInPlace() { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); }
+
+// A member index: its pages are tasks of their own.
+void writeMemberIndexTab(IndexWalk &w, const char *message, void (*addTasks)(OutputList &, IndexTasks &))
+{
+  w.task([message] { msg("%s", message); });
+  addTasks(w.ol, w.tasks());
+}
+
+void writeClassHierarchyIndexes(OutputList &ol)
+{
+  writeHierarchicalIndex(ol);
+  if (Config_getBool("HAVE_DOT") && Config_getBool("GRAPHICAL_HIERARCHY"))
+  {
+    msg("Generating graphical class hierarchy...\n");
+    writeGraphicalClassHierarchy(ol);
+  }
 }
 
 // Acts on one tab whose kind was not handled yet; true when it opened a
 // help-index folder that must be closed after its children.
-bool writeIndexOfKind(OutputList &ol, LayoutNavEntry *lne)
+bool writeIndexOfKind(IndexWalk &w, LayoutNavEntry *lne)
 {
+  OutputList &ol = w.ol;
   switch (lne->kind())
   {
     case LayoutNavEntry::MainPage:
-      msg("Generating index page...\n");
-      writeIndex(ol);
+      // The main page's text is written here, as the related pages' are.
+      w.writer("Generating index page...\n", writeIndex, true);
       break;
-    case LayoutNavEntry::Pages:
-      msg("Generating page index...\n");
-      writePageIndex(ol);
-      break;
+    case LayoutNavEntry::Pages: w.writer("Generating page index...\n", writePageIndex); break;
     case LayoutNavEntry::Modules:
-      msg("Generating module index...\n");
-      writeGroupIndex(ol);
+      // It may sort the groups, which later output reads in that order.
+      w.writer("Generating module index...\n", writeGroupIndex, true);
       break;
     case LayoutNavEntry::Namespaces:
       if (g_showNamespacesFolder.get())
-        return writeFolderTab(ol, lne, documentedNamespaces, "Generating namespace index...\n", writeNamespaceIndex);
+        return writeFolderTab(w, lne, documentedNamespaces, "Generating namespace index...\n", writeNamespaceIndex);
       break;
     case LayoutNavEntry::NamespaceList:
-      if (g_showNamespacesList.get())
-      {
-        msg("Generating namespace index...\n");
-        writeNamespaceIndex(ol);
-      }
+      if (g_showNamespacesList.get()) w.writer("Generating namespace index...\n", writeNamespaceIndex);
       break;
     case LayoutNavEntry::NamespaceMembers:
-      msg("Generating namespace member index...\n");
-      writeNamespaceMemberIndex(ol);
+      writeMemberIndexTab(w, "Generating namespace member index...\n", addNamespaceMemberIndexTasks);
       break;
     case LayoutNavEntry::Classes:
-      return writeFolderTab(ol, lne, annotatedClasses, "Generating annotated compound index...\n", writeAnnotatedIndex);
+      return writeFolderTab(w, lne, annotatedClasses, "Generating annotated compound index...\n", writeAnnotatedIndex,
+                            classListInPlace());
     case LayoutNavEntry::ClassList:
-      msg("Generating annotated compound index...\n");
-      writeAnnotatedIndex(ol);
+      w.writer("Generating annotated compound index...\n", writeAnnotatedIndex, classListInPlace());
       break;
     case LayoutNavEntry::ClassIndex:
-      msg("Generating alphabetical compound index...\n");
-      writeAlphabeticalIndex(ol);
+      w.writer("Generating alphabetical compound index...\n", writeAlphabeticalIndex);
       break;
     case LayoutNavEntry::ClassHierarchy:
-      msg("Generating hierarchical class index...\n");
-      writeHierarchicalIndex(ol);
-      if (Config_getBool("HAVE_DOT") && Config_getBool("GRAPHICAL_HIERARCHY"))
-      {
-        msg("Generating graphical class hierarchy...\n");
-        writeGraphicalClassHierarchy(ol);
-      }
+      w.writer("Generating hierarchical class index...\n", writeClassHierarchyIndexes);
       break;
     case LayoutNavEntry::ClassMembers:
-      msg("Generating member index...\n");
-      writeClassMemberIndex(ol);
+      writeMemberIndexTab(w, "Generating member index...\n", addClassMemberIndexTasks);
       break;
     case LayoutNavEntry::Files:
       if (g_showFilesFolder.get())
-        return writeFolderTab(ol, lne, documentedHtmlFiles, "Generating file index...\n", writeFileIndex);
+        return writeFolderTab(w, lne, documentedHtmlFiles, "Generating file index...\n", writeFileIndex);
       break;
     case LayoutNavEntry::FileList:
-      if (g_showFilesList.get())
-      {
-        msg("Generating file index...\n");
-        writeFileIndex(ol);
-      }
+      if (g_showFilesList.get()) w.writer("Generating file index...\n", writeFileIndex);
       break;
     case LayoutNavEntry::FileGlobals:
-      msg("Generating file member index...\n");
-      writeFileMemberIndex(ol);
+      writeMemberIndexTab(w, "Generating file member index...\n", addFileMemberIndexTasks);
       break;
-    case LayoutNavEntry::Examples:
-      msg("Generating example index...\n");
-      writeExampleIndex(ol);
-      break;
+    case LayoutNavEntry::Examples: w.writer("Generating example index...\n", writeExampleIndex); break;
     case LayoutNavEntry::User:
-    {
-      bool isRelative = false;
-      QCString url = userTabUrl(lne, isRelative);
-      addUserLinkItem(lne, url, isRelative);
-      break;
-    }
-    case LayoutNavEntry::UserGroup:
-    {
-      bool folder = false;
-      if (lne->visible())
-      {
+      w.task([lne] {
         bool isRelative = false;
         QCString url = userTabUrl(lne, isRelative);
-        if (url == "![none]")
-          Lumenta::indexList->addContentsItem(TRUE, lne->title(), 0, 0, 0, FALSE, FALSE, 0);
-        else
-          addUserLinkItem(lne, url, isRelative);
-        Lumenta::indexList->incContentsDepth();
-        folder = true;
-      }
-      writeUserGroupStubPage(ol, lne);
+        addUserLinkItem(lne, url, isRelative);
+      });
+      break;
+    case LayoutNavEntry::UserGroup:
+    {
+      bool folder = lne->visible();
+      w.task([lne, folder, &ol] {
+        if (folder)
+        {
+          bool isRelative = false;
+          QCString url = userTabUrl(lne, isRelative);
+          if (url == "![none]")
+            Lumenta::indexList->addContentsItem(TRUE, lne->title(), 0, 0, 0, FALSE, FALSE, 0);
+          else
+            addUserLinkItem(lne, url, isRelative);
+          Lumenta::indexList->incContentsDepth();
+        }
+        writeUserGroupStubPage(ol, lne);
+      });
       return folder;
     }
   }
   return false;
 }
 
-} // namespace
-
-void startIndexHierarchy(OutputList &ol, int level) { indexHierarchyLevel(ol, level, true); }
-
-void endIndexHierarchy(OutputList &ol, int level) { indexHierarchyLevel(ol, level, false); }
-
-void writeIndexHierarchy(OutputList &ol)
-{
-  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
-  if (root) writeIndexHierarchyEntries(ol, root->children());
-}
-
-void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &entries)
+void writeIndexEntries(IndexWalk &w, const QList<LayoutNavEntry> &entries)
 {
   QListIterator<LayoutNavEntry> eli(entries);
   for (LayoutNavEntry *lne; (lne = eli.current()); ++eli)
@@ -669,12 +698,30 @@ void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &ent
     bool needsClosing = false;
     if (!g_indexWritten[kind])
     {
-      needsClosing = writeIndexOfKind(ol, lne);
+      needsClosing = writeIndexOfKind(w, lne);
       if (lne->kind() != LayoutNavEntry::User && lne->kind() != LayoutNavEntry::UserGroup) g_indexWritten[kind] = true;
     }
-    writeIndexHierarchyEntries(ol, lne->children());
-    if (needsClosing) Lumenta::indexList->decContentsDepth();
+    writeIndexEntries(w, lne->children());
+    if (needsClosing) w.task([] { Lumenta::indexList->decContentsDepth(); });
   }
+}
+
+} // namespace
+
+void startIndexHierarchy(OutputList &ol, int level) { indexHierarchyLevel(ol, level, true); }
+
+void endIndexHierarchy(OutputList &ol, int level) { indexHierarchyLevel(ol, level, false); }
+
+void writeIndexHierarchy(OutputList &ol, const IndexTaskRunner &run)
+{
+  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+  if (root) writeIndexHierarchyEntries(ol, root->children(), run);
+}
+
+void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &entries, const IndexTaskRunner &run)
+{
+  IndexWalk w(ol, run);
+  writeIndexEntries(w, entries);
 }
 
 //----------------------------------------------------------------------------

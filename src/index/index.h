@@ -8,6 +8,7 @@
 #include "output/layout.h"
 #include "output/outputgen.h"
 #include "index/memberindex.h"
+#include "index/indextasks.h"
 
 class OutputList;
 struct LayoutNavEntry;
@@ -85,9 +86,11 @@ void startIndexHierarchy(OutputList &ol, int level);
 void endIndexHierarchy(OutputList &ol, int level);
 
 //! Walks the navigation tabs of the layout and writes each index page once,
-//! feeding the contents tree of the help index.
-void writeIndexHierarchy(OutputList &ol);
-void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &entries);
+//! feeding the contents tree of the help index. The pages are written as
+//! tasks that `run` is handed (none: here, in order).
+void writeIndexHierarchy(OutputList &ol, const IndexTaskRunner &run = IndexTaskRunner());
+void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &entries,
+                                const IndexTaskRunner &run = IndexTaskRunner());
 
 //----------------------------------------------------------------------------
 // The index page writers, one per tab kind.

@@ -10,6 +10,7 @@
 #include "config/optioncache.h"
 #include "config/config.h"
 #include "index/index.h"
+#include "index/indextasks.h"
 #include "doc/indexintf.h"
 #include "index/indexpage.h"
 #include "model/classdef.h"
@@ -280,6 +281,9 @@ struct FilterPage
   LayoutNavEntry *lne;
 };
 
+void writeSortedMemberList(OutputList &ol, bool useSections, int page, MemberIndexList *memberLists,
+                           DefinitionIntf::DefType type);
+
 void writeFilterPage(OutputList &ol, const MemberIndex &ix, const FilterPage &p)
 {
   const CmhlInfo *info = ix.info(p.hl);
@@ -307,19 +311,19 @@ void writeFilterPage(OutputList &ol, const MemberIndex &ix, const FilterPage &p)
   {
     ol.writeString("&#160;");
   }
-  writeMemberList(ol, p.quickIndex, p.page, letters, ix.linkType);
+  writeSortedMemberList(ol, p.quickIndex, p.page, letters, ix.linkType);
   endFile(ol);
 }
 
-void writeMemberIndexFiltered(OutputList &ol, const MemberIndex &ix, int hl)
+// The pages of one filter as tasks, each page with its help-index items.
+// The letters are sorted here, once, so that a page only reads them.
+void addFilterTasks(OutputList &ol, const MemberIndex &ix, int hl, IndexTasks &tasks)
 {
   int count = ix.counters[hl];
   if (count == 0) return;
   bool multiPageIndex = count > maxItemsBeforeMultiPageIndex;
   const CmhlInfo *info = ix.info(hl);
   MemberIndexList *letters = ix.lists[hl];
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Html);
 
   FilterPage p;
   p.hl = hl;
@@ -330,8 +334,12 @@ void writeMemberIndexFiltered(OutputList &ol, const MemberIndex &ix, int hl)
   bool addToIndex = p.lne == 0 || p.lne->visible();
   if (addToIndex)
   {
-    Lumenta::indexList->addContentsItem(multiPageIndex, info->title, 0, info->fname, 0, multiPageIndex, TRUE, 0);
-    if (multiPageIndex) Lumenta::indexList->incContentsDepth();
+    QCString title = info->title;
+    const char *fname = info->fname;
+    tasks.push_back([multiPageIndex, title, fname] {
+      Lumenta::indexList->addContentsItem(multiPageIndex, title, 0, fname, 0, multiPageIndex, TRUE, 0);
+      if (multiPageIndex) Lumenta::indexList->incContentsDepth();
+    });
   }
 
   // Every letter code with members gets its page, bytes from 128 on too.
@@ -340,30 +348,56 @@ void writeMemberIndexFiltered(OutputList &ol, const MemberIndex &ix, int hl)
     if (!letters[l].isEmpty()) pages.push_back(l);
   if (!multiPageIndex) pages.push_back(-1);
   int firstLetter = firstUsedLetter(letters);
+  for (int l = 0; l < numLetters; l++)
+    if (!letters[l].isEmpty()) letters[l].sort();
   for (int page : pages)
   {
     p.page = page;
     p.fileName = memberIndexPageName(info->fname, page, firstLetter);
-    if (multiPageIndex && addToIndex)
-      Lumenta::indexList->addContentsItem(FALSE, letterAsString(page), 0, p.fileName, 0, FALSE, TRUE, 0);
-    writeFilterPage(ol, ix, p);
+    bool letterItem = multiPageIndex && addToIndex;
+    tasks.push_back([&ol, &ix, p, letterItem] {
+      if (letterItem)
+        Lumenta::indexList->addContentsItem(FALSE, letterAsString(p.page), 0, p.fileName, 0, FALSE, TRUE, 0);
+      ol.pushGeneratorState();
+      ol.disableAllBut(OutputGenerator::Html);
+      writeFilterPage(ol, ix, p);
+      ol.popGeneratorState();
+    });
   }
 
-  if (multiPageIndex && addToIndex) Lumenta::indexList->decContentsDepth();
-  ol.popGeneratorState();
+  if (multiPageIndex && addToIndex) tasks.push_back([] { Lumenta::indexList->decContentsDepth(); });
 }
 
-void writeMemberIndex(OutputList &ol, const MemberIndex &ix)
+void addMemberIndexTasks(OutputList &ol, const MemberIndex &ix, IndexTasks &tasks)
 {
   LayoutNavEntry *lne = navEntry(ix.navKind);
   bool folder = ix.counters[0] > 0 && (lne == 0 || lne->visible());
   if (folder)
   {
-    Lumenta::indexList->addContentsItem(ix.topIsFolder, indexTitle(ix, lne), 0, ix.info(0)->fname, 0, FALSE, FALSE, 0);
-    Lumenta::indexList->incContentsDepth();
+    bool isDir = ix.topIsFolder;
+    QCString title = indexTitle(ix, lne);
+    const char *fname = ix.info(0)->fname;
+    tasks.push_back([isDir, title, fname] {
+      Lumenta::indexList->addContentsItem(isDir, title, 0, fname, 0, FALSE, FALSE, 0);
+      Lumenta::indexList->incContentsDepth();
+    });
   }
-  for (int hl = 0; hl < ix.numFilters; hl++) writeMemberIndexFiltered(ol, ix, hl);
-  if (folder) Lumenta::indexList->decContentsDepth();
+  for (int hl = 0; hl < ix.numFilters; hl++) addFilterTasks(ol, ix, hl, tasks);
+  if (folder) tasks.push_back([] { Lumenta::indexList->decContentsDepth(); });
+}
+
+void writeMemberIndexFiltered(OutputList &ol, const MemberIndex &ix, int hl)
+{
+  IndexTasks tasks;
+  addFilterTasks(ol, ix, hl, tasks);
+  runIndexTasks(IndexTaskRunner(), tasks);
+}
+
+void writeMemberIndex(OutputList &ol, const MemberIndex &ix)
+{
+  IndexTasks tasks;
+  addMemberIndexTasks(ol, ix, tasks);
+  runIndexTasks(IndexTaskRunner(), tasks);
 }
 
 //----------------------------------------------------------------------------
@@ -441,6 +475,27 @@ void writeMemberListEntry(OutputList &ol, bool useSections, MemberListState &s, 
   }
   if ((size_t)type < sizeof(writeLinkForMemberMap) / sizeof(writeLinkForMemberMap[0]))
     writeLinkForMemberMap[type](ol, md, sep, s.prevDefName);
+}
+
+// The entries of letter `page` (all letters when -1), the lists sorted
+// already: a page changes nothing another page reads.
+void writeSortedMemberList(OutputList &ol, bool useSections, int page, MemberIndexList *memberLists,
+                           DefinitionIntf::DefType type)
+{
+  int from = page < 0 ? 0 : page;
+  int to = page < 0 ? numLetters - 1 : page;
+  MemberListState state;
+  for (int l = from; l <= to && l < numLetters; l++)
+  {
+    MemberIndexList &list = memberLists[l];
+    if (list.isEmpty()) continue;
+    QListIterator<MemberDef> mli(list);
+    for (MemberDef *md; (md = mli.current()); ++mli) writeMemberListEntry(ol, useSections, state, md, type);
+  }
+  // Nothing was opened when no letter had members.
+  if (state.firstItem) return;
+  ol.endItemListItem();
+  ol.endItemList();
 }
 
 } // namespace
@@ -568,19 +623,9 @@ void writeMemberList(OutputList &ol, bool useSections, int page, MemberIndexList
 {
   int from = page < 0 ? 0 : page;
   int to = page < 0 ? numLetters - 1 : page;
-  MemberListState state;
   for (int l = from; l <= to && l < numLetters; l++)
-  {
-    MemberIndexList &list = memberLists[l];
-    if (list.isEmpty()) continue;
-    list.sort();
-    QListIterator<MemberDef> mli(list);
-    for (MemberDef *md; (md = mli.current()); ++mli) writeMemberListEntry(ol, useSections, state, md, type);
-  }
-  // Nothing was opened when no letter had members.
-  if (state.firstItem) return;
-  ol.endItemListItem();
-  ol.endItemList();
+    if (!memberLists[l].isEmpty()) memberLists[l].sort();
+  writeSortedMemberList(ol, useSections, page, memberLists, type);
 }
 
 void writeClassLinkForMember(OutputList &ol, MemberDef *md, const char *separator, QCString &prevClassName)
@@ -621,6 +666,15 @@ void writeClassMemberIndex(OutputList &ol) { writeMemberIndex(ol, g_classIndex);
 void writeFileMemberIndex(OutputList &ol) { writeMemberIndex(ol, g_fileIndex); }
 
 void writeNamespaceMemberIndex(OutputList &ol) { writeMemberIndex(ol, g_namespaceIndex); }
+
+void addClassMemberIndexTasks(OutputList &ol, IndexTasks &tasks) { addMemberIndexTasks(ol, g_classIndex, tasks); }
+
+void addFileMemberIndexTasks(OutputList &ol, IndexTasks &tasks) { addMemberIndexTasks(ol, g_fileIndex, tasks); }
+
+void addNamespaceMemberIndexTasks(OutputList &ol, IndexTasks &tasks)
+{
+  addMemberIndexTasks(ol, g_namespaceIndex, tasks);
+}
 
 void resetMemberIndexState()
 {

@@ -6,6 +6,7 @@
 #include "qcstring.h"
 #include "qlist.h"
 #include "model/definitionintf.h"
+#include "index/indextasks.h"
 
 class OutputList;
 class MemberDef;
@@ -101,6 +102,12 @@ void writeNamespaceLinkForMember(OutputList &ol, MemberDef *md, const char *sepa
 void writeClassMemberIndexFiltered(OutputList &ol, ClassMemberHighlight hl);
 void writeFileMemberIndexFiltered(OutputList &ol, FileMemberHighlight hl);
 void writeNamespaceMemberIndexFiltered(OutputList &ol, NamespaceMemberHighlight hl);
+
+//! The pages of a member index as tasks, with their help-index items, in
+//! the order the writer above writes them.
+void addClassMemberIndexTasks(OutputList &ol, IndexTasks &tasks);
+void addFileMemberIndexTasks(OutputList &ol, IndexTasks &tasks);
+void addNamespaceMemberIndexTasks(OutputList &ol, IndexTasks &tasks);
 
 //! Test seam: the tables emptied.
 void resetMemberIndexState();

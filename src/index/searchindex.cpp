@@ -736,23 +736,27 @@ bool writeSearchFile(const QCString &name, const QGString &text)
   return writeWholeFile(name, text.data(), text.length(), g_failedToOpen);
 }
 
-void writeLetterFiles(SearchSymbols &s, const QCString &searchDirName)
+// Each letter's result page and data as a task of its own: the lists are
+// sorted already, so a task only reads them.
+void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTasks &tasks)
 {
   for (int i = 0; i < NUM_SEARCH_INDICES; i++)
   {
     for (int j = 0; j < 256; j++)
     {
-      SearchIndexList &sl = s.lists[i][j];
-      if (sl.count() == 0) continue;
+      SearchIndexList *sl = &s.lists[i][j];
+      if (sl->count() == 0) continue;
       QCString baseName;
       baseName.sprintf("%s_%02x", g_searchIndexName[i], j);
-      QGString html, js;
-      FTextStream th(&html), tj(&js);
-      writeResultsPage(th, baseName);
-      writeDataFile(tj, sl);
-      // The page is useless without its data: only both, or neither.
-      if (writeSearchFile(searchDirName + "/" + baseName + ".html", html))
-        writeSearchFile(searchDirName + "/" + baseName + ".js", js);
+      tasks.push_back([sl, baseName, searchDirName] {
+        QGString html, js;
+        FTextStream th(&html), tj(&js);
+        writeResultsPage(th, baseName);
+        writeDataFile(tj, *sl);
+        // The page is useless without its data: only both, or neither.
+        if (writeSearchFile(searchDirName + "/" + baseName + ".html", html))
+          writeSearchFile(searchDirName + "/" + baseName + ".js", js);
+      });
     }
   }
 }
@@ -1050,7 +1054,7 @@ QCString searchId(const QCString &name)
   return QCString(result.c_str());
 }
 
-void writeJavascriptSearchIndex()
+void writeJavascriptSearchIndex(const IndexTaskRunner &run)
 {
   if (!Config_getBool("GENERATE_HTML")) return;
   SearchSymbols &s = searchSymbols();
@@ -1058,7 +1062,9 @@ void writeJavascriptSearchIndex()
   QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
   g_quotedLocalPrefix = jsQuoted(externalRef("../", QCString(), TRUE));
   g_quotedExtension = jsQuoted(Lumenta::htmlFileExtension);
-  writeLetterFiles(s, searchDirName);
+  IndexTasks tasks;
+  addLetterFileTasks(s, searchDirName, tasks);
+  runIndexTasks(run, tasks);
   writeSearchScript(s, searchDirName);
   // From here on only the counts are read (by the search box of every
   // page); the lists hold a record per symbol.

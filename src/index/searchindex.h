@@ -13,6 +13,7 @@
 #include "qintdict.h"
 #include "qlist.h"
 #include "base/sortdict.h"
+#include "index/indextasks.h"
 #include "model/searchindexintf.h"
 
 class Definition;
@@ -128,7 +129,9 @@ QCString searchFoldedUtf8(const QCString &s);
 //! The case-folded name with every ASCII letter or digit kept and every
 //! other byte written "_xx".
 QCString searchId(const QCString &name);
-void writeJavascriptSearchIndex();
+//! The client-side search files; the per-letter files are written as tasks
+//! that `run` is handed (none: here, in order).
+void writeJavascriptSearchIndex(const IndexTaskRunner &run = IndexTaskRunner());
 void writeSearchCategories(FTextStream &t);
 //! Test only: empties the per-letter lists, the counters and the labels.
 void resetJavascriptSearchIndex();

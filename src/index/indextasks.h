@@ -1,0 +1,32 @@
+// Index files written as tasks: each task writes files of its own, so a
+// caller that owns the processes (the driver) may run a step's tasks
+// elsewhere, as long as what they add to the run's shared state (messages,
+// help-index entries, search words, written files) comes out in task order.
+#ifndef INDEX_INDEXTASKS_H
+#define INDEX_INDEXTASKS_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+typedef std::vector<std::function<void()>> IndexTasks;
+//! Per task, the files it writes where another task may write them too
+//! (such tasks must run in one process, in order); empty when none does.
+typedef std::vector<std::vector<std::string>> IndexTaskFiles;
+//! Runs every task once, with the effects of one process running them in
+//! order. An empty runner stands for exactly that.
+typedef std::function<void(const IndexTasks &, const IndexTaskFiles &)> IndexTaskRunner;
+
+inline void runIndexTasks(const IndexTaskRunner &run, const IndexTasks &tasks,
+                          const IndexTaskFiles &files = IndexTaskFiles())
+{
+  if (tasks.empty()) return;
+  if (run)
+  {
+    run(tasks, files);
+    return;
+  }
+  for (const std::function<void()> &task : tasks) task();
+}
+
+#endif
