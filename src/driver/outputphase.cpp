@@ -164,9 +164,6 @@ void setUpHtml()
   HtmlGenerator::init();
   if (Lumenta::indexList)
   {
-    // The tree's data files are written here: trying each file first, as
-    // workers writing them would need, and the fork cost more than the
-    // writing saves.
     registerHelpIndexSinks(Lumenta::indexList);
     Lumenta::indexList->initialize();
   }

@@ -425,6 +425,8 @@ void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
   }
 }
 
+bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first);
+
 // At least as many index entries as the nodes give (a file may give two),
 // so that an index is made once at its size.
 size_t navEntryBound(const QList<FTVNode> &nl)
@@ -437,86 +439,6 @@ size_t navEntryBound(const QList<FTVNode> &nl)
     count += navEntryBound(n->children());
   }
   return count;
-}
-
-// Children stored in a file of their own.
-bool hasSeparateChildren(const FTVNode *n) { return n->separateIndex && !n->children().isEmpty(); }
-
-QCString childFileName(const FTVNode *n) { return htmlOutput() + "/" + fileIdOf(n) + ".js"; }
-
-// The entries of a tree, in its order (a node before its children); the
-// children of a node whose file cannot be made are left out, as the tree
-// cannot show them.
-void collectNavIndex(NavIndexEntryList &navIndex, const QList<FTVNode> &nl,
-                     const std::unordered_map<const FTVNode *, bool> &childFileMade)
-{
-  QListIterator<FTVNode> nli(nl);
-  for (const FTVNode *n; (n = nli.current()); ++nli)
-  {
-    if (n->addToNavIndex) addNavIndexEntries(navIndex, n);
-    if (hasSeparateChildren(n) && !childFileMade.at(n)) continue;
-    collectNavIndex(navIndex, n->children(), childFileMade);
-  }
-}
-
-// The nodes whose children have a file of their own, in the order their
-// files are written: a node after those below it, whose files its own
-// names.
-void collectSeparateNodes(std::vector<const FTVNode *> &nodes, const QList<FTVNode> &nl)
-{
-  QListIterator<FTVNode> nli(nl);
-  for (const FTVNode *n; (n = nli.current()); ++nli)
-  {
-    collectSeparateNodes(nodes, n->children());
-    if (hasSeparateChildren(n)) nodes.push_back(n);
-  }
-}
-
-// The entries a file of `nl` holds: those stored apart hold their own.
-size_t entriesWritten(const QList<FTVNode> &nl)
-{
-  size_t count = 0;
-  QListIterator<FTVNode> nli(nl);
-  for (const FTVNode *n; (n = nli.current()); ++nli)
-    count += 1 + (n->separateIndex ? 0 : entriesWritten(n->children()));
-  return count;
-}
-
-// About this many tasks write the children's files: enough that the
-// processes that take them share the work evenly.
-const size_t navTreeTaskCount = 256;
-
-// The text of a tree level; the children stored apart are named by their
-// file, which is written on its own.
-bool generateJSTree(FTextStream &t, const QList<FTVNode> &nl, int level, bool &first)
-{
-  QCString indentStr;
-  indentStr.fill(' ', level * 2);
-  bool found = FALSE;
-  QListIterator<FTVNode> nli(nl);
-  for (const FTVNode *n; (n = nli.current()); ++nli)
-  {
-    if (!first) t << "," << endl;
-    first = FALSE;
-    if (!found) t << "[" << endl;
-    found = TRUE;
-    t << indentStr << "  [ ";
-    generateJSLink(t, n);
-    if (n->separateIndex)
-    {
-      if (n->children().isEmpty())
-        t << "null ]";
-      else
-        t << "\"" << convertToJSLiteral(fileIdOf(n)) << "\" ]";
-      continue;
-    }
-    bool firstChild = TRUE;
-    if (generateJSTree(t, n->children(), level + 1, firstChild))
-      t << endl << indentStr << "  ] ]";
-    else
-      t << "null ]";
-  }
-  return found;
 }
 
 // A node shown in several trees writes the file of its children once for
@@ -540,56 +462,74 @@ bool fileHolds(const QCString &name, const char *text, size_t len)
   return n == len && memcmp(buf.data(), text, len) == 0;
 }
 
-// The children of a separately indexed node, in a file of their own;
-// false when the file could not be made.
-bool writeSeparateChildren(const FTVNode *n)
+// The children of a separately indexed node, in a file of their own.
+void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FTVNode *n)
 {
+  QCString fileId = fileIdOf(n);
   QGString text;
+  // The children's entries go straight into the index and are taken out
+  // again when their file cannot be made: a list of their own, sized by a
+  // count of the subtree, cost a walk of it for every level of nesting.
+  size_t ownEntries = navIndex.size();
   {
     FTextStream ft(&text);
     bool firstChild = TRUE;
-    ft << "var " << convertFileId2Var(fileIdOf(n)) << " =" << endl;
-    generateJSTree(ft, n->children(), 1, firstChild);
+    ft << "var " << convertFileId2Var(fileId) << " =" << endl;
+    generateJSTree(navIndex, ft, n->children(), 1, firstChild);
     ft << endl << "];";
   }
-  QCString name = childFileName(n);
+  QCString name = htmlOutput() + "/" + fileId + ".js";
   // the text as written: up to its first NUL
   const char *data = text.data() ? text.data() : "";
   ChildFile &file = g_childFiles[name.data()];
-  if (file.written && file.length == text.length() && fileHolds(name, data, qstrlen(data))) return true;
-  ReplaceFile f(err);
-  bool opened = f.open(name, g_cannotOpenFile);
-  if (opened)
+  bool opened = true;
+  if (!file.written || file.length != text.length() || !fileHolds(name, data, qstrlen(data)))
   {
-    FTextStream ft(&f.file());
-    ft << data;
+    ReplaceFile f(err);
+    opened = f.open(name, g_cannotOpenFile);
+    if (opened)
+    {
+      FTextStream ft(&f.file());
+      ft << data;
+    }
+    file.written = opened && f.commit();
+    file.length = text.length();
   }
-  file.written = opened && f.commit();
-  file.length = text.length();
-  return opened;
+  // Children whose file could not be made are not in the index either.
+  if (!opened) navIndex.resize(ownEntries);
+  t << "\"" << convertToJSLiteral(fileId) << "\" ]";
 }
 
-// Whether the files of these nodes can be made, tried here without a word
-// (the writer reports what fails): the index leaves out what a file that
-// cannot be made would hold, whichever process writes the files.
-std::unordered_map<const FTVNode *, bool> childFilesMade(const std::vector<const FTVNode *> &nodes)
+bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first)
 {
-  std::unordered_map<const FTVNode *, bool> made;
-  std::unordered_map<std::string, bool> byName;
-  for (const FTVNode *n : nodes)
+  QCString indentStr;
+  indentStr.fill(' ', level * 2);
+  bool found = FALSE;
+  QListIterator<FTVNode> nli(nl);
+  for (const FTVNode *n; (n = nli.current()); ++nli)
   {
-    QCString name = childFileName(n);
-    auto known = byName.find(name.data());
-    if (known == byName.end())
+    if (!first) t << "," << endl;
+    first = FALSE;
+    if (!found) t << "[" << endl;
+    found = TRUE;
+    if (n->addToNavIndex) addNavIndexEntries(navIndex, n);
+    t << indentStr << "  [ ";
+    generateJSLink(t, n);
+    if (n->separateIndex)
     {
-      ReplaceFile probe(ReplaceFile::silent);
-      bool ok = probe.open(name, 0);
-      if (ok) probe.discard();
-      known = byName.emplace(name.data(), ok).first;
+      if (n->children().isEmpty())
+        t << "null ]";
+      else
+        writeSeparateChildren(navIndex, t, n);
+      continue;
     }
-    made[n] = known->second;
+    bool firstChild = TRUE;
+    if (generateJSTree(navIndex, t, n->children(), level + 1, firstChild))
+      t << endl << indentStr << "  ] ]";
+    else
+      t << "null ]";
   }
-  return made;
+  return found;
 }
 
 QCString rootEntryName()
@@ -756,46 +696,6 @@ QCString nodeIndexPath(const FTVNode *n, char sep, const FTVNode *last)
   return QCString(result.c_str());
 }
 
-// The files of the children as tasks of about equal size, each the files
-// of a run of nodes in their order (most files are a few lines). A file
-// shown in several trees is one unit, its nodes written in order where the
-// first one is: tasks share no file.
-IndexTasks childFileTasks(const std::vector<const FTVNode *> &separate)
-{
-  std::vector<std::vector<const FTVNode *>> byFile;
-  std::unordered_map<std::string, size_t> fileIndex;
-  for (const FTVNode *n : separate)
-  {
-    auto it = fileIndex.emplace(childFileName(n).data(), byFile.size());
-    if (it.second) byFile.emplace_back();
-    byFile[it.first->second].push_back(n);
-  }
-  size_t total = 0;
-  std::vector<size_t> weights;
-  for (const std::vector<const FTVNode *> &nodes : byFile)
-  {
-    size_t weight = 0;
-    for (const FTVNode *n : nodes) weight += 1 + entriesWritten(n->children());
-    weights.push_back(weight);
-    total += weight;
-  }
-  const size_t chunk = std::max<size_t>(1, total / navTreeTaskCount);
-  IndexTasks tasks;
-  for (size_t i = 0; i < byFile.size();)
-  {
-    std::vector<const FTVNode *> nodes;
-    for (size_t weight = 0; i < byFile.size() && (nodes.empty() || weight + weights[i] <= chunk); i++)
-    {
-      weight += weights[i];
-      nodes.insert(nodes.end(), byFile[i].begin(), byFile[i].end());
-    }
-    tasks.push_back([nodes] {
-      for (const FTVNode *n : nodes) writeSeparateChildren(n);
-    });
-  }
-  return tasks;
-}
-
 } // namespace
 
 //----------------------------------------------------------------------------
@@ -853,7 +753,7 @@ int FTVNode::numNodesAtLevel(int level, int maxLevel) const
   return num;
 }
 
-FTVHelp::FTVHelp(bool TLI, const IndexTaskRunner &run) : m_indent(0), m_topLevelIndex(TLI), m_run(run)
+FTVHelp::FTVHelp(bool TLI) : m_indent(0), m_topLevelIndex(TLI)
 {
   m_indentNodes = new QList<FTVNode>[MAX_INDENT];
   m_indentNodes[0].setAutoDelete(TRUE);
@@ -1061,7 +961,7 @@ void FTVHelp::generateTreeView()
 
 void FTVHelp::generateTreeViewScripts()
 {
-  generateJSNavTree(m_indentNodes[0], m_run);
+  generateJSNavTree(m_indentNodes[0]);
   writeTreeText("resize.js", resourceText("html/resize.js"));
   QCString css = replaceColorMarkers(resourceText("html/navtree.css"));
   writeTreeText("navtree.css", substitute(css, "$width", QCString().setNum(Config_getInt("TREEVIEW_WIDTH")) + "px"));
@@ -1083,42 +983,27 @@ QCString convertFileId2Var(const QCString &fileId)
   return substitute(varId, "-", "_");
 }
 
-void generateJSNavTree(const QList<FTVNode> &nodeList, const IndexTaskRunner &run)
+void generateJSNavTree(const QList<FTVNode> &nodeList)
 {
   g_childFiles.clear();
   TreeFile f;
   if (!f.open(htmlOutput() + "/navtree.js")) return;
   FTextStream &t = f.stream();
+  NavIndexEntryList navIndex;
+  navIndex.reserve(2 + navEntryBound(nodeList));
   t << "var NAVTREE =" << endl << "[" << endl << "  [ ";
   t << "\"" << convertToJSString(rootEntryName()) << "\", ";
   t << "\"index" << Lumenta::htmlFileExtension << "\", ";
+  const char *ext = sharedTreeText(Lumenta::htmlFileExtension);
+  navIndex.push_back(NavIndexEntry{"index", ext, 0, 0});
+  navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
   bool first = TRUE;
-  generateJSTree(t, nodeList, 1, first);
+  generateJSTree(navIndex, t, nodeList, 1, first);
   if (first)
     t << "]" << endl;
   else
     t << endl << "  ] ]" << endl;
   t << "];" << endl << endl;
-
-  std::vector<const FTVNode *> separate;
-  collectSeparateNodes(separate, nodeList);
-  std::unordered_map<const FTVNode *, bool> made;
-  if (run)
-  {
-    made = childFilesMade(separate);
-    runIndexTasks(run, childFileTasks(separate));
-  }
-  else
-  {
-    for (const FTVNode *n : separate) made[n] = writeSeparateChildren(n);
-  }
-  NavIndexEntryList navIndex;
-  navIndex.reserve(2 + navEntryBound(nodeList));
-  const char *ext = sharedTreeText(Lumenta::htmlFileExtension);
-  navIndex.push_back(NavIndexEntry{"index", ext, 0, 0});
-  navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
-  collectNavIndex(navIndex, nodeList, made);
-
   std::stable_sort(navIndex.begin(), navIndex.end(), navIndexLess);
   writeNavIndex(t, navIndex);
   t << endl

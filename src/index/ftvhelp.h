@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "doc/indexintf.h"
-#include "index/indextasks.h"
 #include "qcstring.h"
 #include "qlist.h"
 
@@ -74,9 +73,7 @@ typedef std::vector<NavIndexEntry> NavIndexEntryList;
 class FTVHelp : public IndexIntf
 {
 public:
-  //! `run` is handed the tasks that write the side panel's data files (none:
-  //! here, in order).
-  explicit FTVHelp(bool TLI, const IndexTaskRunner &run = IndexTaskRunner());
+  explicit FTVHelp(bool TLI);
   ~FTVHelp() override;
 
   void initialize() override {}
@@ -118,7 +115,6 @@ private:
   QList<FTVNode> *m_indentNodes;
   int m_indent;
   bool m_topLevelIndex;
-  IndexTaskRunner m_run;
 
   FTVHelp(const FTVHelp &);
   FTVHelp &operator=(const FTVHelp &);
@@ -138,8 +134,7 @@ QCString generateIndentLabel(const FTVNode *n, int level);
 QCString pathToNode(const FTVNode *leaf, const FTVNode *n);
 bool dupOfParent(const FTVNode *n);
 QCString convertFileId2Var(const QCString &fileId);
-//! Writes navtree.js and its index files for the given root nodes; the files
-//! of separately stored children are tasks that `run` is handed.
-void generateJSNavTree(const QList<FTVNode> &nodeList, const IndexTaskRunner &run = IndexTaskRunner());
+//! Writes navtree.js and its index files for the given root nodes.
+void generateJSNavTree(const QList<FTVNode> &nodeList);
 
 #endif

@@ -38,12 +38,12 @@ bool runToolInHtmlOutput(const QCString &tool, const QCString &args, const char 
 
 } // namespace
 
-void registerHelpIndexSinks(IndexList *list, const IndexTaskRunner &run)
+void registerHelpIndexSinks(IndexList *list)
 {
   if (Config_getBool("GENERATE_ECLIPSEHELP")) list->addIndex(new EclipseHelp);
   if (Config_getBool("GENERATE_HTMLHELP")) list->addIndex(new HtmlHelp);
   if (Config_getBool("GENERATE_QHP")) list->addIndex(new Qhp);
-  if (Config_getBool("GENERATE_TREEVIEW")) list->addIndex(new FTVHelp(TRUE, run));
+  if (Config_getBool("GENERATE_TREEVIEW")) list->addIndex(new FTVHelp(TRUE));
   if (Config_getBool("GENERATE_DOCSET")) list->addIndex(new DocSets);
 }
 

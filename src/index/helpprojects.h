@@ -4,14 +4,12 @@
 #define INDEX_HELPPROJECTS_H
 
 #include "qcstring.h"
-#include "index/indextasks.h"
 
 class IndexList;
 
 //! Adds the sinks whose options are set, in the order Eclipse help, HTML
-//! Help, Qt help, navigation tree, docsets. Call only with HTML output. The
-//! navigation tree hands the tasks that write its data files to `run`.
-void registerHelpIndexSinks(IndexList *list, const IndexTaskRunner &run = IndexTaskRunner());
+//! Help, Qt help, navigation tree, docsets. Call only with HTML output.
+void registerHelpIndexSinks(IndexList *list);
 
 //! Runs HHC_LOCATION on index.hhp inside HTML_OUTPUT; a failure is reported
 //! and the run goes on. False on a non-zero status.

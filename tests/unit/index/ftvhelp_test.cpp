@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -694,75 +693,6 @@ TEST_F(FTVHelpTest, ChildFileThatCannotBeCreatedIsReported)
   // The entry still names the file; the children are missing from the index.
   EXPECT_NE(file("navtree.js").find("    [ \"G\", \"nosuch/g.html\", \"nosuch/g\" ]\n  ] ]\n];"), std::string::npos);
   EXPECT_EQ(file("navtreeindex0.js").find("leaf.html"), std::string::npos);
-}
-
-// The tree's files as they stand in `root`, by name.
-std::map<std::string, std::string> treeFiles(const std::string &root)
-{
-  std::map<std::string, std::string> files;
-  for (const auto &e : std::filesystem::recursive_directory_iterator(root))
-    if (e.is_regular_file()) files[e.path().string().substr(root.size())] = readFile(e.path().string());
-  return files;
-}
-
-// The children's files are tasks that share nothing: a runner may run them
-// in any order (workers do) and the tree comes out as written in order, a
-// file shown in several trees holding its last text, the children of a file
-// that cannot be made left out of the index.
-TEST_F(FTVHelpTest, ChildFileTasksRunInAnyOrderGiveTheSameTree)
-{
-  std::filesystem::create_directory(dir.file("grp"));
-  auto fill = [this](FTVHelp &h) {
-    for (const char *child : {"x", "longer"})
-    {
-      item(h, "G", "grp/g", true, 0, true);
-      h.incContentsDepth();
-      item(h, child, child);
-      item(h, "H", "h", true, 0, true);
-      h.incContentsDepth();
-      item(h, "hleaf", "hleaf");
-      h.decContentsDepth();
-      h.decContentsDepth();
-    }
-    item(h, "N", "nosuch/n", true, 0, true);
-    h.incContentsDepth();
-    item(h, "nleaf", "nleaf");
-    h.decContentsDepth();
-    for (int i = 0; i < 300; i++)
-    {
-      std::string name = "s" + std::to_string(i);
-      item(h, name.c_str(), name.c_str(), true, 0, true);
-      h.incContentsDepth();
-      item(h, "leaf", "leaf", false, name.c_str());
-      h.decContentsDepth();
-    }
-  };
-  std::map<std::string, std::string> inOrder;
-  {
-    FTVHelp h(TRUE);
-    fill(h);
-    testing::internal::CaptureStderr();
-    h.finalize();
-    testing::internal::GetCapturedStderr();
-    inOrder = treeFiles(dir.path());
-  }
-  std::filesystem::remove_all(dir.path());
-  std::filesystem::create_directories(dir.file("grp"));
-  size_t taskCount = 0;
-  FTVHelp h(TRUE, [&taskCount](const IndexTasks &tasks, const IndexTaskFiles &) {
-    taskCount = tasks.size();
-    for (auto it = tasks.rbegin(); it != tasks.rend(); ++it) (*it)();
-  });
-  fill(h);
-  testing::internal::CaptureStderr();
-  h.finalize();
-  std::string errText = testing::internal::GetCapturedStderr();
-  EXPECT_GT(taskCount, 1u);
-  EXPECT_NE(errText.find(dir.file("nosuch/n.js")), std::string::npos) << errText;
-  EXPECT_EQ(inOrder, treeFiles(dir.path()));
-  EXPECT_EQ(file("grp/g.js"),
-            "var g =\n[\n    [ \"longer\", \"longer.html\", null ],\n    [ \"H\", \"h.html\", \"h\" ]\n];");
-  EXPECT_EQ(file("navtreeindex0.js").find("nleaf.html"), std::string::npos);
 }
 
 } // namespace
