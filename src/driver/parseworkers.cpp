@@ -416,11 +416,9 @@ void waitForRecord(std::vector<Worker> &workers, size_t k)
 }
 
 // The renumbering of the file being added, for the texts read back.
-const ScanRenumbering *g_renumbering = nullptr;
-
-bool renumberRead(const char *text, size_t len, std::string &out)
+bool renumberRead(const void *renumbering, const char *text, size_t len, std::string &out)
 {
-  return renumberScanText(*g_renumbering, text, len, out);
+  return renumberScanText(*static_cast<const ScanRenumbering *>(renumbering), text, len, out);
 }
 
 struct FileLog
@@ -487,11 +485,9 @@ bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumber
     EntryNav *nav;
     if (renumber)
     {
-      g_renumbering = &r;
-      setUnmarshalTextHook(renumberRead);
+      record.setTextRewrite(renumberRead, &r);
       std::unique_ptr<Entry> e(unmarshalEntry(&record));
-      setUnmarshalTextHook(nullptr);
-      g_renumbering = nullptr;
+      record.setTextRewrite(nullptr, nullptr);
       if (!e) return false;
       renumberItemIds(e.get(), r);
       nav = new EntryNav(parent, e.get());
@@ -555,8 +551,7 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   r.formulaCount = ids.size();
 
   // The items' texts are read renumbered already; then their ids are known.
-  g_renumbering = &r;
-  setUnmarshalTextHook(renumberRead);
+  s.setTextRewrite(renumberRead, &r);
   std::vector<int> xrefIds;
   uint xrefCount = unmarshalUInt(&s);
   for (uint i = 0; i < xrefCount && !s.failed() && xrefCount < MAX_LIST_COUNT; i++)
@@ -578,8 +573,7 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   QList<SectionInfo> *sections = nullptr;
   SrcLangExt lang = SrcLangExt_Unknown;
   bool read = xrefCount < MAX_LIST_COUNT && readRenumbered(s, messages, cites, aliases, sections, lang);
-  setUnmarshalTextHook(nullptr);
-  g_renumbering = nullptr;
+  s.setTextRewrite(nullptr, nullptr);
   std::unique_ptr<QList<SectionInfo>> ownedSections(sections);
   if (!read || !printMessages(messages, &r)) return Replay::Broken;
   root->lang = lang;

@@ -142,10 +142,6 @@ static std::string &textBuffer()
   return text;
 }
 
-static UnmarshalTextHook g_textHook = 0;
-
-void setUnmarshalTextHook(UnmarshalTextHook hook) { g_textHook = hook; }
-
 QCString unmarshalQCString(StorageIntf *s)
 {
   uint len = unmarshalUInt(s);
@@ -154,12 +150,12 @@ QCString unmarshalQCString(StorageIntf *s)
   // taken where the stream holds it, without a copy in between
   if (const char *bytes = s->readInPlace(len))
   {
-    if (g_textHook && g_textHook(bytes, len, text)) return QCString(text.data(), (uint)text.size());
+    if (s->rewriteText(bytes, len, text)) return QCString(text.data(), (uint)text.size());
     return QCString(bytes, len);
   }
   if (!readTextOfLength(s, len, text) || text.empty()) return QCString();
   std::string rewritten;
-  if (g_textHook && g_textHook(text.data(), text.size(), rewritten)) text.swap(rewritten);
+  if (s->rewriteText(text.data(), text.size(), rewritten)) text.swap(rewritten);
   // up to the first zero byte, as the text of a C string
   return QCString(text.data(), (uint)text.size());
 }
@@ -170,7 +166,7 @@ QGString unmarshalQGString(StorageIntf *s)
   QGString result;
   if (!readText(s, text) || text.empty()) return result;
   std::string rewritten;
-  if (g_textHook && g_textHook(text.data(), text.size(), rewritten)) text.swap(rewritten);
+  if (s->rewriteText(text.data(), text.size(), rewritten)) text.swap(rewritten);
   result = text.c_str();
   return result;
 }

@@ -46,6 +46,20 @@ public:
   void setFailed() { m_failed = TRUE; }
   void clearFailed() { m_failed = FALSE; }
 
+  //! A reader renumbering what the writer numbered provisionally has every
+  //! text read from this stream pass `rewrite`, which gives the text to use
+  //! instead in `out` (returning true). Null for none.
+  typedef bool (*TextRewrite)(const void *context, const char *text, size_t len, std::string &out);
+  void setTextRewrite(TextRewrite rewrite, const void *context)
+  {
+    m_rewrite = rewrite;
+    m_rewriteContext = context;
+  }
+  bool rewriteText(const char *text, size_t len, std::string &out) const
+  {
+    return m_rewrite && m_rewrite(m_rewriteContext, text, len, out);
+  }
+
 protected:
   // A stream that holds its bytes in memory names them here; the position
   // is the stream's own, for reading and writing alike.
@@ -55,6 +69,8 @@ protected:
 
 private:
   bool m_failed = FALSE;
+  TextRewrite m_rewrite = 0;
+  const void *m_rewriteContext = 0;
 };
 
 // Count written for a null list.
@@ -75,12 +91,6 @@ void marshalGroupingList(StorageIntf *s, QList<Grouping> *groupList);
 void marshalSectionInfoList(StorageIntf *s, QList<SectionInfo> *anchors);
 void marshalItemInfoList(StorageIntf *s, QList<ListItemInfo> *sli);
 void marshalEntry(StorageIntf *s, Entry *e);
-
-//! While set, every text read goes through the hook: it may give the text
-//! to use instead in `out` (returning true), as a reader renumbering what
-//! the writer numbered provisionally does.
-typedef bool (*UnmarshalTextHook)(const char *text, size_t len, std::string &out);
-void setUnmarshalTextHook(UnmarshalTextHook hook);
 
 int unmarshalInt(StorageIntf *s);
 uint unmarshalUInt(StorageIntf *s);
