@@ -827,16 +827,8 @@ void waitForWorker(Worker &w)
   int status = 0;
   pid_t r = waitMovingIdleWork(w.pid, status);
   char why[64];
-  if (r < 0)
-    snprintf(why, sizeof(why), "could not be waited for");
-  else if (WIFSIGNALED(status))
-    snprintf(why, sizeof(why), "was killed by signal %d", WTERMSIG(status));
-  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    snprintf(why, sizeof(why), "ended with status %d", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-  else if (!readWholeLog(w))
+  if (!describeWorkerEnd(r, status, why, sizeof(why)) && !readWholeLog(w))
     snprintf(why, sizeof(why), "left a log that cannot be read");
-  else
-    why[0] = '\0';
   w.failure = why;
 }
 
@@ -1255,4 +1247,20 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
                static_cast<int>(good),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count());
   runInParent(tasks, good);
+}
+
+bool describeWorkerEnd(pid_t r, int status, char *why, size_t size)
+{
+  if (r < 0)
+    snprintf(why, size, "could not be waited for");
+  else if (WIFSIGNALED(status))
+    snprintf(why, size, "was killed by signal %d", WTERMSIG(status));
+  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    snprintf(why, size, "ended with status %d", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  else
+  {
+    why[0] = '\0';
+    return false;
+  }
+  return true;
 }

@@ -3,6 +3,8 @@
 #define DRIVER_PAGEWORKERS_H
 
 #include <stdint.h>
+#include <stddef.h>
+#include <sys/types.h>
 
 #include <functional>
 #include <string>
@@ -58,5 +60,9 @@ void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 //! With `seconds`, it receives the seconds each task took where it last ran
 //! (a worker or here), zero where they could not be measured.
 void writePages(const PageTasks &tasks, const PageFiles &files = PageFiles(), std::vector<double> *seconds = nullptr);
+
+//! Says in `why` how a worker process ended badly, waitpid having returned
+//! `r` for it with `status`; false (and `why` empty) when it ended well.
+bool describeWorkerEnd(pid_t r, int status, char *why, size_t size);
 
 #endif

@@ -228,11 +228,14 @@ void wakeWaiting(FileSlot &slot)
 #endif
 }
 
-bool readAt(int fd, char *p, size_t n, uint64_t offset)
+// Moves all `n` bytes at `offset` with pread or pwrite (`Io`); false when
+// the file ends or fails first.
+template <class Byte, class Io>
+bool transferAt(int fd, Byte *p, size_t n, uint64_t offset, Io io)
 {
   while (n > 0)
   {
-    ssize_t r = pread(fd, p, n, static_cast<off_t>(offset));
+    ssize_t r = io(fd, p, n, static_cast<off_t>(offset));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return false;
     p += r;
@@ -242,19 +245,9 @@ bool readAt(int fd, char *p, size_t n, uint64_t offset)
   return true;
 }
 
-bool writeAt(int fd, const char *p, size_t n, uint64_t offset)
-{
-  while (n > 0)
-  {
-    ssize_t r = pwrite(fd, p, n, static_cast<off_t>(offset));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    p += r;
-    n -= static_cast<size_t>(r);
-    offset += static_cast<uint64_t>(r);
-  }
-  return true;
-}
+bool readAt(int fd, char *p, size_t n, uint64_t offset) { return transferAt(fd, p, n, offset, pread); }
+
+bool writeAt(int fd, const char *p, size_t n, uint64_t offset) { return transferAt(fd, p, n, offset, pwrite); }
 
 //---------------------------------------------------------------------------
 // In a worker
@@ -387,14 +380,7 @@ bool workerEnded(std::vector<Worker> &workers, size_t k, bool block)
   if (r == 0) return false;
   w.ended = true;
   char why[64];
-  if (r < 0)
-    snprintf(why, sizeof(why), "could not be waited for");
-  else if (WIFSIGNALED(status))
-    snprintf(why, sizeof(why), "was killed by signal %d", WTERMSIG(status));
-  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    snprintf(why, sizeof(why), "ended with status %d", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-  else
-    return true;
+  if (!describeWorkerEnd(r, status, why, sizeof(why))) return true;
   failParse(k, why);
 }
 
