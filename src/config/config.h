@@ -242,8 +242,9 @@ public:
   //! is made, initialised, read or checked. A value worked out from options
   //! is kept while the count stays the same (see OptionCached).
   static int generation() { return s_generation; }
-  //! Tells the caches that options were written directly (the tests do).
-  static void optionsChanged() { s_generation++; }
+  //! Refills the option record (options()) after a direct write of an
+  //! option's value; the steps that change the options do it themselves.
+  static void optionsChanged();
 
   uint optionCount() const { return m_options->count(); }
   uint obsoleteCount() const { return m_obsolete->count(); }
@@ -260,6 +261,9 @@ private:
   {
     ~OptionsChange() { optionsChanged(); }
   };
+
+  //! Copies every option's value into the record options() returns.
+  static void fillOptions();
 
   ConfigOption *lookupOrDie(const char *fileName, int num, const char *name) const;
 
