@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 Config *Config::m_instance = nullptr;
 int Config::s_generation = 0;
 Options g_options;
+bool g_optionsFilled = false;
+
+void fillDefaultOptions() { Config::instance(); }
 
 //----------------------------------------------------------------------------
 // report routines
@@ -137,13 +140,15 @@ void Config::optionsChanged()
 
 void Config::fillOptions()
 {
-  // Without a registry (before the first use, after deleteInstance) the
-  // record holds no values either.
+  // Without a registry (after deleteInstance) the record holds no values
+  // either; the next read makes a fresh registry.
   if (m_instance == nullptr)
   {
     g_options = Options();
+    g_optionsFilled = false;
     return;
   }
+  g_optionsFilled = true;
   const Config &c = *m_instance;
   Options &o = g_options;
 #define LUMENTA_INFO(key, ...)

@@ -238,9 +238,10 @@ public:
   }
   QCString userComment() const { return m_userComment; }
 
-  //! Counts the changes of the options: bumped whenever the configuration
-  //! is made, initialised, read or checked. A value worked out from options
-  //! is kept while the count stays the same (see OptionCached).
+  //! Counts the fills of the option record: bumped whenever the
+  //! configuration is made, initialised, read or checked. A value worked out
+  //! from the record is kept while the count stays the same (see
+  //! OptionCached).
   static int generation() { return s_generation; }
   //! Refills the option record (options()) after a direct write of an
   //! option's value; the steps that change the options do it themselves.
@@ -255,8 +256,8 @@ protected:
   ~Config();
 
 private:
-  // Whatever a changing step does to the options, the caches read them
-  // afresh afterwards, on every way out of it.
+  // Whatever a changing step does to the options, the record is refilled
+  // afterwards, on every way out of it.
   struct OptionsChange
   {
     ~OptionsChange() { optionsChanged(); }

@@ -26,7 +26,16 @@ struct Options
 // Written only by the configuration (Config::fillOptions); read through
 // options().
 extern Options g_options;
+extern bool g_optionsFilled;
 
-inline const Options &options() { return g_options; }
+//! Makes the registry, whose defaults fill the record (a first read before
+//! the configuration is made, as in tests).
+void fillDefaultOptions();
+
+inline const Options &options()
+{
+  if (!g_optionsFilled) fillDefaultOptions();
+  return g_options;
+}
 
 #endif

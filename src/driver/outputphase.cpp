@@ -13,6 +13,7 @@
 #include "base/replacefile.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/configadjust.h"
 #include "driver/grouppasses.h"
@@ -80,21 +81,21 @@ bool htmlOn() { return g_html; }
 
 bool rtfOn() { return g_rtf; }
 
-bool tagFileWanted() { return !Config_getString("GENERATE_TAGFILE").isEmpty(); }
+bool tagFileWanted() { return !options().GENERATE_TAGFILE.isEmpty(); }
 
-bool htmlSearch() { return g_html && Config_getBool("SEARCHENGINE"); }
+bool htmlSearch() { return g_html && options().SEARCHENGINE; }
 
-bool serverSearch() { return htmlSearch() && Config_getBool("SERVER_BASED_SEARCH"); }
+bool serverSearch() { return htmlSearch() && options().SERVER_BASED_SEARCH; }
 
-bool noHtags() { return !Config_getBool("USE_HTAGS"); }
+bool noHtags() { return !options().USE_HTAGS; }
 
-bool useHtags() { return Config_getBool("USE_HTAGS"); }
+bool useHtags() { return options().USE_HTAGS; }
 
-bool legendWanted() { return Config_getBool("GENERATE_LEGEND"); }
+bool legendWanted() { return options().GENERATE_LEGEND; }
 
 bool formulaBitmapsWanted()
 {
-  return Lumenta::formulaList != 0 && !Lumenta::formulaList->isEmpty() && g_html && !Config_getBool("USE_MATHJAX");
+  return Lumenta::formulaList != 0 && !Lumenta::formulaList->isEmpty() && g_html && !options().USE_MATHJAX;
 }
 
 bool anyGenerator() { return g_outputList->count() > 0; }
@@ -106,11 +107,9 @@ bool anyGenerator() { return g_outputList->count() > 0; }
 bool pagesWanted()
 {
   if (anyGenerator() || tagFileWanted()) return true;
-  static const char *const modelFormats[] = {"GENERATE_XML", "GENERATE_DOCBOOK", "GENERATE_AUTOGEN_DEF",
-                                             "GENERATE_PERLMOD"};
-  for (const char *option : modelFormats)
-    if (Config_getBool(option)) return true;
-  return Config_getBool("WARN_IF_UNDOCUMENTED") && !Config_getBool("EXTRACT_ALL");
+  const Options &o = options();
+  if (o.GENERATE_XML || o.GENERATE_DOCBOOK || o.GENERATE_AUTOGEN_DEF || o.GENERATE_PERLMOD) return true;
+  return options().WARN_IF_UNDOCUMENTED && !options().EXTRACT_ALL;
 }
 
 // A step that walks pages: announced as always, empty when no one wants
@@ -121,24 +120,21 @@ void pageStep()
   if (pagesWanted()) Step();
 }
 
-bool xmlWanted() { return Config_getBool("GENERATE_XML"); }
+bool xmlWanted() { return options().GENERATE_XML; }
 
-bool docbookWanted() { return Config_getBool("GENERATE_DOCBOOK"); }
+bool docbookWanted() { return options().GENERATE_DOCBOOK; }
 
-bool defWanted() { return Config_getBool("GENERATE_AUTOGEN_DEF"); }
+bool defWanted() { return options().GENERATE_AUTOGEN_DEF; }
 
-bool perlModWanted() { return Config_getBool("GENERATE_PERLMOD"); }
+bool perlModWanted() { return options().GENERATE_PERLMOD; }
 
-bool dotWanted() { return Config_getBool("HAVE_DOT"); }
+bool dotWanted() { return options().HAVE_DOT; }
 
-bool dotCleanup() { return Config_getBool("DOT_CLEANUP"); }
+bool dotCleanup() { return options().DOT_CLEANUP; }
 
-bool helpCompilerWanted()
-{
-  return g_html && Config_getBool("GENERATE_HTMLHELP") && !Config_getString("HHC_LOCATION").isEmpty();
-}
+bool helpCompilerWanted() { return g_html && options().GENERATE_HTMLHELP && !options().HHC_LOCATION.isEmpty(); }
 
-bool qhelpWanted() { return g_html && Config_getBool("GENERATE_QHP") && !Config_getString("QHG_LOCATION").isEmpty(); }
+bool qhelpWanted() { return g_html && options().GENERATE_QHP && !options().QHG_LOCATION.isEmpty(); }
 
 //---------------------------------------------------------------------------
 // The steps
@@ -147,10 +143,10 @@ void setUpSearchIndexer() { initSearchIndexer(); }
 
 void createOutputList()
 {
-  g_html = Config_getBool("GENERATE_HTML");
-  g_latex = Config_getBool("GENERATE_LATEX");
-  g_man = Config_getBool("GENERATE_MAN");
-  g_rtf = Config_getBool("GENERATE_RTF");
+  g_html = options().GENERATE_HTML;
+  g_latex = options().GENERATE_LATEX;
+  g_man = options().GENERATE_MAN;
+  g_rtf = options().GENERATE_RTF;
   delete g_outputList;
   g_outputList = new OutputList(TRUE);
 }
@@ -206,7 +202,7 @@ void runHtags()
 
 void openTagFile()
 {
-  QCString name = Config_getString("GENERATE_TAGFILE");
+  QCString name = options().GENERATE_TAGFILE;
   g_tagFileWriter = new ReplaceFile(err);
   if (!g_tagFileWriter->open(name, "cannot open tag file %s for writing\n"))
   {
@@ -272,7 +268,7 @@ void writeSearchIndices()
     exit(1);
   }
   HtmlGenerator::writeSearchData(searchDirName);
-  if (!Config_getBool("SERVER_BASED_SEARCH")) writeJavascriptSearchIndex();
+  if (!options().SERVER_BASED_SEARCH) writeJavascriptSearchIndex();
 }
 
 void writeGraphInfoPage() { writeGraphInfo(*g_outputList); }
@@ -330,7 +326,7 @@ void writeServerSearchIndex()
     return;
   }
   HtmlGenerator::writeExternalSearchPage();
-  QCString dataFile = Config_getString("SEARCHDATA_FILE");
+  QCString dataFile = options().SEARCHDATA_FILE;
   if (dataFile.isEmpty()) dataFile = "searchdata.xml";
   if (!portable_isAbsolutePath(dataFile)) dataFile = Config_getString("OUTPUT_DIRECTORY") + "/" + dataFile;
   Lumenta::searchIndex->write(dataFile);
@@ -504,7 +500,7 @@ void splitClassFormals()
 void addListingUsingDirectives()
 {
   if (!noHtags() || Lumenta::inputNameList == 0 || Lumenta::namespaceSDict == 0 || Lumenta::parserManager == 0) return;
-  bool filter = Config_getBool("FILTER_SOURCE_FILES");
+  bool filter = options().FILTER_SOURCE_FILES;
   FileNameListIterator fnli(*Lumenta::inputNameList);
   for (FileName *fn; (fn = fnli.current()); ++fnli)
   {

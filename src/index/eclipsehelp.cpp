@@ -5,6 +5,7 @@
 #include "base/escape.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/lumenta.h"
 
@@ -48,7 +49,7 @@ void EclipseHelp::initialize()
   m_tocfile = new ReplaceFile(err);
   if (!m_tocfile->open(name, g_cannotOpenFile)) exit(1);
   m_tocstream.setDevice(&m_tocfile->file());
-  QCString title = Config_getString("PROJECT_NAME");
+  QCString title = options().PROJECT_NAME;
   if (title.isEmpty()) title = "Lumenta generated documentation";
   m_tocstream << "<toc label=\"" << convertToXML(title) << "\" topic=\"index" << Lumenta::htmlFileExtension << "\">"
               << endl;
@@ -69,7 +70,7 @@ void EclipseHelp::finalize()
 
   ReplaceFile plugin(err);
   if (!plugin.open(Config_getString("HTML_OUTPUT") + "/plugin.xml", g_cannotOpenFile)) return;
-  QCString docId = convertToXML(Config_getString("ECLIPSE_DOC_ID"));
+  QCString docId = convertToXML(options().ECLIPSE_DOC_ID);
   FTextStream t(&plugin.file());
   t << "<plugin name=\"" << docId << "\" id=\"" << docId << "\"" << endl;
   t << "        version=\"1.0.0\" provider-name=\"Lumenta\">" << endl;

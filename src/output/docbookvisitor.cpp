@@ -15,6 +15,7 @@
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "model/filedef.h"
@@ -222,7 +223,7 @@ QCString encodeBytes(const char *s, bool (*keep)(uchar), const char *escape)
 // and the links to them carry the name within the folder only.
 static const char *withoutBucket(const char *id)
 {
-  if (id == 0 || !Config_getBool("CREATE_SUBDIRS")) return id;
+  if (id == 0 || !options().CREATE_SUBDIRS) return id;
   auto hex = [](char c) { return isdigit((uchar)c) || (c >= 'a' && c <= 'f'); };
   const char *p = id;
   if (p[0] == 'd' && hex(p[1]) && p[2] == '/' && p[3] == 'd' && hex(p[4]) && hex(p[5]) && p[6] == '/') return p + 7;

@@ -9,6 +9,7 @@
 #include "base/replacefile.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "doc/htmlentity.h"
@@ -579,7 +580,7 @@ void HtmlDocVisitor::visit(DocFormula *f)
     forceEndParagraph(f);
     m_t << "<p class=\"formulaDsp\">" << endl;
   }
-  if (Config_getBool("USE_MATHJAX"))
+  if (options().USE_MATHJAX)
   {
     QCString text = f->text();
     bool dollars = !display && text.length() >= 2 && text.at(0) == '$' && text.at(text.length() - 1) == '$';
@@ -675,7 +676,7 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
       writeDotFile(fileName, s->relPath(), s->context());
       m_t << "</div>" << endl;
       forceStartParagraph(s);
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(fileName);
+      if (options().DOT_CLEANUP) QFile::remove(fileName);
       break;
     }
     case DocVerbatim::Msc:
@@ -687,7 +688,7 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
                        baseName);
       m_t << "<div align=\"center\">" << endl;
       writeMscFile(baseName + ".msc", s->relPath(), s->context());
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(baseName + ".msc");
+      if (options().DOT_CLEANUP) QFile::remove(baseName + ".msc");
       m_t << "</div>" << endl;
       forceStartParagraph(s);
       break;

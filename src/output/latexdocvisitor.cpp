@@ -11,8 +11,8 @@
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "base/ftextstream.h"
-#include "config/optioncache.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/cite.h"
 #include "doc/docparser.h"
@@ -36,11 +36,7 @@ int g_mscindex = 1;
 const char *const secLabels[] = {"section", "subsection", "subsubsection", "paragraph", "subparagraph"};
 const int maxLevels = 5;
 
-bool compactLatex()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("COMPACT_LATEX"); });
-}
+bool compactLatex() { return options().COMPACT_LATEX; }
 
 // The symbols written as one fixed text; the accented letters and the
 // context-dependent ones are worked out in visit(DocSymbol*).
@@ -360,7 +356,7 @@ void LatexDocVisitor::startLink(const QCString &ref, const QCString &file, const
     m_t << "{\\bf ";
     return;
   }
-  if (!Config_getBool("PDF_HYPERLINKS"))
+  if (!options().PDF_HYPERLINKS)
   {
     m_t << "\\lumeref{";
     return;
@@ -371,7 +367,7 @@ void LatexDocVisitor::startLink(const QCString &ref, const QCString &file, const
 void LatexDocVisitor::endLink(const QCString &ref, const QCString &file, const QCString &anchor)
 {
   m_t << "}";
-  if (!ref.isEmpty() || Config_getBool("PDF_HYPERLINKS")) return;
+  if (!ref.isEmpty() || options().PDF_HYPERLINKS) return;
   m_t << "{";
   filter(theTranslator->trPageAbbreviation());
   // the labels carry the file-name part only, also with CREATE_SUBDIRS; a
@@ -471,7 +467,7 @@ void LatexDocVisitor::visit(DocSymbol *s)
 void LatexDocVisitor::visit(DocURL *u)
 {
   if (m_hide) return;
-  if (Config_getBool("PDF_HYPERLINKS"))
+  if (options().PDF_HYPERLINKS)
   {
     m_t << "\\href{";
     if (u->isEmail()) m_t << "mailto:";
@@ -525,7 +521,7 @@ void LatexDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
   m_t << "\\label{" << latexLabel(anc->file(), anc->anchor(), true) << "}%" << endl;
-  if (!anc->file().isEmpty() && Config_getBool("PDF_HYPERLINKS"))
+  if (!anc->file().isEmpty() && options().PDF_HYPERLINKS)
   {
     m_t << "\\hypertarget{" << latexLabel(anc->file(), anc->anchor(), true) << "}{}%" << endl;
   }
@@ -595,7 +591,7 @@ void LatexDocVisitor::visit(DocVerbatim *s)
       startDotFile(fileName, "", "", false);
       endDotFile(false);
       m_t << "\\end{center}\n";
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(fileName);
+      if (options().DOT_CLEANUP) QFile::remove(fileName);
       break;
     }
     case DocVerbatim::Msc:
@@ -607,7 +603,7 @@ void LatexDocVisitor::visit(DocVerbatim *s)
       m_t << "\\begin{center}\n";
       writeMscFile(baseName);
       m_t << "\\end{center}\n";
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(baseName + ".msc");
+      if (options().DOT_CLEANUP) QFile::remove(baseName + ".msc");
       break;
     }
     default: break; // the blocks of the other formats
@@ -769,7 +765,7 @@ void LatexDocVisitor::visitPost(DocSimpleListItem *) {}
 void LatexDocVisitor::visitPre(DocSection *s)
 {
   if (m_hide) return;
-  if (Config_getBool("PDF_HYPERLINKS"))
+  if (options().PDF_HYPERLINKS)
   {
     m_t << "\\hypertarget{" << latexLabel(s->file(), s->anchor(), true) << "}{}";
   }
@@ -1029,7 +1025,7 @@ void LatexDocVisitor::visitPost(DocInternal *) {}
 void LatexDocVisitor::visitPre(DocHRef *href)
 {
   if (m_hide) return;
-  if (Config_getBool("PDF_HYPERLINKS"))
+  if (options().PDF_HYPERLINKS)
   {
     m_t << "\\href{";
     writeLatexHrefUrl(m_t, href->url());
@@ -1266,7 +1262,7 @@ void LatexDocVisitor::visitPre(DocXRefItem *x)
   filter(x->title());
   m_t << "}" << endl;
   m_t << "\\item[";
-  if (Config_getBool("PDF_HYPERLINKS") && x->file() != "@")
+  if (options().PDF_HYPERLINKS && x->file() != "@")
   {
     m_t << "\\hyperlink{" << latexLabel(x->file(), x->anchor(), true) << "}{";
   }

@@ -7,6 +7,7 @@
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "graph/dot.h"
@@ -36,7 +37,7 @@ QCString styleRef(const char *name)
   return sd ? sd->reference : QCString();
 }
 
-bool hyperlinks() { return Config_getBool("RTF_HYPERLINKS"); }
+bool hyperlinks() { return options().RTF_HYPERLINKS; }
 
 //! An accent and the letters that have a Latin-1 form with it, with their
 //! code points in the same order.
@@ -999,7 +1000,7 @@ void RTFDocVisitor::visit(DocVerbatim *s)
       m_t << "\\par{\\qc ";
       writeDotFile(fileName);
       m_t << "} ";
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(fileName);
+      if (options().DOT_CLEANUP) QFile::remove(fileName);
       break;
     }
     case DocVerbatim::Msc:
@@ -1011,7 +1012,7 @@ void RTFDocVisitor::visit(DocVerbatim *s)
       m_t << "\\par{\\qc ";
       writeMscFile(fileName);
       m_t << "} ";
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(fileName);
+      if (options().DOT_CLEANUP) QFile::remove(fileName);
       break;
     }
     default: break; // the blocks of the other formats
@@ -1036,7 +1037,7 @@ void RTFDocVisitor::writeDotFile(const QCString &fileName)
 {
   QCString baseName = figureBaseName(fileName, "dot_", Config_getString("RTF_OUTPUT"));
   writeDotGraphFromFile(fileName, Config_getString("RTF_OUTPUT"), baseName, BITMAP);
-  writePictureParagraph(baseName + "." + Config_getEnum("DOT_IMAGE_FORMAT"));
+  writePictureParagraph(baseName + "." + options().DOT_IMAGE_FORMAT);
 }
 
 void RTFDocVisitor::writeMscFile(const QCString &fileName)
