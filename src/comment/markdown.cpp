@@ -1768,7 +1768,7 @@ int writeTableBlock(GrowBuf &out, const char *data, int size)
 
 QCString detab(const QCString &s, int &refIndent)
 {
-  const int tabSize = (options().TAB_SIZE < 1 ? 1 : options().TAB_SIZE);
+  const int tabSize = options().TAB_SIZE < 1 ? 1 : options().TAB_SIZE;
   const char *data = s.data();
   int size = (int)s.length();
   GrowBuf out;
