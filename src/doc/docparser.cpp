@@ -4041,14 +4041,14 @@ static QCString stripDirectory(const char *fileName)
 struct ImageOutput
 {
   DocImage::Type type;
-  const char *dirOption;
-  const char *generateOption;
+  QCString Options::*dirOption;
+  bool Options::*generateOption;
 };
 
 static const ImageOutput g_imageOutputs[] = {
-    {DocImage::Html, "HTML_OUTPUT", "GENERATE_HTML"},
-    {DocImage::Latex, "LATEX_OUTPUT", "GENERATE_LATEX"},
-    {DocImage::Rtf, "RTF_OUTPUT", "GENERATE_RTF"},
+    {DocImage::Html, &Options::HTML_OUTPUT, &Options::GENERATE_HTML},
+    {DocImage::Latex, &Options::LATEX_OUTPUT, &Options::GENERATE_LATEX},
+    {DocImage::Rtf, &Options::RTF_OUTPUT, &Options::GENERATE_RTF},
 };
 
 // Copies `in` to `outPath` whole, through a temporary beside it; false
@@ -4060,10 +4060,7 @@ static bool copyImageFile(QFile &in, const QCString &outPath)
   return ok;
 }
 
-static void convertEpsToPdf(const QCString &baseName)
-{
-  queueEpsToPdf(Config_getString("LATEX_OUTPUT") + "/" + baseName);
-}
+static void convertEpsToPdf(const QCString &baseName) { queueEpsToPdf(options().LATEX_OUTPUT + "/" + baseName); }
 
 static QCString copyFoundImage(FileDef *fd, const char *fileName, DocImage::Type type)
 {
@@ -4076,8 +4073,8 @@ static QCString copyFoundImage(FileDef *fd, const char *fileName, DocImage::Type
   }
   result = stripDirectory(fileName);
   const ImageOutput &o = g_imageOutputs[type];
-  if (!Config_getBool(o.generateOption)) return result;
-  QCString outPath = Config_getString(o.dirOption) + "/" + result;
+  if (!(options().*o.generateOption)) return result;
+  QCString outPath = options().*o.dirOption + "/" + result;
   // Opening the input itself for writing would truncate it before it is read.
   if (!isSameFile(fd->absFilePath(), outPath))
   {

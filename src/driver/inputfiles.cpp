@@ -163,7 +163,7 @@ const QStrList *nonEmpty(const QStrList &l) { return l.isEmpty() ? 0 : &l; }
 
 void searchInputFiles()
 {
-  QStrList &exclPatterns = Config_getList("EXCLUDE_PATTERNS");
+  const QStrList &exclPatterns = options().EXCLUDE_PATTERNS;
   const QStrList &filePatterns = options().FILE_PATTERNS;
   bool recursive = options().RECURSIVE;
 

@@ -163,7 +163,7 @@ void setUpHtml()
   HtmlGenerator::writeTabData();
   copyStyleSheet();
   copyLogo();
-  copyExtraFiles("HTML_EXTRA_FILES", "HTML_OUTPUT");
+  copyExtraFiles("HTML_EXTRA_FILES", options().HTML_EXTRA_FILES, options().HTML_OUTPUT);
   FTVHelp::generateTreeViewImages();
 }
 
@@ -171,7 +171,7 @@ void setUpLatex()
 {
   g_outputList->add(new LatexGenerator);
   LatexGenerator::init();
-  copyExtraFiles("LATEX_EXTRA_FILES", "LATEX_OUTPUT");
+  copyExtraFiles("LATEX_EXTRA_FILES", options().LATEX_EXTRA_FILES, options().LATEX_OUTPUT);
 }
 
 void setUpManAndRtf()
@@ -194,7 +194,7 @@ void runHtags()
 {
   Htags::useHtags = TRUE;
   setFileDefHtagsHooks(htagsInUse, Htags::path2URL);
-  QCString htmlDir = Config_getString("HTML_OUTPUT");
+  QCString htmlDir = options().HTML_OUTPUT;
   // The run goes on either way.
   if (!Htags::execute(htmlDir)) err("USE_HTAGS is YES but htags(1) failed. \n");
   if (!Htags::loadFilemap(htmlDir)) err("htags(1) ended normally but failed to load the filemap. \n");
@@ -237,7 +237,8 @@ void forFontDirectories(const char *const *formats, Fn fn)
   {
     QCString format = *f;
     bool enabled = format == "HTML" ? g_html : format == "LATEX" ? g_latex : g_rtf;
-    if (enabled) fn(Config_getString(format + "_OUTPUT"));
+    const Options &o = options();
+    if (enabled) fn(format == "HTML" ? o.HTML_OUTPUT : format == "LATEX" ? o.LATEX_OUTPUT : o.RTF_OUTPUT);
   }
 }
 
@@ -258,7 +259,7 @@ void writeStyleSheets() { g_outputList->writeStyleInfo(0); }
 
 void writeSearchIndices()
 {
-  QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
+  QCString searchDirName = options().HTML_OUTPUT + "/search";
   ReplaceFile::DirectoryResult made = ReplaceFile::makeDirectory(searchDirName, err);
   if (made != ReplaceFile::DirectoryReady)
   {
@@ -278,7 +279,7 @@ void generateDirDocs() { ::generateDirDocs(*g_outputList); }
 // The formula tools run beside the pages; their step says what they said.
 void startFormulaBitmaps()
 {
-  ::startFormulaBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
+  ::startFormulaBitmaps(*Lumenta::formulaList, options().HTML_OUTPUT);
   // Each tool run that ends during the pages starts the next one at once.
   setPageIdleWork(advanceFormulaBitmaps);
 }
@@ -286,7 +287,7 @@ void startFormulaBitmaps()
 void generateFormulaBitmaps()
 {
   setPageIdleWork(nullptr);
-  generateBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
+  generateBitmaps(*Lumenta::formulaList, options().HTML_OUTPUT);
 }
 
 void writeIndexHierarchy() { ::writeIndexHierarchy(*g_outputList); }
@@ -322,20 +323,20 @@ void writeServerSearchIndex()
   if (Lumenta::searchIndex->kind() == SearchIndexIntf::Internal)
   {
     HtmlGenerator::writeSearchPage();
-    Lumenta::searchIndex->write(Config_getString("HTML_OUTPUT") + "/search/search.idx");
+    Lumenta::searchIndex->write(options().HTML_OUTPUT + "/search/search.idx");
     return;
   }
   HtmlGenerator::writeExternalSearchPage();
   QCString dataFile = options().SEARCHDATA_FILE;
   if (dataFile.isEmpty()) dataFile = "searchdata.xml";
-  if (!portable_isAbsolutePath(dataFile)) dataFile = Config_getString("OUTPUT_DIRECTORY") + "/" + dataFile;
+  if (!portable_isAbsolutePath(dataFile)) dataFile = options().OUTPUT_DIRECTORY + "/" + dataFile;
   Lumenta::searchIndex->write(dataFile);
 }
 
 void combineRtfOutput()
 {
   // A manual that could not be joined is no finished output.
-  if (RTFGenerator::preProcessFileInplace(Config_getString("RTF_OUTPUT"), "refman.rtf")) return;
+  if (RTFGenerator::preProcessFileInplace(options().RTF_OUTPUT, "refman.rtf")) return;
   err("An error occurred during post-processing the RTF files!\n");
   ReplaceFile::markFailed();
 }
@@ -376,20 +377,20 @@ QCString sqlString(const QCString &s) { return "'" + substitute(s, "'", "''") + 
 
 //! Copies `fileName` into the directory of `outputOption`; false when it
 //! does not exist.
-bool copyIntoOutput(const QCString &fileName, const char *outputOption, bool registerImage)
+bool copyIntoOutput(const QCString &fileName, const QCString &outputDir, bool registerImage)
 {
   QFileInfo fi(QString::fromUtf8(fileName));
   if (!fi.exists()) return false;
   QCString name = fi.fileName().utf8();
   if (registerImage && Lumenta::indexList) Lumenta::indexList->addImageFile(name);
-  copyFile(fileName, Config_getString(outputOption) + "/" + name);
+  copyFile(fileName, outputDir + "/" + name);
   return true;
 }
 
 void copyStyleSheetOption(const char *option)
 {
   QCString &sheet = Config_getString(option);
-  if (sheet.isEmpty() || copyIntoOutput(sheet, "HTML_OUTPUT", false)) return;
+  if (sheet.isEmpty() || copyIntoOutput(sheet, options().HTML_OUTPUT, false)) return;
   err("Style sheet '%s' specified by %s does not exist!\n", sheet.data(), option);
   sheet.resize(0); // the pages fall back to the built-in style sheet
   Config::optionsChanged();
@@ -636,19 +637,18 @@ void copyStyleSheet()
 void copyLogo()
 {
   QCString &logo = Config_getString("PROJECT_LOGO");
-  if (logo.isEmpty() || copyIntoOutput(logo, "HTML_OUTPUT", true)) return;
+  if (logo.isEmpty() || copyIntoOutput(logo, options().HTML_OUTPUT, true)) return;
   err("Project logo '%s' specified by PROJECT_LOGO does not exist!\n", logo.data());
   logo.resize(0);
   Config::optionsChanged();
 }
 
-void copyExtraFiles(const char *filesOption, const char *outputOption)
+void copyExtraFiles(const char *filesOption, const QStrList &files, const QCString &outputDir)
 {
-  QStrList &files = Config_getList(filesOption);
-  for (const char *s = files.first(); s; s = files.next())
+  for (QListIterator<char> it(files); const char *s = it.current(); ++it)
   {
     QCString fileName = s;
-    if (fileName.isEmpty() || copyIntoOutput(fileName, outputOption, true)) continue;
+    if (fileName.isEmpty() || copyIntoOutput(fileName, outputDir, true)) continue;
     err("Extra file '%s' specified in %s does not exist!\n", fileName.data(), filesOption);
   }
 }

@@ -131,7 +131,7 @@ void copyBibFilesToOutput(const QCString &outputDir, std::vector<QCString> &temp
 
 void copyBibFilesToLatex()
 {
-  QCString latexDir = absoluteDir(Config_getString("LATEX_OUTPUT"));
+  QCString latexDir = absoluteDir(options().LATEX_OUTPUT);
   for (const QFileInfo &fi : existingBibFiles())
   {
     if (fi.dirPath(TRUE).utf8() == latexDir) continue;
@@ -223,7 +223,7 @@ QCString readBibliography(CiteDict &dict, const QCString &workFile)
 void generateCitationPage(CiteDict &dict)
 {
   if (dict.isEmpty()) return;
-  QCString outputDir = Config_getString("OUTPUT_DIRECTORY");
+  QCString outputDir = options().OUTPUT_DIRECTORY;
   QCString workFile = outputDir + "/" + k_workFile;
   QCString scriptFile = outputDir + "/" + k_scriptFile;
   QCString styleFile = outputDir + "/" + k_styleFile;

@@ -393,10 +393,16 @@ bool DotManager::run()
       msg("Generating dot graphs using %d parallel threads...\n", std::min(numDotRuns + numDotMaps, m_workers.count()));
   }
   bool setPath = false;
-  for (const char *format : {"HTML", "LATEX", "RTF"})
+  const Options &o = options();
+  const struct
   {
-    if (!Config_getBool(QCString("GENERATE_") + format)) continue;
-    setDotFontPath(Config_getString(QCString(format) + "_OUTPUT"));
+    bool generate;
+    const QCString &dir;
+  } formats[] = {{o.GENERATE_HTML, o.HTML_OUTPUT}, {o.GENERATE_LATEX, o.LATEX_OUTPUT}, {o.GENERATE_RTF, o.RTF_OUTPUT}};
+  for (const auto &format : formats)
+  {
+    if (!format.generate) continue;
+    setDotFontPath(format.dir);
     setPath = true;
     break;
   }

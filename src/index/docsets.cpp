@@ -20,7 +20,7 @@ namespace
 const char *const g_cannotOpenFile = "Could not open file %s for writing\n";
 const char *const g_xmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
-QCString outputFile(const char *name) { return Config_getString("HTML_OUTPUT") + "/" + name; }
+QCString outputFile(const char *name) { return options().HTML_OUTPUT + "/" + name; }
 
 QCString optionOr(const QCString &value, const char *fallback) { return value.isEmpty() ? QCString(fallback) : value; }
 

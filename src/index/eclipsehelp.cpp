@@ -45,7 +45,7 @@ bool EclipseHelp::openedTag()
 
 void EclipseHelp::initialize()
 {
-  QCString name = Config_getString("HTML_OUTPUT") + "/toc.xml";
+  QCString name = options().HTML_OUTPUT + "/toc.xml";
   m_tocfile = new ReplaceFile(err);
   if (!m_tocfile->open(name, g_cannotOpenFile)) exit(1);
   m_tocstream.setDevice(&m_tocfile->file());
@@ -69,7 +69,7 @@ void EclipseHelp::finalize()
   if (!ok) exit(1);
 
   ReplaceFile plugin(err);
-  if (!plugin.open(Config_getString("HTML_OUTPUT") + "/plugin.xml", g_cannotOpenFile)) return;
+  if (!plugin.open(options().HTML_OUTPUT + "/plugin.xml", g_cannotOpenFile)) return;
   QCString docId = convertToXML(options().ECLIPSE_DOC_ID);
   FTextStream t(&plugin.file());
   t << "<plugin name=\"" << docId << "\" id=\"" << docId << "\"" << endl;

@@ -394,7 +394,7 @@ NavIndexEntry navIndexEntry(const FTVNode *n, bool overruleFile = FALSE, bool sr
   return NavIndexEntry{file, sharedTreeText(Lumenta::htmlFileExtension), anchor, n};
 }
 
-QCString htmlOutput() { return Config_getString("HTML_OUTPUT"); }
+QCString htmlOutput() { return options().HTML_OUTPUT; }
 
 QCString fileIdOf(const FTVNode *n) { return dupOfParent(n) ? QCString(n->file) + "_dup" : QCString(n->file); }
 

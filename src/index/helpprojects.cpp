@@ -20,7 +20,7 @@ namespace
 bool runToolInHtmlOutput(const QCString &tool, const QCString &args, const char *failure)
 {
   QString oldDir = QDir::currentDirPath();
-  QCString htmlOutput = Config_getString("HTML_OUTPUT");
+  QCString htmlOutput = options().HTML_OUTPUT;
   if (!QDir::setCurrent(htmlOutput))
   {
     err("failed to change to directory %s\n", htmlOutput.data());

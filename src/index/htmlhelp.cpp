@@ -55,7 +55,7 @@ const char *const g_sitemapHeader = "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//
                                     "<UL>\n";
 const char *const g_sitemapFooter = "</UL>\n</BODY>\n</HTML>\n";
 
-QCString htmlOutputFile(const char *name) { return Config_getString("HTML_OUTPUT") + "/" + name; }
+QCString htmlOutputFile(const char *name) { return options().HTML_OUTPUT + "/" + name; }
 
 // Opens a sitemap file, which the project cannot do without.
 ReplaceFile *openSitemap(const char *name, FTextStream &t)

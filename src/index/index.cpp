@@ -810,7 +810,7 @@ QCString legendText()
 void writeGraphInfo(OutputList &ol)
 {
   if (!options().HAVE_DOT || !options().GENERATE_HTML) return;
-  generateGraphLegend(Config_getString("HTML_OUTPUT"));
+  generateGraphLegend(options().HTML_OUTPUT);
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
   QCString title = theTranslator->trLegendTitle();

@@ -135,7 +135,7 @@ void Qhp::finalize()
   m_doc.close("filterSection");
   m_doc.close("QtHelpProject");
 
-  QCString fileName = Config_getString("HTML_OUTPUT") + "/" + getQhpFileName();
+  QCString fileName = options().HTML_OUTPUT + "/" + getQhpFileName();
   ReplaceFile f(err);
   if (!f.open(fileName, "Could not open file %s for writing\n")) exit(1);
   m_doc.dumpTo(f.file());

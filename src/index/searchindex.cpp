@@ -1050,7 +1050,7 @@ void writeJavascriptSearchIndex()
   if (!options().GENERATE_HTML) return;
   SearchSymbols &s = searchSymbols();
   collectSymbols(s);
-  QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
+  QCString searchDirName = options().HTML_OUTPUT + "/search";
   g_quotedLocalPrefix = jsQuoted(externalRef("../", QCString(), TRUE));
   g_quotedExtension = jsQuoted(Lumenta::htmlFileExtension);
   writeLetterFiles(s, searchDirName);

@@ -61,7 +61,7 @@ private:
   FTextStream m_t;
 };
 
-QCString docbookPath(const QCString &name) { return Config_getString("DOCBOOK_OUTPUT") + "/" + name + ".xml"; }
+QCString docbookPath(const QCString &name) { return options().DOCBOOK_OUTPUT + "/" + name + ".xml"; }
 
 //! The include line of file `name` in the file `from`: XInclude resolves the
 //! reference against the including file, which may sit in a bucket folder.
@@ -969,7 +969,7 @@ bool hasEntries(D *dict)
 
 void generateDocbook()
 {
-  QCString outputDirectory = Config_getString("DOCBOOK_OUTPUT");
+  QCString outputDirectory = options().DOCBOOK_OUTPUT;
   QDir dir(outputDirectory);
   if (!dir.exists())
   {

@@ -669,7 +669,7 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
     case DocVerbatim::Dot:
     {
       QCString fileName;
-      fileName.sprintf("%s%d%s", (Config_getString("HTML_OUTPUT") + "/inline_dotgraph_").data(), g_dotindex++, ".dot");
+      fileName.sprintf("%s%d%s", (options().HTML_OUTPUT + "/inline_dotgraph_").data(), g_dotindex++, ".dot");
       writeGraphSource(fileName, s->text(), "Could not open file %s for writing\n", fileName);
       forceEndParagraph(s);
       m_t << "<div align=\"center\">" << endl;
@@ -683,7 +683,7 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
     {
       forceEndParagraph(s);
       QCString baseName;
-      baseName.sprintf("%s%d", (Config_getString("HTML_OUTPUT") + "/inline_mscgraph_").data(), g_mscindex++);
+      baseName.sprintf("%s%d", (options().HTML_OUTPUT + "/inline_mscgraph_").data(), g_mscindex++);
       writeGraphSource(baseName + ".msc", "msc {" + s->text() + "}", "Could not open file %s.msc for writing\n",
                        baseName);
       m_t << "<div align=\"center\">" << endl;
@@ -1042,7 +1042,7 @@ void HtmlDocVisitor::endLink() { m_t << "</a>"; }
 
 void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relPath, const QCString &context)
 {
-  QCString outDir = Config_getString("HTML_OUTPUT");
+  QCString outDir = options().HTML_OUTPUT;
   QCString baseName = figureBaseName(fileName, "dot_", outDir);
   writeDotGraphFromFile(fileName, outDir, baseName, BITMAP);
   writeDotImageMapFromFile(m_t, fileName, outDir, relPath, baseName, context);
@@ -1050,7 +1050,7 @@ void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relP
 
 void HtmlDocVisitor::writeMscFile(const QCString &fileName, const QCString &relPath, const QCString &context)
 {
-  QCString outDir = Config_getString("HTML_OUTPUT");
+  QCString outDir = options().HTML_OUTPUT;
   QCString baseName = figureBaseName(fileName, "msc_", outDir);
   writeMscGraphFromFile(fileName, outDir, baseName, MSC_BITMAP);
   writeMscImageMapFromFile(m_t, fileName, outDir, relPath, baseName, context);

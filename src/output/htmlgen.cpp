@@ -1018,7 +1018,7 @@ void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, c
 
 HtmlGenerator::HtmlGenerator() : TypedOutputGenerator(Html), m_sectionCount(0), m_emptySection(false)
 {
-  dir = Config_getString("HTML_OUTPUT");
+  dir = options().HTML_OUTPUT;
 }
 
 HtmlGenerator::~HtmlGenerator() {}
@@ -1026,7 +1026,7 @@ HtmlGenerator::~HtmlGenerator() {}
 void HtmlGenerator::init()
 {
   const Options &o = options();
-  QCString dname = Config_getString("HTML_OUTPUT");
+  QCString dname = options().HTML_OUTPUT;
   QDir d(dname);
   if (!d.exists() && !d.mkdir(dname))
   {
@@ -1056,7 +1056,7 @@ void HtmlGenerator::init()
 void HtmlGenerator::writeTabData()
 {
   if (g_tabsCssWritten) registerStyleSheet("tabs.css");
-  QCString dname = Config_getString("HTML_OUTPUT");
+  QCString dname = options().HTML_OUTPUT;
   writeColoredImgData(dname, colored_tab_data());
 
   // The shadow under member documentation; it keeps its grey whatever the
@@ -1075,8 +1075,7 @@ void HtmlGenerator::writeSearchData(const char *dir)
 
   QCString css = replaceColorMarkers(resourceText("html/search.css"));
   if (options().DISABLE_INDEX) css = substitute(css, "margin-top: 8px;", "margin-top: 0px;");
-  if (writeSupportText(Config_getString("HTML_OUTPUT") + "/search/search.css", css))
-    registerStyleSheet("search/search.css");
+  if (writeSupportText(options().HTML_OUTPUT + "/search/search.css", css)) registerStyleSheet("search/search.css");
 }
 
 namespace
@@ -1341,7 +1340,7 @@ QCString externalSearchScript()
 void HtmlGenerator::writeSearchPage()
 {
   const Options &o = options();
-  QCString dname = Config_getString("HTML_OUTPUT");
+  QCString dname = options().HTML_OUTPUT;
   writeSupportStream(dname + "/search-config.php", [&](FTextStream &t) { writeSearchConfig(t, o); });
   writeSupportText(dname + "/search-functions.php", resourceText("html/search_functions.php"));
   writeSupportText(dname + "/search-opensearch.php", resourceText("html/search_opensearch.php"));
@@ -1357,7 +1356,7 @@ void HtmlGenerator::writeSearchPage()
 void HtmlGenerator::writeExternalSearchPage()
 {
   const Options &o = options();
-  QCString dname = Config_getString("HTML_OUTPUT");
+  QCString dname = options().HTML_OUTPUT;
   writeSupportStream(dname + "/search" + Lumenta::htmlFileExtension, [&](FTextStream &t) {
     writeSearchPageHead(t, o);
     if (!o.DISABLE_INDEX)

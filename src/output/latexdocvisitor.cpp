@@ -585,7 +585,7 @@ void LatexDocVisitor::visit(DocVerbatim *s)
     case DocVerbatim::Dot:
     {
       QCString fileName;
-      fileName.sprintf("%s%d%s", (Config_getString("LATEX_OUTPUT") + "/inline_dotgraph_").data(), g_dotindex++, ".dot");
+      fileName.sprintf("%s%d%s", (options().LATEX_OUTPUT + "/inline_dotgraph_").data(), g_dotindex++, ".dot");
       writeGraphSource(fileName, s->text(), "Could not open file %s for writing\n", fileName);
       m_t << "\\begin{center}\n";
       startDotFile(fileName, "", "", false);
@@ -597,7 +597,7 @@ void LatexDocVisitor::visit(DocVerbatim *s)
     case DocVerbatim::Msc:
     {
       QCString baseName;
-      baseName.sprintf("%s%d", (Config_getString("LATEX_OUTPUT") + "/inline_mscgraph_").data(), g_mscindex++);
+      baseName.sprintf("%s%d", (options().LATEX_OUTPUT + "/inline_mscgraph_").data(), g_mscindex++);
       writeGraphSource(baseName + ".msc", "msc {" + s->text() + "}", "Could not open file %s.msc for writing\n",
                        baseName);
       m_t << "\\begin{center}\n";
@@ -1360,8 +1360,8 @@ void LatexDocVisitor::startGraphFigure(const QCString &baseName, const QCString 
 void LatexDocVisitor::startDotFile(const QCString &fileName, const QCString &width, const QCString &height,
                                    bool hasCaption)
 {
-  QCString baseName = figureBaseName(fileName, "dot_", Config_getString("LATEX_OUTPUT"));
-  writeDotGraphFromFile(fileName, Config_getString("LATEX_OUTPUT"), baseName, EPS);
+  QCString baseName = figureBaseName(fileName, "dot_", options().LATEX_OUTPUT);
+  writeDotGraphFromFile(fileName, options().LATEX_OUTPUT, baseName, EPS);
   startGraphFigure(baseName, width, height, hasCaption);
 }
 
@@ -1375,8 +1375,8 @@ void LatexDocVisitor::endDotFile(bool hasCaption)
 void LatexDocVisitor::startMscFile(const QCString &fileName, const QCString &width, const QCString &height,
                                    bool hasCaption)
 {
-  QCString baseName = figureBaseName(fileName, "msc_", Config_getString("LATEX_OUTPUT"));
-  writeMscGraphFromFile(fileName, Config_getString("LATEX_OUTPUT"), baseName, MSC_EPS);
+  QCString baseName = figureBaseName(fileName, "msc_", options().LATEX_OUTPUT);
+  writeMscGraphFromFile(fileName, options().LATEX_OUTPUT, baseName, MSC_EPS);
   startGraphFigure(baseName, width, height, hasCaption);
 }
 
@@ -1387,7 +1387,7 @@ void LatexDocVisitor::writeMscFile(const QCString &baseName)
   QCString shortName = baseName;
   int i = shortName.findRev('/');
   if (i != -1) shortName = shortName.right(shortName.length() - i - 1);
-  writeMscGraphFromFile(baseName + ".msc", Config_getString("LATEX_OUTPUT"), shortName, MSC_EPS);
+  writeMscGraphFromFile(baseName + ".msc", options().LATEX_OUTPUT, shortName, MSC_EPS);
   m_t << "\n\\begin{LumeImageNoCaption}  \\mbox{\\includegraphics";
   m_t << "{" << shortName << "}";
   m_t << "}\n";

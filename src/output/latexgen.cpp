@@ -263,14 +263,14 @@ LatexGenerator::LatexGenerator()
       disableLinks(false), m_indent(0), templateMemberItem(false), m_prettyCode(options().LATEX_SOURCE_CODE),
       m_oneParagraph(false)
 {
-  dir = Config_getString("LATEX_OUTPUT");
+  dir = options().LATEX_OUTPUT;
 }
 
 LatexGenerator::~LatexGenerator() {}
 
 void LatexGenerator::init()
 {
-  QCString dname = Config_getString("LATEX_OUTPUT");
+  QCString dname = options().LATEX_OUTPUT;
   QDir d(dname);
   if (!d.exists() && !d.mkdir(dname))
   {

@@ -161,7 +161,7 @@ QCString LayoutNavEntry::computeUrl() const
       return resolved;
     }
     msg("explicit link request to '%s' in layout file '%s' could not be resolved\n", str(url.mid(5)),
-        str(Config_getString("LAYOUT_FILE")));
+        str(options().LAYOUT_FILE));
   }
   return url;
 }

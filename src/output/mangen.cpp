@@ -176,7 +176,7 @@ ManGenerator::ManGenerator()
     : TypedOutputGenerator(OutputGenerator::Man), firstCol(TRUE), paragraph(TRUE), col(0), insideTabbing(FALSE),
       inHeader(FALSE), m_rowArgument(0), m_inArgument(FALSE)
 {
-  dir = Config_getString("MAN_OUTPUT") + "/man" + getExtension();
+  dir = options().MAN_OUTPUT + "/man" + getExtension();
 }
 
 ManGenerator::~ManGenerator() {}
@@ -184,7 +184,7 @@ ManGenerator::~ManGenerator() {}
 void ManGenerator::init()
 {
   QCString ext = getExtension();
-  QCString manOutput = Config_getString("MAN_OUTPUT");
+  QCString manOutput = options().MAN_OUTPUT;
   switch (ReplaceFile::makeDirectory(manOutput, err))
   {
     case ReplaceFile::DirectoryReady: break;

@@ -1290,7 +1290,7 @@ QCString canonicalFilePath(const QCString &path)
 
 bool PerlModGenerator::createOutputDir(QCString &perlModDir)
 {
-  QCString outputDirectory = Config_getString("OUTPUT_DIRECTORY");
+  QCString outputDirectory = options().OUTPUT_DIRECTORY;
   if (outputDirectory.isEmpty()) outputDirectory = QDir::currentDirPath().utf8();
   switch (ReplaceFile::makeDirectory(outputDirectory, err))
   {

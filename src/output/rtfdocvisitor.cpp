@@ -995,7 +995,7 @@ void RTFDocVisitor::visit(DocVerbatim *s)
     case DocVerbatim::Dot:
     {
       QCString fileName;
-      fileName.sprintf("%s/inline_dotgraph_%d.dot", Config_getString("RTF_OUTPUT").data(), g_dotindex++);
+      fileName.sprintf("%s/inline_dotgraph_%d.dot", options().RTF_OUTPUT.data(), g_dotindex++);
       writeGraphSource(fileName, s->text());
       m_t << "\\par{\\qc ";
       writeDotFile(fileName);
@@ -1006,7 +1006,7 @@ void RTFDocVisitor::visit(DocVerbatim *s)
     case DocVerbatim::Msc:
     {
       QCString base;
-      base.sprintf("%s/inline_mscgraph_%d", Config_getString("RTF_OUTPUT").data(), g_mscindex++);
+      base.sprintf("%s/inline_mscgraph_%d", options().RTF_OUTPUT.data(), g_mscindex++);
       QCString fileName = base + ".msc";
       writeGraphSource(fileName, "msc {" + s->text() + "}");
       m_t << "\\par{\\qc ";
@@ -1035,15 +1035,15 @@ void RTFDocVisitor::writePictureParagraph(const QCString &name)
 // other formats, so that two files of one name keep a picture each.
 void RTFDocVisitor::writeDotFile(const QCString &fileName)
 {
-  QCString baseName = figureBaseName(fileName, "dot_", Config_getString("RTF_OUTPUT"));
-  writeDotGraphFromFile(fileName, Config_getString("RTF_OUTPUT"), baseName, BITMAP);
+  QCString baseName = figureBaseName(fileName, "dot_", options().RTF_OUTPUT);
+  writeDotGraphFromFile(fileName, options().RTF_OUTPUT, baseName, BITMAP);
   writePictureParagraph(baseName + "." + options().DOT_IMAGE_FORMAT);
 }
 
 void RTFDocVisitor::writeMscFile(const QCString &fileName)
 {
-  QCString baseName = figureBaseName(fileName, "msc_", Config_getString("RTF_OUTPUT"));
-  writeMscGraphFromFile(fileName, Config_getString("RTF_OUTPUT"), baseName, MSC_BITMAP);
+  QCString baseName = figureBaseName(fileName, "msc_", options().RTF_OUTPUT);
+  writeMscGraphFromFile(fileName, options().RTF_OUTPUT, baseName, MSC_BITMAP);
   writePictureParagraph(baseName + ".png");
 }
 

@@ -163,14 +163,14 @@ RTFGenerator::RTFGenerator()
     : TypedOutputGenerator(OutputGenerator::RTF), col(0), m_listLevel(0), m_omitParagraph(false),
       m_dirChapterDone(false)
 {
-  dir = Config_getString("RTF_OUTPUT");
+  dir = options().RTF_OUTPUT;
 }
 
 RTFGenerator::~RTFGenerator() {}
 
 void RTFGenerator::init()
 {
-  QCString dname = Config_getString("RTF_OUTPUT");
+  QCString dname = options().RTF_OUTPUT;
   switch (ReplaceFile::makeDirectory(dname, err))
   {
     case ReplaceFile::DirectoryReady: break;

@@ -900,7 +900,7 @@ private:
   FTextStream m_t;
 };
 
-QCString xmlOutputPath(const QCString &id) { return Config_getString("XML_OUTPUT") + "/" + id + ".xml"; }
+QCString xmlOutputPath(const QCString &id) { return options().XML_OUTPUT + "/" + id + ".xml"; }
 
 void writeIndexStart(FTextStream &ti, const QCString &id, const char *kind, const QCString &name)
 {
@@ -1276,7 +1276,7 @@ namespace
 bool writeFixedFile(const char *resource, const char *fileName)
 {
   const Resource *r = findResource(resource);
-  QCString path = Config_getString("XML_OUTPUT") + "/" + fileName;
+  QCString path = options().XML_OUTPUT + "/" + fileName;
   ReplaceFile f(reportXmlFile);
   if (r == 0 || !f.open(path, g_openFailure)) return false;
   f.file().writeBlock((const char *)r->data, r->size);
@@ -1289,7 +1289,7 @@ void writeCombineScript() { writeFixedFile("xml/combine.xslt", "combine.xslt"); 
 
 void generateXML()
 {
-  QCString outputDirectory = Config_getString("XML_OUTPUT");
+  QCString outputDirectory = options().XML_OUTPUT;
   if (options().CREATE_SUBDIRS)
   {
     QDir dir(outputDirectory);
